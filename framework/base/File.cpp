@@ -1,0 +1,272 @@
+#include "framework/base/File.h"
+
+#include <cerrno>
+#include <algorithm>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
+CFile::CFile(const CString& path, unsigned flags)
+{
+    CFileException e(CFileException::none, path);
+    if (!Open(path, flags, &e))
+        throw e;
+}
+
+CFile::~CFile()
+{
+    if (m_fp)
+        std::fclose(m_fp);
+}
+
+bool CFile::Open(const CString& path, unsigned flags, CFileException* error)
+{
+    Abort();
+    m_path = path;
+    m_flags = flags;
+    const unsigned access = flags & 3;
+    const char* mode = "rb";
+    if (access == modeRead) {
+        mode = "rb";
+    } else if (flags & modeCreate) {
+        if (flags & modeNoTruncate)
+            mode = Exists(path) ? "r+b" : "w+b";
+        else
+            mode = access == modeWrite ? "wb" : "w+b";
+    } else {
+        mode = "r+b";
+    }
+    std::string p = path.ToUtf8();
+    m_fp = std::fopen(p.c_str(), mode);
+    if (!m_fp) {
+        int err = errno;
+        if (error) {
+            error->m_cause = CFileException::CauseFromErrno(err);
+            error->m_strFileName = path;
+            error->m_lOsError = err;
+        }
+        return false;
+    }
+    struct stat st;
+    if (fstat(fileno(m_fp), &st) == 0 && S_ISDIR(st.st_mode)) {
+        std::fclose(m_fp);
+        m_fp = nullptr;
+        if (error) {
+            error->m_cause = CFileException::accessDenied;
+            error->m_strFileName = path;
+            error->m_lOsError = EISDIR;
+        }
+        return false;
+    }
+    return true;
+}
+
+void CFile::Close()
+{
+    if (!m_fp)
+        return;
+    std::FILE* fp = m_fp;
+    m_fp = nullptr;
+    if (std::fclose(fp) != 0)
+        ThrowErrno(errno);
+}
+
+void CFile::Abort()
+{
+    if (m_fp) {
+        std::fclose(m_fp);
+        m_fp = nullptr;
+    }
+}
+
+void CFile::ThrowErrno(int err) const
+{
+    throw CFileException(CFileException::CauseFromErrno(err), m_path, err);
+}
+
+unsigned CFile::Read(void* buffer, unsigned count)
+{
+    if (!m_fp)
+        throw CFileException(CFileException::invalidFile, m_path);
+    if (count == 0)
+        return 0;
+    size_t n = std::fread(buffer, 1, count, m_fp);
+    if (n < count && std::ferror(m_fp))
+        ThrowErrno(errno ? errno : EIO);
+    return static_cast<unsigned>(n);
+}
+
+void CFile::Write(const void* buffer, unsigned count)
+{
+    if (!m_fp)
+        throw CFileException(CFileException::invalidFile, m_path);
+    if (count == 0)
+        return;
+    if (std::fwrite(buffer, 1, count, m_fp) != count)
+        ThrowErrno(errno ? errno : EIO);
+}
+
+uint64_t CFile::Seek(int64_t offset, SeekPosition from)
+{
+    if (!m_fp)
+        throw CFileException(CFileException::invalidFile, m_path);
+    int whence = from == begin ? SEEK_SET : from == current ? SEEK_CUR : SEEK_END;
+    if (fseeko(m_fp, static_cast<off_t>(offset), whence) != 0)
+        throw CFileException(CFileException::badSeek, m_path, errno);
+    return GetPosition();
+}
+
+uint64_t CFile::GetPosition() const
+{
+    if (!m_fp)
+        return 0;
+    off_t p = ftello(m_fp);
+    return p < 0 ? 0 : static_cast<uint64_t>(p);
+}
+
+uint64_t CFile::GetLength() const
+{
+    if (!m_fp)
+        return 0;
+    std::fflush(m_fp);
+    struct stat st;
+    if (fstat(fileno(m_fp), &st) != 0)
+        return 0;
+    return static_cast<uint64_t>(st.st_size);
+}
+
+void CFile::Flush()
+{
+    if (m_fp && std::fflush(m_fp) != 0)
+        ThrowErrno(errno);
+}
+
+CString CFile::GetFileName() const
+{
+    int k = std::max(m_path.ReverseFind(L'/'), m_path.ReverseFind(L'\\'));
+    return k < 0 ? m_path : m_path.Mid(k + 1);
+}
+
+bool CFile::Exists(const CString& path)
+{
+    struct stat st;
+    return ::stat(path.ToUtf8().c_str(), &st) == 0;
+}
+
+void CFile::Remove(const CString& path)
+{
+    if (::unlink(path.ToUtf8().c_str()) != 0) {
+        int err = errno;
+        throw CFileException(CFileException::CauseFromErrno(err), path, err);
+    }
+}
+
+void CFile::Rename(const CString& from, const CString& to)
+{
+    if (std::rename(from.ToUtf8().c_str(), to.ToUtf8().c_str()) != 0) {
+        int err = errno;
+        throw CFileException(CFileException::CauseFromErrno(err), from, err);
+    }
+}
+
+// ---- CMemFile ----
+
+unsigned CMemFile::Read(void* buffer, unsigned count)
+{
+    size_t avail = m_pos < m_data.size() ? m_data.size() - m_pos : 0;
+    size_t n = std::min<size_t>(avail, count);
+    if (n) {
+        std::memcpy(buffer, m_data.data() + m_pos, n);
+        m_pos += n;
+    }
+    return static_cast<unsigned>(n);
+}
+
+void CMemFile::Write(const void* buffer, unsigned count)
+{
+    if (!count)
+        return;
+    if (m_pos + count > m_data.size())
+        m_data.resize(m_pos + count);
+    std::memcpy(m_data.data() + m_pos, buffer, count);
+    m_pos += count;
+}
+
+uint64_t CMemFile::Seek(int64_t offset, SeekPosition from)
+{
+    int64_t base = from == begin ? 0 : from == current ? static_cast<int64_t>(m_pos) : static_cast<int64_t>(m_data.size());
+    int64_t p = base + offset;
+    if (p < 0)
+        throw CFileException(CFileException::badSeek, m_path);
+    m_pos = static_cast<size_t>(p);
+    return m_pos;
+}
+
+// ---- CStdioFile ----
+
+CStdioFile::CStdioFile(const CString& path, unsigned flags, Encoding enc)
+{
+    CFileException e(CFileException::none, path);
+    if (!Open(path, flags, enc, &e))
+        throw e;
+}
+
+bool CStdioFile::Open(const CString& path, unsigned flags, CFileException* error)
+{
+    return Open(path, flags, Encoding::Cp932, error);
+}
+
+bool CStdioFile::Open(const CString& path, unsigned flags, Encoding enc, CFileException* error)
+{
+    m_enc = enc;
+    m_bomChecked = false;
+    m_lastWasCR = false;
+    if (!CFile::Open(path, flags & ~static_cast<unsigned>(typeText), error))
+        return false;
+    if (enc == Encoding::Utf8Bom && (flags & 3) != modeRead && GetLength() == 0)
+        CFile::Write("\xEF\xBB\xBF", 3);
+    return true;
+}
+
+void CStdioFile::WriteString(const CString& text)
+{
+    CString t = text;
+    std::wstring out;
+    out.reserve(static_cast<size_t>(t.GetLength()) + 8);
+    for (wchar_t c : t.str()) {
+        if (c == L'\n' && !m_lastWasCR)
+            out += L'\r';
+        out += c;
+        m_lastWasCR = (c == L'\r');
+    }
+    std::string bytes = m_enc == Encoding::Cp932 ? CString(out).ToCp932() : CString(out).ToUtf8();
+    CFile::Write(bytes.data(), static_cast<unsigned>(bytes.size()));
+}
+
+bool CStdioFile::ReadString(CString& line)
+{
+    if (!m_fp)
+        return false;
+    std::string bytes;
+    int c;
+    bool any = false;
+    while ((c = std::fgetc(m_fp)) != EOF) {
+        any = true;
+        if (c == '\n')
+            break;
+        bytes += static_cast<char>(c);
+    }
+    if (!any)
+        return false;
+    if (!bytes.empty() && bytes.back() == '\r')
+        bytes.pop_back();
+    if (m_enc == Encoding::Utf8Bom) {
+        if (!m_bomChecked && bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0)
+            bytes.erase(0, 3);
+        line = CString::FromUtf8(bytes);
+    } else {
+        line = CString::FromCp932(bytes);
+    }
+    m_bomChecked = true;
+    return true;
+}

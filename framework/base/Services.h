@@ -1,0 +1,115 @@
+// Services the program asks of its host: message boxes, progress with a cancel
+// poll, temporary files, the program folder and starting outside programs.
+// The Qt backend installs real dialogs; tests install scripted ones.
+#pragma once
+
+#include "framework/base/String.h"
+
+#include <functional>
+#include <vector>
+
+// Message box flags and answers, with the platform's values.
+enum : unsigned {
+    MB_OK = 0x0,
+    MB_OKCANCEL = 0x1,
+    MB_ABORTRETRYIGNORE = 0x2,
+    MB_YESNOCANCEL = 0x3,
+    MB_YESNO = 0x4,
+    MB_RETRYCANCEL = 0x5,
+    MB_ICONHAND = 0x10,
+    MB_ICONERROR = 0x10,
+    MB_ICONSTOP = 0x10,
+    MB_ICONQUESTION = 0x20,
+    MB_ICONEXCLAMATION = 0x30,
+    MB_ICONWARNING = 0x30,
+    MB_ICONINFORMATION = 0x40,
+    MB_ICONASTERISK = 0x40,
+    MB_DEFBUTTON1 = 0x0,
+    MB_DEFBUTTON2 = 0x100,
+    MB_DEFBUTTON3 = 0x200,
+    MB_TYPEMASK = 0xF,
+    MB_ICONMASK = 0xF0,
+};
+enum : int { IDOK = 1, IDCANCEL = 2, IDABORT = 3, IDRETRY = 4, IDIGNORE = 5, IDYES = 6, IDNO = 7 };
+
+// Shows a message; returns the answer (IDOK, IDYES, ...).
+int AfxMessageBox(const CString& text, unsigned flags = MB_OK);
+// The text of a string-table id (Undefined Message when missing).
+int AfxMessageBox(unsigned stringId, unsigned flags = MB_OK);
+
+using MessageBoxHandler = std::function<int(const CString& text, unsigned flags)>;
+// Replaces the handler; returns the previous one. Without a handler a message
+// is written to standard error and answered with the default button.
+MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler);
+
+// For tests: records every message and answers from a plan (then the default
+// button). Installs itself for its lifetime.
+class ScriptedMessageBoxes {
+public:
+    ScriptedMessageBoxes();
+    ~ScriptedMessageBoxes();
+    ScriptedMessageBoxes(const ScriptedMessageBoxes&) = delete;
+    ScriptedMessageBoxes& operator=(const ScriptedMessageBoxes&) = delete;
+
+    void Plan(int answer) { m_plan.push_back(answer); }
+    const std::vector<CString>& Texts() const { return m_texts; }
+    const std::vector<unsigned>& Flags() const { return m_flags; }
+    void Clear() { m_texts.clear(); m_flags.clear(); }
+
+private:
+    std::vector<int> m_plan;
+    size_t m_next = 0;
+    std::vector<CString> m_texts;
+    std::vector<unsigned> m_flags;
+    MessageBoxHandler m_previous;
+};
+
+// The answer a box gives when nobody is asked: its first button.
+int DefaultMessageBoxAnswer(unsigned flags);
+
+// Progress of a long operation: position 0..100, a status line, and a cancel
+// poll that keeps the window responsive and tells whether the user asked to
+// stop.
+class ProgressSink {
+public:
+    virtual ~ProgressSink() = default;
+    virtual void SetPos(int percent) = 0;
+    virtual void SetStatus(const CString& text) = 0;
+    // True when the user pressed Cancel since the last poll.
+    virtual bool CancelRequested() = 0;
+};
+
+// The sink of the current operation (a no-op sink when none is installed).
+ProgressSink& CurrentProgress();
+// Installs a sink for the lifetime of the guard.
+class ProgressScope {
+public:
+    explicit ProgressScope(ProgressSink& sink);
+    ~ProgressScope();
+    ProgressScope(const ProgressScope&) = delete;
+    ProgressScope& operator=(const ProgressScope&) = delete;
+
+private:
+    ProgressSink* m_previous;
+};
+
+// A private folder for this process's temporary files (mode 0700), created on
+// first use and removed with its contents at exit.
+CString GetPrivateTempFolder();
+// Creates a new empty temporary file there with mkstemp; its path, or an
+// empty text on failure. The prefix is the name's start ("~Z3").
+CString CreateTempFile(const CString& prefix);
+
+// The folder of the running executable (with a trailing '/').
+CString GetProgramFolder();
+// Overrides the program folder (tests point it at their resources).
+void SetProgramFolder(const CString& folder);
+
+// The user's documents folder ($XDG_DOCUMENTS_DIR, else ~/Documents, else ~).
+CString GetDocumentsFolder();
+
+// Starts a program with an argument list (never through a shell); does not
+// wait. False when it could not be started.
+bool StartProgram(const CString& program, const std::vector<CString>& arguments);
+// Opens a file with the desktop's associated program (xdg-open, argument list).
+bool OpenWithDefaultProgram(const CString& path);
