@@ -1,0 +1,19 @@
+#include "zuv3/resources/StringTable.h"
+
+#include "framework/base/StringTable.h"
+
+namespace {
+// Each file holds the texts of one area as lines {id, L"text"},
+const StringTableEntry kStrings[] = {
+#include "zuv3/resources/strings/Model.inc"
+};
+} // namespace
+
+void RegisterZuv3Strings()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    RegisterStringTable(kStrings, sizeof kStrings / sizeof kStrings[0]);
+}
