@@ -16,7 +16,7 @@
 
 namespace {
 
-// The profile held in memory: the file's lines as they stand, so that lines
+// The profile's settings and its file's lines as they stand, so that lines
 // this program does not know (comments, other keys) survive a rewrite.
 struct Profile {
     std::mutex lock;
@@ -24,7 +24,6 @@ struct Profile {
     CString program;
     CString explicitPath;
     CString loadedPath;
-    bool loaded = false;
     std::vector<std::wstring> lines;
 };
 
@@ -175,14 +174,13 @@ std::wstring DecodeValue(const std::wstring& raw)
     return out;
 }
 
+// The file is read afresh for every call: another instance of the program
+// may have written it, and a write must change only its own key.
 void LoadLocked(Profile& p)
 {
     CString path = PathLocked(p);
-    if (p.loaded && p.loadedPath == path)
-        return;
     p.lines.clear();
     p.loadedPath = path;
-    p.loaded = true;
     std::FILE* f = std::fopen(path.ToUtf8().c_str(), "rb");
     if (!f)
         return;
@@ -315,7 +313,6 @@ void SetProfileProgram(const CString& company, const CString& program)
     p.company = company;
     p.program = program;
     p.explicitPath.Empty();
-    p.loaded = false;
 }
 
 void SetProfilePath(const CString& iniPath)
@@ -323,7 +320,6 @@ void SetProfilePath(const CString& iniPath)
     Profile& p = State();
     std::lock_guard<std::mutex> g(p.lock);
     p.explicitPath = iniPath;
-    p.loaded = false;
 }
 
 CString GetProfilePath()

@@ -52,6 +52,15 @@ TEST_F(ProfileTest, KeepsLinesItDoesNotKnow)
     EXPECT_EQ(TempDir::ReadAll(path), "; kept comment\n[Other]\nx = 1\nodd line\ny=2\n\n[Settings]\nA=new\n");
 }
 
+TEST_F(ProfileTest, AnotherWritersKeysSurvive)
+{
+    ASSERT_TRUE(WriteProfileInt(L"Settings", L"A", 1));
+    // Another instance of the program adds a key meanwhile.
+    TempDir::WriteAll(path, TempDir::ReadAll(path) + "B=2\n");
+    ASSERT_TRUE(WriteProfileInt(L"Settings", L"C", 3));
+    EXPECT_EQ(TempDir::ReadAll(path), "[Settings]\nA=1\nB=2\nC=3\n");
+}
+
 TEST_F(ProfileTest, IntegersParseTheLeadingNumber)
 {
     struct Case {
