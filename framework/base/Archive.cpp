@@ -128,7 +128,10 @@ uint64_t CArchive::BytesRemaining() const
 {
     if (!m_loading || !m_file)
         return 0;
-    uint64_t len = m_file->GetLength();
+    // The file does not change while it is read: its length is asked once.
+    if (m_fileLength == UINT64_MAX)
+        m_fileLength = m_file->GetLength();
+    uint64_t len = m_fileLength;
     uint64_t pos = m_file->GetPosition();
     uint64_t inFile = len > pos ? len - pos : 0;
     return inFile + (m_bufLen - m_bufPos);
@@ -195,37 +198,38 @@ void CArchive::WriteString(const CString& s)
         WriteLE(static_cast<uint16_t>(c));
 }
 
+uint64_t CArchive::ReadStringLength(unsigned& charSize)
+{
+    charSize = 1;
+    uint8_t b;
+    *this >> b;
+    if (b < 0xFF)
+        return b;
+    uint16_t w;
+    *this >> w;
+    if (w == 0xFFFE) {
+        // Unicode marker: the length follows in the same form.
+        charSize = 2;
+        *this >> b;
+        if (b < 0xFF)
+            return b;
+        *this >> w;
+    }
+    if (w < 0xFFFF)
+        return w;
+    uint32_t d;
+    *this >> d;
+    if (d < 0xFFFFFFFFu)
+        return d;
+    uint64_t q;
+    *this >> q;
+    return q;
+}
+
 CString CArchive::ReadString()
 {
     unsigned charSize = 1;
-    uint64_t len = 0;
-    for (int round = 0;; ++round) {
-        uint8_t b;
-        *this >> b;
-        if (b < 0xFF) {
-            len = b;
-            break;
-        }
-        uint16_t w;
-        *this >> w;
-        if (w == 0xFFFE) {
-            // Unicode marker; the length follows. A second marker is malformed.
-            if (round > 0)
-                ThrowException(CArchiveException::genericException, L"文字列の長さが正しくありません。");
-            charSize = 2;
-            continue;
-        }
-        if (w < 0xFFFF) {
-            len = w;
-            break;
-        }
-        uint32_t d;
-        *this >> d;
-        if (d == 0xFFFFFFFFu)
-            ThrowException(CArchiveException::genericException, L"文字列が長すぎます。");
-        len = d;
-        break;
-    }
+    const uint64_t len = ReadStringLength(charSize);
     CheckAvailable(len, charSize);
     if (charSize == 2) {
         std::u16string u(static_cast<size_t>(len), u'\0');
@@ -435,7 +439,9 @@ CObject* CArchive::ReadObjectImpl(const CRuntimeClass* requested, bool owned)
         obj->Serialize(*this);
     } catch (...) {
         --m_depth;
-        m_loadMap[slot].obj = nullptr;
+        // The object and whatever it read are gone: no entry may point at them.
+        for (size_t k = slot; k < m_loadMap.size(); ++k)
+            m_loadMap[k].obj = nullptr;
         delete obj;
         throw;
     }

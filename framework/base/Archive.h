@@ -10,6 +10,7 @@
 #include "framework/base/Exception.h"
 #include "framework/base/Object.h"
 #include "framework/base/String.h"
+#include "framework/base/Time.h"
 
 #include <cstdint>
 #include <unordered_map>
@@ -36,8 +37,8 @@ public:
     void Close();  // flushes a storing archive
     void Abort();  // drops unwritten bytes
 
-    // Raw bytes. Read returns what was available; ReadExact throws endOfFile
-    // when fewer bytes remain.
+    // Raw bytes. Read returns what was available (a caller that needs the whole
+    // block checks the count); ReadExact throws endOfFile when fewer bytes remain.
     unsigned Read(void* buffer, unsigned count);
     void ReadExact(void* buffer, unsigned count);
     void Write(const void* buffer, unsigned count);
@@ -47,6 +48,7 @@ public:
     void CheckAvailable(uint64_t count, uint64_t minBytesEach) const;
 
     // Fixed-width values, little-endian.
+    CArchive& operator<<(char v) { return WriteLE(static_cast<uint8_t>(v)); }
     CArchive& operator<<(int8_t v) { return WriteLE(static_cast<uint8_t>(v)); }
     CArchive& operator<<(uint8_t v) { return WriteLE(v); }
     CArchive& operator<<(int16_t v) { return WriteLE(static_cast<uint16_t>(v)); }
@@ -55,13 +57,18 @@ public:
     CArchive& operator<<(uint32_t v) { return WriteLE(v); }
     CArchive& operator<<(int64_t v) { return WriteLE(static_cast<uint64_t>(v)); }
     CArchive& operator<<(uint64_t v) { return WriteLE(v); }
+    CArchive& operator<<(long long v) { return WriteLE(static_cast<uint64_t>(v)); }
+    CArchive& operator<<(unsigned long long v) { return WriteLE(static_cast<uint64_t>(v)); }
     CArchive& operator<<(float v);
     CArchive& operator<<(double v);
     CArchive& operator<<(bool v) { return *this << static_cast<uint8_t>(v ? 1 : 0); }
     CArchive& operator<<(wchar_t v) { return WriteLE(static_cast<uint16_t>(v)); }
     CArchive& operator<<(const CString& s) { WriteString(s); return *this; }
     CArchive& operator<<(const wchar_t* s) { WriteString(CString(s)); return *this; }
+    // A time as 64-bit seconds since 1970.
+    CArchive& operator<<(const CTime& t) { return WriteLE(static_cast<uint64_t>(t.GetTime())); }
 
+    CArchive& operator>>(char& v) { uint8_t u; ReadLE(u); v = static_cast<char>(u); return *this; }
     CArchive& operator>>(int8_t& v) { uint8_t u; ReadLE(u); v = static_cast<int8_t>(u); return *this; }
     CArchive& operator>>(uint8_t& v) { return ReadLE(v); }
     CArchive& operator>>(int16_t& v) { uint16_t u; ReadLE(u); v = static_cast<int16_t>(u); return *this; }
@@ -70,14 +77,19 @@ public:
     CArchive& operator>>(uint32_t& v) { return ReadLE(v); }
     CArchive& operator>>(int64_t& v) { uint64_t u; ReadLE(u); v = static_cast<int64_t>(u); return *this; }
     CArchive& operator>>(uint64_t& v) { return ReadLE(v); }
+    CArchive& operator>>(long long& v) { uint64_t u; ReadLE(u); v = static_cast<long long>(u); return *this; }
+    CArchive& operator>>(unsigned long long& v) { uint64_t u; ReadLE(u); v = u; return *this; }
     CArchive& operator>>(float& v);
     CArchive& operator>>(double& v);
     CArchive& operator>>(bool& v) { uint8_t u; ReadLE(u); v = u != 0; return *this; }
     CArchive& operator>>(wchar_t& v) { uint16_t u; ReadLE(u); v = static_cast<wchar_t>(u); return *this; }
     CArchive& operator>>(CString& s) { s = ReadString(); return *this; }
+    CArchive& operator>>(CTime& t) { uint64_t u; ReadLE(u); t = CTime(static_cast<int64_t>(u)); return *this; }
 
     // Strings: always written in the Unicode form (0xFF 0xFFFE marker, length,
-    // UTF-16LE); read in that form or in the marker-less single-byte form.
+    // UTF-16LE); read in that form or in the marker-less single-byte form,
+    // whose bytes are CP932 text. Length: below 255 one byte; below 0xFFFE the
+    // byte 0xFF and 16 bits; else 0xFF, 0xFFFF and 32 bits.
     void WriteString(const CString& s);
     CString ReadString();
     // Fixed wide-character array stored as raw UTF-16 (count characters).
@@ -128,6 +140,7 @@ private:
         return *this;
     }
     void FillBuffer();
+    uint64_t ReadStringLength(unsigned& charSize);
     void WriteClass(const CRuntimeClass* cls);
     const CRuntimeClass* ReadClass(uint32_t obTag, uint16_t wTag, unsigned* schema);
     CObject* ReadObjectImpl(const CRuntimeClass* requested, bool owned);
@@ -141,6 +154,7 @@ private:
     unsigned m_nObjectSchema = static_cast<unsigned>(-1);
     uint32_t m_nMapCount = 1;
     int m_depth = 0;
+    mutable uint64_t m_fileLength = UINT64_MAX; // length of the file being read, once known
 
     // Loading: index -> class or object.
     struct LoadEntry {

@@ -123,16 +123,8 @@ std::wstring ToWide(std::string_view bytes)
 
 int ByteLength(std::wstring_view text)
 {
-    int n = 0;
-    for (wchar_t wc : text) {
-        if (static_cast<uint32_t>(wc) < 0x80)
-            ++n;
-        else if (wc >= L'\xFF61' && wc <= L'\xFF9F') // half-width katakana
-            ++n;
-        else
-            n += static_cast<int>(FromWide(std::wstring_view(&wc, 1)).size());
-    }
-    return n;
+    // Every character becomes one or two bytes (an unconvertible one a '?').
+    return static_cast<int>(FromWide(text).size());
 }
 
 } // namespace cp932

@@ -128,7 +128,10 @@ uint64_t CFile::GetLength() const
 {
     if (!m_fp)
         return 0;
-    std::fflush(m_fp);
+    // Bytes written but still buffered count; a file opened for reading only
+    // has none, and flushing its read buffer would only cost a re-read.
+    if ((m_flags & 3) != modeRead)
+        std::fflush(m_fp);
     struct stat st;
     if (fstat(fileno(m_fp), &st) != 0)
         return 0;

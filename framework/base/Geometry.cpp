@@ -36,5 +36,5 @@ int MulDiv(int a, int b, int c)
     uint64_t q = (un + uc / 2) / uc;
     if (q > static_cast<uint64_t>(INT32_MAX) + (negative ? 1u : 0u))
         return -1;
-    return negative ? -static_cast<int>(q) : static_cast<int>(q);
+    return negative ? static_cast<int>(-static_cast<int64_t>(q)) : static_cast<int>(q);
 }

@@ -64,7 +64,8 @@ private:
     MessageBoxHandler m_previous;
 };
 
-// The answer a box gives when nobody is asked: its first button.
+// The answer a box gives when nobody is asked: its default button (the first
+// one unless MB_DEFBUTTON2/3 names another).
 int DefaultMessageBoxAnswer(unsigned flags);
 
 // Progress of a long operation: position 0..100, a status line, and a cancel
@@ -93,23 +94,32 @@ private:
     ProgressSink* m_previous;
 };
 
-// A private folder for this process's temporary files (mode 0700), created on
-// first use and removed with its contents at exit.
+// Folders are returned with a trailing '/'.
+
+// A private folder for this process's temporary files (mode 0700, under
+// $TMPDIR or /tmp), created on first use and removed with its contents at
+// exit; an empty text when it cannot be made.
 CString GetPrivateTempFolder();
 // Creates a new empty temporary file there with mkstemp; its path, or an
-// empty text on failure. The prefix is the name's start ("~Z3").
-CString CreateTempFile(const CString& prefix);
+// empty text on failure. The prefix is the name's start ("~Z3"); the suffix,
+// when given, its end (".txt"), for programs that go by the extension.
+CString CreateTempFile(const CString& prefix, const CString& suffix = CString());
 
-// The folder of the running executable (with a trailing '/').
+// The folder of the running executable.
 CString GetProgramFolder();
 // Overrides the program folder (tests point it at their resources).
 void SetProgramFolder(const CString& folder);
 
-// The user's documents folder ($XDG_DOCUMENTS_DIR, else ~/Documents, else ~).
+// The user's home folder ($HOME, else the password database's entry).
+CString GetHomeFolder();
+
+// The user's documents folder ($XDG_DOCUMENTS_DIR or the user-dirs setting,
+// else ~/Documents when it exists, else ~).
 CString GetDocumentsFolder();
 
 // Starts a program with an argument list (never through a shell); does not
-// wait. False when it could not be started.
+// wait. A program name without '/' is looked up in PATH. Each argument
+// reaches the program exactly as given. False when it could not be started.
 bool StartProgram(const CString& program, const std::vector<CString>& arguments);
 // Opens a file with the desktop's associated program (xdg-open, argument list).
 bool OpenWithDefaultProgram(const CString& path);

@@ -3,9 +3,49 @@
 #include "framework/base/Cp932.h"
 
 #include <algorithm>
+#include <clocale>
+#include <cmath>
 #include <cstdio>
 #include <cwchar>
-#include <cwctype>
+#include <locale.h>
+
+namespace {
+
+// Numbers are written and read with the C locale's decimal point whatever
+// locale the host (the GUI toolkit) installs for the process.
+class CLocaleScope {
+public:
+    CLocaleScope()
+    {
+        static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+        m_previous = c ? uselocale(c) : static_cast<locale_t>(nullptr);
+    }
+    ~CLocaleScope()
+    {
+        if (m_previous)
+            uselocale(m_previous);
+    }
+    CLocaleScope(const CLocaleScope&) = delete;
+    CLocaleScope& operator=(const CLocaleScope&) = delete;
+
+private:
+    locale_t m_previous;
+};
+
+// A double given to an integer conversion: truncated toward zero and clamped,
+// NaN as 0 (a plain cast would be undefined for these).
+long long DoubleToInt64(double d)
+{
+    if (std::isnan(d))
+        return 0;
+    if (d >= 9.2233720368547758e18)
+        return INT64_MAX;
+    if (d <= -9.2233720368547758e18)
+        return INT64_MIN;
+    return static_cast<long long>(d);
+}
+
+} // namespace
 
 namespace fmtdetail {
 
@@ -39,6 +79,7 @@ std::wstring CFormat(const Spec& spec, const char* length, char conv, T value)
         f += "." + std::to_string(spec.precision);
     f += length;
     f += conv;
+    CLocaleScope cLocale;
     char buf[512];
     int n = std::snprintf(buf, sizeof buf, f.c_str(), value);
     if (n < 0)
@@ -94,7 +135,7 @@ std::wstring FormatArgs(std::wstring_view format, const Arg* args, size_t count)
         }
         if (i < n && format[i] == L'*') {
             const Arg* a = take();
-            int w = a ? static_cast<int>(a->i) : 0;
+            int w = a ? static_cast<int>(std::clamp<long long>(a->i, -4096, 4096)) : 0;
             if (w < 0) {
                 spec.leftAlign = true;
                 spec.flags += '-';
@@ -115,7 +156,7 @@ std::wstring FormatArgs(std::wstring_view format, const Arg* args, size_t count)
             spec.precision = 0;
             if (i < n && format[i] == L'*') {
                 const Arg* a = take();
-                spec.precision = a ? static_cast<int>(a->i) : 0;
+                spec.precision = a ? static_cast<int>(std::clamp<long long>(a->i, -1, 4096)) : 0;
                 if (spec.precision < 0)
                     spec.precision = -1;
                 ++i;
@@ -150,7 +191,7 @@ std::wstring FormatArgs(std::wstring_view format, const Arg* args, size_t count)
             const Arg* a = take();
             if (!a)
                 break;
-            long long v = a->kind == Arg::Double ? static_cast<long long>(a->d) : a->i;
+            long long v = a->kind == Arg::Double ? DoubleToInt64(a->d) : a->i;
             out += CFormat(spec, "ll", 'd', v);
             break;
         }
@@ -161,9 +202,10 @@ std::wstring FormatArgs(std::wstring_view format, const Arg* args, size_t count)
             const Arg* a = take();
             if (!a)
                 break;
-            unsigned long long v = a->kind == Arg::Double ? static_cast<unsigned long long>(static_cast<long long>(a->d)) : a->u;
-            // An int argument printed with %x shows its 32-bit pattern, as the C library does.
-            if (a->kind == Arg::Int && a->i < 0 && a->i >= INT32_MIN)
+            unsigned long long v = a->kind == Arg::Double ? static_cast<unsigned long long>(DoubleToInt64(a->d)) : a->u;
+            // A negative argument of 32 bits or less printed with %u or %x shows
+            // its 32-bit pattern, as the C library does with an int.
+            if (a->kind == Arg::Int && !a->wide && a->i < 0 && a->i >= INT32_MIN)
                 v = static_cast<uint32_t>(a->i);
             out += CFormat(spec, "ll", static_cast<char>(spec.conv), v);
             break;
@@ -227,14 +269,33 @@ std::wstring FormatArgs(std::wstring_view format, const Arg* args, size_t count)
 
 } // namespace fmtdetail
 
+namespace {
+// Case mapping of the framework's C locale: ASCII letters, and the full-width
+// Latin letters that Japanese input produces.
+wchar_t FoldUpper(wchar_t c)
+{
+    if ((c >= L'a' && c <= L'z') || (c >= L'\xFF41' && c <= L'\xFF5A'))
+        return static_cast<wchar_t>(c - 0x20);
+    return c;
+}
+wchar_t FoldLower(wchar_t c)
+{
+    if ((c >= L'A' && c <= L'Z') || (c >= L'\xFF21' && c <= L'\xFF3A'))
+        return static_cast<wchar_t>(c + 0x20);
+    return c;
+}
+} // namespace
+
 int CString::CompareNoCase(const wchar_t* s) const
 {
-    std::wstring a = m_s, b = s ? s : L"";
-    for (auto& ch : a)
-        ch = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(ch)));
-    for (auto& ch : b)
-        ch = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(ch)));
-    return a.compare(b);
+    std::wstring_view b = s ? s : L"";
+    const size_t n = std::min(m_s.size(), b.size());
+    for (size_t k = 0; k < n; ++k) {
+        wchar_t x = FoldLower(m_s[k]), y = FoldLower(b[k]);
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return m_s.size() == b.size() ? 0 : (m_s.size() < b.size() ? -1 : 1);
 }
 
 CString CString::Left(int count) const
@@ -432,18 +493,17 @@ CString& CString::TrimRight(const wchar_t* set)
     return *this;
 }
 
-// Case mapping of the framework: ASCII letters and the full-width Latin letters.
 CString& CString::MakeUpper()
 {
     for (auto& ch : m_s)
-        ch = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(ch)));
+        ch = FoldUpper(ch);
     return *this;
 }
 
 CString& CString::MakeLower()
 {
     for (auto& ch : m_s)
-        ch = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(ch)));
+        ch = FoldLower(ch);
     return *this;
 }
 
@@ -592,5 +652,8 @@ long long ToInt64(const wchar_t* text)
 
 double ToDouble(const wchar_t* text)
 {
-    return text ? std::wcstod(text, nullptr) : 0.0;
+    if (!text)
+        return 0.0;
+    CLocaleScope cLocale;
+    return std::wcstod(text, nullptr);
 }

@@ -14,6 +14,7 @@ namespace fmtdetail {
 // One argument of Format, captured by value so the formatter is not a template.
 struct Arg {
     enum Kind { Int, UInt, Double, Text, Char, Pointer } kind = Int;
+    bool wide = false; // an integer of more than 32 bits
     long long i = 0;
     unsigned long long u = 0;
     double d = 0;
@@ -34,6 +35,7 @@ template <class T>
 Arg MakeArg(T v)
 {
     Arg a;
+    a.wide = sizeof(T) > 4;
     if constexpr (std::is_enum_v<T>) {
         a.kind = Arg::Int;
         a.i = static_cast<long long>(v);
@@ -57,8 +59,6 @@ Arg MakeArg(T v)
     Arg a;
     a.kind = Arg::Double;
     a.d = static_cast<double>(v);
-    a.i = static_cast<long long>(v);
-    a.u = static_cast<unsigned long long>(a.i);
     return a;
 }
 template <class T>

@@ -1,25 +1,40 @@
 #include "framework/base/StringTable.h"
 
-#include <unordered_map>
+#include <map>
+#include <mutex>
 
 namespace {
-std::unordered_map<unsigned, const wchar_t*>& Table()
+
+struct Table {
+    std::mutex lock;
+    std::map<unsigned, const wchar_t*> texts;
+};
+
+Table& TheTable()
 {
-    static std::unordered_map<unsigned, const wchar_t*> t;
+    static Table t;
     return t;
 }
+
 } // namespace
 
 void RegisterStringTable(const StringTableEntry* entries, size_t count)
 {
+    if (!entries)
+        return;
+    Table& t = TheTable();
+    std::lock_guard<std::mutex> g(t.lock);
     for (size_t i = 0; i < count; ++i)
-        Table()[entries[i].id] = entries[i].text;
+        if (entries[i].text)
+            t.texts[entries[i].id] = entries[i].text;
 }
 
 bool FindResString(unsigned id, CString& text)
 {
-    auto it = Table().find(id);
-    if (it == Table().end())
+    Table& t = TheTable();
+    std::lock_guard<std::mutex> g(t.lock);
+    auto it = t.texts.find(id);
+    if (it == t.texts.end())
         return false;
     text = it->second;
     return true;
