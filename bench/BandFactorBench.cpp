@@ -59,7 +59,9 @@ void Factor(benchmark::State& state, bool blocked, int blockRows = 0)
             state.SkipWithError("factorisation failed");
         benchmark::DoNotOptimize(K.Data());
     }
-    const double n = K.Size(), b = K.HalfBand() + K.BorderCount();
+    // Each row updates about W^2 / 2 entries of the rows below it with one
+    // multiply and one add: about n * W^2 operations in all.
+    const double n = K.Size(), b = K.Width();
     state.counters["GFlop/s"] = benchmark::Counter(n * b * b * double(state.iterations()) / 1e9,
                                                    benchmark::Counter::kIsRate);
     if (blocked)
