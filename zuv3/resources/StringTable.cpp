@@ -6,6 +6,10 @@ namespace {
 // Each file holds the texts of one area as lines {id, L"text"},
 const StringTableEntry kStrings[] = {
 #include "zuv3/resources/strings/Model.inc"
+#include "zuv3/resources/strings/Document.inc"
+#include "zuv3/resources/strings/Nodes.inc"
+#include "zuv3/resources/strings/Views.inc"
+#include "zuv3/resources/strings/Labels.inc"
 };
 } // namespace
 

@@ -1,0 +1,40 @@
+// The document's view of the windows attached to it. The graphic view, the
+// grid, the tree, the toolbar and the design-check window implement the calls
+// they care about; a document without attached windows (tests, batch use)
+// simply has nobody to tell. Every call has a harmless default.
+#pragma once
+
+#include "framework/base/Geometry.h"
+
+class DocumentObserver {
+public:
+    virtual ~DocumentObserver() = default;
+
+    // Every view is brought up to date (an update without hint).
+    virtual void OnUpdateAllViews() {}
+    // Graphic views redraw.
+    virtual void OnRedrawViews() {}
+    // Grid views refresh their rows; the hint is the grid's integer argument.
+    virtual void OnRefreshGrids(int /*hint*/) {}
+    // The tree refreshes the icons of its table items.
+    virtual void OnRefreshTableIcons() {}
+    // The tree selects the item of a data table; true when it found it.
+    virtual bool OnSelectTableItem(int /*gridKind*/) { return false; }
+    // The tree brings its check, radio and output-load items into line.
+    virtual void OnRefreshTreeItemStates() {}
+    // The tree rebuilds its output-load items and marks the current one (-1 none).
+    virtual void OnRefreshOutputLoads(int /*current*/) {}
+    // Design-check views redraw; the design-check window closes.
+    virtual void OnRefreshDesignViews() {}
+    virtual void OnCloseDesignWindow() {}
+    // The frame-filter combo box is refilled (item to select, -1 none).
+    virtual void OnRefreshFrameCombo(int /*select*/) {}
+    // The unit system changed: column titles that show unit labels reload.
+    virtual void OnUnitSystemChanged() {}
+
+    // The graphic view projects a model point (hundredths of a centimetre)
+    // onto the screen; false when this observer does not project.
+    virtual bool ProjectToScreen(int /*x*/, int /*y*/, int /*z*/, CPoint& /*point*/) const { return false; }
+    // The screen's resolution in dots per inch; false when unknown.
+    virtual bool GetScreenResolution(int& /*dpiX*/, int& /*dpiY*/) const { return false; }
+};

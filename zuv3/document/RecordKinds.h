@@ -1,0 +1,154 @@
+// The counted tables of the document, described once per record kind, and
+// the generic operations of the document on them.
+//
+// A record kind T is described by a specialization of RecordTraits<T>:
+//   kUndoKind    k of its undo codes: k inserted, 32 + k deleted, 64 + k changed
+//   kWarningId   the getter's warning for a bad index
+//   kRefKind     the RefKind under which other records hold its indexes
+//   kPresize     empty slots of a reset document
+//   Array, Count the pointer array and its count in the model header
+//   Add, Delete  the table's add and delete operations (used by undo)
+//   AfterExchange (optional) what follows an undone or redone change
+// and is listed in CountedRecordKinds, which the reset and the undo walk.
+#pragma once
+
+#include "framework/base/Services.h"
+#include "zuv3/document/Lookups.h"
+#include "zuv3/document/ZUV3Doc.h"
+
+#include <algorithm>
+
+template <class T>
+struct RecordTraits;
+
+template <>
+struct RecordTraits<CNode> {
+    static constexpr int kUndoKind = 1;
+    static constexpr unsigned kWarningId = 3055;
+    static constexpr RefKind kRefKind = RefKind::Node;
+    static constexpr int kPresize = 100;
+    static CTypedPtrArray<CNode>& Array(CZUV3Doc& d) { return d.m_NodeArray; }
+    static int32_t& Count(CZUV3Doc& d) { return d.m_ZUV.m_nNode; }
+    static CNode* Add(CZUV3Doc& d, const CNode& r, int index) { return d.AddNode(r, index); }
+    static int Delete(CZUV3Doc& d, int index) { return d.DeleteNode(index); }
+    static void AfterExchange(CZUV3Doc&, CNode& n) { n.UpdateScreenPos(); }
+};
+
+template <class... T>
+struct RecordKindList {};
+
+// Every counted table, in the order of the document's collections.
+using CountedRecordKinds = RecordKindList<CNode>;
+
+// Calls f.template operator()<T>() for every kind of the list.
+template <class... T, class F>
+void ForEachRecordKind(RecordKindList<T...>, F&& f)
+{
+    (f.template operator()<T>(), ...);
+}
+
+// ---- the document's generic operations ----
+
+template <class T>
+int CZUV3Doc::GetRecordCount()
+{
+    return RecordTraits<T>::Count(*this);
+}
+
+template <class T, class F>
+void CZUV3Doc::ForEachRecord(F&& f)
+{
+    auto& arr = RecordTraits<T>::Array(*this);
+    const int n = std::min<int>(RecordTraits<T>::Count(*this), arr.GetSize());
+    for (int i = 0; i < n; ++i)
+        if (T* r = arr[i])
+            f(*r, i);
+}
+
+template <class T>
+int CZUV3Doc::FindRecordByName(const CString& name)
+{
+    return FindByName(RecordTraits<T>::Array(*this), RecordTraits<T>::Count(*this), name);
+}
+
+template <class T>
+T* CZUV3Doc::PeekRecord(int index)
+{
+    auto& arr = RecordTraits<T>::Array(*this);
+    if (index < 0 || index >= RecordTraits<T>::Count(*this) || index >= arr.GetSize())
+        return nullptr;
+    return arr[index];
+}
+
+template <class T>
+T* CZUV3Doc::GetRecord(int index)
+{
+    using Tr = RecordTraits<T>;
+    auto& arr = Tr::Array(*this);
+    const int bound = Tr::Count(*this);
+    if (index < 0 || index >= bound) {
+        AfxMessageBox(Tr::kWarningId, MB_ICONWARNING);
+        index = 0;
+    }
+    // An empty table has no element 0 to carry on with.
+    if (bound <= 0 || index >= arr.GetSize())
+        return nullptr;
+    return arr[index];
+}
+
+template <class T>
+T* CZUV3Doc::InsertRecord(const T& tmpl, int index, bool renumberOnAppend)
+{
+    using Tr = RecordTraits<T>;
+    auto& arr = Tr::Array(*this);
+    int32_t& count = Tr::Count(*this);
+    if (count < 0)
+        count = 0;
+    const bool append = index < 0;
+    if (append || index > count)
+        index = count;
+    if ((!append || renumberOnAppend) && Tr::kRefKind != RefKind::None)
+        RaiseReferences(Tr::kRefKind, index);
+    T* rec = new T;
+    *rec = tmpl;
+    if (index >= arr.GetSize())
+        arr.SetAtGrow(index, rec);
+    else if (index == count && arr[index] == nullptr)
+        arr[index] = rec;
+    else
+        arr.InsertAt(index, rec);
+    AddUndoValue(Tr::kUndoKind + kUndoInsertOffset, *rec, index);
+    ++count;
+    return rec;
+}
+
+template <class T>
+void CZUV3Doc::RemoveRecord(int index)
+{
+    using Tr = RecordTraits<T>;
+    auto& arr = Tr::Array(*this);
+    int32_t& count = Tr::Count(*this);
+    if (index < 0 || index >= count || index >= arr.GetSize())
+        return;
+    T* rec = arr[index];
+    if (rec)
+        AddUndoValue(Tr::kUndoKind + kUndoDeleteOffset, *rec, index);
+    arr.RemoveAt(index);
+    delete rec;
+    --count;
+}
+
+template <class T>
+void CZUV3Doc::RecordChange(int index)
+{
+    if (T* rec = PeekRecord<T>(index))
+        AddUndoValue(RecordTraits<T>::kUndoKind + kUndoChangeOffset, *rec, index);
+}
+
+template <class T>
+void CZUV3Doc::ResetTable()
+{
+    auto& arr = RecordTraits<T>::Array(*this);
+    arr.DeleteAll();
+    arr.SetSize(RecordTraits<T>::kPresize);
+}

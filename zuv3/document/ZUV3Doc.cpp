@@ -1,0 +1,270 @@
+#include "zuv3/document/ZUV3Doc.h"
+
+#include "framework/base/Profile.h"
+#include "framework/base/TextUtil.h"
+#include "zuv3/document/RecordKinds.h"
+#include "zuv3/document/Version.h"
+#include "zuv3/model/UnitSystem.h"
+
+#include <algorithm>
+
+CZUV3Doc* g_pDoc = nullptr;
+
+unsigned LoadedDataVersion()
+{
+    return g_pDoc ? g_pDoc->m_nFileDataVersion : GetDataVersion();
+}
+
+namespace {
+// Columns of the grid tables 0 to 22.
+constexpr int32_t kGridColumns[CZUV3Doc::kGridKindCount] = {23, 25, 8, 17, 8, 18, 13, 10, 11, 15, 9, 9,
+                                                            18, 20, 8, 25, 9, 18, 9, 12, 4, 9, 0};
+
+// An integer option of the string table ("section,key,default") read from
+// the application profile.
+int ReadIntOption(unsigned id)
+{
+    ChoiceList option;
+    if (LoadResStringList(id, option) < 3)
+        return 0;
+    return GetProfileInt(option[0].GetString(), option[1].GetString(), ToInt(option[2]));
+}
+} // namespace
+
+CZUV3Doc::CZUV3Doc()
+{
+    // Every font starts as the default drawing font; the profile's fonts and
+    // pens replace them where it holds them.
+    for (LOGFONT& f : m_Font)
+        f = MakeDefaultFont(80);
+    ReadOptions();
+    m_nProgramDataVersion = GetDataVersion();
+    m_nFileDataVersion = m_nProgramDataVersion;
+    m_nWorkZ = 0;
+    m_GridKind = 0;
+    std::copy(std::begin(kGridColumns), std::end(kGridColumns), m_GridColCounts);
+    for (auto& axis : m_FrameNames)
+        for (CString& name : axis)
+            name.Empty();
+    DeleteContents();
+    SetModifiedFlag(FALSE);
+    g_pDoc = this;
+}
+
+CZUV3Doc::~CZUV3Doc()
+{
+    FreeRecords();
+    if (g_pDoc == this)
+        g_pDoc = nullptr;
+}
+
+void CZUV3Doc::ReadOptions()
+{
+    m_nUndoCount = ReadIntOption(2807);
+}
+
+// ---- lifecycle ----
+
+void CZUV3Doc::FreeRecords()
+{
+    ForEachRecordKind(CountedRecordKinds{}, [this]<class T>() { RecordTraits<T>::Array(*this).DeleteAll(); });
+    for (CObArray* spare : {&m_SpareA, &m_SpareB, &m_SpareC, &m_SpareD}) {
+        for (CObject* o : *spare)
+            delete o;
+        spare->RemoveAll();
+    }
+    m_LabelArray.DeleteAll();
+    m_ViewPosArray.DeleteAll();
+    m_UndoList.clear();
+}
+
+void CZUV3Doc::DeleteContents()
+{
+    m_bShowGrid = TRUE;
+    m_nMembDisplay = 0;
+    m_nPickMode = 0;
+    m_nSelNode = m_nSelMemb = m_nSelWall = m_nSelSLoad = m_nSelSlab = 0;
+    m_nUndoLevel = 0;
+    m_nRedoCount = 0;
+    m_bUndoSuspended = FALSE;
+    m_DrawState[0] = m_DrawState[1] = 0;
+    const int32_t toolbar[5] = {-1, -1, 0, -1, 0};
+    std::copy(std::begin(toolbar), std::end(toolbar), m_SavedToolbar);
+    m_nFrameAxis = 5;
+    m_rcWork[0].SetRectEmpty();
+
+    ClearResults();
+
+    FreeRecords();
+    ForEachRecordKind(CountedRecordKinds{}, [this]<class T>() { ResetTable<T>(); });
+
+    m_ZUV.ResetHeader();
+}
+
+void CZUV3Doc::SetNewDocumentDefaults()
+{
+    m_bPrinting = FALSE;
+    m_GridKind = 0;
+    m_bResults = FALSE;
+    m_nCurSect = 0;
+    m_byStructKind = 0;
+    m_nSpare1 = 0;
+    m_nBasicLoadCount = 0;
+    m_nWorkZ = 0;
+    m_dGravity = 9.80665;
+    m_strExportFile.Empty();
+
+    std::fill(std::begin(m_CalcOption), std::end(m_CalcOption), 0);
+    std::fill(std::begin(m_Unit), std::end(m_Unit), 0);
+    m_CalcOption[4] = 1;
+    m_CalcOption[7] = 1000;
+    m_CalcOption[8] = 500;
+    for (int i = 0; i < 3; ++i) {
+        m_GridDiv[i] = ReadIntOption(2818 + i);
+        m_Unit[i] = ReadIntOption(2821 + i);
+    }
+    UnitSystem::Select(m_Unit[0]);
+    NotifyUnitSystemChanged();
+
+    m_bReportFocusStress = FALSE;
+    m_bReportNoBreak = FALSE;
+    m_ViewPos.SetDefaults();
+
+    m_rcMargin = CRect(1500, 1500, 1500, 1500);
+    m_nPageOptions = 2147483647;
+    m_nSpare2 = 2147483647;
+    m_nReportLines = 65;
+    m_bPrintDisplayedOnly = FALSE;
+    const int32_t items[10] = {0, 10, 20, 31, 33, 35, 50, -1, -1, -1};
+    std::copy(std::begin(items), std::end(items), m_PrintItems);
+    m_PrintDiv[0] = m_PrintDiv[1] = 2;
+    m_nReportFirstPage = 1;
+
+    m_DesignLoads = DesignLoadSelection();
+    const int32_t ecc[10] = {0, 0, 1, 2, -1, -1, -1, -1, -1, -1};
+    std::copy(std::begin(ecc), std::end(ecc), m_EccChoices);
+    for (ReservedRow& row : m_Reserved)
+        row = ReservedRow();
+    m_Reserved[0].a = 0;
+    m_Reserved[1].a = 1;
+
+    static const wchar_t* const kAxisFormat[3] = {L"X%i", L"Y%i", L"Z%i"};
+    for (int a = 0; a < 3; ++a)
+        for (int i = 0; i < kFrameCount; ++i)
+            m_FrameNames[a][i].Format(kAxisFormat[a], i);
+
+    m_ViewPos.m_nStressComponent = 2;
+}
+
+BOOL CZUV3Doc::OnNewDocument()
+{
+    DeleteContents();
+    m_strPathName.Empty();
+
+    SetNewDocumentDefaults();
+
+    RefreshOutputLoadTree(-1);
+    m_GridKind = kGridNodes;
+    SelectTableItem(kGridNodes);
+    RefreshGrids(0);
+    UpdateTreeItemStates();
+    FillFrameCombo(-1);
+
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+// ---- attached windows ----
+
+void CZUV3Doc::AddObserver(DocumentObserver* observer)
+{
+    if (observer && std::find(m_Observers.begin(), m_Observers.end(), observer) == m_Observers.end())
+        m_Observers.push_back(observer);
+}
+
+void CZUV3Doc::RemoveObserver(DocumentObserver* observer)
+{
+    m_Observers.erase(std::remove(m_Observers.begin(), m_Observers.end(), observer), m_Observers.end());
+}
+
+void CZUV3Doc::UpdateAllViews()
+{
+    NotifyAll(&DocumentObserver::OnUpdateAllViews);
+}
+
+void CZUV3Doc::RefreshGrids(int hint)
+{
+    NotifyAll(&DocumentObserver::OnRefreshGrids, hint);
+    NotifyAll(&DocumentObserver::OnRefreshTableIcons);
+}
+
+void CZUV3Doc::RedrawViews()
+{
+    NotifyAll(&DocumentObserver::OnRedrawViews);
+}
+
+void CZUV3Doc::RefreshDesignViews()
+{
+    NotifyAll(&DocumentObserver::OnRefreshDesignViews);
+}
+
+void CZUV3Doc::CloseDesignWindow()
+{
+    NotifyAll(&DocumentObserver::OnCloseDesignWindow);
+}
+
+void CZUV3Doc::RefreshOutputLoadTree(int current)
+{
+    NotifyAll(&DocumentObserver::OnRefreshOutputLoads, current);
+}
+
+BOOL CZUV3Doc::SelectTableItem(int gridKind)
+{
+    BOOL found = FALSE;
+    for (DocumentObserver* o : m_Observers)
+        found = o->OnSelectTableItem(gridKind) || found;
+    return found;
+}
+
+void CZUV3Doc::UpdateTreeItemStates()
+{
+    NotifyAll(&DocumentObserver::OnRefreshTreeItemStates);
+}
+
+void CZUV3Doc::FillFrameCombo(int select)
+{
+    NotifyAll(&DocumentObserver::OnRefreshFrameCombo, select);
+}
+
+void CZUV3Doc::NotifyUnitSystemChanged()
+{
+    NotifyAll(&DocumentObserver::OnUnitSystemChanged);
+}
+
+CPoint CZUV3Doc::ProjectToScreen(int x, int y, int z) const
+{
+    CPoint p;
+    for (DocumentObserver* o : m_Observers)
+        if (o->ProjectToScreen(x, y, z, p))
+            return p;
+    return CPoint();
+}
+
+void CZUV3Doc::ConvertFromRecordedResolution(CRect& rect) const
+{
+    int dpiX = 0, dpiY = 0;
+    bool known = false;
+    for (DocumentObserver* o : m_Observers)
+        if ((known = o->GetScreenResolution(dpiX, dpiY)))
+            break;
+    if (!known)
+        return;
+    if (m_ScreenDpi[0] > 0 && dpiX > 0 && m_ScreenDpi[0] != dpiX) {
+        rect.left = MulDiv(rect.left, dpiX, m_ScreenDpi[0]);
+        rect.right = MulDiv(rect.right, dpiX, m_ScreenDpi[0]);
+    }
+    if (m_ScreenDpi[1] > 0 && dpiY > 0 && m_ScreenDpi[1] != dpiY) {
+        rect.top = MulDiv(rect.top, dpiY, m_ScreenDpi[1]);
+        rect.bottom = MulDiv(rect.bottom, dpiY, m_ScreenDpi[1]);
+    }
+}

@@ -1,0 +1,314 @@
+// CZUV3Doc: the one document of ZUV3. It owns the whole model (the model
+// header, one pointer array per record kind, labels and registered views),
+// the display state saved with a file, the page and report settings, the
+// drawing pens and fonts and the undo list. Records refer to each other by
+// index and reach the document through g_pDoc and its bounds-checked getters.
+//
+// Counted tables hold their live elements in slots 0 .. count - 1, the count
+// being kept in the model header; the slots after it are empty. The generic
+// operations on them (GetRecord, InsertRecord, RemoveRecord, RecordChange and
+// the undo of inserts, deletes and changes) are described per kind by
+// RecordTraits in RecordKinds.h.
+//
+// The windows attached to the document (graphic, grid and tree views,
+// toolbar, design-check window) implement DocumentObserver; the refresh calls
+// of the document reach them, and do nothing while none is attached.
+#pragma once
+
+#include "framework/base/Collections.h"
+#include "framework/base/Geometry.h"
+#include "framework/base/Object.h"
+#include "framework/base/String.h"
+#include "framework/base/Types.h"
+#include "zuv3/document/DocumentObserver.h"
+#include "zuv3/document/UndoInfo.h"
+#include "zuv3/model/GdiRecords.h"
+#include "zuv3/model/Label.h"
+#include "zuv3/model/Node.h"
+#include "zuv3/model/ViewPos.h"
+#include "zuv3/model/ZUV.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class CZUV3Doc;
+
+// The one open document.
+extern CZUV3Doc* g_pDoc;
+
+// The data version of the document being read or last read (the program's
+// when there is no document).
+unsigned LoadedDataVersion();
+
+// The tables whose indexes other records hold.
+enum class RefKind { None, Node, Memb, Sect, Mate, Group, Comb, DLenb, SLoad, Slab };
+
+// Visits one reference held by a record, as a 0-based index of the referenced
+// table. Empty references (negative slots, 0 in one-based fields) are not
+// visited. The visitor may change the index.
+using RefVisitor = std::function<void(int32_t& index)>;
+// Visits a reference stored as +-(index + 1) with the sign kept (0: none).
+void VisitSignedOneBased(int32_t& stored, const RefVisitor& visit);
+
+// Output-load rows of the section check: ten output-load indexes and their
+// ten load kinds.
+struct DesignLoadSelection {
+    int32_t index[10] = {0, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    int32_t kind[10] = {0, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+};
+
+// One row of the reserved table that files carry.
+struct ReservedRow {
+    int32_t a = -1, b = 0, c = 30;
+    double d = 0.0;
+};
+
+class CZUV3Doc : public CObject {
+public:
+    static constexpr int kGridKindCount = 23;
+    static constexpr int kGridColumnWidths = 298;
+    static constexpr int kFontCount = 20;
+    static constexpr int kPenCount = 20;
+    static constexpr int kFrameCount = 256;
+    static constexpr int kFrameNameLength = 10;
+    static constexpr int kLabelFont = 11;
+    // Data tables shown by the grid (GridKind).
+    enum GridKindNumber { kGridNodes = 0 };
+
+    CZUV3Doc();
+    ~CZUV3Doc() override;
+    CZUV3Doc(const CZUV3Doc&) = delete;
+    CZUV3Doc& operator=(const CZUV3Doc&) = delete;
+
+    // ---- lifecycle ----
+    // Empties the document: every record, result and undo record is deleted,
+    // the counted tables get their empty slots and the header is reset.
+    void DeleteContents();
+    // A new empty document with the defaults of a new model.
+    BOOL OnNewDocument();
+    void SetModifiedFlag(BOOL modified = TRUE) { m_bModified = modified; }
+    BOOL IsModified() const { return m_bModified; }
+    const CString& GetPathName() const { return m_strPathName; }
+    void SetPathName(const CString& path) { m_strPathName = path; }
+
+    // ---- attached windows ----
+    void AddObserver(DocumentObserver* observer);
+    void RemoveObserver(DocumentObserver* observer);
+    // Makes the call on every attached window.
+    template <class... P, class... A>
+    void NotifyAll(void (DocumentObserver::*call)(P...), A&&... args)
+    {
+        for (DocumentObserver* o : m_Observers)
+            (o->*call)(args...);
+    }
+    void UpdateAllViews();
+    // Grid views refresh with the hint, then the tree refreshes its table icons.
+    void RefreshGrids(int hint);
+    void RedrawViews();
+    void RefreshDesignViews();
+    void CloseDesignWindow();
+    void RefreshOutputLoadTree(int current);
+    BOOL SelectTableItem(int gridKind);
+    void UpdateTreeItemStates();
+    void FillFrameCombo(int select);
+    void NotifyUnitSystemChanged();
+    // The screen point of a model point under the current projection (the
+    // origin while no graphic view projects).
+    CPoint ProjectToScreen(int x, int y, int z) const;
+    // Converts a rectangle in screen units at the resolution recorded in the
+    // document to the current screen's resolution (each axis only when both
+    // are known and they differ).
+    void ConvertFromRecordedResolution(CRect& rect) const;
+
+    // ---- getters ----
+    // Index outside the table: the kind's warning, then element 0; null when
+    // the table is empty (the caller refuses its operation).
+    CNode* GetNode(int index);
+    CViewPos* GetViewPos(int index);
+    // The name of output load case index; empty when there is none.
+    CString GetOutputLoadName(int index) const;
+    LOGFONT GetDefaultLabelFont() const { return m_Font[kLabelFont]; }
+
+    // Generic forms for the counted tables (RecordKinds.h).
+    template <class T> T* GetRecord(int index);
+    // The element at the index, or null, without a warning.
+    template <class T> T* PeekRecord(int index);
+    template <class T> int GetRecordCount();
+    // Calls f(record, index) for every live element of the table.
+    template <class T, class F> void ForEachRecord(F&& f);
+    // The index of the first element with exactly that name, -1 when none.
+    template <class T> int FindRecordByName(const CString& name);
+    // Copies the template into a new record placed at the index (appended for
+    // a negative index), raising the references to the table at or above it;
+    // records the insert step and raises the count. With renumberOnAppend the
+    // references are raised for an append too.
+    template <class T> T* InsertRecord(const T& tmpl, int index, bool renumberOnAppend = false);
+    // Records the delete step with a snapshot, destroys the element, closes
+    // the gap and lowers the count. References are not touched.
+    template <class T> void RemoveRecord(int index);
+    // Records the change step of an element: a snapshot of it as it is now.
+    template <class T> void RecordChange(int index);
+
+    // ---- add family ----
+    CNode* AddNode(const CNode& tmpl, int index = -1);
+    // The first node within 0.1 cm (10 units) on every axis, else a new node
+    // at the point (with the frame numbers when given), appended.
+    CNode* FindOrAddNode(int x, int y, int z, const BYTE* frames = nullptr);
+    // A copy of the current display under the name (cut to 50 characters),
+    // appended to the registered views; no undo step.
+    CViewPos* AddViewPos(const CString& name);
+    // A default label inserted at the index, or appended when it is negative
+    // (the index is then returned through the argument).
+    CLabel* InsertLabel(int& index);
+    // A label appended with the text; its display block is copied from the
+    // template, or without one its font is the document's label font; then
+    // its rectangle is set.
+    CLabel* AddLabel(const CString& text, const CRect& rect, const CLabel* tmpl);
+
+    // ---- deletions ----
+    int DeleteNode(int index);
+    int DeleteLabel(int index);
+    BOOL DeleteSelectedLabels();
+
+    // ---- references ----
+    // Calls the visitor for every reference to the table held by any record.
+    void ForEachReference(RefKind kind, const RefVisitor& visit);
+    // References at or above the index move up by one (an insertion).
+    void RaiseReferences(RefKind kind, int at);
+    // References above the index move down by one (a deletion).
+    void LowerReferences(RefKind kind, int at);
+
+    // ---- results ----
+    // Discards all analysis results; TRUE when there were any.
+    BOOL ClearResults();
+    // Resolves the node paths of the member loads again after nodes moved;
+    // 0 when a load found no path.
+    int ResolveLoadPaths();
+    // Rebuilds the member-length graph over the nodes and members, then
+    // resolves the load paths.
+    void BuildMemberLengthGraph();
+
+    // ---- texts ----
+    CString FormatMemberPosition(int nodeI, int nodeJ);
+
+    // ---- undo ----
+    // Opens an undo level before a change; -1 while recording is suspended.
+    int PushUndoLevel(int discardResults);
+    // Appends one record with the current level, unless suspended.
+    void AddUndo(int code, std::unique_ptr<UndoPayload> data, int index);
+    template <class V>
+    void AddUndoValue(int code, const V& value, int index)
+    {
+        if (!m_bUndoSuspended)
+            AddUndo(code, std::make_unique<UndoValue<V>>(value), index);
+    }
+    void OnEditUndo();
+    void OnEditRedo();
+    BOOL CanUndo() const { return m_nUndoLevel != 0; }
+    BOOL CanRedo() const { return m_nRedoCount != 0; }
+    void UpdateSelectionFlags();
+    const std::vector<std::unique_ptr<CUndoInfo>>& GetUndoList() const { return m_UndoList; }
+
+    // Calculation options by name.
+    int32_t& ShearDeformationMode() { return m_CalcOption[0]; }
+    int32_t& SelfWeightLoadNo() { return m_CalcOption[1]; }
+
+    // ---- state (declaration order of the document's data) ----
+    BYTE m_GridColWidths[kGridColumnWidths] = {};
+    int32_t m_GridColCounts[kGridKindCount] = {};
+    CString m_FrameNames[3][kFrameCount];
+    int32_t m_nPickMode = 0;
+    BOOL m_bPrinting = FALSE;
+    UINT m_nProgramDataVersion = 0;
+    UINT m_nFileDataVersion = 0; // LoadedDataVersion
+    CRect m_rcWork[2];
+    int32_t m_GridKind = 0;
+    UINT m_nUndoLevel = 0;
+    int32_t m_nRedoCount = 0;
+    BOOL m_bUndoSuspended = FALSE;
+    int32_t m_nSelNode = 0, m_nSelMemb = 0, m_nSelWall = 0, m_nSelSLoad = 0, m_nSelSlab = 0;
+    int32_t m_nMembDisplay = 0;
+    int32_t m_OutputDpi[2] = {0, 0};
+    int32_t m_ScreenDpi[2] = {0, 0}; // recorded with the file
+    int32_t m_nSpare1 = 0;
+    BYTE m_byStructKind = 0;
+    BOOL m_bResults = FALSE;
+    BOOL m_bShowGrid = TRUE;
+    CRect m_rcMargin;
+    int32_t m_nBasicLoadCount = 0;
+    int32_t m_nCurSect = 0;
+    BOOL m_bPrintDisplayedOnly = FALSE;
+    WORD m_wOrientation = 0, m_wPaperSize = 0;
+    int32_t m_nPageOptions = 2147483647;
+    int32_t m_nReportLines = 65;
+    int32_t m_nSpare2 = 2147483647;
+    double m_dGravity = 9.80665;
+    int32_t m_PrintDiv[2] = {2, 2};
+    int32_t m_nNodeSize = 20;
+    int32_t m_nReportFirstPage = 1;
+    int32_t m_DrawState[2] = {0, 0};
+    COLORREF m_GlColor[5] = {};
+    COLORREF m_GlColorEx[5] = {};
+    COLORREF m_FontColor[kFontCount] = {};
+    LOGFONT m_Font[kFontCount];
+    LOGPEN m_Pen[kPenCount];
+    int32_t m_GridDiv[3] = {100, 100, 100}; // cm; 0 unset
+    int32_t m_CalcOption[10] = {};
+    int32_t m_Unit[10] = {};                // [0]: 1 kN system, 0 tf system
+    int32_t m_PrintItems[10] = {0, 10, 20, 31, 33, 35, 50, -1, -1, -1};
+    DesignLoadSelection m_DesignLoads;
+    BOOL m_bReportFocusStress = FALSE;
+    BOOL m_bReportNoBreak = FALSE;
+    int32_t m_SysFontSize[2] = {0, 0};
+    int32_t m_EccChoices[10] = {0, 0, 1, 2, -1, -1, -1, -1, -1, -1};
+    ReservedRow m_Reserved[10];
+    CViewPos m_ViewPos; // current display
+    int32_t m_StressCombo[5] = {};
+    int32_t m_nWorkZ = 0; // work-plane height, hundredths of a centimetre
+    BYTE m_MaxFrame[6] = {};
+    int16_t m_nFrameAxis = 5; // frame filter: 0, 1, 2 = X, Y, Z frame, 5 = whole model
+    int32_t m_nFrameNo = 0;   // frame number of the filter
+    int32_t m_nUndoCount = 15;
+    BOOL m_bSetTitle = TRUE;
+    BOOL m_bBackup = TRUE;
+    int32_t m_nRepOut = 0;
+    int32_t m_nSecOut = 1;
+    CString m_strReportEditor, m_strSectionEditor, m_strCurrentFolder, m_strBackupFolder;
+    int32_t m_nReadCadApp = 0;
+    CString m_strExportFile, m_strCadProgram;
+    int32_t m_nGridColWidthScale = 100;
+    int32_t m_nHtmlLineHeight = 90, m_nHtmlFontSize = 90;
+    int32_t m_nGlLight = 60;
+    CZUV m_ZUV; // model header
+
+    // Record collections. Counted: nodes. Sized: labels, registered views.
+    CTypedPtrArray<CNode> m_NodeArray;
+    CObArray m_SpareA, m_SpareB, m_SpareC, m_SpareD; // kept as a file holds them
+    CTypedPtrArray<CLabel> m_LabelArray;
+    CTypedPtrArray<CViewPos> m_ViewPosArray;
+
+    int32_t m_SavedToolbar[5] = {-1, -1, 0, -1, 0};
+
+private:
+    template <class T> void ResetTable();
+    void FreeRecords();
+    void ReadOptions();
+    void SetNewDocumentDefaults();
+    void RefreshAfterUndoRedo();
+    // Deletes the records of the undo list at or above a level (and, when
+    // dropOldest, those of level 1, lowering the rest by one).
+    void TrimUndoList(UINT fromLevel, bool dropOldest);
+
+    BOOL m_bModified = FALSE;
+    CString m_strPathName;
+    std::vector<DocumentObserver*> m_Observers;
+    std::vector<std::unique_ptr<CUndoInfo>> m_UndoList;
+};
+
+// The text of a node's position for the design sheets: "節点:12(X1/Y2/Z3)".
+CString FormatNodePosition(int nodeIndex);
+// The default name that follows a name: the part before the first digit and
+// the number there plus one (C12 -> C13, 2F -> 3), or the name and "-1".
+CString NextElementName(const CString& name);

@@ -1,0 +1,325 @@
+// The model access layer of the document: getters, the add family with the
+// renumbering of references, finders, deletions and position texts.
+#include "zuv3/document/ZUV3Doc.h"
+
+#include "framework/base/Services.h"
+#include "framework/base/TextUtil.h"
+#include "zuv3/document/RecordKinds.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
+// ---- getters ----
+
+CNode* CZUV3Doc::GetNode(int index)
+{
+    return GetRecord<CNode>(index);
+}
+
+CViewPos* CZUV3Doc::GetViewPos(int index)
+{
+    const int bound = m_ViewPosArray.GetSize();
+    if (index < 0 || index >= bound) {
+        AfxMessageBox(3069u, MB_ICONWARNING);
+        index = 0;
+    }
+    return bound > 0 ? m_ViewPosArray[index] : nullptr;
+}
+
+CString CZUV3Doc::GetOutputLoadName([[maybe_unused]] int index) const
+{
+    // The name comes from the output-load table; while the document holds no
+    // such table there is no output load case to name.
+    return CString();
+}
+
+// ---- references ----
+
+void VisitSignedOneBased(int32_t& stored, const RefVisitor& visit)
+{
+    if (stored == 0 || stored == INT32_MIN)
+        return;
+    const int32_t sign = stored < 0 ? -1 : 1;
+    int32_t index = std::abs(stored) - 1;
+    visit(index);
+    stored = sign * (index + 1);
+}
+
+void CZUV3Doc::ForEachReference(RefKind kind, const RefVisitor& visit)
+{
+    auto visitIndex = [&visit](int32_t& index) {
+        if (index >= 0)
+            visit(index);
+    };
+    switch (kind) {
+    case RefKind::Node:
+        // Holders of node indexes: members (i, j), walls (four corners),
+        // nodal springs, nodal loads, forced displacements, member loads
+        // (i, j), node-group lists, floor-load slots, floor-framing corners.
+        break;
+    case RefKind::Memb:
+        // Holders: restraint changes, member loads, temperature loads.
+        break;
+    case RefKind::Sect:
+        // Holders: the section of every member.
+        break;
+    case RefKind::Mate:
+        // Holders: the material of every section (and wall).
+        break;
+    case RefKind::Group:
+        // Holders: the group of every rigid-floor load.
+        break;
+    case RefKind::Comb:
+        for (CViewPos* view : m_ViewPosArray)
+            if (view)
+                visitIndex(view->m_nOutputLoad);
+        break;
+    case RefKind::DLenb:
+        // Holders: the lateral-restraint reference of every member, stored
+        // as +-(index + 1) (VisitSignedOneBased).
+        break;
+    case RefKind::SLoad:
+        // Holders: floor-framing panel references > 0 (index + 1).
+        break;
+    case RefKind::Slab:
+        // Holders: floor-framing panel references < 0 (-(index + 1)).
+        break;
+    case RefKind::None:
+        break;
+    }
+}
+
+void CZUV3Doc::RaiseReferences(RefKind kind, int at)
+{
+    ForEachReference(kind, [at](int32_t& index) {
+        if (index >= at)
+            ++index;
+    });
+}
+
+void CZUV3Doc::LowerReferences(RefKind kind, int at)
+{
+    ForEachReference(kind, [at](int32_t& index) {
+        if (index > at)
+            --index;
+    });
+}
+
+// ---- add family ----
+
+CNode* CZUV3Doc::AddNode(const CNode& tmpl, int index)
+{
+    const int count = m_ZUV.m_nNode;
+    CNode node(tmpl);
+    if (index < 0) {
+        // A new node on the filtered frame belongs to that frame.
+        if (m_nFrameAxis >= 0 && m_nFrameAxis <= 2)
+            node.m_byFrame[m_nFrameAxis] = static_cast<BYTE>(m_nFrameNo & 0xFF);
+        node.m_nNumber = count + 1;
+    } else {
+        node.UpdateScreenPos();
+    }
+    CNode* rec = InsertRecord<CNode>(node, index);
+    m_ZUV.WidenExtents(rec->m_nX, rec->m_nY);
+    const int first = index < 0 ? count : std::min(index, count);
+    for (int i = first; i < m_ZUV.m_nNode; ++i)
+        if (CNode* n = m_NodeArray[i])
+            n->m_nNumber = i + 1;
+    return rec;
+}
+
+CNode* CZUV3Doc::FindOrAddNode(int x, int y, int z, const BYTE* frames)
+{
+    const int n = std::min<int>(m_ZUV.m_nNode, m_NodeArray.GetSize());
+    for (int i = 0; i < n; ++i) {
+        CNode* node = m_NodeArray[i];
+        if (node && std::llabs(static_cast<long long>(node->m_nX) - x) < 10 &&
+            std::llabs(static_cast<long long>(node->m_nY) - y) < 10 &&
+            std::llabs(static_cast<long long>(node->m_nZ) - z) < 10)
+            return node;
+    }
+    m_ZUV.WidenExtents(x, y, z);
+    CNode node;
+    node.SetCoords(x, y, z);
+    if (frames)
+        for (int a = 0; a < 3; ++a)
+            node.m_byFrame[a] = frames[a];
+    return AddNode(node, -1);
+}
+
+CViewPos* CZUV3Doc::AddViewPos(const CString& name)
+{
+    CViewPos* view = new CViewPos(m_ViewPos);
+    view->SetName(name);
+    m_ViewPosArray.Add(view);
+    SetModifiedFlag();
+    return view;
+}
+
+CLabel* CZUV3Doc::InsertLabel(int& index)
+{
+    CLabel* label = new CLabel;
+    if (index < 0 || index >= m_LabelArray.GetSize()) {
+        index = m_LabelArray.Add(label);
+    } else {
+        m_LabelArray.InsertAt(index, label);
+    }
+    AddUndo(kUndoLabelInserted, nullptr, index);
+    return label;
+}
+
+CLabel* CZUV3Doc::AddLabel(const CString& text, const CRect& rect, const CLabel* tmpl)
+{
+    int index = -1;
+    CLabel* label = InsertLabel(index);
+    AddUndoValue(kUndoLabelText, label->m_strText, index);
+    label->SetText(text);
+    AddUndoValue(kUndoLabelBlock, label->m_block, index);
+    if (tmpl)
+        label->m_block = tmpl->m_block;
+    else
+        label->m_block.font = m_Font[kLabelFont];
+    label->m_block.rect = rect;
+    SetModifiedFlag();
+    return label;
+}
+
+// ---- deletions ----
+
+int CZUV3Doc::DeleteNode(int index)
+{
+    if (!PeekRecord<CNode>(index))
+        return 0;
+    // Records that cannot exist without the node are deleted before it, and
+    // what else refers to a later node moves down by one.
+    LowerReferences(RefKind::Node, index);
+    RemoveRecord<CNode>(index);
+    for (int i = index; i < m_ZUV.m_nNode; ++i)
+        if (CNode* n = m_NodeArray[i])
+            n->m_nNumber = i + 1;
+    return 1;
+}
+
+int CZUV3Doc::DeleteLabel(int index)
+{
+    if (index < 0 || index >= m_LabelArray.GetSize())
+        return 0;
+    CLabel* label = m_LabelArray[index];
+    if (label) {
+        AddUndoValue(kUndoLabelBlock, label->m_block, index);
+        AddUndoValue(kUndoLabelText, label->m_strText, index);
+    }
+    AddUndo(kUndoLabelDeleted, nullptr, index);
+    m_LabelArray.RemoveAt(index);
+    delete label;
+    return 1;
+}
+
+BOOL CZUV3Doc::DeleteSelectedLabels()
+{
+    BOOL any = FALSE;
+    for (int i = m_LabelArray.GetSize() - 1; i >= 0; --i) {
+        CLabel* label = m_LabelArray[i];
+        if (label && label->m_bSelected)
+            any = DeleteLabel(i) || any;
+    }
+    SetModifiedFlag();
+    return any;
+}
+
+// ---- results ----
+
+BOOL CZUV3Doc::ClearResults()
+{
+    SetModifiedFlag();
+    CloseDesignWindow();
+    // Floor loads and floor framings free the member loads they generated,
+    // and the node displacement, end-force and reaction records are deleted.
+    m_ZUV.m_nGeneratedLoads = 0;
+    m_ZUV.m_nStrsPerLoad = 0;
+    if (!m_bResults)
+        return FALSE;
+    m_bResults = FALSE;
+    return TRUE;
+}
+
+int CZUV3Doc::ResolveLoadPaths()
+{
+    // Member loads between two nodes find their member or chain of members
+    // again; without member loads every path is resolved.
+    return 1;
+}
+
+void CZUV3Doc::BuildMemberLengthGraph()
+{
+    // The graph holds one edge per member; with the nodes alone there is
+    // none, and only the load paths are resolved.
+    ResolveLoadPaths();
+}
+
+// ---- texts ----
+
+CString CZUV3Doc::FormatMemberPosition(int nodeI, int nodeJ)
+{
+    CNode* ni = GetNode(nodeI);
+    CNode* nj = GetNode(nodeJ);
+    if (!ni || !nj)
+        return CString();
+    const int a = ni->m_nNumber, b = nj->m_nNumber;
+    const CString& X1 = m_FrameNames[0][ni->m_byFrame[0]];
+    const CString& Y1 = m_FrameNames[1][ni->m_byFrame[1]];
+    const CString& Z1 = m_FrameNames[2][ni->m_byFrame[2]];
+    const CString& X2 = m_FrameNames[0][nj->m_byFrame[0]];
+    const CString& Y2 = m_FrameNames[1][nj->m_byFrame[1]];
+    const CString& Z2 = m_FrameNames[2][nj->m_byFrame[2]];
+    const bool dx = ni->m_byFrame[0] != nj->m_byFrame[0];
+    const bool dy = ni->m_byFrame[1] != nj->m_byFrame[1];
+    const bool dz = ni->m_byFrame[2] != nj->m_byFrame[2];
+    CString s;
+    if (!dz) {
+        if (!dx && !dy)
+            s.Format(L"%i-%i(%s/%s/%s)", a, b, X1, Y1, Z1);
+        else if (!dx)
+            s.Format(L"%i-%i(%s/%s-%s/%s)", a, b, X1, Y1, Y2, Z1);
+        else if (!dy)
+            s.Format(L"%i-%i(%s/%s-%s/%s)", a, b, Y1, X1, X2, Z1);
+        else
+            s.Format(L"%i-%i(%s-%s/%s-%s/%s)", a, b, X1, X2, Y1, Y2, Z1);
+    } else {
+        if (!dx && !dy)
+            s.Format(L"%i-%i(%s/%s/%s-%s)", a, b, X1, Y1, Z1, Z2);
+        else if (!dx)
+            s.Format(L"%i-%i(%s/%s-%s/%s-%s)", a, b, X1, Y1, Y2, Z1, Z2);
+        else if (!dy)
+            s.Format(L"%i-%i(%s/%s-%s/%s-%s)", a, b, Y1, X1, X2, Z1, Z2);
+        else
+            s.Format(L"%i-%i(%s-%s/%s-%s/%s-%s)", a, b, X1, X2, Y1, Y2, Z1, Z2);
+    }
+    return s;
+}
+
+CString FormatNodePosition(int nodeIndex)
+{
+    if (!g_pDoc)
+        return CString();
+    CNode* node = g_pDoc->GetNode(nodeIndex);
+    if (!node)
+        return CString();
+    return CString::Formatted(L"%s:%i(%s/%s/%s)", LoadResString(2504), node->m_nNumber,
+                              g_pDoc->m_FrameNames[0][node->m_byFrame[0]],
+                              g_pDoc->m_FrameNames[1][node->m_byFrame[1]],
+                              g_pDoc->m_FrameNames[2][node->m_byFrame[2]]);
+}
+
+CString NextElementName(const CString& name)
+{
+    const std::wstring& s = name.str();
+    const size_t first = s.find_first_of(L"0123456789");
+    if (first == std::wstring::npos)
+        return name + L"-1";
+    long long value = 0;
+    for (size_t i = first; i < s.size() && s[i] >= L'0' && s[i] <= L'9'; ++i)
+        value = std::min(value * 10 + (s[i] - L'0'), 9999999999LL);
+    return CString(s.substr(0, first)) + CString::Formatted(L"%lld", value + 1);
+}

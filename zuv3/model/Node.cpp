@@ -1,0 +1,467 @@
+#include "zuv3/model/Node.h"
+
+#include "framework/base/File.h"
+#include "framework/base/Util.h"
+#include "zuv3/document/ZUV3Doc.h"
+#include "zuv3/model/HtmlText.h"
+#include "zuv3/model/UnitSystem.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+
+IMPLEMENT_SERIAL(CNode, CElement, VERSIONABLE_SCHEMA | 2)
+
+namespace {
+constexpr double kPi = 3.14159265358979;
+constexpr int kCellTextLength = 29; // a grid cell holds 30 characters with the terminator
+
+// Truncates toward zero into the int32 range (NaN gives 0).
+int32_t TruncToInt(double v)
+{
+    if (!(v == v))
+        return 0;
+    if (v >= 2147483647.0)
+        return INT32_MAX;
+    if (v <= -2147483648.0)
+        return INT32_MIN;
+    return static_cast<int32_t>(v);
+}
+
+bool Bit(int32_t word, int bit) { return ((static_cast<uint32_t>(word) >> bit) & 1u) != 0; }
+
+// The absolute value of the typed integer, without overflow for INT_MIN.
+int AbsInt(const CString& text)
+{
+    long long n = std::llabs(static_cast<long long>(ToInt(text)));
+    return static_cast<int>(std::min<long long>(n, INT_MAX));
+}
+
+// The six restraint flags X, Y, Z, about X, Y, Z as 0 or 1.
+std::array<int, 6> RestraintBits(int32_t restraint)
+{
+    std::array<int, 6> b{};
+    for (int i = 0; i < 6; ++i)
+        b[static_cast<size_t>(i)] = Bit(restraint, i) ? 1 : 0;
+    return b;
+}
+
+void Multiply3(const double* a, const double* b, double* c)
+{
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            double s = 0;
+            for (int k = 0; k < 3; ++k)
+                s += a[i * 3 + k] * b[k * 3 + j];
+            c[i * 3 + j] = s;
+        }
+}
+} // namespace
+
+CNode& CNode::operator=(const CNode& other)
+{
+    if (this == &other)
+        return *this;
+    m_nNumber = other.m_nNumber;
+    m_ptScreen = other.m_ptScreen;
+    m_nX = other.m_nX;
+    m_nY = other.m_nY;
+    m_nZ = other.m_nZ;
+    for (int i = 0; i < 3; ++i) {
+        m_byFrame[i] = other.m_byFrame[i];
+        m_nSkew[i] = other.m_nSkew[i];
+    }
+    m_bySkewOrder = other.m_bySkewOrder;
+    m_nReserved = other.m_nReserved;
+    m_nRestraint = other.m_nRestraint;
+    m_nState = other.m_nState;
+    m_nFloorHeight = other.m_nFloorHeight;
+    m_dWeight = other.m_dWeight;
+    m_dCalcWeight = other.m_dCalcWeight;
+    m_dUplift = other.m_dUplift;
+    return *this;
+}
+
+// ---- file layouts ----
+
+void CNode::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << m_nNumber << m_nX << m_nY << m_nZ;
+        ar << m_nRestraint;
+        ar << m_nSkew[0] << m_nSkew[1] << m_nSkew[2] << m_nReserved;
+        ar << m_byFrame[0] << m_byFrame[1] << m_byFrame[2] << m_bySkewOrder;
+        ar << m_dWeight << m_dCalcWeight << m_dUplift;
+        ar << m_nFloorHeight << m_nState;
+        ar << int32_t(0) << int32_t(0) << int32_t(0);
+        return;
+    }
+    const unsigned schema = ar.GetObjectSchema();
+    if (IsPlaneFrameArchive(ar)) {
+        ReadPlaneRecord(ar);
+        return;
+    }
+    SerializeLoad(ar, schema);
+}
+
+void CNode::SerializeLoad(CArchive& ar, unsigned schema)
+{
+    const bool old = schema == 1;
+    ar >> m_nNumber >> m_nX >> m_nY >> m_nZ;
+    ar >> m_nRestraint;
+    ar >> m_nSkew[0] >> m_nSkew[1] >> m_nSkew[2];
+    if (!old)
+        ar >> m_nReserved;
+    ar >> m_byFrame[0] >> m_byFrame[1] >> m_byFrame[2] >> m_bySkewOrder;
+    ar >> m_dWeight >> m_dCalcWeight >> m_dUplift;
+    ar >> m_nFloorHeight >> m_nState;
+    if (old) {
+        m_nReserved = 0;
+        if (HasSkewAngle())
+            m_bySkewOrder = 1;
+    } else {
+        int32_t spare;
+        ar >> spare >> spare >> spare;
+    }
+    m_nState |= 1;
+    // An unknown rotation order means no skew; it is cleared before the
+    // reaction components are derived from it.
+    if (m_bySkewOrder > 6)
+        m_bySkewOrder = 0;
+    UpdateReactionBits();
+}
+
+void CNode::ReadPlaneRecord(CArchive& ar)
+{
+    if (ar.IsStoring())
+        return;
+    int32_t plane = 0, state = 0;
+    double angle = 0;
+    ar >> m_nNumber >> m_nX >> m_nZ;
+    m_nY = 0;
+    ar >> plane;
+    ar >> angle;
+    ar >> m_byFrame[0] >> m_byFrame[2];
+    ar >> m_dWeight >> m_dCalcWeight >> m_dUplift;
+    ar >> m_nFloorHeight >> state;
+    m_nState = kDefaultState;
+    m_nSkew[0] = m_nSkew[2] = 0;
+    m_nSkew[1] = TruncToInt(angle * -100.0);
+    m_bySkewOrder = m_nSkew[1] != 0 ? 3 : 0;
+    // The plane frame lies in the X-Z plane: the Y translation and the
+    // rotations about X and Z are fixed at every node.
+    int32_t r = 0;
+    SetBitFlag(r, 0, Bit(plane, 0));
+    SetBitFlag(r, 1, 1);
+    SetBitFlag(r, 2, Bit(plane, 1));
+    SetBitFlag(r, 3, 1);
+    SetBitFlag(r, 4, Bit(plane, 2));
+    SetBitFlag(r, 5, 1);
+    SetBitFlag(r, kUpliftBit, Bit(plane, kUpliftBit));
+    m_nRestraint = r;
+}
+
+void CNode::UpdateReactionBits()
+{
+    int32_t s = m_nState & ~(0x3F << 16);
+    const bool skew = IsSkewSupport();
+    for (int i = 0; i < 3; ++i)
+        SetBitFlag(s, 16 + i, skew ? 1 : Bit(m_nRestraint, i));
+    for (int i = 3; i < 6; ++i)
+        SetBitFlag(s, 16 + i, Bit(m_nRestraint, i));
+    m_nState = s;
+}
+
+// ---- geometry ----
+
+void CNode::SetCoords(int x, int y, int z)
+{
+    m_nX = x;
+    m_nY = y;
+    m_nZ = z;
+    UpdateScreenPos();
+}
+
+CPoint CNode::UpdateScreenPos()
+{
+    if (g_pDoc)
+        m_ptScreen = g_pDoc->ProjectToScreen(m_nX, m_nY, m_nZ);
+    return m_ptScreen;
+}
+
+BOOL CNode::IsSkewSupport() const
+{
+    return m_nRestraint != 0 && m_bySkewOrder != 0 && HasSkewAngle();
+}
+
+BOOL CNode::GetSkewTransform(double* T) const
+{
+    if (m_bySkewOrder == 0 || m_bySkewOrder > 6 || !HasSkewAngle())
+        return FALSE;
+    double c[3], s[3];
+    for (int i = 0; i < 3; ++i) {
+        const double a = m_nSkew[i] * kPi / 180.0 / 100.0;
+        c[i] = std::cos(a);
+        s[i] = std::sin(a);
+    }
+    const double R[3][9] = {
+        {1, 0, 0, 0, c[0], -s[0], 0, s[0], c[0]},
+        {c[1], 0, s[1], 0, 1, 0, -s[1], 0, c[1]},
+        {c[2], -s[2], 0, s[2], c[2], 0, 0, 0, 1},
+    };
+    // Rotation orders first->second->third: x-y-z, x-z-y, y-x-z, y-z-x, z-x-y, z-y-x.
+    static const int kOrder[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+    const int* o = kOrder[m_bySkewOrder - 1];
+    double t1[9], t[9];
+    Multiply3(R[o[0]], R[o[1]], t1);
+    Multiply3(t1, R[o[2]], t);
+    for (int i = 0; i < 36; ++i)
+        T[i] = 0;
+    for (int b = 0; b < 2; ++b)
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j)
+                T[(b * 3 + i) * 6 + b * 3 + j] = t[i * 3 + j];
+    return TRUE;
+}
+
+DxfPoint CNode::GetDxfPoint(double k) const
+{
+    double o = 0, e = 0, g = 0;
+    if (g_pDoc) {
+        o = g_pDoc->m_ViewPos.m_nTilt * kPi / 180.0;
+        e = g_pDoc->m_ViewPos.m_nInPlane * kPi / 180.0;
+        g = g_pDoc->m_ViewPos.m_nPlan * kPi / 180.0;
+    }
+    const double X = m_nX / k, Y = m_nY / k, Z = m_nZ / k;
+    const double h = X * std::cos(g) + Y * std::sin(g);
+    const double v = Y * std::cos(g) - X * std::sin(g);
+    DxfPoint p;
+    p.x = h * std::cos(e) + Z * std::sin(e);
+    p.y = std::cos(o) * (Z * std::cos(e) - h * std::sin(e)) - std::sin(o) * v;
+    p.z = 0;
+    return p;
+}
+
+// ---- grid ----
+
+int CNode::GetColumnChoiceCount(int column)
+{
+    if (column >= 4 && column <= 9)
+        return 2;
+    if (column == 10)
+        return 7;
+    if (column >= 14 && column <= 16)
+        return 256;
+    if (column == 17 || column == 18 || column == 21)
+        return 2;
+    return 0;
+}
+
+int CNode::GetColumnChoices(int column, ChoiceList& choices) const
+{
+    choices.items.clear();
+    if (column >= 14 && column <= 16) {
+        const wchar_t* fmt = column == 14 ? L"X%i" : column == 15 ? L"Y%i" : L"Z%i";
+        for (int i = 0; i < 256; ++i)
+            choices.items.push_back(CString::Formatted(fmt, i));
+        return m_byFrame[column - 14];
+    }
+    unsigned id = 0;
+    if (column >= 4 && column <= 9)
+        id = 2532;
+    else if (column == 10)
+        id = 2520;
+    else if (column == 17 || column == 18 || column == 21)
+        id = 2533;
+    if (id == 0)
+        return -1;
+    LoadResStringList(id, choices);
+    for (CString& item : choices.items)
+        item.Truncate(kCellTextLength);
+    CString cell;
+    GetCellText(column, cell);
+    return ToInt(cell);
+}
+
+int CNode::GetCellText(int column, CString& text) const
+{
+    const double ff = UnitSystem::Factor(UnitSystem::Force);
+    switch (column) {
+    case 1: text.Format(L"%.2f", m_nX / 100.0); break;
+    case 2: text.Format(L"%.2f", m_nY / 100.0); break;
+    case 3: text.Format(L"%.2f", m_nZ / 100.0); break;
+    case 4: case 5: case 6: case 7: case 8: case 9:
+        text = LoadResItem(2532, Bit(m_nRestraint, column - 4) ? 1 : 0);
+        break;
+    case 10: text = LoadResItem(2520, m_bySkewOrder); break;
+    case 11: case 12: case 13: text.Format(L"%.2f", m_nSkew[column - 11] / 100.0); break;
+    case 14: text.Format(L"X%u", static_cast<unsigned>(m_byFrame[0])); break;
+    case 15: text.Format(L"Y%u", static_cast<unsigned>(m_byFrame[1])); break;
+    case 16: text.Format(L"Z%u", static_cast<unsigned>(m_byFrame[2])); break;
+    case 17: text = LoadResItem(2533, Bit(m_nState, 1) ? 1 : 0); break;
+    case 18: text = LoadResItem(2533, Bit(m_nState, 2) ? 1 : 0); break;
+    case 19: text.Format(L"%g", m_dWeight / ff); break;
+    case 20: text.Format(L"%.2f", m_nFloorHeight / 100.0); break;
+    case 21: text = LoadResItem(2533, Bit(m_nRestraint, kUpliftBit) ? 1 : 0); break;
+    case 22: text.Format(L"%g", m_dUplift / ff); break;
+    default: text = L"??"; break;
+    }
+    text.Truncate(kCellTextLength);
+    return text.GetLength();
+}
+
+void CNode::ApplySkewClearingRule()
+{
+    const int32_t r = m_nRestraint & ~kUpliftMask;
+    if (r == 0 || r == 7 || r == 15 || r == 63)
+        m_nSkew[0] = m_nSkew[1] = m_nSkew[2] = 0;
+}
+
+int CNode::SetCellText(int column, const CString& text)
+{
+    const double v = ToDouble(text);
+    const int n = AbsInt(text);
+    const double ff = UnitSystem::Factor(UnitSystem::Force);
+    switch (column) {
+    case 1: case 2: case 3: {
+        int32_t* c = column == 1 ? &m_nX : column == 2 ? &m_nY : &m_nZ;
+        const int32_t nv = RoundToInt(v * 100.0);
+        if (nv == *c)
+            return 0;
+        *c = nv;
+        UpdateScreenPos();
+        if (g_pDoc)
+            g_pDoc->ResolveLoadPaths();
+        return 1;
+    }
+    case 4: case 5: case 6: case 7: case 8: case 9: {
+        const int bit = column - 4;
+        if (Bit(m_nRestraint, bit) == (n != 0))
+            return 0;
+        SetBitFlag(m_nRestraint, bit, n);
+        ApplySkewClearingRule();
+        return 1;
+    }
+    case 10:
+        if (n >= 7 || n == m_bySkewOrder)
+            return 0;
+        m_bySkewOrder = static_cast<BYTE>(n);
+        ApplySkewClearingRule();
+        return 1;
+    case 11: case 12: case 13: {
+        const int32_t nv = RoundToInt(std::fmod(v, 180.0) * 100.0);
+        if (nv == m_nSkew[column - 11])
+            return 0;
+        m_nSkew[column - 11] = nv;
+        ApplySkewClearingRule();
+        return 1;
+    }
+    case 14: case 15: case 16: {
+        const int axis = column - 14;
+        const wchar_t letter = static_cast<wchar_t>(L'X' + axis);
+        CString digits = text;
+        digits.TrimLeft();
+        if (!digits.IsEmpty() && digits[0] == letter)
+            digits = digits.Mid(1);
+        const BYTE frame = static_cast<BYTE>(AbsInt(digits) & 0xFF);
+        if (frame == m_byFrame[axis])
+            return 0;
+        m_byFrame[axis] = frame;
+        if (g_pDoc) {
+            g_pDoc->m_MaxFrame[axis] = std::max(g_pDoc->m_MaxFrame[axis], frame);
+            g_pDoc->FillFrameCombo(-1);
+        }
+        return 2;
+    }
+    case 17: case 18: {
+        const int bit = column - 16;
+        if (Bit(m_nState, bit) == (n != 0))
+            return 0;
+        SetBitFlag(m_nState, bit, n);
+        return 2;
+    }
+    case 19: {
+        const double w = std::fabs(ff * v);
+        if (w == m_dWeight)
+            return 0;
+        m_dWeight = w;
+        return 2;
+    }
+    case 20:
+        m_nFloorHeight = RoundToInt(v * 100.0);
+        return g_pDoc && g_pDoc->m_ZUV.m_nWall > 0 ? 1 : 3;
+    case 21:
+        if (Bit(m_nRestraint, kUpliftBit) == (n != 0))
+            return 0;
+        SetBitFlag(m_nRestraint, kUpliftBit, n);
+        return 2;
+    case 22: {
+        const double u = ff * std::fabs(v);
+        if (u == m_dUplift)
+            return 0;
+        m_dUplift = u;
+        return 2;
+    }
+    default:
+        return 0;
+    }
+}
+
+// ---- reports ----
+
+CString CNode::UpliftText(bool html) const
+{
+    const double ff = UnitSystem::Factor(UnitSystem::Force);
+    if (!Bit(m_nRestraint, kUpliftBit))
+        return html ? CString(L"-") : CString(L"  --  ");
+    return CString::Formatted(html ? L"%g" : L"%8.01f", m_dUplift / ff);
+}
+
+CString CNode::GetReportText() const
+{
+    const std::array<int, 6> b = RestraintBits(m_nRestraint);
+    const CString u = UpliftText(false);
+    CString s;
+    if (m_bySkewOrder != 0 && HasSkewAngle()) {
+        s.Format(L"%5i   %11.02f%11.02f%11.02f   %1i - %1i - %1i - %1i - %1i - %1i %8s  %10s\n", m_nNumber,
+                 m_nX / 100.0, m_nY / 100.0, m_nZ / 100.0, b[0], b[1], b[2], b[3], b[4], b[5], u,
+                 LoadResItem(2520, m_bySkewOrder));
+        s.AppendFormat(L"                                   %10s rx=%-7.02f ry=%-7.02f rz=%-7.02f\n",
+                       LoadResString(2521), m_nSkew[0] / 100.0, m_nSkew[1] / 100.0, m_nSkew[2] / 100.0);
+    } else {
+        s.Format(L"%5i   %11.02f%11.02f%11.02f   %1i - %1i - %1i - %1i - %1i - %1i %8s      --    \n", m_nNumber,
+                 m_nX / 100.0, m_nY / 100.0, m_nZ / 100.0, b[0], b[1], b[2], b[3], b[4], b[5], u);
+    }
+    return s;
+}
+
+CString CNode::GetReportHtml() const
+{
+    const std::array<int, 6> b = RestraintBits(m_nRestraint);
+    const CString u = UpliftText(true);
+    CString s;
+    if (m_bySkewOrder != 0 && HasSkewAngle()) {
+        s.Format(L"<tr><td>%i</td><td>%g</td><td>%g</td><td>%g</td><td>%i</td><td>%i</td><td>%i</td><td>%i</td>"
+                 L"<td>%i</td><td>%i</td><td>%s</td><td>%s</td><td>%g</td><td>%g</td><td>%g</td></tr>\n",
+                 m_nNumber, m_nX / 100.0, m_nY / 100.0, m_nZ / 100.0, b[0], b[1], b[2], b[3], b[4], b[5], u,
+                 HtmlEscape(LoadResItem(2520, m_bySkewOrder)), m_nSkew[0] / 100.0, m_nSkew[1] / 100.0,
+                 m_nSkew[2] / 100.0);
+    } else {
+        s.Format(L"<tr><td>%i</td><td>%g</td><td>%g</td><td>%g</td><td>%i</td><td>%i</td><td>%i</td><td>%i</td>"
+                 L"<td>%i</td><td>%i</td><td>%s</td><td>-</td><td>-</td><td>-</td><td>-</td></tr>\n",
+                 m_nNumber, m_nX / 100.0, m_nY / 100.0, m_nZ / 100.0, b[0], b[1], b[2], b[3], b[4], b[5], u);
+    }
+    return s;
+}
+
+void CNode::WriteReportText(CStdioFile& file) const
+{
+    file.WriteString(GetReportText());
+}
+
+void CNode::WriteReportHtml(CStdioFile& file) const
+{
+    file.WriteString(GetReportHtml());
+}
