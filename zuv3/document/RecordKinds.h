@@ -34,11 +34,23 @@ struct RecordTraits<CNode> {
     static void AfterExchange(CZUV3Doc&, CNode& n) { n.UpdateScreenPos(); }
 };
 
+template <>
+struct RecordTraits<CMemb> {
+    static constexpr int kUndoKind = 2;
+    static constexpr unsigned kWarningId = 3056;
+    static constexpr RefKind kRefKind = RefKind::Memb;
+    static constexpr int kPresize = 100;
+    static CTypedPtrArray<CMemb>& Array(CZUV3Doc& d) { return d.m_MembArray; }
+    static int32_t& Count(CZUV3Doc& d) { return d.m_ZUV.m_nMemb; }
+    static CMemb* Add(CZUV3Doc& d, const CMemb& r, int index) { return d.AddMemb(r, index); }
+    static int Delete(CZUV3Doc& d, int index) { return d.DeleteMemb(index); }
+};
+
 template <class... T>
 struct RecordKindList {};
 
 // Every counted table, in the order of the document's collections.
-using CountedRecordKinds = RecordKindList<CNode>;
+using CountedRecordKinds = RecordKindList<CNode, CMemb>;
 
 // Calls f.template operator()<T>() for every kind of the list.
 template <class... T, class F>

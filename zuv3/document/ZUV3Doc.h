@@ -24,6 +24,7 @@
 #include "zuv3/document/UndoInfo.h"
 #include "zuv3/model/GdiRecords.h"
 #include "zuv3/model/Label.h"
+#include "zuv3/model/Memb.h"
 #include "zuv3/model/Node.h"
 #include "zuv3/model/ViewPos.h"
 #include "zuv3/model/ZUV.h"
@@ -126,6 +127,7 @@ public:
     // Index outside the table: the kind's warning, then element 0; null when
     // the table is empty (the caller refuses its operation).
     CNode* GetNode(int index);
+    CMemb* GetMemb(int index);
     CViewPos* GetViewPos(int index);
     // The name of output load case index; empty when there is none.
     CString GetOutputLoadName(int index) const;
@@ -153,6 +155,8 @@ public:
 
     // ---- add family ----
     CNode* AddNode(const CNode& tmpl, int index = -1);
+    // The template's ends are ordered first; the member's number is its slot.
+    CMemb* AddMemb(const CMemb& tmpl, int index = -1);
     // The first node within 0.1 cm (10 units) on every axis, else a new node
     // at the point (with the frame numbers when given), appended.
     CNode* FindOrAddNode(int x, int y, int z, const BYTE* frames = nullptr);
@@ -169,6 +173,8 @@ public:
 
     // ---- deletions ----
     int DeleteNode(int index);
+    // Deletes the restraint changes on the member first.
+    int DeleteMemb(int index);
     int DeleteLabel(int index);
     BOOL DeleteSelectedLabels();
 
@@ -285,6 +291,7 @@ public:
 
     // Record collections. Counted: nodes. Sized: labels, registered views.
     CTypedPtrArray<CNode> m_NodeArray;
+    CTypedPtrArray<CMemb> m_MembArray;
     CObArray m_SpareA, m_SpareB, m_SpareC, m_SpareD; // kept as a file holds them
     CTypedPtrArray<CLabel> m_LabelArray;
     CTypedPtrArray<CViewPos> m_ViewPosArray;

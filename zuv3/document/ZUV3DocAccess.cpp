@@ -17,6 +17,11 @@ CNode* CZUV3Doc::GetNode(int index)
     return GetRecord<CNode>(index);
 }
 
+CMemb* CZUV3Doc::GetMemb(int index)
+{
+    return GetRecord<CMemb>(index);
+}
+
 CViewPos* CZUV3Doc::GetViewPos(int index)
 {
     const int bound = m_ViewPosArray.GetSize();
@@ -57,12 +62,17 @@ void CZUV3Doc::ForEachReference(RefKind kind, const RefVisitor& visit)
         // Holders of node indexes: members (i, j), walls (four corners),
         // nodal springs, nodal loads, forced displacements, member loads
         // (i, j), node-group lists, floor-load slots, floor-framing corners.
+        ForEachRecord<CMemb>([&](CMemb& m, int) {
+            visitIndex(m.m_nNodeI);
+            visitIndex(m.m_nNodeJ);
+        });
         break;
     case RefKind::Memb:
         // Holders: restraint changes, member loads, temperature loads.
         break;
     case RefKind::Sect:
         // Holders: the section of every member.
+        ForEachRecord<CMemb>([&](CMemb& m, int) { visitIndex(m.m_nSection); });
         break;
     case RefKind::Mate:
         // Holders: the material of every section (and wall).
@@ -78,6 +88,7 @@ void CZUV3Doc::ForEachReference(RefKind kind, const RefVisitor& visit)
     case RefKind::DLenb:
         // Holders: the lateral-restraint reference of every member, stored
         // as +-(index + 1) (VisitSignedOneBased).
+        ForEachRecord<CMemb>([&](CMemb& m, int) { VisitSignedOneBased(m.m_nLateralRestraint, visit); });
         break;
     case RefKind::SLoad:
         // Holders: floor-framing panel references > 0 (index + 1).
@@ -126,6 +137,16 @@ CNode* CZUV3Doc::AddNode(const CNode& tmpl, int index)
     for (int i = first; i < m_ZUV.m_nNode; ++i)
         if (CNode* n = m_NodeArray[i])
             n->m_nNumber = i + 1;
+    return rec;
+}
+
+CMemb* CZUV3Doc::AddMemb(const CMemb& tmpl, int index)
+{
+    CMemb memb(tmpl);
+    memb.NormalizeEnds();
+    const int count = m_ZUV.m_nMemb;
+    CMemb* rec = InsertRecord<CMemb>(memb, index);
+    rec->m_nNumber = index < 0 || index > count ? count : index;
     return rec;
 }
 
@@ -198,6 +219,15 @@ int CZUV3Doc::DeleteNode(int index)
     for (int i = index; i < m_ZUV.m_nNode; ++i)
         if (CNode* n = m_NodeArray[i])
             n->m_nNumber = i + 1;
+    return 1;
+}
+
+int CZUV3Doc::DeleteMemb(int index)
+{
+    if (!PeekRecord<CMemb>(index))
+        return 0;
+    LowerReferences(RefKind::Memb, index);
+    RemoveRecord<CMemb>(index);
     return 1;
 }
 

@@ -1,0 +1,425 @@
+#include "zuv3/model/Memb.h"
+
+#include "framework/base/Util.h"
+#include "zuv3/document/ZUV3Doc.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+IMPLEMENT_SERIAL(CMemb, CElement, VERSIONABLE_SCHEMA | 3)
+
+double g_FocusPointInput[6] = {0, 0, 0, 0, 0, 0};
+
+namespace {
+constexpr double kPi = 3.14159265358979;
+
+double AngleRadians(int32_t hundredthsOfDegree)
+{
+    return hundredthsOfDegree * kPi / 180.0 / 100.0;
+}
+} // namespace
+
+// ---- construction and copy ----
+
+CMemb::CMemb() = default;
+
+CMemb::CMemb(int nodeI, int nodeJ, int section, double weight)
+    : m_nSection(section), m_dWeightPerLength(weight), m_nNodeI(nodeI), m_nNodeJ(nodeJ)
+{
+}
+
+CMemb& CMemb::operator=(const CMemb& other)
+{
+    if (this == &other)
+        return *this;
+    m_nSection = other.m_nSection;
+    m_dWeightPerLength = other.m_dWeightPerLength;
+    m_nNodeI = other.m_nNodeI;
+    m_nNodeJ = other.m_nNodeJ;
+    std::copy(std::begin(other.m_szEndCodeI), std::end(other.m_szEndCodeI), m_szEndCodeI);
+    std::copy(std::begin(other.m_szEndCodeJ), std::end(other.m_szEndCodeJ), m_szEndCodeJ);
+    std::copy(std::begin(other.m_nRigidZone), std::end(other.m_nRigidZone), m_nRigidZone);
+    std::copy(std::begin(other.m_dEndSpring), std::end(other.m_dEndSpring), m_dEndSpring);
+    std::copy(std::begin(other.m_dStiffnessFactor), std::end(other.m_dStiffnessFactor), m_dStiffnessFactor);
+    m_nAxisAngle = other.m_nAxisAngle;
+    std::copy(std::begin(other.m_nFocusPoint), std::end(other.m_nFocusPoint), m_nFocusPoint);
+    m_nDesignGroup = other.m_nDesignGroup;
+    m_nSpliceI = other.m_nSpliceI;
+    m_nSpliceJ = other.m_nSpliceJ;
+    m_nBucklingFactor[0] = other.m_nBucklingFactor[0];
+    m_nBucklingFactor[1] = other.m_nBucklingFactor[1];
+    m_nLateralRestraint = other.m_nLateralRestraint;
+    m_nFaceY[0] = other.m_nFaceY[0];
+    m_nFaceY[1] = other.m_nFaceY[1];
+    m_nFaceZ[0] = other.m_nFaceZ[0];
+    m_nFaceZ[1] = other.m_nFaceZ[1];
+    m_nDesignSettingNo = other.m_nDesignSettingNo;
+    std::copy(std::begin(other.m_fReleaseFactor), std::end(other.m_fReleaseFactor), m_fReleaseFactor);
+    return *this;
+}
+
+// ---- file layouts ----
+
+void CMemb::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << m_nNodeI << m_nNodeJ << m_nSection << m_nAxisAngle << m_dWeightPerLength << m_nFlags;
+        for (int k = 0; k < 3; ++k)
+            ar << m_szEndCodeI[k] << m_szEndCodeJ[k];
+        for (int k = 0; k < 6; ++k)
+            ar << m_nRigidZone[k] << m_dEndSpring[k] << m_dStiffnessFactor[k] << m_nFocusPoint[k];
+        ar << m_nSpliceI << m_nSpliceJ << m_nBucklingFactor[0] << m_nBucklingFactor[1];
+        ar << m_nLateralRestraint << m_nDesignGroup;
+        ar << m_nFaceY[0] << m_nFaceY[1] << m_nFaceZ[0] << m_nFaceZ[1];
+        ar << m_nDesignSettingNo;
+        return;
+    }
+    const unsigned schema = ar.GetObjectSchema();
+    if (IsPlaneFrameArchive(ar)) {
+        ReadPlaneRecord(ar);
+        return;
+    }
+    SerializeLoad(ar, schema);
+}
+
+void CMemb::SerializeLoad(CArchive& ar, unsigned schema)
+{
+    int32_t dropped = 0;
+    ar >> m_nNodeI >> m_nNodeJ >> m_nSection >> m_nAxisAngle >> m_dWeightPerLength;
+    if (schema == 1)
+        ar >> dropped;
+    ar >> m_nFlags;
+    for (int k = 0; k < 3; ++k)
+        ar >> m_szEndCodeI[k] >> m_szEndCodeJ[k];
+    m_szEndCodeI[3] = m_szEndCodeJ[3] = 0;
+    for (int k = 0; k < 6; ++k)
+        ar >> m_nRigidZone[k] >> m_dEndSpring[k] >> m_dStiffnessFactor[k] >> m_nFocusPoint[k];
+    if (schema == 1) {
+        for (int k = 0; k < 13; ++k)
+            ar >> dropped;
+        m_nLateralRestraint = -1;
+    } else {
+        ar >> m_nSpliceI >> m_nSpliceJ >> m_nBucklingFactor[0] >> m_nBucklingFactor[1];
+        ar >> m_nLateralRestraint >> m_nDesignGroup;
+        if (schema != 2) {
+            ar >> m_nFaceY[0] >> m_nFaceY[1] >> m_nFaceZ[0] >> m_nFaceZ[1];
+            ar >> m_nDesignSettingNo;
+        }
+    }
+    const unsigned version = LoadedDataVersion();
+    if (version <= 201)
+        m_nFocusPoint[0] = m_nFocusPoint[1] = m_nFocusPoint[2] = 0;
+    if (version < 220)
+        m_nFocusPoint[5] = m_nFocusPoint[2];
+    if (version <= 350)
+        m_nLateralRestraint += 1;
+    m_nFlags |= 1;
+}
+
+void CMemb::ReadPlaneRecord(CArchive& ar)
+{
+    if (ar.IsStoring())
+        return;
+    int32_t codeI = 0, codeJ = 0, dropped = 0;
+    ar >> m_nNodeI >> m_nNodeJ >> m_nSection >> m_dWeightPerLength;
+    ar >> dropped;
+    ar >> codeI >> m_nRigidZone[1] >> m_dEndSpring[1] >> m_dStiffnessFactor[0];
+    ar >> codeJ >> m_nRigidZone[4] >> m_dEndSpring[4] >> m_dStiffnessFactor[2];
+    ar >> dropped >> dropped;
+    ar >> m_dEndSpring[0] >> m_dStiffnessFactor[4];
+    for (int k = 0; k < 6; ++k)
+        ar >> m_nFocusPoint[k];
+    ar >> m_nSpliceI >> m_nSpliceJ >> m_nBucklingFactor[0] >> m_nBucklingFactor[1];
+    ar >> m_nLateralRestraint >> m_nDesignGroup;
+    ar >> m_nFaceY[0] >> m_nFaceY[1] >> m_nFaceZ[0] >> m_nFaceZ[1];
+    ar >> m_nDesignSettingNo;
+    for (int k = 0; k < 12; ++k)
+        ar >> dropped;
+    m_nFlags = INT32_MAX;
+    // The plane frame's end condition is the one about the member y axis;
+    // torsion and bending about z stay rigid. The field holds three code
+    // characters, so a code of more than one digit is cut to them.
+    std::snprintf(m_szEndCodeI, sizeof m_szEndCodeI, "0%i0", static_cast<int>(codeI));
+    std::snprintf(m_szEndCodeJ, sizeof m_szEndCodeJ, "0%i0", static_cast<int>(codeJ));
+    m_nRigidZone[0] = m_nRigidZone[2] = m_nRigidZone[1];
+    m_nRigidZone[3] = m_nRigidZone[5] = m_nRigidZone[4];
+}
+
+// ---- geometry ----
+
+namespace {
+struct EndPoints {
+    int xi = 0, yi = 0, zi = 0, xj = 0, yj = 0, zj = 0;
+};
+
+EndPoints GetEndPoints(const CMemb& m, int first, int second)
+{
+    EndPoints p;
+    if (!g_pDoc)
+        return p;
+    if (CNode* a = g_pDoc->GetNode(first)) {
+        p.xi = a->m_nX;
+        p.yi = a->m_nY;
+        p.zi = a->m_nZ;
+    }
+    if (CNode* b = g_pDoc->GetNode(second)) {
+        p.xj = b->m_nX;
+        p.yj = b->m_nY;
+        p.zj = b->m_nZ;
+    }
+    (void)m;
+    return p;
+}
+
+EndPoints GetEndPoints(const CMemb& m)
+{
+    return GetEndPoints(m, m.m_nNodeI, m.m_nNodeJ);
+}
+
+double Diff(int a, int b)
+{
+    return static_cast<double>(b) - static_cast<double>(a);
+}
+} // namespace
+
+double CMemb::GetLength() const
+{
+    const EndPoints p = GetEndPoints(*this);
+    const double dx = Diff(p.xi, p.xj) / 100.0, dy = Diff(p.yi, p.yj) / 100.0, dz = Diff(p.zi, p.zj) / 100.0;
+    return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+double CMemb::GetClearLength() const
+{
+    const double y = (static_cast<double>(m_nRigidZone[1]) + m_nRigidZone[4]) / 100.0;
+    const double z = (static_cast<double>(m_nRigidZone[2]) + m_nRigidZone[5]) / 100.0;
+    return GetLength() - std::max(y, z);
+}
+
+void CMemb::GetDirectionAngles(double* out3) const
+{
+    const EndPoints p = GetEndPoints(*this);
+    const double dx = Diff(p.xi, p.xj), dy = Diff(p.yi, p.yj), dz = Diff(p.zi, p.zj);
+    out3[0] = std::atan2(dy, dx);
+    out3[1] = std::atan2(dz, dx);
+    out3[2] = std::atan2(dz, dy);
+}
+
+double CMemb::IsForward() const
+{
+    const EndPoints p = GetEndPoints(*this);
+    if (p.xj > p.xi)
+        return -1.0;
+    if (p.xj == p.xi) {
+        if (p.yj > p.yi)
+            return -1.0;
+        if (p.yj == p.yi && p.zj > p.zi)
+            return -1.0;
+    }
+    return 1.0;
+}
+
+double CMemb::GetPlanCos() const
+{
+    const EndPoints p = GetEndPoints(*this);
+    if (p.xi == p.xj)
+        return 0.0;
+    return Diff(p.xi, p.xj) / std::hypot(Diff(p.xi, p.xj), Diff(p.yi, p.yj));
+}
+
+double CMemb::GetPlanSin() const
+{
+    const EndPoints p = GetEndPoints(*this);
+    if (p.yi == p.yj)
+        return 0.0;
+    return Diff(p.yi, p.yj) / std::hypot(Diff(p.xi, p.xj), Diff(p.yi, p.yj));
+}
+
+bool CMemb::IsVertical() const
+{
+    const EndPoints p = GetEndPoints(*this);
+    return p.xi == p.xj && p.yi == p.yj;
+}
+
+int CMemb::IsReversedAlong(int direction) const
+{
+    if (direction > 3)
+        return 0;
+    const EndPoints p = GetEndPoints(*this);
+    if ((direction == 0 || direction == 1) && p.xj < p.xi)
+        return 1;
+    return p.yj < p.yi ? 1 : 0;
+}
+
+int CMemb::WhichEnd(int node) const
+{
+    if (node == m_nNodeI)
+        return 1;
+    if (node == m_nNodeJ)
+        return 2;
+    return 0;
+}
+
+bool CMemb::SetSection(int index)
+{
+    if (index < 0 || index == m_nSection)
+        return false;
+    m_nSection = index;
+    return true;
+}
+
+// ---- axes ----
+
+void BuildDirectionCosines(double* R, double angle, int xi, int yi, int zi, int xj, int yj, int zj)
+{
+    const double dx = Diff(xi, xj), dy = Diff(yi, yj), dz = Diff(zi, zj);
+    const double L = std::sqrt(dx * dx + dy * dy + dz * dz);
+    const double l = dx / L, m = dy / L, n = dz / L;
+    const double c = std::cos(angle), s = std::sin(angle);
+    R[0] = l;
+    R[3] = m;
+    R[6] = n;
+    if (xi == xj && yi == yj) {
+        R[1] = -n * s;
+        R[4] = c;
+        R[7] = 0.0;
+        R[2] = -n * c;
+        R[5] = -s;
+        R[8] = 0.0;
+        return;
+    }
+    const double v = std::sqrt(l * l + m * m);
+    R[1] = -(n * l / v) * s - (m / v) * c;
+    R[4] = -(n * m / v) * s + (l / v) * c;
+    R[7] = v * s;
+    R[2] = -(n * l / v) * c + (m / v) * s;
+    R[5] = -(n * m / v) * c - (l / v) * s;
+    R[8] = v * c;
+}
+
+void BuildTransformMatrix(double* T, double angle, int xi, int yi, int zi, int xj, int yj, int zj)
+{
+    std::fill(T, T + 144, 0.0);
+    double R[9];
+    BuildDirectionCosines(R, angle, xi, yi, zi, xj, yj, zj);
+    for (int b = 0; b < 4; ++b)
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c)
+                T[(b * 3 + r) * 12 + b * 3 + c] = R[r * 3 + c];
+}
+
+void CMemb::GetDirectionCosines(double* R) const
+{
+    const EndPoints p = GetEndPoints(*this);
+    BuildDirectionCosines(R, AngleRadians(m_nAxisAngle), p.xi, p.yi, p.zi, p.xj, p.yj, p.zj);
+}
+
+void CMemb::GetTransformMatrix(double* T) const
+{
+    const EndPoints p = GetEndPoints(*this);
+    BuildTransformMatrix(T, AngleRadians(m_nAxisAngle), p.xi, p.yi, p.zi, p.xj, p.yj, p.zj);
+}
+
+int CMemb::GetDofMap(double* T, int& first, int& second, const int* order) const
+{
+    first = order[m_nNodeI];
+    second = order[m_nNodeJ];
+    if (second < first) {
+        std::swap(first, second);
+        const EndPoints p = GetEndPoints(*this, m_nNodeJ, m_nNodeI);
+        BuildTransformMatrix(T, -AngleRadians(m_nAxisAngle), p.xi, p.yi, p.zi, p.xj, p.yj, p.zj);
+        return 1;
+    }
+    const EndPoints p = GetEndPoints(*this);
+    BuildTransformMatrix(T, AngleRadians(m_nAxisAngle), p.xi, p.yi, p.zi, p.xj, p.yj, p.zj);
+    return 0;
+}
+
+// ---- validating setters ----
+
+bool CMemb::SetRigidZones(double iy, double iz, double jy, double jz)
+{
+    iy = std::fabs(iy);
+    iz = std::fabs(iz);
+    jy = std::fabs(jy);
+    jz = std::fabs(jz);
+    const double L = GetLength();
+    if (iy > L || jy > L || iy + jy > L || iz > L || jz > L || iz + jz > L)
+        return false;
+    m_nRigidZone[1] = RoundToInt(iy * 100.0);
+    m_nRigidZone[2] = RoundToInt(iz * 100.0);
+    m_nRigidZone[4] = RoundToInt(jy * 100.0);
+    m_nRigidZone[5] = RoundToInt(jz * 100.0);
+    m_nRigidZone[0] = static_cast<int32_t>((static_cast<int64_t>(m_nRigidZone[1]) + m_nRigidZone[2]) / 2);
+    m_nRigidZone[3] = static_cast<int32_t>((static_cast<int64_t>(m_nRigidZone[4]) + m_nRigidZone[5]) / 2);
+    return true;
+}
+
+bool CMemb::SetFocusPoints()
+{
+    const double L = GetLength();
+    for (double v : g_FocusPointInput)
+        if (std::fabs(v) > L)
+            return false;
+    for (int k = 0; k < 6; ++k)
+        m_nFocusPoint[k] = RoundToInt(std::fabs(g_FocusPointInput[k]) * 100.0);
+    return true;
+}
+
+bool CMemb::SetJointPositions(double* pos)
+{
+    pos[0] = std::fabs(pos[0]);
+    pos[1] = std::fabs(pos[1]);
+    const double L = GetLength();
+    if (pos[0] > L || pos[1] > L || pos[0] + pos[1] > L)
+        return false;
+    m_nSpliceI = RoundToInt(pos[0] * 100.0);
+    m_nSpliceJ = RoundToInt(pos[1] * 100.0);
+    return true;
+}
+
+void CMemb::GetBucklingLengths(double* out2) const
+{
+    const double L = GetLength();
+    out2[0] = m_nBucklingFactor[0] / 1000.0 * L;
+    out2[1] = m_nBucklingFactor[1] / 1000.0 * L;
+}
+
+// ---- end order ----
+
+void CMemb::SwapEndData()
+{
+    for (int k = 0; k < 3; ++k) {
+        std::swap(m_nRigidZone[k], m_nRigidZone[k + 3]);
+        std::swap(m_dEndSpring[k], m_dEndSpring[k + 3]);
+        std::swap(m_szEndCodeI[k], m_szEndCodeJ[k]);
+    }
+    std::swap(m_fReleaseFactor[3], m_fReleaseFactor[5]);
+    std::swap(m_fReleaseFactor[4], m_fReleaseFactor[6]);
+    m_nAxisAngle = -m_nAxisAngle;
+}
+
+int CMemb::NormalizeEnds()
+{
+    if (m_nNodeJ >= m_nNodeI)
+        return 1;
+    std::swap(m_nNodeI, m_nNodeJ);
+    for (int k = 0; k < 3; ++k) {
+        std::swap(m_nRigidZone[k], m_nRigidZone[k + 3]);
+        std::swap(m_dEndSpring[k], m_dEndSpring[k + 3]);
+        std::swap(m_szEndCodeI[k], m_szEndCodeJ[k]);
+        // Focus points are measured from their own end.
+        std::swap(m_nFocusPoint[k], m_nFocusPoint[k + 3]);
+    }
+    std::swap(m_nSpliceI, m_nSpliceJ);
+    std::swap(m_nFaceY[0], m_nFaceY[1]);
+    std::swap(m_nFaceZ[0], m_nFaceZ[1]);
+    // The lateral restraint spacings keep their side: measured from the
+    // other end now.
+    m_nLateralRestraint = -m_nLateralRestraint;
+    m_nAxisAngle = -m_nAxisAngle;
+    return 0;
+}
