@@ -80,11 +80,91 @@ public:
     // Deletes the pieces and returns every field but the name to its default.
     void Reset();
 
+    // ---- file layouts ----
+    // Schemas 1 to 4 are read; another schema ends the load with the
+    // archive's exception.
     void Serialize(CArchive& ar) override;
     void ReadPlaneRecord(CArchive& ar);
 
     CString GetName() const { return m_strName; }
     void SetName(const CString& name) { m_strName = name.Left(kNameLength); }
+
+    // ---- grid ----
+    static int GetColumnChoiceCount(int column);
+    // Fills the choices of a column (4 types, 5 directions, 13 pieces flag);
+    // returns their number.
+    static int GetColumnChoices(int column, ChoiceList& choices);
+    // The type's item of string 2539 ("??" above 9); the direction's item of
+    // string 2540 ("   -   " for a direct-input load, "??" above 5).
+    CString GetTypeName() const;
+    CString GetDirectionName() const;
+    // The text of a column (at most 29 characters); returns its length.
+    // Showing column 13 reduces the pieces flag to its bit 0.
+    int GetCellText(int column, CString& text);
+    // 0 nothing changed or refused, 1 changed with results invalidated, 2
+    // changed with results kept. index: the load's slot in the document, -1
+    // for a load that is not in it (no undo step for a type change).
+    int SetCellText(int column, const CString& text, int index);
+
+    // ---- parameters in display units ----
+    // Stores six display values as P1..P6 by the type (nothing for type 0
+    // and above 9).
+    void SetParameters(const double display[6]);
+    // The display values of the parameters the type uses; the others are
+    // left as given.
+    void GetParameters(double display[6]) const;
+    // The default parameters of the current type.
+    void SetDefaultParameters();
+    void SetDirectionVector(double x, double y, double z);
+
+    // Swaps node i and node j and mirrors the parameters over the span (cm;
+    // 0: the member's length, or the length of the node path of a chain load).
+    void ReverseEnds(double span);
+
+    // ---- reports ----
+    // The text report lines of the load (its pieces' lines for a chain load).
+    CString GetReportText();
+    // The HTML rows; lines receives the number of text lines they hold.
+    CString GetReportHtml(int& lines);
+    void WriteReportText(CStdioFile& file);
+    // Returns the number of text lines of the rows written.
+    int WriteReportHtml(CStdioFile& file);
+
+    // ---- fixed-end forces ----
+    // Computes the fixed-end forces of a load on one member into cmq and the
+    // load's own CMQ: 1, or 0 for a chain load (nothing written) or a load
+    // whose positions are invalid (after its warning; cmq zeroed, own CMQ
+    // kept). A direct-input load gives its CMQ as entered.
+    int ComputeCmq(MemberForceVector& cmq);
+    // Moves the end moments of the CMQ from the rigid-zone faces to the nodes.
+    void ShiftCmqToNodes(const CMemb& member);
+    // The end shears of the load placed across a plain span of that length
+    // (no rigid zones): 1, or 0 for a direct-input or failing load.
+    int ComputeEndShears(double span, double& qi, double& qj) const;
+
+    // ---- section forces ----
+    // Adds f times the simple-span section forces of the load at position x
+    // (cm from node i) of its member: 1, or 0 after a failed check.
+    int AddSectionForces(double x, double f, SectionForces& out) const;
+
+    // ---- chains of members ----
+    // True when the load lies on the member: its nodes are the member's (in
+    // this order), or one of its pieces joins the member's two nodes.
+    bool IsOnMember(const CMemb& member) const;
+    // The number of elementary pieces of the load over a chain of length T
+    // (cm); 0 when its positions are invalid.
+    int CountSubLoads(double T) const;
+    // Appends the elementary pieces over a chain of length T (0: the length
+    // of the load's member).
+    void Decompose(double T, std::vector<CMLoad>& out) const;
+    // Called on a piece walking the chain at a member of length s with R left
+    // after it: 0 the piece ends here, -1 it moved to the next member, 1 it
+    // was split and remainder carries the rest on the next member, 2 a
+    // uniform piece whose copy (remainder) continues on the next member.
+    int SplitAtPosition(int nextMember, CMLoad& remainder, double R, double s);
+    // Spreads the load over the node path (path member count + 1 nodes):
+    // 1, or 0 when its positions are invalid.
+    int SplitOverChain(const std::vector<int>& path);
 
     // ---- pieces of a chain load ----
     int GetPieceCount() const { return static_cast<int>(m_Pieces.size()); }
@@ -111,5 +191,12 @@ public:
     BYTE m_bRestraint = 0;      // generated secondary-beam reaction that restrains the member
 
 private:
+    void SerializeLoad(CArchive& ar, unsigned schema);
+    // The row of a load on one member.
+    CString GetOwnReportText() const;
+    CString GetOwnReportHtml(int& lines) const;
+    // Places the load again after a grid change (member or chain).
+    void PlaceAfterEdit();
+
     std::vector<std::unique_ptr<CMLoad>> m_Pieces;
 };
