@@ -4,6 +4,7 @@
 #include "framework/base/Util.h"
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv3/model/HtmlText.h"
+#include "zuv3/model/RecordCells.h"
 #include "zuv3/model/UnitSystem.h"
 
 #include <algorithm>
@@ -16,7 +17,6 @@ IMPLEMENT_SERIAL(CNode, CElement, VERSIONABLE_SCHEMA | 2)
 
 namespace {
 constexpr double kPi = 3.14159265358979;
-constexpr int kCellTextLength = 29; // a grid cell holds 30 characters with the terminator
 
 // Truncates toward zero into the int32 range (NaN gives 0).
 int32_t TruncToInt(double v)
@@ -28,15 +28,6 @@ int32_t TruncToInt(double v)
     if (v <= -2147483648.0)
         return INT32_MIN;
     return static_cast<int32_t>(v);
-}
-
-bool Bit(int32_t word, int bit) { return ((static_cast<uint32_t>(word) >> bit) & 1u) != 0; }
-
-// The absolute value of the typed integer, without overflow for INT_MIN.
-int AbsInt(const CString& text)
-{
-    long long n = std::llabs(static_cast<long long>(ToInt(text)));
-    return static_cast<int>(std::min<long long>(n, INT_MAX));
 }
 
 // The six restraint flags X, Y, Z, about X, Y, Z as 0 or 1.
