@@ -22,15 +22,17 @@
 #include "framework/base/Types.h"
 #include "zuv3/document/DocumentObserver.h"
 #include "zuv3/document/UndoInfo.h"
-#include "zuv3/model/GdiRecords.h"
-#include "zuv3/model/Label.h"
 #include "zuv3/model/DLenb.h"
+#include "zuv3/model/GdiRecords.h"
 #include "zuv3/model/Group.h"
 #include "zuv3/model/Hinji.h"
+#include "zuv3/model/Label.h"
+#include "zuv3/model/Mate.h"
 #include "zuv3/model/Memb.h"
 #include "zuv3/model/NDisp.h"
-#include "zuv3/model/Sprg.h"
 #include "zuv3/model/Node.h"
+#include "zuv3/model/Sect.h"
+#include "zuv3/model/Sprg.h"
 #include "zuv3/model/ViewPos.h"
 #include "zuv3/model/ZUV.h"
 
@@ -142,6 +144,8 @@ public:
     CGroup* GetGroup(int index);
     CDLenb* GetDLenb(int index);
     CHinji* GetHinji(int index);
+    CSect* GetSect(int index);
+    CMate* GetMate(int index);
     CViewPos* GetViewPos(int index);
     // The name of output load case index; empty when there is none.
     CString GetOutputLoadName(int index) const;
@@ -181,6 +185,17 @@ public:
     // The first node within 0.1 cm (10 units) on every axis, else a new node
     // at the point (with the frame numbers when given), appended.
     CNode* FindOrAddNode(int x, int y, int z, const BYTE* frames = nullptr);
+    // A copy of the section inserted at the index (appended when negative);
+    // it becomes the current section.
+    CSect* AddSect(const CSect& tmpl, int index = -1);
+    // A copy of the material inserted at the index (appended when negative).
+    CMate* AddMate(const CMate& tmpl, int index = -1);
+    // The index of the first section with exactly that name, -1 when none.
+    int FindSectByName(const CString& name);
+    // Refills the standard-section combo box and selects the index (a
+    // negative index keeps the selection); the selection becomes the current
+    // section.
+    void FillSectionCombo(int index);
     // A copy of the current display under the name (cut to 50 characters),
     // appended to the registered views; no undo step.
     CViewPos* AddViewPos(const CString& name);
@@ -203,6 +218,8 @@ public:
     // Member references to the record become 0, later ones move towards 0.
     int DeleteDLenb(int index);
     int DeleteHinji(int index);
+    int DeleteSect(int index);
+    int DeleteMate(int index);
     int DeleteLabel(int index);
     BOOL DeleteSelectedLabels();
 
@@ -324,7 +341,7 @@ public:
     int32_t m_nGlLight = 60;
     CZUV m_ZUV; // model header
 
-    // Record collections. Counted: nodes. Sized: labels, registered views.
+    // Record collections. Counted: nodes, sections, materials. Sized: labels, registered views.
     CTypedPtrArray<CNode> m_NodeArray;
     CTypedPtrArray<CMemb> m_MembArray;
     CTypedPtrArray<CSprg> m_SprgArray;
@@ -332,6 +349,8 @@ public:
     CTypedPtrArray<CNDisp> m_NDispArray;
     CTypedPtrArray<CHinji> m_HinjiArray;
     CTypedPtrArray<CDLenb> m_DLenbArray;
+    CTypedPtrArray<CSect> m_SectArray;
+    CTypedPtrArray<CMate> m_MateArray;
     CObArray m_SpareA, m_SpareB, m_SpareC, m_SpareD; // kept as a file holds them
     CTypedPtrArray<CLabel> m_LabelArray;
     CTypedPtrArray<CViewPos> m_ViewPosArray;
@@ -359,3 +378,6 @@ CString FormatNodePosition(int nodeIndex);
 // The default name that follows a name: the part before the first digit and
 // the number there plus one (C12 -> C13, 2F -> 3), or the name and "-1".
 CString NextElementName(const CString& name);
+// The index of the first material of the open document with exactly that
+// name, -1 when none.
+int FindMateByName(const CString& name);

@@ -48,6 +48,16 @@ CHinji* CZUV3Doc::GetHinji(int index)
     return GetRecord<CHinji>(index);
 }
 
+CSect* CZUV3Doc::GetSect(int index)
+{
+    return GetRecord<CSect>(index);
+}
+
+CMate* CZUV3Doc::GetMate(int index)
+{
+    return GetRecord<CMate>(index);
+}
+
 CViewPos* CZUV3Doc::GetViewPos(int index)
 {
     const int bound = m_ViewPosArray.GetSize();
@@ -112,6 +122,7 @@ void CZUV3Doc::ForEachReference(RefKind kind, const RefVisitor& visit)
         break;
     case RefKind::Mate:
         // Holders: the material of every section (and wall).
+        ForEachRecord<CSect>([&](CSect& s, int) { visitIndex(s.m_nMaterial); });
         break;
     case RefKind::Group:
         // Holders: the group of every rigid-floor load.
@@ -240,6 +251,35 @@ CNode* CZUV3Doc::FindOrAddNode(int x, int y, int z, const BYTE* frames)
         for (int a = 0; a < 3; ++a)
             node.m_byFrame[a] = frames[a];
     return AddNode(node, -1);
+}
+
+CSect* CZUV3Doc::AddSect(const CSect& tmpl, int index)
+{
+    CSect* rec = InsertRecord<CSect>(tmpl, index);
+    FillSectionCombo(index < 0 ? m_ZUV.m_nSect - 1 : index);
+    return rec;
+}
+
+CMate* CZUV3Doc::AddMate(const CMate& tmpl, int index)
+{
+    return InsertRecord<CMate>(tmpl, index);
+}
+
+int CZUV3Doc::FindSectByName(const CString& name)
+{
+    return FindRecordByName<CSect>(name);
+}
+
+int FindMateByName(const CString& name)
+{
+    return g_pDoc ? g_pDoc->FindRecordByName<CMate>(name) : -1;
+}
+
+void CZUV3Doc::FillSectionCombo(int index)
+{
+    NotifyAll(&DocumentObserver::OnRefreshSectionCombo, index);
+    if (index >= 0)
+        m_nCurSect = index;
 }
 
 CViewPos* CZUV3Doc::AddViewPos(const CString& name)
@@ -409,6 +449,24 @@ int FindMembByText(const CString& text)
             found = i;
     });
     return found;
+}
+
+int CZUV3Doc::DeleteSect(int index)
+{
+    if (!PeekRecord<CSect>(index))
+        return 0;
+    LowerReferences(RefKind::Sect, index);
+    RemoveRecord<CSect>(index);
+    return 1;
+}
+
+int CZUV3Doc::DeleteMate(int index)
+{
+    if (!PeekRecord<CMate>(index))
+        return 0;
+    LowerReferences(RefKind::Mate, index);
+    RemoveRecord<CMate>(index);
+    return 1;
 }
 
 int CZUV3Doc::DeleteLabel(int index)

@@ -4,7 +4,7 @@
 #include "framework/base/Util.h"
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv3/model/HtmlText.h"
-#include "zuv3/model/RecordCells.h"
+#include "zuv3/model/CellText.h"
 
 #include <algorithm>
 
@@ -214,7 +214,7 @@ int CGroup::GetCellText(int column, CString& text) const
             text.Format(L"%i:%s", 0, LoadResItem(2592, 0));
         break;
     case 4: case 5: case 6: case 7: case 8: case 9: {
-        const int b = Bit(m_nFlags, column - 4) ? 1 : 0;
+        const int b = TestBit(m_nFlags, column - 4) ? 1 : 0;
         text.Format(L"%i:%s", b, LoadResItem(2593, b));
         break;
     }
@@ -234,7 +234,7 @@ int CGroup::GetCellText(int column, CString& text) const
 
 int CGroup::SetCellText(int column, const CString& text)
 {
-    const int n = AbsInt(text);
+    const int n = AbsCellInt(text);
     switch (column) {
     case 1: {
         CString name = text;
@@ -256,13 +256,13 @@ int CGroup::SetCellText(int column, const CString& text)
             m_nFlags |= kInvalidBit;
             return 1;
         }
-        if (!IsInvalid() && Bit(m_nFlags, 6) == (n != 0))
+        if (!IsInvalid() && TestBit(m_nFlags, 6) == (n != 0))
             return 0;
         m_nFlags &= ~kInvalidBit;
         SetBitFlag(m_nFlags, 6, n);
         return 1;
     case 4: case 5: case 6: case 7: case 8: case 9:
-        if (Bit(m_nFlags, column - 4) == (n != 0))
+        if (TestBit(m_nFlags, column - 4) == (n != 0))
             return 0;
         SetBitFlag(m_nFlags, column - 4, n);
         return 1;
@@ -303,7 +303,7 @@ CString CGroup::GetReportText(int index, int* rows) const
     } else {
         int b[6];
         for (int i = 0; i < 6; ++i)
-            b[i] = Bit(m_nFlags, i) ? 1 : 0;
+            b[i] = TestBit(m_nFlags, i) ? 1 : 0;
         s.Format(L"%5i %s  %s   %i - %i - %i   %i - %i - %i \n", number, name, LoadResItem(2591, 2), b[0], b[1], b[2],
                  b[3], b[4], b[5]);
     }
@@ -345,7 +345,7 @@ CString CGroup::GetReportHtml(int index, int* rows) const
     } else {
         int b[6];
         for (int i = 0; i < 6; ++i)
-            b[i] = Bit(m_nFlags, i) ? 1 : 0;
+            b[i] = TestBit(m_nFlags, i) ? 1 : 0;
         s.Format(L"<tr><td>%i</td><td>%s</td><td>%s</td><td>-</td><td>-</td><td>%i</td><td>%i</td><td>%i</td>"
                  L"<td>%i</td><td>%i</td><td>%i</td></tr>",
                  number, name, HtmlEscape(LoadResItem(2591, 2)), b[0], b[1], b[2], b[3], b[4], b[5]);

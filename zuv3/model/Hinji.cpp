@@ -4,7 +4,7 @@
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv3/model/HtmlText.h"
 #include "zuv3/model/NDisp.h"
-#include "zuv3/model/RecordCells.h"
+#include "zuv3/model/CellText.h"
 #include "zuv3/model/Sect.h"
 
 #include <algorithm>
@@ -94,7 +94,7 @@ int CHinji::SetCellText(int column, const CString& text)
         if (text.Find(L'-') >= 0) {
             member = FindMembByText(text);
         } else {
-            const int n = AbsInt(text);
+            const int n = AbsCellInt(text);
             if (g_pDoc && n >= 1 && n <= g_pDoc->m_ZUV.m_nMemb)
                 member = n - 1;
         }
@@ -104,7 +104,7 @@ int CHinji::SetCellText(int column, const CString& text)
         return 1;
     }
     case 2: {
-        const int n = AbsInt(text);
+        const int n = AbsCellInt(text);
         if (n == m_nLoadNo)
             return 0;
         m_nLoadNo = n;

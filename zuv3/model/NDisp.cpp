@@ -2,7 +2,7 @@
 
 #include "framework/base/File.h"
 #include "zuv3/document/ZUV3Doc.h"
-#include "zuv3/model/RecordCells.h"
+#include "zuv3/model/CellText.h"
 
 #include <algorithm>
 #include <climits>
@@ -73,7 +73,7 @@ int CNDisp::GetCellText(int column, CString& text) const
 
 int CNDisp::SetCellText(int column, const CString& text)
 {
-    const int n = AbsInt(text);
+    const int n = AbsCellInt(text);
     switch (column) {
     case 1: {
         const int count = g_pDoc ? g_pDoc->m_ZUV.m_nNode : 0;

@@ -3,8 +3,8 @@
 #include "framework/base/File.h"
 #include "framework/base/Util.h"
 #include "zuv3/document/ZUV3Doc.h"
+#include "zuv3/model/CellText.h"
 #include "zuv3/model/HtmlText.h"
-#include "zuv3/model/RecordCells.h"
 #include "zuv3/model/UnitSystem.h"
 
 #include <algorithm>
@@ -29,6 +29,8 @@ int32_t TruncToInt(double v)
         return INT32_MIN;
     return static_cast<int32_t>(v);
 }
+
+bool Bit(int32_t word, int bit) { return ((static_cast<uint32_t>(word) >> bit) & 1u) != 0; }
 
 // The six restraint flags X, Y, Z, about X, Y, Z as 0 or 1.
 std::array<int, 6> RestraintBits(int32_t restraint)
@@ -313,7 +315,7 @@ void CNode::ApplySkewClearingRule()
 int CNode::SetCellText(int column, const CString& text)
 {
     const double v = ToDouble(text);
-    const int n = AbsInt(text);
+    const int n = AbsCellInt(text);
     const double ff = UnitSystem::Factor(UnitSystem::Force);
     switch (column) {
     case 1: case 2: case 3: {
@@ -356,7 +358,7 @@ int CNode::SetCellText(int column, const CString& text)
         digits.TrimLeft();
         if (!digits.IsEmpty() && digits[0] == letter)
             digits = digits.Mid(1);
-        const BYTE frame = static_cast<BYTE>(AbsInt(digits) & 0xFF);
+        const BYTE frame = static_cast<BYTE>(AbsCellInt(digits) & 0xFF);
         if (frame == m_byFrame[axis])
             return 0;
         m_byFrame[axis] = frame;

@@ -3,7 +3,7 @@
 #include "framework/base/File.h"
 #include "framework/base/Util.h"
 #include "zuv3/document/ZUV3Doc.h"
-#include "zuv3/model/RecordCells.h"
+#include "zuv3/model/CellText.h"
 #include "zuv3/model/UnitSystem.h"
 
 #include <algorithm>
@@ -76,7 +76,7 @@ int CSprg::GetCellText(int column, CString& text) const
 int CSprg::SetCellText(int column, const CString& text)
 {
     if (column == 1) {
-        const int n = AbsInt(text);
+        const int n = AbsCellInt(text);
         const int count = g_pDoc ? g_pDoc->m_ZUV.m_nNode : 0;
         if (n <= 0 || n > count || n == m_nNode + 1)
             return 0;

@@ -1,4 +1,4 @@
-// Small helpers of the records' grid cells and report values.
+// Grid cell texts shared by the record tables.
 #pragma once
 
 #include "framework/base/String.h"
@@ -12,15 +12,16 @@
 // A grid cell holds 30 characters with the terminator.
 constexpr int kCellTextLength = 29;
 
-// The absolute value of the typed integer, without overflow for INT_MIN.
-inline int AbsInt(const CString& text)
+// The absolute value of the typed integer (leading-text conversion), without
+// overflow for INT_MIN.
+inline int AbsCellInt(const CString& text)
 {
     const long long n = std::llabs(static_cast<long long>(ToInt(text)));
     return static_cast<int>(std::min<long long>(n, INT_MAX));
 }
 
 // True when bit (0..31) of the word is set.
-inline bool Bit(uint32_t word, int bit)
+inline bool TestBit(uint32_t word, int bit)
 {
     return ((word >> bit) & 1u) != 0;
 }
