@@ -1,7 +1,14 @@
 #include "zuv3/model/Memb.h"
 
+#include "framework/base/File.h"
 #include "framework/base/Util.h"
 #include "zuv3/document/ZUV3Doc.h"
+#include "zuv3/model/CellText.h"
+#include "zuv3/model/GeometryHelpers.h"
+#include "zuv3/model/HtmlText.h"
+#include "zuv3/model/Mate.h"
+#include "zuv3/model/Sect.h"
+#include "zuv3/model/UnitSystem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -146,6 +153,21 @@ void CMemb::ReadPlaneRecord(CArchive& ar)
     std::snprintf(m_szEndCodeJ, sizeof m_szEndCodeJ, "0%i0", static_cast<int>(codeJ));
     m_nRigidZone[0] = m_nRigidZone[2] = m_nRigidZone[1];
     m_nRigidZone[3] = m_nRigidZone[5] = m_nRigidZone[4];
+}
+
+CSect* CMemb::GetSectionOf() const
+{
+    if (!g_pDoc || m_nSection < 0 || m_nSection >= g_pDoc->m_ZUV.m_nSect)
+        return nullptr;
+    return g_pDoc->PeekRecord<CSect>(m_nSection);
+}
+
+CMate* CMemb::GetMaterialOf() const
+{
+    const CSect* s = GetSectionOf();
+    if (!s || s->m_nMaterial < 0 || s->m_nMaterial >= g_pDoc->m_ZUV.m_nMate)
+        return nullptr;
+    return g_pDoc->PeekRecord<CMate>(s->m_nMaterial);
 }
 
 // ---- geometry ----
@@ -422,4 +444,155 @@ int CMemb::NormalizeEnds()
     m_nLateralRestraint = -m_nLateralRestraint;
     m_nAxisAngle = -m_nAxisAngle;
     return 0;
+}
+
+// ---- stiffness ----
+
+namespace {
+// The end conditions of the clear span in one bending plane: the code of
+// each end after the restraint-change factor, and its flexibility.
+struct BendingEnd {
+    char code = '0';
+    double alpha = 0; // K * L / (4 EI) of a semi-rigid end
+};
+
+BendingEnd EffectiveEnd(char code, double spring, float factor, double L, double EI)
+{
+    BendingEnd e;
+    e.code = code == '0' || code == '1' ? code : '2';
+    double K = spring;
+    if (factor < 1.0f) {
+        if (e.code == '0') {
+            e.code = '1';
+            K = 0;
+        } else if (e.code == '2') {
+            K *= factor;
+        }
+    }
+    e.alpha = e.code == '1' ? 0.0 : K * L / (4.0 * EI);
+    return e;
+}
+
+// The coefficients of 12EI/L^3, 6EI/L^2 and 4EI/L for the two ends.
+void BendingCoefficients(const BendingEnd& i, const BendingEnd& j, double beta, double& cd, double& cv, double& cm)
+{
+    const double ai = i.alpha, aj = j.alpha;
+    if (i.code == '1' && j.code == '1') {
+        cd = cv = cm = 0;
+    } else if (i.code == '0' && j.code == '0') {
+        cd = cv = 1.0 / (1.0 + 2.0 * beta);
+        cm = (1.0 + beta / 2.0) / (1.0 + 2.0 * beta);
+    } else if (i.code == '0') {
+        const double D = (1.0 + 4.0 * aj) * beta + 2.0 * aj + 2.0;
+        cd = (1.0 + 4.0 * aj) / (2.0 * D);
+        cv = 2.0 * aj / D;
+        cm = 4.0 * aj * (1.0 + beta / 2.0) / (2.0 * D);
+    } else if (j.code == '0') {
+        const double D = (1.0 + 4.0 * ai) * beta + 2.0 * ai + 2.0;
+        cd = (1.0 + 4.0 * ai) / (2.0 * D);
+        cv = (1.0 + 2.0 * ai) / D;
+        cm = (4.0 * ai * (1.0 + beta / 2.0) + 3.0) / (2.0 * D);
+    } else {
+        const double S = 4.0 * ai * aj + ai + aj;
+        const double D = 2.0 * (1.0 + ai) * (1.0 + aj) - 0.5 + S * beta;
+        cd = S / (2.0 * D);
+        cv = (2.0 * ai * aj + aj) / D;
+        cm = ((1.0 + beta / 2.0) * 4.0 * ai * aj + 3.0 * aj) / (2.0 * D);
+    }
+}
+
+// Half the Timoshenko parameter of one bending plane (1e20 when the shear
+// stiffness is released).
+double ShearParameter(double release, double phiAs, double phiI, double Es, double Gs, double I, double As, double L)
+{
+    if (release * phiAs == 0.0)
+        return 1e20;
+    const bool ignore = (g_pDoc && g_pDoc->ShearDeformationMode() == 2) || Gs * As == 0.0;
+    const double p = ignore ? 0.0 : 6.0 * Es * I / (Gs * As);
+    return p / (L * L) * phiI / phiAs / release;
+}
+} // namespace
+
+void CMemb::GetStiffnessMatrix(const CSect& section, const CMate& material, double* K, double length)
+{
+    m_nRigidZone[0] = static_cast<int32_t>((static_cast<double>(m_nRigidZone[1]) + m_nRigidZone[2]) * 0.5);
+    m_nRigidZone[3] = static_cast<int32_t>((static_cast<double>(m_nRigidZone[4]) + m_nRigidZone[5]) * 0.5);
+
+    const double L = length != 0.0 ? length : GetLength();
+    const double E = material.m_dYoungModulus;
+    const double G = material.m_dShearModulus != 0.0 ? material.m_dShearModulus : 1e-5;
+    double Es = 0, Gs = 0;
+    if (g_pDoc)
+        if (const CMate* sm = g_pDoc->GetMate(section.m_nMaterial)) {
+            Es = sm->m_dYoungModulus;
+            Gs = sm->m_dShearModulus;
+        }
+    double a[6];
+    for (int k = 0; k < 6; ++k)
+        a[k] = m_nRigidZone[k] / 100.0;
+    const double Lx = L - (a[3] + a[0]);
+    const double Ly = L - (a[4] + a[1]);
+    const double Lz = L - (a[5] + a[2]);
+
+    const double* P = section.m_dProp;
+    const double* phi = m_dStiffnessFactor;
+    const double EA = E * P[kPropA] * phi[0];
+    const double GJ = G * P[kPropIx] * phi[3];
+    const double EIy = E * P[kPropIy] * phi[4];
+    const double EIz = E * P[kPropIz] * phi[5];
+    const double* r = nullptr;
+    double release[7];
+    for (int k = 0; k < 7; ++k)
+        release[k] = m_fReleaseFactor[k];
+    r = release;
+    const double betaY = ShearParameter(r[2], phi[2], phi[4], Es, Gs, P[kPropIy], P[kPropAsz], Ly);
+    const double betaZ = ShearParameter(r[1], phi[1], phi[5], Es, Gs, P[kPropIz], P[kPropAsy], Lz);
+
+    double k6[36] = {};
+    k6[0 * 6 + 0] = EA / Lx * r[0];
+    if (m_szEndCodeI[0] != '1' && m_szEndCodeJ[0] != '1')
+        k6[3 * 6 + 3] = GJ / Lx;
+
+    double cd, cv, cm;
+    // Bending about y: w and the rotation about y.
+    BendingCoefficients(EffectiveEnd(m_szEndCodeI[1], m_dEndSpring[1], m_fReleaseFactor[3], Ly, EIy),
+                        EffectiveEnd(m_szEndCodeJ[1], m_dEndSpring[4], m_fReleaseFactor[5], Ly, EIy), betaY, cd, cv,
+                        cm);
+    k6[2 * 6 + 2] = 12.0 * EIy / (Ly * Ly * Ly) * cd;
+    k6[2 * 6 + 4] = k6[4 * 6 + 2] = 6.0 * EIy / (Ly * Ly) * cv;
+    k6[4 * 6 + 4] = 4.0 * EIy / Ly * cm;
+    // Bending about z: v and the rotation about z.
+    BendingCoefficients(EffectiveEnd(m_szEndCodeI[2], m_dEndSpring[2], m_fReleaseFactor[4], Lz, EIz),
+                        EffectiveEnd(m_szEndCodeJ[2], m_dEndSpring[5], m_fReleaseFactor[6], Lz, EIz), betaZ, cd, cv,
+                        cm);
+    k6[1 * 6 + 1] = 12.0 * EIz / (Lz * Lz * Lz) * cd;
+    k6[1 * 6 + 5] = k6[5 * 6 + 1] = -6.0 * EIz / (Lz * Lz) * cv;
+    k6[5 * 6 + 5] = 4.0 * EIz / Lz * cm;
+
+    // The clear span's cantilever stiffness in all four blocks, carried to
+    // the nodes through the rigid arms and the equilibrium of the span.
+    for (int row = 0; row < 12; ++row)
+        for (int col = 0; col < 12; ++col)
+            K[row * 12 + col] = k6[(row % 6) * 6 + col % 6];
+    double T[144] = {};
+    for (int d = 0; d < 12; ++d)
+        T[d * 12 + d] = d < 6 ? -1.0 : 1.0;
+    T[4 * 12 + 2] = Ly + a[1];
+    T[5 * 12 + 1] = -(Lz + a[2]);
+    T[10 * 12 + 8] = a[4];
+    T[11 * 12 + 7] = -a[5];
+    TransformMatrix(K, T, 12);
+}
+
+bool CMemb::SetSelfWeight(double factor)
+{
+    const CSect* s = GetSectionOf();
+    const CMate* m = GetMaterialOf();
+    if (!s || !m)
+        return false;
+    const double flin = UnitSystem::Factor(UnitSystem::ForcePerLength);
+    const double f5 = UnitSystem::Factor(UnitSystem::PerVolume);
+    const double shown = m->m_dUnitWeight * f5 * s->m_dProp[kPropA] * factor / flin;
+    m_dWeightPerLength = flin * std::trunc(shown * 100.0 + 0.5) / 100.0;
+    return true;
 }
