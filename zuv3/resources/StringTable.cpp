@@ -10,6 +10,7 @@ const StringTableEntry kStrings[] = {
 #include "zuv3/resources/strings/Nodes.inc"
 #include "zuv3/resources/strings/Views.inc"
 #include "zuv3/resources/strings/Labels.inc"
+#include "zuv3/resources/strings/Options.inc"
 };
 } // namespace
 
