@@ -414,3 +414,12 @@ void AdjustEndForcesForPins(const CMemb& member, const CSect* section, MemberFor
 {
     ApplyEndReleases(GetEndReleaseData(member, section), q);
 }
+
+void ShiftEndMomentsToNodes(const CMemb& member, MemberForceVector& q)
+{
+    const int32_t* rz = member.m_nRigidZone;
+    q[kCmqMyi] -= q[kCmqQzi] * (rz[1] / 100.0);
+    q[kCmqMzi] += q[kCmqQyi] * (rz[2] / 100.0);
+    q[kCmqMyj] += q[kCmqQzj] * (rz[4] / 100.0);
+    q[kCmqMzj] -= q[kCmqQyj] * (rz[5] / 100.0);
+}

@@ -76,5 +76,8 @@ void ApplyEndReleases(const EndReleaseData& r, MemberForceVector& q);
 // properties; without a section or material the spring ratios and shear
 // parameters are 0).
 EndReleaseData GetEndReleaseData(const CMemb& member, const CSect* section);
+// Moves the end moments of fixed-end forces from the rigid-zone faces to the
+// nodes with the end shears.
+void ShiftEndMomentsToNodes(const CMemb& member, MemberForceVector& q);
 // ApplyEndReleases with the member's data.
 void AdjustEndForcesForPins(const CMemb& member, const CSect* section, MemberForceVector& q);

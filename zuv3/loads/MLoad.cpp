@@ -2,30 +2,26 @@
 
 #include "framework/base/File.h"
 #include "framework/base/Services.h"
+#include "framework/base/Util.h"
 #include "zuv3/document/RecordKinds.h"
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv3/loads/EndForceFormulas.h"
 #include "zuv3/loads/LoadLookups.h"
+#include "zuv3/model/CellText.h"
 #include "zuv3/model/HtmlText.h"
+#include "zuv3/model/NDisp.h"
 #include "zuv3/model/UnitSystem.h"
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
 #include <utility>
 
 IMPLEMENT_SERIAL(CMLoad, CObject, VERSIONABLE_SCHEMA | 4)
 
 namespace {
-constexpr int kCellTextLength = 29; // a grid cell holds 30 characters with the terminator
-
-int AbsInt(const CString& text)
-{
-    const long long n = std::llabs(static_cast<long long>(ToInt(text)));
-    return static_cast<int>(std::min<long long>(n, INT_MAX));
-}
-
 double Factor(int quantity)
 {
     return UnitSystem::Factor(quantity);
@@ -66,16 +62,22 @@ double KindFactor(ParamKind kind)
     }
 }
 
-// The display factor of each CMQ slot: forces 0..2 and 6..8, moments else.
-double CmqFactor(int slot)
-{
-    const int k = slot % 6;
-    return slot < 12 && k < 3 ? Factor(UnitSystem::Force) : Factor(UnitSystem::Moment);
-}
-
 CMemb* MemberOf(int index)
 {
     return GetRecordWarnOnce<CMemb>(index);
+}
+
+// The distance between two nodes in cm.
+double NodeDistance(int a, int b)
+{
+    CNode* p = g_pDoc->GetNode(a);
+    CNode* q = g_pDoc->GetNode(b);
+    if (!p || !q)
+        return 0;
+    const double dx = (static_cast<double>(q->m_nX) - p->m_nX) / 100.0;
+    const double dy = (static_cast<double>(q->m_nY) - p->m_nY) / 100.0;
+    const double dz = (static_cast<double>(q->m_nZ) - p->m_nZ) / 100.0;
+    return std::sqrt(dx * dx + dy * dy + dz * dz);
 }
 
 } // namespace
@@ -231,7 +233,7 @@ void CMLoad::ReadPlaneRecord(CArchive& ar)
     const double dx = static_cast<double>(nj->m_nX) - ni->m_nX;
     const double dz = static_cast<double>(nj->m_nZ) - ni->m_nZ;
     const double angle = std::atan2(dz, dx);
-    if (dx == 0 || (angle <= M_PI / 2 && angle >= -M_PI / 2))
+    if (dx == 0 || (angle <= std::numbers::pi / 2 && angle >= -std::numbers::pi / 2))
         return;
     if (m_nType == kDirect) {
         negate({2, 4, 8, 10, 14, 16});
@@ -368,7 +370,7 @@ int CMLoad::GetCellText(int column, CString& text)
 
 int CMLoad::SetCellText(int column, const CString& text, int index)
 {
-    const int n = AbsInt(text);
+    const int n = AbsCellInt(text);
     const double v = ToDouble(text);
     const double F = Factor(UnitSystem::Force), M = Factor(UnitSystem::Moment);
     const double W = Factor(UnitSystem::ForcePerLength), A = Factor(UnitSystem::ForcePerArea);
@@ -386,8 +388,7 @@ int CMLoad::SetCellText(int column, const CString& text, int index)
         if (m_nLoadCase == n)
             return 0;
         m_nLoadCase = n;
-        if (g_pDoc && g_pDoc->m_nBasicLoadCount < n + 1)
-            g_pDoc->m_nBasicLoadCount = n + 1;
+        RaiseBasicLoadCount(n);
         break;
     case 4:
         if (n > 9 || n == m_nType)
@@ -494,7 +495,7 @@ void CMLoad::ReverseEnds(double span)
             std::vector<int> path;
             const int count = g_pDoc->GetNodePath(m_nNodeI, m_nNodeJ, path);
             for (int k = 0; k + 1 < count; ++k)
-                L += g_pDoc->NodeDistance(path[k], path[k + 1]);
+                L += NodeDistance(path[k], path[k + 1]);
         } else if (memb) {
             L = memb->GetLength();
         }

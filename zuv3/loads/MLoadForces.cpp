@@ -10,6 +10,7 @@
 #include "zuv3/model/Memb.h"
 
 #include <cmath>
+#include <string_view>
 
 namespace {
 
@@ -139,11 +140,7 @@ int CMLoad::ComputeCmq(MemberForceVector& cmq)
 
 void CMLoad::ShiftCmqToNodes(const CMemb& member)
 {
-    const RigidZones r(member);
-    m_Cmq[kCmqMyi] -= m_Cmq[kCmqQzi] * r.yi;
-    m_Cmq[kCmqMzi] += m_Cmq[kCmqQyi] * r.zi;
-    m_Cmq[kCmqMyj] += m_Cmq[kCmqQzj] * r.yj;
-    m_Cmq[kCmqMzj] -= m_Cmq[kCmqQyj] * r.zj;
+    ShiftEndMomentsToNodes(member, m_Cmq);
 }
 
 int CMLoad::ComputeEndShears(double span, double& qi, double& qj) const
