@@ -120,6 +120,18 @@ void CZUV3Doc::ForEachReference(RefKind kind, const RefVisitor& visit)
                 n = static_cast<unsigned>(index);
             }
         });
+        ForEachRecord<CWall>([&](CWall& w, int) {
+            for (int32_t& c : w.m_nCorner)
+                visitIndex(c);
+        });
+        ForEachRecord<CSLoad>([&](CSLoad& r, int) {
+            for (int32_t& n : r.m_nNode)
+                visitIndex(n);
+        });
+        ForEachRecord<CSlab>([&](CSlab& r, int) {
+            for (int32_t& c : r.m_nCorner)
+                visitIndex(c);
+        });
         break;
     case RefKind::Memb:
         // Holders: restraint changes, member loads, temperature loads.
@@ -138,6 +150,7 @@ void CZUV3Doc::ForEachReference(RefKind kind, const RefVisitor& visit)
     case RefKind::Mate:
         // Holders: the material of every section (and wall).
         ForEachRecord<CSect>([&](CSect& s, int) { visitIndex(s.m_nMaterial); });
+        ForEachRecord<CWall>([&](CWall& w, int) { visitIndex(w.m_nMaterial); });
         break;
     case RefKind::Group:
         // Holders: the group of every rigid-floor load.
@@ -155,9 +168,19 @@ void CZUV3Doc::ForEachReference(RefKind kind, const RefVisitor& visit)
         break;
     case RefKind::SLoad:
         // Holders: floor-framing panel references > 0 (index + 1).
+        ForEachRecord<CSlab>([&](CSlab& r, int) {
+            for (int32_t& p : r.m_nPanel)
+                if (p > 0)
+                    VisitSignedOneBased(p, visit);
+        });
         break;
     case RefKind::Slab:
         // Holders: floor-framing panel references < 0 (-(index + 1)).
+        ForEachRecord<CSlab>([&](CSlab& r, int) {
+            for (int32_t& p : r.m_nPanel)
+                if (p < 0)
+                    VisitSignedOneBased(p, visit);
+        });
         break;
     case RefKind::None:
         break;
@@ -520,6 +543,8 @@ BOOL CZUV3Doc::ClearResults()
     CloseDesignWindow();
     // Floor loads and floor framings free the member loads they generated,
     // and the node displacement, end-force and reaction records are deleted.
+    ForEachRecord<CSLoad>([](CSLoad& r, int) { r.DeleteGenerated(); });
+    ForEachRecord<CSlab>([](CSlab& r, int) { r.DeleteGenerated(); });
     m_ZUV.m_nGeneratedLoads = 0;
     m_ZUV.m_nStrsPerLoad = 0;
     if (!m_bResults)

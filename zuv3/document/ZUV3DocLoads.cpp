@@ -157,7 +157,8 @@ int CZUV3Doc::ResolveLoadPaths()
         if (!PlaceLoad(*this, load, [&pairs](int a, int b) { return pairs.Find(a, b); }))
             ok = 0;
     });
-    // Walls rebuild their generated weight loads here once they exist.
+    // The walls' weight loads follow the geometry.
+    ForEachRecord<CWall>([](CWall& w, int) { w.UpdateWeightLoads(); });
     return ok;
 }
 

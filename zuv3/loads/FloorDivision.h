@@ -19,6 +19,27 @@ int DivideSlabByBisectors(int distribution, int n, const PointD* corners, PointD
 // (0 both ways, 1 X direction, 2 Y direction). 4, or -1.
 int DistributeAreaLoadToEdges(CMLoad* loads, const PointD p[4], int kind, double w);
 
+// The trapezoid that a tributary area puts on one edge from A to B: a is
+// the distance along the edge from A to the foot of the division point at
+// A, b the distance from B back to the foot of the one at B, wi and wj their
+// heights above the edge (positive on its left) times the area load.
+struct EdgeShape {
+    double L = 0, a = 0, b = 0, wi = 0, wj = 0;
+};
+EdgeShape MeasureEdge(const PointD& A, const PointD& B, const PointD& qa, const PointD& qb, double load);
+// Both-way transfer: feet within 0.01 cm of a corner move onto it, and an
+// overlap below 0.01 cm is closed; false when a foot lies outside the edge.
+bool SnapToEdge(EdgeShape& e);
+// One-way transfer: feet outside the edge are pulled onto it while the
+// total load is kept; false when the shape still exceeds the edge.
+bool ClipToEdgeKeepingArea(EdgeShape& e);
+
+// The order of the n plane points counter-clockwise about their mean,
+// starting with the point nearest to the lower left corner of their bounding
+// box (the first of equal distances): order[k] is the index of the point
+// that goes to position k. Points at the same angle keep their given order.
+void OrderByAngle(const PointD* plane, int n, int* order);
+
 // Places a generated load on the member joining its nodes or, when there is
 // none, over the shortest chain of members between them; the chain may be no
 // longer than 1.1 times the straight distance and must have two members or
