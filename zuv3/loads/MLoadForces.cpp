@@ -110,7 +110,10 @@ int CMLoad::ComputeCmq(MemberForceVector& cmq)
     if (S != 0) {
         SpanEndForces sp;
         RigidZoneForces rz;
-        if (!MemberLoadEndForces(m_dP, sp, rz, 0, S, m_nType, {Lt - r.zi - r.zj, r.zi, r.zj}))
+        // A moment about member y bends about y: its span lies between the
+        // rigid zones of that plane, as the end moments are shifted over them.
+        const SpanGeometry g = moment ? SpanGeometry{Lt - r.yi - r.yj, r.yi, r.yj} : SpanGeometry{Lt - r.zi - r.zj, r.zi, r.zj};
+        if (!MemberLoadEndForces(m_dP, sp, rz, 0, S, m_nType, g))
             return 0;
         if (moment)
             Assign(cmq, rigid, sp, rz, {{Neg(Qi), 2}, {Mi, 4}, {Neg(Qj), 8}, {Mj, 10}, {M0, 16}});
@@ -120,7 +123,8 @@ int CMLoad::ComputeCmq(MemberForceVector& cmq)
     if (V != 0) {
         SpanEndForces sp;
         RigidZoneForces rz;
-        if (!MemberLoadEndForces(m_dP, sp, rz, 0, V, m_nType, {Lt - r.yi - r.yj, r.yi, r.yj}))
+        const SpanGeometry g = moment ? SpanGeometry{Lt - r.zi - r.zj, r.zi, r.zj} : SpanGeometry{Lt - r.yi - r.yj, r.yi, r.yj};
+        if (!MemberLoadEndForces(m_dP, sp, rz, 0, V, m_nType, g))
             return 0;
         if (moment)
             Assign(cmq, rigid, sp, rz, {{Qi, 1}, {Mi, 5}, {Qj, 7}, {Mj, 11}, {M0, 17}});
