@@ -70,8 +70,8 @@ CMemb* MemberOf(int index)
 // The distance between two nodes in cm.
 double NodeDistance(int a, int b)
 {
-    CNode* p = g_pDoc->GetNode(a);
-    CNode* q = g_pDoc->GetNode(b);
+    CNode* p = g_pDoc->PeekRecord<CNode>(a);
+    CNode* q = g_pDoc->PeekRecord<CNode>(b);
     if (!p || !q)
         return 0;
     const double dx = (static_cast<double>(q->m_nX) - p->m_nX) / 100.0;
