@@ -248,3 +248,14 @@ TEST_F(MemberTables, ChangedRecordsAreExchangedWithTheirSnapshots)
     EXPECT_EQ(doc.GetSprg(0)->m_dSpringConstant[2], 5);
     EXPECT_EQ(doc.GetUndoList().back()->m_nCode, 69);
 }
+
+TEST_F(MemberTables, SelectionFlagCountsShownSelectedMembers)
+{
+    CMemb* m = Memb(0, 1);
+    m->SetSelected(TRUE);
+    doc.UpdateSelectionFlags();
+    EXPECT_EQ(doc.m_nSelMemb, 1);
+    m->m_nFlags &= ~1; // hidden by the frame filter
+    doc.UpdateSelectionFlags();
+    EXPECT_EQ(doc.m_nSelMemb, 0);
+}
