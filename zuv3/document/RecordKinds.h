@@ -34,11 +34,35 @@ struct RecordTraits<CNode> {
     static void AfterExchange(CZUV3Doc&, CNode& n) { n.UpdateScreenPos(); }
 };
 
+template <>
+struct RecordTraits<CSect> {
+    static constexpr int kUndoKind = 3;
+    static constexpr unsigned kWarningId = 3057;
+    static constexpr RefKind kRefKind = RefKind::Sect;
+    static constexpr int kPresize = 30;
+    static CTypedPtrArray<CSect>& Array(CZUV3Doc& d) { return d.m_SectArray; }
+    static int32_t& Count(CZUV3Doc& d) { return d.m_ZUV.m_nSect; }
+    static CSect* Add(CZUV3Doc& d, const CSect& r, int index) { return d.AddSect(r, index); }
+    static int Delete(CZUV3Doc& d, int index) { return d.DeleteSect(index); }
+};
+
+template <>
+struct RecordTraits<CMate> {
+    static constexpr int kUndoKind = 4;
+    static constexpr unsigned kWarningId = 3058;
+    static constexpr RefKind kRefKind = RefKind::Mate;
+    static constexpr int kPresize = 3;
+    static CTypedPtrArray<CMate>& Array(CZUV3Doc& d) { return d.m_MateArray; }
+    static int32_t& Count(CZUV3Doc& d) { return d.m_ZUV.m_nMate; }
+    static CMate* Add(CZUV3Doc& d, const CMate& r, int index) { return d.AddMate(r, index); }
+    static int Delete(CZUV3Doc& d, int index) { return d.DeleteMate(index); }
+};
+
 template <class... T>
 struct RecordKindList {};
 
 // Every counted table, in the order of the document's collections.
-using CountedRecordKinds = RecordKindList<CNode>;
+using CountedRecordKinds = RecordKindList<CNode, CSect, CMate>;
 
 // Calls f.template operator()<T>() for every kind of the list.
 template <class... T, class F>
@@ -136,6 +160,16 @@ void CZUV3Doc::RemoveRecord(int index)
     arr.RemoveAt(index);
     delete rec;
     --count;
+}
+
+template <class T>
+int CZUV3Doc::DeleteRecordLowering(int index)
+{
+    if (!PeekRecord<T>(index))
+        return 0;
+    LowerReferences(RecordTraits<T>::kRefKind, index);
+    RemoveRecord<T>(index);
+    return 1;
 }
 
 template <class T>

@@ -25,7 +25,9 @@
 #include "zuv3/document/UndoInfo.h"
 #include "zuv3/model/GdiRecords.h"
 #include "zuv3/model/Label.h"
+#include "zuv3/model/Mate.h"
 #include "zuv3/model/Node.h"
+#include "zuv3/model/Sect.h"
 #include "zuv3/model/ViewPos.h"
 #include "zuv3/model/ZUV.h"
 
@@ -127,6 +129,8 @@ public:
     // Index outside the table: the kind's warning, then element 0; null when
     // the table is empty (the caller refuses its operation).
     CNode* GetNode(int index);
+    CSect* GetSect(int index);
+    CMate* GetMate(int index);
     CViewPos* GetViewPos(int index);
     // The name of output load case index; empty when there is none.
     CString GetOutputLoadName(int index) const;
@@ -149,6 +153,9 @@ public:
     // Records the delete step with a snapshot, destroys the element, closes
     // the gap and lowers the count. References are not touched.
     template <class T> void RemoveRecord(int index);
+    // Removes an element (RemoveRecord) after lowering the references above
+    // it; 0 when there is no such element.
+    template <class T> int DeleteRecordLowering(int index);
     // Records the change step of an element: a snapshot of it as it is now.
     template <class T> void RecordChange(int index);
 
@@ -157,6 +164,17 @@ public:
     // The first node within 0.1 cm (10 units) on every axis, else a new node
     // at the point (with the frame numbers when given), appended.
     CNode* FindOrAddNode(int x, int y, int z, const BYTE* frames = nullptr);
+    // A copy of the section inserted at the index (appended when negative);
+    // it becomes the current section.
+    CSect* AddSect(const CSect& tmpl, int index = -1);
+    // A copy of the material inserted at the index (appended when negative).
+    CMate* AddMate(const CMate& tmpl, int index = -1);
+    // The index of the first section with exactly that name, -1 when none.
+    int FindSectByName(const CString& name);
+    // Refills the standard-section combo box and selects the index (a
+    // negative index keeps the selection); the selection becomes the current
+    // section.
+    void FillSectionCombo(int index);
     // A copy of the current display under the name (cut to 50 characters),
     // appended to the registered views; no undo step.
     CViewPos* AddViewPos(const CString& name);
@@ -170,6 +188,8 @@ public:
 
     // ---- deletions ----
     int DeleteNode(int index);
+    int DeleteSect(int index);
+    int DeleteMate(int index);
     int DeleteLabel(int index);
     BOOL DeleteSelectedLabels();
 
@@ -302,8 +322,10 @@ public:
     int32_t m_nGlLight = 60;
     CZUV m_ZUV; // model header
 
-    // Record collections. Counted: nodes. Sized: labels, registered views.
+    // Record collections. Counted: nodes, sections, materials. Sized: labels, registered views.
     CTypedPtrArray<CNode> m_NodeArray;
+    CTypedPtrArray<CSect> m_SectArray;
+    CTypedPtrArray<CMate> m_MateArray;
     CObArray m_SpareA, m_SpareB, m_SpareC, m_SpareD; // kept as a file holds them
     CTypedPtrArray<CLabel> m_LabelArray;
     CTypedPtrArray<CViewPos> m_ViewPosArray;
@@ -338,3 +360,6 @@ CString FormatNodePosition(int nodeIndex);
 // The default name that follows a name: the part before the first digit and
 // the number there plus one (C12 -> C13, 2F -> 3), or the name and "-1".
 CString NextElementName(const CString& name);
+// The index of the first material of the open document with exactly that
+// name, -1 when none.
+int FindMateByName(const CString& name);

@@ -17,6 +17,16 @@ CNode* CZUV3Doc::GetNode(int index)
     return GetRecord<CNode>(index);
 }
 
+CSect* CZUV3Doc::GetSect(int index)
+{
+    return GetRecord<CSect>(index);
+}
+
+CMate* CZUV3Doc::GetMate(int index)
+{
+    return GetRecord<CMate>(index);
+}
+
 CViewPos* CZUV3Doc::GetViewPos(int index)
 {
     const int bound = m_ViewPosArray.GetSize();
@@ -66,6 +76,7 @@ void CZUV3Doc::ForEachReference(RefKind kind, const RefVisitor& visit)
         break;
     case RefKind::Mate:
         // Holders: the material of every section (and wall).
+        ForEachRecord<CSect>([&](CSect& s, int) { visitIndex(s.m_nMaterial); });
         break;
     case RefKind::Group:
         // Holders: the group of every rigid-floor load.
@@ -148,6 +159,35 @@ CNode* CZUV3Doc::FindOrAddNode(int x, int y, int z, const BYTE* frames)
     return AddNode(node, -1);
 }
 
+CSect* CZUV3Doc::AddSect(const CSect& tmpl, int index)
+{
+    CSect* rec = InsertRecord<CSect>(tmpl, index);
+    FillSectionCombo(index < 0 ? m_ZUV.m_nSect - 1 : index);
+    return rec;
+}
+
+CMate* CZUV3Doc::AddMate(const CMate& tmpl, int index)
+{
+    return InsertRecord<CMate>(tmpl, index);
+}
+
+int CZUV3Doc::FindSectByName(const CString& name)
+{
+    return FindRecordByName<CSect>(name);
+}
+
+int FindMateByName(const CString& name)
+{
+    return g_pDoc ? g_pDoc->FindRecordByName<CMate>(name) : -1;
+}
+
+void CZUV3Doc::FillSectionCombo(int index)
+{
+    NotifyAll(&DocumentObserver::OnRefreshSectionCombo, index);
+    if (index >= 0)
+        m_nCurSect = index;
+}
+
 CViewPos* CZUV3Doc::AddViewPos(const CString& name)
 {
     CViewPos* view = new CViewPos(m_ViewPos);
@@ -199,6 +239,16 @@ int CZUV3Doc::DeleteNode(int index)
         if (CNode* n = m_NodeArray[i])
             n->m_nNumber = i + 1;
     return 1;
+}
+
+int CZUV3Doc::DeleteSect(int index)
+{
+    return DeleteRecordLowering<CSect>(index);
+}
+
+int CZUV3Doc::DeleteMate(int index)
+{
+    return DeleteRecordLowering<CMate>(index);
 }
 
 int CZUV3Doc::DeleteLabel(int index)
