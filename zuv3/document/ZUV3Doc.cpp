@@ -19,30 +19,18 @@ namespace {
 // Columns of the grid tables 0 to 22.
 constexpr int32_t kGridColumns[CZUV3Doc::kGridKindCount] = {23, 25, 8, 17, 8, 18, 13, 10, 11, 15, 9, 9,
                                                             18, 20, 8, 25, 9, 18, 9, 12, 4, 9, 0};
-
-// An integer option of the string table ("section,key,default") read from
-// the application profile.
-int ReadIntOption(unsigned id)
-{
-    ChoiceList option;
-    if (LoadResStringList(id, option) < 3)
-        return 0;
-    return GetProfileInt(option[0].GetString(), option[1].GetString(), ToInt(option[2]));
-}
 } // namespace
 
 CZUV3Doc::CZUV3Doc()
 {
-    // Every font starts as the default drawing font; the profile's fonts and
-    // pens replace them where it holds them.
-    for (LOGFONT& f : m_Font)
-        f = MakeDefaultFont(80);
     ReadOptions();
+    ReadPensAndFonts();
     m_nProgramDataVersion = GetDataVersion();
     m_nFileDataVersion = m_nProgramDataVersion;
     m_nWorkZ = 0;
     m_GridKind = 0;
     std::copy(std::begin(kGridColumns), std::end(kGridColumns), m_GridColCounts);
+    ReadGridColWidths();
     for (auto& axis : m_FrameNames)
         for (CString& name : axis)
             name.Empty();
@@ -53,14 +41,10 @@ CZUV3Doc::CZUV3Doc()
 
 CZUV3Doc::~CZUV3Doc()
 {
+    WriteOptions();
     FreeRecords();
     if (g_pDoc == this)
         g_pDoc = nullptr;
-}
-
-void CZUV3Doc::ReadOptions()
-{
-    m_nUndoCount = ReadIntOption(2807);
 }
 
 // ---- lifecycle ----
@@ -75,6 +59,7 @@ void CZUV3Doc::FreeRecords()
     }
     m_LabelArray.DeleteAll();
     m_ViewPosArray.DeleteAll();
+    m_SettingList.DeleteAll();
     m_UndoList.clear();
 }
 
@@ -120,16 +105,15 @@ void CZUV3Doc::SetNewDocumentDefaults()
     m_CalcOption[4] = 1;
     m_CalcOption[7] = 1000;
     m_CalcOption[8] = 500;
-    for (int i = 0; i < 3; ++i) {
-        m_GridDiv[i] = ReadIntOption(2818 + i);
-        m_Unit[i] = ReadIntOption(2821 + i);
-    }
+    ReadNewDocumentOptions();
     UnitSystem::Select(m_Unit[0]);
     NotifyUnitSystemChanged();
 
     m_bReportFocusStress = FALSE;
     m_bReportNoBreak = FALSE;
     m_ViewPos.SetDefaults();
+    ReloadPensAndFonts();
+    AddDefaultSettings();
 
     m_rcMargin = CRect(1500, 1500, 1500, 1500);
     m_nPageOptions = 2147483647;

@@ -20,6 +20,7 @@
 #include "framework/base/Object.h"
 #include "framework/base/String.h"
 #include "framework/base/Types.h"
+#include "zuv3/design/Setting.h"
 #include "zuv3/document/DocumentObserver.h"
 #include "zuv3/document/UndoInfo.h"
 #include "zuv3/loads/GLoad.h"
@@ -177,6 +178,9 @@ public:
     // Records the delete step with a snapshot, destroys the element, closes
     // the gap and lowers the count. References are not touched.
     template <class T> void RemoveRecord(int index);
+    // Removes an element (RemoveRecord) after lowering the references above
+    // it; 0 when there is no such element.
+    template <class T> int DeleteRecordLowering(int index);
     // Records the change step of an element: a snapshot of it as it is now.
     template <class T> void RecordChange(int index);
 
@@ -297,11 +301,29 @@ public:
     void UpdateSelectionFlags();
     const std::vector<std::unique_ptr<CUndoInfo>>& GetUndoList() const { return m_UndoList; }
 
+    // ---- design conditions ----
+    // Appends one record of each kind, all named "Default", number 0, with
+    // their defaults: steel column, beam and brace, RC column, beam and wall.
+    void AddDefaultSettings();
+    // The first record of the list with the kind and number whose class is
+    // the kind's class; null when there is none.
+    CSetting* FindSetting(int kind, int number);
+
+    // ---- profile options ----
+    // The options command's "set as default": writes the selected node size
+    // and the grid divisions as the values of later documents.
+    void SaveDefaultOptions();
+
     // Calculation options by name.
     int32_t& ShearDeformationMode() { return m_CalcOption[0]; }
     int32_t& SelfWeightLoadNo() { return m_CalcOption[1]; }
 
     // ---- state (declaration order of the document's data) ----
+    // Grid column widths in the units of the profile (pixels at the grid's
+    // reference font size), kinds 0 to 21 one after the other. They are read
+    // at construction and written back at destruction exactly as held; a
+    // factor for the grid font size or the width scale option is applied to
+    // the width shown, never to this array, so no start rescales them.
     BYTE m_GridColWidths[kGridColumnWidths] = {};
     int32_t m_GridColCounts[kGridKindCount] = {};
     CString m_FrameNames[3][kFrameCount];
@@ -389,13 +411,20 @@ public:
     CObArray m_SpareA, m_SpareB, m_SpareC, m_SpareD; // kept as a file holds them
     CTypedPtrArray<CLabel> m_LabelArray;
     CTypedPtrArray<CViewPos> m_ViewPosArray;
+    CTypedPtrList<CSetting> m_SettingList; // design conditions, owned
 
     int32_t m_SavedToolbar[5] = {-1, -1, 0, -1, 0};
 
 private:
     template <class T> void ResetTable();
     void FreeRecords();
+    // Profile options (ZUV3DocOptions.cpp).
     void ReadOptions();
+    void ReadPensAndFonts();
+    void ReadGridColWidths();
+    void ReadNewDocumentOptions();
+    void ReloadPensAndFonts();
+    void WriteOptions();
     void SetNewDocumentDefaults();
     void RefreshAfterUndoRedo();
     // Deletes the records of the undo list at or above a level (and, when

@@ -2,6 +2,7 @@
 
 #include "framework/base/File.h"
 #include "framework/base/Util.h"
+#include "zuv3/document/RecordKinds.h"
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv3/model/HtmlText.h"
 #include "zuv3/model/CellText.h"

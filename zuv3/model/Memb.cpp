@@ -2,6 +2,7 @@
 
 #include "framework/base/File.h"
 #include "framework/base/Util.h"
+#include "zuv3/document/RecordKinds.h"
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv3/model/CellText.h"
 #include "zuv3/model/GeometryHelpers.h"
@@ -177,7 +178,7 @@ struct EndPoints {
     int xi = 0, yi = 0, zi = 0, xj = 0, yj = 0, zj = 0;
 };
 
-EndPoints GetEndPoints(const CMemb& m, int first, int second)
+EndPoints GetEndPoints(int first, int second)
 {
     EndPoints p;
     if (!g_pDoc)
@@ -192,13 +193,12 @@ EndPoints GetEndPoints(const CMemb& m, int first, int second)
         p.yj = b->m_nY;
         p.zj = b->m_nZ;
     }
-    (void)m;
     return p;
 }
 
 EndPoints GetEndPoints(const CMemb& m)
 {
-    return GetEndPoints(m, m.m_nNodeI, m.m_nNodeJ);
+    return GetEndPoints(m.m_nNodeI, m.m_nNodeJ);
 }
 
 double Diff(int a, int b)
@@ -351,7 +351,7 @@ int CMemb::GetDofMap(double* T, int& first, int& second, const int* order) const
     second = order[m_nNodeJ];
     if (second < first) {
         std::swap(first, second);
-        const EndPoints p = GetEndPoints(*this, m_nNodeJ, m_nNodeI);
+        const EndPoints p = GetEndPoints(m_nNodeJ, m_nNodeI);
         BuildTransformMatrix(T, -AngleRadians(m_nAxisAngle), p.xi, p.yi, p.zi, p.xj, p.yj, p.zj);
         return 1;
     }
@@ -540,11 +540,9 @@ void CMemb::GetStiffnessMatrix(const CSect& section, const CMate& material, doub
     const double GJ = G * P[kPropIx] * phi[3];
     const double EIy = E * P[kPropIy] * phi[4];
     const double EIz = E * P[kPropIz] * phi[5];
-    const double* r = nullptr;
-    double release[7];
+    double r[7];
     for (int k = 0; k < 7; ++k)
-        release[k] = m_fReleaseFactor[k];
-    r = release;
+        r[k] = m_fReleaseFactor[k];
     const double betaY = ShearParameter(r[2], phi[2], phi[4], Es, Gs, P[kPropIy], P[kPropAsz], Ly);
     const double betaZ = ShearParameter(r[1], phi[1], phi[5], Es, Gs, P[kPropIz], P[kPropAsy], Lz);
 
@@ -595,4 +593,314 @@ bool CMemb::SetSelfWeight(double factor)
     const double shown = m->m_dUnitWeight * f5 * s->m_dProp[kPropA] * factor / flin;
     m_dWeightPerLength = flin * std::trunc(shown * 100.0 + 0.5) / 100.0;
     return true;
+}
+
+// ---- grid ----
+
+namespace {
+CString CodeText(const char* code)
+{
+    CString s;
+    for (int k = 0; k < 3 && code[k]; ++k)
+        s += static_cast<wchar_t>(static_cast<unsigned char>(code[k]));
+    return s;
+}
+
+// The section name for cells and reports; empty when there is no section.
+bool SectionName(const CMemb& m, CString& name)
+{
+    const CSect* s = m.GetSectionOf();
+    if (!s)
+        return false;
+    name = s->GetName();
+    return true;
+}
+
+int SectionCount()
+{
+    return g_pDoc ? g_pDoc->m_ZUV.m_nSect : 0;
+}
+} // namespace
+
+double CMemb::GetSpringShown(int k) const
+{
+    const char code = k < 3 ? m_szEndCodeI[k] : m_szEndCodeJ[k - 3];
+    return code == '2' ? m_dEndSpring[k] / UnitSystem::Factor(UnitSystem::Moment) : 0.0;
+}
+
+int CMemb::GetColumnChoiceCount(int column)
+{
+    if (column == 3)
+        return SectionCount() + 1;
+    if (column == 4 || column == 5)
+        return 3;
+    if (column >= 22 && column <= 24)
+        return 2;
+    return 0;
+}
+
+void CMemb::GetColumnChoices(int column, ChoiceList& choices)
+{
+    choices.items.clear();
+    if (column == 3) {
+        choices.items.push_back(LoadResString(2583));
+        for (int k = 1; k <= SectionCount(); ++k) {
+            const CSect* s = g_pDoc->PeekRecord<CSect>(k - 1);
+            choices.items.push_back(CString::Formatted(L"%i:%s", k, s ? s->GetName() : CString()));
+        }
+    } else if (column == 4 || column == 5) {
+        ChoiceList words;
+        LoadResStringList(2534, words);
+        const wchar_t* codes[3] = {L"000:%s", L"011:%s", L"022:%s"};
+        for (int i = 0; i < 3; ++i)
+            choices.items.push_back(CString::Formatted(codes[i], i < words.GetCount() ? words[i] : CString()));
+    } else if (column >= 22 && column <= 24) {
+        LoadResStringList(2533, choices);
+    }
+    for (CString& item : choices.items)
+        item.Truncate(kCellTextLength);
+}
+
+int CMemb::GetCellText(int column, CString& text) const
+{
+    const double fm = UnitSystem::Factor(UnitSystem::Moment);
+    static const int kZone[4] = {1, 2, 4, 5};
+    switch (column) {
+    case 1: text.Format(L"%i", m_nNodeI + 1); break;
+    case 2: text.Format(L"%i", m_nNodeJ + 1); break;
+    case 3: {
+        CString name;
+        if (SectionName(*this, name))
+            text.Format(L"%i:%s", m_nSection + 1, name);
+        else
+            text.Format(L"%i: ?", m_nSection + 1);
+        break;
+    }
+    case 4: text = CodeText(m_szEndCodeI); break;
+    case 5: text = CodeText(m_szEndCodeJ); break;
+    case 6: case 7: case 8: case 9: text.Format(L"%g", m_nRigidZone[kZone[column - 6]] / 100.0); break;
+    case 10: case 11: case 12: case 13: {
+        const int k = kZone[column - 10];
+        const char code = k < 3 ? m_szEndCodeI[k] : m_szEndCodeJ[k - 3];
+        if (code == '2')
+            text.Format(L"%g", m_dEndSpring[k] / fm);
+        else
+            text.Empty();
+        break;
+    }
+    case 14: text.Format(L"%g", m_nAxisAngle / 100.0); break;
+    case 15: text.Format(L"%g", m_dWeightPerLength / UnitSystem::Factor(UnitSystem::ForcePerLength)); break;
+    case 16: case 17: case 18: case 19: case 20: case 21:
+        text.Format(L"%g", m_dStiffnessFactor[column - 16]);
+        break;
+    case 22: case 23: case 24: text = LoadResItem(2533, TestBit(m_nFlags, column - 21) ? 1 : 0); break;
+    default: text.Empty(); break;
+    }
+    return FinishCellText(text);
+}
+
+namespace {
+// An end code typed as a number: a semi-rigid torsion code (200 and up)
+// becomes a pin; a number that needs more than the three characters of the
+// field is refused (false).
+bool ParseEndCode(int n, char* code)
+{
+    if (n >= 200)
+        n -= 100;
+    char buf[16];
+    const int len = std::snprintf(buf, sizeof buf, "%03i", n);
+    if (len != 3)
+        return false;
+    code[0] = buf[0] == '0' || buf[0] == '1' ? buf[0] : '1';
+    for (int k = 1; k < 3; ++k)
+        code[k] = buf[k] == '0' || buf[k] == '1' || buf[k] == '2' ? buf[k] : '2';
+    code[3] = 0;
+    return true;
+}
+
+template <class V>
+int StoreIfChanged(V& field, V value, int result)
+{
+    if (field == value)
+        return 0;
+    field = value;
+    return result;
+}
+} // namespace
+
+int CMemb::SetCellText(int column, const CString& text)
+{
+    const int n = AbsCellInt(text);
+    const double v = std::fabs(ToDouble(text));
+    const int nodeCount = g_pDoc ? g_pDoc->m_ZUV.m_nNode : 0;
+    static const int kZone[4] = {1, 2, 4, 5};
+    switch (column) {
+    case 1:
+        if (n < 1 || n > nodeCount)
+            return 0;
+        return StoreIfChanged(m_nNodeI, n - 1, 1);
+    case 2:
+        if (n < 1 || n > nodeCount || n - 1 <= m_nNodeI)
+            return 0;
+        return StoreIfChanged(m_nNodeJ, n - 1, 1);
+    case 3: {
+        if (g_pDoc) {
+            const int found = g_pDoc->FindRecordByName<CSect>(text);
+            if (found >= 0)
+                return StoreIfChanged(m_nSection, static_cast<int32_t>(found), 1);
+        }
+        return SetSection(n - 1) ? 1 : 0;
+    }
+    case 4: case 5: {
+        char* code = column == 4 ? m_szEndCodeI : m_szEndCodeJ;
+        if (text.Left(3) == CodeText(code))
+            return 0;
+        char typed[4];
+        if (!ParseEndCode(n, typed) || std::equal(typed, typed + 3, code))
+            return 0;
+        std::copy(typed, typed + 4, code);
+        return 1;
+    }
+    case 6: case 7: case 8: case 9: {
+        const int32_t h = RoundToInt(v * 100.0);
+        if (h == m_nRigidZone[kZone[column - 6]] || v >= GetLength() - 0.01)
+            return 0;
+        m_nRigidZone[kZone[column - 6]] = h;
+        return 1;
+    }
+    case 10: case 11: case 12: case 13:
+        return StoreIfChanged(m_dEndSpring[kZone[column - 10]], v * UnitSystem::Factor(UnitSystem::Moment), 1);
+    case 14:
+        return StoreIfChanged(m_nAxisAngle, RoundToInt(std::fmod(ToDouble(text), 180.0) * 100.0), 1);
+    case 15:
+        return StoreIfChanged(m_dWeightPerLength, ToDouble(text) * UnitSystem::Factor(UnitSystem::ForcePerLength), 1);
+    case 16: case 17: case 18: case 19: case 20: case 21:
+        return StoreIfChanged(m_dStiffnessFactor[column - 16], v == 0.0 ? 1.0 : v, 1);
+    case 22: case 23: case 24: {
+        const int bit = column - 21;
+        if (TestBit(m_nFlags, bit) == (n != 0))
+            return 0;
+        SetBitFlag(m_nFlags, bit, n);
+        return 2;
+    }
+    default:
+        return 0;
+    }
+}
+
+int CMemb::GetDesignCellText(int column, CString& text) const
+{
+    switch (column) {
+    case 1: {
+        CString name;
+        if (SectionName(*this, name))
+            name = name.Left(10);
+        else
+            name = L" ?";
+        text.Format(L"%i-%i(%s)", m_nNodeI + 1, m_nNodeJ + 1, name);
+        break;
+    }
+    case 2: case 3: text.Format(L"%.3f", m_nBucklingFactor[column - 2] / 1000.0); break;
+    case 4: text.Format(L"%g", m_nSpliceI / 100.0); break;
+    case 5: text.Format(L"%g", m_nSpliceJ / 100.0); break;
+    case 6: text.Format(L"%i", m_nLateralRestraint); break;
+    case 7: text.Format(L"%i", m_nDesignGroup + 1); break;
+    case 8: case 9: text.Format(L"%g", m_nFaceY[column - 8] / 100.0); break;
+    case 10: case 11: text.Format(L"%g", m_nFaceZ[column - 10] / 100.0); break;
+    default: text.Empty(); break;
+    }
+    return FinishCellText(text);
+}
+
+int CMemb::SetDesignCellText(int column, const CString& text)
+{
+    const double v = std::fabs(ToDouble(text));
+    const int a = ToInt(text);
+    switch (column) {
+    case 2: case 3:
+        return StoreIfChanged(m_nBucklingFactor[column - 2], v < 0.001 ? 1000 : RoundToInt(v * 1000.0), 2);
+    case 4: return StoreIfChanged(m_nSpliceI, RoundToInt(v * 100.0), 2);
+    case 5: return StoreIfChanged(m_nSpliceJ, RoundToInt(v * 100.0), 2);
+    case 6: {
+        const long long magnitude = std::llabs(static_cast<long long>(a));
+        if (!g_pDoc || magnitude > g_pDoc->m_ZUV.m_nDLenb)
+            return 0;
+        return StoreIfChanged(m_nLateralRestraint, static_cast<int32_t>(a), 3);
+    }
+    case 7: return StoreIfChanged(m_nDesignGroup, AbsCellInt(text) - 1, 3);
+    case 8: case 9: return StoreIfChanged(m_nFaceY[column - 8], RoundToInt(v * 100.0), 2);
+    case 10: case 11: return StoreIfChanged(m_nFaceZ[column - 10], RoundToInt(v * 100.0), 2);
+    default: return 0;
+    }
+}
+
+// ---- reports ----
+
+CString CMemb::GetReportText() const
+{
+    CString name;
+    SectionName(*this, name);
+    const double flin = UnitSystem::Factor(UnitSystem::ForcePerLength);
+    CString s = CString::Formatted(L"%5i %5i  %s %3s  %3s %8.2f %8.2f %8.1f %8.1f %8.3f %8.2f\n", m_nNodeI + 1,
+                                   m_nNodeJ + 1, CenterToWidth(name, 11), CodeText(m_szEndCodeI),
+                                   CodeText(m_szEndCodeJ), m_nRigidZone[1] / 100.0, m_nRigidZone[4] / 100.0,
+                                   GetSpringShown(1), GetSpringShown(4), m_nAxisAngle / 100.0,
+                                   m_dWeightPerLength / flin);
+    s.AppendFormat(L"                                 %8.2f %8.2f %8.1f %8.1f\n", m_nRigidZone[2] / 100.0,
+                   m_nRigidZone[5] / 100.0, GetSpringShown(2), GetSpringShown(5));
+    return s;
+}
+
+CString CMemb::GetReportHtml() const
+{
+    CString name;
+    SectionName(*this, name);
+    const double flin = UnitSystem::Factor(UnitSystem::ForcePerLength);
+    return CString::Formatted(
+        L"<tr><td>%i</td><td>%i</td><td>%s</td><td>%3s</td><td>%3s</td><td>%.2f</td><td>%.2f</td><td>%.2f</td>"
+        L"<td>%.2f</td><td>%.0f</td><td>%.0f</td><td>%.0f</td><td>%.0f</td><td>%g</td><td>%g</td></tr>\n",
+        m_nNodeI + 1, m_nNodeJ + 1, HtmlEscape(name), CodeText(m_szEndCodeI), CodeText(m_szEndCodeJ),
+        m_nRigidZone[1] / 100.0, m_nRigidZone[2] / 100.0, m_nRigidZone[4] / 100.0, m_nRigidZone[5] / 100.0,
+        GetSpringShown(1), GetSpringShown(2), GetSpringShown(4), GetSpringShown(5),
+        RoundDecimals(m_nAxisAngle / 100.0, 3), RoundDecimals(m_dWeightPerLength / flin, 2));
+}
+
+CString CMemb::GetPropertyReportText() const
+{
+    CString name;
+    SectionName(*this, name);
+    const double* f = m_dStiffnessFactor;
+    return CString::Formatted(
+        L"%5i %5i    %s %18.5f  %18.5f  %18.5f  \n                          %18.5f  %18.5f  %18.5f  \n",
+        m_nNodeI + 1, m_nNodeJ + 1, CenterToWidth(name, 11), f[0], f[1], f[2], f[3], f[4], f[5]);
+}
+
+CString CMemb::GetPropertyReportHtml() const
+{
+    CString name;
+    SectionName(*this, name);
+    const double* f = m_dStiffnessFactor;
+    return CString::Formatted(L"<tr><td>%i</td><td>%i</td><td>%s</td><td>%.4f</td><td>%.4f</td><td>%.4f</td>"
+                              L"<td>%.4f</td><td>%.4f</td><td>%.4f</td></tr>\n",
+                              m_nNodeI + 1, m_nNodeJ + 1, HtmlEscape(name), f[0], f[1], f[2], f[3], f[4], f[5]);
+}
+
+void CMemb::WriteReportText(CStdioFile& file) const
+{
+    file.WriteString(GetReportText());
+}
+
+void CMemb::WriteReportHtml(CStdioFile& file) const
+{
+    file.WriteString(GetReportHtml());
+}
+
+void CMemb::WritePropertyReportText(CStdioFile& file) const
+{
+    file.WriteString(GetPropertyReportText());
+}
+
+void CMemb::WritePropertyReportHtml(CStdioFile& file) const
+{
+    file.WriteString(GetPropertyReportHtml());
 }

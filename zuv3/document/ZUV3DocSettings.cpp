@@ -1,0 +1,48 @@
+// The document's list of design conditions.
+#include "zuv3/document/ZUV3Doc.h"
+
+#include "zuv3/design/RClmSet.h"
+#include "zuv3/design/RGrdSet.h"
+#include "zuv3/design/RWalSet.h"
+#include "zuv3/design/SBrcSet.h"
+#include "zuv3/design/SClmSet.h"
+#include "zuv3/design/SGrdSet.h"
+
+namespace {
+// The class of the records of a kind; null for an unknown kind.
+const CRuntimeClass* ClassOfKind(int kind)
+{
+    switch (kind) {
+    case CSetting::kRcColumn: return RUNTIME_CLASS(CRClmSet);
+    case CSetting::kRcBeam: return RUNTIME_CLASS(CRGrdSet);
+    case CSetting::kRcWall: return RUNTIME_CLASS(CRWalSet);
+    case CSetting::kSteelColumn: return RUNTIME_CLASS(CSClmSet);
+    case CSetting::kSteelBeam: return RUNTIME_CLASS(CSGrdSet);
+    case CSetting::kSteelBrace: return RUNTIME_CLASS(CSBrcSet);
+    default: return nullptr;
+    }
+}
+} // namespace
+
+void CZUV3Doc::AddDefaultSettings()
+{
+    m_SettingList.AddTail(new CSClmSet);
+    m_SettingList.AddTail(new CSGrdSet);
+    m_SettingList.AddTail(new CSBrcSet);
+    m_SettingList.AddTail(new CRClmSet);
+    m_SettingList.AddTail(new CRGrdSet);
+    m_SettingList.AddTail(new CRWalSet);
+}
+
+CSetting* CZUV3Doc::FindSetting(int kind, int number)
+{
+    // The checks take the record found as the class of its kind; a record of
+    // another class (a bare CSetting read from a file) never answers.
+    const CRuntimeClass* cls = ClassOfKind(kind);
+    if (!cls)
+        return nullptr;
+    for (CSetting* s : m_SettingList)
+        if (s && s->m_kind == kind && s->m_number == number && s->GetRuntimeClass() == cls)
+            return s;
+    return nullptr;
+}
