@@ -1,6 +1,8 @@
 // The member-length graph and the placing of member loads on a large frame:
 // 50 x 50 bays in plan over 20 storeys (51,000 nodes, about 148,000
 // members), with member loads on single members and over chains of members.
+#include "framework/base/Profile.h"
+#include "framework/base/Services.h"
 #include "zuv3/document/RecordKinds.h"
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv3/loads/ShortPath.h"
@@ -79,13 +81,19 @@ BENCHMARK(BM_CornerToCornerPath)->Unit(benchmark::kMillisecond);
 // The document with the frame and its loads: every member carries a
 // uniform load (single-member loads), and a number of loads run along the
 // beams over two to five bays (chain loads).
+std::unique_ptr<CZUV3Doc> s_doc;
+
 CZUV3Doc& LoadedDocument(int chainLoads)
 {
-    static std::unique_ptr<CZUV3Doc> doc;
     static int loaded = -1;
+    std::unique_ptr<CZUV3Doc>& doc = s_doc;
     if (doc && loaded == chainLoads)
         return *doc;
+    doc.reset();
     RegisterZuv3Strings();
+    // The document reads and writes its options: a private profile keeps
+    // the user's settings out of it.
+    SetProfilePath(CreateTempFile(L"~Z3bench", L".ini"));
     doc = std::make_unique<CZUV3Doc>();
     doc->OnNewDocument();
     doc->m_bUndoSuspended = TRUE;
@@ -141,4 +149,15 @@ BENCHMARK(BM_BuildGraphAndResolveLoads)->Arg(0)->Arg(2000)->Unit(benchmark::kMil
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    // The document writes its options when it goes: before the profile's
+    // own state is torn down at exit.
+    s_doc.reset();
+    return 0;
+}
