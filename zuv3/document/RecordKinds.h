@@ -323,6 +323,16 @@ void CZUV3Doc::RemoveRecord(int index)
 }
 
 template <class T>
+int CZUV3Doc::DeleteRecordLowering(int index)
+{
+    if (!PeekRecord<T>(index))
+        return 0;
+    LowerReferences(RecordTraits<T>::kRefKind, index);
+    RemoveRecord<T>(index);
+    return 1;
+}
+
+template <class T>
 void CZUV3Doc::RecordChange(int index)
 {
     if (T* rec = PeekRecord<T>(index))

@@ -184,6 +184,9 @@ public:
     // Records the delete step with a snapshot, destroys the element, closes
     // the gap and lowers the count. References are not touched.
     template <class T> void RemoveRecord(int index);
+    // Removes an element (RemoveRecord) after lowering the references above
+    // it; 0 when there is no such element.
+    template <class T> int DeleteRecordLowering(int index);
     // Records the change step of an element: a snapshot of it as it is now.
     template <class T> void RecordChange(int index);
 

@@ -492,20 +492,12 @@ int FindMembByText(const CString& text)
 
 int CZUV3Doc::DeleteSect(int index)
 {
-    if (!PeekRecord<CSect>(index))
-        return 0;
-    LowerReferences(RefKind::Sect, index);
-    RemoveRecord<CSect>(index);
-    return 1;
+    return DeleteRecordLowering<CSect>(index);
 }
 
 int CZUV3Doc::DeleteMate(int index)
 {
-    if (!PeekRecord<CMate>(index))
-        return 0;
-    LowerReferences(RefKind::Mate, index);
-    RemoveRecord<CMate>(index);
-    return 1;
+    return DeleteRecordLowering<CMate>(index);
 }
 
 int CZUV3Doc::DeleteLabel(int index)

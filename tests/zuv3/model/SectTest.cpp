@@ -422,6 +422,7 @@ TEST_F(SectTest, TypedNameKindAndTension)
     EXPECT_EQ(s.SetCellText(1, L"C1"), 0);
     EXPECT_EQ(s.SetCellText(1, L"Column-12345"), 2);
     EXPECT_EQ(s.m_strName, CString(L"Column-123"));
+    EXPECT_EQ(s.SetCellText(1, L"Column-1234"), 0); // the same name once cut
     EXPECT_EQ(s.SetCellText(3, L"-2"), 3);
     EXPECT_EQ(s.m_byMemberKind, 2);
     EXPECT_EQ(s.SetCellText(3, L"4"), 0);
