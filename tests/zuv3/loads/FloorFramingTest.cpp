@@ -330,6 +330,61 @@ TEST_F(FloorFraming, CornersOfANewFramingRunCounterClockwise)
     EXPECT_FALSE(f.SortCornersByAngle());
 }
 
+TEST_F(FloorFraming, SelectionGeometryOnTheScreen)
+{
+    CSlab f = Framing();
+    const CPoint pts[4] = {{10, 80}, {90, 80}, {95, 20}, {12, 25}};
+    for (int k = 0; k < 4; ++k)
+        doc.m_NodeArray[corners[k]]->m_ptScreen = pts[k];
+    const CRect r = f.GetScreenRect();
+    EXPECT_EQ(r.left, 9);
+    EXPECT_EQ(r.top, 19);
+    EXPECT_EQ(r.right, 96);
+    EXPECT_EQ(r.bottom, 81);
+    EXPECT_TRUE(f.IsInRect(CRect(0, 0, 100, 100)));
+    EXPECT_FALSE(f.IsInRect(CRect(0, 0, 95, 100)));
+    doc.m_rcVisible = CRect(0, 0, 100, 100);
+    EXPECT_TRUE(f.IsVisible());
+    doc.m_NodeArray[corners[2]]->m_nState &= ~1;
+    EXPECT_FALSE(f.IsVisible());
+    f.m_nCorner[1] = -1;
+    EXPECT_FALSE(f.IsInRect(CRect(0, 0, 100, 100)));
+    EXPECT_EQ(f.GetScreenRect().Width(), 0);
+
+    // The same for a floor load on the four nodes.
+    doc.m_NodeArray[corners[2]]->m_nState |= 1;
+    CSLoad s;
+    std::copy(corners.begin(), corners.end(), s.m_nNode);
+    EXPECT_EQ(s.GetScreenRect().left, 9);
+    EXPECT_TRUE(s.IsVisible());
+    EXPECT_TRUE(s.IsInRect(CRect(5, 5, 100, 100)));
+    EXPECT_FALSE(s.IsInRect(CRect(11, 5, 100, 100)));
+    s.m_nNode[2] = -1;
+    EXPECT_FALSE(s.IsVisible());
+    EXPECT_FALSE(s.IsInRect(CRect(0, 0, 100, 100)));
+}
+
+TEST_F(FloorFraming, RecordsThatStoreNothing)
+{
+    // Their class tags are followed directly by the next object.
+    for (const char* name : {"CFLoad", "CSlabLoc"}) {
+        ByteFixture b;
+        b.newClass(name, 1).newClass("CSLoad", 2).str(L"S").i32(0).i32(0).i32(2).i32(0);
+        for (int k = 0; k < 5; ++k)
+            b.f64(0);
+        for (int k = 0; k < 25; ++k)
+            b.i32(-1);
+        LoadingArchive in(b.bytes(), L"x.zu3");
+        CObject* empty = in.ar.ReadObject(nullptr);
+        ASSERT_NE(empty, nullptr) << name;
+        CObject* next = in.ar.ReadObject(RUNTIME_CLASS(CSLoad));
+        EXPECT_NE(next, nullptr) << name;
+        EXPECT_EQ(in.ar.BytesRemaining(), 0u) << name;
+        delete empty;
+        delete next;
+    }
+}
+
 // ---- distribution ----
 
 TEST_F(FloorFraming, FloorLoadWithoutSecondaryBeams)

@@ -276,6 +276,28 @@ TEST_F(WallModel, CornerOrdersAndSpans)
     EXPECT_EQ(std::vector<int>(order, order + 4), std::vector<int>({1, 6, 7, 8}));
     brace.GetCornerEquationOrder(order, reversed);
     EXPECT_EQ(std::vector<int>(order, order + 4), std::vector<int>({7, 1, 6, 8}));
+
+    // The force transformation orders the corner blocks by node index: the
+    // corner transformation under the identity order. Each block row of it
+    // holds one rotation.
+    CWall w = Wall(CWall::kElement, 20, 0, {1, 0, 3, 2});
+    std::vector<double> Gf(576), Gc(576);
+    w.GetForceTransform(Gf.data());
+    w.GetCornerTransform(Gc.data(), order, identity);
+    EXPECT_EQ(Gf, Gc);
+    for (int r = 0; r < 24; ++r) {
+        double sum = 0;
+        for (int c = 0; c < 24; ++c)
+            sum += Gf[r * 24 + c] * Gf[r * 24 + c];
+        EXPECT_NEAR(sum, 1, 1e-12) << r;
+    }
+    // Corner 1 (node 0) comes first: its block of G is the rotation of
+    // the wall element, whose member x axis points up.
+    EXPECT_NEAR(Gf[2 * 24 + 6], 1, 1e-12);
+
+    EXPECT_TRUE(w.SwapNodes(1, 2));
+    EXPECT_EQ(std::vector<int>(w.m_nCorner, w.m_nCorner + 4), std::vector<int>({2, 0, 3, 1}));
+    EXPECT_FALSE(w.SwapNodes(5, 6));
 }
 
 TEST_F(WallModel, LocalAxesPutMemberYNormalToTheWall)
@@ -301,6 +323,14 @@ TEST_F(WallModel, LocalAxesPutMemberYNormalToTheWall)
         }
         EXPECT_EQ(w.GetOrientationSign(), -1.0); // the head lies above the foot
     }
+    // In the front view the wall element's z axis (global -X) points left
+    // on the drawing; the Y-Z wall's z axis points at the viewer.
+    doc.m_ViewPos.m_nTilt = doc.m_ViewPos.m_nInPlane = doc.m_ViewPos.m_nPlan = 0;
+    double dx = 0, dy = 0;
+    EXPECT_TRUE(Wall(CWall::kElement).GetDxfAxisAngle(dx, dy));
+    EXPECT_NEAR(dx, -10000, 1e-6);
+    EXPECT_NEAR(dy, 0, 1e-6);
+    EXPECT_FALSE(Wall(CWall::kElement, 20, 0, {a, b, c, d}).GetDxfAxisAngle(dx, dy));
     CWall upsideDown = Wall(CWall::kElement, 20, 0, {2, 3, 0, 1});
     EXPECT_EQ(upsideDown.GetOrientationSign(), 1.0);
     EXPECT_DOUBLE_EQ(Wall(CWall::kElement).GetMeanLength(), 600);
