@@ -29,6 +29,9 @@ public:
     virtual void OnCloseDesignWindow() {}
     // The frame-filter combo box is refilled (item to select, -1 none).
     virtual void OnRefreshFrameCombo(int /*select*/) {}
+    // The standard-section combo box is refilled from the sections and
+    // selects the index (negative: its previous selection).
+    virtual void OnRefreshSectionCombo(int /*index*/) {}
     // The unit system changed: column titles that show unit labels reload.
     virtual void OnUnitSystemChanged() {}
 

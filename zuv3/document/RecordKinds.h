@@ -34,11 +34,107 @@ struct RecordTraits<CNode> {
     static void AfterExchange(CZUV3Doc&, CNode& n) { n.UpdateScreenPos(); }
 };
 
+template <>
+struct RecordTraits<CMemb> {
+    static constexpr int kUndoKind = 2;
+    static constexpr unsigned kWarningId = 3056;
+    static constexpr RefKind kRefKind = RefKind::Memb;
+    static constexpr int kPresize = 100;
+    static CTypedPtrArray<CMemb>& Array(CZUV3Doc& d) { return d.m_MembArray; }
+    static int32_t& Count(CZUV3Doc& d) { return d.m_ZUV.m_nMemb; }
+    static CMemb* Add(CZUV3Doc& d, const CMemb& r, int index) { return d.AddMemb(r, index); }
+    static int Delete(CZUV3Doc& d, int index) { return d.DeleteMemb(index); }
+};
+
+template <>
+struct RecordTraits<CSprg> {
+    static constexpr int kUndoKind = 5;
+    static constexpr unsigned kWarningId = 3059;
+    static constexpr RefKind kRefKind = RefKind::None;
+    static constexpr int kPresize = 30;
+    static CTypedPtrArray<CSprg>& Array(CZUV3Doc& d) { return d.m_SprgArray; }
+    static int32_t& Count(CZUV3Doc& d) { return d.m_ZUV.m_nSprg; }
+    static CSprg* Add(CZUV3Doc& d, const CSprg& r, int index) { return d.AddSprg(r, index); }
+    static int Delete(CZUV3Doc& d, int index) { return d.DeleteSprg(index); }
+};
+
+template <>
+struct RecordTraits<CNDisp> {
+    static constexpr int kUndoKind = 10;
+    static constexpr unsigned kWarningId = 3062;
+    static constexpr RefKind kRefKind = RefKind::None;
+    static constexpr int kPresize = 30;
+    static CTypedPtrArray<CNDisp>& Array(CZUV3Doc& d) { return d.m_NDispArray; }
+    static int32_t& Count(CZUV3Doc& d) { return d.m_ZUV.m_nNDisp; }
+    static CNDisp* Add(CZUV3Doc& d, const CNDisp& r, int index) { return d.AddNDisp(r, index); }
+    static int Delete(CZUV3Doc& d, int index) { return d.DeleteNDisp(index); }
+};
+
+template <>
+struct RecordTraits<CGroup> {
+    static constexpr int kUndoKind = 13;
+    static constexpr unsigned kWarningId = 3061;
+    static constexpr RefKind kRefKind = RefKind::Group;
+    static constexpr int kPresize = 5;
+    static CTypedPtrArray<CGroup>& Array(CZUV3Doc& d) { return d.m_GroupArray; }
+    static int32_t& Count(CZUV3Doc& d) { return d.m_ZUV.m_nGroup; }
+    static CGroup* Add(CZUV3Doc& d, const CGroup& r, int index) { return d.AddGroup(r, index); }
+    static int Delete(CZUV3Doc& d, int index) { return d.DeleteGroup(index); }
+};
+
+template <>
+struct RecordTraits<CHinji> {
+    static constexpr int kUndoKind = 19;
+    static constexpr unsigned kWarningId = 3072;
+    static constexpr RefKind kRefKind = RefKind::None;
+    static constexpr int kPresize = 5;
+    static CTypedPtrArray<CHinji>& Array(CZUV3Doc& d) { return d.m_HinjiArray; }
+    static int32_t& Count(CZUV3Doc& d) { return d.m_ZUV.m_nHinji; }
+    static CHinji* Add(CZUV3Doc& d, const CHinji& r, int index) { return d.AddHinji(r, index); }
+    static int Delete(CZUV3Doc& d, int index) { return d.DeleteHinji(index); }
+};
+
+template <>
+struct RecordTraits<CDLenb> {
+    static constexpr int kUndoKind = 17;
+    static constexpr unsigned kWarningId = 3070;
+    static constexpr RefKind kRefKind = RefKind::DLenb;
+    static constexpr int kPresize = 30;
+    static CTypedPtrArray<CDLenb>& Array(CZUV3Doc& d) { return d.m_DLenbArray; }
+    static int32_t& Count(CZUV3Doc& d) { return d.m_ZUV.m_nDLenb; }
+    static CDLenb* Add(CZUV3Doc& d, const CDLenb& r, int index) { return d.AddDLenb(r, index); }
+    static int Delete(CZUV3Doc& d, int index) { return d.DeleteDLenb(index); }
+};
+
+template <>
+struct RecordTraits<CSect> {
+    static constexpr int kUndoKind = 3;
+    static constexpr unsigned kWarningId = 3057;
+    static constexpr RefKind kRefKind = RefKind::Sect;
+    static constexpr int kPresize = 30;
+    static CTypedPtrArray<CSect>& Array(CZUV3Doc& d) { return d.m_SectArray; }
+    static int32_t& Count(CZUV3Doc& d) { return d.m_ZUV.m_nSect; }
+    static CSect* Add(CZUV3Doc& d, const CSect& r, int index) { return d.AddSect(r, index); }
+    static int Delete(CZUV3Doc& d, int index) { return d.DeleteSect(index); }
+};
+
+template <>
+struct RecordTraits<CMate> {
+    static constexpr int kUndoKind = 4;
+    static constexpr unsigned kWarningId = 3058;
+    static constexpr RefKind kRefKind = RefKind::Mate;
+    static constexpr int kPresize = 3;
+    static CTypedPtrArray<CMate>& Array(CZUV3Doc& d) { return d.m_MateArray; }
+    static int32_t& Count(CZUV3Doc& d) { return d.m_ZUV.m_nMate; }
+    static CMate* Add(CZUV3Doc& d, const CMate& r, int index) { return d.AddMate(r, index); }
+    static int Delete(CZUV3Doc& d, int index) { return d.DeleteMate(index); }
+};
+
 template <class... T>
 struct RecordKindList {};
 
 // Every counted table, in the order of the document's collections.
-using CountedRecordKinds = RecordKindList<CNode>;
+using CountedRecordKinds = RecordKindList<CNode, CMemb, CSect, CMate, CSprg, CGroup, CNDisp, CHinji, CDLenb>;
 
 // Calls f.template operator()<T>() for every kind of the list.
 template <class... T, class F>

@@ -73,11 +73,119 @@ bool ApplyAnyRecordKind(CZUV3Doc& doc, CUndoInfo& u, RecordKindList<T...>)
     return (ApplyRecordKind<T>(doc, u) || ...);
 }
 
+// Exchanges a fixed array of member fields with the stored copy.
+template <class V, size_t N>
+void ExchangeArray(CUndoInfo& u, V (&field)[N])
+{
+    std::array<V, N> a;
+    std::copy(std::begin(field), std::end(field), a.begin());
+    Exchange(u, a);
+    std::copy(a.begin(), a.end(), field);
+}
+
+// The single-field codes of a member; true when the code is one of them.
+bool ApplyMemberField(CZUV3Doc& doc, CUndoInfo& u)
+{
+    if (u.m_nCode < kUndoMembEndCodes || u.m_nCode > kUndoMembFlags)
+        return false;
+    CMemb* m = doc.PeekRecord<CMemb>(u.m_nIndex);
+    switch (u.m_nCode) {
+    case kUndoMembEndCodes:
+        if (m) {
+            std::array<char, 8> codes;
+            std::copy(m->m_szEndCodeI, m->m_szEndCodeI + 4, codes.begin());
+            std::copy(m->m_szEndCodeJ, m->m_szEndCodeJ + 4, codes.begin() + 4);
+            Exchange(u, codes);
+            std::copy(codes.begin(), codes.begin() + 4, m->m_szEndCodeI);
+            std::copy(codes.begin() + 4, codes.end(), m->m_szEndCodeJ);
+        }
+        return true;
+    case kUndoMembRigidZones:
+        if (m)
+            ExchangeArray(u, m->m_nRigidZone);
+        return true;
+    case kUndoMembSection:
+        if (m)
+            Exchange(u, m->m_nSection);
+        return true;
+    case kUndoMembWeight:
+        if (m)
+            Exchange(u, m->m_dWeightPerLength);
+        return true;
+    case kUndoMembNodes:
+        if (m) {
+            std::array<int32_t, 2> nodes = {m->m_nNodeI, m->m_nNodeJ};
+            Exchange(u, nodes);
+            m->m_nNodeI = nodes[0];
+            m->m_nNodeJ = nodes[1];
+        }
+        return true;
+    case kUndoMembAxisAngle:
+        if (m)
+            Exchange(u, m->m_nAxisAngle);
+        return true;
+    case kUndoMembStiffnessFactors:
+        if (m)
+            ExchangeArray(u, m->m_dStiffnessFactor);
+        return true;
+    case kUndoMembFocusPoints:
+        if (m)
+            ExchangeArray(u, m->m_nFocusPoint);
+        return true;
+    case kUndoMembDesignGroup:
+        if (m)
+            Exchange(u, m->m_nDesignGroup);
+        return true;
+    case kUndoMembLateralRestraint:
+        if (m)
+            Exchange(u, m->m_nLateralRestraint);
+        return true;
+    case kUndoMembSplices:
+        if (m) {
+            std::array<int32_t, 2> splices = {m->m_nSpliceI, m->m_nSpliceJ};
+            Exchange(u, splices);
+            m->m_nSpliceI = splices[0];
+            m->m_nSpliceJ = splices[1];
+        }
+        return true;
+    case kUndoMembBucklingFactors:
+        if (m)
+            ExchangeArray(u, m->m_nBucklingFactor);
+        return true;
+    case kUndoMembFlags:
+        if (m)
+            Exchange(u, m->m_nFlags);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A node added to or removed from a group's list.
+bool ApplyGroupNode(CZUV3Doc& doc, CUndoInfo& u)
+{
+    if (u.m_nCode != kUndoGroupNodeAdded && u.m_nCode != kUndoGroupNodeRemoved)
+        return false;
+    CGroup* g = doc.PeekRecord<CGroup>(u.m_nIndex);
+    const int* node = u.Value<int>();
+    if (g && node) {
+        if (u.m_nCode == kUndoGroupNodeAdded)
+            g->RemoveNode(*node);
+        else
+            g->AddNode(*node);
+    }
+    u.m_nCode = u.m_nCode == kUndoGroupNodeAdded ? kUndoGroupNodeRemoved : kUndoGroupNodeAdded;
+    return true;
+}
+
 } // namespace
 
 int CUndoInfo::ApplyUndoRecord(CZUV3Doc& doc)
 {
     if (ApplyAnyRecordKind(doc, *this, CountedRecordKinds{}))
+        return 1;
+
+    if (ApplyMemberField(doc, *this) || ApplyGroupNode(doc, *this))
         return 1;
 
     CNode* node = doc.PeekRecord<CNode>(m_nIndex);

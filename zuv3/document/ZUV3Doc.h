@@ -23,9 +23,17 @@
 #include "zuv3/design/Setting.h"
 #include "zuv3/document/DocumentObserver.h"
 #include "zuv3/document/UndoInfo.h"
+#include "zuv3/model/DLenb.h"
 #include "zuv3/model/GdiRecords.h"
+#include "zuv3/model/Group.h"
+#include "zuv3/model/Hinji.h"
 #include "zuv3/model/Label.h"
+#include "zuv3/model/Mate.h"
+#include "zuv3/model/Memb.h"
+#include "zuv3/model/NDisp.h"
 #include "zuv3/model/Node.h"
+#include "zuv3/model/Sect.h"
+#include "zuv3/model/Sprg.h"
 #include "zuv3/model/ViewPos.h"
 #include "zuv3/model/ZUV.h"
 
@@ -52,6 +60,10 @@ enum class RefKind { None, Node, Memb, Sect, Mate, Group, Comb, DLenb, SLoad, Sl
 using RefVisitor = std::function<void(int32_t& index)>;
 // Visits a reference stored as +-(index + 1) with the sign kept (0: none).
 void VisitSignedOneBased(int32_t& stored, const RefVisitor& visit);
+
+// The index of the member named by "i-j" (node numbers from 1, either
+// order), -1 when the text names none.
+int FindMembByText(const CString& text);
 
 // Output-load rows of the section check: ten output-load indexes and their
 // ten load kinds.
@@ -127,6 +139,14 @@ public:
     // Index outside the table: the kind's warning, then element 0; null when
     // the table is empty (the caller refuses its operation).
     CNode* GetNode(int index);
+    CMemb* GetMemb(int index);
+    CSprg* GetSprg(int index);
+    CNDisp* GetNDisp(int index);
+    CGroup* GetGroup(int index);
+    CDLenb* GetDLenb(int index);
+    CHinji* GetHinji(int index);
+    CSect* GetSect(int index);
+    CMate* GetMate(int index);
     CViewPos* GetViewPos(int index);
     // The name of output load case index; empty when there is none.
     CString GetOutputLoadName(int index) const;
@@ -154,9 +174,29 @@ public:
 
     // ---- add family ----
     CNode* AddNode(const CNode& tmpl, int index = -1);
+    // The template's ends are ordered first; the member's number is its slot.
+    CMemb* AddMemb(const CMemb& tmpl, int index = -1);
+    CSprg* AddSprg(const CSprg& tmpl, int index = -1);
+    CNDisp* AddNDisp(const CNDisp& tmpl, int index = -1);
+    // The group without the template's nodes, then each of its nodes with
+    // its own undo step, only when every one of them is a node.
+    CGroup* AddGroup(const CGroup& tmpl, int index = -1);
+    CDLenb* AddDLenb(const CDLenb& tmpl, int index = -1);
+    CHinji* AddHinji(const CHinji& tmpl, int index = -1);
     // The first node within 0.1 cm (10 units) on every axis, else a new node
     // at the point (with the frame numbers when given), appended.
     CNode* FindOrAddNode(int x, int y, int z, const BYTE* frames = nullptr);
+    // A copy of the section inserted at the index (appended when negative);
+    // it becomes the current section.
+    CSect* AddSect(const CSect& tmpl, int index = -1);
+    // A copy of the material inserted at the index (appended when negative).
+    CMate* AddMate(const CMate& tmpl, int index = -1);
+    // The index of the first section with exactly that name, -1 when none.
+    int FindSectByName(const CString& name);
+    // Refills the standard-section combo box and selects the index (a
+    // negative index keeps the selection); the selection becomes the current
+    // section.
+    void FillSectionCombo(int index);
     // A copy of the current display under the name (cut to 50 characters),
     // appended to the registered views; no undo step.
     CViewPos* AddViewPos(const CString& name);
@@ -170,6 +210,17 @@ public:
 
     // ---- deletions ----
     int DeleteNode(int index);
+    // Deletes the restraint changes on the member first.
+    int DeleteMemb(int index);
+    int DeleteSprg(int index);
+    int DeleteNDisp(int index);
+    // Takes the nodes out of the list (each an undo step) before the group.
+    int DeleteGroup(int index);
+    // Member references to the record become 0, later ones move towards 0.
+    int DeleteDLenb(int index);
+    int DeleteHinji(int index);
+    int DeleteSect(int index);
+    int DeleteMate(int index);
     int DeleteLabel(int index);
     BOOL DeleteSelectedLabels();
 
@@ -190,6 +241,13 @@ public:
     // Rebuilds the member-length graph over the nodes and members, then
     // resolves the load paths.
     void BuildMemberLengthGraph();
+
+    // ---- member lookups ----
+    // The member from the lower to the higher of the two nodes (in that
+    // order), or null. Each member walked gets its index as its number.
+    CMemb* FindMembByNodes(int a, int b);
+    // The index of the first member joining the two nodes either way, -1.
+    int FindMembIndex(int a, int b);
 
     // ---- texts ----
     CString FormatMemberPosition(int nodeI, int nodeJ);
@@ -302,8 +360,16 @@ public:
     int32_t m_nGlLight = 60;
     CZUV m_ZUV; // model header
 
-    // Record collections. Counted: nodes. Sized: labels, registered views.
+    // Record collections. Counted: nodes, sections, materials. Sized: labels, registered views.
     CTypedPtrArray<CNode> m_NodeArray;
+    CTypedPtrArray<CMemb> m_MembArray;
+    CTypedPtrArray<CSprg> m_SprgArray;
+    CTypedPtrArray<CGroup> m_GroupArray;
+    CTypedPtrArray<CNDisp> m_NDispArray;
+    CTypedPtrArray<CHinji> m_HinjiArray;
+    CTypedPtrArray<CDLenb> m_DLenbArray;
+    CTypedPtrArray<CSect> m_SectArray;
+    CTypedPtrArray<CMate> m_MateArray;
     CObArray m_SpareA, m_SpareB, m_SpareC, m_SpareD; // kept as a file holds them
     CTypedPtrArray<CLabel> m_LabelArray;
     CTypedPtrArray<CViewPos> m_ViewPosArray;
@@ -338,3 +404,6 @@ CString FormatNodePosition(int nodeIndex);
 // The default name that follows a name: the part before the first digit and
 // the number there plus one (C12 -> C13, 2F -> 3), or the name and "-1".
 CString NextElementName(const CString& name);
+// The index of the first material of the open document with exactly that
+// name, -1 when none.
+int FindMateByName(const CString& name);

@@ -4,6 +4,7 @@
 
 #include "framework/base/Services.h"
 #include "framework/base/TextUtil.h"
+#include "zuv3/document/Lookups.h"
 #include "zuv3/document/RecordKinds.h"
 
 #include <algorithm>
@@ -15,6 +16,46 @@
 CNode* CZUV3Doc::GetNode(int index)
 {
     return GetRecord<CNode>(index);
+}
+
+CMemb* CZUV3Doc::GetMemb(int index)
+{
+    return GetRecord<CMemb>(index);
+}
+
+CSprg* CZUV3Doc::GetSprg(int index)
+{
+    return GetRecord<CSprg>(index);
+}
+
+CNDisp* CZUV3Doc::GetNDisp(int index)
+{
+    return GetRecord<CNDisp>(index);
+}
+
+CGroup* CZUV3Doc::GetGroup(int index)
+{
+    return GetRecord<CGroup>(index);
+}
+
+CDLenb* CZUV3Doc::GetDLenb(int index)
+{
+    return GetRecord<CDLenb>(index);
+}
+
+CHinji* CZUV3Doc::GetHinji(int index)
+{
+    return GetRecord<CHinji>(index);
+}
+
+CSect* CZUV3Doc::GetSect(int index)
+{
+    return GetRecord<CSect>(index);
+}
+
+CMate* CZUV3Doc::GetMate(int index)
+{
+    return GetRecord<CMate>(index);
 }
 
 CViewPos* CZUV3Doc::GetViewPos(int index)
@@ -57,15 +98,31 @@ void CZUV3Doc::ForEachReference(RefKind kind, const RefVisitor& visit)
         // Holders of node indexes: members (i, j), walls (four corners),
         // nodal springs, nodal loads, forced displacements, member loads
         // (i, j), node-group lists, floor-load slots, floor-framing corners.
+        ForEachRecord<CMemb>([&](CMemb& m, int) {
+            visitIndex(m.m_nNodeI);
+            visitIndex(m.m_nNodeJ);
+        });
+        ForEachRecord<CSprg>([&](CSprg& r, int) { visitIndex(r.m_nNode); });
+        ForEachRecord<CNDisp>([&](CNDisp& r, int) { visitIndex(r.m_nNode); });
+        ForEachRecord<CGroup>([&](CGroup& g, int) {
+            for (unsigned& n : g.m_Nodes) {
+                int32_t index = static_cast<int32_t>(n);
+                visitIndex(index);
+                n = static_cast<unsigned>(index);
+            }
+        });
         break;
     case RefKind::Memb:
         // Holders: restraint changes, member loads, temperature loads.
+        ForEachRecord<CHinji>([&](CHinji& r, int) { visitIndex(r.m_nMember); });
         break;
     case RefKind::Sect:
         // Holders: the section of every member.
+        ForEachRecord<CMemb>([&](CMemb& m, int) { visitIndex(m.m_nSection); });
         break;
     case RefKind::Mate:
         // Holders: the material of every section (and wall).
+        ForEachRecord<CSect>([&](CSect& s, int) { visitIndex(s.m_nMaterial); });
         break;
     case RefKind::Group:
         // Holders: the group of every rigid-floor load.
@@ -78,6 +135,7 @@ void CZUV3Doc::ForEachReference(RefKind kind, const RefVisitor& visit)
     case RefKind::DLenb:
         // Holders: the lateral-restraint reference of every member, stored
         // as +-(index + 1) (VisitSignedOneBased).
+        ForEachRecord<CMemb>([&](CMemb& m, int) { VisitSignedOneBased(m.m_nLateralRestraint, visit); });
         break;
     case RefKind::SLoad:
         // Holders: floor-framing panel references > 0 (index + 1).
@@ -129,6 +187,53 @@ CNode* CZUV3Doc::AddNode(const CNode& tmpl, int index)
     return rec;
 }
 
+CMemb* CZUV3Doc::AddMemb(const CMemb& tmpl, int index)
+{
+    CMemb memb(tmpl);
+    memb.NormalizeEnds();
+    const int count = m_ZUV.m_nMemb;
+    CMemb* rec = InsertRecord<CMemb>(memb, index);
+    rec->m_nNumber = index < 0 || index > count ? count : index;
+    return rec;
+}
+
+CSprg* CZUV3Doc::AddSprg(const CSprg& tmpl, int index)
+{
+    return InsertRecord<CSprg>(tmpl, index);
+}
+
+CNDisp* CZUV3Doc::AddNDisp(const CNDisp& tmpl, int index)
+{
+    return InsertRecord<CNDisp>(tmpl, index);
+}
+
+CGroup* CZUV3Doc::AddGroup(const CGroup& tmpl, int index)
+{
+    // The record's copy leaves the node list out; the nodes follow one by
+    // one so that each can be taken back.
+    CGroup* group = InsertRecord<CGroup>(tmpl, index);
+    const int at = index < 0 || index >= m_ZUV.m_nGroup ? m_ZUV.m_nGroup - 1 : index;
+    if (tmpl.CheckNodes() == tmpl.m_Nodes.GetSize())
+        for (unsigned n : tmpl.m_Nodes) {
+            const int node = static_cast<int>(n);
+            if (std::find(group->m_Nodes.begin(), group->m_Nodes.end(), n) != group->m_Nodes.end())
+                continue;
+            group->m_Nodes.Add(n);
+            AddUndoValue(kUndoGroupNodeAdded, node, at);
+        }
+    return group;
+}
+
+CDLenb* CZUV3Doc::AddDLenb(const CDLenb& tmpl, int index)
+{
+    return InsertRecord<CDLenb>(tmpl, index);
+}
+
+CHinji* CZUV3Doc::AddHinji(const CHinji& tmpl, int index)
+{
+    return InsertRecord<CHinji>(tmpl, index);
+}
+
 CNode* CZUV3Doc::FindOrAddNode(int x, int y, int z, const BYTE* frames)
 {
     const int n = std::min<int>(m_ZUV.m_nNode, m_NodeArray.GetSize());
@@ -146,6 +251,35 @@ CNode* CZUV3Doc::FindOrAddNode(int x, int y, int z, const BYTE* frames)
         for (int a = 0; a < 3; ++a)
             node.m_byFrame[a] = frames[a];
     return AddNode(node, -1);
+}
+
+CSect* CZUV3Doc::AddSect(const CSect& tmpl, int index)
+{
+    CSect* rec = InsertRecord<CSect>(tmpl, index);
+    FillSectionCombo(index < 0 ? m_ZUV.m_nSect - 1 : index);
+    return rec;
+}
+
+CMate* CZUV3Doc::AddMate(const CMate& tmpl, int index)
+{
+    return InsertRecord<CMate>(tmpl, index);
+}
+
+int CZUV3Doc::FindSectByName(const CString& name)
+{
+    return FindRecordByName<CSect>(name);
+}
+
+int FindMateByName(const CString& name)
+{
+    return g_pDoc ? g_pDoc->FindRecordByName<CMate>(name) : -1;
+}
+
+void CZUV3Doc::FillSectionCombo(int index)
+{
+    NotifyAll(&DocumentObserver::OnRefreshSectionCombo, index);
+    if (index >= 0)
+        m_nCurSect = index;
 }
 
 CViewPos* CZUV3Doc::AddViewPos(const CString& name)
@@ -198,6 +332,140 @@ int CZUV3Doc::DeleteNode(int index)
     for (int i = index; i < m_ZUV.m_nNode; ++i)
         if (CNode* n = m_NodeArray[i])
             n->m_nNumber = i + 1;
+    return 1;
+}
+
+int CZUV3Doc::DeleteMemb(int index)
+{
+    if (!PeekRecord<CMemb>(index))
+        return 0;
+    for (int i = m_ZUV.m_nHinji - 1; i >= 0; --i)
+        if (CHinji* h = PeekRecord<CHinji>(i); h && h->m_nMember == index)
+            DeleteHinji(i);
+    LowerReferences(RefKind::Memb, index);
+    RemoveRecord<CMemb>(index);
+    return 1;
+}
+
+int CZUV3Doc::DeleteSprg(int index)
+{
+    if (!PeekRecord<CSprg>(index))
+        return 0;
+    RemoveRecord<CSprg>(index);
+    return 1;
+}
+
+int CZUV3Doc::DeleteNDisp(int index)
+{
+    if (!PeekRecord<CNDisp>(index))
+        return 0;
+    RemoveRecord<CNDisp>(index);
+    return 1;
+}
+
+int CZUV3Doc::DeleteGroup(int index)
+{
+    CGroup* group = PeekRecord<CGroup>(index);
+    if (!group)
+        return 0;
+    if (group->CheckNodes() == group->m_Nodes.GetSize()) {
+        for (int i = group->m_Nodes.GetSize() - 1; i >= 0; --i) {
+            AddUndoValue(kUndoGroupNodeRemoved, static_cast<int>(group->m_Nodes[i]), index);
+            group->m_Nodes.RemoveAt(i);
+        }
+    }
+    group->m_Nodes.RemoveAll();
+    LowerReferences(RefKind::Group, index);
+    RemoveRecord<CGroup>(index);
+    return 1;
+}
+
+int CZUV3Doc::DeleteDLenb(int index)
+{
+    if (!PeekRecord<CDLenb>(index))
+        return 0;
+    for (int i = m_ZUV.m_nMemb - 1; i >= 0; --i) {
+        CMemb* m = PeekRecord<CMemb>(i);
+        if (!m || m->m_nLateralRestraint == INT32_MIN)
+            continue;
+        // A reference to the record is cleared with its own undo step; later
+        // ones move towards 0 with the table, as its re-insertion moves them
+        // back, so that a redo does not move them twice.
+        if (std::abs(m->m_nLateralRestraint) - 1 == index) {
+            AddUndoValue(kUndoMembLateralRestraint, m->m_nLateralRestraint, i);
+            m->m_nLateralRestraint = 0;
+        }
+    }
+    LowerReferences(RefKind::DLenb, index);
+    RemoveRecord<CDLenb>(index);
+    return 1;
+}
+
+int CZUV3Doc::DeleteHinji(int index)
+{
+    if (!PeekRecord<CHinji>(index))
+        return 0;
+    RemoveRecord<CHinji>(index);
+    return 1;
+}
+
+CMemb* CZUV3Doc::FindMembByNodes(int a, int b)
+{
+    if (b < a)
+        std::swap(a, b);
+    CMemb* found = nullptr;
+    ForEachRecord<CMemb>([&](CMemb& m, int i) {
+        if (found)
+            return;
+        m.m_nNumber = i;
+        if (m.m_nNodeI == a && m.m_nNodeJ == b)
+            found = &m;
+    });
+    return found;
+}
+
+int CZUV3Doc::FindMembIndex(int a, int b)
+{
+    int found = -1;
+    ForEachRecord<CMemb>([&](CMemb& m, int i) {
+        if (found >= 0)
+            return;
+        m.m_nNumber = i;
+        if ((m.m_nNodeI == a && m.m_nNodeJ == b) || (m.m_nNodeI == b && m.m_nNodeJ == a))
+            found = i;
+    });
+    return found;
+}
+
+int FindMembByText(const CString& text)
+{
+    int a = 0, b = 0;
+    if (!g_pDoc || !ParseNodePairText(text, a, b))
+        return -1;
+    const int p = std::min(a, b), q = std::max(a, b);
+    int found = -1;
+    g_pDoc->ForEachRecord<CMemb>([&](CMemb& m, int i) {
+        if (found < 0 && m.m_nNodeI + 1 == p && m.m_nNodeJ + 1 == q)
+            found = i;
+    });
+    return found;
+}
+
+int CZUV3Doc::DeleteSect(int index)
+{
+    if (!PeekRecord<CSect>(index))
+        return 0;
+    LowerReferences(RefKind::Sect, index);
+    RemoveRecord<CSect>(index);
+    return 1;
+}
+
+int CZUV3Doc::DeleteMate(int index)
+{
+    if (!PeekRecord<CMate>(index))
+        return 0;
+    LowerReferences(RefKind::Mate, index);
+    RemoveRecord<CMate>(index);
     return 1;
 }
 

@@ -3,6 +3,7 @@
 #include "framework/base/File.h"
 #include "framework/base/Util.h"
 #include "zuv3/document/ZUV3Doc.h"
+#include "zuv3/model/CellText.h"
 #include "zuv3/model/HtmlText.h"
 #include "zuv3/model/UnitSystem.h"
 
@@ -16,7 +17,6 @@ IMPLEMENT_SERIAL(CNode, CElement, VERSIONABLE_SCHEMA | 2)
 
 namespace {
 constexpr double kPi = 3.14159265358979;
-constexpr int kCellTextLength = 29; // a grid cell holds 30 characters with the terminator
 
 // Truncates toward zero into the int32 range (NaN gives 0).
 int32_t TruncToInt(double v)
@@ -31,13 +31,6 @@ int32_t TruncToInt(double v)
 }
 
 bool Bit(int32_t word, int bit) { return ((static_cast<uint32_t>(word) >> bit) & 1u) != 0; }
-
-// The absolute value of the typed integer, without overflow for INT_MIN.
-int AbsInt(const CString& text)
-{
-    long long n = std::llabs(static_cast<long long>(ToInt(text)));
-    return static_cast<int>(std::min<long long>(n, INT_MAX));
-}
 
 // The six restraint flags X, Y, Z, about X, Y, Z as 0 or 1.
 std::array<int, 6> RestraintBits(int32_t restraint)
@@ -322,7 +315,7 @@ void CNode::ApplySkewClearingRule()
 int CNode::SetCellText(int column, const CString& text)
 {
     const double v = ToDouble(text);
-    const int n = AbsInt(text);
+    const int n = AbsCellInt(text);
     const double ff = UnitSystem::Factor(UnitSystem::Force);
     switch (column) {
     case 1: case 2: case 3: {
@@ -365,7 +358,7 @@ int CNode::SetCellText(int column, const CString& text)
         digits.TrimLeft();
         if (!digits.IsEmpty() && digits[0] == letter)
             digits = digits.Mid(1);
-        const BYTE frame = static_cast<BYTE>(AbsInt(digits) & 0xFF);
+        const BYTE frame = static_cast<BYTE>(AbsCellInt(digits) & 0xFF);
         if (frame == m_byFrame[axis])
             return 0;
         m_byFrame[axis] = frame;

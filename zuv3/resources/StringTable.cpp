@@ -11,6 +11,8 @@ const StringTableEntry kStrings[] = {
 #include "zuv3/resources/strings/Views.inc"
 #include "zuv3/resources/strings/Labels.inc"
 #include "zuv3/resources/strings/Options.inc"
+#include "zuv3/resources/strings/Members.inc"
+#include "zuv3/resources/strings/Sections.inc"
 };
 } // namespace
 

@@ -1,0 +1,41 @@
+// Grid cell texts shared by the record tables.
+#pragma once
+
+#include "framework/base/String.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+// A grid cell holds 30 characters with the terminator.
+constexpr int kCellTextLength = 29;
+
+// The absolute value of the typed integer (leading-text conversion), without
+// overflow for INT_MIN.
+inline int AbsCellInt(const CString& text)
+{
+    const long long n = std::llabs(static_cast<long long>(ToInt(text)));
+    return static_cast<int>(std::min<long long>(n, INT_MAX));
+}
+
+// True when bit (0..31) of the word is set.
+inline bool TestBit(uint32_t word, int bit)
+{
+    return ((word >> bit) & 1u) != 0;
+}
+
+// Cuts a cell text to what a grid cell holds and returns its length.
+inline int FinishCellText(CString& text)
+{
+    text.Truncate(kCellTextLength);
+    return text.GetLength();
+}
+
+// A value rounded to n decimals, halves upwards: floor(v * 10^n + 0.5) / 10^n.
+inline double RoundDecimals(double v, int n)
+{
+    const double p = std::pow(10.0, n);
+    return std::floor(v * p + 0.5) / p;
+}

@@ -1,0 +1,391 @@
+#include "zuv3/model/Group.h"
+
+#include "framework/base/File.h"
+#include "framework/base/Util.h"
+#include "zuv3/document/RecordKinds.h"
+#include "zuv3/document/ZUV3Doc.h"
+#include "zuv3/model/HtmlText.h"
+#include "zuv3/model/CellText.h"
+
+#include <algorithm>
+
+IMPLEMENT_SERIAL(CGroup, CElement, VERSIONABLE_SCHEMA | 2)
+
+namespace {
+int NodeCount()
+{
+    return g_pDoc ? g_pDoc->m_ZUV.m_nNode : 0;
+}
+} // namespace
+
+CGroup::CGroup() : m_strName(LoadResItem(2592, 0))
+{
+    m_strName.Truncate(kNameLength);
+}
+
+CGroup::CGroup(const CString& name, uint32_t flags) : m_nFlags(flags)
+{
+    SetName(name);
+}
+
+CGroup& CGroup::operator=(const CGroup& other)
+{
+    if (this == &other)
+        return *this;
+    m_strName = other.m_strName;
+    m_nStoreyNumber = other.m_nStoreyNumber;
+    m_nFlags = other.m_nFlags;
+    m_nWeightSource = other.m_nWeightSource;
+    m_dWeight = other.m_dWeight;
+    m_nGroupValue1 = other.m_nGroupValue1;
+    m_dAddedWeight = other.m_dAddedWeight;
+    m_nGroupValue2 = other.m_nGroupValue2;
+    std::copy(std::begin(other.m_nCentre), std::end(other.m_nCentre), m_nCentre);
+    std::copy(std::begin(other.m_dCentreValue), std::end(other.m_dCentreValue), m_dCentreValue);
+    return *this;
+}
+
+void CGroup::SetName(const CString& name)
+{
+    m_strName = name;
+    m_strName.Truncate(kNameLength);
+}
+
+// ---- file layouts ----
+
+void CGroup::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << m_strName << m_nFlags << m_nStoreyNumber << m_nWeightSource << m_dWeight << m_nGroupValue1;
+        ar << m_dAddedWeight << m_nGroupValue2;
+        for (int k = 0; k < 3; ++k)
+            ar << m_nCentre[k] << m_dCentreValue[k];
+        ar << static_cast<int32_t>(m_Nodes.GetSize());
+        for (unsigned n : m_Nodes)
+            ar << static_cast<int32_t>(n);
+        return;
+    }
+    const unsigned schema = ar.GetObjectSchema();
+    if (IsPlaneFrameArchive(ar)) {
+        ReadPlaneRecord(ar);
+        return;
+    }
+    CString name;
+    ar >> name >> m_nFlags;
+    if (schema != 1)
+        ar >> m_nStoreyNumber;
+    ar >> m_nWeightSource;
+    if (schema != 1)
+        ar >> m_dWeight >> m_nGroupValue1 >> m_dAddedWeight >> m_nGroupValue2;
+    for (int k = 0; k < 3; ++k)
+        ar >> m_nCentre[k] >> m_dCentreValue[k];
+    SetName(name);
+    ReadNodeList(ar);
+}
+
+void CGroup::ReadPlaneRecord(CArchive& ar)
+{
+    if (ar.IsStoring())
+        return;
+    CString name;
+    int32_t tieX = 0, tieZ = 0, tieRy = 0;
+    ar >> name >> tieX >> tieZ >> tieRy;
+    SetName(name);
+    ReadNodeList(ar);
+    SetBitFlag(m_nFlags, 0, tieX != 0);
+    SetBitFlag(m_nFlags, 2, tieZ != 0);
+    SetBitFlag(m_nFlags, 4, tieRy != 0);
+}
+
+void CGroup::ReadNodeList(CArchive& ar)
+{
+    int32_t count = 0;
+    ar >> count;
+    // The count must fit the bytes left in the file before anything is read.
+    if (count < 0)
+        ar.ThrowException(CArchiveException::badIndex, L"negative node count of a node group");
+    ar.CheckAvailable(static_cast<uint64_t>(count), 4);
+    for (int32_t i = 0; i < count; ++i) {
+        int32_t node = 0;
+        ar >> node;
+        m_Nodes.Add(static_cast<unsigned>(node));
+    }
+}
+
+// ---- node list ----
+
+void CGroup::AddNode(int node)
+{
+    const unsigned n = static_cast<unsigned>(node);
+    if (std::find(m_Nodes.begin(), m_Nodes.end(), n) == m_Nodes.end())
+        m_Nodes.Add(n);
+}
+
+int CGroup::CheckNodes() const
+{
+    const unsigned count = static_cast<unsigned>(std::max(NodeCount(), 0));
+    for (unsigned n : m_Nodes)
+        if (n >= count)
+            return 0;
+    return m_Nodes.GetSize();
+}
+
+bool CGroup::SortNodes()
+{
+    if (m_Nodes.IsEmpty())
+        return false;
+    std::stable_sort(m_Nodes.begin(), m_Nodes.end());
+    return true;
+}
+
+bool CGroup::RemoveNode(int node)
+{
+    if (node < 0) {
+        m_Nodes.RemoveAll();
+        return true;
+    }
+    if (CheckNodes() == 0)
+        return false;
+    const auto it = std::find(m_Nodes.begin(), m_Nodes.end(), static_cast<unsigned>(node));
+    if (it == m_Nodes.end())
+        return false;
+    m_Nodes.RemoveAt(static_cast<int>(it - m_Nodes.begin()));
+    return true;
+}
+
+bool CGroup::IsAllVisible() const
+{
+    if (m_Nodes.IsEmpty())
+        return true;
+    if (CheckNodes() == 0)
+        return false;
+    for (unsigned n : m_Nodes) {
+        const CNode* node = g_pDoc->PeekRecord<CNode>(static_cast<int>(n));
+        if (!node || !node->IsDisplayed())
+            return false;
+    }
+    return true;
+}
+
+// ---- grid ----
+
+int CGroup::GetColumnChoiceCount(int column)
+{
+    if (column == 3)
+        return 3;
+    if ((column >= 4 && column <= 9) || column == 10)
+        return 2;
+    return 0;
+}
+
+void CGroup::GetColumnChoices(int column, ChoiceList& choices)
+{
+    choices.items.clear();
+    int first = 0, count = 0;
+    if (column == 3) {
+        first = 0;
+        count = 3;
+    } else if (column >= 4 && column <= 9) {
+        first = 3;
+        count = 2;
+    } else if (column == 10) {
+        first = 5;
+        count = 2;
+    }
+    ChoiceList all;
+    LoadResStringList(2543, all);
+    for (int i = first; i < first + count && i < all.GetCount(); ++i) {
+        CString item = all[i];
+        item.Truncate(kCellTextLength);
+        choices.items.push_back(item);
+    }
+}
+
+int CGroup::GetCellText(int column, CString& text) const
+{
+    switch (column) {
+    case 1: text = m_strName; break;
+    case 2: text.Format(L"%i", m_nStoreyNumber); break;
+    case 3:
+        if (IsInvalid())
+            text.Format(L"%i;%s", 2, LoadResItem(2592, 2));
+        else if (IsRigidFloor())
+            text.Format(L"%i:%s", 1, LoadResItem(2592, 1));
+        else
+            text.Format(L"%i:%s", 0, LoadResItem(2592, 0));
+        break;
+    case 4: case 5: case 6: case 7: case 8: case 9: {
+        const int b = TestBit(m_nFlags, column - 4) ? 1 : 0;
+        text.Format(L"%i:%s", b, LoadResItem(2593, b));
+        break;
+    }
+    case 10:
+        if (m_nWeightSource == 0 || m_nWeightSource == 1)
+            text.Format(L"%i:%s", m_nWeightSource, LoadResItem(2594, m_nWeightSource));
+        else if (m_nWeightSource == 2)
+            text = L"2:???";
+        else
+            text = L"???";
+        break;
+    case 11: case 12: text.Format(L"%.2f", m_nCentre[column - 11] / 100.0); break;
+    default: text.Empty(); break;
+    }
+    return FinishCellText(text);
+}
+
+int CGroup::SetCellText(int column, const CString& text)
+{
+    const int n = AbsCellInt(text);
+    switch (column) {
+    case 1: {
+        CString name = text;
+        name.Truncate(kNameLength);
+        if (name == m_strName)
+            return 0;
+        m_strName = name;
+        return 2;
+    }
+    case 2:
+        if (n == m_nStoreyNumber)
+            return 0;
+        m_nStoreyNumber = n;
+        return 2;
+    case 3:
+        if (n >= 2) {
+            if (IsInvalid())
+                return 0;
+            m_nFlags |= kInvalidBit;
+            return 1;
+        }
+        if (!IsInvalid() && TestBit(m_nFlags, 6) == (n != 0))
+            return 0;
+        m_nFlags &= ~kInvalidBit;
+        SetBitFlag(m_nFlags, 6, n);
+        return 1;
+    case 4: case 5: case 6: case 7: case 8: case 9:
+        if (TestBit(m_nFlags, column - 4) == (n != 0))
+            return 0;
+        SetBitFlag(m_nFlags, column - 4, n);
+        return 1;
+    case 10:
+        if (n == m_nWeightSource)
+            return 0;
+        m_nWeightSource = n;
+        return 1;
+    case 11: case 12: {
+        const int32_t c = RoundToInt(ToDouble(text) * 100.0);
+        if (c == m_nCentre[column - 11])
+            return 0;
+        m_nCentre[column - 11] = c;
+        return 1;
+    }
+    default:
+        return 0;
+    }
+}
+
+// ---- reports ----
+
+CString CGroup::GetReportText(int index, int* rows) const
+{
+    const int number = index + 1;
+    const CString name = CenterToWidth(m_strName, 11);
+    CString s;
+    if (IsInvalid()) {
+        s.Format(L"%5i %s  %s\n", number, name, LoadResItem(2591, 0));
+        if (rows)
+            *rows = 1;
+        return s;
+    }
+    int lines = 1;
+    if (IsRigidFloor()) {
+        s.Format(L"%5i %s  %s %10.02f %10.02f \n", number, name, LoadResItem(2591, 1), m_nCentre[0] / 100.0,
+                 m_nCentre[1] / 100.0);
+    } else {
+        int b[6];
+        for (int i = 0; i < 6; ++i)
+            b[i] = TestBit(m_nFlags, i) ? 1 : 0;
+        s.Format(L"%5i %s  %s   %i - %i - %i   %i - %i - %i \n", number, name, LoadResItem(2591, 2), b[0], b[1], b[2],
+                 b[3], b[4], b[5]);
+    }
+    s.AppendFormat(L"                  %s", LoadResItem(2591, 3));
+    if (CheckNodes() > 0) {
+        const int count = m_Nodes.GetSize();
+        for (int i = 0; i < count; ++i) {
+            s.AppendFormat(L",%5i", m_Nodes[i] + 1);
+            if ((i + 1) % 10 == 0 && i + 1 < count) {
+                s += L"\n                          ";
+                ++lines;
+            }
+        }
+    }
+    s += L"\n";
+    ++lines;
+    if (rows)
+        *rows = lines;
+    return s;
+}
+
+CString CGroup::GetReportHtml(int index, int* rows) const
+{
+    const int number = index + 1;
+    const CString name = HtmlEscape(m_strName);
+    CString s;
+    if (IsInvalid()) {
+        s.Format(L"<tr><td>%i</td><td>%s</td><td>%s</td><td>-</td><td>-</td><td>-</td><td>-</td><td>-</td>"
+                 L"<td>-</td><td>-</td><td>-</td></tr>\n",
+                 number, name, HtmlEscape(LoadResItem(2591, 0)));
+        if (rows)
+            *rows = 1;
+        return s;
+    }
+    if (IsRigidFloor()) {
+        s.Format(L"<tr><td rowspan = \"2\">%i</td><td rowspan = \"2\">%s</td><td>%s</td><td>%.2f</td><td>%.2f</td>"
+                 L"<td>-</td><td>-</td><td>-</td><td>-</td><td>-</td><td>-</td></tr>",
+                 number, name, HtmlEscape(LoadResItem(2591, 1)), m_nCentre[0] / 100.0, m_nCentre[1] / 100.0);
+    } else {
+        int b[6];
+        for (int i = 0; i < 6; ++i)
+            b[i] = TestBit(m_nFlags, i) ? 1 : 0;
+        s.Format(L"<tr><td>%i</td><td>%s</td><td>%s</td><td>-</td><td>-</td><td>%i</td><td>%i</td><td>%i</td>"
+                 L"<td>%i</td><td>%i</td><td>%i</td></tr>",
+                 number, name, HtmlEscape(LoadResItem(2591, 2)), b[0], b[1], b[2], b[3], b[4], b[5]);
+    }
+    s.AppendFormat(L"<tr><td class = \"textr\">%s:</td><td class = \"textl\" colspan = \"8\">",
+                   HtmlEscape(LoadResItem(2591, 3)));
+    int breaks = 0;
+    const int count = m_Nodes.GetSize();
+    // An empty list has no first node to write.
+    if (count > 0) {
+        s.AppendFormat(L"% u", m_Nodes[0] + 1);
+        if (CheckNodes() > 0) {
+            const int total = NodeCount();
+            const int perLine = total <= 99 ? 22 : total <= 999 ? 17 : total <= 9999 ? 12 : 10;
+            for (int i = 1; i < count; ++i) {
+                if (i % perLine == 0) {
+                    s += L"<br>";
+                    ++breaks;
+                }
+                s.AppendFormat(L", %u", m_Nodes[i] + 1);
+            }
+        }
+    }
+    s += L"</td></tr>\n";
+    if (rows)
+        *rows = 2 + breaks;
+    return s;
+}
+
+int CGroup::WriteReportText(CStdioFile& file, int index) const
+{
+    int rows = 0;
+    file.WriteString(GetReportText(index, &rows));
+    return rows;
+}
+
+int CGroup::WriteReportHtml(CStdioFile& file, int index) const
+{
+    int rows = 0;
+    file.WriteString(GetReportHtml(index, &rows));
+    return rows;
+}

@@ -1,0 +1,177 @@
+#include "zuv3/model/Hinji.h"
+
+#include "framework/base/File.h"
+#include "zuv3/document/ZUV3Doc.h"
+#include "zuv3/model/HtmlText.h"
+#include "zuv3/model/NDisp.h"
+#include "zuv3/model/CellText.h"
+#include "zuv3/model/Sect.h"
+
+#include <algorithm>
+#include <cmath>
+
+IMPLEMENT_SERIAL(CHinji, CObject, VERSIONABLE_SCHEMA | 1)
+
+CHinji& CHinji::operator=(const CHinji& other)
+{
+    if (this == &other)
+        return *this;
+    m_nMember = other.m_nMember;
+    m_nLoadNo = other.m_nLoadNo;
+    std::copy(std::begin(other.m_fFactor), std::end(other.m_fFactor), m_fFactor);
+    return *this;
+}
+
+void CHinji::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << m_nMember << m_nLoadNo;
+        for (float f : m_fFactor)
+            ar << f;
+        return;
+    }
+    ar.GetObjectSchema();
+    if (IsPlaneFrameArchive(ar)) {
+        ReadPlaneRecord(ar);
+        return;
+    }
+    ar >> m_nMember >> m_nLoadNo;
+    for (float& f : m_fFactor)
+        ar >> f;
+}
+
+void CHinji::ReadPlaneRecord(CArchive& ar)
+{
+    if (ar.IsStoring())
+        return;
+    // The plane frame bends about the member y axis only.
+    ar >> m_nMember >> m_nLoadNo >> m_fFactor[0] >> m_fFactor[2] >> m_fFactor[3] >> m_fFactor[5];
+    m_fFactor[1] = m_fFactor[4] = m_fFactor[6] = 1.0f;
+}
+
+bool CHinji::AppliesTo(int loadCase) const
+{
+    return m_nLoadNo > 0 ? loadCase >= m_nLoadNo : loadCase == 0;
+}
+
+void CHinji::GetMemberTexts(int& nodeI, int& nodeJ, CString& section) const
+{
+    nodeI = nodeJ = 0;
+    section = L"?";
+    CMemb* m = g_pDoc ? g_pDoc->GetMemb(m_nMember) : nullptr;
+    if (!m)
+        return;
+    nodeI = m->m_nNodeI + 1;
+    nodeJ = m->m_nNodeJ + 1;
+    if (const CSect* s = m->GetSectionOf())
+        section = s->GetName();
+}
+
+// ---- grid ----
+
+int CHinji::GetCellText(int column, CString& text) const
+{
+    if (column == 1) {
+        int i = 0, j = 0;
+        CString name;
+        GetMemberTexts(i, j, name);
+        text.Format(L"%i-%i(%s)", i, j, name);
+    } else if (column == 2) {
+        text.Format(m_nLoadNo < 1 ? L"%i" : L"%i ～", m_nLoadNo);
+    } else if (column >= 3 && column <= 9) {
+        text.Format(L"%g", static_cast<double>(m_fFactor[column - 3]));
+    } else {
+        text.Empty();
+    }
+    return FinishCellText(text);
+}
+
+int CHinji::SetCellText(int column, const CString& text)
+{
+    switch (column) {
+    case 1: {
+        int member = -1;
+        if (text.Find(L'-') >= 0) {
+            member = FindMembByText(text);
+        } else {
+            const int n = AbsCellInt(text);
+            if (g_pDoc && n >= 1 && n <= g_pDoc->m_ZUV.m_nMemb)
+                member = n - 1;
+        }
+        if (member < 0 || member == m_nMember)
+            return 0;
+        m_nMember = member;
+        return 1;
+    }
+    case 2: {
+        const int n = AbsCellInt(text);
+        if (n == m_nLoadNo)
+            return 0;
+        m_nLoadNo = n;
+        RaiseBasicLoadCount(n);
+        return 1;
+    }
+    case 3: case 4: case 5: case 6: case 7: case 8: case 9: {
+        const float v = static_cast<float>(std::min(std::fabs(ToDouble(text)), 1.0));
+        if (v == m_fFactor[column - 3])
+            return 0;
+        m_fFactor[column - 3] = v;
+        return 1;
+    }
+    default:
+        return 0;
+    }
+}
+
+// ---- reports ----
+
+CString CHinji::GetReportText() const
+{
+    int i = 0, j = 0;
+    CString name;
+    GetMemberTexts(i, j, name);
+    CString s = CString::Formatted(m_nLoadNo >= 1 ? L"%5i-%5i %s%5i～ " : L"%5i-%5i %s%5i   ", i, j,
+                                   CenterToWidth(name, 11), m_nLoadNo);
+    for (float f : m_fFactor) {
+        if (f == 1.0f)
+            s += L"    -   ";
+        else if (f == 0.0f)
+            s += L"    0   ";
+        else
+            s.AppendFormat(L"%8.5f", static_cast<double>(f));
+    }
+    s += L"\n";
+    return s;
+}
+
+CString CHinji::GetReportHtml() const
+{
+    int i = 0, j = 0;
+    CString name;
+    GetMemberTexts(i, j, name);
+    CString s = CString::Formatted(m_nLoadNo >= 1 ? L"<tr><td>%i</td><td>%i</td><td>%s</td><td>%i～</td>"
+                                                  : L"<tr><td>%i</td><td>%i</td><td>%s</td><td>%i</td>",
+                                   i, j, HtmlEscape(name), m_nLoadNo);
+    for (float f : m_fFactor) {
+        if (f == 1.0f)
+            s += L"<td>-</td>";
+        else if (f == 0.0f)
+            s += L"<td>0</td>";
+        else
+            s.AppendFormat(L"<td>%g</td>", static_cast<double>(f));
+    }
+    s += L"</tr>\n";
+    return s;
+}
+
+int CHinji::WriteReportText(CStdioFile& file) const
+{
+    file.WriteString(GetReportText());
+    return 1;
+}
+
+int CHinji::WriteReportHtml(CStdioFile& file) const
+{
+    file.WriteString(GetReportHtml());
+    return 1;
+}

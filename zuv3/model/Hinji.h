@@ -1,0 +1,46 @@
+// CHinji: a restraint change that weakens one member from a basic load case
+// on: seven factors on its axial and shear stiffnesses and on the bending
+// restraints of its ends (1.0 unchanged, 0 released).
+#pragma once
+
+#include "framework/base/Archive.h"
+#include "framework/base/Object.h"
+#include "framework/base/String.h"
+
+#include <cstdint>
+
+class CStdioFile;
+
+class CHinji : public CObject {
+    DECLARE_SERIAL(CHinji)
+public:
+    static constexpr int kColumnCount = 9;
+
+    CHinji() = default;
+    CHinji(const CHinji& other) : CObject() { *this = other; }
+    CHinji& operator=(const CHinji& other);
+
+    void Serialize(CArchive& ar) override;
+    void ReadPlaneRecord(CArchive& ar);
+
+    // True when the change applies to the basic load case: a load number
+    // k > 0 applies from k on, 0 to load case 0 only.
+    bool AppliesTo(int loadCase) const;
+
+    int GetCellText(int column, CString& text) const;
+    int SetCellText(int column, const CString& text);
+
+    CString GetReportText() const;
+    CString GetReportHtml() const;
+    int WriteReportText(CStdioFile& file) const;
+    int WriteReportHtml(CStdioFile& file) const;
+
+    int32_t m_nMember = 0;
+    int32_t m_nLoadNo = 1;
+    // Axial, shear y, shear z, i about y, i about z, j about y, j about z.
+    float m_fFactor[7] = {1, 1, 1, 1, 1, 1, 1};
+
+private:
+    // Node numbers from 1 and the section name of the member.
+    void GetMemberTexts(int& nodeI, int& nodeJ, CString& section) const;
+};

@@ -1,0 +1,909 @@
+#include "zuv3/model/Memb.h"
+
+#include "framework/base/File.h"
+#include "framework/base/Util.h"
+#include "zuv3/document/RecordKinds.h"
+#include "zuv3/document/ZUV3Doc.h"
+#include "zuv3/model/CellText.h"
+#include "zuv3/model/GeometryHelpers.h"
+#include "zuv3/model/HtmlText.h"
+#include "zuv3/model/Mate.h"
+#include "zuv3/model/Sect.h"
+#include "zuv3/model/UnitSystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+IMPLEMENT_SERIAL(CMemb, CElement, VERSIONABLE_SCHEMA | 3)
+
+double g_FocusPointInput[6] = {0, 0, 0, 0, 0, 0};
+
+namespace {
+constexpr double kPi = 3.14159265358979;
+
+double AngleRadians(int32_t hundredthsOfDegree)
+{
+    return hundredthsOfDegree * kPi / 180.0 / 100.0;
+}
+} // namespace
+
+// ---- construction and copy ----
+
+CMemb::CMemb() = default;
+
+CMemb::CMemb(int nodeI, int nodeJ, int section, double weight)
+    : m_nSection(section), m_dWeightPerLength(weight), m_nNodeI(nodeI), m_nNodeJ(nodeJ)
+{
+}
+
+CMemb& CMemb::operator=(const CMemb& other)
+{
+    if (this == &other)
+        return *this;
+    m_nSection = other.m_nSection;
+    m_dWeightPerLength = other.m_dWeightPerLength;
+    m_nNodeI = other.m_nNodeI;
+    m_nNodeJ = other.m_nNodeJ;
+    std::copy(std::begin(other.m_szEndCodeI), std::end(other.m_szEndCodeI), m_szEndCodeI);
+    std::copy(std::begin(other.m_szEndCodeJ), std::end(other.m_szEndCodeJ), m_szEndCodeJ);
+    std::copy(std::begin(other.m_nRigidZone), std::end(other.m_nRigidZone), m_nRigidZone);
+    std::copy(std::begin(other.m_dEndSpring), std::end(other.m_dEndSpring), m_dEndSpring);
+    std::copy(std::begin(other.m_dStiffnessFactor), std::end(other.m_dStiffnessFactor), m_dStiffnessFactor);
+    m_nAxisAngle = other.m_nAxisAngle;
+    std::copy(std::begin(other.m_nFocusPoint), std::end(other.m_nFocusPoint), m_nFocusPoint);
+    m_nDesignGroup = other.m_nDesignGroup;
+    m_nSpliceI = other.m_nSpliceI;
+    m_nSpliceJ = other.m_nSpliceJ;
+    m_nBucklingFactor[0] = other.m_nBucklingFactor[0];
+    m_nBucklingFactor[1] = other.m_nBucklingFactor[1];
+    m_nLateralRestraint = other.m_nLateralRestraint;
+    m_nFaceY[0] = other.m_nFaceY[0];
+    m_nFaceY[1] = other.m_nFaceY[1];
+    m_nFaceZ[0] = other.m_nFaceZ[0];
+    m_nFaceZ[1] = other.m_nFaceZ[1];
+    m_nDesignSettingNo = other.m_nDesignSettingNo;
+    std::copy(std::begin(other.m_fReleaseFactor), std::end(other.m_fReleaseFactor), m_fReleaseFactor);
+    return *this;
+}
+
+// ---- file layouts ----
+
+void CMemb::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << m_nNodeI << m_nNodeJ << m_nSection << m_nAxisAngle << m_dWeightPerLength << m_nFlags;
+        for (int k = 0; k < 3; ++k)
+            ar << m_szEndCodeI[k] << m_szEndCodeJ[k];
+        for (int k = 0; k < 6; ++k)
+            ar << m_nRigidZone[k] << m_dEndSpring[k] << m_dStiffnessFactor[k] << m_nFocusPoint[k];
+        ar << m_nSpliceI << m_nSpliceJ << m_nBucklingFactor[0] << m_nBucklingFactor[1];
+        ar << m_nLateralRestraint << m_nDesignGroup;
+        ar << m_nFaceY[0] << m_nFaceY[1] << m_nFaceZ[0] << m_nFaceZ[1];
+        ar << m_nDesignSettingNo;
+        return;
+    }
+    const unsigned schema = ar.GetObjectSchema();
+    if (IsPlaneFrameArchive(ar)) {
+        ReadPlaneRecord(ar);
+        return;
+    }
+    SerializeLoad(ar, schema);
+}
+
+void CMemb::SerializeLoad(CArchive& ar, unsigned schema)
+{
+    int32_t dropped = 0;
+    ar >> m_nNodeI >> m_nNodeJ >> m_nSection >> m_nAxisAngle >> m_dWeightPerLength;
+    if (schema == 1)
+        ar >> dropped;
+    ar >> m_nFlags;
+    for (int k = 0; k < 3; ++k)
+        ar >> m_szEndCodeI[k] >> m_szEndCodeJ[k];
+    m_szEndCodeI[3] = m_szEndCodeJ[3] = 0;
+    for (int k = 0; k < 6; ++k)
+        ar >> m_nRigidZone[k] >> m_dEndSpring[k] >> m_dStiffnessFactor[k] >> m_nFocusPoint[k];
+    if (schema == 1) {
+        for (int k = 0; k < 13; ++k)
+            ar >> dropped;
+        m_nLateralRestraint = -1;
+    } else {
+        ar >> m_nSpliceI >> m_nSpliceJ >> m_nBucklingFactor[0] >> m_nBucklingFactor[1];
+        ar >> m_nLateralRestraint >> m_nDesignGroup;
+        if (schema != 2) {
+            ar >> m_nFaceY[0] >> m_nFaceY[1] >> m_nFaceZ[0] >> m_nFaceZ[1];
+            ar >> m_nDesignSettingNo;
+        }
+    }
+    const unsigned version = LoadedDataVersion();
+    if (version <= 201)
+        m_nFocusPoint[0] = m_nFocusPoint[1] = m_nFocusPoint[2] = 0;
+    if (version < 220)
+        m_nFocusPoint[5] = m_nFocusPoint[2];
+    if (version <= 350)
+        m_nLateralRestraint += 1;
+    m_nFlags |= 1;
+}
+
+void CMemb::ReadPlaneRecord(CArchive& ar)
+{
+    if (ar.IsStoring())
+        return;
+    int32_t codeI = 0, codeJ = 0, dropped = 0;
+    ar >> m_nNodeI >> m_nNodeJ >> m_nSection >> m_dWeightPerLength;
+    ar >> dropped;
+    ar >> codeI >> m_nRigidZone[1] >> m_dEndSpring[1] >> m_dStiffnessFactor[0];
+    ar >> codeJ >> m_nRigidZone[4] >> m_dEndSpring[4] >> m_dStiffnessFactor[2];
+    ar >> dropped >> dropped;
+    ar >> m_dEndSpring[0] >> m_dStiffnessFactor[4];
+    for (int k = 0; k < 6; ++k)
+        ar >> m_nFocusPoint[k];
+    ar >> m_nSpliceI >> m_nSpliceJ >> m_nBucklingFactor[0] >> m_nBucklingFactor[1];
+    ar >> m_nLateralRestraint >> m_nDesignGroup;
+    ar >> m_nFaceY[0] >> m_nFaceY[1] >> m_nFaceZ[0] >> m_nFaceZ[1];
+    ar >> m_nDesignSettingNo;
+    for (int k = 0; k < 12; ++k)
+        ar >> dropped;
+    m_nFlags = INT32_MAX;
+    // The plane frame's end condition is the one about the member y axis;
+    // torsion and bending about z stay rigid. The field holds three code
+    // characters, so a code of more than one digit is cut to them.
+    std::snprintf(m_szEndCodeI, sizeof m_szEndCodeI, "0%i0", static_cast<int>(codeI));
+    std::snprintf(m_szEndCodeJ, sizeof m_szEndCodeJ, "0%i0", static_cast<int>(codeJ));
+    m_nRigidZone[0] = m_nRigidZone[2] = m_nRigidZone[1];
+    m_nRigidZone[3] = m_nRigidZone[5] = m_nRigidZone[4];
+}
+
+CSect* CMemb::GetSectionOf() const
+{
+    if (!g_pDoc || m_nSection < 0 || m_nSection >= g_pDoc->m_ZUV.m_nSect)
+        return nullptr;
+    return g_pDoc->PeekRecord<CSect>(m_nSection);
+}
+
+CMate* CMemb::GetMaterialOf() const
+{
+    const CSect* s = GetSectionOf();
+    if (!s || s->m_nMaterial < 0 || s->m_nMaterial >= g_pDoc->m_ZUV.m_nMate)
+        return nullptr;
+    return g_pDoc->PeekRecord<CMate>(s->m_nMaterial);
+}
+
+// ---- geometry ----
+
+namespace {
+struct EndPoints {
+    int xi = 0, yi = 0, zi = 0, xj = 0, yj = 0, zj = 0;
+};
+
+EndPoints GetEndPoints(const CMemb& m, int first, int second)
+{
+    EndPoints p;
+    if (!g_pDoc)
+        return p;
+    if (CNode* a = g_pDoc->GetNode(first)) {
+        p.xi = a->m_nX;
+        p.yi = a->m_nY;
+        p.zi = a->m_nZ;
+    }
+    if (CNode* b = g_pDoc->GetNode(second)) {
+        p.xj = b->m_nX;
+        p.yj = b->m_nY;
+        p.zj = b->m_nZ;
+    }
+    (void)m;
+    return p;
+}
+
+EndPoints GetEndPoints(const CMemb& m)
+{
+    return GetEndPoints(m, m.m_nNodeI, m.m_nNodeJ);
+}
+
+double Diff(int a, int b)
+{
+    return static_cast<double>(b) - static_cast<double>(a);
+}
+} // namespace
+
+double CMemb::GetLength() const
+{
+    const EndPoints p = GetEndPoints(*this);
+    const double dx = Diff(p.xi, p.xj) / 100.0, dy = Diff(p.yi, p.yj) / 100.0, dz = Diff(p.zi, p.zj) / 100.0;
+    return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+double CMemb::GetClearLength() const
+{
+    const double y = (static_cast<double>(m_nRigidZone[1]) + m_nRigidZone[4]) / 100.0;
+    const double z = (static_cast<double>(m_nRigidZone[2]) + m_nRigidZone[5]) / 100.0;
+    return GetLength() - std::max(y, z);
+}
+
+void CMemb::GetDirectionAngles(double* out3) const
+{
+    const EndPoints p = GetEndPoints(*this);
+    const double dx = Diff(p.xi, p.xj), dy = Diff(p.yi, p.yj), dz = Diff(p.zi, p.zj);
+    out3[0] = std::atan2(dy, dx);
+    out3[1] = std::atan2(dz, dx);
+    out3[2] = std::atan2(dz, dy);
+}
+
+double CMemb::IsForward() const
+{
+    const EndPoints p = GetEndPoints(*this);
+    if (p.xj > p.xi)
+        return -1.0;
+    if (p.xj == p.xi) {
+        if (p.yj > p.yi)
+            return -1.0;
+        if (p.yj == p.yi && p.zj > p.zi)
+            return -1.0;
+    }
+    return 1.0;
+}
+
+double CMemb::GetPlanCos() const
+{
+    const EndPoints p = GetEndPoints(*this);
+    if (p.xi == p.xj)
+        return 0.0;
+    return Diff(p.xi, p.xj) / std::hypot(Diff(p.xi, p.xj), Diff(p.yi, p.yj));
+}
+
+double CMemb::GetPlanSin() const
+{
+    const EndPoints p = GetEndPoints(*this);
+    if (p.yi == p.yj)
+        return 0.0;
+    return Diff(p.yi, p.yj) / std::hypot(Diff(p.xi, p.xj), Diff(p.yi, p.yj));
+}
+
+bool CMemb::IsVertical() const
+{
+    const EndPoints p = GetEndPoints(*this);
+    return p.xi == p.xj && p.yi == p.yj;
+}
+
+int CMemb::IsReversedAlong(int direction) const
+{
+    if (direction > 3)
+        return 0;
+    const EndPoints p = GetEndPoints(*this);
+    if ((direction == 0 || direction == 1) && p.xj < p.xi)
+        return 1;
+    return p.yj < p.yi ? 1 : 0;
+}
+
+int CMemb::WhichEnd(int node) const
+{
+    if (node == m_nNodeI)
+        return 1;
+    if (node == m_nNodeJ)
+        return 2;
+    return 0;
+}
+
+bool CMemb::SetSection(int index)
+{
+    if (index < 0 || index == m_nSection)
+        return false;
+    m_nSection = index;
+    return true;
+}
+
+// ---- axes ----
+
+void BuildDirectionCosines(double* R, double angle, int xi, int yi, int zi, int xj, int yj, int zj)
+{
+    const double dx = Diff(xi, xj), dy = Diff(yi, yj), dz = Diff(zi, zj);
+    const double L = std::sqrt(dx * dx + dy * dy + dz * dz);
+    const double l = dx / L, m = dy / L, n = dz / L;
+    const double c = std::cos(angle), s = std::sin(angle);
+    R[0] = l;
+    R[3] = m;
+    R[6] = n;
+    if (xi == xj && yi == yj) {
+        R[1] = -n * s;
+        R[4] = c;
+        R[7] = 0.0;
+        R[2] = -n * c;
+        R[5] = -s;
+        R[8] = 0.0;
+        return;
+    }
+    const double v = std::sqrt(l * l + m * m);
+    R[1] = -(n * l / v) * s - (m / v) * c;
+    R[4] = -(n * m / v) * s + (l / v) * c;
+    R[7] = v * s;
+    R[2] = -(n * l / v) * c + (m / v) * s;
+    R[5] = -(n * m / v) * c - (l / v) * s;
+    R[8] = v * c;
+}
+
+void BuildTransformMatrix(double* T, double angle, int xi, int yi, int zi, int xj, int yj, int zj)
+{
+    std::fill(T, T + 144, 0.0);
+    double R[9];
+    BuildDirectionCosines(R, angle, xi, yi, zi, xj, yj, zj);
+    for (int b = 0; b < 4; ++b)
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c)
+                T[(b * 3 + r) * 12 + b * 3 + c] = R[r * 3 + c];
+}
+
+void CMemb::GetDirectionCosines(double* R) const
+{
+    const EndPoints p = GetEndPoints(*this);
+    BuildDirectionCosines(R, AngleRadians(m_nAxisAngle), p.xi, p.yi, p.zi, p.xj, p.yj, p.zj);
+}
+
+void CMemb::GetTransformMatrix(double* T) const
+{
+    const EndPoints p = GetEndPoints(*this);
+    BuildTransformMatrix(T, AngleRadians(m_nAxisAngle), p.xi, p.yi, p.zi, p.xj, p.yj, p.zj);
+}
+
+int CMemb::GetDofMap(double* T, int& first, int& second, const int* order) const
+{
+    first = order[m_nNodeI];
+    second = order[m_nNodeJ];
+    if (second < first) {
+        std::swap(first, second);
+        const EndPoints p = GetEndPoints(*this, m_nNodeJ, m_nNodeI);
+        BuildTransformMatrix(T, -AngleRadians(m_nAxisAngle), p.xi, p.yi, p.zi, p.xj, p.yj, p.zj);
+        return 1;
+    }
+    const EndPoints p = GetEndPoints(*this);
+    BuildTransformMatrix(T, AngleRadians(m_nAxisAngle), p.xi, p.yi, p.zi, p.xj, p.yj, p.zj);
+    return 0;
+}
+
+// ---- validating setters ----
+
+bool CMemb::SetRigidZones(double iy, double iz, double jy, double jz)
+{
+    iy = std::fabs(iy);
+    iz = std::fabs(iz);
+    jy = std::fabs(jy);
+    jz = std::fabs(jz);
+    const double L = GetLength();
+    if (iy > L || jy > L || iy + jy > L || iz > L || jz > L || iz + jz > L)
+        return false;
+    m_nRigidZone[1] = RoundToInt(iy * 100.0);
+    m_nRigidZone[2] = RoundToInt(iz * 100.0);
+    m_nRigidZone[4] = RoundToInt(jy * 100.0);
+    m_nRigidZone[5] = RoundToInt(jz * 100.0);
+    m_nRigidZone[0] = static_cast<int32_t>((static_cast<int64_t>(m_nRigidZone[1]) + m_nRigidZone[2]) / 2);
+    m_nRigidZone[3] = static_cast<int32_t>((static_cast<int64_t>(m_nRigidZone[4]) + m_nRigidZone[5]) / 2);
+    return true;
+}
+
+bool CMemb::SetFocusPoints()
+{
+    const double L = GetLength();
+    for (double v : g_FocusPointInput)
+        if (std::fabs(v) > L)
+            return false;
+    for (int k = 0; k < 6; ++k)
+        m_nFocusPoint[k] = RoundToInt(std::fabs(g_FocusPointInput[k]) * 100.0);
+    return true;
+}
+
+bool CMemb::SetJointPositions(double* pos)
+{
+    pos[0] = std::fabs(pos[0]);
+    pos[1] = std::fabs(pos[1]);
+    const double L = GetLength();
+    if (pos[0] > L || pos[1] > L || pos[0] + pos[1] > L)
+        return false;
+    m_nSpliceI = RoundToInt(pos[0] * 100.0);
+    m_nSpliceJ = RoundToInt(pos[1] * 100.0);
+    return true;
+}
+
+void CMemb::GetBucklingLengths(double* out2) const
+{
+    const double L = GetLength();
+    out2[0] = m_nBucklingFactor[0] / 1000.0 * L;
+    out2[1] = m_nBucklingFactor[1] / 1000.0 * L;
+}
+
+// ---- end order ----
+
+void CMemb::SwapEndData()
+{
+    for (int k = 0; k < 3; ++k) {
+        std::swap(m_nRigidZone[k], m_nRigidZone[k + 3]);
+        std::swap(m_dEndSpring[k], m_dEndSpring[k + 3]);
+        std::swap(m_szEndCodeI[k], m_szEndCodeJ[k]);
+    }
+    std::swap(m_fReleaseFactor[3], m_fReleaseFactor[5]);
+    std::swap(m_fReleaseFactor[4], m_fReleaseFactor[6]);
+    m_nAxisAngle = -m_nAxisAngle;
+}
+
+int CMemb::NormalizeEnds()
+{
+    if (m_nNodeJ >= m_nNodeI)
+        return 1;
+    std::swap(m_nNodeI, m_nNodeJ);
+    for (int k = 0; k < 3; ++k) {
+        std::swap(m_nRigidZone[k], m_nRigidZone[k + 3]);
+        std::swap(m_dEndSpring[k], m_dEndSpring[k + 3]);
+        std::swap(m_szEndCodeI[k], m_szEndCodeJ[k]);
+        // Focus points are measured from their own end.
+        std::swap(m_nFocusPoint[k], m_nFocusPoint[k + 3]);
+    }
+    std::swap(m_nSpliceI, m_nSpliceJ);
+    std::swap(m_nFaceY[0], m_nFaceY[1]);
+    std::swap(m_nFaceZ[0], m_nFaceZ[1]);
+    // The lateral restraint spacings keep their side: measured from the
+    // other end now.
+    m_nLateralRestraint = -m_nLateralRestraint;
+    m_nAxisAngle = -m_nAxisAngle;
+    return 0;
+}
+
+// ---- stiffness ----
+
+namespace {
+// The end conditions of the clear span in one bending plane: the code of
+// each end after the restraint-change factor, and its flexibility.
+struct BendingEnd {
+    char code = '0';
+    double alpha = 0; // K * L / (4 EI) of a semi-rigid end
+};
+
+BendingEnd EffectiveEnd(char code, double spring, float factor, double L, double EI)
+{
+    BendingEnd e;
+    e.code = code == '0' || code == '1' ? code : '2';
+    double K = spring;
+    if (factor < 1.0f) {
+        if (e.code == '0') {
+            e.code = '1';
+            K = 0;
+        } else if (e.code == '2') {
+            K *= factor;
+        }
+    }
+    e.alpha = e.code == '1' ? 0.0 : K * L / (4.0 * EI);
+    return e;
+}
+
+// The coefficients of 12EI/L^3, 6EI/L^2 and 4EI/L for the two ends.
+void BendingCoefficients(const BendingEnd& i, const BendingEnd& j, double beta, double& cd, double& cv, double& cm)
+{
+    const double ai = i.alpha, aj = j.alpha;
+    if (i.code == '1' && j.code == '1') {
+        cd = cv = cm = 0;
+    } else if (i.code == '0' && j.code == '0') {
+        cd = cv = 1.0 / (1.0 + 2.0 * beta);
+        cm = (1.0 + beta / 2.0) / (1.0 + 2.0 * beta);
+    } else if (i.code == '0') {
+        const double D = (1.0 + 4.0 * aj) * beta + 2.0 * aj + 2.0;
+        cd = (1.0 + 4.0 * aj) / (2.0 * D);
+        cv = 2.0 * aj / D;
+        cm = 4.0 * aj * (1.0 + beta / 2.0) / (2.0 * D);
+    } else if (j.code == '0') {
+        const double D = (1.0 + 4.0 * ai) * beta + 2.0 * ai + 2.0;
+        cd = (1.0 + 4.0 * ai) / (2.0 * D);
+        cv = (1.0 + 2.0 * ai) / D;
+        cm = (4.0 * ai * (1.0 + beta / 2.0) + 3.0) / (2.0 * D);
+    } else {
+        const double S = 4.0 * ai * aj + ai + aj;
+        const double D = 2.0 * (1.0 + ai) * (1.0 + aj) - 0.5 + S * beta;
+        cd = S / (2.0 * D);
+        cv = (2.0 * ai * aj + aj) / D;
+        cm = ((1.0 + beta / 2.0) * 4.0 * ai * aj + 3.0 * aj) / (2.0 * D);
+    }
+}
+
+// Half the Timoshenko parameter of one bending plane (1e20 when the shear
+// stiffness is released).
+double ShearParameter(double release, double phiAs, double phiI, double Es, double Gs, double I, double As, double L)
+{
+    if (release * phiAs == 0.0)
+        return 1e20;
+    const bool ignore = (g_pDoc && g_pDoc->ShearDeformationMode() == 2) || Gs * As == 0.0;
+    const double p = ignore ? 0.0 : 6.0 * Es * I / (Gs * As);
+    return p / (L * L) * phiI / phiAs / release;
+}
+} // namespace
+
+void CMemb::GetStiffnessMatrix(const CSect& section, const CMate& material, double* K, double length)
+{
+    m_nRigidZone[0] = static_cast<int32_t>((static_cast<double>(m_nRigidZone[1]) + m_nRigidZone[2]) * 0.5);
+    m_nRigidZone[3] = static_cast<int32_t>((static_cast<double>(m_nRigidZone[4]) + m_nRigidZone[5]) * 0.5);
+
+    const double L = length != 0.0 ? length : GetLength();
+    const double E = material.m_dYoungModulus;
+    const double G = material.m_dShearModulus != 0.0 ? material.m_dShearModulus : 1e-5;
+    double Es = 0, Gs = 0;
+    if (g_pDoc)
+        if (const CMate* sm = g_pDoc->GetMate(section.m_nMaterial)) {
+            Es = sm->m_dYoungModulus;
+            Gs = sm->m_dShearModulus;
+        }
+    double a[6];
+    for (int k = 0; k < 6; ++k)
+        a[k] = m_nRigidZone[k] / 100.0;
+    const double Lx = L - (a[3] + a[0]);
+    const double Ly = L - (a[4] + a[1]);
+    const double Lz = L - (a[5] + a[2]);
+
+    const double* P = section.m_dProp;
+    const double* phi = m_dStiffnessFactor;
+    const double EA = E * P[kPropA] * phi[0];
+    const double GJ = G * P[kPropIx] * phi[3];
+    const double EIy = E * P[kPropIy] * phi[4];
+    const double EIz = E * P[kPropIz] * phi[5];
+    const double* r = nullptr;
+    double release[7];
+    for (int k = 0; k < 7; ++k)
+        release[k] = m_fReleaseFactor[k];
+    r = release;
+    const double betaY = ShearParameter(r[2], phi[2], phi[4], Es, Gs, P[kPropIy], P[kPropAsz], Ly);
+    const double betaZ = ShearParameter(r[1], phi[1], phi[5], Es, Gs, P[kPropIz], P[kPropAsy], Lz);
+
+    double k6[36] = {};
+    k6[0 * 6 + 0] = EA / Lx * r[0];
+    if (m_szEndCodeI[0] != '1' && m_szEndCodeJ[0] != '1')
+        k6[3 * 6 + 3] = GJ / Lx;
+
+    double cd, cv, cm;
+    // Bending about y: w and the rotation about y.
+    BendingCoefficients(EffectiveEnd(m_szEndCodeI[1], m_dEndSpring[1], m_fReleaseFactor[3], Ly, EIy),
+                        EffectiveEnd(m_szEndCodeJ[1], m_dEndSpring[4], m_fReleaseFactor[5], Ly, EIy), betaY, cd, cv,
+                        cm);
+    k6[2 * 6 + 2] = 12.0 * EIy / (Ly * Ly * Ly) * cd;
+    k6[2 * 6 + 4] = k6[4 * 6 + 2] = 6.0 * EIy / (Ly * Ly) * cv;
+    k6[4 * 6 + 4] = 4.0 * EIy / Ly * cm;
+    // Bending about z: v and the rotation about z.
+    BendingCoefficients(EffectiveEnd(m_szEndCodeI[2], m_dEndSpring[2], m_fReleaseFactor[4], Lz, EIz),
+                        EffectiveEnd(m_szEndCodeJ[2], m_dEndSpring[5], m_fReleaseFactor[6], Lz, EIz), betaZ, cd, cv,
+                        cm);
+    k6[1 * 6 + 1] = 12.0 * EIz / (Lz * Lz * Lz) * cd;
+    k6[1 * 6 + 5] = k6[5 * 6 + 1] = -6.0 * EIz / (Lz * Lz) * cv;
+    k6[5 * 6 + 5] = 4.0 * EIz / Lz * cm;
+
+    // The clear span's cantilever stiffness in all four blocks, carried to
+    // the nodes through the rigid arms and the equilibrium of the span.
+    for (int row = 0; row < 12; ++row)
+        for (int col = 0; col < 12; ++col)
+            K[row * 12 + col] = k6[(row % 6) * 6 + col % 6];
+    double T[144] = {};
+    for (int d = 0; d < 12; ++d)
+        T[d * 12 + d] = d < 6 ? -1.0 : 1.0;
+    T[4 * 12 + 2] = Ly + a[1];
+    T[5 * 12 + 1] = -(Lz + a[2]);
+    T[10 * 12 + 8] = a[4];
+    T[11 * 12 + 7] = -a[5];
+    TransformMatrix(K, T, 12);
+}
+
+bool CMemb::SetSelfWeight(double factor)
+{
+    const CSect* s = GetSectionOf();
+    const CMate* m = GetMaterialOf();
+    if (!s || !m)
+        return false;
+    const double flin = UnitSystem::Factor(UnitSystem::ForcePerLength);
+    const double f5 = UnitSystem::Factor(UnitSystem::PerVolume);
+    const double shown = m->m_dUnitWeight * f5 * s->m_dProp[kPropA] * factor / flin;
+    m_dWeightPerLength = flin * std::trunc(shown * 100.0 + 0.5) / 100.0;
+    return true;
+}
+
+// ---- grid ----
+
+namespace {
+CString CodeText(const char* code)
+{
+    CString s;
+    for (int k = 0; k < 3 && code[k]; ++k)
+        s += static_cast<wchar_t>(static_cast<unsigned char>(code[k]));
+    return s;
+}
+
+// The section name for cells and reports; empty when there is no section.
+bool SectionName(const CMemb& m, CString& name)
+{
+    const CSect* s = m.GetSectionOf();
+    if (!s)
+        return false;
+    name = s->GetName();
+    return true;
+}
+
+int SectionCount()
+{
+    return g_pDoc ? g_pDoc->m_ZUV.m_nSect : 0;
+}
+} // namespace
+
+double CMemb::GetSpringShown(int k) const
+{
+    const char code = k < 3 ? m_szEndCodeI[k] : m_szEndCodeJ[k - 3];
+    return code == '2' ? m_dEndSpring[k] / UnitSystem::Factor(UnitSystem::Moment) : 0.0;
+}
+
+int CMemb::GetColumnChoiceCount(int column)
+{
+    if (column == 3)
+        return SectionCount() + 1;
+    if (column == 4 || column == 5)
+        return 3;
+    if (column >= 22 && column <= 24)
+        return 2;
+    return 0;
+}
+
+void CMemb::GetColumnChoices(int column, ChoiceList& choices)
+{
+    choices.items.clear();
+    if (column == 3) {
+        choices.items.push_back(LoadResString(2583));
+        for (int k = 1; k <= SectionCount(); ++k) {
+            const CSect* s = g_pDoc->PeekRecord<CSect>(k - 1);
+            choices.items.push_back(CString::Formatted(L"%i:%s", k, s ? s->GetName() : CString()));
+        }
+    } else if (column == 4 || column == 5) {
+        ChoiceList words;
+        LoadResStringList(2534, words);
+        const wchar_t* codes[3] = {L"000:%s", L"011:%s", L"022:%s"};
+        for (int i = 0; i < 3; ++i)
+            choices.items.push_back(CString::Formatted(codes[i], i < words.GetCount() ? words[i] : CString()));
+    } else if (column >= 22 && column <= 24) {
+        LoadResStringList(2533, choices);
+    }
+    for (CString& item : choices.items)
+        item.Truncate(kCellTextLength);
+}
+
+int CMemb::GetCellText(int column, CString& text) const
+{
+    const double fm = UnitSystem::Factor(UnitSystem::Moment);
+    static const int kZone[4] = {1, 2, 4, 5};
+    switch (column) {
+    case 1: text.Format(L"%i", m_nNodeI + 1); break;
+    case 2: text.Format(L"%i", m_nNodeJ + 1); break;
+    case 3: {
+        CString name;
+        if (SectionName(*this, name))
+            text.Format(L"%i:%s", m_nSection + 1, name);
+        else
+            text.Format(L"%i: ?", m_nSection + 1);
+        break;
+    }
+    case 4: text = CodeText(m_szEndCodeI); break;
+    case 5: text = CodeText(m_szEndCodeJ); break;
+    case 6: case 7: case 8: case 9: text.Format(L"%g", m_nRigidZone[kZone[column - 6]] / 100.0); break;
+    case 10: case 11: case 12: case 13: {
+        const int k = kZone[column - 10];
+        const char code = k < 3 ? m_szEndCodeI[k] : m_szEndCodeJ[k - 3];
+        if (code == '2')
+            text.Format(L"%g", m_dEndSpring[k] / fm);
+        else
+            text.Empty();
+        break;
+    }
+    case 14: text.Format(L"%g", m_nAxisAngle / 100.0); break;
+    case 15: text.Format(L"%g", m_dWeightPerLength / UnitSystem::Factor(UnitSystem::ForcePerLength)); break;
+    case 16: case 17: case 18: case 19: case 20: case 21:
+        text.Format(L"%g", m_dStiffnessFactor[column - 16]);
+        break;
+    case 22: case 23: case 24: text = LoadResItem(2533, TestBit(m_nFlags, column - 21) ? 1 : 0); break;
+    default: text.Empty(); break;
+    }
+    return FinishCellText(text);
+}
+
+namespace {
+// An end code typed as a number: a semi-rigid torsion code (200 and up)
+// becomes a pin; a number that needs more than the three characters of the
+// field is refused (false).
+bool ParseEndCode(int n, char* code)
+{
+    if (n >= 200)
+        n -= 100;
+    char buf[16];
+    const int len = std::snprintf(buf, sizeof buf, "%03i", n);
+    if (len != 3)
+        return false;
+    code[0] = buf[0] == '0' || buf[0] == '1' ? buf[0] : '1';
+    for (int k = 1; k < 3; ++k)
+        code[k] = buf[k] == '0' || buf[k] == '1' || buf[k] == '2' ? buf[k] : '2';
+    code[3] = 0;
+    return true;
+}
+
+template <class V>
+int StoreIfChanged(V& field, V value, int result)
+{
+    if (field == value)
+        return 0;
+    field = value;
+    return result;
+}
+} // namespace
+
+int CMemb::SetCellText(int column, const CString& text)
+{
+    const int n = AbsCellInt(text);
+    const double v = std::fabs(ToDouble(text));
+    const int nodeCount = g_pDoc ? g_pDoc->m_ZUV.m_nNode : 0;
+    static const int kZone[4] = {1, 2, 4, 5};
+    switch (column) {
+    case 1:
+        if (n < 1 || n > nodeCount)
+            return 0;
+        return StoreIfChanged(m_nNodeI, n - 1, 1);
+    case 2:
+        if (n < 1 || n > nodeCount || n - 1 <= m_nNodeI)
+            return 0;
+        return StoreIfChanged(m_nNodeJ, n - 1, 1);
+    case 3: {
+        if (g_pDoc) {
+            const int found = g_pDoc->FindRecordByName<CSect>(text);
+            if (found >= 0)
+                return StoreIfChanged(m_nSection, static_cast<int32_t>(found), 1);
+        }
+        return SetSection(n - 1) ? 1 : 0;
+    }
+    case 4: case 5: {
+        char* code = column == 4 ? m_szEndCodeI : m_szEndCodeJ;
+        if (text.Left(3) == CodeText(code))
+            return 0;
+        char typed[4];
+        if (!ParseEndCode(n, typed) || std::equal(typed, typed + 3, code))
+            return 0;
+        std::copy(typed, typed + 4, code);
+        return 1;
+    }
+    case 6: case 7: case 8: case 9: {
+        const int32_t h = RoundToInt(v * 100.0);
+        if (h == m_nRigidZone[kZone[column - 6]] || v >= GetLength() - 0.01)
+            return 0;
+        m_nRigidZone[kZone[column - 6]] = h;
+        return 1;
+    }
+    case 10: case 11: case 12: case 13:
+        return StoreIfChanged(m_dEndSpring[kZone[column - 10]], v * UnitSystem::Factor(UnitSystem::Moment), 1);
+    case 14:
+        return StoreIfChanged(m_nAxisAngle, RoundToInt(std::fmod(ToDouble(text), 180.0) * 100.0), 1);
+    case 15:
+        return StoreIfChanged(m_dWeightPerLength, ToDouble(text) * UnitSystem::Factor(UnitSystem::ForcePerLength), 1);
+    case 16: case 17: case 18: case 19: case 20: case 21:
+        return StoreIfChanged(m_dStiffnessFactor[column - 16], v == 0.0 ? 1.0 : v, 1);
+    case 22: case 23: case 24: {
+        const int bit = column - 21;
+        if (TestBit(m_nFlags, bit) == (n != 0))
+            return 0;
+        SetBitFlag(m_nFlags, bit, n);
+        return 2;
+    }
+    default:
+        return 0;
+    }
+}
+
+int CMemb::GetDesignCellText(int column, CString& text) const
+{
+    switch (column) {
+    case 1: {
+        CString name;
+        if (SectionName(*this, name))
+            name = name.Left(10);
+        else
+            name = L" ?";
+        text.Format(L"%i-%i(%s)", m_nNodeI + 1, m_nNodeJ + 1, name);
+        break;
+    }
+    case 2: case 3: text.Format(L"%.3f", m_nBucklingFactor[column - 2] / 1000.0); break;
+    case 4: text.Format(L"%g", m_nSpliceI / 100.0); break;
+    case 5: text.Format(L"%g", m_nSpliceJ / 100.0); break;
+    case 6: text.Format(L"%i", m_nLateralRestraint); break;
+    case 7: text.Format(L"%i", m_nDesignGroup + 1); break;
+    case 8: case 9: text.Format(L"%g", m_nFaceY[column - 8] / 100.0); break;
+    case 10: case 11: text.Format(L"%g", m_nFaceZ[column - 10] / 100.0); break;
+    default: text.Empty(); break;
+    }
+    return FinishCellText(text);
+}
+
+int CMemb::SetDesignCellText(int column, const CString& text)
+{
+    const double v = std::fabs(ToDouble(text));
+    const int a = ToInt(text);
+    switch (column) {
+    case 2: case 3:
+        return StoreIfChanged(m_nBucklingFactor[column - 2], v < 0.001 ? 1000 : RoundToInt(v * 1000.0), 2);
+    case 4: return StoreIfChanged(m_nSpliceI, RoundToInt(v * 100.0), 2);
+    case 5: return StoreIfChanged(m_nSpliceJ, RoundToInt(v * 100.0), 2);
+    case 6: {
+        const long long magnitude = std::llabs(static_cast<long long>(a));
+        if (!g_pDoc || magnitude > g_pDoc->m_ZUV.m_nDLenb)
+            return 0;
+        return StoreIfChanged(m_nLateralRestraint, static_cast<int32_t>(a), 3);
+    }
+    case 7: return StoreIfChanged(m_nDesignGroup, AbsCellInt(text) - 1, 3);
+    case 8: case 9: return StoreIfChanged(m_nFaceY[column - 8], RoundToInt(v * 100.0), 2);
+    case 10: case 11: return StoreIfChanged(m_nFaceZ[column - 10], RoundToInt(v * 100.0), 2);
+    default: return 0;
+    }
+}
+
+// ---- reports ----
+
+CString CMemb::GetReportText() const
+{
+    CString name;
+    SectionName(*this, name);
+    const double flin = UnitSystem::Factor(UnitSystem::ForcePerLength);
+    CString s = CString::Formatted(L"%5i %5i  %s %3s  %3s %8.2f %8.2f %8.1f %8.1f %8.3f %8.2f\n", m_nNodeI + 1,
+                                   m_nNodeJ + 1, CenterToWidth(name, 11), CodeText(m_szEndCodeI),
+                                   CodeText(m_szEndCodeJ), m_nRigidZone[1] / 100.0, m_nRigidZone[4] / 100.0,
+                                   GetSpringShown(1), GetSpringShown(4), m_nAxisAngle / 100.0,
+                                   m_dWeightPerLength / flin);
+    s.AppendFormat(L"                                 %8.2f %8.2f %8.1f %8.1f\n", m_nRigidZone[2] / 100.0,
+                   m_nRigidZone[5] / 100.0, GetSpringShown(2), GetSpringShown(5));
+    return s;
+}
+
+CString CMemb::GetReportHtml() const
+{
+    CString name;
+    SectionName(*this, name);
+    const double flin = UnitSystem::Factor(UnitSystem::ForcePerLength);
+    return CString::Formatted(
+        L"<tr><td>%i</td><td>%i</td><td>%s</td><td>%3s</td><td>%3s</td><td>%.2f</td><td>%.2f</td><td>%.2f</td>"
+        L"<td>%.2f</td><td>%.0f</td><td>%.0f</td><td>%.0f</td><td>%.0f</td><td>%g</td><td>%g</td></tr>\n",
+        m_nNodeI + 1, m_nNodeJ + 1, HtmlEscape(name), CodeText(m_szEndCodeI), CodeText(m_szEndCodeJ),
+        m_nRigidZone[1] / 100.0, m_nRigidZone[2] / 100.0, m_nRigidZone[4] / 100.0, m_nRigidZone[5] / 100.0,
+        GetSpringShown(1), GetSpringShown(2), GetSpringShown(4), GetSpringShown(5),
+        RoundDecimals(m_nAxisAngle / 100.0, 3), RoundDecimals(m_dWeightPerLength / flin, 2));
+}
+
+CString CMemb::GetPropertyReportText() const
+{
+    CString name;
+    SectionName(*this, name);
+    const double* f = m_dStiffnessFactor;
+    return CString::Formatted(
+        L"%5i %5i    %s %18.5f  %18.5f  %18.5f  \n                          %18.5f  %18.5f  %18.5f  \n",
+        m_nNodeI + 1, m_nNodeJ + 1, CenterToWidth(name, 11), f[0], f[1], f[2], f[3], f[4], f[5]);
+}
+
+CString CMemb::GetPropertyReportHtml() const
+{
+    CString name;
+    SectionName(*this, name);
+    const double* f = m_dStiffnessFactor;
+    return CString::Formatted(L"<tr><td>%i</td><td>%i</td><td>%s</td><td>%.4f</td><td>%.4f</td><td>%.4f</td>"
+                              L"<td>%.4f</td><td>%.4f</td><td>%.4f</td></tr>\n",
+                              m_nNodeI + 1, m_nNodeJ + 1, HtmlEscape(name), f[0], f[1], f[2], f[3], f[4], f[5]);
+}
+
+void CMemb::WriteReportText(CStdioFile& file) const
+{
+    file.WriteString(GetReportText());
+}
+
+void CMemb::WriteReportHtml(CStdioFile& file) const
+{
+    file.WriteString(GetReportHtml());
+}
+
+void CMemb::WritePropertyReportText(CStdioFile& file) const
+{
+    file.WriteString(GetPropertyReportText());
+}
+
+void CMemb::WritePropertyReportHtml(CStdioFile& file) const
+{
+    file.WriteString(GetPropertyReportHtml());
+}

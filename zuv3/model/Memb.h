@@ -1,0 +1,154 @@
+// CMemb: a straight frame member between two nodes, with its section, end
+// conditions per rotation, rigid zones, semi-rigid end springs, stiffness
+// increase ratios, self weight, focus points and the design data of the
+// steel and concrete checks; and its geometry, local axes, transformation and
+// 12 x 12 stiffness in member axes.
+#pragma once
+
+#include "framework/base/Archive.h"
+#include "framework/base/String.h"
+#include "framework/base/TextUtil.h"
+#include "framework/base/Types.h"
+#include "zuv3/model/Element.h"
+
+#include <cstdint>
+
+class CStdioFile;
+class CSect;
+class CMate;
+
+// The 3 x 3 direction cosines (row-major; columns: member x, y, z axes in
+// global X, Y, Z) of the member from point i to point j (hundredths of a
+// centimetre) turned by the angle (radians) about its axis.
+void BuildDirectionCosines(double* R, double angle, int xi, int yi, int zi, int xj, int yj, int zj);
+// The 12 x 12 transformation (row-major): four copies of R on the diagonal.
+void BuildTransformMatrix(double* T, double angle, int xi, int yi, int zi, int xj, int yj, int zj);
+
+class CMemb : public CElement {
+    DECLARE_SERIAL(CMemb)
+public:
+    static constexpr int kColumnCount = 24;
+    static constexpr int kDesignColumnCount = 11;
+    static constexpr int32_t kDefaultFlags = 7;
+
+    CMemb();
+    CMemb(int nodeI, int nodeJ, int section, double weight);
+    CMemb(const CMemb& other) : CElement(other) { *this = other; }
+    // Copies every field but the flags, the number and the released mark.
+    CMemb& operator=(const CMemb& other);
+
+    void Serialize(CArchive& ar) override;
+    void ReadPlaneRecord(CArchive& ar);
+
+    // The section record when the index is valid, else null; the material
+    // of that section when both indexes are valid, else null.
+    CSect* GetSectionOf() const;
+    CMate* GetMaterialOf() const;
+
+    // ---- geometry (cm) ----
+    double GetLength() const;
+    // Length less the larger of the two sums of rigid zones per bending plane.
+    double GetClearLength() const;
+    // atan2(dY, dX), atan2(dZ, dX), atan2(dZ, dY).
+    void GetDirectionAngles(double* out3) const;
+    // -1.0 when node j follows node i in the order X, Y, Z; +1.0 otherwise.
+    double IsForward() const;
+    double GetPlanCos() const;
+    double GetPlanSin() const;
+    bool IsVertical() const;
+    // 1 when the member runs backwards along the direction (0, 1: X; 2, 3:
+    // Y), else 0.
+    int IsReversedAlong(int direction) const;
+    // 1 for node i, 2 for node j, else 0.
+    int WhichEnd(int node) const;
+    // False for a negative index or the current one.
+    bool SetSection(int index);
+
+    // ---- axes ----
+    void GetDirectionCosines(double* R) const;
+    void GetTransformMatrix(double* T) const;
+    // Positions of the two ends in the analysis' node order; 1 (and T from j
+    // to i with the negated angle) when node j comes first, else 0.
+    int GetDofMap(double* T, int& first, int& second, const int* order) const;
+
+    // ---- mechanics ----
+    // The 12 x 12 stiffness in member axes (length 0: the member's length).
+    // Rewrites the two mean rigid zones.
+    void GetStiffnessMatrix(const CSect& section, const CMate& material, double* K, double length = 0.0);
+    // Weight per length from the section's area and its material's unit weight.
+    bool SetSelfWeight(double factor);
+    // Rigid zones in cm: i about y, i about z, j about y, j about z.
+    bool SetRigidZones(double iy, double iz, double jy, double jz);
+    // The six focus positions (cm) last entered in the focus-point dialog.
+    bool SetFocusPoints();
+    // Splice distances (cm) from the i end and from the j end; made absolute.
+    bool SetJointPositions(double* pos);
+    // Buckling lengths about y and z (cm).
+    void GetBucklingLengths(double* out2) const;
+    // Brings node i before node j, exchanging everything tied to an end; 1
+    // when nothing had to change, else 0.
+    int NormalizeEnds();
+    // Exchanges the data tied to an end (not the nodes) and negates the axis
+    // angle: the working copy of a member whose ends are taken j first.
+    void SwapEndData();
+
+    // ---- grid ----
+    static int GetColumnChoiceCount(int column);
+    static void GetColumnChoices(int column, ChoiceList& choices);
+    int GetCellText(int column, CString& text) const;
+    int SetCellText(int column, const CString& text);
+    int GetDesignCellText(int column, CString& text) const;
+    int SetDesignCellText(int column, const CString& text);
+
+    // ---- reports ----
+    CString GetReportText() const;
+    CString GetReportHtml() const;
+    CString GetPropertyReportText() const;
+    CString GetPropertyReportHtml() const;
+    void WriteReportText(CStdioFile& file) const;
+    void WriteReportHtml(CStdioFile& file) const;
+    void WritePropertyReportText(CStdioFile& file) const;
+    void WritePropertyReportHtml(CStdioFile& file) const;
+
+    // Fields
+    int32_t m_nSection = 0;
+    double m_dWeightPerLength = 0; // kN/cm
+    int32_t m_nNodeI = 0, m_nNodeJ = 0;
+    // Per end: [0] torsion, [1] about y, [2] about z; '0' rigid, '1' pin,
+    // '2' semi-rigid.
+    char m_szEndCodeI[4] = {'0', '0', '0', 0};
+    char m_szEndCodeJ[4] = {'0', '0', '0', 0};
+    // Hundredths of a cm: [0] i mean, [1] i about y, [2] i about z, [3] j
+    // mean, [4] j about y, [5] j about z.
+    int32_t m_nRigidZone[6] = {0, 0, 0, 0, 0, 0};
+    // kN cm/rad, [end * 3 + axis].
+    double m_dEndSpring[6] = {0, 0, 0, 0, 0, 0};
+    // phiA, phiAsy, phiAsz, phiIx, phiIy, phiIz.
+    double m_dStiffnessFactor[6] = {1, 1, 1, 1, 1, 1};
+    // Bit 0 shown; bits 1, 2, 3 label the diagram values at i, j, mid-span.
+    int32_t m_nFlags = kDefaultFlags;
+    int32_t m_nAxisAngle = 0; // hundredths of a degree
+    // Hundredths of a cm: [0..2] from the i end, [3..5] from the j end.
+    int32_t m_nFocusPoint[6] = {0, 0, 0, 0, 0, 0};
+    int32_t m_nDesignGroup = -1;
+    int32_t m_nSpliceI = 0, m_nSpliceJ = 0;     // hundredths of a cm
+    int32_t m_nBucklingFactor[2] = {2000, 2000}; // thousandths, about y and z
+    // 0 none; +k lateral restraint record k (from 1) measured from the i
+    // end; -k the same from the j end.
+    int32_t m_nLateralRestraint = 0;
+    int32_t m_nFaceY[2] = {0, 0}; // i, j; hundredths of a cm
+    int32_t m_nFaceZ[2] = {0, 0};
+    int32_t m_nDesignSettingNo = 0;
+    // Restraint-change factors of the load case being solved (not stored):
+    // axial, shear y, shear z, i about y, i about z, j about y, j about z.
+    float m_fReleaseFactor[7] = {1, 1, 1, 1, 1, 1, 1};
+    int32_t m_nNumber = 0;     // index, written by the data check
+    BYTE m_byReleased = 0;     // tension-only member left out (not stored)
+
+private:
+    void SerializeLoad(CArchive& ar, unsigned schema);
+    double GetSpringShown(int k) const;
+};
+
+// The six focus positions (cm) last entered in the focus-point dialog.
+extern double g_FocusPointInput[6];

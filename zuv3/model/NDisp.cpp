@@ -1,0 +1,129 @@
+#include "zuv3/model/NDisp.h"
+
+#include "framework/base/File.h"
+#include "zuv3/document/ZUV3Doc.h"
+#include "zuv3/model/CellText.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+IMPLEMENT_SERIAL(CNDisp, CObject, VERSIONABLE_SCHEMA | 1)
+
+namespace {
+constexpr double kPi = 3.14159265358979;
+}
+
+void RaiseBasicLoadCount(int loadNo)
+{
+    if (g_pDoc && loadNo < INT_MAX && g_pDoc->m_nBasicLoadCount < loadNo + 1)
+        g_pDoc->m_nBasicLoadCount = loadNo + 1;
+}
+
+CNDisp& CNDisp::operator=(const CNDisp& other)
+{
+    if (this == &other)
+        return *this;
+    m_nNode = other.m_nNode;
+    m_nLoadNo = other.m_nLoadNo;
+    std::copy(std::begin(other.m_dDisplacement), std::end(other.m_dDisplacement), m_dDisplacement);
+    return *this;
+}
+
+void CNDisp::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << m_nNode << m_nLoadNo;
+        for (double d : m_dDisplacement)
+            ar << d;
+        return;
+    }
+    ar.GetObjectSchema();
+    if (IsPlaneFrameArchive(ar)) {
+        ReadPlaneRecord(ar);
+        return;
+    }
+    ar >> m_nNode >> m_nLoadNo;
+    for (double& d : m_dDisplacement)
+        ar >> d;
+}
+
+void CNDisp::ReadPlaneRecord(CArchive& ar)
+{
+    if (ar.IsStoring())
+        return;
+    ar >> m_nNode >> m_nLoadNo >> m_dDisplacement[0] >> m_dDisplacement[2] >> m_dDisplacement[4];
+    // The plane program turns the other way.
+    if (m_dDisplacement[4] != 0.0)
+        m_dDisplacement[4] = -m_dDisplacement[4];
+}
+
+int CNDisp::GetCellText(int column, CString& text) const
+{
+    if (column == 1)
+        text.Format(L"%i", m_nNode + 1);
+    else if (column == 2)
+        text.Format(L"%i", m_nLoadNo);
+    else if (column >= 3 && column <= 8)
+        text.Format(L"%g", m_dDisplacement[column - 3]);
+    else
+        text.Empty();
+    return FinishCellText(text);
+}
+
+int CNDisp::SetCellText(int column, const CString& text)
+{
+    const int n = AbsCellInt(text);
+    switch (column) {
+    case 1: {
+        const int count = g_pDoc ? g_pDoc->m_ZUV.m_nNode : 0;
+        if (n <= 0 || n > count || n == m_nNode + 1)
+            return 0;
+        m_nNode = n - 1;
+        return 1;
+    }
+    case 2:
+        if (n == m_nLoadNo)
+            return 0;
+        m_nLoadNo = n;
+        RaiseBasicLoadCount(n);
+        return 1;
+    case 3: case 4: case 5: case 6: case 7: case 8: {
+        double v = ToDouble(text);
+        if (column >= 6)
+            v = std::fmod(v, kPi);
+        double& d = m_dDisplacement[column - 3];
+        if (v == d)
+            return 0;
+        d = v;
+        return 1;
+    }
+    default:
+        return 0;
+    }
+}
+
+CString CNDisp::GetReportText() const
+{
+    const double* d = m_dDisplacement;
+    return CString::Formatted(L"%5i %5i %11.4f %11.4f %11.4f %12.6f %12.6f %12.6f\n", m_nNode + 1, m_nLoadNo, d[0],
+                              d[1], d[2], d[3], d[4], d[5]);
+}
+
+CString CNDisp::GetReportHtml() const
+{
+    const double* d = m_dDisplacement;
+    return CString::Formatted(L"<tr><td>%i</td><td>%i</td><td>%g</td><td>%g</td><td>%g</td><td>%g</td><td>%g</td>"
+                              L"<td>%g</td></tr>\n",
+                              m_nNode + 1, m_nLoadNo, d[0], d[1], d[2], d[3], d[4], d[5]);
+}
+
+void CNDisp::WriteReportText(CStdioFile& file) const
+{
+    file.WriteString(GetReportText());
+}
+
+void CNDisp::WriteReportHtml(CStdioFile& file) const
+{
+    file.WriteString(GetReportHtml());
+}

@@ -1,0 +1,40 @@
+// CNDisp: a forced displacement of one node in one basic load case: three
+// translations (cm) and three rotations (rad) in global axes.
+#pragma once
+
+#include "framework/base/Archive.h"
+#include "framework/base/Object.h"
+#include "framework/base/String.h"
+
+#include <cstdint>
+
+class CStdioFile;
+
+class CNDisp : public CObject {
+    DECLARE_SERIAL(CNDisp)
+public:
+    static constexpr int kColumnCount = 8;
+
+    CNDisp() = default;
+    CNDisp(const CNDisp& other) : CObject() { *this = other; }
+    CNDisp& operator=(const CNDisp& other);
+
+    void Serialize(CArchive& ar) override;
+    void ReadPlaneRecord(CArchive& ar);
+
+    int GetCellText(int column, CString& text) const;
+    int SetCellText(int column, const CString& text);
+
+    CString GetReportText() const;
+    CString GetReportHtml() const;
+    void WriteReportText(CStdioFile& file) const;
+    void WriteReportHtml(CStdioFile& file) const;
+
+    int32_t m_nNode = 0;
+    int32_t m_nLoadNo = 0; // basic load case, from 0
+    // dX, dY, dZ (cm); rotations about X, Y, Z (rad).
+    double m_dDisplacement[6] = {0, 0, 0, 0, 0, 0};
+};
+
+// Raises the document's number of basic load cases in use to loadNo + 1.
+void RaiseBasicLoadCount(int loadNo);

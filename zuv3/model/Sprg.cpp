@@ -1,0 +1,118 @@
+#include "zuv3/model/Sprg.h"
+
+#include "framework/base/File.h"
+#include "framework/base/Util.h"
+#include "zuv3/document/RecordKinds.h"
+#include "zuv3/document/ZUV3Doc.h"
+#include "zuv3/model/CellText.h"
+#include "zuv3/model/UnitSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+IMPLEMENT_SERIAL(CSprg, CObject, VERSIONABLE_SCHEMA | 1)
+
+CSprg& CSprg::operator=(const CSprg& other)
+{
+    if (this == &other)
+        return *this;
+    m_nNode = other.m_nNode;
+    std::copy(std::begin(other.m_dSpringConstant), std::end(other.m_dSpringConstant), m_dSpringConstant);
+    m_nReserved = other.m_nReserved;
+    return *this;
+}
+
+void CSprg::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << m_nNode;
+        for (double k : m_dSpringConstant)
+            ar << k;
+        ar << m_nReserved;
+        return;
+    }
+    ar.GetObjectSchema();
+    if (IsPlaneFrameArchive(ar)) {
+        ReadPlaneRecord(ar);
+        return;
+    }
+    ar >> m_nNode;
+    for (double& k : m_dSpringConstant)
+        ar >> k;
+    ar >> m_nReserved;
+    // The supported directions of the node: only a node that exists is
+    // marked (an index outside the table must not mark another node).
+    CNode* node = g_pDoc ? g_pDoc->PeekRecord<CNode>(m_nNode) : nullptr;
+    if (!node)
+        return;
+    const bool skew = node->IsSkewSupport();
+    for (int i = 0; i < 6; ++i)
+        if (m_dSpringConstant[i] != 0.0 || (i < 3 && skew))
+            SetBitFlag(node->m_nState, 16 + i, 1);
+}
+
+void CSprg::ReadPlaneRecord(CArchive& ar)
+{
+    if (ar.IsStoring())
+        return;
+    ar >> m_nNode >> m_dSpringConstant[0] >> m_dSpringConstant[2] >> m_dSpringConstant[4] >> m_nReserved;
+}
+
+double CSprg::Shown(int k) const
+{
+    return m_dSpringConstant[k] / UnitSystem::Factor(k < 3 ? UnitSystem::Force : UnitSystem::Moment);
+}
+
+int CSprg::GetCellText(int column, CString& text) const
+{
+    if (column == 1)
+        text.Format(L"%i", m_nNode + 1);
+    else if (column >= 2 && column <= 7)
+        text.Format(L"%g", Shown(column - 2));
+    else
+        text.Empty();
+    return FinishCellText(text);
+}
+
+int CSprg::SetCellText(int column, const CString& text)
+{
+    if (column == 1) {
+        const int n = AbsCellInt(text);
+        const int count = g_pDoc ? g_pDoc->m_ZUV.m_nNode : 0;
+        if (n <= 0 || n > count || n == m_nNode + 1)
+            return 0;
+        m_nNode = n - 1;
+        return 1;
+    }
+    if (column < 2 || column > 7)
+        return 0;
+    const int k = column - 2;
+    const double v = std::fabs(ToDouble(text)) * UnitSystem::Factor(k < 3 ? UnitSystem::Force : UnitSystem::Moment);
+    if (v == m_dSpringConstant[k])
+        return 0;
+    m_dSpringConstant[k] = v;
+    return 1;
+}
+
+CString CSprg::GetReportText() const
+{
+    return CString::Formatted(L"%5i %11.3f %11.3f %11.3f %14.3f %14.3f %14.3f\n", m_nNode + 1, Shown(0), Shown(1),
+                              Shown(2), Shown(3), Shown(4), Shown(5));
+}
+
+CString CSprg::GetReportHtml() const
+{
+    return CString::Formatted(
+        L"<tr><td>%i</td><td>%g</td><td>%g</td><td>%g</td><td>%g</td><td>%g</td><td>%g</td></tr>\n", m_nNode + 1,
+        Shown(0), Shown(1), Shown(2), Shown(3), Shown(4), Shown(5));
+}
+
+void CSprg::WriteReportText(CStdioFile& file) const
+{
+    file.WriteString(GetReportText());
+}
+
+void CSprg::WriteReportHtml(CStdioFile& file) const
+{
+    file.WriteString(GetReportHtml());
+}
