@@ -130,11 +130,61 @@ struct RecordTraits<CMate> {
     static int Delete(CZUV3Doc& d, int index) { return d.DeleteMate(index); }
 };
 
+template <>
+struct RecordTraits<CNLoad> {
+    static constexpr int kUndoKind = 7;
+    static constexpr unsigned kWarningId = 3063;
+    static constexpr RefKind kRefKind = RefKind::None;
+    static constexpr int kPresize = 30;
+    static CTypedPtrArray<CNLoad>& Array(CZUV3Doc& d) { return d.m_NLoadArray; }
+    static int32_t& Count(CZUV3Doc& d) { return d.m_ZUV.m_nNLoad; }
+    static CNLoad* Add(CZUV3Doc& d, const CNLoad& r, int index) { return d.AddNLoad(r, index); }
+    static int Delete(CZUV3Doc& d, int index) { return d.DeleteNLoad(index); }
+};
+
+template <>
+struct RecordTraits<CMLoad> {
+    static constexpr int kUndoKind = 8;
+    static constexpr unsigned kWarningId = 3064;
+    static constexpr RefKind kRefKind = RefKind::None;
+    static constexpr int kPresize = 30;
+    static CTypedPtrArray<CMLoad>& Array(CZUV3Doc& d) { return d.m_MLoadArray; }
+    static int32_t& Count(CZUV3Doc& d) { return d.m_ZUV.m_nMLoad; }
+    static CMLoad* Add(CZUV3Doc& d, const CMLoad& r, int index) { return d.AddMLoad(r, index); }
+    static int Delete(CZUV3Doc& d, int index) { return d.DeleteMLoad(index); }
+};
+
+template <>
+struct RecordTraits<CTLoad> {
+    static constexpr int kUndoKind = 9;
+    static constexpr unsigned kWarningId = 3065;
+    static constexpr RefKind kRefKind = RefKind::None;
+    static constexpr int kPresize = 30;
+    static CTypedPtrArray<CTLoad>& Array(CZUV3Doc& d) { return d.m_TLoadArray; }
+    static int32_t& Count(CZUV3Doc& d) { return d.m_ZUV.m_nTLoad; }
+    static CTLoad* Add(CZUV3Doc& d, const CTLoad& r, int index) { return d.AddTLoad(r, index); }
+    static int Delete(CZUV3Doc& d, int index) { return d.DeleteTLoad(index); }
+};
+
+// Insert 11, delete 43, change 75, as the table of operation codes has it.
+template <>
+struct RecordTraits<CGLoad> {
+    static constexpr int kUndoKind = 11;
+    static constexpr unsigned kWarningId = 3138;
+    static constexpr RefKind kRefKind = RefKind::None;
+    static constexpr int kPresize = 10;
+    static CTypedPtrArray<CGLoad>& Array(CZUV3Doc& d) { return d.m_GLoadArray; }
+    static int32_t& Count(CZUV3Doc& d) { return d.m_ZUV.m_nGLoad; }
+    static CGLoad* Add(CZUV3Doc& d, const CGLoad& r, int index) { return d.AddGLoad(r, index); }
+    static int Delete(CZUV3Doc& d, int index) { return d.DeleteGLoad(index); }
+};
+
 template <class... T>
 struct RecordKindList {};
 
 // Every counted table, in the order of the document's collections.
-using CountedRecordKinds = RecordKindList<CNode, CMemb, CSect, CMate, CSprg, CGroup, CNDisp, CHinji, CDLenb>;
+using CountedRecordKinds = RecordKindList<CNode, CMemb, CSect, CMate, CSprg, CGroup, CNDisp, CHinji, CDLenb, CNLoad, CMLoad,
+                                          CTLoad, CGLoad>;
 
 // Calls f.template operator()<T>() for every kind of the list.
 template <class... T, class F>

@@ -236,6 +236,16 @@ int CUndoInfo::ApplyUndoRecord(CZUV3Doc& doc)
     case kUndoPrintRange:
         Exchange(*this, doc.m_ViewPos.m_rcPrint);
         break;
+    case kUndoMemberLoadParameters:
+        if (CMLoad* load = doc.PeekRecord<CMLoad>(m_nIndex)) {
+            MemberLoadParameters current;
+            std::copy(std::begin(load->m_dP), std::end(load->m_dP), current.p);
+            current.cmq = load->m_Cmq;
+            Exchange(*this, current);
+            std::copy(std::begin(current.p), std::end(current.p), load->m_dP);
+            load->m_Cmq = current.cmq;
+        }
+        break;
     default:
         break;
     }

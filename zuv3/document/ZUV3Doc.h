@@ -23,6 +23,11 @@
 #include "zuv3/design/Setting.h"
 #include "zuv3/document/DocumentObserver.h"
 #include "zuv3/document/UndoInfo.h"
+#include "zuv3/loads/GLoad.h"
+#include "zuv3/loads/MLoad.h"
+#include "zuv3/loads/NLoad.h"
+#include "zuv3/loads/ShortPath.h"
+#include "zuv3/loads/TLoad.h"
 #include "zuv3/model/DLenb.h"
 #include "zuv3/model/GdiRecords.h"
 #include "zuv3/model/Group.h"
@@ -147,6 +152,10 @@ public:
     CHinji* GetHinji(int index);
     CSect* GetSect(int index);
     CMate* GetMate(int index);
+    CNLoad* GetNLoad(int index);
+    CMLoad* GetMLoad(int index);
+    CTLoad* GetTLoad(int index);
+    CGLoad* GetGLoad(int index);
     CViewPos* GetViewPos(int index);
     // The name of output load case index; empty when there is none.
     CString GetOutputLoadName(int index) const;
@@ -183,6 +192,12 @@ public:
     CGroup* AddGroup(const CGroup& tmpl, int index = -1);
     CDLenb* AddDLenb(const CDLenb& tmpl, int index = -1);
     CHinji* AddHinji(const CHinji& tmpl, int index = -1);
+    // Loads: a copy of the template inserted at the index (appended when
+    // negative). Placing a member load is the caller's (ResolveLoadPaths).
+    CNLoad* AddNLoad(const CNLoad& tmpl, int index = -1);
+    CMLoad* AddMLoad(const CMLoad& tmpl, int index = -1);
+    CTLoad* AddTLoad(const CTLoad& tmpl, int index = -1);
+    CGLoad* AddGLoad(const CGLoad& tmpl, int index = -1);
     // The first node within 0.1 cm (10 units) on every axis, else a new node
     // at the point (with the frame numbers when given), appended.
     CNode* FindOrAddNode(int x, int y, int z, const BYTE* frames = nullptr);
@@ -219,6 +234,10 @@ public:
     // Member references to the record become 0, later ones move towards 0.
     int DeleteDLenb(int index);
     int DeleteHinji(int index);
+    int DeleteNLoad(int index);
+    int DeleteMLoad(int index);
+    int DeleteTLoad(int index);
+    int DeleteGLoad(int index);
     int DeleteSect(int index);
     int DeleteMate(int index);
     int DeleteLabel(int index);
@@ -235,12 +254,21 @@ public:
     // ---- results ----
     // Discards all analysis results; TRUE when there were any.
     BOOL ClearResults();
-    // Resolves the node paths of the member loads again after nodes moved;
-    // 0 when a load found no path.
+
+    // ---- member-length graph and load paths ----
+    // Places every member load again (and lets the walls rebuild their
+    // weight loads): on the member that joins its two nodes, else over the
+    // chain of members of the shortest node path. 1 when every load could be
+    // placed; each load is processed even after a failure.
     int ResolveLoadPaths();
-    // Rebuilds the member-length graph over the nodes and members, then
-    // resolves the load paths.
+    // The same for one load.
+    int ResolveLoadPaths(CMLoad* load);
+    // Rebuilds the member-length graph over the nodes and members (each
+    // member also gets its index as its number), then resolves the load paths.
     void BuildMemberLengthGraph();
+    // The nodes of the shortest path from the first node to the last one,
+    // both included; the number written, 0 when there is no path.
+    int GetNodePath(int first, int last, std::vector<int>& nodes);
 
     // ---- member lookups ----
     // The member from the lower to the higher of the two nodes (in that
@@ -370,6 +398,13 @@ public:
     CTypedPtrArray<CDLenb> m_DLenbArray;
     CTypedPtrArray<CSect> m_SectArray;
     CTypedPtrArray<CMate> m_MateArray;
+    CTypedPtrArray<CNLoad> m_NLoadArray;
+    CTypedPtrArray<CMLoad> m_MLoadArray;
+    CTypedPtrArray<CTLoad> m_TLoadArray;
+    CTypedPtrArray<CGLoad> m_GLoadArray;
+    // The member-length graph: member lengths between node pairs, for the
+    // load paths and the walls' boundary trace.
+    CShortPath m_ShortPath;
     CObArray m_SpareA, m_SpareB, m_SpareC, m_SpareD; // kept as a file holds them
     CTypedPtrArray<CLabel> m_LabelArray;
     CTypedPtrArray<CViewPos> m_ViewPosArray;

@@ -104,6 +104,15 @@ void CZUV3Doc::ForEachReference(RefKind kind, const RefVisitor& visit)
         });
         ForEachRecord<CSprg>([&](CSprg& r, int) { visitIndex(r.m_nNode); });
         ForEachRecord<CNDisp>([&](CNDisp& r, int) { visitIndex(r.m_nNode); });
+        ForEachRecord<CNLoad>([&](CNLoad& r, int) { visitIndex(r.m_nNode); });
+        ForEachRecord<CMLoad>([&](CMLoad& r, int) {
+            visitIndex(r.m_nNodeI);
+            visitIndex(r.m_nNodeJ);
+            for (int k = 0; k < r.GetPieceCount(); ++k) {
+                visitIndex(r.GetPiece(k)->m_nNodeI);
+                visitIndex(r.GetPiece(k)->m_nNodeJ);
+            }
+        });
         ForEachRecord<CGroup>([&](CGroup& g, int) {
             for (unsigned& n : g.m_Nodes) {
                 int32_t index = static_cast<int32_t>(n);
@@ -115,6 +124,12 @@ void CZUV3Doc::ForEachReference(RefKind kind, const RefVisitor& visit)
     case RefKind::Memb:
         // Holders: restraint changes, member loads, temperature loads.
         ForEachRecord<CHinji>([&](CHinji& r, int) { visitIndex(r.m_nMember); });
+        ForEachRecord<CMLoad>([&](CMLoad& r, int) {
+            visitIndex(r.m_nMember);
+            for (int k = 0; k < r.GetPieceCount(); ++k)
+                visitIndex(r.GetPiece(k)->m_nMember);
+        });
+        ForEachRecord<CTLoad>([&](CTLoad& r, int) { visitIndex(r.m_nMember); });
         break;
     case RefKind::Sect:
         // Holders: the section of every member.
@@ -126,6 +141,7 @@ void CZUV3Doc::ForEachReference(RefKind kind, const RefVisitor& visit)
         break;
     case RefKind::Group:
         // Holders: the group of every rigid-floor load.
+        ForEachRecord<CGLoad>([&](CGLoad& r, int) { visitIndex(r.m_nGroup); });
         break;
     case RefKind::Comb:
         for (CViewPos* view : m_ViewPosArray)
@@ -510,20 +526,6 @@ BOOL CZUV3Doc::ClearResults()
         return FALSE;
     m_bResults = FALSE;
     return TRUE;
-}
-
-int CZUV3Doc::ResolveLoadPaths()
-{
-    // Member loads between two nodes find their member or chain of members
-    // again; without member loads every path is resolved.
-    return 1;
-}
-
-void CZUV3Doc::BuildMemberLengthGraph()
-{
-    // The graph holds one edge per member; with the nodes alone there is
-    // none, and only the load paths are resolved.
-    ResolveLoadPaths();
 }
 
 // ---- texts ----

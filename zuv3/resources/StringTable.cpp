@@ -13,6 +13,7 @@ const StringTableEntry kStrings[] = {
 #include "zuv3/resources/strings/Options.inc"
 #include "zuv3/resources/strings/Members.inc"
 #include "zuv3/resources/strings/Sections.inc"
+#include "zuv3/resources/strings/Loads.inc"
 };
 } // namespace
 

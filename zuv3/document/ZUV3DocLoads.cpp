@@ -1,0 +1,193 @@
+// The loads of the document: getters, add and delete operations, the
+// member-length graph and the placing of member loads on their member or
+// chain of members.
+#include "zuv3/document/ZUV3Doc.h"
+
+#include "zuv3/document/RecordKinds.h"
+
+#include <cstdint>
+#include <unordered_map>
+
+// ---- getters ----
+
+CNLoad* CZUV3Doc::GetNLoad(int index)
+{
+    return GetRecord<CNLoad>(index);
+}
+
+CMLoad* CZUV3Doc::GetMLoad(int index)
+{
+    return GetRecord<CMLoad>(index);
+}
+
+CTLoad* CZUV3Doc::GetTLoad(int index)
+{
+    return GetRecord<CTLoad>(index);
+}
+
+CGLoad* CZUV3Doc::GetGLoad(int index)
+{
+    return GetRecord<CGLoad>(index);
+}
+
+// ---- add and delete ----
+
+CNLoad* CZUV3Doc::AddNLoad(const CNLoad& tmpl, int index)
+{
+    return InsertRecord<CNLoad>(tmpl, index);
+}
+
+CMLoad* CZUV3Doc::AddMLoad(const CMLoad& tmpl, int index)
+{
+    return InsertRecord<CMLoad>(tmpl, index);
+}
+
+CTLoad* CZUV3Doc::AddTLoad(const CTLoad& tmpl, int index)
+{
+    return InsertRecord<CTLoad>(tmpl, index);
+}
+
+CGLoad* CZUV3Doc::AddGLoad(const CGLoad& tmpl, int index)
+{
+    return InsertRecord<CGLoad>(tmpl, index);
+}
+
+namespace {
+template <class T>
+int DeleteLoad(CZUV3Doc& doc, int index)
+{
+    if (!doc.PeekRecord<T>(index))
+        return 0;
+    doc.RemoveRecord<T>(index);
+    return 1;
+}
+} // namespace
+
+int CZUV3Doc::DeleteNLoad(int index)
+{
+    return DeleteLoad<CNLoad>(*this, index);
+}
+
+int CZUV3Doc::DeleteMLoad(int index)
+{
+    return DeleteLoad<CMLoad>(*this, index);
+}
+
+int CZUV3Doc::DeleteTLoad(int index)
+{
+    return DeleteLoad<CTLoad>(*this, index);
+}
+
+int CZUV3Doc::DeleteGLoad(int index)
+{
+    return DeleteLoad<CGLoad>(*this, index);
+}
+
+// ---- member-length graph and load paths ----
+
+namespace {
+
+// The length of a member in hundredths of a centimetre, truncated; 0 when an
+// end node does not exist.
+int32_t MemberWeight(CZUV3Doc& doc, const CMemb& m)
+{
+    if (!doc.PeekRecord<CNode>(m.m_nNodeI) || !doc.PeekRecord<CNode>(m.m_nNodeJ))
+        return 0;
+    return static_cast<int32_t>(m.GetLength() * 100);
+}
+
+// The first member (lowest index) joining each pair of nodes, either way:
+// what FindMembIndex finds, looked up in constant time when every load of
+// the document is placed.
+class MemberPairIndex {
+public:
+    explicit MemberPairIndex(CZUV3Doc& doc)
+    {
+        doc.ForEachRecord<CMemb>([this](CMemb& m, int k) {
+            m.m_nNumber = k;
+            m_Map.emplace(Key(m.m_nNodeI, m.m_nNodeJ), k);
+        });
+    }
+    int Find(int a, int b) const
+    {
+        const auto it = m_Map.find(Key(a, b));
+        return it == m_Map.end() ? -1 : it->second;
+    }
+
+private:
+    static uint64_t Key(int a, int b)
+    {
+        if (a > b)
+            std::swap(a, b);
+        return (static_cast<uint64_t>(static_cast<uint32_t>(a)) << 32) | static_cast<uint32_t>(b);
+    }
+    std::unordered_map<uint64_t, int> m_Map;
+};
+
+template <class Lookup>
+int PlaceLoad(CZUV3Doc& doc, CMLoad& load, const Lookup& findMember)
+{
+    if (load.m_nNodeJ < load.m_nNodeI) {
+        // Mirror the load over the span it actually covers: the member that
+        // joins its nodes, or its node path.
+        if (load.m_nMember >= 0)
+            load.m_nMember = findMember(load.m_nNodeI, load.m_nNodeJ);
+        load.ReverseEnds(0);
+    }
+    load.DeletePieces();
+    load.m_nMember = findMember(load.m_nNodeI, load.m_nNodeJ);
+    if (load.m_nMember >= 0)
+        return 1;
+    std::vector<int> path;
+    const int count = doc.GetNodePath(load.m_nNodeI, load.m_nNodeJ, path);
+    if (count >= 3 && load.SplitOverChain(path))
+        return 1;
+    load.DeletePieces();
+    load.m_nPathMembers = count > 0 ? count - 1 : 0;
+    return 0;
+}
+
+} // namespace
+
+int CZUV3Doc::ResolveLoadPaths()
+{
+    const MemberPairIndex pairs(*this);
+    int ok = 1;
+    ForEachRecord<CMLoad>([&](CMLoad& load, int) {
+        if (!PlaceLoad(*this, load, [&pairs](int a, int b) { return pairs.Find(a, b); }))
+            ok = 0;
+    });
+    // Walls rebuild their generated weight loads here once they exist.
+    return ok;
+}
+
+int CZUV3Doc::ResolveLoadPaths(CMLoad* load)
+{
+    if (!load)
+        return ResolveLoadPaths();
+    return PlaceLoad(*this, *load, [this](int a, int b) { return FindMembIndex(a, b); });
+}
+
+void CZUV3Doc::BuildMemberLengthGraph()
+{
+    m_ShortPath.Init(m_ZUV.m_nNode);
+    ForEachRecord<CMemb>([this](CMemb& m, int k) {
+        m_ShortPath.SetWeight(m.m_nNodeI, m.m_nNodeJ, MemberWeight(*this, m));
+        m.m_nNumber = k;
+    });
+    ResolveLoadPaths();
+}
+
+int CZUV3Doc::GetNodePath(int first, int last, std::vector<int>& nodes)
+{
+    // A graph of another node count was built before the nodes changed: it
+    // is rebuilt (without placing the loads again) before it is searched.
+    if (m_ShortPath.GetNodeCount() != m_ZUV.m_nNode) {
+        m_ShortPath.Init(m_ZUV.m_nNode);
+        ForEachRecord<CMemb>([this](CMemb& m, int) {
+            m_ShortPath.SetWeight(m.m_nNodeI, m.m_nNodeJ, MemberWeight(*this, m));
+        });
+    }
+    nodes = m_ShortPath.GetPath(first, last);
+    return static_cast<int>(nodes.size());
+}

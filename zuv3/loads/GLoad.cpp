@@ -1,0 +1,161 @@
+#include "zuv3/loads/GLoad.h"
+
+#include "framework/base/File.h"
+#include "framework/base/Util.h"
+#include "zuv3/document/ZUV3Doc.h"
+#include "zuv3/loads/LoadLookups.h"
+#include "zuv3/model/CellText.h"
+#include "zuv3/model/HtmlText.h"
+#include "zuv3/model/NDisp.h"
+#include "zuv3/model/UnitSystem.h"
+
+IMPLEMENT_SERIAL(CGLoad, CObject, VERSIONABLE_SCHEMA | 1)
+
+CGLoad::CGLoad() : m_strName(LoadResString(2585).Left(kNameLength)) {}
+
+CGLoad& CGLoad::operator=(const CGLoad& other)
+{
+    if (this == &other)
+        return *this;
+    m_strName = other.m_strName;
+    m_nLoadCase = other.m_nLoadCase;
+    m_nGroup = other.m_nGroup;
+    m_nReserved = other.m_nReserved;
+    m_nX = other.m_nX;
+    m_nY = other.m_nY;
+    m_dFx = other.m_dFx;
+    m_dFy = other.m_dFy;
+    m_dFz = other.m_dFz;
+    return *this;
+}
+
+void CGLoad::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << m_strName << m_nLoadCase << m_nGroup << m_nReserved << m_nX << m_nY << m_dFx << m_dFy << m_dFz;
+        return;
+    }
+    ar.GetObjectSchema();
+    ar >> m_strName >> m_nLoadCase >> m_nGroup >> m_nReserved >> m_nX >> m_nY >> m_dFx >> m_dFy >> m_dFz;
+    m_strName = m_strName.Left(kNameLength);
+}
+
+int CGLoad::GetColumnChoiceCount(int column)
+{
+    return column == 2 && g_pDoc ? g_pDoc->m_ZUV.m_nGroup : 0;
+}
+
+int CGLoad::GetColumnChoices(int column, ChoiceList& choices)
+{
+    choices.items.clear();
+    if (column != 2 || !g_pDoc)
+        return 0;
+    g_pDoc->ForEachRecord<CGroup>([&](CGroup& g, int i) {
+        CString item = CString::Formatted(L"%i:%s", i + 1, g.GetName());
+        item.Truncate(kCellTextLength);
+        choices.items.push_back(item);
+    });
+    return choices.GetCount();
+}
+
+CString CGLoad::GroupName() const
+{
+    CGroup* g = GetRecordWarnOnce<CGroup>(m_nGroup);
+    return g ? g->GetName() : CString();
+}
+
+int CGLoad::GetCellText(int column, CString& text) const
+{
+    const double F = UnitSystem::Factor(UnitSystem::Force);
+    switch (column) {
+    case 1: text = m_strName; break;
+    case 2: {
+        CGroup* g = g_pDoc ? g_pDoc->PeekRecord<CGroup>(m_nGroup) : nullptr;
+        if (g && m_nGroup >= 0)
+            text.Format(L"%i:%s", m_nGroup + 1, g->GetName());
+        else
+            text.Format(L"%i: ?", m_nGroup + 1);
+        break;
+    }
+    case 3: text.Format(L"%i", m_nLoadCase); break;
+    case 4: text.Format(L"%g", m_nX / 100.0); break;
+    case 5: text.Format(L"%g", m_nY / 100.0); break;
+    case 6: text.Format(L"%g", m_dFx / F); break;
+    case 7: text.Format(L"%g", m_dFy / F); break;
+    default: text.Empty(); break;
+    }
+    return FinishCellText(text);
+}
+
+int CGLoad::SetCellText(int column, const CString& text)
+{
+    const int n = AbsCellInt(text);
+    const double v = ToDouble(text);
+    switch (column) {
+    case 1: {
+        const CString name = text.Left(kNameLength);
+        if (name == m_strName)
+            return 0;
+        m_strName = name;
+        return 2;
+    }
+    case 2: {
+        const int count = g_pDoc ? g_pDoc->m_ZUV.m_nGroup : 0;
+        if (n < 1 || n > count || n == m_nGroup + 1)
+            return 0;
+        m_nGroup = n - 1;
+        return 1;
+    }
+    case 3:
+        if (n == m_nLoadCase)
+            return 0;
+        m_nLoadCase = n;
+        RaiseBasicLoadCount(n);
+        return 1;
+    case 4: case 5: {
+        int32_t& field = column == 4 ? m_nX : m_nY;
+        const int32_t value = RoundToInt(v * 100.0);
+        if (value == field)
+            return 0;
+        field = value;
+        return 1;
+    }
+    case 6: case 7: {
+        double& field = column == 6 ? m_dFx : m_dFy;
+        const double value = v * UnitSystem::Factor(UnitSystem::Force);
+        if (value == field)
+            return 0;
+        field = value;
+        return 1;
+    }
+    default:
+        return 0;
+    }
+}
+
+CString CGLoad::GetReportText() const
+{
+    const double F = UnitSystem::Factor(UnitSystem::Force);
+    return CString::Formatted(L"  %s   %s  %5i  %10.2f  %10.2f  %10.2f  %10.2f     \n", CenterToWidth(m_strName, 11),
+                              PadToWidth(GroupName(), 11), m_nLoadCase, m_nX / 100.0, m_nY / 100.0, m_dFx / F,
+                              m_dFy / F);
+}
+
+CString CGLoad::GetReportHtml() const
+{
+    const double F = UnitSystem::Factor(UnitSystem::Force);
+    return CString::Formatted(L"<tr><td>%s</td><td>%s</td><td>%i</td><td>%.2f</td><td>%.2f</td><td>%g</td><td>%g</td>"
+                              L"</tr>\n",
+                              HtmlEscape(m_strName), HtmlEscape(GroupName()), m_nLoadCase, m_nX / 100.0, m_nY / 100.0,
+                              m_dFx / F, m_dFy / F);
+}
+
+void CGLoad::WriteReportText(CStdioFile& file) const
+{
+    file.WriteString(GetReportText());
+}
+
+void CGLoad::WriteReportHtml(CStdioFile& file) const
+{
+    file.WriteString(GetReportHtml());
+}

@@ -1,0 +1,691 @@
+#include "zuv3/loads/MLoad.h"
+
+#include "framework/base/File.h"
+#include "framework/base/Services.h"
+#include "framework/base/Util.h"
+#include "zuv3/document/RecordKinds.h"
+#include "zuv3/document/ZUV3Doc.h"
+#include "zuv3/loads/EndForceFormulas.h"
+#include "zuv3/loads/LoadLookups.h"
+#include "zuv3/model/CellText.h"
+#include "zuv3/model/HtmlText.h"
+#include "zuv3/model/NDisp.h"
+#include "zuv3/model/UnitSystem.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+#include <utility>
+
+IMPLEMENT_SERIAL(CMLoad, CObject, VERSIONABLE_SCHEMA | 4)
+
+namespace {
+double Factor(int quantity)
+{
+    return UnitSystem::Factor(quantity);
+}
+
+// The quantity of each parameter by load type: the unit factor it is shown
+// with, 0 for a length (stored as its absolute value), -1 for the slab-load
+// count, -2 for a parameter the type does not use.
+enum ParamKind : int { kUnused = -2, kCount = -1, kLength = 0, kForce, kMomentQ, kPerLength, kPerArea };
+
+ParamKind ParameterKind(int type, int k)
+{
+    static const ParamKind table[10][6] = {
+        {kUnused, kUnused, kUnused, kUnused, kUnused, kUnused},               // 0
+        {kForce, kLength, kForce, kLength, kUnused, kUnused},                 // 1
+        {kMomentQ, kLength, kMomentQ, kLength, kUnused, kUnused},             // 2
+        {kPerLength, kUnused, kUnused, kUnused, kUnused, kUnused},            // 3
+        {kPerLength, kPerLength, kLength, kLength, kUnused, kUnused},         // 4
+        {kLength, kCount, kPerArea, kPerLength, kUnused, kUnused},            // 5
+        {kPerLength, kLength, kUnused, kUnused, kUnused, kUnused},            // 6
+        {kPerLength, kPerLength, kLength, kLength, kUnused, kUnused},         // 7
+        {kPerLength, kLength, kLength, kLength, kUnused, kUnused},            // 8
+        {kPerLength, kPerLength, kLength, kLength, kLength, kLength},         // 9
+    };
+    if (type < 0 || type > 9 || k < 0 || k > 5)
+        return kUnused;
+    return table[type][k];
+}
+
+double KindFactor(ParamKind kind)
+{
+    switch (kind) {
+    case kForce: return Factor(UnitSystem::Force);
+    case kMomentQ: return Factor(UnitSystem::Moment);
+    case kPerLength: return Factor(UnitSystem::ForcePerLength);
+    case kPerArea: return Factor(UnitSystem::ForcePerArea);
+    default: return 1.0;
+    }
+}
+
+CMemb* MemberOf(int index)
+{
+    return GetRecordWarnOnce<CMemb>(index);
+}
+
+// The distance between two nodes in cm.
+double NodeDistance(int a, int b)
+{
+    CNode* p = g_pDoc->GetNode(a);
+    CNode* q = g_pDoc->GetNode(b);
+    if (!p || !q)
+        return 0;
+    const double dx = (static_cast<double>(q->m_nX) - p->m_nX) / 100.0;
+    const double dy = (static_cast<double>(q->m_nY) - p->m_nY) / 100.0;
+    const double dz = (static_cast<double>(q->m_nZ) - p->m_nZ) / 100.0;
+    return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+} // namespace
+
+CMLoad::CMLoad(int member, int loadCase, int type)
+{
+    m_nMember = member;
+    if (g_pDoc) {
+        if (CMemb* m = g_pDoc->GetMemb(member)) {
+            m_nNodeI = m->m_nNodeI;
+            m_nNodeJ = m->m_nNodeJ;
+        }
+    }
+    m_nLoadCase = loadCase;
+    m_nType = type;
+    m_nDirection = kGlobalZ;
+}
+
+CMLoad& CMLoad::operator=(const CMLoad& other)
+{
+    if (this == &other)
+        return *this;
+    m_nMember = other.m_nMember;
+    m_nNodeI = other.m_nNodeI;
+    m_nNodeJ = other.m_nNodeJ;
+    m_nLoadCase = other.m_nLoadCase;
+    m_nDirection = other.m_nDirection;
+    m_nType = other.m_nType;
+    m_dFactor = other.m_dFactor;
+    std::copy(std::begin(other.m_dP), std::end(other.m_dP), m_dP);
+    m_Cmq = other.m_Cmq;
+    std::copy(std::begin(other.m_dVector), std::end(other.m_dVector), m_dVector);
+    m_bRestraint = other.m_bRestraint;
+    m_strName = other.m_strName;
+    return *this;
+}
+
+void CMLoad::DeletePieces()
+{
+    m_Pieces.clear();
+    m_nPathMembers = 0;
+}
+
+void CMLoad::Reset()
+{
+    const CString name = m_strName;
+    *this = CMLoad();
+    DeletePieces();
+    m_nPiecesFlag = kDefaultPiecesFlag;
+    m_strName = name;
+}
+
+// ---- file layouts ----
+
+void CMLoad::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << m_nNodeI << m_nNodeJ << m_nLoadCase << m_nDirection << m_nType;
+        for (double p : m_dP)
+            ar << p;
+        ar << m_dFactor << m_nPiecesFlag;
+        for (double v : m_Cmq)
+            ar << v;
+        ar << m_strName;
+        return;
+    }
+    const unsigned schema = ar.GetObjectSchema();
+    if (IsPlaneFrameArchive(ar)) {
+        ReadPlaneRecord(ar);
+        return;
+    }
+    SerializeLoad(ar, schema);
+}
+
+void CMLoad::SerializeLoad(CArchive& ar, unsigned schema)
+{
+    if (schema < 1 || schema > 4)
+        ar.ThrowException(CArchiveException::badSchema, CString::Formatted(L"CMLoad schema %u", schema));
+    int32_t member = -1;
+    if (schema == 1) {
+        ar >> member >> m_nLoadCase >> m_nDirection >> m_nType;
+        for (int k = 0; k < 4; ++k)
+            ar >> m_dP[k];
+        ar >> m_dFactor;
+    } else {
+        ar >> m_nNodeI >> m_nNodeJ >> m_nLoadCase >> m_nDirection >> m_nType;
+        for (double& p : m_dP)
+            ar >> p;
+        ar >> m_dFactor;
+        if (schema >= 3)
+            ar >> m_nPiecesFlag;
+    }
+    for (double& v : m_Cmq)
+        ar >> v;
+    if (schema == 4)
+        ar >> m_strName;
+    m_strName = m_strName.Left(kNameLength);
+
+    CMemb* memb = nullptr;
+    if (schema == 1 && g_pDoc) {
+        memb = g_pDoc->GetMemb(member);
+        if (memb && (m_nNodeI < 0 || m_nNodeJ < 0)) {
+            m_nNodeI = memb->m_nNodeI;
+            m_nNodeJ = memb->m_nNodeJ;
+        }
+    }
+    // Documents up to data version 366 stored an entered CMQ without the
+    // correction for the member's end releases.
+    if (LoadedDataVersion() <= 366 && m_nType == kDirect && g_pDoc) {
+        if (!memb)
+            memb = g_pDoc->FindMembByNodes(m_nNodeI, m_nNodeJ);
+        if (memb)
+            AdjustEndForcesForPins(*memb, g_pDoc->GetSect(memb->m_nSection), m_Cmq);
+    }
+    m_nMember = 0;
+}
+
+void CMLoad::ReadPlaneRecord(CArchive& ar)
+{
+    if (ar.IsStoring())
+        return;
+    int32_t planeDirection = 0;
+    ar >> m_nNodeI >> m_nNodeJ >> m_nLoadCase >> planeDirection >> m_nType;
+    for (double& p : m_dP)
+        ar >> p;
+    ar >> m_dFactor >> m_nPiecesFlag;
+    m_Cmq.fill(0);
+    for (int k = 0; k < 9; ++k)
+        ar >> m_Cmq[static_cast<size_t>(2 * k)];
+    ar >> m_strName;
+    m_strName = m_strName.Left(kNameLength);
+    m_nMember = 0;
+
+    // The plane frame lies in the X-Z plane; its directions and its turning
+    // sense about Y map onto the three-dimensional ones.
+    static const int32_t kDirection[4] = {kGlobalX, kGlobalZ, kMemberX, kMemberZ};
+    m_nDirection = planeDirection >= 0 && planeDirection < 4 ? kDirection[planeDirection] : kGlobalZ;
+    auto negate = [this](std::initializer_list<int> slots) {
+        for (int s : slots)
+            m_Cmq[static_cast<size_t>(s)] = -m_Cmq[static_cast<size_t>(s)];
+    };
+    if (m_nType == kDirect) {
+        negate({4, 10, 16});
+    } else if (m_nType == kMoment) {
+        m_nDirection = kGlobalY;
+        m_dP[0] = -m_dP[0];
+        m_dP[2] = -m_dP[2];
+    }
+    CNode* ni = g_pDoc ? g_pDoc->PeekRecord<CNode>(m_nNodeI) : nullptr;
+    CNode* nj = g_pDoc ? g_pDoc->PeekRecord<CNode>(m_nNodeJ) : nullptr;
+    if (!ni || !nj)
+        return;
+    const double dx = static_cast<double>(nj->m_nX) - ni->m_nX;
+    const double dz = static_cast<double>(nj->m_nZ) - ni->m_nZ;
+    const double angle = std::atan2(dz, dx);
+    if (dx == 0 || (angle <= std::numbers::pi / 2 && angle >= -std::numbers::pi / 2))
+        return;
+    if (m_nType == kDirect) {
+        negate({2, 4, 8, 10, 14, 16});
+    } else if (m_nDirection == kMemberZ) {
+        switch (m_nType) {
+        case kPoint: m_dP[0] = -m_dP[0]; m_dP[2] = -m_dP[2]; break;
+        case kUniform: case kTriangle: case kTriangle2: m_dP[0] = -m_dP[0]; break;
+        case kPartial: case kMountain: case kMountain2: m_dP[0] = -m_dP[0]; m_dP[1] = -m_dP[1]; break;
+        case kSlab: m_dP[2] = -m_dP[2]; m_dP[3] = -m_dP[3]; break;
+        default: break;
+        }
+    }
+}
+
+// ---- grid ----
+
+int CMLoad::GetColumnChoiceCount(int column)
+{
+    switch (column) {
+    case 4: return 10;
+    case 5: return 6;
+    case 13: return 2;
+    default: return 0;
+    }
+}
+
+int CMLoad::GetColumnChoices(int column, ChoiceList& choices)
+{
+    choices.items.clear();
+    const unsigned id = column == 4 ? 2539 : column == 5 ? 2540 : column == 13 ? 2533 : 0;
+    if (id == 0)
+        return 0;
+    LoadResStringList(id, choices);
+    choices.items.resize(std::min<size_t>(choices.items.size(), static_cast<size_t>(GetColumnChoiceCount(column))));
+    for (CString& item : choices.items)
+        item.Truncate(kCellTextLength);
+    return choices.GetCount();
+}
+
+CString CMLoad::GetTypeName() const
+{
+    if (m_nType < 0 || m_nType > 9)
+        return L"??";
+    return LoadResItem(2539, m_nType);
+}
+
+CString CMLoad::GetDirectionName() const
+{
+    if (m_nType == kDirect)
+        return L"   -   ";
+    if (m_nDirection < 0 || m_nDirection > 5)
+        return L"??";
+    return LoadResItem(2540, m_nDirection);
+}
+
+void CMLoad::GetParameters(double display[6]) const
+{
+    for (int k = 0; k < 6; ++k) {
+        const ParamKind kind = ParameterKind(m_nType, k);
+        if (kind == kUnused)
+            continue;
+        display[k] = m_dP[k] / KindFactor(kind);
+    }
+}
+
+void CMLoad::SetParameters(const double display[6])
+{
+    for (int k = 0; k < 6; ++k) {
+        const ParamKind kind = ParameterKind(m_nType, k);
+        switch (kind) {
+        case kUnused: break;
+        case kLength: m_dP[k] = std::fabs(display[k]); break;
+        case kCount: m_dP[k] = std::min(std::fabs(display[k]), 15.0); break;
+        default: m_dP[k] = display[k] * KindFactor(kind); break;
+        }
+    }
+}
+
+void CMLoad::SetDefaultParameters()
+{
+    const double F = Factor(UnitSystem::Force), M = Factor(UnitSystem::Moment);
+    const double W = Factor(UnitSystem::ForcePerLength), A = Factor(UnitSystem::ForcePerArea);
+    double p[6] = {0, 0, 0, 0, 0, 0};
+    switch (m_nType) {
+    case kPoint: p[0] = -3 * F; p[1] = 100; p[2] = -3 * F; p[3] = 200; break;
+    case kMoment: p[0] = 3 * M; p[1] = 100; p[2] = 3 * M; p[3] = 200; break;
+    case kUniform: p[0] = -3 * W; break;
+    case kPartial: case kMountain: p[0] = -3 * W; p[1] = -4 * W; p[2] = 100; p[3] = 100; break;
+    case kSlab: p[0] = 300; p[1] = 2; p[2] = -10 * A; p[3] = -5 * W; break;
+    case kTriangle: p[0] = -3 * W; p[1] = 100; break;
+    case kTriangle2: p[0] = -3 * W; p[1] = 100; p[2] = 100; p[3] = 100; break;
+    case kMountain2: p[0] = -3 * W; p[1] = -4 * W; p[2] = 30; p[3] = 30; p[4] = 50; p[5] = 50; break;
+    default: break;
+    }
+    std::copy(std::begin(p), std::end(p), m_dP);
+}
+
+void CMLoad::SetDirectionVector(double x, double y, double z)
+{
+    m_dVector[0] = x;
+    m_dVector[1] = y;
+    m_dVector[2] = z;
+}
+
+int CMLoad::GetCellText(int column, CString& text)
+{
+    auto param = [&](int k) {
+        const ParamKind kind = ParameterKind(m_nType, k);
+        if (kind == kUnused)
+            text = L"-";
+        else if (kind == kCount)
+            text.Format(L"%i", static_cast<int>(m_dP[k]));
+        else
+            text.Format(L"%g", m_dP[k] / KindFactor(kind));
+    };
+    switch (column) {
+    case 1: text.Format(L"%i", m_nNodeI + 1); break;
+    case 2: text.Format(L"%i", m_nNodeJ + 1); break;
+    case 3: text.Format(L"%i", m_nLoadCase); break;
+    case 4: text = GetTypeName(); break;
+    case 5: text = GetDirectionName(); break;
+    case 6: case 7: case 8: case 9: case 10: case 11: param(column - 6); break;
+    case 12: text.Format(L"%g", m_dFactor); break;
+    case 13:
+        m_nPiecesFlag &= 1;
+        text = LoadResItem(2533, m_nPiecesFlag);
+        break;
+    case 14: text = m_strName; break;
+    default: text = L"??"; break;
+    }
+    text.Truncate(kCellTextLength);
+    return text.GetLength();
+}
+
+int CMLoad::SetCellText(int column, const CString& text, int index)
+{
+    const int n = AbsCellInt(text);
+    const double v = ToDouble(text);
+    const double F = Factor(UnitSystem::Force), M = Factor(UnitSystem::Moment);
+    const double W = Factor(UnitSystem::ForcePerLength), A = Factor(UnitSystem::ForcePerArea);
+    const int nodeCount = g_pDoc ? g_pDoc->m_ZUV.m_nNode : 0;
+    const int t = m_nType;
+    switch (column) {
+    case 1: case 2: {
+        int32_t& node = column == 1 ? m_nNodeI : m_nNodeJ;
+        if (n < 1 || n > nodeCount || node == n - 1)
+            return 0;
+        node = n - 1;
+        break;
+    }
+    case 3:
+        if (m_nLoadCase == n)
+            return 0;
+        m_nLoadCase = n;
+        RaiseBasicLoadCount(n);
+        break;
+    case 4:
+        if (n > 9 || n == m_nType)
+            return 0;
+        if (index >= 0 && g_pDoc) {
+            MemberLoadParameters previous;
+            std::copy(std::begin(m_dP), std::end(m_dP), previous.p);
+            previous.cmq = m_Cmq;
+            g_pDoc->AddUndoValue(kUndoMemberLoadParameters, previous, index);
+        }
+        m_nType = n;
+        SetDefaultParameters();
+        break;
+    case 5:
+        if (n > 5 || n == m_nDirection)
+            return 0;
+        m_nDirection = n;
+        break;
+    case 6:
+        if (t == kDirect)
+            return 0;
+        m_dP[0] = t == kPoint ? F * v : t == kMoment ? M * v : t == kSlab ? std::fabs(v) : W * v;
+        break;
+    case 7:
+        if (t == kPoint || t == kMoment || t == kTriangle || t == kTriangle2)
+            m_dP[1] = std::fabs(v);
+        else if (t == kPartial || t == kMountain || t == kMountain2)
+            m_dP[1] = W * v;
+        else if (t == kSlab)
+            m_dP[1] = std::min(n, 15);
+        else
+            return 0;
+        break;
+    case 8:
+        if (t == kPoint)
+            m_dP[2] = F * v;
+        else if (t == kMoment)
+            m_dP[2] = M * v;
+        else if (t == kPartial || t == kMountain || t == kTriangle2 || t == kMountain2)
+            m_dP[2] = std::fabs(v);
+        else if (t == kSlab)
+            m_dP[2] = A * v;
+        else
+            return 0;
+        break;
+    case 9:
+        if (t == kPoint || t == kMoment || t == kPartial || t == kMountain || t == kTriangle2 || t == kMountain2)
+            m_dP[3] = std::fabs(v);
+        else if (t == kSlab)
+            m_dP[3] = W * v;
+        else
+            return 0;
+        break;
+    case 10: case 11:
+        if (t != kMountain2)
+            return 0;
+        m_dP[column - 6] = std::fabs(v);
+        break;
+    case 12:
+        if (std::fabs(v) == m_dFactor)
+            return 0;
+        m_dFactor = std::fabs(v);
+        return 2;
+    case 13:
+        SetBitFlag(m_nPiecesFlag, 0, n);
+        return 2;
+    case 14: {
+        const CString name = text.Left(kNameLength);
+        if (name == m_strName)
+            return 0;
+        m_strName = name;
+        return 2;
+    }
+    default:
+        return 0;
+    }
+    PlaceAfterEdit();
+    return 1;
+}
+
+void CMLoad::PlaceAfterEdit()
+{
+    if (!g_pDoc || m_nNodeI >= m_nNodeJ)
+        return;
+    const int member = g_pDoc->FindMembIndex(m_nNodeI, m_nNodeJ);
+    if (member >= 0) {
+        DeletePieces();
+        m_nMember = member;
+        return;
+    }
+    if (!g_pDoc->ResolveLoadPaths(this))
+        AfxMessageBox(3002u, MB_OK);
+}
+
+// ---- ends ----
+
+void CMLoad::ReverseEnds(double span)
+{
+    std::swap(m_nNodeI, m_nNodeJ);
+    CMemb* memb = m_nMember >= 0 ? MemberOf(m_nMember) : nullptr;
+    double L = span;
+    if (L == 0 && g_pDoc) {
+        if (m_nMember < 0) {
+            std::vector<int> path;
+            const int count = g_pDoc->GetNodePath(m_nNodeI, m_nNodeJ, path);
+            for (int k = 0; k + 1 < count; ++k)
+                L += NodeDistance(path[k], path[k + 1]);
+        } else if (memb) {
+            L = memb->GetLength();
+        }
+    }
+    bool vertical;
+    if (m_nMember < 0) {
+        CNode* a = g_pDoc ? g_pDoc->PeekRecord<CNode>(m_nNodeI) : nullptr;
+        CNode* b = g_pDoc ? g_pDoc->PeekRecord<CNode>(m_nNodeJ) : nullptr;
+        vertical = a && b && a->m_nX == b->m_nX && a->m_nY == b->m_nY;
+    } else {
+        vertical = memb && memb->GetPlanCos() == 0 && memb->GetPlanSin() == 0;
+    }
+    const bool flip = m_nDirection == kMemberX || (m_nDirection == kMemberY && !vertical) ||
+                      (m_nDirection == kMemberZ && vertical);
+    double* P = m_dP;
+    switch (m_nType) {
+    case kDirect:
+        for (int k = 0; k < 6; ++k)
+            std::swap(m_Cmq[static_cast<size_t>(k)], m_Cmq[static_cast<size_t>(k + 6)]);
+        for (int s : {0, 1, 3, 4, 6, 7, 9, 10, 12, 13, 14, 15, 17})
+            m_Cmq[static_cast<size_t>(s)] = -m_Cmq[static_cast<size_t>(s)];
+        break;
+    case kPoint:
+    case kMoment:
+        if (P[0] != 0)
+            P[1] = L - P[1];
+        if (P[2] != 0)
+            P[3] = L - P[3];
+        if (flip) {
+            P[0] = -P[0];
+            P[2] = -P[2];
+        }
+        break;
+    case kUniform:
+        if (flip)
+            P[0] = -P[0];
+        break;
+    case kPartial:
+    case kMountain:
+        std::swap(P[0], P[1]);
+        std::swap(P[2], P[3]);
+        if (flip) {
+            P[0] = -P[0];
+            P[1] = -P[1];
+        }
+        break;
+    case kSlab:
+        if (flip) {
+            P[2] = -P[2];
+            P[3] = -P[3];
+        }
+        break;
+    case kTriangle:
+        P[1] = L - P[1];
+        if (flip)
+            P[0] = -P[0];
+        break;
+    case kTriangle2:
+        std::swap(P[2], P[3]);
+        P[1] = L - P[1] - P[2] - P[3];
+        if (flip)
+            P[0] = -P[0];
+        break;
+    case kMountain2:
+        std::swap(P[0], P[1]);
+        std::swap(P[2], P[3]);
+        std::swap(P[4], P[5]);
+        if (flip) {
+            P[0] = -P[0];
+            P[1] = -P[1];
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- reports ----
+
+CString CMLoad::GetOwnReportText() const
+{
+    CMemb* memb = MemberOf(m_nMember);
+    if (!memb)
+        return CString();
+    const double F = Factor(UnitSystem::Force), M = Factor(UnitSystem::Moment);
+    CString s;
+    s.Format(L"%5i %5i %5i  %-s %s ", memb->m_nNodeI + 1, memb->m_nNodeJ + 1, m_nLoadCase,
+             PadToWidth(GetTypeName(), 13), PadToWidth(GetDirectionName(), 7));
+    double d[6] = {0, 0, 0, 0, 0, 0};
+    GetParameters(d);
+    const auto& q = m_Cmq;
+    switch (m_nType) {
+    case kDirect:
+        s.AppendFormat(L"\n%16s Ni=%7.1f,Qyi=%7.1f,Qzi=%7.1f,Ti=%7.1f,Cyi=%7.1f,Czi=%7.1f\n %61s Myo=%7.1f Mzo=%7.1f\n"
+                       L" %16sNj=%7.1f,Qyj=%7.1f,Qzj=%7.1f,Tj=%7.1f,Cyj=%7.1f,Czj=%7.1f\n",
+                       L"", q[0] / F, q[1] / F, q[2] / F, q[3] / M, q[4] / M, q[5] / M, L"", q[16] / M, q[17] / M,
+                       L"", q[6] / F, q[7] / F, q[8] / F, q[9] / M, q[10] / M, q[11] / M);
+        break;
+    case kUniform:
+        s.AppendFormat(L"%10.2f %s\n", d[0], L"       -          -          -  ");
+        break;
+    case kTriangle:
+        s.AppendFormat(L"%10.2f %10.2f %s\n", d[0], d[1], L"       -          -  ");
+        break;
+    case kMountain2:
+        s.AppendFormat(L"%10.2f %10.2f %10.2f %10.2f\n%64s %10.2f %10.2f\n", d[0], d[1], d[2], d[3], L"", d[4],
+                       d[5]);
+        break;
+    case kPoint: case kMoment: case kPartial: case kSlab: case kMountain: case kTriangle2:
+        s.AppendFormat(L"%10.2f %10.2f %10.2f %10.2f\n", d[0], d[1], d[2], d[3]);
+        break;
+    default:
+        s += L"\n";
+        break;
+    }
+    return s;
+}
+
+CString CMLoad::GetOwnReportHtml(int& lines) const
+{
+    lines = 0;
+    CMemb* memb = MemberOf(m_nMember);
+    if (!memb)
+        return CString();
+    const double F = Factor(UnitSystem::Force), M = Factor(UnitSystem::Moment);
+    CString s;
+    s.Format(L"<tr><td>%i</td><td>%i</td><td>%i</td><td>%s</td><td>%s</td>", memb->m_nNodeI + 1, memb->m_nNodeJ + 1,
+             m_nLoadCase, HtmlEscape(GetTypeName()), HtmlEscape(GetDirectionName()));
+    double d[6] = {0, 0, 0, 0, 0, 0};
+    GetParameters(d);
+    const auto& q = m_Cmq;
+    lines = 1;
+    switch (m_nType) {
+    case kDirect:
+        s.AppendFormat(L"<td class = \"textl\" colspan=\"6\">Ni=%.2f,Qyi=%.2f,Qzi=%.2f,Ti=%.2f,Myi=%.2f,Mzi=%.2f,"
+                       L"Myc=%.2f<br>Nj=%.2f,Qyj=%.2f,Qzj=%.2f,Tj=%.2f,Myj=%.2f,Mzj=%.2f,Mzc=%.2f</td></tr>\n",
+                       q[0] / F, q[1] / F, q[2] / F, q[3] / M, q[4] / M, q[5] / M, q[16] / M, q[6] / F, q[7] / F,
+                       q[8] / F, q[9] / M, q[10] / M, q[11] / M, q[17] / M);
+        lines = 2;
+        break;
+    case kUniform:
+        s.AppendFormat(L"<td>%g</td><td>-</td><td>-</td><td>-</td><td>-</td><td>-</td></tr>\n", d[0]);
+        break;
+    case kTriangle:
+        s.AppendFormat(L"<td>%g</td><td>%g</td><td>-</td><td>-</td><td>-</td><td>-</td></tr>\n", d[0], d[1]);
+        break;
+    case kMountain2:
+        s.AppendFormat(L"<td>%g</td><td>%g</td><td>%g</td><td>%g</td><td>%g</td><td>%g</td></tr>\n", d[0], d[1], d[2],
+                       d[3], d[4], d[5]);
+        break;
+    default:
+        s.AppendFormat(L"<td>%g</td><td>%g</td><td>%g</td><td>%g</td><td>-</td><td>-</td></tr>\n", d[0], d[1], d[2],
+                       d[3]);
+        break;
+    }
+    return s;
+}
+
+CString CMLoad::GetReportText()
+{
+    if (m_nMember >= 0)
+        return GetOwnReportText();
+    CString s;
+    for (const auto& piece : m_Pieces)
+        s += piece->GetOwnReportText();
+    return s;
+}
+
+CString CMLoad::GetReportHtml(int& lines)
+{
+    if (m_nMember >= 0)
+        return GetOwnReportHtml(lines);
+    CString s;
+    lines = 0;
+    for (const auto& piece : m_Pieces) {
+        int n = 0;
+        s += piece->GetOwnReportHtml(n);
+        lines += n;
+    }
+    return s;
+}
+
+void CMLoad::WriteReportText(CStdioFile& file)
+{
+    file.WriteString(GetReportText());
+}
+
+int CMLoad::WriteReportHtml(CStdioFile& file)
+{
+    int lines = 0;
+    file.WriteString(GetReportHtml(lines));
+    return lines;
+}

@@ -1,0 +1,150 @@
+#include "zuv3/loads/NLoad.h"
+
+#include "framework/base/File.h"
+#include "zuv3/document/ZUV3Doc.h"
+#include "zuv3/model/CellText.h"
+#include "zuv3/model/NDisp.h"
+#include "zuv3/model/UnitSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+IMPLEMENT_SERIAL(CNLoad, CObject, VERSIONABLE_SCHEMA | 2)
+
+namespace {
+// The display factor of component k: forces, then moments.
+double ComponentFactor(int k)
+{
+    return UnitSystem::Factor(k < 3 ? UnitSystem::Force : UnitSystem::Moment);
+}
+} // namespace
+
+CNLoad& CNLoad::operator=(const CNLoad& other)
+{
+    if (this == &other)
+        return *this;
+    m_nNode = other.m_nNode;
+    m_nLoadCase = other.m_nLoadCase;
+    std::copy(std::begin(other.m_dLoad), std::end(other.m_dLoad), m_dLoad);
+    m_dFactor = other.m_dFactor;
+    m_strName = other.m_strName;
+    return *this;
+}
+
+void CNLoad::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << m_nNode << m_nLoadCase;
+        for (double v : m_dLoad)
+            ar << v;
+        ar << m_dFactor << m_strName;
+        return;
+    }
+    const unsigned schema = ar.GetObjectSchema();
+    if (IsPlaneFrameArchive(ar)) {
+        ReadPlaneRecord(ar);
+        return;
+    }
+    ar >> m_nNode >> m_nLoadCase;
+    for (double& v : m_dLoad)
+        ar >> v;
+    ar >> m_dFactor;
+    if (schema != 1)
+        ar >> m_strName;
+    m_strName = m_strName.Left(kNameLength);
+}
+
+void CNLoad::ReadPlaneRecord(CArchive& ar)
+{
+    if (ar.IsStoring())
+        return;
+    ar >> m_nNode >> m_nLoadCase >> m_dLoad[0] >> m_dLoad[2] >> m_dLoad[4] >> m_dFactor >> m_strName;
+    m_strName = m_strName.Left(kNameLength);
+    // The plane frame turns about Y the other way.
+    if (m_dLoad[4] != 0)
+        m_dLoad[4] = -m_dLoad[4];
+}
+
+int CNLoad::GetCellText(int column, CString& text) const
+{
+    switch (column) {
+    case 1: text.Format(L"%i", m_nNode + 1); break;
+    case 2: text.Format(L"%i", m_nLoadCase); break;
+    case 3: case 4: case 5: case 6: case 7: case 8:
+        text.Format(L"%g", m_dLoad[column - 3] / ComponentFactor(column - 3));
+        break;
+    case 9: text.Format(L"%g", m_dFactor); break;
+    case 10: text = m_strName; break;
+    default: text.Empty(); break;
+    }
+    return FinishCellText(text);
+}
+
+int CNLoad::SetCellText(int column, const CString& text)
+{
+    const int n = AbsCellInt(text);
+    const double v = ToDouble(text);
+    switch (column) {
+    case 1: {
+        const int count = g_pDoc ? g_pDoc->m_ZUV.m_nNode : 0;
+        if (n < 1 || n > count || n == m_nNode + 1)
+            return 0;
+        m_nNode = n - 1;
+        return 1;
+    }
+    case 2:
+        if (n == m_nLoadCase)
+            return 0;
+        m_nLoadCase = n;
+        RaiseBasicLoadCount(n);
+        return 1;
+    case 3: case 4: case 5: case 6: case 7: case 8: {
+        const double value = v * ComponentFactor(column - 3);
+        if (value == m_dLoad[column - 3])
+            return 0;
+        m_dLoad[column - 3] = value;
+        return 1;
+    }
+    case 9:
+        if (std::fabs(v) == m_dFactor)
+            return 0;
+        m_dFactor = std::fabs(v);
+        return 2;
+    case 10: {
+        const CString name = text.Left(kNameLength);
+        if (name == m_strName)
+            return 0;
+        m_strName = name;
+        return 2;
+    }
+    default:
+        return 0;
+    }
+}
+
+CString CNLoad::GetReportText() const
+{
+    const double F = UnitSystem::Factor(UnitSystem::Force), M = UnitSystem::Factor(UnitSystem::Moment);
+    const double* p = m_dLoad;
+    return CString::Formatted(L"%5i %5i %11.2f %11.2f %11.2f %12.2f %12.2f %12.2f\n", m_nNode + 1, m_nLoadCase,
+                              p[0] / F, p[1] / F, p[2] / F, p[3] / M, p[4] / M, p[5] / M);
+}
+
+CString CNLoad::GetReportHtml() const
+{
+    const double F = UnitSystem::Factor(UnitSystem::Force), M = UnitSystem::Factor(UnitSystem::Moment);
+    const double* p = m_dLoad;
+    return CString::Formatted(L"<tr><td>%i</td><td>%i</td><td>%g</td><td>%g</td><td>%g</td><td>%g</td><td>%g</td>"
+                              L"<td>%g</td></tr>\n",
+                              m_nNode + 1, m_nLoadCase, p[0] / F, p[1] / F, p[2] / F, p[3] / M, p[4] / M, p[5] / M);
+}
+
+void CNLoad::WriteReportText(CStdioFile& file) const
+{
+    file.WriteString(GetReportText());
+}
+
+void CNLoad::WriteReportHtml(CStdioFile& file) const
+{
+    file.WriteString(GetReportHtml());
+}

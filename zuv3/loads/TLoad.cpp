@@ -1,0 +1,206 @@
+#include "zuv3/loads/TLoad.h"
+
+#include "framework/base/File.h"
+#include "framework/base/TextUtil.h"
+#include "zuv3/document/ZUV3Doc.h"
+#include "zuv3/loads/EndForceFormulas.h"
+#include "zuv3/loads/LoadLookups.h"
+#include "zuv3/model/CellText.h"
+#include "zuv3/model/NDisp.h"
+
+#include <cmath>
+#include <string_view>
+
+IMPLEMENT_SERIAL(CTLoad, CObject, VERSIONABLE_SCHEMA | 1)
+
+CTLoad& CTLoad::operator=(const CTLoad& other)
+{
+    if (this == &other)
+        return *this;
+    m_nMember = other.m_nMember;
+    m_nLoadCase = other.m_nLoadCase;
+    m_dDepth = other.m_dDepth;
+    m_dWidth = other.m_dWidth;
+    m_dReference = other.m_dReference;
+    m_dUpper = other.m_dUpper;
+    m_dLower = other.m_dLower;
+    m_dSide = other.m_dSide;
+    return *this;
+}
+
+void CTLoad::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << m_nMember << m_nLoadCase << m_dDepth << m_dWidth << m_dReference << m_dUpper << m_dLower << m_dSide;
+        return;
+    }
+    ar.GetObjectSchema();
+    if (IsPlaneFrameArchive(ar)) {
+        ReadPlaneRecord(ar);
+        return;
+    }
+    ar >> m_nMember >> m_nLoadCase >> m_dDepth >> m_dWidth >> m_dReference >> m_dUpper >> m_dLower >> m_dSide;
+}
+
+void CTLoad::ReadPlaneRecord(CArchive& ar)
+{
+    if (ar.IsStoring())
+        return;
+    ar >> m_nMember >> m_nLoadCase >> m_dDepth >> m_dReference >> m_dUpper >> m_dLower;
+    m_dWidth = 0;
+    m_dSide = (m_dUpper + m_dLower) / 2;
+    // On a member running towards -X the plane program's upper face is the
+    // lower one here.
+    CMemb* memb = g_pDoc ? g_pDoc->PeekRecord<CMemb>(m_nMember) : nullptr;
+    if (!memb)
+        return;
+    double angles[3];
+    memb->GetDirectionAngles(angles);
+    const double degrees = angles[1] * 180.0 / 3.14159265358979;
+    if (degrees > 90.0 || degrees < -90.0)
+        std::swap(m_dUpper, m_dLower);
+}
+
+int CTLoad::ComputeCmq(MemberForceVector& q) const
+{
+    CMemb* memb = GetRecordWarnOnce<CMemb>(m_nMember);
+    CSect* sect = memb ? GetRecordWarnOnce<CSect>(memb->m_nSection) : nullptr;
+    CMate* mate = sect ? GetRecordWarnOnce<CMate>(sect->m_nMaterial) : nullptr;
+    if (!mate)
+        return 0;
+    const double D = m_dDepth > 0 ? m_dDepth : sect->GetDepthY();
+    const double B = m_dWidth > 0 ? m_dWidth : sect->GetDepthZ();
+    if (!(D > 0) || !(B > 0))
+        return 0;
+    q.fill(0);
+    const double E = mate->m_dYoungModulus, alpha = mate->m_dThermalCoefficient;
+    const double* phi = memb->m_dStiffnessFactor;
+    const double N = ((m_dUpper + m_dLower) / 2 - m_dReference) * E * alpha * sect->m_dProp[kPropA] * phi[0];
+    q[kCmqNi] = -N;
+    q[kCmqNj] = N;
+    const double t = alpha * E * sect->m_dProp[kPropIy] * phi[4] * (m_dUpper - m_dLower) / D;
+    q[kCmqMyi] = -t;
+    q[kCmqMyj] = t;
+    const double u = alpha * E * sect->m_dProp[kPropIz] * phi[5] * (2 * m_dSide - m_dUpper - m_dLower) / B;
+    q[kCmqMzi] = u;
+    q[kCmqMzj] = -u;
+    if (std::string_view(memb->m_szEndCodeI, 3) != "000" || std::string_view(memb->m_szEndCodeJ, 3) != "000")
+        AdjustEndForcesForPins(*memb, sect, q);
+    const int32_t* rz = memb->m_nRigidZone;
+    if (rz[1] != 0 || rz[2] != 0 || rz[4] != 0 || rz[5] != 0)
+        ShiftEndMomentsToNodes(*memb, q);
+    return 1;
+}
+
+int CTLoad::GetCellText(int column, CString& text) const
+{
+    switch (column) {
+    case 1: {
+        CMemb* memb = GetRecordWarnOnce<CMemb>(m_nMember);
+        if (memb)
+            text.Format(L"%i-%i", memb->m_nNodeI + 1, memb->m_nNodeJ + 1);
+        else
+            text.Empty();
+        break;
+    }
+    case 2: text.Format(L"%i", m_nLoadCase); break;
+    case 3: case 4: {
+        const double v = column == 3 ? m_dDepth : m_dWidth;
+        if (v == 0)
+            text = LoadResString(2549);
+        else
+            text.Format(L"%g", v);
+        break;
+    }
+    case 5: text.Format(L"%g", m_dReference); break;
+    case 6: text.Format(L"%g", m_dUpper); break;
+    case 7: text.Format(L"%g", m_dLower); break;
+    case 8: text.Format(L"%g", m_dSide); break;
+    default: text.Empty(); break;
+    }
+    return FinishCellText(text);
+}
+
+int CTLoad::SetCellText(int column, const CString& text)
+{
+    const int n = AbsCellInt(text);
+    const double v = ToDouble(text);
+    // Stores a value; 0 when it is the one already there.
+    auto store = [](double& field, double value) {
+        if (field == value)
+            return 0;
+        field = value;
+        return 1;
+    };
+    switch (column) {
+    case 1: {
+        int member;
+        if (text.Find(L'-') >= 0) {
+            member = FindMembByText(text);
+            if (member < 0)
+                return 0;
+        } else {
+            const int count = g_pDoc ? g_pDoc->m_ZUV.m_nMemb : 0;
+            if (n < 1 || n > count)
+                return 0;
+            member = n - 1;
+        }
+        if (member == m_nMember)
+            return 0;
+        m_nMember = member;
+        return 1;
+    }
+    case 2:
+        if (n == m_nLoadCase)
+            return 0;
+        m_nLoadCase = n;
+        RaiseBasicLoadCount(n);
+        return 1;
+    case 3: return store(m_dDepth, std::fabs(v));
+    case 4: return store(m_dWidth, std::fabs(v));
+    case 5: return store(m_dReference, v);
+    case 6: return store(m_dUpper, v);
+    case 7: return store(m_dLower, v);
+    case 8: return store(m_dSide, v);
+    default: return 0;
+    }
+}
+
+CString CTLoad::DepthText(double value, bool aboutY, bool html) const
+{
+    if (value > 0)
+        return CString::Formatted(html ? L"%g" : L"%9.2f", value);
+    CMemb* memb = GetRecordWarnOnce<CMemb>(m_nMember);
+    CSect* sect = memb ? GetRecordWarnOnce<CSect>(memb->m_nSection) : nullptr;
+    const double depth = sect ? (aboutY ? sect->GetDepthY() : sect->GetDepthZ()) : 0.0;
+    return CString::Formatted(html ? L"(%g)" : L"(%7.2f)", depth);
+}
+
+CString CTLoad::GetReportText() const
+{
+    CMemb* memb = GetRecordWarnOnce<CMemb>(m_nMember);
+    const int ni = memb ? memb->m_nNodeI + 1 : 0, nj = memb ? memb->m_nNodeJ + 1 : 0;
+    return CString::Formatted(L"%5i-%5i %5i  %s %s %11.4f %11.4f %11.4f %11.4f\n", ni, nj, m_nLoadCase,
+                              DepthText(m_dDepth, true, false), DepthText(m_dWidth, false, false), m_dReference,
+                              m_dUpper, m_dLower, m_dSide);
+}
+
+CString CTLoad::GetReportHtml() const
+{
+    CMemb* memb = GetRecordWarnOnce<CMemb>(m_nMember);
+    const int ni = memb ? memb->m_nNodeI + 1 : 0, nj = memb ? memb->m_nNodeJ + 1 : 0;
+    return CString::Formatted(L"<tr><td>%i</td><td>%i</td><td>%i</td><td>%s</td><td>%s</td><td>%g</td><td>%g</td>"
+                              L"<td>%g</td><td>%g</td></tr>\n",
+                              ni, nj, m_nLoadCase, DepthText(m_dDepth, true, true), DepthText(m_dWidth, false, true),
+                              m_dReference, m_dUpper, m_dLower, m_dSide);
+}
+
+void CTLoad::WriteReportText(CStdioFile& file) const
+{
+    file.WriteString(GetReportText());
+}
+
+void CTLoad::WriteReportHtml(CStdioFile& file) const
+{
+    file.WriteString(GetReportHtml());
+}
