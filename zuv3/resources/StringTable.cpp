@@ -14,6 +14,7 @@ const StringTableEntry kStrings[] = {
 #include "zuv3/resources/strings/Members.inc"
 #include "zuv3/resources/strings/Sections.inc"
 #include "zuv3/resources/strings/Loads.inc"
+#include "zuv3/resources/strings/OutputLoads.inc"
 };
 } // namespace
 
