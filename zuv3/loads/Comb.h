@@ -29,7 +29,7 @@ public:
     CComb();
     // The defaults, then the name (cut to 10 characters) and pair 1.
     CComb(const CString& name, int load, double factor);
-    CComb(const CComb& other) : CObject() { *this = other; }
+    CComb(const CComb& other) : CComb() { *this = other; }
     // Copies the name, the pairs and the options; not the story factors.
     CComb& operator=(const CComb& other);
 
