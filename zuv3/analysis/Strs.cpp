@@ -226,17 +226,15 @@ int CStrs::GetCellText(int column, CString& text) const
         const bool force = i == 0 || i == 1 || i == 2 || i == 6 || i == 7 || i == 8;
         text.Format(L"%.2f", m_dValue[i] / (force ? ff : fm));
     };
+    const CMemb* member = isMember && g_pDoc ? g_pDoc->PeekRecord<CMemb>(m_nElement) : nullptr;
     if (column == 1) {
         if (!isMember)
             text.Format(L"W-%i", m_nElement - members + 1);
-        else if (const CMemb* m = g_pDoc->PeekRecord<CMemb>(m_nElement))
-            text.Format(L"%i-%i", m->m_nNodeI + 1, m->m_nNodeJ + 1);
+        else if (member)
+            text.Format(L"%i-%i", member->m_nNodeI + 1, member->m_nNodeJ + 1);
     } else if (column == 2) {
-        if (isMember) {
-            const CMemb* m = g_pDoc->PeekRecord<CMemb>(m_nElement);
-            if (const CSect* s = m ? m->GetSectionOf() : nullptr)
-                text = s->GetName();
-        }
+        if (const CSect* s = member ? member->GetSectionOf() : nullptr)
+            text = s->GetName();
     } else if (column == 3) {
         text.Format(L"%i", m_nLoad);
     } else if (column >= 4 && column <= 15) {
