@@ -79,14 +79,22 @@ protected:
 
 } // namespace
 
-TEST_F(SuperpositionTest, NodeDisplacementsAreTheFactorWeightedSum)
+TEST_F(SuperpositionTest, NodeAndMemberEndDisplacementsAreTheFactorWeightedSums)
 {
+    // Displacements are never converted: the same in both unit systems.
     ScriptedMessageBoxes boxes;
-    for (int n = 0; n < kNodes; ++n) {
-        double d[6];
-        comb.GetNodeDisp(n, d);
-        for (int i = 0; i < 6; ++i)
-            EXPECT_DOUBLE_EQ(d[i], Combined(NodeValue(0, n, i), NodeValue(1, n, i))) << n << " " << i;
+    for (const Unit& u : kUnits) {
+        UnitSystem::Select(u.option);
+        for (int n = 0; n < kNodes; ++n) {
+            double d[6];
+            comb.GetNodeDisp(n, d);
+            for (int i = 0; i < 6; ++i)
+                EXPECT_DOUBLE_EQ(d[i], Combined(NodeValue(0, n, i), NodeValue(1, n, i))) << n << " " << i;
+        }
+        double e[12];
+        comb.GetMembEndDisp(0, e);
+        for (int i = 0; i < 12; ++i)
+            EXPECT_DOUBLE_EQ(e[i], Combined(ForceValue(0, 0, 18 + i), ForceValue(1, 0, 18 + i))) << i;
     }
     EXPECT_TRUE(boxes.Texts().empty());
 }
@@ -120,14 +128,6 @@ TEST_F(SuperpositionTest, SinglePairInKiloNewtonsKeepsForcesAndTheFurtherValues)
     for (size_t i = 12; i < 16; ++i)
         EXPECT_EQ(m[i], ForceValue(1, 0, static_cast<int>(i)));
     EXPECT_EQ(m[17], ForceValue(1, 0, 17) / 100.0);
-}
-
-TEST_F(SuperpositionTest, MemberEndDisplacementsSumTheDerivedValues)
-{
-    double d[12];
-    comb.GetMembEndDisp(0, d);
-    for (int i = 0; i < 12; ++i)
-        EXPECT_DOUBLE_EQ(d[i], Combined(ForceValue(0, 0, 18 + i), ForceValue(1, 0, 18 + i))) << i;
 }
 
 TEST_F(SuperpositionTest, ReactionsAndTheLiftedMark)
