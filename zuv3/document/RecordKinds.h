@@ -179,6 +179,44 @@ struct RecordTraits<CGLoad> {
     static int Delete(CZUV3Doc& d, int index) { return d.DeleteGLoad(index); }
 };
 
+template <>
+struct RecordTraits<CWall> {
+    static constexpr int kUndoKind = 6;
+    static constexpr unsigned kWarningId = 3060;
+    static constexpr RefKind kRefKind = RefKind::None;
+    static constexpr int kPresize = 30;
+    static CTypedPtrArray<CWall>& Array(CZUV3Doc& d) { return d.m_WallArray; }
+    static int32_t& Count(CZUV3Doc& d) { return d.m_ZUV.m_nWall; }
+    static CWall* Add(CZUV3Doc& d, const CWall& r, int index) { return d.AddWall(r, index); }
+    static int Delete(CZUV3Doc& d, int index) { return d.DeleteWall(index); }
+};
+
+template <>
+struct RecordTraits<CSLoad> {
+    static constexpr int kUndoKind = 14;
+    static constexpr unsigned kWarningId = 3136;
+    static constexpr RefKind kRefKind = RefKind::SLoad;
+    static constexpr int kPresize = 30;
+    static CTypedPtrArray<CSLoad>& Array(CZUV3Doc& d) { return d.m_SLoadArray; }
+    static int32_t& Count(CZUV3Doc& d) { return d.m_ZUV.m_nSLoad; }
+    static CSLoad* Add(CZUV3Doc& d, const CSLoad& r, int index) { return d.AddSLoad(r, index); }
+    static int Delete(CZUV3Doc& d, int index) { return d.DeleteSLoad(index); }
+    static void AfterExchange(CZUV3Doc&, CSLoad& r) { r.DeleteGenerated(); }
+};
+
+template <>
+struct RecordTraits<CSlab> {
+    static constexpr int kUndoKind = 15;
+    static constexpr unsigned kWarningId = 3137;
+    static constexpr RefKind kRefKind = RefKind::Slab;
+    static constexpr int kPresize = 0;
+    static CTypedPtrArray<CSlab>& Array(CZUV3Doc& d) { return d.m_SlabArray; }
+    static int32_t& Count(CZUV3Doc& d) { return d.m_ZUV.m_nSlab; }
+    static CSlab* Add(CZUV3Doc& d, const CSlab& r, int index) { return d.AddSlab(r, index); }
+    static int Delete(CZUV3Doc& d, int index) { return d.DeleteSlab(index); }
+    static void AfterExchange(CZUV3Doc&, CSlab& r) { r.DeleteGenerated(); }
+};
+
 // Output load cases: GetComb answers a bad index with null and no message,
 // so the table has no getter warning.
 template <>
@@ -197,8 +235,8 @@ template <class... T>
 struct RecordKindList {};
 
 // Every counted table, in the order of the document's collections.
-using CountedRecordKinds = RecordKindList<CNode, CMemb, CSect, CMate, CSprg, CGroup, CNDisp, CHinji, CDLenb, CNLoad, CMLoad,
-                                          CTLoad, CGLoad, CComb>;
+using CountedRecordKinds = RecordKindList<CNode, CMemb, CSect, CMate, CSprg, CWall, CComb, CSlab, CGroup, CNDisp, CHinji, CDLenb,
+                                          CNLoad, CMLoad, CTLoad, CGLoad, CSLoad>;
 
 // Calls f.template operator()<T>() for every kind of the list.
 template <class... T, class F>
@@ -309,6 +347,16 @@ void CZUV3Doc::RemoveRecord(int index)
     arr.RemoveAt(index);
     delete rec;
     --count;
+}
+
+template <class T>
+int CZUV3Doc::DeleteRecordLowering(int index)
+{
+    if (!PeekRecord<T>(index))
+        return 0;
+    LowerReferences(RecordTraits<T>::kRefKind, index);
+    RemoveRecord<T>(index);
+    return 1;
 }
 
 template <class T>

@@ -246,6 +246,10 @@ int CUndoInfo::ApplyUndoRecord(CZUV3Doc& doc)
             load->m_Cmq = current.cmq;
         }
         break;
+    case kUndoSlabPanels:
+        if (CSlab* slab = doc.PeekRecord<CSlab>(m_nIndex))
+            ExchangeArray(*this, slab->m_nPanel);
+        break;
     default:
         break;
     }

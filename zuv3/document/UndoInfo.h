@@ -54,6 +54,7 @@ enum UndoCode : int {
     kUndoMembSplices = 128,
     kUndoMembBucklingFactors = 129,
     kUndoMembFlags = 130,
+    kUndoSlabPanels = 131,
     kUndoMemberLoadParameters = 134,
     kUndoGroupNodeAdded = 145,
     kUndoGroupNodeRemoved = 146,

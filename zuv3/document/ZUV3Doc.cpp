@@ -83,6 +83,7 @@ void CZUV3Doc::DeleteContents()
 
     FreeRecords();
     ForEachRecordKind(CountedRecordKinds{}, [this]<class T>() { ResetTable<T>(); });
+    m_ShortPath.Init(0);
 
     m_ZUV.ResetHeader();
 }

@@ -30,7 +30,9 @@
 #include "zuv3/loads/GLoad.h"
 #include "zuv3/loads/MLoad.h"
 #include "zuv3/loads/NLoad.h"
+#include "zuv3/loads/SLoad.h"
 #include "zuv3/loads/ShortPath.h"
+#include "zuv3/loads/Slab.h"
 #include "zuv3/loads/TLoad.h"
 #include "zuv3/model/DLenb.h"
 #include "zuv3/model/GdiRecords.h"
@@ -44,6 +46,7 @@
 #include "zuv3/model/Sect.h"
 #include "zuv3/model/Sprg.h"
 #include "zuv3/model/ViewPos.h"
+#include "zuv3/model/Wall.h"
 #include "zuv3/model/ZUV.h"
 
 #include <cstdint>
@@ -160,6 +163,9 @@ public:
     CMLoad* GetMLoad(int index);
     CTLoad* GetTLoad(int index);
     CGLoad* GetGLoad(int index);
+    CWall* GetWall(int index);
+    CSLoad* GetSLoad(int index);
+    CSlab* GetSlab(int index);
     CViewPos* GetViewPos(int index);
     // Result records by index (basic load x records per basic load +
     // element): outside the stored results the kind's warning, then record 0;
@@ -190,6 +196,9 @@ public:
     // Records the delete step with a snapshot, destroys the element, closes
     // the gap and lowers the count. References are not touched.
     template <class T> void RemoveRecord(int index);
+    // Removes an element (RemoveRecord) after lowering the references above
+    // it; 0 when there is no such element.
+    template <class T> int DeleteRecordLowering(int index);
     // Records the change step of an element: a snapshot of it as it is now.
     template <class T> void RecordChange(int index);
 
@@ -210,6 +219,13 @@ public:
     CMLoad* AddMLoad(const CMLoad& tmpl, int index = -1);
     CTLoad* AddTLoad(const CTLoad& tmpl, int index = -1);
     CGLoad* AddGLoad(const CGLoad& tmpl, int index = -1);
+    CWall* AddWall(const CWall& tmpl, int index = -1);
+    // Floor-load references are raised also when the floor load is appended.
+    CSLoad* AddSLoad(const CSLoad& tmpl, int index = -1);
+    CSlab* AddSlab(const CSlab& tmpl, int index = -1);
+    // +k when floor load k - 1 has exactly that name (floor loads first),
+    // else -k when floor framing k - 1 has it, else 0.
+    int FindPanelReferenceByName(const CString& name);
     // The first node within 0.1 cm (10 units) on every axis, else a new node
     // at the point (with the frame numbers when given), appended.
     CNode* FindOrAddNode(int x, int y, int z, const BYTE* frames = nullptr);
@@ -261,6 +277,12 @@ public:
     int DeleteMLoad(int index);
     int DeleteTLoad(int index);
     int DeleteGLoad(int index);
+    // Frees the wall's weight-load chains first.
+    int DeleteWall(int index);
+    // References of floor framings to the deleted record become 0, later
+    // ones move towards 0 (each changed framing's references recorded).
+    int DeleteSLoad(int index);
+    int DeleteSlab(int index);
     int DeleteSect(int index);
     int DeleteMate(int index);
     int DeleteLabel(int index);
@@ -280,6 +302,14 @@ public:
     // Number of basic load cases whose results are stored: displacement
     // records per node (0 without nodes).
     int GetStoredLoadCount() const;
+
+    // ---- floor framings ----
+    // The index of a floor framing that reaches itself through its panel
+    // references, -1 when there is none.
+    int FindFloorFramingCycle();
+    // Ends a load with the archive's exception when a floor framing read
+    // reaches itself through its panel references.
+    void RefuseFloorFramingCycles(CArchive& ar);
 
     // ---- member-length graph and load paths ----
     // Places every member load again (and lets the walls rebuild their
@@ -355,6 +385,9 @@ public:
     UINT m_nProgramDataVersion = 0;
     UINT m_nFileDataVersion = 0; // LoadedDataVersion
     CRect m_rcWork[2];
+    // The device rectangle of the current drawing pass (client area or
+    // printable area), set by the view before it draws.
+    CRect m_rcVisible;
     int32_t m_GridKind = 0;
     UINT m_nUndoLevel = 0;
     int32_t m_nRedoCount = 0;
@@ -418,6 +451,8 @@ public:
     CTypedPtrArray<CNode> m_NodeArray;
     CTypedPtrArray<CMemb> m_MembArray;
     CTypedPtrArray<CSprg> m_SprgArray;
+    CTypedPtrArray<CWall> m_WallArray;
+    CTypedPtrArray<CSlab> m_SlabArray;
     CTypedPtrArray<CGroup> m_GroupArray;
     CTypedPtrArray<CNDisp> m_NDispArray;
     CTypedPtrArray<CHinji> m_HinjiArray;
@@ -428,6 +463,7 @@ public:
     CTypedPtrArray<CMLoad> m_MLoadArray;
     CTypedPtrArray<CTLoad> m_TLoadArray;
     CTypedPtrArray<CGLoad> m_GLoadArray;
+    CTypedPtrArray<CSLoad> m_SLoadArray;
     CTypedPtrArray<CComb> m_CombArray;
     // Results of the basic load cases (sized): node displacements, member
     // and wall end forces, support reactions.

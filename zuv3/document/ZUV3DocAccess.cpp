@@ -108,6 +108,18 @@ void CZUV3Doc::ForEachReference(RefKind kind, const RefVisitor& visit)
                 n = static_cast<unsigned>(index);
             }
         });
+        ForEachRecord<CWall>([&](CWall& w, int) {
+            for (int32_t& c : w.m_nCorner)
+                visitIndex(c);
+        });
+        ForEachRecord<CSLoad>([&](CSLoad& r, int) {
+            for (int32_t& n : r.m_nNode)
+                visitIndex(n);
+        });
+        ForEachRecord<CSlab>([&](CSlab& r, int) {
+            for (int32_t& c : r.m_nCorner)
+                visitIndex(c);
+        });
         break;
     case RefKind::Memb:
         // Holders: restraint changes, member loads, temperature loads.
@@ -126,6 +138,7 @@ void CZUV3Doc::ForEachReference(RefKind kind, const RefVisitor& visit)
     case RefKind::Mate:
         // Holders: the material of every section (and wall).
         ForEachRecord<CSect>([&](CSect& s, int) { visitIndex(s.m_nMaterial); });
+        ForEachRecord<CWall>([&](CWall& w, int) { visitIndex(w.m_nMaterial); });
         break;
     case RefKind::Group:
         // Holders: the group of every rigid-floor load.
@@ -143,9 +156,19 @@ void CZUV3Doc::ForEachReference(RefKind kind, const RefVisitor& visit)
         break;
     case RefKind::SLoad:
         // Holders: floor-framing panel references > 0 (index + 1).
+        ForEachRecord<CSlab>([&](CSlab& r, int) {
+            for (int32_t& p : r.m_nPanel)
+                if (p > 0)
+                    VisitSignedOneBased(p, visit);
+        });
         break;
     case RefKind::Slab:
         // Holders: floor-framing panel references < 0 (-(index + 1)).
+        ForEachRecord<CSlab>([&](CSlab& r, int) {
+            for (int32_t& p : r.m_nPanel)
+                if (p < 0)
+                    VisitSignedOneBased(p, visit);
+        });
         break;
     case RefKind::None:
         break;
@@ -457,20 +480,12 @@ int FindMembByText(const CString& text)
 
 int CZUV3Doc::DeleteSect(int index)
 {
-    if (!PeekRecord<CSect>(index))
-        return 0;
-    LowerReferences(RefKind::Sect, index);
-    RemoveRecord<CSect>(index);
-    return 1;
+    return DeleteRecordLowering<CSect>(index);
 }
 
 int CZUV3Doc::DeleteMate(int index)
 {
-    if (!PeekRecord<CMate>(index))
-        return 0;
-    LowerReferences(RefKind::Mate, index);
-    RemoveRecord<CMate>(index);
-    return 1;
+    return DeleteRecordLowering<CMate>(index);
 }
 
 int CZUV3Doc::DeleteLabel(int index)
@@ -507,6 +522,8 @@ BOOL CZUV3Doc::ClearResults()
     SetModifiedFlag();
     CloseDesignWindow();
     // Floor loads and floor framings free the member loads they generated.
+    ForEachRecord<CSLoad>([](CSLoad& r, int) { r.DeleteGenerated(); });
+    ForEachRecord<CSlab>([](CSlab& r, int) { r.DeleteGenerated(); });
     m_ZUV.m_nGeneratedLoads = 0;
     m_ZUV.m_nStrsPerLoad = 0;
     FreeResults();

@@ -4,8 +4,10 @@
 #include "zuv3/document/ZUV3Doc.h"
 
 #include "zuv3/document/RecordKinds.h"
+#include "zuv3/loads/WarningOnceScope.h"
 
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 
 // ---- getters ----
@@ -124,8 +126,7 @@ private:
     std::unordered_map<uint64_t, int> m_Map;
 };
 
-template <class Lookup>
-int PlaceLoad(CZUV3Doc& doc, CMLoad& load, const Lookup& findMember)
+int PlaceLoad(CZUV3Doc& doc, CMLoad& load, const std::function<int(int, int)>& findMember)
 {
     if (load.m_nNodeJ < load.m_nNodeI) {
         // Mirror the load over the span it actually covers: the member that
@@ -140,7 +141,7 @@ int PlaceLoad(CZUV3Doc& doc, CMLoad& load, const Lookup& findMember)
         return 1;
     std::vector<int> path;
     const int count = doc.GetNodePath(load.m_nNodeI, load.m_nNodeJ, path);
-    if (count >= 3 && load.SplitOverChain(path))
+    if (count >= 3 && load.SplitOverChain(path, findMember))
         return 1;
     load.DeletePieces();
     load.m_nPathMembers = count > 0 ? count - 1 : 0;
@@ -151,13 +152,16 @@ int PlaceLoad(CZUV3Doc& doc, CMLoad& load, const Lookup& findMember)
 
 int CZUV3Doc::ResolveLoadPaths()
 {
+    // A fault shared by many loads is reported once.
+    CWarningOnceScope warnings;
     const MemberPairIndex pairs(*this);
     int ok = 1;
     ForEachRecord<CMLoad>([&](CMLoad& load, int) {
         if (!PlaceLoad(*this, load, [&pairs](int a, int b) { return pairs.Find(a, b); }))
             ok = 0;
     });
-    // Walls rebuild their generated weight loads here once they exist.
+    // The walls' weight loads follow the geometry.
+    ForEachRecord<CWall>([](CWall& w, int) { w.UpdateWeightLoads(); });
     return ok;
 }
 

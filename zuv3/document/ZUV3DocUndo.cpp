@@ -98,7 +98,15 @@ void CZUV3Doc::UpdateSelectionFlags()
         if (node.IsSelected())
             m_nSelNode = 1;
     });
-    // The member flag (displayed and selected members) and the wall flag
-    // follow the same rule; the floor-load and floor-framing flags keep
-    // their values.
+    m_nSelMemb = 0;
+    ForEachRecord<CMemb>([this](const CMemb& m, int) {
+        if ((m.m_nFlags & 1) != 0 && m.m_bSelected)
+            m_nSelMemb = 1;
+    });
+    // The floor-load and floor-framing flags keep their values.
+    m_nSelWall = 0;
+    ForEachRecord<CWall>([this](const CWall& wall, int) {
+        if (wall.m_bSelected)
+            m_nSelWall = 1;
+    });
 }

@@ -3,10 +3,10 @@
 #include "framework/base/File.h"
 #include "framework/base/Util.h"
 #include "zuv3/document/ZUV3Doc.h"
+#include "zuv3/loads/LoadCells.h"
 #include "zuv3/loads/LoadLookups.h"
 #include "zuv3/model/CellText.h"
 #include "zuv3/model/HtmlText.h"
-#include "zuv3/model/NDisp.h"
 #include "zuv3/model/UnitSystem.h"
 
 IMPLEMENT_SERIAL(CGLoad, CObject, VERSIONABLE_SCHEMA | 1)
@@ -92,13 +92,8 @@ int CGLoad::SetCellText(int column, const CString& text)
     const int n = AbsCellInt(text);
     const double v = ToDouble(text);
     switch (column) {
-    case 1: {
-        const CString name = text.Left(kNameLength);
-        if (name == m_strName)
-            return 0;
-        m_strName = name;
-        return 2;
-    }
+    case 1:
+        return StoreNameCell(m_strName, text, kNameLength);
     case 2: {
         const int count = g_pDoc ? g_pDoc->m_ZUV.m_nGroup : 0;
         if (n < 1 || n > count || n == m_nGroup + 1)
@@ -107,27 +102,11 @@ int CGLoad::SetCellText(int column, const CString& text)
         return 1;
     }
     case 3:
-        if (n == m_nLoadCase)
-            return 0;
-        m_nLoadCase = n;
-        RaiseBasicLoadCount(n);
-        return 1;
-    case 4: case 5: {
-        int32_t& field = column == 4 ? m_nX : m_nY;
-        const int32_t value = RoundToInt(v * 100.0);
-        if (value == field)
-            return 0;
-        field = value;
-        return 1;
-    }
-    case 6: case 7: {
-        double& field = column == 6 ? m_dFx : m_dFy;
-        const double value = v * UnitSystem::Factor(UnitSystem::Force);
-        if (value == field)
-            return 0;
-        field = value;
-        return 1;
-    }
+        return StoreLoadCaseCell(m_nLoadCase, n);
+    case 4: case 5:
+        return StoreCellValue(column == 4 ? m_nX : m_nY, RoundToInt(v * 100.0));
+    case 6: case 7:
+        return StoreCellValue(column == 6 ? m_dFx : m_dFy, v * UnitSystem::Factor(UnitSystem::Force));
     default:
         return 0;
     }

@@ -6,10 +6,10 @@
 #include "zuv3/document/RecordKinds.h"
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv3/loads/EndForceFormulas.h"
+#include "zuv3/loads/LoadCells.h"
 #include "zuv3/loads/LoadLookups.h"
 #include "zuv3/model/CellText.h"
 #include "zuv3/model/HtmlText.h"
-#include "zuv3/model/NDisp.h"
 #include "zuv3/model/UnitSystem.h"
 
 #include <algorithm>
@@ -70,8 +70,8 @@ CMemb* MemberOf(int index)
 // The distance between two nodes in cm.
 double NodeDistance(int a, int b)
 {
-    CNode* p = g_pDoc->GetNode(a);
-    CNode* q = g_pDoc->GetNode(b);
+    CNode* p = g_pDoc->PeekRecord<CNode>(a);
+    CNode* q = g_pDoc->PeekRecord<CNode>(b);
     if (!p || !q)
         return 0;
     const double dx = (static_cast<double>(q->m_nX) - p->m_nX) / 100.0;
@@ -385,10 +385,8 @@ int CMLoad::SetCellText(int column, const CString& text, int index)
         break;
     }
     case 3:
-        if (m_nLoadCase == n)
+        if (!StoreLoadCaseCell(m_nLoadCase, n))
             return 0;
-        m_nLoadCase = n;
-        RaiseBasicLoadCount(n);
         break;
     case 4:
         if (n > 9 || n == m_nType)
@@ -448,20 +446,12 @@ int CMLoad::SetCellText(int column, const CString& text, int index)
         m_dP[column - 6] = std::fabs(v);
         break;
     case 12:
-        if (std::fabs(v) == m_dFactor)
-            return 0;
-        m_dFactor = std::fabs(v);
-        return 2;
+        return StoreCellValue(m_dFactor, std::fabs(v), 2);
     case 13:
         SetBitFlag(m_nPiecesFlag, 0, n);
         return 2;
-    case 14: {
-        const CString name = text.Left(kNameLength);
-        if (name == m_strName)
-            return 0;
-        m_strName = name;
-        return 2;
-    }
+    case 14:
+        return StoreNameCell(m_strName, text, kNameLength);
     default:
         return 0;
     }

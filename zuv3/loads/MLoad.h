@@ -17,6 +17,7 @@
 #include <array>
 #include <climits>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -165,6 +166,9 @@ public:
     // Spreads the load over the node path (path member count + 1 nodes):
     // 1, or 0 when its positions are invalid.
     int SplitOverChain(const std::vector<int>& path);
+    // The same with the members of the path found by the given lookup (the
+    // index of the first member joining two nodes, -1 when none).
+    int SplitOverChain(const std::vector<int>& path, const std::function<int(int, int)>& findMember);
 
     // ---- pieces of a chain load ----
     int GetPieceCount() const { return static_cast<int>(m_Pieces.size()); }

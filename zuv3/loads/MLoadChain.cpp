@@ -243,6 +243,13 @@ int CMLoad::SplitAtPosition(int nextMember, CMLoad& remainder, double R, double 
 
 int CMLoad::SplitOverChain(const std::vector<int>& path)
 {
+    if (!g_pDoc)
+        return 0;
+    return SplitOverChain(path, [](int a, int b) { return g_pDoc->FindMembIndex(a, b); });
+}
+
+int CMLoad::SplitOverChain(const std::vector<int>& path, const std::function<int(int, int)>& findMember)
+{
     DeletePieces();
     const int n = static_cast<int>(path.size()) - 1;
     if (n < 1 || !g_pDoc)
@@ -251,7 +258,7 @@ int CMLoad::SplitOverChain(const std::vector<int>& path)
     std::vector<double> lengths(static_cast<size_t>(n));
     double T = 0;
     for (int k = 0; k < n; ++k) {
-        const int m = g_pDoc->FindMembIndex(path[k], path[k + 1]);
+        const int m = findMember(path[k], path[k + 1]);
         CMemb* memb = g_pDoc->PeekRecord<CMemb>(m);
         if (!memb)
             return 0;

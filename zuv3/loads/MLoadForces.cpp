@@ -97,36 +97,30 @@ int CMLoad::ComputeCmq(MemberForceVector& cmq)
     double U, S, V;
     DirectionComponents(*this, *memb, U, S, V);
     const bool moment = m_nType == kMoment;
-    if (U != 0) {
+    // One plane pass: the load's component with its factors on a span,
+    // written into the slots of its plane.
+    auto pass = [&](double a, double b, const SpanGeometry& g, std::initializer_list<std::pair<int, int>> map) {
         SpanEndForces sp;
         RigidZoneForces rz;
-        if (!MemberLoadEndForces(m_dP, sp, rz, U, 0, m_nType, {Lt - r.xi - r.xj, r.xi, r.xj}))
-            return 0;
-        if (moment)
-            Assign(cmq, rigid, sp, rz, {{Ni, 3}, {Nj, 9}});
-        else
-            Assign(cmq, rigid, sp, rz, {{Ni, 0}, {Nj, 6}});
-    }
-    if (S != 0) {
-        SpanEndForces sp;
-        RigidZoneForces rz;
-        if (!MemberLoadEndForces(m_dP, sp, rz, 0, S, m_nType, {Lt - r.zi - r.zj, r.zi, r.zj}))
-            return 0;
-        if (moment)
-            Assign(cmq, rigid, sp, rz, {{Neg(Qi), 2}, {Mi, 4}, {Neg(Qj), 8}, {Mj, 10}, {M0, 16}});
-        else
-            Assign(cmq, rigid, sp, rz, {{Qi, 1}, {Mi, 5}, {Qj, 7}, {Mj, 11}, {M0, 17}});
-    }
-    if (V != 0) {
-        SpanEndForces sp;
-        RigidZoneForces rz;
-        if (!MemberLoadEndForces(m_dP, sp, rz, 0, V, m_nType, {Lt - r.yi - r.yj, r.yi, r.yj}))
-            return 0;
-        if (moment)
-            Assign(cmq, rigid, sp, rz, {{Qi, 1}, {Mi, 5}, {Qj, 7}, {Mj, 11}, {M0, 17}});
-        else
-            Assign(cmq, rigid, sp, rz, {{Qi, 2}, {Neg(Mi), 4}, {Qj, 8}, {Neg(Mj), 10}, {Neg(M0), 16}});
-    }
+        if (!MemberLoadEndForces(m_dP, sp, rz, a, b, m_nType, g))
+            return false;
+        Assign(cmq, rigid, sp, rz, map);
+        return true;
+    };
+    const SpanGeometry alongX{Lt - r.xi - r.xj, r.xi, r.xj};
+    const SpanGeometry aboutY{Lt - r.yi - r.yj, r.yi, r.yj};
+    const SpanGeometry aboutZ{Lt - r.zi - r.zj, r.zi, r.zj};
+    if (U != 0 && !(moment ? pass(U, 0, alongX, {{Ni, 3}, {Nj, 9}}) : pass(U, 0, alongX, {{Ni, 0}, {Nj, 6}})))
+        return 0;
+    // A couple about member y bends about y: its span lies between the rigid
+    // zones of that plane, over which its end moments are shifted (and the
+    // same for a couple about z).
+    if (S != 0 && !(moment ? pass(0, S, aboutY, {{Neg(Qi), 2}, {Mi, 4}, {Neg(Qj), 8}, {Mj, 10}, {M0, 16}})
+                           : pass(0, S, aboutZ, {{Qi, 1}, {Mi, 5}, {Qj, 7}, {Mj, 11}, {M0, 17}})))
+        return 0;
+    if (V != 0 && !(moment ? pass(0, V, aboutZ, {{Qi, 1}, {Mi, 5}, {Qj, 7}, {Mj, 11}, {M0, 17}})
+                           : pass(0, V, aboutY, {{Qi, 2}, {Neg(Mi), 4}, {Qj, 8}, {Neg(Mj), 10}, {Neg(M0), 16}})))
+        return 0;
     m_Cmq = cmq;
     if (std::string_view(memb->m_szEndCodeI, 3) != "000" || std::string_view(memb->m_szEndCodeJ, 3) != "000")
         AdjustEndForcesForPins(*memb, g_pDoc->GetSect(memb->m_nSection), m_Cmq);

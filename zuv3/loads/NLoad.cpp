@@ -2,8 +2,8 @@
 
 #include "framework/base/File.h"
 #include "zuv3/document/ZUV3Doc.h"
+#include "zuv3/loads/LoadCells.h"
 #include "zuv3/model/CellText.h"
-#include "zuv3/model/NDisp.h"
 #include "zuv3/model/UnitSystem.h"
 
 #include <algorithm>
@@ -93,30 +93,13 @@ int CNLoad::SetCellText(int column, const CString& text)
         return 1;
     }
     case 2:
-        if (n == m_nLoadCase)
-            return 0;
-        m_nLoadCase = n;
-        RaiseBasicLoadCount(n);
-        return 1;
-    case 3: case 4: case 5: case 6: case 7: case 8: {
-        const double value = v * ComponentFactor(column - 3);
-        if (value == m_dLoad[column - 3])
-            return 0;
-        m_dLoad[column - 3] = value;
-        return 1;
-    }
+        return StoreLoadCaseCell(m_nLoadCase, n);
+    case 3: case 4: case 5: case 6: case 7: case 8:
+        return StoreCellValue(m_dLoad[column - 3], v * ComponentFactor(column - 3));
     case 9:
-        if (std::fabs(v) == m_dFactor)
-            return 0;
-        m_dFactor = std::fabs(v);
-        return 2;
-    case 10: {
-        const CString name = text.Left(kNameLength);
-        if (name == m_strName)
-            return 0;
-        m_strName = name;
-        return 2;
-    }
+        return StoreCellValue(m_dFactor, std::fabs(v), 2);
+    case 10:
+        return StoreNameCell(m_strName, text, kNameLength);
     default:
         return 0;
     }

@@ -4,9 +4,9 @@
 #include "framework/base/TextUtil.h"
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv3/loads/EndForceFormulas.h"
+#include "zuv3/loads/LoadCells.h"
 #include "zuv3/loads/LoadLookups.h"
 #include "zuv3/model/CellText.h"
-#include "zuv3/model/NDisp.h"
 
 #include <cmath>
 #include <string_view>
@@ -125,13 +125,6 @@ int CTLoad::SetCellText(int column, const CString& text)
 {
     const int n = AbsCellInt(text);
     const double v = ToDouble(text);
-    // Stores a value; 0 when it is the one already there.
-    auto store = [](double& field, double value) {
-        if (field == value)
-            return 0;
-        field = value;
-        return 1;
-    };
     switch (column) {
     case 1: {
         int member;
@@ -145,23 +138,15 @@ int CTLoad::SetCellText(int column, const CString& text)
                 return 0;
             member = n - 1;
         }
-        if (member == m_nMember)
-            return 0;
-        m_nMember = member;
-        return 1;
+        return StoreCellValue(m_nMember, static_cast<int32_t>(member));
     }
-    case 2:
-        if (n == m_nLoadCase)
-            return 0;
-        m_nLoadCase = n;
-        RaiseBasicLoadCount(n);
-        return 1;
-    case 3: return store(m_dDepth, std::fabs(v));
-    case 4: return store(m_dWidth, std::fabs(v));
-    case 5: return store(m_dReference, v);
-    case 6: return store(m_dUpper, v);
-    case 7: return store(m_dLower, v);
-    case 8: return store(m_dSide, v);
+    case 2: return StoreLoadCaseCell(m_nLoadCase, n);
+    case 3: return StoreCellValue(m_dDepth, std::fabs(v));
+    case 4: return StoreCellValue(m_dWidth, std::fabs(v));
+    case 5: return StoreCellValue(m_dReference, v);
+    case 6: return StoreCellValue(m_dUpper, v);
+    case 7: return StoreCellValue(m_dLower, v);
+    case 8: return StoreCellValue(m_dSide, v);
     default: return 0;
     }
 }

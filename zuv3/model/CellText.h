@@ -39,3 +39,20 @@ inline double RoundDecimals(double v, int n)
     const double p = std::pow(10.0, n);
     return std::floor(v * p + 0.5) / p;
 }
+
+// Stores the value when it differs from the field; true when it did.
+template <class T>
+bool AssignIfChanged(T& field, const T& value)
+{
+    if (field == value)
+        return false;
+    field = value;
+    return true;
+}
+
+// A typed name cell: its first length characters become the name when they
+// differ from it; true when they did.
+inline bool SetCellName(CString& name, const CString& text, int length)
+{
+    return AssignIfChanged(name, text.Left(length));
+}

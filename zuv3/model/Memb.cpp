@@ -178,7 +178,7 @@ struct EndPoints {
     int xi = 0, yi = 0, zi = 0, xj = 0, yj = 0, zj = 0;
 };
 
-EndPoints GetEndPoints(const CMemb& m, int first, int second)
+EndPoints GetEndPoints(int first, int second)
 {
     EndPoints p;
     if (!g_pDoc)
@@ -193,13 +193,12 @@ EndPoints GetEndPoints(const CMemb& m, int first, int second)
         p.yj = b->m_nY;
         p.zj = b->m_nZ;
     }
-    (void)m;
     return p;
 }
 
 EndPoints GetEndPoints(const CMemb& m)
 {
-    return GetEndPoints(m, m.m_nNodeI, m.m_nNodeJ);
+    return GetEndPoints(m.m_nNodeI, m.m_nNodeJ);
 }
 
 double Diff(int a, int b)
@@ -352,7 +351,7 @@ int CMemb::GetDofMap(double* T, int& first, int& second, const int* order) const
     second = order[m_nNodeJ];
     if (second < first) {
         std::swap(first, second);
-        const EndPoints p = GetEndPoints(*this, m_nNodeJ, m_nNodeI);
+        const EndPoints p = GetEndPoints(m_nNodeJ, m_nNodeI);
         BuildTransformMatrix(T, -AngleRadians(m_nAxisAngle), p.xi, p.yi, p.zi, p.xj, p.yj, p.zj);
         return 1;
     }
@@ -541,11 +540,9 @@ void CMemb::GetStiffnessMatrix(const CSect& section, const CMate& material, doub
     const double GJ = G * P[kPropIx] * phi[3];
     const double EIy = E * P[kPropIy] * phi[4];
     const double EIz = E * P[kPropIz] * phi[5];
-    const double* r = nullptr;
-    double release[7];
+    double r[7];
     for (int k = 0; k < 7; ++k)
-        release[k] = m_fReleaseFactor[k];
-    r = release;
+        r[k] = m_fReleaseFactor[k];
     const double betaY = ShearParameter(r[2], phi[2], phi[4], Es, Gs, P[kPropIy], P[kPropAsz], Ly);
     const double betaZ = ShearParameter(r[1], phi[1], phi[5], Es, Gs, P[kPropIz], P[kPropAsy], Lz);
 

@@ -219,7 +219,7 @@ BOOL CNode::GetSkewTransform(double* T) const
     return TRUE;
 }
 
-DxfPoint CNode::GetDxfPoint(double k) const
+DxfPoint RotateToDxfPlane(double X, double Y, double Z)
 {
     double o = 0, e = 0, g = 0;
     if (g_pDoc) {
@@ -227,7 +227,6 @@ DxfPoint CNode::GetDxfPoint(double k) const
         e = g_pDoc->m_ViewPos.m_nInPlane * kPi / 180.0;
         g = g_pDoc->m_ViewPos.m_nPlan * kPi / 180.0;
     }
-    const double X = m_nX / k, Y = m_nY / k, Z = m_nZ / k;
     const double h = X * std::cos(g) + Y * std::sin(g);
     const double v = Y * std::cos(g) - X * std::sin(g);
     DxfPoint p;
@@ -235,6 +234,23 @@ DxfPoint CNode::GetDxfPoint(double k) const
     p.y = std::cos(o) * (Z * std::cos(e) - h * std::sin(e)) - std::sin(o) * v;
     p.z = 0;
     return p;
+}
+
+double NodeDistanceCm(int a, int b)
+{
+    CNode* p = g_pDoc ? g_pDoc->GetNode(a) : nullptr;
+    CNode* q = g_pDoc ? g_pDoc->GetNode(b) : nullptr;
+    if (!p || !q)
+        return 0;
+    const double dx = (static_cast<double>(q->m_nX) - p->m_nX) / 100.0;
+    const double dy = (static_cast<double>(q->m_nY) - p->m_nY) / 100.0;
+    const double dz = (static_cast<double>(q->m_nZ) - p->m_nZ) / 100.0;
+    return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+DxfPoint CNode::GetDxfPoint(double k) const
+{
+    return RotateToDxfPlane(m_nX / k, m_nY / k, m_nZ / k);
 }
 
 // ---- grid ----

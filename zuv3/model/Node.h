@@ -19,6 +19,14 @@ struct DxfPoint {
     double x = 0, y = 0, z = 0;
 };
 
+// A model point (any length unit) turned by the current view angles into the
+// DXF drawing plane.
+DxfPoint RotateToDxfPlane(double X, double Y, double Z);
+
+// The straight distance in cm between two nodes of the open document (0
+// when the table is empty); a bad index is reported by the node getter.
+double NodeDistanceCm(int a, int b);
+
 class CNode : public CElement {
     DECLARE_SERIAL(CNode)
 public:

@@ -309,7 +309,7 @@ int CSect::SetCellText(int column, const CString& text)
 {
     switch (column) {
     case 1:
-        if (text == m_strName)
+        if (text.Left(kNameLength) == m_strName)
             return 0;
         SetName(text);
         return 2;

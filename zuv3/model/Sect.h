@@ -143,6 +143,8 @@ private:
     // Brings a design text read from a file of an older data version into
     // the current layout.
     void ConvertLoadedDesignText(unsigned dataVersion);
+    // The depths (or widths) of the i and j ends from the design text.
+    void GetEndExtents(bool depth, double& i, double& j) const;
     // True when the stored text was built for another material kind.
     bool DesignTextMismatchesKind(const CMate& mate) const;
     // Writes a field over the stored text at a block column in each block

@@ -196,53 +196,39 @@ void CSect::RefreshDesignText()
 
 void CSect::GetEndDepths(double& i, double& j)
 {
-    const double d0 = GetDepthY();
     if (m_strDesignText.IsEmpty())
         GetDesignText();
-    const CMate* mate = GetMaterial();
-    if (!mate) {
-        i = j = d0;
-        return;
-    }
-    double ends[2];
-    for (int e = 0; e < 2; ++e) {
-        const int start = kBlockStart[e * 2];
-        if (mate->m_byMaterialKind != CMate::kSteel) {
-            ends[e] = NumberAt(m_strDesignText, start + kDepthColumn, 5) / 10.0;
-        } else {
-            double width = 0, depth = 0;
-            const CString block = start < m_strDesignText.GetLength() ? m_strDesignText.Mid(start, kDesignBlockLength)
-                                                                      : CString();
-            ends[e] = ParseDesignation(block, width, depth) ? (IsRotated() ? width : depth) / 10.0 : d0;
-        }
-        if (ends[e] == 0)
-            ends[e] = d0;
-    }
-    i = ends[0];
-    j = ends[1];
+    GetEndExtents(true, i, j);
 }
 
 void CSect::GetEndWidths(double& i, double& j) const
 {
-    const double w0 = GetDepthZ();
+    GetEndExtents(false, i, j);
+}
+
+void CSect::GetEndExtents(bool depth, double& i, double& j) const
+{
+    const double own = depth ? GetDepthY() : GetDepthZ();
     const CMate* mate = GetMaterial();
     if (!mate) {
-        i = j = w0;
+        i = j = own;
         return;
     }
+    // A rotated section shows its designation's width as its depth.
+    const bool designDepth = depth != IsRotated();
     double ends[2];
     for (int e = 0; e < 2; ++e) {
         const int start = kBlockStart[e * 2];
         if (mate->m_byMaterialKind != CMate::kSteel) {
-            ends[e] = NumberAt(m_strDesignText, start + kWidthColumn, 5) / 10.0;
+            ends[e] = NumberAt(m_strDesignText, start + (depth ? kDepthColumn : kWidthColumn), 5) / 10.0;
         } else {
-            double width = 0, depth = 0;
+            double w = 0, d = 0;
             const CString block = start < m_strDesignText.GetLength() ? m_strDesignText.Mid(start, kDesignBlockLength)
                                                                       : CString();
-            ends[e] = ParseDesignation(block, width, depth) ? (IsRotated() ? depth : width) / 10.0 : w0;
+            ends[e] = ParseDesignation(block, w, d) ? (designDepth ? d : w) / 10.0 : own;
         }
         if (ends[e] == 0)
-            ends[e] = w0;
+            ends[e] = own;
     }
     i = ends[0];
     j = ends[1];

@@ -10,10 +10,11 @@ const StringTableEntry kStrings[] = {
 #include "zuv3/resources/strings/Nodes.inc"
 #include "zuv3/resources/strings/Views.inc"
 #include "zuv3/resources/strings/Labels.inc"
-#include "zuv3/resources/strings/Options.inc"
 #include "zuv3/resources/strings/Members.inc"
+#include "zuv3/resources/strings/Options.inc"
 #include "zuv3/resources/strings/Sections.inc"
 #include "zuv3/resources/strings/Loads.inc"
+#include "zuv3/resources/strings/Walls.inc"
 #include "zuv3/resources/strings/OutputLoads.inc"
 };
 } // namespace

@@ -317,7 +317,7 @@ TEST_F(Undo, UnknownCodesChangeNothing)
     const auto before = Model();
     doc.PushUndoLevel(0);
     doc.AddUndoValue(999, 5, 0);
-    doc.AddUndo(66, nullptr, 0); // a kind without a table
+    doc.AddUndo(80, nullptr, 0); // a kind without a table
     doc.OnEditUndo();
     doc.OnEditRedo();
     EXPECT_EQ(Model(), before);

@@ -480,3 +480,34 @@ TEST_F(MembStiffness, DofMapTakesTheLowerEndFirst)
         EXPECT_NEAR(T[r * 12 + 2], Tf[r * 12 + 2], 1e-12);
     }
 }
+
+TEST_F(MembStiffness, AMemberTakenFromItsJEndGivesTheSameGlobalStiffness)
+{
+    CMemb m = MemberTo(250, 400, -300);
+    m.m_nAxisAngle = 1234;
+    std::copy("012", "012" + 4, m.m_szEndCodeI);
+    std::copy("021", "021" + 4, m.m_szEndCodeJ);
+    m.m_dEndSpring[5] = 4.0e6;
+    ASSERT_TRUE(m.SetRigidZones(20, 35, 15, 10));
+    m.m_fReleaseFactor[3] = 0.5f;
+    doc.ShearDeformationMode() = 0;
+
+    const int forward[2] = {0, 1}, backward[2] = {1, 0};
+    double T[144];
+    int first = 0, second = 0;
+    ASSERT_EQ(m.GetDofMap(T, first, second, forward), 0);
+    Mat K = Stiffness(m);
+    TransformMatrix(K.data(), T, 12);
+
+    CMemb work(m);
+    ASSERT_EQ(work.GetDofMap(T, first, second, backward), 1);
+    work.SwapEndData();
+    Mat R = Stiffness(work);
+    TransformMatrix(R.data(), T, 12);
+    // R orders node j first: swap the two blocks back.
+    Mat swapped = Zero(12);
+    for (int r = 0; r < 12; ++r)
+        for (int c = 0; c < 12; ++c)
+            At(swapped, 12, r, c) = At(R, 12, (r + 6) % 12, (c + 6) % 12);
+    ExpectNear(swapped, K, 1e-10);
+}

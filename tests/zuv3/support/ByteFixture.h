@@ -23,11 +23,16 @@ public:
         std::memcpy(&bits, &v, 8);
         return le(bits, 8);
     }
-    // The Unicode string form: 0xFF, 0xFFFE, a one-byte length, UTF-16LE.
+    // The Unicode string form: 0xFF, 0xFFFE, the length (one byte below
+    // 255, else 0xFF and 16 bits), UTF-16LE.
     ByteFixture& str(const wchar_t* s)
     {
         const size_t n = std::wcslen(s);
-        u8(0xFF).u16(0xFFFE).u8(static_cast<uint8_t>(n));
+        u8(0xFF).u16(0xFFFE);
+        if (n < 255)
+            u8(static_cast<uint8_t>(n));
+        else
+            u8(0xFF).u16(static_cast<uint16_t>(n));
         for (size_t i = 0; i < n; ++i)
             u16(static_cast<uint16_t>(s[i]));
         return *this;

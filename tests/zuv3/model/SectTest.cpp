@@ -1,0 +1,590 @@
+#include "framework/base/Services.h"
+#include "support/ByteFixture.h"
+#include "zuv3/document/RecordKinds.h"
+#include "zuv3/document/ZUV3Doc.h"
+#include "zuv3/model/Mate.h"
+#include "zuv3/model/Sect.h"
+#include "zuv3/model/UnitSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+class SectTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        doc.OnNewDocument();
+        UnitSystem::Select(1);
+        doc.AddMate(CMate(L"SS400", CMate::kSteel, 1, 0));
+        doc.AddMate(CMate(L"Fc24", CMate::kRC, 1, 24));
+    }
+    CZUV3Doc doc;
+};
+
+CSect Section(int shape, std::initializer_list<int> dims, int material = 0)
+{
+    CSect s;
+    s.m_byShapeCode = static_cast<BYTE>(shape);
+    int i = 0;
+    for (int d : dims)
+        s.m_nDimension[i++] = d;
+    s.m_nMaterial = material;
+    return s;
+}
+
+CString Cell(const CSect& s, int column)
+{
+    CString text;
+    s.GetCellText(column, text);
+    return text;
+}
+
+std::string Utf8(const CString& s)
+{
+    return s.ToUtf8();
+}
+
+// The bytes of the current layout of a section.
+ByteFixture CurrentLayout(const wchar_t* name, const wchar_t* catalogue, const wchar_t* text)
+{
+    ByteFixture b;
+    b.newClass("CSect", 3).str(name).i32(1).u8(2).u8(4).i32(17).str(catalogue);
+    const int dims[10] = {30000, 15000, 650, 900, 1300, 5, 6, 7, 8, 9};
+    for (int d : dims)
+        b.i32(d);
+    for (int i = 0; i < 12; ++i)
+        b.f64(i + 0.5);
+    b.i32(99).i32(9000).i32(1).str(text);
+    return b;
+}
+
+} // namespace
+
+// ---- construction and copying ----
+
+TEST_F(SectTest, DefaultsAndConstructors)
+{
+    const CSect s;
+    EXPECT_EQ(s.m_strName, CString(L"新規断面"));
+    EXPECT_EQ(s.m_byShapeCode, 0);
+    EXPECT_EQ(Cell(s, 5), CString(L"600"));
+    EXPECT_EQ(Cell(s, 6), CString(L"300"));
+    EXPECT_EQ(s.m_dProp[kPropA], 0);
+    EXPECT_EQ(s.m_nCatalogueNumber, -1);
+    EXPECT_TRUE(s.m_strDesignText.IsEmpty());
+
+    const CSect named(L"ColumnC1-longer", CSect::kBeam);
+    EXPECT_EQ(named.m_strName, CString(L"ColumnC1-l"));
+    EXPECT_EQ(named.m_byMemberKind, CSect::kBeam);
+    EXPECT_DOUBLE_EQ(named.m_dProp[kPropA], 1800);
+
+    const CSect wall(L"W1", 1, 100, 80, 70, 60, 50, 40);
+    EXPECT_EQ(wall.m_byShapeCode, kShapeDirect);
+    EXPECT_EQ(wall.m_nMaterial, 1);
+    const double expected[12] = {100, 80, 70, 60, 50, 40, 0, 0, 0, 0, 0, 0};
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(wall.m_dProp[i], expected[i]) << i;
+}
+
+TEST_F(SectTest, CopyTakesEveryFieldButTheReservedOne)
+{
+    CSect a = Section(4, {30000, 15000, 650, 900, 1300, 1, 2, 3, 4, 5}, 1);
+    a.m_strName = L"G1";
+    a.m_byMemberKind = 1;
+    a.m_nRotationAngle = 9000;
+    a.m_strCatalogueName = L"Ｈ-300x150x6.5x9";
+    a.m_nCatalogueNumber = 12;
+    a.m_nTensionOnly = 1;
+    a.m_strDesignText = L"text";
+    a.m_nReserved = 42;
+    for (int i = 0; i < 12; ++i)
+        a.m_dProp[i] = i * 1.5;
+    CSect b;
+    b = a;
+    EXPECT_EQ(b.m_strName, a.m_strName);
+    EXPECT_EQ(b.m_byMemberKind, 1);
+    EXPECT_EQ(b.m_byShapeCode, 4);
+    EXPECT_EQ(b.m_nMaterial, 1);
+    EXPECT_EQ(b.m_nRotationAngle, 9000);
+    EXPECT_EQ(b.m_strCatalogueName, a.m_strCatalogueName);
+    EXPECT_EQ(b.m_nCatalogueNumber, 12);
+    EXPECT_EQ(b.m_nTensionOnly, 1);
+    EXPECT_EQ(b.m_strDesignText, CString(L"text"));
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(b.m_nDimension[i], a.m_nDimension[i]);
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(b.m_dProp[i], a.m_dProp[i]);
+    EXPECT_EQ(b.m_nReserved, 0);
+}
+
+// ---- properties ----
+
+TEST_F(SectTest, CatalogueSectionsCarrySteelTableDigits)
+{
+    // H-300x150x6.5x9 with r = 13 mm as a catalogue entry: the values of the
+    // published steel table.
+    CSect h = Section(4, {30000, 15000, 650, 900, 1300});
+    h.m_nCatalogueNumber = 3;
+    ASSERT_TRUE(h.UpdateProperties());
+    const struct {
+        int index;
+        double value;
+    } table[] = {{kPropA, 46.78}, {kPropIy, 7210}, {kPropIz, 508}, {kPropZy, 481},
+                 {kPropZz, 67.7}, {kPropiy, 12.4}, {kPropiz, 3.29}, {kPropAsy, 27}};
+    for (auto t : table)
+        EXPECT_NEAR(h.m_dProp[t.index], t.value, t.value * 1e-14) << t.index;
+
+    // Typed by hand it keeps every digit.
+    h.m_nCatalogueNumber = -1;
+    ASSERT_TRUE(h.UpdateProperties());
+    EXPECT_NEAR(h.m_dProp[kPropA], 46.780708415, 1e-8);
+
+    // With shear deformation by area the shear areas are the area.
+    doc.ShearDeformationMode() = 1;
+    ASSERT_TRUE(h.UpdateProperties());
+    EXPECT_EQ(h.m_dProp[kPropAsy], h.m_dProp[kPropA]);
+    EXPECT_EQ(h.m_dProp[kPropAsz], h.m_dProp[kPropA]);
+}
+
+TEST_F(SectTest, UpdatePropertiesKeepsValuesItCannotCompute)
+{
+    CSect s(L"C1", 0);
+    const double area = s.m_dProp[kPropA];
+    s.m_nDimension[1] = 0;
+    EXPECT_FALSE(s.UpdateProperties());
+    EXPECT_EQ(s.m_dProp[kPropA], area);
+    // The direct shape and codes beyond it keep what was typed.
+    s.m_byShapeCode = kShapeDirect;
+    s.m_dProp[kPropA] = 123;
+    EXPECT_TRUE(s.UpdateProperties());
+    EXPECT_EQ(s.m_dProp[kPropA], 123);
+    s.m_byShapeCode = 9;
+    EXPECT_TRUE(s.UpdateProperties());
+    EXPECT_EQ(s.m_dProp[kPropA], 123);
+}
+
+TEST_F(SectTest, DepthsFollowShapeAndRotation)
+{
+    const struct {
+        int shape;
+        bool rotated;
+        double y, z;
+    } cases[] = {{0, false, 60, 30}, {0, true, 60, 60}, {1, false, 60, 60}, {2, true, 60, 60},
+                 {3, true, 60, 60},  {4, false, 60, 30}, {5, false, 30, 60}, {5, true, 30, 60},
+                 {6, false, 60, 30}, {7, false, 60, 30}, {7, true, 30, 60},  {8, false, 0, 0}};
+    for (auto c : cases) {
+        CSect s = Section(c.shape, {60000, 30000, 1000, 1000});
+        s.m_nRotationAngle = c.rotated ? 9000 : 0;
+        EXPECT_DOUBLE_EQ(s.GetDepthY(), c.y) << c.shape << c.rotated;
+        EXPECT_DOUBLE_EQ(s.GetDepthZ(), c.z) << c.shape << c.rotated;
+    }
+}
+
+// ---- designations ----
+
+TEST_F(SectTest, DesignationsReadBackAsWritten)
+{
+    const struct {
+        int shape;
+        std::initializer_list<int> dims;
+        const wchar_t* text;
+        double width, depth;
+    } cases[] = {
+        {0, {60000, 30000}, L"bD-300x600", 300, 600},
+        {1, {4000}, L"○-40", 40, 40},
+        {2, {26740, 600}, L"φ-267.4x6", 267.4, 267.4},
+        {3, {25000, 15000, 900, 900}, L"□-250x150x9x9", 150, 250},
+        {3, {25000, 15000, 900, 900, 2250}, L"□-250x150x9x9-22.5", 150, 250},
+        {4, {30000, 15000, 650, 900}, L"Ｈ-300x150x6.5x9", 150, 300},
+        {4, {30000, 15000, 650, 900, 1300}, L"Ｈ-300x150x6.5x9-13", 150, 300},
+        {5, {30000, 15000, 650, 900, 1300}, L"Hy-300x150x6.5x9-13", 300, 150},
+        {6, {20000, 1000, 9000, 2000, 500}, L"Ｔ-200x10x90x20", 10, 200},
+    };
+    for (const auto& c : cases) {
+        CSect s = Section(c.shape, c.dims);
+        for (int tension : {0, 1}) {
+            s.m_nTensionOnly = tension;
+            const CString text = s.FormatDesignation();
+            EXPECT_EQ(text, CString(c.text) + (tension ? L"[T]" : L"")) << Utf8(text);
+            double w = 0, d = 0;
+            EXPECT_TRUE(ParseDesignation(text, w, d)) << Utf8(text);
+            EXPECT_DOUBLE_EQ(w, c.width) << Utf8(text);
+            EXPECT_DOUBLE_EQ(d, c.depth) << Utf8(text);
+        }
+    }
+    // The direct shape names its catalogue entry, else "直接入力".
+    CSect direct = Section(7, {});
+    direct.m_strCatalogueName = L"□-100x100x3.2";
+    EXPECT_EQ(direct.FormatDesignation(), CString(L"直接入力"));
+    direct.m_nCatalogueNumber = 2005;
+    EXPECT_EQ(direct.FormatDesignation(), CString(L"□-100x100x3.2"));
+    direct.m_strCatalogueName.Empty();
+    EXPECT_EQ(direct.FormatDesignation(), CString(L"直接入力"));
+    EXPECT_EQ(Section(8, {}).FormatDesignation(), CString(L"?"));
+}
+
+// ---- file layouts ----
+
+TEST_F(SectTest, CurrentLayoutIsTheHandBuiltOne)
+{
+    CSect s;
+    s.m_strName = L"G12";
+    s.m_nMaterial = 1;
+    s.m_byMemberKind = 2;
+    s.m_byShapeCode = 4;
+    s.m_nCatalogueNumber = 17;
+    s.m_strCatalogueName = L"H-300";
+    const int dims[10] = {30000, 15000, 650, 900, 1300, 5, 6, 7, 8, 9};
+    std::copy(dims, dims + 10, s.m_nDimension);
+    for (int i = 0; i < 12; ++i)
+        s.m_dProp[i] = i + 0.5;
+    s.m_nReserved = 99;
+    s.m_nRotationAngle = 9000;
+    s.m_nTensionOnly = 1;
+    s.m_strDesignText = L"design";
+    CMemFile f;
+    f.SetFilePath(L"a.zu3");
+    {
+        CArchive ar(&f, CArchive::store);
+        ar.WriteObject(&s);
+    }
+    EXPECT_EQ(f.Data(), CurrentLayout(L"G12", L"H-300", L"design").bytes());
+}
+
+TEST_F(SectTest, LoadingCutsTextsToTheirFieldsAndRecomputes)
+{
+    const std::wstring longText(400, L'A');
+    const ByteFixture b = CurrentLayout(L"ABCDEFGHIJKLM", L"0123456789012345678901234567890123", longText.c_str());
+    LoadingArchive in(b.bytes(), L"a.zu3");
+    auto* s = static_cast<CSect*>(in.ar.ReadObject(RUNTIME_CLASS(CSect)));
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(in.ar.BytesRemaining(), 0u);
+    EXPECT_EQ(s->m_strName, CString(L"ABCDEFGHIJ"));
+    EXPECT_EQ(s->m_strCatalogueName.GetLength(), 29);
+    EXPECT_EQ(s->m_strDesignText, CString(std::wstring(364, L'A')));
+    EXPECT_EQ(s->m_nMaterial, 1);
+    EXPECT_EQ(s->m_byMemberKind, 2);
+    EXPECT_EQ(s->m_nCatalogueNumber, 17);
+    EXPECT_EQ(s->m_nDimension[9], 9);
+    EXPECT_EQ(s->m_nReserved, 99);
+    EXPECT_EQ(s->m_nRotationAngle, 9000);
+    EXPECT_EQ(s->m_nTensionOnly, 1);
+    // A catalogue H shape: recomputed and rounded, whatever the file held.
+    EXPECT_NEAR(s->m_dProp[kPropA], 46.78, 1e-12);
+    delete s;
+}
+
+TEST_F(SectTest, OlderSchemasReadTheirLayouts)
+{
+    for (int schema : {1, 2}) {
+        ByteFixture b;
+        b.newClass("CSect", static_cast<uint16_t>(schema)).str(L"C1").i32(0).u8(0).u8(0).i32(-1).str(L"");
+        const int dims[10] = {40000, 40000};
+        for (int d : dims)
+            b.i32(d);
+        for (int i = 0; i < 12; ++i)
+            b.f64(0);
+        b.i32(0).i32(0);
+        if (schema == 1)
+            b.i32(1).i32(2).i32(3).i32(4);
+        else
+            b.i32(1).u8(7).u8(8).u8(9);
+        for (unsigned version : {219u, 220u}) {
+            doc.m_nFileDataVersion = version;
+            LoadingArchive in(b.bytes(), L"a.zu3");
+            auto* s = static_cast<CSect*>(in.ar.ReadObject(RUNTIME_CLASS(CSect)));
+            ASSERT_NE(s, nullptr);
+            SCOPED_TRACE(testing::Message() << "schema " << schema << " version " << version);
+            EXPECT_EQ(in.ar.BytesRemaining(), 0u);
+            EXPECT_EQ(s->m_nTensionOnly, schema == 1 ? 0 : 1);
+            EXPECT_DOUBLE_EQ(s->m_dProp[kPropA], 1600);
+            // From version 220 an empty text is replaced by the default one.
+            if (version == 219)
+                EXPECT_TRUE(s->m_strDesignText.IsEmpty());
+            else
+                EXPECT_EQ(s->m_strDesignText, s->BuildDesignText());
+            delete s;
+        }
+    }
+}
+
+TEST_F(SectTest, PlaneFrameRecordsFillTheMissingAxis)
+{
+    ByteFixture b;
+    b.newClass("CSect", 2).str(L"P-1").i32(0).u8(3).u8(7);
+    for (int d : {0, 0, 0, 0, 0, 11})
+        b.i32(d);
+    b.i32(9000);
+    for (double v : {100.0, 80.0, 5000.0, 250.0, 240.0, 7.0, 6.5})
+        b.f64(v);
+    b.i32(4).str(L"Ｈ-200x100").i32(1).str(L"design text");
+    LoadingArchive in(b.bytes(), L"frame.zu2");
+    auto* s = static_cast<CSect*>(in.ar.ReadObject(RUNTIME_CLASS(CSect)));
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(in.ar.BytesRemaining(), 0u);
+    const double expected[12] = {100, 80, 80, 5000, 5000, 5000, 250, 240, 7.0, 6.5, 0, 0};
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(s->m_dProp[i], expected[i]) << i;
+    EXPECT_EQ(s->m_nDimension[5], 11);
+    EXPECT_EQ(s->m_nRotationAngle, 9000);
+    EXPECT_EQ(s->m_nCatalogueNumber, 4);
+    EXPECT_EQ(s->m_strCatalogueName, CString(L"Ｈ-200x100"));
+    EXPECT_EQ(s->m_nTensionOnly, 1);
+    EXPECT_EQ(s->m_strDesignText, CString(L"design text"));
+    EXPECT_EQ(s->m_byMemberKind, 3);
+    delete s;
+
+    // A computed shape is recomputed from its dimensions.
+    ByteFixture r;
+    r.newClass("CSect", 2).str(L"R").i32(0).u8(0).u8(0);
+    for (int d : {60000, 30000, 0, 0, 0, 0})
+        r.i32(d);
+    r.i32(0);
+    for (int i = 0; i < 7; ++i)
+        r.f64(1);
+    r.i32(-1).str(L"").i32(0).str(L"");
+    LoadingArchive in2(r.bytes(), L"FRAME.ZU2");
+    auto* rect = static_cast<CSect*>(in2.ar.ReadObject(RUNTIME_CLASS(CSect)));
+    ASSERT_NE(rect, nullptr);
+    EXPECT_DOUBLE_EQ(rect->m_dProp[kPropA], 1800);
+    EXPECT_DOUBLE_EQ(rect->m_dProp[kPropIz], 135000);
+    delete rect;
+}
+
+// ---- grid ----
+
+TEST_F(SectTest, GridCells)
+{
+    CSect s = Section(3, {25000, 15000, 900, 1200, 0}, 1);
+    s.m_strName = L"C1";
+    s.UpdateProperties();
+    const wchar_t* cells[] = {L"C1", L"2:Fc24", L"0:柱", L"3:箱形", L"250", L"150", L"9", L"12", L"0"};
+    for (int col = 1; col <= 9; ++col)
+        EXPECT_EQ(Cell(s, col), CString(cells[col - 1])) << col;
+    EXPECT_EQ(Cell(s, 10), CString::Formatted(L"%g", s.m_dProp[kPropA]));
+    EXPECT_EQ(Cell(s, 15), CString::Formatted(L"%g", s.m_dProp[kPropIz]));
+    EXPECT_EQ(Cell(s, 16), CString(L"0:通常"));
+    EXPECT_EQ(Cell(s, 17), CString());
+
+    // Unused dimensions show "-".
+    const struct {
+        int shape;
+        const wchar_t* p2;
+        const wchar_t* p3;
+        const wchar_t* p5;
+    } dashes[] = {{0, L"300", L"-", L"-"}, {1, L"-", L"-", L"-"}, {5, L"300", L"0", L"0"}, {6, L"300", L"0", L"-"}};
+    for (auto d : dashes) {
+        const CSect t = Section(d.shape, {60000, 30000});
+        EXPECT_EQ(Cell(t, 6), CString(d.p2)) << d.shape;
+        EXPECT_EQ(Cell(t, 7), CString(d.p3)) << d.shape;
+        EXPECT_EQ(Cell(t, 8), CString(d.p3)) << d.shape;
+        EXPECT_EQ(Cell(t, 9), CString(d.p5)) << d.shape;
+    }
+
+    CSect odd = Section(9, {}, 5);
+    odd.m_byMemberKind = 4;
+    odd.m_nTensionOnly = 3;
+    EXPECT_EQ(Cell(odd, 2), CString(L"6: ?"));
+    EXPECT_EQ(Cell(odd, 3), CString(L"?"));
+    EXPECT_EQ(Cell(odd, 4), CString(L"?"));
+    EXPECT_EQ(Cell(odd, 16), CString(L"1:テンション"));
+}
+
+TEST_F(SectTest, ChoiceLists)
+{
+    ChoiceList c;
+    EXPECT_EQ(CSect::GetColumnChoiceCount(2), 3);
+    EXPECT_EQ(CSect::GetColumnChoices(2, c), 3);
+    EXPECT_EQ(c[0], CString(L"0:新規"));
+    EXPECT_EQ(c[1], CString(L"1:SS400"));
+    EXPECT_EQ(c[2], CString(L"2:Fc24"));
+    const struct {
+        int column, count;
+        const wchar_t* last;
+    } lists[] = {{3, 4, L"3:その他"}, {4, 8, L"7:直接"}, {16, 2, L"1:テンション"}};
+    for (auto l : lists) {
+        EXPECT_EQ(CSect::GetColumnChoiceCount(l.column), l.count);
+        EXPECT_EQ(CSect::GetColumnChoices(l.column, c), l.count);
+        EXPECT_EQ(c[l.count - 1], CString(l.last));
+    }
+    EXPECT_EQ(CSect::GetColumnChoiceCount(5), 0);
+    EXPECT_EQ(CSect::GetColumnChoices(5, c), 0);
+}
+
+TEST_F(SectTest, TypedNameKindAndTension)
+{
+    CSect s(L"C1", 0);
+    EXPECT_EQ(s.SetCellText(1, L"C1"), 0);
+    EXPECT_EQ(s.SetCellText(1, L"Column-12345"), 2);
+    EXPECT_EQ(s.m_strName, CString(L"Column-123"));
+    EXPECT_EQ(s.SetCellText(1, L"Column-1234"), 0); // the same name once cut
+    EXPECT_EQ(s.SetCellText(3, L"-2"), 3);
+    EXPECT_EQ(s.m_byMemberKind, 2);
+    EXPECT_EQ(s.SetCellText(3, L"4"), 0);
+    EXPECT_EQ(s.SetCellText(3, L"2:ブレース"), 0);
+    EXPECT_EQ(s.SetCellText(16, L"1:テンション"), 1);
+    EXPECT_EQ(s.m_nTensionOnly, 1);
+    EXPECT_EQ(s.SetCellText(16, L"1"), 0);
+    EXPECT_EQ(s.SetCellText(17, L"1"), 0);
+}
+
+TEST_F(SectTest, TypedMaterial)
+{
+    doc.AddMate(CMate(L"3", CMate::kWood, 1, 0)); // a name that reads as a number
+    CSect s(L"C1", 0);
+    EXPECT_EQ(s.SetCellText(2, L"2:Fc24"), 1);
+    EXPECT_EQ(s.m_nMaterial, 1);
+    EXPECT_EQ(s.SetCellText(2, L"2"), 0);
+    EXPECT_EQ(s.SetCellText(2, L"SS400"), 1); // by name
+    EXPECT_EQ(s.m_nMaterial, 0);
+    EXPECT_EQ(s.SetCellText(2, L"3"), 1); // the name "3" wins over the number
+    EXPECT_EQ(s.m_nMaterial, 2);
+    EXPECT_EQ(s.SetCellText(2, L"0"), 0);
+    EXPECT_EQ(s.SetCellText(2, L"x"), 0);
+    // A number past the materials is taken; the grid shows it as missing.
+    EXPECT_EQ(s.SetCellText(2, L"-9"), 1);
+    EXPECT_EQ(s.m_nMaterial, 8);
+    EXPECT_EQ(Cell(s, 2), CString(L"9: ?"));
+}
+
+TEST_F(SectTest, TypedShapeAndDimensions)
+{
+    // A catalogue section edited by hand leaves the catalogue.
+    CSect h = Section(4, {30000, 15000, 650, 900, 1300});
+    h.m_nCatalogueNumber = 7;
+    h.UpdateProperties();
+    EXPECT_EQ(h.SetCellText(5, L"300"), 0);
+    EXPECT_EQ(h.SetCellText(5, L"350"), 1);
+    EXPECT_EQ(h.m_nDimension[0], 35000);
+    EXPECT_EQ(h.m_nCatalogueNumber, -1);
+    const double A = 33.2 * 0.65 + 2 * 15 * 0.9 + (4 - 3.14159265358979) * 1.69;
+    EXPECT_NEAR(h.m_dProp[kPropA], A, 1e-12);
+    EXPECT_EQ(h.SetCellText(8, L"-9.25"), 1);
+    EXPECT_EQ(h.m_nDimension[3], 925);
+
+    // Between the two H codes the catalogue entry stays; to a box it goes and
+    // the design text is built anew.
+    h.m_nCatalogueNumber = 7;
+    h.m_strDesignText = L"old";
+    EXPECT_EQ(h.SetCellText(4, L"5"), 1);
+    EXPECT_EQ(h.m_nCatalogueNumber, 7);
+    EXPECT_EQ(h.SetCellText(4, L"5:Ｈ形弱軸"), 0);
+    EXPECT_EQ(h.SetCellText(4, L"8"), 0);
+    EXPECT_EQ(h.SetCellText(4, L"3"), 1);
+    EXPECT_EQ(h.m_nCatalogueNumber, -1);
+    EXPECT_EQ(h.m_byShapeCode, 3);
+    EXPECT_EQ(h.m_strDesignText, h.BuildDesignText());
+    EXPECT_EQ(h.m_strDesignText.Left(22), CString(L"□-350x150x6.5x9.25-13 "));
+
+    // A box with a corner radius has one wall thickness.
+    CSect box = Section(3, {25000, 15000, 900, 1200});
+    EXPECT_EQ(box.SetCellText(9, L"10"), 1);
+    EXPECT_EQ(box.m_nDimension[4], 1000);
+    EXPECT_EQ(box.m_nDimension[3], 900);
+    EXPECT_EQ(box.SetCellText(8, L"9"), 0);
+    EXPECT_EQ(box.SetCellText(8, L"12"), 1);
+    EXPECT_EQ(box.m_nDimension[4], 0);
+    EXPECT_EQ(box.SetCellText(9, L"10"), 1);
+    EXPECT_EQ(box.m_nDimension[3], 900);
+    EXPECT_EQ(box.SetCellText(7, L"12"), 1);
+    EXPECT_EQ(box.m_nDimension[4], 0);
+
+    // Typing a property makes the section a direct one, not recomputed later.
+    CSect r(L"R", 0);
+    EXPECT_EQ(r.SetCellText(10, L"1800"), 0);
+    EXPECT_EQ(r.SetCellText(10, L"-1200"), 1);
+    EXPECT_EQ(r.m_byShapeCode, kShapeDirect);
+    EXPECT_EQ(r.m_dProp[kPropA], 1200);
+    EXPECT_EQ(r.SetCellText(5, L"800"), 1);
+    EXPECT_EQ(r.m_dProp[kPropA], 1200);
+    EXPECT_EQ(r.SetCellText(14, L"5e5"), 1);
+    EXPECT_EQ(r.m_dProp[kPropIy], 500000);
+}
+
+// ---- reports ----
+
+TEST_F(SectTest, ReportRows)
+{
+    CSect s(L"C1", 0);
+    // Number, name and material centred in 10 columns, A, Asy, Asz, designation;
+    // then Ix, Iy, Iz under A, Asy, Asz.
+    EXPECT_EQ(s.GetReportText(0), CString(L"    1" L" " L"    C1    " L" " L"  SS400   " L" " L"     1800.00" L" "
+                                          L"    1529.41" L" " L"    1529.41" L" " L"bD-300x600\n"
+                                          L"                            " L"   370785.94" L" " L"  540000.00"
+                                          L" " L"  135000.00\n"));
+    EXPECT_EQ(s.GetReportHtml(0),
+              CString(L"<tr><td>1</td><td>C1</td><td>SS400</td><td class = \"textr\">1800.00</td>"
+                      L"<td class = \"textr\">1529.41</td><td class = \"textr\">1529.41</td>"
+                      L"<td class = \"textr\">370785.9</td><td class = \"textr\">540000.0</td>"
+                      L"<td class = \"textr\">135000.0</td><td class = \"textl\">bD-300x600</td></tr>\n"));
+    s.m_nMaterial = 7;
+    s.m_nTensionOnly = 1;
+    s.m_strName = L"<B>";
+    EXPECT_EQ(s.GetReportText(4).Left(40),
+              CString(L"    5" L" " L"   <B>    " L" " L"Undefined " L" " L"     1800.00"));
+    EXPECT_NE(s.GetReportHtml(4).Find(L"<td>&lt;B&gt;</td><td>Undefined</td>"), -1);
+    EXPECT_NE(s.GetReportHtml(4).Find(L"bD-300x600[T]</td>"), -1);
+}
+
+// ---- document ----
+
+TEST_F(SectTest, DocumentTablesOfSectionsAndMaterials)
+{
+    ScriptedMessageBoxes boxes;
+    EXPECT_EQ(doc.m_MateArray.GetSize(), 3);
+    EXPECT_EQ(doc.m_ZUV.m_nMate, 2);
+    EXPECT_EQ(doc.m_SectArray.GetSize(), 30);
+    doc.AddSect(CSect(L"C1", 0));
+    doc.AddSect(CSect(L"G1", 1));
+    EXPECT_EQ(doc.m_nCurSect, 1);
+    doc.AddSect(CSect(L"C0", 0), 0);
+    EXPECT_EQ(doc.m_nCurSect, 0);
+    EXPECT_EQ(doc.FindSectByName(L"G1"), 2);
+    EXPECT_EQ(doc.FindSectByName(L"g1"), -1);
+    EXPECT_EQ(FindMateByName(L"Fc24"), 1);
+    EXPECT_EQ(FindMateByName(L"Fc2"), -1);
+    EXPECT_EQ(doc.GetSect(1)->m_strName, CString(L"C1"));
+    EXPECT_TRUE(boxes.Texts().empty());
+    EXPECT_EQ(doc.GetMate(2), doc.m_MateArray[0]);
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_EQ(boxes.Texts()[0], CString(L"不正なデータが検出されました。(材料)\n一度ファイルを閉じてください。"));
+
+    // Inserting a material raises the material of every section at or above it.
+    doc.m_SectArray[0]->m_nMaterial = 0;
+    doc.m_SectArray[1]->m_nMaterial = 1;
+    doc.m_SectArray[2]->m_nMaterial = 2; // past the materials: raised as well
+    doc.AddMate(CMate(L"SN400", CMate::kSteel, 1, 0), 1);
+    EXPECT_EQ(doc.m_SectArray[0]->m_nMaterial, 0);
+    EXPECT_EQ(doc.m_SectArray[1]->m_nMaterial, 2);
+    EXPECT_EQ(doc.m_SectArray[2]->m_nMaterial, 3);
+    doc.DeleteMate(1);
+    EXPECT_EQ(doc.m_SectArray[1]->m_nMaterial, 1);
+    EXPECT_EQ(doc.m_ZUV.m_nMate, 2);
+}
+
+TEST_F(SectTest, SectionAndMaterialChangesAreUndone)
+{
+    doc.AddSect(CSect(L"C1", 0));
+    doc.PushUndoLevel(1);
+    doc.RecordChange<CSect>(0);
+    doc.m_SectArray[0]->SetCellText(5, L"800");
+    doc.RecordChange<CMate>(1);
+    doc.m_MateArray[1]->SetCellText(7, L"36");
+    doc.OnEditUndo();
+    EXPECT_EQ(doc.m_SectArray[0]->m_nDimension[0], 60000);
+    EXPECT_DOUBLE_EQ(doc.m_SectArray[0]->m_dProp[kPropA], 1800);
+    EXPECT_EQ(doc.m_MateArray[1]->m_dStrength, 24);
+    doc.OnEditRedo();
+    EXPECT_EQ(doc.m_SectArray[0]->m_nDimension[0], 80000);
+    EXPECT_EQ(doc.m_MateArray[1]->m_dStrength, 36);
+    std::vector<int> codes;
+    for (const auto& u : doc.GetUndoList())
+        if (u->m_nLevel == 1)
+            codes.push_back(u->m_nCode);
+    EXPECT_EQ(codes, std::vector<int>({67, 68}));
+}

@@ -1,0 +1,533 @@
+#include "zuv3/loads/Slab.h"
+
+#include "framework/base/File.h"
+#include "framework/base/Services.h"
+#include "zuv3/document/RecordKinds.h"
+#include "zuv3/document/ZUV3Doc.h"
+#include "zuv3/loads/FloorDivision.h"
+#include "zuv3/model/CellText.h"
+#include "zuv3/model/HtmlText.h"
+#include "zuv3/model/NDisp.h"
+#include "zuv3/model/PlaneMapping.h"
+#include "zuv3/model/UnitSystem.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+IMPLEMENT_SERIAL(CSlab, CElement, VERSIONABLE_SCHEMA | 2)
+
+namespace {
+constexpr unsigned kYesNoId = 2533;             // "0:しない,1:する"
+constexpr unsigned kDistributionNamesId = 2586; // "両方向,Ｘ方向,Ｙ方向"
+constexpr unsigned kDirectionNamesId = 2587;    // "基準系X-,基準系Y-,基準系Z-,面法線"
+constexpr unsigned kPiecesId = 2588;            // "本"
+constexpr unsigned kNoneId = 2589;              // "なし"
+constexpr unsigned kReportLabelsId = 2590;      // "床[床組],小梁自重,本,小梁間隔,等間隔,手前/奥 (比率)"
+
+double LengthFactor()
+{
+    return UnitSystem::Factor(UnitSystem::ForcePerLength);
+}
+
+int NodeCount()
+{
+    return g_pDoc ? g_pDoc->m_ZUV.m_nNode : 0;
+}
+
+int SLoadCount()
+{
+    return g_pDoc ? g_pDoc->m_ZUV.m_nSLoad : 0;
+}
+
+int SlabCount()
+{
+    return g_pDoc ? g_pDoc->m_ZUV.m_nSlab : 0;
+}
+
+// The nested framing of a reference -k: framing k - 1, or the first framing
+// after the getter's warning when the number is out of range.
+const CSlab* NestedSlab(int32_t reference)
+{
+    return g_pDoc ? g_pDoc->GetSlab(-reference - 1) : nullptr;
+}
+} // namespace
+
+CSlab::CSlab()
+{
+    m_strName.Format(L"F%03i", SlabCount() + 1);
+}
+
+CSlab::CSlab(const CString& name) : CSlab()
+{
+    SetName(name);
+}
+
+CSlab& CSlab::operator=(const CSlab& other)
+{
+    if (this == &other)
+        return *this;
+    m_strName = other.m_strName;
+    m_nLoadCase = other.m_nLoadCase;
+    m_nDirection = other.m_nDirection;
+    m_nBeamCount = other.m_nBeamCount;
+    m_byBeamDirection = other.m_byBeamDirection;
+    std::copy(std::begin(other.m_nCorner), std::end(other.m_nCorner), m_nCorner);
+    std::copy(std::begin(other.m_nPanel), std::end(other.m_nPanel), m_nPanel);
+    std::copy(std::begin(other.m_dBeamWeight), std::end(other.m_dBeamWeight), m_dBeamWeight);
+    for (int k = 0; k < kStripSlots; ++k) {
+        m_nRatio[k][0] = other.m_nRatio[k][0];
+        m_nRatio[k][1] = other.m_nRatio[k][1];
+    }
+    m_byRestraint = other.m_byRestraint;
+    std::copy(std::begin(other.m_nSpare), std::end(other.m_nSpare), m_nSpare);
+    return *this;
+}
+
+// ---- file layouts ----
+
+void CSlab::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << m_strName << m_nLoadCase << m_nDirection << m_nBeamCount << m_byBeamDirection;
+        for (int32_t c : m_nCorner)
+            ar << c;
+        ar << m_byRestraint;
+        for (int k = 0; k < kStripSlots; ++k)
+            ar << m_nPanel[k] << m_dBeamWeight[k] << m_nRatio[k][0] << m_nRatio[k][1] << m_nSpare[k];
+        return;
+    }
+    const bool old = ar.GetObjectSchema() == 1;
+    CString name;
+    ar >> name >> m_nLoadCase >> m_nDirection >> m_nBeamCount >> m_byBeamDirection;
+    // Five strips and four secondary beams are all a framing has.
+    if (m_nBeamCount < 0 || m_nBeamCount > kMaxBeams)
+        ar.ThrowException(CArchiveException::badIndex,
+                          CString::Formatted(L"floor framing with %i secondary beams", m_nBeamCount));
+    for (int32_t& c : m_nCorner)
+        ar >> c;
+    if (old)
+        m_byRestraint = 0;
+    else
+        ar >> m_byRestraint;
+    for (int k = 0; k < kStripSlots; ++k) {
+        ar >> m_nPanel[k] >> m_dBeamWeight[k] >> m_nRatio[k][0] >> m_nRatio[k][1];
+        if (!old)
+            ar >> m_nSpare[k];
+    }
+    SetName(name);
+    m_Generated.clear();
+}
+
+// ---- grid ----
+
+int CSlab::GetColumnChoiceCount(int column)
+{
+    switch (column) {
+    case 3: return 4;
+    case 4: return 5;
+    case 5: case 19: return 2;
+    case 6: case 7: case 8: case 9: case 10: return SLoadCount() + SlabCount() + 1;
+    default: return 0;
+    }
+}
+
+int CSlab::GetColumnChoices(int column, ChoiceList& choices)
+{
+    choices.items.clear();
+    switch (column) {
+    case 3:
+        for (int i = 0; i < 4; ++i)
+            choices.items.push_back(CString::Formatted(L"%i:%s", i, LoadResItem(kDirectionNamesId, i)));
+        break;
+    case 4:
+        for (int i = 0; i <= kMaxBeams; ++i)
+            choices.items.push_back(CString::Formatted(L"%i:%s", i, LoadResString(kPiecesId)));
+        break;
+    case 5:
+        for (int i = 0; i < 2; ++i)
+            choices.items.push_back(CString::Formatted(L"%i:%s", i, LoadResItem(kDistributionNamesId, i + 1)));
+        break;
+    case 6: case 7: case 8: case 9: case 10:
+        choices.items.push_back(CString::Formatted(L"0:%s", LoadResString(kNoneId)));
+        if (g_pDoc) {
+            g_pDoc->ForEachRecord<CSLoad>([&](CSLoad& r, int i) {
+                choices.items.push_back(CString::Formatted(L"%i:%s", i + 1, r.GetName()));
+            });
+            g_pDoc->ForEachRecord<CSlab>([&](CSlab& r, int i) {
+                choices.items.push_back(CString::Formatted(L"%i:%s", -(i + 1), r.GetName()));
+            });
+        }
+        break;
+    case 19: LoadResStringList(kYesNoId, choices); break;
+    default: break;
+    }
+    for (CString& item : choices.items)
+        item.Truncate(kCellTextLength);
+    return choices.GetCount();
+}
+
+CString CSlab::GetPanelCellText(int k) const
+{
+    if (k > m_nBeamCount)
+        return L" - ";
+    const int32_t r = m_nPanel[k];
+    if (r == 0)
+        return CString::Formatted(L"0:%s", LoadResString(kNoneId));
+    CString name;
+    if (r > 0) {
+        if (const CSLoad* load = g_pDoc ? g_pDoc->GetSLoad(r - 1) : nullptr)
+            name = load->GetName();
+    } else if (const CSlab* slab = NestedSlab(r)) {
+        name = slab->GetName();
+    }
+    return CString::Formatted(L"%i:%s", r, name);
+}
+
+int CSlab::GetCellText(int column, CString& text) const
+{
+    switch (column) {
+    case 1: text = m_strName; break;
+    case 2: text.Format(L"%i", m_nLoadCase); break;
+    case 3:
+        text = m_nDirection < 0 || m_nDirection > 3
+                   ? CString(L"??")
+                   : CString::Formatted(L"%i:%s", m_nDirection, LoadResItem(kDirectionNamesId, m_nDirection));
+        break;
+    case 4: text.Format(L"%i:%s", m_nBeamCount, LoadResString(kPiecesId)); break;
+    case 5:
+        text.Format(L"%i:%s", m_byBeamDirection ? 1 : 0, LoadResItem(kDistributionNamesId, m_byBeamDirection ? 2 : 1));
+        break;
+    case 6: case 7: case 8: case 9: case 10: text = GetPanelCellText(column - 6); break;
+    case 11: case 12: case 13: case 14: {
+        const int j = column - 11;
+        text = j >= m_nBeamCount ? CString(L"-") : CString::Formatted(L"%g", m_dBeamWeight[j] / LengthFactor());
+        break;
+    }
+    case 15: case 16: case 17: case 18: {
+        const int32_t c = m_nCorner[column - 15];
+        text = c < 0 ? CString(L"-") : CString::Formatted(L"%i", c + 1);
+        break;
+    }
+    case 19: text = LoadResItem(kYesNoId, m_byRestraint ? 1 : 0); break;
+    default: text.Empty(); break;
+    }
+    return FinishCellText(text);
+}
+
+int CSlab::SetPanelCellText(int k, const CString& text)
+{
+    int ref = static_cast<int>(std::clamp<long long>(ToInt(text), -INT_MAX, INT_MAX));
+    if (ref == 0 && g_pDoc)
+        ref = g_pDoc->FindPanelReferenceByName(text);
+    if (ref == m_nPanel[k])
+        return 0;
+    if (ref > 0 && ref > SLoadCount())
+        return 0;
+    if (ref < 0) {
+        if (-ref > SlabCount())
+            return 0;
+        // A framing laid into itself, directly or through others, would
+        // never end.
+        const CSlab* nested = g_pDoc->PeekRecord<CSlab>(-ref - 1);
+        if (!nested || nested == this || nested->RefersToSlab(this))
+            return 0;
+    }
+    m_nPanel[k] = ref;
+    return 1;
+}
+
+int CSlab::SetCellText(int column, const CString& text)
+{
+    const int n = AbsCellInt(text);
+    switch (column) {
+    case 1:
+        if (!SetCellName(m_strName, text, kNameLength))
+            return 0;
+        if (g_pDoc)
+            g_pDoc->UpdateAllViews();
+        return 2;
+    case 2:
+        if (!AssignIfChanged(m_nLoadCase, n))
+            return 0;
+        RaiseBasicLoadCount(n);
+        return 1;
+    case 3:
+        return n <= 3 && AssignIfChanged(m_nDirection, n) ? 1 : 0;
+    case 4:
+        return AssignIfChanged(m_nBeamCount, std::min(n, kMaxBeams)) ? 1 : 0;
+    case 5:
+        return AssignIfChanged(m_byBeamDirection, static_cast<BYTE>(ToInt(text) != 0 ? 1 : 0)) ? 1 : 0;
+    case 6: case 7: case 8: case 9: case 10: return SetPanelCellText(column - 6, text);
+    case 11: case 12: case 13: case 14:
+        return AssignIfChanged(m_dBeamWeight[column - 11], ToDouble(text) * LengthFactor()) ? 1 : 0;
+    case 15: case 16: case 17: case 18:
+        return n <= NodeCount() && AssignIfChanged(m_nCorner[column - 15], n - 1) ? 1 : 0;
+    case 19:
+        return AssignIfChanged(m_byRestraint, static_cast<BYTE>(ToInt(text) != 0 ? 1 : 0)) ? 2 : 0;
+    default:
+        return 0;
+    }
+}
+
+// ---- reports ----
+
+CString CSlab::GetStripText(int k, bool html) const
+{
+    if (k > m_nBeamCount)
+        return CString();
+    const int32_t r = m_nPanel[k];
+    if (r == 0)
+        return html ? L"-" : L" - ";
+    if (r > 0) {
+        const CSLoad* load = g_pDoc ? g_pDoc->GetSLoad(r - 1) : nullptr;
+        return load ? load->GetName() : CString();
+    }
+    const CSlab* slab = NestedSlab(r);
+    return slab ? CString::Formatted(L"[%s]", slab->GetName()) : CString();
+}
+
+namespace {
+CString DirectionText(int32_t code)
+{
+    if (code < 0 || code > 3)
+        return L"??";
+    return CString::Formatted(L"%i:%s", code, LoadResItem(kDirectionNamesId, code));
+}
+
+CString BeamDirectionText(BYTE dir)
+{
+    return CString::Formatted(L"%i:%s", dir ? 1 : 0, LoadResItem(kDistributionNamesId, dir ? 2 : 1));
+}
+} // namespace
+
+CString CSlab::GetReportText() const
+{
+    const int n = std::clamp<int>(m_nBeamCount, 0, kMaxBeams);
+    CString corners;
+    if (m_nCorner[1] >= 0 && m_nCorner[2] >= 0 && m_nCorner[3] >= 0)
+        corners.Format(L"%i-%4i-%4i-%4i", m_nCorner[0] + 1, m_nCorner[1] + 1, m_nCorner[2] + 1, m_nCorner[3] + 1);
+    CString s;
+    s.Format(L" %s %5i      %-8s     %-i%s    %5s   %-29s\n", CenterToWidth(m_strName, 11), m_nLoadCase,
+             DirectionText(m_nDirection), m_nBeamCount, LoadResItem(kReportLabelsId, 2),
+             BeamDirectionText(m_byBeamDirection), corners);
+    s.AppendFormat(L"           %s＝ %s %s %s %s %s\n", LoadResItem(kReportLabelsId, 0),
+                   CenterToWidth(GetStripText(0, false), 13), CenterToWidth(GetStripText(1, false), 13),
+                   CenterToWidth(GetStripText(2, false), 13), CenterToWidth(GetStripText(3, false), 13),
+                   CenterToWidth(GetStripText(4, false), 13));
+    if (n > 0) {
+        double fractions[kStripSlots][2];
+        const int equal = GetStripRatios(fractions);
+        CString w[4];
+        for (int j = 0; j < n; ++j)
+            w[j].Format(L"%10.2f", m_dBeamWeight[j] / LengthFactor());
+        const CString unit = UnitSystem::Label(UnitSystem::ForcePerLength);
+        if (equal) {
+            s.AppendFormat(L"   %s:%s  %s＝ %10s %10s %10s %10s    (%5s)\n", LoadResItem(kReportLabelsId, 3),
+                           LoadResItem(kReportLabelsId, 4), LoadResItem(kReportLabelsId, 1), w[0], w[1], w[2], w[3],
+                           unit);
+        } else {
+            s.AppendFormat(L"   %s:%s", LoadResItem(kReportLabelsId, 3), LoadResItem(kReportLabelsId, 5));
+            for (int j = 0; j < n; ++j)
+                s.AppendFormat(L"  %6.4f/%6.4f", fractions[j][0], fractions[j][1]);
+            s += L"\n";
+            s.AppendFormat(L"                    %s＝ %10s %10s %10s %10s    (%5s)\n",
+                           LoadResItem(kReportLabelsId, 1), w[0], w[1], w[2], w[3], unit);
+        }
+    }
+    return s;
+}
+
+CString CSlab::GetReportHtml(int& rows) const
+{
+    const int n = std::clamp<int>(m_nBeamCount, 0, kMaxBeams);
+    rows = n > 0 ? 3 : 2;
+    CString s;
+    s.Format(L"<tr><td rowspan=\"%u\">%s</td><td>%i</td><td>%s</td><td>%i%s</td><td>%s</td><td>%i</td><td>%i</td>"
+             L"<td>%i</td><td>%i</td></tr>",
+             static_cast<unsigned>(rows), HtmlEscape(m_strName), m_nLoadCase, HtmlEscape(DirectionText(m_nDirection)),
+             m_nBeamCount, LoadResItem(kReportLabelsId, 2), BeamDirectionText(m_byBeamDirection),
+             std::max(m_nCorner[0] + 1, 0), std::max(m_nCorner[1] + 1, 0), std::max(m_nCorner[2] + 1, 0),
+             std::max(m_nCorner[3] + 1, 0));
+    const wchar_t* open = L"<tr><td class = \"textr\">%s:</td><td class = \"textl\" colspan = \"7\">";
+    s.AppendFormat(open, LoadResItem(kReportLabelsId, 0));
+    if (n > 0) {
+        for (int j = 0; j < n; ++j)
+            s.AppendFormat(L"%s : ", HtmlEscape(GetStripText(j, true)));
+        s.AppendFormat(L"%s</td></tr>", HtmlEscape(GetStripText(n, true)));
+        double fractions[kStripSlots][2];
+        GetStripRatios(fractions);
+        s.AppendFormat(open, LoadResItem(kReportLabelsId, 3));
+        for (int j = 0; j < n; ++j)
+            s.AppendFormat(L"%.3f/%.3f [%.2f] ", fractions[j][0], fractions[j][1], m_dBeamWeight[j] / LengthFactor());
+        s.AppendFormat(L": [%s:%s]</td></tr>\n", LoadResItem(kReportLabelsId, 1),
+                       UnitSystem::Label(UnitSystem::ForcePerLength));
+    } else {
+        s.AppendFormat(L"%s </td></tr>", HtmlEscape(GetStripText(0, true)));
+    }
+    return s;
+}
+
+void CSlab::WriteReportText(CStdioFile& file) const
+{
+    file.WriteString(GetReportText());
+}
+
+int CSlab::WriteReportHtml(CStdioFile& file) const
+{
+    int rows = 0;
+    file.WriteString(GetReportHtml(rows));
+    return rows;
+}
+
+// ---- references ----
+
+bool CSlab::HasValidCorners() const
+{
+    const int nodes = NodeCount();
+    for (int32_t c : m_nCorner)
+        if (c < 0 || c >= nodes)
+            return false;
+    return true;
+}
+
+bool CSlab::RefersToSlab(const CSlab* other) const
+{
+    return RefersToSlab(other, 0);
+}
+
+bool CSlab::RefersToSlab(const CSlab* other, int depth) const
+{
+    // A chain of nested framings longer than their number runs in a circle
+    // that does not pass the one sought.
+    if (depth > SlabCount())
+        return false;
+    const int n = std::clamp<int>(m_nBeamCount, 0, kMaxBeams);
+    for (int k = 0; k <= n; ++k) {
+        if (m_nPanel[k] >= 0)
+            continue;
+        const CSlab* nested = NestedSlab(m_nPanel[k]);
+        if (!nested)
+            continue;
+        if (nested == other || nested->RefersToSlab(other, depth + 1))
+            return true;
+    }
+    return false;
+}
+
+bool CSlab::RefersToFloorLoad(int floorLoad) const
+{
+    return RefersToFloorLoad(floorLoad, 0);
+}
+
+bool CSlab::RefersToFloorLoad(int floorLoad, int depth) const
+{
+    if (depth > SlabCount())
+        return false;
+    const int n = std::clamp<int>(m_nBeamCount, 0, kMaxBeams);
+    for (int k = 0; k <= n; ++k) {
+        const int32_t r = m_nPanel[k];
+        if (r == floorLoad + 1)
+            return true;
+        if (r < 0 && g_pDoc)
+            if (const CSlab* nested = g_pDoc->GetSlab(-r - 1); nested && nested->RefersToFloorLoad(floorLoad, depth + 1))
+                return true;
+    }
+    return false;
+}
+
+int CSlab::FindReferenceCycle(const CTypedPtrArray<CSlab>& slabs, int count)
+{
+    count = std::min(count, slabs.GetSize());
+    // Depth-first walk over the used references: 0 unseen, 1 on the current
+    // path, 2 finished.
+    std::vector<int> state(static_cast<size_t>(std::max(count, 0)), 0);
+    std::vector<std::pair<int, int>> stack; // framing, next strip to look at
+    for (int root = 0; root < count; ++root) {
+        if (state[static_cast<size_t>(root)] != 0)
+            continue;
+        stack.push_back({root, 0});
+        state[static_cast<size_t>(root)] = 1;
+        while (!stack.empty()) {
+            auto& [slab, strip] = stack.back();
+            const CSlab* s = slabs[slab];
+            const int n = s ? std::clamp<int>(s->m_nBeamCount, 0, kMaxBeams) : -1;
+            if (strip > n) {
+                state[static_cast<size_t>(slab)] = 2;
+                stack.pop_back();
+                continue;
+            }
+            const int32_t r = s->m_nPanel[strip++];
+            if (r >= 0 || -r - 1 >= count)
+                continue;
+            const int next = -r - 1;
+            if (state[static_cast<size_t>(next)] == 1)
+                return next;
+            if (state[static_cast<size_t>(next)] == 0) {
+                state[static_cast<size_t>(next)] = 1;
+                stack.push_back({next, 0});
+            }
+        }
+    }
+    return -1;
+}
+
+// ---- selection ----
+
+bool CSlab::SortCornersByAngle()
+{
+    if (!HasValidCorners())
+        return false;
+    Point3D pts[4];
+    for (int k = 0; k < 4; ++k) {
+        const CNode* node = g_pDoc->PeekRecord<CNode>(m_nCorner[k]);
+        pts[k] = {node->m_nX / 100.0, node->m_nY / 100.0, node->m_nZ / 100.0};
+    }
+    PointD plane[4];
+    double angles[3];
+    if (!MapPolygonToPlane(pts, 4, plane, angles, true))
+        return false;
+    int order[4];
+    OrderByAngle(plane, 4, order);
+    const int32_t old[4] = {m_nCorner[0], m_nCorner[1], m_nCorner[2], m_nCorner[3]};
+    for (int k = 0; k < 4; ++k)
+        m_nCorner[k] = old[order[k]];
+    return true;
+}
+
+bool CSlab::IsVisible() const
+{
+    if (!HasValidCorners())
+        return false;
+    for (int32_t c : m_nCorner) {
+        const CNode* node = g_pDoc->PeekRecord<CNode>(c);
+        if (!node->IsDisplayed() || !g_pDoc->m_rcVisible.PtInRect(node->m_ptScreen))
+            return false;
+    }
+    return true;
+}
+
+CRect CSlab::GetScreenRect() const
+{
+    if (!HasValidCorners())
+        return CRect();
+    CRect r(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
+    for (int32_t c : m_nCorner) {
+        const CPoint p = g_pDoc->PeekRecord<CNode>(c)->m_ptScreen;
+        r.left = std::min(r.left, p.x);
+        r.top = std::min(r.top, p.y);
+        r.right = std::max(r.right, p.x);
+        r.bottom = std::max(r.bottom, p.y);
+    }
+    return CRect(r.left - 1, r.top - 1, r.right + 1, r.bottom + 1);
+}
+
+bool CSlab::IsInRect(const CRect& rect) const
+{
+    if (!HasValidCorners())
+        return false;
+    for (int32_t c : m_nCorner)
+        if (!rect.PtInRect(g_pDoc->PeekRecord<CNode>(c)->m_ptScreen))
+            return false;
+    return true;
+}

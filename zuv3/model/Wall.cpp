@@ -1,0 +1,397 @@
+#include "zuv3/model/Wall.h"
+
+#include "framework/base/File.h"
+#include "framework/base/Util.h"
+#include "zuv3/document/ZUV3Doc.h"
+#include "zuv3/model/CellText.h"
+#include "zuv3/model/HtmlText.h"
+#include "zuv3/model/UnitSystem.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+IMPLEMENT_SERIAL(CWall, CElement, VERSIONABLE_SCHEMA | 3)
+
+namespace {
+constexpr unsigned kMethodNamesId = 2541;   // "0:ブレース,1:エレメント,2:なし,..."
+constexpr unsigned kLoadRuleNamesId = 2542; // "0:上下梁端部,1:上下梁,2:左右柱,3:上梁,4:無視"
+constexpr unsigned kYesNoId = 2533;         // "0:しない,1:する"
+constexpr unsigned kMethodWordsId = 2584;   // "ブレース,エレメント"
+constexpr unsigned kReportLabelsId = 2550;  // "置換方法,等価断面性能"
+constexpr unsigned kMaterialColumn = 2;     // the material column of the section table
+constexpr int kMateNameShown = 11;
+
+double AreaFactor()
+{
+    return UnitSystem::Factor(UnitSystem::ForcePerArea);
+}
+
+bool IsElementWithZones(int method)
+{
+    return method == CWall::kElement || method == CWall::kElementDirect;
+}
+} // namespace
+
+CWall::CWall(const CString& name)
+{
+    SetName(name);
+}
+
+CWall::CWall(const CString& name, int method, int material, const int* corners, double thickness, double reduction)
+{
+    SetName(name);
+    m_byMethod = static_cast<BYTE>(method);
+    m_nMaterial = material;
+    if (corners)
+        std::copy(corners, corners + 4, m_nCorner);
+    m_dThickness = thickness;
+    m_dOpeningReduction = reduction;
+}
+
+CWall& CWall::operator=(const CWall& other)
+{
+    if (this == &other)
+        return *this;
+    m_strName = other.m_strName;
+    m_nMaterial = other.m_nMaterial;
+    m_byMethod = other.m_byMethod;
+    m_dThickness = other.m_dThickness;
+    m_dWeightPerArea = other.m_dWeightPerArea;
+    m_nLoadRule = other.m_nLoadRule;
+    m_dOpeningReduction = other.m_dOpeningReduction;
+    std::copy(std::begin(other.m_dReserved), std::end(other.m_dReserved), m_dReserved);
+    std::copy(std::begin(other.m_nCorner), std::end(other.m_nCorner), m_nCorner);
+    m_nRigidZoneFoot = other.m_nRigidZoneFoot;
+    m_nRigidZoneHead = other.m_nRigidZoneHead;
+    m_dSectionA = other.m_dSectionA;
+    m_dSectionAs = other.m_dSectionAs;
+    m_dSectionI = other.m_dSectionI;
+    return *this;
+}
+
+CWall::~CWall()
+{
+    ReleaseLoadChains();
+}
+
+void CWall::ReleaseLoadChains()
+{
+    m_nWeightLoadCount = 0;
+    for (CMLoad& load : m_WeightLoad)
+        load.DeletePieces();
+}
+
+// ---- file layouts ----
+
+void CWall::SerializeFields(CArchive& ar, bool withSection)
+{
+    if (ar.IsStoring()) {
+        ar << m_strName << m_byMethod << m_nMaterial << m_dThickness << m_dWeightPerArea << m_nLoadRule;
+        for (int32_t c : m_nCorner)
+            ar << c;
+        ar << m_nRigidZoneFoot << m_nRigidZoneHead;
+        ar << m_dOpeningReduction << m_dReserved[0] << m_dReserved[1];
+        if (withSection)
+            ar << m_dSectionA << m_dSectionAs << m_dSectionI;
+        ar << m_nFlags;
+        return;
+    }
+    ar >> m_strName >> m_byMethod >> m_nMaterial >> m_dThickness >> m_dWeightPerArea >> m_nLoadRule;
+    for (int32_t& c : m_nCorner)
+        ar >> c;
+    ar >> m_nRigidZoneFoot >> m_nRigidZoneHead;
+    ar >> m_dOpeningReduction >> m_dReserved[0] >> m_dReserved[1];
+    if (withSection)
+        ar >> m_dSectionA >> m_dSectionAs >> m_dSectionI;
+    ar >> m_nFlags;
+    m_strName = m_strName.Left(kNameLength);
+}
+
+void CWall::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        SerializeFields(ar, true);
+        return;
+    }
+    const unsigned schema = ar.GetObjectSchema();
+    if (IsPlaneFrameArchive(ar)) {
+        ReadPlaneRecord(ar);
+        return;
+    }
+    // A schema whose layout is not known cannot be skipped: the bytes of the
+    // following records would be misread.
+    if (schema != 1 && schema != 3)
+        ar.ThrowException(CArchiveException::badSchema, CString::Formatted(L"CWall schema %u", schema));
+    SerializeFields(ar, schema == 3);
+    m_nFlags |= 1u;
+    if (LoadedDataVersion() < 203)
+        m_dWeightPerArea *= AreaFactor();
+}
+
+void CWall::ReadPlaneRecord(CArchive& ar)
+{
+    if (ar.IsStoring())
+        return;
+    SerializeFields(ar, true);
+}
+
+// ---- grid ----
+
+int CWall::GetColumnChoiceCount(int column)
+{
+    switch (column) {
+    case 2: case 13: return 5;
+    case 3: return (g_pDoc ? g_pDoc->m_ZUV.m_nMate : 0) + 1;
+    case 17: return 2;
+    default: return 0;
+    }
+}
+
+int CWall::GetColumnChoices(int column, ChoiceList& choices)
+{
+    choices.items.clear();
+    switch (column) {
+    case 2: LoadResStringList(kMethodNamesId, choices); break;
+    case 3: return CSect::GetColumnChoices(kMaterialColumn, choices);
+    case 13: LoadResStringList(kLoadRuleNamesId, choices); break;
+    case 17: LoadResStringList(kYesNoId, choices); break;
+    default: break;
+    }
+    for (CString& item : choices.items)
+        item.Truncate(kCellTextLength);
+    return choices.GetCount();
+}
+
+CString CWall::GetLoadRuleText() const
+{
+    if (m_nLoadRule < 0 || m_nLoadRule > kIgnore)
+        return L"???";
+    return LoadResItem(kLoadRuleNamesId, m_nLoadRule);
+}
+
+CString CWall::GetMethodText() const
+{
+    if (m_byMethod > kElementDirect)
+        return L"???";
+    return LoadResItem(kMethodNamesId, m_byMethod);
+}
+
+int CWall::GetCellText(int column, CString& text) const
+{
+    const bool zones = IsElementWithZones(m_byMethod);
+    switch (column) {
+    case 1: text = m_strName; break;
+    case 2: text = GetMethodText(); break;
+    case 3: {
+        // The same text as the material column of the section table.
+        CSect probe;
+        probe.m_nMaterial = m_nMaterial;
+        probe.GetCellText(kMaterialColumn, text);
+        break;
+    }
+    case 4: text.Format(L"%g", m_dThickness); break;
+    case 5: case 6: case 7: case 8: text.Format(L"%i", m_nCorner[column - 5] + 1); break;
+    case 9:
+        text = zones ? CString::Formatted(L"%.2f", m_nRigidZoneFoot / 100.0) : CString(L"-");
+        break;
+    case 10:
+        text = zones ? CString::Formatted(L"%.2f", m_nRigidZoneHead / 100.0) : CString(L"-");
+        break;
+    case 11: text.Format(L"%g", m_dOpeningReduction); break;
+    case 12: text.Format(L"%g", m_dWeightPerArea / AreaFactor()); break;
+    case 13: text = GetLoadRuleText(); break;
+    case 14: text.Format(L"%g", m_dSectionA); break;
+    case 15: text.Format(L"%g", m_dSectionAs); break;
+    case 16: text.Format(L"%g", m_dSectionI); break;
+    case 17: text = LoadResItem(kYesNoId, TestBit(m_nFlags, 1) ? 1 : 0); break;
+    default: text.Empty(); break;
+    }
+    return FinishCellText(text);
+}
+
+int CWall::SetCellText(int column, const CString& text)
+{
+    const double v = ToDouble(text);
+    const int n = AbsCellInt(text);
+    bool changed = false;
+    switch (column) {
+    case 1:
+        return SetCellName(m_strName, text, kNameLength) ? 2 : 0;
+    case 2:
+        changed = n <= kElementDirect && AssignIfChanged(m_byMethod, static_cast<BYTE>(n));
+        break;
+    case 3: {
+        // Choosing "0:新規" adds a material through the material dialog of
+        // the grid; here a name or a number selects an existing one.
+        int material = FindMateByName(text);
+        if (material < 0) {
+            if (n == 0)
+                return 0;
+            material = n - 1;
+        }
+        changed = AssignIfChanged(m_nMaterial, material);
+        break;
+    }
+    case 4: changed = AssignIfChanged(m_dThickness, std::fabs(v)); break;
+    case 5: case 6: case 7: case 8: {
+        const int nodes = g_pDoc ? g_pDoc->m_ZUV.m_nNode : 0;
+        changed = n >= 1 && n <= nodes && AssignIfChanged(m_nCorner[column - 5], n - 1);
+        break;
+    }
+    case 9: case 10:
+        changed = AssignIfChanged(column == 9 ? m_nRigidZoneFoot : m_nRigidZoneHead, RoundToInt(std::fabs(v) * 100.0));
+        break;
+    case 11: changed = AssignIfChanged(m_dOpeningReduction, std::min(v, 1.0)); break;
+    case 12: changed = AssignIfChanged(m_dWeightPerArea, v * AreaFactor()); break;
+    case 13:
+        changed = n <= kIgnore && AssignIfChanged(m_nLoadRule, n);
+        break;
+    case 14:
+        if (m_byMethod != kBraceDirect && m_byMethod != kElementDirect)
+            return 0;
+        changed = AssignIfChanged(m_dSectionA, std::fabs(v));
+        break;
+    case 15: case 16:
+        if (m_byMethod != kElementDirect)
+            return 0;
+        changed = AssignIfChanged(column == 15 ? m_dSectionAs : m_dSectionI, std::fabs(v));
+        break;
+    case 17:
+        if (TestBit(m_nFlags, 1) == (n != 0))
+            return 0;
+        SetBitFlag(m_nFlags, 1, n);
+        return 2;
+    default:
+        return 0;
+    }
+    if (!changed)
+        return 0;
+    UpdateWeightLoads();
+    return 1;
+}
+
+// ---- reports ----
+
+CString CWall::GetMaterialName() const
+{
+    if (g_pDoc && m_nMaterial >= 0 && m_nMaterial < g_pDoc->m_ZUV.m_nMate)
+        if (const CMate* mate = g_pDoc->PeekRecord<CMate>(m_nMaterial))
+            return mate->GetNameLeft(kMateNameShown);
+    return L"Undefined";
+}
+
+CString CWall::GetReportText()
+{
+    if (m_byMethod == kNone)
+        return CString();
+    const bool brace = m_byMethod == kBrace || m_byMethod == kBraceDirect;
+    CString s;
+    if (brace)
+        s.Format(L" %s %6i-%6i-%6i-%6i  %s %7.02f      --      --   %7.04f\n", CenterToWidth(m_strName, 11),
+                 m_nCorner[0] + 1, m_nCorner[1] + 1, m_nCorner[2] + 1, m_nCorner[3] + 1,
+                 CenterToWidth(GetMaterialName(), 11), m_dThickness, m_dOpeningReduction);
+    else
+        s.Format(L" %s %6i-%6i-%6i-%6i  %s %7.02f %8.02f%8.02f  %7.04f\n", CenterToWidth(m_strName, 11),
+                 m_nCorner[0] + 1, m_nCorner[1] + 1, m_nCorner[2] + 1, m_nCorner[3] + 1,
+                 CenterToWidth(GetMaterialName(), 11), m_dThickness, m_nRigidZoneFoot / 100.0,
+                 m_nRigidZoneHead / 100.0, m_dOpeningReduction);
+    CSect section;
+    GetEquivalentSection(section);
+    s.AppendFormat(L"  %s    %s A=%8.01f(cm2)   As=%8.01f(cm2)   Iw=%12.0f(cm4)\n",
+                   CenterToWidth(LoadResItem(kMethodWordsId, brace ? 0 : 1), 11), LoadResItem(kReportLabelsId, 1),
+                   section.m_dProp[kPropA], section.m_dProp[kPropAsz], section.m_dProp[kPropIy]);
+    return s;
+}
+
+CString CWall::GetReportHtml()
+{
+    if (m_byMethod == kNone)
+        return CString();
+    const bool brace = m_byMethod == kBrace || m_byMethod == kBraceDirect;
+    CSect section;
+    GetEquivalentSection(section);
+    const CString label = LoadResItem(kReportLabelsId, 0);
+    const CString word = LoadResItem(kMethodWordsId, brace ? 0 : 1);
+    const CString props = LoadResItem(kReportLabelsId, 1);
+    const CString name = HtmlEscape(m_strName), mate = HtmlEscape(GetMaterialName());
+    CString s;
+    if (brace) {
+        s.Format(L"<tr><td rowspan=\"2\">%s</td><td>%i</td><td>%i</td><td>%i</td><td>%i</td><td>%s</td><td>%g</td>"
+                 L"<td>-</td><td>-</td><td>%.4f</td></tr>",
+                 name, m_nCorner[0] + 1, m_nCorner[1] + 1, m_nCorner[2] + 1, m_nCorner[3] + 1, mate, m_dThickness,
+                 m_dOpeningReduction);
+        s.AppendFormat(L"<tr><td colspan=\"4\">%s：%s</td><td colspan=\"5\" class = \"textl\">%s "
+                       L"A=%.1f(cm<sup>2</sup>)</td></tr>\n",
+                       label, word, props, section.m_dProp[kPropA]);
+    } else {
+        s.Format(L"<tr><td rowspan=\"2\">%s</td><td>%i</td><td>%i</td><td>%i</td><td>%i</td><td>%s</td><td>%g</td>"
+                 L"<td>%g</td><td>%g</td><td>%.4f</td></tr>",
+                 name, m_nCorner[0] + 1, m_nCorner[1] + 1, m_nCorner[2] + 1, m_nCorner[3] + 1, mate, m_dThickness,
+                 m_nRigidZoneFoot / 100.0, m_nRigidZoneHead / 100.0, m_dOpeningReduction);
+        s.AppendFormat(L"<tr><td colspan=\"4\">%s：%s</td><td colspan=\"5\" class = \"textl\">%s "
+                       L"A=%.0f(cm<sup>2</sup>)、As=%.0f(cm<sup>2</sup>)、Iw=%.0f(cm<sup>4</sup>)</td></tr>\n",
+                       label, word, props, section.m_dProp[kPropA], section.m_dProp[kPropAsz],
+                       section.m_dProp[kPropIy]);
+    }
+    return s;
+}
+
+int CWall::WriteReportText(CStdioFile& file)
+{
+    const CString s = GetReportText();
+    if (s.IsEmpty())
+        return 0;
+    file.WriteString(s);
+    return 2;
+}
+
+int CWall::WriteReportHtml(CStdioFile& file)
+{
+    const CString s = GetReportHtml();
+    if (s.IsEmpty())
+        return 0;
+    file.WriteString(s);
+    return 2;
+}
+
+// ---- screen ----
+
+bool CWall::IsVisible() const
+{
+    if (!TestBit(m_nFlags, 0) || !g_pDoc)
+        return false;
+    const CRect& visible = g_pDoc->m_rcVisible;
+    for (int32_t c : m_nCorner) {
+        CNode* node = g_pDoc->GetNode(c);
+        if (!node || !node->IsDisplayed() || !visible.PtInRect(node->m_ptScreen))
+            return false;
+    }
+    return true;
+}
+
+CPoint CWall::GetScreenCenter() const
+{
+    int sx = 0, sy = 0;
+    for (int32_t c : m_nCorner)
+        if (CNode* node = g_pDoc ? g_pDoc->GetNode(c) : nullptr) {
+            sx += node->m_ptScreen.x;
+            sy += node->m_ptScreen.y;
+        }
+    return CPoint(sx / 4, sy / 4);
+}
+
+CRect CWall::GetScreenRect() const
+{
+    CRect r(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
+    for (int32_t c : m_nCorner)
+        if (CNode* node = g_pDoc ? g_pDoc->GetNode(c) : nullptr) {
+            r.left = std::min(r.left, node->m_ptScreen.x);
+            r.top = std::min(r.top, node->m_ptScreen.y);
+            r.right = std::max(r.right, node->m_ptScreen.x);
+            r.bottom = std::max(r.bottom, node->m_ptScreen.y);
+        }
+    if (r.left > r.right)
+        return CRect();
+    return r;
+}

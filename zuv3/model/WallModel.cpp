@@ -1,0 +1,651 @@
+// What the analysis makes of a wall: the equivalent section, the stiffness
+// of the equivalent members tied to the four corners and its
+// transformations, the orientation helpers of the result drawings, and the
+// weight loads found by tracing the wall's boundary along the members.
+#include "zuv3/model/Wall.h"
+
+#include "zuv3/document/ZUV3Doc.h"
+#include "zuv3/model/GeometryHelpers.h"
+#include "zuv3/model/PlaneMapping.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+constexpr int kN = 24; // degrees of freedom of the four corners
+
+// The coordinates of a node (hundredths of a cm); zeros without a node.
+struct IntPoint {
+    int x = 0, y = 0, z = 0;
+};
+
+IntPoint NodePoint(int index)
+{
+    CNode* node = g_pDoc ? g_pDoc->GetNode(index) : nullptr;
+    return node ? IntPoint{node->m_nX, node->m_nY, node->m_nZ} : IntPoint{};
+}
+
+Point3D ToCm(const IntPoint& p)
+{
+    return {p.x / 100.0, p.y / 100.0, p.z / 100.0};
+}
+
+// The integer half of the sum of two coordinates, truncated towards zero.
+int HalfSum(int a, int b)
+{
+    return static_cast<int>((static_cast<long long>(a) + b) / 2);
+}
+
+IntPoint Midpoint(const IntPoint& a, const IntPoint& b)
+{
+    return {HalfSum(a.x, b.x), HalfSum(a.y, b.y), HalfSum(a.z, b.z)};
+}
+
+double Distance(const Point3D& a, const Point3D& b)
+{
+    return std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y) + (b.z - a.z) * (b.z - a.z));
+}
+
+// Positions 0..3 of four values in ascending order; equal values keep the
+// order of their corners, so that every corner gets a slot of its own.
+std::array<int, 4> AscendingSlots(const int* v)
+{
+    std::array<int, 4> slot{};
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j)
+            if (v[j] < v[i] || (v[j] == v[i] && j < i))
+                ++slot[static_cast<size_t>(i)];
+    return slot;
+}
+
+// The corner of the pair (a, b) with the smaller value first; a on a tie.
+std::pair<int, int> OrderedPair(const int* v, int a, int b)
+{
+    return v[b] < v[a] ? std::make_pair(b, a) : std::make_pair(a, b);
+}
+
+// The 3 x 3 rotation (columns: member axes in global axes) of the 12 x 12
+// transformation T.
+void RotationOf(const double* T, double* R)
+{
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            R[r * 3 + c] = T[r * 12 + c];
+}
+
+void PutRotation(double* B, int corner, const double* R)
+{
+    for (int half = 0; half < 2; ++half) {
+        const int base = corner * 6 + half * 3;
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c)
+                B[(base + r) * kN + base + c] = R[r * 3 + c];
+    }
+}
+} // namespace
+
+// ---- section and validity ----
+
+bool CWall::IsEffective() const
+{
+    switch (m_byMethod) {
+    case kBrace:
+    case kElement: return m_dThickness != 0;
+    case kBraceDirect: return m_dSectionA != 0;
+    case kElementDirect: return m_dSectionA != 0 || m_dSectionAs != 0 || m_dSectionI != 0;
+    default: return false;
+    }
+}
+
+void CWall::GetEquivalentSection(CSect& section)
+{
+    double E = 0, G = 0;
+    if (const CMate* mate = g_pDoc ? g_pDoc->GetMate(m_nMaterial) : nullptr) {
+        E = mate->m_dYoungModulus;
+        G = mate->m_dShearModulus;
+    }
+    const double r = m_dOpeningReduction, t = m_dThickness;
+    const Point3D P0 = ToCm(NodePoint(m_nCorner[0])), P1 = ToCm(NodePoint(m_nCorner[1]));
+    const Point3D P2 = ToCm(NodePoint(m_nCorner[2])), P3 = ToCm(NodePoint(m_nCorner[3]));
+    const double L = (Distance(P0, P1) + Distance(P2, P3)) / 2;
+    const double H = (Distance(P0, P2) + Distance(P1, P3)) / 2;
+    double A = 0, As = 0, I = 0;
+    switch (m_byMethod) {
+    case kBrace:
+        if (H * E * L != 0)
+            A = std::pow(L * L + H * H, 1.5) * (1 - r) * G * t / (2 * E * H * L);
+        m_dSectionA = A;
+        m_dSectionAs = 0;
+        m_dSectionI = 0;
+        break;
+    case kElement:
+        A = (1 - r) * t * L;
+        As = A * 130.0 / 153.0;
+        I = (1 - r) * t * L * L * L / 12.0;
+        m_dSectionA = A;
+        m_dSectionAs = As;
+        m_dSectionI = I;
+        break;
+    case kBraceDirect:
+        A = (1 - r) * m_dSectionA;
+        break;
+    case kElementDirect:
+        A = (1 - r) * m_dSectionA;
+        As = (1 - r) * m_dSectionAs;
+        I = (1 - r) * m_dSectionI;
+        break;
+    default:
+        section = CSect();
+        return;
+    }
+    section = CSect(m_strName, 0, A, 0, As, 0, I, 0);
+}
+
+bool CWall::HasDistinctCorners() const
+{
+    if (!g_pDoc)
+        return false;
+    IntPoint p[4];
+    for (int i = 0; i < 4; ++i) {
+        const CNode* node = g_pDoc->PeekRecord<CNode>(m_nCorner[i]);
+        if (!node)
+            return false;
+        p[i] = {node->m_nX, node->m_nY, node->m_nZ};
+    }
+    for (int i = 0; i < 4; ++i)
+        for (int j = i + 1; j < 4; ++j)
+            if (p[i].x == p[j].x && p[i].y == p[j].y && p[i].z == p[j].z)
+                return false;
+    return true;
+}
+
+// ---- stiffness ----
+
+void CWall::GetElementStiffness(const CSect& section, const CMate& material, double* K) const
+{
+    std::fill(K, K + kN * kN, 0.0);
+    // The member matrix takes the shear modulus of its section's material:
+    // the wall's own.
+    CSect sect(section);
+    sect.m_nMaterial = m_nMaterial;
+    CMemb work;
+    IntPoint P[4];
+    for (int i = 0; i < 4; ++i)
+        P[i] = NodePoint(m_nCorner[i]);
+
+    if (IsBraceMethod()) {
+        double k[144];
+        auto place = [&](int a, int b, double length) {
+            work.GetStiffnessMatrix(sect, material, k, length);
+            K[(6 * a) * kN + 6 * a] = k[0];
+            K[(6 * a) * kN + 6 * b] = k[6];
+            K[(6 * b) * kN + 6 * a] = k[6 * 12];
+            K[(6 * b) * kN + 6 * b] = k[6 * 12 + 6];
+        };
+        place(0, 3, Distance(ToCm(P[0]), ToCm(P[3])));
+        place(1, 2, Distance(ToCm(P[1]), ToCm(P[2])));
+        return;
+    }
+
+    work.m_nRigidZone[1] = work.m_nRigidZone[2] = m_nRigidZoneFoot;
+    work.m_nRigidZone[4] = work.m_nRigidZone[5] = m_nRigidZoneHead;
+    const Point3D C0 = ToCm(P[0]), C1 = ToCm(P[1]), C2 = ToCm(P[2]), C3 = ToCm(P[3]);
+    const double H = (Distance(C0, C2) + Distance(C1, C3)) / 2;
+    double k[144];
+    work.GetStiffnessMatrix(sect, material, k, H);
+    for (int r = 0; r < 12; ++r)
+        for (int c = 0; c < 12; ++c)
+            K[(r < 6 ? r : r + 6) * kN + (c < 6 ? c : c + 6)] = k[r * 12 + c];
+
+    // The wall's own plane: x from the foot midpoint to the head midpoint
+    // (member x), y across the wall (member z).
+    Point3D pts[6] = {{(C0.x + C1.x) / 2, (C0.y + C1.y) / 2, (C0.z + C1.z) / 2},
+                      {(C2.x + C3.x) / 2, (C2.y + C3.y) / 2, (C2.z + C3.z) / 2},
+                      C2, C3, C1, C0};
+    PointD plane[6];
+    double angles[3];
+    MapPolygonToPlane(pts, 6, plane, angles, false);
+    // The turned points themselves, so that a wall slightly off its plane
+    // still has all six.
+    const double x0 = pts[5].x, y0 = pts[5].y, x1 = pts[4].x, y1 = pts[4].y;
+    const double x2 = pts[2].x, y2 = pts[2].y, x3 = pts[3].x, y3 = pts[3].y;
+    const double dxF = x1 - x0, dyF = y1 - y0, LF2 = dxF * dxF + dyF * dyF;
+    const double dxH = x3 - x2, dyH = y3 - y2, LH2 = dxH * dxH + dyH * dyH;
+
+    // Tie matrix: rows the corner freedoms, columns the member freedoms. The
+    // member's end translations are the means of the edge's two corners, its
+    // in-plane end rotation follows from their relative movement, its other
+    // end rotations are held.
+    std::vector<double> C(static_cast<size_t>(kN * kN), 0.0);
+    auto at = [&C](int r, int c) -> double& { return C[static_cast<size_t>(r * kN + c)]; };
+    for (int d = 0; d < 3; ++d) {
+        at(d, d) = at(6 + d, d) = 0.5;
+        at(12 + d, 12 + d) = at(18 + d, 12 + d) = 0.5;
+    }
+    if (LF2 != 0) {
+        at(0, 4) = -dyF / LF2;
+        at(2, 4) = dxF / LF2;
+        at(6, 4) = dyF / LF2;
+        at(8, 4) = -dxF / LF2;
+    }
+    if (LH2 != 0) {
+        at(12, 16) = -dyH / LH2;
+        at(14, 16) = dxH / LH2;
+        at(18, 16) = dyH / LH2;
+        at(20, 16) = -dxH / LH2;
+    }
+    TransformMatrix(K, C.data(), kN);
+}
+
+namespace {
+// The corner values (node indexes or equation numbers) in the order the
+// wall's freedoms are assembled: ascending for the element-type methods;
+// for the braces the lower end of diagonal 0-3, then of 1-2, the upper end
+// of 1-2, then of 0-3.
+void CornerOrderOf(bool brace, const int* v, int* order)
+{
+    if (brace) {
+        order[0] = std::min(v[0], v[3]);
+        order[1] = std::min(v[1], v[2]);
+        order[2] = std::max(v[1], v[2]);
+        order[3] = std::max(v[0], v[3]);
+        return;
+    }
+    const std::array<int, 4> slot = AscendingSlots(v);
+    for (int i = 0; i < 4; ++i)
+        order[slot[static_cast<size_t>(i)]] = v[i];
+}
+} // namespace
+
+void CWall::GetCornerOrder(int* order) const
+{
+    CornerOrderOf(IsBraceMethod(), m_nCorner, order);
+}
+
+void CWall::GetCornerEquationOrder(int* order, const int* nodeOrder) const
+{
+    int v[4];
+    for (int i = 0; i < 4; ++i)
+        v[i] = nodeOrder[m_nCorner[i]];
+    CornerOrderOf(IsBraceMethod(), v, order);
+}
+
+int CWall::GetNodeSpan(const int* nodeOrder) const
+{
+    int k[4];
+    for (int i = 0; i < 4; ++i)
+        k[i] = nodeOrder[m_nCorner[i]];
+    if (IsBraceMethod())
+        return std::max(std::abs(k[0] - k[3]), std::abs(k[1] - k[2]));
+    return *std::max_element(k, k + 4) - *std::min_element(k, k + 4);
+}
+
+namespace {
+// G = P * B for the corner values v (equation numbers or node indexes).
+void BuildCornerTransform(const CWall& wall, const int* v, double* G)
+{
+    std::vector<double> B(static_cast<size_t>(kN * kN), 0.0);
+    IntPoint P[4];
+    for (int i = 0; i < 4; ++i)
+        P[i] = NodePoint(wall.m_nCorner[i]);
+    double T[144], R[9];
+    int slot[4];
+    if (wall.IsBraceMethod()) {
+        BuildTransformMatrix(T, 0.0, P[0].x, P[0].y, P[0].z, P[3].x, P[3].y, P[3].z);
+        RotationOf(T, R);
+        PutRotation(B.data(), 0, R);
+        PutRotation(B.data(), 3, R);
+        BuildTransformMatrix(T, 0.0, P[1].x, P[1].y, P[1].z, P[2].x, P[2].y, P[2].z);
+        RotationOf(T, R);
+        PutRotation(B.data(), 1, R);
+        PutRotation(B.data(), 2, R);
+        const auto d03 = OrderedPair(v, 0, 3), d12 = OrderedPair(v, 1, 2);
+        slot[d03.first] = 0;
+        slot[d12.first] = 1;
+        slot[d12.second] = 2;
+        slot[d03.second] = 3;
+    } else {
+        wall.GetTransformMatrix(T);
+        RotationOf(T, R);
+        for (int c = 0; c < 4; ++c)
+            PutRotation(B.data(), c, R);
+        const std::array<int, 4> s = AscendingSlots(v);
+        std::copy(s.begin(), s.end(), slot);
+    }
+    // G = P * B: the block row of corner i moves to its slot.
+    std::fill(G, G + kN * kN, 0.0);
+    for (int i = 0; i < 4; ++i)
+        for (int k = 0; k < 6; ++k)
+            std::copy(B.begin() + (6 * i + k) * kN, B.begin() + (6 * i + k + 1) * kN, G + (6 * slot[i] + k) * kN);
+}
+} // namespace
+
+void CWall::GetCornerTransform(double* G, int* order, const int* nodeOrder) const
+{
+    GetCornerEquationOrder(order, nodeOrder);
+    int v[4];
+    for (int i = 0; i < 4; ++i)
+        v[i] = nodeOrder[m_nCorner[i]];
+    BuildCornerTransform(*this, v, G);
+}
+
+void CWall::GetForceTransform(double* G) const
+{
+    BuildCornerTransform(*this, m_nCorner, G);
+}
+
+// ---- geometry ----
+
+double CWall::GetLocalAngle() const
+{
+    const IntPoint P0 = NodePoint(m_nCorner[0]), P1 = NodePoint(m_nCorner[1]);
+    const IntPoint P2 = NodePoint(m_nCorner[2]), P3 = NodePoint(m_nCorner[3]);
+    const IntPoint M01 = Midpoint(P0, P1), M23 = Midpoint(P2, P3);
+    const double dx = static_cast<double>(M23.x) - M01.x, dy = static_cast<double>(M23.y) - M01.y;
+    const double dz = static_cast<double>(M23.z) - M01.z;
+    const double alpha = std::atan2(dy, dx), beta = std::atan2(dz, std::hypot(dx, dy));
+    const double ex = static_cast<double>(P1.x) - M01.x, ey = static_cast<double>(P1.y) - M01.y;
+    const double ez = static_cast<double>(P1.z) - M01.z;
+    const double a = ey * std::cos(alpha) - ex * std::sin(alpha);
+    const double c = std::sin(beta) * (ex * std::cos(alpha) + ey * std::sin(alpha)) - std::cos(beta) * ez;
+    return std::atan2(a, c);
+}
+
+void CWall::GetTransformMatrix(double* T) const
+{
+    const IntPoint M01 = Midpoint(NodePoint(m_nCorner[0]), NodePoint(m_nCorner[1]));
+    const IntPoint M23 = Midpoint(NodePoint(m_nCorner[2]), NodePoint(m_nCorner[3]));
+    BuildTransformMatrix(T, GetLocalAngle(), M01.x, M01.y, M01.z, M23.x, M23.y, M23.z);
+}
+
+bool CWall::GetScreenAxisAngle(double& angle) const
+{
+    if (!g_pDoc)
+        return false;
+    double T[144];
+    GetTransformMatrix(T);
+    const CPoint S0 = g_pDoc->ProjectToScreen(0, 0, 0);
+    const CPoint S1 = g_pDoc->ProjectToScreen(static_cast<int>(10000 * T[2]), static_cast<int>(10000 * T[12 + 2]),
+                                              static_cast<int>(10000 * T[24 + 2]));
+    if (S1 == S0)
+        return false;
+    angle = std::atan2(static_cast<double>(S0.y - S1.y), static_cast<double>(S1.x - S0.x));
+    return true;
+}
+
+bool CWall::GetDxfAxisAngle(double& dx, double& dy) const
+{
+    double T[144];
+    GetTransformMatrix(T);
+    const DxfPoint o = RotateToDxfPlane(0, 0, 0);
+    const DxfPoint p = RotateToDxfPlane(10000 * T[2], 10000 * T[12 + 2], 10000 * T[24 + 2]);
+    dx = p.x - o.x;
+    dy = p.y - o.y;
+    return std::fabs(dx) >= 1e-5 || std::fabs(dy) >= 1e-5;
+}
+
+double CWall::GetOrientationSign() const
+{
+    const IntPoint a = Midpoint(NodePoint(m_nCorner[0]), NodePoint(m_nCorner[1]));
+    const IntPoint b = Midpoint(NodePoint(m_nCorner[2]), NodePoint(m_nCorner[3]));
+    const bool follows = b.x > a.x || (b.x == a.x && (b.y > a.y || (b.y == a.y && b.z > a.z)));
+    return follows ? -1.0 : 1.0;
+}
+
+double CWall::GetMeanLength() const
+{
+    const Point3D P0 = ToCm(NodePoint(m_nCorner[0])), P1 = ToCm(NodePoint(m_nCorner[1]));
+    const Point3D P2 = ToCm(NodePoint(m_nCorner[2])), P3 = ToCm(NodePoint(m_nCorner[3]));
+    return (std::hypot(P1.x - P0.x, P1.y - P0.y) + std::hypot(P3.x - P2.x, P3.y - P2.y)) / 2;
+}
+
+bool CWall::SwapNodes(int a, int b)
+{
+    bool changed = false;
+    for (int32_t& c : m_nCorner) {
+        if (c == a) {
+            c = b;
+            changed = changed || a != b;
+        } else if (c == b) {
+            c = a;
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+bool CWall::SortCorners()
+{
+    IntPoint p[4];
+    for (int i = 0; i < 4; ++i)
+        p[i] = NodePoint(m_nCorner[i]);
+    int minX = p[0].x, minY = p[0].y, minZ = p[0].z;
+    for (const IntPoint& q : p) {
+        minX = std::min(minX, q.x);
+        minY = std::min(minY, q.y);
+        minZ = std::min(minZ, q.z);
+    }
+    double D[4];
+    for (int i = 0; i < 4; ++i) {
+        const double x = static_cast<double>(p[i].x) - minX, y = static_cast<double>(p[i].y) - minY;
+        const double z = static_cast<double>(p[i].z) - minZ;
+        D[i] = std::sqrt(x * x + y * y + z * z);
+    }
+    int nearPos = 0, farPos = 3;
+    if (D[0] > D[3])
+        std::swap(nearPos, farPos);
+    int middle[2];
+    for (int k = 1; k <= 2; ++k) {
+        if (D[k] < D[nearPos]) {
+            middle[k - 1] = nearPos;
+            nearPos = k;
+        } else if (D[k] > D[farPos]) {
+            middle[k - 1] = farPos;
+            farPos = k;
+        } else {
+            middle[k - 1] = k;
+        }
+    }
+    const IntPoint& a = p[middle[0]];
+    const IntPoint& b = p[middle[1]];
+    const bool firstLower = a.z < b.z || (a.z == b.z && a.y <= b.y);
+    const int lower = firstLower ? middle[0] : middle[1];
+    const int upper = firstLower ? middle[1] : middle[0];
+    const int32_t old[4] = {m_nCorner[0], m_nCorner[1], m_nCorner[2], m_nCorner[3]};
+    m_nCorner[0] = old[nearPos];
+    m_nCorner[1] = old[lower];
+    m_nCorner[2] = old[upper];
+    m_nCorner[3] = old[farPos];
+    return true;
+}
+
+// ---- boundary and weight loads ----
+
+int CWall::TraceBoundary(std::vector<int>& nodes, int bounds[4])
+{
+    nodes.clear();
+    if (!g_pDoc)
+        return 0;
+    const int nodeCount = g_pDoc->m_ZUV.m_nNode;
+    for (int i = 0; i < 4; ++i) {
+        if (m_nCorner[i] < 0 || m_nCorner[i] >= nodeCount)
+            return 0;
+        for (int j = i + 1; j < 4; ++j)
+            if (m_nCorner[i] == m_nCorner[j])
+                return 0;
+    }
+    // Sides 0 -> 1, 1 -> 3, 3 -> 2, 2 -> 0, each avoiding the other corners.
+    static const int kSide[4][4] = {{0, 1, 2, 3}, {1, 3, 0, 2}, {3, 2, 0, 1}, {2, 0, 1, 3}};
+    int edges = 0;
+    std::vector<int> path;
+    for (int s = 0; s < 4; ++s) {
+        const int from = m_nCorner[kSide[s][0]], to = m_nCorner[kSide[s][1]];
+        const int avoidA = m_nCorner[kSide[s][2]], avoidB = m_nCorner[kSide[s][3]];
+        if (g_pDoc->GetNodePath(from, to, path) < 2) {
+            nodes.clear();
+            return 0;
+        }
+        const double limit = 2 * NodeDistanceCm(from, to);
+        double run = 0;
+        for (size_t k = 0; k + 1 < path.size(); ++k) {
+            if (path[k] == avoidA || path[k] == avoidB) {
+                nodes.clear();
+                return 0;
+            }
+            run += NodeDistanceCm(path[k], path[k + 1]);
+            if (run >= limit) {
+                nodes.clear();
+                return 0;
+            }
+            nodes.push_back(path[k]);
+            ++edges;
+        }
+        bounds[s] = edges;
+    }
+    nodes.push_back(m_nCorner[0]);
+    return edges;
+}
+
+namespace {
+// The signed area of the closed plane polygon (positive counter-clockwise).
+double PlaneArea(const std::vector<PointD>& p)
+{
+    const size_t n = p.size();
+    double sum = 0;
+    for (size_t k = 0; k < n; ++k) {
+        const PointD& a = p[k];
+        const PointD& b = p[(k + 1) % n];
+        sum += (a.x - b.x) * (a.y + b.y);
+    }
+    return sum / 2;
+}
+
+// The area of the boundary polygon in its own plane; false when the
+// polygon does not lie in a plane.
+bool BoundaryArea(const std::vector<int>& nodes, int count, bool withFloorHeight, double& area)
+{
+    std::vector<Point3D> pts(static_cast<size_t>(count));
+    for (int k = 0; k < count; ++k) {
+        CNode* node = g_pDoc->GetNode(nodes[static_cast<size_t>(k)]);
+        if (!node)
+            return false;
+        pts[static_cast<size_t>(k)] = {node->m_nX / 100.0, node->m_nY / 100.0,
+                                       (node->m_nZ + (withFloorHeight ? node->m_nFloorHeight : 0)) / 100.0};
+    }
+    std::vector<PointD> plane(static_cast<size_t>(count));
+    double angles[3];
+    if (!MapPolygonToPlane(pts.data(), count, plane.data(), angles, false))
+        return false;
+    area = PlaneArea(plane);
+    return true;
+}
+} // namespace
+
+double CWall::GetArea()
+{
+    std::vector<int> nodes;
+    int bounds[4];
+    const int count = TraceBoundary(nodes, bounds);
+    double area = 0;
+    if (count == 0 || !BoundaryArea(nodes, count, false, area))
+        return 0;
+    return area;
+}
+
+int CWall::GetBoundaryNodes(std::vector<int>& xyz)
+{
+    std::vector<int> nodes;
+    int bounds[4];
+    const int count = TraceBoundary(nodes, bounds);
+    for (int k = 0; k < count; ++k) {
+        CNode* node = g_pDoc->GetNode(nodes[static_cast<size_t>(k)]);
+        if (!node)
+            return 0;
+        xyz.push_back(node->m_nX);
+        xyz.push_back(node->m_nZ);
+        xyz.push_back(-node->m_nY);
+    }
+    return count;
+}
+
+int CWall::UpdateWeightLoads()
+{
+    ReleaseLoadChains();
+    const double w = m_dWeightPerArea;
+    if (w == 0 || !g_pDoc) {
+        m_WeightLoad[0].Reset();
+        m_WeightLoad[1].Reset();
+        return m_nWeightLoadCount = 0;
+    }
+    std::vector<int> nodes;
+    int bounds[4];
+    const int count = TraceBoundary(nodes, bounds);
+    if (count == 0)
+        return m_nWeightLoadCount = -1;
+    double side[4] = {0, 0, 0, 0};
+    for (int s = 0, k = 0; s < 4; ++s)
+        for (; k < bounds[s]; ++k)
+            side[s] += NodeDistanceCm(nodes[static_cast<size_t>(k)], nodes[static_cast<size_t>(k + 1)]);
+    const double Lf = side[0], Lr = side[1], Lh = side[2], Ll = side[3];
+    double A = 0;
+    if (!BoundaryArea(nodes, count, true, A))
+        return m_nWeightLoadCount = -1;
+
+    auto fill = [this](CMLoad& load, int a, int b, int type) {
+        load.m_nNodeI = std::min<int>(m_nCorner[a], m_nCorner[b]);
+        load.m_nNodeJ = std::max<int>(m_nCorner[a], m_nCorner[b]);
+        load.m_nDirection = CMLoad::kGlobalZ;
+        load.m_nLoadCase = g_pDoc->SelfWeightLoadNo();
+        load.m_nType = type;
+    };
+    auto point = [&](CMLoad& load, int a, int b, double v, double L) {
+        fill(load, a, b, CMLoad::kPoint);
+        load.m_dP[0] = v * L;
+        load.m_dP[1] = 0.01;
+        load.m_dP[2] = v * L;
+        load.m_dP[3] = L - 0.01;
+    };
+    auto uniform = [&](CMLoad& load, int a, int b, double q) {
+        fill(load, a, b, CMLoad::kUniform);
+        load.m_dP[0] = q;
+    };
+    switch (m_nLoadRule) {
+    case kBeamEnds: {
+        const double v = -0.5 * w * A / (Lh + Lf);
+        point(m_WeightLoad[0], 0, 1, v, Lf);
+        point(m_WeightLoad[1], 2, 3, v, Lh);
+        m_nWeightLoadCount = 2;
+        break;
+    }
+    case kBeams: {
+        const double q = -w * A / (Lh + Lf);
+        uniform(m_WeightLoad[0], 0, 1, q);
+        uniform(m_WeightLoad[1], 2, 3, q);
+        m_nWeightLoadCount = 2;
+        break;
+    }
+    case kColumns: {
+        const double q = -w * A / (Lr + Ll);
+        uniform(m_WeightLoad[0], 0, 2, q);
+        uniform(m_WeightLoad[1], 1, 3, q);
+        m_nWeightLoadCount = 2;
+        break;
+    }
+    case kHeadBeam:
+        uniform(m_WeightLoad[0], 2, 3, -w * A / Lh);
+        m_nWeightLoadCount = 1;
+        break;
+    case kIgnore:
+        m_WeightLoad[0].Reset();
+        m_WeightLoad[1].Reset();
+        m_nWeightLoadCount = 0;
+        break;
+    default:
+        return m_nWeightLoadCount = -1;
+    }
+    for (int i = 0; i < m_nWeightLoadCount; ++i)
+        g_pDoc->ResolveLoadPaths(&m_WeightLoad[i]);
+    return m_nWeightLoadCount;
+}
