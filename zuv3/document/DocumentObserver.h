@@ -34,6 +34,9 @@ public:
     virtual void OnRefreshSectionCombo(int /*index*/) {}
     // The unit system changed: column titles that show unit labels reload.
     virtual void OnUnitSystemChanged() {}
+    // The frame's save-as command: asks for a file name and saves the
+    // document there; true when it was saved.
+    virtual bool SaveDocumentAs() { return false; }
 
     // The graphic view projects a model point (hundredths of a centimetre)
     // onto the screen; false when this observer does not project.
