@@ -153,7 +153,10 @@ protected:
 
     // The reactions of all nodes and the given applied forces and moments
     // (at nodes, about the origin) balance: six sums of 0.
-    void ExpectEquilibrium(int load, const std::vector<std::pair<int, std::array<double, 6>>>& applied, double scale)
+    // With forcesOnly the moments are not compared (a tie between nodes of
+    // an equal-displacement group passes forces without their moment).
+    void ExpectEquilibrium(int load, const std::vector<std::pair<int, std::array<double, 6>>>& applied, double scale,
+                           bool forcesOnly = false)
     {
         double sum[6] = {};
         auto add = [&](int node, const double* f) {
@@ -169,7 +172,7 @@ protected:
             add(p, Reaction(load, p).m_dValue);
         for (const auto& a : applied)
             add(a.first, a.second.data());
-        for (int i = 0; i < 6; ++i)
+        for (int i = 0; i < (forcesOnly ? 3 : 6); ++i)
             EXPECT_NEAR(sum[i], 0.0, 1e-9 * scale) << "component " << i;
     }
 

@@ -337,3 +337,129 @@ INSTANTIATE_TEST_SUITE_P(ResistingLoads, UpliftTest,
                          ::testing::Values(std::make_pair(20.0, 0.0), std::make_pair(20.0, 5.0),
                                            std::make_pair(50.005, 50.0), std::make_pair(50.02, 50.0),
                                            std::make_pair(20.0, 30.0)));
+
+// Two parallel cantilevers whose tips are tied in Z: they share a tip load.
+TEST_F(EngineModel, EqualDisplacementGroupSharesTheLoad)
+{
+    const double L = 300, Iy = 2500, P = 18;
+    const int s = Section(100, Iy, 3000, 500);
+    const int a0 = Node(0, 0, 0, 63), a1 = Node(L, 0, 0);
+    const int b0 = Node(0, 200, 0, 63), b1 = Node(L, 200, 0);
+    Member(a0, a1, s);
+    Member(b0, b1, s);
+    CGroup tie(L"G", 1u << 2);
+    tie.AddNode(a1);
+    tie.AddNode(b1);
+    doc.AddGroup(tie);
+    NodalLoad(a1, 0, {0, 0, -P, 0, 0, 0});
+    ASSERT_TRUE(Run());
+    ASSERT_TRUE(boxes.Texts().empty());
+
+    const double w = -P / 2 * L * L * L / (3 * kE * Iy);
+    EXPECT_REL(Disp(0, a1).m_dValue[2], w, 0.0);
+    EXPECT_REL(Disp(0, b1).m_dValue[2], w, 0.0);
+    EXPECT_REL(Disp(0, b1).m_dValue[4], P / 2 * L * L / (2 * kE * Iy), 0.0);
+    EXPECT_REL(Reaction(0, a0).m_dValue[2], P / 2, P);
+    EXPECT_REL(Reaction(0, b0).m_dValue[2], P / 2, P);
+    // The tied degree of freedom is no support.
+    EXPECT_EQ(Reaction(0, a1).m_dValue[2], 0.0);
+    ExpectEquilibrium(0, {{a1, {0, 0, -P, 0, 0, 0}}}, P * L, true);
+}
+
+// A beam fixed at both ends under its own weight (basic load case 0).
+TEST_F(EngineModel, SelfWeightOfAFixedBeam)
+{
+    const double L = 800, w = 0.05;
+    const int a = Node(0, 0, 0, 63), b = Node(L, 0, 0, 63);
+    const int m = Member(a, b, Section(100, 9000, 3000, 500));
+    doc.m_MembArray[m]->m_dWeightPerLength = w;
+    ASSERT_TRUE(Run());
+    ASSERT_TRUE(boxes.Texts().empty());
+
+    const double wL = w * L;
+    EXPECT_REL(Reaction(0, a).m_dValue[2], wL / 2, wL);
+    EXPECT_REL(Reaction(0, b).m_dValue[2], wL / 2, wL);
+    EXPECT_REL(std::fabs(Reaction(0, a).m_dValue[4]), wL * L / 12, 0.0);
+    EXPECT_REL(Reaction(0, b).m_dValue[4], -Reaction(0, a).m_dValue[4], wL * L);
+    // The simple-beam moment less the end moments: w L^2 / 8 - w L^2 / 12.
+    EXPECT_REL(std::fabs(Forces(0, m).m_dValue[16]), wL * L / 24, 0.0);
+    ExpectEquilibrium(0, {{a, {0, 0, -wL / 2, 0, 0, 0}}, {b, {0, 0, -wL / 2, 0, 0, 0}}}, wL * L);
+}
+
+// A floor load on a square of four beams over fixed corners: the whole load
+// of the floor reaches the supports.
+TEST_F(EngineModel, FloorLoadReachesTheSupports)
+{
+    const double a = 600, q = 0.0005;
+    const int s = Section(100, 9000, 9000, 500);
+    int corner[4];
+    const double xy[4][2] = {{0, 0}, {a, 0}, {a, a}, {0, a}};
+    for (int c = 0; c < 4; ++c)
+        corner[c] = Node(xy[c][0], xy[c][1], 0, 63);
+    for (int c = 0; c < 4; ++c)
+        Member(corner[c], corner[(c + 1) % 4], s);
+    int slots[CSLoad::kSlotCount];
+    std::fill(std::begin(slots), std::end(slots), -1);
+    std::copy(std::begin(corner), std::end(corner), slots);
+    doc.AddSLoad(CSLoad(L"F", CSLoad::kBothWays, CSLoad::kGlobalZ, slots, q, 0));
+    ASSERT_TRUE(Run());
+    ASSERT_TRUE(boxes.Texts().empty());
+
+    double Rz = 0;
+    for (int c : corner)
+        Rz += Reaction(0, c).m_dValue[2];
+    EXPECT_REL(Rz, q * a * a, 0.0);
+    // Symmetric: each corner a quarter.
+    for (int c : corner)
+        EXPECT_REL(Reaction(0, c).m_dValue[2], q * a * a / 4, 0.0);
+}
+
+// A wall between two columns under a horizontal load at the top. The wall's
+// forces balance among its corners, and the moment at its foot is what the
+// supports hold less the columns' part: their bending moments, and their
+// axial forces too unless the wall takes them in.
+TEST_F(EngineModel, WallBetweenColumns)
+{
+    const double b = 400, h = 300, H = 50;
+    const int s = Section(120, 8000, 8000, 3000);
+    const int n0 = Node(0, 0, 0, 63), n1 = Node(b, 0, 0, 63), n2 = Node(0, 0, h), n3 = Node(b, 0, h);
+    const int c0 = Member(n0, n2, s), c1 = Member(n1, n3, s);
+    Member(n2, n3, s);
+    const int corners[4] = {n0, n1, n2, n3};
+    doc.AddWall(CWall(L"W", CWall::kElement, 0, corners, 15, 0));
+    NodalLoad(n2, 0, {H, 0, 0, 0, 0, 0});
+
+    double moment[2] = {};
+    for (int withColumns : {0, 1}) {
+        SCOPED_TRACE(withColumns);
+        doc.m_CalcOption[4] = withColumns;
+        ASSERT_TRUE(Run());
+        ASSERT_TRUE(boxes.Texts().empty());
+        ASSERT_EQ(doc.m_ZUV.m_nStrsPerLoad, 4);
+        const CStrs& wall = Forces(0, 3);
+        EXPECT_EQ(wall.m_nElement, 3);
+        const double* R = wall.m_dValue;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(R[i] + R[6 + i], 0.0, 1e-9 * H);
+        EXPECT_EQ(R[16], (R[10] - R[4]) / 2);
+        ExpectEquilibrium(0, {{n2, {H, 0, 0, 0, 0, 0}}}, H * h);
+
+        // Column forces at the foot, in global axes (a column's local x is Z,
+        // local y is Y and local z is -X).
+        double columnX = 0, columnMoment = 0, axialCouple = 0;
+        for (int c : {c0, c1}) {
+            const double* v = Forces(0, c).m_dValue;
+            const double x = doc.m_NodeArray[doc.m_MembArray[c]->m_nNodeI]->m_nX / 100.0;
+            columnX += -v[2];
+            columnMoment += v[4];
+            axialCouple += -(x - b / 2) * v[0];
+        }
+        const double footX = Reaction(0, n0).m_dValue[0] + Reaction(0, n1).m_dValue[0] - columnX;
+        EXPECT_REL(std::fabs(R[2]), std::fabs(footX), H);
+        // The supports hold -H h about the foot's mid-point.
+        const double wallPart = -H * h - columnMoment - (withColumns ? 0.0 : axialCouple);
+        EXPECT_REL(std::fabs(R[4]), std::fabs(wallPart), H * h);
+        moment[withColumns] = R[4];
+    }
+    EXPECT_NE(moment[0], moment[1]);
+}
