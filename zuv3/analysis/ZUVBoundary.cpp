@@ -40,24 +40,55 @@ void TransformNodeBlocks(BandMatrix& K, int a, const double* Tt)
     }
 }
 
-// Makes equation e an identity row and column: every other entry of its row
-// and column 0, its diagonal 1.
-void DecoupleEquation(BandMatrix& K, int e)
+// A node of a rigid floor (by equation node) and its coordinates in cm.
+struct FloorNode {
+    bool on = false;
+    double X = 0, Y = 0;
+};
+
+// The transformation of the nodes of rigid floors, Tp = the identity but for
+// Tp[0][5] = -Y and Tp[1][5] = X, applied as K := T^T K T with T the product
+// of all of them: only the Rz column and row of each such node change. With
+// u = -Y e_X + X e_Y, column Rz takes K u in every row but Rz's own, and
+// each pair of floor nodes a, b takes u_a^T K u_b at (Rz_a, Rz_b).
+void TransformRigidFloorNodes(BandMatrix& K, const std::vector<FloorNode>& floor)
 {
-    const int W = K.Width(), B = K.HalfBand();
-    double* row = K.Row(e);
-    std::fill(row + 1, row + W, 0.0);
-    if (e >= K.NodeEquations()) {
-        // A border row keeps its entries in the border slots.
-        const int t = e - K.NodeEquations();
-        for (int i = 0; i < e; ++i)
-            K.Row(i)[B + t] = 0.0;
-        *K.StiffnessAt(e, e) = 1.0;
-        return;
+    const int Nn = K.NodeEquations(), B = K.HalfBand(), N = K.NodeCount();
+    // Rows above a node's own rows: entries (r, Rz_b) in row r, for every
+    // floor node b within reach. This pass reads every X and Y entry before
+    // the next one changes any.
+    for (int r = 0; r < Nn; ++r) {
+        double* row = K.Row(r);
+        for (int b = r / 6 + 1; b < N && 6 * b + 5 - r < B; ++b) {
+            const FloorNode& f = floor[size_t(b)];
+            if (f.on) {
+                const int s = 6 * b - r;
+                row[s + 5] += -f.Y * row[s] + f.X * row[s + 1];
+            }
+        }
     }
-    for (int r = 1; r < B && e - r >= 0; ++r)
-        K.Row(e - r)[r] = 0.0;
-    row[0] = 1.0;
+    // A node's own rows and the rows below it: rows X, Y, Rz of the node.
+    // Row X holds (X, Rz_a) of later floor nodes a already turned above,
+    // which gives the pair terms u_b^T K u_a.
+    for (int b = 0; b < N; ++b) {
+        const FloorNode& f = floor[size_t(b)];
+        if (!f.on)
+            continue;
+        const int cx = 6 * b, cy = cx + 1, cr = cx + 5;
+        double* rx = K.Row(cx);
+        double* ry = K.Row(cy);
+        double* rr = K.Row(cr);
+        const double X = f.X, Y = f.Y;
+        const double diagonal = 2 * (-Y * rx[5] + X * ry[4]) + Y * Y * rx[0] - 2 * X * Y * rx[1] + X * X * ry[0];
+        for (int r = cx; r < cr; ++r) {
+            const double kx = r == cx ? rx[0] : rx[r - cx];
+            const double ky = r == cx ? rx[1] : ry[r - cy];
+            K.Row(r)[cr - r] += -Y * kx + X * ky;
+        }
+        for (int i = cr + 1; i < std::min(Nn, cx + B); ++i)
+            rr[i - cr] += -Y * rx[i - cx] + X * ry[i - cy];
+        rr[0] += diagonal;
+    }
 }
 
 // The coordinates of a node in centimetres.
@@ -177,60 +208,69 @@ void CZUV::ApplyRigidFloors()
     CZUV3Doc& doc = engine::Doc();
     ZUVWork& w = *m_Work;
     BandMatrix& K = w.band;
-    const int Nn = K.NodeEquations(), B = K.HalfBand(), n = K.Size();
+    const int Nn = K.NodeEquations(), B = K.HalfBand(), nb = K.BorderCount();
 
     // 1. The nodes of rigid floors take the floor's translation and rotation
     // about the origin: u = u' - Y theta, v = v' + X theta.
+    std::vector<FloorNode> floorNodes(size_t(w.nodeCount));
     doc.ForEachRecord<CGroup>([&](CGroup& g, int) {
         if (!g.IsRigidFloor())
             return;
         for (int i = 0; i < g.m_Nodes.GetSize(); ++i) {
             const int p = int(g.m_Nodes[i]);
             const CNode* node = doc.PeekRecord<CNode>(p);
-            if (!node)
+            if (!node || p >= w.nodeCount)
                 continue;
-            double X, Y;
-            NodeCm(*node, X, Y);
-            double Tp[36] = {};
-            for (int d = 0; d < 6; ++d)
-                Tp[d * 6 + d] = 1.0;
-            Tp[0 * 6 + 5] = -Y;
-            Tp[1 * 6 + 5] = X;
-            TransformNodeBlocks(K, w.nodeMap[size_t(p)], Tp);
+            FloorNode& f = floorNodes[size_t(w.nodeMap[size_t(p)])];
+            f.on = true;
+            NodeCm(*node, f.X, f.Y);
         }
     });
+    TransformRigidFloorNodes(K, floorNodes);
 
-    // 2. Each border unknown sums the rows and columns of the equations it ties.
-    for (int t = 0; t < int(w.border.size()); ++t) {
-        const int b = Nn + t;
+    // 2. Each border unknown sums the rows and columns of the equations it
+    // ties: column b += the columns e, then K(b, b) += the rows e of column b.
+    std::vector<int> tiedTo(size_t(Nn), -1);
+    for (int t = 0; t < nb; ++t) {
         const CGroup* g = doc.PeekRecord<CGroup>(w.border[size_t(t)].group);
-        if (!g)
-            continue;
-        const int d = w.border[size_t(t)].dof;
-        double diagonal = 0;
-        for (int s = 0; s < g->m_Nodes.GetSize(); ++s) {
-            const int p = int(g->m_Nodes[s]);
-            if (p < 0 || p >= w.nodeCount)
-                continue;
-            const int e = 6 * w.nodeMap[size_t(p)] + d;
-            // Node rows within reach of column e.
-            for (int i = std::max(0, e - B + 1); i <= e; ++i)
-                K.Row(i)[B + t] += K.Row(i)[e - i];
-            const double* re = K.Row(e);
-            for (int i = e + 1; i < std::min(Nn, e + B); ++i)
-                K.Row(i)[B + t] += re[i - e];
-            // Border rows above b: their entries in column e lie in row e.
-            for (int u = 0; u < t; ++u)
-                K.Row(Nn + u)[B + t] += re[B + u];
-        }
-        for (int s = 0; s < g->m_Nodes.GetSize(); ++s) {
+        for (int s = 0; g && s < g->m_Nodes.GetSize(); ++s) {
             const int p = int(g->m_Nodes[s]);
             if (p >= 0 && p < w.nodeCount)
-                diagonal += K.Row(6 * w.nodeMap[size_t(p)] + d)[B + t];
+                tiedTo[size_t(6 * w.nodeMap[size_t(p)] + w.border[size_t(t)].dof)] = t;
         }
-        *K.StiffnessAt(b, b) += diagonal;
     }
-    (void)n;
+    std::vector<int> tied;
+    for (int e = 0; e < Nn; ++e)
+        if (tiedTo[size_t(e)] >= 0)
+            tied.push_back(e);
+    // Entries (r, e) with r <= e lie in row r: one pass over the rows.
+    size_t begin = 0;
+    for (int r = 0; r < Nn; ++r) {
+        while (begin < tied.size() && tied[begin] < r)
+            ++begin;
+        double* row = K.Row(r);
+        for (size_t i = begin; i < tied.size() && tied[i] < r + B; ++i)
+            row[B + tiedTo[size_t(tied[i])]] += row[tied[i] - r];
+    }
+    // Entries (r, e) with r > e lie in row e.
+    for (int e : tied) {
+        const int t = tiedTo[size_t(e)];
+        const double* re = K.Row(e);
+        for (int i = e + 1; i < std::min(Nn, e + B); ++i)
+            if (re[i - e] != 0.0)
+                K.Row(i)[B + t] += re[i - e];
+    }
+    // Border rows above b: K(b', b) sums K(e, b') over the equations e of b.
+    for (int e : tied) {
+        const int t = tiedTo[size_t(e)];
+        const double* re = K.Row(e);
+        for (int u = 0; u < t; ++u)
+            K.Row(Nn + u)[B + t] += re[B + u];
+    }
+    for (int e : tied) {
+        const int t = tiedTo[size_t(e)];
+        *K.StiffnessAt(Nn + t, Nn + t) += K.Row(e)[B + t];
+    }
 
     // 3. Loads of all cases.
     for (int k = 0; k < w.loadCount; ++k)
@@ -290,13 +330,16 @@ void CZUV::ApplySupports()
 {
     CZUV3Doc& doc = engine::Doc();
     ZUVWork& w = *m_Work;
+    BandMatrix& K = w.band;
+    const int Nn = K.NodeEquations(), B = K.HalfBand(), W = K.Width();
+    // The equations held by supports and those tied to a border unknown.
+    std::vector<char> held(size_t(Nn), 0);
     doc.ForEachRecord<CNode>([&](CNode& node, int p) {
         if ((node.m_nRestraint & kRestraintMask) == 0 || p >= w.nodeCount)
             return;
-        const int e0 = 6 * w.nodeMap[size_t(p)];
         for (int d = 0; d < 6; ++d)
             if (engine::IsFixedDof(node, d))
-                DecoupleEquation(w.band, e0 + d);
+                held[size_t(6 * w.nodeMap[size_t(p)] + d)] = 1;
     });
     doc.ForEachRecord<CGroup>([&](CGroup& g, int) {
         if (g.IsInvalid())
@@ -307,10 +350,25 @@ void CZUV::ApplySupports()
             for (int s = 0; s < g.m_Nodes.GetSize(); ++s) {
                 const int p = int(g.m_Nodes[s]);
                 if (p >= 0 && p < w.nodeCount)
-                    DecoupleEquation(w.band, 6 * w.nodeMap[size_t(p)] + d);
+                    held[size_t(6 * w.nodeMap[size_t(p)] + d)] = 1;
             }
         }
     });
+    // Each held equation becomes an identity row and column: one pass over
+    // the rows (the border rows keep their entries of a held column in the
+    // held row itself).
+    for (int r = 0; r < Nn; ++r) {
+        double* row = K.Row(r);
+        if (held[size_t(r)]) {
+            row[0] = 1.0;
+            std::fill(row + 1, row + W, 0.0);
+            continue;
+        }
+        const char* h = held.data() + r;
+        const int reach = std::min(B, Nn - r);
+        for (int s = 1; s < reach; ++s)
+            row[s] = h[s] ? 0.0 : row[s];
+    }
 }
 
 int CZUV::ClearRestrainedLoads(int k)

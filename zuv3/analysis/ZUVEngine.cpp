@@ -106,6 +106,7 @@ int CZUV::ReleaseWork()
     std::vector<int>().swap(w.nodeOfEquation);
     std::vector<BorderUnknown>().swap(w.border);
     std::vector<SkewSupport>().swap(w.skew);
+    std::vector<int>().swap(w.skewOf);
     w.loadCount = 0;
     w.nodeCount = 0;
     for (CString& name : w.file) {

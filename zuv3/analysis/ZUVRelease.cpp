@@ -18,17 +18,8 @@ void GlobalNodeDisplacements(const ZUVWork& w, int node, double* out)
     const double* d = w.solution.data() + 6 * w.nodeMap[size_t(node)];
     for (int i = 0; i < 6; ++i)
         out[i] = d[i];
-    for (const SkewSupport& s : w.skew)
-        if (s.node == node)
-            engine::ToGlobalAxes(s.Ts, out);
-}
-
-const SkewSupport* FindSkew(const ZUVWork& w, int node)
-{
-    for (const SkewSupport& s : w.skew)
-        if (s.node == node)
-            return &s;
-    return nullptr;
+    if (const SkewSupport* s = w.SkewOf(node))
+        engine::ToGlobalAxes(s->Ts, out);
 }
 
 } // namespace
@@ -95,7 +86,7 @@ bool CZUV::CheckUplift(int k)
         for (int i = 0; i < 6; ++i)
             r[i] = engine::BandRowTimes(w.band, e0 + i, d) - P[size_t(e0 + i)];
         // The vertical reaction, along the support's own z axis when skewed.
-        if (const SkewSupport* s = FindSkew(w, p))
+        if (const SkewSupport* s = w.SkewOf(p))
             engine::ToNodeAxes(s->Ts, r);
         const double Rz = r[2];
         if (Rz + 0.01 <= -node.m_dUplift && !node.m_nLifted) {

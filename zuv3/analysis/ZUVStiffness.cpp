@@ -51,11 +51,14 @@ int CZUV::BuildStiffness(bool resetMaxima)
     for (int p = 0; p < N; ++p)
         w.nodeOfEquation[size_t(map[p])] = p;
     w.skew.clear();
+    w.skewOf.assign(size_t(N), -1);
     doc.ForEachRecord<CNode>([&](CNode& node, int index) {
         SkewSupport s;
         s.node = index;
-        if (engine::GetSupportSkew(node, s.Ts))
+        if (index < N && engine::GetSupportSkew(node, s.Ts)) {
+            w.skewOf[size_t(index)] = int(w.skew.size());
             w.skew.push_back(s);
+        }
     });
 
     // 2. The half-bandwidth from the members and the effective walls.

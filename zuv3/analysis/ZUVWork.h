@@ -43,6 +43,7 @@ struct ZUVWork {
     std::vector<int> nodeOfEquation; // N: model node of every equation node
     std::vector<BorderUnknown> border; // nb, in equation order
     std::vector<SkewSupport> skew;     // the skewed supports in node order
+    std::vector<int> skewOf;           // N: index in skew of every node, -1 for none
     // Members released and supports lifted by the last test of the case's
     // solution (the system of the next pass differs from the solved one by them).
     std::vector<int> newlyReleased;
@@ -53,4 +54,9 @@ struct ZUVWork {
 
     int Size() const { return band.Size(); }
     double* Load(int k) { return loads.data() + size_t(k) * size_t(band.Size()); }
+    const SkewSupport* SkewOf(int node) const
+    {
+        const int s = node >= 0 && size_t(node) < skewOf.size() ? skewOf[size_t(node)] : -1;
+        return s >= 0 ? &skew[size_t(s)] : nullptr;
+    }
 };

@@ -152,8 +152,13 @@ TEST_F(EngineModel, PortalFrameUnderLateralLoad)
 
 // Four cantilever columns at the corners of a square under a rigid floor,
 // turned by two opposite forces on the floor: the floor rotates about the
-// origin, resisted by the columns' bending and torsion.
-TEST_F(EngineModel, RigidFloorUnderTorsion)
+// origin, resisted by the columns' bending and torsion. Beams along the
+// floor's edges, bending in the floor's plane only (their ends free in
+// torsion and about their y axes, so they hold no column top), move with it
+// as a rigid body and change nothing.
+class RigidFloorTest : public EngineModel, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RigidFloorTest, RigidFloorUnderTorsion)
 {
     const double a = 500, h = 350, I = 6000, J = 9000, F = 15, d = 200;
     const int column = Section(200, I, I, J);
@@ -163,6 +168,13 @@ TEST_F(EngineModel, RigidFloorUnderTorsion)
         const int base = Node(corners[c][0], corners[c][1], 0, 63);
         top[c] = Node(corners[c][0], corners[c][1], h);
         Member(base, top[c], column);
+    }
+    if (GetParam()) {
+        const int beam = Section(100, 5000, 7000, 800);
+        for (int c = 0; c < 4; ++c) {
+            CMemb& m = *doc.m_MembArray[Member(top[c], top[(c + 1) % 4], beam)];
+            m.m_szEndCodeI[0] = m.m_szEndCodeJ[0] = m.m_szEndCodeI[1] = m.m_szEndCodeJ[1] = '1';
+        }
     }
     CGroup floor(L"F1", CGroup::kRigidFloorBit);
     for (int c : top)
@@ -193,6 +205,8 @@ TEST_F(EngineModel, RigidFloorUnderTorsion)
     // The floor's forces act on no node: the reactions hold the torque alone.
     ExpectEquilibrium(0, {{top[0], {0, 0, 0, 0, 0, T}}}, std::fabs(T));
 }
+
+INSTANTIATE_TEST_SUITE_P(EdgeBeams, RigidFloorTest, ::testing::Bool());
 
 // A cantilever whose tip rests on a spring in Z: the spring and the beam
 // share the tip load; the spring's stored reaction is -k w.
