@@ -173,18 +173,40 @@ inline int RoundUp(int value, int step)
     return (value + step - 1) / step * step;
 }
 
+// Panel rows that reach no column beyond the panel (the identity rows of
+// held and tied equations, half of all rows in a building with rigid floors)
+// add nothing to the update and are left out of it, up to this panel size.
+constexpr int kMaxSkippingPanel = 256;
+
 template <class V, int MR, int NV>
 ZUV_INLINE void ApplyPanelBody(const Band& b, int p0, int p1, int rowEnd, bool borderRows, double* work)
 {
     constexpr int L = sizeof(V) / sizeof(double);
     constexpr int NR = NV * L;
-    const int kb = p1 - p0;
     const int cEnd = std::min(p1 - 1 + b.B, b.Nn); // node columns reached by the panel
     const int nCols = std::max(0, cEnd - p1);
     const int mRows = std::max(0, std::min(rowEnd, cEnd) - p1);
     const int nbRows = borderRows ? b.nb : 0;
     const int mPad = RoundUp(mRows, MR), nPad = RoundUp(nCols, NR);
     const int bmPad = RoundUp(nbRows, MR), bnPad = RoundUp(b.nb, NR);
+
+    // The rows that take part (all of them in a panel too large to sort).
+    const bool skipping = p1 - p0 <= kMaxSkippingPanel;
+    int rows[kMaxSkippingPanel];
+    int kb = skipping ? 0 : p1 - p0;
+    for (int k = p0; k < p1 && skipping; ++k) {
+        const double* rk = b.Row(k);
+        const int lim = std::min(k + b.B, cEnd) - p1;
+        bool reaches = false;
+        for (int c = 0; c < lim && !reaches; ++c)
+            reaches = rk[p1 + c - k] != 0.0;
+        for (int t = 0; t < b.nb && !reaches; ++t)
+            reaches = rk[b.B + t] != 0.0;
+        if (reaches)
+            rows[kb++] = k;
+    }
+    if (kb == 0)
+        return;
 
     // Multipliers K(k, i) / K(k, k) by target row, source values K(k, j) by
     // target column; entries beyond row k's band are 0.
@@ -193,7 +215,7 @@ ZUV_INLINE void ApplyPanelBody(const Band& b, int p0, int p1, int rowEnd, bool b
     double* aBorder = bNode + ptrdiff_t(nPad) * kb;
     double* bBorder = aBorder + ptrdiff_t(bmPad) * kb;
     for (int kk = 0; kk < kb; ++kk) {
-        const int k = p0 + kk;
+        const int k = skipping ? rows[kk] : p0 + kk;
         const double* rk = b.Row(k);
         const double d = rk[0];
         const int lim = std::min(k + b.B, cEnd) - p1; // columns p1 + c with c < lim lie in row k's band

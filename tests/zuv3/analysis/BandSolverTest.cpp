@@ -13,6 +13,9 @@ namespace {
 
 struct Shape {
     int nodes, halfBand, border, blockRows;
+    // Node equations X, Y and Rz made identity rows and columns, as the
+    // engine leaves the equations tied to rigid floors.
+    bool held = false;
 };
 
 // A random symmetric positive definite matrix with the band and border
@@ -30,10 +33,11 @@ struct Problem {
         dense.assign(size_t(n) * n, 0.0);
         std::mt19937 rng(seed);
         std::uniform_real_distribution<double> u(-1.0, 1.0);
+        auto held = [&](int e) { return s.held && e < Nn && (e % 6 == 0 || e % 6 == 1 || e % 6 == 5); };
         for (int i = 0; i < n; ++i) {
             for (int j = i + 1; j < n; ++j) {
                 const bool inBand = j >= Nn || j - i < s.halfBand;
-                if (inBand)
+                if (inBand && !held(i) && !held(j))
                     Set(i, j, u(rng));
             }
         }
@@ -154,7 +158,9 @@ INSTANTIATE_TEST_SUITE_P(Shapes, BandSolveShapes,
                                            Shape{40, 66, 7, 20},    // with border columns
                                            Shape{12, 72, 3, 33},    // B = 6N, odd panel size
                                            Shape{60, 120, 13, 0},   // default panels, wide border
-                                           Shape{25, 36, 1, 17}));  // single border unknown
+                                           Shape{25, 36, 1, 17},    // single border unknown
+                                           Shape{40, 66, 7, 20, true},  // identity rows in the panels
+                                           Shape{60, 120, 13, 0, true}));
 
 TEST(RepairZeroRows, RepairsEmptyRowsAndStopsAtAZeroPivotWithCoupling)
 {
