@@ -102,7 +102,6 @@ int CZUV::SolveLoadCases()
                                             CString::Formatted(L":%i/%i Retry:%i", k, L, t + u));
                 ClearRestrainedLoads(k);
                 if (rebuild) {
-                    engine::WriteDoubles(w.file[ZUVWork::kCaseBand], w.band.Data(), w.band.ValueCount());
                     AddNodeSprings();
                     ApplySkewNodes();
                     ApplyRigidFloors();
@@ -111,7 +110,6 @@ int CZUV::SolveLoadCases()
                         return 0;
                     if (!EliminateForward(int(n)))
                         return 0;
-                    engine::WriteDoubles(w.file[ZUVWork::kTriangulated], w.band.Data(), w.band.ValueCount());
                 } else {
                     CondenseGroupLoads(w.Load(k));
                 }

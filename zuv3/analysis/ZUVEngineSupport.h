@@ -13,6 +13,7 @@ class CZUV;
 class CZUV3Doc;
 class CMemb;
 class CNode;
+class CWall;
 
 namespace engine {
 
@@ -92,10 +93,20 @@ void AddForcedTerms(CZUV& zuv, int k, double* P, bool freeLiftedZ);
 // Adds column c of the band times value into F (node equations only).
 void AddBandColumn(const ZUVWork& w, int c, double value, double* F);
 
-// Row e of the band times d: the sum of K(e, j) d[j] over all equations.
-double BandRowTimes(const BandMatrix& K, int e, const double* d);
-// y = K d over all equations (y has n entries).
-void BandTimes(const BandMatrix& K, const double* d, double* y);
+// The end displacements of a member in its own axes, dl = T^T d, and its
+// end forces from them, f = K dl (its stiffness with the current
+// restraint-change factors); false when its section or material is missing.
+bool MemberEndResponse(CMemb& m, const ZUVWork& w, double* dl, double* f);
+// Adds T f, the member's end forces f turned to global axes, at its nodes'
+// equations in Kd.
+void AddMemberNodalForces(const CMemb& m, const ZUVWork& w, const double* f, double* Kd);
+// The forces of an effective wall at its four corners from the solution:
+// F = K (T^T D) in the wall's own axes (corners in stored order), and, when
+// Kd is given, T F added at the corners' equations. False without material.
+bool WallCornerForces(CWall& wall, const ZUVWork& w, double* F, double* Kd);
+// K d of every member that takes part and every effective wall, at the node
+// equations (Kd has n entries and is overwritten).
+void ElementNodalForces(const ZUVWork& w, double* Kd);
 
 // Builds the load vector of case k afresh for the band in its present state
 // before the boundary conditions: the loads as built, turned at skewed

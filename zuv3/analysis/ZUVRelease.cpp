@@ -22,6 +22,24 @@ void GlobalNodeDisplacements(const ZUVWork& w, int node, double* out)
         engine::ToGlobalAxes(s->Ts, out);
 }
 
+// The band of case k before springs and boundary conditions with every
+// member released so far taken out: the assembled band, the restraint
+// changes of the case, less the released members.
+void RebuildCaseBand(CZUV& zuv, int k)
+{
+    CZUV3Doc& doc = engine::Doc();
+    ZUVWork& w = *zuv.m_Work;
+    engine::ReadDoubles(w.file[ZUVWork::kAssembled], w.band.Data(), w.band.ValueCount());
+    zuv.ApplyRestraintChanges(k, false);
+    double K[144];
+    doc.ForEachRecord<CMemb>([&](CMemb& m, int) {
+        int lo, hi;
+        if (m.m_byReleased && engine::HasValidNodes(m, w.nodeCount) &&
+            engine::GetBandMemberStiffness(m, w.nodeMap.data(), K, lo, hi))
+            w.band.SubtractMemberStiffness(lo, hi, K);
+    });
+}
+
 } // namespace
 
 bool CZUV::CheckTensionMembers(int k)
@@ -51,17 +69,7 @@ bool CZUV::CheckTensionMembers(int k)
     if (w.newlyReleased.empty())
         return false;
 
-    // The assembled band, the restraint changes of the case, without every
-    // member released so far.
-    engine::ReadDoubles(w.file[ZUVWork::kAssembled], w.band.Data(), w.band.ValueCount());
-    ApplyRestraintChanges(k, false);
-    double K[144];
-    doc.ForEachRecord<CMemb>([&](CMemb& m, int) {
-        int lo, hi;
-        if (m.m_byReleased && engine::HasValidNodes(m, w.nodeCount) &&
-            engine::GetBandMemberStiffness(m, w.nodeMap.data(), K, lo, hi))
-            w.band.SubtractMemberStiffness(lo, hi, K);
-    });
+    RebuildCaseBand(*this, k);
     engine::PrepareCaseLoads(*this, k);
     return true;
 }
@@ -72,19 +80,18 @@ bool CZUV::CheckUplift(int k)
     ZUVWork& w = *m_Work;
     w.newlyLifted.clear();
     const size_t n = size_t(w.band.Size());
-    // The band of this pass before the boundary conditions, and the loads as
-    // built: P - K d is the negated reaction.
-    engine::ReadDoubles(w.file[ZUVWork::kCaseBand], w.band.Data(), w.band.ValueCount());
-    std::vector<double> P(n);
+    // The elements' forces on the nodes and the loads as built: K d - P is
+    // the reaction.
+    std::vector<double> P(n), Kd(n);
     engine::ReadDoubles(w.file[ZUVWork::kRawLoads], P.data(), n, size_t(k) * n);
-    const double* d = w.solution.data();
+    engine::ElementNodalForces(w, Kd.data());
     doc.ForEachRecord<CNode>([&](CNode& node, int p) {
         if ((node.m_nRestraint & CNode::kUpliftMask) == 0 || p >= w.nodeCount)
             return;
         const int e0 = 6 * w.nodeMap[size_t(p)];
         double r[6];
         for (int i = 0; i < 6; ++i)
-            r[i] = engine::BandRowTimes(w.band, e0 + i, d) - P[size_t(e0 + i)];
+            r[i] = Kd[size_t(e0 + i)] - P[size_t(e0 + i)];
         // The vertical reaction, along the support's own z axis when skewed.
         if (const SkewSupport* s = w.SkewOf(p))
             engine::ToNodeAxes(s->Ts, r);
@@ -96,6 +103,7 @@ bool CZUV::CheckUplift(int k)
     });
     if (w.newlyLifted.empty())
         return false;
+    RebuildCaseBand(*this, k);
     engine::PrepareCaseLoads(*this, k);
     return true;
 }

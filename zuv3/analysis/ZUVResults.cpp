@@ -88,6 +88,111 @@ bool BoundaryColumnForces(CZUV3Doc& doc, int foot, int head, int k, double* foot
 
 } // namespace
 
+namespace engine {
+
+bool MemberEndResponse(CMemb& m, const ZUVWork& w, double* dl, double* f)
+{
+    const CSect* section = m.GetSectionOf();
+    const CMate* material = m.GetMaterialOf();
+    if (!section || !material || !HasValidNodes(m, w.nodeCount))
+        return false;
+    double K[144], T[144], D[12];
+    m.GetStiffnessMatrix(*section, *material, K, 0.0);
+    m.GetTransformMatrix(T);
+    const double* di = w.solution.data() + 6 * w.nodeMap[size_t(m.m_nNodeI)];
+    const double* dj = w.solution.data() + 6 * w.nodeMap[size_t(m.m_nNodeJ)];
+    for (int i = 0; i < 6; ++i) {
+        D[i] = di[i];
+        D[6 + i] = dj[i];
+    }
+    for (int i = 0; i < 12; ++i) {
+        double s = 0;
+        for (int j = 0; j < 12; ++j)
+            s += T[j * 12 + i] * D[j];
+        dl[i] = s;
+    }
+    MultiplyMatrix12(K, dl, f);
+    return true;
+}
+
+void AddMemberNodalForces(const CMemb& m, const ZUVWork& w, const double* f, double* Kd)
+{
+    double T[144], g[12];
+    m.GetTransformMatrix(T);
+    MultiplyMatrix12(T, f, g);
+    const int ei = 6 * w.nodeMap[size_t(m.m_nNodeI)], ej = 6 * w.nodeMap[size_t(m.m_nNodeJ)];
+    for (int d = 0; d < 6; ++d) {
+        Kd[ei + d] += g[d];
+        Kd[ej + d] += g[6 + d];
+    }
+}
+
+bool WallCornerForces(CWall& wall, const ZUVWork& w, double* F, double* Kd)
+{
+    CZUV3Doc& doc = Doc();
+    const CMate* material = doc.PeekRecord<CMate>(wall.m_nMaterial);
+    if (!material)
+        material = doc.PeekRecord<CMate>(0);
+    for (int c : wall.m_nCorner)
+        if (c < 0 || c >= w.nodeCount)
+            return false;
+    if (!material)
+        return false;
+    CSect section;
+    wall.GetEquivalentSection(section);
+    std::vector<double> K(24 * 24), T(24 * 24);
+    wall.GetElementStiffness(section, *material, K.data());
+    wall.GetForceTransform(T.data());
+    int order[4];
+    wall.GetCornerOrder(order);
+    double D[24], Dl[24];
+    for (int s = 0; s < 4; ++s)
+        for (int i = 0; i < 6; ++i)
+            D[6 * s + i] = w.solution[size_t(6 * w.nodeMap[size_t(order[s])] + i)];
+    for (int i = 0; i < 24; ++i) {
+        double s = 0;
+        for (int j = 0; j < 24; ++j)
+            s += T[size_t(j * 24 + i)] * D[j];
+        Dl[i] = s;
+    }
+    for (int i = 0; i < 24; ++i) {
+        double s = 0;
+        for (int j = 0; j < 24; ++j)
+            s += K[size_t(i * 24 + j)] * Dl[j];
+        F[i] = s;
+    }
+    if (Kd) {
+        for (int s = 0; s < 4; ++s) {
+            const int e0 = 6 * w.nodeMap[size_t(order[s])];
+            for (int i = 0; i < 6; ++i) {
+                double g = 0;
+                for (int j = 0; j < 24; ++j)
+                    g += T[size_t((6 * s + i) * 24 + j)] * F[j];
+                Kd[e0 + i] += g;
+            }
+        }
+    }
+    return true;
+}
+
+void ElementNodalForces(const ZUVWork& w, double* Kd)
+{
+    CZUV3Doc& doc = Doc();
+    std::fill(Kd, Kd + w.band.Size(), 0.0);
+    doc.ForEachRecord<CMemb>([&](CMemb& m, int) {
+        double dl[12], f[12];
+        if (!m.m_byReleased && MemberEndResponse(m, w, dl, f))
+            AddMemberNodalForces(m, w, f, Kd);
+    });
+    doc.ForEachRecord<CWall>([&](CWall& wall, int) {
+        double F[24];
+        if (wall.IsEffective())
+            WallCornerForces(wall, w, F, Kd);
+    });
+}
+
+} // namespace engine
+
 void CZUV::StoreDisplacements(int k)
 {
     CZUV3Doc& doc = engine::Doc();
@@ -110,34 +215,19 @@ void CZUV::StoreMemberEndForces(int k)
     CZUV3Doc& doc = engine::Doc();
     ZUVWork& w = *m_Work;
     const int E = m_nStrsPerLoad;
+    // The elements' forces on the nodes collect here for the reactions.
+    w.elementForces.assign(size_t(w.band.Size()), 0.0);
     doc.ForEachRecord<CMemb>([&](CMemb& m, int index) {
         CStrs* R = doc.m_StrsArray[k * E + index];
         double* v = R->m_dValue;
-        double dl[12] = {};
-        const CSect* section = m.GetSectionOf();
-        const CMate* material = m.GetMaterialOf();
-        if (!m.m_byReleased && section && material && engine::HasValidNodes(m, w.nodeCount)) {
-            double K[144], T[144], D[12];
-            m.GetStiffnessMatrix(*section, *material, K, 0.0);
-            m.GetTransformMatrix(T);
-            const double* di = w.solution.data() + 6 * w.nodeMap[size_t(m.m_nNodeI)];
-            const double* dj = w.solution.data() + 6 * w.nodeMap[size_t(m.m_nNodeJ)];
-            for (int i = 0; i < 6; ++i) {
-                D[i] = di[i];
-                D[6 + i] = dj[i];
-            }
-            for (int i = 0; i < 12; ++i) {
-                double s = 0;
-                for (int j = 0; j < 12; ++j)
-                    s += T[j * 12 + i] * D[j];
-                dl[i] = s;
-            }
-            double f[12];
-            MultiplyMatrix12(K, dl, f);
+        double dl[12] = {}, f[12];
+        if (!m.m_byReleased && engine::MemberEndResponse(m, w, dl, f)) {
+            engine::AddMemberNodalForces(m, w, f, w.elementForces.data());
             for (int i = 0; i < 12; ++i)
                 v[i] = f[i] - v[i];
         } else {
             // A released member carries its loads only.
+            std::fill(std::begin(dl), std::end(dl), 0.0);
             for (int i = 0; i < 12; ++i)
                 v[i] = -v[i];
         }
@@ -178,39 +268,14 @@ void CZUV::StoreWallForces(int k)
         R->m_nLoad = k;
         R->m_nElement = M + index;
 
-        const CMate* material = doc.PeekRecord<CMate>(wall.m_nMaterial);
-        if (!material)
-            material = doc.PeekRecord<CMate>(0);
         const CNode* corner[4];
         for (int c = 0; c < 4; ++c)
             corner[c] = doc.PeekRecord<CNode>(wall.m_nCorner[c]);
-        if (!material || !corner[0] || !corner[1] || !corner[2] || !corner[3])
+        // 1-3. Element forces at the corners in stored order.
+        double F[24];
+        if (!corner[0] || !corner[1] || !corner[2] || !corner[3] ||
+            !engine::WallCornerForces(wall, w, F, w.elementForces.data()))
             return;
-
-        // 1-3. Element forces F = K (T^T D) at the corners in stored order.
-        CSect section;
-        wall.GetEquivalentSection(section);
-        std::vector<double> K(24 * 24), T(24 * 24);
-        wall.GetElementStiffness(section, *material, K.data());
-        wall.GetForceTransform(T.data());
-        int order[4];
-        wall.GetCornerOrder(order);
-        double D[24], Dl[24], F[24];
-        for (int s = 0; s < 4; ++s)
-            for (int i = 0; i < 6; ++i)
-                D[6 * s + i] = w.solution[size_t(6 * w.nodeMap[size_t(order[s])] + i)];
-        for (int i = 0; i < 24; ++i) {
-            double s = 0;
-            for (int j = 0; j < 24; ++j)
-                s += T[size_t(j * 24 + i)] * D[j];
-            Dl[i] = s;
-        }
-        for (int i = 0; i < 24; ++i) {
-            double s = 0;
-            for (int j = 0; j < 24; ++j)
-                s += K[size_t(i * 24 + j)] * Dl[j];
-            F[i] = s;
-        }
         const double* F0 = F;
         const double* F1 = F + 6;
         const double* F2 = F + 12;
@@ -305,13 +370,12 @@ void CZUV::StoreReactions(int k, bool reSolved)
     const int N = w.nodeCount;
     const double* d = w.solution.data();
 
-    // 1, 2. P - K d on the band before springs and boundary conditions.
-    engine::ReadDoubles(w.file[ZUVWork::kCaseBand], w.band.Data(), w.band.ValueCount());
-    std::vector<double> P(n), Kd(n);
+    // 1, 2. P - K d: the loads as built less the elements' forces on the
+    // nodes (springs not included).
+    std::vector<double> P(n);
     engine::ReadDoubles(w.file[ZUVWork::kRawLoads], P.data(), n, size_t(k) * n);
-    engine::BandTimes(w.band, d, Kd.data());
-    for (size_t i = 0; i < n; ++i)
-        P[i] -= Kd[i];
+    for (size_t i = 0; i < n && i < w.elementForces.size(); ++i)
+        P[i] -= w.elementForces[i];
 
     // 3. Tied degrees of freedom carry no reaction, only their springs' forces.
     std::vector<double> springs;
@@ -353,12 +417,10 @@ void CZUV::StoreReactions(int k, bool reSolved)
         r->m_nLifted = node ? node->m_nLifted : 0;
     }
 
-    // 5. The band the next case starts from: the assembled one after a
-    // re-solved case, else the triangulated band of this case.
+    // 5. After a re-solved case the next one starts from the assembled band;
+    // otherwise the triangulated band of this case stays as it is.
     if (reSolved) {
         engine::ReadDoubles(w.file[ZUVWork::kAssembled], w.band.Data(), w.band.ValueCount());
         doc.ForEachRecord<CNode>([](CNode& node, int) { node.m_nLifted = 0; });
-    } else {
-        engine::ReadDoubles(w.file[ZUVWork::kTriangulated], w.band.Data(), w.band.ValueCount());
     }
 }

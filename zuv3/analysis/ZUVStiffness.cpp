@@ -62,8 +62,14 @@ int CZUV::BuildStiffness(bool resetMaxima)
     });
 
     // 2. The half-bandwidth from the members and the effective walls.
+    w.keepAssembled = m_nHinji > 0;
+    doc.ForEachRecord<CNode>([&](CNode& node, int) {
+        w.keepAssembled = w.keepAssembled || (node.m_nRestraint & CNode::kUpliftMask) != 0;
+    });
     int span = 0;
     doc.ForEachRecord<CMemb>([&](CMemb& m, int) {
+        const CSect* section = m.GetSectionOf();
+        w.keepAssembled = w.keepAssembled || (section && section->m_nTensionOnly != 0);
         m.m_byReleased = 0;
         if (engine::HasValidNodes(m, N))
             span = std::max(span, std::abs(map[m.m_nNodeI] - map[m.m_nNodeJ]));
@@ -140,9 +146,10 @@ int CZUV::BuildStiffness(bool resetMaxima)
         w.band.AddWallStiffness(nodes, K);
     });
 
-    // 10.
+    // 10. Kept when a case may have to start from it again.
     if (CheckCancel())
         return 0;
-    engine::WriteDoubles(w.file[ZUVWork::kAssembled], w.band.Data(), w.band.ValueCount());
+    if (w.keepAssembled)
+        engine::WriteDoubles(w.file[ZUVWork::kAssembled], w.band.Data(), w.band.ValueCount());
     return 1;
 }

@@ -27,9 +27,7 @@ struct SkewSupport {
 struct ZUVWork {
     // The work files, in their numbering (work file 1 at index 0).
     enum File {
-        kAssembled,     // the band as assembled
-        kCaseBand,      // the band of the current pass before springs and boundary conditions
-        kTriangulated,  // the triangulated band of the current case
+        kAssembled,     // the band as assembled (written when a case may have to start from it)
         kRawLoads,      // all load vectors as built, in global axes
         kPreparedLoads, // all load vectors in the axes of skewed supports, with prescribed displacements
         kFileCount
@@ -39,6 +37,12 @@ struct ZUVWork {
     std::vector<double> loads;    // L x n, case k at k * n
     std::vector<double> solution; // n
     std::vector<double> forced;   // n, scratch of the prescribed-displacement terms
+    // n: K d of the elements (members, walls) at the node equations, global
+    // axes, for the reactions of the case being stored.
+    std::vector<double> elementForces;
+    // The assembled band is kept in its work file: the model has restraint
+    // changes, tension-only members or supports that may lift off.
+    bool keepAssembled = false;
     std::vector<int> nodeMap;     // N + 1: equation node of every model node
     std::vector<int> nodeOfEquation; // N: model node of every equation node
     std::vector<BorderUnknown> border; // nb, in equation order

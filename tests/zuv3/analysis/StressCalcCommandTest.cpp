@@ -75,7 +75,7 @@ TEST_F(StressCommandTest, WorkFilesExistDuringTheRunOnly)
             during = CountWorkFiles();
     };
     ASSERT_TRUE(Run());
-    EXPECT_EQ(during, 5);
+    EXPECT_EQ(during, 3);
     EXPECT_EQ(CountWorkFiles(), 0);
 }
 
