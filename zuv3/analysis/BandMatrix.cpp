@@ -5,10 +5,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <sys/mman.h>
 
 namespace {
 // Rows start on cache lines when W is a multiple of 8; the block itself always does.
 constexpr size_t kAlignment = 64;
+// A large band is laid on huge pages: first touching it then costs a page
+// fault per 2 MB instead of per 4 KB.
+constexpr size_t kHugePage = size_t(2) << 20;
+constexpr size_t kHugeFrom = size_t(8) << 20;
 } // namespace
 
 void BandMatrix::FreeDeleter::operator()(double* p) const
@@ -44,10 +49,13 @@ void BandMatrix::Allocate(int nodeCount, int halfBand, int borderCount)
     if (n > size_t(INT32_MAX) || w > size_t(INT32_MAX) || (w != 0 && n > SIZE_MAX / sizeof(double) / w))
         throw std::bad_alloc();
     size_t bytes = std::max<size_t>(n * w * sizeof(double), kAlignment);
-    bytes = (bytes + kAlignment - 1) / kAlignment * kAlignment;
-    auto* p = static_cast<double*>(std::aligned_alloc(kAlignment, bytes));
+    const size_t alignment = bytes >= kHugeFrom ? kHugePage : kAlignment;
+    bytes = (bytes + alignment - 1) / alignment * alignment;
+    auto* p = static_cast<double*>(std::aligned_alloc(alignment, bytes));
     if (!p)
         throw std::bad_alloc();
+    if (alignment == kHugePage)
+        ::madvise(p, bytes, MADV_HUGEPAGE);
     m_data.reset(p);
     m_n = int(n);
     m_nodeEq = nodeCount * 6;
