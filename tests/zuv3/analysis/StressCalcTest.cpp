@@ -257,6 +257,33 @@ TEST_F(EngineModel, SkewedSupport)
     ExpectEquilibrium(0, {{b, {0, 0, -P, 0, 0, 0}}}, P * L);
 }
 
+// The same tip on its inclined plane, the beam's fixed end settling by delta:
+// the terms of the prescribed displacement reach the skewed support in its
+// own axes. Relative to the moved end the tip, free to slide along t, takes
+// no force along t: s (ka c^2 + kb s^2) + kb delta sin a = 0.
+TEST_F(EngineModel, SkewedSupportNextToASettlement)
+{
+    const double L = 300, A = 20, Iy = 4000, delta = -0.8, alpha = 30.0;
+    const int a = Node(0, 0, 0, 63), b = Node(L, 0, 0, 4);
+    CNode& tip = *doc.m_NodeArray[b];
+    tip.m_bySkewOrder = 1;
+    tip.m_nSkew[1] = static_cast<int>(alpha * 100);
+    Member(a, b, Section(A, Iy, 3000, 500));
+    ForcedDisplacement(a, 0, 2, delta);
+    ASSERT_TRUE(Run());
+    ASSERT_TRUE(boxes.Texts().empty());
+
+    const double c = std::cos(alpha * kPi / 180), s = std::sin(alpha * kPi / 180);
+    const double ka = kE * A / L, kb = 3 * kE * Iy / (L * L * L);
+    const double along = -kb * delta * s / (ka * c * c + kb * s * s);
+    EXPECT_REL(Disp(0, b).m_dValue[0], along * c, std::fabs(delta));
+    EXPECT_REL(Disp(0, b).m_dValue[2], -along * s, std::fabs(delta));
+    // The tip's reaction is normal to its plane.
+    const CSprt& r = Reaction(0, b);
+    EXPECT_NEAR(r.m_dValue[0] * c - r.m_dValue[2] * s, 0.0, 1e-9 * kb * std::fabs(delta));
+    ExpectEquilibrium(0, {}, kb * std::fabs(delta) * L);
+}
+
 // A beam fixed at both ends whose end 1 settles by delta.
 TEST_F(EngineModel, ForcedDisplacement)
 {
@@ -428,11 +455,14 @@ TEST_F(EngineModel, FloorLoadReachesTheSupports)
         EXPECT_REL(Reaction(0, c).m_dValue[2], q * a * a / 4, 0.0);
 }
 
-// A wall between two columns under a horizontal load at the top. The wall's
-// forces balance among its corners, and the moment at its foot is what the
-// supports hold less the columns' part: their bending moments, and their
-// axial forces too unless the wall takes them in.
-TEST_F(EngineModel, WallBetweenColumns)
+// A wall between two columns under a horizontal load at the top, modelled
+// as elements or as braces. The wall's forces balance among its corners, and
+// the moment at its foot is what the supports hold less the columns' part:
+// their bending moments, and their axial forces too unless the wall takes
+// them in.
+class WallTest : public EngineModel, public ::testing::WithParamInterface<int> {};
+
+TEST_P(WallTest, WallBetweenColumns)
 {
     const double b = 400, h = 300, H = 50;
     const int s = Section(120, 8000, 8000, 3000);
@@ -440,7 +470,7 @@ TEST_F(EngineModel, WallBetweenColumns)
     const int c0 = Member(n0, n2, s), c1 = Member(n1, n3, s);
     Member(n2, n3, s);
     const int corners[4] = {n0, n1, n2, n3};
-    doc.AddWall(CWall(L"W", CWall::kElement, 0, corners, 15, 0));
+    doc.AddWall(CWall(L"W", GetParam(), 0, corners, 15, 0));
     NodalLoad(n2, 0, {H, 0, 0, 0, 0, 0});
 
     double moment[2] = {};
@@ -477,3 +507,5 @@ TEST_F(EngineModel, WallBetweenColumns)
     }
     EXPECT_NE(moment[0], moment[1]);
 }
+
+INSTANTIATE_TEST_SUITE_P(Methods, WallTest, ::testing::Values(int(CWall::kElement), int(CWall::kBrace)));
