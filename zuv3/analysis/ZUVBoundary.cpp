@@ -113,7 +113,6 @@ void AddForcedTerms(CZUV& zuv, int k, double* P, bool freeLiftedZ)
 {
     CZUV3Doc& doc = Doc();
     ZUVWork& w = *zuv.m_Work;
-    const int Nn = w.band.NodeEquations();
     std::vector<double>& F = w.forced;
     F.assign(size_t(w.band.Size()), 0.0);
     bool any = false;
@@ -144,7 +143,6 @@ void AddForcedTerms(CZUV& zuv, int k, double* P, bool freeLiftedZ)
                 P[e0 + d] += F[size_t(e0 + d)];
         }
     });
-    (void)Nn;
 }
 
 void PrepareCaseLoads(CZUV& zuv, int k)

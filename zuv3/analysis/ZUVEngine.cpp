@@ -117,26 +117,27 @@ int CZUV::ReleaseWork()
     return 1;
 }
 
-int CZUV::LoadMatrix(const CString& path)
+namespace {
+// 1 when the work file filled the data, 0 after its failure was shown.
+int ReadWorkFile(const CString& path, double* data, size_t count)
 {
-    ZUVWork& w = *m_Work;
     try {
-        engine::ReadDoubles(path, w.band.Data(), w.band.ValueCount());
+        engine::ReadDoubles(path, data, count);
     } catch (const engine::WorkFileFailure&) {
         return 0;
     }
     return 1;
 }
+} // namespace
+
+int CZUV::LoadMatrix(const CString& path)
+{
+    return ReadWorkFile(path, m_Work->band.Data(), m_Work->band.ValueCount());
+}
 
 int CZUV::LoadLoadVectors(const CString& path)
 {
-    ZUVWork& w = *m_Work;
-    try {
-        engine::ReadDoubles(path, w.loads.data(), w.loads.size());
-    } catch (const engine::WorkFileFailure&) {
-        return 0;
-    }
-    return 1;
+    return ReadWorkFile(path, m_Work->loads.data(), m_Work->loads.size());
 }
 
 // ---- band access ----

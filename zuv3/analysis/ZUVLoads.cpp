@@ -94,7 +94,6 @@ int CZUV::PrepareLoadCases()
     CZUV3Doc& doc = engine::Doc();
     ZUVWork& w = *m_Work;
     const int L = w.loadCount, N = m_nNode, M = m_nMemb, E = m_nStrsPerLoad;
-    const int n = w.band.Size();
     const int* map = w.nodeMap.data();
 
     // 1.
@@ -192,33 +191,13 @@ int CZUV::PrepareLoadCases()
 
     // 9. The gathered terms as nodal loads: T * f at the member's ends.
     for (int m = 0; m < M; ++m) {
-        CMemb* memb = doc.PeekRecord<CMemb>(m);
+        const CMemb* memb = doc.PeekRecord<CMemb>(m);
         if (!memb || !engine::HasValidNodes(*memb, N))
             continue;
-        double T[144];
-        bool haveT = false;
         for (int k = 0; k < L; ++k) {
-            const CStrs* r = doc.m_StrsArray[k * E + m];
-            const double* f = r->m_dValue;
-            if (std::all_of(f, f + 12, [](double v) { return v == 0.0; }))
-                continue;
-            if (!haveT) {
-                memb->GetTransformMatrix(T);
-                haveT = true;
-            }
-            double g[12];
-            for (int i = 0; i < 12; ++i) {
-                double s = 0;
-                for (int j = 0; j < 12; ++j)
-                    s += T[i * 12 + j] * f[j];
-                g[i] = s;
-            }
-            double* P = w.Load(k);
-            const int ei = 6 * map[memb->m_nNodeI], ej = 6 * map[memb->m_nNodeJ];
-            for (int d = 0; d < 6; ++d) {
-                P[ei + d] += g[d];
-                P[ej + d] += g[6 + d];
-            }
+            const double* f = doc.m_StrsArray[k * E + m]->m_dValue;
+            if (!std::all_of(f, f + 12, [](double v) { return v == 0.0; }))
+                engine::AddMemberNodalForces(*memb, w, f, w.Load(k));
         }
     }
 
@@ -268,6 +247,5 @@ int CZUV::PrepareLoadCases()
     // 15. Skewed supports take their loads in their own axes.
     for (int k = 0; k < L; ++k)
         engine::TurnSkewLoads(w, w.Load(k));
-    (void)n;
     return 1;
 }
