@@ -217,18 +217,45 @@ struct RecordTraits<CSlab> {
     static void AfterExchange(CZUV3Doc&, CSlab& r) { r.DeleteGenerated(); }
 };
 
+// Output load cases: GetComb answers a bad index with null and no message,
+// so the table has no getter warning.
+template <>
+struct RecordTraits<CComb> {
+    static constexpr int kUndoKind = 12;
+    static constexpr unsigned kWarningId = 0;
+    static constexpr RefKind kRefKind = RefKind::Comb;
+    static constexpr int kPresize = 3;
+    static CTypedPtrArray<CComb>& Array(CZUV3Doc& d) { return d.m_CombArray; }
+    static int32_t& Count(CZUV3Doc& d) { return d.m_ZUV.m_nComb; }
+    static CComb* Add(CZUV3Doc& d, const CComb& r, int index) { return d.InsertComb(r, index); }
+    static int Delete(CZUV3Doc& d, int index) { return d.DeleteComb(index); }
+};
+
 template <class... T>
 struct RecordKindList {};
 
 // Every counted table, in the order of the document's collections.
-using CountedRecordKinds = RecordKindList<CNode, CMemb, CSect, CMate, CSprg, CWall, CSlab, CGroup, CNDisp, CHinji, CDLenb,
-                                          CNLoad, CMLoad, CTLoad, CGLoad, CSLoad>;
+using CountedRecordKinds = RecordKindList<CNode, CMemb, CSect, CMate, CSprg, CWall, CComb, CSlab, CGroup, CNDisp, CHinji,
+                                          CDLenb, CNLoad, CMLoad, CTLoad, CGLoad, CSLoad>;
 
 // Calls f.template operator()<T>() for every kind of the list.
 template <class... T, class F>
 void ForEachRecordKind(RecordKindList<T...>, F&& f)
 {
     (f.template operator()<T>(), ...);
+}
+
+// The element of a sized table (results, registered views) at the index:
+// outside the table the warning and element 0; null when the table is empty.
+template <class T>
+T* GetSizedRecord(CTypedPtrArray<T>& arr, int index, unsigned warningId)
+{
+    const int bound = arr.GetSize();
+    if (index < 0 || index >= bound) {
+        AfxMessageBox(warningId, MB_ICONWARNING);
+        index = 0;
+    }
+    return bound > 0 ? arr[index] : nullptr;
 }
 
 // ---- the document's generic operations ----

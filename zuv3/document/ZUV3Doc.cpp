@@ -57,6 +57,7 @@ void CZUV3Doc::FreeRecords()
             delete o;
         spare->RemoveAll();
     }
+    FreeResults();
     m_LabelArray.DeleteAll();
     m_ViewPosArray.DeleteAll();
     m_SettingList.DeleteAll();

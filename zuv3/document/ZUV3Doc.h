@@ -20,9 +20,13 @@
 #include "framework/base/Object.h"
 #include "framework/base/String.h"
 #include "framework/base/Types.h"
+#include "zuv3/analysis/Disp.h"
+#include "zuv3/analysis/Sprt.h"
+#include "zuv3/analysis/Strs.h"
 #include "zuv3/design/Setting.h"
 #include "zuv3/document/DocumentObserver.h"
 #include "zuv3/document/UndoInfo.h"
+#include "zuv3/loads/Comb.h"
 #include "zuv3/loads/GLoad.h"
 #include "zuv3/loads/MLoad.h"
 #include "zuv3/loads/NLoad.h"
@@ -163,6 +167,14 @@ public:
     CSLoad* GetSLoad(int index);
     CSlab* GetSlab(int index);
     CViewPos* GetViewPos(int index);
+    // Result records by index (basic load x records per basic load +
+    // element): outside the stored results the kind's warning, then record 0;
+    // null when no result is stored.
+    CDisp* GetDisp(int index);
+    CStrs* GetStrs(int index);
+    CSprt* GetSprt(int index);
+    // The output load case, or null (no message) outside 0 .. count - 1.
+    CComb* GetComb(int index);
     // The name of output load case index; empty when there is none.
     CString GetOutputLoadName(int index) const;
     LOGFONT GetDefaultLabelFont() const { return m_Font[kLabelFont]; }
@@ -239,8 +251,19 @@ public:
     // its rectangle is set.
     CLabel* AddLabel(const CString& text, const CRect& rect, const CLabel* tmpl);
 
+    // ---- output load cases ----
+    // Appends a case of that name (cut to 10 characters) with one pair; the
+    // output-load items of the tree are rebuilt.
+    CComb* AddComb(const CString& name, int load, double factor);
+    // A copy of the case inserted at the index (appended when negative);
+    // registered views showing a case at or after the index follow it.
+    CComb* InsertComb(const CComb& tmpl, int index = -1);
+
     // ---- deletions ----
     int DeleteNode(int index);
+    // Registered views showing a later case follow it down; the tree loses
+    // its current output load and the design-check window closes.
+    int DeleteComb(int index);
     // Deletes the restraint changes on the member first.
     int DeleteMemb(int index);
     int DeleteSprg(int index);
@@ -276,6 +299,9 @@ public:
     // ---- results ----
     // Discards all analysis results; TRUE when there were any.
     BOOL ClearResults();
+    // Number of basic load cases whose results are stored: displacement
+    // records per node (0 without nodes).
+    int GetStoredLoadCount() const;
 
     // ---- floor framings ----
     // The index of a floor framing that reaches itself through its panel
@@ -438,6 +464,12 @@ public:
     CTypedPtrArray<CTLoad> m_TLoadArray;
     CTypedPtrArray<CGLoad> m_GLoadArray;
     CTypedPtrArray<CSLoad> m_SLoadArray;
+    CTypedPtrArray<CComb> m_CombArray;
+    // Results of the basic load cases (sized): node displacements, member
+    // and wall end forces, support reactions.
+    CTypedPtrArray<CDisp> m_DispArray;
+    CTypedPtrArray<CStrs> m_StrsArray;
+    CTypedPtrArray<CSprt> m_SprtArray;
     // The member-length graph: member lengths between node pairs, for the
     // load paths and the walls' boundary trace.
     CShortPath m_ShortPath;
@@ -451,6 +483,7 @@ public:
 private:
     template <class T> void ResetTable();
     void FreeRecords();
+    void FreeResults();
     // Profile options (ZUV3DocOptions.cpp).
     void ReadOptions();
     void ReadPensAndFonts();

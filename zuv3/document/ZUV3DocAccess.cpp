@@ -60,19 +60,7 @@ CMate* CZUV3Doc::GetMate(int index)
 
 CViewPos* CZUV3Doc::GetViewPos(int index)
 {
-    const int bound = m_ViewPosArray.GetSize();
-    if (index < 0 || index >= bound) {
-        AfxMessageBox(3069u, MB_ICONWARNING);
-        index = 0;
-    }
-    return bound > 0 ? m_ViewPosArray[index] : nullptr;
-}
-
-CString CZUV3Doc::GetOutputLoadName([[maybe_unused]] int index) const
-{
-    // The name comes from the output-load table; while the document holds no
-    // such table there is no output load case to name.
-    return CString();
+    return GetSizedRecord(m_ViewPosArray, index, 3069u);
 }
 
 // ---- references ----
@@ -539,6 +527,7 @@ BOOL CZUV3Doc::ClearResults()
     ForEachRecord<CSlab>([](CSlab& r, int) { r.DeleteGenerated(); });
     m_ZUV.m_nGeneratedLoads = 0;
     m_ZUV.m_nStrsPerLoad = 0;
+    FreeResults();
     if (!m_bResults)
         return FALSE;
     m_bResults = FALSE;

@@ -15,6 +15,7 @@ const StringTableEntry kStrings[] = {
 #include "zuv3/resources/strings/Sections.inc"
 #include "zuv3/resources/strings/Loads.inc"
 #include "zuv3/resources/strings/Walls.inc"
+#include "zuv3/resources/strings/OutputLoads.inc"
 };
 } // namespace
 

@@ -1,0 +1,99 @@
+// CComb: an output load case, a named combination of up to ten basic load
+// cases each with a factor. It stores no results of its own: every request
+// superposes the stored basic-load results anew (factor x basic result, summed
+// over the pairs whose factor is not 0). It also carries three report options
+// and the per-story stress factors of the share-ratio calculation.
+#pragma once
+
+#include "framework/base/Archive.h"
+#include "framework/base/Object.h"
+#include "framework/base/String.h"
+#include "framework/base/TextUtil.h"
+#include "zuv3/loads/MLoad.h"
+
+#include <cstdint>
+
+class CStdioFile;
+
+class CComb : public CObject {
+    DECLARE_SERIAL(CComb)
+public:
+    static constexpr int kNameLength = 10;
+    static constexpr int kPairCount = 10;
+    static constexpr int kStoryCount = 256;
+    static constexpr int16_t kUnitStoryFactor = 10000; // 1.0
+    static constexpr int kColumnCount = 24;
+
+    // Named "LoadCase" (string 2503), pair 1 (load 0, factor 1.0), data
+    // output on, story factors 1.0.
+    CComb();
+    // The defaults, then the name (cut to 10 characters) and pair 1.
+    CComb(const CString& name, int load, double factor);
+    CComb(const CComb& other) : CComb() { *this = other; }
+    // Copies the name, the pairs and the options; not the story factors.
+    CComb& operator=(const CComb& other);
+
+    CString GetName() const { return m_strName; }
+    void SetName(const CString& name) { m_strName = name.Left(kNameLength); }
+
+    // Name, ten pairs, 256 story factors, option bits. Schemas 2 and 3 carry
+    // ten pairs, others four; schemas below 3 carry no story factors.
+    void Serialize(CArchive& ar) override;
+
+    // ---- queries ----
+    // The sum of the factors of the pairs with that load number.
+    double GetFactor(int load) const;
+    // TRUE when a pair has that load number and a factor other than 0.
+    BOOL FindLoad(int load) const;
+    // TRUE when the document holds no results, or every load number of the
+    // ten pairs (also of pairs with factor 0) has stored results.
+    BOOL IsBasicOnly() const;
+
+    // ---- superposition of the basic-load results ----
+    // The pair's record index is load x (records per basic load) + element.
+    // An index outside the stored results shows the warning of the result
+    // kind and takes record 0; with no stored record at all the pair adds
+    // nothing.
+    // Node displacements as stored (cm, radians).
+    void GetNodeDisp(int node, double* out6) const;
+    // X and Y translation of the centre of a rigid floor and its rotation,
+    // from the displacements of the floor's first node; zeros for a floor
+    // without nodes.
+    void GetRigidFloorDisp(int group, double* out3) const;
+    // The derived end displacements of a member (face i, then face j).
+    void GetMembEndDisp(int member, double* out12) const;
+    // Member end forces in member axes, in display units.
+    void GetMembStrs(int member, MemberForceVector& out) const;
+    // The forces of a wall, by its position among the effective walls.
+    void GetWallStrs(int wallPosition, MemberForceVector& out) const;
+    // Support reactions in display units. The flag is set (never cleared)
+    // when a contributing basic reaction lifted off.
+    void GetReaction(int node, double* out6, int& lifted) const;
+
+    // ---- grid ----
+    static int GetColumnChoiceCount(int column);
+    // "0:しない" and "1:する" for the option columns 22..24.
+    static void GetColumnChoices(int column, ChoiceList& choices);
+    // Columns 1..24: name; load and factor of pairs 1..10; the three options.
+    // Any other column is empty. Returns the length written.
+    int GetCellText(int column, CString& text) const;
+    // 0 nothing changed or refused, 2 changed with the results kept.
+    int SetCellText(int column, const CString& text);
+
+    // ---- definition report ----
+    CString GetDefinitionText() const;
+    // The rows and their count (1, or 2 when a pair 6..10 is used).
+    CString GetDefinitionHtml(int* rows = nullptr) const;
+    void WriteDefinitionText(CStdioFile& file) const;
+    int WriteDefinitionHtml(CStdioFile& file) const;
+
+    // Fields
+    CString m_strName;
+    int32_t m_nLoad[kPairCount] = {};
+    double m_dFactor[kPairCount] = {1.0};
+    bool m_bDataOutput = true;
+    bool m_bShareRatio = false;
+    bool m_bDrift = false;
+    // Per-story stress factor x 10000, by story number (slot 0 unused).
+    int16_t m_nStoryFactor[kStoryCount];
+};
