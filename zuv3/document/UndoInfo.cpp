@@ -250,6 +250,26 @@ int CUndoInfo::ApplyUndoRecord(CZUV3Doc& doc)
         if (CSlab* slab = doc.PeekRecord<CSlab>(m_nIndex))
             ExchangeArray(*this, slab->m_nPanel);
         break;
+    case kUndoSlabCorners:
+        if (CSlab* slab = doc.PeekRecord<CSlab>(m_nIndex)) {
+            ExchangeArray(*this, slab->m_nCorner);
+            slab->DeleteGenerated();
+        }
+        break;
+    case kUndoSLoadNodes:
+        if (CSLoad* load = doc.PeekRecord<CSLoad>(m_nIndex)) {
+            ExchangeArray(*this, load->m_nNode);
+            load->DeleteGenerated();
+        }
+        break;
+    case kUndoSectMaterial:
+        if (CSect* sect = doc.PeekRecord<CSect>(m_nIndex))
+            Exchange(*this, sect->m_nMaterial);
+        break;
+    case kUndoWallMaterial:
+        if (CWall* wall = doc.PeekRecord<CWall>(m_nIndex))
+            Exchange(*this, wall->m_nMaterial);
+        break;
     default:
         break;
     }
