@@ -10,6 +10,9 @@
 #include "framework/base/Services.h"
 #include "framework/base/TextUtil.h"
 #include "zuv3/document/RecordKinds.h"
+#include "zuv3/loads/FLoad.h"
+#include "zuv3/loads/SlabLoc.h"
+#include "zuv3/model/MSprg.h"
 #include "zuv3/model/Element.h"
 #include "zuv3/model/RecordArchive.h"
 #include "zuv3/model/UnitSystem.h"
@@ -419,6 +422,10 @@ void CZUV3Doc::ReportFailure(const CString& path, UINT prompt, const CString& re
 
 void CZUV3Doc::Serialize(CArchive& ar)
 {
+    // Classes that only files name: they must be known to the archive.
+    ZUV_LINK_CLASS(CMSprg);
+    ZUV_LINK_CLASS(CFLoad);
+    ZUV_LINK_CLASS(CSlabLoc);
     if (ar.IsLoading() && !IsZu3Name(ar.GetFileName())) {
         LoadPlaneFrameArchive(ar);
         return;
@@ -457,9 +464,11 @@ void CZUV3Doc::SerializeHeader(CArchive& ar)
            << m_nPageOptions << m_nSpare2 << 100.0 << static_cast<int32_t>(m_bShowGrid) << m_dGravity << m_nWorkZ
            << m_GridDiv[2] << m_PrintDiv[0] << m_PrintDiv[1] << int32_t(0) << static_cast<int32_t>(m_bReportFocusStress)
            << m_nReportFirstPage << static_cast<int32_t>(m_bReportNoBreak);
-        // The resolution of the screen the document was last shown on: the
-        // print range of the display settings is kept in its units.
-        ar << m_ScreenDpi[0] << m_ScreenDpi[1];
+        // The resolution of the screen the document was last shown on (the
+        // print range of the display settings is kept in its units); the
+        // usual one when it was never shown, as a reader takes it.
+        const bool known = m_ScreenDpi[0] > 0 && m_ScreenDpi[1] > 0;
+        ar << (known ? m_ScreenDpi[0] : kDefaultDpi) << (known ? m_ScreenDpi[1] : kDefaultDpi);
         for (int32_t i : m_DesignLoads.index)
             ar << i;
         for (int32_t k : m_DesignLoads.kind)
