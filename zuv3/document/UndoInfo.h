@@ -8,6 +8,7 @@
 #include "framework/base/Object.h"
 #include "framework/base/Types.h"
 
+#include <cstdint>
 #include <memory>
 
 class CZUV3Doc;
@@ -68,6 +69,14 @@ enum UndoCode : int {
     kUndoLabelRect = 260,
     kUndoLabelText = 261,
     kUndoPrintRange = 272,
+};
+
+// A node taken out of a group's list (or put back), with its place in the
+// list, so that undo puts it back where it was: the first node of a rigid
+// floor is its reference.
+struct GroupNodeStep {
+    int32_t node = 0;
+    int32_t position = -1; // -1: at the end
 };
 
 class CUndoInfo : public CObject {

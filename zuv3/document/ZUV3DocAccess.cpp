@@ -101,12 +101,10 @@ void CZUV3Doc::ForEachReference(RefKind kind, const RefVisitor& visit)
                 visitIndex(r.GetPiece(k)->m_nNodeJ);
             }
         });
+        // The list holds unsigned indexes; they are visited in place.
         ForEachRecord<CGroup>([&](CGroup& g, int) {
-            for (unsigned& n : g.m_Nodes) {
-                int32_t index = static_cast<int32_t>(n);
-                visitIndex(index);
-                n = static_cast<unsigned>(index);
-            }
+            for (unsigned& n : g.m_Nodes)
+                visitIndex(reinterpret_cast<int32_t&>(n));
         });
         ForEachRecord<CWall>([&](CWall& w, int) {
             for (int32_t& c : w.m_nCorner)

@@ -70,10 +70,12 @@ int CZUV3Doc::DeleteNode(int index)
         r->DeleteGenerated();
     }
     ForEachRecord<CGroup>([&](CGroup& g, int i) {
-        if (std::find(g.m_Nodes.begin(), g.m_Nodes.end(), static_cast<unsigned>(a)) == g.m_Nodes.end())
+        const auto it = std::find(g.m_Nodes.begin(), g.m_Nodes.end(), static_cast<unsigned>(a));
+        if (it == g.m_Nodes.end())
             return;
-        AddUndoValue(kUndoGroupNodeRemoved, a, i);
-        g.RemoveNode(a);
+        const int position = static_cast<int>(it - g.m_Nodes.begin());
+        AddUndoValue(kUndoGroupNodeRemoved, GroupNodeStep{a, position}, i);
+        g.m_Nodes.RemoveAt(position);
     });
     // Groups left without a node (or with a node that does not exist) go.
     const int nodes = m_ZUV.m_nNode;
@@ -133,7 +135,7 @@ int CZUV3Doc::DeleteGroup(int index)
     DeleteWhere<CGLoad>(*this, [a](const CGLoad& r) { return r.m_nGroup == a; });
     if (group->CheckNodes() == group->m_Nodes.GetSize()) {
         for (int i = group->m_Nodes.GetSize() - 1; i >= 0; --i) {
-            AddUndoValue(kUndoGroupNodeRemoved, static_cast<int>(group->m_Nodes[i]), a);
+            AddUndoValue(kUndoGroupNodeRemoved, GroupNodeStep{static_cast<int32_t>(group->m_Nodes[i]), i}, a);
             group->m_Nodes.RemoveAt(i);
         }
     }
