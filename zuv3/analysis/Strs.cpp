@@ -9,6 +9,7 @@
 #include "zuv3/model/Sect.h"
 #include "zuv3/model/SectionProperties.h"
 #include "zuv3/model/UnitSystem.h"
+#include "zuv3/model/Wall.h"
 
 #include <cstdint>
 
@@ -233,8 +234,12 @@ int CStrs::GetCellText(int column, CString& text) const
         else if (member)
             text.Format(L"%i-%i", member->m_nNodeI + 1, member->m_nNodeJ + 1);
     } else if (column == 2) {
-        if (const CSect* s = member ? member->GetSectionOf() : nullptr)
+        if (!isMember) {
+            if (const CWall* w = g_pDoc ? g_pDoc->PeekRecord<CWall>(m_nElement - members) : nullptr)
+                text = w->GetName();
+        } else if (const CSect* s = member ? member->GetSectionOf() : nullptr) {
             text = s->GetName();
+        }
     } else if (column == 3) {
         text.Format(L"%i", m_nLoad);
     } else if (column >= 4 && column <= 15) {

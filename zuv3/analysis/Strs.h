@@ -43,7 +43,8 @@ public:
     // its material nothing is changed.
     void FillFromSolution(const double* dl);
 
-    // Grid columns 1..17: member "i-j" or wall "W-n", section or wall name,
+    // Grid columns 1..17: member "i-j" or wall "W-n" (n its number in the
+    // wall table), section or wall name,
     // load, the end forces of end i and j and the mid-span moments in display
     // units. Any other column is empty. Returns the length written.
     int GetCellText(int column, CString& text) const;

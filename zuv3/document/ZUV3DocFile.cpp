@@ -10,8 +10,6 @@
 #include "framework/base/Services.h"
 #include "framework/base/TextUtil.h"
 #include "zuv3/document/RecordKinds.h"
-#include "zuv3/loads/FLoad.h"
-#include "zuv3/loads/SlabLoc.h"
 #include "zuv3/model/MSprg.h"
 #include "zuv3/model/Element.h"
 #include "zuv3/model/RecordArchive.h"
@@ -428,10 +426,9 @@ void CZUV3Doc::ReportFailure(const CString& path, UINT prompt, const CString& re
 
 void CZUV3Doc::Serialize(CArchive& ar)
 {
-    // Classes that only files name: they must be known to the archive.
+    // A class that only files name (in spare array A): it must be known to
+    // the archive.
     ZUV_LINK_CLASS(CMSprg);
-    ZUV_LINK_CLASS(CFLoad);
-    ZUV_LINK_CLASS(CSlabLoc);
     if (ar.IsLoading() && !IsZu3Name(ar.GetFileName())) {
         LoadPlaneFrameArchive(ar);
         return;

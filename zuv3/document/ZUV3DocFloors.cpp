@@ -5,8 +5,15 @@
 
 #include "framework/base/Exception.h"
 #include "zuv3/document/RecordKinds.h"
+#include "zuv3/loads/FLoad.h"
+#include "zuv3/loads/SlabLoc.h"
 
 #include <array>
+
+// Classes that documents may name but that nothing else refers to: held
+// here so that they are linked and registered for reading.
+extern const CRuntimeClass* const g_ReadOnlyRecordClasses[2];
+const CRuntimeClass* const g_ReadOnlyRecordClasses[2] = {RUNTIME_CLASS(CFLoad), RUNTIME_CLASS(CSlabLoc)};
 
 // ---- getters ----
 

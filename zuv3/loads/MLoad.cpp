@@ -67,19 +67,6 @@ CMemb* MemberOf(int index)
     return GetRecordWarnOnce<CMemb>(index);
 }
 
-// The distance between two nodes in cm.
-double NodeDistance(int a, int b)
-{
-    CNode* p = g_pDoc->PeekRecord<CNode>(a);
-    CNode* q = g_pDoc->PeekRecord<CNode>(b);
-    if (!p || !q)
-        return 0;
-    const double dx = (static_cast<double>(q->m_nX) - p->m_nX) / 100.0;
-    const double dy = (static_cast<double>(q->m_nY) - p->m_nY) / 100.0;
-    const double dz = (static_cast<double>(q->m_nZ) - p->m_nZ) / 100.0;
-    return std::sqrt(dx * dx + dy * dy + dz * dz);
-}
-
 } // namespace
 
 CMLoad::CMLoad(int member, int loadCase, int type)
@@ -485,7 +472,7 @@ void CMLoad::ReverseEnds(double span)
             std::vector<int> path;
             const int count = g_pDoc->GetNodePath(m_nNodeI, m_nNodeJ, path);
             for (int k = 0; k + 1 < count; ++k)
-                L += NodeDistance(path[k], path[k + 1]);
+                L += NodeDistanceCm(path[k], path[k + 1]);
         } else if (memb) {
             L = memb->GetLength();
         }

@@ -421,6 +421,12 @@ TEST_F(ResultRecordTest, EndForceCellsNameTheMemberOrTheWall)
     m.m_dValue[8] = -19.6133;  // Qz j
     m.m_dValue[13] = 5;        // not shown
     m.m_dValue[17] = 1961.33;  // Mzc
+    // The second wall of the table; its label counts every wall.
+    CWall first, second;
+    first.SetName(L"W15");
+    second.SetName(L"EW%s");
+    doc.AddWall(first);
+    doc.AddWall(second);
     CStrs w;
     w.m_nElement = 2; // member count 1 + wall index 1
     struct Case {
@@ -432,7 +438,7 @@ TEST_F(ResultRecordTest, EndForceCellsNameTheMemberOrTheWall)
         {1, &m, 1, L"1-2"},  {1, &m, 2, L"H%d-200"}, {1, &m, 3, L"2"},     {1, &m, 4, L"9.81"},
         {1, &m, 8, L"9.81"}, {1, &m, 12, L"-19.61"}, {1, &m, 17, L"19.61"}, {0, &m, 4, L"1.00"},
         {0, &m, 8, L"1.00"}, {0, &m, 12, L"-2.00"},  {0, &m, 17, L"2.00"},  {1, &m, 18, L""},
-        {1, &w, 1, L"W-2"},  {1, &w, 3, L"0"},
+        {1, &w, 1, L"W-2"},  {1, &w, 2, L"EW%s"},    {1, &w, 3, L"0"},
     };
     for (const Case& c : cases) {
         UnitSystem::Select(c.unit);
