@@ -144,6 +144,7 @@ BOOL CZUV3Doc::OnNewDocument()
 {
     DeleteContents();
     m_strPathName.Empty();
+    m_strTitle = LoadResString(61443);
 
     SetNewDocumentDefaults();
 
