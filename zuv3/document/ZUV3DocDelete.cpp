@@ -33,6 +33,42 @@ void DeleteWhere(CZUV3Doc& doc, Test test)
             RecordTraits<T>::Delete(doc, i);
 }
 
+// The holders at or above the deleted element a: each value is recorded
+// with the code and moves to the element before it (0 stays 0).
+template <class T, class Field>
+void MoveToPrevious(CZUV3Doc& doc, int a, int code, Field field)
+{
+    for (int i = RecordTraits<T>::Count(doc) - 1; i >= 0; --i) {
+        T* r = doc.PeekRecord<T>(i);
+        if (!r || field(*r) < a)
+            continue;
+        int32_t& value = field(*r);
+        doc.AddUndoValue(code, value, i);
+        if (value != 0)
+            --value;
+    }
+}
+
+// A floor load loses its nodes (recorded); the record stays.
+void ClearFloorLoadNodes(CZUV3Doc& doc, CSLoad& r, int index)
+{
+    std::array<int32_t, CSLoad::kSlotCount> before;
+    std::copy(std::begin(r.m_nNode), std::end(r.m_nNode), before.begin());
+    doc.AddUndoValue(kUndoSLoadNodes, before, index);
+    r.ClearNodes();
+    r.DeleteGenerated();
+}
+
+// A floor framing loses its corners (recorded); the record stays.
+void ClearFloorFramingCorners(CZUV3Doc& doc, CSlab& r, int index)
+{
+    std::array<int32_t, 4> before;
+    std::copy(std::begin(r.m_nCorner), std::end(r.m_nCorner), before.begin());
+    doc.AddUndoValue(kUndoSlabCorners, before, index);
+    std::fill(std::begin(r.m_nCorner), std::end(r.m_nCorner), -1);
+    r.DeleteGenerated();
+}
+
 } // namespace
 
 int CZUV3Doc::DeleteNode(int index)
@@ -51,23 +87,13 @@ int CZUV3Doc::DeleteNode(int index)
     // Floor loads and floor framings on the node stay, without their nodes.
     ForEachRecord<CSLoad>([&](CSLoad& r, int i) {
         const int used = r.GetNodeCount();
-        if (std::find(r.m_nNode, r.m_nNode + used, a) == r.m_nNode + used)
-            return;
-        std::array<int32_t, CSLoad::kSlotCount> before;
-        std::copy(std::begin(r.m_nNode), std::end(r.m_nNode), before.begin());
-        AddUndoValue(kUndoSLoadNodes, before, i);
-        r.ClearNodes();
-        r.DeleteGenerated();
+        if (std::find(r.m_nNode, r.m_nNode + used, a) != r.m_nNode + used)
+            ClearFloorLoadNodes(*this, r, i);
     });
     for (int i = m_ZUV.m_nSlab - 1; i >= 0; --i) {
         CSlab* r = PeekRecord<CSlab>(i);
-        if (!r || std::find(std::begin(r->m_nCorner), std::end(r->m_nCorner), a) == std::end(r->m_nCorner))
-            continue;
-        std::array<int32_t, 4> before;
-        std::copy(std::begin(r->m_nCorner), std::end(r->m_nCorner), before.begin());
-        AddUndoValue(kUndoSlabCorners, before, i);
-        std::fill(std::begin(r->m_nCorner), std::end(r->m_nCorner), -1);
-        r->DeleteGenerated();
+        if (r && std::find(std::begin(r->m_nCorner), std::end(r->m_nCorner), a) != std::end(r->m_nCorner))
+            ClearFloorFramingCorners(*this, *r, i);
     }
     ForEachRecord<CGroup>([&](CGroup& g, int i) {
         const auto it = std::find(g.m_Nodes.begin(), g.m_Nodes.end(), static_cast<unsigned>(a));
@@ -183,14 +209,7 @@ int CZUV3Doc::DeleteSect(int index)
     }
     // Members of the deleted section move to the section before it (or stay
     // on the first).
-    for (int i = m_ZUV.m_nMemb - 1; i >= 0; --i) {
-        CMemb* m = PeekRecord<CMemb>(i);
-        if (!m || m->m_nSection < a)
-            continue;
-        AddUndoValue(kUndoMembSection, m->m_nSection, i);
-        if (m->m_nSection != 0)
-            --m->m_nSection;
-    }
+    MoveToPrevious<CMemb>(*this, a, kUndoMembSection, [](CMemb& m) -> int32_t& { return m.m_nSection; });
     RemoveRecord<CSect>(a);
     FillSectionCombo(0);
     return 1;
@@ -208,22 +227,8 @@ int CZUV3Doc::DeleteMate(int index)
         return 0;
     // Sections and walls of the deleted material move to the material
     // before it (or stay on the first).
-    for (int i = m_ZUV.m_nSect - 1; i >= 0; --i) {
-        CSect* s = PeekRecord<CSect>(i);
-        if (!s || s->m_nMaterial < a)
-            continue;
-        AddUndoValue(kUndoSectMaterial, s->m_nMaterial, i);
-        if (s->m_nMaterial != 0)
-            --s->m_nMaterial;
-    }
-    for (int i = m_ZUV.m_nWall - 1; i >= 0; --i) {
-        CWall* w = PeekRecord<CWall>(i);
-        if (!w || w->m_nMaterial < a)
-            continue;
-        AddUndoValue(kUndoWallMaterial, w->m_nMaterial, i);
-        if (w->m_nMaterial != 0)
-            --w->m_nMaterial;
-    }
+    MoveToPrevious<CSect>(*this, a, kUndoSectMaterial, [](CSect& s) -> int32_t& { return s.m_nMaterial; });
+    MoveToPrevious<CWall>(*this, a, kUndoWallMaterial, [](CWall& w) -> int32_t& { return w.m_nMaterial; });
     RemoveRecord<CMate>(a);
     return 1;
 }
@@ -270,27 +275,13 @@ void CZUV3Doc::OnDeleteSelected()
     if (m_nSelSLoad || m_nSelSlab) {
         // Selected floor loads and floor framings lose their nodes; the
         // records stay.
-        for (int i = m_ZUV.m_nSLoad - 1; i >= 0; --i) {
-            CSLoad* r = PeekRecord<CSLoad>(i);
-            if (!r || !r->IsSelected())
-                continue;
-            std::array<int32_t, CSLoad::kSlotCount> before;
-            std::copy(std::begin(r->m_nNode), std::end(r->m_nNode), before.begin());
-            AddUndoValue(kUndoSLoadNodes, before, i);
-            r->ClearNodes();
-            r->DeleteGenerated();
-        }
+        for (int i = m_ZUV.m_nSLoad - 1; i >= 0; --i)
+            if (CSLoad* r = PeekRecord<CSLoad>(i); r && r->IsSelected())
+                ClearFloorLoadNodes(*this, *r, i);
         m_nSelSLoad = 0;
-        for (int i = m_ZUV.m_nSlab - 1; i >= 0; --i) {
-            CSlab* r = PeekRecord<CSlab>(i);
-            if (!r || !r->IsSelected())
-                continue;
-            std::array<int32_t, 4> before;
-            std::copy(std::begin(r->m_nCorner), std::end(r->m_nCorner), before.begin());
-            AddUndoValue(kUndoSlabCorners, before, i);
-            std::fill(std::begin(r->m_nCorner), std::end(r->m_nCorner), -1);
-            r->DeleteGenerated();
-        }
+        for (int i = m_ZUV.m_nSlab - 1; i >= 0; --i)
+            if (CSlab* r = PeekRecord<CSlab>(i); r && r->IsSelected())
+                ClearFloorFramingCorners(*this, *r, i);
         m_nSelSlab = 0;
     } else if (m_nSelMemb || m_nSelWall) {
         DeleteWhere<CMemb>(*this, [](const CMemb& m) { return (m.m_nFlags & 1) != 0 && m.m_bSelected; });
