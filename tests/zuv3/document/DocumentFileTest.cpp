@@ -409,3 +409,62 @@ TEST_F(DocumentFile, TheWrittenResolutionIsTheScreensNotThePrintersLast)
     EXPECT_EQ(doc.m_ScreenDpi[0], 144);
     EXPECT_EQ(doc.m_ScreenDpi[1], 144);
 }
+
+namespace {
+
+// The windows' side of opening and saving.
+class WindowsSide : public DocumentObserver {
+public:
+    std::vector<std::string> calls;
+    WORD orientation = 2, paperSize = 8; // the printer's
+    void OnUpdateAllViews() override { calls.push_back("update"); }
+    void OnRefreshGrids(int hint) override { calls.push_back("grids " + std::to_string(hint)); }
+    bool OnSelectTableItem(int kind) override
+    {
+        calls.push_back("table " + std::to_string(kind));
+        return true;
+    }
+    void OnRefreshOutputLoads(int current) override { calls.push_back("loads " + std::to_string(current)); }
+    void OnRefreshFrameCombo(int select) override { calls.push_back("frames " + std::to_string(select)); }
+    void OnRefreshSectionCombo(int index) override { calls.push_back("sections " + std::to_string(index)); }
+    void GetPrinterPaper(WORD& o, WORD& p) override
+    {
+        o = orientation;
+        p = paperSize;
+    }
+    void SetPrinterPaper(WORD o, WORD p) override
+    {
+        orientation = o;
+        paperSize = p;
+        calls.push_back("printer");
+    }
+};
+
+} // namespace
+
+TEST_F(DocumentFile, TheWindowsFollowAnOpenAndThePrinterIsSavedAndRestored)
+{
+    WindowsSide windows;
+    doc.AddObserver(&windows);
+    const std::vector<uint8_t> saved = doc.SaveDocumentData();
+    EXPECT_EQ(doc.m_wOrientation, 2);
+    EXPECT_EQ(doc.m_wPaperSize, 8);
+
+    Zu3Fields f;
+    f.gridKind = 4;
+    f.orientation = 1;
+    f.paperSize = 9;
+    windows.calls.clear();
+    ASSERT_TRUE(Open(Zu3File(f)));
+    EXPECT_EQ(windows.orientation, 1);
+    EXPECT_EQ(windows.paperSize, 9);
+    const std::vector<std::string>& c = windows.calls;
+    for (const char* call : {"printer", "table 4", "grids 0", "loads -1", "frames -1", "sections 0", "update"})
+        EXPECT_NE(std::find(c.begin(), c.end(), call), c.end()) << call;
+
+    // A failed open tells the windows nothing.
+    windows.calls.clear();
+    EXPECT_FALSE(Open(std::vector<uint8_t>(saved.begin(), saved.begin() + 100)));
+    EXPECT_TRUE(windows.calls.empty());
+    doc.RemoveObserver(&windows);
+}
