@@ -5,6 +5,7 @@
 #pragma once
 
 #include "framework/base/Geometry.h"
+#include "framework/base/Types.h"
 
 class DocumentObserver {
 public:
@@ -37,6 +38,11 @@ public:
     // The frame's save-as command: asks for a file name and saves the
     // document there; true when it was saved.
     virtual bool SaveDocumentAs() { return false; }
+    // The printer's orientation and paper size, saved with a document; the
+    // values stay as they are when there is no printer.
+    virtual void GetPrinterPaper(WORD& /*orientation*/, WORD& /*paperSize*/) {}
+    // A document read makes its orientation and paper size the printer's.
+    virtual void SetPrinterPaper(WORD /*orientation*/, WORD /*paperSize*/) {}
 
     // The graphic view projects a model point (hundredths of a centimetre)
     // onto the screen; false when this observer does not project.

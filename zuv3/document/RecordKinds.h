@@ -235,8 +235,8 @@ template <class... T>
 struct RecordKindList {};
 
 // Every counted table, in the order of the document's collections.
-using CountedRecordKinds = RecordKindList<CNode, CMemb, CSect, CMate, CSprg, CWall, CComb, CSlab, CGroup, CNDisp, CHinji, CDLenb,
-                                          CNLoad, CMLoad, CTLoad, CGLoad, CSLoad>;
+using CountedRecordKinds = RecordKindList<CNode, CMemb, CSect, CMate, CSprg, CWall, CComb, CSlab, CGroup, CNDisp, CHinji,
+                                          CDLenb, CNLoad, CMLoad, CTLoad, CGLoad, CSLoad>;
 
 // Calls f.template operator()<T>() for every kind of the list.
 template <class... T, class F>
@@ -322,12 +322,18 @@ T* CZUV3Doc::InsertRecord(const T& tmpl, int index, bool renumberOnAppend)
         RaiseReferences(Tr::kRefKind, index);
     T* rec = new T;
     *rec = tmpl;
-    if (index >= arr.GetSize())
+    if (index >= arr.GetSize()) {
         arr.SetAtGrow(index, rec);
-    else if (index == count && arr[index] == nullptr)
+    } else if (index == count && arr[index] == nullptr) {
         arr[index] = rec;
-    else
+    } else {
         arr.InsertAt(index, rec);
+        // An empty slot after the live elements makes room: the table keeps
+        // its number of slots, as a deletion does.
+        const int last = arr.GetSize() - 1;
+        if (last > count && arr[last] == nullptr)
+            arr.RemoveAt(last);
+    }
     AddUndoValue(Tr::kUndoKind + kUndoInsertOffset, *rec, index);
     ++count;
     return rec;
@@ -344,7 +350,9 @@ void CZUV3Doc::RemoveRecord(int index)
     T* rec = arr[index];
     if (rec)
         AddUndoValue(Tr::kUndoKind + kUndoDeleteOffset, *rec, index);
+    // The gap closes; the table keeps its number of slots.
     arr.RemoveAt(index);
+    arr.Add(nullptr);
     delete rec;
     --count;
 }

@@ -161,20 +161,34 @@ bool ApplyMemberField(CZUV3Doc& doc, CUndoInfo& u)
     }
 }
 
-// A node added to or removed from a group's list.
+// A node added to or removed from a group's list. A step that knows the
+// node's place puts it back there.
 bool ApplyGroupNode(CZUV3Doc& doc, CUndoInfo& u)
 {
     if (u.m_nCode != kUndoGroupNodeAdded && u.m_nCode != kUndoGroupNodeRemoved)
         return false;
     CGroup* g = doc.PeekRecord<CGroup>(u.m_nIndex);
-    const int* node = u.Value<int>();
-    if (g && node) {
-        if (u.m_nCode == kUndoGroupNodeAdded)
+    const bool remove = u.m_nCode == kUndoGroupNodeAdded;
+    if (GroupNodeStep* step = u.Value<GroupNodeStep>(); g && step) {
+        auto& nodes = g->m_Nodes;
+        const unsigned n = static_cast<unsigned>(step->node);
+        const auto it = std::find(nodes.begin(), nodes.end(), n);
+        if (remove && it != nodes.end()) {
+            step->position = static_cast<int32_t>(it - nodes.begin());
+            nodes.RemoveAt(step->position);
+        } else if (!remove && it == nodes.end()) {
+            if (step->position >= 0 && step->position < nodes.GetSize())
+                nodes.InsertAt(step->position, n);
+            else
+                nodes.Add(n);
+        }
+    } else if (const int* node = u.Value<int>(); g && node) {
+        if (remove)
             g->RemoveNode(*node);
         else
             g->AddNode(*node);
     }
-    u.m_nCode = u.m_nCode == kUndoGroupNodeAdded ? kUndoGroupNodeRemoved : kUndoGroupNodeAdded;
+    u.m_nCode = remove ? kUndoGroupNodeRemoved : kUndoGroupNodeAdded;
     return true;
 }
 
@@ -249,6 +263,26 @@ int CUndoInfo::ApplyUndoRecord(CZUV3Doc& doc)
     case kUndoSlabPanels:
         if (CSlab* slab = doc.PeekRecord<CSlab>(m_nIndex))
             ExchangeArray(*this, slab->m_nPanel);
+        break;
+    case kUndoSlabCorners:
+        if (CSlab* slab = doc.PeekRecord<CSlab>(m_nIndex)) {
+            ExchangeArray(*this, slab->m_nCorner);
+            slab->DeleteGenerated();
+        }
+        break;
+    case kUndoSLoadNodes:
+        if (CSLoad* load = doc.PeekRecord<CSLoad>(m_nIndex)) {
+            ExchangeArray(*this, load->m_nNode);
+            load->DeleteGenerated();
+        }
+        break;
+    case kUndoSectMaterial:
+        if (CSect* sect = doc.PeekRecord<CSect>(m_nIndex))
+            Exchange(*this, sect->m_nMaterial);
+        break;
+    case kUndoWallMaterial:
+        if (CWall* wall = doc.PeekRecord<CWall>(m_nIndex))
+            Exchange(*this, wall->m_nMaterial);
         break;
     default:
         break;

@@ -8,6 +8,7 @@
 #include "framework/base/Object.h"
 #include "framework/base/Types.h"
 
+#include <cstdint>
 #include <memory>
 
 class CZUV3Doc;
@@ -47,6 +48,9 @@ enum UndoCode : int {
     kUndoMembWeight = 116,
     kUndoMembNodes = 117,
     kUndoMembAxisAngle = 118,
+    kUndoSectMaterial = 119,
+    kUndoSLoadNodes = 120,
+    kUndoWallMaterial = 121,
     kUndoMembStiffnessFactors = 123,
     kUndoMembFocusPoints = 124,
     kUndoMembDesignGroup = 125,
@@ -55,6 +59,7 @@ enum UndoCode : int {
     kUndoMembBucklingFactors = 129,
     kUndoMembFlags = 130,
     kUndoSlabPanels = 131,
+    kUndoSlabCorners = 132,
     kUndoMemberLoadParameters = 134,
     kUndoGroupNodeAdded = 145,
     kUndoGroupNodeRemoved = 146,
@@ -64,6 +69,14 @@ enum UndoCode : int {
     kUndoLabelRect = 260,
     kUndoLabelText = 261,
     kUndoPrintRange = 272,
+};
+
+// A node taken out of a group's list (or put back), with its place in the
+// list, so that undo puts it back where it was: the first node of a rigid
+// floor is its reference.
+struct GroupNodeStep {
+    int32_t node = 0;
+    int32_t position = -1; // -1: at the end
 };
 
 class CUndoInfo : public CObject {

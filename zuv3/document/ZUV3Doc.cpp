@@ -41,7 +41,8 @@ CZUV3Doc::CZUV3Doc()
 
 CZUV3Doc::~CZUV3Doc()
 {
-    WriteOptions();
+    if (!m_bStaging)
+        WriteOptions();
     FreeRecords();
     if (g_pDoc == this)
         g_pDoc = nullptr;
@@ -52,11 +53,8 @@ CZUV3Doc::~CZUV3Doc()
 void CZUV3Doc::FreeRecords()
 {
     ForEachRecordKind(CountedRecordKinds{}, [this]<class T>() { RecordTraits<T>::Array(*this).DeleteAll(); });
-    for (CObArray* spare : {&m_SpareA, &m_SpareB, &m_SpareC, &m_SpareD}) {
-        for (CObject* o : *spare)
-            delete o;
-        spare->RemoveAll();
-    }
+    for (CTypedPtrArray<CObject>* spare : {&m_SpareA, &m_SpareB, &m_SpareC, &m_SpareD})
+        spare->DeleteAll();
     FreeResults();
     m_LabelArray.DeleteAll();
     m_ViewPosArray.DeleteAll();
@@ -146,6 +144,7 @@ BOOL CZUV3Doc::OnNewDocument()
 {
     DeleteContents();
     m_strPathName.Empty();
+    m_strTitle = LoadResString(61443);
 
     SetNewDocumentDefaults();
 

@@ -90,8 +90,12 @@ struct ReservedRow {
     double d = 0.0;
 };
 
-class CZUV3Doc : public CObject {
-public:
+// The document's data apart from its record tables: settings, display and
+// page state, options and the model header, in the declaration order of the
+// document's data. Everything here is a value; a document read from a file
+// into a second document object is exchanged with the open one as a whole
+// (with CZUV3DocTables), so a new member of the document belongs here or there.
+struct CZUV3DocValues {
     static constexpr int kGridKindCount = 23;
     static constexpr int kGridColumnWidths = 298;
     static constexpr int kFontCount = 20;
@@ -102,6 +106,122 @@ public:
     // Data tables shown by the grid (GridKind).
     enum GridKindNumber { kGridNodes = 0 };
 
+    // Grid column widths in the units of the profile (pixels at the grid's
+    // reference font size), kinds 0 to 21 one after the other. They are read
+    // at construction and written back at destruction exactly as held; a
+    // factor for the grid font size or the width scale option is applied to
+    // the width shown, never to this array, so no start rescales them.
+    BYTE m_GridColWidths[kGridColumnWidths] = {};
+    int32_t m_GridColCounts[kGridKindCount] = {};
+    CString m_FrameNames[3][kFrameCount];
+    int32_t m_nPickMode = 0;
+    BOOL m_bPrinting = FALSE;
+    UINT m_nProgramDataVersion = 0;
+    UINT m_nFileDataVersion = 0; // LoadedDataVersion
+    CRect m_rcWork[2];
+    // The device rectangle of the current drawing pass (client area or
+    // printable area), set by the view before it draws.
+    CRect m_rcVisible;
+    int32_t m_GridKind = 0;
+    UINT m_nUndoLevel = 0;
+    int32_t m_nRedoCount = 0;
+    BOOL m_bUndoSuspended = FALSE;
+    int32_t m_nSelNode = 0, m_nSelMemb = 0, m_nSelWall = 0, m_nSelSLoad = 0, m_nSelSlab = 0;
+    int32_t m_nMembDisplay = 0;
+    int32_t m_OutputDpi[2] = {0, 0};
+    int32_t m_ScreenDpi[2] = {0, 0}; // recorded with the file
+    int32_t m_nSpare1 = 0;
+    BYTE m_byStructKind = 0;
+    BOOL m_bResults = FALSE;
+    BOOL m_bShowGrid = TRUE;
+    CRect m_rcMargin;
+    int32_t m_nBasicLoadCount = 0;
+    int32_t m_nCurSect = 0;
+    BOOL m_bPrintDisplayedOnly = FALSE;
+    WORD m_wOrientation = 0, m_wPaperSize = 0;
+    int32_t m_nPageOptions = 2147483647;
+    int32_t m_nReportLines = 65;
+    int32_t m_nSpare2 = 2147483647;
+    double m_dGravity = 9.80665;
+    int32_t m_PrintDiv[2] = {2, 2};
+    int32_t m_nNodeSize = 20;
+    int32_t m_nReportFirstPage = 1;
+    int32_t m_DrawState[2] = {0, 0};
+    COLORREF m_GlColor[5] = {};
+    COLORREF m_GlColorEx[5] = {};
+    COLORREF m_FontColor[kFontCount] = {};
+    LOGFONT m_Font[kFontCount];
+    LOGPEN m_Pen[kPenCount];
+    int32_t m_GridDiv[3] = {100, 100, 100}; // cm; 0 unset
+    int32_t m_CalcOption[10] = {};
+    int32_t m_Unit[10] = {};                // [0]: 1 kN system, 0 tf system
+    int32_t m_PrintItems[10] = {0, 10, 20, 31, 33, 35, 50, -1, -1, -1};
+    DesignLoadSelection m_DesignLoads;
+    BOOL m_bReportFocusStress = FALSE;
+    BOOL m_bReportNoBreak = FALSE;
+    int32_t m_SysFontSize[2] = {0, 0};
+    int32_t m_EccChoices[10] = {0, 0, 1, 2, -1, -1, -1, -1, -1, -1};
+    ReservedRow m_Reserved[10];
+    CViewPos m_ViewPos; // current display
+    int32_t m_StressCombo[5] = {};
+    int32_t m_nWorkZ = 0; // work-plane height, hundredths of a centimetre
+    BYTE m_MaxFrame[6] = {};
+    int16_t m_nFrameAxis = 5; // frame filter: 0, 1, 2 = X, Y, Z frame, 5 = whole model
+    int32_t m_nFrameNo = 0;   // frame number of the filter
+    int32_t m_nUndoCount = 15;
+    BOOL m_bSetTitle = TRUE;
+    BOOL m_bBackup = TRUE;
+    int32_t m_nRepOut = 0;
+    int32_t m_nSecOut = 1;
+    CString m_strReportEditor, m_strSectionEditor, m_strCurrentFolder, m_strBackupFolder;
+    int32_t m_nReadCadApp = 0;
+    CString m_strExportFile, m_strCadProgram;
+    int32_t m_nGridColWidthScale = 100;
+    int32_t m_nHtmlLineHeight = 90, m_nHtmlFontSize = 90;
+    int32_t m_nGlLight = 60;
+    CZUV m_ZUV; // model header
+    int32_t m_SavedToolbar[5] = {-1, -1, 0, -1, 0};
+};
+
+// The record tables of the document: each owns its records (the document
+// deletes them), and the member-length graph built over them.
+struct CZUV3DocTables {
+    // Counted tables: live elements in slots 0 .. count - 1, the count kept in
+    // the model header. Sized: results, labels, registered views.
+    CTypedPtrArray<CNode> m_NodeArray;
+    CTypedPtrArray<CMemb> m_MembArray;
+    CTypedPtrArray<CSprg> m_SprgArray;
+    CTypedPtrArray<CWall> m_WallArray;
+    CTypedPtrArray<CSlab> m_SlabArray;
+    CTypedPtrArray<CGroup> m_GroupArray;
+    CTypedPtrArray<CNDisp> m_NDispArray;
+    CTypedPtrArray<CHinji> m_HinjiArray;
+    CTypedPtrArray<CDLenb> m_DLenbArray;
+    CTypedPtrArray<CSect> m_SectArray;
+    CTypedPtrArray<CMate> m_MateArray;
+    CTypedPtrArray<CNLoad> m_NLoadArray;
+    CTypedPtrArray<CMLoad> m_MLoadArray;
+    CTypedPtrArray<CTLoad> m_TLoadArray;
+    CTypedPtrArray<CGLoad> m_GLoadArray;
+    CTypedPtrArray<CSLoad> m_SLoadArray;
+    CTypedPtrArray<CComb> m_CombArray;
+    // Results of the basic load cases (sized): node displacements, member
+    // and wall end forces, support reactions.
+    CTypedPtrArray<CDisp> m_DispArray;
+    CTypedPtrArray<CStrs> m_StrsArray;
+    CTypedPtrArray<CSprt> m_SprtArray;
+    // The member-length graph: member lengths between node pairs, for the
+    // load paths and the walls' boundary trace.
+    CShortPath m_ShortPath;
+    // Whatever a file holds in its spare arrays, kept and written back; owned.
+    CTypedPtrArray<CObject> m_SpareA, m_SpareB, m_SpareC, m_SpareD;
+    CTypedPtrArray<CLabel> m_LabelArray;
+    CTypedPtrArray<CViewPos> m_ViewPosArray;
+    CTypedPtrList<CSetting> m_SettingList; // design conditions, owned
+};
+
+class CZUV3Doc : public CObject, public CZUV3DocValues, public CZUV3DocTables {
+public:
     CZUV3Doc();
     ~CZUV3Doc() override;
     CZUV3Doc(const CZUV3Doc&) = delete;
@@ -117,6 +237,42 @@ public:
     BOOL IsModified() const { return m_bModified; }
     const CString& GetPathName() const { return m_strPathName; }
     void SetPathName(const CString& path) { m_strPathName = path; }
+    const CString& GetTitle() const { return m_strTitle; }
+    void SetTitle(const CString& title) { m_strTitle = title; }
+
+    // ---- files ----
+    // Reads a document file: a name ending in "zu3" (any case) as a zu3
+    // document, one ending in "zu2" or "ZU2" as a plane-frame document taken
+    // into the X-Z plane (its path then ends in "zu3", so that a save writes
+    // a zu3 document beside it). The file is read into a second document
+    // object that replaces this one's contents only when it was read whole;
+    // a failed or refused open leaves the document as it was and says why.
+    // TRUE when the document was replaced.
+    BOOL OnOpenDocument(const CString& path);
+    // The same for the bytes of a file of that name.
+    BOOL OpenDocumentData(const std::vector<uint8_t>& data, const CString& path);
+    // Writes the document as a zu3 file into a temporary file beside the
+    // target and renames it over the target once it is complete. A name that
+    // would not be read back as a zu3 document is refused. FALSE after a
+    // reported failure.
+    BOOL OnSaveDocument(const CString& path);
+    // The bytes of the document in the zu3 layout.
+    std::vector<uint8_t> SaveDocumentData();
+    // Writes the zu3 layout, or reads it (the layout of the stored data
+    // version); a loading archive of a file whose name does not end in "zu3"
+    // is read by LoadPlaneFrameArchive. Damaged data ends with the archive's
+    // exception.
+    void Serialize(CArchive& ar) override;
+    // Reads a plane-frame document of the program's data version into the
+    // X-Z plane, without its results.
+    virtual void LoadPlaneFrameArchive(CArchive& ar);
+    // Reports a failed open or save: the default prompt with the reason the
+    // exception gives.
+    void ReportSaveLoadException(const CString& path, const CException* e, BOOL saving, UINT defaultPrompt);
+    // The import command's document side: after the question whether all
+    // data may be discarded, the file becomes a new untitled document. The
+    // open document stays when the answer is No or the file cannot be read.
+    BOOL ImportDocument(const CString& path);
 
     // ---- attached windows ----
     void AddObserver(DocumentObserver* observer);
@@ -260,15 +416,26 @@ public:
     CComb* InsertComb(const CComb& tmpl, int index = -1);
 
     // ---- deletions ----
+    // Each deletes the element at the index, closes the gap and lowers the
+    // count; records that cannot exist without it are deleted first and
+    // every reference to a later element moves down by one, each step
+    // recorded so that one undo brings everything back. 1 when deleted, 0
+    // when there is no such element or the user stopped it (the questions are
+    // not asked while undo or redo applies a deletion).
+    // Deletes the springs, loads, forced displacements, members and walls
+    // on the node, clears the floor loads and floor framings that use it,
+    // takes it out of the groups and deletes the groups left empty.
     int DeleteNode(int index);
     // Registered views showing a later case follow it down; the tree loses
     // its current output load and the design-check window closes.
     int DeleteComb(int index);
-    // Deletes the restraint changes on the member first.
+    // Deletes the member loads, restraint changes and temperature loads on
+    // the member first.
     int DeleteMemb(int index);
     int DeleteSprg(int index);
     int DeleteNDisp(int index);
-    // Takes the nodes out of the list (each an undo step) before the group.
+    // Deletes the rigid-floor loads on the group (after asking when there
+    // are any) and takes the nodes out of the list before the group.
     int DeleteGroup(int index);
     // Member references to the record become 0, later ones move towards 0.
     int DeleteDLenb(int index);
@@ -283,10 +450,26 @@ public:
     // ones move towards 0 (each changed framing's references recorded).
     int DeleteSLoad(int index);
     int DeleteSlab(int index);
+    // Asks first when members use the section: Yes selects those members
+    // and deletes nothing. Members of the section move to the one before it.
     int DeleteSect(int index);
+    // Asks first when sections or walls use the material (Yes deletes
+    // nothing); their material moves to the one before it.
     int DeleteMate(int index);
     int DeleteLabel(int index);
     BOOL DeleteSelectedLabels();
+    // The delete command: selected labels, then the selected floor loads and
+    // floor framings (their nodes cleared), or else the selected members and
+    // walls, or else the selected nodes.
+    void OnDeleteSelected();
+
+    // ---- node numbering ----
+    // A numbering of the nodes for a small half-bandwidth: newNumber[k] is
+    // the new 0-based number of node k, found by a breadth-first walk over
+    // the members from the start node (-1: chosen here). Nodes without
+    // members take the highest numbers. FALSE when not every node got a
+    // number (the array is then not to be used).
+    BOOL RenumberNodes(std::vector<int>& newNumber, int start);
 
     // ---- references ----
     // Calls the visitor for every reference to the table held by any record.
@@ -384,116 +567,31 @@ public:
     int32_t& ShearDeformationMode() { return m_CalcOption[0]; }
     int32_t& SelfWeightLoadNo() { return m_CalcOption[1]; }
 
-    // ---- state (declaration order of the document's data) ----
-    // Grid column widths in the units of the profile (pixels at the grid's
-    // reference font size), kinds 0 to 21 one after the other. They are read
-    // at construction and written back at destruction exactly as held; a
-    // factor for the grid font size or the width scale option is applied to
-    // the width shown, never to this array, so no start rescales them.
-    BYTE m_GridColWidths[kGridColumnWidths] = {};
-    int32_t m_GridColCounts[kGridKindCount] = {};
-    CString m_FrameNames[3][kFrameCount];
-    int32_t m_nPickMode = 0;
-    BOOL m_bPrinting = FALSE;
-    UINT m_nProgramDataVersion = 0;
-    UINT m_nFileDataVersion = 0; // LoadedDataVersion
-    CRect m_rcWork[2];
-    // The device rectangle of the current drawing pass (client area or
-    // printable area), set by the view before it draws.
-    CRect m_rcVisible;
-    int32_t m_GridKind = 0;
-    UINT m_nUndoLevel = 0;
-    int32_t m_nRedoCount = 0;
-    BOOL m_bUndoSuspended = FALSE;
-    int32_t m_nSelNode = 0, m_nSelMemb = 0, m_nSelWall = 0, m_nSelSLoad = 0, m_nSelSlab = 0;
-    int32_t m_nMembDisplay = 0;
-    int32_t m_OutputDpi[2] = {0, 0};
-    int32_t m_ScreenDpi[2] = {0, 0}; // recorded with the file
-    int32_t m_nSpare1 = 0;
-    BYTE m_byStructKind = 0;
-    BOOL m_bResults = FALSE;
-    BOOL m_bShowGrid = TRUE;
-    CRect m_rcMargin;
-    int32_t m_nBasicLoadCount = 0;
-    int32_t m_nCurSect = 0;
-    BOOL m_bPrintDisplayedOnly = FALSE;
-    WORD m_wOrientation = 0, m_wPaperSize = 0;
-    int32_t m_nPageOptions = 2147483647;
-    int32_t m_nReportLines = 65;
-    int32_t m_nSpare2 = 2147483647;
-    double m_dGravity = 9.80665;
-    int32_t m_PrintDiv[2] = {2, 2};
-    int32_t m_nNodeSize = 20;
-    int32_t m_nReportFirstPage = 1;
-    int32_t m_DrawState[2] = {0, 0};
-    COLORREF m_GlColor[5] = {};
-    COLORREF m_GlColorEx[5] = {};
-    COLORREF m_FontColor[kFontCount] = {};
-    LOGFONT m_Font[kFontCount];
-    LOGPEN m_Pen[kPenCount];
-    int32_t m_GridDiv[3] = {100, 100, 100}; // cm; 0 unset
-    int32_t m_CalcOption[10] = {};
-    int32_t m_Unit[10] = {};                // [0]: 1 kN system, 0 tf system
-    int32_t m_PrintItems[10] = {0, 10, 20, 31, 33, 35, 50, -1, -1, -1};
-    DesignLoadSelection m_DesignLoads;
-    BOOL m_bReportFocusStress = FALSE;
-    BOOL m_bReportNoBreak = FALSE;
-    int32_t m_SysFontSize[2] = {0, 0};
-    int32_t m_EccChoices[10] = {0, 0, 1, 2, -1, -1, -1, -1, -1, -1};
-    ReservedRow m_Reserved[10];
-    CViewPos m_ViewPos; // current display
-    int32_t m_StressCombo[5] = {};
-    int32_t m_nWorkZ = 0; // work-plane height, hundredths of a centimetre
-    BYTE m_MaxFrame[6] = {};
-    int16_t m_nFrameAxis = 5; // frame filter: 0, 1, 2 = X, Y, Z frame, 5 = whole model
-    int32_t m_nFrameNo = 0;   // frame number of the filter
-    int32_t m_nUndoCount = 15;
-    BOOL m_bSetTitle = TRUE;
-    BOOL m_bBackup = TRUE;
-    int32_t m_nRepOut = 0;
-    int32_t m_nSecOut = 1;
-    CString m_strReportEditor, m_strSectionEditor, m_strCurrentFolder, m_strBackupFolder;
-    int32_t m_nReadCadApp = 0;
-    CString m_strExportFile, m_strCadProgram;
-    int32_t m_nGridColWidthScale = 100;
-    int32_t m_nHtmlLineHeight = 90, m_nHtmlFontSize = 90;
-    int32_t m_nGlLight = 60;
-    CZUV m_ZUV; // model header
-
-    // Record collections. Counted: nodes, sections, materials. Sized: labels, registered views.
-    CTypedPtrArray<CNode> m_NodeArray;
-    CTypedPtrArray<CMemb> m_MembArray;
-    CTypedPtrArray<CSprg> m_SprgArray;
-    CTypedPtrArray<CWall> m_WallArray;
-    CTypedPtrArray<CSlab> m_SlabArray;
-    CTypedPtrArray<CGroup> m_GroupArray;
-    CTypedPtrArray<CNDisp> m_NDispArray;
-    CTypedPtrArray<CHinji> m_HinjiArray;
-    CTypedPtrArray<CDLenb> m_DLenbArray;
-    CTypedPtrArray<CSect> m_SectArray;
-    CTypedPtrArray<CMate> m_MateArray;
-    CTypedPtrArray<CNLoad> m_NLoadArray;
-    CTypedPtrArray<CMLoad> m_MLoadArray;
-    CTypedPtrArray<CTLoad> m_TLoadArray;
-    CTypedPtrArray<CGLoad> m_GLoadArray;
-    CTypedPtrArray<CSLoad> m_SLoadArray;
-    CTypedPtrArray<CComb> m_CombArray;
-    // Results of the basic load cases (sized): node displacements, member
-    // and wall end forces, support reactions.
-    CTypedPtrArray<CDisp> m_DispArray;
-    CTypedPtrArray<CStrs> m_StrsArray;
-    CTypedPtrArray<CSprt> m_SprtArray;
-    // The member-length graph: member lengths between node pairs, for the
-    // load paths and the walls' boundary trace.
-    CShortPath m_ShortPath;
-    CObArray m_SpareA, m_SpareB, m_SpareC, m_SpareD; // kept as a file holds them
-    CTypedPtrArray<CLabel> m_LabelArray;
-    CTypedPtrArray<CViewPos> m_ViewPosArray;
-    CTypedPtrList<CSetting> m_SettingList; // design conditions, owned
-
-    int32_t m_SavedToolbar[5] = {-1, -1, 0, -1, 0};
 
 private:
+    // Thrown by the readers when the user declines to read a file of another
+    // data version; the open ends without a further report.
+    struct ReadingDeclined {};
+    struct StagingTag {};
+    // A document to read a file into: it starts with the values of the given
+    // one and empty tables, and neither reads nor writes the profile nor
+    // becomes the global document.
+    CZUV3Doc(const CZUV3Doc& values, StagingTag);
+    // Reads the bytes into the second document, which is the global document
+    // while it reads. FALSE after a reported failure or a declined read.
+    BOOL ReadInto(CZUV3Doc& read, const std::vector<uint8_t>& data, const CString& path);
+    void ReportFailure(const CString& path, UINT prompt, const CString& reason);
+    // Takes over the contents of a document that was read, giving it this
+    // one's, and brings the windows up to date.
+    void TakeOverContents(CZUV3Doc& read);
+    // The document's own reading and writing of the zu3 layout (ZUV3DocFile.cpp).
+    void SerializeHeader(CArchive& ar);
+    void SerializeTables(CArchive& ar);
+    // Refuses tables whose counts or slots do not match (damaged data).
+    void CheckTables(CArchive& ar);
+    // After the tables were read or before they are written: member numbers,
+    // extents, the member-length graph and the load paths.
+    void UpdateDerivedData();
     template <class T> void ResetTable();
     void FreeRecords();
     void FreeResults();
@@ -512,6 +610,11 @@ private:
 
     BOOL m_bModified = FALSE;
     CString m_strPathName;
+    CString m_strTitle;
+    bool m_bStaging = false;
+    // Set by the reader when the user chose to read a file of a newer data
+    // version as far as its layout is known.
+    bool m_bForcedRead = false;
     std::vector<DocumentObserver*> m_Observers;
     std::vector<std::unique_ptr<CUndoInfo>> m_UndoList;
 };

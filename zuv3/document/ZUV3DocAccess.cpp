@@ -101,12 +101,10 @@ void CZUV3Doc::ForEachReference(RefKind kind, const RefVisitor& visit)
                 visitIndex(r.GetPiece(k)->m_nNodeJ);
             }
         });
+        // The list holds unsigned indexes; they are visited in place.
         ForEachRecord<CGroup>([&](CGroup& g, int) {
-            for (unsigned& n : g.m_Nodes) {
-                int32_t index = static_cast<int32_t>(n);
-                visitIndex(index);
-                n = static_cast<unsigned>(index);
-            }
+            for (unsigned& n : g.m_Nodes)
+                visitIndex(reinterpret_cast<int32_t&>(n));
         });
         ForEachRecord<CWall>([&](CWall& w, int) {
             for (int32_t& c : w.m_nCorner)
@@ -346,95 +344,7 @@ CLabel* CZUV3Doc::AddLabel(const CString& text, const CRect& rect, const CLabel*
     return label;
 }
 
-// ---- deletions ----
-
-int CZUV3Doc::DeleteNode(int index)
-{
-    if (!PeekRecord<CNode>(index))
-        return 0;
-    // Records that cannot exist without the node are deleted before it, and
-    // what else refers to a later node moves down by one.
-    LowerReferences(RefKind::Node, index);
-    RemoveRecord<CNode>(index);
-    for (int i = index; i < m_ZUV.m_nNode; ++i)
-        if (CNode* n = m_NodeArray[i])
-            n->m_nNumber = i + 1;
-    return 1;
-}
-
-int CZUV3Doc::DeleteMemb(int index)
-{
-    if (!PeekRecord<CMemb>(index))
-        return 0;
-    for (int i = m_ZUV.m_nHinji - 1; i >= 0; --i)
-        if (CHinji* h = PeekRecord<CHinji>(i); h && h->m_nMember == index)
-            DeleteHinji(i);
-    LowerReferences(RefKind::Memb, index);
-    RemoveRecord<CMemb>(index);
-    return 1;
-}
-
-int CZUV3Doc::DeleteSprg(int index)
-{
-    if (!PeekRecord<CSprg>(index))
-        return 0;
-    RemoveRecord<CSprg>(index);
-    return 1;
-}
-
-int CZUV3Doc::DeleteNDisp(int index)
-{
-    if (!PeekRecord<CNDisp>(index))
-        return 0;
-    RemoveRecord<CNDisp>(index);
-    return 1;
-}
-
-int CZUV3Doc::DeleteGroup(int index)
-{
-    CGroup* group = PeekRecord<CGroup>(index);
-    if (!group)
-        return 0;
-    if (group->CheckNodes() == group->m_Nodes.GetSize()) {
-        for (int i = group->m_Nodes.GetSize() - 1; i >= 0; --i) {
-            AddUndoValue(kUndoGroupNodeRemoved, static_cast<int>(group->m_Nodes[i]), index);
-            group->m_Nodes.RemoveAt(i);
-        }
-    }
-    group->m_Nodes.RemoveAll();
-    LowerReferences(RefKind::Group, index);
-    RemoveRecord<CGroup>(index);
-    return 1;
-}
-
-int CZUV3Doc::DeleteDLenb(int index)
-{
-    if (!PeekRecord<CDLenb>(index))
-        return 0;
-    for (int i = m_ZUV.m_nMemb - 1; i >= 0; --i) {
-        CMemb* m = PeekRecord<CMemb>(i);
-        if (!m || m->m_nLateralRestraint == INT32_MIN)
-            continue;
-        // A reference to the record is cleared with its own undo step; later
-        // ones move towards 0 with the table, as its re-insertion moves them
-        // back, so that a redo does not move them twice.
-        if (std::abs(m->m_nLateralRestraint) - 1 == index) {
-            AddUndoValue(kUndoMembLateralRestraint, m->m_nLateralRestraint, i);
-            m->m_nLateralRestraint = 0;
-        }
-    }
-    LowerReferences(RefKind::DLenb, index);
-    RemoveRecord<CDLenb>(index);
-    return 1;
-}
-
-int CZUV3Doc::DeleteHinji(int index)
-{
-    if (!PeekRecord<CHinji>(index))
-        return 0;
-    RemoveRecord<CHinji>(index);
-    return 1;
-}
+// ---- member lookups ----
 
 CMemb* CZUV3Doc::FindMembByNodes(int a, int b)
 {
@@ -478,50 +388,14 @@ int FindMembByText(const CString& text)
     return found;
 }
 
-int CZUV3Doc::DeleteSect(int index)
-{
-    return DeleteRecordLowering<CSect>(index);
-}
-
-int CZUV3Doc::DeleteMate(int index)
-{
-    return DeleteRecordLowering<CMate>(index);
-}
-
-int CZUV3Doc::DeleteLabel(int index)
-{
-    if (index < 0 || index >= m_LabelArray.GetSize())
-        return 0;
-    CLabel* label = m_LabelArray[index];
-    if (label) {
-        AddUndoValue(kUndoLabelBlock, label->m_block, index);
-        AddUndoValue(kUndoLabelText, label->m_strText, index);
-    }
-    AddUndo(kUndoLabelDeleted, nullptr, index);
-    m_LabelArray.RemoveAt(index);
-    delete label;
-    return 1;
-}
-
-BOOL CZUV3Doc::DeleteSelectedLabels()
-{
-    BOOL any = FALSE;
-    for (int i = m_LabelArray.GetSize() - 1; i >= 0; --i) {
-        CLabel* label = m_LabelArray[i];
-        if (label && label->m_bSelected)
-            any = DeleteLabel(i) || any;
-    }
-    SetModifiedFlag();
-    return any;
-}
-
 // ---- results ----
 
 BOOL CZUV3Doc::ClearResults()
 {
     SetModifiedFlag();
     CloseDesignWindow();
-    // Floor loads and floor framings free the member loads they generated.
+    // Floor loads and floor framings free the member loads they generated,
+    // and the node displacement, end-force and reaction records are deleted.
     ForEachRecord<CSLoad>([](CSLoad& r, int) { r.DeleteGenerated(); });
     ForEachRecord<CSlab>([](CSlab& r, int) { r.DeleteGenerated(); });
     m_ZUV.m_nGeneratedLoads = 0;

@@ -54,35 +54,28 @@ CGLoad* CZUV3Doc::AddGLoad(const CGLoad& tmpl, int index)
     return InsertRecord<CGLoad>(tmpl, index);
 }
 
-namespace {
-template <class T>
-int DeleteLoad(CZUV3Doc& doc, int index)
-{
-    if (!doc.PeekRecord<T>(index))
-        return 0;
-    doc.RemoveRecord<T>(index);
-    return 1;
-}
-} // namespace
 
 int CZUV3Doc::DeleteNLoad(int index)
 {
-    return DeleteLoad<CNLoad>(*this, index);
+    return DeleteRecordLowering<CNLoad>(index);
 }
 
 int CZUV3Doc::DeleteMLoad(int index)
 {
-    return DeleteLoad<CMLoad>(*this, index);
+    // Its pieces along a member chain go first; a snapshot never holds them.
+    if (CMLoad* load = PeekRecord<CMLoad>(index))
+        load->DeletePieces();
+    return DeleteRecordLowering<CMLoad>(index);
 }
 
 int CZUV3Doc::DeleteTLoad(int index)
 {
-    return DeleteLoad<CTLoad>(*this, index);
+    return DeleteRecordLowering<CTLoad>(index);
 }
 
 int CZUV3Doc::DeleteGLoad(int index)
 {
-    return DeleteLoad<CGLoad>(*this, index);
+    return DeleteRecordLowering<CGLoad>(index);
 }
 
 // ---- member-length graph and load paths ----

@@ -11,9 +11,13 @@ BOOL CElement::SetSelected(BOOL state)
     return TRUE;
 }
 
+BOOL IsPlaneFrameFileName(const CString& name)
+{
+    const CString tail = name.Right(3);
+    return tail == L"zu2" || tail == L"ZU2";
+}
+
 BOOL IsPlaneFrameArchive(const CArchive& ar)
 {
-    CString name = ar.GetFileName();
-    CString tail = name.Right(3);
-    return tail == L"zu2" || tail == L"ZU2";
+    return IsPlaneFrameFileName(ar.GetFileName());
 }

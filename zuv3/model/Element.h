@@ -27,3 +27,5 @@ protected:
 // TRUE when the file behind the archive is a plane-frame document: its name
 // ends in "zu2" or "ZU2" (exactly these two spellings).
 BOOL IsPlaneFrameArchive(const CArchive& ar);
+// The same test on a file name or path.
+BOOL IsPlaneFrameFileName(const CString& name);

@@ -7,6 +7,7 @@ namespace {
 const StringTableEntry kStrings[] = {
 #include "zuv3/resources/strings/Model.inc"
 #include "zuv3/resources/strings/Document.inc"
+#include "zuv3/resources/strings/DocumentFile.inc"
 #include "zuv3/resources/strings/Nodes.inc"
 #include "zuv3/resources/strings/Views.inc"
 #include "zuv3/resources/strings/Labels.inc"

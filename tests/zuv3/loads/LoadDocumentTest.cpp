@@ -73,10 +73,10 @@ TEST_F(LoadTables, InsertionsRenumberEveryLoadHolder)
     EXPECT_EQ(doc.m_GLoadArray[0]->m_nGroup, 2);
 
     // Deleting lowers what lies above.
-    doc.DeleteNode(0);
-    EXPECT_EQ(doc.m_NLoadArray[0]->m_nNode, 2);
     doc.DeleteGroup(0);
     EXPECT_EQ(doc.m_GLoadArray[0]->m_nGroup, 1);
+    doc.DeleteNode(0);
+    EXPECT_EQ(doc.m_NLoadArray[0]->m_nNode, 2);
 }
 
 TEST_F(LoadTables, AddDeleteAndUndoOfLoads)

@@ -1,0 +1,362 @@
+// Damaged, foreign and newer files, and failed saves: each ends with a clear
+// message and leaves the open document as it was.
+#include "DocumentFileFixture.h"
+
+#include "zuv3/model/UnitSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <sys/stat.h>
+
+namespace {
+
+class DocumentFileFaults : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        doc.OnNewDocument();
+        // The open document: a small model with an undo step, saved once.
+        doc.PushUndoLevel(1);
+        CNode n;
+        n.SetCoords(100, 200, 300);
+        doc.AddNode(n);
+        ASSERT_TRUE(doc.OnSaveDocument(folder.Path("open.zu3")));
+        before = doc.SaveDocumentData();
+        boxes.Clear();
+    }
+    void TearDown() override { UnitSystem::Select(1); }
+
+    // The open document is exactly as it was before the failed open.
+    void ExpectUnchanged(const char* what)
+    {
+        EXPECT_EQ(FirstDifference(doc.SaveDocumentData(), before), "") << what;
+        EXPECT_EQ(doc.GetPathName(), folder.Path("open.zu3")) << what;
+        EXPECT_TRUE(doc.CanUndo()) << what;
+        EXPECT_EQ(g_pDoc, &doc) << what;
+    }
+    // A model with a record of every kind, as it is held after reading.
+    std::vector<uint8_t> FullModel()
+    {
+        CZUV3Doc other;
+        other.OnNewDocument();
+        FillEveryKind(other);
+        other.OpenDocumentData(other.SaveDocumentData(), L"full.zu3");
+        std::vector<uint8_t> bytes = other.SaveDocumentData();
+        g_pDoc = &doc;
+        return bytes;
+    }
+
+    ScriptedMessageBoxes boxes;
+    TempFolder folder;
+    CZUV3Doc doc;
+    std::vector<uint8_t> before;
+};
+
+} // namespace
+
+// Where the records of a document's file begin and end, counted from the
+// current display on: written again one by one in the order of the file
+// (the bytes written so are returned too).
+std::vector<size_t> RecordBoundaries(CZUV3Doc& d, std::vector<uint8_t>& bytes)
+{
+    std::vector<size_t> ends;
+    CMemFile file;
+    CArchive ar(&file, CArchive::store);
+    auto mark = [&] {
+        ar.Flush();
+        ends.push_back(static_cast<size_t>(file.GetLength()));
+    };
+    auto table = [&](auto& arr) {
+        ar.WriteCount(static_cast<uint32_t>(arr.GetCount()));
+        mark();
+        for (auto* o : arr) {
+            ar.WriteObject(o);
+            mark();
+        }
+    };
+    d.m_ViewPos.Serialize(ar);
+    mark();
+    d.m_ZUV.Serialize(ar);
+    mark();
+    table(d.m_NodeArray);
+    table(d.m_MembArray);
+    table(d.m_MateArray);
+    table(d.m_SectArray);
+    table(d.m_SprgArray);
+    table(d.m_SpareA);
+    table(d.m_WallArray);
+    table(d.m_CombArray);
+    table(d.m_SlabArray);
+    table(d.m_GroupArray);
+    table(d.m_GLoadArray);
+    table(d.m_SLoadArray);
+    table(d.m_NLoadArray);
+    table(d.m_MLoadArray);
+    table(d.m_TLoadArray);
+    table(d.m_NDispArray);
+    table(d.m_SpareB);
+    table(d.m_LabelArray);
+    table(d.m_ViewPosArray);
+    table(d.m_DLenbArray);
+    table(d.m_SettingList);
+    table(d.m_HinjiArray);
+    table(d.m_SpareD);
+    table(d.m_DispArray);
+    table(d.m_StrsArray);
+    table(d.m_SprtArray);
+    ar.Close();
+    bytes = file.Data();
+    return ends;
+}
+
+TEST_F(DocumentFileFaults, AFileCutAtAnyRecordBoundaryIsRefused)
+{
+    const std::vector<uint8_t> full = FullModel();
+    std::vector<size_t> cuts;
+    {
+        CZUV3Doc read;
+        ASSERT_TRUE(read.OpenDocumentData(full, L"full.zu3"));
+        std::vector<uint8_t> tail;
+        const std::vector<size_t> ends = RecordBoundaries(read, tail);
+        const size_t tables = full.size() - ends.back();
+        ASSERT_TRUE(std::equal(tail.begin(), tail.end(), full.begin() + static_cast<std::ptrdiff_t>(tables)));
+        for (size_t end : ends)
+            for (size_t cut : {tables + end - 1, tables + end, tables + end + 1})
+                if (cut < full.size())
+                    cuts.push_back(cut);
+        // Inside the fixed fields too.
+        for (size_t cut = 0; cut < tables; cut += 61)
+            cuts.push_back(cut);
+        g_pDoc = &doc;
+    }
+    ASSERT_GT(cuts.size(), 300u);
+    for (size_t cut : cuts) {
+        boxes.Clear();
+        const std::vector<uint8_t> part(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(cut));
+        ASSERT_FALSE(doc.OpenDocumentData(part, folder.Path("cut.zu3"))) << cut;
+        ASSERT_EQ(boxes.Texts().size(), 1u) << cut;
+        ASSERT_GE(boxes.Texts()[0].Find(L"cut.zu3 を開けませんでした。"), 0) << cut;
+    }
+    ExpectUnchanged("cut");
+    EXPECT_TRUE(doc.OpenDocumentData(full, folder.Path("whole.zu3")));
+}
+
+TEST_F(DocumentFileFaults, RandomBytesAreRefused)
+{
+    std::mt19937 random(12345);
+    for (int k = 0; k < 200; ++k) {
+        std::vector<uint8_t> bytes(static_cast<size_t>(random() % 3000));
+        for (uint8_t& b : bytes)
+            b = static_cast<uint8_t>(random());
+        // Small versions read on; a newer one is read on when asked.
+        if (k % 2 == 0 && bytes.size() >= 4)
+            bytes[1] = bytes[2] = bytes[3] = 0;
+        boxes.Plan(IDNO);
+        const wchar_t* name = k % 3 == 0 ? L"random.zu2" : L"random.zu3";
+        EXPECT_FALSE(doc.OpenDocumentData(bytes, folder.Path(CString(name).ToUtf8().c_str()))) << k;
+    }
+    ExpectUnchanged("random");
+}
+
+TEST_F(DocumentFileFaults, AClassTheProgramDoesNotKnowIsNamedInTheMessage)
+{
+    std::vector<uint8_t> bytes = FullModel();
+    const std::string name = "CNode";
+    auto at = std::search(bytes.begin(), bytes.end(), name.begin(), name.end());
+    ASSERT_NE(at, bytes.end());
+    at[4] = 'X';
+    EXPECT_FALSE(doc.OpenDocumentData(bytes, folder.Path("foreign.zu3")));
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_GE(boxes.Texts()[0].Find(L"CNodX"), 0);
+    ExpectUnchanged("class name");
+}
+
+TEST_F(DocumentFileFaults, TablesWhoseCountsDoNotMatchTheirSlotsAreRefused)
+{
+    Zu3Fields f;
+    Zu3Tables tables;
+    tables.nodes.Add(new CNode);
+    tables.nodes.Add(nullptr);
+    std::array<int32_t, 21> counts{};
+    for (int32_t nodes : {2, 3, -1}) {
+        counts[0] = nodes;
+        boxes.Clear();
+        EXPECT_FALSE(doc.OpenDocumentData(Zu3File(f, tables, counts), folder.Path("counts.zu3"))) << nodes;
+        EXPECT_EQ(boxes.Texts().size(), 1u);
+    }
+    counts[0] = 1;
+    EXPECT_TRUE(doc.OpenDocumentData(Zu3File(f, tables, counts), folder.Path("counts.zu3")));
+    EXPECT_EQ(doc.m_ZUV.m_nNode, 1);
+}
+
+TEST_F(DocumentFileFaults, OneObjectInTwoSlotsIsRefused)
+{
+    // The second slot of the node table refers back to the first object:
+    // the document would own it twice.
+    Zu3Fields f;
+    ByteFixture b;
+    f.Append(b);
+    AppendDisplay(b, f.version);
+    std::array<int32_t, 21> counts{};
+    counts[0] = 2;
+    AppendHeader(b, counts);
+    b.u16(2);
+    b.newClass("CNode", 2);
+    CNode node;
+    CMemFile fields;
+    {
+        CArchive ar(&fields, CArchive::store);
+        node.Serialize(ar);
+        ar.Close();
+    }
+    for (uint8_t x : fields.Data())
+        b.u8(x);
+    b.u16(2); // the object read as index 2 (the class took index 1)
+    EXPECT_FALSE(doc.OpenDocumentData(b.bytes(), folder.Path("twice.zu3")));
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    ExpectUnchanged("back-reference");
+}
+
+TEST_F(DocumentFileFaults, AFloorFramingThatContainsItselfIsRefused)
+{
+    CZUV3Doc other;
+    other.OnNewDocument();
+    CSlab slab(L"F1");
+    slab.m_nBeamCount = 1;
+    other.AddSlab(slab);
+    other.m_SlabArray[0]->m_nPanel[0] = -1;
+    std::vector<uint8_t> bytes = other.SaveDocumentData();
+    g_pDoc = &doc;
+    EXPECT_FALSE(doc.OpenDocumentData(bytes, folder.Path("cycle.zu3")));
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    ExpectUnchanged("cycle");
+}
+
+TEST_F(DocumentFileFaults, ANewerFileIsReadOnlyWhenTheUserInsists)
+{
+    std::vector<uint8_t> newer = FullModel();
+    newer[0] = 0x77; // data version 375
+
+    // Yes: the file is not read; the question was the only message.
+    boxes.Plan(IDYES);
+    EXPECT_FALSE(doc.OpenDocumentData(newer, folder.Path("newer.zu3")));
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_EQ(boxes.Texts()[0], LoadResString(3051));
+    ExpectUnchanged("declined");
+
+    // No, and the file has a layout this version knows: the model is read,
+    // but not bound to the newer file, so that a save cannot overwrite it.
+    boxes.Clear();
+    boxes.Plan(IDNO);
+    ASSERT_TRUE(doc.OpenDocumentData(newer, folder.Path("newer.zu3")));
+    EXPECT_EQ(doc.m_ZUV.m_nNode, 7);
+    EXPECT_EQ(doc.m_nFileDataVersion, 375u);
+    EXPECT_TRUE(doc.GetPathName().IsEmpty());
+    EXPECT_EQ(doc.GetTitle(), CString(L"無題"));
+}
+
+TEST_F(DocumentFileFaults, ANewerFileOfAnotherLayoutLeavesTheDocument)
+{
+    // A newer version with a field this one does not know: the tables do not
+    // line up and the open fails after the question.
+    Zu3Fields f;
+    f.version = 380;
+    ByteFixture b;
+    f.Append(b);
+    b.i32(12345).i32(678);
+    AppendDisplay(b, f.version);
+    AppendHeader(b);
+    Zu3Tables tables;
+    tables.Append(b, f.version);
+    boxes.Plan(IDNO);
+    EXPECT_FALSE(doc.OpenDocumentData(b.bytes(), folder.Path("future.zu3")));
+    ASSERT_EQ(boxes.Texts().size(), 2u);
+    EXPECT_EQ(boxes.Texts()[0], LoadResString(3051));
+    ExpectUnchanged("future layout");
+}
+
+TEST_F(DocumentFileFaults, MissingFilesAndForeignNamesAreReported)
+{
+    EXPECT_FALSE(doc.OnOpenDocument(folder.Path("missing.zu3")));
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_GE(boxes.Texts()[0].Find(L"ファイルが見つかりません。"), 0);
+    ExpectUnchanged("missing");
+
+    boxes.Clear();
+    WriteBytes(folder.Path("model.txt"), before);
+    EXPECT_FALSE(doc.OnOpenDocument(folder.Path("model.txt")));
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_GE(boxes.Texts()[0].Find(L"開けません"), 0);
+    ExpectUnchanged("foreign name");
+}
+
+TEST_F(DocumentFileFaults, SavingReplacesTheFileThroughATemporaryOneBesideIt)
+{
+    const CString path = folder.Path("open.zu3");
+    ASSERT_EQ(::chmod(path.ToUtf8().c_str(), 0640), 0);
+    CNode n;
+    n.SetCoords(500, 0, 0);
+    doc.AddNode(n);
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+    EXPECT_EQ(ReadBytes(path), doc.SaveDocumentData());
+    struct stat st;
+    ASSERT_EQ(::stat(path.ToUtf8().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(folder.Files(), std::vector<std::string>{"open.zu3"});
+}
+
+TEST_F(DocumentFileFaults, AFailedSaveLeavesWhatWasThere)
+{
+    // The target is a folder that cannot be replaced by a file.
+    const CString target = folder.Path("busy.zu3");
+    ASSERT_EQ(::mkdir(target.ToUtf8().c_str(), 0755), 0);
+    WriteBytes(folder.Path("busy.zu3/inside"), {1, 2, 3});
+    EXPECT_FALSE(doc.OnSaveDocument(target));
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_GE(boxes.Texts()[0].Find(L"busy.zu3 を保存できませんでした。"), 0);
+    EXPECT_EQ(ReadBytes(folder.Path("busy.zu3/inside")), (std::vector<uint8_t>{1, 2, 3}));
+    auto files = folder.Files();
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"busy.zu3", "open.zu3"}));
+    EXPECT_EQ(doc.GetPathName(), folder.Path("open.zu3"));
+
+    // A folder that does not exist.
+    boxes.Clear();
+    EXPECT_FALSE(doc.OnSaveDocument(folder.Path("no/such/model.zu3")));
+    EXPECT_EQ(boxes.Texts().size(), 1u);
+}
+
+TEST_F(DocumentFileFaults, ADocumentIsSavedOnlyUnderAZu3Name)
+{
+    EXPECT_FALSE(doc.OnSaveDocument(folder.Path("plane.zu2")));
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_GE(boxes.Texts()[0].Find(L"zu3"), 0);
+    EXPECT_EQ(folder.Files(), std::vector<std::string>{"open.zu3"});
+    EXPECT_TRUE(doc.OnSaveDocument(folder.Path("UPPER.ZU3")));
+}
+
+TEST_F(DocumentFileFaults, ImportAsksFirstAndKeepsTheDocumentWhenTheFileFails)
+{
+    WriteBytes(folder.Path("broken.zu3"), std::vector<uint8_t>(before.begin(), before.begin() + 300));
+    boxes.Plan(IDNO);
+    EXPECT_FALSE(doc.ImportDocument(folder.Path("broken.zu3")));
+    EXPECT_EQ(boxes.Texts(), std::vector<CString>{LoadResString(3097)});
+    ExpectUnchanged("import declined");
+
+    boxes.Clear();
+    boxes.Plan(IDYES);
+    EXPECT_FALSE(doc.ImportDocument(folder.Path("broken.zu3")));
+    EXPECT_EQ(boxes.Texts().size(), 2u);
+    ExpectUnchanged("import failed");
+
+    // A readable file becomes a new untitled document.
+    boxes.Clear();
+    boxes.Plan(IDYES);
+    ASSERT_TRUE(doc.ImportDocument(folder.Path("open.zu3")));
+    EXPECT_TRUE(doc.GetPathName().IsEmpty());
+    EXPECT_EQ(doc.GetTitle(), CString(L"無題"));
+    EXPECT_EQ(doc.m_ZUV.m_nNode, 1);
+    EXPECT_FALSE(doc.CanUndo());
+    EXPECT_EQ(doc.m_SettingList.GetCount(), 6);
+}

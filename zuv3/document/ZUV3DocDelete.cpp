@@ -1,0 +1,299 @@
+// Deletions with the renumbering of references, and the delete command.
+//
+// A deletion first deletes (through their own delete operations) the records
+// that cannot exist without the element and records what it clears; only
+// then does every reference to a later element move down by one, just
+// before the element itself goes. Undo re-inserts the element first, which
+// moves those references up again, and then takes back the other steps,
+// which hold the numbering from before the deletion.
+#include "zuv3/document/ZUV3Doc.h"
+
+#include "framework/base/Services.h"
+#include "zuv3/document/RecordKinds.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+namespace {
+
+enum : unsigned {
+    kSectionInUse = 3095,
+    kMaterialInUse = 3096,
+    kGroupHasLoads = 3167,
+};
+
+// Deletes, from the last to the first, every element of the table for which
+// the test holds, through the table's delete operation.
+template <class T, class Test>
+void DeleteWhere(CZUV3Doc& doc, Test test)
+{
+    for (int i = RecordTraits<T>::Count(doc) - 1; i >= 0; --i)
+        if (T* r = doc.PeekRecord<T>(i); r && test(*r))
+            RecordTraits<T>::Delete(doc, i);
+}
+
+// The holders at or above the deleted element a: each value is recorded
+// with the code and moves to the element before it (0 stays 0).
+template <class T, class Field>
+void MoveToPrevious(CZUV3Doc& doc, int a, int code, Field field)
+{
+    for (int i = RecordTraits<T>::Count(doc) - 1; i >= 0; --i) {
+        T* r = doc.PeekRecord<T>(i);
+        if (!r || field(*r) < a)
+            continue;
+        int32_t& value = field(*r);
+        doc.AddUndoValue(code, value, i);
+        if (value != 0)
+            --value;
+    }
+}
+
+// A floor load loses its nodes (recorded); the record stays.
+void ClearFloorLoadNodes(CZUV3Doc& doc, CSLoad& r, int index)
+{
+    std::array<int32_t, CSLoad::kSlotCount> before;
+    std::copy(std::begin(r.m_nNode), std::end(r.m_nNode), before.begin());
+    doc.AddUndoValue(kUndoSLoadNodes, before, index);
+    r.ClearNodes();
+    r.DeleteGenerated();
+}
+
+// A floor framing loses its corners (recorded); the record stays.
+void ClearFloorFramingCorners(CZUV3Doc& doc, CSlab& r, int index)
+{
+    std::array<int32_t, 4> before;
+    std::copy(std::begin(r.m_nCorner), std::end(r.m_nCorner), before.begin());
+    doc.AddUndoValue(kUndoSlabCorners, before, index);
+    std::fill(std::begin(r.m_nCorner), std::end(r.m_nCorner), -1);
+    r.DeleteGenerated();
+}
+
+} // namespace
+
+int CZUV3Doc::DeleteNode(int index)
+{
+    if (!PeekRecord<CNode>(index))
+        return 0;
+    const int a = index;
+    DeleteWhere<CSprg>(*this, [a](const CSprg& r) { return r.m_nNode == a; });
+    DeleteWhere<CNLoad>(*this, [a](const CNLoad& r) { return r.m_nNode == a; });
+    DeleteWhere<CNDisp>(*this, [a](const CNDisp& r) { return r.m_nNode == a; });
+    DeleteWhere<CMemb>(*this, [a](const CMemb& m) { return m.m_nNodeI == a || m.m_nNodeJ == a; });
+    DeleteWhere<CMLoad>(*this, [a](const CMLoad& r) { return r.m_nNodeI == a || r.m_nNodeJ == a; });
+    DeleteWhere<CWall>(*this, [a](const CWall& w) {
+        return std::find(std::begin(w.m_nCorner), std::end(w.m_nCorner), a) != std::end(w.m_nCorner);
+    });
+    // Floor loads and floor framings on the node stay, without their nodes.
+    ForEachRecord<CSLoad>([&](CSLoad& r, int i) {
+        const int used = r.GetNodeCount();
+        if (std::find(r.m_nNode, r.m_nNode + used, a) != r.m_nNode + used)
+            ClearFloorLoadNodes(*this, r, i);
+    });
+    for (int i = m_ZUV.m_nSlab - 1; i >= 0; --i) {
+        CSlab* r = PeekRecord<CSlab>(i);
+        if (r && std::find(std::begin(r->m_nCorner), std::end(r->m_nCorner), a) != std::end(r->m_nCorner))
+            ClearFloorFramingCorners(*this, *r, i);
+    }
+    ForEachRecord<CGroup>([&](CGroup& g, int i) {
+        const auto it = std::find(g.m_Nodes.begin(), g.m_Nodes.end(), static_cast<unsigned>(a));
+        if (it == g.m_Nodes.end())
+            return;
+        const int position = static_cast<int>(it - g.m_Nodes.begin());
+        AddUndoValue(kUndoGroupNodeRemoved, GroupNodeStep{a, position}, i);
+        g.m_Nodes.RemoveAt(position);
+    });
+    // Groups left without a node (or with a node that does not exist) go.
+    const int nodes = m_ZUV.m_nNode;
+    DeleteWhere<CGroup>(*this, [nodes](const CGroup& g) {
+        return g.m_Nodes.IsEmpty() ||
+               std::any_of(g.m_Nodes.begin(), g.m_Nodes.end(),
+                           [nodes](unsigned n) { return n >= static_cast<unsigned>(nodes); });
+    });
+
+    LowerReferences(RefKind::Node, a);
+    RemoveRecord<CNode>(a);
+    for (int i = a; i < m_ZUV.m_nNode; ++i)
+        if (CNode* n = m_NodeArray[i])
+            n->m_nNumber = i + 1;
+    return 1;
+}
+
+int CZUV3Doc::DeleteMemb(int index)
+{
+    if (!PeekRecord<CMemb>(index))
+        return 0;
+    const int a = index;
+    DeleteWhere<CMLoad>(*this, [a](const CMLoad& r) { return r.m_nMember == a; });
+    DeleteWhere<CHinji>(*this, [a](const CHinji& r) { return r.m_nMember == a; });
+    DeleteWhere<CTLoad>(*this, [a](const CTLoad& r) { return r.m_nMember == a; });
+    LowerReferences(RefKind::Memb, a);
+    RemoveRecord<CMemb>(a);
+    return 1;
+}
+
+int CZUV3Doc::DeleteSprg(int index)
+{
+    return DeleteRecordLowering<CSprg>(index);
+}
+
+int CZUV3Doc::DeleteNDisp(int index)
+{
+    return DeleteRecordLowering<CNDisp>(index);
+}
+
+int CZUV3Doc::DeleteHinji(int index)
+{
+    return DeleteRecordLowering<CHinji>(index);
+}
+
+int CZUV3Doc::DeleteGroup(int index)
+{
+    CGroup* group = PeekRecord<CGroup>(index);
+    if (!group)
+        return 0;
+    const int a = index;
+    bool loaded = false;
+    ForEachRecord<CGLoad>([&](const CGLoad& r, int) { loaded = loaded || r.m_nGroup == a; });
+    // Undo and redo delete without asking.
+    if (loaded && !m_bUndoSuspended && AfxMessageBox(kGroupHasLoads, MB_OKCANCEL | MB_ICONEXCLAMATION) != IDOK)
+        return 0;
+    DeleteWhere<CGLoad>(*this, [a](const CGLoad& r) { return r.m_nGroup == a; });
+    if (group->CheckNodes() == group->m_Nodes.GetSize()) {
+        for (int i = group->m_Nodes.GetSize() - 1; i >= 0; --i) {
+            AddUndoValue(kUndoGroupNodeRemoved, GroupNodeStep{static_cast<int32_t>(group->m_Nodes[i]), i}, a);
+            group->m_Nodes.RemoveAt(i);
+        }
+    }
+    group->m_Nodes.RemoveAll();
+    LowerReferences(RefKind::Group, a);
+    RemoveRecord<CGroup>(a);
+    return 1;
+}
+
+int CZUV3Doc::DeleteDLenb(int index)
+{
+    if (!PeekRecord<CDLenb>(index))
+        return 0;
+    for (int i = m_ZUV.m_nMemb - 1; i >= 0; --i) {
+        CMemb* m = PeekRecord<CMemb>(i);
+        if (!m || m->m_nLateralRestraint == INT32_MIN)
+            continue;
+        // A reference to the record is cleared with its own undo step; later
+        // ones move towards 0 with the table, as its re-insertion moves them
+        // back, so that a redo does not move them twice.
+        if (std::abs(m->m_nLateralRestraint) - 1 == index) {
+            AddUndoValue(kUndoMembLateralRestraint, m->m_nLateralRestraint, i);
+            m->m_nLateralRestraint = 0;
+        }
+    }
+    LowerReferences(RefKind::DLenb, index);
+    RemoveRecord<CDLenb>(index);
+    return 1;
+}
+
+int CZUV3Doc::DeleteSect(int index)
+{
+    if (!PeekRecord<CSect>(index))
+        return 0;
+    const int a = index;
+    bool used = false;
+    ForEachRecord<CMemb>([&](const CMemb& m, int) { used = used || m.m_nSection == a; });
+    if (used && !m_bUndoSuspended && AfxMessageBox(kSectionInUse, MB_YESNO | MB_ICONQUESTION) == IDYES) {
+        // The members of the section are shown selected, for a change of
+        // their section first.
+        ForEachRecord<CMemb>([a](CMemb& m, int) { m.SetSelected(m.m_nSection == a); });
+        m_nSelMemb = 1;
+        RedrawViews();
+        return 0;
+    }
+    // Members of the deleted section move to the section before it (or stay
+    // on the first).
+    MoveToPrevious<CMemb>(*this, a, kUndoMembSection, [](CMemb& m) -> int32_t& { return m.m_nSection; });
+    RemoveRecord<CSect>(a);
+    FillSectionCombo(0);
+    return 1;
+}
+
+int CZUV3Doc::DeleteMate(int index)
+{
+    if (!PeekRecord<CMate>(index))
+        return 0;
+    const int a = index;
+    bool used = false;
+    ForEachRecord<CSect>([&](const CSect& s, int) { used = used || s.m_nMaterial == a; });
+    ForEachRecord<CWall>([&](const CWall& w, int) { used = used || w.m_nMaterial == a; });
+    if (used && !m_bUndoSuspended && AfxMessageBox(kMaterialInUse, MB_YESNO | MB_ICONQUESTION) == IDYES)
+        return 0;
+    // Sections and walls of the deleted material move to the material
+    // before it (or stay on the first).
+    MoveToPrevious<CSect>(*this, a, kUndoSectMaterial, [](CSect& s) -> int32_t& { return s.m_nMaterial; });
+    MoveToPrevious<CWall>(*this, a, kUndoWallMaterial, [](CWall& w) -> int32_t& { return w.m_nMaterial; });
+    RemoveRecord<CMate>(a);
+    return 1;
+}
+
+int CZUV3Doc::DeleteLabel(int index)
+{
+    if (index < 0 || index >= m_LabelArray.GetSize())
+        return 0;
+    CLabel* label = m_LabelArray[index];
+    if (label) {
+        AddUndoValue(kUndoLabelBlock, label->m_block, index);
+        AddUndoValue(kUndoLabelText, label->m_strText, index);
+    }
+    AddUndo(kUndoLabelDeleted, nullptr, index);
+    m_LabelArray.RemoveAt(index);
+    delete label;
+    return 1;
+}
+
+BOOL CZUV3Doc::DeleteSelectedLabels()
+{
+    BOOL any = FALSE;
+    for (int i = m_LabelArray.GetSize() - 1; i >= 0; --i) {
+        CLabel* label = m_LabelArray[i];
+        if (label && label->m_bSelected)
+            any = DeleteLabel(i) || any;
+    }
+    SetModifiedFlag();
+    return any;
+}
+
+void CZUV3Doc::OnDeleteSelected()
+{
+    bool labels = false;
+    for (const CLabel* label : m_LabelArray)
+        labels = labels || (label && label->m_bSelected);
+    const bool elements = m_nSelNode || m_nSelMemb || m_nSelWall || m_nSelSLoad || m_nSelSlab;
+    if (!labels && !elements)
+        return;
+    PushUndoLevel(elements ? 1 : 0);
+    if (DeleteSelectedLabels())
+        RedrawViews();
+
+    if (m_nSelSLoad || m_nSelSlab) {
+        // Selected floor loads and floor framings lose their nodes; the
+        // records stay.
+        for (int i = m_ZUV.m_nSLoad - 1; i >= 0; --i)
+            if (CSLoad* r = PeekRecord<CSLoad>(i); r && r->IsSelected())
+                ClearFloorLoadNodes(*this, *r, i);
+        m_nSelSLoad = 0;
+        for (int i = m_ZUV.m_nSlab - 1; i >= 0; --i)
+            if (CSlab* r = PeekRecord<CSlab>(i); r && r->IsSelected())
+                ClearFloorFramingCorners(*this, *r, i);
+        m_nSelSlab = 0;
+    } else if (m_nSelMemb || m_nSelWall) {
+        DeleteWhere<CMemb>(*this, [](const CMemb& m) { return (m.m_nFlags & 1) != 0 && m.m_bSelected; });
+        m_nSelMemb = 0;
+        DeleteWhere<CWall>(*this, [](const CWall& w) { return w.m_bSelected; });
+        m_nSelWall = 0;
+    } else if (m_nSelNode) {
+        DeleteWhere<CNode>(*this, [](const CNode& n) { return n.IsSelected(); });
+        m_nSelNode = m_nSelMemb = m_nSelWall = 0;
+        m_ZUV.ComputeExtents();
+        FillFrameCombo(-1);
+    }
+    BuildMemberLengthGraph();
+    UpdateAllViews();
+}

@@ -1,0 +1,671 @@
+// The zu3 document file: reading and writing the document's own fields and
+// its tables, opening a file into a second document object that replaces the
+// open one's contents only when the file was read whole, and saving through
+// a temporary file beside the target.
+#include "zuv3/document/ZUV3Doc.h"
+
+#include "framework/base/Exception.h"
+#include "framework/base/File.h"
+#include "framework/base/Geometry.h"
+#include "framework/base/Services.h"
+#include "framework/base/TextUtil.h"
+#include "zuv3/document/RecordKinds.h"
+#include "zuv3/model/MSprg.h"
+#include "zuv3/model/Element.h"
+#include "zuv3/model/RecordArchive.h"
+#include "zuv3/model/UnitSystem.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdint>
+#include <new>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace {
+
+// Messages of the reader and of the open and save commands.
+enum : unsigned {
+    kNewerVersionQuestion = 3051,
+    kOpenFailed = 3901,
+    kSaveFailed = 3902,
+    kNotADocumentName = 3903,
+    kSaveNameRefused = 3904,
+    kOutOfMemory = 3905,
+    kUnexpectedError = 3906,
+    kUntitled = 61443,
+};
+
+// Data versions at which the stored layout changed.
+enum : unsigned {
+    kDesignRowsKeptFrom = 205,      // older files keep only the first output-load row
+    kDesignKindsFrom = 207,         // load kinds of the design rows stored
+    kDefaultSettingsUpTo = 207,     // files this old hold no design conditions
+    kReservedTableFrom = 220,
+    kSwappedTablesVersion = 231,    // restraint changes stored in the floor framings' place
+    kEccentricityFrom = 349,
+    kFullFontsFrom = 351,
+    kFrameNamesFrom = 357,
+    kDeviceUnitsUpTo = 362,         // fonts and pens in screen units, no screen resolution
+    kUnitChoicesFrom = 366,
+    kCalcLimitsFrom = 367,
+};
+
+constexpr int kLastGridKind = 22;
+constexpr int kDefaultDpi = 96;
+
+// The three characters of a name's end, turned to lower case.
+CString LowerTail(const CString& path)
+{
+    CString tail = path.Right(3);
+    tail.MakeLower();
+    return tail;
+}
+
+bool IsZu3Name(const CString& path)
+{
+    return LowerTail(path) == L"zu3";
+}
+
+// The name without its folder.
+CString FileNameOf(const CString& path)
+{
+    const int k = std::max(path.ReverseFind(L'/'), path.ReverseFind(L'\\'));
+    return k < 0 ? path : path.Mid(k + 1);
+}
+
+// ---- fonts and pens ----
+
+void WriteFont(CArchive& ar, const LOGFONT& f, COLORREF colour)
+{
+    ar << f.lfHeight << f.lfWidth << f.lfEscapement << f.lfOrientation << f.lfWeight;
+    ar << f.lfItalic << f.lfUnderline << f.lfStrikeOut << f.lfCharSet << f.lfOutPrecision << f.lfClipPrecision
+       << f.lfQuality << f.lfPitchAndFamily;
+    ar << f.GetFaceName() << colour;
+}
+
+// Older layouts keep the fields they do not store; heights of version 362
+// and older were device units, now tenths of a point.
+void ReadFont(CArchive& ar, LOGFONT& f, COLORREF& colour, unsigned v)
+{
+    CString face;
+    if (v >= kFullFontsFrom) {
+        ar >> f.lfHeight >> f.lfWidth >> f.lfEscapement >> f.lfOrientation >> f.lfWeight;
+        ar >> f.lfItalic >> f.lfUnderline >> f.lfStrikeOut >> f.lfCharSet >> f.lfOutPrecision >> f.lfClipPrecision >>
+            f.lfQuality >> f.lfPitchAndFamily;
+    } else {
+        ar >> f.lfHeight >> f.lfItalic >> f.lfUnderline >> f.lfStrikeOut >> f.lfCharSet;
+    }
+    ar >> face >> colour;
+    f.SetFaceName(face);
+    if (v <= kDeviceUnitsUpTo) {
+        // Heights from a damaged file stay within the field.
+        const int negated = f.lfHeight == INT32_MIN ? INT32_MAX : -f.lfHeight;
+        const int64_t height = 5 * static_cast<int64_t>(MulDiv(negated, 720, 480));
+        f.lfHeight = static_cast<int32_t>(std::clamp<int64_t>(height, INT32_MIN, INT32_MAX));
+    }
+}
+
+void WritePen(CArchive& ar, const LOGPEN& p)
+{
+    ar << static_cast<int32_t>(p.lopnWidth.x) << int32_t(0) << static_cast<int32_t>(p.lopnStyle)
+       << static_cast<uint32_t>(p.lopnColor);
+}
+
+void ReadPen(CArchive& ar, LOGPEN& p, unsigned v)
+{
+    int32_t width, ignored, style;
+    uint32_t colour;
+    ar >> width >> ignored >> style >> colour;
+    if (v <= kDeviceUnitsUpTo)
+        width = width == 0 ? 1 : MulDiv(width, 720, 96);
+    p.lopnWidth = CPoint(width, 0);
+    p.lopnStyle = static_cast<UINT>(style);
+    p.lopnColor = colour;
+}
+
+// ---- files on disk ----
+
+std::vector<uint8_t> ReadWholeFile(const CString& path)
+{
+    CFile file(path, CFile::modeRead | CFile::typeBinary);
+    const uint64_t length = file.GetLength();
+    if (length > 0x7FFFFFFFu)
+        throw CFileException(CFileException::invalidFile, path);
+    std::vector<uint8_t> data(static_cast<size_t>(length));
+    size_t done = 0;
+    while (done < data.size()) {
+        const unsigned n = file.Read(data.data() + done, static_cast<unsigned>(data.size() - done));
+        if (n == 0)
+            break;
+        done += n;
+    }
+    data.resize(done);
+    file.Close();
+    return data;
+}
+
+[[noreturn]] void ThrowFileError(const CString& path, int err)
+{
+    throw CFileException(CFileException::CauseFromErrno(err), path, err);
+}
+
+// Writes the bytes to a new file beside the target and renames it over the
+// target, so that a failure never leaves a truncated document. The file gets
+// the permissions of the file it replaces (a new one those of the umask).
+void WriteReplacing(const CString& path, const std::vector<uint8_t>& data)
+{
+    const std::string target = path.ToUtf8();
+    mode_t mode;
+    struct stat st;
+    if (::stat(target.c_str(), &st) == 0) {
+        mode = st.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    std::string temp = target + ".XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0)
+        ThrowFileError(path, errno);
+    int err = 0;
+    size_t done = 0;
+    while (done < data.size() && err == 0) {
+        const ssize_t w = ::write(fd, data.data() + done, data.size() - done);
+        if (w < 0) {
+            if (errno != EINTR)
+                err = errno;
+            continue;
+        }
+        done += static_cast<size_t>(w);
+    }
+    if (err == 0 && ::fchmod(fd, mode) != 0)
+        err = errno;
+    if (err == 0 && ::fsync(fd) != 0)
+        err = errno;
+    if (::close(fd) != 0 && err == 0)
+        err = errno;
+    if (err == 0 && ::rename(temp.c_str(), target.c_str()) != 0)
+        err = errno;
+    if (err != 0) {
+        ::unlink(temp.c_str());
+        ThrowFileError(path, err);
+    }
+}
+
+// The open document while a file is read into another document object.
+class ActiveDocumentScope {
+public:
+    explicit ActiveDocumentScope(CZUV3Doc& doc) : m_saved(g_pDoc) { g_pDoc = &doc; }
+    ~ActiveDocumentScope() { g_pDoc = m_saved; }
+    ActiveDocumentScope(const ActiveDocumentScope&) = delete;
+    ActiveDocumentScope& operator=(const ActiveDocumentScope&) = delete;
+
+private:
+    CZUV3Doc* m_saved;
+};
+
+// A counted table read from a file must hold its live elements in slots
+// 0 .. count - 1 (slots after the count may hold anything the file stored).
+template <class T>
+void CheckCountedTable(CZUV3Doc& doc, CArchive& ar)
+{
+    auto& arr = RecordTraits<T>::Array(doc);
+    const int32_t count = RecordTraits<T>::Count(doc);
+    bool ok = count >= 0 && count <= arr.GetSize();
+    for (int i = 0; ok && i < count; ++i)
+        ok = arr[i] != nullptr;
+    if (!ok)
+        ar.ThrowException(CArchiveException::badIndex,
+                          CString::Formatted(L"%s: %i", CString::FromUtf8(T::GetThisClass()->m_lpszClassName), count));
+}
+
+// A sized table holds exactly its elements.
+template <class T>
+void CheckSizedTable(const CTypedPtrArray<T>& arr, CArchive& ar)
+{
+    for (const T* r : arr)
+        if (!r)
+            ar.ThrowException(CArchiveException::badIndex, CString::FromUtf8(T::GetThisClass()->m_lpszClassName));
+}
+
+} // namespace
+
+// ---- reading into a second document ----
+
+CZUV3Doc::CZUV3Doc(const CZUV3Doc& values, StagingTag) : CObject(), CZUV3DocValues(values), m_bStaging(true)
+{
+    DeleteContents();
+}
+
+void CZUV3Doc::TakeOverContents(CZUV3Doc& read)
+{
+    ActiveDocumentScope active(*this);
+    std::swap(static_cast<CZUV3DocValues&>(*this), static_cast<CZUV3DocValues&>(read));
+    std::swap(static_cast<CZUV3DocTables&>(*this), static_cast<CZUV3DocTables&>(read));
+    m_UndoList.swap(read.m_UndoList);
+
+    // The windows of this document catch up with what was read.
+    UnitSystem::Select(m_Unit[0]);
+    NotifyUnitSystemChanged();
+    NotifyAll(&DocumentObserver::SetPrinterPaper, m_wOrientation, m_wPaperSize);
+    m_ZUV.ComputeExtents();
+    UpdateTreeItemStates();
+    SelectTableItem(m_GridKind);
+    RefreshGrids(0);
+    RefreshOutputLoadTree(-1);
+    FillFrameCombo(-1);
+    FillSectionCombo(0);
+    UpdateAllViews();
+}
+
+BOOL CZUV3Doc::ReadInto(CZUV3Doc& read, const std::vector<uint8_t>& data, const CString& path)
+{
+    bool ok = false;
+    bool failed = false;
+    CString reason;
+    {
+        ActiveDocumentScope active(read);
+        try {
+            CMemFile file(data);
+            file.SetFilePath(path);
+            CArchive ar(&file, CArchive::load);
+            read.Serialize(ar);
+            ok = true;
+        } catch (const ReadingDeclined&) {
+        } catch (const CException& e) {
+            failed = true;
+            reason = e.GetErrorMessage();
+        } catch (const std::bad_alloc&) {
+            failed = true;
+            reason = LoadResString(kOutOfMemory);
+        } catch (const std::exception&) {
+            // Data that no check above caught: the open document must survive it.
+            failed = true;
+            reason = LoadResString(kUnexpectedError);
+        }
+    }
+    if (ok)
+        return TRUE;
+    // The unit system is shared: it is this document's again.
+    UnitSystem::Select(m_Unit[0]);
+    if (failed)
+        ReportFailure(path, kOpenFailed, reason);
+    return FALSE;
+}
+
+BOOL CZUV3Doc::OpenDocumentData(const std::vector<uint8_t>& data, const CString& path)
+{
+    const bool zu3 = IsZu3Name(path);
+    if (!zu3 && !IsPlaneFrameFileName(path)) {
+        AfxMessageBox(CString::Formatted(LoadResString(kNotADocumentName), path), MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    CZUV3Doc read(*this, StagingTag{});
+    if (!ReadInto(read, data, path))
+        return FALSE;
+    const bool forced = read.m_bForcedRead;
+    TakeOverContents(read);
+    // A file of a newer version read as far as its layout is known is not
+    // saved over by a plain save; a plane-frame document is saved beside its
+    // file as a zu3 document.
+    if (forced) {
+        m_strPathName.Empty();
+        m_strTitle = LoadResString(kUntitled);
+    } else {
+        m_strPathName = zu3 ? path : path.Left(path.GetLength() - 3) + L"zu3";
+        m_strTitle = FileNameOf(m_strPathName);
+    }
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+BOOL CZUV3Doc::OnOpenDocument(const CString& path)
+{
+    std::vector<uint8_t> data;
+    try {
+        data = ReadWholeFile(path);
+    } catch (const CException& e) {
+        ReportSaveLoadException(path, &e, FALSE, kOpenFailed);
+        return FALSE;
+    } catch (const std::bad_alloc&) {
+        ReportFailure(path, kOpenFailed, LoadResString(kOutOfMemory));
+        return FALSE;
+    }
+    return OpenDocumentData(data, path);
+}
+
+BOOL CZUV3Doc::ImportDocument(const CString& path)
+{
+    if (AfxMessageBox(3097u, MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return FALSE;
+    if (!IsZu3Name(path) && !IsPlaneFrameFileName(path)) {
+        AfxMessageBox(CString::Formatted(LoadResString(kNotADocumentName), path), MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    std::vector<uint8_t> data;
+    try {
+        data = ReadWholeFile(path);
+    } catch (const CException& e) {
+        ReportSaveLoadException(path, &e, FALSE, kOpenFailed);
+        return FALSE;
+    }
+    // The file is read into a new document, which replaces this one only
+    // when the file could be read.
+    CZUV3Doc read(*this, StagingTag{});
+    {
+        ActiveDocumentScope active(read);
+        read.SetNewDocumentDefaults();
+        read.DeleteContents();
+    }
+    if (!ReadInto(read, data, path))
+        return FALSE;
+    TakeOverContents(read);
+    m_strPathName.Empty();
+    m_strTitle = LoadResString(kUntitled);
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+// ---- saving ----
+
+std::vector<uint8_t> CZUV3Doc::SaveDocumentData()
+{
+    ActiveDocumentScope active(*this);
+    CMemFile file;
+    file.SetFilePath(m_strPathName);
+    {
+        CArchive ar(&file, CArchive::store);
+        Serialize(ar);
+        ar.Close();
+    }
+    return file.Detach();
+}
+
+BOOL CZUV3Doc::OnSaveDocument(const CString& path)
+{
+    // A zu3 document under another name would be read back with the
+    // plane-frame layouts.
+    if (!IsZu3Name(path)) {
+        AfxMessageBox(CString::Formatted(LoadResString(kSaveNameRefused), path), MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    try {
+        WriteReplacing(path, SaveDocumentData());
+    } catch (const CException& e) {
+        ReportSaveLoadException(path, &e, TRUE, kSaveFailed);
+        return FALSE;
+    } catch (const std::bad_alloc&) {
+        ReportFailure(path, kSaveFailed, LoadResString(kOutOfMemory));
+        return FALSE;
+    }
+    m_strPathName = path;
+    m_strTitle = FileNameOf(path);
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+void CZUV3Doc::ReportSaveLoadException(const CString& path, const CException* e, BOOL /*saving*/, UINT defaultPrompt)
+{
+    ReportFailure(path, defaultPrompt, e ? e->GetErrorMessage() : CString());
+}
+
+void CZUV3Doc::ReportFailure(const CString& path, UINT prompt, const CString& reason)
+{
+    CString text = CString::Formatted(LoadResString(prompt), FileNameOf(path));
+    if (!reason.IsEmpty())
+        text += L"\n" + reason;
+    AfxMessageBox(text, MB_ICONEXCLAMATION);
+}
+
+// ---- the zu3 layout ----
+
+void CZUV3Doc::Serialize(CArchive& ar)
+{
+    // A class that only files name (in spare array A): it must be known to
+    // the archive.
+    ZUV_LINK_CLASS(CMSprg);
+    if (ar.IsLoading() && !IsZu3Name(ar.GetFileName())) {
+        LoadPlaneFrameArchive(ar);
+        return;
+    }
+    if (ar.IsStoring()) {
+        m_nFileDataVersion = m_nProgramDataVersion;
+        NotifyAll(&DocumentObserver::GetPrinterPaper, m_wOrientation, m_wPaperSize);
+        // Numbers, extents and the largest frame indexes are brought up to
+        // date first, so that what is written is what a reader recomputes.
+        UpdateDerivedData();
+    }
+    SerializeHeader(ar);
+    SerializeTables(ar);
+    if (ar.IsLoading())
+        UpdateDerivedData();
+    if (m_bResults) {
+        ForEachRecord<CSLoad>([](CSLoad& r, int) {
+            if (r.IsValid())
+                r.MakeMemberLoads(0);
+        });
+        ForEachRecord<CSlab>([](CSlab& r, int) {
+            if (r.HasValidCorners())
+                r.MakeMemberLoads(0);
+        });
+    }
+}
+
+void CZUV3Doc::SerializeHeader(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << static_cast<uint32_t>(m_nFileDataVersion) << static_cast<int32_t>(m_bResults) << m_GridKind << m_nCurSect
+           << m_nBasicLoadCount << m_nSpare1 << m_byStructKind << m_GridDiv[0] << m_GridDiv[1];
+        ar << static_cast<int32_t>(m_rcMargin.left) << static_cast<int32_t>(m_rcMargin.top)
+           << static_cast<int32_t>(m_rcMargin.right) << static_cast<int32_t>(m_rcMargin.bottom);
+        ar << m_wOrientation << m_wPaperSize << m_nReportLines << static_cast<int32_t>(m_bPrintDisplayedOnly)
+           << m_nPageOptions << m_nSpare2 << 100.0 << static_cast<int32_t>(m_bShowGrid) << m_dGravity << m_nWorkZ
+           << m_GridDiv[2] << m_PrintDiv[0] << m_PrintDiv[1] << int32_t(0) << static_cast<int32_t>(m_bReportFocusStress)
+           << m_nReportFirstPage << static_cast<int32_t>(m_bReportNoBreak);
+        // The resolution of the screen the document was last shown on (the
+        // print range of the display settings is kept in its units); the
+        // usual one when it was never shown, as a reader takes it.
+        const bool known = m_ScreenDpi[0] > 0 && m_ScreenDpi[1] > 0;
+        ar << (known ? m_ScreenDpi[0] : kDefaultDpi) << (known ? m_ScreenDpi[1] : kDefaultDpi);
+        for (int32_t i : m_DesignLoads.index)
+            ar << i;
+        for (int32_t k : m_DesignLoads.kind)
+            ar << k;
+        for (BYTE b : m_MaxFrame)
+            ar << b;
+        for (int i = 0; i < 10; ++i)
+            ar << m_CalcOption[i] << m_Unit[i] << m_PrintItems[i];
+        for (int i = 0; i < kFontCount; ++i)
+            WriteFont(ar, m_Font[i], m_FontColor[i]);
+        for (const LOGPEN& p : m_Pen)
+            WritePen(ar, p);
+        for (const ReservedRow& row : m_Reserved)
+            ar << row.a << row.b << row.c << row.d;
+        for (int32_t e : m_EccChoices)
+            ar << e;
+        for (int i = 0; i < 30; ++i)
+            ar << int32_t(0);
+        for (const auto& axis : m_FrameNames)
+            for (const CString& name : axis)
+                ar << name;
+        return;
+    }
+
+    uint32_t version;
+    ar >> version;
+    m_nFileDataVersion = version;
+    if (version > m_nProgramDataVersion) {
+        if (AfxMessageBox(kNewerVersionQuestion, MB_YESNO | MB_ICONQUESTION) == IDYES)
+            throw ReadingDeclined();
+        m_bForcedRead = true;
+    }
+    const unsigned v = version;
+    int32_t flag, reserved;
+    double constant;
+    ar >> flag;
+    m_bResults = flag != 0;
+    ar >> m_GridKind >> m_nCurSect >> m_nBasicLoadCount >> m_nSpare1 >> m_byStructKind >> m_GridDiv[0] >> m_GridDiv[1];
+    m_rcMargin = ReadRect(ar);
+    ar >> m_wOrientation >> m_wPaperSize >> m_nReportLines >> flag;
+    m_bPrintDisplayedOnly = flag;
+    ar >> m_nPageOptions >> m_nSpare2 >> constant >> flag;
+    m_bShowGrid = flag;
+    ar >> m_dGravity >> m_nWorkZ >> m_GridDiv[2];
+    if (m_GridDiv[2] < 1)
+        m_GridDiv[2] = 100;
+    ar >> m_PrintDiv[0] >> m_PrintDiv[1] >> reserved >> flag;
+    m_bReportFocusStress = flag;
+    ar >> m_nReportFirstPage >> flag;
+    if (m_nReportFirstPage < 1)
+        m_nReportFirstPage = 1;
+    m_bReportNoBreak = flag;
+    if (v > kDeviceUnitsUpTo)
+        ar >> m_ScreenDpi[0] >> m_ScreenDpi[1];
+    if (m_ScreenDpi[0] < 1 || m_ScreenDpi[1] < 1)
+        m_ScreenDpi[0] = m_ScreenDpi[1] = kDefaultDpi;
+
+    for (int32_t& i : m_DesignLoads.index)
+        ar >> i;
+    if (v < kDesignRowsKeptFrom)
+        std::fill(m_DesignLoads.index + 1, m_DesignLoads.index + 10, -1);
+    if (v >= kDesignKindsFrom) {
+        for (int32_t& k : m_DesignLoads.kind)
+            ar >> k;
+    } else {
+        m_DesignLoads.kind[0] = 0;
+        std::fill(m_DesignLoads.kind + 1, m_DesignLoads.kind + 10, 1);
+    }
+    for (BYTE& b : m_MaxFrame)
+        ar >> b;
+    for (int i = 0; i < 10; ++i)
+        ar >> m_CalcOption[i] >> m_Unit[i] >> m_PrintItems[i];
+    if (v < kUnitChoicesFrom)
+        std::fill(m_Unit + 1, m_Unit + 10, 0);
+    if (v < kCalcLimitsFrom) {
+        if (m_CalcOption[7] < 1)
+            m_CalcOption[7] = 1000;
+        if (m_CalcOption[8] < 1)
+            m_CalcOption[8] = 500;
+    }
+    for (int i = 0; i < kFontCount; ++i)
+        ReadFont(ar, m_Font[i], m_FontColor[i], v);
+    for (LOGPEN& p : m_Pen)
+        ReadPen(ar, p, v);
+    if (m_PrintDiv[0] == 0 && m_PrintDiv[1] == 0)
+        m_PrintDiv[0] = m_PrintDiv[1] = 2;
+
+    if (v >= kReservedTableFrom) {
+        for (ReservedRow& row : m_Reserved)
+            ar >> row.a >> row.b >> row.c >> row.d;
+    } else {
+        for (ReservedRow& row : m_Reserved)
+            row = ReservedRow();
+        m_Reserved[0].a = 0;
+        m_Reserved[1].a = 1;
+        std::fill(std::begin(m_DesignLoads.index), std::end(m_DesignLoads.index), -1);
+        std::fill(std::begin(m_DesignLoads.kind), std::end(m_DesignLoads.kind), 1);
+    }
+    if (v >= kEccentricityFrom) {
+        for (int32_t& e : m_EccChoices)
+            ar >> e;
+        for (int i = 0; i < 30; ++i)
+            ar >> reserved;
+    } else {
+        const int32_t ecc[10] = {0, 0, 1, 2, -1, -1, -1, -1, -1, -1};
+        std::copy(std::begin(ecc), std::end(ecc), m_EccChoices);
+    }
+    static const wchar_t* const kAxisFormat[3] = {L"X%i", L"Y%i", L"Z%i"};
+    for (int a = 0; a < 3; ++a)
+        for (int i = 0; i < kFrameCount; ++i) {
+            if (v >= kFrameNamesFrom) {
+                CString name;
+                ar >> name;
+                m_FrameNames[a][i] = name.Left(kFrameNameLength);
+            } else {
+                m_FrameNames[a][i].Format(kAxisFormat[a], i);
+            }
+        }
+
+    UnitSystem::Select(m_Unit[0]);
+    if (m_GridKind < 0 || m_GridKind > kLastGridKind)
+        m_GridKind = 0;
+    if (v <= kDefaultSettingsUpTo)
+        AddDefaultSettings();
+    m_strExportFile.Empty();
+}
+
+void CZUV3Doc::SerializeTables(CArchive& ar)
+{
+    // The current display and the model header are stored in place.
+    ar.SetObjectSchema(static_cast<unsigned>(-1));
+    m_ViewPos.Serialize(ar);
+    m_ZUV.Serialize(ar);
+
+    const bool swapped = ar.IsLoading() && m_nFileDataVersion == kSwappedTablesVersion;
+    m_NodeArray.Serialize(ar);
+    m_MembArray.Serialize(ar);
+    m_MateArray.Serialize(ar);
+    m_SectArray.Serialize(ar);
+    m_SprgArray.Serialize(ar);
+    m_SpareA.Serialize(ar);
+    m_WallArray.Serialize(ar);
+    m_CombArray.Serialize(ar);
+    if (swapped)
+        m_HinjiArray.Serialize(ar);
+    else
+        m_SlabArray.Serialize(ar);
+    m_GroupArray.Serialize(ar);
+    m_GLoadArray.Serialize(ar);
+    m_SLoadArray.Serialize(ar);
+    m_NLoadArray.Serialize(ar);
+    m_MLoadArray.Serialize(ar);
+    m_TLoadArray.Serialize(ar);
+    m_NDispArray.Serialize(ar);
+    m_SpareB.Serialize(ar);
+    m_LabelArray.Serialize(ar);
+    m_ViewPosArray.Serialize(ar);
+    m_DLenbArray.Serialize(ar);
+    m_SettingList.Serialize(ar);
+    if (swapped)
+        m_SpareC.Serialize(ar);
+    else
+        m_HinjiArray.Serialize(ar);
+    m_SpareD.Serialize(ar);
+    if (m_bResults) {
+        m_DispArray.Serialize(ar);
+        m_StrsArray.Serialize(ar);
+        m_SprtArray.Serialize(ar);
+    }
+    if (ar.IsLoading()) {
+        // That file holds no floor framings.
+        if (swapped)
+            m_ZUV.m_nSlab = 0;
+        CheckTables(ar);
+    }
+}
+
+void CZUV3Doc::CheckTables(CArchive& ar)
+{
+    ForEachRecordKind(CountedRecordKinds{}, [this, &ar]<class T>() { CheckCountedTable<T>(*this, ar); });
+    CheckSizedTable(m_LabelArray, ar);
+    CheckSizedTable(m_ViewPosArray, ar);
+    CheckSizedTable(m_DispArray, ar);
+    CheckSizedTable(m_StrsArray, ar);
+    CheckSizedTable(m_SprtArray, ar);
+    for (const CSetting* s : m_SettingList)
+        if (!s)
+            ar.ThrowException(CArchiveException::badIndex, L"CSetting");
+    RefuseFloorFramingCycles(ar);
+}
+
+void CZUV3Doc::UpdateDerivedData()
+{
+    ForEachRecord<CMemb>([](CMemb& m, int i) { m.m_nNumber = i; });
+    m_ZUV.ComputeExtents();
+    BuildMemberLengthGraph();
+}
