@@ -19,10 +19,19 @@ namespace {
 // the document, the identity when it cannot number every node.
 void BuildNodeMap(CZUV3Doc& doc, std::vector<int>& map, int N)
 {
+    std::vector<int> number;
+    bool renumbered = doc.RenumberNodes(number, -1) && int(number.size()) == N;
+    // Only a permutation of the nodes can serve.
+    std::vector<char> taken(size_t(N), 0);
+    for (size_t k = 0; renumbered && k < number.size(); ++k) {
+        const int e = number[k];
+        renumbered = e >= 0 && e < N && !taken[size_t(e)];
+        if (renumbered)
+            taken[size_t(e)] = 1;
+    }
     map.assign(size_t(N) + 1, 0);
     for (int n = 0; n <= N; ++n)
-        map[size_t(n)] = n;
-    (void)doc;
+        map[size_t(n)] = renumbered && n < N ? number[size_t(n)] : n;
 }
 
 // The material a wall is computed with: its own, else the first one (as the

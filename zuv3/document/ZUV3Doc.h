@@ -488,6 +488,10 @@ public:
     void OnDataCheck();
     // The save-as command of the frame; TRUE when the document was saved.
     BOOL DoSaveAs();
+    // With the option Backup on, writes the document as "temp.zu3" in the
+    // backup folder (made private to the user when missing); the document
+    // keeps its path and stays modified.
+    void WriteBackupCopy();
     // Output load cases with the storey-share option whose basic loads all
     // have results recompute their share factors.
     void RecomputeShareFactors();

@@ -8,7 +8,10 @@
 #include "framework/base/TextUtil.h"
 #include "framework/base/Time.h"
 
+#include <cerrno>
 #include <new>
+#include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -25,6 +28,21 @@ void AddDefaultOutputLoad(CZUV3Doc& doc)
 {
     if (doc.m_ZUV.m_nComb == 0)
         doc.AddComb(LoadResString(2503) + L"1", 0, 1.0);
+}
+
+// Creates the folder and the folders above it that are missing, private to
+// the user; false when one cannot be made.
+bool MakePrivateFolders(const CString& folder)
+{
+    const std::string dir = folder.ToUtf8();
+    for (size_t k = 1; k <= dir.size(); ++k) {
+        if (k == dir.size() || dir[k] == '/') {
+            const std::string part = dir.substr(0, k);
+            if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
+                return false;
+        }
+    }
+    return true;
 }
 
 // Undo recording stays off while the calculation changes the model.
@@ -44,6 +62,22 @@ private:
 };
 
 } // namespace
+
+void CZUV3Doc::WriteBackupCopy()
+{
+    if (!m_bBackup || m_strBackupFolder.IsEmpty())
+        return;
+    CString folder = m_strBackupFolder;
+    if (folder[folder.GetLength() - 1] != L'/')
+        folder += L"/";
+    MakePrivateFolders(folder);
+    // Saved as a copy: the document keeps its own file and stays modified.
+    const CString path = GetPathName(), title = GetTitle();
+    OnSaveDocument(folder + L"temp.zu3");
+    SetPathName(path);
+    SetTitle(title);
+    SetModifiedFlag(TRUE);
+}
 
 BOOL CZUV3Doc::DoSaveAs()
 {
@@ -80,6 +114,7 @@ void CZUV3Doc::OnStressCalc()
         m_nFileDataVersion = GetDataVersion();
         m_CalcOption[9] = int32_t(GetDataVersion());
         // 5, 6.
+        WriteBackupCopy();
         AddDefaultOutputLoad(*this);
         RefreshGrids(0);
 
@@ -139,6 +174,7 @@ void CZUV3Doc::OnDataCheck()
 {
     if (ClearResults())
         UpdateAllViews();
+    WriteBackupCopy();
     AddDefaultOutputLoad(*this);
     if (m_ZUV.CheckData())
         AfxMessageBox(kMsgNoProblem, MB_ICONEXCLAMATION);

@@ -179,9 +179,11 @@ TEST_F(EngineStepTest, WallWithoutSubstitutionTakesNoPart)
     NodalLoad(n2, 0, {1, 0, 0, 0, 0, 0});
     const int corners[4] = {n0, n1, n2, n3};
     doc.AddWall(CWall(L"W", CWall::kNone, 0, corners, 20, 0));
-    // The members reach two node numbers: B = 18.
+    // B from the members alone: 6 (largest span of equation nodes + 1).
     Assemble(false);
-    EXPECT_EQ(doc.m_ZUV.GetHalfBand(), 18);
+    const std::vector<int>& map = doc.m_ZUV.GetNodeMap();
+    auto span = [&](int a, int b) { return std::abs(map[size_t(a)] - map[size_t(b)]); };
+    EXPECT_EQ(doc.m_ZUV.GetHalfBand(), 6 * (std::max({span(n0, n2), span(n1, n3), span(n2, n3)}) + 1));
     const BandMatrix none = Work().band;
     doc.m_ZUV.ReleaseWork();
 
@@ -196,5 +198,7 @@ TEST_F(EngineStepTest, WallWithoutSubstitutionTakesNoPart)
     doc.AddWall(CWall(L"W", CWall::kElement, 0, corners, 20, 0));
     Assemble(false);
     EXPECT_EQ(doc.m_ZUV.GetHalfBand(), 24);
-    EXPECT_NE(Work().band.Get(6 * n2, 6 * n3), none.Get(6 * n2, 6 * n3));
+    const std::vector<int>& order = doc.m_ZUV.GetNodeMap();
+    EXPECT_NE(Work().band.Get(6 * order[size_t(n2)], 6 * order[size_t(n3)]),
+              none.Get(6 * order[size_t(n2)], 6 * order[size_t(n3)]));
 }

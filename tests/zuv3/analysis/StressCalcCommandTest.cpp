@@ -3,6 +3,8 @@
 // restraint changes per load case and the repeated re-solution.
 #include "EngineTestModel.h"
 
+#include <sys/stat.h>
+
 namespace {
 
 constexpr double kL = 300, kIy = 4000;
@@ -345,4 +347,44 @@ TEST_F(ResolutionQuestionTest, AnsweringYesStoresTheLastSolutionAsItWasSolved)
     ExpectEquilibrium(0, {{nodes[0], {0, 0, P, 0, 0, 0}}}, P * L);
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(doc.m_NodeArray[nodes[i]]->m_nLifted, 0);
+}
+
+TEST_F(StressCommandTest, BackupCopyIsWrittenEvenWhenTheCheckFails)
+{
+    Node(0, 0, 0, 63);
+    doc.m_bBackup = TRUE;
+    doc.m_strBackupFolder = GetPrivateTempFolder() + L"backup/f5";
+    doc.SetModifiedFlag(FALSE);
+    EXPECT_FALSE(Run());
+    struct stat st {};
+    const std::string copy = (doc.m_strBackupFolder + L"/temp.zu3").ToUtf8();
+    ASSERT_EQ(stat(copy.c_str(), &st), 0);
+    EXPECT_GT(st.st_size, 0);
+    struct stat folder {};
+    ASSERT_EQ(stat(doc.m_strBackupFolder.ToUtf8().c_str(), &folder), 0);
+    EXPECT_EQ(folder.st_mode & 0777, 0700u);
+    // The document keeps its own file and stays modified.
+    EXPECT_EQ(doc.GetPathName(), CString(L"/nonexistent/engine-test.zu3"));
+    EXPECT_TRUE(doc.IsModified());
+}
+
+TEST_F(StressCommandTest, UntitledDocumentNotSavedComputesNothing)
+{
+    Cantilever({0});
+    doc.SetPathName(CString());
+    EXPECT_FALSE(Run());
+    EXPECT_EQ(doc.m_ZUV.m_nComb, 0);
+    EXPECT_TRUE(boxes.Texts().empty());
+}
+
+TEST_F(StressCommandTest, DataCheckCommandDiscardsResultsAndSaysWhenNothingIsWrong)
+{
+    Cantilever({0});
+    ASSERT_TRUE(Run());
+    boxes.Clear();
+    doc.OnDataCheck();
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_EQ(boxes.Texts()[0], CString(L"データに問題ありません。"));
+    EXPECT_EQ(boxes.Flags()[0] & MB_ICONMASK, unsigned(MB_ICONEXCLAMATION));
+    EXPECT_TRUE(NoResults());
 }
