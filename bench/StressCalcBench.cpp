@@ -24,6 +24,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <chrono>
 #include <memory>
 #include <numeric>
@@ -225,6 +226,18 @@ void BM_StressCalc(benchmark::State& state)
     state.counters["nodes"] = doc->m_ZUV.m_nNode;
     state.counters["members"] = doc->m_ZUV.m_nMemb;
     state.counters["peak_MB"] = PeakMegabytes();
+    // The band the run solved on: the half-bandwidth of the node numbering
+    // the engine uses, the border of the rigid floors.
+    std::vector<int> number;
+    if (doc->RenumberNodes(number, -1)) {
+        int span = 0;
+        doc->ForEachRecord<CMemb>([&](CMemb& m, int) {
+            span = std::max(span, std::abs(number[static_cast<size_t>(m.m_nNodeI)] - number[static_cast<size_t>(m.m_nNodeJ)]));
+        });
+        const double n = 6.0 * doc->m_ZUV.m_nNode + 3.0 * stories, W = 6.0 * (span + 1) + 3.0 * stories;
+        state.counters["B"] = 6 * (span + 1);
+        state.counters["band_MB"] = n * W * sizeof(double) / (1024.0 * 1024.0);
+    }
 }
 BENCHMARK(BM_StressCalc)
     ->Args({10, 10, 9})

@@ -6,7 +6,6 @@
 #include "zuv3/analysis/ZUVWork.h"
 
 #include <cstddef>
-
 #include <vector>
 
 class CZUV;
@@ -25,15 +24,11 @@ enum MessageId : unsigned {
     kMsgCancelQuestion = 3003, // "計算を中止しますか？"
     kMsgUnstableNode = 3033,   // unstable frame at a node and DOF
     kMsgLimitExceeded = 3034,  // displacement beyond its limit
-    kMsgNoProblem = 3099,      // data check passed
     kMsgUnusedLoad = 3161,     // a basic load case without loads
     kMsgUnstableGroup = 3163,  // unstable frame or limit at a group
     kMsgRetryQuestion = 3189,  // more than two re-solutions
     kMsgOutOfMemory = 3290,    // the band or vectors cannot be allocated
-    kStatusDataCheck = 2508,
-    kStatusStiffness = 2509,
-    kStatusLoadCase = 2511,
-    kStatusReport = 2512,
+    kStatusLoadCase = 2511,    // "応力計算 荷重"
 };
 
 // Polls the progress for Cancel and asks whether to stop: true when the

@@ -25,7 +25,7 @@ struct SkewSupport {
 };
 
 struct ZUVWork {
-    // The work files, in their numbering (work file 1 at index 0).
+    // The work files.
     enum File {
         kAssembled,     // the band as assembled (written when a case may have to start from it)
         kRawLoads,      // all load vectors as built, in global axes
