@@ -252,30 +252,29 @@ bool GetSupportSkew(const CNode& node, double* Ts)
     return node.IsSkewSupport() && node.GetSkewTransform(Ts);
 }
 
-void ToNodeAxes(const double* Ts, double* v)
+namespace {
+// v := Ts v, or Ts^T v when transposed, for six values.
+void Turn(const double* Ts, double* v, bool transposed)
 {
     double r[6];
     for (int i = 0; i < 6; ++i) {
         double s = 0;
         for (int j = 0; j < 6; ++j)
-            s += Ts[j * 6 + i] * v[j];
+            s += (transposed ? Ts[j * 6 + i] : Ts[i * 6 + j]) * v[j];
         r[i] = s;
     }
-    for (int i = 0; i < 6; ++i)
-        v[i] = r[i];
+    std::copy(r, r + 6, v);
+}
+} // namespace
+
+void ToNodeAxes(const double* Ts, double* v)
+{
+    Turn(Ts, v, true);
 }
 
 void ToGlobalAxes(const double* Ts, double* v)
 {
-    double r[6];
-    for (int i = 0; i < 6; ++i) {
-        double s = 0;
-        for (int j = 0; j < 6; ++j)
-            s += Ts[i * 6 + j] * v[j];
-        r[i] = s;
-    }
-    for (int i = 0; i < 6; ++i)
-        v[i] = r[i];
+    Turn(Ts, v, false);
 }
 
 int BorderEquation(const ZUVWork& w, int group, int dof)
