@@ -242,7 +242,11 @@ int CZUV::PrepareLoadCases()
     }
 
     // 14. The vectors as built, in global axes.
-    engine::WriteDoubles(w.file[ZUVWork::kRawLoads], w.loads.data(), w.loads.size());
+    try {
+        engine::WriteDoubles(w.file[ZUVWork::kRawLoads], w.loads.data(), w.loads.size());
+    } catch (const engine::WorkFileFailure&) {
+        return 0;
+    }
 
     // 15. Skewed supports take their loads in their own axes.
     for (int k = 0; k < L; ++k)

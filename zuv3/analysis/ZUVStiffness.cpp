@@ -158,7 +158,12 @@ int CZUV::BuildStiffness(bool resetMaxima)
     // 10. Kept when a case may have to start from it again.
     if (CheckCancel())
         return 0;
-    if (w.keepAssembled)
-        engine::WriteDoubles(w.file[ZUVWork::kAssembled], w.band.Data(), w.band.ValueCount());
+    if (w.keepAssembled) {
+        try {
+            engine::WriteDoubles(w.file[ZUVWork::kAssembled], w.band.Data(), w.band.ValueCount());
+        } catch (const engine::WorkFileFailure&) {
+            return 0;
+        }
+    }
     return 1;
 }

@@ -134,7 +134,8 @@ public:
     int ReleaseWork();
 
     // Numbers the equations and assembles members and walls into the band
-    // (saved as the assembled band); 0 when cancelled or out of memory.
+    // (kept in a work file when a case may have to start from it again); 0
+    // when cancelled, out of memory or the work file cannot be written.
     int BuildStiffness(bool resetMaxima);
     // Entry (i, j) of the band; outside the band a scratch cell holding 0.
     double* StiffnessAt(int i, int j);
@@ -149,10 +150,13 @@ public:
     int LoadLoadVectors(const CString& path);
 
     // Creates the result records and the load vectors of all basic load
-    // cases; 0 when the user stops at an unused load case.
+    // cases; 0 when the user stops at an unused load case or the vectors
+    // cannot be written to their work file.
     int PrepareLoadCases();
 
-    // Boundary conditions.
+    // Boundary conditions. These steps, the tests of tension-only members
+    // and uplift and the storing of reactions read and write work files
+    // while SolveLoadCases runs them; a file that fails ends the run there.
     void AddNodeSprings();
     void ApplySkewNodes();
     void ApplyForcedDisplacements();

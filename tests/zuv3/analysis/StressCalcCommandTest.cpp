@@ -3,6 +3,7 @@
 // restraint changes per load case and the repeated re-solution.
 #include "EngineTestModel.h"
 
+#include <cstdio>
 #include <sys/stat.h>
 
 namespace {
@@ -387,4 +388,28 @@ TEST_F(StressCommandTest, DataCheckCommandDiscardsResultsAndSaysWhenNothingIsWro
     EXPECT_EQ(boxes.Texts()[0], CString(L"データに問題ありません。"));
     EXPECT_EQ(boxes.Flags()[0] & MB_ICONMASK, unsigned(MB_ICONEXCLAMATION));
     EXPECT_TRUE(NoResults());
+}
+
+// A work file that disappears during the run: its read fails with the file
+// error's text, and the run ends without results or work files.
+TEST_F(StressCommandTest, WorkFileThatCannotBeReadEndsTheRun)
+{
+    Cantilever({0, 1});
+    bool removed = false;
+    progress.onStatus = [&] {
+        if (removed || progress.statuses.back().Find(L"応力計算") != 0)
+            return;
+        const std::string folder = GetPrivateTempFolder().ToUtf8();
+        if (DIR* d = opendir(folder.c_str())) {
+            while (dirent* e = readdir(d))
+                if (std::string(e->d_name).rfind("~Z3", 0) == 0)
+                    removed = std::remove((folder + e->d_name).c_str()) == 0 || removed;
+            closedir(d);
+        }
+    };
+    EXPECT_FALSE(Run());
+    ASSERT_TRUE(removed);
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_TRUE(NoResults());
+    EXPECT_EQ(CountWorkFiles(), 0);
 }
