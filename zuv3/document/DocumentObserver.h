@@ -5,6 +5,7 @@
 #pragma once
 
 #include "framework/base/Geometry.h"
+#include "framework/base/String.h"
 
 class DocumentObserver {
 public:
@@ -34,6 +35,9 @@ public:
     virtual void OnRefreshSectionCombo(int /*index*/) {}
     // The unit system changed: column titles that show unit labels reload.
     virtual void OnUnitSystemChanged() {}
+    // The frame shows a list text in the text viewer; its save command
+    // proposes the stem with the extension "txt".
+    virtual void OnShowTextList(const CString& /*text*/, const CString& /*saveStem*/) {}
 
     // The graphic view projects a model point (hundredths of a centimetre)
     // onto the screen; false when this observer does not project.

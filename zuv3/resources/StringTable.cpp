@@ -16,6 +16,7 @@ const StringTableEntry kStrings[] = {
 #include "zuv3/resources/strings/Loads.inc"
 #include "zuv3/resources/strings/Walls.inc"
 #include "zuv3/resources/strings/OutputLoads.inc"
+#include "zuv3/resources/strings/Reports.inc"
 };
 } // namespace
 
