@@ -177,7 +177,7 @@ void HtmlReportWriter::WriteInput()
         {InputBlock::ForcedDisp, 60, 0, {}},
         {InputBlock::FloorLoads, 64, 65, {U0}},
         {InputBlock::Framings, 68, 0, {}},
-        {InputBlock::RigidFloorLoads, 72, 73, {U1, U1}},
+        {InputBlock::RigidFloorLoads, 72, 73, {U0, U0}},
         {InputBlock::RestraintChanges, 76, 0, {}},
     };
     for (const BlockLines& b : blocks) {
