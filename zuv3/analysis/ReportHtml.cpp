@@ -318,8 +318,11 @@ int CZUV3Doc::WriteHtmlReport(const CString& path)
                       MB_OK | MB_ICONEXCLAMATION);
         return 0;
     }
+    // The head lines that are filled: the title and the line height.
     for (int i = 0; i < head; ++i) {
         const TemplateRole role = HeadRole(tpl.GetLine(i));
+        if (role.texts == 0 && role.integers == 0)
+            continue;
         if (const unsigned fault = CReportTemplate::CheckLine(tpl.GetLine(i), role)) {
             tpl.ShowRefusal(i, fault, role);
             return 0;

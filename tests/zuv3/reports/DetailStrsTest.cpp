@@ -18,7 +18,8 @@ protected:
     {
         ReportTestModel::SetUp();
         section = Section(L"G1", CSect::kBeam);
-        member = Member(Node(0, 0, 0), Node(L, 0, 0), section);
+        const int i = Node(0, 0, 0), j = Node(L, 0, 0);
+        member = Member(i, j, section);
     }
     // A load on the beam in member z (direction 5) of load case k.
     CMLoad* Load(int type, std::initializer_list<double> p, int loadCase = 0, int direction = CMLoad::kMemberZ)

@@ -9,6 +9,8 @@
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv3/model/UnitSystem.h"
 
+#include "TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,50 +22,17 @@
 #include <string>
 #include <vector>
 
-inline void PrintTo(const CString& s, std::ostream* os) { *os << '"' << s.ToUtf8() << '"'; }
+// The private folder of one test (TempDir) and the readable output of wide
+// texts come from the framework tests.
+using ScratchFolder = TempDir;
 
-// A private folder removed with its contents afterwards.
-class ScratchFolder {
-public:
-    ScratchFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zuv-report-XXXXXX").string();
-        if (::mkdtemp(pattern.data()))
-            m_path = pattern;
-    }
-    ~ScratchFolder()
-    {
-        std::error_code ec;
-        if (!m_path.empty())
-            std::filesystem::remove_all(m_path, ec);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    std::string Path(const std::string& name) const { return m_path + "/" + name; }
-    CString WPath(const std::string& name) const { return CString::FromUtf8(Path(name)); }
-    int CountEntries() const
-    {
-        int n = 0;
-        for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(m_path))
-            ++n;
-        return n;
-    }
-
-private:
-    std::string m_path;
-};
-
-inline std::string ReadBytes(const std::string& path)
+inline std::string ReadBytes(const CString& path) { return TempDir::ReadAll(path.ToUtf8()); }
+inline int CountFiles(const TempDir& folder)
 {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-inline std::string ReadBytes(const CString& path) { return ReadBytes(path.ToUtf8()); }
-inline void WriteBytes(const std::string& path, const std::string& bytes)
-{
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
+    int n = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder.Path("")))
+        ++n;
+    return n;
 }
 
 // The lines of a text (CRLF or LF ends), without their ends.
