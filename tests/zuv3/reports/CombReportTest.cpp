@@ -33,15 +33,6 @@ protected:
     CComb* comb = nullptr;
 };
 
-// A progress sink whose Cancel button is pressed.
-class PressedCancel : public ProgressSink {
-public:
-    void SetPos(int) override {}
-    void SetStatus(const CString& text) override { status = text; }
-    bool CancelRequested() override { return true; }
-    CString status;
-};
-
 } // namespace
 
 TEST_F(CombReportTest, NodeDisplacementsWithTheirLargestValues)

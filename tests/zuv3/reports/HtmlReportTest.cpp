@@ -212,12 +212,7 @@ TEST_F(HtmlReportTest, TemplatesThatCannotBeUsed)
 
 TEST_F(HtmlReportTest, CancelledReportIsNeitherWrittenNorReplaced)
 {
-    class PressedCancel : public ProgressSink {
-    public:
-        void SetPos(int) override {}
-        void SetStatus(const CString&) override {}
-        bool CancelRequested() override { return true; }
-    } sink;
+    PressedCancel sink;
     ProgressScope scope(sink);
     TempDir::WriteAll(folder.Path("frame.html"), "previous");
     boxes.Plan(IDYES);

@@ -80,6 +80,16 @@ CString WrittenText(const ScratchFolder& folder, Write&& write, CStdioFile::Enco
     return enc == CStdioFile::Encoding::Cp932 ? ReadCp932File(path) : ReadUtf8File(path);
 }
 
+// A progress sink whose Cancel button has been pressed; it keeps the last
+// status line.
+class PressedCancel : public ProgressSink {
+public:
+    void SetPos(int) override {}
+    void SetStatus(const CString& text) override { status = text; }
+    bool CancelRequested() override { return true; }
+    CString status;
+};
+
 class ReportTestModel : public ::testing::Test {
 protected:
     void SetUp() override

@@ -224,12 +224,7 @@ TEST_F(TextReportTest, TemplateThatDoesNotSuitItsRolesIsRefused)
 
 TEST_F(TextReportTest, CancelledReportIsNeitherWrittenNorReplaced)
 {
-    class PressedCancel : public ProgressSink {
-    public:
-        void SetPos(int) override {}
-        void SetStatus(const CString&) override {}
-        bool CancelRequested() override { return true; }
-    } sink;
+    PressedCancel sink;
     ProgressScope scope(sink);
     TempDir::WriteAll(folder.Path("frame.txt"), "previous report");
     boxes.Plan(IDYES);
