@@ -26,6 +26,10 @@ public:
     // (not positive on the load nor from the section) or the member, its
     // section or material is missing.
     int ComputeCmq(MemberForceVector& q) const;
+    // Follows its member turned end for end: the member's y axis turns
+    // over, so the side face TL and the opposite one (TU + TB - TL) change
+    // places.
+    void ReverseEnds() { m_dSide = m_dUpper + m_dLower - m_dSide; }
 
     // Grid columns 1..8 (an unknown column shows nothing).
     int GetCellText(int column, CString& text) const;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 IMPLEMENT_SERIAL(CHinji, CObject, VERSIONABLE_SCHEMA | 1)
 
@@ -52,6 +53,12 @@ void CHinji::ReadPlaneRecord(CArchive& ar)
 bool CHinji::AppliesTo(int loadCase) const
 {
     return m_nLoadNo > 0 ? loadCase >= m_nLoadNo : loadCase == 0;
+}
+
+void CHinji::ReverseEnds()
+{
+    std::swap(m_fFactor[3], m_fFactor[5]);
+    std::swap(m_fFactor[4], m_fFactor[6]);
 }
 
 void CHinji::GetMemberTexts(int& nodeI, int& nodeJ, CString& section) const

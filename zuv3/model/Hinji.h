@@ -26,6 +26,9 @@ public:
     // True when the change applies to the basic load case: a load number
     // k > 0 applies from k on, 0 to load case 0 only.
     bool AppliesTo(int loadCase) const;
+    // Follows its member turned end for end: the i-end factors and the
+    // j-end factors change places.
+    void ReverseEnds();
 
     int GetCellText(int column, CString& text) const;
     int SetCellText(int column, const CString& text);

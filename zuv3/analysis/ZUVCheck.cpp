@@ -1,0 +1,645 @@
+// The data check that runs before every analysis: it refuses a model the
+// engine cannot solve with one message naming the first fault, and prepares
+// the model on the way (basic load case count, member ends in node order,
+// generated loads and fixed-end forces, support and group marks on the
+// nodes). The engine steps rely on it having run.
+#include "zuv3/model/ZUV.h"
+
+#include "framework/base/Services.h"
+#include "framework/base/TextUtil.h"
+#include "zuv3/document/RecordKinds.h"
+#include "zuv3/document/ZUV3Doc.h"
+#include "zuv3/loads/WarningOnceScope.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+enum CheckMessage : unsigned {
+    kNoNode = 3004,
+    kNoMember = 3005,
+    kNoMaterial = 3006,
+    kNoSection = 3007,
+    kMemberSection = 3008,
+    kMemberLength = 3009,
+    kDuplicateMember = 3010,
+    kNoLoad = 3011,
+    kDuplicateNode = 3012,
+    kSectionMaterial = 3013,
+    kSectionProperties = 3014,
+    kWallMaterial = 3015,
+    kWallNodes = 3016,
+    kSpringNode = 3017,
+    kSpringRestrained = 3018,
+    kGroupNodes = 3019,
+    kGroupRestrained = 3020,
+    kNoSupport = 3021,
+    kNodalLoadNode = 3022,
+    kForcedNode = 3023,
+    kForcedFree = 3024,
+    kForcedSkewed = 3025,
+    kMemberLoadPath = 3026,
+    kMemberLoadMember = 3027,
+    kMemberLoadCmq = 3028,
+    kChainPieceMember = 3029,
+    kChainPieceCmq = 3030,
+    kTempLoadMember = 3031,
+    kTempLoadFault = 3032,
+    kGroupShared = 3128,
+    kFloorLoadFault = 3129,
+    kFramingFault = 3130,
+    kFloorLoadGroup = 3131,
+    kFloorLoadInvalidGroup = 3132,
+    kFloorLoadNotRigid = 3133,
+    kCombRemoved = 3134,
+    kMemberReversed = 3151,
+    kUpliftFree = 3159,
+    kYoungModulusZero = 3164,
+    kThermalZero = 3165,
+    kWallWeight = 3175,
+    kDuplicateForced = 3181,
+    kHinjiTensionOnly = 3183,
+    kHinjiMember = 3185,
+    kDuplicateHinji = 3186,
+    kGroupSkewed = 3187,
+    kGroupTiesNothing = 3188,
+    kLoadNumber = 3950,
+    kSelfWeightLoadNumber = 3951,
+    kLoadKindNames = 3952,
+};
+
+// Items of the load kind names (kLoadKindNames).
+enum LoadKind : int { kNodalLoad, kForcedDisp, kMemberLoad, kTempLoad, kFloorLoad, kFraming, kFloorRigidLoad };
+
+// Node state bits the check writes: bit 2 the node carries a support, a
+// spring or a forced displacement; bits 16..21 the supported components.
+constexpr int32_t kSupportState = 1 << 2;
+constexpr int kSupportedShift = 16;
+constexpr int32_t kDofBits = 0x3F;
+constexpr int32_t kZBit = 1 << 2;
+constexpr uint32_t kRigidFloorTies = 0x63; // rigid floor: X, Y and rotation about Z tied
+
+template <class... A>
+int Refuse(unsigned id, const A&... args)
+{
+    CString text = LoadResString(id);
+    if constexpr (sizeof...(A) > 0)
+        text = CString::Formatted(text, args...);
+    AfxMessageBox(text, MB_ICONEXCLAMATION);
+    return 0;
+}
+
+void Warn(const CString& text)
+{
+    AfxMessageBox(text, MB_ICONEXCLAMATION);
+}
+
+bool IsInside(int64_t index, int count)
+{
+    return index >= 0 && index < count;
+}
+
+// A load number that can name a basic load case.
+bool IsLoadNumber(int32_t load)
+{
+    return load >= 0 && load < INT_MAX;
+}
+
+using Key = std::array<int64_t, 3>;
+struct KeyHash {
+    size_t operator()(const Key& k) const noexcept
+    {
+        uint64_t h = 1469598103934665603ull;
+        for (int64_t v : k) {
+            h ^= static_cast<uint64_t>(v);
+            h *= 1099511628211ull;
+            h ^= h >> 29;
+        }
+        return static_cast<size_t>(h);
+    }
+};
+
+// For each of count elements, the nearest later element with the same key,
+// -1 when none: the duplicate tests in one pass instead of comparing every
+// pair.
+template <class KeyOf>
+std::vector<int> NextWithSameKey(int count, KeyOf keyOf)
+{
+    std::vector<int> next(static_cast<size_t>(std::max(count, 0)), -1);
+    std::unordered_map<Key, int, KeyHash> later;
+    later.reserve(next.size());
+    for (int i = count - 1; i >= 0; --i) {
+        auto [it, inserted] = later.try_emplace(keyOf(i), i);
+        if (!inserted) {
+            next[static_cast<size_t>(i)] = it->second;
+            it->second = i;
+        }
+    }
+    return next;
+}
+
+class DataCheck {
+public:
+    DataCheck(CZUV3Doc& doc, CZUV& zuv) : m_doc(doc), m_zuv(zuv) {}
+
+    int Run()
+    {
+        m_doc.m_nBasicLoadCount = 0;
+        m_zuv.m_nFirstHinjiLoad = INT_MAX;
+        if (m_zuv.m_nNode <= 0)
+            return Refuse(kNoNode);
+        if (m_zuv.m_nMemb <= 0)
+            return Refuse(kNoMember);
+        if (m_zuv.m_nMate <= 0)
+            return Refuse(kNoMaterial);
+        if (m_zuv.m_nSect <= 0)
+            return Refuse(kNoSection);
+        if (!CheckMembers())
+            return 0;
+        // Walls and member loads find their members over the graph of the
+        // members as they now stand; this also places every member load.
+        m_doc.BuildMemberLengthGraph();
+        if (!CheckWalls())
+            return 0;
+        if (!HasLoad())
+            return Refuse(kNoLoad);
+        if (!CheckNodes() || !CheckSections() || !CheckSprings() || !CheckGroups())
+            return 0;
+        if (!m_bSupports)
+            return Refuse(kNoSupport);
+        if (m_bSelfWeight) {
+            const int32_t load = m_doc.SelfWeightLoadNo();
+            if (!IsLoadNumber(load))
+                return Refuse(kSelfWeightLoadNumber, load);
+            UseLoad(load);
+        }
+        if (!CheckNodalLoads() || !CheckForcedDisplacements() || !CheckMemberLoads() || !CheckTemperatureLoads() ||
+            !CheckFloorLoads() || !CheckFramings() || !CheckFloorRigidLoads() || !CheckRestraintChanges())
+            return 0;
+        RemoveCombsBeyondLoads();
+        return 1;
+    }
+
+private:
+    // The changes the user may want to take back (members turned end for
+    // end with what depends on their direction, removed output load cases)
+    // go into one undo level of their own, opened at the first of them. It
+    // is recorded also while the calculation keeps recording suspended, and
+    // never joins the level of the user's last command.
+    template <class F>
+    void RecordUndoable(F&& change)
+    {
+        struct Restore {
+            CZUV3Doc& doc;
+            BOOL suspended;
+            ~Restore() { doc.m_bUndoSuspended = suspended; }
+        } restore{m_doc, m_doc.m_bUndoSuspended};
+        m_doc.m_bUndoSuspended = FALSE;
+        if (!m_bUndoLevelOpen) {
+            m_doc.PushUndoLevel(0);
+            m_bUndoLevelOpen = true;
+        }
+        change();
+    }
+
+    void UseLoad(int32_t load) { m_doc.m_nBasicLoadCount = std::max(m_doc.m_nBasicLoadCount, load + 1); }
+
+    // The load number of a load that passed its tests: raises the count of
+    // basic load cases, or refuses a number that names none.
+    bool TakeLoadNumber(int32_t load, LoadKind kind, int index)
+    {
+        if (!IsLoadNumber(load)) {
+            Refuse(kLoadNumber, LoadResItem(kLoadKindNames, kind), index + 1, load);
+            return false;
+        }
+        UseLoad(load);
+        return true;
+    }
+
+    CNode& NodeAt(int i) { return *m_doc.m_NodeArray[i]; }
+    CMemb& MembAt(int i) { return *m_doc.m_MembArray[i]; }
+
+    // ---- members (step 5) ----
+
+    bool CheckMembers()
+    {
+        const int count = m_zuv.m_nMemb;
+        // Members joining the same two nodes, in either order.
+        const std::vector<int> duplicate = NextWithSameKey(count, [this](int i) {
+            const CMemb& m = MembAt(i);
+            return Key{std::min(m.m_nNodeI, m.m_nNodeJ), std::max(m.m_nNodeI, m.m_nNodeJ), 0};
+        });
+        for (int i = 0; i < count; ++i) {
+            CMemb& m = MembAt(i);
+            m.m_nNumber = i;
+            std::fill(std::begin(m.m_fReleaseFactor), std::end(m.m_fReleaseFactor), 1.0f);
+            if (m.m_dWeightPerLength != 0)
+                m_bSelfWeight = true;
+            if (!IsInside(m.m_nSection, m_zuv.m_nSect))
+                return Refuse(kMemberSection, m.m_nSection + 1);
+            // An end that is no node: the document's own report of a bad
+            // node reference (the engine must never index with it).
+            if (!IsInside(m.m_nNodeI, m_zuv.m_nNode) || !IsInside(m.m_nNodeJ, m_zuv.m_nNode))
+                return Refuse(RecordTraits<CNode>::kWarningId);
+            if (m.GetLength() == 0 || m.GetClearLength() <= 0)
+                return Refuse(kMemberLength, i + 1);
+            if (m.m_nNodeI > m.m_nNodeJ) {
+                ReverseMember(i);
+                Warn(CString::Formatted(LoadResString(kMemberReversed), i + 1));
+            }
+            if (duplicate[static_cast<size_t>(i)] >= 0)
+                return Refuse(kDuplicateMember, duplicate[static_cast<size_t>(i)] + 1);
+        }
+        return true;
+    }
+
+    // Brings node i of the member before node j; its temperature loads and
+    // restraint changes follow the new direction.
+    void ReverseMember(int member)
+    {
+        if (m_TLoadsOf.empty())
+            IndexMemberDependents();
+        RecordUndoable([&] {
+            m_doc.RecordChange<CMemb>(member);
+            MembAt(member).NormalizeEnds();
+            for (int t : m_TLoadsOf[static_cast<size_t>(member)]) {
+                m_doc.RecordChange<CTLoad>(t);
+                m_doc.m_TLoadArray[t]->ReverseEnds();
+            }
+            for (int h : m_HinjisOf[static_cast<size_t>(member)]) {
+                m_doc.RecordChange<CHinji>(h);
+                m_doc.m_HinjiArray[h]->ReverseEnds();
+            }
+        });
+    }
+
+    void IndexMemberDependents()
+    {
+        const size_t members = static_cast<size_t>(m_zuv.m_nMemb);
+        m_TLoadsOf.assign(members, {});
+        m_HinjisOf.assign(members, {});
+        m_doc.ForEachRecord<CTLoad>([&](const CTLoad& t, int k) {
+            if (IsInside(t.m_nMember, m_zuv.m_nMemb))
+                m_TLoadsOf[static_cast<size_t>(t.m_nMember)].push_back(k);
+        });
+        m_doc.ForEachRecord<CHinji>([&](const CHinji& h, int k) {
+            if (IsInside(h.m_nMember, m_zuv.m_nMemb))
+                m_HinjisOf[static_cast<size_t>(h.m_nMember)].push_back(k);
+        });
+    }
+
+    // ---- walls (step 6) ----
+
+    bool CheckWalls()
+    {
+        for (int w = 0; w < m_zuv.m_nWall; ++w) {
+            CWall& wall = *m_doc.m_WallArray[w];
+            if (wall.m_dWeightPerArea != 0 && wall.m_nLoadRule < CWall::kIgnore)
+                m_bSelfWeight = true;
+            if (IsInside(wall.m_nMaterial, m_zuv.m_nMate)) {
+                const CMate& mate = *m_doc.m_MateArray[wall.m_nMaterial];
+                if (mate.m_dYoungModulus == 0)
+                    return Refuse(kYoungModulusZero, wall.m_nMaterial + 1);
+            } else if (wall.m_dThickness != 0 || wall.IsEffective()) {
+                // The material is used whenever the wall takes part in the
+                // analysis, also by the direct methods without a thickness.
+                return Refuse(kWallMaterial, w + 1);
+            }
+            const int32_t* c = wall.m_nCorner;
+            for (int a = 0; a < 4; ++a) {
+                if (!IsInside(c[a], m_zuv.m_nNode))
+                    return Refuse(kWallNodes, w + 1);
+                for (int b = a + 1; b < 4; ++b)
+                    if (c[a] == c[b])
+                        return Refuse(kWallNodes, w + 1);
+            }
+            if (wall.UpdateWeightLoads() < 0)
+                return Refuse(kWallWeight, w + 1);
+        }
+        return true;
+    }
+
+    // ---- loads present (step 7) ----
+
+    bool HasLoad()
+    {
+        if (m_bSelfWeight || m_zuv.m_nNLoad > 0 || m_zuv.m_nMLoad > 0 || m_zuv.m_nTLoad > 0 || m_zuv.m_nNDisp > 0 ||
+            m_zuv.m_nGLoad > 0)
+            return true;
+        bool any = false;
+        m_doc.ForEachRecord<CSLoad>([&](const CSLoad& s, int) { any = any || s.IsValid(); });
+        m_doc.ForEachRecord<CSlab>([&](const CSlab& s, int) { any = any || s.HasValidCorners(); });
+        return any;
+    }
+
+    // ---- nodes (step 8) ----
+
+    bool CheckNodes()
+    {
+        const int count = m_zuv.m_nNode;
+        const std::vector<int> sameXyz = NextWithSameKey(count, [this](int i) {
+            const CNode& n = NodeAt(i);
+            return Key{n.m_nX, n.m_nY, n.m_nZ};
+        });
+        for (int i = 0; i < count; ++i) {
+            CNode& n = NodeAt(i);
+            n.m_nAnalysisFlag = 0; // the bits of the node's group
+            n.m_nLifted = 0;
+            if (n.m_nRestraint > 0) {
+                n.m_nState |= kSupportState;
+                m_bSupports = true;
+                if ((n.m_nRestraint & CNode::kUpliftMask) != 0 && (n.m_nRestraint & kZBit) == 0)
+                    return Refuse(kUpliftFree, i + 1);
+            } else {
+                n.m_nRestraint = 0;
+                n.m_nState &= ~kSupportState;
+            }
+            n.UpdateReactionBits();
+            if (sameXyz[static_cast<size_t>(i)] >= 0)
+                return Refuse(kDuplicateNode, i + 1, sameXyz[static_cast<size_t>(i)] + 1);
+        }
+        return true;
+    }
+
+    // ---- sections (step 9) ----
+
+    bool CheckSections()
+    {
+        for (int s = 0; s < m_zuv.m_nSect; ++s) {
+            CSect& sect = *m_doc.m_SectArray[s];
+            if (!IsInside(sect.m_nMaterial, m_zuv.m_nMate))
+                return Refuse(kSectionMaterial, s + 1);
+            if (m_doc.m_MateArray[sect.m_nMaterial]->m_dYoungModulus == 0)
+                return Refuse(kYoungModulusZero, sect.m_nMaterial + 1);
+            if (!sect.UpdateProperties())
+                return Refuse(kSectionProperties, s + 1);
+        }
+        return true;
+    }
+
+    // ---- springs (step 10) ----
+
+    bool CheckSprings()
+    {
+        for (int k = 0; k < m_zuv.m_nSprg; ++k) {
+            const CSprg& spring = *m_doc.m_SprgArray[k];
+            if (!IsInside(spring.m_nNode, m_zuv.m_nNode))
+                return Refuse(kSpringNode, spring.m_nNode + 1);
+            CNode& n = NodeAt(spring.m_nNode);
+            const bool skewed = n.IsSkewSupport();
+            for (int d = 0; d < 6; ++d) {
+                // A skewed support holds its translations in its own axes,
+                // where a spring may act beside the restraints.
+                if (skewed && d < 3)
+                    continue;
+                if ((n.m_nRestraint & (1 << d)) != 0 && spring.m_dSpringConstant[d] != 0)
+                    return Refuse(kSpringRestrained, spring.m_nNode + 1);
+            }
+            for (int d = 0; d < 6; ++d)
+                if (spring.m_dSpringConstant[d] != 0 || (skewed && d < 3))
+                    n.m_nState |= 1 << (kSupportedShift + d);
+            n.m_nState |= kSupportState;
+            m_bSupports = true;
+        }
+        return true;
+    }
+
+    // ---- node groups (step 11) ----
+
+    bool CheckGroups()
+    {
+        // The degrees of freedom each node has tied in the groups so far: a
+        // node may take part in several groups, but a degree of freedom
+        // belongs to one of them only.
+        std::vector<uint32_t> tied(static_cast<size_t>(m_zuv.m_nNode), 0);
+        for (int g = 0; g < m_zuv.m_nGroup; ++g) {
+            CGroup& group = *m_doc.m_GroupArray[g];
+            if (group.IsInvalid())
+                continue;
+            if ((group.m_nFlags & CGroup::kRigidFloorBit) != 0)
+                group.m_nFlags = kRigidFloorTies;
+            const uint32_t ties = group.m_nFlags & kDofBits;
+            if (ties == 0 && (group.m_nFlags & CGroup::kRigidFloorBit) == 0)
+                return Refuse(kGroupTiesNothing, g + 1);
+            if (group.CheckNodes() < 2)
+                return Refuse(kGroupNodes, g + 1);
+            for (unsigned node : group.m_Nodes) {
+                CNode& n = NodeAt(static_cast<int>(node));
+                const int shown = static_cast<int>(node) + 1;
+                if (n.IsSkewSupport())
+                    return Refuse(kGroupSkewed, g + 1, shown);
+                if ((tied[node] & ties) != 0)
+                    return Refuse(kGroupShared, g + 1, shown);
+                if ((static_cast<uint32_t>(n.m_nRestraint) & ties) != 0)
+                    return Refuse(kGroupRestrained, g + 1, shown);
+                tied[node] |= ties;
+                n.m_nAnalysisFlag = static_cast<int32_t>(group.m_nFlags);
+            }
+            if (group.m_nWeightSource != 0)
+                std::fill(std::begin(group.m_nCentre), std::end(group.m_nCentre), 0);
+        }
+        return true;
+    }
+
+    // ---- loads (steps 14 to 20) ----
+
+    bool CheckNodalLoads()
+    {
+        for (int k = 0; k < m_zuv.m_nNLoad; ++k) {
+            const CNLoad& load = *m_doc.m_NLoadArray[k];
+            if (!IsInside(load.m_nNode, m_zuv.m_nNode))
+                return Refuse(kNodalLoadNode, load.m_nNode + 1);
+            if (!TakeLoadNumber(load.m_nLoadCase, kNodalLoad, k))
+                return false;
+        }
+        return true;
+    }
+
+    bool CheckForcedDisplacements()
+    {
+        const int count = m_zuv.m_nNDisp;
+        const std::vector<int> same = NextWithSameKey(count, [this](int k) {
+            const CNDisp& d = *m_doc.m_NDispArray[k];
+            return Key{d.m_nNode, d.m_nLoadNo, 0};
+        });
+        for (int k = 0; k < count; ++k) {
+            const CNDisp& disp = *m_doc.m_NDispArray[k];
+            if (!IsInside(disp.m_nNode, m_zuv.m_nNode))
+                return Refuse(kForcedNode, disp.m_nNode + 1);
+            if (same[static_cast<size_t>(k)] >= 0) {
+                CString text = LoadResString(kDuplicateForced);
+                text.AppendFormat(L"\n %i , %i", k + 1, same[static_cast<size_t>(k)] + 1);
+                Warn(text);
+                return false;
+            }
+            CNode& n = NodeAt(disp.m_nNode);
+            for (int d = 0; d < 6; ++d)
+                if (disp.m_dDisplacement[d] != 0 && (n.m_nRestraint & (1 << d)) == 0)
+                    return Refuse(kForcedFree, disp.m_nNode + 1);
+            if (n.m_nRestraint != 0 && (n.m_nSkew[0] != 0 || n.m_nSkew[1] != 0 || n.m_nSkew[2] != 0))
+                return Refuse(kForcedSkewed, disp.m_nNode + 1);
+            if (!TakeLoadNumber(disp.m_nLoadNo, kForcedDisp, k))
+                return false;
+            n.m_nState |= kSupportState;
+        }
+        return true;
+    }
+
+    // The paths were resolved with the member-length graph; here each load is
+    // tested and its fixed-end forces, or those of its pieces, computed.
+    bool CheckMemberLoads()
+    {
+        for (int k = 0; k < m_zuv.m_nMLoad; ++k) {
+            CMLoad& load = *m_doc.m_MLoadArray[k];
+            MemberForceVector cmq{};
+            if (load.m_nMember < 0 && load.GetPieceCount() == 0)
+                return Refuse(kMemberLoadPath, k + 1);
+            if (load.m_nMember >= 0) {
+                if (load.m_nMember >= m_zuv.m_nMemb)
+                    return Refuse(kMemberLoadMember, k + 1);
+                if (!load.ComputeCmq(cmq))
+                    return Refuse(kMemberLoadCmq, k + 1);
+            } else {
+                for (int p = 0; p < load.GetPieceCount(); ++p) {
+                    CMLoad& piece = *load.GetPiece(p);
+                    if (!IsInside(piece.m_nMember, m_zuv.m_nMemb))
+                        return Refuse(kChainPieceMember, k + 1);
+                    if (!piece.ComputeCmq(cmq))
+                        return Refuse(kChainPieceCmq, k + 1);
+                }
+            }
+            if (!TakeLoadNumber(load.m_nLoadCase, kMemberLoad, k))
+                return false;
+        }
+        return true;
+    }
+
+    bool CheckTemperatureLoads()
+    {
+        for (int k = 0; k < m_zuv.m_nTLoad; ++k) {
+            const CTLoad& load = *m_doc.m_TLoadArray[k];
+            if (load.m_nMember >= m_zuv.m_nMemb)
+                return Refuse(kTempLoadMember, load.m_nMember + 1);
+            if (load.m_nMember < 0)
+                return Refuse(kTempLoadFault, k + 1);
+            const CSect& sect = *m_doc.m_SectArray[MembAt(load.m_nMember).m_nSection];
+            if (m_doc.m_MateArray[sect.m_nMaterial]->m_dThermalCoefficient == 0)
+                return Refuse(kThermalZero, sect.m_nMaterial + 1);
+            MemberForceVector q{};
+            if (!load.ComputeCmq(q))
+                return Refuse(kTempLoadFault, k + 1);
+            if (!TakeLoadNumber(load.m_nLoadCase, kTempLoad, k))
+                return false;
+        }
+        return true;
+    }
+
+    bool CheckFloorLoads()
+    {
+        for (int k = 0; k < m_zuv.m_nSLoad; ++k) {
+            CSLoad& load = *m_doc.m_SLoadArray[k];
+            if (load.MakeMemberLoads(0) < 0)
+                return Refuse(kFloorLoadFault, k + 1);
+            if (!TakeLoadNumber(load.m_nLoadCase, kFloorLoad, k))
+                return false;
+        }
+        return true;
+    }
+
+    bool CheckFramings()
+    {
+        for (int k = 0; k < m_zuv.m_nSlab; ++k) {
+            CSlab& slab = *m_doc.m_SlabArray[k];
+            if (!slab.HasValidCorners())
+                continue;
+            if (slab.MakeMemberLoads(0) < 0)
+                return Refuse(kFramingFault, k + 1);
+            if (!TakeLoadNumber(slab.m_nLoadCase, kFraming, k))
+                return false;
+        }
+        return true;
+    }
+
+    bool CheckFloorRigidLoads()
+    {
+        for (int k = 0; k < m_zuv.m_nGLoad; ++k) {
+            const CGLoad& load = *m_doc.m_GLoadArray[k];
+            if (!IsInside(load.m_nGroup, m_zuv.m_nGroup))
+                return Refuse(kFloorLoadGroup, load.m_nGroup + 1);
+            const CGroup& group = *m_doc.m_GroupArray[load.m_nGroup];
+            if (group.IsInvalid())
+                return Refuse(kFloorLoadInvalidGroup, load.m_nGroup + 1);
+            if ((group.m_nFlags & CGroup::kRigidFloorBit) == 0)
+                return Refuse(kFloorLoadNotRigid, load.m_nGroup + 1);
+            if (!TakeLoadNumber(load.m_nLoadCase, kFloorRigidLoad, k))
+                return false;
+        }
+        return true;
+    }
+
+    // ---- restraint changes (step 21) ----
+
+    bool CheckRestraintChanges()
+    {
+        const int count = m_zuv.m_nHinji;
+        const std::vector<int> same = NextWithSameKey(count, [this](int k) {
+            const CHinji& h = *m_doc.m_HinjiArray[k];
+            return Key{h.m_nMember, h.m_nLoadNo, 0};
+        });
+        for (int k = 0; k < count; ++k) {
+            const CHinji& change = *m_doc.m_HinjiArray[k];
+            m_zuv.m_nFirstHinjiLoad = std::min(m_zuv.m_nFirstHinjiLoad, change.m_nLoadNo);
+            if (!IsInside(change.m_nMember, m_zuv.m_nMemb))
+                return Refuse(kHinjiMember, change.m_nMember + 1);
+            if (m_doc.m_SectArray[MembAt(change.m_nMember).m_nSection]->m_nTensionOnly != 0)
+                return Refuse(kHinjiTensionOnly, k + 1);
+            if (same[static_cast<size_t>(k)] >= 0)
+                return Refuse(kDuplicateHinji, k + 1, same[static_cast<size_t>(k)] + 1);
+        }
+        return true;
+    }
+
+    // ---- output load cases (step 22) ----
+
+    // An output load case that names a basic load case beyond the model's is
+    // removed, with a warning; the check goes on.
+    void RemoveCombsBeyondLoads()
+    {
+        const int loads = m_doc.m_nBasicLoadCount;
+        for (int k = 0; k < m_zuv.m_nComb;) {
+            const CComb& comb = *m_doc.m_CombArray[k];
+            if (std::none_of(std::begin(comb.m_nLoad), std::end(comb.m_nLoad), [loads](int32_t l) { return l >= loads; })) {
+                ++k;
+                continue;
+            }
+            Warn(LoadResString(kCombRemoved));
+            int removed = 0;
+            RecordUndoable([&] { removed = m_doc.DeleteComb(k); });
+            if (!removed)
+                ++k;
+        }
+    }
+
+    CZUV3Doc& m_doc;
+    CZUV& m_zuv;
+    bool m_bSelfWeight = false;
+    bool m_bSupports = false;
+    bool m_bUndoLevelOpen = false;
+    std::vector<std::vector<int>> m_TLoadsOf, m_HinjisOf;
+};
+
+} // namespace
+
+int CZUV::CheckData()
+{
+    if (!g_pDoc)
+        return 0;
+    // A fault that the record lookups meet on many records is shown once.
+    CWarningOnceScope warnings;
+    return DataCheck(*g_pDoc, *this).Run();
+}
