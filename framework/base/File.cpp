@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <algorithm>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -169,6 +170,68 @@ void CFile::Rename(const CString& from, const CString& to)
     if (std::rename(from.ToUtf8().c_str(), to.ToUtf8().c_str()) != 0) {
         int err = errno;
         throw CFileException(CFileException::CauseFromErrno(err), from, err);
+    }
+}
+
+void CFile::ReplaceWithCopy(const CString& target, const CString& source)
+{
+    const std::string to = target.ToUtf8();
+    const std::string from = source.ToUtf8();
+    auto fail = [](const CString& path, int err) { throw CFileException(CFileException::CauseFromErrno(err), path, err); };
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        fail(source, errno);
+    mode_t mode;
+    struct stat st;
+    if (::stat(to.c_str(), &st) == 0) {
+        mode = st.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    std::string temp = to + ".XXXXXX";
+    const int out = ::mkstemp(temp.data());
+    if (out < 0) {
+        const int err = errno;
+        ::close(in);
+        fail(target, err);
+    }
+    int err = 0;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(in, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n < 0)
+                err = errno;
+            break;
+        }
+        for (ssize_t done = 0; done < n && err == 0;) {
+            const ssize_t w = ::write(out, buffer + done, static_cast<size_t>(n - done));
+            if (w < 0) {
+                if (errno != EINTR)
+                    err = errno;
+                continue;
+            }
+            done += w;
+        }
+        if (err != 0)
+            break;
+    }
+    ::close(in);
+    if (err == 0 && ::fchmod(out, mode) != 0)
+        err = errno;
+    if (err == 0 && ::fsync(out) != 0)
+        err = errno;
+    if (::close(out) != 0 && err == 0)
+        err = errno;
+    if (err == 0 && ::rename(temp.c_str(), to.c_str()) != 0)
+        err = errno;
+    if (err != 0) {
+        ::unlink(temp.c_str());
+        fail(target, err);
     }
 }
 

@@ -56,6 +56,12 @@ public:
     static bool Exists(const CString& path);
     static void Remove(const CString& path);                      // throws CFileException
     static void Rename(const CString& from, const CString& to);   // throws CFileException
+    // Copies the source file into a new file beside the target and renames it
+    // over the target, so that a failure never leaves a partly written target
+    // and an existing target stays as it was. The target keeps its
+    // permissions (a new one gets those of the umask). Throws CFileException
+    // naming the target (or the source when it cannot be read).
+    static void ReplaceWithCopy(const CString& target, const CString& source);
 
 protected:
     [[noreturn]] void ThrowErrno(int err) const;

@@ -296,10 +296,52 @@ CString GetDocumentsFolder()
 
 // ---- outside programs ----
 
+namespace {
+
+std::mutex g_hostHandlerLock;
+ProgramStartHandler g_startHandler;
+SaveFileHandler g_saveFileHandler;
+
+template <class H>
+H ExchangeHandler(H& slot, H handler)
+{
+    std::lock_guard<std::mutex> g(g_hostHandlerLock);
+    H previous = std::move(slot);
+    slot = std::move(handler);
+    return previous;
+}
+
+template <class H>
+H CopyHandler(const H& slot)
+{
+    std::lock_guard<std::mutex> g(g_hostHandlerLock);
+    return slot;
+}
+
+} // namespace
+
+ProgramStartHandler SetProgramStartHandler(ProgramStartHandler handler)
+{
+    return ExchangeHandler(g_startHandler, std::move(handler));
+}
+
+SaveFileHandler SetSaveFileHandler(SaveFileHandler handler)
+{
+    return ExchangeHandler(g_saveFileHandler, std::move(handler));
+}
+
+bool AskSaveFileName(const SaveFileRequest& request, CString& chosen)
+{
+    const SaveFileHandler h = CopyHandler(g_saveFileHandler);
+    return h ? h(request, chosen) : false;
+}
+
 bool StartProgram(const CString& program, const std::vector<CString>& arguments)
 {
     if (program.IsEmpty())
         return false;
+    if (const ProgramStartHandler h = CopyHandler(g_startHandler))
+        return h(program, arguments);
     std::vector<std::string> args;
     args.reserve(arguments.size() + 1);
     args.push_back(program.ToUtf8());

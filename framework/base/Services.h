@@ -118,8 +118,29 @@ CString GetHomeFolder();
 CString GetDocumentsFolder();
 
 // Starts a program with an argument list (never through a shell); does not
-// wait. A program name without '/' is looked up in PATH. Each argument
+// wait. An installed start handler (tests) is asked instead. A program name without '/' is looked up in PATH. Each argument
 // reaches the program exactly as given. False when it could not be started.
 bool StartProgram(const CString& program, const std::vector<CString>& arguments);
 // Opens a file with the desktop's associated program (xdg-open, argument list).
 bool OpenWithDefaultProgram(const CString& path);
+
+// Replaces the way programs are started; returns the previous handler. Tests
+// install one that records the program and its arguments and answers.
+using ProgramStartHandler = std::function<bool(const CString& program, const std::vector<CString>& arguments)>;
+ProgramStartHandler SetProgramStartHandler(ProgramStartHandler handler);
+
+// The question of a save-file dialog: the proposed full path, the extension
+// added to a name typed without one ("html"), and the filter
+// ("html(*.html)|*.html|ALL(*.*)|*.*||"). The dialog hides read-only files
+// and asks before it lets an existing file be chosen.
+struct SaveFileRequest {
+    CString initialPath;
+    CString defaultExtension;
+    CString filter;
+};
+using SaveFileHandler = std::function<bool(const SaveFileRequest& request, CString& chosen)>;
+// Replaces the save-file dialog; returns the previous handler.
+SaveFileHandler SetSaveFileHandler(SaveFileHandler handler);
+// Asks for the full path of a file to write: true with the chosen path, false
+// when the user cancelled. Without a dialog nobody can choose: false.
+bool AskSaveFileName(const SaveFileRequest& request, CString& chosen);

@@ -6,6 +6,7 @@
 
 #include "framework/base/Geometry.h"
 #include "framework/base/Types.h"
+#include "framework/base/String.h"
 
 class DocumentObserver {
 public:
@@ -43,6 +44,9 @@ public:
     virtual void GetPrinterPaper(WORD& /*orientation*/, WORD& /*paperSize*/) {}
     // A document read makes its orientation and paper size the printer's.
     virtual void SetPrinterPaper(WORD /*orientation*/, WORD /*paperSize*/) {}
+    // The frame shows a list text in the text viewer; its save command
+    // proposes the stem with the extension "txt".
+    virtual void OnShowTextList(const CString& /*text*/, const CString& /*saveStem*/) {}
 
     // The graphic view projects a model point (hundredths of a centimetre)
     // onto the screen; false when this observer does not project.

@@ -554,6 +554,42 @@ public:
     void UpdateSelectionFlags();
     const std::vector<std::unique_ptr<CUndoInfo>>& GetUndoList() const { return m_UndoList; }
 
+    // ---- reports and lists ----
+    // The path of every output file without its suffix: the document's path
+    // without the extension of its file name (a dot in a folder name stays),
+    // or "無題" in the user's documents folder for an untitled document.
+    CString GetOutputFileStem() const;
+    // The title of the document: its file name, or "無題".
+    CString GetReportTitle() const;
+    // Report command: writes the HTML report (option RepOut 0) or the text
+    // report beside the document and opens it.
+    void OnReportFile();
+    // Stress-table command: writes the CSV table and opens it in the table
+    // editor.
+    void OnStressTableFile();
+    // Largest-stress command: the list text, shown in the text viewer.
+    void OnMaxStressMembers();
+    // The text report from "ReportHeader3.txt": 1 when the file was written;
+    // 0 after a failure (with its message) or a cancel, the file then being
+    // neither written nor replaced.
+    int WriteTextReport(const CString& path);
+    // Copies the finished working file into the output with page footers and
+    // form feeds every linesPerPage lines (a plain copy for 10 or fewer).
+    int PaginateTextReport(const CString& outputPath, const CString& tempPath, int linesPerPage);
+    // The HTML report from "ReportPage3.html"; results as WriteTextReport.
+    int WriteHtmlReport(const CString& path);
+    // Cuts the one-page HTML working file into printable pages.
+    int PaginateHtmlReport(const CString& outputPath, const CString& tempPath, int linesPerPage);
+    // The CSV table of member and wall end forces with the members' geometry
+    // and section properties; FALSE after the message of a file error.
+    BOOL WriteStressTable(const CString& path);
+    // The list of the members with the largest stresses per section and
+    // output load case.
+    CString GetMaxStressListText();
+    // Writes a list text as a text file (CP932, CRLF); FALSE after the
+    // message of a file error.
+    BOOL SaveListText(const CString& path, const CString& text);
+
     // ---- design conditions ----
     // Appends one record of each kind, all named "Default", number 0, with
     // their defaults: steel column, beam and brace, RC column, beam and wall.

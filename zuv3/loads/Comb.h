@@ -12,6 +12,7 @@
 #include "zuv3/loads/MLoad.h"
 
 #include <cstdint>
+#include <vector>
 
 class CStdioFile;
 
@@ -86,6 +87,65 @@ public:
     CString GetDefinitionHtml(int* rows = nullptr) const;
     void WriteDefinitionText(CStdioFile& file) const;
     int WriteDefinitionHtml(CStdioFile& file) const;
+
+    // ---- result reports ----
+    // Every section writer appends the superposed results of this case to
+    // the report: text lines (names centred or padded to CP932 widths) or
+    // HTML table rows (names escaped). The member writers poll the user's
+    // cancel after every member.
+    void WriteNodeDispText(CStdioFile& file) const;
+    // Rows written: node count + 1.
+    int WriteNodeDispHtml(CStdioFile& file) const;
+    // 1 when finished (also without members), 0 when the user cancelled.
+    int WriteMembStrsText(CStdioFile& file) const;
+    // Rows written (two per member), or kReportCancelled.
+    int WriteMembStrsHtml(CStdioFile& file) const;
+    // The section forces at the ends, mid-span and focus points of every
+    // member with the largest value of each component: 1, or 0 when the user
+    // cancelled.
+    int WriteMembDetailStrsText(CStdioFile& file) const;
+    // Rows written, or kReportCancelled.
+    int WriteMembDetailStrsHtml(CStdioFile& file) const;
+    void WriteWallStrsText(CStdioFile& file) const;
+    // Walls written.
+    int WriteWallStrsHtml(CStdioFile& file) const;
+    // Supports and nodes with a reaction, then the force sums (marked "*"
+    // where a contributing support lifted off).
+    void WriteReactionsText(CStdioFile& file) const;
+    // Rows written: reaction rows + 1.
+    int WriteReactionsHtml(CStdioFile& file) const;
+    void WriteRigidFloorDispText(CStdioFile& file) const;
+    // Rows written: one per node group.
+    int WriteRigidFloorDispHtml(CStdioFile& file) const;
+    // What the HTML member writers return when the user cancelled (a model
+    // without members writes 0 rows and is not a cancel).
+    static constexpr int kReportCancelled = -1;
+
+    // ---- story shears, share factors and story drift ----
+    // Stories lie between the levels given by the nodes' Z frame numbers:
+    // story k (1 .. levels - 1) between levels k and k + 1, at entry k - 1.
+    struct StoryShear {
+        double X = 0, Y = 0;
+    };
+    // The largest Z frame number of the nodes (0: no node has one).
+    static int GetLevelCount();
+    // The story shears of this case: s1 of the columns and other frame
+    // members, s2 of the braces, walls and the members that frame a wall.
+    // Both are resized to levels - 1 entries and zeroed first.
+    void CalcStoryShears(std::vector<StoryShear>& s1, std::vector<StoryShear>& s2) const;
+    // Stores 10000 x (1 + 0.7 beta), at most 1.5, in story slots 1 .. levels
+    // - 1 (beta: the share of braces and walls); 0 and nothing changed when
+    // no node has a Z frame number.
+    int CalcShareFactors();
+    // The share rows of every story, top story first, updating the story
+    // factors (and slot levels from slot levels - 1).
+    void WriteStoryShearText(CStdioFile& file);
+    // Stories (levels - 1), 0 when no node has a Z frame number.
+    int WriteStoryShearHtml(CStdioFile& file);
+    // The drift of every column, then the largest drift angles.
+    void WriteStoryDriftText(CStdioFile& file) const;
+    // Rows written: one per column + 1.
+    int WriteStoryDriftHtml(CStdioFile& file) const;
 
     // Fields
     CString m_strName;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 TEST(StdioFile, Cp932TextWithCrlf)
 {
     TempDir dir;
@@ -89,4 +91,35 @@ TEST(File, ErrorsCarryCauseAndMessage)
         EXPECT_EQ(ex.m_cause, CFileException::accessDenied);
     }
     EXPECT_THROW(CFile::Remove(missing), CFileException);
+}
+
+TEST(File, ReplaceWithCopyPutsACompleteFileInPlace)
+{
+    TempDir dir;
+    ASSERT_TRUE(dir.Ok());
+    const std::string target = dir.Path("report.txt");
+    TempDir::WriteAll(dir.Path("new.tmp"), "new contents\r\n");
+    TempDir::WriteAll(target, "old");
+    ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+    CFile::ReplaceWithCopy(dir.WPath("report.txt"), dir.WPath("new.tmp"));
+    EXPECT_EQ(TempDir::ReadAll(target), "new contents\r\n");
+    struct stat st;
+    ASSERT_EQ(::stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u); // the replaced file's permissions stay
+
+    // A source that cannot be read leaves the target as it was and nothing
+    // beside it.
+    EXPECT_THROW(CFile::ReplaceWithCopy(dir.WPath("report.txt"), dir.WPath("missing.tmp")), CFileException);
+    EXPECT_EQ(TempDir::ReadAll(target), "new contents\r\n");
+    // A target in a folder that does not exist names the target.
+    try {
+        CFile::ReplaceWithCopy(dir.WPath("no/such/report.txt"), dir.WPath("new.tmp"));
+        ADD_FAILURE() << "written into a missing folder";
+    } catch (const CFileException& e) {
+        EXPECT_EQ(e.m_strFileName, dir.WPath("no/such/report.txt"));
+    }
+    int entries = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.Path("")))
+        ++entries;
+    EXPECT_EQ(entries, 2);
 }

@@ -122,6 +122,36 @@ TEST(Programs, ArgumentsReachTheProgramUnchanged)
     EXPECT_FALSE(StartProgram(CString(), {}));
 }
 
+TEST(Programs, InstalledHandlersAnswerForTheHost)
+{
+    // A start handler sees the program and the argument list as given.
+    std::vector<std::pair<CString, std::vector<CString>>> started;
+    ProgramStartHandler previous = SetProgramStartHandler([&](const CString& p, const std::vector<CString>& a) {
+        started.emplace_back(p, a);
+        return p != L"missing";
+    });
+    EXPECT_TRUE(OpenWithDefaultProgram(L"-report.html"));
+    EXPECT_FALSE(StartProgram(L"missing", {L"a b"}));
+    SetProgramStartHandler(std::move(previous));
+    ASSERT_EQ(started.size(), 2u);
+    EXPECT_EQ(started[0].first, L"xdg-open");
+    ASSERT_EQ(started[0].second.size(), 1u);
+    EXPECT_EQ(started[0].second[0], L"./-report.html");
+    EXPECT_EQ(started[1].second[0], L"a b");
+
+    // Without a dialog nobody chooses a file; with one, its answer counts.
+    CString chosen = L"unchanged";
+    const SaveFileRequest request{L"/data/frame.html", L"html", L"html(*.html)|*.html|ALL(*.*)|*.*||"};
+    EXPECT_FALSE(AskSaveFileName(request, chosen));
+    SaveFileHandler before = SetSaveFileHandler([](const SaveFileRequest& r, CString& out) {
+        out = r.initialPath + L"2";
+        return true;
+    });
+    EXPECT_TRUE(AskSaveFileName(request, chosen));
+    EXPECT_EQ(chosen, L"/data/frame.html2");
+    SetSaveFileHandler(std::move(before));
+}
+
 TEST(Programs, ProgramFolderIsTheExecutablesFolder)
 {
     CString folder = GetProgramFolder();

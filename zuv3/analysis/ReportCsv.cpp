@@ -1,0 +1,159 @@
+// The CSV stress table: the end forces of the members and walls under every
+// output load case that asks for data output, with each member's position by
+// frame numbers, its geometry and its section properties.
+#include "framework/base/File.h"
+#include "framework/base/Services.h"
+#include "framework/base/TextUtil.h"
+#include "zuv3/analysis/ReportHelpers.h"
+#include "zuv3/analysis/ReportWorkFile.h"
+#include "zuv3/analysis/ReportTemplate.h"
+#include "zuv3/document/RecordKinds.h"
+#include "zuv3/document/ZUV3Doc.h"
+#include "zuv3/loads/WarningOnceScope.h"
+#include "zuv3/model/UnitSystem.h"
+
+#include <vector>
+
+namespace {
+
+constexpr unsigned kTitle = 2558;          // "部材応力一覧"
+constexpr unsigned kMemberHeading = 2559;  // "位置,ｉ,ｊ,L,..."
+constexpr unsigned kMemberUnits = 2560;    // "No,端,端,(cm),..."
+constexpr unsigned kWallHeading = 2561;    // "壁,壁脚,壁頭,Lw,..."
+constexpr unsigned kWallUnits = 2562;      // "No,番号,番号,(cm),..."
+constexpr unsigned kVersionAndTime = 2626; // "Version:%s,計算日時%s"
+
+constexpr const wchar_t* kCaseHeading = L",Ni,Nj,Miy,Mcy,Mjy,Miz,Mcz,Mjz,Ti[Mix],Tj[Mjx],Qiy,Qiz,Qjy,Qjz";
+constexpr const wchar_t* kWallCaseHeading = L",Nb,Nt,Mby,---,Mty,---,---,---,---,---,---,Qb,---,Qt";
+// The end-force values of a case block, in column order.
+constexpr int kMemberColumns[14] = {0, 6, 4, 16, 10, 5, 17, 11, 3, 9, 1, 2, 7, 8};
+constexpr int kWallColumns[14] = {0, 6, 4, 12, 10, 5, 13, 11, 3, 9, 1, 2, 7, 8};
+
+// A text field: in double quotes, its quotes doubled, when it holds a comma,
+// a quote or a line break.
+CString CsvField(const CString& text)
+{
+    if (text.FindOneOf(L",\"\r\n") < 0)
+        return text;
+    CString quoted = text;
+    quoted.Replace(L"\"", L"\"\"");
+    return L"\"" + quoted + L"\"";
+}
+
+// The position of an element between two nodes by their frame numbers, with
+// its closing comma. Walls take the first two patterns without the test that
+// the shared frame number is not 0.
+CString PositionText(int nodeI, int nodeJ, bool wall)
+{
+    const CNode* a = g_pDoc->GetNode(nodeI);
+    const CNode* b = g_pDoc->GetNode(nodeJ);
+    if (!a || !b)
+        return L",";
+    const int xi = a->m_byFrame[0], yi = a->m_byFrame[1], zi = a->m_byFrame[2];
+    const int xj = b->m_byFrame[0], yj = b->m_byFrame[1], zj = b->m_byFrame[2];
+    if (zi == zj && xi == xj && (wall || xi != 0))
+        return CString::Formatted(L"Z%i X%i@Y%i-Y%i,", zi, xi, yi, yj);
+    if (zi == zj && yi == yj && (wall || yi != 0))
+        return CString::Formatted(L"Z%i Y%i@X%i-X%i,", zi, yi, xi, xj);
+    if (zi == zj)
+        return CString::Formatted(L"Z%i X%i-X%i@Y%i-Y%i,", zi, xi, xj, yi, yj);
+    if (xi == xj && yi == yj)
+        return CString::Formatted(L"Z%i-Z%i X%i@Y%i,", zi, zj, xi, yi);
+    return CString::Formatted(L"Z%i-Z%i X%i-X%i@Y%i-Y%i,", zi, zj, xi, xj, yi, yj);
+}
+
+// The value blocks of the cases: per case the fourteen end-force values that
+// get(case, out) gives, in column order.
+template <class Get>
+CString CaseValues(const std::vector<CComb*>& cases, const int (&columns)[14], Get&& get)
+{
+    CString s;
+    for (const CComb* c : cases) {
+        MemberForceVector e{};
+        get(*c, e);
+        for (int k : columns)
+            s.AppendFormat(L",%.2f", e[static_cast<size_t>(k)]);
+    }
+    return s;
+}
+
+double MaterialStrength(int material)
+{
+    const CMate* m = g_pDoc->PeekRecord<CMate>(material);
+    return m ? m->m_dStrength : 0.0;
+}
+
+} // namespace
+
+BOOL CZUV3Doc::WriteStressTable(const CString& path)
+{
+    std::vector<CComb*> cases;
+    for (int i = 0; i < m_ZUV.m_nComb; ++i)
+        if (CComb* c = GetComb(i); c && c->m_bDataOutput)
+            cases.push_back(c);
+    const CString F = GetUnitLabel(0), M = GetUnitLabel(1);
+    CString units;
+    units.Format(L",(%s),(%s),(%s),(%s),(%s),(%s),(%s),(%s),(%s),(%s),(%s),(%s),(%s),(%s)", F, F, M, M, M, M, M, M, M,
+                 M, F, F, F, F);
+    auto repeat = [&](const CString& block) {
+        CString s;
+        for (size_t i = 0; i < cases.size(); ++i)
+            s += block;
+        return s;
+    };
+
+    CWarningOnceScope warnings;
+    const bool written = CReportWorkFile::WriteReplacing(path, CStdioFile::Encoding::Cp932, [&](CStdioFile& out) {
+        out.WriteString(LoadResString(kTitle) + L"\n");
+        ChoiceList formats;
+        LoadResStringList(kVersionAndTime, formats);
+        const CString version = FormatRecordedVersion(m_CalcOption[9]);
+        const CString time = FormatCalcTime(m_ZUV.m_tCalcTime);
+        out.WriteString(CReportTemplate::Fill(formats.GetCount() > 0 ? formats[0] : CString(), {version}) + L"\n");
+        out.WriteString(CReportTemplate::Fill(formats.GetCount() > 1 ? formats[1] : CString(), {time}) + L"\n");
+        out.WriteString(LoadResString(kMemberHeading) + repeat(kCaseHeading) + L"\n");
+        out.WriteString(LoadResString(kMemberUnits) + repeat(units) + L"\n");
+
+        ForEachRecord<CSect>([&](CSect& sect, int s) {
+            ForEachRecord<CMemb>([&](CMemb& memb, int m) {
+                if (memb.m_nSection != s)
+                    return;
+                const int* rz = memb.m_nRigidZone;
+                CString row = PositionText(memb.m_nNodeI, memb.m_nNodeJ, false);
+                row.AppendFormat(L"%i,%i,%.2f,%.2f,%.2f", memb.m_nNodeI + 1, memb.m_nNodeJ + 1, memb.GetLength(),
+                                 (rz[1] + rz[2]) / 2.0 / 100.0, (rz[4] + rz[5]) / 2.0 / 100.0);
+                row.AppendFormat(L",%s,%s,%g", CsvField(sect.GetName()), CsvField(sect.FormatDesignation()),
+                                 MaterialStrength(sect.m_nMaterial));
+                for (double p : sect.m_dProp)
+                    row.AppendFormat(L",%.2f", p);
+                row += CaseValues(cases, kMemberColumns,
+                                  [m](const CComb& c, MemberForceVector& e) { c.GetMembStrs(m, e); });
+                out.WriteString(row + L"\n");
+            });
+        });
+        out.WriteString(L"\n");
+
+        if (m_ZUV.m_nWall > 0) {
+            out.WriteString(LoadResString(kWallHeading) + repeat(kWallCaseHeading) + L"\n");
+            out.WriteString(LoadResString(kWallUnits) + repeat(units) + L"\n");
+            int position = 0;
+            ForEachRecord<CWall>([&](CWall& wall, int) {
+                if (!wall.IsEffective())
+                    return;
+                const int p = position++;
+                const int* c = wall.m_nCorner;
+                const double Lw = wall.GetMeanLength(), t = wall.m_dThickness;
+                CString row = PositionText(c[0], c[1], true);
+                row.AppendFormat(L"'%i-%i,'%i-%i,%.2f,%.2f,%.2f,", c[0] + 1, c[1] + 1, c[2] + 1, c[3] + 1, Lw,
+                                 wall.m_nRigidZoneFoot / 100.0, wall.m_nRigidZoneHead / 100.0);
+                row.AppendFormat(L"%s,%g,%.2f,%.2f,0,%.2f,0,%.2f,0,%.2f,0,0,0,0,0", CsvField(wall.GetName()), t,
+                                 MaterialStrength(wall.m_nMaterial), Lw * t, Lw * t, t * Lw * Lw * Lw / 12,
+                                 t * Lw * Lw / 6);
+                row += CaseValues(cases, kWallColumns,
+                                  [p](const CComb& k, MemberForceVector& e) { k.GetWallStrs(p, e); });
+                out.WriteString(row + L"\n");
+            });
+        }
+    });
+    return written ? TRUE : FALSE;
+}

@@ -1,0 +1,171 @@
+#include "zuv3/analysis/ReportHelpers.h"
+
+#include "framework/base/Services.h"
+#include "framework/base/TextUtil.h"
+#include "framework/base/Time.h"
+#include "framework/base/File.h"
+#include "zuv3/document/RecordKinds.h"
+#include "zuv3/document/ZUV3Doc.h"
+
+#include <algorithm>
+
+namespace {
+constexpr unsigned kUnknown = 2624;      // "不明"
+constexpr unsigned kSectionNames = 2625; // "入力データ,節点変位,部材応力,支点反力,水平力分担,層間変形角"
+constexpr unsigned kPageWords = 2565;    // "計算結果,ページ"
+constexpr unsigned kCreateFailed = 3176; // "ファイルの作成に失敗しました。"
+
+// The report rows of every record of a table.
+template <class R>
+void Rows(CZUV3Doc& doc, CStdioFile& file, bool html)
+{
+    doc.ForEachRecord<R>([&](R& r, int) {
+        if (html)
+            r.WriteReportHtml(file);
+        else
+            r.WriteReportText(file);
+    });
+}
+
+template <class R>
+bool AnyRecord(CZUV3Doc& doc, bool (*test)(const R&))
+{
+    bool any = false;
+    doc.ForEachRecord<R>([&](R& r, int) { any = any || test(r); });
+    return any;
+}
+
+bool IsEffectiveWall(const CWall& wall)
+{
+    return wall.IsEffective();
+}
+
+} // namespace
+
+CString FormatCalcTime(int64_t time)
+{
+    return time != 0 ? CTime(time).Format(L"%Y/%m/%d %H:%M:%S") : LoadResString(kUnknown);
+}
+
+CString FormatRecordedVersion(int version)
+{
+    if (version == 0)
+        return LoadResString(kUnknown);
+    return CString::Formatted(L"ZUV3 %i.%i.%i", version / 100, version / 10 % 10, version % 10);
+}
+
+bool CarriesWeightLoads(const CWall& wall)
+{
+    return wall.m_dWeightPerArea != 0 && wall.m_nLoadRule != CWall::kIgnore;
+}
+
+bool HasRaisedStiffness(const CMemb& memb)
+{
+    return std::any_of(std::begin(memb.m_dStiffnessFactor), std::end(memb.m_dStiffnessFactor),
+                       [](double f) { return f != 1.0; });
+}
+
+void ShowReportSection(int section, int position)
+{
+    CurrentProgress().SetStatus(LoadResItem(kSectionNames, section) + L"\n");
+    CurrentProgress().SetPos(position);
+}
+
+void ShowFileError(const CFileException& error)
+{
+    AfxMessageBox(error.GetErrorMessage().Left(255), MB_OK | MB_ICONEXCLAMATION);
+}
+
+bool HasWallWeightLoads(CZUV3Doc& doc)
+{
+    return AnyRecord<CWall>(doc, CarriesWeightLoads);
+}
+
+bool HasEffectiveWall(CZUV3Doc& doc)
+{
+    return AnyRecord<CWall>(doc, IsEffectiveWall);
+}
+
+bool IsBlockWritten(CZUV3Doc& doc, InputBlock block)
+{
+    const CZUV& h = doc.m_ZUV;
+    switch (block) {
+    case InputBlock::Stiffness: return AnyRecord<CMemb>(doc, HasRaisedStiffness);
+    case InputBlock::Springs: return h.m_nSprg > 0;
+    case InputBlock::Walls: return HasEffectiveWall(doc);
+    case InputBlock::Groups: return h.m_nGroup > 0;
+    case InputBlock::NodalLoads: return h.m_nNLoad > 0;
+    case InputBlock::MemberLoads: return h.m_nMLoad > 0 || HasWallWeightLoads(doc);
+    case InputBlock::Temperature: return h.m_nTLoad > 0;
+    case InputBlock::ForcedDisp: return h.m_nNDisp > 0;
+    case InputBlock::FloorLoads: return h.m_nSLoad > 0;
+    case InputBlock::Framings: return h.m_nSlab > 0;
+    case InputBlock::RigidFloorLoads: return h.m_nGLoad > 0;
+    case InputBlock::RestraintChanges: return h.m_nHinji > 0;
+    }
+    return false;
+}
+
+void WriteBlockRows(CZUV3Doc& doc, InputBlock block, CStdioFile& file, bool html)
+{
+    switch (block) {
+    case InputBlock::Stiffness:
+        doc.ForEachRecord<CMemb>([&](CMemb& m, int) {
+            if (!HasRaisedStiffness(m))
+                return;
+            if (html)
+                m.WritePropertyReportHtml(file);
+            else
+                m.WritePropertyReportText(file);
+        });
+        break;
+    case InputBlock::Springs: Rows<CSprg>(doc, file, html); break;
+    case InputBlock::Walls: Rows<CWall>(doc, file, html); break;
+    case InputBlock::Groups:
+        doc.ForEachRecord<CGroup>([&](CGroup& g, int i) {
+            if (html)
+                g.WriteReportHtml(file, i);
+            else
+                g.WriteReportText(file, i);
+        });
+        break;
+    case InputBlock::NodalLoads: Rows<CNLoad>(doc, file, html); break;
+    case InputBlock::MemberLoads: Rows<CMLoad>(doc, file, html); break;
+    case InputBlock::Temperature: Rows<CTLoad>(doc, file, html); break;
+    case InputBlock::ForcedDisp: Rows<CNDisp>(doc, file, html); break;
+    case InputBlock::FloorLoads: Rows<CSLoad>(doc, file, html); break;
+    case InputBlock::Framings: Rows<CSlab>(doc, file, html); break;
+    case InputBlock::RigidFloorLoads: Rows<CGLoad>(doc, file, html); break;
+    case InputBlock::RestraintChanges: Rows<CHinji>(doc, file, html); break;
+    }
+}
+
+void WriteWallWeightLoads(CZUV3Doc& doc, CStdioFile& file, bool html)
+{
+    doc.ForEachRecord<CWall>([&](CWall& w, int) {
+        const int count = std::clamp(static_cast<int>(w.m_nWeightLoadCount), 0, 2);
+        for (int i = 0; i < count; ++i) {
+            if (html)
+                w.m_WeightLoad[i].WriteReportHtml(file);
+            else
+                w.m_WeightLoad[i].WriteReportText(file);
+        }
+    });
+}
+
+int CopyUnpagedReport(const CString& outputPath, const CString& tempPath)
+{
+    try {
+        CFile::ReplaceWithCopy(outputPath, tempPath);
+    } catch (const CFileException&) {
+        AfxMessageBox(LoadResString(kCreateFailed) + L"\n" + outputPath, MB_OK | MB_ICONEXCLAMATION);
+        return 0;
+    }
+    return 1;
+}
+
+void LoadPageWords(CString& results, CString& page)
+{
+    results = LoadResItem(kPageWords, 0);
+    page = LoadResItem(kPageWords, 1);
+}

@@ -1,0 +1,62 @@
+// What the report and list writers share: the texts of the calculation
+// record, the tests that decide whether a block is written, the progress line
+// and the message of a file error.
+#pragma once
+
+#include "framework/base/Exception.h"
+#include "framework/base/String.h"
+
+#include <cstdint>
+
+class CMemb;
+class CStdioFile;
+class CWall;
+class CZUV3Doc;
+
+// The time of the last stress calculation as "%Y/%m/%d %H:%M:%S" in local
+// time, or "不明" when none is recorded (0).
+CString FormatCalcTime(int64_t time);
+// "ZUV3 major.minor.build" of a recorded data version, or "不明" for 0.
+CString FormatRecordedVersion(int version);
+// True when a wall hands its weight down as member loads: it has a weight
+// and its transfer rule is not "4:無視".
+bool CarriesWeightLoads(const CWall& wall);
+// True when one of the member's six stiffness factors is not 1.0.
+bool HasRaisedStiffness(const CMemb& memb);
+// The input blocks that both reports write only when the model holds their
+// data, in report order after the members.
+enum class InputBlock {
+    Stiffness, Springs, Walls, Groups, NodalLoads, MemberLoads, Temperature, ForcedDisp, FloorLoads, Framings,
+    RigidFloorLoads, RestraintChanges
+};
+constexpr InputBlock kInputBlocks[] = {
+    InputBlock::Stiffness,  InputBlock::Springs,     InputBlock::Walls,      InputBlock::Groups,
+    InputBlock::NodalLoads, InputBlock::MemberLoads, InputBlock::Temperature, InputBlock::ForcedDisp,
+    InputBlock::FloorLoads, InputBlock::Framings,    InputBlock::RigidFloorLoads, InputBlock::RestraintChanges,
+};
+// Whether the block is written: members with a raised stiffness, an
+// effective wall, member loads or a wall with weight loads, or at least one
+// record of the kind.
+bool IsBlockWritten(CZUV3Doc& doc, InputBlock block);
+// The rows of a block as text lines or HTML rows; for the member loads the
+// rows of the member-load table only.
+void WriteBlockRows(CZUV3Doc& doc, InputBlock block, CStdioFile& file, bool html);
+// True when a wall of the document hands its weight down as member loads.
+bool HasWallWeightLoads(CZUV3Doc& doc);
+// The generated weight loads of every wall, in wall order.
+void WriteWallWeightLoads(CZUV3Doc& doc, CStdioFile& file, bool html);
+// True when a wall of the document takes part in the analysis.
+bool HasEffectiveWall(CZUV3Doc& doc);
+
+// Copies the working file to the output unchanged (10 or fewer lines per
+// page); 0 after message 3176 with the path.
+int CopyUnpagedReport(const CString& outputPath, const CString& tempPath);
+// The word that starts the results on a new page and the word after a page
+// number (string 2565).
+void LoadPageWords(CString& results, CString& page);
+
+// Sets the progress line to item section of "入力データ,節点変位,..." (string
+// 2625) and the bar to the position.
+void ShowReportSection(int section, int position);
+// Shows the framework's description of a file error (at most 255 characters).
+void ShowFileError(const CFileException& error);

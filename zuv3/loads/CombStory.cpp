@@ -1,0 +1,350 @@
+// Story shears of an output load case, the share of braces and walls with the
+// stress factor of the steel member checks, and the story drift of the columns.
+#include "zuv3/loads/Comb.h"
+
+#include "framework/base/File.h"
+#include "zuv3/document/RecordKinds.h"
+#include "zuv3/document/ZUV3Doc.h"
+#include "zuv3/model/GeometryHelpers.h"
+#include "zuv3/model/HtmlText.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr unsigned kNoStoriesMessage = 3125; // " %s 節点データに層番号を設定してください。"
+constexpr unsigned kLargestDriftWord = 2553; // "最大層間変形角"
+
+// The angle band of the wall element's code angle: X walls up to pi/4 +
+// 0.00001, Y walls from pi/4 - 0.00001; both marks in between.
+constexpr double kXWallLimit = 0.7854081633974475;
+constexpr double kYWallLimit = 0.7853881633974475;
+// The share above which the factor reaches its cap of 1.5 (1 + 0.7 x 5/7).
+constexpr double kShareCap = 0.7142857142857143;
+// The largest drift ratio R shown (1/R).
+constexpr double kDriftRatioCap = 9999;
+
+int LevelOf(int node)
+{
+    const CNode* n = g_pDoc->PeekRecord<CNode>(node);
+    return n ? n->m_byFrame[2] : 0;
+}
+
+// Member marks: bit 0 frames an X-direction wall, bit 1 a Y-direction wall.
+constexpr unsigned char kXMark = 1, kYMark = 2;
+
+void MarkMember(std::vector<unsigned char>& marks, int member, double angle)
+{
+    if (member < 0 || member >= static_cast<int>(marks.size()))
+        return;
+    if (angle >= -kXWallLimit && angle <= kXWallLimit)
+        marks[static_cast<size_t>(member)] |= kXMark;
+    if (angle >= kYWallLimit || angle <= -kYWallLimit)
+        marks[static_cast<size_t>(member)] |= kYMark;
+}
+
+// Horizontal distance between two nodes, cm.
+double PlanDistance(int a, int b)
+{
+    const CNode* p = g_pDoc->PeekRecord<CNode>(a);
+    const CNode* q = g_pDoc->PeekRecord<CNode>(b);
+    if (!p || !q)
+        return 0;
+    return std::hypot(q->m_nX / 100.0 - p->m_nX / 100.0, q->m_nY / 100.0 - p->m_nY / 100.0);
+}
+
+// Marks the members that join two corners of a wall: the member between
+// them, or, when there is none, the members along the shortest node path
+// between them when that path runs straight in plan (within 30 cm).
+void MarkFramingMembers(std::vector<unsigned char>& marks, int a, int b, double angle)
+{
+    const int direct = g_pDoc->FindMembIndex(a, b);
+    if (direct >= 0) {
+        MarkMember(marks, direct, angle);
+        return;
+    }
+    std::vector<int> path;
+    if (g_pDoc->GetNodePath(a, b, path) < 2)
+        return;
+    double along = 0;
+    for (size_t k = 1; k < path.size(); ++k)
+        along += PlanDistance(path[k - 1], path[k]);
+    if (std::fabs(PlanDistance(a, b) - along) > 30)
+        return;
+    for (size_t k = 1; k < path.size(); ++k)
+        MarkMember(marks, g_pDoc->FindMembIndex(path[k - 1], path[k]), angle);
+}
+
+// The first twelve end forces of a member or wall turned into global axes.
+template <class E>
+void GlobalEndForces(const E& element, const MemberForceVector& f, double* g)
+{
+    double T[144];
+    element.GetTransformMatrix(T);
+    MultiplyMatrix12(T, f.data(), g);
+}
+
+// Adds a horizontal force pair to stories first .. last (1-based numbers).
+void AddToStories(std::vector<CComb::StoryShear>& s, int first, int last, double x, double y)
+{
+    for (int k = first; k <= last; ++k) {
+        if (k < 1 || k > static_cast<int>(s.size()))
+            continue;
+        s[static_cast<size_t>(k - 1)].X += x;
+        s[static_cast<size_t>(k - 1)].Y += y;
+    }
+}
+
+// The share of braces and walls in a story's shear: the part of the frame
+// members (signed), beta, and the stress factor; all 0 / 1.0 for a total
+// below 1.0 in magnitude.
+struct Share {
+    double total = 0, frame = 0, beta = 0, factor = 1.0;
+};
+
+Share ShareOf(double s1, double s2)
+{
+    Share r;
+    r.total = s1 + s2;
+    if (std::fabs(r.total) >= 1.0) {
+        r.frame = s1 / r.total;
+        r.beta = std::fabs(s2 / r.total);
+    }
+    r.factor = r.beta > kShareCap ? 1.5 : 1.0 + 0.7 * r.beta;
+    return r;
+}
+
+int16_t StoredFactor(double fx, double fy)
+{
+    return static_cast<int16_t>(std::max(fx, fy) * 10000);
+}
+
+} // namespace
+
+int CComb::GetLevelCount()
+{
+    int levels = 0;
+    if (g_pDoc)
+        g_pDoc->ForEachRecord<CNode>([&](CNode& n, int) { levels = std::max(levels, static_cast<int>(n.m_byFrame[2])); });
+    return levels;
+}
+
+void CComb::CalcStoryShears(std::vector<StoryShear>& s1, std::vector<StoryShear>& s2) const
+{
+    const int stories = std::max(GetLevelCount() - 1, 0);
+    s1.assign(static_cast<size_t>(stories), StoryShear{});
+    s2.assign(static_cast<size_t>(stories), StoryShear{});
+    if (!g_pDoc)
+        return;
+    std::vector<unsigned char> marks(static_cast<size_t>(std::max(g_pDoc->m_ZUV.m_nMemb, 0)), 0);
+
+    // Walls: their shear goes to s2; the members that frame them are marked.
+    int position = 0;
+    g_pDoc->ForEachRecord<CWall>([&](CWall& wall, int) {
+        if (!wall.IsEffective())
+            return;
+        const int p = position++;
+        const int t = LevelOf(wall.m_nCorner[2]);
+        const int r = LevelOf(wall.m_nCorner[0]);
+        if (t <= 1 || r == 0 || r == t)
+            return;
+        MemberForceVector f{};
+        GetWallStrs(p, f);
+        double g[12];
+        GlobalEndForces(wall, f, g);
+        AddToStories(s2, t - 1, t - 1, g[6], g[7]);
+        if (t - r >= 2)
+            AddToStories(s2, r, t - 2, g[6], g[7]);
+        const double angle = wall.GetLocalAngle();
+        MarkFramingMembers(marks, wall.m_nCorner[0], wall.m_nCorner[2], angle);
+        MarkFramingMembers(marks, wall.m_nCorner[1], wall.m_nCorner[3], angle);
+    });
+
+    // Members: the horizontal forces at the upper end.
+    g_pDoc->ForEachRecord<CMemb>([&](CMemb& memb, int m) {
+        const int li = LevelOf(memb.m_nNodeI), lj = LevelOf(memb.m_nNodeJ);
+        const int lo = std::min(li, lj), hi = std::max(li, lj);
+        if (hi <= 1 || lo == 0 || hi == lo)
+            return;
+        const CNode* ni = g_pDoc->PeekRecord<CNode>(memb.m_nNodeI);
+        const CNode* nj = g_pDoc->PeekRecord<CNode>(memb.m_nNodeJ);
+        if (!ni || !nj || nj->m_nZ / 100.0 - ni->m_nZ / 100.0 == 0)
+            return;
+        MemberForceVector f{};
+        GetMembStrs(m, f);
+        double g[12];
+        GlobalEndForces(memb, f, g);
+        const bool upperIsI = nj->m_nZ < ni->m_nZ;
+        const double x = upperIsI ? g[0] : g[6];
+        const double y = upperIsI ? g[1] : g[7];
+        const unsigned char mark = marks[static_cast<size_t>(m)];
+        double toS1[2] = {0, 0}, toS2[2] = {0, 0};
+        if (mark != 0) {
+            ((mark & kXMark) ? toS2 : toS1)[0] = x;
+            ((mark & kYMark) ? toS2 : toS1)[1] = y;
+        } else {
+            const CSect* sect = memb.GetSectionOf();
+            double* to = sect && sect->m_byMemberKind == CSect::kBrace ? toS2 : toS1;
+            to[0] = x;
+            to[1] = y;
+        }
+        AddToStories(s1, lo, hi - 1, toS1[0], toS1[1]);
+        AddToStories(s2, lo, hi - 1, toS2[0], toS2[1]);
+    });
+}
+
+int CComb::CalcShareFactors()
+{
+    const int levels = GetLevelCount();
+    if (levels == 0)
+        return 0;
+    std::vector<StoryShear> s1, s2;
+    CalcStoryShears(s1, s2);
+    for (int k = levels - 1; k >= 1; --k) {
+        const StoryShear& a = s1[static_cast<size_t>(k - 1)];
+        const StoryShear& b = s2[static_cast<size_t>(k - 1)];
+        m_nStoryFactor[k] = StoredFactor(ShareOf(a.X, b.X).factor, ShareOf(a.Y, b.Y).factor);
+    }
+    return 1;
+}
+
+namespace {
+
+// Calls row(story, 'X' or 'Y', share) for every story, top story first, X
+// then Y, where the story's total shear exceeds 1.0 in magnitude; stores the
+// story factors on the way (and slot levels from slot levels - 1).
+template <class Row>
+void ForEachStoryShare(CComb& comb, int levels, Row&& row)
+{
+    std::vector<CComb::StoryShear> s1, s2;
+    comb.CalcStoryShears(s1, s2);
+    for (int k = levels - 1; k >= 1; --k) {
+        const CComb::StoryShear& a = s1[static_cast<size_t>(k - 1)];
+        const CComb::StoryShear& b = s2[static_cast<size_t>(k - 1)];
+        const Share x = ShareOf(a.X, b.X), y = ShareOf(a.Y, b.Y);
+        comb.m_nStoryFactor[k] = StoredFactor(x.factor, y.factor);
+        if (std::fabs(x.total) > 1.0)
+            row(k, L'X', x, a.X, b.X);
+        if (std::fabs(y.total) > 1.0)
+            row(k, L'Y', y, a.Y, b.Y);
+    }
+    if (levels >= 2 && levels < CComb::kStoryCount)
+        comb.m_nStoryFactor[levels] = comb.m_nStoryFactor[levels - 1];
+}
+
+} // namespace
+
+void CComb::WriteStoryShearText(CStdioFile& file)
+{
+    const CString name = CenterToWidth(m_strName, 11);
+    const int levels = GetLevelCount();
+    if (levels == 0) {
+        file.WriteString(CString::Formatted(LoadResString(kNoStoriesMessage), name) + L"\n");
+        return;
+    }
+    ForEachStoryShare(*this, levels, [&](int k, wchar_t axis, const Share& s, double s1, double s2) {
+        file.WriteString(CString::Formatted(L" %s %4i%c %10.1f %10.1f %10.1f %10.1f %10.1f %10.4f\n", name, k, axis,
+                                            s.total, s1, s2, 100 * s.frame, 100 * s.beta, s.factor));
+    });
+}
+
+int CComb::WriteStoryShearHtml(CStdioFile& file)
+{
+    const CString name = HtmlEscape(m_strName);
+    const int levels = GetLevelCount();
+    if (levels == 0) {
+        file.WriteString(CString::Formatted(LoadResString(kNoStoriesMessage), CenterToWidth(name, 11)) + L"\n");
+        return 0;
+    }
+    ForEachStoryShare(*this, levels, [&](int k, wchar_t axis, const Share& s, double s1, double s2) {
+        file.WriteString(CString::Formatted(
+            L"<tr><td>%s</td><td>%i(%c)</td><td class = \"textr\">%.2f</td><td class = \"textr\">%.2f</td>"
+            L"<td class = \"textr\">%.2f</td><td class = \"textr\">%.1f</td><td class = \"textr\">%.1f</td>"
+            L"<td class = \"textr\">%.4f</td></tr>\n",
+            name, k, axis, s.total, s1, s2, 100 * s.frame, 100 * s.beta, s.factor));
+    });
+    return levels - 1;
+}
+
+namespace {
+
+// The drift of one column: its height H (cm), the relative horizontal
+// displacements and the ratios R of 1/R, at most 9999.
+struct ColumnDrift {
+    double H = 0, dx = 0, dy = 0, Rx = kDriftRatioCap, Ry = kDriftRatioCap;
+};
+
+double DriftRatio(double H, double difference)
+{
+    if (difference == 0)
+        return kDriftRatioCap;
+    return std::min(std::fabs(H / difference), kDriftRatioCap);
+}
+
+// Calls f(member, drift) for every member whose section is a column, in
+// member order; minRx and minRy receive the smallest ratios (9999 without
+// columns).
+template <class F>
+void ForEachColumnDrift(const CComb& comb, double& minRx, double& minRy, F&& f)
+{
+    minRx = minRy = kDriftRatioCap;
+    g_pDoc->ForEachRecord<CMemb>([&](CMemb& memb, int) {
+        const CSect* sect = memb.GetSectionOf();
+        if (!sect || sect->m_byMemberKind != CSect::kColumn)
+            return;
+        const CNode* ni = g_pDoc->GetNode(memb.m_nNodeI);
+        const CNode* nj = g_pDoc->GetNode(memb.m_nNodeJ);
+        if (!ni || !nj)
+            return;
+        double di[6], dj[6];
+        comb.GetNodeDisp(memb.m_nNodeI, di);
+        comb.GetNodeDisp(memb.m_nNodeJ, dj);
+        ColumnDrift d;
+        d.H = std::fabs(nj->m_nZ / 100.0 - ni->m_nZ / 100.0 + (nj->m_nFloorHeight - ni->m_nFloorHeight) / 100.0);
+        d.dx = std::fabs(dj[0] - di[0]);
+        d.dy = std::fabs(dj[1] - di[1]);
+        d.Rx = DriftRatio(d.H, di[0] - dj[0]);
+        d.Ry = DriftRatio(d.H, di[1] - dj[1]);
+        minRx = std::min(minRx, d.Rx);
+        minRy = std::min(minRy, d.Ry);
+        f(memb, d);
+    });
+}
+
+} // namespace
+
+void CComb::WriteStoryDriftText(CStdioFile& file) const
+{
+    const CString name = CenterToWidth(m_strName, 11);
+    double minRx, minRy;
+    ForEachColumnDrift(*this, minRx, minRy, [&](const CMemb& memb, const ColumnDrift& d) {
+        file.WriteString(CString::Formatted(L" %s %5i %5i %s %8.02f %12.05f  1/%-4.0f %12.05f  1/%-4.0f\n", name,
+                                            memb.m_nNodeI + 1, memb.m_nNodeJ + 1,
+                                            CenterToWidth(memb.GetSectionOf()->GetName(), 11), d.H, d.dx, d.Rx, d.dy,
+                                            d.Ry));
+    });
+    file.WriteString(CString::Formatted(L" %s                               %s: 1/%-6.0f             1/%-4.0f\n", name,
+                                        LoadResString(kLargestDriftWord), minRx, minRy));
+}
+
+int CComb::WriteStoryDriftHtml(CStdioFile& file) const
+{
+    const CString name = HtmlEscape(m_strName);
+    double minRx, minRy;
+    int rows = 0;
+    ForEachColumnDrift(*this, minRx, minRy, [&](const CMemb& memb, const ColumnDrift& d) {
+        file.WriteString(CString::Formatted(
+            L"<tr><td>%s</td><td>%i</td><td>%i</td><td>%s</td><td class = \"textr\">%.2f</td>"
+            L"<td class = \"textr\">%.5f</td><td class = \"textr\">1/%.0f</td><td class = \"textr\">%.5f</td>"
+            L"<td class = \"textr\">1/%.0f</td></tr>\n",
+            name, memb.m_nNodeI + 1, memb.m_nNodeJ + 1, HtmlEscape(memb.GetSectionOf()->GetName()), d.H, d.dx, d.Rx,
+            d.dy, d.Ry));
+        ++rows;
+    });
+    file.WriteString(CString::Formatted(L"<tr><td class = \"textr\" colspan=\"6\">%s :</td><td class = \"textr\">"
+                                        L"1/%.0f</td><td></td><td class = \"textr\">1/%.0f</td></tr>\n",
+                                        HtmlEscape(LoadResString(kLargestDriftWord)), minRx, minRy));
+    return rows + 1;
+}
