@@ -25,8 +25,8 @@ constexpr int kFixedLines = 116;
 constexpr unsigned kNoYesChoices = 2533; // "0:しない,1:する"
 constexpr unsigned kCreateFailed = 3176; // "ファイルの作成に失敗しました。"
 constexpr unsigned kOpenFailed = 3179;   // "ファイルが開けませんでした。"
-constexpr unsigned kRefusal = 3901;
-constexpr unsigned kNoHeadEnd = 3905;
+constexpr unsigned kRefusal = 3911;
+constexpr unsigned kNoHeadEnd = 3915;
 
 const std::vector<TemplateRole>& HtmlRoles()
 {

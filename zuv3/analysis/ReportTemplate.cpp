@@ -7,10 +7,10 @@
 
 namespace {
 
-constexpr unsigned kRefusal = 3901;
-constexpr unsigned kBadPlaceholder = 3902;
-constexpr unsigned kTooManyPlaceholders = 3903;
-constexpr unsigned kBadVersionLine = 3904;
+constexpr unsigned kRefusal = 3911;
+constexpr unsigned kBadPlaceholder = 3912;
+constexpr unsigned kTooManyPlaceholders = 3913;
+constexpr unsigned kBadVersionLine = 3914;
 constexpr unsigned kUnknown = 2624; // "不明"
 
 constexpr const wchar_t* kVersionText = L"ZUV3 %i.%i.%i";

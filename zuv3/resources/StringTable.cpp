@@ -31,3 +31,9 @@ void RegisterZuv3Strings()
     done = true;
     RegisterStringTable(kStrings, sizeof kStrings / sizeof kStrings[0]);
 }
+
+const StringTableEntry* Zuv3StringEntries(size_t& count)
+{
+    count = sizeof kStrings / sizeof kStrings[0];
+    return kStrings;
+}
