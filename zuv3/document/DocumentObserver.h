@@ -38,6 +38,9 @@ public:
     // The frame shows a list text in the text viewer; its save command
     // proposes the stem with the extension "txt".
     virtual void OnShowTextList(const CString& /*text*/, const CString& /*saveStem*/) {}
+    // The frame's save-as command: asks for a file name and saves the
+    // document there; true when it was saved.
+    virtual bool SaveDocumentAs() { return false; }
 
     // The graphic view projects a model point (hundredths of a centimetre)
     // onto the screen; false when this observer does not project.

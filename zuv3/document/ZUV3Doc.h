@@ -296,6 +296,19 @@ public:
     // References above the index move down by one (a deletion).
     void LowerReferences(RefKind kind, int at);
 
+    // ---- analysis commands ----
+    // The stress calculation (F5): the data check, then every basic load case
+    // solved and its results stored. A failure or a confirmed cancel after
+    // the check leaves no results. Progress goes to the current progress sink.
+    void OnStressCalc();
+    // The data check alone (F6); says so when the data have no fault.
+    void OnDataCheck();
+    // The save-as command of the frame; TRUE when the document was saved.
+    BOOL DoSaveAs();
+    // Output load cases with the storey-share option whose basic loads all
+    // have results recompute their share factors.
+    void RecomputeShareFactors();
+
     // ---- results ----
     // Discards all analysis results; TRUE when there were any.
     BOOL ClearResults();

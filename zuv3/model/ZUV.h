@@ -11,6 +11,29 @@
 
 #include <climits>
 #include <cstdint>
+#include <memory>
+#include <vector>
+
+struct ZUVWork;
+
+// The analysis engine's work memory, which exists only while a calculation
+// runs: a copy of a model header starts without any.
+class ZUVWorkHolder {
+public:
+    ZUVWorkHolder();
+    ~ZUVWorkHolder();
+    ZUVWorkHolder(const ZUVWorkHolder&);
+    ZUVWorkHolder& operator=(const ZUVWorkHolder&);
+    ZUVWorkHolder(ZUVWorkHolder&& other) noexcept;
+    ZUVWorkHolder& operator=(ZUVWorkHolder&& other) noexcept;
+    ZUVWork& Get() const;
+    ZUVWork& operator*() const { return Get(); }
+    ZUVWork* operator->() const { return &Get(); }
+
+private:
+    mutable std::unique_ptr<ZUVWork> m_p; // made on first use
+
+};
 
 class CZUV : public CObject {
     DECLARE_SERIAL(CZUV)
@@ -94,6 +117,87 @@ public:
     int m_nMinX = INT_MAX, m_nMaxX = INT_MIN;
     int m_nMinY = INT_MAX, m_nMaxY = INT_MIN;
     int m_nMinZ = INT_MAX, m_nMaxZ = INT_MIN;
+
+    // ---- analysis engine (the stress calculation; zuv3/analysis) ----
+    // Every step returns non-zero on success and has shown its own message
+    // when it returns 0. Equation e of node p and degree of freedom d is
+    // 6 * map[p] + d; the border unknowns of the groups follow the node
+    // equations.
+
+    // 1 when the user pressed Cancel and confirmed the question; the work is
+    // then released.
+    int CheckCancel();
+    // Creates the work files in the private temporary folder; 0 when a name
+    // cannot be made.
+    int CreateWorkFiles();
+    // Frees the work memory and deletes the work files. Always 1.
+    int ReleaseWork();
+
+    // Numbers the equations and assembles members and walls into the band
+    // (saved as the assembled band); 0 when cancelled or out of memory.
+    int BuildStiffness(bool resetMaxima);
+    // Entry (i, j) of the band; outside the band a scratch cell holding 0.
+    double* StiffnessAt(int i, int j);
+    void AddMemberStiffness(int lo, int hi, const double* K);
+    void SubtractMemberStiffness(int lo, int hi, const double* K);
+    void AddWallStiffness(const int nodes[4], const double* K);
+    void GetNodeBlock(int a, int b, double* out);
+    void SetNodeBlock(int a, int b, const double* in);
+    // Reads the band or all load vectors from a work file; 0 after a
+    // reported failure.
+    int LoadMatrix(const CString& path);
+    int LoadLoadVectors(const CString& path);
+
+    // Creates the result records and the load vectors of all basic load
+    // cases; 0 when the user stops at an unused load case.
+    int PrepareLoadCases();
+
+    // Boundary conditions.
+    void AddNodeSprings();
+    void ApplySkewNodes();
+    void ApplyForcedDisplacements();
+    void ApplyCaseForcedDisplacements(int k);
+    // Ties the nodes of rigid floors and equal-displacement groups to their
+    // border unknowns in the band and moves their loads there (all cases).
+    void ApplyRigidFloors();
+    // Moves the loads at tied degrees of freedom of one load vector to the
+    // border unknowns.
+    void CondenseGroupLoads(double* P);
+    void ApplySupports();
+    int ClearRestrainedLoads(int k);
+    // Puts the restraint changes that apply to case k into the band and into
+    // their members' factors, starting from the assembled band (read again
+    // when fresh); true when any applies.
+    bool ApplyRestraintChanges(int k, bool fresh);
+
+    // Solution.
+    int EliminateForward(int n);
+    int SolveBand(int k, int n, int base, int span);
+    int SolveLoadCase(int k, int base, int span);
+    int RestoreSkewDisplacements(int unused);
+
+    // Tension-only members and uplift: true when the system changed.
+    bool CheckTensionMembers(int k);
+    bool CheckUplift(int k);
+
+    // Results of case k.
+    void StoreDisplacements(int k);
+    void StoreMemberEndForces(int k);
+    void StoreWallForces(int k);
+    void StoreReactions(int k, bool reSolved);
+
+    // Solves every basic load case and stores its results (after the load
+    // vectors were prepared); 0 after a failure or a confirmed cancel, the
+    // work then released.
+    int SolveLoadCases();
+
+    // Sizes of the current work (0 without work).
+    int GetEquationCount() const;
+    int GetHalfBand() const;
+    int GetBorderCount() const;
+    const std::vector<int>& GetNodeMap() const;
+
+    ZUVWorkHolder m_Work;
 
 private:
     void SerializeBody(CArchive& ar);

@@ -18,6 +18,7 @@ const StringTableEntry kStrings[] = {
 #include "zuv3/resources/strings/OutputLoads.inc"
 #include "zuv3/resources/strings/Reports.inc"
 #include "zuv3/resources/strings/Check.inc"
+#include "zuv3/resources/strings/Engine.inc"
 };
 } // namespace
 

@@ -1,0 +1,200 @@
+// Single steps of the engine on small models: the equation numbering and the
+// band layout, springs, the condensed loads of a rigid floor, rigid-floor
+// loads, members taken from either end, walls that take no part.
+#include "EngineTestModel.h"
+
+#include "zuv3/analysis/ZUVEngineSupport.h"
+#include "zuv3/analysis/ZUVWork.h"
+
+class EngineStepTest : public EngineModel {
+protected:
+    // The data check, the work files, the assembly and the load vectors.
+    void Assemble(bool loads = true)
+    {
+        ASSERT_EQ(doc.m_ZUV.CheckData(), 1);
+        ASSERT_EQ(doc.m_ZUV.CreateWorkFiles(), 1);
+        ASSERT_EQ(doc.m_ZUV.BuildStiffness(true), 1);
+        if (!loads)
+            return;
+        doc.m_ZUV.m_nStrsPerLoad = doc.m_ZUV.m_nMemb;
+        doc.m_DispArray.SetSize(doc.m_nBasicLoadCount * doc.m_ZUV.m_nNode);
+        doc.m_SprtArray.SetSize(doc.m_nBasicLoadCount * doc.m_ZUV.m_nNode);
+        doc.m_StrsArray.SetSize(doc.m_nBasicLoadCount * doc.m_ZUV.m_nMemb);
+        ASSERT_EQ(doc.m_ZUV.PrepareLoadCases(), 1);
+    }
+    void TearDown() override
+    {
+        doc.m_ZUV.ReleaseWork();
+        EngineModel::TearDown();
+    }
+    ZUVWork& Work() { return *doc.m_ZUV.m_Work; }
+};
+
+TEST_F(EngineStepTest, TwoNodesOneMember)
+{
+    const int a = Node(0, 0, 0, 63), b = Node(300, 0, 0);
+    Member(a, b, Section(100, 2000, 3000, 500));
+    NodalLoad(b, 0, {1, 0, 0, 0, 0, 0});
+    Assemble();
+    CZUV& zuv = doc.m_ZUV;
+    EXPECT_EQ(zuv.GetHalfBand(), 12);
+    EXPECT_EQ(zuv.GetBorderCount(), 0);
+    EXPECT_EQ(zuv.GetEquationCount(), 12);
+    EXPECT_EQ(Work().band.Width(), 12);
+    for (int i = 0; i < 12; ++i)
+        for (int j = 0; j < 12; ++j)
+            EXPECT_EQ(zuv.StiffnessAt(i, j), zuv.StiffnessAt(j, i));
+    // Axial stiffness between the X equations of the two nodes.
+    EXPECT_DOUBLE_EQ(*zuv.StiffnessAt(0, 6), -kE * 100 / 300);
+    // Outside the band: a cell reading 0 whose writes are lost.
+    double* outside = zuv.StiffnessAt(0, 12);
+    EXPECT_EQ(*outside, 0.0);
+    *outside = 5.0;
+    EXPECT_EQ(*zuv.StiffnessAt(0, 12), 0.0);
+}
+
+TEST_F(EngineStepTest, BorderUnknownsFollowTheGroupsInOrder)
+{
+    // Three columns under a rigid floor, and a group tying Z of two columns.
+    int top[4];
+    const int s = Section(100, 2000, 3000, 500);
+    for (int c = 0; c < 4; ++c) {
+        const int base = Node(c * 300.0, 0, 0, 63);
+        top[c] = Node(c * 300.0, 0, 300);
+        Member(base, top[c], s);
+    }
+    CGroup floor(L"F", CGroup::kRigidFloorBit);
+    for (int c = 0; c < 3; ++c)
+        floor.AddNode(top[c]);
+    doc.AddGroup(floor);
+    CGroup tie(L"G", 1u << 2);
+    tie.AddNode(top[2]);
+    tie.AddNode(top[3]);
+    doc.AddGroup(tie);
+    NodalLoad(top[3], 0, {1, 0, 0, 0, 0, 0});
+    Assemble();
+    const int N6 = 6 * doc.m_ZUV.m_nNode;
+    EXPECT_EQ(doc.m_ZUV.GetBorderCount(), 4);
+    EXPECT_EQ(doc.m_ZUV.GetEquationCount(), N6 + 4);
+    EXPECT_EQ(engine::BorderEquation(Work(), 0, 0), N6);
+    EXPECT_EQ(engine::BorderEquation(Work(), 0, 1), N6 + 1);
+    EXPECT_EQ(engine::BorderEquation(Work(), 0, 5), N6 + 2);
+    EXPECT_EQ(engine::BorderEquation(Work(), 1, 2), N6 + 3);
+}
+
+TEST_F(EngineStepTest, RigidFloorLoadsUseTheLeverArmsOfTheNodes)
+{
+    // Floor nodes at X = 5 cm, Y = 3 cm and at the origin.
+    const int s = Section(100, 2000, 3000, 500);
+    const int n0 = Node(5, 3, 300), n1 = Node(0, 0, 300);
+    Member(Node(5, 3, 0, 63), n0, s);
+    Member(Node(0, 0, 0, 63), n1, s);
+    CGroup floor(L"F", CGroup::kRigidFloorBit);
+    floor.AddNode(n0);
+    floor.AddNode(n1);
+    doc.AddGroup(floor);
+    NodalLoad(n0, 0, {0, 2, 0, 0, 0, 0});
+    Assemble();
+    double* P = Work().Load(0);
+    const int e0 = 6 * Work().nodeMap[size_t(n0)];
+    doc.m_ZUV.CondenseGroupLoads(P);
+    const int br = engine::BorderEquation(Work(), 0, 5);
+    EXPECT_DOUBLE_EQ(P[br], 10.0);
+    EXPECT_DOUBLE_EQ(P[engine::BorderEquation(Work(), 0, 1)], 2.0);
+    EXPECT_EQ(P[e0 + 1], 0.0);
+}
+
+TEST_F(EngineStepTest, RigidFloorLoadTurnsAboutTheFloorsReferencePoint)
+{
+    const int s = Section(100, 2000, 3000, 500);
+    const int n0 = Node(0, 0, 300), n1 = Node(400, 0, 300);
+    Member(Node(0, 0, 0, 63), n0, s);
+    Member(Node(400, 0, 0, 63), n1, s);
+    CGroup floor(L"F", CGroup::kRigidFloorBit);
+    floor.AddNode(n0);
+    floor.AddNode(n1);
+    floor.m_nCentre[1] = 100;
+    doc.AddGroup(floor);
+    CGLoad g;
+    g.m_nGroup = 0;
+    g.m_nY = 200;
+    g.m_dFx = 10;
+    doc.AddGLoad(g);
+    Assemble();
+    const double* P = Work().Load(0);
+    EXPECT_DOUBLE_EQ(P[engine::BorderEquation(Work(), 0, 5)], -(100 + 200) * 10 / 100.0);
+    EXPECT_DOUBLE_EQ(P[engine::BorderEquation(Work(), 0, 0)], 10.0);
+}
+
+TEST_F(EngineStepTest, SpringAddsToItsDiagonalOnly)
+{
+    const int a = Node(0, 0, 0, 63), b = Node(300, 0, 0);
+    Member(a, b, Section(100, 2000, 3000, 500));
+    Spring(b, 0, 1000);
+    NodalLoad(b, 0, {1, 0, 0, 0, 0, 0});
+    Assemble();
+    const BandMatrix before = Work().band;
+    doc.m_ZUV.AddNodeSprings();
+    const int e = 6 * Work().nodeMap[size_t(b)];
+    for (int i = 0; i < 12; ++i)
+        for (int j = i; j < 12; ++j)
+            EXPECT_EQ(Work().band.Get(i, j) - before.Get(i, j), i == e && j == e ? 1000.0 : 0.0);
+}
+
+// The band entry of a member is the same whether it is assembled from its i
+// end or, when the numbering puts its j end first, from the copy turned end
+// for end.
+TEST_F(EngineStepTest, MemberTakenFromItsJEndGivesTheSameGlobalStiffness)
+{
+    const int a = Node(0, 0, 0, 63), b = Node(300, 200, 150);
+    const int m = Member(a, b, Section(100, 2000, 3000, 500));
+    CMemb& memb = *doc.m_MembArray[m];
+    memb.m_nAxisAngle = 3000;
+    memb.m_szEndCodeI[1] = '2';
+    memb.m_dEndSpring[1] = 4e6;
+    memb.m_szEndCodeJ[2] = '1';
+    memb.m_nRigidZone[1] = memb.m_nRigidZone[2] = 2000;
+    memb.m_fReleaseFactor[3] = 0.5f;
+    const int forward[2] = {0, 1}, backward[2] = {1, 0};
+    double Kf[144], Kb[144];
+    int lo, hi;
+    ASSERT_TRUE(engine::GetBandMemberStiffness(memb, forward, Kf, lo, hi));
+    EXPECT_EQ(lo, 0);
+    ASSERT_TRUE(engine::GetBandMemberStiffness(memb, backward, Kb, lo, hi));
+    EXPECT_EQ(lo, 0);
+    EXPECT_EQ(hi, 1);
+    // Kb's first node is the member's j end.
+    for (int r = 0; r < 12; ++r)
+        for (int c = 0; c < 12; ++c)
+            EXPECT_NEAR(Kb[r * 12 + c], Kf[((r + 6) % 12) * 12 + (c + 6) % 12], 1e-9 * std::fabs(Kf[0]));
+}
+
+TEST_F(EngineStepTest, WallWithoutSubstitutionTakesNoPart)
+{
+    const int s = Section(100, 2000, 3000, 500);
+    const int n0 = Node(0, 0, 0, 63), n1 = Node(400, 0, 0, 63), n2 = Node(0, 0, 300), n3 = Node(400, 0, 300);
+    Member(n0, n2, s);
+    Member(n1, n3, s);
+    Member(n2, n3, s);
+    NodalLoad(n2, 0, {1, 0, 0, 0, 0, 0});
+    const int corners[4] = {n0, n1, n2, n3};
+    doc.AddWall(CWall(L"W", CWall::kNone, 0, corners, 20, 0));
+    // The members reach two node numbers: B = 18.
+    Assemble(false);
+    EXPECT_EQ(doc.m_ZUV.GetHalfBand(), 18);
+    const BandMatrix none = Work().band;
+    doc.m_ZUV.ReleaseWork();
+
+    doc.DeleteWall(0);
+    Assemble(false);
+    ASSERT_EQ(Work().band.ValueCount(), none.ValueCount());
+    for (size_t i = 0; i < none.ValueCount(); ++i)
+        EXPECT_EQ(Work().band.Data()[i], none.Data()[i]);
+    doc.m_ZUV.ReleaseWork();
+
+    // The same wall as elements spans all four corners.
+    doc.AddWall(CWall(L"W", CWall::kElement, 0, corners, 20, 0));
+    Assemble(false);
+    EXPECT_EQ(doc.m_ZUV.GetHalfBand(), 24);
+    EXPECT_NE(Work().band.Get(6 * n2, 6 * n3), none.Get(6 * n2, 6 * n3));
+}

@@ -1,0 +1,106 @@
+// Helpers shared by the steps of the analysis engine (the ZUV*.cpp files of
+// this folder); not used outside the engine.
+#pragma once
+
+#include "framework/base/String.h"
+#include "zuv3/analysis/ZUVWork.h"
+
+#include <cstddef>
+
+#include <vector>
+
+class CZUV;
+class CZUV3Doc;
+class CMemb;
+class CNode;
+
+namespace engine {
+
+// The document whose model the engine works on.
+CZUV3Doc& Doc();
+
+// Message texts of the engine.
+enum MessageId : unsigned {
+    kMsgCancelQuestion = 3003, // "計算を中止しますか？"
+    kMsgUnstableNode = 3033,   // unstable frame at a node and DOF
+    kMsgLimitExceeded = 3034,  // displacement beyond its limit
+    kMsgNoProblem = 3099,      // data check passed
+    kMsgUnusedLoad = 3161,     // a basic load case without loads
+    kMsgUnstableGroup = 3163,  // unstable frame or limit at a group
+    kMsgRetryQuestion = 3189,  // more than two re-solutions
+    kMsgOutOfMemory = 3290,    // the band or vectors cannot be allocated
+    kStatusDataCheck = 2508,
+    kStatusStiffness = 2509,
+    kStatusLoadCase = 2511,
+    kStatusReport = 2512,
+};
+
+// Polls the progress for Cancel and asks whether to stop: true when the
+// user confirmed (nothing is released here).
+bool CancelConfirmed();
+
+// The label of a degree of freedom: "X", "Y", "Z", "Rx", "Ry", "Rz".
+const wchar_t* DofLabel(int dof);
+
+// A work file could not be written or read; the failure has been shown.
+struct WorkFileFailure {};
+
+// Writes count doubles as one raw file, or reads count doubles from it
+// starting at the double at offset. Throw WorkFileFailure after showing the
+// file error's text.
+void WriteDoubles(const CString& path, const double* data, size_t count);
+void ReadDoubles(const CString& path, double* data, size_t count, size_t offset = 0);
+
+// The skew transformation (6 x 6) of a skewed support; false for any other node.
+bool GetSupportSkew(const CNode& node, double* Ts);
+// v := Ts^T v (global to node axes) and v := Ts v (node axes to global) for six values.
+void ToNodeAxes(const double* Ts, double* v);
+void ToGlobalAxes(const double* Ts, double* v);
+
+// The equation of the border unknown of a group's tied degree of freedom, -1
+// when the group has none.
+int BorderEquation(const ZUVWork& w, int group, int dof);
+
+// Turns the six loads of every skewed support in one load vector into the
+// support's own axes.
+void TurnSkewLoads(const ZUVWork& w, double* P);
+
+// True when both end nodes of the member are nodes of the model.
+bool HasValidNodes(const CMemb& m, int nodeCount);
+
+// The 12 x 12 global stiffness of a member as it enters the band: a copy of
+// the member taken from its lower equation node (end data exchanged when the
+// ends are reversed), with the member's current restraint-change factors.
+// lo and hi receive the equation nodes. False when the section or material
+// is missing.
+bool GetBandMemberStiffness(const CMemb& member, const int* map, double* K, int& lo, int& hi);
+
+// True when the degree of freedom of the node is held by its support now
+// (a lifted support's Z is free).
+bool IsFixedDof(const CNode& node, int dof);
+
+// The restraint changes (indexes, in table order) that apply to basic load
+// case k and name a member.
+std::vector<int> ApplicableChanges(int k);
+
+// Adds the terms -K u of the prescribed displacements of case k, taken from
+// the band in its state before the boundary conditions, to the load vector P
+// at the degrees of freedom that are not held (also at the Z of a lifted
+// support when freeLiftedZ); turned into the axes of skewed supports.
+void AddForcedTerms(CZUV& zuv, int k, double* P, bool freeLiftedZ);
+
+// Adds column c of the band times value into F (node equations only).
+void AddBandColumn(const ZUVWork& w, int c, double value, double* F);
+
+// Row e of the band times d: the sum of K(e, j) d[j] over all equations.
+double BandRowTimes(const BandMatrix& K, int e, const double* d);
+// y = K d over all equations (y has n entries).
+void BandTimes(const BandMatrix& K, const double* d, double* y);
+
+// Builds the load vector of case k afresh for the band in its present state
+// before the boundary conditions: the loads as built, turned at skewed
+// supports, the resisting loads of lifted supports and the terms of the
+// prescribed displacements.
+void PrepareCaseLoads(CZUV& zuv, int k);
+
+} // namespace engine
