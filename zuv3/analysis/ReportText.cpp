@@ -4,7 +4,6 @@
 #include "framework/base/File.h"
 #include "framework/base/Services.h"
 #include "framework/base/TextUtil.h"
-#include "zuv3/analysis/ReportCancel.h"
 #include "zuv3/analysis/ReportHelpers.h"
 #include "zuv3/analysis/ReportWorkFile.h"
 #include "zuv3/analysis/ReportTemplate.h"
@@ -86,7 +85,7 @@ bool TextReportWriter::Write()
     ShowReportSection(0, 0);
     WriteTitle();
     WriteInput();
-    if (CheckReportCancel())
+    if (m_doc.m_ZUV.CheckCancel())
         return false;
     Copy(106);
     return WriteResults();

@@ -96,8 +96,7 @@ void CZUV3Doc::RecomputeShareFactors()
         for (int i = 0; i < CComb::kPairCount; ++i)
             if (comb.m_nLoad[i] >= stored)
                 return;
-        // The share factors themselves are computed by the output load case
-        // (CComb::CalcShareFactors), which is not part of this build yet.
+        comb.CalcShareFactors();
     });
 }
 

@@ -6,7 +6,6 @@
 #include "framework/base/File.h"
 #include "framework/base/Services.h"
 #include "zuv3/analysis/DetailStrs.h"
-#include "zuv3/analysis/ReportCancel.h"
 #include "zuv3/document/RecordKinds.h"
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv3/model/HtmlText.h"
@@ -101,7 +100,7 @@ bool ForEachMemberPolled(F&& write)
         if (!memb)
             break;
         write(*memb, m);
-        if (CheckReportCancel())
+        if (g_pDoc->m_ZUV.CheckCancel())
             return false;
     }
     return true;
