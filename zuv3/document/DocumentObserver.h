@@ -47,6 +47,13 @@ public:
     // The frame shows a list text in the text viewer; its save command
     // proposes the stem with the extension "txt".
     virtual void OnShowTextList(const CString& /*text*/, const CString& /*saveStem*/) {}
+    // The same with the viewer's size in pixels and the help context of its
+    // help button; an observer that does not size its viewer shows the list.
+    virtual void OnShowTextViewer(const CString& text, const CString& saveStem, int /*width*/, int /*height*/,
+                                  unsigned /*helpContext*/)
+    {
+        OnShowTextList(text, saveStem);
+    }
 
     // The graphic view projects a model point (hundredths of a centimetre)
     // onto the screen; false when this observer does not project.

@@ -21,6 +21,7 @@
 #include "framework/base/String.h"
 #include "framework/base/Types.h"
 #include "zuv3/analysis/Disp.h"
+#include "zuv3/analysis/EigenModes.h"
 #include "zuv3/analysis/Sprt.h"
 #include "zuv3/analysis/Strs.h"
 #include "zuv3/design/Setting.h"
@@ -82,6 +83,26 @@ int FindMembByText(const CString& text);
 struct DesignLoadSelection {
     int32_t index[10] = {0, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     int32_t kind[10] = {0, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+};
+
+// A one-value question of a command, as the one-value input dialog shows
+// it: the prompt, the unit text, the value proposed and the help context.
+struct ValueRequest {
+    CString prompt;
+    CString unit;
+    CString value;
+    unsigned helpContext = 0;
+};
+// Asks the question: false when the user cancelled, else true with the text
+// typed.
+using ValueQuestion = std::function<bool(const ValueRequest& request, CString& typed)>;
+
+// The choices of the stiffness ratio and eccentricity command, in the order
+// of the document's eccentricity integers: [0] negative-loading flag (0/1),
+// [1] vertical output load case, [2] X and [3] Y seismic output load cases,
+// [4] X and [5] Y output load cases of negative loading (-1 none).
+struct EccentricityChoices {
+    int32_t value[6] = {0, 0, 1, 2, -1, -1};
 };
 
 // One row of the reserved table that files carry.
@@ -603,9 +624,47 @@ public:
     // and the grid divisions as the values of later documents.
     void SaveDefaultOptions();
 
+    // ---- eigenvalue analysis and seismic aids ----
+    // The eigenvalue command: the data check, the stiffness condensed as for
+    // the stress calculation and the lumped node and group masses, the mode
+    // count asked (proposing the last one), the longest periods and their
+    // mode shapes listed in the text viewer. The stress results stay.
+    void OnEigenvalues(const ValueQuestion& askModeCount);
+    // The analysis of the eigenvalue command without the list: 1 with the
+    // modes, 0 when it ended early (after its message, a cancel or a refusal).
+    // A typed count below 1 is refused and asked again; one above the number
+    // of masses is reduced to it.
+    int ComputeEigenModes(const ValueQuestion& askModeCount, EigenModes& modes);
+    // The natural period list of computed modes: periods and mode shapes per
+    // node and group, then the node and group weights.
+    CString GetNaturalPeriodListText(const EigenModes& modes);
+    // The node-weight command: the take-off after the question; the node
+    // table becomes the current table.
+    void OnNodeWeights();
+    // Asks whether the node weights may be recomputed (0 when the user
+    // declines), recomputes them and shows the take-off: 1.
+    int WriteNodeWeightReport();
+    // Recomputes every node's computed weight from the self weights and the
+    // vertical loads of the node-weight load number, and the weight sum of
+    // every rigid floor; the take-off, the weights per storey and per rigid
+    // floor and the centres of gravity as the list text. The weights the
+    // user entered stay; the document is marked modified.
+    CString TakeOffNodeWeights();
+    // The stiffness ratio and eccentricity command with the choices of the
+    // load selection dialog: a missing case is refused (message 3146);
+    // otherwise the list is shown and the choices are stored.
+    void OnEccentricity(const EccentricityChoices& choices);
+    // The per-storey list for the vertical output load case V and the seismic
+    // cases X and Y (valid indexes), appended to the text.
+    void WriteStoreyEccentricity(CString& text, int V, int X, int Y);
+    // The same per rigid floor.
+    void WriteFloorEccentricity(CString& text, int V, int X, int Y);
+
     // Calculation options by name.
     int32_t& ShearDeformationMode() { return m_CalcOption[0]; }
     int32_t& SelfWeightLoadNo() { return m_CalcOption[1]; }
+    int32_t& NodeWeightLoadNo() { return m_CalcOption[2]; }
+    int32_t& ModeCountSetting() { return m_CalcOption[3]; }
 
 
 private:

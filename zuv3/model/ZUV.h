@@ -195,6 +195,22 @@ public:
     // work then released.
     int SolveLoadCases();
 
+    // ---- eigenvalue analysis (zuv3/analysis/ZUVEigen.cpp) ----
+    // Writes the eigen problem of the band as it stands after BuildStiffness,
+    // AddNodeSprings, ApplySkewNodes and ApplyRigidFloors (supports not
+    // applied) to the file at path, raw doubles: the n x n stiffness of the
+    // degrees of freedom that can move, row by row, then their n masses.
+    // Those are the node equations neither restrained nor tied by a group,
+    // in equation order, then the border unknowns; a rigid floor's three
+    // unknowns are taken at the centre of mass of its nodes, with the polar
+    // moment of their masses for its rotation. map receives, for every
+    // engine equation, the index of the degree of freedom that carries it
+    // (a tied node equation: its group's), or -1. Recomputes the weight sum
+    // of every valid group from its nodes. n is the number of degrees of
+    // freedom, nonzero the number of masses other than 0. 1 when both are
+    // non-zero, 0 when either is 0, -1 after the file error was shown.
+    int WriteEigenData(const CString& path, int& n, int& nonzero, std::vector<int>& map);
+
     // Sizes of the current work (0 without work).
     int GetEquationCount() const;
     int GetHalfBand() const;

@@ -20,6 +20,7 @@ const StringTableEntry kStrings[] = {
 #include "zuv3/resources/strings/Reports.inc"
 #include "zuv3/resources/strings/Check.inc"
 #include "zuv3/resources/strings/Engine.inc"
+#include "zuv3/resources/strings/Seismic.inc"
 };
 } // namespace
 

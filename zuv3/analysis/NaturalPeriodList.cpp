@@ -1,0 +1,225 @@
+// The eigenvalue analysis of the frame and its list: natural periods, mode
+// shapes per node and group, and the weights that entered as masses.
+#include "framework/base/Services.h"
+#include "framework/base/TextUtil.h"
+#include "zuv3/analysis/EigenSolver.h"
+#include "zuv3/analysis/ZUVEngineSupport.h"
+#include "zuv3/document/RecordKinds.h"
+#include "zuv3/document/ZUV3Doc.h"
+
+#include <algorithm>
+#include <climits>
+#include <new>
+#include <unistd.h>
+
+namespace {
+
+enum : unsigned {
+    kModeCountTexts = 2567, // "次,求める固有値の次数：%5i以下"
+    kListHeading = 2568,
+    kNodeWeightHeading = 2620,
+    kGroupWeightHeading = 2621,
+    kMsgNoMass = 3116,
+    kMsgUnstable = 3180,
+    kMsgOutOfMemory = 3290,
+    kMsgModeCountBelowOne = 3920,
+};
+constexpr unsigned kHelpContext = 0x1801B;
+constexpr double kTolerance = 1e-14;
+
+// The eigen data file of one analysis, removed on every way out.
+class EigenDataFile {
+public:
+    EigenDataFile() : m_path(CreateTempFile(L"~Z3")) {}
+    ~EigenDataFile()
+    {
+        if (!m_path.IsEmpty())
+            ::unlink(m_path.ToUtf8().c_str());
+    }
+    EigenDataFile(const EigenDataFile&) = delete;
+    EigenDataFile& operator=(const EigenDataFile&) = delete;
+    const CString& Path() const { return m_path; }
+
+private:
+    CString m_path;
+};
+
+// The integer of the typed text's leading digits (after blanks and a sign),
+// 0 when there are none.
+int LeadingInteger(const CString& text)
+{
+    const long long v = ToInt64(text);
+    return int(std::clamp<long long>(v, INT_MIN, INT_MAX));
+}
+
+// Asks the number of modes until it is at least 1; false on Cancel.
+bool AskModeCount(const ValueQuestion& ask, int masses, int proposed, int& count)
+{
+    ChoiceList texts;
+    LoadResStringList(kModeCountTexts, texts);
+    ValueRequest request;
+    request.unit = texts.GetCount() > 0 ? texts[0] : CString();
+    request.prompt = CString::Formatted(texts.GetCount() > 1 ? texts[1].GetString() : L"%i", masses);
+    request.value = CString::Formatted(L"%i", proposed);
+    request.helpContext = kHelpContext;
+    for (;;) {
+        CString typed;
+        if (!ask || !ask(request, typed))
+            return false;
+        count = LeadingInteger(typed);
+        if (count >= 1)
+            return true;
+        AfxMessageBox(kMsgModeCountBelowOne, MB_OK | MB_ICONEXCLAMATION);
+        request.value = typed;
+    }
+}
+
+} // namespace
+
+int CZUV3Doc::ComputeEigenModes(const ValueQuestion& askModeCount, EigenModes& modes)
+{
+    ProgressSink& progress = CurrentProgress();
+    modes = EigenModes();
+    // 2, 3.
+    if (!m_ZUV.CheckData())
+        return 0;
+    RefreshGrids(0);
+    progress.SetPos(3);
+
+    EigenDataFile data;
+    int n = 0, masses = 0;
+    try {
+        // 4. The stiffness as the stress calculation condenses it, without
+        // supports and loads.
+        if (data.Path().IsEmpty() || !m_ZUV.CreateWorkFiles()) {
+            m_ZUV.ReleaseWork();
+            return 0;
+        }
+        if (!m_ZUV.BuildStiffness(false)) {
+            m_ZUV.ReleaseWork();
+            return 0;
+        }
+        m_ZUV.AddNodeSprings();
+        m_ZUV.ApplySkewNodes();
+        m_ZUV.ApplyRigidFloors();
+        // 5, 6.
+        progress.SetPos(10);
+        const int written = m_ZUV.WriteEigenData(data.Path(), n, masses, modes.map);
+        modes.nodeMap = m_ZUV.GetNodeMap();
+        modes.nodeCount = m_ZUV.m_Work->nodeCount;
+        // The band is no longer needed: the problem is in the file.
+        m_ZUV.ReleaseWork();
+        if (written < 0)
+            return 0;
+        if (written == 0) {
+            AfxMessageBox(kMsgNoMass, MB_OK | MB_ICONEXCLAMATION);
+            return 0;
+        }
+    } catch (const std::bad_alloc&) {
+        m_ZUV.ReleaseWork();
+        AfxMessageBox(kMsgOutOfMemory, MB_ICONEXCLAMATION);
+        return 0;
+    }
+    modes.dofCount = n;
+    modes.massCount = masses;
+
+    // 7, 8.
+    int typed = 0;
+    if (!AskModeCount(askModeCount, masses, std::max(ModeCountSetting(), 1), typed))
+        return 0;
+    SetModifiedFlag(TRUE);
+    const int m = std::min(typed, masses);
+    ModeCountSetting() = m;
+
+    // 9, 10.
+    try {
+        progress.SetPos(5);
+        const size_t order = static_cast<size_t>(n);
+        std::vector<double> K(order * order), M(order * order, 0.0), diagonal(order);
+        modes.values.assign(size_t(m), 0.0);
+        modes.shapes.assign(size_t(m) * size_t(n), 0.0);
+        try {
+            engine::ReadDoubles(data.Path(), K.data(), K.size());
+            engine::ReadDoubles(data.Path(), diagonal.data(), diagonal.size(), K.size());
+        } catch (const engine::WorkFileFailure&) {
+            modes = EigenModes();
+            return 0;
+        }
+        for (int i = 0; i < n; ++i)
+            M[size_t(i) * size_t(n) + size_t(i)] = diagonal[size_t(i)];
+        progress.SetPos(20);
+        if (!SolveGeneralEigen(M.data(), K.data(), n, m, modes.values.data(), modes.shapes.data(), kTolerance)) {
+            modes = EigenModes();
+            AfxMessageBox(kMsgUnstable, MB_OK | MB_ICONEXCLAMATION);
+            return 0;
+        }
+    } catch (const std::bad_alloc&) {
+        modes = EigenModes();
+        AfxMessageBox(kMsgOutOfMemory, MB_ICONEXCLAMATION);
+        return 0;
+    }
+    progress.SetPos(60);
+    return 1;
+}
+
+CString CZUV3Doc::GetNaturalPeriodListText(const EigenModes& modes)
+{
+    const CString blanks(L' ', 28);
+    const CString order = LoadResItem(kModeCountTexts, 0);
+    CString text = LoadResString(kListHeading);
+    // 11. Periods and mode shapes, each mode scaled to a largest component of 1.
+    for (int k = 0; k < modes.ModeCount(); ++k) {
+        text.AppendFormat(L"%3i%s : T = %10.7f[sec] ", k + 1, order, modes.Period(k));
+        const double s = modes.LargestComponent(k);
+        auto scaled = [s](double v) { return s > 0 ? v / s : 0.0; };
+        for (int i = 0; i < modes.nodeCount && i < m_ZUV.m_nNode; ++i) {
+            text.AppendFormat(L"%10i: ", i + 1);
+            for (int d = 0; d < 6; ++d)
+                text.AppendFormat(L"%13.10f ", scaled(modes.AtNode(k, i, d)));
+            text += L"\r\n" + blanks;
+        }
+        int b = 0;
+        ForEachRecord<CGroup>([&](CGroup& g, int) {
+            if (g.IsInvalid())
+                return;
+            text += CenterToWidth(g.GetName(), 11) + L": ";
+            for (int d = 0; d < 6; ++d) {
+                double v = 0;
+                if (g.m_nFlags & (1u << d))
+                    v = scaled(modes.AtBorder(k, b++));
+                text.AppendFormat(L"%13.10f ", v);
+            }
+            text += L"\r\n" + blanks;
+        });
+        text += L"\r\n";
+    }
+    // 12. Node weights, nine to a line.
+    text += LoadResString(kNodeWeightHeading);
+    double sum = 0;
+    ForEachRecord<CNode>([&](CNode& node, int i) {
+        const double w = node.m_dWeight + node.m_dCalcWeight;
+        sum += w;
+        text.AppendFormat(L"%5i:%7.1f,", i + 1, w);
+        if ((i + 1) % 9 == 0)
+            text += L"\r\n";
+    });
+    CurrentProgress().SetPos(80);
+    text.AppendFormat(L"\r\n SUM : %10.1f\r\n\r\n", sum);
+    // 13. Group weights, five to a line.
+    if (m_ZUV.m_nGroup > 0) {
+        text += L"\r\n" + LoadResString(kGroupWeightHeading);
+        double total = 0;
+        int listed = 0;
+        ForEachRecord<CGroup>([&](CGroup& g, int index) {
+            if (g.IsInvalid())
+                return;
+            const double w = g.m_dWeight + g.m_dAddedWeight;
+            total += w;
+            text.AppendFormat(L"%5i %10s:%7.1f,", index + 1, g.GetName(), w);
+            if (++listed % 5 == 0)
+                text += L"\r\n";
+        });
+        text.AppendFormat(L"\r\n SUM : %10.1f\r\n\r\n", total);
+    }
+    return text;
+}

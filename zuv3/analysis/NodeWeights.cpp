@@ -1,0 +1,406 @@
+// The node-weight take-off: the self weights of members and walls and the
+// vertical components of the loads of one load number gathered at the nodes,
+// summed per storey and per rigid floor, with the centres of gravity.
+#include "framework/base/TextUtil.h"
+#include "zuv3/document/RecordKinds.h"
+#include "zuv3/document/ZUV3Doc.h"
+#include "zuv3/loads/WarningOnceScope.h"
+#include "zuv3/model/GeometryHelpers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+enum : unsigned {
+    kHeading = 2599,
+    kSelfWeightsLeftOut = 2600,
+    kWallWeightsLeftOut = 2601,
+    kMemberSelfWeights = 2602,
+    kWallSelfWeights = 2603,
+    kNodalLoads = 2604,
+    kMemberLoads = 2605,
+    kFloorLoads = 2606,
+    kFloorFramings = 2607,
+    kSummary = 2608,
+    kPerRigidFloor = 2609,
+    kCentresHeading = 2610,
+    kStoreyCentres = 2611,
+    kFloorCentres = 2612,
+    kMsgWallArea = 3175, // "壁(%i番目)の自重が計算できません。"
+};
+constexpr int kMaxStoreys = 100;
+constexpr const wchar_t* kCentreUnits =
+    L"                (kN)      (kN･cm)      (kN･cm)       (cm)      (cm)\r\n";
+
+// Item n of a list resource.
+CString Item(unsigned id, int n)
+{
+    return LoadResItem(id, n);
+}
+
+// The global Z forces that a load on one member puts on the member's ends
+// (its fixed-end forces turned by the member's transformation); false when
+// they cannot be computed (the load has shown why).
+bool EndZForces(CZUV3Doc& doc, CMLoad& load, const CMemb*& member, double& zi, double& zj)
+{
+    member = doc.PeekRecord<CMemb>(load.m_nMember);
+    if (!member || !doc.PeekRecord<CNode>(member->m_nNodeI) || !doc.PeekRecord<CNode>(member->m_nNodeJ))
+        return false;
+    MemberForceVector f{};
+    if (!load.ComputeCmq(f))
+        return false;
+    double T[144], G[12];
+    member->GetTransformMatrix(T);
+    MultiplyMatrix12(T, f.data(), G);
+    zi = G[2];
+    zj = G[8];
+    return true;
+}
+
+// Calls visit(piece) for the load, or for each piece of a chain load.
+template <class F> void ForEachPart(CMLoad& load, F&& visit)
+{
+    if (!load.IsChain()) {
+        visit(load);
+        return;
+    }
+    for (int p = 0; p < load.GetPieceCount(); ++p)
+        visit(*load.GetPiece(p));
+}
+
+// The loads a floor load or framing generates from its DL+LLE value, used
+// only for the take-off: afterwards it holds again what it held before (the
+// loads of its first value that the analysis and the detailed stresses use,
+// or none).
+template <class Owner> class GeneratedForWeights {
+public:
+    explicit GeneratedForWeights(Owner& owner) : m_owner(owner), m_had(owner.GetGeneratedCount() > 0)
+    {
+        m_count = owner.MakeMemberLoads(3);
+    }
+    ~GeneratedForWeights()
+    {
+        if (m_had)
+            m_owner.MakeMemberLoads(0);
+        else
+            m_owner.DeleteGenerated();
+    }
+    GeneratedForWeights(const GeneratedForWeights&) = delete;
+    GeneratedForWeights& operator=(const GeneratedForWeights&) = delete;
+    int Count() const { return m_count; }
+
+private:
+    Owner& m_owner;
+    bool m_had;
+    int m_count;
+};
+
+class TakeOff {
+public:
+    TakeOff(CZUV3Doc& doc, CString& text) : m_doc(doc), m_text(text) {}
+
+    void Run()
+    {
+        const int loadNo = m_doc.NodeWeightLoadNo();
+        m_text += Item(kHeading, 0) + Item(kHeading, 1);
+        m_text.AppendFormat(Item(kHeading, 2), loadNo);
+
+        // 4.
+        int largest = 0;
+        m_doc.ForEachRecord<CNode>([&](CNode& node, int) {
+            node.m_dCalcWeight = 0;
+            largest = std::max(largest, int(node.m_byFrame[2]));
+        });
+        m_doc.ForEachRecord<CGroup>([&](CGroup& g, int) { largest = std::max(largest, int(g.m_nStoreyNumber)); });
+
+        // 5 - 9.
+        if (loadNo != m_doc.SelfWeightLoadNo()) {
+            m_text += Item(kSelfWeightsLeftOut, 0) + Item(kSelfWeightsLeftOut, 1);
+            m_text += Item(kWallWeightsLeftOut, 0) + Item(kWallWeightsLeftOut, 1);
+        } else {
+            MemberSelfWeights();
+            WallSelfWeights();
+        }
+        if (m_doc.m_ZUV.m_nNLoad > 0)
+            NodalLoads(loadNo);
+        if (m_doc.m_ZUV.m_nMLoad > 0)
+            MemberLoads(loadNo);
+        if (m_doc.m_ZUV.m_nSLoad > 0)
+            FloorLoads(loadNo);
+        if (m_doc.m_ZUV.m_nSlab > 0)
+            FloorFramings(loadNo);
+
+        // 10.
+        if (largest > kMaxStoreys) {
+            m_text += Item(kSummary, 0);
+            return;
+        }
+        Summaries(largest + 1);
+        m_text += L"\r\n" + m_errors;
+    }
+
+private:
+    CNode* Node(int index) { return m_doc.PeekRecord<CNode>(index); }
+    void AddWeight(int node, double w)
+    {
+        if (CNode* n = Node(node))
+            n->m_dCalcWeight += w;
+    }
+    static double Weight(const CNode& n) { return n.m_dWeight + n.m_dCalcWeight; }
+
+    void MemberSelfWeights()
+    {
+        m_text += Item(kMemberSelfWeights, 0) + Item(kMemberSelfWeights, 1);
+        bool any = false;
+        m_doc.ForEachRecord<CMemb>([&](CMemb& m, int) {
+            const CSect* section = m.GetSectionOf();
+            const CNode* ni = Node(m.m_nNodeI);
+            const CNode* nj = Node(m.m_nNodeJ);
+            if (!section || m.m_dWeightPerLength == 0.0 || !ni || !nj)
+                return;
+            const double L = std::hypot(double(nj->m_nX) - ni->m_nX, double(nj->m_nY) - ni->m_nY,
+                                        double(nj->m_nZ) - ni->m_nZ) /
+                             100.0;
+            const double W = m.m_dWeightPerLength * L / 2;
+            AddWeight(m.m_nNodeI, W);
+            AddWeight(m.m_nNodeJ, W);
+            m_text.AppendFormat(L"       %5i   Ｗ ＝%7.2f×%7.2f／２＝%7.2f [%i-%i %s]\r\n", m.m_nNodeI + 1,
+                                m.m_dWeightPerLength * 100, L / 100, W, m.m_nNodeI + 1, m.m_nNodeJ + 1,
+                                section->GetName());
+            m_text.AppendFormat(L"       %5i                            ＝%7.2f\r\n", m.m_nNodeJ + 1, W);
+            any = true;
+        });
+        if (!any)
+            m_text += Item(kMemberSelfWeights, 2);
+    }
+
+    void WallSelfWeights()
+    {
+        m_text += Item(kWallSelfWeights, 0) + Item(kWallSelfWeights, 1);
+        bool any = false;
+        m_doc.ForEachRecord<CWall>([&](CWall& wall, int index) {
+            if (wall.m_dWeightPerArea == 0.0)
+                return;
+            const double A = wall.GetArea();
+            if (A == 0.0) {
+                const CString message = CString::Formatted(LoadResString(kMsgWallArea), index + 1);
+                m_text += L"\r\n***ERROR! " + message + L"\r\n";
+                m_errors += message + L"\r\n";
+            }
+            const double W = wall.m_dWeightPerArea * A / 4;
+            for (int32_t c : wall.m_nCorner)
+                AddWeight(c, W);
+            const int32_t* c = wall.m_nCorner;
+            m_text.AppendFormat(L"       %5i   Ｗ ＝%7.2f×%7.2f／４＝%7.2f [%i-%i-%i-%i %s]\r\n", c[0] + 1,
+                                wall.m_dWeightPerArea * 10000, A / 10000, W, c[0] + 1, c[1] + 1, c[2] + 1, c[3] + 1,
+                                wall.GetName());
+            for (int k = 1; k < 4; ++k)
+                m_text.AppendFormat(L"       %5i                            ＝%7.2f\r\n", c[k] + 1, W);
+            any = true;
+        });
+        if (!any)
+            m_text += Item(kWallSelfWeights, 2);
+    }
+
+    void NodalLoads(int loadNo)
+    {
+        m_text += Item(kNodalLoads, 0) + Item(kNodalLoads, 1);
+        bool any = false;
+        m_doc.ForEachRecord<CNLoad>([&](CNLoad& load, int) {
+            if (load.m_nLoadCase != loadNo || !Node(load.m_nNode))
+                return;
+            const double Pz = load.m_dLoad[2], k = load.m_dFactor;
+            const double W = -(Pz * k);
+            if (W == 0.0)
+                return;
+            AddWeight(load.m_nNode, W);
+            m_text.AppendFormat(L"       %5i   Ｗ ＝%9.2f×%7.2f  ＝%7.2f\r\n", load.m_nNode + 1, -Pz, k, W);
+            any = true;
+        });
+        if (!any)
+            m_text += Item(kNodalLoads, 2);
+    }
+
+    void MemberLoads(int loadNo)
+    {
+        m_text += Item(kMemberLoads, 0) + Item(kMemberLoads, 1);
+        bool any = false;
+        m_doc.ForEachRecord<CMLoad>([&](CMLoad& load, int) {
+            if (load.m_nLoadCase != loadNo)
+                return;
+            const double k = load.m_dFactor;
+            ForEachPart(load, [&](CMLoad& part) {
+                const CMemb* m = nullptr;
+                double zi = 0, zj = 0;
+                if (!EndZForces(m_doc, part, m, zi, zj))
+                    return;
+                AddWeight(m->m_nNodeI, -zi * k);
+                AddWeight(m->m_nNodeJ, -zj * k);
+                m_text.AppendFormat(L"       %5i   Ｗ ＝%9.2f×%7.2f  ＝%7.2f [%i-%i ﾀｲﾌﾟ%s]\r\n", m->m_nNodeI + 1, -zi, k,
+                                    -zi * k, m->m_nNodeI + 1, m->m_nNodeJ + 1, part.GetTypeName());
+                m_text.AppendFormat(L"       %5i   Ｗ ＝%9.2f×%7.2f  ＝%7.2f\r\n", m->m_nNodeJ + 1, -zj, k, -zj * k);
+                any = true;
+            });
+        });
+        if (!any)
+            m_text += Item(kMemberLoads, 2);
+    }
+
+    // The end shears of the generated loads of a floor load or framing.
+    template <class Owner> void GeneratedLoads(Owner& owner, bool& any)
+    {
+        GeneratedForWeights<Owner> generated(owner);
+        bool first = true;
+        for (int g = 0; g < generated.Count(); ++g) {
+            ForEachPart(owner.GetGenerated(g), [&](CMLoad& part) {
+                const CMemb* m = nullptr;
+                double zi = 0, zj = 0;
+                if (!EndZForces(m_doc, part, m, zi, zj))
+                    return;
+                AddWeight(m->m_nNodeI, -zi);
+                AddWeight(m->m_nNodeJ, -zj);
+                if (first)
+                    m_text.AppendFormat(L"       %5i   Ｗ                       ＝%7.2f [%s]\r\n", m->m_nNodeI + 1, -zi,
+                                        owner.GetName());
+                else
+                    m_text.AppendFormat(L"       %5i   Ｗ                       ＝%7.2f\r\n", m->m_nNodeI + 1, -zi);
+                m_text.AppendFormat(L"       %5i   Ｗ                       ＝%7.2f\r\n", m->m_nNodeJ + 1, -zj);
+                first = false;
+                any = true;
+            });
+        }
+    }
+
+    void FloorLoads(int loadNo)
+    {
+        m_text += Item(kFloorLoads, 0) + Item(kFloorLoads, 1);
+        bool any = false;
+        m_doc.ForEachRecord<CSLoad>([&](CSLoad& floor, int) {
+            if (floor.m_nLoadCase != loadNo || floor.m_nNode[0] < 0)
+                return;
+            for (int k = 0; k < floor.GetNodeCount(); ++k)
+                if (floor.m_nNode[k] >= m_doc.m_ZUV.m_nNode)
+                    return;
+            GeneratedLoads(floor, any);
+        });
+        if (!any)
+            m_text += Item(kFloorLoads, 2);
+    }
+
+    void FloorFramings(int loadNo)
+    {
+        m_text += Item(kFloorFramings, 0) + Item(kFloorFramings, 1);
+        bool any = false;
+        m_doc.ForEachRecord<CSlab>([&](CSlab& slab, int) {
+            if (slab.m_nLoadCase == loadNo && slab.HasValidCorners())
+                GeneratedLoads(slab, any);
+        });
+        if (!any)
+            m_text += Item(kFloorFramings, 2);
+    }
+
+    // The nodes of a group's list, none when one of them is not a node.
+    std::vector<const CNode*> ListedNodes(const CGroup& g)
+    {
+        std::vector<const CNode*> nodes;
+        if (g.CheckNodes() > 0)
+            for (unsigned p : g.m_Nodes)
+                nodes.push_back(Node(int(p)));
+        return nodes;
+    }
+
+    // A centre of gravity, or "--" in its field when the weight is 0.
+    static CString Centre(double moment, double W)
+    {
+        return W != 0.0 ? CString::Formatted(L"%9.2f", moment / W) : CString::Formatted(L"%9s", L"--");
+    }
+
+    void Summaries(int S)
+    {
+        std::vector<double> W(size_t(S), 0.0), MX(size_t(S), 0.0), MY(size_t(S), 0.0);
+        // 11.
+        m_text += L"\r\n" + Item(kSummary, 1) + Item(kSummary, 2);
+        const int N = m_doc.m_ZUV.m_nNode;
+        m_doc.ForEachRecord<CNode>([&](CNode& node, int i) {
+            const double w = Weight(node);
+            m_text.AppendFormat(L" %5i:%9.2f", i + 1, w);
+            if ((i + 1) % 5 == 0 || i == N - 1)
+                m_text += L"\r\n";
+            W[node.m_byFrame[2]] += w;
+        });
+        m_text += L"\r\n";
+        // 12.
+        m_text += Item(kSummary, 3);
+        for (int s = 0; s < S; ++s) {
+            m_text.AppendFormat(L" %5i:%9.2f ", s, W[size_t(s)]);
+            if (s % 5 == 4 || s == S - 1)
+                m_text += L"\r\n";
+        }
+        // 13.
+        const bool groups = m_doc.m_ZUV.m_nGroup > 0;
+        if (groups) {
+            m_text += L"\r\n" + LoadResString(kPerRigidFloor);
+            m_doc.ForEachRecord<CGroup>([&](CGroup& g, int) {
+                if ((g.m_nFlags & CGroup::kRigidFloorBit) == 0)
+                    return;
+                const std::vector<const CNode*> nodes = ListedNodes(g);
+                double sum = 0;
+                CString list;
+                for (size_t k = 0; k < nodes.size(); ++k) {
+                    sum += Weight(*nodes[k]);
+                    const bool end = (k + 1) % 15 == 0 || k + 1 == nodes.size();
+                    list.AppendFormat(end ? L"%4u\r\n" : L"%4u-", g.m_Nodes[int(k)] + 1);
+                }
+                g.m_dWeight = sum;
+                m_text.AppendFormat(L"%s:%9.2f (kN)\r\n%s", CenterToWidth(g.GetName(), 11), sum, list);
+            });
+        }
+        // 14.
+        m_text += L"\r\n" + LoadResString(kCentresHeading) + Item(kStoreyCentres, 0) + Item(kStoreyCentres, 1) +
+                  kCentreUnits;
+        m_doc.ForEachRecord<CNode>([&](CNode& node, int) {
+            const double w = Weight(node);
+            MX[node.m_byFrame[2]] += node.m_nX / 100.0 * w;
+            MY[node.m_byFrame[2]] += node.m_nY / 100.0 * w;
+        });
+        for (int s = S - 1; s >= 0; --s) {
+            const size_t i = size_t(s);
+            if (W[i] != 0.0)
+                m_text.AppendFormat(L" %10i:%9.2f %12.2E %12.2E %9.2f %9.2f\r\n", s, W[i], MX[i], MY[i], MX[i] / W[i],
+                                    MY[i] / W[i]);
+        }
+        // 15.
+        if (groups) {
+            m_text += L"\r\n" + Item(kFloorCentres, 0) + Item(kFloorCentres, 1) + kCentreUnits;
+            m_doc.ForEachRecord<CGroup>([&](CGroup& g, int) {
+                if ((g.m_nFlags & CGroup::kRigidFloorBit) == 0)
+                    return;
+                double SX = 0, SY = 0;
+                for (const CNode* node : ListedNodes(g)) {
+                    SX += node->m_nX / 100.0 * Weight(*node);
+                    SY += node->m_nY / 100.0 * Weight(*node);
+                }
+                const double Wg = g.m_dWeight;
+                m_text.AppendFormat(L" %s:%9.2f %12.2E %12.2E %s %s\r\n", CenterToWidth(g.GetName(), 11), Wg, SX, SY,
+                                    Centre(SX, Wg), Centre(SY, Wg));
+            });
+        }
+    }
+
+    CZUV3Doc& m_doc;
+    CString& m_text;
+    CString m_errors;
+};
+
+} // namespace
+
+CString CZUV3Doc::TakeOffNodeWeights()
+{
+    CWarningOnceScope warnings;
+    CString text;
+    TakeOff(*this, text).Run();
+    SetModifiedFlag(TRUE);
+    return text;
+}
