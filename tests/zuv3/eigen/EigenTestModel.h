@@ -1,0 +1,100 @@
+// Models for the eigenvalue analysis and the seismic lists: the engine test
+// model with node weights, rigid floors, the mode-count question answered
+// from a plan and the text viewer recorded.
+#pragma once
+
+#include "analysis/EngineTestModel.h"
+
+#include "TestSupport.h"
+
+#include <cmath>
+#include <vector>
+
+constexpr double kPi = 3.14159265358979323846;
+// Weight (kN) to mass (kN s^2 / cm).
+constexpr double kMassOf = 1.0 / 980.665;
+
+// Records what the text viewer is asked to show.
+struct ViewerObserver : DocumentObserver {
+    void OnShowTextViewer(const CString& t, const CString& stem, int w, int h, unsigned help) override
+    {
+        text = t;
+        saveStem = stem;
+        width = w;
+        height = h;
+        helpContext = help;
+        ++shown;
+    }
+    CString text, saveStem;
+    int width = 0, height = 0;
+    unsigned helpContext = 0;
+    int shown = 0;
+};
+
+class EigenModel : public EngineModel {
+protected:
+    void SetUp() override
+    {
+        EngineModel::SetUp();
+        doc.AddObserver(&viewer);
+    }
+    void TearDown() override
+    {
+        doc.RemoveObserver(&viewer);
+        EngineModel::TearDown();
+    }
+
+    // A node with a weight (kN) entered.
+    int WeightedNode(double x, double y, double z, double weight, int32_t restraint = 0)
+    {
+        const int n = Node(x, y, z, restraint);
+        doc.m_NodeArray[n]->m_dWeight = weight;
+        return n;
+    }
+    int RigidFloor(const std::vector<int>& nodes, const wchar_t* name = L"RF")
+    {
+        CGroup g(name, CGroup::kRigidFloorBit);
+        for (int n : nodes)
+            g.AddNode(n);
+        doc.AddGroup(g);
+        return doc.m_ZUV.m_nGroup - 1;
+    }
+
+    // Answers the mode-count question with the texts in turn, then Cancel;
+    // every request is recorded.
+    ValueQuestion Answer(std::vector<CString> typed)
+    {
+        return [this, typed](const ValueRequest& r, CString& out) {
+            requests.push_back(r);
+            if (requests.size() > typed.size())
+                return false;
+            out = typed[requests.size() - 1];
+            return true;
+        };
+    }
+    // The analysis with that many modes asked; the modes (none when it failed).
+    EigenModes Modes(int count)
+    {
+        EigenModes modes;
+        ProgressScope scope(progress);
+        result = doc.ComputeEigenModes(Answer({CString::Formatted(L"%i", count)}), modes);
+        return modes;
+    }
+    // The natural period list with that many modes asked.
+    CString List(int count)
+    {
+        ProgressScope scope(progress);
+        doc.OnEigenvalues(Answer({CString::Formatted(L"%i", count)}));
+        return viewer.text;
+    }
+
+    ViewerObserver viewer;
+    std::vector<ValueRequest> requests;
+    int result = 0;
+};
+
+// The natural period of a mass on a spring.
+inline double Period(double mass, double stiffness)
+{
+    return 2 * kPi * std::sqrt(mass / stiffness);
+}
