@@ -2,6 +2,7 @@
 // vertical components of the loads of one load number gathered at the nodes,
 // summed per storey and per rigid floor, with the centres of gravity.
 #include "framework/base/TextUtil.h"
+#include "zuv3/analysis/ReportHelpers.h"
 #include "zuv3/document/RecordKinds.h"
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv3/loads/WarningOnceScope.h"
@@ -34,11 +35,6 @@ constexpr int kMaxStoreys = 100;
 constexpr const wchar_t* kCentreUnits =
     L"                (kN)      (kN･cm)      (kN･cm)       (cm)      (cm)\r\n";
 
-// Item n of a list resource.
-CString Item(unsigned id, int n)
-{
-    return LoadResItem(id, n);
-}
 
 // The global Z forces that a load on one member puts on the member's ends
 // (its fixed-end forces turned by the member's transformation); false when
@@ -104,8 +100,8 @@ public:
     void Run()
     {
         const int loadNo = m_doc.NodeWeightLoadNo();
-        m_text += Item(kHeading, 0) + Item(kHeading, 1);
-        m_text.AppendFormat(Item(kHeading, 2), loadNo);
+        m_text += LoadListItem(kHeading, 0) + LoadListItem(kHeading, 1);
+        m_text.AppendFormat(LoadListItem(kHeading, 2), loadNo);
 
         // 4.
         int largest = 0;
@@ -117,8 +113,8 @@ public:
 
         // 5 - 9.
         if (loadNo != m_doc.SelfWeightLoadNo()) {
-            m_text += Item(kSelfWeightsLeftOut, 0) + Item(kSelfWeightsLeftOut, 1);
-            m_text += Item(kWallWeightsLeftOut, 0) + Item(kWallWeightsLeftOut, 1);
+            m_text += LoadListItem(kSelfWeightsLeftOut, 0) + LoadListItem(kSelfWeightsLeftOut, 1);
+            m_text += LoadListItem(kWallWeightsLeftOut, 0) + LoadListItem(kWallWeightsLeftOut, 1);
         } else {
             MemberSelfWeights();
             WallSelfWeights();
@@ -134,7 +130,7 @@ public:
 
         // 10.
         if (largest > kMaxStoreys) {
-            m_text += Item(kSummary, 0);
+            m_text += LoadListItem(kSummary, 0);
             return;
         }
         Summaries(largest + 1);
@@ -152,7 +148,7 @@ private:
 
     void MemberSelfWeights()
     {
-        m_text += Item(kMemberSelfWeights, 0) + Item(kMemberSelfWeights, 1);
+        m_text += LoadListItem(kMemberSelfWeights, 0) + LoadListItem(kMemberSelfWeights, 1);
         bool any = false;
         m_doc.ForEachRecord<CMemb>([&](CMemb& m, int) {
             const CSect* section = m.GetSectionOf();
@@ -173,12 +169,12 @@ private:
             any = true;
         });
         if (!any)
-            m_text += Item(kMemberSelfWeights, 2);
+            m_text += LoadListItem(kMemberSelfWeights, 2);
     }
 
     void WallSelfWeights()
     {
-        m_text += Item(kWallSelfWeights, 0) + Item(kWallSelfWeights, 1);
+        m_text += LoadListItem(kWallSelfWeights, 0) + LoadListItem(kWallSelfWeights, 1);
         bool any = false;
         m_doc.ForEachRecord<CWall>([&](CWall& wall, int index) {
             if (wall.m_dWeightPerArea == 0.0)
@@ -201,12 +197,12 @@ private:
             any = true;
         });
         if (!any)
-            m_text += Item(kWallSelfWeights, 2);
+            m_text += LoadListItem(kWallSelfWeights, 2);
     }
 
     void NodalLoads(int loadNo)
     {
-        m_text += Item(kNodalLoads, 0) + Item(kNodalLoads, 1);
+        m_text += LoadListItem(kNodalLoads, 0) + LoadListItem(kNodalLoads, 1);
         bool any = false;
         m_doc.ForEachRecord<CNLoad>([&](CNLoad& load, int) {
             if (load.m_nLoadCase != loadNo || !Node(load.m_nNode))
@@ -220,12 +216,12 @@ private:
             any = true;
         });
         if (!any)
-            m_text += Item(kNodalLoads, 2);
+            m_text += LoadListItem(kNodalLoads, 2);
     }
 
     void MemberLoads(int loadNo)
     {
-        m_text += Item(kMemberLoads, 0) + Item(kMemberLoads, 1);
+        m_text += LoadListItem(kMemberLoads, 0) + LoadListItem(kMemberLoads, 1);
         bool any = false;
         m_doc.ForEachRecord<CMLoad>([&](CMLoad& load, int) {
             if (load.m_nLoadCase != loadNo)
@@ -245,7 +241,7 @@ private:
             });
         });
         if (!any)
-            m_text += Item(kMemberLoads, 2);
+            m_text += LoadListItem(kMemberLoads, 2);
     }
 
     // The end shears of the generated loads of a floor load or framing.
@@ -275,7 +271,7 @@ private:
 
     void FloorLoads(int loadNo)
     {
-        m_text += Item(kFloorLoads, 0) + Item(kFloorLoads, 1);
+        m_text += LoadListItem(kFloorLoads, 0) + LoadListItem(kFloorLoads, 1);
         bool any = false;
         m_doc.ForEachRecord<CSLoad>([&](CSLoad& floor, int) {
             if (floor.m_nLoadCase != loadNo || floor.m_nNode[0] < 0)
@@ -286,19 +282,19 @@ private:
             GeneratedLoads(floor, any);
         });
         if (!any)
-            m_text += Item(kFloorLoads, 2);
+            m_text += LoadListItem(kFloorLoads, 2);
     }
 
     void FloorFramings(int loadNo)
     {
-        m_text += Item(kFloorFramings, 0) + Item(kFloorFramings, 1);
+        m_text += LoadListItem(kFloorFramings, 0) + LoadListItem(kFloorFramings, 1);
         bool any = false;
         m_doc.ForEachRecord<CSlab>([&](CSlab& slab, int) {
             if (slab.m_nLoadCase == loadNo && slab.HasValidCorners())
                 GeneratedLoads(slab, any);
         });
         if (!any)
-            m_text += Item(kFloorFramings, 2);
+            m_text += LoadListItem(kFloorFramings, 2);
     }
 
     // The nodes of a group's list, none when one of them is not a node.
@@ -321,7 +317,7 @@ private:
     {
         std::vector<double> W(size_t(S), 0.0), MX(size_t(S), 0.0), MY(size_t(S), 0.0);
         // 11.
-        m_text += L"\r\n" + Item(kSummary, 1) + Item(kSummary, 2);
+        m_text += L"\r\n" + LoadListItem(kSummary, 1) + LoadListItem(kSummary, 2);
         const int N = m_doc.m_ZUV.m_nNode;
         m_doc.ForEachRecord<CNode>([&](CNode& node, int i) {
             const double w = Weight(node);
@@ -332,7 +328,7 @@ private:
         });
         m_text += L"\r\n";
         // 12.
-        m_text += Item(kSummary, 3);
+        m_text += LoadListItem(kSummary, 3);
         for (int s = 0; s < S; ++s) {
             m_text.AppendFormat(L" %5i:%9.2f ", s, W[size_t(s)]);
             if (s % 5 == 4 || s == S - 1)
@@ -358,7 +354,7 @@ private:
             });
         }
         // 14.
-        m_text += L"\r\n" + LoadResString(kCentresHeading) + Item(kStoreyCentres, 0) + Item(kStoreyCentres, 1) +
+        m_text += L"\r\n" + LoadResString(kCentresHeading) + LoadListItem(kStoreyCentres, 0) + LoadListItem(kStoreyCentres, 1) +
                   kCentreUnits;
         m_doc.ForEachRecord<CNode>([&](CNode& node, int) {
             const double w = Weight(node);
@@ -373,7 +369,7 @@ private:
         }
         // 15.
         if (groups) {
-            m_text += L"\r\n" + Item(kFloorCentres, 0) + Item(kFloorCentres, 1) + kCentreUnits;
+            m_text += L"\r\n" + LoadListItem(kFloorCentres, 0) + LoadListItem(kFloorCentres, 1) + kCentreUnits;
             m_doc.ForEachRecord<CGroup>([&](CGroup& g, int) {
                 if ((g.m_nFlags & CGroup::kRigidFloorBit) == 0)
                     return;
@@ -399,6 +395,8 @@ private:
 CString CZUV3Doc::TakeOffNodeWeights()
 {
     CWarningOnceScope warnings;
+    // Wall areas and the generated loads follow the members as they now stand.
+    BuildMemberLengthGraph();
     CString text;
     TakeOff(*this, text).Run();
     SetModifiedFlag(TRUE);

@@ -169,3 +169,10 @@ void LoadPageWords(CString& results, CString& page)
     results = LoadResItem(kPageWords, 0);
     page = LoadResItem(kPageWords, 1);
 }
+
+CString LoadListItem(unsigned id, int n)
+{
+    ChoiceList items;
+    LoadResStringList(id, items);
+    return n >= 0 && n < items.GetCount() ? items[n] : CString();
+}

@@ -48,6 +48,10 @@ void WriteWallWeightLoads(CZUV3Doc& doc, CStdioFile& file, bool html);
 // True when a wall of the document takes part in the analysis.
 bool HasEffectiveWall(CZUV3Doc& doc);
 
+// Item n (from 0) of a comma-separated list resource whose items may end in
+// line breaks (the texts of the lists); empty when there is no such item.
+CString LoadListItem(unsigned id, int n);
+
 // Copies the working file to the output unchanged (10 or fewer lines per
 // page); 0 after message 3176 with the path.
 int CopyUnpagedReport(const CString& outputPath, const CString& tempPath);
