@@ -215,7 +215,10 @@ CString CZUV3Doc::GetNaturalPeriodListText(const EigenModes& modes)
                 return;
             const double w = g.m_dWeight + g.m_dAddedWeight;
             total += w;
-            text.AppendFormat(L"%5i %10s:%7.1f,", index + 1, g.GetName(), w);
+            // The name right-aligned in 10 ANSI bytes.
+            const CString name = g.GetName();
+            text.AppendFormat(L"%5i %s%s:%7.1f,", index + 1, CString(L' ', std::max(0, 10 - name.Cp932Length())), name,
+                              w);
             if (++listed % 5 == 0)
                 text += L"\r\n";
         });
