@@ -219,6 +219,17 @@ private:
             m_text += LoadListItem(kNodalLoads, 2);
     }
 
+    // Adds the end shears of a load on one member, times the mass factor,
+    // to the weights of the member's nodes; false when they cannot be had.
+    bool TakeEndShears(CMLoad& part, double k, const CMemb*& m, double& zi, double& zj)
+    {
+        if (!EndZForces(m_doc, part, m, zi, zj))
+            return false;
+        AddWeight(m->m_nNodeI, -zi * k);
+        AddWeight(m->m_nNodeJ, -zj * k);
+        return true;
+    }
+
     void MemberLoads(int loadNo)
     {
         m_text += LoadListItem(kMemberLoads, 0) + LoadListItem(kMemberLoads, 1);
@@ -230,10 +241,8 @@ private:
             ForEachPart(load, [&](CMLoad& part) {
                 const CMemb* m = nullptr;
                 double zi = 0, zj = 0;
-                if (!EndZForces(m_doc, part, m, zi, zj))
+                if (!TakeEndShears(part, k, m, zi, zj))
                     return;
-                AddWeight(m->m_nNodeI, -zi * k);
-                AddWeight(m->m_nNodeJ, -zj * k);
                 m_text.AppendFormat(L"       %5i   Ｗ ＝%9.2f×%7.2f  ＝%7.2f [%i-%i ﾀｲﾌﾟ%s]\r\n", m->m_nNodeI + 1, -zi, k,
                                     -zi * k, m->m_nNodeI + 1, m->m_nNodeJ + 1, part.GetTypeName());
                 m_text.AppendFormat(L"       %5i   Ｗ ＝%9.2f×%7.2f  ＝%7.2f\r\n", m->m_nNodeJ + 1, -zj, k, -zj * k);
@@ -253,10 +262,8 @@ private:
             ForEachPart(owner.GetGenerated(g), [&](CMLoad& part) {
                 const CMemb* m = nullptr;
                 double zi = 0, zj = 0;
-                if (!EndZForces(m_doc, part, m, zi, zj))
+                if (!TakeEndShears(part, 1.0, m, zi, zj))
                     return;
-                AddWeight(m->m_nNodeI, -zi);
-                AddWeight(m->m_nNodeJ, -zj);
                 if (first)
                     m_text.AppendFormat(L"       %5i   Ｗ                       ＝%7.2f [%s]\r\n", m->m_nNodeI + 1, -zi,
                                         owner.GetName());

@@ -256,6 +256,40 @@ private:
                             dx.delta, F92(dx.D), dy.Q, dy.delta, F92(dy.D));
     }
 
+    // One vertical element: its axial force under V and its shear, drift and
+    // drift stiffness under X and Y, added to the sums, and its row. forces
+    // gives the element's end forces of a case (turned to global axes by T,
+    // the upper end's at slot up), drift its drift in a direction.
+    template <class Forces, class DriftOf>
+    void Element(Sums& s, const CString& name, const double* T, int up, double x, double y, double h, bool column,
+                 Forces&& forces, DriftOf&& drift)
+    {
+        double g[12];
+        MemberForceVector f{};
+        forces(*m_V, f);
+        Global(T, f, g);
+        const double NL = -g[up + 2];
+        s.NL += NL;
+        s.NLx += NL * x;
+        s.NLy += NL * y;
+        Drift d[2];
+        const CComb* cases[2] = {m_X, m_Y};
+        for (int dir = 0; dir < 2; ++dir) {
+            forces(*cases[dir], f);
+            Global(T, f, g);
+            d[dir].delta = drift(*cases[dir], dir);
+            d[dir].Q = g[up + dir];
+            d[dir].D = Divide(d[dir].Q, d[dir].delta);
+            AddStiffness(s, dir, d[dir], x, y);
+            const Value r = Divide(h, d[dir].delta);
+            if (column && r.ok) {
+                (dir == 0 ? s.hx : s.hy) += r.v;
+                ++(dir == 0 ? s.ncx : s.ncy);
+            }
+        }
+        Row(name, x, y, NL, h, d[0], d[1]);
+    }
+
     void Members(const Membership& member, Sums& s)
     {
         m_doc.ForEachRecord<CMemb>([&](CMemb& m, int index) {
@@ -267,44 +301,23 @@ private:
                 return;
             if (Level(*ni) == Level(*nj) || !member.in(Level(*ni) > Level(*nj) ? m.m_nNodeI : m.m_nNodeJ))
                 return;
-            double h = Height(*nj) - Height(*ni);
+            const double h = Height(*nj) - Height(*ni);
             if (h == 0.0)
                 return;
             const bool iUpper = h < 0;
-            h = std::fabs(h);
             const CNode& lower = iUpper ? *nj : *ni;
-            const double x = lower.m_nX / 100.0, y = lower.m_nY / 100.0;
-            double T[144], g[12];
+            double T[144];
             m.GetTransformMatrix(T);
-            const int up = iUpper ? 0 : 6; // the upper end's forces in g
-            MemberForceVector f{};
-            m_V->GetMembStrs(index, f);
-            Global(T, f, g);
-            const double NL = -g[up + 2];
-            s.NL += NL;
-            s.NLx += NL * x;
-            s.NLy += NL * y;
-            Drift d[2];
-            const CComb* cases[2] = {m_X, m_Y};
-            for (int dir = 0; dir < 2; ++dir) {
-                cases[dir]->GetMembStrs(index, f);
-                Global(T, f, g);
-                double ui[6], uj[6];
-                cases[dir]->GetNodeDisp(m.m_nNodeI, ui);
-                cases[dir]->GetNodeDisp(m.m_nNodeJ, uj);
-                d[dir].delta = iUpper ? ui[dir] - uj[dir] : uj[dir] - ui[dir];
-                d[dir].Q = g[up + dir];
-                d[dir].D = Divide(d[dir].Q, d[dir].delta);
-                AddStiffness(s, dir, d[dir], x, y);
-                if (section->m_byMemberKind == CSect::kColumn) {
-                    const Value r = Divide(h, d[dir].delta);
-                    if (r.ok) {
-                        (dir == 0 ? s.hx : s.hy) += r.v;
-                        ++(dir == 0 ? s.ncx : s.ncy);
-                    }
-                }
-            }
-            Row(CString::Formatted(L"%5i-%-5i", m.m_nNodeI + 1, m.m_nNodeJ + 1), x, y, NL, h, d[0], d[1]);
+            Element(
+                s, CString::Formatted(L"%5i-%-5i", m.m_nNodeI + 1, m.m_nNodeJ + 1), T, iUpper ? 0 : 6,
+                lower.m_nX / 100.0, lower.m_nY / 100.0, std::fabs(h), section->m_byMemberKind == CSect::kColumn,
+                [&](const CComb& c, MemberForceVector& f) { c.GetMembStrs(index, f); },
+                [&](const CComb& c, int dir) {
+                    double ui[6], uj[6];
+                    c.GetNodeDisp(m.m_nNodeI, ui);
+                    c.GetNodeDisp(m.m_nNodeJ, uj);
+                    return iUpper ? ui[dir] - uj[dir] : uj[dir] - ui[dir];
+                });
         });
     }
 
@@ -325,30 +338,19 @@ private:
                              ((c[2]->m_nFloorHeight + c[3]->m_nFloorHeight) -
                               (c[0]->m_nFloorHeight + c[1]->m_nFloorHeight)) /
                                  200.0;
-            const double x = (c[2]->m_nX + c[3]->m_nX) / 200.0, y = (c[2]->m_nY + c[3]->m_nY) / 200.0;
-            double T[144], g[12];
+            double T[144];
             wall.GetTransformMatrix(T);
-            MemberForceVector f{};
-            m_V->GetWallStrs(position, f);
-            Global(T, f, g);
-            const double NL = -g[8];
-            s.NL += NL;
-            s.NLx += NL * x;
-            s.NLy += NL * y;
-            Drift d[2];
-            const CComb* cases[2] = {m_X, m_Y};
-            for (int dir = 0; dir < 2; ++dir) {
-                cases[dir]->GetWallStrs(position, f);
-                Global(T, f, g);
-                double u[4][6];
-                for (int k = 0; k < 4; ++k)
-                    cases[dir]->GetNodeDisp(wall.m_nCorner[k], u[k]);
-                d[dir].delta = (u[2][dir] + u[3][dir]) / 2 - (u[0][dir] + u[1][dir]) / 2;
-                d[dir].Q = g[6 + dir];
-                d[dir].D = Divide(d[dir].Q, d[dir].delta);
-                AddStiffness(s, dir, d[dir], x, y);
-            }
-            Row(PadToWidth(wall.GetName(), 11), x, y, NL, h, d[0], d[1]);
+            // End j of the wall's forces is its top.
+            Element(
+                s, PadToWidth(wall.GetName(), 11), T, 6, (c[2]->m_nX + c[3]->m_nX) / 200.0,
+                (c[2]->m_nY + c[3]->m_nY) / 200.0, h, false,
+                [&](const CComb& cs, MemberForceVector& f) { cs.GetWallStrs(position, f); },
+                [&](const CComb& cs, int dir) {
+                    double u[4][6];
+                    for (int k = 0; k < 4; ++k)
+                        cs.GetNodeDisp(wall.m_nCorner[k], u[k]);
+                    return (u[2][dir] + u[3][dir]) / 2 - (u[0][dir] + u[1][dir]) / 2;
+                });
         });
     }
 
