@@ -346,7 +346,7 @@ private:
         if (groups) {
             m_text += L"\r\n" + LoadResString(kPerRigidFloor);
             m_doc.ForEachRecord<CGroup>([&](CGroup& g, int) {
-                if ((g.m_nFlags & CGroup::kRigidFloorBit) == 0)
+                if (!g.IsRigidFloor())
                     return;
                 const std::vector<const CNode*> nodes = ListedNodes(g);
                 double sum = 0;
@@ -378,7 +378,7 @@ private:
         if (groups) {
             m_text += L"\r\n" + LoadListItem(kFloorCentres, 0) + LoadListItem(kFloorCentres, 1) + kCentreUnits;
             m_doc.ForEachRecord<CGroup>([&](CGroup& g, int) {
-                if ((g.m_nFlags & CGroup::kRigidFloorBit) == 0)
+                if (!g.IsRigidFloor())
                     return;
                 double SX = 0, SY = 0;
                 for (const CNode* node : ListedNodes(g)) {

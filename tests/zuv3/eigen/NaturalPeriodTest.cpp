@@ -138,6 +138,29 @@ TEST_F(NaturalPeriodTest, TwoStoreysInOneDirectionUseTheOrderTwoForm)
     EXPECT_NEAR(modes.AtNode(1, second, 0) / modes.AtNode(1, first, 0), -1.0, 1e-9);
 }
 
+TEST_F(NaturalPeriodTest, UncoupledDirectionsOfEqualStiffness)
+{
+    // X and Y of one storey: two uncoupled degrees of freedom with one
+    // period; each mode moves in one direction only.
+    const int base = Node(0, 0, 0, kFixed);
+    const int top = WeightedNode(0, 0, kH, 100, kShearTop | 32);
+    Member(base, top, Section(100, kI, kI, kJ));
+    NodalLoad(top, 0, {1, 0, 0, 0, 0, 0});
+    const EigenModes modes = Modes(2);
+    ASSERT_EQ(result, 1);
+    ASSERT_EQ(modes.dofCount, 2);
+    const double T = Period(100 * kMassOf, ShearStiffness());
+    EXPECT_PERIOD(modes.Period(0), T);
+    EXPECT_PERIOD(modes.Period(1), T);
+    for (int k = 0; k < 2; ++k) {
+        const double x = modes.AtNode(k, top, 0), y = modes.AtNode(k, top, 1);
+        EXPECT_TRUE(std::isfinite(x) && std::isfinite(y));
+        EXPECT_EQ(std::min(std::fabs(x), std::fabs(y)), 0.0);
+        EXPECT_GT(std::max(std::fabs(x), std::fabs(y)), 0.0);
+    }
+    EXPECT_NE(std::fabs(modes.AtNode(0, top, 0)) > 0, std::fabs(modes.AtNode(1, top, 0)) > 0);
+}
+
 TEST_F(NaturalPeriodTest, CantileverWithTipMass)
 {
     // Bending about both axes (3 E I / L^3) and axial (E A / L); the tip's
