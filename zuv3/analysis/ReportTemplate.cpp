@@ -16,12 +16,12 @@ constexpr unsigned kUnknown = 2624; // "不明"
 constexpr const wchar_t* kVersionText = L"ZUV3 %i.%i.%i";
 
 // One piece of a parsed line: literal text, or a placeholder with its
-// conversion ('s', 'i' or 'd') and the printf specification rebuilt from its
+// conversion ('s', 'i' or 'd') and the printf conversion rebuilt from its
 // parsed parts.
 struct Piece {
     bool placeholder = false;
     wchar_t conversion = 0;
-    CString text; // the literal, or the specification ("%-10s")
+    CString text; // the literal, or the conversion with its flags ("%-10s")
 };
 
 // Parses a line into pieces; false when a "%" starts no usable placeholder.
