@@ -173,14 +173,37 @@ void CFile::Rename(const CString& from, const CString& to)
     }
 }
 
-void CFile::ReplaceWithCopy(const CString& target, const CString& source)
+namespace {
+
+[[noreturn]] void ThrowPathError(const CString& path, int err)
+{
+    throw CFileException(CFileException::CauseFromErrno(err), path, err);
+}
+
+// Writes all bytes to the descriptor; 0 or the error number.
+int WriteAll(int fd, const void* data, size_t size)
+{
+    const char* p = static_cast<const char*>(data);
+    for (size_t done = 0; done < size;) {
+        const ssize_t w = ::write(fd, p + done, size - done);
+        if (w < 0) {
+            if (errno != EINTR)
+                return errno;
+            continue;
+        }
+        done += static_cast<size_t>(w);
+    }
+    return 0;
+}
+
+// Creates a new file beside the target, lets fill write it (returning 0 or an
+// error number), gives it the target's permissions (a new target those of the
+// umask), syncs it and renames it over the target. On any failure the new file
+// is removed and the target stays as it was.
+template <class Fill>
+void ReplaceAtomically(const CString& target, Fill&& fill)
 {
     const std::string to = target.ToUtf8();
-    const std::string from = source.ToUtf8();
-    auto fail = [](const CString& path, int err) { throw CFileException(CFileException::CauseFromErrno(err), path, err); };
-    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0)
-        fail(source, errno);
     mode_t mode;
     struct stat st;
     if (::stat(to.c_str(), &st) == 0) {
@@ -192,35 +215,9 @@ void CFile::ReplaceWithCopy(const CString& target, const CString& source)
     }
     std::string temp = to + ".XXXXXX";
     const int out = ::mkstemp(temp.data());
-    if (out < 0) {
-        const int err = errno;
-        ::close(in);
-        fail(target, err);
-    }
-    int err = 0;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(in, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n < 0)
-                err = errno;
-            break;
-        }
-        for (ssize_t done = 0; done < n && err == 0;) {
-            const ssize_t w = ::write(out, buffer + done, static_cast<size_t>(n - done));
-            if (w < 0) {
-                if (errno != EINTR)
-                    err = errno;
-                continue;
-            }
-            done += w;
-        }
-        if (err != 0)
-            break;
-    }
-    ::close(in);
+    if (out < 0)
+        ThrowPathError(target, errno);
+    int err = fill(out);
     if (err == 0 && ::fchmod(out, mode) != 0)
         err = errno;
     if (err == 0 && ::fsync(out) != 0)
@@ -231,8 +228,42 @@ void CFile::ReplaceWithCopy(const CString& target, const CString& source)
         err = errno;
     if (err != 0) {
         ::unlink(temp.c_str());
-        fail(target, err);
+        ThrowPathError(target, err);
     }
+}
+
+} // namespace
+
+void CFile::ReplaceWithCopy(const CString& target, const CString& source)
+{
+    const int in = ::open(source.ToUtf8().c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        ThrowPathError(source, errno);
+    try {
+        ReplaceAtomically(target, [in](int out) {
+            char buffer[65536];
+            for (;;) {
+                const ssize_t n = ::read(in, buffer, sizeof buffer);
+                if (n < 0 && errno == EINTR)
+                    continue;
+                if (n < 0)
+                    return errno;
+                if (n == 0)
+                    return 0;
+                if (int err = WriteAll(out, buffer, static_cast<size_t>(n)))
+                    return err;
+            }
+        });
+    } catch (...) {
+        ::close(in);
+        throw;
+    }
+    ::close(in);
+}
+
+void CFile::ReplaceWithBytes(const CString& target, const void* data, size_t size)
+{
+    ReplaceAtomically(target, [&](int out) { return WriteAll(out, data, size); });
 }
 
 // ---- CMemFile ----

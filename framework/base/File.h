@@ -62,6 +62,8 @@ public:
     // permissions (a new one gets those of the umask). Throws CFileException
     // naming the target (or the source when it cannot be read).
     static void ReplaceWithCopy(const CString& target, const CString& source);
+    // The same with the bytes given in memory.
+    static void ReplaceWithBytes(const CString& target, const void* data, size_t size);
 
 protected:
     [[noreturn]] void ThrowErrno(int err) const;

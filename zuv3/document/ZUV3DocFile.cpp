@@ -148,55 +148,6 @@ std::vector<uint8_t> ReadWholeFile(const CString& path)
     return data;
 }
 
-[[noreturn]] void ThrowFileError(const CString& path, int err)
-{
-    throw CFileException(CFileException::CauseFromErrno(err), path, err);
-}
-
-// Writes the bytes to a new file beside the target and renames it over the
-// target, so that a failure never leaves a truncated document. The file gets
-// the permissions of the file it replaces (a new one those of the umask).
-void WriteReplacing(const CString& path, const std::vector<uint8_t>& data)
-{
-    const std::string target = path.ToUtf8();
-    mode_t mode;
-    struct stat st;
-    if (::stat(target.c_str(), &st) == 0) {
-        mode = st.st_mode & 07777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
-    std::string temp = target + ".XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0)
-        ThrowFileError(path, errno);
-    int err = 0;
-    size_t done = 0;
-    while (done < data.size() && err == 0) {
-        const ssize_t w = ::write(fd, data.data() + done, data.size() - done);
-        if (w < 0) {
-            if (errno != EINTR)
-                err = errno;
-            continue;
-        }
-        done += static_cast<size_t>(w);
-    }
-    if (err == 0 && ::fchmod(fd, mode) != 0)
-        err = errno;
-    if (err == 0 && ::fsync(fd) != 0)
-        err = errno;
-    if (::close(fd) != 0 && err == 0)
-        err = errno;
-    if (err == 0 && ::rename(temp.c_str(), target.c_str()) != 0)
-        err = errno;
-    if (err != 0) {
-        ::unlink(temp.c_str());
-        ThrowFileError(path, err);
-    }
-}
-
 // The open document while a file is read into another document object.
 class ActiveDocumentScope {
 public:
@@ -395,7 +346,8 @@ BOOL CZUV3Doc::OnSaveDocument(const CString& path)
         return FALSE;
     }
     try {
-        WriteReplacing(path, SaveDocumentData());
+        const std::vector<uint8_t> data = SaveDocumentData();
+        CFile::ReplaceWithBytes(path, data.data(), data.size());
     } catch (const CException& e) {
         ReportSaveLoadException(path, &e, TRUE, kSaveFailed);
         return FALSE;
