@@ -68,20 +68,6 @@ const ShownStress kWallShown[7] = {
     {kNi | kQzi, false, {kDiagramN, kDiagramQz, 0}},
 };
 
-wchar_t DecimalsDigit(const CViewPos& view, int i)
-{
-    return view.m_strDecimals.GetLength() > i ? view.m_strDecimals[i] : L'2';
-}
-
-CString WithDigit(const wchar_t* format, wchar_t digit)
-{
-    CString s(format);
-    for (int i = 0; i < s.GetLength(); ++i)
-        if (s[i] == L'2')
-            s.str()[static_cast<size_t>(i)] = digit;
-    return s;
-}
-
 bool Large(double v, double smallest) { return std::fabs(v) >= smallest; }
 
 } // namespace
@@ -182,7 +168,7 @@ void CombDrawer::DrawMembStrs(const CComb& comb)
         MemberForceVector f{};
         comb.GetMembStrs(doc, index, f);
         const CSect* sect = memb.GetSectionOf(doc);
-        const int kind = sect ? sect->m_byMemberKind : CSect::kOtherMember;
+        const int kind = sect ? static_cast<int>(sect->m_byMemberKind) : static_cast<int>(CSect::kOtherMember);
         const int mask = MemberStressMask(view, memb, kind, f);
         const bool highlight = !m_ctx.IsPrinting() && MembDrawer::IsSelected(memb);
         ScopedBackground background(dc, highlight ? OPAQUE : dc.GetBkMode(),
@@ -261,7 +247,7 @@ void CombDrawer::DrawDisp(const CComb& comb)
     CZUV3Doc& doc = m_ctx.Doc();
     CDC& dc = m_ctx.DC();
     const CViewPos& view = m_ctx.View();
-    const CString format = WithDigit(L" %+.2f\n\r", DecimalsDigit(view, 0));
+    const CString format = FormatWithDecimals(L" %+.2f\n\r", DecimalsDigit(view, 0));
     const int shown = view.m_nGroup[CViewPos::DispGroup];
     const double* B = view.m_dMinDisp;
     const double D = std::max({doc.m_ZUV.m_dMaxDisp[0], doc.m_ZUV.m_dMaxDisp[1], doc.m_ZUV.m_dMaxDisp[2]});
@@ -360,10 +346,10 @@ void CombDrawer::DrawReactions(const CComb& comb)
     const double* C = view.m_dMinReact;
     const int d1 = MulDiv(15, m_ctx.DpiY(), 254);
     const int d2 = MulDiv(view.m_nSetting[CViewPos::ReactionOffsetZ], m_ctx.DpiY(), 254);
-    const CString text = WithDigit(L" %+.2f \n\r", digit);
-    const CString flagged = WithDigit(L" %+.2f*\n\r", digit);
-    const CString arrow = WithDigit(L"%.2f  ", digit);
-    const CString arrowFlagged = WithDigit(L"%.2f* ", digit);
+    const CString text = FormatWithDecimals(L" %+.2f \n\r", digit);
+    const CString flagged = FormatWithDecimals(L" %+.2f*\n\r", digit);
+    const CString arrow = FormatWithDecimals(L"%.2f  ", digit);
+    const CString arrowFlagged = FormatWithDecimals(L"%.2f* ", digit);
     // The text of components first..last (those shown), right-aligned at x
     // from the top y.
     auto texts = [&](const double* r, int lifted, int first, int last, int x, int y) {

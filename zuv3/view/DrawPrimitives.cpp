@@ -197,6 +197,16 @@ bool DrawLoadArrow(DrawContext& ctx, bool showLabel, const CString& label, bool 
     return true;
 }
 
+void DrawAxisLoadArrow(DrawContext& ctx, int axis, double value, bool showLabel, const CString& label, int base, int x,
+                       int y)
+{
+    double angle;
+    const bool shows = ctx.Projection().GetAxisScreenAngle(axis, angle);
+    if (!(value > 0))
+        angle += kDrawingPi;
+    DrawLoadArrow(ctx, showLabel, label, shows, base, x, y, angle);
+}
+
 bool DrawMomentLoad(DrawContext& ctx, int code, const CString& unit, bool showLabel, int x, int y, double value)
 {
     if (value == 0)

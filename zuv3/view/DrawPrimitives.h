@@ -56,6 +56,11 @@ int LoadArrowLength(const DrawContext& ctx, const CString& label, int base);
 // drawArrow nothing is drawn and the label stands at (x, y). True.
 bool DrawLoadArrow(DrawContext& ctx, bool showLabel, const CString& label, bool drawArrow, int base, int x, int y,
                    double angle);
+// A load arrow along global axis 0, 1 or 2 (X, Y, Z) whose tip points at
+// the point: along the axis for a positive value, against it otherwise; the
+// label only (at the point) when the axis points at the viewer.
+void DrawAxisLoadArrow(DrawContext& ctx, int axis, double value, bool showLabel, const CString& label, int base, int x,
+                       int y);
 // A moment arc with its arrowhead about the point and the label of the
 // component (0..2 about the global axes "MX:", "MY:", "MZ:", 3..5 about the
 // member axes "Mx:", "My:", "Mz:"). Nothing and false for a value of 0.

@@ -43,13 +43,10 @@ void GLoadDrawer::Draw(const CGLoad& load, double f)
     for (int i = 0; i < 3; ++i) {
         if (forces[i] == 0)
             continue;
-        double angle;
-        const bool shows = m_ctx.Projection().GetAxisScreenAngle(i, angle);
-        if (!(forces[i] * f > 0))
-            angle += kDrawingPi;
         // The blank at the end gives the arrow its fixed length.
-        const CString label =
-            CString::Formatted(L"%g%s ", std::fabs(forces[i] / kF * f), UnitSystem::Label(UnitSystem::Force));
-        DrawLoadArrow(m_ctx, values, label, shows, kArrowBase, p.x, p.y, angle);
+        DrawAxisLoadArrow(m_ctx, i, forces[i] * f, values,
+                          CString::Formatted(L"%g%s ", std::fabs(forces[i] / kF * f),
+                                             UnitSystem::Label(UnitSystem::Force)),
+                          kArrowBase, p.x, p.y);
     }
 }

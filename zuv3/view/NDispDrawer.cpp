@@ -25,12 +25,8 @@ void NDispDrawer::Draw(const CNDisp& disp, double f)
     for (int i = 0; i < 3; ++i) {
         if (d[i] == 0)
             continue;
-        double angle;
-        const bool shows = m_ctx.Projection().GetAxisScreenAngle(i, angle);
-        if (!(d[i] * f > 0))
-            angle += kDrawingPi;
-        const CString label = CString::Formatted(L"%g%s", std::fabs(d[i] * 10 * f), L"mm");
-        DrawLoadArrow(m_ctx, values, label, shows, kArrowBase, p.x, p.y, angle);
+        DrawAxisLoadArrow(m_ctx, i, d[i] * f, values, CString::Formatted(L"%g%s", std::fabs(d[i] * 10 * f), L"mm"),
+                          kArrowBase, p.x, p.y);
     }
     DrawNodalMoment(m_ctx, values, L"rad", p.x, p.y, d[3] * f, d[4] * f, d[5] * f);
 }

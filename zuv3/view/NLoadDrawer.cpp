@@ -26,13 +26,9 @@ void NLoadDrawer::Draw(const CNLoad& load, double f)
     for (int i = 0; i < 3; ++i) {
         if (v[i] == 0)
             continue;
-        double angle;
-        const bool shows = m_ctx.Projection().GetAxisScreenAngle(i, angle);
-        if (!(v[i] * f > 0))
-            angle += kDrawingPi;
-        const CString label =
-            CString::Formatted(L"%g%s", std::fabs(v[i] / kF * f), UnitSystem::Label(UnitSystem::Force));
-        DrawLoadArrow(m_ctx, values, label, shows, kArrowBase, p.x, p.y, angle);
+        DrawAxisLoadArrow(m_ctx, i, v[i] * f, values,
+                          CString::Formatted(L"%g%s", std::fabs(v[i] / kF * f), UnitSystem::Label(UnitSystem::Force)),
+                          kArrowBase, p.x, p.y);
     }
     DrawNodalMoment(m_ctx, values, UnitSystem::Label(UnitSystem::Moment), p.x, p.y, v[3] / kM * f, v[4] / kM * f,
                     v[5] / kM * f);

@@ -20,15 +20,6 @@ constexpr double kSmallestMaximum = 0.01;
 // Stress display bit 11: only the axial force of larger magnitude.
 constexpr int kLargerAxialOnly = 1 << 11;
 
-CString WithDigit(const wchar_t* format, wchar_t digit)
-{
-    CString s(format);
-    for (int i = 0; i < s.GetLength(); ++i)
-        if (s[i] == L'2')
-            s.str()[static_cast<size_t>(i)] = digit;
-    return s;
-}
-
 void Label(DrawContext& ctx, CPoint at, const CString& text, UINT align) { TextOutVisible(ctx, at.x, at.y, text, align); }
 
 // Alignment by the flip flag.
@@ -66,7 +57,35 @@ DiagramDirection AxialDirection(const StressFrame& f, double S, double largest)
     return DiagramDirection(psi, psi <= 0 ? 1.0 : -1.0, UnitSystem::Factor(UnitSystem::Force), S, largest);
 }
 
+// What the member and wall diagrams scale with: the largest end forces of
+// the analysis (axial, shear, moment; kN and kN cm), the unit factors and
+// the value formats of the view.
+struct DiagramScales {
+    explicit DiagramScales(DrawContext& ctx)
+        : largest(ctx.Doc().m_ZUV.m_dMaxStrs), kF(UnitSystem::Factor(UnitSystem::Force)),
+          kM(UnitSystem::Factor(UnitSystem::Moment)), formats(DecimalsDigit(ctx.View(), 1))
+    {
+    }
+    const double* largest;
+    double kF, kM;
+    StressFormats formats;
+};
+
 } // namespace
+
+CString FormatWithDecimals(const wchar_t* format, wchar_t digit)
+{
+    CString s(format);
+    for (int i = 0; i < s.GetLength(); ++i)
+        if (s[i] == L'2')
+            s.str()[static_cast<size_t>(i)] = digit;
+    return s;
+}
+
+wchar_t DecimalsDigit(const CViewPos& view, int i)
+{
+    return view.m_strDecimals.GetLength() > i ? view.m_strDecimals[i] : L'2';
+}
 
 int TruncToInt(double v)
 {
@@ -97,8 +116,8 @@ bool StressFrame::Make(CPoint a, CPoint b)
 }
 
 StressFormats::StressFormats(wchar_t digit)
-    : moment(WithDigit(L" %+.2f ", digit)), shear(WithDigit(L"(%+.2f)", digit)),
-      memberAxial(WithDigit(L" % .2f%s", digit)), wallAxial(WithDigit(L" %+.2f%s", digit))
+    : moment(FormatWithDecimals(L" %+.2f ", digit)), shear(FormatWithDecimals(L"(%+.2f)", digit)),
+      memberAxial(FormatWithDecimals(L" % .2f%s", digit)), wallAxial(FormatWithDecimals(L" %+.2f%s", digit))
 {
 }
 
@@ -172,13 +191,13 @@ void DrawMemberStressDiagram(DrawContext& ctx, const MemberForceVector& V, int m
     StressFrame f;
     if (!f.Make(p1, p2))
         return;
+    const DiagramScales scales(ctx);
+    const double* largest = scales.largest;
+    DrawMemberForceLabels(ctx, f, scales.formats, V, mask,
+                          (ctx.View().m_nGroup[CViewPos::StressGroup] & kLargerAxialOnly) != 0);
     CZUV3Doc& doc = ctx.Doc();
-    const CViewPos& view = ctx.View();
-    const StressFormats fm(view.m_strDecimals.GetLength() > 1 ? view.m_strDecimals[1] : L'2');
-    const double* largest = doc.m_ZUV.m_dMaxStrs;
-    const double kF = UnitSystem::Factor(UnitSystem::Force), kM = UnitSystem::Factor(UnitSystem::Moment);
-
-    DrawMemberForceLabels(ctx, f, fm, V, mask, (view.m_nGroup[CViewPos::StressGroup] & kLargerAxialOnly) != 0);
+    const double kF = scales.kF, kM = scales.kM;
+    const StressFormats& fm = scales.formats;
 
     if ((mask & kDiagramN) && largest[0] > kSmallestMaximum)
         DrawStraightDiagram(ctx, f, AxialDirection(f, S, largest[0]), V[kCmqNi], V[kCmqNj]);
@@ -210,10 +229,10 @@ void DrawWallStressDiagram(DrawContext& ctx, const MemberForceVector& V, int mas
     if (!f.Make(p1, p2))
         return;
     CZUV3Doc& doc = ctx.Doc();
-    const CViewPos& view = ctx.View();
-    const StressFormats fm(view.m_strDecimals.GetLength() > 1 ? view.m_strDecimals[1] : L'2');
-    const double* largest = doc.m_ZUV.m_dMaxStrs;
-    const double kF = UnitSystem::Factor(UnitSystem::Force), kM = UnitSystem::Factor(UnitSystem::Moment);
+    const DiagramScales scales(ctx);
+    const StressFormats& fm = scales.formats;
+    const double* largest = scales.largest;
+    const double kF = scales.kF, kM = scales.kM;
     const double Ni = V[kCmqNi];
 
     if (mask & kNi)

@@ -19,6 +19,7 @@
 #include "zuv3/loads/MLoad.h"
 
 class CMemb;
+class CViewPos;
 class CWall;
 class DrawContext;
 
@@ -42,6 +43,13 @@ struct StressFrame {
     // False when the two ends coincide (nothing is drawn).
     bool Make(CPoint a, CPoint b);
 };
+
+// A value format of the result drawings with the number of decimals (a
+// digit character) in place of every 2.
+CString FormatWithDecimals(const wchar_t* format, wchar_t digit);
+// Digit i of the view's decimals: 0 displacements, 1 stresses, 2
+// reactions ('2' when the text has none there).
+wchar_t DecimalsDigit(const CViewPos& view, int i);
 
 // The value formats with the number of decimals (a digit character) in
 // place of their 2: moments " %+.2f ", shears "(%+.2f)", member axial

@@ -77,8 +77,9 @@ TEST_F(RecordDrawing, SupportSymbols)
         // The node's own mark is the first polygon; the support follows.
         EXPECT_EQ((c.op == Op::Line ? calls.front() : calls.back())->points, c.points) << c.restraint;
         EXPECT_EQ(Texts(dc), c.texts) << c.restraint;
-        if (c.restraint == 63)
+        if (c.restraint == 63) {
             EXPECT_EQ(Calls(dc, Op::Line).size(), 5u);
+        }
     }
 }
 
@@ -396,6 +397,15 @@ TEST_F(FloorDrawing, HitTestByWinding)
                                            4);
     EXPECT_TRUE(SLoadDrawer::HitTest(doc, Load(), c.x, c.y));
     EXPECT_FALSE(SLoadDrawer::HitTest(doc, Load(), c.x + 500, c.y));
+    // A framing on the same corners, picked by the alternate rule; a corner
+    // that is not a node never hits.
+    CSlab slab(L"F1");
+    for (int k = 0; k < 4; ++k)
+        slab.m_nCorner[k] = k;
+    EXPECT_TRUE(SlabDrawer::HitTest(doc, slab, c.x, c.y));
+    EXPECT_FALSE(SlabDrawer::HitTest(doc, slab, c.x, c.y - 500));
+    slab.m_nCorner[2] = -1;
+    EXPECT_FALSE(SlabDrawer::HitTest(doc, slab, c.x, c.y));
 }
 
 TEST_F(FloorDrawing, FramingStripsBeamsAndNames)

@@ -1,9 +1,11 @@
 // The fixture of the drawing tests: a document in the kN system with
-// scripted message boxes, models built node by node, drawing passes into a
-// recording device context, and readers of what was drawn. Every test ends
-// with no drawing object leaked and none left selected.
+// scripted message boxes, models built node by node (the engine tests'
+// builder), drawing passes into a recording device context, and readers of
+// what was drawn. Every test ends with no drawing object leaked and none left
+// selected.
 #pragma once
 
+#include "analysis/EngineTestModel.h"
 #include "framework/base/Services.h"
 #include "framework/gdi/RecordingDC.h"
 #include "zuv3/document/RecordKinds.h"
@@ -23,12 +25,13 @@
 using Op = CRecordingDC::Op;
 using Record = CRecordingDC::Record;
 
-class DrawingTest : public ::testing::Test {
+// The engine tests' model builder (Node, Member, the scripted boxes and the
+// document) with what the drawing tests add.
+class DrawingTest : public EngineModel {
 protected:
     void SetUp() override
     {
-        doc.OnNewDocument();
-        UnitSystem::Select(1);
+        EngineModel::SetUp();
         m_live = GdiLiveObjectCount();
         m_faults = GdiSelectionFaultCount();
     }
@@ -36,7 +39,7 @@ protected:
     {
         EXPECT_EQ(GdiLiveObjectCount(), m_live) << "drawing objects made and not released";
         EXPECT_EQ(GdiSelectionFaultCount(), m_faults) << "drawing objects left selected";
-        UnitSystem::Select(1);
+        EngineModel::TearDown();
     }
 
     // A view without tilt, roll and plan rotation (the front view), at the
@@ -48,19 +51,8 @@ protected:
         v.m_nScale = scale;
         v.m_ptOrigin = origin;
     }
-    // A node at a point in cm; its index.
-    int Node(double x, double y, double z, int32_t restraint = 0)
-    {
-        CNode n;
-        n.m_nX = static_cast<int>(std::lround(x * 100));
-        n.m_nY = static_cast<int>(std::lround(y * 100));
-        n.m_nZ = static_cast<int>(std::lround(z * 100));
-        n.m_nRestraint = restraint;
-        n.UpdateReactionBits();
-        doc.AddNode(n);
-        return doc.m_ZUV.m_nNode - 1;
-    }
-    // A steel section given by its properties, on a steel material; its index.
+    // A steel section of a member kind; its index. The first one brings the
+    // steel material.
     int Section(const wchar_t* name = L"S", int kind = CSect::kBeam)
     {
         if (doc.m_ZUV.m_nMate == 0)
@@ -70,11 +62,7 @@ protected:
         doc.AddSect(s);
         return doc.m_ZUV.m_nSect - 1;
     }
-    int Member(int i, int j, int section = 0)
-    {
-        doc.AddMemb(CMemb(i, j, section, 0.0));
-        return doc.m_ZUV.m_nMemb - 1;
-    }
+    int Member(int i, int j, int section = 0) { return EngineModel::Member(i, j, section); }
 
     // The calls of one kind, in order.
     static std::vector<const Record*> Calls(const CRecordingDC& dc, Op op)
@@ -103,8 +91,6 @@ protected:
         return nullptr;
     }
 
-    ScriptedMessageBoxes boxes;
-    CZUV3Doc doc;
     CRect visible{-2000, -2000, 4000, 4000};
 
 private:
