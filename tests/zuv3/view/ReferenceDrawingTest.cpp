@@ -9,9 +9,11 @@
 #include "framework/base/File.h"
 #include "zuv3/loads/DetailStrs.h"
 #include "zuv3/model/Strs.h"
+#include "zuv3/view/DetailStrsDrawer.h"
 #include "zuv3/view/ModelLayers.h"
 #include "zuv3/view/StressDiagram.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -111,6 +113,70 @@ TEST_F(ReferenceDrawing, SimpleBeamMomentOrdinateIsWL2Over8)
     const double ordinate = 76 * 9000 / doc.m_ZUV.m_dMaxStrs[2];
     EXPECT_NEAR(std::hypot(label->points[0].x - mid.x, label->points[0].y - mid.y), ordinate, 1.0);
     EXPECT_NEAR(label->points[0].y - mid.y, ordinate, 1.0); // down the screen
+}
+
+TEST_F(ReferenceDrawing, DetailedDiagramsCloseOnTheirEndLinesAndPeakAtWL2Over8)
+{
+    using namespace stressbit;
+    CRecordingDC frame;
+    DrawMode(0, -1, frame); // the nodes' device points
+    // A diagram is the line from each end node to its end ordinate and the
+    // polyline through the section forces at the positions: the polyline
+    // starts on the end-i line's tip and its first and last positions (the
+    // member's ends) meet the tips of the two end lines, so the section
+    // forces and the end forces must agree in sign and unit.
+    struct Case {
+        int member, comb, mask;
+    };
+    const Case cases[] = {
+        {reference::kSimpleBeam, reference::kSimpleCase, kDiagramMy},
+        {reference::kBeam67, 0, kDiagramMy},
+        {reference::kBeam67, 0, kDiagramQz},
+        {reference::kBeam67, 0, kDiagramN},
+        {reference::kBeam78, 0, kDiagramMy},
+        {reference::kBeam69, 0, kDiagramMz},
+        {reference::kBeam69, 0, kDiagramQy},
+        {0, 0, kDiagramN}, // a column
+    };
+    constexpr int S = 76; // 20 mm at 96 dpi
+    for (const Case& c : cases) {
+        const CComb& comb = *doc.m_CombArray[c.comb];
+        const CMemb& memb = *doc.m_MembArray[c.member];
+        const CPoint pi = doc.m_NodeArray[memb.m_nNodeI]->m_ptScreen, pj = doc.m_NodeArray[memb.m_nNodeJ]->m_ptScreen;
+        MemberForceVector V{};
+        comb.GetMembStrs(doc, c.member, V);
+        const CDetailStrs detail(doc, c.member, &comb, CDetailStrs::kFrameDiagram);
+        CRecordingDC dc;
+        {
+            DrawContext ctx(doc, dc, CRect(0, 0, 800, 600));
+            DetailStrsDrawer(ctx).Draw(detail, V, c.mask, S, memb, pi, pj);
+        }
+        const auto lines = Calls(dc, Op::Line);
+        const auto polylines = Calls(dc, Op::Polyline);
+        ASSERT_EQ(lines.size(), 2u) << c.member << "/" << c.mask;
+        ASSERT_EQ(polylines.size(), 1u) << c.member << "/" << c.mask;
+        const std::vector<CPoint>& p = polylines[0]->points;
+        ASSERT_EQ(p.size(), static_cast<size_t>(detail.GetPositionCount()) + 1);
+        const CPoint i1 = lines[0]->points[1], j1 = lines[1]->points[1];
+        EXPECT_EQ(lines[0]->points[0], pi);
+        EXPECT_EQ(lines[1]->points[0], pj);
+        EXPECT_EQ(p.front(), i1);
+        EXPECT_LE(std::abs(p[1].x - i1.x) + std::abs(p[1].y - i1.y), 2) << c.member << "/" << c.mask;
+        EXPECT_LE(std::abs(p.back().x - j1.x) + std::abs(p.back().y - j1.y), 2) << c.member << "/" << c.mask;
+        if (c.member == reference::kSimpleBeam) {
+            // The pinned ends carry no moment; the largest ordinate is wL²/8
+            // = 9000 kN cm at mid-span, S x 9000 / (the largest moment) down
+            // the screen.
+            EXPECT_EQ(i1, pi);
+            EXPECT_EQ(j1, pj);
+            const CPoint mid((pi.x + pj.x) / 2, (pi.y + pj.y) / 2);
+            double deepest = 0;
+            for (const CPoint& q : p)
+                deepest = std::max(deepest, q.y - (pi.y + (pj.y - pi.y) * double(q.x - pi.x) / (pj.x - pi.x)));
+            EXPECT_NEAR(deepest, S * 9000 / doc.m_ZUV.m_dMaxStrs[2], 1.0);
+            EXPECT_TRUE(std::any_of(p.begin(), p.end(), [&](const CPoint& q) { return std::abs(q.x - mid.x) <= 1; }));
+        }
+    }
 }
 
 TEST_F(ReferenceDrawing, StressDrawingsOfTheCombinedCase)
