@@ -12,6 +12,8 @@
 #include "zuv3/view/ModelLayers.h"
 
 #include <QImage>
+#include <QRegularExpression>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -101,8 +103,10 @@ TEST_F(ReferenceQt, ImageAt96DpiAndPdfAt600DpiPlaceTheModelAlike)
     bool ok = false;
     const QString text = RunTool("pdftotext", {"-raw", QString::fromStdString(pdf), "-"}, &ok);
     ASSERT_TRUE(ok);
+    // Each node number stands as a word of its own (" 1" to " 12").
+    const QStringList words = text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
     for (int n = 1; n <= 12; ++n)
-        EXPECT_TRUE(text.contains(QString::number(n))) << n;
+        EXPECT_TRUE(words.contains(QString::number(n))) << n << "\n" << text.toStdString();
     EXPECT_TRUE(text.contains(QString::fromUtf8("参照モデル"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QString::fromUtf8("通り芯"))) << text.toStdString();
 }
