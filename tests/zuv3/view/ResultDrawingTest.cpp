@@ -1,11 +1,14 @@
-// The result drawings of an output load case on a cantilever whose answers
-// are known: 300 cm along X, fixed at node 0, 10 kN down at the tip. The tip
+// The result drawings of an output load case: wall diagrams of two walls,
+// and the deformed shape and reactions of a cantilever whose answers are
+// known: 300 cm along X, fixed at node 0, 10 kN down at the tip. The tip
 // deflects P L³ / 3 E I = 1.0976 cm (bending alone: the engine tests'
 // document leaves shear deformation out); the support carries 10 kN up and a
 // moment of P L = 30 kN m.
 #include "ViewTestSupport.h"
 
 #include "zuv3/loads/Comb.h"
+#include "zuv3/model/Mate.h"
+#include "zuv3/model/Wall.h"
 #include "zuv3/view/CombDrawer.h"
 
 #include <cmath>
@@ -173,5 +176,87 @@ TEST_F(ResultDrawing, ReactionTextsAndArrows)
         EXPECT_NEAR(a[3].y, Screen(0).y + d2 + d1, 1) << smallest;
         EXPECT_GT(a[0].y, a[3].y) << smallest;
         EXPECT_EQ(TextsAt(dc, CPoint(Screen(0).x - d1, Screen(0).y + d2 + d1)).size(), 1u) << smallest;
+    }
+}
+
+namespace {
+
+// Two bays of walls side by side in a portal frame, pushed along X at the
+// top, seen from the front.
+class WallResults : public DrawingTest {
+protected:
+    void SetUp() override
+    {
+        DrawingTest::SetUp();
+        FrontView();
+        const int column = Section(L"C", CSect::kColumn), beam = Section(L"G", CSect::kBeam);
+        doc.AddMate(CMate(L"Fc24", 1, 1, 24.0));
+        for (int k = 0; k < 3; ++k) {
+            Node(600 * k, 0, 0, 63);
+            Node(600 * k, 0, 350);
+        }
+        for (int k = 0; k < 3; ++k)
+            Member(2 * k, 2 * k + 1, column);
+        Member(1, 3, beam);
+        Member(3, 5, beam);
+        for (int k = 0; k < 2; ++k) {
+            const int corners[4] = {2 * k, 2 * k + 2, 2 * k + 1, 2 * k + 3};
+            CWall wall(CString::Formatted(L"W%i", k + 1), CWall::kElement, doc.m_ZUV.m_nMate - 1, corners, 15, 0);
+            doc.AddWall(wall);
+        }
+        NodalLoad(1, 0, {100, 0, 0, 0, 0, 0});
+        doc.ForEachRecord<CNode>([](CNode& n, int) { n.UpdateReactionBits(); });
+        ASSERT_TRUE(Run());
+        boxes.Clear();
+        doc.m_ViewPos.m_nGroup[CViewPos::StressGroup] = 1 | 2 | 4 | 8; // N, Q and M values
+    }
+
+    // The texts of the wall diagrams, and how many diagram lines.
+    std::vector<CString> Draw(size_t* lines = nullptr)
+    {
+        CRecordingDC dc;
+        {
+            DrawContext ctx(doc, dc, visible);
+            CombDrawer(ctx).DrawWallStrs(comb);
+        }
+        if (lines)
+            *lines = Calls(dc, Op::Line).size() + Calls(dc, Op::Polyline).size();
+        return Texts(dc);
+    }
+
+    CComb comb{L"H", 0, 1.0};
+};
+
+} // namespace
+
+TEST_F(WallResults, AWallWithoutResultOutputLeavesTheNextItsOwnForces)
+{
+    const std::vector<CString> both = Draw();
+    // The two walls share the push: each shows its own values.
+    ASSERT_FALSE(both.empty());
+    ASSERT_EQ(both.size() % 2, 0u);
+    const std::vector<CString> first(both.begin(), both.begin() + both.size() / 2);
+    const std::vector<CString> second(both.begin() + both.size() / 2, both.end());
+    EXPECT_NE(first, second);
+
+    struct Case {
+        const char* what;
+        uint32_t flags[2];
+        std::vector<CString> texts;
+    };
+    const Case cases[] = {
+        {"first off", {1, 3}, second},
+        {"second off", {3, 1}, first},
+        {"first without values", {2, 3}, second},
+        {"both off", {1, 1}, {}},
+    };
+    for (const Case& c : cases) {
+        for (int k = 0; k < 2; ++k)
+            doc.m_WallArray[k]->m_nFlags = c.flags[k];
+        size_t lines = 0;
+        EXPECT_EQ(Draw(&lines), c.texts) << c.what;
+        if (c.flags[0] == 1 && c.flags[1] == 1) {
+            EXPECT_EQ(lines, 0u) << c.what;
+        }
     }
 }
