@@ -94,6 +94,45 @@ TEST_F(ReferenceDrawing, LoadDrawing)
         EXPECT_TRUE(FindText(dc, t)) << CString(t).ToUtf8();
 }
 
+TEST_F(ReferenceDrawing, LoadsOfTheOutputCaseWithItsFactors)
+{
+    // Two more cases: case 1 doubled, and case 0 with factor 0 beside case 1.
+    CComb* doubled = doc.AddComb(L"2E", 1, 2.0);
+    CComb* without = doc.AddComb(L"0G+E", 0, 0.0);
+    without->m_nLoad[1] = 1;
+    without->m_dFactor[1] = 1.0;
+    ASSERT_TRUE(doubled && without);
+    struct Case {
+        int outputLoad;
+        std::vector<const wchar_t*> drawn, notDrawn;
+    };
+    // "20kN" a nodal load of case 1, "3 kN/m2" the floor load of case 0,
+    // " 20℃" the temperature of case 2, "20kN/m" the simple beam's load of
+    // case 3.
+    const Case cases[] = {
+        {-1, {L"20kN", L"3 kN/m2", L" 20℃", L"20kN/m"}, {}},
+        {1, {L" 20℃", L"2mm"}, {L"20kN", L"3 kN/m2", L"20kN/m"}},
+        {reference::kSimpleCase, {L"20kN/m"}, {L"20kN", L" 20℃", L"3 kN/m2"}},
+        // Case 1 doubled: its point loads of 20, 5 and 30 kN (the last on
+        // the rigid floor) at twice their size.
+        {3, {L"40kN", L"10kN", L"60kN "}, {L"5kN", L"30kN ", L"3 kN/m2", L" 20℃"}},
+        {4, {L"20kN"}, {L"3 kN/m2", L" 20℃"}},
+        // An index naming no case: drawn as without one, and forgotten.
+        {99, {L"20kN", L"3 kN/m2", L" 20℃"}, {}},
+    };
+    for (const Case& c : cases) {
+        CRecordingDC dc;
+        DrawMode(10, c.outputLoad, dc);
+        for (const wchar_t* t : c.drawn)
+            EXPECT_TRUE(FindText(dc, t)) << c.outputLoad << " " << CString(t).ToUtf8();
+        for (const wchar_t* t : c.notDrawn)
+            EXPECT_FALSE(FindText(dc, t)) << c.outputLoad << " " << CString(t).ToUtf8();
+        if (c.outputLoad == 99) {
+            EXPECT_EQ(doc.m_ViewPos.m_nOutputLoad, -1);
+        }
+    }
+}
+
 TEST_F(ReferenceDrawing, SimpleBeamMomentOrdinateIsWL2Over8)
 {
     // Type A, ordinary diagrams of the case "SS".
