@@ -387,6 +387,33 @@ TEST_F(FloorDrawing, ClockwiseFloorIsStillDivided)
     EXPECT_EQ(Calls(dc, Op::Line).size(), 12u);
 }
 
+TEST_F(FloorDrawing, FewerThanThreeNodesDrawNothingAndNeverHit)
+{
+    // An empty slot ends the list: the nodes behind it do not count.
+    struct Case {
+        int emptySlot;
+        bool drawn;
+    };
+    const Case cases[] = {{3, true}, {2, false}, {1, false}, {0, false}};
+    for (const Case& c : cases) {
+        CSLoad& load = Load();
+        for (int k = 0; k < 4; ++k)
+            load.m_nNode[k] = k == c.emptySlot ? -1 : k;
+        load.m_bSelected = true;
+        CRecordingDC dc;
+        DrawContext ctx(doc, dc, visible);
+        SLoadDrawer drawer(ctx);
+        drawer.Draw(load, true, true, 1.0);
+        drawer.DrawName(load);
+        EXPECT_EQ(dc.GetRecords().empty(), !c.drawn) << c.emptySlot;
+        // Inside the triangle of the first three nodes.
+        const CPoint a = doc.m_NodeArray[0]->m_ptScreen, b = doc.m_NodeArray[1]->m_ptScreen,
+                     d = doc.m_NodeArray[2]->m_ptScreen;
+        const CPoint inside((a.x + b.x + d.x) / 3, (a.y + b.y + d.y) / 3);
+        EXPECT_EQ(SLoadDrawer::HitTest(doc, load, inside.x, inside.y), c.drawn) << c.emptySlot;
+    }
+}
+
 TEST_F(FloorDrawing, HitTestByWinding)
 {
     CRecordingDC dc;
