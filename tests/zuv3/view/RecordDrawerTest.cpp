@@ -32,6 +32,7 @@
 #include "zuv3/view/WallDrawer.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 namespace {
@@ -519,6 +520,63 @@ TEST_F(MemberLoads, UniformLoadStandsOnTheSideItComesFrom)
     DrawContext ctx(doc, dc, visible);
     MLoadDrawer(ctx).Draw(Load(CMLoad::kUniform, {0}), 1.0);
     EXPECT_TRUE(dc.GetRecords().empty());
+}
+
+TEST_F(MemberLoads, ChainLoadPieceByPieceOrAsOneShape)
+{
+    // A second beam in line: a chain load from node 0 to node 2 over both.
+    Node(2000, 0, 0);
+    Member(1, 2, Section());
+    doc.BuildMemberLengthGraph();
+    CMLoad chain;
+    chain.m_nNodeI = 0;
+    chain.m_nNodeJ = 2;
+    chain.m_nType = CMLoad::kUniform;
+    chain.m_nDirection = CMLoad::kGlobalZ;
+    chain.m_dP[0] = -0.1;
+    CMLoad* l = doc.AddMLoad(chain);
+    doc.ResolveLoadPaths(l);
+    ASSERT_TRUE(l->IsChain());
+    ASSERT_EQ(l->GetPieceCount(), 2);
+    struct Case {
+        int piecesFlag;
+        bool viewPieces;
+        size_t shapes;
+    };
+    // Piece by piece only when both the load and the view say so.
+    const Case cases[] = {{1, true, 2}, {0, true, 1}, {1, false, 1}};
+    for (const Case& c : cases) {
+        l->m_nPiecesFlag = c.piecesFlag;
+        int& loads = doc.m_ViewPos.m_nGroup[CViewPos::LoadGroup];
+        loads = c.viewPieces ? loads | (1 << 6) : loads & ~(1 << 6);
+        CRecordingDC dc;
+        int x0 = 0, x1 = 0, x2 = 0;
+        {
+            DrawContext ctx(doc, dc, visible);
+            MLoadDrawer(ctx).Draw(*l, 1.0);
+            x0 = doc.m_NodeArray[0]->m_ptScreen.x;
+            x1 = doc.m_NodeArray[1]->m_ptScreen.x;
+            x2 = doc.m_NodeArray[2]->m_ptScreen.x;
+        }
+        const auto shapes = Calls(dc, Op::Polygon);
+        ASSERT_EQ(shapes.size(), c.shapes) << c.piecesFlag << c.viewPieces;
+        EXPECT_EQ(Texts(dc).size(), c.shapes);
+        // The shapes cover node 0 to node 2, split at node 1 when in pieces.
+        auto span = [](const Record* r) {
+            int lo = INT_MAX, hi = INT_MIN;
+            for (const CPoint& p : r->points) {
+                lo = std::min(lo, p.x);
+                hi = std::max(hi, p.x);
+            }
+            return std::pair{lo, hi};
+        };
+        EXPECT_EQ(span(shapes.front()).first, x0);
+        EXPECT_EQ(span(shapes.back()).second, x2);
+        if (c.shapes == 2) {
+            EXPECT_EQ(span(shapes[0]).second, x1);
+            EXPECT_EQ(span(shapes[1]).first, x1);
+        }
+    }
 }
 
 TEST_F(MemberLoads, ShapesOfTheTypes)
