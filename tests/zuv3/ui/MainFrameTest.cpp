@@ -9,12 +9,15 @@
 #include "framework/base/TextUtil.h"
 #include "framework/ui/Menu.h"
 #include "tests/support/TestFolder.h"
+#include "tests/zuv3/document/PlaneFrameFile.h"
 #include "zuv3/document/RecordKinds.h"
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv3/loads/Comb.h"
 #include "zuv3/model/Sprt.h"
 #include "zuv3/model/Version.h"
+#include "zuv3/model/Node.h"
 #include "zuv3/ui/AboutDlg.h"
+#include "zuv3/ui/EditDlg.h"
 #include "zuv3/ui/MainFrame.h"
 #include "zuv3/ui/UiIds.h"
 #include "zuv3/ui/ZUV3App.h"
@@ -104,9 +107,13 @@ TEST_F(MainFrameTest, FontSizesOutsideTheirRangeAreReplaced)
     WriteProfileInt(L"Settings", L"FontSize", 30);
     WriteProfileInt(L"Settings", L"FontSize1", 200);
     WriteProfileInt(L"Settings", L"TreeWidth", 220);
+    WriteProfileString(L"Grid", L"GridColWidth0", L"40,100,200,60,60,60,60,60,60,60,60,60,60,60,60,60,60,60,60,60,60,60,60");
     ASSERT_TRUE(Start());
     EXPECT_EQ(doc->m_SysFontSize[0], 100);
     EXPECT_EQ(doc->m_SysFontSize[1], 100);
+    // The grid scales the widths it shows; the stored ones stay as read.
+    EXPECT_EQ(doc->m_GridColWidths[1], 100);
+    EXPECT_EQ(doc->m_GridColWidths[2], 200);
     int width = 0, minimum = 0;
     frame->OuterSplitter().GetColumnInfo(0, width, minimum);
     EXPECT_EQ(width, 220);
@@ -336,6 +343,106 @@ TEST_F(MainFrameTest, FrameNamesGoIntoTheDocumentAndTheFrameCombo)
     EXPECT_EQ(doc->m_FrameNames[0][1], CString(L"中通り"));
     EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(ComboItems(ID_COMBO_FRAME)[2], CString(L"X1 <中通り>"));
+}
+
+// The lists of the analysis reach the text viewer with the file name its
+// save proposes; the eigenvalue analysis asks the number of modes in the
+// one-value input.
+TEST_F(MainFrameTest, NodeWeightsAndEigenvaluesShowTheirListsInTheViewer)
+{
+    const CString sample = SampleCopy();
+    const CString stem = sample.Left(sample.GetLength() - 4);
+    ASSERT_TRUE(Start({sample}));
+    CString shown, proposed;
+    auto viewer = [&](DialogDriver& d) {
+        shown = d.Text(IDC_TEXT);
+        proposed = static_cast<CEditDlg&>(d.Dialog()).m_strFileName;
+        d.Close();
+    };
+
+    boxes.Plan(IDYES); // recompute the node weights
+    ui.ExpectDialog(IDD_TEXTVIEWER, viewer);
+    EXPECT_TRUE(ui.ChooseMenuCommand(*frame, ID_CALC_NODE_WEIGHTS));
+    EXPECT_EQ(proposed, stem + L"-nw.txt");
+    EXPECT_GE(shown.GetLength(), 100);
+
+    ui.ExpectDialog(IDD_INPUT, [](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_INPUT_UNIT), CString(L"次"));
+        d.Type(IDC_TEXT, L"2");
+        d.PressOK();
+    });
+    ui.ExpectDialog(IDD_TEXTVIEWER, viewer);
+    boxes.Clear();
+    EXPECT_TRUE(ui.ChooseMenuCommand(*frame, ID_CALC_EIGEN));
+    EXPECT_TRUE(boxes.Texts().empty()) << boxes.Texts().front().ToUtf8();
+    EXPECT_EQ(proposed, stem + L"-eig.txt");
+    EXPECT_GE(shown.GetLength(), 100);
+    EXPECT_EQ(doc->ModeCountSetting(), 2);
+    EXPECT_TRUE(frame->IsWindowEnabled());
+}
+
+TEST_F(MainFrameTest, TheFirstSaveOfAPlaneFrameDocumentAsksBeforeReplacingItsZu3Namesake)
+{
+    ASSERT_TRUE(Start());
+    const CString plane = folder.Path() + L"frame.zu2";
+    const CString namesake = folder.Path() + L"frame.zu3";
+    const std::vector<uint8_t> bytes = PlaneFrame(Zu2Fields());
+    CFile::ReplaceWithBytes(plane, bytes.data(), bytes.size());
+    CFile::ReplaceWithBytes(namesake, "keep", 4);
+    ASSERT_TRUE(app->GetDocTarget()->OpenDocumentFile(plane));
+    ASSERT_EQ(doc->GetPathName(), namesake);
+    doc->m_bBackup = FALSE;
+
+    // No: the save-as dialog instead (cancelled here), the namesake stays.
+    boxes.Clear();
+    boxes.Plan(IDNO);
+    SaveFileHandler previous = SetSaveFileHandler([](const SaveFileRequest&, CString&) { return false; });
+    EXPECT_FALSE(app->GetDocTarget()->DoFileSave());
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_EQ(boxes.Texts()[0], namesake + L" は既に存在します。\n上書きしますか?");
+    std::string kept(4, '\0');
+    {
+        CFile file(namesake, CFile::modeRead);
+        file.Read(kept.data(), 4);
+    }
+    EXPECT_EQ(kept, "keep");
+
+    // Yes: it is replaced; the next save asks nothing.
+    boxes.Clear();
+    boxes.Plan(IDYES);
+    EXPECT_TRUE(app->GetDocTarget()->DoFileSave());
+    EXPECT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_TRUE(app->GetDocTarget()->DoFileSave());
+    EXPECT_EQ(boxes.Texts().size(), 1u);
+    SetSaveFileHandler(previous);
+    EXPECT_GT(CFile(namesake, CFile::modeRead).GetLength(), 4u);
+}
+
+TEST_F(MainFrameTest, UserToolbarsAreMadeInTheCustomizeDialogAndKeptInTheProfile)
+{
+    ASSERT_TRUE(Start());
+    ui.ExpectDialog(IDD_CUSTOMIZE, [](DialogDriver& d) {
+        EXPECT_FALSE(d.IsEnabled(IDC_CUSTOM_DELETE));
+        d.Type(IDC_CUSTOM_NAME, L"よく使う");
+        d.Click(IDC_CUSTOM_NEW);
+        d.SelectText(IDC_CUSTOM_COMMANDS, L"応力計算");
+        d.Click(IDC_CUSTOM_ADD);
+        d.SelectText(IDC_CUSTOM_COMMANDS, L"データチェック");
+        d.Click(IDC_CUSTOM_ADD);
+        EXPECT_EQ(d.Items(IDC_CUSTOM_BUTTONS), (std::vector<CString>{L"応力計算", L"データチェック"}));
+        d.PressOK();
+    });
+    EXPECT_TRUE(ui.ChooseMenuCommand(*frame, ID_VIEW_CUSTOMIZE));
+    ASSERT_EQ(frame->UserToolBars().size(), 1u);
+    CToolBar& bar = *frame->UserToolBars()[0];
+    EXPECT_EQ(bar.GetWindowTextValue(), CString(L"よく使う"));
+    EXPECT_EQ(bar.GetItemID(0), static_cast<UINT>(ID_CALC_STRESS));
+    EXPECT_EQ(bar.GetItemID(1), static_cast<UINT>(ID_CALC_DATA_CHECK));
+    // A later start finds them again.
+    app->ExitInstance();
+    ASSERT_TRUE(Start());
+    ASSERT_EQ(frame->UserToolBars().size(), 1u);
+    EXPECT_EQ(frame->UserToolBars()[0]->GetCount(), 2);
 }
 
 // The data files beside the program: a start without one of them, or with a
