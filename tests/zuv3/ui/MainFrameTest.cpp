@@ -19,11 +19,13 @@
 #include "zuv3/ui/AboutDlg.h"
 #include "zuv3/ui/EditDlg.h"
 #include "zuv3/ui/MainFrame.h"
+#include "zuv3/ui/RecentFileList.h"
 #include "zuv3/ui/UiIds.h"
 #include "zuv3/ui/ZUV3App.h"
 #include "zuv3/ui/ZUV3DocTarget.h"
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -443,6 +445,61 @@ TEST_F(MainFrameTest, UserToolbarsAreMadeInTheCustomizeDialogAndKeptInTheProfile
     ASSERT_TRUE(Start());
     ASSERT_EQ(frame->UserToolBars().size(), 1u);
     EXPECT_EQ(frame->UserToolBars()[0]->GetCount(), 2);
+}
+
+TEST_F(MainFrameTest, RecentFilesKeepTheEightNewestFirstEachOnce)
+{
+    auto path = [](int i) { return CString::Formatted(L"/data/m%i.zu3", i); };
+    struct Case {
+        const char* name;
+        std::vector<int> added;    // in this order; -1 an empty path
+        std::vector<int> expected; // newest first
+    };
+    const Case cases[] = {
+        {"nothing", {}, {}},
+        {"an empty path is not kept", {1, -1}, {1}},
+        {"opened again moves to the top", {1, 2, 3, 1}, {1, 3, 2}},
+        {"the ninth drops the oldest", {1, 2, 3, 4, 5, 6, 7, 8, 9}, {9, 8, 7, 6, 5, 4, 3, 2}},
+        {"an old one opened again keeps the rest", {1, 2, 3, 4, 5, 6, 7, 8, 1}, {1, 8, 7, 6, 5, 4, 3, 2}},
+    };
+    for (const Case& c : cases) {
+        CRecentFileList list;
+        for (int i : c.added)
+            list.Add(i < 0 ? CString() : path(i));
+        list.Save();
+        CRecentFileList read;
+        read.Load();
+        std::vector<CString> expected, got;
+        for (int i : c.expected)
+            expected.push_back(path(i));
+        for (int i = 0; i < read.GetCount(); ++i)
+            got.push_back(read[i]);
+        EXPECT_EQ(got, expected) << c.name;
+    }
+}
+
+// A dropped file opens like File Open; a recent file that is gone gives the
+// document's message and leaves the list.
+TEST_F(MainFrameTest, DroppedFilesOpenAndARecentFileThatIsGoneLeavesTheList)
+{
+    const CString first = SampleCopy();
+    const CString second = folder.Path() + L"Second.zu3";
+    CFile::ReplaceWithCopy(second, first);
+    ASSERT_TRUE(Start({first}));
+    frame->OnDropFiles({second});
+    EXPECT_EQ(doc->GetPathName(), second);
+    EXPECT_EQ(frame->GetWindowTextValue(), CString(L"Second.zu3 - ZUV3"));
+    const CRecentFileList& recent = app->GetDocTarget()->RecentFiles();
+    ASSERT_EQ(recent.GetCount(), 2);
+    EXPECT_EQ(recent[0], second);
+
+    std::remove(first.ToUtf8().c_str());
+    boxes.Clear();
+    EXPECT_TRUE(ui.ChooseMenuCommand(*frame, ID_FILE_MRU_FIRST + 1));
+    EXPECT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_EQ(doc->GetPathName(), second);
+    ASSERT_EQ(recent.GetCount(), 1);
+    EXPECT_EQ(recent[0], second);
 }
 
 // The data files beside the program: a start without one of them, or with a
