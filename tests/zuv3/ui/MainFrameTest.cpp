@@ -447,6 +447,31 @@ TEST_F(MainFrameTest, UserToolbarsAreMadeInTheCustomizeDialogAndKeptInTheProfile
     EXPECT_EQ(frame->UserToolBars()[0]->GetCount(), 2);
 }
 
+// The look of the profile applies at start (one outside 450..464 gives the
+// default); a look chosen in the menu applies at once and is kept.
+TEST_F(MainFrameTest, TheApplicationLookComesFromTheProfileAndIsKept)
+{
+    struct Case {
+        int stored;
+        UINT look;
+    };
+    const Case cases[] = {{450, 450}, {461, 461}, {464, 464}, {449, 455}, {465, 455}, {-1, 455}};
+    for (const Case& c : cases) {
+        WriteProfileInt(L"Workspace", L"ApplicationLook", c.stored);
+        ASSERT_TRUE(Start());
+        EXPECT_EQ(frame->GetApplicationLook(), c.look) << c.stored;
+        EXPECT_EQ(ui.visualStyle, static_cast<int>(c.look) - 450) << c.stored;
+        app->ExitInstance();
+        app.reset();
+    }
+
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(ui.ChooseMenuCommand(*frame, 462));
+    EXPECT_EQ(ui.visualStyle, 12);
+    EXPECT_EQ(GetProfileInt(L"Workspace", L"ApplicationLook", 0), 462);
+    EXPECT_EQ(frame->GetApplicationLook(), 462u);
+}
+
 TEST_F(MainFrameTest, RecentFilesKeepTheEightNewestFirstEachOnce)
 {
     auto path = [](int i) { return CString::Formatted(L"/data/m%i.zu3", i); };
