@@ -8,6 +8,7 @@
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv3/model/Label.h"
 #include "zuv3/model/Node.h"
+#include "zuv3/ui/CustomizeDlg.h"
 #include "zuv3/ui/DxfFileDlg.h"
 #include "zuv3/ui/FrameNameDlg.h"
 #include "zuv3/ui/InfoDlg.h"
@@ -17,7 +18,9 @@
 #include "zuv3/ui/SelectDlg.h"
 #include "zuv3/ui/SortDataDlg.h"
 #include "zuv3/ui/UiIds.h"
+#include "zuv3/ui/UiResources.h"
 
+#include <algorithm>
 #include <vector>
 
 using namespace zuv3ui;
@@ -378,6 +381,69 @@ TEST_F(DialogsTest, DxfQuestionTakesTheBrowsedPathsAndTheOpenFlag)
     });
     EXPECT_FALSE(CDxfFileDlg::Ask(untouched));
     EXPECT_EQ(untouched.file, CString(L"a.dxf"));
+}
+
+// ---- user toolbars ----
+
+// The profile is outside input: a count beyond ten or below zero, and
+// button entries that are no offered command, never reach the toolbars.
+TEST_F(DialogsTest, UserToolbarsReadFromTheProfileAreCheckedAgainstTheOfferedCommands)
+{
+    const std::vector<UINT> offered = CustomizableCommands();
+    ASSERT_TRUE(std::find(offered.begin(), offered.end(), static_cast<UINT>(ID_CALC_STRESS)) != offered.end());
+    const CString stress = CString::Formatted(L"%u", static_cast<UINT>(ID_CALC_STRESS));
+    struct Case {
+        const char* what;
+        int count;
+        CString buttons;
+        size_t bars;
+        std::vector<UINT> commands; // of the first bar
+    };
+    const Case cases[] = {
+        {"no count", 0, stress, 0, {}},
+        {"a negative count", -3, stress, 0, {}},
+        {"more than ten", 50, stress, 10, {ID_CALC_STRESS}},
+        {"ids that are no command", 1, L"99999,0,-5," + stress + L",abc", 1, {ID_CALC_STRESS}},
+        {"an empty row", 1, L"", 1, {}},
+    };
+    for (const Case& c : cases) {
+        WriteProfileInt(L"UserToolbars", L"Count", c.count);
+        for (int i = 1; i <= 12; ++i) {
+            WriteProfileString(L"UserToolbars", CString::Formatted(L"Name%i", i), CString::Formatted(L"bar %i", i));
+            WriteProfileString(L"UserToolbars", CString::Formatted(L"Buttons%i", i), c.buttons);
+        }
+        const std::vector<UserToolbar> bars = LoadUserToolbarSettings();
+        ASSERT_EQ(bars.size(), c.bars) << c.what;
+        if (!bars.empty()) {
+            EXPECT_EQ(bars[0].name, CString(L"bar 1")) << c.what;
+            EXPECT_EQ(bars[0].commands, c.commands) << c.what;
+        }
+    }
+}
+
+// With ten toolbars the dialog makes no eleventh; deleting one allows it.
+TEST_F(DialogsTest, TheCustomizeDialogMakesNoMoreThanTenToolbars)
+{
+    std::vector<UserToolbar> ten(10);
+    for (size_t i = 0; i < ten.size(); ++i)
+        ten[i].name = CString::Formatted(L"bar %i", static_cast<int>(i + 1));
+    SaveUserToolbarSettings(ten);
+    CCustomizeDlg dlg;
+    ui.ExpectDialog(IDD_CUSTOMIZE, [](DialogDriver& d) {
+        EXPECT_FALSE(d.IsEnabled(IDC_CUSTOM_NEW));
+        EXPECT_EQ(d.Items(IDC_CUSTOM_TOOLBARS).size(), 10u);
+        d.Type(IDC_CUSTOM_NAME, L"eleventh");
+        d.Click(IDC_CUSTOM_DELETE); // the first
+        EXPECT_TRUE(d.IsEnabled(IDC_CUSTOM_NEW));
+        d.Click(IDC_CUSTOM_NEW);
+        EXPECT_EQ(d.Items(IDC_CUSTOM_TOOLBARS).back(), CString(L"eleventh"));
+        d.PressOK();
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    const std::vector<UserToolbar> kept = LoadUserToolbarSettings();
+    ASSERT_EQ(kept.size(), 10u);
+    EXPECT_EQ(kept.front().name, CString(L"bar 2"));
+    EXPECT_EQ(kept.back().name, CString(L"eleventh"));
 }
 
 } // namespace
