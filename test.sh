@@ -18,6 +18,9 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
+# run.sh needs the packages only.
+[ "${1:-}" = "--packages-only" ] && exit 0
+
 # A locale with a decimal comma, so that the tests of number formatting under
 # such a locale run instead of skipping. Only this one locale is compiled.
 has_decimal_comma_locale() { locale -a 2>/dev/null | grep -ix 'de_DE\.utf-\?8' >/dev/null; }

@@ -30,7 +30,8 @@ DOCUMENT = MODEL + ["zuv3/document/"]
 ANALYSIS = DOCUMENT + ["zuv3/analysis/"]
 DESIGN = ANALYSIS + ["zuv3/design/"]
 VIEW = DESIGN + ["zuv3/view/"]
-EVERYTHING = VIEW + ["framework/ui/", "framework/headless/", "framework/qt/", "apps/"]
+UI = VIEW + ["framework/ui/", "zuv3/ui/"]
+EVERYTHING = UI + ["framework/headless/", "framework/qt/", "apps/"]
 
 LAYERS = [
     # (folder, allowed include prefixes, may include Qt)
@@ -47,6 +48,7 @@ LAYERS = [
     ("zuv3/analysis/", ANALYSIS, False),
     ("zuv3/design/", DESIGN, False),
     ("zuv3/view/", VIEW, False),
+    ("zuv3/ui/", UI, False),
     ("apps/", EVERYTHING, True),
     # Tests of the framework and of the neutral core stay within what they
     # test (the string table gives the core's messages their texts); the
@@ -64,6 +66,9 @@ LAYERS = [
     # pictures through the Qt device contexts.
     ("tests/zuv3/view/qt/", VIEW + ["framework/qt/", "tests/zuv3/", "tests/framework/", "tests/support/"], True),
     ("tests/zuv3/view/", VIEW + ["tests/zuv3/", "tests/support/"], False),
+    # The window layer's tests drive it headless, and the whole program on
+    # Qt; they may use the tests of the model below it.
+    ("tests/zuv3/ui/", EVERYTHING + ["tests/zuv3/", "tests/support/", "tests/framework/"], True),
     # The catalogue test regenerates the committed files with the generator.
     ("tests/zuv3/", DESIGN + ["tests/zuv3/", "tests/support/", "tools/catalogue/"], False),
     ("bench/", DESIGN + ["bench/"], False),

@@ -43,6 +43,12 @@ CASES = [
      '#include "zuv3/model/Node.h"', None),
     ("program test includes analysis", "tests/zuv3/model/MembTest.cpp",
      '#include "zuv3/analysis/StressCalcRun.h"', None),
+    ("Qt in the window layer", "zuv3/ui/MainFrame.cpp",
+     "#include <QMainWindow>", "zuv3/ui/MainFrame.cpp:1: includes Qt <QMainWindow>"),
+    ("the document includes the window layer", "zuv3/document/ZUV3Doc.cpp",
+     '#include "zuv3/ui/MainFrame.h"', "zuv3/document/ZUV3Doc.cpp:1: zuv3/document/ includes zuv3/ui/MainFrame.h"),
+    ("the window layer includes the Qt backend", "zuv3/ui/MainFrame.cpp",
+     '#include "framework/qt/QtUiBackend.h"', "zuv3/ui/MainFrame.cpp:1: zuv3/ui/ includes framework/qt/QtUiBackend.h"),
 ]
 
 

@@ -619,8 +619,22 @@ void FillMenuBar(QMenuBar* bar, CMenu* menu, CWnd& owner, QObject* context)
         return;
     for (int i = 0; i < menu->GetMenuItemCount(); ++i) {
         const CMenu::Item* item = menu->GetItem(i);
-        if (!item->popup)
+        if (item->flags & MF_SEPARATOR)
             continue;
+        if (!item->popup) {
+            // A command right in the bar (a viewer's "閉じる"): its state as
+            // the menu holds it, its command to the owner.
+            auto* action = new QAction(ToQString(item->text), bar);
+            action->setEnabled(!(item->flags & (MF_GRAYED | MF_DISABLED)));
+            UINT id = item->id;
+            CWnd* ownerPtr = &owner;
+            QObject::connect(action, &QAction::triggered, context, [ownerPtr, id] {
+                if (CWnd::IsLive(ownerPtr))
+                    ownerPtr->OnCommand(id, CN_COMMAND, nullptr);
+            });
+            bar->addAction(action);
+            continue;
+        }
         auto* sub = new QMenu(ToQString(item->text), bar);
         CMenu* popup = item->popup.get();
         CWnd* ownerPtr = &owner;
@@ -1292,8 +1306,10 @@ public:
     {
         auto* main = static_cast<QMainWindow*>(m_outer.data());
         if (auto* bar = dynamic_cast<CToolBar*>(&child)) {
-            main->addToolBar(bar->IsBottom() ? Qt::BottomToolBarArea : Qt::TopToolBarArea,
-                             static_cast<QToolBar*>(peer.Outer()));
+            const Qt::ToolBarArea area = bar->IsBottom() ? Qt::BottomToolBarArea : Qt::TopToolBarArea;
+            if (bar->GetBarStyle() & CBRS_ROWBREAK)
+                main->addToolBarBreak(area);
+            main->addToolBar(area, static_cast<QToolBar*>(peer.Outer()));
             peer.m_managed = true;
             return;
         }

@@ -17,6 +17,8 @@ class CStatusBar;
 // Where a bar stands in its frame.
 inline constexpr DWORD CBRS_TOP = 0x1000;
 inline constexpr DWORD CBRS_BOTTOM = 0x2000;
+// The bar starts a new row along its edge.
+inline constexpr DWORD CBRS_ROWBREAK = 0x4000;
 
 class CFrameWnd : public CWnd {
 public:

@@ -87,6 +87,8 @@ CWnd::~CWnd()
 
 bool CWnd::IsLive(const CWnd* wnd) { return wnd && LiveWindows().count(wnd) != 0; }
 
+size_t CWnd::LiveWindowCount() { return LiveWindows().size(); }
+
 BOOL CWnd::Create(const wchar_t* text, DWORD style, const CRect& rect, CWnd* parent, UINT id)
 {
     return CreateCommon(CString(text), style, rect, parent, id);

@@ -203,6 +203,8 @@ public:
     // A number given to each creation of a window (0: not live), so that a
     // new window at the address of a destroyed one is told apart.
     static uint64_t SerialOf(const CWnd* wnd);
+    // The number of windows that exist (created and not destroyed).
+    static size_t LiveWindowCount();
 
     // ---- handlers ----
     virtual int OnCreate() { return 0; }

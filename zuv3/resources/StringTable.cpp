@@ -21,6 +21,7 @@ const StringTableEntry kStrings[] = {
 #include "zuv3/resources/strings/Check.inc"
 #include "zuv3/resources/strings/Engine.inc"
 #include "zuv3/resources/strings/Seismic.inc"
+#include "zuv3/resources/strings/Frame.inc"
 };
 } // namespace
 

@@ -1,0 +1,180 @@
+// The dialogs of ZUV3 on real Qt widgets: a template dialog refuses an
+// out-of-range value and keeps the focus in the field, and a picture of
+// every dialog goes into the build folder for a reviewer.
+#include "tests/zuv3/ui/QtSupport.h"
+#include "tests/zuv3/ui/UiFixture.h"
+
+#include "zuv3/document/ZUV3Doc.h"
+#include "zuv3/model/Label.h"
+#include "zuv3/ui/AboutDlg.h"
+#include "zuv3/ui/CustomizeDlg.h"
+#include "zuv3/ui/DxfFileDlg.h"
+#include "zuv3/ui/EditDlg.h"
+#include "zuv3/ui/FrameNameDlg.h"
+#include "zuv3/ui/InfoDlg.h"
+#include "zuv3/ui/InputDlg.h"
+#include "zuv3/ui/LabelDlg.h"
+#include "zuv3/ui/ProgressDlg.h"
+#include "zuv3/ui/SelListDlg.h"
+#include "zuv3/ui/SelectDlg.h"
+#include "zuv3/ui/SortDataDlg.h"
+#include "zuv3/ui/UiIds.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <vector>
+
+using namespace zuv3ui;
+
+namespace {
+
+class QtDialogs : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        RegisterZuv3UiResources();
+        SetProgramFolder(ResourceFolder());
+    }
+    void TearDown() override { SetProgramFolder(CString()); }
+
+    // Shows the dialog modally, saves its picture once it is up and closes
+    // it with Cancel (or the close box).
+    void Picture(CDialog& dlg, const char* name)
+    {
+        bool shown = false;
+        Later([&] {
+            QWidget* window = WindowOf(&dlg);
+            ASSERT_NE(window, nullptr) << name;
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(window)) << name;
+            SavePicture(window, name);
+            shown = true;
+            window->close();
+        });
+        dlg.DoModal();
+        EXPECT_TRUE(shown) << name;
+    }
+    ScopedProfile profile;
+    ScriptedMessageBoxes boxes;
+};
+
+TEST_F(QtDialogs, TheLabelEditorRefusesAnAlignmentOutsideItsListAndKeepsTheFocusThere)
+{
+    CLabelDlg dlg;
+    CLabel label;
+    label.SetText(L"２階伏図\r\n縮尺 1/100");
+    dlg.FromLabel(label);
+    dlg.m_nHAlign = 5;
+    bool ran = false;
+    auto steps = [&] {
+        QWidget* window = WindowOf(&dlg);
+        ASSERT_NE(window, nullptr);
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        auto* ok = WidgetAs<QPushButton>(dlg.GetDlgItem(IDOK));
+        auto* combo = WidgetAs<QComboBox>(dlg.GetDlgItem(IDC_LABEL_HALIGN));
+        ASSERT_TRUE(ok && combo);
+        EXPECT_EQ(combo->count(), 3);
+        ok->click();
+        EXPECT_TRUE(dlg.IsCreated() && !dlg.IsEnded());
+        EXPECT_EQ(boxes.Texts(), std::vector<CString>{L"0 から 2 までの整数を入力してください。"});
+        EXPECT_EQ(CWnd::GetFocus(), dlg.GetDlgItem(IDC_LABEL_HALIGN));
+        SavePicture(window, "zuv3-dialog-label-refusal");
+        // The user picks an item of the list.
+        combo->setCurrentIndex(1);
+        Q_EMIT combo->activated(1);
+        ok->click();
+        ran = true;
+    };
+    Later([&] {
+        steps();
+        // Whatever the checks found, the dialog ends.
+        if (dlg.IsCreated() && !dlg.IsEnded())
+            WindowOf(&dlg)->close();
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(dlg.m_nHAlign, 1);
+}
+
+TEST_F(QtDialogs, PicturesOfEveryDialog)
+{
+    {
+        CInputDlg dlg;
+        dlg.m_strPrompt = L"求める固有値の次数：   12以下";
+        dlg.m_strUnit = L"次";
+        dlg.m_strValue = L"3";
+        Picture(dlg, "zuv3-dialog-input");
+    }
+    {
+        CZUV3Doc doc;
+        doc.OnNewDocument();
+        CInfoDlg dlg;
+        dlg.Fill(doc);
+        Picture(dlg, "zuv3-dialog-info");
+    }
+    {
+        CLabelDlg dlg;
+        CLabel label;
+        label.SetText(L"凡例\r\n変位 (cm)");
+        dlg.FromLabel(label);
+        Picture(dlg, "zuv3-dialog-label");
+    }
+    {
+        CString names[3][256];
+        for (int a = 0; a < 3; ++a)
+            for (int i = 0; i < 256; ++i)
+                names[a][i].Format(L"%c%i", L"XYZ"[a], i);
+        CFrameNameDlg dlg(names);
+        Picture(dlg, "zuv3-dialog-frame-names");
+    }
+    {
+        std::vector<CString> lines = {L"1 : 南面", L"2 : 東面", L"3 : 俯瞰"};
+        CSortDataDlg dlg(lines);
+        Picture(dlg, "zuv3-dialog-sort");
+    }
+    {
+        CSelectDlg dlg;
+        Picture(dlg, "zuv3-dialog-select");
+    }
+    {
+        CSelListDlg dlg;
+        dlg.m_names = {L"C1", L"G1", L"B1"};
+        Picture(dlg, "zuv3-dialog-select-list");
+    }
+    {
+        CDxfFileDlg dlg;
+        dlg.m_strFile = L"/home/user/Sample3.dxf";
+        Picture(dlg, "zuv3-dialog-dxf");
+    }
+    {
+        CAboutDlg dlg;
+        Picture(dlg, "zuv3-dialog-about");
+    }
+    {
+        CEditDlg dlg;
+        dlg.m_strText = L"固有値解析結果\r\n\r\n 次数   固有周期(秒)\r\n    1       0.4123\r\n    2       0.3871\r\n";
+        dlg.m_strFileName = L"/home/user/Sample3-eig.txt";
+        dlg.m_nWidth = 480;
+        dlg.m_nHeight = 320;
+        Picture(dlg, "zuv3-dialog-text-viewer");
+    }
+    {
+        CCustomizeDlg dlg;
+        Picture(dlg, "zuv3-dialog-customize");
+    }
+    {
+        CProgressDlg dlg;
+        ASSERT_TRUE(dlg.Create(nullptr));
+        dlg.SetStatus(L"剛性マトリクスの作成中");
+        dlg.SetPos(42);
+        EXPECT_EQ(WidgetAs<QLabel>(dlg.GetDlgItem(IDC_PROGRESS_PERCENT))->text(), QStringLiteral("42%"));
+        SavePicture(WindowOf(&dlg), "zuv3-dialog-progress");
+        dlg.DestroyWindow();
+    }
+}
+
+} // namespace

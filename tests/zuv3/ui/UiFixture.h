@@ -1,0 +1,73 @@
+// The fixture of the window layer's headless tests: the headless window
+// system, scripted message boxes, the program's resources, the data files of
+// zuv3/resources as the program folder, and a private profile per test.
+#pragma once
+
+#include "framework/base/Profile.h"
+#include "framework/base/Services.h"
+#include "framework/gdi/GdiObject.h"
+#include "framework/headless/HeadlessBackend.h"
+#include "zuv3/ui/UiResources.h"
+#include "zuv_common/units/UnitSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+
+inline void PrintTo(const CString& s, std::ostream* os) { *os << '"' << s.ToUtf8() << '"'; }
+
+// The profile of one test: a new empty file, the previous one restored after.
+class ScopedProfile {
+public:
+    ScopedProfile() : m_previous(GetProfilePath())
+    {
+        char path[] = "/tmp/zuv3-ui-profile-XXXXXX";
+        const int fd = mkstemp(path);
+        if (fd >= 0) {
+            close(fd);
+            m_path = path;
+            SetProfilePath(CString::FromUtf8(m_path));
+        }
+    }
+    ~ScopedProfile()
+    {
+        SetProfilePath(m_previous);
+        if (!m_path.empty())
+            std::remove(m_path.c_str());
+    }
+    ScopedProfile(const ScopedProfile&) = delete;
+    ScopedProfile& operator=(const ScopedProfile&) = delete;
+
+private:
+    CString m_previous;
+    std::string m_path;
+};
+
+inline CString ResourceFolder() { return CString::FromUtf8(ZUV3_RESOURCE_DIR "/"); }
+
+class Zuv3UiTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        RegisterZuv3UiResources();
+        SetProgramFolder(ResourceFolder());
+        UnitSystem::Select(1);
+        m_gdiAtStart = GdiLiveObjectCount();
+    }
+    void TearDown() override
+    {
+        for (const CString& e : ui.DriverErrors())
+            ADD_FAILURE() << "driver: " << e.ToUtf8();
+        EXPECT_EQ(ui.PendingScripts(), 0u) << "a scripted dialog never came";
+        EXPECT_EQ(GdiLiveObjectCount(), m_gdiAtStart) << "drawing objects left";
+        SetProgramFolder(CString());
+    }
+    ScopedProfile profile;
+    HeadlessBackend ui;
+    ScriptedMessageBoxes boxes;
+
+private:
+    long m_gdiAtStart = 0;
+};

@@ -1,0 +1,28 @@
+// CAboutDlg: the about box ("バージョン情報"): the program's version and word
+// size, and two links (the web page and a mail to the maker) that open with
+// the desktop's programs.
+#pragma once
+
+#include "framework/gdi/GdiObject.h"
+#include "framework/ui/Dialog.h"
+
+class CAboutDlg : public CDialog {
+public:
+    explicit CAboutDlg(CWnd* parent = nullptr);
+
+    // "ZUV3 Version 3.7.4 64bit": the version and the word size of this build.
+    static CString VersionText();
+    // The targets of the two links.
+    static CString WebPage();
+    static CString MailTarget();
+
+    BOOL OnInitDialog() override;
+    void OnDestroy() override;
+    BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) override;
+
+protected:
+    void DeclareCommands(CommandMap& map) override;
+
+private:
+    CFont m_linkFont;
+};

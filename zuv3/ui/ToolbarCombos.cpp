@@ -1,0 +1,75 @@
+#include "zuv3/ui/ToolbarCombos.h"
+
+#include "framework/base/TextUtil.h"
+#include "framework/ui/Controls.h"
+#include "zuv3/document/RecordKinds.h"
+#include "zuv3/document/ZUV3Doc.h"
+#include "zuv3/model/Node.h"
+#include "zuv3/model/Sect.h"
+#include "zuv3/ui/FrameFilter.h"
+
+namespace {
+enum : unsigned { kNoSection = 2564, kWholeModel = 2597 };
+} // namespace
+
+void FillViewPosCombo(const CZUV3Doc& doc, CComboBox& combo)
+{
+    combo.ResetContent();
+    for (int i = 0; i < doc.m_ViewPosArray.GetSize(); ++i)
+        if (const CViewPos* view = doc.m_ViewPosArray[i])
+            combo.AddString(CString::Formatted(L"%i:%s", i + 1, view->GetName()));
+    combo.SetCurSel(-1);
+    combo.NotifyParent(CBN_SELCHANGE);
+}
+
+void FillSectionCombo(CZUV3Doc& doc, CComboBox& combo, int index)
+{
+    const int previous = combo.GetCurSel();
+    combo.ResetContent();
+    if (doc.m_ZUV.m_nSect == 0) {
+        combo.AddString(LoadResString(kNoSection));
+    } else {
+        doc.ForEachRecord<CSect>([&](const CSect& sect, int i) {
+            combo.AddString(CString::Formatted(L"%i;%s", i + 1, sect.GetName()));
+        });
+    }
+    combo.SetCurSel(index < 0 ? previous : index);
+    combo.NotifyParent(CBN_SELCHANGE);
+    doc.m_nCurSect = combo.GetCurSel() < 0 ? 0 : combo.GetCurSel();
+}
+
+void SelectStressCombos(const CZUV3Doc& doc, CComboBox* const combos[5])
+{
+    for (int i = 0; i < 5; ++i)
+        if (combos[i])
+            combos[i]->SetCurSel(doc.m_ViewPos.m_nStressShown[i]);
+}
+
+void FillFrameCombo(CZUV3Doc& doc, CComboBox& combo, int index)
+{
+    const CString remembered = combo.GetWindowTextValue();
+    combo.ResetContent();
+    combo.AddString(LoadResString(kWholeModel));
+    combo.SetCurSel(0);
+
+    bool used[3][CZUV3Doc::kFrameCount] = {};
+    doc.ForEachRecord<CNode>([&](const CNode& node, int) {
+        for (int a = 0; a < 3; ++a)
+            used[a][node.m_byFrame[a]] = true;
+    });
+    static const wchar_t* const kItem[3] = {L"X%i <%s>", L" Y%i <%s>", L"  Z%i <%s>"};
+    for (int a = 0; a < 3; ++a)
+        for (int f = 0; f < CZUV3Doc::kFrameCount; ++f)
+            if (used[a][f])
+                combo.AddString(CString::Formatted(kItem[a], f, doc.m_FrameNames[a][f]));
+
+    if (index == -1) {
+        const int again = combo.FindStringExact(-1, remembered);
+        if (again >= 0)
+            SetFrameFilter(doc, remembered, &combo);
+        else
+            SetFrameFilter(doc, LoadResString(kWholeModel), &combo);
+    } else {
+        combo.SetCurSel(index);
+    }
+}

@@ -1,0 +1,517 @@
+#include "zuv3/ui/UiResources.h"
+
+#include "framework/base/StringTable.h"
+#include "framework/ui/Print.h"
+#include "framework/ui/Resources.h"
+#include "zuv3/resources/StringTable.h"
+#include "zuv3/ui/UiIds.h"
+
+#include <functional>
+
+using namespace zuv3ui;
+
+namespace zuv3ui {
+
+const wchar_t* const kFunctionBarLabels[14] = {
+    L"F1 HELP  ", L"F2 EDIT  ", L"F3 VIEW  ", L"F4 OPTION", L"SP", L"F5 CALC STRESS", L"F6 DATA CHECK",
+    L"F7 REDRAW  ", L"F8 SIZEFIT ", L"SP", L"F9 3D_VIEW ", L"F10 TOP ", L"F11 FRONT  ", L"F12 RIGHT",
+};
+
+} // namespace zuv3ui
+
+namespace {
+
+using M = MenuTemplate;
+
+// ---- the main menu (131) ----
+
+std::vector<M> FileMenu()
+{
+    return {
+        MenuItem(L"新規作成(&N)\tCtrl+N", ID_FILE_NEW),
+        MenuItem(L"開く(&O)...\tCtrl+O", ID_FILE_OPEN),
+        MenuItem(L"上書き保存(&S)\tCtrl+S", ID_FILE_SAVE),
+        MenuItem(L"名前を付けて保存(&A)...", ID_FILE_SAVE_AS),
+        MenuSeparator(),
+        MenuItem(L"ZUV2データのインポート", ID_FILE_IMPORT_ZU2),
+        MenuItem(L"テキストのインポート", ID_FILE_IMPORT_TEXT),
+        MenuSeparator(),
+        MenuItem(L"レポートファイルを開く", ID_FILE_REPORT),
+        MenuItem(L"応力表ファイルを開く", ID_FILE_STRESS_TABLE),
+        MenuItem(L"ＤＸＦファイルの作成", ID_FILE_DXF),
+        MenuSeparator(),
+        MenuPopup(L"印刷範囲", {MenuItem(L"クリア", ID_PRINT_RANGE_CLEAR), MenuItem(L"設定", ID_PRINT_RANGE_SET),
+                                MenuItem(L"変更", ID_PRINT_RANGE_CHANGE), MenuItem(L"全視点共通設定", 34039)}),
+        MenuItem(L"ページ設定", ID_FILE_PAGE_SETUP_ZUV),
+        MenuItem(L"印刷(&P)...\tCtrl+P", ID_FILE_PRINT),
+        MenuItem(L"印刷プレビュー(&V)", ID_FILE_PRINT_PREVIEW),
+        MenuItem(L"プリンタの設定(&R)...", ID_FILE_PRINT_SETUP),
+        MenuSeparator(),
+        MenuItem(L"最近使ったファイル", ID_FILE_MRU_FIRST, MF_GRAYED),
+        MenuSeparator(),
+        MenuItem(L"アプリケーションの終了(&X)", ID_APP_EXIT),
+    };
+}
+
+std::vector<M> EditMenu()
+{
+    return {
+        MenuItem(L"元に戻す(&U)\tCtrl+Z", ID_EDIT_UNDO),
+        MenuItem(L"やり直し(&R)\tCtrl+Y", ID_EDIT_REDO),
+        MenuSeparator(),
+        MenuItem(L"切り取り(&T)\tCtrl+X", ID_EDIT_CUT),
+        MenuItem(L"コピー(&C)\tCtrl+C", ID_EDIT_COPY),
+        MenuItem(L"貼り付け(&P)\tCtrl+V", ID_EDIT_PASTE),
+        MenuSeparator(),
+        MenuItem(L"削除(&D)", ID_DELETE_SELECTED),
+        MenuItem(L"選択要素の設定", 34008),
+        MenuItem(L"グリッドデータ変更\tF2", ID_GRID_DATA_CHANGE),
+    };
+}
+
+std::vector<M> ViewMenu()
+{
+    std::vector<M> looks = {
+        MenuItem(L"Windows 2000(&2)", 450),    MenuItem(L"Office XP(&X)", 451),
+        MenuItem(L"Windows XP(&W)", 452),      MenuItem(L"Office 2003(&3)", 453),
+        MenuItem(L"Visual Studio 200&5", 454), MenuItem(L"Visual Studio 200&8", 455),
+        MenuPopup(L"Office 2007(&O)", {MenuItem(L"ブルー スタイル(&B)", 460), MenuItem(L"ブラック スタイル(&L)", 461),
+                                       MenuItem(L"シルバー スタイル(&S)", 462), MenuItem(L"アクア スタイル(&A)", 463)}),
+        MenuItem(L"Windows 7(&D)", 464),
+    };
+    return {
+        MenuPopup(L"視点切り替え", {MenuItem(L"３Ｄ表示\tF9", ID_VIEW_3D), MenuItem(L"平面(X-Y)\tF10", ID_VIEW_PLAN),
+                                    MenuItem(L"見上げ(X-Y)", ID_VIEW_FROM_BELOW), MenuItem(L"前面(X-Z)\tF11", ID_VIEW_FRONT),
+                                    MenuItem(L"背面(X-Z)", ID_VIEW_BACK), MenuItem(L"左立面(Y-Z)", ID_VIEW_LEFT),
+                                    MenuItem(L"右立面(Y-Z)\tF12", ID_VIEW_RIGHT)}),
+        MenuItem(L"全画面表示\tF8", ID_VIEW_FIT_ALL),
+        MenuItem(L"再描画\tF7", ID_VIEW_REDRAW),
+        MenuItem(L"指定範囲", ID_ZOOM_WINDOW),
+        MenuItem(L"画面の拡大", ID_VIEW_ZOOM_IN),
+        MenuItem(L"画面の縮小", ID_VIEW_ZOOM_OUT),
+        MenuItem(L"表示倍率(&V)", ID_VIEW_SCALE),
+        MenuSeparator(),
+        MenuItem(L"視点の登録", ID_VIEWPOINT_REGISTER),
+        MenuItem(L"視点の削除", ID_VIEWPOINT_DELETE),
+        MenuItem(L"視点データの並び替え", ID_VIEWPOINT_SORT),
+        MenuSeparator(),
+        MenuItem(L"フレーム表示の設定\tF3", ID_VIEW_SETTINGS),
+        MenuItem(L"グリッドの表示", ID_VIEW_GRID),
+        MenuItem(L"部材軸の表示", ID_VIEW_MEMBER_AXES),
+        MenuItem(L"レンダリング表示", ID_VIEW_RENDER),
+        MenuItem(L"詳細応力の表示", ID_VIEW_DETAIL_STRESS),
+        MenuItem(L"フォントサイズを大きく", ID_VIEW_FONT_LARGER),
+        MenuItem(L"フォントサイズを小さく", ID_VIEW_FONT_SMALLER),
+        MenuSeparator(),
+        MenuPopup(L"ツール バー(&T)", {MenuItem(L"標準", AFX_IDW_TOOLBAR), MenuItem(L"表示", ID_VIEW_DISPLAYBAR),
+                                        MenuItem(L"ツール１", ID_VIEW_TOOLBAR1), MenuItem(L"ツール２", ID_VIEW_TOOLBAR2),
+                                        MenuItem(L"ビュー", ID_VIEW_VIEWBAR), MenuItem(L"ファンクション", ID_VIEW_FUNCTIONBAR),
+                                        MenuSeparator(), MenuItem(L"カスタマイズ...", ID_VIEW_CUSTOMIZE)}),
+        MenuItem(L"ステータス バー(&S)", AFX_IDW_STATUS_BAR),
+        MenuPopup(L"アプリケーションの外観", std::move(looks)),
+    };
+}
+
+std::vector<M> AddMenu()
+{
+    return {
+        MenuItem(L"節点(&A)\tCtrl+A", ID_ADD_NODE),
+        MenuItem(L"片持部材", ID_ADD_CANTILEVER),
+        MenuItem(L"材料", ID_ADD_MATERIAL),
+        MenuItem(L"断面(&B)\tCtrl+B", ID_ADD_SECTION),
+        MenuItem(L"節点バネ(&K)\tCtrl+K", ID_ADD_SPRING),
+        MenuItem(L"壁", ID_ADD_WALL),
+        MenuItem(L"同一変位", ID_ADD_GROUP),
+        MenuItem(L"剛域", ID_ADD_RIGID_ZONES),
+        MenuItem(L"強制変位(&D)\tCtrl+D", ID_ADD_FORCED_DISP),
+        MenuPopup(L"荷重要素", {MenuItem(L"節点荷重", ID_ADD_NODAL_LOAD), MenuItem(L"部材荷重\tCtrl+M", ID_ADD_MEMBER_LOAD),
+                                MenuItem(L"温度荷重", ID_ADD_TEMP_LOAD), MenuItem(L"剛床荷重", ID_ADD_RIGID_FLOOR_LOAD)}),
+        MenuItem(L"床荷重(&F)", ID_ADD_FLOOR_LOAD),
+        MenuItem(L"床組荷重", ID_ADD_FLOOR_FRAMING),
+        MenuItem(L"出力荷重", ID_ADD_OUTPUT_LOAD),
+        MenuSeparator(),
+        MenuItem(L"汎用ラベル(&L)\tCtrl+L", ID_ADD_LABEL),
+        MenuPopup(L"凡例", {MenuItem(L"変位図", ID_ADD_DISP_LEGEND), MenuItem(L"応力図", ID_ADD_STRESS_LEGEND),
+                            MenuItem(L"反力図", ID_ADD_REACTION_LEGEND)}),
+        MenuItem(L"断面リストラベル", ID_ADD_SECTION_LIST_LABEL),
+    };
+}
+
+std::vector<M> ChangeMenu()
+{
+    return {
+        MenuItem(L"タイトル", ID_CHANGE_TITLE),
+        MenuItem(L"標準断面の変更", ID_CHANGE_STANDARD_SECTION),
+        MenuPopup(L"節点",
+                  {MenuItem(L"節点拘束の変更", ID_CHANGE_RESTRAINT), MenuItem(L"フレーム番号", ID_CHANGE_FRAME_NUMBER),
+                   MenuItem(L"X座標", ID_CHANGE_NODE_X), MenuItem(L"Y座標", ID_CHANGE_NODE_Y),
+                   MenuItem(L"Z座標", ID_CHANGE_NODE_Z), MenuItem(L"X方向移動", ID_MOVE_NODES_X),
+                   MenuItem(L"Y方向移動", ID_MOVE_NODES_Y), MenuItem(L"Z方向移動", ID_MOVE_NODES_Z),
+                   MenuItem(L"床面までの高さ", ID_CHANGE_FLOOR_HEIGHT),
+                   MenuPopup(L"節点荷重", {MenuItem(L"　　荷重の削除", ID_DELETE_NODAL_LOADS), MenuItem(L"　　荷重の変更", 34015)}),
+                   MenuPopup(L"強制変位", {MenuItem(L"　　変位の削除", ID_DELETE_FORCED_DISP), MenuItem(L"　　変位の変更", 34018)}),
+                   MenuPopup(L"節点バネ", {MenuItem(L"　　バネの削除", ID_DELETE_SPRINGS), MenuItem(L"　　バネの変更", 34017)})}),
+        MenuPopup(L"部材",
+                  {MenuItem(L"断面", ID_CHANGE_SECTION), MenuItem(L"材端拘束", ID_CHANGE_END_RESTRAINT),
+                   MenuItem(L"剛域長さ", ID_CHANGE_RIGID_ZONE), MenuItem(L"主軸の回転", ID_CHANGE_AXIS_ANGLE),
+                   MenuItem(L"着目点", ID_CHANGE_FOCUS_POINTS), MenuItem(L"剛性増大率", ID_CHANGE_STIFFNESS_FACTOR),
+                   MenuItem(L"部材自重", 34021), MenuItem(L"断面形状", 34022), MenuItem(L"X方向移動", ID_MOVE_MEMBERS_X),
+                   MenuItem(L"Y方向移動", ID_MOVE_MEMBERS_Y), MenuItem(L"Z方向移動", ID_MOVE_MEMBERS_Z),
+                   MenuPopup(L"部材荷重", {MenuItem(L"　　荷重の削除", ID_DELETE_MEMBER_LOADS), MenuItem(L"　　荷重の変更", 34020)})}),
+        MenuPopup(L"同一変位", {MenuItem(L"節点の追加・削除", ID_CHANGE_GROUP_NODES),
+                                MenuItem(L"同一変位の削除", ID_CHANGE_GROUP_DELETE)}),
+        MenuPopup(L"ラベル", {MenuItem(L"編集", 34044), MenuItem(L"削除", 34030), MenuItem(L"コピー", 34031),
+                              MenuItem(L"最小化サイズ", 34035), MenuItem(L"左を合わせる", 34033),
+                              MenuItem(L"上を合わせる", 34032), MenuItem(L"サイズを合わせる", 34034),
+                              MenuItem(L"フォント設定", 34045)}),
+    };
+}
+
+std::vector<M> ToolMenu()
+{
+    return {
+        MenuItem(L"部材分割(&W)", ID_TOOL_DIVIDE_MEMBERS),
+        MenuItem(L"節点結合", ID_TOOL_JOIN_NODES),
+        MenuItem(L"部材の平行複写", ID_TOOL_COPY_MEMBERS),
+        MenuItem(L"節点の平行複写", ID_TOOL_COPY_NODES),
+        MenuItem(L"交差部材の結合", ID_TOOL_JOIN_CROSSING),
+        MenuItem(L"節点番号の入れ替え", ID_TOOL_SWAP_NODES),
+        MenuItem(L"部材のミラー複写", ID_TOOL_MIRROR_MEMBERS),
+        MenuItem(L"部材回転", ID_TOOL_ROTATE_MEMBERS),
+        MenuItem(L"部材一本化", ID_TOOL_MERGE_MEMBERS),
+        MenuItem(L"部材の円弧化", ID_TOOL_ARC_MEMBERS),
+        MenuItem(L"ピン節点", ID_TOOL_PIN_NODES),
+        MenuItem(L"節点自動削除", ID_TOOL_DELETE_UNUSED_NODES),
+        MenuItem(L"節点番号リナンバリング", ID_TOOL_RENUMBER_NODES),
+        MenuItem(L"データの並び替え", 34023),
+        MenuSeparator(),
+        MenuItem(L"フレームの自動作成", ID_TOOL_GENERATE_FRAME),
+        MenuItem(L"材料・断面の一括作成", ID_TOOL_GENERATE_SECTIONS),
+        MenuItem(L"地震時節点荷重", ID_TOOL_SEISMIC_LOADS),
+        MenuItem(L"部材自重のセット", ID_TOOL_MEMBER_WEIGHT),
+        MenuSeparator(),
+        MenuItem(L"オプション設定\tF4", ID_OPTIONS),
+    };
+}
+
+std::vector<M> MainMenu()
+{
+    return {
+        MenuPopup(L"ファイル(&F)", FileMenu()),
+        MenuPopup(L"編集(&E)", EditMenu()),
+        MenuPopup(L"表示(&V)", ViewMenu()),
+        MenuPopup(L"追加(&A)", AddMenu()),
+        MenuPopup(L"変更(&C)", ChangeMenu()),
+        MenuPopup(L"ツール(&T)", ToolMenu()),
+        MenuPopup(L"計算実行(&S)", {MenuItem(L"応力計算\tF5", ID_CALC_STRESS), MenuItem(L"データチェック\tF6", ID_CALC_DATA_CHECK),
+                                    MenuItem(L"最大応力部材の検索", ID_CALC_MAX_STRESS)}),
+        MenuPopup(L"設計ツール(&D)", {MenuItem(L"断面検定", ID_DESIGN_CHECK), MenuItem(L"フェイス位置設定", 32844),
+                                      MenuItem(L"自動計算（鉄骨造柱）", 32854), MenuSeparator(),
+                                      MenuItem(L"フレーム名称", ID_FRAME_NAMES)}),
+        MenuPopup(L"設計ツール２(&I)", {MenuItem(L"固有値計算", ID_CALC_EIGEN), MenuItem(L"偏心率の計算", ID_CALC_ECCENTRICITY),
+                                        MenuItem(L"節点重量の計算", ID_CALC_NODE_WEIGHTS)}),
+        MenuPopup(L"ヘルプ(&H)", {MenuItem(L"トピックの検索(&H)", ID_HELP_FINDER), MenuSeparator(),
+                                  MenuItem(L"フレーム情報", ID_FRAME_INFO), MenuItem(L"「お読み下さい」を開く", ID_HELP_README),
+                                  MenuSeparator(), MenuItem(L"バージョン情報 ZUV3(&A)...", ID_APP_ABOUT)}),
+    };
+}
+
+std::vector<Accelerator> MainAccelerators()
+{
+    const BYTE c = FVIRTKEY | FCONTROL;
+    const BYTE v = FVIRTKEY;
+    return {
+        {c, 'N', ID_FILE_NEW},
+        {c, 'O', ID_FILE_OPEN},
+        {c, 'S', ID_FILE_SAVE},
+        {c, 'P', ID_FILE_PRINT},
+        {c, 'Z', ID_EDIT_UNDO},
+        {c, 'Y', ID_EDIT_REDO},
+        {c, 'X', ID_EDIT_CUT},
+        {c, 'C', ID_EDIT_COPY},
+        {c, 'V', ID_EDIT_PASTE},
+        {c, 'A', ID_ADD_NODE},
+        {c, 'B', ID_ADD_SECTION},
+        {c, 'K', ID_ADD_SPRING},
+        {c, 'D', ID_ADD_FORCED_DISP},
+        {c, 'M', ID_ADD_MEMBER_LOAD},
+        {c, 'L', ID_ADD_LABEL},
+        {v, VK_F1, ID_HELP},
+        {FVIRTKEY | FSHIFT, VK_F1, ID_CONTEXT_HELP},
+        {v, VK_F2, ID_GRID_DATA_CHANGE},
+        {v, VK_F3, ID_VIEW_SETTINGS},
+        {v, VK_F4, ID_OPTIONS},
+        {v, VK_F5, ID_CALC_STRESS},
+        {v, VK_F6, ID_CALC_DATA_CHECK},
+        {v, VK_F7, ID_VIEW_REDRAW},
+        {v, VK_F8, ID_VIEW_FIT_ALL},
+        {v, VK_F9, ID_VIEW_3D},
+        {v, VK_F10, ID_VIEW_PLAN},
+        {v, VK_F11, ID_VIEW_FRONT},
+        {v, VK_F12, ID_VIEW_RIGHT},
+    };
+}
+
+// ---- toolbars ----
+
+constexpr UINT S = ID_SEPARATOR;
+
+void RegisterToolbars()
+{
+    RegisterToolbar(IDR_MAINTOOLBAR, {{ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, S, ID_EDIT_CUT, ID_EDIT_COPY,
+                                       ID_EDIT_PASTE, S, ID_EDIT_UNDO, ID_EDIT_REDO, S, ID_FILE_PRINT,
+                                       ID_FILE_PAGE_SETUP_ZUV, ID_FILE_PRINT_PREVIEW, S, ID_APP_ABOUT, ID_HELP_FINDER,
+                                       ID_CONTEXT_HELP}});
+    RegisterToolbar(IDR_DISPLAYBAR,
+                    {{ID_MODE_ADD_MEMBER, ID_MODE_SELECT, ID_DELETE_SELECTED, S, ID_VIEW_ZOOM_IN, ID_VIEW_ZOOM_OUT,
+                      ID_ZOOM_WINDOW, ID_VIEW_FIT_ALL, ID_VIEW_GRID, ID_VIEW_MEMBER_AXES, S, ID_VIEW_SETTINGS, ID_OPTIONS,
+                      ID_FILE_REPORT, S, ID_CALC_STRESS, ID_CALC_DATA_CHECK, ID_VIEW_FONT_LARGER, ID_VIEW_FONT_SMALLER,
+                      S, ID_VIEW_DETAIL_STRESS, ID_VIEW_RENDER}});
+    RegisterToolbar(IDR_TOOLBAR1, {{ID_ADD_NODE, ID_ADD_CANTILEVER, ID_ADD_MATERIAL, ID_ADD_SECTION, ID_ADD_SPRING,
+                                    ID_ADD_WALL, ID_ADD_NODAL_LOAD, ID_ADD_MEMBER_LOAD, ID_ADD_TEMP_LOAD,
+                                    ID_ADD_FLOOR_LOAD, ID_ADD_FLOOR_FRAMING, ID_ADD_FORCED_DISP, ID_ADD_GROUP,
+                                    ID_ADD_OUTPUT_LOAD, ID_ADD_LABEL}});
+    RegisterToolbar(IDR_TOOLBAR2,
+                    {{ID_CHANGE_RESTRAINT, ID_MOVE_NODES_X, ID_MOVE_NODES_Y, ID_MOVE_NODES_Z, S, ID_CHANGE_SECTION, S,
+                      ID_CHANGE_END_RESTRAINT, ID_CHANGE_RIGID_ZONE, ID_DELETE_NODAL_LOADS, ID_DELETE_MEMBER_LOADS, S,
+                      ID_TOOL_DIVIDE_MEMBERS, ID_TOOL_JOIN_NODES, ID_TOOL_COPY_MEMBERS, ID_TOOL_JOIN_CROSSING, S,
+                      ID_TOOL_SWAP_NODES, ID_TOOL_MIRROR_MEMBERS, ID_TOOL_ROTATE_MEMBERS, ID_TOOL_MERGE_MEMBERS, S,
+                      ID_TOOL_ARC_MEMBERS, ID_CHANGE_FLOOR_HEIGHT}});
+    RegisterToolbar(IDR_VIEWBAR,
+                    {{ID_VIEWPOINT_REGISTER, ID_COMBO_VIEWPOINT, ID_VIEWPOINT_DELETE, S, ID_SELECT_SECTION_MEMBERS,
+                      ID_COMBO_SECTION, S, ID_SELECT_COLUMNS, ID_COMBO_STRESS_COLUMN, ID_SELECT_BEAMS,
+                      ID_COMBO_STRESS_BEAM, ID_SELECT_BRACES, ID_COMBO_STRESS_BRACE, ID_SELECT_OTHERS,
+                      ID_COMBO_STRESS_OTHER, ID_SELECT_WALLS, ID_COMBO_STRESS_WALL, S, ID_COMBO_FRAME, ID_HEIGHT_LABEL,
+                      ID_COMBO_HEIGHT}});
+    RegisterToolbar(IDR_FUNCTIONBAR, {{ID_HELP_FINDER, ID_GRID_DATA_CHANGE, ID_VIEW_SETTINGS, ID_OPTIONS, S,
+                                       ID_CALC_STRESS, ID_CALC_DATA_CHECK, ID_VIEW_REDRAW, ID_VIEW_FIT_ALL, S,
+                                       ID_VIEW_3D, ID_VIEW_PLAN, ID_VIEW_FRONT, ID_VIEW_RIGHT}});
+}
+
+// ---- dialog templates ----
+
+using CK = ControlKind;
+
+ControlTemplate Ok(int x, int y, const wchar_t* text = L"OK")
+{
+    return Control(CK::PushButton, IDOK, text, x, y, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP);
+}
+ControlTemplate Cancel(int x, int y) { return Control(CK::PushButton, IDCANCEL, L"キャンセル", x, y, 50, 14, WS_TABSTOP); }
+ControlTemplate Help(int x, int y, UINT id = ID_HELP) { return Control(CK::PushButton, id, L"ヘルプ", x, y, 50, 14, WS_TABSTOP); }
+
+DialogTemplate Dialog(UINT id, const wchar_t* caption, int cx, int cy, std::vector<ControlTemplate> controls)
+{
+    DialogTemplate t;
+    t.id = id;
+    t.caption = caption;
+    t.size = CSize(cx, cy);
+    t.controls = std::move(controls);
+    return t;
+}
+
+void RegisterDialogs()
+{
+    // Progress window of long operations.
+    {
+        DialogTemplate t = Dialog(IDD_PROGRESS, L"計算中", 200, 74,
+                                  {Control(CK::Static, IDC_PROGRESS_STATUS, L"", 8, 8, 184, 10),
+                                   Control(CK::Static, IDC_PROGRESS_PERCENT, L" 0 %", 8, 22, 184, 10, SS_CENTER),
+                                   Control(CK::Progress, IDC_PROGRESS_BAR, L"", 8, 36, 184, 10),
+                                   Control(CK::PushButton, IDCANCEL, L"キャンセル", 75, 54, 50, 14, WS_TABSTOP)});
+        t.fontPoints = 12;
+        RegisterDialogTemplate(t);
+    }
+    // About box.
+    RegisterDialogTemplate(Dialog(IDD_ABOUTBOX, L"バージョン情報", 230, 92,
+                                  {Control(CK::Static, IDC_ABOUT_VERSION, L"ZUV3 Version", 12, 10, 206, 10),
+                                   Control(CK::Static, 0xFFFF, L"立体フレーム応力解析プログラム", 12, 24, 206, 10),
+                                   Control(CK::Static, 0xFFFF, L"Copyright (C) Kestrow", 12, 38, 206, 10),
+                                   Control(CK::PushButton, IDC_ABOUT_WEB, L"ホームページ", 12, 52, 110, 14, WS_TABSTOP),
+                                   Control(CK::PushButton, IDC_ABOUT_MAIL, L"お問い合わせ（メール）", 12, 70, 110, 14, WS_TABSTOP),
+                                   Ok(168, 70)}));
+    // Text viewer: one read-only edit over the whole client area.
+    {
+        DialogTemplate t = Dialog(IDD_TEXTVIEWER, L"簡易テキストビューワ", 400, 300,
+                                  {Control(CK::Edit, IDC_TEXT, L"", 0, 0, 400, 300,
+                                           ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL | ES_READONLY | WS_VSCROLL |
+                                               WS_HSCROLL | WS_TABSTOP)});
+        t.fontFace = L"ＭＳ ゴシック";
+        t.fontPoints = 12;
+        t.style = WS_THICKFRAME;
+        t.menuId = IDR_VIEWERMENU;
+        RegisterDialogTemplate(t);
+    }
+    // One-value input.
+    RegisterDialogTemplate(Dialog(IDD_INPUT, L"設定", 210, 86,
+                                  {Control(CK::Static, IDC_INPUT_PROMPT, L"", 8, 8, 194, 30),
+                                   Control(CK::Edit, IDC_TEXT, L"", 8, 42, 130, 12, ES_AUTOHSCROLL | WS_TABSTOP),
+                                   Control(CK::Static, IDC_INPUT_UNIT, L"単位", 144, 44, 58, 10),
+                                   Ok(24, 64), Cancel(80, 64), Help(136, 64)}));
+    // Frame information: the counts of the model and of the results.
+    {
+        static const wchar_t* const names[19] = {L"節点",     L"部材",     L"材料",     L"断面",    L"節点バネ",
+                                                 L"壁",       L"剛床・同一変位", L"拘束変更", L"節点荷重", L"部材荷重",
+                                                 L"温度荷重", L"強制変位", L"床荷重",   L"床組荷重", L"剛床荷重",
+                                                 L"出力荷重", L"節点変位", L"部材応力", L"支点反力"};
+        std::vector<ControlTemplate> c;
+        c.push_back(Control(CK::GroupBox, 0xFFFF, L"入力データ", 6, 4, 218, 112));
+        for (int i = 0; i < 16; ++i) {
+            const int x = 14 + (i / 8) * 106, y = 16 + (i % 8) * 12;
+            c.push_back(Control(CK::Static, 0xFFFF, names[i], x, y, 58, 10));
+            c.push_back(Control(CK::Static, kInfoControls[i], L"", x + 58, y, 40, 10, SS_RIGHT));
+        }
+        c.push_back(Control(CK::GroupBox, 0xFFFF, L"計算結果", 6, 120, 218, 48));
+        for (int i = 16; i < 19; ++i) {
+            const int y = 132 + (i - 16) * 12;
+            c.push_back(Control(CK::Static, 0xFFFF, names[i], 14, y, 58, 10));
+            c.push_back(Control(CK::Static, kInfoControls[i], L"", 72, y, 40, 10, SS_RIGHT));
+        }
+        c.push_back(Ok(118, 174, L"閉じる"));
+        c.push_back(Help(172, 174));
+        RegisterDialogTemplate(Dialog(IDD_INFO, L"フレーム情報", 230, 194, std::move(c)));
+    }
+    // Label editor.
+    RegisterDialogTemplate(Dialog(
+        IDD_LABEL, L"ラベルの編集", 270, 170,
+        {Control(CK::Edit, IDC_TEXT, L"", 8, 8, 254, 62,
+                 ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL | WS_TABSTOP),
+         Control(CK::CheckBox, IDC_LABEL_FRAME, L"枠線を表示", 8, 78, 80, 10, WS_TABSTOP),
+         Control(CK::CheckBox, IDC_LABEL_TRANSPARENT, L"背景を透過", 8, 92, 80, 10, WS_TABSTOP),
+         Control(CK::GroupBox, 0xFFFF, L"印刷", 96, 74, 166, 38),
+         Control(CK::CheckBox, IDC_LABEL_PRINT_FRAME, L"架構図", 104, 84, 48, 10, WS_TABSTOP),
+         Control(CK::CheckBox, IDC_LABEL_PRINT_LOAD, L"荷重図", 156, 84, 48, 10, WS_TABSTOP),
+         Control(CK::CheckBox, IDC_LABEL_PRINT_DISP, L"変位図", 208, 84, 48, 10, WS_TABSTOP),
+         Control(CK::CheckBox, IDC_LABEL_PRINT_STRESS, L"応力図", 104, 98, 48, 10, WS_TABSTOP),
+         Control(CK::CheckBox, IDC_LABEL_PRINT_REACTION, L"反力図", 156, 98, 48, 10, WS_TABSTOP),
+         Control(CK::Static, 0xFFFF, L"横", 8, 122, 12, 10),
+         Control(CK::ComboBox, IDC_LABEL_HALIGN, L"", 22, 120, 64, 60, CBS_DROPDOWNLIST | WS_TABSTOP),
+         Control(CK::Static, 0xFFFF, L"縦", 94, 122, 12, 10),
+         Control(CK::ComboBox, IDC_LABEL_VALIGN, L"", 108, 120, 64, 60, CBS_DROPDOWNLIST | WS_TABSTOP),
+         Control(CK::PushButton, IDC_LABEL_FONT, L"フォント", 206, 119, 56, 14, WS_TABSTOP),
+         Ok(98, 148), Cancel(154, 148), Help(210, 148)}));
+    // Members selected or all.
+    RegisterDialogTemplate(Dialog(
+        IDD_SELECT, L"選択ダイアログ", 180, 80,
+        {Control(CK::GroupBox, 0xFFFF, L"選択", 8, 4, 164, 44),
+         Control(CK::RadioButton, IDC_SELECT_SELECTED, L"選択された部材のみ", 16, 16, 148, 10, WS_GROUP | WS_TABSTOP),
+         Control(CK::RadioButton, IDC_SELECT_ALL, L"全ての部材", 16, 30, 148, 10), Ok(36, 58), Cancel(94, 58)}));
+    // One entry of a list.
+    RegisterDialogTemplate(Dialog(IDD_SELLIST, L"選択", 180, 140,
+                                  {Control(CK::ListBox, IDC_LIST, L"", 8, 8, 164, 102, WS_VSCROLL | WS_TABSTOP),
+                                   Ok(8, 118), Cancel(65, 118), Help(122, 118, IDHELP)}));
+    // The print preview's toolbar.
+    RegisterDialogTemplate(Dialog(IDD_PREVIEWBAR, L"", 420, 16,
+                                  {Control(CK::PushButton, AFX_ID_PREVIEW_PRINT, L"印刷(&P)", 0, 0, 46, 14),
+                                   Control(CK::PushButton, ID_FILE_PAGE_SETUP_ZUV, L"ページ設定", 48, 0, 50, 14),
+                                   Control(CK::PushButton, AFX_ID_PREVIEW_NEXT, L"次ページ(&N)", 100, 0, 50, 14),
+                                   Control(CK::PushButton, AFX_ID_PREVIEW_PREV, L"前ページ(&V)", 152, 0, 50, 14),
+                                   Control(CK::PushButton, AFX_ID_PREVIEW_NUMPAGE, L"2 ページ(&T)", 204, 0, 50, 14),
+                                   Control(CK::PushButton, AFX_ID_PREVIEW_ZOOMIN, L"拡大(&I)", 256, 0, 46, 14),
+                                   Control(CK::PushButton, AFX_ID_PREVIEW_ZOOMOUT, L"縮小(&O)", 304, 0, 46, 14),
+                                   Control(CK::PushButton, AFX_ID_PREVIEW_CLOSE, L"閉じる(&C)", 352, 0, 50, 14)}));
+    // DXF file and the program that opens it.
+    RegisterDialogTemplate(Dialog(
+        IDD_DXFFILE, L"ＤＸＦファイルの作成", 262, 96,
+        {Control(CK::Static, 0xFFFF, L"ＤＸＦファイル名", 8, 8, 120, 10),
+         Control(CK::Edit, IDC_DXF_FILE, L"", 8, 20, 200, 12, ES_AUTOHSCROLL | WS_TABSTOP),
+         Control(CK::PushButton, IDC_DXF_BROWSE, L"参照", 212, 19, 42, 14, WS_TABSTOP),
+         Control(CK::CheckBox, IDC_DXF_OPEN, L"指定アプリで開く", 8, 42, 120, 10, WS_TABSTOP),
+         Control(CK::Edit, IDC_DXF_PROGRAM, L"", 8, 54, 200, 12, ES_AUTOHSCROLL | WS_TABSTOP),
+         Control(CK::PushButton, IDC_DXF_BROWSE_PROGRAM, L"参照", 212, 53, 42, 14, WS_TABSTOP), Ok(96, 76),
+         Cancel(152, 76)}));
+    // Reordering the lines of a list.
+    RegisterDialogTemplate(Dialog(IDD_SORTDATA, L"データの並び替えダイアログ", 230, 150,
+                                  {Control(CK::ListBox, IDC_LIST, L"", 8, 8, 156, 134, WS_VSCROLL | WS_TABSTOP),
+                                   Control(CK::PushButton, IDC_BUTTON_1, L"上へ", 172, 8, 50, 14, WS_TABSTOP),
+                                   Control(CK::PushButton, IDC_BUTTON_2, L"下へ", 172, 26, 50, 14, WS_TABSTOP),
+                                   Control(CK::PushButton, IDC_BUTTON_3, L"削除", 172, 44, 50, 14, WS_TABSTOP),
+                                   Ok(172, 110), Cancel(172, 128)}));
+    // Frame names of the three axes.
+    {
+        static const wchar_t* const titles[3] = {L"Xフレーム", L"Yフレーム", L"Zフレーム"};
+        std::vector<ControlTemplate> c;
+        for (int a = 0; a < 3; ++a) {
+            const int x = 8 + a * 84;
+            c.push_back(Control(CK::Static, 0xFFFF, titles[a], x, 8, 76, 10));
+            c.push_back(Control(CK::ListBox, IDC_FRAME_LIST_X + a, L"", x, 20, 76, 110, WS_VSCROLL | WS_TABSTOP));
+            c.push_back(Control(CK::Edit, IDC_FRAME_EDIT_X + a, L"", x, 134, 46, 12, ES_AUTOHSCROLL | WS_TABSTOP));
+            c.push_back(Control(CK::PushButton, IDC_BUTTON_1 + a, L"変更", x + 48, 133, 28, 14, WS_TABSTOP));
+        }
+        c.push_back(Control(CK::Static, 0xFFFF, L"リストをダブルクリックすると Xn, Yn ,Zn に戻します。", 8, 154, 244, 10));
+        c.push_back(Ok(146, 170));
+        c.push_back(Cancel(202, 170));
+        RegisterDialogTemplate(Dialog(IDD_FRAMENAME, L"フレーム名称", 260, 190, std::move(c)));
+    }
+    // Toolbar customisation: the user's own toolbars and their buttons.
+    RegisterDialogTemplate(Dialog(
+        IDD_CUSTOMIZE, L"カスタマイズ", 330, 200,
+        {Control(CK::Static, 0xFFFF, L"ユーザー ツール バー", 8, 8, 100, 10),
+         Control(CK::ListBox, IDC_CUSTOM_TOOLBARS, L"", 8, 20, 100, 120, WS_VSCROLL | WS_TABSTOP),
+         Control(CK::Edit, IDC_CUSTOM_NAME, L"", 8, 144, 100, 12, ES_AUTOHSCROLL | WS_TABSTOP),
+         Control(CK::PushButton, IDC_CUSTOM_NEW, L"新規作成", 8, 160, 48, 14, WS_TABSTOP),
+         Control(CK::PushButton, IDC_CUSTOM_DELETE, L"削除", 60, 160, 48, 14, WS_TABSTOP),
+         Control(CK::Static, 0xFFFF, L"コマンド", 116, 8, 100, 10),
+         Control(CK::ListBox, IDC_CUSTOM_COMMANDS, L"", 116, 20, 100, 154, WS_VSCROLL | WS_TABSTOP),
+         Control(CK::PushButton, IDC_CUSTOM_ADD, L"追加 >>", 220, 60, 30, 14, WS_TABSTOP),
+         Control(CK::PushButton, IDC_CUSTOM_REMOVE, L"<< 削除", 220, 80, 30, 14, WS_TABSTOP),
+         Control(CK::Static, 0xFFFF, L"ボタン", 254, 8, 68, 10),
+         Control(CK::ListBox, IDC_CUSTOM_BUTTONS, L"", 254, 20, 68, 154, WS_VSCROLL | WS_TABSTOP),
+         Ok(216, 180), Cancel(272, 180)}));
+}
+
+} // namespace
+
+namespace zuv3ui {
+
+std::vector<CString> ToolbarTitles()
+{
+    CString list;
+    FindResString(2572, list);
+    std::vector<CString> titles;
+    CString item;
+    for (int i = 0; i <= list.GetLength(); ++i) {
+        if (i == list.GetLength() || list[i] == L',') {
+            titles.push_back(item);
+            item.Empty();
+        } else {
+            item += list[i];
+        }
+    }
+    return titles;
+}
+
+std::vector<UINT> CustomizableCommands()
+{
+    std::vector<UINT> ids;
+    std::function<void(const std::vector<MenuTemplate>&)> walk = [&](const std::vector<MenuTemplate>& items) {
+        for (const MenuTemplate& m : items) {
+            if (!m.items.empty())
+                walk(m.items);
+            else if (m.id != 0 && (m.id < ID_FILE_MRU_FIRST || m.id > ID_FILE_MRU_LAST))
+                ids.push_back(m.id);
+        }
+    };
+    walk(MainMenu());
+    return ids;
+}
+
+} // namespace zuv3ui
+
+void RegisterZuv3UiResources()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    RegisterZuv3Strings();
+    RegisterMenu(IDR_MAINFRAME, MainMenu());
+    RegisterAccelerators(IDR_MAINFRAME, MainAccelerators());
+    RegisterMenu(IDR_VIEWERMENU,
+                 {MenuItem(L"閉じる", ID_VIEWER_CLOSE), MenuItem(L"保存", ID_VIEWER_SAVE),
+                  MenuPopup(L"編集", {MenuItem(L"全てを選択", ID_VIEWER_SELECT_ALL), MenuItem(L"コピー", ID_VIEWER_COPY)}),
+                  MenuItem(L"ヘルプ", ID_HELP)});
+    RegisterToolbars();
+    RegisterDialogs();
+    RegisterCursor(IDC_LINKCURSOR, IDC_HAND);
+    SetPreviewToolbarTemplate(IDD_PREVIEWBAR);
+}
