@@ -88,13 +88,13 @@ TEST_F(ResultDrawing, DisplacementValues)
         const char* what;
         double smallestZ;
         bool noTranslation; // the analysis' largest translation is 0
-        std::vector<CString> tip;
+        CString text; // the tip's
     };
     const CString value = CString::Formatted(L" %+.2f\n\r", -kTipDeflection);
     const Case cases[] = {
-        {"the Z value", 0, false, {value}},
-        {"below its smallest", 2, false, {L"*\n\r"}},
-        {"nothing to scale by", 0, true, {value}},
+        {"the Z value", 0, false, value},
+        {"below its smallest", 2, false, L"*\n\r"},
+        {"nothing to scale by", 0, true, value},
     };
     for (const Case& c : cases) {
         doc.m_ViewPos.m_nGroup[CViewPos::DispGroup] = 1 | (1 << 3); // dZ only
@@ -108,7 +108,7 @@ TEST_F(ResultDrawing, DisplacementValues)
         // The fixed support has nothing to show.
         ASSERT_EQ(Calls(dc, Op::DrawText).size(), 1u) << c.what;
         const CPoint tip = Calls(dc, Op::DrawText)[0]->rect.TopLeft();
-        EXPECT_EQ(Calls(dc, Op::DrawText)[0]->text, c.tip[0]) << c.what;
+        EXPECT_EQ(Calls(dc, Op::DrawText)[0]->text, c.text) << c.what;
         if (c.noTranslation) {
             // At the undisplaced tip, and no member.
             EXPECT_EQ(tip, Screen(1)) << c.what;
@@ -134,12 +134,12 @@ TEST_F(ResultDrawing, ReactionTextsAndArrows)
         const char* what;
         int shown;
         double smallestZ;
-        std::vector<CString> texts; // at the support, in drawing order
+        CString text; // at the support
     };
     const Case cases[] = {
-        {"texts", kZAndMy, 0, {L" +10.00 \n\r +30.00 \n\r"}},
-        {"Z below its smallest", kZAndMy, 20, {L" - \n\r +30.00 \n\r"}},
-        {"Z only", 1 << 3, 0, {L" +10.00 \n\r"}},
+        {"texts", kZAndMy, 0, L" +10.00 \n\r +30.00 \n\r"},
+        {"Z below its smallest", kZAndMy, 20, L" - \n\r +30.00 \n\r"},
+        {"Z only", 1 << 3, 0, L" +10.00 \n\r"},
     };
     for (const Case& c : cases) {
         doc.m_ViewPos.m_nGroup[CViewPos::ReactionGroup] = c.shown;
@@ -151,7 +151,7 @@ TEST_F(ResultDrawing, ReactionTextsAndArrows)
         // The moment's sign follows the member axes; its size is P L.
         CString text = at[0];
         text.Replace(L"-30.00", L"+30.00");
-        EXPECT_EQ(text, c.texts[0]) << c.what;
+        EXPECT_EQ(text, c.text) << c.what;
         // Right-aligned on the support, unclipped.
         EXPECT_EQ(Calls(dc, Op::DrawText)[0]->flags, static_cast<UINT>(DT_RIGHT | DT_TOP | DT_NOCLIP)) << c.what;
     }
