@@ -14,12 +14,12 @@ namespace {
 
 const wchar_t* const kSection = L"UserToolbars";
 
-// The name of a command as its tooltip gives it.
+// The name of a command as its tooltip gives it, else as its menu item.
 CString CommandName(UINT id)
 {
     CString text;
     if (!FindResString(id, text))
-        return CString::Formatted(L"%u", id);
+        return CommandMenuText(id);
     const int nl = text.Find(L'\n');
     return nl >= 0 ? text.Mid(nl + 1) : text;
 }

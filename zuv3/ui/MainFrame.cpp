@@ -246,6 +246,10 @@ void CMainFrame::LoadUserToolBars()
         if (!bar->CreateEx(this, CBRS_TOP, ID_VIEW_USERTOOLBAR_FIRST + static_cast<UINT>(i)))
             continue;
         bar->SetButtons(bars[i].commands.data(), static_cast<int>(bars[i].commands.size()));
+        // A command without a tooltip string shows its menu text.
+        for (int b = 0; b < bar->GetCount(); ++b)
+            if (bar->GetButtonTooltip(b).IsEmpty())
+                bar->SetButtonText(b, CommandMenuText(bar->GetItemID(b)));
         bar->SetWindowText(bars[i].name);
         m_userBars.push_back(std::move(bar));
     }

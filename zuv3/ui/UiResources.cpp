@@ -495,6 +495,36 @@ std::vector<UINT> CustomizableCommands()
     return ids;
 }
 
+CString CommandMenuText(UINT id)
+{
+    std::function<const MenuTemplate*(const std::vector<MenuTemplate>&)> find =
+        [&](const std::vector<MenuTemplate>& items) -> const MenuTemplate* {
+        for (const MenuTemplate& m : items) {
+            if (m.items.empty()) {
+                if (m.id == id)
+                    return &m;
+            } else if (const MenuTemplate* inner = find(m.items)) {
+                return inner;
+            }
+        }
+        return nullptr;
+    };
+    const std::vector<MenuTemplate> menu = MainMenu();
+    const MenuTemplate* item = id != 0 ? find(menu) : nullptr;
+    if (!item)
+        return CString();
+    CString text = item->text;
+    if (const int tab = text.Find(L'\t'); tab >= 0)
+        text = text.Left(tab);
+    if (text.Right(3) == L"...")
+        text = text.Left(text.GetLength() - 3);
+    // "(&O)" goes whole; a mnemonic inside the text loses its "&".
+    if (const int open = text.Find(L"(&"); open >= 0 && text.Right(1) == L")")
+        text = text.Left(open);
+    text.Remove(L'&');
+    return text;
+}
+
 } // namespace zuv3ui
 
 void RegisterZuv3UiResources()

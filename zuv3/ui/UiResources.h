@@ -25,4 +25,9 @@ std::vector<CString> ToolbarTitles();
 // The command ids a user toolbar may hold: every command of the main menu.
 std::vector<UINT> CustomizableCommands();
 
+// The text of a command's item in the main menu without its key, mnemonic
+// and trailing "..." ("開く(&O)...\tCtrl+O" gives "開く"); empty when the
+// menu has no such item.
+CString CommandMenuText(UINT id);
+
 } // namespace zuv3ui

@@ -12,6 +12,7 @@
 #include "zuv3/ui/InputDlg.h"
 #include "zuv3/ui/ProgressDlg.h"
 #include "zuv3/ui/UiIds.h"
+#include "zuv3/ui/ZUV3App.h"
 
 
 using namespace zuv3ui;
@@ -283,11 +284,11 @@ void CZUV3DocTarget::OnShowTextViewer(const CString& text, const CString& saveSt
 
 void CZUV3DocTarget::GetPrinterPaper(WORD& orientation, WORD& paperSize)
 {
-    PrinterSettings settings;
-    if (!GetPrinterDeviceDefaults(settings))
+    short o = 0, p = 0;
+    if (!CZUV3App::GetPrinterPaper(o, p))
         return;
-    orientation = static_cast<WORD>(settings.orientation);
-    paperSize = static_cast<WORD>(settings.paperSize);
+    orientation = static_cast<WORD>(o);
+    paperSize = static_cast<WORD>(p);
 }
 
 void CZUV3DocTarget::SetPrinterPaper(WORD orientation, WORD paperSize)

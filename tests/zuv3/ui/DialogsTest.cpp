@@ -385,6 +385,34 @@ TEST_F(DialogsTest, DxfQuestionTakesTheBrowsedPathsAndTheOpenFlag)
 
 // ---- user toolbars ----
 
+TEST_F(DialogsTest, CommandsAreNamedByTheirMenuItemsWithoutKeysAndMnemonics)
+{
+    struct Case {
+        UINT id;
+        const wchar_t* text;
+    };
+    const Case cases[] = {
+        {ID_FILE_OPEN, L"開く"},           // "開く(&O)...\tCtrl+O"
+        {ID_FILE_SAVE_AS, L"名前を付けて保存"}, // "名前を付けて保存(&A)..."
+        {34039, L"全視点共通設定"},         // in a popup of a popup
+        {0, L""},
+        {99999, L""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CommandMenuText(c.id), CString(c.text)) << c.id;
+
+    // Every command the customise dialog offers has a name, not a number.
+    ui.ExpectDialog(IDD_CUSTOMIZE, [](DialogDriver& d) {
+        for (const CString& name : d.Items(IDC_CUSTOM_COMMANDS)) {
+            EXPECT_FALSE(name.IsEmpty());
+            EXPECT_NE(name.SpanIncluding(L"0123456789"), name) << name.ToUtf8();
+        }
+        d.PressCancel();
+    });
+    CCustomizeDlg dlg;
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+}
+
 // The profile is outside input: a count beyond ten or below zero, and
 // button entries that are no offered command, never reach the toolbars.
 TEST_F(DialogsTest, UserToolbarsReadFromTheProfileAreCheckedAgainstTheOfferedCommands)

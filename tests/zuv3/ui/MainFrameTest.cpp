@@ -431,7 +431,9 @@ TEST_F(MainFrameTest, UserToolbarsAreMadeInTheCustomizeDialogAndKeptInTheProfile
         d.Click(IDC_CUSTOM_ADD);
         d.SelectText(IDC_CUSTOM_COMMANDS, L"データチェック");
         d.Click(IDC_CUSTOM_ADD);
-        EXPECT_EQ(d.Items(IDC_CUSTOM_BUTTONS), (std::vector<CString>{L"応力計算", L"データチェック"}));
+        d.SelectText(IDC_CUSTOM_COMMANDS, L"全視点共通設定");
+        d.Click(IDC_CUSTOM_ADD);
+        EXPECT_EQ(d.Items(IDC_CUSTOM_BUTTONS), (std::vector<CString>{L"応力計算", L"データチェック", L"全視点共通設定"}));
         d.PressOK();
     });
     EXPECT_TRUE(ui.ChooseMenuCommand(*frame, ID_VIEW_CUSTOMIZE));
@@ -440,11 +442,14 @@ TEST_F(MainFrameTest, UserToolbarsAreMadeInTheCustomizeDialogAndKeptInTheProfile
     EXPECT_EQ(bar.GetWindowTextValue(), CString(L"よく使う"));
     EXPECT_EQ(bar.GetItemID(0), static_cast<UINT>(ID_CALC_STRESS));
     EXPECT_EQ(bar.GetItemID(1), static_cast<UINT>(ID_CALC_DATA_CHECK));
+    // A command without a tooltip string shows its menu text.
+    EXPECT_EQ(bar.GetItemID(2), 34039u);
+    EXPECT_EQ(bar.GetButtonText(2), CString(L"全視点共通設定"));
     // A later start finds them again.
     app->ExitInstance();
     ASSERT_TRUE(Start());
     ASSERT_EQ(frame->UserToolBars().size(), 1u);
-    EXPECT_EQ(frame->UserToolBars()[0]->GetCount(), 2);
+    EXPECT_EQ(frame->UserToolBars()[0]->GetCount(), 3);
 }
 
 // The look of the profile applies at start (one outside 450..464 gives the
