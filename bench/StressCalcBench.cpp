@@ -193,7 +193,7 @@ const bool kRegistered = [] {
     issue->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
     auto* eigen = benchmark::RegisterBenchmark("BM_Eigen", BM_Eigen);
     Register(eigen, kIssueFrames, {1}, {1, 8});
-    Register(eigen, kSeries, {1}, {8});
+    Register(eigen, kSeries, {1}, {1, 8});
     eigen->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
     return true;
 }();
