@@ -32,20 +32,31 @@ WorkerTeam::WorkerTeam(int threads)
 
 WorkerTeam::~WorkerTeam()
 {
-    m_stop = true;
+    m_stop.store(true, std::memory_order_relaxed);
     m_generation.fetch_add(1, std::memory_order_release);
     m_generation.notify_all();
     for (std::thread& t : m_workers)
         t.join();
 }
 
-void WorkerTeam::Work()
+void WorkerTeam::Work(unsigned generation)
 {
+    const unsigned long long mine = static_cast<unsigned long long>(generation) << 32;
+    unsigned long long ticket = m_ticket.load(std::memory_order_acquire);
     for (;;) {
-        const int i = m_next.fetch_add(1, std::memory_order_relaxed);
-        if (i >= m_count)
-            break;
+        if ((ticket & ~0xffffffffull) != mine)
+            return; // another loop's tickets
+        const int i = int(ticket & 0xffffffffull);
+        if (i >= m_count.load(std::memory_order_relaxed))
+            return;
+        if (!m_ticket.compare_exchange_weak(ticket, ticket + 1, std::memory_order_acq_rel,
+                                            std::memory_order_acquire))
+            continue;
+        // The caller waits for this task, so the loop's call stays valid.
         m_call(m_context, i);
+        if (m_done.fetch_add(1, std::memory_order_acq_rel) + 1 == m_count.load(std::memory_order_relaxed))
+            m_done.notify_one();
+        ticket = m_ticket.load(std::memory_order_acquire);
     }
 }
 
@@ -63,32 +74,31 @@ void WorkerTeam::WorkerLoop()
             now = m_generation.load(std::memory_order_acquire);
         }
         seen = now;
-        if (m_stop)
+        if (m_stop.load(std::memory_order_relaxed))
             return;
-        Work();
-        m_finished.fetch_add(1, std::memory_order_acq_rel);
-        m_finished.notify_one();
+        Work(now);
     }
 }
 
 void WorkerTeam::RunErased(int count, void (*call)(void*, int), void* context)
 {
+    // The previous loop is done: every task ran and returned.
     m_call = call;
     m_context = context;
-    m_count = count;
-    m_next.store(0, std::memory_order_relaxed);
-    m_finished.store(0, std::memory_order_relaxed);
-    m_generation.fetch_add(1, std::memory_order_release);
+    m_count.store(count, std::memory_order_relaxed);
+    m_done.store(0, std::memory_order_relaxed);
+    const unsigned generation = m_generation.load(std::memory_order_relaxed) + 1;
+    m_ticket.store(static_cast<unsigned long long>(generation) << 32, std::memory_order_release);
+    m_generation.store(generation, std::memory_order_release);
     m_generation.notify_all();
-    Work();
-    const int workers = int(m_workers.size());
-    int done = m_finished.load(std::memory_order_acquire);
-    for (int s = 0; done < workers && s < kSpins; ++s) {
+    Work(generation);
+    int done = m_done.load(std::memory_order_acquire);
+    for (int s = 0; done < count && s < kSpins; ++s) {
         Pause();
-        done = m_finished.load(std::memory_order_acquire);
+        done = m_done.load(std::memory_order_acquire);
     }
-    while (done < workers) {
-        m_finished.wait(done, std::memory_order_acquire);
-        done = m_finished.load(std::memory_order_acquire);
+    while (done < count) {
+        m_done.wait(done, std::memory_order_acquire);
+        done = m_done.load(std::memory_order_acquire);
     }
 }

@@ -38,14 +38,20 @@ public:
 private:
     void RunErased(int count, void (*call)(void*, int), void* context);
     void WorkerLoop();
-    void Work();
+    // Runs tasks of loop 'generation' until none is left to take.
+    void Work(unsigned generation);
 
     std::vector<std::thread> m_workers;
+    // Bumped for every loop (and to stop); sleeping workers wait on it.
     std::atomic<unsigned> m_generation{0};
-    std::atomic<int> m_next{0};
-    std::atomic<int> m_finished{0};
-    int m_count = 0;
+    // The loop's generation (high half) and its next task (low half): a
+    // thread takes a task only of the loop it woke for, so one that wakes
+    // late takes none of a later loop's by mistake, and the caller waits for
+    // the tasks, never for threads that found nothing to do.
+    std::atomic<unsigned long long> m_ticket{0};
+    std::atomic<int> m_count{0};
+    std::atomic<int> m_done{0};
     void (*m_call)(void*, int) = nullptr;
     void* m_context = nullptr;
-    bool m_stop = false;
+    std::atomic<bool> m_stop{false};
 };
