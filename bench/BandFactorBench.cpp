@@ -194,6 +194,10 @@ BENCHMARK(BM_FactorSynthetic)
     ->Args({12000, 1200, 1, 48, 1})
     ->Args({12000, 1200, 1, 128, 1})
     ->Args({12000, 1200, 1, 0, 8})
+    // As wide as the band of a 20 x 20 plan without rigid floors.
+    ->Args({20000, 2500, 1, 0, 1})
+    ->Args({20000, 2500, 1, 128, 1})
+    ->Args({20000, 2500, 1, 0, 8})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

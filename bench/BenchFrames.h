@@ -57,6 +57,10 @@ inline std::unique_ptr<CZUV3Doc> BuildFrame(int nx, int ny, int stories, bool fl
     doc->m_bBackup = FALSE;
     doc->SetPathName(L"/nonexistent/frame.zu3");
     doc->ShearDeformationMode() = 0;
+    // Displacement limits out of the way: the tallest frames of the series
+    // sway by more than the default limit.
+    doc->m_CalcOption[7] = 1000000;
+    doc->m_CalcOption[8] = 1000000;
 
     const int perLevel = nx * ny, levels = stories + 1;
     auto node = [&](int x, int y, int z) { return (z * ny + y) * nx + x; };
