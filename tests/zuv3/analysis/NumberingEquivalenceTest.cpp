@@ -69,6 +69,8 @@ protected:
             s = run.CreateWorkFiles();
         if (s.ok())
             s = run.BuildStiffness(true);
+        if (s.ok())
+            halfBand = run.GetHalfBand();
         if (s.ok()) {
             doc.m_ZUV.m_nStrsPerLoad = doc.m_ZUV.m_nMemb;
             doc.m_DispArray.SetSize(doc.m_nBasicLoadCount * doc.m_ZUV.m_nNode);
@@ -82,6 +84,8 @@ protected:
             said->texts.push_back(Utf8(s.message().Format()));
         return s;
     }
+
+    int halfBand = 0; // of the last run's band
 
     Results Collect()
     {
@@ -235,6 +239,8 @@ public:
 struct FrameCase {
     const char* name;
     std::function<void(NumberingEquivalence&)> build;
+    // The band is wide enough for the threads to share each panel's update.
+    bool wide = false;
 };
 
 class NumberingEquivalenceFrames : public NumberingEquivalence, public ::testing::WithParamInterface<int> {
@@ -244,6 +250,7 @@ public:
         static const std::vector<FrameCase> cases = {
             {"BuildingWithFloors", [](NumberingEquivalence& t) { t.Building(5, 4, 3, true); }},
             {"BuildingWithoutFloors", [](NumberingEquivalence& t) { t.Building(4, 3, 3, false); }},
+            {"WideBuildingWithoutFloors", [](NumberingEquivalence& t) { t.Building(24, 24, 2, false); }, true},
             {"LiftingBeam", [](NumberingEquivalence& t) { t.LiftingBeam(); }},
             {"XBrace", [](NumberingEquivalence& t) { t.XBrace(); }},
         };
@@ -253,7 +260,8 @@ public:
 
 TEST_P(NumberingEquivalenceFrames, SameResultsAsEveryUnknownAndForAnyThreadCount)
 {
-    Cases()[size_t(GetParam())].build(*this);
+    const FrameCase& c = Cases()[size_t(GetParam())];
+    c.build(*this);
     EngineOptions every;
     every.everyUnknown = true;
     every.threads = 1;
@@ -266,6 +274,10 @@ TEST_P(NumberingEquivalenceFrames, SameResultsAsEveryUnknownAndForAnyThreadCount
         EngineOptions free;
         free.threads = threads;
         ASSERT_TRUE(RunWith(free, false).ok());
+        if (c.wide) {
+            // Several row blocks and column chunks per panel update.
+            EXPECT_GT(halfBand, 128);
+        }
         const Results r = Collect();
         ExpectClose(reference.disp, r.disp, 6, "displacement");
         ExpectClose(reference.sprt, r.sprt, 7, "reaction");
