@@ -1,144 +1,44 @@
-// The stress calculation (F5) on regular 3-D building frames: column lines
-// nx x ny, fixed bases, a rigid floor on every storey, beams in both
-// directions carrying a uniform gravity load (basic load case 0), and storey
-// forces in X (case 1) and Y (case 2) at the floors' centres.
+// The stress calculation (F5) and the eigenvalue analysis on the building
+// frames of BenchFrames.h.
 //
 // BM_StressCalc runs the whole command headless and splits its time by the
 // command's own progress reports: the data check, the assembly, the load
 // vectors, the boundary conditions, the factorisation, the solutions (with
 // the work-file writes between elimination and substitution) and the result
-// extraction (with the reaction step's work-file reads), and reports the
-// process's peak resident memory after the run (the frames run smallest
-// first). BM_Factor factors the band of the 17 x 17 x 16 frame with its
-// boundary conditions by the blocked elimination and by the plain row-by-row
-// one. BM_Renumbering builds the same frame with its nodes in a random order:
-// the half-bandwidth stays that of the ordered frame.
-#include "framework/base/Profile.h"
-#include "framework/base/Services.h"
-#include "zuv3/analysis/StressCalcRun.h"
-#include "zuv3/analysis/ZUVWork.h"
-#include "zuv3/document/RecordKinds.h"
-#include "zuv3/document/ZUV3Doc.h"
-#include "zuv3/loads/GLoad.h"
-#include "zuv3/loads/MLoad.h"
-#include "zuv3/model/Group.h"
-#include "zuv3/model/Mate.h"
-#include "zuv3/model/Memb.h"
-#include "zuv3/model/Node.h"
-#include "zuv3/model/Sect.h"
-#include "zuv3/resources/StringTable.h"
-#include "zuv_common/solver/BandSolver.h"
+// extraction (with the reaction step's work-file reads). BM_Eigen runs the
+// eigenvalue analysis for six modes, every node above the base weighing
+// 30 kN. Both report the process's peak resident memory after the run: run
+// one case per process (bench/compare.py does) for the peak of that case.
+// The thread count goes to the profile setting "Option" "SolverThreads".
+//
+// Arguments: nx, ny, storeys, floors (0/1), threads. The sets registered:
+// the frames of the issue (10 x 10 x 9, 17 x 17 x 16, 20 x 20 x 49) and the
+// cube, tall and wide series from 1,000 to 20,000 nodes.
+//
+// This file uses the document's commands only, so that it builds against
+// earlier versions of the engine as well, for comparisons in one run.
+#include "bench/BenchFrames.h"
+#include "zuv3/model/Disp.h"
+#include "zuv3/model/EigenModes.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <numeric>
-#include <random>
-#include <sys/resource.h>
 #include <vector>
 
 namespace {
 
-constexpr int kBay = 60000;    // hundredths of a cm: 6 m
-constexpr int kStorey = 35000; // 3.5 m
-
 using Clock = std::chrono::steady_clock;
+using bench::BuildFrame;
+using bench::PeakMegabytes;
 
-double PeakMegabytes()
+void SetThreads(int threads)
 {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_maxrss / 1024.0;
-}
-
-void Prepare()
-{
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
-    RegisterZuv3Strings();
-    // The document reads and writes its options: a private profile keeps
-    // the user's settings out of it.
-    SetProfilePath(CreateTempFile(L"~Z3bench", L".ini"));
-}
-
-// The frame; with shuffled its nodes are entered in a random order.
-std::unique_ptr<CZUV3Doc> BuildFrame(int nx, int ny, int stories, bool shuffled)
-{
-    Prepare();
-    auto doc = std::make_unique<CZUV3Doc>();
-    doc->OnNewDocument();
-    doc->m_bUndoSuspended = TRUE;
-    doc->m_bBackup = FALSE;
-    doc->SetPathName(L"/nonexistent/frame.zu3");
-    doc->ShearDeformationMode() = 0;
-
-    const int perLevel = nx * ny, levels = stories + 1, N = perLevel * levels;
-    std::vector<int> order(static_cast<size_t>(N));
-    std::iota(order.begin(), order.end(), 0);
-    if (shuffled)
-        std::shuffle(order.begin(), order.end(), std::mt19937(11));
-    std::vector<int> index(static_cast<size_t>(N));
-    for (int k = 0; k < N; ++k) {
-        const int g = order[static_cast<size_t>(k)];
-        const int x = g % nx, y = (g / nx) % ny, z = g / perLevel;
-        CNode n;
-        n.m_nX = x * kBay;
-        n.m_nY = y * kBay;
-        n.m_nZ = z * kStorey;
-        n.m_nRestraint = z == 0 ? 63 : 0;
-        doc->AddNode(n);
-        index[static_cast<size_t>(g)] = k;
-    }
-    auto node = [&](int x, int y, int z) { return index[static_cast<size_t>((z * ny + y) * nx + x)]; };
-
-    CMate steel;
-    steel.m_dYoungModulus = 20500;
-    steel.m_dShearModulus = 7900;
-    doc->AddMate(steel);
-    doc->AddSect(CSect(L"C", 0, 400, 200, 200, 80000, 60000, 60000));
-    doc->AddSect(CSect(L"G", 0, 250, 120, 120, 3000, 60000, 8000));
-
-    for (int z = 0; z < stories; ++z)
-        for (int y = 0; y < ny; ++y)
-            for (int x = 0; x < nx; ++x)
-                doc->AddMemb(CMemb(node(x, y, z), node(x, y, z + 1), 0, 0.0));
-    for (int z = 1; z < levels; ++z)
-        for (int y = 0; y < ny; ++y)
-            for (int x = 0; x < nx; ++x) {
-                if (x + 1 < nx)
-                    doc->AddMemb(CMemb(node(x, y, z), node(x + 1, y, z), 1, 0.0));
-                if (y + 1 < ny)
-                    doc->AddMemb(CMemb(node(x, y, z), node(x, y + 1, z), 1, 0.0));
-            }
-    // Gravity on every beam: 30 kN/m.
-    for (int m = stories * perLevel; m < doc->m_ZUV.m_nMemb; ++m) {
-        CMLoad load(*doc, m, 0, CMLoad::kUniform);
-        load.m_dP[0] = -0.3;
-        doc->AddMLoad(load);
-    }
-    // A rigid floor on every storey, a storey force at its centre in X and Y.
-    for (int z = 1; z < levels; ++z) {
-        CGroup floor(L"F", CGroup::kRigidFloorBit);
-        for (int y = 0; y < ny; ++y)
-            for (int x = 0; x < nx; ++x)
-                floor.AddNode(node(x, y, z));
-        doc->AddGroup(floor);
-        for (int direction = 0; direction < 2; ++direction) {
-            CGLoad g;
-            g.m_nGroup = z - 1;
-            g.m_nLoadCase = 1 + direction;
-            g.m_nX = (nx - 1) * kBay / 2;
-            g.m_nY = (ny - 1) * kBay / 2;
-            (direction == 0 ? g.m_dFx : g.m_dFy) = 20.0 * z;
-            doc->AddGLoad(g);
-        }
-    }
-    return doc;
+    WriteProfileInt(L"Option", L"SolverThreads", threads);
 }
 
 // Splits the time of the command by its progress reports.
@@ -216,9 +116,9 @@ private:
 
 void BM_StressCalc(benchmark::State& state)
 {
-    const int nx = static_cast<int>(state.range(0)), ny = static_cast<int>(state.range(1));
-    const int stories = static_cast<int>(state.range(2));
-    std::unique_ptr<CZUV3Doc> doc = BuildFrame(nx, ny, stories, false);
+    const int nx = int(state.range(0)), ny = int(state.range(1)), stories = int(state.range(2));
+    std::unique_ptr<CZUV3Doc> doc = BuildFrame(nx, ny, stories, state.range(3) != 0);
+    SetThreads(int(state.range(4)));
     PhaseClock clock;
     bool ok = true;
     for (auto _ : state) {
@@ -234,100 +134,69 @@ void BM_StressCalc(benchmark::State& state)
     state.counters["nodes"] = doc->m_ZUV.m_nNode;
     state.counters["members"] = doc->m_ZUV.m_nMemb;
     state.counters["peak_MB"] = PeakMegabytes();
-    // The band the run solved on: the half-bandwidth of the node numbering
-    // the engine uses, the border of the rigid floors.
-    std::vector<int> number;
-    if (doc->RenumberNodes(number, -1)) {
-        int span = 0;
-        doc->ForEachRecord<CMemb>([&](CMemb& m, int) {
-            span = std::max(span, std::abs(number[static_cast<size_t>(m.m_nNodeI)] - number[static_cast<size_t>(m.m_nNodeJ)]));
-        });
-        const double n = 6.0 * doc->m_ZUV.m_nNode + 3.0 * stories, W = 6.0 * (span + 1) + 3.0 * stories;
-        state.counters["B"] = 6 * (span + 1);
-        state.counters["band_MB"] = n * W * sizeof(double) / (1024.0 * 1024.0);
+    // A displacement for comparing engines: the top corner's X in case 1.
+    if (ok && doc->m_DispArray.GetSize() > 0) {
+        const int N = doc->m_ZUV.m_nNode;
+        state.counters["top_dx"] = doc->m_DispArray[1 * N + N - 1]->m_dValue[0];
     }
 }
-BENCHMARK(BM_StressCalc)
-    ->Args({10, 10, 9})
-    ->Args({17, 17, 16})
-    ->Args({20, 20, 49})
-    ->Iterations(1)
-    ->Unit(benchmark::kSecond)
-    ->UseRealTime();
 
-// The band of the frame with its boundary conditions, ready to be factored.
-struct FactorCase {
-    std::unique_ptr<CZUV3Doc> doc;
-    BandMatrix band;
-};
-
-std::unique_ptr<FactorCase> s_factor;
-
-FactorCase& BandOfFrame()
+void BM_Eigen(benchmark::State& state)
 {
-    if (!s_factor)
-        s_factor = std::make_unique<FactorCase>();
-    FactorCase& c = *s_factor;
-    if (c.band.IsAllocated())
-        return c;
-    c.doc = BuildFrame(17, 17, 16, false);
-    CZUV3Doc& doc = *c.doc;
-    StressCalcRun run(doc);
-    if (!run.CheckData().ok() || !run.CreateWorkFiles().ok() || !run.BuildStiffness(true).ok())
-        return c;
-    run.AddNodeSprings();
-    run.ApplySkewNodes();
-    run.ApplyRigidFloors();
-    run.ApplySupports();
-    c.band = run.Work().band;
-    return c;
-}
-
-void BM_Factor(benchmark::State& state)
-{
-    const bool blocked = state.range(0) != 0;
-    FactorCase& c = BandOfFrame();
-    if (!c.band.IsAllocated()) {
-        state.SkipWithError("no band");
+    const int nx = int(state.range(0)), ny = int(state.range(1)), stories = int(state.range(2));
+    std::unique_ptr<CZUV3Doc> doc = BuildFrame(nx, ny, stories, state.range(3) != 0);
+    SetThreads(int(state.range(4)));
+    ScriptedMessageBoxes boxes;
+    EigenModes modes;
+    int result = 0;
+    for (auto _ : state) {
+        ValueQuestion six = [](const ValueRequest&, CString& typed) {
+            typed = L"6";
+            return true;
+        };
+        result = doc->ComputeEigenModes(six, modes);
+    }
+    if (!result || modes.ModeCount() < 1) {
+        state.SkipWithError("the eigenvalue analysis failed");
         return;
     }
-    BandMatrix K;
-    for (auto _ : state) {
-        state.PauseTiming();
-        K = c.band;
-        state.ResumeTiming();
-        const BandResult r = blocked ? FactorBand(K) : FactorBandRowByRow(K);
-        if (!r.ok())
-            state.SkipWithError("factorisation failed");
-        benchmark::DoNotOptimize(K.Data());
-    }
-    state.counters["n"] = K.Size();
-    state.counters["B"] = K.HalfBand();
-    state.counters["nb"] = K.BorderCount();
-    const double n = K.Size(), b = K.Width();
-    state.counters["GFlop/s"] =
-        benchmark::Counter(n * b * b * double(state.iterations()) / 1e9, benchmark::Counter::kIsRate);
+    state.counters["nodes"] = doc->m_ZUV.m_nNode;
+    state.counters["dofs"] = modes.dofCount;
+    state.counters["peak_MB"] = PeakMegabytes();
+    for (int k = 0; k < std::min(3, modes.ModeCount()); ++k)
+        state.counters["T" + std::to_string(k + 1)] = modes.Period(k);
 }
-BENCHMARK(BM_Factor)->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
-// The half-bandwidth of the frame entered in node order and in a random
-// order: the engine renumbers the nodes before it assembles.
-void BM_Renumbering(benchmark::State& state)
+// nx, ny, storeys of the frames and of the series.
+const std::vector<std::vector<int64_t>> kIssueFrames = {{10, 10, 9}, {17, 17, 16}, {20, 20, 49}};
+const std::vector<std::vector<int64_t>> kSeries = {
+    // cube
+    {10, 10, 9}, {13, 13, 12}, {17, 17, 16}, {21, 21, 20}, {27, 27, 26},
+    // tall
+    {10, 10, 19}, {10, 10, 49}, {10, 10, 99}, {10, 10, 199},
+    // wide
+    {14, 14, 4}, {20, 20, 4}, {32, 32, 4}, {45, 45, 4}, {63, 63, 4}};
+
+void Register(benchmark::internal::Benchmark* b, const std::vector<std::vector<int64_t>>& frames,
+              std::initializer_list<int64_t> floors, std::initializer_list<int64_t> threads)
 {
-    const bool shuffled = state.range(0) != 0;
-    std::unique_ptr<CZUV3Doc> doc = BuildFrame(10, 10, 9, shuffled);
-    int B = 0;
-    for (auto _ : state) {
-        StressCalcRun run(*doc);
-        if (!run.CheckData().ok() || !run.CreateWorkFiles().ok() || !run.BuildStiffness(true).ok()) {
-            state.SkipWithError("assembly failed");
-            break;
-        }
-        B = run.GetHalfBand();
-    }
-    state.counters["B"] = B;
+    for (const auto& f : frames)
+        for (int64_t fl : floors)
+            for (int64_t t : threads)
+                b->Args({f[0], f[1], f[2], fl, t});
 }
-BENCHMARK(BM_Renumbering)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+const bool kRegistered = [] {
+    auto* issue = benchmark::RegisterBenchmark("BM_StressCalc", BM_StressCalc);
+    Register(issue, kIssueFrames, {1, 0}, {1, 8});
+    Register(issue, kSeries, {1}, {1, 8});
+    issue->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+    auto* eigen = benchmark::RegisterBenchmark("BM_Eigen", BM_Eigen);
+    Register(eigen, kIssueFrames, {1}, {1, 8});
+    Register(eigen, kSeries, {1}, {1, 8});
+    eigen->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+    return true;
+}();
 
 } // namespace
 
@@ -338,8 +207,5 @@ int main(int argc, char** argv)
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    // The document writes its options when it goes: before the profile's
-    // own state is torn down at exit.
-    s_factor.reset();
     return 0;
 }

@@ -30,6 +30,8 @@ enum : unsigned {
 };
 constexpr unsigned kHelpContext = 0x1801B;
 constexpr double kTolerance = 1e-14;
+// Degrees of freedom up to which the dense solver serves.
+constexpr int kDenseEigenLimit = 300;
 
 // The eigen data file of one analysis, removed on every way out.
 class EigenDataFile {
@@ -91,32 +93,22 @@ int CZUV3Doc::ComputeEigenModes(const ValueQuestion& askModeCount, EigenModes& m
     RefreshGrids(0);
     progress.SetPos(3);
 
-    EigenDataFile data;
     int n = 0, masses = 0;
+    std::vector<double> massOf;
     try {
-        // 4. The stiffness as the stress calculation condenses it, without
-        // supports and loads.
-        if (data.Path().IsEmpty() || !run.CreateWorkFiles().ok()) {
+        // 4. The stiffness of the degrees of freedom that can move: springs,
+        // skewed supports and groups; no supports, no loads.
+        if (!run.BuildEigenStiffness().Show().ok()) {
             run.ReleaseWork();
             return 0;
         }
-        if (!run.BuildStiffness(false).Show().ok()) {
-            run.ReleaseWork();
-            return 0;
-        }
-        run.AddNodeSprings();
-        run.ApplySkewNodes();
-        run.ApplyRigidFloors();
         // 5, 6.
         progress.SetPos(10);
-        const StepStatus written = run.WriteEigenData(data.Path(), n, masses, modes.map);
+        n = run.EigenDegreesOfFreedom(modes.map, massOf, masses);
         modes.nodeMap = run.GetNodeMap();
         modes.nodeCount = run.Work().nodeCount;
-        // The band is no longer needed: the problem is in the file.
-        run.ReleaseWork();
-        if (!written.Show().ok())
-            return 0;
         if (n == 0 || masses == 0) {
+            run.ReleaseWork();
             AfxMessageBox(kMsgNoMass, MB_OK | MB_ICONEXCLAMATION);
             return 0;
         }
@@ -130,36 +122,63 @@ int CZUV3Doc::ComputeEigenModes(const ValueQuestion& askModeCount, EigenModes& m
 
     // 7, 8.
     int typed = 0;
-    if (!AskModeCount(askModeCount, masses, std::max(ModeCountSetting(), 1), typed))
+    if (!AskModeCount(askModeCount, masses, std::max(ModeCountSetting(), 1), typed)) {
+        run.ReleaseWork();
         return 0;
+    }
     SetModifiedFlag(TRUE);
     const int m = std::min(typed, masses);
     ModeCountSetting() = m;
 
-    // 9, 10.
+    // 9, 10. Small problems (and requests for nearly every mode) go to the
+    // dense solver; the others to Lanczos on the band.
     try {
         progress.SetPos(5);
-        const size_t order = static_cast<size_t>(n);
-        std::vector<double> K(order * order), M(order * order, 0.0), diagonal(order);
         modes.values.assign(size_t(m), 0.0);
         modes.shapes.assign(size_t(m) * size_t(n), 0.0);
-        try {
-            engine::ReadDoubles(data.Path(), K.data(), K.size());
-            engine::ReadDoubles(data.Path(), diagonal.data(), diagonal.size(), K.size());
-        } catch (const engine::WorkFileFailure& failure) {
-            StepStatus::Failed(failure.message).Show();
-            modes = EigenModes();
-            return 0;
+        bool solved = false;
+        if (n <= kDenseEigenLimit || m + 1 >= n) {
+            EigenDataFile data;
+            if (data.Path().IsEmpty()) {
+                run.ReleaseWork();
+                modes = EigenModes();
+                return 0;
+            }
+            int written = 0, nonzero = 0;
+            std::vector<int> map;
+            const StepStatus status = run.WriteEigenData(data.Path(), written, nonzero, map);
+            // The band is no longer needed: the problem is in the file.
+            run.ReleaseWork();
+            if (!status.Show().ok()) {
+                modes = EigenModes();
+                return 0;
+            }
+            const size_t order = static_cast<size_t>(n);
+            std::vector<double> K(order * order), M(order * order, 0.0), diagonal(order);
+            try {
+                engine::ReadDoubles(data.Path(), K.data(), K.size());
+                engine::ReadDoubles(data.Path(), diagonal.data(), diagonal.size(), K.size());
+            } catch (const engine::WorkFileFailure& failure) {
+                StepStatus::Failed(failure.message).Show();
+                modes = EigenModes();
+                return 0;
+            }
+            for (int i = 0; i < n; ++i)
+                M[size_t(i) * size_t(n) + size_t(i)] = diagonal[size_t(i)];
+            progress.SetPos(20);
+            solved = SolveGeneralEigen(M.data(), K.data(), n, m, modes.values.data(), modes.shapes.data(), kTolerance);
+        } else {
+            progress.SetPos(20);
+            solved = run.SolveEigenModes(m, modes.map, massOf, modes.values, modes.shapes);
+            run.ReleaseWork();
         }
-        for (int i = 0; i < n; ++i)
-            M[size_t(i) * size_t(n) + size_t(i)] = diagonal[size_t(i)];
-        progress.SetPos(20);
-        if (!SolveGeneralEigen(M.data(), K.data(), n, m, modes.values.data(), modes.shapes.data(), kTolerance)) {
+        if (!solved) {
             modes = EigenModes();
             AfxMessageBox(kMsgUnstable, MB_OK | MB_ICONEXCLAMATION);
             return 0;
         }
     } catch (const std::bad_alloc&) {
+        run.ReleaseWork();
         modes = EigenModes();
         AfxMessageBox(kMsgOutOfMemory, MB_ICONEXCLAMATION);
         return 0;

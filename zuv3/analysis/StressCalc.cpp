@@ -56,7 +56,7 @@ StepStatus StressCalcRun::SolveLoadCases()
     ZUVWork& w = m_work;
     try {
         const int L = w.loadCount;
-        const size_t n = size_t(w.band.Size());
+        const size_t n = size_t(w.FullSize());
         ApplyForcedDisplacements();
         const bool uplift = HasUpliftSupports(doc);
         // On: the band is the assembled one and the case builds its system.
@@ -104,17 +104,13 @@ StepStatus StressCalcRun::SolveLoadCases()
                 CurrentProgress().SetStatus(LoadResString(engine::kStatusLoadCase) +
                                             CString::Formatted(L":%i/%i Retry:%i", k, L, t + u));
                 ClearRestrainedLoads(k);
+                CondenseGroupLoads(w.Load(k));
                 if (rebuild) {
-                    AddNodeSprings();
-                    ApplySkewNodes();
-                    ApplyRigidFloors();
                     ApplySupports();
                     if (CheckCancel())
                         return StepStatus::Stopped();
                     if (StepStatus eliminated = EliminateForward(int(n)); !eliminated.ok())
                         return eliminated;
-                } else {
-                    CondenseGroupLoads(w.Load(k));
                 }
                 if (StepStatus solved = SolveLoadCase(k, 40 * k / L + 40, 40 / L); !solved.ok())
                     return solved;

@@ -13,8 +13,12 @@
 // check go through the run's EngineQuestions, so a run can go headless in
 // tests. Progress and the Cancel poll go to the framework's progress sink.
 //
-// Equation e of node p and degree of freedom d is 6 * map[p] + d; the border
-// unknowns of the groups follow the node equations.
+// Unknown d of node p has the full index 6 * map[p] + d; the group unknowns
+// follow at 6 N + b. Only the free unknowns are equations of the band: held
+// directions and the directions tied to rigid floors and equal-displacement
+// groups have none, and the groups' unknowns lie among their nodes (see
+// zuv_common/solver/EquationNumbering.h). Springs, skewed supports and the
+// ties are part of the assembly.
 #pragma once
 
 #include "framework/base/String.h"
@@ -24,6 +28,7 @@
 #include <functional>
 #include <vector>
 
+class CMemb;
 class CZUV;
 class CZUV3Doc;
 
@@ -81,38 +86,52 @@ public:
     [[nodiscard]] StepStatus SolveLoadCases();
     // Frees the work memory and deletes the work files.
     void ReleaseWork();
+    // How the equations are numbered and how many threads factor the band
+    // (before BuildStiffness).
+    void SetOptions(const EngineOptions& options) { m_options = options; }
 
     // ---- eigenvalue analysis (ZUVEigen.cpp) ----
-    // Writes the eigen problem of the band as it stands after BuildStiffness,
-    // AddNodeSprings, ApplySkewNodes and ApplyRigidFloors (supports not
-    // applied) to the file at path, raw doubles: the n x n stiffness of the
-    // degrees of freedom that can move, row by row, then their n masses.
-    // Those are the node equations neither restrained nor tied by a group,
-    // in equation order, then the border unknowns; a rigid floor's three
-    // unknowns are taken at the centre of mass of its nodes, with the polar
-    // moment of their masses for its rotation. map receives, for every
-    // engine equation, the index of the degree of freedom that carries it
-    // (a tied node equation: its group's), or -1. Recomputes the weight sum
-    // of every valid group from its nodes. n is the number of degrees of
-    // freedom, nonzero the number of masses other than 0 (the caller refuses
-    // a problem where either is 0). Fails when the file cannot be written.
+    // Numbers the degrees of freedom that can move (restrained directions
+    // have none, supports that may lift off included) and assembles their
+    // stiffness with springs, skewed supports and groups, a rigid floor's
+    // three unknowns taken at the centre of mass of its nodes. Fails like
+    // BuildStiffness.
+    [[nodiscard]] StepStatus BuildEigenStiffness();
+    // The eigen problem of that stiffness: its degrees of freedom are the
+    // node equations neither restrained nor tied by a group, in equation
+    // order, then the group unknowns; map receives, for every unknown by its
+    // full index, the index of the degree of freedom that carries it (a tied
+    // node unknown: its group's), or -1; masses their lumped masses (the
+    // nodes' translations; a rigid floor's rotation the polar moment of its
+    // nodes' masses about their centre). Recomputes the weight sum of every
+    // valid group from its nodes. Answers the number of degrees of freedom;
+    // nonzero receives the number of masses other than 0.
+    int EigenDegreesOfFreedom(std::vector<int>& map, std::vector<double>& masses, int& nonzero);
+    // Writes the dense eigen problem to the file at path, raw doubles: the
+    // n x n stiffness of the degrees of freedom, row by row, then their n
+    // masses; n, nonzero and map as EigenDegreesOfFreedom. Fails when the
+    // file cannot be written.
     [[nodiscard]] StepStatus WriteEigenData(const CString& path, int& n, int& nonzero, std::vector<int>& map);
+    // The m longest modes by Lanczos on the factorised band (the band is
+    // factorised in place); values and shapes as EigenModes holds them (in
+    // the order of the degrees of freedom). False when the stiffness is not
+    // positive definite or the iteration does not converge.
+    bool SolveEigenModes(int m, const std::vector<int>& map, const std::vector<double>& masses,
+                         std::vector<double>& values, std::vector<double>& shapes);
 
     // ---- boundary conditions ----
     // These steps, the tests of tension-only members and uplift and the
     // storing of reactions read and write work files while SolveLoadCases
     // runs them; a file that fails throws engine::WorkFileFailure, which
     // ends the run there.
-    void AddNodeSprings();
-    void ApplySkewNodes();
     void ApplyForcedDisplacements();
     void ApplyCaseForcedDisplacements(int k);
-    // Ties the nodes of rigid floors and equal-displacement groups to their
-    // border unknowns in the band and moves their loads there (all cases).
-    void ApplyRigidFloors();
     // Moves the loads at tied degrees of freedom of one load vector to the
-    // border unknowns.
+    // group unknowns.
     void CondenseGroupLoads(double* P);
+    // Makes the rows of supports that may lift off and hold now identity
+    // rows (and, with EngineOptions::everyUnknown, those of every held and
+    // tied unknown).
     void ApplySupports();
     void ClearRestrainedLoads(int k);
     // Puts the restraint changes that apply to case k into the band and into
@@ -136,22 +155,25 @@ public:
     void StoreReactions(int k, bool reSolved);
 
     // ---- the band ----
-    // Entry (i, j) of the band; outside the band a scratch cell holding 0.
+    // The stiffness between two unknowns by their full indexes: the band's
+    // entry when both are equations, else a scratch cell holding 0.
     double* StiffnessAt(int i, int j);
-    void AddMemberStiffness(int lo, int hi, const double* K);
-    void SubtractMemberStiffness(int lo, int hi, const double* K);
-    void AddWallStiffness(const int nodes[4], const double* K);
-    void GetNodeBlock(int a, int b, double* out);
-    void SetNodeBlock(int a, int b, const double* in);
+    // Adds (sign -1: takes out) a member's stiffness, with its current
+    // restraint-change factors, through the numbering.
+    void AddMemberStiffness(const CMemb& member, double sign);
     // Reads the band or all load vectors from a work file.
     [[nodiscard]] StepStatus LoadMatrix(const CString& path);
     [[nodiscard]] StepStatus LoadLoadVectors(const CString& path);
 
-    // Sizes of the current work (0 without work).
+    // Sizes of the current work (0 without work): the equations of the
+    // band, its half-bandwidth, its tall columns and the group unknowns.
     int GetEquationCount() const;
     int GetHalfBand() const;
-    int GetBorderCount() const;
+    int GetTallColumnCount() const;
+    int GetGroupUnknownCount() const;
     const std::vector<int>& GetNodeMap() const;
+    // The threads the factorisation uses.
+    int GetThreadCount() const;
 
     CZUV3Doc& Document() { return m_doc; }
     ZUVWork& Work() { return m_work; }
@@ -162,9 +184,24 @@ public:
 private:
     // A confirmed cancel releases the work: true then.
     bool CheckCancel();
+    // The node map, the skewed supports, the group unknowns; clears the
+    // members' released flags.
+    void PrepareEquationNodes();
+    // The numbering of the equations of the model (for the eigenvalue
+    // analysis: restrained directions held, rigid floors at their centres).
+    void NumberEquations(bool eigen, bool everyUnknown, bool groupsAtEnd);
+    // Assembles members (not released), effective walls and springs into
+    // the band; false when cancelled (with cancellable).
+    bool AssembleElements(bool cancellable);
+    // The equation, by full index, at which the frame is unstable in the
+    // order in which a solver with every group unknown after the nodes
+    // eliminates: the failure at band equation e of the present numbering,
+    // taken again in that order (the band is rebuilt from the model).
+    int UnstableUnknown(int e, const std::vector<int>& repairedUnknowns);
 
     CZUV3Doc& m_doc;
     CZUV& m_zuv; // the document's model header: counts, largest results
     ZUVWork m_work;
     EngineQuestions m_questions;
+    EngineOptions m_options;
 };

@@ -1,13 +1,13 @@
-// The data of the eigenvalue analysis: the degrees of freedom that can move,
-// their stiffness taken from the condensed band and their lumped masses.
+// The eigen problem of the frame: the degrees of freedom that can move,
+// their stiffness (BuildEigenStiffness) and their lumped masses, written
+// densely for the dense solver or solved by Lanczos on the band.
 //
-// The band ties the nodes of a rigid floor to the floor's translation and
-// rotation about the model's origin. Lumping the floor's mass there would
-// make the periods depend on where the model lies and leave the rotation
-// without inertia. Here the floor's three unknowns are taken at the centre
-// of mass of its nodes instead (a congruence on the floor's rows and columns
-// of the stiffness), where its mass matrix is diagonal: the floor's mass for
-// X and Y and the polar moment of its nodes' masses for the rotation.
+// A rigid floor's three unknowns are taken at the centre of mass of its
+// nodes (its nodes' ties are set up about that point), where its mass
+// matrix is diagonal: the floor's mass for X and Y and the polar moment of
+// its nodes' masses for the rotation. Lumped at the model's origin instead,
+// the periods would depend on where the model lies and the rotation would
+// have no inertia.
 #include "zuv3/analysis/StressCalcRun.h"
 #include "zuv3/analysis/ZUVEngineSupport.h"
 #include "zuv3/analysis/ZUVWork.h"
@@ -17,8 +17,9 @@
 #include "zuv3/model/Group.h"
 #include "zuv3/model/Node.h"
 #include "zuv3/model/ZUV.h"
+#include "zuv_common/solver/BandEigenSolver.h"
+#include "zuv_common/solver/BandSolver.h"
 
-#include <array>
 #include <cstddef>
 #include <vector>
 
@@ -26,30 +27,17 @@ namespace {
 
 // Weights in kN become masses in kN s^2 / cm.
 constexpr double kWeightToMass = 1.0 / 9.80665 / 100.0;
+// The relative residual at which a Lanczos pair counts as converged.
+constexpr double kLanczosTolerance = 1e-13;
 
 double NodeWeight(const CNode& node)
 {
     return node.m_dWeight + node.m_dCalcWeight;
 }
 
-// The unknowns of a rigid floor moved to the centre of mass of its nodes.
-// With (u0, v0, t) the floor's translation at the origin and rotation and
-// (uc, vc, t) those at the centre (xc, yc): u0 = uc + yc t, v0 = vc - xc t.
-struct FloorAtCentre {
-    int bx = -1, by = -1, br = -1; // engine equations of X, Y and Rz
-    double xc = 0, yc = 0;         // cm
-    double polar = 0;              // polar moment of the nodes' masses about the centre
-};
-
-// One term of an unknown in the engine's equations.
-struct Term {
-    int equation;
-    double factor;
-};
-
-// The centre of mass of the floor's nodes (their centroid when they weigh
-// nothing) and the polar moment of their masses about it.
-void LocateCentre(CZUV3Doc& doc, const CGroup& g, FloorAtCentre& f)
+// The polar moment of a floor's node masses about their centre of mass (or
+// their centroid when they weigh nothing).
+double PolarMoment(CZUV3Doc& doc, const CGroup& g)
 {
     double W = 0, WX = 0, WY = 0, X = 0, Y = 0;
     const int count = g.m_Nodes.GetSize();
@@ -62,49 +50,46 @@ void LocateCentre(CZUV3Doc& doc, const CGroup& g, FloorAtCentre& f)
         X += x;
         Y += y;
     }
-    if (W != 0.0) {
-        f.xc = WX / W;
-        f.yc = WY / W;
-    } else {
-        f.xc = X / count;
-        f.yc = Y / count;
-    }
+    const double xc = W != 0.0 ? WX / W : X / count, yc = W != 0.0 ? WY / W : Y / count;
+    double polar = 0;
     for (int s = 0; s < count; ++s) {
         const CNode* node = doc.PeekRecord<CNode>(int(g.m_Nodes[s]));
-        const double dx = node->m_nX / 100.0 - f.xc, dy = node->m_nY / 100.0 - f.yc;
-        f.polar += NodeWeight(*node) * kWeightToMass * (dx * dx + dy * dy);
+        const double dx = node->m_nX / 100.0 - xc, dy = node->m_nY / 100.0 - yc;
+        polar += NodeWeight(*node) * kWeightToMass * (dx * dx + dy * dy);
     }
+    return polar;
 }
 
 } // namespace
 
-StepStatus StressCalcRun::WriteEigenData(const CString& path, int& n, int& nonzero, std::vector<int>& map)
+int StressCalcRun::EigenDegreesOfFreedom(std::vector<int>& map, std::vector<double>& masses, int& nonzero)
 {
     CZUV3Doc& doc = m_doc;
     ZUVWork& w = m_work;
     const int N = w.nodeCount;
     const int Nn = 6 * N;
-    map.assign(size_t(w.band.Size()), 0);
-    n = nonzero = 0;
+    map.assign(size_t(w.FullSize()), 0);
+    masses.clear();
+    nonzero = 0;
 
-    // The groups that take part, in the order of their border unknowns; a
-    // node list with a node outside the table counts as empty.
+    // The groups that take part, in the order of their unknowns; a node list
+    // with a node outside the table counts as empty.
     struct Taking {
         CGroup* group;
-        int firstBorder;
+        int firstUnknown;
         bool listed;
     };
     std::vector<Taking> groups;
-    int border = 0;
+    int count = 0;
     doc.ForEachRecord<CGroup>([&](CGroup& g, int) {
         if (g.IsInvalid())
             return;
-        groups.push_back({&g, border, g.CheckNodes(doc) > 0});
+        groups.push_back({&g, count, g.CheckNodes(doc) > 0});
         for (int d = 0; d < 6; ++d)
-            border += (g.m_nFlags >> d) & 1;
+            count += (g.m_nFlags >> d) & 1;
     });
 
-    // 2. Tied node equations take no part of their own; a group weighs what
+    // 2. Tied node unknowns take no part of their own; a group weighs what
     // its nodes weigh.
     for (const Taking& t : groups) {
         CGroup& g = *t.group;
@@ -123,7 +108,7 @@ StepStatus StressCalcRun::WriteEigenData(const CString& path, int& n, int& nonze
         }
     }
 
-    // 3, 4. Node equations in equation order, unless restrained or tied.
+    // 3, 4. Node unknowns in equation order, unless restrained or tied.
     int c = 0;
     for (int k = 0; k < N; ++k) {
         const CNode* node = doc.PeekRecord<CNode>(w.nodeOfEquation[size_t(k)]);
@@ -135,68 +120,10 @@ StepStatus StressCalcRun::WriteEigenData(const CString& path, int& n, int& nonze
                 e = c++;
         }
     }
-    // 5. Border unknowns.
-    for (int b = 0; b < border; ++b)
+    // 5. Group unknowns.
+    for (int b = 0; b < count; ++b)
         map[size_t(Nn + b)] = c++;
-    n = c;
-
-    // Rigid floors tied in X, Y and Rz take their unknowns at their centre of mass.
-    std::vector<FloorAtCentre> floors;
-    std::vector<int> floorOfRotation(size_t(border), -1);
-    for (const Taking& t : groups) {
-        const CGroup& g = *t.group;
-        if (!g.IsRigidFloor() || !t.listed || (g.m_nFlags & 0x23) != 0x23)
-            continue;
-        FloorAtCentre f;
-        int b = t.firstBorder;
-        for (int d = 0; d < 6; ++d) {
-            if ((g.m_nFlags & (1u << d)) == 0)
-                continue;
-            if (d == 0)
-                f.bx = Nn + b;
-            else if (d == 1)
-                f.by = Nn + b;
-            else if (d == 5)
-                f.br = Nn + b;
-            ++b;
-        }
-        LocateCentre(doc, g, f);
-        floorOfRotation[size_t(f.br - Nn)] = int(floors.size());
-        floors.push_back(f);
-    }
-    // The terms of an unknown in the engine's equations.
-    auto termsOf = [&](int e, std::array<Term, 3>& terms) {
-        terms[0] = {e, 1.0};
-        const int f = e >= Nn ? floorOfRotation[size_t(e - Nn)] : -1;
-        if (f < 0)
-            return 1;
-        terms[1] = {floors[size_t(f)].bx, floors[size_t(f)].yc};
-        terms[2] = {floors[size_t(f)].by, -floors[size_t(f)].xc};
-        return 3;
-    };
-
-    // 6. The stiffness, row by row in eigen order (eigen indices grow with
-    // the equation number).
-    std::vector<int> equations;
-    equations.reserve(size_t(n));
-    for (size_t e = 0; e < map.size(); ++e)
-        if (map[e] >= 0)
-            equations.push_back(int(e));
-    std::vector<double> data(size_t(n) * size_t(n) + size_t(n));
-    double* out = data.data();
-    for (int i : equations) {
-        std::array<Term, 3> ti, tj;
-        const int ni = termsOf(i, ti);
-        for (int j : equations) {
-            const int nj = termsOf(j, tj);
-            double s = 0;
-            for (int a = 0; a < ni; ++a)
-                for (int b = 0; b < nj; ++b)
-                    s += ti[size_t(a)].factor * tj[size_t(b)].factor *
-                         *StiffnessAt(ti[size_t(a)].equation, tj[size_t(b)].equation);
-            *out++ = s;
-        }
-    }
+    const int n = c;
 
     // 7. Node masses: translations only.
     for (int e = 0; e < Nn; ++e) {
@@ -205,26 +132,50 @@ StepStatus StressCalcRun::WriteEigenData(const CString& path, int& n, int& nonze
         const CNode* node = doc.PeekRecord<CNode>(w.nodeOfEquation[size_t(e / 6)]);
         const double mass = e % 6 < 3 ? NodeWeight(*node) * kWeightToMass : 0.0;
         nonzero += mass != 0.0;
-        *out++ = mass;
+        masses.push_back(mass);
     }
-    // 8. Group masses; the tied node equations point at their group's unknown.
+    // 8. Group masses; the tied node unknowns point at their group's.
     for (const Taking& t : groups) {
         const CGroup& g = *t.group;
-        int b = t.firstBorder;
+        const bool atCentre = g.IsRigidFloor() && t.listed && (g.m_nFlags & 0x23) == 0x23;
+        int b = t.firstUnknown;
         for (int d = 0; d < 6; ++d) {
             if ((g.m_nFlags & (1u << d)) == 0)
                 continue;
             double mass = d < 3 ? (g.m_dWeight + g.m_dAddedWeight) * kWeightToMass : 0.0;
-            if (d == 5 && floorOfRotation[size_t(b)] >= 0)
-                mass = floors[size_t(floorOfRotation[size_t(b)])].polar;
+            if (d == 5 && atCentre)
+                mass = PolarMoment(doc, g);
             nonzero += mass != 0.0;
-            *out++ = mass;
+            masses.push_back(mass);
             const int index = map[size_t(Nn + b)];
             for (int s = 0; t.listed && s < g.m_Nodes.GetSize(); ++s)
                 map[size_t(6 * w.nodeMap[size_t(g.m_Nodes[s])] + d)] = index;
             ++b;
         }
     }
+    return n;
+}
+
+StepStatus StressCalcRun::WriteEigenData(const CString& path, int& n, int& nonzero, std::vector<int>& map)
+{
+    ZUVWork& w = m_work;
+    std::vector<double> masses;
+    n = EigenDegreesOfFreedom(map, masses, nonzero);
+
+    // The stiffness, row by row in eigen order (eigen indices grow with the
+    // full index: nodes first, then the groups).
+    const int Nn = 6 * w.nodeCount;
+    std::vector<int> unknowns;
+    unknowns.reserve(size_t(n));
+    for (int e = 0; e < int(map.size()); ++e)
+        if (e >= Nn || (map[size_t(e)] >= 0 && w.EquationOf(e) >= 0)) // not restrained and not tied
+            unknowns.push_back(e);
+    std::vector<double> data(size_t(n) * size_t(n) + size_t(n), 0.0);
+    double* out = data.data();
+    for (int i : unknowns)
+        for (int j : unknowns)
+            out[size_t(map[size_t(i)]) * size_t(n) + size_t(map[size_t(j)])] = *StiffnessAt(i, j);
+    std::copy(masses.begin(), masses.end(), data.begin() + ptrdiff_t(n) * n);
 
     try {
         engine::WriteDoubles(path, data.data(), data.size());
@@ -232,4 +183,40 @@ StepStatus StressCalcRun::WriteEigenData(const CString& path, int& n, int& nonze
         return StepStatus::Failed(failure.message);
     }
     return StepStatus::Done();
+}
+
+bool StressCalcRun::SolveEigenModes(int m, const std::vector<int>& map, const std::vector<double>& masses,
+                                    std::vector<double>& values, std::vector<double>& shapes)
+{
+    ZUVWork& w = m_work;
+    const int n = w.band.Size();
+    if (m < 1 || m >= n || int(masses.size()) != n)
+        return false;
+    // The degree of freedom of every equation (the equations are the free
+    // unknowns, the degrees of freedom the same unknowns in their own order).
+    std::vector<int> dof(static_cast<size_t>(n));
+    std::vector<double> mass(static_cast<size_t>(n));
+    for (int e = 0; e < n; ++e) {
+        dof[size_t(e)] = map[size_t(w.numbering.FullOf(e))];
+        if (dof[size_t(e)] < 0 || dof[size_t(e)] >= n)
+            return false;
+        mass[size_t(e)] = masses[size_t(dof[size_t(e)])];
+    }
+    FactorOptions options;
+    options.threads = w.threads;
+    if (!FactorBand(w.band, {}, options).ok())
+        return false;
+    // The dense solver's Cholesky factor needs every pivot positive.
+    for (int e = 0; e < n; ++e)
+        if (!(w.band.Row(e)[0] > 0))
+            return false;
+    std::vector<double> X(size_t(m) * size_t(n));
+    values.assign(size_t(m), 0.0);
+    if (!SolveBandEigen(w.band, mass.data(), m, values.data(), X.data(), kLanczosTolerance))
+        return false;
+    shapes.assign(size_t(m) * size_t(n), 0.0);
+    for (int k = 0; k < m; ++k)
+        for (int e = 0; e < n; ++e)
+            shapes[size_t(k) * size_t(n) + size_t(dof[size_t(e)])] = X[size_t(k) * size_t(n) + size_t(e)];
+    return true;
 }

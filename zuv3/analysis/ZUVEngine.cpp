@@ -12,8 +12,12 @@
 #include "zuv3/model/Hinji.h"
 #include "zuv3/model/Memb.h"
 #include "zuv3/model/Node.h"
+#include "zuv3/model/Sect.h"
+#include "zuv3/model/Wall.h"
 #include "zuv3/model/ZUV.h"
+#include "framework/base/Profile.h"
 #include "zuv_common/geometry/GeometryHelpers.h"
+#include "zuv_common/solver/WorkerTeam.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -53,12 +57,22 @@ int StressCalcRun::GetEquationCount() const
 
 int StressCalcRun::GetHalfBand() const
 {
-    return m_work.band.HalfBand();
+    return m_work.band.IsAllocated() ? m_work.band.HalfBand() : 0;
 }
 
-int StressCalcRun::GetBorderCount() const
+int StressCalcRun::GetTallColumnCount() const
 {
-    return m_work.band.BorderCount();
+    return m_work.band.TallCount();
+}
+
+int StressCalcRun::GetGroupUnknownCount() const
+{
+    return int(m_work.groups.size());
+}
+
+int StressCalcRun::GetThreadCount() const
+{
+    return engine::EngineThreads(m_options);
 }
 
 const std::vector<int>& StressCalcRun::GetNodeMap() const
@@ -106,13 +120,19 @@ void StressCalcRun::ReleaseWork()
 {
     ZUVWork& w = m_work;
     w.band.Release();
+    w.numbering = EquationNumbering();
     // Swapping with empty vectors gives the memory back.
     std::vector<double>().swap(w.loads);
     std::vector<double>().swap(w.solution);
     std::vector<double>().swap(w.forced);
+    std::vector<double>().swap(w.elementForces);
+    std::vector<double>().swap(w.rhs);
+    std::vector<double>().swap(w.displacement);
     std::vector<int>().swap(w.nodeMap);
     std::vector<int>().swap(w.nodeOfEquation);
-    std::vector<BorderUnknown>().swap(w.border);
+    std::vector<GroupUnknown>().swap(w.groups);
+    std::vector<int>().swap(w.elementStart);
+    std::vector<int>().swap(w.elementsAt);
     std::vector<SkewSupport>().swap(w.skew);
     std::vector<int>().swap(w.skewOf);
     w.loadCount = 0;
@@ -151,32 +171,22 @@ StepStatus StressCalcRun::LoadLoadVectors(const CString& path)
 
 double* StressCalcRun::StiffnessAt(int i, int j)
 {
-    return m_work.band.StiffnessAt(i, j);
+    ZUVWork& w = m_work;
+    const int full = w.numbering.FullSize();
+    const int a = i >= 0 && i < full ? w.EquationOf(i) : -1;
+    const int b = j >= 0 && j < full ? w.EquationOf(j) : -1;
+    // Outside: the band's own scratch cell.
+    return w.band.StiffnessAt(a < 0 || b < 0 ? -1 : a, b < 0 ? -1 : b);
 }
 
-void StressCalcRun::AddMemberStiffness(int lo, int hi, const double* K)
+void StressCalcRun::AddMemberStiffness(const CMemb& member, double sign)
 {
-    m_work.band.AddMemberStiffness(lo, hi, K);
-}
-
-void StressCalcRun::SubtractMemberStiffness(int lo, int hi, const double* K)
-{
-    m_work.band.SubtractMemberStiffness(lo, hi, K);
-}
-
-void StressCalcRun::AddWallStiffness(const int nodes[4], const double* K)
-{
-    m_work.band.AddWallStiffness(nodes, K);
-}
-
-void StressCalcRun::GetNodeBlock(int a, int b, double* out)
-{
-    m_work.band.GetNodeBlock(a, b, out);
-}
-
-void StressCalcRun::SetNodeBlock(int a, int b, const double* in)
-{
-    m_work.band.SetNodeBlock(a, b, in);
+    ZUVWork& w = m_work;
+    Matrix12 K;
+    int nodes[2];
+    if (engine::HasValidNodes(member, w.nodeCount) &&
+        engine::GetBandMemberStiffness(m_doc, member, w.nodeMap.data(), K, nodes[0], nodes[1]))
+        w.numbering.AddElement(w.band, nodes, 2, K.data(), sign);
 }
 
 // ---- helpers of the steps ----
@@ -271,11 +281,11 @@ void ToGlobalAxes(const Matrix6& Ts, double* v)
     Turn(Ts, v, false);
 }
 
-int BorderEquation(const ZUVWork& w, int group, int dof)
+int GroupUnknownIndex(const ZUVWork& w, int group, int dof)
 {
-    for (size_t b = 0; b < w.border.size(); ++b)
-        if (w.border[b].group == group && w.border[b].dof == dof)
-            return w.band.NodeEquations() + int(b);
+    for (size_t b = 0; b < w.groups.size(); ++b)
+        if (w.groups[b].group == group && w.groups[b].dof == dof)
+            return 6 * w.nodeCount + int(b);
     return -1;
 }
 
@@ -316,15 +326,92 @@ bool GetBandMemberStiffness(CZUV3Doc& doc, const CMemb& member, const int* map, 
     return true;
 }
 
-void AddBandColumn(const ZUVWork& w, int c, double value, double* F)
+void AddElementColumn(CZUV3Doc& doc, ZUVWork& w, int p, int d, double value, double* F)
 {
-    const BandMatrix& K = w.band;
-    const int Nn = K.NodeEquations(), B = K.HalfBand();
-    for (int i = std::max(0, c - B + 1); i <= c; ++i)
-        F[i] += K.Row(i)[c - i] * value;
-    const double* rc = K.Row(c);
-    for (int i = c + 1; i < std::min(Nn, c + B); ++i)
-        F[i] += rc[i - c] * value;
+    if (w.elementStart.empty()) {
+        // The members and effective walls at every node, once per run.
+        const int N = w.nodeCount;
+        std::vector<int> count(size_t(N) + 1, 0);
+        auto each = [&](auto&& visit) {
+            doc.ForEachRecord<CMemb>([&](CMemb& m, int index) {
+                if (HasValidNodes(m, N)) {
+                    visit(m.m_nNodeI, index);
+                    if (m.m_nNodeJ != m.m_nNodeI)
+                        visit(m.m_nNodeJ, index);
+                }
+            });
+            doc.ForEachRecord<CWall>([&](CWall& wall, int index) {
+                if (!wall.IsEffective())
+                    return;
+                for (int c = 0; c < 4; ++c) {
+                    const int node = wall.m_nCorner[c];
+                    bool repeated = false;
+                    for (int e = 0; e < c; ++e)
+                        repeated = repeated || wall.m_nCorner[e] == node;
+                    if (node >= 0 && node < N && !repeated)
+                        visit(node, -1 - index);
+                }
+            });
+        };
+        each([&](int node, int) { ++count[size_t(node) + 1]; });
+        for (int k = 0; k < N; ++k)
+            count[size_t(k) + 1] += count[size_t(k)];
+        w.elementStart = count;
+        w.elementsAt.resize(size_t(count[size_t(N)]));
+        each([&](int node, int element) { w.elementsAt[size_t(count[size_t(node)]++)] = element; });
+    }
+    if (p < 0 || p >= w.nodeCount)
+        return;
+    const int e = w.nodeMap[size_t(p)];
+    for (int s = w.elementStart[size_t(p)]; s < w.elementStart[size_t(p) + 1]; ++s) {
+        const int element = w.elementsAt[size_t(s)];
+        if (element >= 0) {
+            CMemb* m = doc.PeekRecord<CMemb>(element);
+            Matrix12 K;
+            int nodes[2];
+            if (!m || m->m_byReleased || !GetBandMemberStiffness(doc, *m, w.nodeMap.data(), K, nodes[0], nodes[1]))
+                continue;
+            // The column of the end at the node (both when its ends are one node).
+            for (int end = 0; end < 2; ++end) {
+                if (nodes[end] != e)
+                    continue;
+                const int c = 6 * end + d;
+                for (int r = 0; r < 12; ++r)
+                    F[6 * nodes[r / 6] + r % 6] += K(std::min(r, c), std::max(r, c)) * value;
+            }
+        } else {
+            CWall* wall = doc.PeekRecord<CWall>(-1 - element);
+            const CMate* material = wall ? doc.PeekRecord<CMate>(wall->m_nMaterial) : nullptr;
+            if (!material)
+                material = doc.PeekRecord<CMate>(0);
+            if (!wall || !material)
+                continue;
+            CSect section;
+            wall->GetEquivalentSection(doc, section);
+            Matrix24 Kw, G;
+            int nodes[4];
+            wall->GetElementStiffness(doc, section, *material, Kw);
+            wall->GetCornerTransform(doc, G, nodes, w.nodeMap.data());
+            TransformMatrix(Kw, G);
+            for (int corner = 0; corner < 4; ++corner) {
+                if (nodes[corner] != e)
+                    continue;
+                const int c = 6 * corner + d;
+                for (int r = 0; r < 24; ++r)
+                    F[6 * nodes[r / 6] + r % 6] += Kw(std::min(r, c), std::max(r, c)) * value;
+            }
+        }
+    }
+}
+
+int EngineThreads(const EngineOptions& options)
+{
+    int threads = options.threads;
+    if (threads <= 0)
+        threads = GetProfileInt(L"Option", L"SolverThreads", 0);
+    if (threads <= 0)
+        threads = WorkerTeam::MachineThreads();
+    return std::clamp(threads, 1, 256);
 }
 
 } // namespace engine

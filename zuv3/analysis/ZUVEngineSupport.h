@@ -50,9 +50,9 @@ bool GetSupportSkew(const CNode& node, Matrix6& Ts);
 void ToNodeAxes(const Matrix6& Ts, double* v);
 void ToGlobalAxes(const Matrix6& Ts, double* v);
 
-// The equation of the border unknown of a group's tied degree of freedom, -1
-// when the group has none.
-int BorderEquation(const ZUVWork& w, int group, int dof);
+// The full index of the group unknown of a group's tied degree of freedom,
+// -1 when the group has none.
+int GroupUnknownIndex(const ZUVWork& w, int group, int dof);
 
 // Turns the six loads of every skewed support in one load vector into the
 // support's own axes.
@@ -82,8 +82,14 @@ std::vector<int> ApplicableChanges(CZUV3Doc& doc, int k);
 // support when freeLiftedZ); turned into the axes of skewed supports.
 void AddForcedTerms(StressCalcRun& run, int k, double* P, bool freeLiftedZ);
 
-// Adds column c of the band times value into F (node equations only).
-void AddBandColumn(const ZUVWork& w, int c, double value, double* F);
+// Adds value times the column of the elements' stiffness (members with
+// their current factors and not released, effective walls; global axes, no
+// springs) of unknown d of model node p into F at the node unknowns.
+void AddElementColumn(CZUV3Doc& doc, ZUVWork& w, int p, int d, double value, double* F);
+
+// The threads of the factorisation: the option's, else the setting
+// "Option" "SolverThreads" of the profile, else the machine's processors.
+int EngineThreads(const EngineOptions& options);
 
 // The end displacements of a member in its own axes, dl = T^T d, and its
 // end forces from them, f = K dl (its stiffness with the current

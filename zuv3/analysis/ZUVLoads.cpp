@@ -225,14 +225,14 @@ StepStatus StressCalcRun::PrepareLoadCases()
         terms.MarkUsed(l.m_nLoadCase);
     });
 
-    // 11. Rigid-floor loads at the floor's border unknowns X, Y and Rz.
+    // 11. Rigid-floor loads at the floor's unknowns X, Y and Rz.
     doc.ForEachRecord<CGLoad>([&](CGLoad& l, int) {
         if (l.m_nLoadCase < 0 || l.m_nLoadCase >= L)
             return;
         const CGroup* g = doc.PeekRecord<CGroup>(l.m_nGroup);
-        const int bx = engine::BorderEquation(w, l.m_nGroup, 0);
-        const int by = engine::BorderEquation(w, l.m_nGroup, 1);
-        const int br = engine::BorderEquation(w, l.m_nGroup, 5);
+        const int bx = engine::GroupUnknownIndex(w, l.m_nGroup, 0);
+        const int by = engine::GroupUnknownIndex(w, l.m_nGroup, 1);
+        const int br = engine::GroupUnknownIndex(w, l.m_nGroup, 5);
         if (!g || bx < 0 || by < 0 || br < 0)
             return;
         double* P = w.Load(l.m_nLoadCase);

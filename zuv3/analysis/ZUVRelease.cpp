@@ -26,21 +26,18 @@ void GlobalNodeDisplacements(const ZUVWork& w, int node, double* out)
         engine::ToGlobalAxes(s->Ts, out);
 }
 
-// The band of case k before springs and boundary conditions with every
-// member released so far taken out: the assembled band, the restraint
-// changes of the case, less the released members.
+// The band of case k before its supports hold, with every member released
+// so far taken out: the assembled band, the restraint changes of the case,
+// less the released members.
 void RebuildCaseBand(StressCalcRun& run, int k)
 {
     CZUV3Doc& doc = run.Document();
     ZUVWork& w = run.Work();
     engine::ReadDoubles(w.file[ZUVWork::kAssembled], w.band.Data(), w.band.ValueCount());
     run.ApplyRestraintChanges(k, false);
-    Matrix12 K;
     doc.ForEachRecord<CMemb>([&](CMemb& m, int) {
-        int lo, hi;
-        if (m.m_byReleased && engine::HasValidNodes(m, w.nodeCount) &&
-            engine::GetBandMemberStiffness(doc, m, w.nodeMap.data(), K, lo, hi))
-            w.band.SubtractMemberStiffness(lo, hi, K.data());
+        if (m.m_byReleased)
+            run.AddMemberStiffness(m, -1.0);
     });
 }
 
@@ -84,7 +81,7 @@ bool StressCalcRun::CheckUplift(int k)
     CZUV3Doc& doc = m_doc;
     ZUVWork& w = m_work;
     w.newlyLifted.clear();
-    const size_t n = size_t(w.band.Size());
+    const size_t n = size_t(w.FullSize());
     // The elements' forces on the nodes and the loads as built: K d - P is
     // the reaction.
     std::vector<double> P(n), Kd(n);

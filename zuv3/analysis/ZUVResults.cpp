@@ -188,7 +188,7 @@ bool WallCornerForces(CZUV3Doc& doc, CWall& wall, const ZUVWork& w, double* F, d
 
 void ElementNodalForces(CZUV3Doc& doc, const ZUVWork& w, double* Kd)
 {
-    std::fill(Kd, Kd + w.band.Size(), 0.0);
+    std::fill(Kd, Kd + w.FullSize(), 0.0);
     doc.ForEachRecord<CMemb>([&](CMemb& m, int) {
         Vector12 dl, f;
         if (!m.m_byReleased && MemberEndResponse(doc, m, w, dl, f))
@@ -226,7 +226,7 @@ void StressCalcRun::StoreMemberEndForces(int k)
     ZUVWork& w = m_work;
     const int E = m_zuv.m_nStrsPerLoad;
     // The elements' forces on the nodes collect here for the reactions.
-    w.elementForces.assign(size_t(w.band.Size()), 0.0);
+    w.elementForces.assign(size_t(w.FullSize()), 0.0);
     doc.ForEachRecord<CMemb>([&](CMemb& m, int index) {
         CStrs* R = doc.m_StrsArray[k * E + index];
         double* v = R->m_dValue;
@@ -376,7 +376,7 @@ void StressCalcRun::StoreReactions(int k, bool reSolved)
 {
     CZUV3Doc& doc = m_doc;
     ZUVWork& w = m_work;
-    const size_t n = size_t(w.band.Size());
+    const size_t n = size_t(w.FullSize());
     const int N = w.nodeCount;
     const double* d = w.solution.data();
 

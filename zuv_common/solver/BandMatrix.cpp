@@ -8,18 +8,29 @@
 #include <sys/mman.h>
 
 namespace {
-// Rows start on cache lines when W is a multiple of 8; the block itself always does.
-constexpr size_t kAlignment = 64;
-// A large band is laid on huge pages: first touching it then costs a page
-// fault per 2 MB instead of per 4 KB.
+// A large matrix is laid on huge pages: first touching it then costs a page
+// fault per 2 MB instead of per 4 KB. Mapped memory comes zeroed.
 constexpr size_t kHugePage = size_t(2) << 20;
-constexpr size_t kHugeFrom = size_t(8) << 20;
-} // namespace
+constexpr size_t kMapFrom = size_t(8) << 20;
 
-void BandMatrix::FreeDeleter::operator()(double* p) const
+// Maps 'bytes' (a multiple of the huge page) at a huge-page boundary.
+void* MapAligned(size_t bytes)
 {
-    std::free(p);
+    const size_t span = bytes + kHugePage;
+    void* p = ::mmap(nullptr, span, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED)
+        return nullptr;
+    const uintptr_t start = reinterpret_cast<uintptr_t>(p);
+    const uintptr_t aligned = (start + kHugePage - 1) / kHugePage * kHugePage;
+    if (aligned > start)
+        ::munmap(p, aligned - start);
+    const uintptr_t end = start + span, used = aligned + bytes;
+    if (end > used)
+        ::munmap(reinterpret_cast<void*>(used), end - used);
+    ::madvise(reinterpret_cast<void*>(aligned), bytes, MADV_HUGEPAGE);
+    return reinterpret_cast<void*>(aligned);
 }
+} // namespace
 
 BandMatrix::BandMatrix(const BandMatrix& other)
 {
@@ -34,65 +45,135 @@ BandMatrix& BandMatrix::operator=(const BandMatrix& other)
         Release();
         return *this;
     }
-    Allocate(other.NodeCount(), other.m_halfBand, other.m_border, other.m_perNode);
-    std::memcpy(m_data.get(), other.m_data.get(), ValueCount() * sizeof(double));
+    Allocate(other.m_layout);
+    std::memcpy(m_data, other.m_data, m_count * sizeof(double));
     return *this;
 }
 
-void BandMatrix::Allocate(int nodeCount, int halfBand, int borderCount, int unknownsPerNode)
+BandMatrix::BandMatrix(BandMatrix&& other) noexcept
+{
+    *this = std::move(other);
+}
+
+BandMatrix& BandMatrix::operator=(BandMatrix&& other) noexcept
+{
+    if (this == &other)
+        return *this;
+    Release();
+    m_data = other.m_data;
+    m_bytes = other.m_bytes;
+    m_mapped = other.m_mapped;
+    m_n = other.m_n;
+    m_halfBand = other.m_halfBand;
+    m_count = other.m_count;
+    m_layout = std::move(other.m_layout);
+    m_tallOffset = std::move(other.m_tallOffset);
+    m_tallOf = std::move(other.m_tallOf);
+    other.m_data = nullptr;
+    other.m_bytes = 0;
+    other.Release();
+    return *this;
+}
+
+BandMatrix::~BandMatrix()
 {
     Release();
-    if (nodeCount < 0 || halfBand < 0 || borderCount < 0 || unknownsPerNode < 1 ||
-        unknownsPerNode > kMaxUnknownsPerNode)
+}
+
+void BandMatrix::Allocate(int size, int halfBand)
+{
+    BandLayout layout;
+    layout.size = size;
+    layout.halfBand = halfBand;
+    Allocate(layout);
+}
+
+void BandMatrix::Allocate(const BandLayout& layout)
+{
+    Release();
+    const int n = layout.size, B = layout.halfBand;
+    if (n < 0 || B < 1)
         throw std::bad_alloc();
-    const size_t n = size_t(nodeCount) * size_t(unknownsPerNode) + size_t(borderCount);
-    const size_t w = size_t(halfBand) + size_t(borderCount);
-    if (n > size_t(INT32_MAX) || w > size_t(INT32_MAX) || (w != 0 && n > SIZE_MAX / sizeof(double) / w))
+    size_t count = size_t(n) * size_t(B);
+    if (n != 0 && count / size_t(n) != size_t(B))
         throw std::bad_alloc();
-    size_t bytes = std::max<size_t>(n * w * sizeof(double), kAlignment);
-    const size_t alignment = bytes >= kHugeFrom ? kHugePage : kAlignment;
-    bytes = (bytes + alignment - 1) / alignment * alignment;
-    auto* p = static_cast<double*>(std::aligned_alloc(alignment, bytes));
+    std::vector<size_t> offsets;
+    offsets.reserve(layout.tall.size());
+    int previous = -1;
+    for (const TallColumn& t : layout.tall) {
+        if (t.column <= previous || t.column >= n || t.first < 0 || t.first > t.column - B)
+            throw std::bad_alloc();
+        previous = t.column;
+        offsets.push_back(count);
+        count += size_t(t.column - B - t.first + 1);
+    }
+    if (count > SIZE_MAX / sizeof(double) - kHugePage)
+        throw std::bad_alloc();
+    size_t bytes = std::max<size_t>(count * sizeof(double), sizeof(double));
+    void* p = nullptr;
+    bool mapped = false;
+    if (bytes >= kMapFrom) {
+        bytes = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+        p = MapAligned(bytes);
+        mapped = true;
+    } else {
+        p = std::calloc(bytes / sizeof(double) + 1, sizeof(double));
+    }
     if (!p)
         throw std::bad_alloc();
-    if (alignment == kHugePage)
-        ::madvise(p, bytes, MADV_HUGEPAGE);
-    m_data.reset(p);
-    m_n = int(n);
-    m_perNode = unknownsPerNode;
-    m_nodeEq = nodeCount * unknownsPerNode;
-    m_halfBand = halfBand;
-    m_border = borderCount;
-    m_width = int(w);
-    Zero();
+    m_data = static_cast<double*>(p);
+    m_bytes = bytes;
+    m_mapped = mapped;
+    m_n = n;
+    m_halfBand = B;
+    m_count = count;
+    m_layout = layout;
+    m_tallOffset = std::move(offsets);
+    m_tallOf.clear();
+    if (!layout.tall.empty()) {
+        m_tallOf.assign(size_t(n), -1);
+        for (size_t q = 0; q < layout.tall.size(); ++q)
+            m_tallOf[size_t(layout.tall[q].column)] = int(q);
+    }
 }
 
 void BandMatrix::Release()
 {
-    m_data.reset();
-    m_n = m_nodeEq = m_halfBand = m_border = m_width = 0;
-    m_perNode = kMaxUnknownsPerNode;
+    if (m_data) {
+        if (m_mapped)
+            ::munmap(m_data, m_bytes);
+        else
+            std::free(m_data);
+    }
+    m_data = nullptr;
+    m_bytes = 0;
+    m_mapped = false;
+    m_n = 0;
+    m_halfBand = 1;
+    m_count = 0;
+    m_layout = BandLayout();
+    m_tallOffset.clear();
+    m_tallOf.clear();
 }
 
 void BandMatrix::Zero()
 {
     if (m_data)
-        std::memset(m_data.get(), 0, ValueCount() * sizeof(double));
+        std::memset(m_data, 0, m_count * sizeof(double));
 }
 
 ptrdiff_t BandMatrix::Offset(int i, int j) const
 {
     if (i < 0 || j < 0 || i >= m_n || j >= m_n)
         return -1;
-    if (j >= m_nodeEq && i <= j)
-        return ptrdiff_t(i) * m_width + m_halfBand + (j - m_nodeEq);
-    if (i >= m_nodeEq && j <= i)
-        return ptrdiff_t(j) * m_width + m_halfBand + (i - m_nodeEq);
-    if (i <= j && j - i < m_halfBand)
-        return ptrdiff_t(i) * m_width + (j - i);
-    if (j < i && i - j < m_halfBand)
-        return ptrdiff_t(j) * m_width + (i - j);
-    return -1;
+    if (i > j)
+        std::swap(i, j);
+    if (j - i < m_halfBand)
+        return ptrdiff_t(i) * m_halfBand + (j - i);
+    const int q = TallIndex(j);
+    if (q < 0 || i < m_layout.tall[size_t(q)].first)
+        return -1;
+    return ptrdiff_t(m_tallOffset[size_t(q)]) + (i - m_layout.tall[size_t(q)].first);
 }
 
 double* BandMatrix::StiffnessAt(int i, int j)
@@ -102,7 +183,7 @@ double* BandMatrix::StiffnessAt(int i, int j)
         m_scratch = 0.0;
         return &m_scratch;
     }
-    return m_data.get() + at;
+    return m_data + at;
 }
 
 double BandMatrix::Get(int i, int j) const
@@ -111,95 +192,63 @@ double BandMatrix::Get(int i, int j) const
     return at < 0 ? 0.0 : m_data[at];
 }
 
-void BandMatrix::AddGeneral(const int* eq, int order, const double* K, double sign)
+void BandMatrix::AddSymmetric(const int* eq, int order, const double* K, double sign)
 {
     for (int r = 0; r < order; ++r) {
+        if (eq[r] < 0 || eq[r] >= m_n)
+            continue;
         for (int c = r; c < order; ++c) {
-            const int i = std::min(eq[r], eq[c]), j = std::max(eq[r], eq[c]);
-            if (i < 0 || j >= m_n)
+            if (eq[c] < 0 || eq[c] >= m_n)
                 continue;
-            // Two element rows on one equation meet on its diagonal twice
+            const ptrdiff_t at = Offset(eq[r], eq[c]);
+            if (at < 0)
+                continue;
+            // Two rows of K on one equation meet on its diagonal twice
             // (K[r][c] and K[c][r]).
-            const double factor = (r != c && i == j) ? 2.0 : 1.0;
-            *StiffnessAt(i, j) += sign * factor * K[r * order + c];
+            const double factor = (r != c && eq[r] == eq[c]) ? 2.0 : 1.0;
+            m_data[at] += sign * factor * K[r * order + c];
         }
     }
 }
 
-void BandMatrix::AddElement(const int* nodes, int nodeCount, const double* K, double sign)
+void BandMatrix::MakeIdentity(int e)
 {
-    const int d = m_perNode;
-    const int order = d * nodeCount;
-    int eq[4 * kMaxUnknownsPerNode];
-    for (int r = 0; r < order; ++r)
-        eq[r] = d * nodes[r / d] + r % d;
-
-    bool direct = nodes[0] >= 0 && nodes[nodeCount - 1] < NodeCount() &&
-                  d * (nodes[nodeCount - 1] - nodes[0] + 1) <= m_halfBand;
-    for (int k = 1; k < nodeCount && direct; ++k)
-        direct = nodes[k - 1] < nodes[k];
-    if (!direct) {
-        AddGeneral(eq, order, K, sign);
+    if (e < 0 || e >= m_n)
         return;
-    }
-    // Row e of the node part seen with leading dimension W - 1: column j at e * (W - 1) + j.
-    const ptrdiff_t ld = m_width - 1;
-    double* base = m_data.get();
-    for (int r = 0; r < order; ++r) {
-        double* row = base + eq[r] * ld;
-        const double* k = K + r * order;
-        if (sign > 0) {
-            for (int c = r; c < order; ++c)
-                row[eq[c]] += k[c];
-        } else {
-            for (int c = r; c < order; ++c)
-                row[eq[c]] -= k[c];
-        }
-    }
+    double* row = Row(e);
+    row[0] = 1.0;
+    std::fill(row + 1, row + std::min(m_halfBand, m_n - e), 0.0);
+    for (int i = std::max(0, e - m_halfBand + 1); i < e; ++i)
+        Row(i)[e - i] = 0.0;
+    // Entries of row e in the segments of later tall columns.
+    for (int q = 0; q < TallCount(); ++q)
+        if (e >= TallFirst(q) && e <= TallLast(q))
+            TallData(q)[e - TallFirst(q)] = 0.0;
+    const int own = TallIndex(e);
+    if (own >= 0)
+        std::fill(TallData(own), TallData(own) + (TallLast(own) - TallFirst(own) + 1), 0.0);
 }
 
-void BandMatrix::AddMemberStiffness(int lo, int hi, const double* K)
+bool BandMatrix::HasOffDiagonal(int e) const
 {
-    const int nodes[2] = {lo, hi};
-    AddElement(nodes, 2, K, 1.0);
-}
-
-void BandMatrix::SubtractMemberStiffness(int lo, int hi, const double* K)
-{
-    const int nodes[2] = {lo, hi};
-    AddElement(nodes, 2, K, -1.0);
-}
-
-void BandMatrix::AddWallStiffness(const int nodes[4], const double* K)
-{
-    AddElement(nodes, 4, K, 1.0);
-}
-
-void BandMatrix::GetNodeBlock(int a, int b, double* out) const
-{
-    const int d = m_perNode;
-    const bool valid = a >= 0 && b >= 0 && a + b < NodeCount();
-    for (int r = 0; r < d; ++r) {
-        for (int c = 0; c < d; ++c) {
-            if (b == 0 && c < r)
-                continue;
-            out[r * d + c] = valid ? Get(d * a + r, d * (a + b) + c) : 0.0;
-        }
+    if (e < 0 || e >= m_n)
+        return false;
+    const double* row = Row(e);
+    for (int s = 1; s < m_halfBand && e + s < m_n; ++s)
+        if (row[s] != 0.0)
+            return true;
+    for (int i = std::max(0, e - m_halfBand + 1); i < e; ++i)
+        if (Row(i)[e - i] != 0.0)
+            return true;
+    for (int q = 0; q < TallCount(); ++q)
+        if (e >= TallFirst(q) && e <= TallLast(q) && TallData(q)[e - TallFirst(q)] != 0.0)
+            return true;
+    const int own = TallIndex(e);
+    if (own >= 0) {
+        const double* seg = TallData(own);
+        for (int i = 0; i <= TallLast(own) - TallFirst(own); ++i)
+            if (seg[i] != 0.0)
+                return true;
     }
-    if (b == 0) {
-        for (int r = 1; r < d; ++r)
-            for (int c = 0; c < r; ++c)
-                out[r * d + c] = out[c * d + r];
-    }
-}
-
-void BandMatrix::SetNodeBlock(int a, int b, const double* in)
-{
-    if (a < 0 || b < 0 || a + b >= NodeCount())
-        return;
-    const int d = m_perNode;
-    for (int r = 0; r < d; ++r) {
-        for (int c = (b == 0 ? r : 0); c < d; ++c)
-            *StiffnessAt(d * a + r, d * (a + b) + c) = in[r * d + c];
-    }
+    return false;
 }

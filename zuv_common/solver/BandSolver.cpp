@@ -1,7 +1,8 @@
 #include "zuv_common/solver/BandSolver.h"
 
-#include "zuv_common/solver/Kernels.h"
 #include "zuv_common/solver/BandMatrix.h"
+#include "zuv_common/solver/Kernels.h"
+#include "zuv_common/solver/WorkerTeam.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,37 +30,11 @@ bool Report(const BandProgress& progress, int position)
     return !progress || progress(position);
 }
 
-bool RowHasOffDiagonal(const BandMatrix& K, int i)
-{
-    const int Nn = K.NodeEquations(), B = K.HalfBand(), nb = K.BorderCount();
-    const double* row = K.Row(i);
-    if (i < Nn) {
-        for (int s = 1; s < B && i + s < Nn; ++s)
-            if (row[s] != 0.0)
-                return true;
-        for (int t = 0; t < nb; ++t)
-            if (row[B + t] != 0.0)
-                return true;
-        for (int r = std::max(0, i - B + 1); r < i; ++r)
-            if (K.Row(r)[i - r] != 0.0)
-                return true;
-        return false;
-    }
-    const int s = i - Nn;
-    for (int t = s + 1; t < nb; ++t)
-        if (row[B + t] != 0.0)
-            return true;
-    for (int r = 0; r < i; ++r)
-        if (K.Row(r)[B + s] != 0.0)
-            return true;
-    return false;
-}
-
 // Pivot test and progress of row k before it is eliminated; false with the
 // result set when the run ends here.
 bool BeginRow(const BandMatrix& K, int k, const BandProgress& progress, BandResult& result)
 {
-    if (UnstablePivot(K.Get(k, k))) {
+    if (UnstablePivot(K.Row(k)[0])) {
         result = {BandStatus::Unstable, k};
         return false;
     }
@@ -73,7 +48,7 @@ bool BeginRow(const BandMatrix& K, int k, const BandProgress& progress, BandResu
 BandResult FinishFactor(const BandMatrix& K)
 {
     const int last = K.Size() - 1;
-    if (UnstablePivot(K.Get(last, last)))
+    if (UnstablePivot(K.Row(last)[0]))
         return {BandStatus::Unstable, last};
     return {};
 }
@@ -81,40 +56,57 @@ BandResult FinishFactor(const BandMatrix& K)
 struct BlockedFactor {
     BandMatrix& K;
     const BandProgress& progress;
-    double* work;
+    kernels::PanelWork& work;
+    WorkerTeam& team;
+    std::vector<int> active;
 
-    // Makes node rows p0 .. p1 - 1 final, given that every row above p0 has
-    // been applied to them: halves are factored and applied to each other.
+    // Makes rows p0 .. p1 - 1 final, given that every row above p0 has been
+    // applied to them: halves are factored and applied to each other.
     bool Panel(int p0, int p1, BandResult& result)
     {
         if (p1 - p0 <= kRowByRowPanel) {
+            kernels::ActiveTallColumns(K, p0, p1, active);
             for (int k = p0; k < p1; ++k) {
                 if (k < K.Size() - 1 && !BeginRow(K, k, progress, result))
                     return false;
-                kernels::EliminateRow(K, k, p1);
+                kernels::EliminateRow(K, k, p1, active);
             }
             return true;
         }
         const int mid = p0 + (p1 - p0) / 2;
         if (!Panel(p0, mid, result))
             return false;
-        kernels::ApplyPanel(K, p0, mid, p1, false, work);
+        kernels::ApplyPanel(K, p0, mid, p1, false, work, team);
         return Panel(mid, p1, result);
     }
 };
 
 } // namespace
 
+void FindZeroRows(const BandMatrix& K, std::vector<int>& empty, std::vector<int>& coupled)
+{
+    empty.clear();
+    coupled.clear();
+    for (int i = 0; i < K.Size(); ++i) {
+        if (K.Row(i)[0] != 0.0)
+            continue;
+        (K.HasOffDiagonal(i) ? coupled : empty).push_back(i);
+    }
+}
+
 BandResult RepairZeroRows(BandMatrix& K, std::vector<int>& repaired)
 {
-    for (int i = 0; i < K.Size(); ++i) {
-        if (K.Get(i, i) != 0.0)
-            continue;
-        if (RowHasOffDiagonal(K, i))
-            return {BandStatus::Unstable, i};
-        *K.StiffnessAt(i, i) = 1.0;
+    std::vector<int> empty, coupled;
+    FindZeroRows(K, empty, coupled);
+    const int stop = coupled.empty() ? K.Size() : coupled.front();
+    for (int i : empty) {
+        if (i > stop)
+            break;
+        K.Row(i)[0] = 1.0;
         repaired.push_back(i);
     }
+    if (!coupled.empty())
+        return {BandStatus::Unstable, stop};
     return {};
 }
 
@@ -130,114 +122,169 @@ int SubstitutionPosition(int i, int n, double base, double span)
 
 BandResult FactorBandRowByRow(BandMatrix& K, const BandProgress& progress)
 {
-    const int n = K.Size(), Nn = K.NodeEquations(), B = K.HalfBand(), nb = K.BorderCount();
+    const int n = K.Size(), B = K.HalfBand();
     if (n == 0)
         return {};
     BandResult result;
+    std::vector<int> active;
     for (int k = 0; k < n - 1; ++k) {
         if (!BeginRow(K, k, progress, result))
             return result;
         // Plain loops, one row at a time: K(i, j) -= K(k, j) * K(k, i) / K(k, k).
         const double* rk = K.Row(k);
-        const double d = K.Get(k, k);
-        if (k < Nn) {
-            const int reach = std::min(k + B, Nn);
+        const double d = rk[0];
+        const int reach = std::min(k + B, n);
+        for (int i = k + 1; i < reach; ++i) {
+            const double a = rk[i - k];
+            if (a == 0.0)
+                continue;
+            const double f = a / d;
+            double* ri = K.Row(i);
+            for (int j = i; j < reach; ++j)
+                ri[j - i] -= rk[j - k] * f;
+        }
+        if (K.TallCount() == 0)
+            continue;
+        // The entries row k holds in tall columns.
+        kernels::ActiveTallColumns(K, k, k + 1, active);
+        for (int q : active) {
+            const int first = K.TallFirst(q), last = K.TallLast(q), t = K.TallColumnOf(q);
+            double* seg = K.TallData(q);
+            const double v = seg[k - first];
+            if (v == 0.0)
+                continue;
             for (int i = k + 1; i < reach; ++i) {
                 const double a = rk[i - k];
                 if (a == 0.0)
                     continue;
-                const double f = a / d;
-                double* ri = K.Row(i);
-                for (int j = i; j < reach; ++j)
-                    ri[j - i] -= rk[j - k] * f;
-                for (int t = 0; t < nb; ++t)
-                    ri[B + t] -= rk[B + t] * f;
+                const double delta = (a / d) * v;
+                if (i <= last)
+                    seg[i - first] -= delta;
+                else
+                    K.Row(i)[t - i] -= delta;
             }
         }
-        for (int s = std::max(0, k - Nn + 1); s < nb; ++s) {
-            const double a = rk[B + s];
-            if (a == 0.0)
-                continue;
-            const double f = a / d;
-            double* ri = K.Row(Nn + s);
-            for (int t = s; t < nb; ++t)
-                ri[B + t] -= rk[B + t] * f;
-        }
+        kernels::EliminateTallPairs(K, k, active);
     }
     return FinishFactor(K);
 }
 
-BandResult FactorBand(BandMatrix& K, const BandProgress& progress, int blockRows)
+BandResult FactorBand(BandMatrix& K, const BandProgress& progress, const FactorOptions& options)
 {
-    const int n = K.Size(), Nn = K.NodeEquations(), B = K.HalfBand();
+    const int n = K.Size(), B = K.HalfBand();
     if (n == 0)
         return {};
     if (B < 2 * kRowByRowPanel)
         return FactorBandRowByRow(K, progress);
-    const int kb = std::min(blockRows > 0 ? blockRows : kDefaultBlockRows, B);
-    std::vector<double> work(kernels::PanelWorkSize(K, kb));
-    BlockedFactor blocked{K, progress, work.data()};
+    const int kb = std::min(options.blockRows > 0 ? options.blockRows : kDefaultBlockRows, B);
+    WorkerTeam team(std::max(1, options.threads));
+    kernels::PanelWork work;
+    BlockedFactor blocked{K, progress, work, team, {}};
     BandResult result;
-    for (int p0 = 0; p0 < Nn; p0 += kb) {
-        const int p1 = std::min(p0 + kb, Nn);
+    for (int p0 = 0; p0 < n; p0 += kb) {
+        const int p1 = std::min(p0 + kb, n);
         if (!blocked.Panel(p0, p1, result))
             return result;
-        kernels::ApplyPanel(K, p0, p1, Nn, true, work.data());
-    }
-    for (int k = Nn; k < n - 1; ++k) {
-        if (!BeginRow(K, k, progress, result))
-            return result;
-        kernels::EliminateRow(K, k, n);
+        kernels::ApplyPanel(K, p0, p1, n, true, work, team);
     }
     return FinishFactor(K);
 }
 
-BandResult SolveBand(const BandMatrix& K, double* load, double* solution, const DisplacementLimits* limits,
-                     double progressBase, double progressSpan, const BandProgress& progress)
+BandResult SolveBand(const BandMatrix& K, double* load, double* solution, double progressBase, double progressSpan,
+                     const BandProgress& progress)
 {
-    const int n = K.Size(), Nn = K.NodeEquations(), B = K.HalfBand(), nb = K.BorderCount();
-    const int perNode = K.UnknownsPerNode();
+    const int n = K.Size(), B = K.HalfBand();
     if (n == 0)
         return {};
     double* P = load;
     double* d = solution;
+    const bool tall = K.TallCount() > 0;
 
-    // Forward reduction: P[j] -= P[i] * K(i, j) / K(i, i) over the band and the border.
+    // Forward reduction: P[j] -= P[i] * K(i, j) / K(i, i). A tall column
+    // takes its terms from the rows of its segment when its own row comes.
+    std::vector<double> scaled(tall ? size_t(n) : 0, 0.0);
     for (int i = 0; i < n - 1; ++i) {
+        const int q = K.TallIndex(i);
+        if (q >= 0)
+            P[i] -= kernels::Dot(K.TallData(q), scaled.data() + K.TallFirst(q), K.TallLast(q) - K.TallFirst(q) + 1);
         if (P[i] == 0.0)
             continue;
         const double* row = K.Row(i);
-        const double f = P[i] / K.Get(i, i);
-        if (i < Nn)
-            kernels::SubtractScaled(P + i + 1, row + 1, f, std::min(i + B, Nn) - i - 1);
-        const int t0 = std::max(0, i - Nn + 1);
-        kernels::SubtractScaled(P + Nn + t0, row + B + t0, f, nb - t0);
+        const double f = P[i] / row[0];
+        if (tall)
+            scaled[size_t(i)] = f;
+        kernels::SubtractScaled(P + i + 1, row + 1, f, std::min(i + B, n) - i - 1);
     }
+    if (const int q = K.TallIndex(n - 1); q >= 0)
+        P[n - 1] -= kernels::Dot(K.TallData(q), scaled.data() + K.TallFirst(q), K.TallLast(q) - K.TallFirst(q) + 1);
 
-    d[n - 1] = P[n - 1] / K.Get(n - 1, n - 1);
-    if (limits && nb == 0 && Exceeds(d[n - 1], limits->rotation))
-        return {BandStatus::LimitExceeded, n - 1};
-
+    // Back substitution; a tall column's value is taken out of the rows of
+    // its segment as soon as it is known.
+    auto known = [&](int i) {
+        const int q = K.TallIndex(i);
+        if (q >= 0)
+            kernels::SubtractScaled(P + K.TallFirst(q), K.TallData(q), d[i], K.TallLast(q) - K.TallFirst(q) + 1);
+    };
+    d[n - 1] = P[n - 1] / K.Row(n - 1)[0];
+    known(n - 1);
     for (int i = n - 2; i >= 0; --i) {
         if (!Report(progress, SubstitutionPosition(i, n, progressBase, progressSpan)))
             return {BandStatus::Cancelled, i};
         const double* row = K.Row(i);
-        double sum = P[i];
-        if (i < Nn)
-            sum -= kernels::Dot(row + 1, d + i + 1, std::min(i + B, Nn) - i - 1);
-        const int t0 = std::max(0, i - Nn + 1);
-        sum -= kernels::Dot(row + B + t0, d + Nn + t0, nb - t0);
-        d[i] = sum / K.Get(i, i);
-        if (limits && i < Nn && Exceeds(d[i], i % perNode < limits->firstNodeRotation ? limits->translation : limits->rotation))
-            return {BandStatus::LimitExceeded, i};
-    }
-
-    if (limits) {
-        for (int t = 0; t < nb; ++t) {
-            const bool rotation = limits->borderIsRotation && limits->borderIsRotation[t];
-            if (Exceeds(d[Nn + t], rotation ? limits->rotation : limits->translation))
-                return {BandStatus::LimitExceeded, Nn + t};
-        }
+        const double sum = P[i] - kernels::Dot(row + 1, d + i + 1, std::min(i + B, n) - i - 1);
+        d[i] = sum / row[0];
+        known(i);
     }
     return {};
+}
+
+int FirstLimitExceeded(const double* solution, int nodeUnknowns, int unknownsPerNode, int groupUnknowns,
+                       const DisplacementLimits& limits)
+{
+    for (int i = nodeUnknowns - 1; i >= 0; --i) {
+        const bool rotation = i % unknownsPerNode >= limits.firstNodeRotation;
+        if (Exceeds(solution[i], rotation ? limits.rotation : limits.translation))
+            return i;
+    }
+    for (int b = 0; b < groupUnknowns; ++b) {
+        const bool rotation = limits.groupIsRotation && limits.groupIsRotation[b];
+        if (Exceeds(solution[nodeUnknowns + b], rotation ? limits.rotation : limits.translation))
+            return nodeUnknowns + b;
+    }
+    return -1;
+}
+
+void SolveUnitUpper(const BandMatrix& K, double* x)
+{
+    // x_i -= sum_j>i K(i, j) x_j / K(i, i), from the last row up; a tall
+    // column's terms go to the rows of its segment once its value is known.
+    const int n = K.Size(), B = K.HalfBand();
+    std::vector<double> tallSum(K.TallCount() > 0 ? size_t(n) : 0, 0.0);
+    for (int i = n - 1; i >= 0; --i) {
+        const double* row = K.Row(i);
+        double s = kernels::Dot(row + 1, x + i + 1, std::min(i + B, n) - i - 1);
+        if (!tallSum.empty())
+            s += tallSum[size_t(i)];
+        x[i] -= s / row[0];
+        if (const int q = K.TallIndex(i); q >= 0)
+            kernels::SubtractScaled(tallSum.data() + K.TallFirst(q), K.TallData(q), -x[i],
+                                    K.TallLast(q) - K.TallFirst(q) + 1);
+    }
+}
+
+void SolveUnitUpperTransposed(const BandMatrix& K, double* x)
+{
+    // Row by row from the top: once x_i is final, x_j -= K(i, j) / K(i, i) x_i.
+    const int n = K.Size(), B = K.HalfBand();
+    std::vector<double> scaled(K.TallCount() > 0 ? size_t(n) : 0, 0.0);
+    for (int i = 0; i < n; ++i) {
+        if (const int q = K.TallIndex(i); q >= 0)
+            x[i] -= kernels::Dot(K.TallData(q), scaled.data() + K.TallFirst(q), K.TallLast(q) - K.TallFirst(q) + 1);
+        const double* row = K.Row(i);
+        const double f = x[i] / row[0];
+        if (!scaled.empty())
+            scaled[size_t(i)] = f;
+        if (f != 0.0)
+            kernels::SubtractScaled(x + i + 1, row + 1, f, std::min(i + B, n) - i - 1);
+    }
 }

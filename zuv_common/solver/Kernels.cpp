@@ -1,6 +1,7 @@
 #include "zuv_common/solver/Kernels.h"
 
 #include "zuv_common/solver/BandMatrix.h"
+#include "zuv_common/solver/WorkerTeam.h"
 
 #include <algorithm>
 #include <atomic>
@@ -15,26 +16,33 @@ typedef double V8 __attribute__((vector_size(64)));
 
 #define ZUV_INLINE inline __attribute__((always_inline))
 
-// Columns of the trailing update handled per pass, so that the packed source
-// rows of one pass stay in the second-level cache.
+// Columns and rows of one task of the trailing update: a task's packed
+// source rows stay in the second-level cache. Row blocks hold whole tiles of
+// every instruction set (8, 6 and 4 rows).
 constexpr int kColumnChunk = 128;
-// Largest tile sizes of any instruction set (for the work size).
-constexpr int kMaxTile = 16;
+constexpr int kRowBlock = 96;
+// Panel rows that reach no entry beyond the panel (identity rows of held
+// unknowns, rows a panel does not couple) add nothing to the update and are
+// left out of it, up to this panel size.
+constexpr int kMaxSkippingPanel = 256;
 
-struct Band {
-    double* a;
-    ptrdiff_t W;
-    int B, Nn, nb, n;
-    explicit Band(BandMatrix& K)
-        : a(K.Data()), W(K.Width()), B(K.HalfBand()), Nn(K.NodeEquations()), nb(K.BorderCount()), n(K.Size())
-    {}
-    double* Row(int i) const { return a + ptrdiff_t(i) * W; }
-    double Diagonal(int k) const { return k < Nn ? Row(k)[0] : Row(k)[B + k - Nn]; }
-};
+std::atomic<bool> g_counting{false};
+std::atomic<long long> g_multiplyAdds{0};
+
+void Count(long long madds)
+{
+    if (g_counting.load(std::memory_order_relaxed))
+        g_multiplyAdds.fetch_add(madds, std::memory_order_relaxed);
+}
+
+inline int RoundUp(int value, int step)
+{
+    return (value + step - 1) / step * step;
+}
 
 // y[j] -= x[j] * f for j < len.
 template <class V>
-ZUV_INLINE void SubtractScaled(double* __restrict y, const double* __restrict x, double f, int len)
+ZUV_INLINE void SubtractScaledBody(double* __restrict y, const double* __restrict x, double f, int len)
 {
     constexpr int L = sizeof(V) / sizeof(double);
     const V fv = f - V{};
@@ -79,161 +87,188 @@ ZUV_INLINE double DotBody(const double* __restrict x, const double* __restrict y
 }
 
 template <class V>
-ZUV_INLINE void EliminateRowBody(const Band& b, int k, int rowEnd)
+ZUV_INLINE void EliminateRowBody(BandMatrix& K, int k, int rowEnd, const std::vector<int>& active)
 {
-    const double* rk = b.Row(k);
-    const double d = b.Diagonal(k);
-    if (k < b.Nn) {
-        const int reach = std::min(k + b.B, b.Nn); // node columns of row k
-        const int iEnd = std::min(reach, rowEnd);
+    const int B = K.HalfBand(), n = K.Size();
+    const double* rk = K.Row(k);
+    const double d = rk[0];
+    const int reach = std::min(k + B, n);
+    const int iEnd = std::min(reach, rowEnd);
+    long long madds = 0;
+    for (int i = k + 1; i < iEnd; ++i) {
+        const double a = rk[i - k];
+        if (a == 0.0)
+            continue;
+        SubtractScaledBody<V>(K.Row(i), rk + (i - k), a / d, reach - i);
+        madds += reach - i;
+    }
+    for (int q : active) {
+        const int first = K.TallFirst(q), last = K.TallLast(q), t = K.TallColumnOf(q);
+        if (k < first || k > last)
+            continue;
+        double* seg = K.TallData(q);
+        const double v = seg[k - first];
+        if (v == 0.0)
+            continue;
         for (int i = k + 1; i < iEnd; ++i) {
             const double a = rk[i - k];
             if (a == 0.0)
                 continue;
-            const double f = a / d;
-            double* ri = b.Row(i);
-            SubtractScaled<V>(ri, rk + (i - k), f, reach - i);
-            SubtractScaled<V>(ri + b.B, rk + b.B, f, b.nb);
+            const double delta = (a / d) * v;
+            if (i <= last)
+                seg[i - first] -= delta;
+            else
+                K.Row(i)[t - i] -= delta;
+            ++madds;
         }
     }
-    // Border rows below k (all of them when k is a node row).
-    for (int s = std::max(0, k - b.Nn + 1); s < b.nb && b.Nn + s < rowEnd; ++s) {
-        const double a = rk[b.B + s];
-        if (a == 0.0)
-            continue;
-        const double f = a / d;
-        SubtractScaled<V>(b.Row(b.Nn + s) + b.B + s, rk + b.B + s, f, b.nb - s);
-    }
+    Count(madds);
 }
 
-// C(r, c) -= sum_k A(k, r) * Bm(k, c) for r < rows, c < cols (and c >= r when
-// 'upper'). A is packed in tiles of MR rows (kb x MR each), Bm in tiles of NR
-// columns (kb x NR each), both padded with zeros.
+// C(r, c) -= sum_k A(k, r) * Bm(k, c) for r0 <= r < r1, c0 <= c < c1 (and
+// c >= r when 'upper'). A is packed in tiles of MR rows (kb x MR each), Bm
+// in tiles of NR columns (kb x NR each), both padded with zeros; r0 and c0
+// start tiles.
 template <class V, int MR, int NV>
-ZUV_INLINE void RankUpdate(double* C, ptrdiff_t ldc, int rows, int cols, bool upper, const double* ap,
-                           const double* bp, int kb)
+ZUV_INLINE void RankUpdateBlock(double* C, ptrdiff_t ldc, int r0, int r1, int c0, int c1, bool upper,
+                                const double* ap, const double* bp, int kb)
 {
     constexpr int L = sizeof(V) / sizeof(double);
     constexpr int NR = NV * L;
-    static_assert(kColumnChunk % NR == 0, "column chunk must hold whole tiles");
-    for (int jc = 0; jc < cols; jc += kColumnChunk) {
-        const int jcEnd = std::min(cols, jc + kColumnChunk);
-        for (int r0 = 0; r0 < rows; r0 += MR) {
-            if (upper && r0 >= jcEnd)
-                break;
-            const int rc = std::min(MR, rows - r0);
-            const double* a = ap + ptrdiff_t(r0 / MR) * MR * kb;
-            const int cStart = upper ? std::max(jc, r0 / NR * NR) : jc;
-            for (int c0 = cStart; c0 < jcEnd; c0 += NR) {
-                const int cc = std::min(NR, cols - c0);
-                const double* bm = bp + ptrdiff_t(c0 / NR) * NR * kb;
-                V acc[MR][NV];
+    long long tiles = 0;
+    for (int rt = r0; rt < r1; rt += MR) {
+        const int rc = std::min(MR, r1 - rt);
+        const double* a = ap + ptrdiff_t(rt / MR) * MR * kb;
+        const int cStart = upper ? std::max(c0, rt / NR * NR) : c0;
+        for (int ct = cStart; ct < c1; ct += NR) {
+            const int cc = std::min(NR, c1 - ct);
+            const double* bm = bp + ptrdiff_t(ct / NR) * NR * kb;
+            V acc[MR][NV];
 #pragma GCC unroll 16
-                for (int r = 0; r < MR; ++r)
+            for (int r = 0; r < MR; ++r)
+#pragma GCC unroll 4
+                for (int v = 0; v < NV; ++v)
+                    acc[r][v] = V{};
+            for (int k = 0; k < kb; ++k) {
+                V bv[NV];
+#pragma GCC unroll 4
+                for (int v = 0; v < NV; ++v)
+                    std::memcpy(&bv[v], bm + k * NR + v * L, sizeof(V));
+#pragma GCC unroll 16
+                for (int r = 0; r < MR; ++r) {
+                    const V av = a[k * MR + r] - V{};
 #pragma GCC unroll 4
                     for (int v = 0; v < NV; ++v)
-                        acc[r][v] = V{};
-                for (int k = 0; k < kb; ++k) {
-                    V bv[NV];
-#pragma GCC unroll 4
-                    for (int v = 0; v < NV; ++v)
-                        std::memcpy(&bv[v], bm + k * NR + v * L, sizeof(V));
+                        acc[r][v] += av * bv[v];
+                }
+            }
+            ++tiles;
+            double* c = C + ptrdiff_t(rt) * ldc + ct;
+            if (rc == MR && cc == NR && (!upper || ct >= rt + MR - 1)) {
 #pragma GCC unroll 16
-                    for (int r = 0; r < MR; ++r) {
-                        const V av = a[k * MR + r] - V{};
+                for (int r = 0; r < MR; ++r) {
 #pragma GCC unroll 4
-                        for (int v = 0; v < NV; ++v)
-                            acc[r][v] += av * bv[v];
+                    for (int v = 0; v < NV; ++v) {
+                        V cv;
+                        std::memcpy(&cv, c + r * ldc + v * L, sizeof(V));
+                        cv -= acc[r][v];
+                        std::memcpy(c + r * ldc + v * L, &cv, sizeof(V));
                     }
                 }
-                double* c = C + ptrdiff_t(r0) * ldc + c0;
-                if (rc == MR && cc == NR && (!upper || c0 >= r0 + MR - 1)) {
-#pragma GCC unroll 16
-                    for (int r = 0; r < MR; ++r) {
-#pragma GCC unroll 4
-                        for (int v = 0; v < NV; ++v) {
-                            V cv;
-                            std::memcpy(&cv, c + r * ldc + v * L, sizeof(V));
-                            cv -= acc[r][v];
-                            std::memcpy(c + r * ldc + v * L, &cv, sizeof(V));
-                        }
-                    }
-                } else {
-                    for (int r = 0; r < rc; ++r)
-                        for (int col = upper ? std::max(0, r0 + r - c0) : 0; col < cc; ++col)
-                            c[r * ldc + col] -= acc[r][col / L][col % L];
-                }
+            } else {
+                for (int r = 0; r < rc; ++r)
+                    for (int col = upper ? std::max(0, rt + r - ct) : 0; col < cc; ++col)
+                        c[r * ldc + col] -= acc[r][col / L][col % L];
             }
         }
     }
+    Count(tiles * MR * NR * kb);
 }
 
-inline int RoundUp(int value, int step)
+// One panel update: what its tasks read and write.
+struct PanelJob {
+    BandMatrix* K;
+    int B, p1, cEnd, nCols, mRows, kb, na;
+    const int* rows;   // kb panel rows that take part
+    const int* active; // na tall columns
+    int MR, NR;
+    int aTiles, bTiles, btTiles, atTiles;
+    double *aNode, *bNode, *bTall, *aTall, *R, *G;
+    int ld; // of R and G
+    const PanelWork::Task* tasks;
+};
+
+// The value of tall column 'active[s]' in row k, 0 outside its segment.
+ZUV_INLINE double TallValue(const BandMatrix& K, int q, int k)
 {
-    return (value + step - 1) / step * step;
+    return k >= K.TallFirst(q) && k <= K.TallLast(q) ? K.TallData(q)[k - K.TallFirst(q)] : 0.0;
 }
 
-// Panel rows that reach no column beyond the panel (the identity rows of
-// held and tied equations, half of all rows in a building with rigid floors)
-// add nothing to the update and are left out of it, up to this panel size.
-constexpr int kMaxSkippingPanel = 256;
+// Packs one tile: multipliers K(k, i) / K(k, k) by target row, source values
+// K(k, j) by target column, and the same for the tall columns.
+template <int MR, int NR>
+ZUV_INLINE void PackTile(const PanelJob& j, int tile)
+{
+    const BandMatrix& K = *j.K;
+    const int kb = j.kb;
+    int kind = 0;
+    if (tile >= j.aTiles) {
+        tile -= j.aTiles;
+        kind = 1;
+        if (tile >= j.bTiles) {
+            tile -= j.bTiles;
+            kind = 2;
+            if (tile >= j.btTiles) {
+                tile -= j.btTiles;
+                kind = 3;
+            }
+        }
+    }
+    const int width = kind == 0 || kind == 3 ? MR : NR;
+    double* out = (kind == 0 ? j.aNode : kind == 1 ? j.bNode : kind == 2 ? j.bTall : j.aTall) +
+                  ptrdiff_t(tile) * width * kb;
+    for (int kk = 0; kk < kb; ++kk) {
+        const int k = j.rows[kk];
+        const double* rk = K.Row(k);
+        const double d = rk[0];
+        const int lim = std::min(k + j.B, j.cEnd) - j.p1; // band columns p1 + c, c < lim, of row k
+        double* o = out + kk * width;
+        for (int l = 0; l < width; ++l) {
+            const int x = tile * width + l;
+            double v = 0.0;
+            switch (kind) {
+            case 0:
+                v = x < j.mRows && x < lim ? rk[j.p1 + x - k] / d : 0.0;
+                break;
+            case 1:
+                v = x < j.nCols && x < lim ? rk[j.p1 + x - k] : 0.0;
+                break;
+            case 2:
+                v = x < j.na ? TallValue(K, j.active[x], k) : 0.0;
+                break;
+            default:
+                v = x < j.na ? TallValue(K, j.active[x], k) / d : 0.0;
+                break;
+            }
+            o[l] = v;
+        }
+    }
+}
 
 template <class V, int MR, int NV>
-ZUV_INLINE void ApplyPanelBody(const Band& b, int p0, int p1, int rowEnd, bool borderRows, double* work)
+ZUV_INLINE void ComputeTask(const PanelJob& j, int index)
 {
-    constexpr int L = sizeof(V) / sizeof(double);
-    constexpr int NR = NV * L;
-    const int cEnd = std::min(p1 - 1 + b.B, b.Nn); // node columns reached by the panel
-    const int nCols = std::max(0, cEnd - p1);
-    const int mRows = std::max(0, std::min(rowEnd, cEnd) - p1);
-    const int nbRows = borderRows ? b.nb : 0;
-    const int mPad = RoundUp(mRows, MR), nPad = RoundUp(nCols, NR);
-    const int bmPad = RoundUp(nbRows, MR), bnPad = RoundUp(b.nb, NR);
-
-    // The rows that take part (all of them in a panel too large to sort).
-    const bool skipping = p1 - p0 <= kMaxSkippingPanel;
-    int rows[kMaxSkippingPanel];
-    int kb = skipping ? 0 : p1 - p0;
-    for (int k = p0; k < p1 && skipping; ++k) {
-        const double* rk = b.Row(k);
-        const int lim = std::min(k + b.B, cEnd) - p1;
-        bool reaches = false;
-        for (int c = 0; c < lim && !reaches; ++c)
-            reaches = rk[p1 + c - k] != 0.0;
-        for (int t = 0; t < b.nb && !reaches; ++t)
-            reaches = rk[b.B + t] != 0.0;
-        if (reaches)
-            rows[kb++] = k;
-    }
-    if (kb == 0)
-        return;
-
-    // Multipliers K(k, i) / K(k, k) by target row, source values K(k, j) by
-    // target column; entries beyond row k's band are 0.
-    double* aNode = work;
-    double* bNode = aNode + ptrdiff_t(mPad) * kb;
-    double* aBorder = bNode + ptrdiff_t(nPad) * kb;
-    double* bBorder = aBorder + ptrdiff_t(bmPad) * kb;
-    for (int kk = 0; kk < kb; ++kk) {
-        const int k = skipping ? rows[kk] : p0 + kk;
-        const double* rk = b.Row(k);
-        const double d = rk[0];
-        const int lim = std::min(k + b.B, cEnd) - p1; // columns p1 + c with c < lim lie in row k's band
-        for (int r = 0; r < mPad; ++r)
-            aNode[ptrdiff_t(r / MR) * MR * kb + kk * MR + r % MR] = (r < mRows && r < lim) ? rk[p1 + r - k] / d : 0.0;
-        for (int c = 0; c < nPad; ++c)
-            bNode[ptrdiff_t(c / NR) * NR * kb + kk * NR + c % NR] = (c < lim) ? rk[p1 + c - k] : 0.0;
-        for (int s = 0; s < bmPad; ++s)
-            aBorder[ptrdiff_t(s / MR) * MR * kb + kk * MR + s % MR] = s < nbRows ? rk[b.B + s] / d : 0.0;
-        for (int t = 0; t < bnPad; ++t)
-            bBorder[ptrdiff_t(t / NR) * NR * kb + kk * NR + t % NR] = t < b.nb ? rk[b.B + t] : 0.0;
-    }
-    // Node rows x node columns: entry (p1 + r, p1 + c) at (p1 + r) * (W - 1) + p1 + c.
-    RankUpdate<V, MR, NV>(b.Row(p1), b.W - 1, mRows, nCols, true, aNode, bNode, kb);
-    if (b.nb > 0) {
-        RankUpdate<V, MR, NV>(b.Row(p1) + b.B, b.W, mRows, b.nb, false, aNode, bBorder, kb);
-        if (borderRows)
-            RankUpdate<V, MR, NV>(b.Row(b.Nn) + b.B, b.W, b.nb, b.nb, true, aBorder, bBorder, kb);
+    const PanelWork::Task& t = j.tasks[index];
+    switch (t.kind) {
+    case 0: // band rows x band columns: entry (p1 + r, p1 + c) at Row(p1) + r * (W - 1) + c
+        RankUpdateBlock<V, MR, NV>(j.K->Row(j.p1), j.B - 1, t.r0, t.r1, t.c0, t.c1, true, j.aNode, j.bNode, j.kb);
+        break;
+    case 1: // band rows x tall columns, into R
+        RankUpdateBlock<V, MR, NV>(j.R, j.ld, t.r0, t.r1, t.c0, t.c1, false, j.aNode, j.bTall, j.kb);
+        break;
+    default: // tall columns x tall columns, into G
+        RankUpdateBlock<V, MR, NV>(j.G, j.ld, t.r0, t.r1, t.c0, t.c1, true, j.aTall, j.bTall, j.kb);
+        break;
     }
 }
 
@@ -243,30 +278,30 @@ ZUV_INLINE void ApplyPanelBody(const Band& b, int p0, int p1, int rowEnd, bool b
 #define ZUV_AVX512 __attribute__((target("avx512f,avx2,fma")))
 #define ZUV_AVX2 __attribute__((target("avx2,fma")))
 
-ZUV_AVX512 void EliminateRowAvx512(const Band& b, int k, int rowEnd)
+ZUV_AVX512 void EliminateRowAvx512(BandMatrix& K, int k, int rowEnd, const std::vector<int>& active)
 {
-    EliminateRowBody<V8>(b, k, rowEnd);
+    EliminateRowBody<V8>(K, k, rowEnd, active);
 }
-ZUV_AVX2 void EliminateRowAvx2(const Band& b, int k, int rowEnd)
+ZUV_AVX2 void EliminateRowAvx2(BandMatrix& K, int k, int rowEnd, const std::vector<int>& active)
 {
-    EliminateRowBody<V4>(b, k, rowEnd);
+    EliminateRowBody<V4>(K, k, rowEnd, active);
 }
-void EliminateRowGeneric(const Band& b, int k, int rowEnd)
+void EliminateRowGeneric(BandMatrix& K, int k, int rowEnd, const std::vector<int>& active)
 {
-    EliminateRowBody<V2>(b, k, rowEnd);
+    EliminateRowBody<V2>(K, k, rowEnd, active);
 }
 
 ZUV_AVX512 void SubtractScaledAvx512(double* y, const double* x, double f, int len)
 {
-    SubtractScaled<V8>(y, x, f, len);
+    SubtractScaledBody<V8>(y, x, f, len);
 }
 ZUV_AVX2 void SubtractScaledAvx2(double* y, const double* x, double f, int len)
 {
-    SubtractScaled<V4>(y, x, f, len);
+    SubtractScaledBody<V4>(y, x, f, len);
 }
 void SubtractScaledGeneric(double* y, const double* x, double f, int len)
 {
-    SubtractScaled<V2>(y, x, f, len);
+    SubtractScaledBody<V2>(y, x, f, len);
 }
 
 ZUV_AVX512 double DotAvx512(const double* x, const double* y, int len)
@@ -282,18 +317,22 @@ double DotGeneric(const double* x, const double* y, int len)
     return DotBody<V2>(x, y, len);
 }
 
-ZUV_AVX512 void ApplyPanelAvx512(const Band& b, int p0, int p1, int rowEnd, bool borderRows, double* work)
+ZUV_AVX512 void ComputeAvx512(const PanelJob& j, int t)
 {
-    ApplyPanelBody<V8, 8, 2>(b, p0, p1, rowEnd, borderRows, work);
+    ComputeTask<V8, 8, 2>(j, t);
 }
-ZUV_AVX2 void ApplyPanelAvx2(const Band& b, int p0, int p1, int rowEnd, bool borderRows, double* work)
+ZUV_AVX2 void ComputeAvx2(const PanelJob& j, int t)
 {
-    ApplyPanelBody<V4, 6, 2>(b, p0, p1, rowEnd, borderRows, work);
+    ComputeTask<V4, 6, 2>(j, t);
 }
-void ApplyPanelGeneric(const Band& b, int p0, int p1, int rowEnd, bool borderRows, double* work)
+void ComputeGeneric(const PanelJob& j, int t)
 {
-    ApplyPanelBody<V2, 4, 2>(b, p0, p1, rowEnd, borderRows, work);
+    ComputeTask<V2, 4, 2>(j, t);
 }
+
+struct TileShape {
+    int MR, NR;
+};
 
 Isa BestIsa()
 {
@@ -310,7 +349,38 @@ std::atomic<int>& ChosenIsa()
     return isa;
 }
 
+TileShape ShapeOf(Isa isa)
+{
+    switch (isa) {
+    case Isa::Avx512:
+        return {8, 16};
+    case Isa::Avx2:
+        return {6, 8};
+    case Isa::Generic:
+        break;
+    }
+    return {4, 4};
+}
+
+void PackAny(const PanelJob& j, int tile)
+{
+    if (j.MR == 8)
+        PackTile<8, 16>(j, tile);
+    else if (j.MR == 6)
+        PackTile<6, 8>(j, tile);
+    else
+        PackTile<4, 4>(j, tile);
+}
+
 } // namespace
+
+void ActiveTallColumns(const BandMatrix& K, int r0, int r1, std::vector<int>& active)
+{
+    active.clear();
+    for (int q = 0; q < K.TallCount(); ++q)
+        if (K.TallFirst(q) < r1 && K.TallLast(q) >= r0)
+            active.push_back(q);
+}
 
 bool IsaSupported(Isa isa)
 {
@@ -355,35 +425,187 @@ const char* IsaName(Isa isa)
     return "";
 }
 
-void EliminateRow(BandMatrix& K, int k, int rowEnd)
+void CountMultiplyAdds(bool on)
 {
-    const Band b(K);
+    g_counting.store(on, std::memory_order_relaxed);
+}
+
+double MultiplyAdds()
+{
+    return double(g_multiplyAdds.load(std::memory_order_relaxed));
+}
+
+void ResetMultiplyAdds()
+{
+    g_multiplyAdds.store(0, std::memory_order_relaxed);
+}
+
+void EliminateRow(BandMatrix& K, int k, int rowEnd, const std::vector<int>& active)
+{
     switch (ActiveIsa()) {
     case Isa::Avx512:
-        EliminateRowAvx512(b, k, rowEnd);
+        EliminateRowAvx512(K, k, rowEnd, active);
         break;
     case Isa::Avx2:
-        EliminateRowAvx2(b, k, rowEnd);
+        EliminateRowAvx2(K, k, rowEnd, active);
         break;
     case Isa::Generic:
-        EliminateRowGeneric(b, k, rowEnd);
+        EliminateRowGeneric(K, k, rowEnd, active);
         break;
     }
 }
 
-void ApplyPanel(BandMatrix& K, int p0, int p1, int rowEnd, bool borderRows, double* work)
+void EliminateTallPairs(BandMatrix& K, int k, const std::vector<int>& active)
 {
-    const Band b(K);
-    switch (ActiveIsa()) {
+    const int B = K.HalfBand();
+    const double d = K.Row(k)[0];
+    for (size_t a = 0; a < active.size(); ++a) {
+        const int q1 = active[a];
+        const double v1 = TallValue(K, q1, k);
+        if (v1 == 0.0)
+            continue;
+        const double f = v1 / d;
+        const int t1 = K.TallColumnOf(q1);
+        for (size_t b = a; b < active.size(); ++b) {
+            const int q2 = active[b];
+            const double v2 = TallValue(K, q2, k);
+            if (v2 == 0.0)
+                continue;
+            const int t2 = K.TallColumnOf(q2);
+            if (t2 - t1 < B)
+                K.Row(t1)[t2 - t1] -= f * v2;
+            else if (t1 >= K.TallFirst(q2))
+                K.TallData(q2)[t1 - K.TallFirst(q2)] -= f * v2;
+        }
+    }
+}
+
+void ApplyPanel(BandMatrix& K, int p0, int p1, int rowEnd, bool tallPairs, PanelWork& work, WorkerTeam& team)
+{
+    const Isa isa = ActiveIsa();
+    const TileShape shape = ShapeOf(isa);
+    const int MR = shape.MR, NR = shape.NR;
+    const int B = K.HalfBand(), n = K.Size();
+    const int cEnd = std::min(p1 - 1 + B, n); // band columns reached by the panel
+    PanelJob j{};
+    j.K = &K;
+    j.B = B;
+    j.p1 = p1;
+    j.cEnd = cEnd;
+    j.nCols = std::max(0, cEnd - p1);
+    j.mRows = std::max(0, std::min(rowEnd, cEnd) - p1);
+    j.MR = MR;
+    j.NR = NR;
+
+    ActiveTallColumns(K, p0, p1, work.active);
+    j.na = int(work.active.size());
+    j.active = work.active.data();
+
+    // The rows that take part (all of them in a panel too large to sort).
+    work.rows.clear();
+    const bool skipping = p1 - p0 <= kMaxSkippingPanel;
+    for (int k = p0; k < p1; ++k) {
+        bool reaches = !skipping;
+        const double* rk = K.Row(k);
+        const int lim = std::min(k + B, cEnd) - p1;
+        for (int c = 0; c < lim && !reaches; ++c)
+            reaches = rk[p1 + c - k] != 0.0;
+        for (int s = 0; s < j.na && !reaches; ++s)
+            reaches = TallValue(K, work.active[size_t(s)], k) != 0.0;
+        if (reaches)
+            work.rows.push_back(k);
+    }
+    j.kb = int(work.rows.size());
+    if (j.kb == 0)
+        return;
+    j.rows = work.rows.data();
+
+    const int kb = j.kb;
+    const int mPad = RoundUp(j.mRows, MR), nPad = RoundUp(j.nCols, NR);
+    const int naN = RoundUp(j.na, NR), naM = RoundUp(j.na, MR);
+    const bool pairs = tallPairs && j.na > 0;
+    j.aTiles = mPad / MR;
+    j.bTiles = nPad / NR;
+    j.btTiles = naN / NR;
+    j.atTiles = pairs ? naM / MR : 0;
+    j.ld = naN;
+    const size_t packed = size_t(mPad + nPad + naN + (pairs ? naM : 0)) * size_t(kb);
+    if (work.packed.size() < packed)
+        work.packed.resize(packed);
+    j.aNode = work.packed.data();
+    j.bNode = j.aNode + ptrdiff_t(mPad) * kb;
+    j.bTall = j.bNode + ptrdiff_t(nPad) * kb;
+    j.aTall = j.bTall + ptrdiff_t(naN) * kb;
+    const size_t resultSize = j.na > 0 ? size_t(mPad + (pairs ? naM : 0)) * size_t(naN) : 0;
+    if (work.result.size() < resultSize)
+        work.result.resize(resultSize);
+    j.R = work.result.data();
+    j.G = j.R + ptrdiff_t(mPad) * naN;
+    std::fill(work.result.begin(), work.result.begin() + ptrdiff_t(resultSize), 0.0);
+
+    // The tasks: blocks of rows by chunks of columns.
+    work.tasks.clear();
+    for (int jc = 0; jc < j.nCols; jc += kColumnChunk) {
+        const int jcEnd = std::min(j.nCols, jc + kColumnChunk);
+        const int rowLimit = std::min(jcEnd, j.mRows);
+        for (int rb = 0; rb < rowLimit; rb += kRowBlock)
+            work.tasks.push_back({0, rb, std::min(rb + kRowBlock, rowLimit), jc, jcEnd});
+    }
+    for (int qc = 0; qc < j.na; qc += kColumnChunk) {
+        const int qcEnd = std::min(j.na, qc + kColumnChunk);
+        for (int rb = 0; rb < j.mRows; rb += kRowBlock)
+            work.tasks.push_back({1, rb, std::min(rb + kRowBlock, j.mRows), qc, qcEnd});
+        if (pairs)
+            for (int rb = 0; rb < qcEnd; rb += kRowBlock)
+                work.tasks.push_back({2, rb, std::min(rb + kRowBlock, qcEnd), qc, qcEnd});
+    }
+    j.tasks = work.tasks.data();
+
+    team.Run(j.aTiles + j.bTiles + j.btTiles + j.atTiles, [&j](int tile) { PackAny(j, tile); });
+    switch (isa) {
     case Isa::Avx512:
-        ApplyPanelAvx512(b, p0, p1, rowEnd, borderRows, work);
+        team.Run(int(work.tasks.size()), [&j](int t) { ComputeAvx512(j, t); });
         break;
     case Isa::Avx2:
-        ApplyPanelAvx2(b, p0, p1, rowEnd, borderRows, work);
+        team.Run(int(work.tasks.size()), [&j](int t) { ComputeAvx2(j, t); });
         break;
     case Isa::Generic:
-        ApplyPanelGeneric(b, p0, p1, rowEnd, borderRows, work);
+        team.Run(int(work.tasks.size()), [&j](int t) { ComputeGeneric(j, t); });
         break;
+    }
+
+    // The tall results into their entries, in a fixed order.
+    for (int s = 0; s < j.na; ++s) {
+        const int q = j.active[s];
+        const int t = K.TallColumnOf(q), first = K.TallFirst(q), last = K.TallLast(q);
+        double* seg = K.TallData(q);
+        for (int r = 0; r < j.mRows; ++r) {
+            const int i = p1 + r;
+            if (i >= t)
+                break;
+            const double v = j.R[ptrdiff_t(r) * j.ld + s];
+            if (v == 0.0)
+                continue;
+            if (i <= last)
+                seg[i - first] += v;
+            else
+                K.Row(i)[t - i] += v;
+        }
+    }
+    if (pairs) {
+        for (int s1 = 0; s1 < j.na; ++s1) {
+            const int t1 = K.TallColumnOf(j.active[s1]);
+            for (int s2 = s1; s2 < j.na; ++s2) {
+                const double v = j.G[ptrdiff_t(s1) * j.ld + s2];
+                if (v == 0.0)
+                    continue;
+                const int q2 = j.active[s2], t2 = K.TallColumnOf(q2);
+                if (t2 - t1 < B)
+                    K.Row(t1)[t2 - t1] += v;
+                else if (t1 >= K.TallFirst(q2))
+                    K.TallData(q2)[t1 - K.TallFirst(q2)] += v;
+            }
+        }
     }
 }
 
@@ -413,12 +635,6 @@ double Dot(const double* x, const double* y, int len)
         break;
     }
     return DotGeneric(x, y, len);
-}
-
-size_t PanelWorkSize(const BandMatrix& K, int blockRows)
-{
-    const size_t B = size_t(std::max(0, K.HalfBand())), nb = size_t(K.BorderCount());
-    return size_t(std::max(1, blockRows)) * (2 * (B + kMaxTile) + 2 * (nb + kMaxTile));
 }
 
 } // namespace kernels

@@ -1,6 +1,7 @@
 // Single steps of the engine on small models: the equation numbering and the
-// band layout, springs, the condensed loads of a rigid floor, rigid-floor
-// loads, members taken from either end, walls that take no part.
+// band layout (the free equations, and the layout that keeps every unknown),
+// springs, the condensed loads of a rigid floor, rigid-floor loads, members
+// taken from either end, walls that take no part.
 #include "EngineTestModel.h"
 
 #include "zuv3/analysis/StressCalcRun.h"
@@ -42,25 +43,47 @@ TEST_F(EngineStepTest, TwoNodesOneMember)
     const int a = Node(0, 0, 0, 63), b = Node(300, 0, 0);
     Member(a, b, Section(100, 2000, 3000, 500));
     NodalLoad(b, 0, {1, 0, 0, 0, 0, 0});
+    // Keeping every unknown: twelve equations, the held ones identity rows later.
+    EngineOptions every;
+    every.everyUnknown = true;
+    run.SetOptions(every);
     Assemble();
     StressCalcRun& zuv = run;
     EXPECT_EQ(zuv.GetHalfBand(), 12);
-    EXPECT_EQ(zuv.GetBorderCount(), 0);
+    EXPECT_EQ(zuv.GetTallColumnCount(), 0);
     EXPECT_EQ(zuv.GetEquationCount(), 12);
     EXPECT_EQ(Work().band.Width(), 12);
     for (int i = 0; i < 12; ++i)
         for (int j = 0; j < 12; ++j)
             EXPECT_EQ(zuv.StiffnessAt(i, j), zuv.StiffnessAt(j, i));
     // Axial stiffness between the X equations of the two nodes.
-    EXPECT_DOUBLE_EQ(*zuv.StiffnessAt(0, 6), -kE * 100 / 300);
-    // Outside the band: a cell reading 0 whose writes are lost.
+    const int ea = 6 * Work().nodeMap[size_t(a)], eb = 6 * Work().nodeMap[size_t(b)];
+    EXPECT_DOUBLE_EQ(*zuv.StiffnessAt(ea, eb), -kE * 100 / 300);
+    // Outside the unknowns: a cell reading 0 whose writes are lost.
     double* outside = zuv.StiffnessAt(0, 12);
     EXPECT_EQ(*outside, 0.0);
     *outside = 5.0;
     EXPECT_EQ(*zuv.StiffnessAt(0, 12), 0.0);
+    run.ReleaseWork();
+
+    // Free equations only: the held node has none, the free one six.
+    run.SetOptions(EngineOptions());
+    Assemble();
+    EXPECT_EQ(zuv.GetEquationCount(), 6);
+    EXPECT_EQ(zuv.GetHalfBand(), 6);
+    EXPECT_DOUBLE_EQ(*zuv.StiffnessAt(eb, eb), kE * 100 / 300);
+    for (int d = 0; d < 6; ++d) {
+        EXPECT_EQ(Work().EquationOf(ea + d), -1);
+        EXPECT_EQ(Work().EquationOf(eb + d), d);
+    }
+    // A held unknown reads as the scratch cell.
+    double* held = zuv.StiffnessAt(ea, eb);
+    EXPECT_EQ(*held, 0.0);
+    *held = 5.0;
+    EXPECT_EQ(*zuv.StiffnessAt(eb, ea), 0.0);
 }
 
-TEST_F(EngineStepTest, BorderUnknownsFollowTheGroupsInOrder)
+TEST_F(EngineStepTest, GroupUnknownsFollowTheGroupsInOrder)
 {
     // Three columns under a rigid floor, and a group tying Z of two columns.
     int top[4];
@@ -81,12 +104,40 @@ TEST_F(EngineStepTest, BorderUnknownsFollowTheGroupsInOrder)
     NodalLoad(top[3], 0, {1, 0, 0, 0, 0, 0});
     Assemble();
     const int N6 = 6 * doc.m_ZUV.m_nNode;
-    EXPECT_EQ(run.GetBorderCount(), 4);
+    EXPECT_EQ(run.GetGroupUnknownCount(), 4);
+    EXPECT_EQ(engine::GroupUnknownIndex(Work(), 0, 0), N6);
+    EXPECT_EQ(engine::GroupUnknownIndex(Work(), 0, 1), N6 + 1);
+    EXPECT_EQ(engine::GroupUnknownIndex(Work(), 0, 5), N6 + 2);
+    EXPECT_EQ(engine::GroupUnknownIndex(Work(), 1, 2), N6 + 3);
+    // Equations: Z, Rx and Ry of the floor nodes (the third without its tied
+    // Z), all of the fourth top but Z, and the four group unknowns; the
+    // supports and the tied directions have none.
+    EXPECT_EQ(run.GetEquationCount(), 3 + 3 + 2 + 5 + 4);
+    auto eq = [&](int node, int d) { return Work().EquationOf(6 * Work().nodeMap[size_t(node)] + d); };
+    for (int c = 0; c < 4; ++c) {
+        EXPECT_EQ(eq(top[c], 2) < 0, c >= 2);
+        for (int d : {0, 1, 5})
+            EXPECT_EQ(eq(top[c], d) < 0, c < 3);
+    }
+    // The floor's unknowns come after the equations of its nodes (the
+    // members reach only the supports, which have none).
+    for (int d : {0, 1, 5}) {
+        for (int c = 0; c < 3; ++c) {
+            for (int k : {3, 4}) {
+                EXPECT_GT(Work().EquationOf(engine::GroupUnknownIndex(Work(), 0, d)), eq(top[c], k));
+            }
+        }
+    }
+    run.ReleaseWork();
+
+    // Keeping every unknown, the group unknowns follow all node equations.
+    EngineOptions every;
+    every.everyUnknown = true;
+    run.SetOptions(every);
+    Assemble();
     EXPECT_EQ(run.GetEquationCount(), N6 + 4);
-    EXPECT_EQ(engine::BorderEquation(Work(), 0, 0), N6);
-    EXPECT_EQ(engine::BorderEquation(Work(), 0, 1), N6 + 1);
-    EXPECT_EQ(engine::BorderEquation(Work(), 0, 5), N6 + 2);
-    EXPECT_EQ(engine::BorderEquation(Work(), 1, 2), N6 + 3);
+    for (int b = 0; b < 4; ++b)
+        EXPECT_EQ(Work().EquationOf(N6 + b), N6 + b);
 }
 
 TEST_F(EngineStepTest, RigidFloorLoadsUseTheLeverArmsOfTheNodes)
@@ -105,9 +156,9 @@ TEST_F(EngineStepTest, RigidFloorLoadsUseTheLeverArmsOfTheNodes)
     double* P = Work().Load(0);
     const int e0 = 6 * Work().nodeMap[size_t(n0)];
     run.CondenseGroupLoads(P);
-    const int br = engine::BorderEquation(Work(), 0, 5);
+    const int br = engine::GroupUnknownIndex(Work(), 0, 5);
     EXPECT_DOUBLE_EQ(P[br], 10.0);
-    EXPECT_DOUBLE_EQ(P[engine::BorderEquation(Work(), 0, 1)], 2.0);
+    EXPECT_DOUBLE_EQ(P[engine::GroupUnknownIndex(Work(), 0, 1)], 2.0);
     EXPECT_EQ(P[e0 + 1], 0.0);
 }
 
@@ -129,23 +180,27 @@ TEST_F(EngineStepTest, RigidFloorLoadTurnsAboutTheFloorsReferencePoint)
     doc.AddGLoad(g);
     Assemble();
     const double* P = Work().Load(0);
-    EXPECT_DOUBLE_EQ(P[engine::BorderEquation(Work(), 0, 5)], -(100 + 200) * 10 / 100.0);
-    EXPECT_DOUBLE_EQ(P[engine::BorderEquation(Work(), 0, 0)], 10.0);
+    EXPECT_DOUBLE_EQ(P[engine::GroupUnknownIndex(Work(), 0, 5)], -(100 + 200) * 10 / 100.0);
+    EXPECT_DOUBLE_EQ(P[engine::GroupUnknownIndex(Work(), 0, 0)], 10.0);
 }
 
 TEST_F(EngineStepTest, SpringAddsToItsDiagonalOnly)
 {
     const int a = Node(0, 0, 0, 63), b = Node(300, 0, 0);
     Member(a, b, Section(100, 2000, 3000, 500));
-    Spring(b, 0, 1000);
     NodalLoad(b, 0, {1, 0, 0, 0, 0, 0});
     Assemble();
-    const BandMatrix before = Work().band;
-    run.AddNodeSprings();
+    std::vector<double> before;
+    for (int i = 0; i < 12; ++i)
+        for (int j = 0; j < 12; ++j)
+            before.push_back(*run.StiffnessAt(i, j));
+    run.ReleaseWork();
+    Spring(b, 0, 1000);
+    Assemble();
     const int e = 6 * Work().nodeMap[size_t(b)];
     for (int i = 0; i < 12; ++i)
-        for (int j = i; j < 12; ++j)
-            EXPECT_EQ(Work().band.Get(i, j) - before.Get(i, j), i == e && j == e ? 1000.0 : 0.0);
+        for (int j = 0; j < 12; ++j)
+            EXPECT_EQ(*run.StiffnessAt(i, j) - before[size_t(i * 12 + j)], i == e && j == e ? 1000.0 : 0.0);
 }
 
 // The band entry of a member is the same whether it is assembled from its i
@@ -186,7 +241,11 @@ TEST_F(EngineStepTest, WallWithoutSubstitutionTakesNoPart)
     NodalLoad(n2, 0, {1, 0, 0, 0, 0, 0});
     const int corners[4] = {n0, n1, n2, n3};
     doc.AddWall(CWall(L"W", CWall::kNone, 0, corners, 20, 0));
-    // B from the members alone: 6 (largest span of equation nodes + 1).
+    // The layout that keeps every unknown, where the held corners count:
+    // B from the members alone, 6 (largest span of equation nodes + 1).
+    EngineOptions every;
+    every.everyUnknown = true;
+    run.SetOptions(every);
     Assemble(false);
     const std::vector<int>& map = run.GetNodeMap();
     auto span = [&](int a, int b) { return std::abs(map[size_t(a)] - map[size_t(b)]); };

@@ -160,6 +160,20 @@ protected:
             NodalLoad(b, k, {0, 0, -10.0 * (k + 1), 0, 0, 0});
     }
 
+    // A continuous beam along X over four supports that may lift off (spans
+    // L), clamped at its far end, pulled up by P at its first support; the
+    // five nodes go to 'nodes'.
+    void BeamOnLiftingSupports(int (&nodes)[5], double P, double L)
+    {
+        for (int i = 0; i < 4; ++i)
+            nodes[i] = Node(i * L, 0, 0, 4 | CNode::kUpliftMask);
+        nodes[4] = Node(4 * L, 0, 0, 63);
+        const int s = Section(100, kIy, 3000, 500);
+        for (int i = 0; i < 4; ++i)
+            Member(nodes[i], nodes[i + 1], s);
+        NodalLoad(nodes[0], 0, {0, 0, P, 0, 0, 0});
+    }
+
     // Runs the stress calculation; true when results were stored.
     bool Run()
     {

@@ -288,16 +288,7 @@ class ResolutionQuestionTest : public StressCommandTest {
 protected:
     static constexpr double P = 10, L = 200;
     int nodes[5] = {};
-    void Build()
-    {
-        for (int i = 0; i < 4; ++i)
-            nodes[i] = Node(i * L, 0, 0, 4 | CNode::kUpliftMask);
-        nodes[4] = Node(4 * L, 0, 0, 63);
-        const int s = Section(100, kIy, 3000, 500);
-        for (int i = 0; i < 4; ++i)
-            Member(nodes[i], nodes[i + 1], s);
-        NodalLoad(nodes[0], 0, {0, 0, P, 0, 0, 0});
-    }
+    void Build() { BeamOnLiftingSupports(nodes, P, L); }
 };
 
 TEST_F(ResolutionQuestionTest, AnsweringNoGoesOnUntilNothingLifts)

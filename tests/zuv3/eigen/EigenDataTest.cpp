@@ -1,4 +1,4 @@
-// The eigen data written from the condensed band: which equations take part
+// The eigen data written from the eigen stiffness: which unknowns take part
 // and in what order, the masses of nodes and groups, a rigid floor taken at
 // its centre of mass, and the map that the list reads the shapes through.
 #include "EigenTestModel.h"
@@ -29,11 +29,7 @@ protected:
     int Write()
     {
         EXPECT_TRUE(run.CheckData().ok());
-        EXPECT_TRUE(run.CreateWorkFiles().ok());
-        EXPECT_TRUE(run.BuildStiffness(false).ok());
-        run.AddNodeSprings();
-        run.ApplySkewNodes();
-        run.ApplyRigidFloors();
+        EXPECT_TRUE(run.BuildEigenStiffness().ok());
         const CString path = folder.WPath("eigen.dat");
         const StepStatus written = run.WriteEigenData(path, n, nonzero, map);
         // 1 with a problem to solve, 0 without degrees of freedom or masses,

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <new>
 #include <random>
 #include <vector>
 
@@ -30,169 +31,179 @@ double StoredSum(const BandMatrix& K)
     return s;
 }
 
+// 20 equations, B = 6, tall columns 15 (from row 2) and 19 (from row 0).
+BandLayout TwoTallColumns()
+{
+    BandLayout layout;
+    layout.size = 20;
+    layout.halfBand = 6;
+    layout.tall = {{15, 2}, {19, 0}};
+    return layout;
+}
+
 } // namespace
 
 TEST(BandMatrix, AccessorFollowsTheStorageRules)
 {
     BandMatrix K;
-    K.Allocate(3, 12, 2, 6); // n = 20, 6N = 18, W = 14
+    K.Allocate(TwoTallColumns());
     ASSERT_EQ(K.Size(), 20);
-    ASSERT_EQ(K.Width(), 14);
+    ASSERT_EQ(K.Width(), 6);
+    // The band, then the segments: rows 2 .. 9 of column 15, 0 .. 13 of 19.
+    ASSERT_EQ(K.ValueCount(), size_t(20 * 6 + 8 + 14));
     const double* base = K.Data();
-    // Node part: row i, slot j - i, whichever order the indexes come in.
-    EXPECT_EQ(K.StiffnessAt(2, 13) - base, 2 * 14 + 11);
-    EXPECT_EQ(K.StiffnessAt(13, 2), K.StiffnessAt(2, 13));
-    // Border column of a node row: slot B + j - 6N.
-    EXPECT_EQ(K.StiffnessAt(5, 19) - base, 5 * 14 + 12 + 1);
-    EXPECT_EQ(K.StiffnessAt(19, 5), K.StiffnessAt(5, 19));
-    // Border rows keep only their border slots.
-    EXPECT_EQ(K.StiffnessAt(18, 18) - base, 18 * 14 + 12);
-    EXPECT_EQ(K.StiffnessAt(19, 18) - base, 18 * 14 + 13);
+    // Band: row i, slot j - i, whichever order the indexes come in.
+    EXPECT_EQ(K.StiffnessAt(2, 7) - base, 2 * 6 + 5);
+    EXPECT_EQ(K.StiffnessAt(7, 2), K.StiffnessAt(2, 7));
+    EXPECT_EQ(K.StiffnessAt(10, 15) - base, 10 * 6 + 5); // the last row of the band reaches it
+    // Tall column segments.
+    EXPECT_EQ(K.StiffnessAt(2, 15) - base, 120);
+    EXPECT_EQ(K.StiffnessAt(15, 9) - base, 120 + 7);
+    EXPECT_EQ(K.StiffnessAt(0, 19) - base, 128);
+    EXPECT_EQ(K.StiffnessAt(13, 19) - base, 128 + 13);
+    EXPECT_EQ(K.TallIndex(15), 0);
+    EXPECT_EQ(K.TallIndex(16), -1);
+    EXPECT_EQ(K.TallLast(1), 13);
 
-    // (0, B) lies outside the band: the scratch cell, 0 on every access.
-    double* scratch = K.StiffnessAt(0, 12);
-    EXPECT_TRUE(scratch < base || scratch >= base + K.ValueCount());
-    *scratch = 5.0;
-    EXPECT_EQ(*K.StiffnessAt(12, 0), 0.0);
-    EXPECT_EQ(K.Get(0, 12), 0.0);
+    // (0, 6) lies outside the band and (1, 15) above its column's segment:
+    // the scratch cell, 0 on every access.
+    for (const auto& [i, j] : {std::pair{0, 6}, std::pair{1, 15}, std::pair{7, 14}}) {
+        double* scratch = K.StiffnessAt(i, j);
+        EXPECT_TRUE(scratch < base || scratch >= base + K.ValueCount());
+        *scratch = 5.0;
+        EXPECT_EQ(*K.StiffnessAt(j, i), 0.0);
+        EXPECT_EQ(K.Get(i, j), 0.0);
+        EXPECT_FALSE(K.Holds(i, j));
+    }
     EXPECT_EQ(StoredSum(K), 0.0);
 }
 
-TEST(BandMatrix, MemberStiffnessAddsItsUpperTriangleAndSubtractsExactly)
+TEST(BandMatrix, LayoutsThatCannotHoldAreRefused)
 {
-    // Space frames have six unknowns per node, plane frames three.
-    const struct {
-        int perNode, nodes, halfBand, lo, hi;
-    } cases[] = {{6, 3, 12, 1, 2}, {6, 4, 24, 0, 3}, {6, 4, 30, 2, 3}, {3, 3, 6, 1, 2}, {3, 4, 12, 0, 3}};
-    for (const auto& c : cases) {
-        const int d = c.perNode, order = 2 * d;
-        const std::vector<double> K = UpperOnly(order, 1u);
+    BandLayout layout = TwoTallColumns();
+    layout.tall = {{19, 0}, {15, 2}}; // not in column order
+    BandMatrix K;
+    EXPECT_THROW(K.Allocate(layout), std::bad_alloc);
+    EXPECT_FALSE(K.IsAllocated());
+    layout.tall = {{15, 10}}; // within the band: no segment
+    EXPECT_THROW(K.Allocate(layout), std::bad_alloc);
+    layout.tall.clear();
+    layout.halfBand = 0;
+    EXPECT_THROW(K.Allocate(layout), std::bad_alloc);
+}
+
+TEST(BandMatrix, SymmetricElementsAddTheirUpperTriangleAndSubtractExactly)
+{
+    // Equations in any order, in the band and in a tall column; the space
+    // frame's six unknowns per node and the plane frame's three.
+    const std::vector<std::vector<int>> cases = {
+        {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {6, 7, 8, 3, 4, 5}, {9, 10, 11, 15}, {0, 5, 19}, {2, 0, 1}};
+    for (const std::vector<int>& eq : cases) {
+        const int order = int(eq.size());
+        const std::vector<double> Ke = UpperOnly(order, 1u);
+        BandLayout layout = TwoTallColumns();
+        layout.halfBand = 12;
+        layout.tall = {{19, 0}};
         BandMatrix band;
-        band.Allocate(c.nodes, c.halfBand, 1, d);
-        ASSERT_EQ(band.NodeEquations(), d * c.nodes);
-        ASSERT_EQ(band.NodeCount(), c.nodes);
-        band.AddMemberStiffness(c.lo, c.hi, K.data());
-        band.AddMemberStiffness(c.lo, c.hi, K.data());
+        band.Allocate(layout);
+        band.AddSymmetric(eq.data(), order, Ke.data());
+        band.AddSymmetric(eq.data(), order, Ke.data());
         double expectedSum = 0.0;
         for (int r = 0; r < order; ++r) {
-            const int er = r < d ? d * c.lo + r : d * c.hi + r - d;
-            for (int col = r; col < order; ++col) {
-                const int ec = col < d ? d * c.lo + col : d * c.hi + col - d;
-                EXPECT_EQ(band.Get(er, ec), 2 * K[r * order + col]) << d;
-                expectedSum += std::fabs(2 * K[r * order + col]);
+            for (int c = r; c < order; ++c) {
+                EXPECT_EQ(band.Get(eq[r], eq[c]), 2 * Ke[r * order + c]);
+                expectedSum += std::fabs(2 * Ke[r * order + c]);
             }
         }
         EXPECT_DOUBLE_EQ(StoredSum(band), expectedSum); // nothing else touched
-        band.SubtractMemberStiffness(c.lo, c.hi, K.data());
-        band.SubtractMemberStiffness(c.lo, c.hi, K.data());
+        band.AddSymmetric(eq.data(), order, Ke.data(), -1.0);
+        band.AddSymmetric(eq.data(), order, Ke.data(), -1.0);
         EXPECT_EQ(StoredSum(band), 0.0);
     }
 }
 
-TEST(BandMatrix, PlaneNodeBlocksHoldThreeUnknowns)
+TEST(BandMatrix, ElementsThatDoNotFitNeverSpillIntoOtherEntries)
 {
-    BandMatrix band;
-    band.Allocate(3, 6, 0, 3);
-    for (int i = 0; i < band.Size(); ++i)
-        for (int j = i; j < band.Size() && j - i < 6; ++j)
-            *band.StiffnessAt(i, j) = 10 * i + j;
-    double out[9];
-    band.GetNodeBlock(1, 1, out);
-    for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 3; ++c)
-            EXPECT_EQ(out[r * 3 + c], band.Get(3 + r, 6 + c));
-    const double in[9] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
-    band.SetNodeBlock(2, 0, in); // only the upper triangle is written
-    for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 3; ++c)
-            EXPECT_EQ(band.Get(6 + r, 6 + c), in[std::min(r, c) * 3 + std::max(r, c)]);
-    // A node count of unknowns outside 1 to 6 is refused.
-    EXPECT_THROW(band.Allocate(3, 6, 0, 7), std::bad_alloc);
-    EXPECT_FALSE(band.IsAllocated());
-}
-
-TEST(BandMatrix, ElementsThatDoNotFitTheBandNeverSpillIntoOtherEntries)
-{
-    std::vector<double> K = UpperOnly(12, 2u);
+    std::vector<double> Ke = UpperOnly(12, 2u);
     // Ends two nodes apart in a band of 12: couplings 12 or more columns
     // apart lie outside and are dropped, the rest is added.
     BandMatrix band;
-    band.Allocate(4, 12, 1, 6);
-    band.AddMemberStiffness(0, 2, K.data());
+    band.Allocate(24, 12);
+    int eq[12];
+    for (int r = 0; r < 12; ++r)
+        eq[r] = r < 6 ? r : 6 + r;
+    band.AddSymmetric(eq, 12, Ke.data());
     double expectedSum = 0.0;
     for (int r = 0; r < 12; ++r) {
         for (int c = r; c < 12; ++c) {
-            const int er = r < 6 ? r : 6 + r, ec = c < 6 ? c : 6 + c;
-            if (ec - er < 12) {
-                EXPECT_EQ(band.Get(er, ec), K[r * 12 + c]);
-                expectedSum += std::fabs(K[r * 12 + c]);
+            if (eq[c] - eq[r] < 12) {
+                EXPECT_EQ(band.Get(eq[r], eq[c]), Ke[r * 12 + c]);
+                expectedSum += std::fabs(Ke[r * 12 + c]);
             }
         }
     }
     EXPECT_DOUBLE_EQ(StoredSum(band), expectedSum);
-    for (int i = 0; i < 24; ++i)
-        EXPECT_EQ(band.Get(i, 24), 0.0); // the border column stays clean
 
-    // Both ends on one equation node: the whole element folds onto its block.
+    // Both ends on one node: the whole element folds onto its block.
     for (int r = 0; r < 12; ++r)
         for (int c = 0; c < r; ++c)
-            K[r * 12 + c] = K[c * 12 + r];
+            Ke[r * 12 + c] = Ke[c * 12 + r];
     BandMatrix folded;
-    folded.Allocate(2, 12, 0, 6);
-    folded.AddMemberStiffness(1, 1, K.data());
+    folded.Allocate(12, 12);
+    for (int r = 0; r < 12; ++r)
+        eq[r] = 6 + r % 6;
+    folded.AddSymmetric(eq, 12, Ke.data());
     for (int r = 0; r < 6; ++r)
         for (int c = r; c < 6; ++c)
             EXPECT_NEAR(folded.Get(6 + r, 6 + c),
-                        K[r * 12 + c] + K[(r + 6) * 12 + c + 6] + K[r * 12 + c + 6] + K[(r + 6) * 12 + c], 1e-14);
+                        Ke[r * 12 + c] + Ke[(r + 6) * 12 + c + 6] + Ke[r * 12 + c + 6] + Ke[(r + 6) * 12 + c], 1e-14);
 }
 
-TEST(BandMatrix, WallStiffnessOnFourAscendingNodes)
+TEST(BandMatrix, IdentityRowsAndTheirCouplings)
 {
-    const std::vector<double> K = UpperOnly(24, 3u);
-    BandMatrix band;
-    band.Allocate(6, 30, 0, 6);
-    const int nodes[4] = {1, 2, 4, 5};
-    band.AddWallStiffness(nodes, K.data());
-    double expectedSum = 0.0;
-    for (int r = 0; r < 24; ++r) {
-        for (int c = r; c < 24; ++c) {
-            EXPECT_EQ(band.Get(6 * nodes[r / 6] + r % 6, 6 * nodes[c / 6] + c % 6), K[r * 24 + c]);
-            expectedSum += std::fabs(K[r * 24 + c]);
+    BandMatrix K;
+    K.Allocate(TwoTallColumns());
+    std::mt19937 rng(4);
+    std::uniform_real_distribution<double> u(0.5, 1.0);
+    for (size_t i = 0; i < K.ValueCount(); ++i)
+        K.Data()[i] = u(rng);
+    // Row 9: coupled in the band and in both tall columns' segments.
+    EXPECT_TRUE(K.HasOffDiagonal(9));
+    K.MakeIdentity(9);
+    EXPECT_EQ(K.Get(9, 9), 1.0);
+    for (int j = 0; j < 20; ++j) {
+        if (j != 9) {
+            EXPECT_EQ(K.Get(9, j), 0.0) << j;
         }
     }
-    EXPECT_DOUBLE_EQ(StoredSum(band), expectedSum);
+    EXPECT_FALSE(K.HasOffDiagonal(9));
+    // A tall column itself: its segment and its band row and column.
+    K.MakeIdentity(19);
+    for (int i = 0; i < 19; ++i)
+        EXPECT_EQ(K.Get(i, 19), 0.0) << i;
+    EXPECT_FALSE(K.HasOffDiagonal(19));
+    EXPECT_TRUE(K.HasOffDiagonal(15));
+
+    // Copies hold the same values; a moved-from matrix holds nothing.
+    BandMatrix copy = K;
+    ASSERT_EQ(copy.ValueCount(), K.ValueCount());
+    for (size_t i = 0; i < K.ValueCount(); ++i)
+        EXPECT_EQ(copy.Data()[i], K.Data()[i]);
+    BandMatrix moved = std::move(copy);
+    EXPECT_FALSE(copy.IsAllocated());
+    EXPECT_EQ(moved.Get(2, 15), K.Get(2, 15));
 }
 
-TEST(BandMatrix, NodeBlocks)
+TEST(BandMatrix, LargeMatricesComeZeroed)
 {
-    BandMatrix band;
-    band.Allocate(3, 18, 1, 6);
-    std::mt19937 rng(4);
-    std::uniform_real_distribution<double> u(-1.0, 1.0);
-    for (int i = 0; i < band.Size(); ++i)
-        for (int j = i; j < band.Size(); ++j)
-            if (band.Get(i, j) == 0.0)
-                *band.StiffnessAt(i, j) = u(rng);
-
-    double out[36];
-    band.GetNodeBlock(1, 0, out); // diagonal block: read above, mirrored below
-    for (int r = 0; r < 6; ++r)
-        for (int c = 0; c < 6; ++c)
-            EXPECT_EQ(out[r * 6 + c], band.Get(6 + std::min(r, c), 6 + std::max(r, c)));
-    band.GetNodeBlock(0, 2, out); // coupling block: all 36 entries
-    for (int r = 0; r < 6; ++r)
-        for (int c = 0; c < 6; ++c)
-            EXPECT_EQ(out[r * 6 + c], band.Get(r, 12 + c));
-
-    double in[36];
-    for (int k = 0; k < 36; ++k)
-        in[k] = 100 + k;
-    band.SetNodeBlock(0, 1, in);
-    for (int r = 0; r < 6; ++r)
-        for (int c = 0; c < 6; ++c)
-            EXPECT_EQ(band.Get(r, 6 + c), in[r * 6 + c]);
-    band.SetNodeBlock(2, 0, in); // only the upper triangle is written
-    for (int r = 0; r < 6; ++r)
-        for (int c = 0; c < 6; ++c)
-            EXPECT_EQ(band.Get(12 + r, 12 + c), in[std::min(r, c) * 6 + std::max(r, c)]);
+    // Above the size that maps fresh pages.
+    BandMatrix K;
+    K.Allocate(20000, 100);
+    double sum = 0;
+    for (size_t i = 0; i < K.ValueCount(); i += 997)
+        sum += std::fabs(K.Data()[i]);
+    EXPECT_EQ(sum, 0.0);
+    K.Data()[K.ValueCount() - 1] = 1.0;
+    K.Release();
+    EXPECT_FALSE(K.IsAllocated());
 }

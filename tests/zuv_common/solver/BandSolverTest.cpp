@@ -6,20 +6,35 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <random>
+#include <thread>
 #include <vector>
 
 namespace {
 
 struct Shape {
-    int nodes, halfBand, border, blockRows;
-    // Node equations X, Y and Rz made identity rows and columns, as the
-    // engine leaves the equations tied to rigid floors.
+    int size, halfBand, blockRows;
+    // Tall columns: every 'tallEvery'-th equation from 'tallFrom' on reaches
+    // back 'tallReach' rows (0: none).
+    int tallFrom = 0, tallEvery = 0, tallReach = 0;
+    // Every fifth equation an identity row, as rows of supports that hold.
     bool held = false;
 };
 
-// A random symmetric positive definite matrix with the band and border
-// pattern, kept both as a band and as a dense n x n matrix.
+BandLayout LayoutOf(const Shape& s)
+{
+    BandLayout layout;
+    layout.size = s.size;
+    layout.halfBand = s.halfBand;
+    for (int t = s.tallFrom; s.tallEvery > 0 && t < s.size; t += s.tallEvery)
+        if (std::max(0, t - s.tallReach) <= t - s.halfBand)
+            layout.tall.push_back({t, std::max(0, t - s.tallReach)});
+    return layout;
+}
+
+// A random symmetric positive definite matrix on the layout's envelope,
+// kept both as a band and as a dense n x n matrix.
 struct Problem {
     BandMatrix band;
     std::vector<double> dense;
@@ -27,20 +42,16 @@ struct Problem {
 
     Problem(const Shape& s, unsigned seed)
     {
-        band.Allocate(s.nodes, s.halfBand, s.border, 6);
+        band.Allocate(LayoutOf(s));
         n = band.Size();
-        const int Nn = band.NodeEquations();
         dense.assign(size_t(n) * n, 0.0);
         std::mt19937 rng(seed);
         std::uniform_real_distribution<double> u(-1.0, 1.0);
-        auto held = [&](int e) { return s.held && e < Nn && (e % 6 == 0 || e % 6 == 1 || e % 6 == 5); };
-        for (int i = 0; i < n; ++i) {
-            for (int j = i + 1; j < n; ++j) {
-                const bool inBand = j >= Nn || j - i < s.halfBand;
-                if (inBand && !held(i) && !held(j))
+        auto held = [&](int e) { return s.held && e % 5 == 2; };
+        for (int i = 0; i < n; ++i)
+            for (int j = i + 1; j < n; ++j)
+                if (band.Holds(i, j) && !held(i) && !held(j))
                     Set(i, j, u(rng));
-            }
-        }
         // Diagonal dominance makes it positive definite.
         for (int i = 0; i < n; ++i) {
             double sum = 0.0;
@@ -93,7 +104,7 @@ double RelativeDifference(const std::vector<double>& a, const std::vector<double
 std::vector<double> Solve(const BandMatrix& K, std::vector<double> load)
 {
     std::vector<double> d(load.size());
-    EXPECT_TRUE(SolveBand(K, load.data(), d.data(), nullptr, 40, 60).ok());
+    EXPECT_TRUE(SolveBand(K, load.data(), d.data(), 40, 60).ok());
     return d;
 }
 
@@ -110,9 +121,12 @@ struct IsaGuard {
     ~IsaGuard() { kernels::ResetIsa(); }
 };
 
-BandResult Factor(bool blocked, BandMatrix& K, const BandProgress& progress = {}, int blockRows = 0)
+BandResult Factor(bool blocked, BandMatrix& K, const BandProgress& progress = {}, int blockRows = 0, int threads = 1)
 {
-    return blocked ? FactorBand(K, progress, blockRows) : FactorBandRowByRow(K, progress);
+    FactorOptions options;
+    options.blockRows = blockRows;
+    options.threads = threads;
+    return blocked ? FactorBand(K, progress, options) : FactorBandRowByRow(K, progress);
 }
 
 } // namespace
@@ -123,7 +137,7 @@ TEST_P(BandSolveShapes, BlockedRowByRowAndDenseAgree)
 {
     const Shape s = GetParam();
     IsaGuard guard;
-    const Problem p(s, 17u + unsigned(s.nodes * 31 + s.halfBand * 7 + s.border));
+    const Problem p(s, 17u + unsigned(s.size * 31 + s.halfBand * 7 + s.tallEvery));
     std::mt19937 rng(5);
     std::uniform_real_distribution<double> u(-10.0, 10.0);
     std::vector<double> load(p.n);
@@ -139,7 +153,7 @@ TEST_P(BandSolveShapes, BlockedRowByRowAndDenseAgree)
         SCOPED_TRACE(kernels::IsaName(isa));
         kernels::ForceIsa(isa);
         BandMatrix blocked = p.band;
-        ASSERT_TRUE(FactorBand(blocked, {}, s.blockRows).ok());
+        ASSERT_TRUE(Factor(true, blocked, {}, s.blockRows).ok());
         // The triangulated bands themselves agree to round-off.
         double diff = 0.0, size = 0.0;
         for (size_t i = 0; i < blocked.ValueCount(); ++i) {
@@ -148,61 +162,77 @@ TEST_P(BandSolveShapes, BlockedRowByRowAndDenseAgree)
         }
         EXPECT_LT(diff / size, 1e-13);
         EXPECT_LT(RelativeDifference(Solve(blocked, load), expected), 1e-12);
+        // Any number of threads gives the same bits.
+        for (int threads : {2, 4}) {
+            BandMatrix team = p.band;
+            ASSERT_TRUE(Factor(true, team, {}, s.blockRows, threads).ok());
+            EXPECT_EQ(std::memcmp(team.Data(), blocked.Data(), blocked.ValueCount() * sizeof(double)), 0)
+                << threads << " threads";
+        }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, BandSolveShapes,
-                         ::testing::Values(Shape{2, 12, 0, 0},      // too narrow to block
-                                           Shape{30, 48, 0, 0},     // one default panel covers B
-                                           Shape{40, 66, 0, 20},    // many panels, B not a multiple
-                                           Shape{40, 66, 7, 20},    // with border columns
-                                           Shape{12, 72, 3, 33},    // B = 6N, odd panel size
-                                           Shape{60, 120, 13, 0},   // default panels, wide border
-                                           Shape{25, 36, 1, 17},    // single border unknown
-                                           Shape{40, 66, 7, 20, true},  // identity rows in the panels
-                                           Shape{60, 120, 13, 0, true}));
+                         ::testing::Values(Shape{12, 12, 0},                   // too narrow to block
+                                           Shape{180, 48, 0},                  // one default panel covers B
+                                           Shape{240, 66, 20},                 // many panels, B not a multiple
+                                           Shape{240, 66, 20, 70, 37, 150},    // tall columns
+                                           Shape{72, 72, 33, 40, 11, 72},      // B = n, odd panel size
+                                           Shape{420, 120, 0, 130, 19, 400},   // default panels, many tall columns
+                                           Shape{300, 36, 17, 299, 1, 299},    // the last equation tall
+                                           Shape{240, 66, 20, 70, 37, 150, true}, // identity rows in the panels
+                                           Shape{500, 300, 0, 0, 0, 0, true},  // large panels of the trailing update
+                                           Shape{420, 120, 0, 130, 19, 400, true}));
 
 TEST(RepairZeroRows, RepairsEmptyRowsAndStopsAtAZeroPivotWithCoupling)
 {
-    // Node 1 of three has no stiffness at all: six repaired rows.
+    // Equations 6 .. 11 of 18 have no stiffness at all: six repaired rows;
+    // a tall column's coupling keeps row 0 from being empty.
+    BandLayout layout;
+    layout.size = 18;
+    layout.halfBand = 6;
+    layout.tall = {{17, 0}};
     BandMatrix K;
-    K.Allocate(3, 12, 1, 6);
+    K.Allocate(layout);
     for (int i = 0; i < K.Size(); ++i)
-        if (i / 6 != 1)
+        if (i / 6 != 1 && i != 3)
             *K.StiffnessAt(i, i) = 2.0;
-    *K.StiffnessAt(0, 18) = 0.5; // border coupling of a loaded row
+    *K.StiffnessAt(3, 17) = 0.5; // row 3: zero diagonal, coupled in the tall column
+    std::vector<int> empty, coupled;
+    FindZeroRows(K, empty, coupled);
+    EXPECT_EQ(empty, (std::vector<int>{6, 7, 8, 9, 10, 11}));
+    EXPECT_EQ(coupled, (std::vector<int>{3}));
     std::vector<int> repaired;
-    EXPECT_TRUE(RepairZeroRows(K, repaired).ok());
+    BandResult r = RepairZeroRows(K, repaired);
+    EXPECT_EQ(r.status, BandStatus::Unstable);
+    EXPECT_EQ(r.equation, 3);
+    EXPECT_TRUE(repaired.empty()); // the scan stopped before them
+
+    *K.StiffnessAt(3, 3) = 2.0;
+    r = RepairZeroRows(K, repaired);
+    EXPECT_TRUE(r.ok());
     EXPECT_EQ(repaired, (std::vector<int>{6, 7, 8, 9, 10, 11}));
     for (int i = 6; i < 12; ++i)
         EXPECT_EQ(K.Get(i, i), 1.0);
 
-    // A zero diagonal with one other entry, above it (in an earlier row):
-    // unstable there, at a node equation and at a border unknown.
-    const struct {
-        int nodes, halfBand, border, zero, other;
-    } unstable[] = {{2, 12, 0, 9, 4}, {1, 6, 2, 7, 3}};
-    for (const auto& c : unstable) {
-        BandMatrix L;
-        L.Allocate(c.nodes, c.halfBand, c.border, 6);
-        for (int i = 0; i < L.Size(); ++i)
-            *L.StiffnessAt(i, i) = i == c.zero ? 0.0 : 1.0;
-        *L.StiffnessAt(c.other, c.zero) = 0.25;
-        repaired.clear();
-        const BandResult r = RepairZeroRows(L, repaired);
-        EXPECT_EQ(r.status, BandStatus::Unstable);
-        EXPECT_EQ(r.equation, c.zero);
-    }
+    // A zero diagonal with one other entry above it (in an earlier row).
+    BandMatrix L;
+    L.Allocate(12, 12);
+    for (int i = 0; i < L.Size(); ++i)
+        *L.StiffnessAt(i, i) = i == 9 ? 0.0 : 1.0;
+    *L.StiffnessAt(4, 9) = 0.25;
+    repaired.clear();
+    r = RepairZeroRows(L, repaired);
+    EXPECT_EQ(r.status, BandStatus::Unstable);
+    EXPECT_EQ(r.equation, 9);
 }
 
-// A band of 20 nodes (B = 36) whose equation 'twin' repeats equation
-// 'twin - 1' (or, at a border unknown, a node equation): its pivot is 0 once
-// the first is eliminated.
-BandMatrix SingularAt(int twin, int border)
+// A matrix whose equation 'twin' repeats equation 'source': its pivot is 0
+// once the first is eliminated.
+BandMatrix SingularAt(const Shape& shape, int twin, int source)
 {
-    const Problem p({20, 36, border, 0}, 3u);
+    const Problem p(shape, 3u);
     BandMatrix K = p.band;
-    const int source = twin < K.NodeEquations() ? twin - 1 : 50;
     for (int j = 0; j < K.Size(); ++j) {
         if (j != source && j != twin) {
             *K.StiffnessAt(twin, j) = 0.0;
@@ -219,18 +249,23 @@ TEST(FactorBand, UnstableEquationIsTheFirstZeroPivotInBothImplementations)
 {
     IsaGuard guard;
     // With the default panels (36 rows here, halved down to 9): on a
-    // sub-panel boundary, inside one, on a panel boundary, the last node
-    // equation, a border unknown and the last equation of all.
+    // sub-panel boundary, inside one, on a panel boundary, the last
+    // equation, and a tall column twinning an equation far above it.
+    const Shape shape{120, 36, 0, 60, 30, 60};
     const struct {
-        int twin, border;
-    } cases[] = {{45, 0}, {48, 0}, {72, 0}, {119, 0}, {120, 2}, {121, 2}};
+        int twin, source;
+    } cases[] = {{45, 44}, {48, 47}, {72, 71}, {119, 118}, {90, 40}};
     for (const auto& c : cases) {
         for (bool blocked : {false, true}) {
-            SCOPED_TRACE(::testing::Message() << "equation " << c.twin << (blocked ? " blocked" : " row by row"));
-            BandMatrix K = SingularAt(c.twin, c.border);
-            const BandResult r = Factor(blocked, K);
-            EXPECT_EQ(r.status, BandStatus::Unstable);
-            EXPECT_EQ(r.equation, c.twin);
+            for (int threads : {1, 3}) {
+                SCOPED_TRACE(::testing::Message() << "equation " << c.twin << (blocked ? " blocked" : " row by row")
+                                                  << " threads " << threads);
+                BandMatrix K = SingularAt(shape, c.twin, c.source);
+                ASSERT_TRUE(K.Holds(c.source, c.twin));
+                const BandResult r = Factor(blocked, K, {}, 0, threads);
+                EXPECT_EQ(r.status, BandStatus::Unstable);
+                EXPECT_EQ(r.equation, c.twin);
+            }
         }
     }
 }
@@ -238,122 +273,134 @@ TEST(FactorBand, UnstableEquationIsTheFirstZeroPivotInBothImplementations)
 TEST(FactorBand, ProgressOncePerRowAndCancel)
 {
     BandMatrix K;
-    K.Allocate(2, 12, 0, 6);
+    K.Allocate(12, 12);
     for (int i = 0; i < 12; ++i)
         *K.StiffnessAt(i, i) = 1.0;
     std::vector<int> positions;
     ASSERT_TRUE(FactorBandRowByRow(K, [&](int pos) { positions.push_back(pos); return true; }).ok());
     EXPECT_EQ(positions, (std::vector<int>{10, 12, 15, 18, 20, 23, 26, 29, 31, 34, 37}));
 
-    // The blocked factorisation reports the same positions in the same order.
-    const Problem p({30, 60, 4, 0}, 9u);
+    // The blocked factorisation reports the same positions in the same
+    // order, on the calling thread.
+    const Problem p({184, 60, 0, 100, 20, 90}, 9u);
     std::vector<int> rowByRow, blocked;
     BandMatrix A = p.band, B = p.band;
     ASSERT_TRUE(FactorBandRowByRow(A, [&](int pos) { rowByRow.push_back(pos); return true; }).ok());
-    ASSERT_TRUE(FactorBand(B, [&](int pos) { blocked.push_back(pos); return true; }, 24).ok());
+    const std::thread::id caller = std::this_thread::get_id();
+    bool elsewhere = false;
+    ASSERT_TRUE(Factor(true, B,
+                       [&](int pos) {
+                           elsewhere = elsewhere || std::this_thread::get_id() != caller;
+                           blocked.push_back(pos);
+                           return true;
+                       },
+                       24, 4)
+                    .ok());
     EXPECT_EQ(rowByRow.size(), size_t(p.n - 1));
     EXPECT_EQ(blocked, rowByRow);
+    EXPECT_FALSE(elsewhere);
 
     for (bool useBlocked : {false, true}) {
         BandMatrix C = p.band;
         int calls = 0;
-        const BandResult r = Factor(useBlocked, C, [&](int) { return ++calls < 50; }, 24);
+        const BandResult r = Factor(useBlocked, C, [&](int) { return ++calls < 50; }, 24, 2);
         EXPECT_EQ(r.status, BandStatus::Cancelled);
         EXPECT_EQ(r.equation, 49);
     }
 }
 
-namespace {
-// Two nodes (no coupling, B = 12) and the given border: K = I, so the
-// displacements are the loads.
-struct DiagonalSystem {
+TEST(SolveBand, ProgressPositionsAndCancel)
+{
     BandMatrix K;
-    explicit DiagonalSystem(int border, int perNode = 6)
-    {
-        K.Allocate(2, 2 * perNode, border, perNode);
-        for (int i = 0; i < K.Size(); ++i)
-            *K.StiffnessAt(i, i) = 1.0;
-        EXPECT_TRUE(FactorBandRowByRow(K).ok());
-    }
-    BandResult Solve(std::vector<double> load, const DisplacementLimits& limits)
-    {
-        std::vector<double> d(load.size());
-        return SolveBand(K, load.data(), d.data(), &limits, 40, 60);
-    }
-};
-} // namespace
+    K.Allocate(12, 12);
+    for (int i = 0; i < 12; ++i)
+        *K.StiffnessAt(i, i) = 1.0;
+    ASSERT_TRUE(FactorBandRowByRow(K).ok());
+    std::vector<double> load(12, 1.0), d(12);
+    std::vector<int> positions;
+    ASSERT_TRUE(SolveBand(K, load.data(), d.data(), 40, 55, [&](int pos) { positions.push_back(pos); return true; })
+                    .ok());
+    // trunc((11 - i) * 55 / 11 + 40) for i = 10 .. 0
+    EXPECT_EQ(positions, (std::vector<int>{45, 50, 55, 60, 65, 70, 75, 80, 85, 90, 95}));
+    int calls = 0;
+    const BandResult r = SolveBand(K, load.data(), d.data(), 0, 100, [&](int) { return ++calls < 3; });
+    EXPECT_EQ(r.status, BandStatus::Cancelled);
+    EXPECT_EQ(r.equation, 8);
+}
 
-TEST(SolveBand, DisplacementLimitsInTheOrderOfBackSubstitution)
+TEST(FirstLimitExceeded, InTheOrderOfABackSubstitutionOverEveryUnknown)
 {
     DisplacementLimits limits;
     limits.translation = 1000;
     limits.rotation = 0.5f;
     limits.firstNodeRotation = 3;
-    DiagonalSystem plain(0);
-    std::vector<double> load(12, 0.0);
-    EXPECT_TRUE(plain.Solve(load, limits).ok());
+    // Two nodes of six unknowns.
+    std::vector<double> d(12, 0.0);
+    EXPECT_EQ(FirstLimitExceeded(d.data(), 12, 6, 0, limits), -1);
+    d[3] = 0.6; // Rx of node 0 beyond 0.5 rad
+    EXPECT_EQ(FirstLimitExceeded(d.data(), 12, 6, 0, limits), 3);
+    d[8] = -1000.5; // Z of node 1 is reached first (back substitution runs upwards)
+    EXPECT_EQ(FirstLimitExceeded(d.data(), 12, 6, 0, limits), 8);
+    d[11] = 0.51; // the last unknown (Rz) before all others
+    EXPECT_EQ(FirstLimitExceeded(d.data(), 12, 6, 0, limits), 11);
+    d.assign(12, 0.0);
+    d[2] = 1000.0; // exactly at the limit is allowed
+    d[5] = -0.5f;
+    EXPECT_EQ(FirstLimitExceeded(d.data(), 12, 6, 0, limits), -1);
 
-    load[3] = 0.6; // Rx of node 0 beyond 0.5 rad
-    BandResult r = plain.Solve(load, limits);
-    EXPECT_EQ(r.status, BandStatus::LimitExceeded);
-    EXPECT_EQ(r.equation, 3);
-
-    load[8] = -1000.5; // Z of node 1 is reached first (back substitution runs upwards)
-    r = plain.Solve(load, limits);
-    EXPECT_EQ(r.equation, 8);
-
-    load[11] = 0.51; // the last equation (Rz) is tested before all others
-    EXPECT_EQ(plain.Solve(load, limits).equation, 11);
-
-    load.assign(12, 0.0);
-    load[2] = 1000.0; // exactly at the limit is allowed
-    load[5] = -0.5f;
-    EXPECT_TRUE(plain.Solve(load, limits).ok());
-
-    // With a border the last equation is a border unknown: tested by its own kind, after the nodes.
+    // Group unknowns: tested by their own kind, after the nodes.
     const bool kinds[2] = {true, false};
-    limits.borderIsRotation = kinds;
-    DiagonalSystem bordered(2);
-    load.assign(14, 0.0);
-    load[13] = 0.6; // a translation of 0.6 is fine
-    EXPECT_TRUE(bordered.Solve(load, limits).ok());
-    load[12] = 0.6; // a rotation of 0.6 is not
-    load[0] = 1200; // but node equations come first
-    r = bordered.Solve(load, limits);
-    EXPECT_EQ(r.equation, 0);
-    load[0] = 0;
-    EXPECT_EQ(bordered.Solve(load, limits).equation, 12);
+    limits.groupIsRotation = kinds;
+    d.assign(14, 0.0);
+    d[13] = 0.6; // a translation of 0.6 is fine
+    EXPECT_EQ(FirstLimitExceeded(d.data(), 12, 6, 2, limits), -1);
+    d[12] = 0.6; // a rotation of 0.6 is not
+    d[0] = 1200; // but node unknowns come first
+    EXPECT_EQ(FirstLimitExceeded(d.data(), 12, 6, 2, limits), 0);
+    d[0] = 0;
+    EXPECT_EQ(FirstLimitExceeded(d.data(), 12, 6, 2, limits), 12);
 }
 
-TEST(SolveBand, PlaneNodesHaveTwoTranslationsAndARotation)
+TEST(FirstLimitExceeded, PlaneNodesHaveTwoTranslationsAndARotation)
 {
     DisplacementLimits limits;
     limits.translation = 1000;
     limits.rotation = 0.5;
     limits.firstNodeRotation = 2;
-    DiagonalSystem plane(0, 3);
-    std::vector<double> load(6, 0.0);
-    load[1] = 900; // a translation below its limit
-    load[4] = 999; // so is this one, far above the rotation limit
-    EXPECT_TRUE(plane.Solve(load, limits).ok());
-    load[2] = 0.6; // the rotation of node 0
-    const BandResult r = plane.Solve(load, limits);
-    EXPECT_EQ(r.status, BandStatus::LimitExceeded);
-    EXPECT_EQ(r.equation, 2);
+    std::vector<double> d(6, 0.0);
+    d[1] = 900; // a translation below its limit
+    d[4] = 999; // so is this one, far above the rotation limit
+    EXPECT_EQ(FirstLimitExceeded(d.data(), 6, 3, 0, limits), -1);
+    d[2] = 0.6; // the rotation of node 0
+    EXPECT_EQ(FirstLimitExceeded(d.data(), 6, 3, 0, limits), 2);
 }
 
-TEST(SolveBand, ProgressPositionsAndCancel)
+TEST(SolveUnitUpper, TheFactorsOfTheTriangulatedBand)
 {
-    DiagonalSystem s(0);
-    std::vector<double> load(12, 1.0), d(12);
-    std::vector<int> positions;
-    ASSERT_TRUE(SolveBand(s.K, load.data(), d.data(), nullptr, 40, 55,
-                          [&](int pos) { positions.push_back(pos); return true; })
-                    .ok());
-    // trunc((11 - i) * 55 / 11 + 40) for i = 10 .. 0
-    EXPECT_EQ(positions, (std::vector<int>{45, 50, 55, 60, 65, 70, 75, 80, 85, 90, 95}));
-    int calls = 0;
-    const BandResult r = SolveBand(s.K, load.data(), d.data(), nullptr, 0, 100, [&](int) { return ++calls < 3; });
-    EXPECT_EQ(r.status, BandStatus::Cancelled);
-    EXPECT_EQ(r.equation, 8);
+    // With K = U^T D U: U^-1 and U^-T of a vector against dense products.
+    const Problem p({120, 30, 0, 50, 13, 80}, 21u);
+    BandMatrix K = p.band;
+    ASSERT_TRUE(FactorBand(K).ok());
+    const int n = p.n;
+    std::vector<double> U(size_t(n) * n, 0.0);
+    for (int i = 0; i < n; ++i)
+        for (int j = i; j < n; ++j)
+            U[size_t(i) * n + j] = K.Get(i, j) / K.Get(i, i);
+    std::mt19937 rng(2);
+    std::uniform_real_distribution<double> u(-1.0, 1.0);
+    std::vector<double> x(n);
+    for (double& v : x)
+        v = u(rng);
+    std::vector<double> a = x, b = x;
+    SolveUnitUpper(K, a.data());
+    SolveUnitUpperTransposed(K, b.data());
+    for (int i = 0; i < n; ++i) {
+        double ua = 0, utb = 0;
+        for (int j = 0; j < n; ++j) {
+            ua += U[size_t(i) * n + j] * a[size_t(j)];
+            utb += U[size_t(j) * n + i] * b[size_t(j)];
+        }
+        EXPECT_NEAR(ua, x[size_t(i)], 1e-12);
+        EXPECT_NEAR(utb, x[size_t(i)], 1e-12);
+    }
 }
