@@ -55,8 +55,6 @@ extern CZUV3Doc* g_pDoc;
 // The tables whose indexes other records hold.
 enum class RefKind { None, Node, Memb, Sect, Mate, Group, Comb, DLenb, SLoad, Slab };
 
-
-
 // The material of a member's section: the section through GetSect, then its
 // material index checked as GetMate does (warning 3058, material 0); null
 // when there is no section or no material at all.

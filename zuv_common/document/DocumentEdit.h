@@ -154,7 +154,8 @@ public:
         m_doc.RefreshAfterEdit(refresh, m_bDiscard);
     }
 
-    // The level the edit records into; -1 when it records nothing.
+    // The level the edit opened; -1 when it opened none (recording was
+    // suspended, or it records into its caller's level).
     int Level() const { return m_opened.level; }
 
 private:
