@@ -4,8 +4,10 @@
 #include "framework/base/Services.h"
 #include "framework/base/TextUtil.h"
 #include "framework/base/Time.h"
+#include "zuv_common/messages/CancelQuestion.h"
 #include "zuv3/document/RecordKinds.h"
 #include "zuv3/document/ZUV3Doc.h"
+#include "zuv3/loads/Comb.h"
 #include "zuv3/loads/GLoad.h"
 #include "zuv3/loads/MLoad.h"
 #include "zuv3/loads/NLoad.h"
@@ -14,8 +16,11 @@
 #include "zuv3/loads/TLoad.h"
 #include "zuv3/model/Group.h"
 #include "zuv3/model/Hinji.h"
+#include "zuv3/model/Mate.h"
 #include "zuv3/model/Memb.h"
 #include "zuv3/model/NDisp.h"
+#include "zuv3/model/Node.h"
+#include "zuv3/model/Sect.h"
 #include "zuv3/model/Sprg.h"
 #include "zuv3/model/Wall.h"
 
@@ -44,6 +49,18 @@ void Rows(CZUV3Doc& doc, CStdioFile& file, bool html)
             else
                 r.WriteReportText(file);
         }
+    });
+}
+
+// The same for records whose rows name their index.
+template <class R>
+void IndexedRows(CZUV3Doc& doc, CStdioFile& file, bool html)
+{
+    doc.ForEachRecord<R>([&](R& r, int i) {
+        if (html)
+            r.WriteReportHtml(doc, file, i);
+        else
+            r.WriteReportText(doc, file, i);
     });
 }
 
@@ -105,6 +122,10 @@ bool IsBlockWritten(CZUV3Doc& doc, InputBlock block)
 {
     const CZUV& h = doc.m_ZUV;
     switch (block) {
+    case InputBlock::Nodes:
+    case InputBlock::Materials:
+    case InputBlock::Sections:
+    case InputBlock::Members: return true;
     case InputBlock::Stiffness: return AnyRecord<CMemb>(doc, HasRaisedStiffness);
     case InputBlock::Springs: return h.m_nSprg > 0;
     case InputBlock::Walls: return HasEffectiveWall(doc);
@@ -124,6 +145,17 @@ bool IsBlockWritten(CZUV3Doc& doc, InputBlock block)
 void WriteBlockRows(CZUV3Doc& doc, InputBlock block, CStdioFile& file, bool html)
 {
     switch (block) {
+    case InputBlock::Nodes: Rows<CNode>(doc, file, html); break;
+    case InputBlock::Materials:
+        doc.ForEachRecord<CMate>([&](CMate& m, int i) {
+            if (html)
+                m.WriteReportHtml(file, i);
+            else
+                m.WriteReportText(file, i);
+        });
+        break;
+    case InputBlock::Sections: IndexedRows<CSect>(doc, file, html); break;
+    case InputBlock::Members: Rows<CMemb>(doc, file, html); break;
     case InputBlock::Stiffness:
         doc.ForEachRecord<CMemb>([&](CMemb& m, int) {
             if (!HasRaisedStiffness(m))
@@ -136,14 +168,7 @@ void WriteBlockRows(CZUV3Doc& doc, InputBlock block, CStdioFile& file, bool html
         break;
     case InputBlock::Springs: Rows<CSprg>(doc, file, html); break;
     case InputBlock::Walls: Rows<CWall>(doc, file, html); break;
-    case InputBlock::Groups:
-        doc.ForEachRecord<CGroup>([&](CGroup& g, int i) {
-            if (html)
-                g.WriteReportHtml(doc, file, i);
-            else
-                g.WriteReportText(doc, file, i);
-        });
-        break;
+    case InputBlock::Groups: IndexedRows<CGroup>(doc, file, html); break;
     case InputBlock::NodalLoads: Rows<CNLoad>(doc, file, html); break;
     case InputBlock::MemberLoads: Rows<CMLoad>(doc, file, html); break;
     case InputBlock::Temperature: Rows<CTLoad>(doc, file, html); break;
@@ -190,4 +215,119 @@ CString LoadListItem(unsigned id, int n)
     ChoiceList items;
     LoadResStringList(id, items);
     return n >= 0 && n < items.GetCount() ? items[n] : CString();
+}
+
+bool WriteReportBlocks(CZUV3Doc& doc, CReportWalker& walker, const ReportLayout& layout)
+{
+    CStdioFile& file = walker.File();
+    const bool html = layout.html;
+
+    ShowReportSection(0, 0);
+    walker.Write(layout.title);
+    for (int b = 0; b < kInputBlockCount; ++b) {
+        const InputBlock block = static_cast<InputBlock>(b);
+        if (!IsBlockWritten(doc, block))
+            continue;
+        walker.Block(layout.input[b], [&] {
+            WriteBlockRows(doc, block, file, html);
+            if (block == InputBlock::MemberLoads && HasWallWeightLoads(doc)) {
+                walker.Write(layout.wallWeightHeading);
+                WriteWallWeightLoads(doc, file, html);
+            }
+        });
+    }
+    walker.Block(layout.combs, [&] {
+        for (int i = 0; i < doc.m_ZUV.m_nComb; ++i) {
+            const CComb* c = doc.GetComb(i);
+            if (!c || !(layout.allCombDefinitions || c->m_bDataOutput))
+                continue;
+            if (html)
+                c->WriteDefinitionHtml(file);
+            else
+                c->WriteDefinitionText(file);
+        }
+    });
+    if (layout.cancelBeforeResults && ConfirmCancelRequest())
+        return false;
+    walker.Write(layout.resultsHeading);
+
+    // The cases of the result blocks, in index order: those with data
+    // output whose load cases all have results.
+    const int count = doc.m_ZUV.m_nComb;
+    auto basic = [&doc](const CComb* c) { return c && c->IsBasicOnly(doc) != FALSE; };
+    auto selected = [&](int i) {
+        const CComb* c = doc.GetComb(i);
+        return c && c->m_bDataOutput && basic(c);
+    };
+    // The rows of a case by one of its writers of each format.
+    auto rows = [&](auto text, auto htmlRows) {
+        return [&doc, &file, html, text, htmlRows](int i) {
+            CComb& c = *doc.GetComb(i);
+            if (html)
+                (c.*htmlRows)(doc, file);
+            else
+                (c.*text)(doc, file);
+            return true;
+        };
+    };
+
+    ShowReportSection(1, 20);
+    walker.CaseBlock(layout.nodeDisp, count, selected, rows(&CComb::WriteNodeDispText, &CComb::WriteNodeDispHtml));
+    bool floors = false;
+    doc.ForEachRecord<CGroup>([&](CGroup& g, int) { floors = floors || layout.floorDispForAnyGroup || g.IsRigidFloor(); });
+    if (floors)
+        walker.CaseBlock(layout.floorDisp, count, selected,
+                         rows(&CComb::WriteRigidFloorDispText, &CComb::WriteRigidFloorDispHtml));
+
+    ShowReportSection(2, 40);
+    walker.Write(layout.stressHeading);
+    // The member stress writers may be cancelled.
+    if (doc.m_bReportFocusStress) {
+        if (!walker.CaseBlock(layout.detailStrs, count, selected, [&](int i) {
+                CComb& c = *doc.GetComb(i);
+                return html ? c.WriteMembDetailStrsHtml(doc, file) != CComb::kReportCancelled
+                            : c.WriteMembDetailStrsText(doc, file) != 0;
+            }))
+            return false;
+    } else {
+        if (!walker.CaseBlock(layout.membStrs, count, selected, [&](int i) {
+                CComb& c = *doc.GetComb(i);
+                return html ? c.WriteMembStrsHtml(doc, file) != CComb::kReportCancelled
+                            : c.WriteMembStrsText(doc, file) != 0;
+            }))
+            return false;
+    }
+    if (HasEffectiveWall(doc))
+        walker.CaseBlock(layout.wallStrs, count, selected, rows(&CComb::WriteWallStrsText, &CComb::WriteWallStrsHtml));
+
+    ShowReportSection(3, 60);
+    bool share = false, drift = false;
+    auto reactions = rows(&CComb::WriteReactionsText, &CComb::WriteReactionsHtml);
+    walker.CaseBlock(layout.reactions, count, selected, [&](int i) {
+        const CComb& c = *doc.GetComb(i);
+        share = share || c.m_bShareRatio;
+        drift = drift || c.m_bDrift;
+        return reactions(i);
+    });
+    if (!layout.shareFromReactions) {
+        share = drift = false;
+        for (int i = 0; i < count; ++i) {
+            if (const CComb* c = doc.GetComb(i)) {
+                share = share || c->m_bShareRatio;
+                drift = drift || c->m_bDrift;
+            }
+        }
+    }
+
+    ShowReportSection(4, 80);
+    if (share)
+        walker.CaseBlock(
+            layout.share, count, [&](int i) { return basic(doc.GetComb(i)) && doc.GetComb(i)->m_bShareRatio; },
+            rows(&CComb::WriteStoryShearText, &CComb::WriteStoryShearHtml));
+    ShowReportSection(5, 100);
+    if (drift)
+        walker.CaseBlock(
+            layout.drift, count, [&](int i) { return basic(doc.GetComb(i)) && doc.GetComb(i)->m_bDrift; },
+            rows(&CComb::WriteStoryDriftText, &CComb::WriteStoryDriftHtml));
+    return true;
 }

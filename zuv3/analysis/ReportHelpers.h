@@ -1,10 +1,11 @@
 // What the report and list writers share: the texts of the calculation
-// record, the tests that decide whether a block is written, the progress line
-// and the message of a file error.
+// record, the blocks of the reports with the tests that decide whether a
+// block is written, the progress line and the message of a file error.
 #pragma once
 
 #include "framework/base/Exception.h"
 #include "framework/base/String.h"
+#include "zuv_common/report/ReportWalker.h"
 #include "zuv_common/report/ReportWorkFile.h"
 
 #include <cstdint>
@@ -27,24 +28,49 @@ CString FormatRecordedVersion(int version);
 bool CarriesWeightLoads(const CWall& wall);
 // True when one of the member's six stiffness factors is not 1.0.
 bool HasRaisedStiffness(const CMemb& memb);
-// The input blocks that both reports write only when the model holds their
-// data, in report order after the members.
+// The input blocks of the reports, in report order: the first four always,
+// the others only when the model holds their data.
 enum class InputBlock {
-    Stiffness, Springs, Walls, Groups, NodalLoads, MemberLoads, Temperature, ForcedDisp, FloorLoads, Framings,
-    RigidFloorLoads, RestraintChanges
+    Nodes, Materials, Sections, Members, Stiffness, Springs, Walls, Groups, NodalLoads, MemberLoads, Temperature,
+    ForcedDisp, FloorLoads, Framings, RigidFloorLoads, RestraintChanges
 };
-constexpr InputBlock kInputBlocks[] = {
-    InputBlock::Stiffness,  InputBlock::Springs,     InputBlock::Walls,      InputBlock::Groups,
-    InputBlock::NodalLoads, InputBlock::MemberLoads, InputBlock::Temperature, InputBlock::ForcedDisp,
-    InputBlock::FloorLoads, InputBlock::Framings,    InputBlock::RigidFloorLoads, InputBlock::RestraintChanges,
-};
-// Whether the block is written: members with a raised stiffness, an
-// effective wall, member loads or a wall with weight loads, or at least one
-// record of the kind.
+constexpr int kInputBlockCount = 16;
+// Whether the block is written: always for the nodes, materials, sections
+// and members; members with a raised stiffness, an effective wall, member
+// loads or a wall with weight loads, or at least one record of the kind.
 bool IsBlockWritten(CZUV3Doc& doc, InputBlock block);
 // The rows of a block as text lines or HTML rows; for the member loads the
 // rows of the member-load table only.
 void WriteBlockRows(CZUV3Doc& doc, InputBlock block, CStdioFile& file, bool html);
+
+// The lines of the report's blocks in one template (ReportBlockLines), and
+// what tells the text report from the HTML report where they write other
+// blocks or other cases.
+struct ReportLayout {
+    bool html = false;
+    ReportLines title; // title and counts
+    ReportBlockLines input[kInputBlockCount];
+    // In the member-load block: the heading of the walls' weight loads.
+    ReportLine wallWeightHeading;
+    ReportBlockLines combs;
+    // Every output load case is defined, not only those with data output.
+    bool allCombDefinitions = false;
+    // The user may stop between the input and the results.
+    bool cancelBeforeResults = false;
+    ReportLine resultsHeading;
+    ReportBlockLines nodeDisp, floorDisp;
+    // The rigid-floor displacements for any node group, not only a rigid floor.
+    bool floorDispForAnyGroup = false;
+    ReportLines stressHeading; // before either member stress block
+    ReportBlockLines detailStrs, membStrs, wallStrs, reactions, share, drift;
+    // The share and drift blocks follow the cases of the reactions block
+    // that have the option, not every case.
+    bool shareFromReactions = false;
+};
+// Writes the blocks of the report from the input through the results, in
+// their order, with the layout's lines and the records' rows of its format.
+// False when the user cancelled.
+bool WriteReportBlocks(CZUV3Doc& doc, CReportWalker& walker, const ReportLayout& layout);
 // True when a wall of the document hands its weight down as member loads.
 bool HasWallWeightLoads(CZUV3Doc& doc);
 // The generated weight loads of every wall, in wall order.

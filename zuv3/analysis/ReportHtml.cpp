@@ -7,20 +7,16 @@
 #include "zuv3/analysis/ReportHelpers.h"
 #include "zuv3/document/RecordKinds.h"
 #include "zuv3/document/ZUV3Doc.h"
-#include "zuv3/loads/Comb.h"
-#include "zuv3/model/Mate.h"
-#include "zuv3/model/Memb.h"
-#include "zuv3/model/Node.h"
-#include "zuv3/model/Sect.h"
 #include "zuv_common/messages/WarningOnceScope.h"
 #include "zuv_common/report/ReportTemplate.h"
+#include "zuv_common/report/ReportWalker.h"
 #include "zuv_common/report/ReportWorkFile.h"
 #include "zuv_common/text/HtmlText.h"
 #include "zuv_common/units/UnitSystem.h"
 
 #include <algorithm>
-#include <functional>
 #include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -58,246 +54,98 @@ CString Separator(int columns)
     return CString::Formatted(L"<tr><td class = line colspan=\"%i\">&nbsp;</td></tr>\n", columns);
 }
 
-class HtmlReportWriter {
-public:
-    HtmlReportWriter(CZUV3Doc& doc, const CReportTemplate& tpl, int head, CStdioFile& out)
-        : m_doc(doc), m_tpl(tpl), m_first(head + 1), m_out(out)
-    {
-    }
-
-    // false when the user cancelled.
-    bool Write();
-
-private:
-    // Fixed line n (from 1, after the head) as it stands, or filled.
-    CString Line(int n) const { return m_tpl.GetLine(m_first + n - 1); }
-    void Copy(int n) { m_out.WriteString(Line(n) + L"\n"); }
-    void Fill(int n, const std::vector<TemplateValue>& values)
-    {
-        m_out.WriteString(CReportTemplate::Fill(Line(n), values) + L"\n");
-    }
-    // The opening lines of a four-line block (heading and table head, the
-    // unit line filled with the labels).
-    void Open(int first, std::initializer_list<int> unitLines = {}, const std::vector<TemplateValue>& units = {})
-    {
-        for (int n = first; n <= first + 1; ++n) {
-            if (std::find(unitLines.begin(), unitLines.end(), n) != unitLines.end())
-                Fill(n, units);
-            else
-                Copy(n);
-        }
-    }
-    void Close(int last) { Copy(last); }
-
-    void WriteHead();
-    void WriteInput();
-    bool WriteResults();
-    void WriteTail();
-
-    // Writes the rows of each case that the block takes, with a separator
-    // row between the rows of two cases; false when a writer was cancelled.
-    bool Cases(const std::function<bool(const CComb&)>& takes, const std::function<bool(CComb&)>& rows,
-               int separatorColumns);
-
-    CZUV3Doc& m_doc;
-    const CReportTemplate& m_tpl;
-    const int m_first; // index of fixed line 1
-    CStdioFile& m_out;
-    const CString U0 = HtmlEscape(GetUnitLabel(0)), U1 = HtmlEscape(GetUnitLabel(1));
-};
-
-bool HtmlReportWriter::Write()
+// The lines of the blocks in "ReportPage3.html", counted from the line after
+// the head: a heading and the table head before the rows of a block, the
+// closing line after them (the third line is never written), a separator
+// row between the rows of two cases.
+ReportLayout HtmlLayout(CZUV3Doc& d)
 {
-    ShowReportSection(0, 0);
-    WriteHead();
-    WriteInput();
-    Copy(84);
-    if (!WriteResults())
-        return false;
-    WriteTail();
-    return true;
-}
-
-void HtmlReportWriter::WriteHead()
-{
-    const std::vector<TemplateValue> values = {HtmlEscape(m_doc.GetReportTitle()), m_doc.m_nHtmlLineHeight,
-                                               m_doc.m_nHtmlFontSize};
-    for (int i = 0; i < m_first; ++i) {
-        const CString line = m_tpl.GetLine(i);
-        const TemplateRole role = HeadRole(line);
-        m_out.WriteString((role.texts || role.integers ? CReportTemplate::Fill(line, values) : line) + L"\n");
-    }
-}
-
-void HtmlReportWriter::WriteInput()
-{
-    CZUV3Doc& d = m_doc;
     const CZUV& h = d.m_ZUV;
-    Copy(1);
-    Fill(2, {HtmlEscape(h.m_strProject)});
-    Fill(3, {HtmlEscape(h.m_strTitle)});
-    Fill(4, {HtmlEscape(h.m_strDate)});
-    Fill(5, {HtmlEscape(h.m_strComment)});
-    m_out.WriteString(m_tpl.FillVersion(Line(6), d.m_CalcOption[9]) + L"\n");
-    Fill(7, {FormatCalcTime(h.m_tCalcTime)});
-    Copy(8);
-    Copy(9);
-    Fill(10, {h.m_nNode, h.m_nMate, h.m_nSect, h.m_nMemb});
-    Fill(11, {h.m_nSprg, h.m_nWall, h.m_nGroup, h.m_nHinji});
-    Fill(12, {h.m_nNLoad, h.m_nMLoad, h.m_nTLoad, h.m_nNDisp});
-    Fill(13, {h.m_nSLoad, h.m_nSlab, h.m_nGLoad, h.m_nComb});
-    Copy(14);
-
-    Open(15, {16}, {U0});
-    d.ForEachRecord<CNode>([&](CNode& n, int) { n.WriteReportHtml(m_out); });
-    Close(18);
-
-    Open(19, {20}, {U0, U0, U0});
-    d.ForEachRecord<CMate>([&](CMate& m, int i) { m.WriteReportHtml(m_out, i); });
-    Close(22);
-
-    Open(23);
-    d.ForEachRecord<CSect>([&](CSect& s, int i) { s.WriteReportHtml(m_doc, m_out, i); });
-    Close(26);
-
-    Fill(27, {d.SelfWeightLoadNo()});
-    Fill(28, {U0, U0});
-    d.ForEachRecord<CMemb>([&](CMemb& m, int) { m.WriteReportHtml(m_doc, m_out); });
-    Close(30);
-
-    struct BlockLines {
-        InputBlock block;
-        int first;
-        int unitLine;
-        std::vector<TemplateValue> units;
+    const CString U0 = HtmlEscape(GetUnitLabel(0)), U1 = HtmlEscape(GetUnitLabel(1));
+    using L = ReportLine;
+    auto block = [](int first, std::initializer_list<int> unitLines = {}, const std::vector<TemplateValue>& units = {},
+                    int separatorColumns = 0) {
+        ReportBlockLines b{CopyLines(first, first + 1, unitLines, units), {L::Copy(first + 3)}, {}, {}};
+        if (separatorColumns > 0)
+            b.between = {L::Text(Separator(separatorColumns))};
+        return b;
     };
-    const BlockLines blocks[] = {
-        {InputBlock::Stiffness, 31, 0, {}},
-        {InputBlock::Springs, 35, 36, {U0, U0, U0, U1, U1, U1}},
-        {InputBlock::Walls, 39, 0, {}},
-        {InputBlock::Groups, 43, 0, {}},
-        {InputBlock::NodalLoads, 47, 48, {U0, U0, U0, U1, U1, U1}},
-        {InputBlock::MemberLoads, 51, 0, {}},
-        {InputBlock::Temperature, 56, 0, {}},
-        {InputBlock::ForcedDisp, 60, 0, {}},
-        {InputBlock::FloorLoads, 64, 65, {U0}},
-        {InputBlock::Framings, 68, 0, {}},
-        {InputBlock::RigidFloorLoads, 72, 73, {U0, U0}},
-        {InputBlock::RestraintChanges, 76, 0, {}},
-    };
-    for (const BlockLines& b : blocks) {
-        if (!IsBlockWritten(d, b.block))
-            continue;
-        Open(b.first, {b.unitLine}, b.units);
-        WriteBlockRows(d, b.block, m_out, true);
-        if (b.block != InputBlock::MemberLoads) {
-            Close(b.first + 3);
-            continue;
-        }
-        if (HasWallWeightLoads(d)) {
-            Copy(54);
-            WriteWallWeightLoads(d, m_out, true);
-        }
-        Close(55);
-    }
 
-    Open(80);
-    for (int i = 0; i < h.m_nComb; ++i)
-        if (const CComb* c = d.GetComb(i))
-            c->WriteDefinitionHtml(m_out);
-    Close(83);
+    ReportLayout layout;
+    layout.html = true;
+    layout.title = {L::Copy(1),
+                    L::Fill(2, {HtmlEscape(h.m_strProject)}),
+                    L::Fill(3, {HtmlEscape(h.m_strTitle)}),
+                    L::Fill(4, {HtmlEscape(h.m_strDate)}),
+                    L::Fill(5, {HtmlEscape(h.m_strComment)}),
+                    L::Version(6, d.m_CalcOption[9]),
+                    L::Fill(7, {FormatCalcTime(h.m_tCalcTime)}),
+                    L::Copy(8),
+                    L::Copy(9),
+                    L::Fill(10, {h.m_nNode, h.m_nMate, h.m_nSect, h.m_nMemb}),
+                    L::Fill(11, {h.m_nSprg, h.m_nWall, h.m_nGroup, h.m_nHinji}),
+                    L::Fill(12, {h.m_nNLoad, h.m_nMLoad, h.m_nTLoad, h.m_nNDisp}),
+                    L::Fill(13, {h.m_nSLoad, h.m_nSlab, h.m_nGLoad, h.m_nComb}),
+                    L::Copy(14)};
+
+    auto input = [&layout](InputBlock b) -> ReportBlockLines& { return layout.input[static_cast<int>(b)]; };
+    input(InputBlock::Nodes) = block(15, {16}, {U0});
+    input(InputBlock::Materials) = block(19, {20}, {U0, U0, U0});
+    input(InputBlock::Sections) = block(23);
+    input(InputBlock::Members) = {{L::Fill(27, {d.SelfWeightLoadNo()}), L::Fill(28, {U0, U0})}, {L::Copy(30)}, {}, {}};
+    input(InputBlock::Stiffness) = block(31);
+    input(InputBlock::Springs) = block(35, {36}, {U0, U0, U0, U1, U1, U1});
+    input(InputBlock::Walls) = block(39);
+    input(InputBlock::Groups) = block(43);
+    input(InputBlock::NodalLoads) = block(47, {48}, {U0, U0, U0, U1, U1, U1});
+    // Five lines: the fourth heads the walls' weight loads.
+    input(InputBlock::MemberLoads) = block(51);
+    input(InputBlock::MemberLoads).after = {L::Copy(55)};
+    layout.wallWeightHeading = L::Copy(54);
+    input(InputBlock::Temperature) = block(56);
+    input(InputBlock::ForcedDisp) = block(60);
+    input(InputBlock::FloorLoads) = block(64, {65}, {U0});
+    input(InputBlock::Framings) = block(68);
+    input(InputBlock::RigidFloorLoads) = block(72, {73}, {U0, U0});
+    input(InputBlock::RestraintChanges) = block(76);
+    layout.combs = block(80);
+    layout.allCombDefinitions = true;
+    layout.resultsHeading = L::Copy(84);
+
+    layout.nodeDisp = block(85, {}, {}, 8);
+    layout.floorDisp = block(89, {}, {}, 8);
+    layout.floorDispForAnyGroup = true;
+    layout.detailStrs = block(93, {94}, {U0, U0, U0, U1, U1, U1, U0, U0, U0, U1, U1, U1}, 11);
+    layout.membStrs = block(97, {98}, {U0, U0, U0, U1, U1, U1, U1, U0, U0, U0, U1, U1, U1, U1}, 11);
+    layout.wallStrs = block(101, {}, {}, 9);
+    layout.wallStrs.before = {L::Fill(101, {LoadResItem(kNoYesChoices, d.m_CalcOption[4] != 0 ? 1 : 0)}),
+                              L::Fill(102, {U0, U0, U1, U1})};
+    layout.reactions = block(105, {106}, {U0, U0, U0, U1, U1, U1}, 8);
+    layout.share = block(109, {110}, {U0, U0, U0}, 8);
+    layout.drift = block(113, {}, {}, 8);
+    layout.shareFromReactions = true;
+    return layout;
 }
 
-bool HtmlReportWriter::Cases(const std::function<bool(const CComb&)>& takes,
-                             const std::function<bool(CComb&)>& rows, int separatorColumns)
+// The head, every line up to the one that holds "1.)": the title and the
+// line height filled where a line asks for them.
+void WriteHead(CZUV3Doc& d, const CReportTemplate& tpl, int head, CStdioFile& out)
 {
-    bool written = false;
-    for (int i = 0; i < m_doc.m_ZUV.m_nComb; ++i) {
-        CComb* c = m_doc.GetComb(i);
-        if (!c || !takes(*c))
-            continue;
-        if (written)
-            m_out.WriteString(Separator(separatorColumns));
-        if (!rows(*c))
-            return false;
-        written = true;
+    const std::vector<TemplateValue> values = {HtmlEscape(d.GetReportTitle()), d.m_nHtmlLineHeight,
+                                               d.m_nHtmlFontSize};
+    for (int i = 0; i <= head; ++i) {
+        const CString line = tpl.GetLine(i);
+        const TemplateRole role = HeadRole(line);
+        out.WriteString((role.texts || role.integers ? CReportTemplate::Fill(line, values) : line) + L"\n");
     }
-    return true;
 }
 
-bool HtmlReportWriter::WriteResults()
+// The tail, the lines after the fixed ones up to the one that holds "</html>".
+void WriteTail(const CReportTemplate& tpl, int head, CStdioFile& out)
 {
-    CZUV3Doc& d = m_doc;
-    auto selected = [this](const CComb& c) { return c.m_bDataOutput && c.IsBasicOnly(m_doc); };
-
-    ShowReportSection(1, 20);
-    Open(85);
-    Cases(selected, [&](CComb& c) { c.WriteNodeDispHtml(m_doc, m_out); return true; }, 8);
-    Close(88);
-
-    if (d.m_ZUV.m_nGroup > 0) {
-        Open(89);
-        Cases(selected, [&](CComb& c) { c.WriteRigidFloorDispHtml(m_doc, m_out); return true; }, 8);
-        Close(92);
-    }
-
-    ShowReportSection(2, 40);
-    if (d.m_bReportFocusStress) {
-        Open(93, {94}, {U0, U0, U0, U1, U1, U1, U0, U0, U0, U1, U1, U1});
-        if (!Cases(selected, [&](CComb& c) { return c.WriteMembDetailStrsHtml(m_doc, m_out) != CComb::kReportCancelled; },
-                   11))
-            return false;
-        Close(96);
-    } else {
-        Open(97, {98}, {U0, U0, U0, U1, U1, U1, U1, U0, U0, U0, U1, U1, U1, U1});
-        if (!Cases(selected, [&](CComb& c) { return c.WriteMembStrsHtml(m_doc, m_out) != CComb::kReportCancelled; }, 11))
-            return false;
-        Close(100);
-    }
-
-    if (HasEffectiveWall(d)) {
-        Fill(101, {LoadResItem(kNoYesChoices, d.m_CalcOption[4] != 0 ? 1 : 0)});
-        Fill(102, {U0, U0, U1, U1});
-        Cases(selected, [&](CComb& c) { c.WriteWallStrsHtml(m_doc, m_out); return true; }, 9);
-        Close(104);
-    }
-
-    ShowReportSection(3, 60);
-    bool share = false, drift = false;
-    Open(105, {106}, {U0, U0, U0, U1, U1, U1});
-    Cases(selected,
-          [&](CComb& c) {
-              c.WriteReactionsHtml(m_doc, m_out);
-              share = share || c.m_bShareRatio;
-              drift = drift || c.m_bDrift;
-              return true;
-          },
-          8);
-    Close(108);
-
-    ShowReportSection(4, 80);
-    if (share) {
-        Open(109, {110}, {U0, U0, U0});
-        Cases([this](const CComb& c) { return c.m_bShareRatio && c.IsBasicOnly(m_doc); },
-              [&](CComb& c) { c.WriteStoryShearHtml(m_doc, m_out); return true; }, 8);
-        Close(112);
-    }
-
-    ShowReportSection(5, 100);
-    if (drift) {
-        Open(113);
-        Cases([this](const CComb& c) { return c.m_bDrift && c.IsBasicOnly(m_doc); },
-              [&](CComb& c) { c.WriteStoryDriftHtml(m_doc, m_out); return true; }, 8);
-        Close(116);
-    }
-    return true;
-}
-
-void HtmlReportWriter::WriteTail()
-{
-    for (int i = m_first + kFixedLines; i < m_tpl.GetLineCount(); ++i) {
-        const CString line = m_tpl.GetLine(i);
-        m_out.WriteString(line + L"\n");
+    for (int i = head + 1 + kFixedLines; i < tpl.GetLineCount(); ++i) {
+        const CString line = tpl.GetLine(i);
+        out.WriteString(line + L"\n");
         if (line.Find(L"</html>") >= 0)
             break;
     }
@@ -343,8 +191,11 @@ int CZUV3Doc::WriteHtmlReport(const CString& path)
             AfxMessageBox(LoadResString(kCreateFailed) + L"\n" + work.GetPath(), MB_OK | MB_ICONEXCLAMATION);
             return 0;
         }
-        HtmlReportWriter writer(*this, tpl, head, out);
-        const bool complete = writer.Write();
+        WriteHead(*this, tpl, head, out);
+        CReportWalker walker(tpl, head + 1, out);
+        const bool complete = WriteReportBlocks(*this, walker, HtmlLayout(*this));
+        if (complete)
+            WriteTail(tpl, head, out);
         out.Close();
         if (!complete)
             return 0;

@@ -24,6 +24,7 @@
 
 #include "framework/base/Services.h"
 #include "framework/base/TextUtil.h"
+#include "zuv3/document/DocumentEdit.h"
 #include "zuv3/document/RecordKinds.h"
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv_common/messages/WarningOnceScope.h"
@@ -33,6 +34,7 @@
 #include <climits>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -155,6 +157,12 @@ public:
 
     // The fault that stopped the check.
     const Message& Failure() const { return m_failure; }
+    // The undoable changes stay, whether the check passed or not.
+    void KeepUndoableChanges()
+    {
+        if (m_edit)
+            m_edit->Commit();
+    }
 
     int Run()
     {
@@ -219,20 +227,11 @@ private:
     // go into one undo level of their own, opened at the first of them. It
     // is recorded also while the calculation keeps recording suspended, and
     // never joins the level of the user's last command.
-    template <class F>
-    void RecordUndoable(F&& change)
+    DocumentEdit& UndoableEdit()
     {
-        struct Restore {
-            CZUV3Doc& doc;
-            BOOL suspended;
-            ~Restore() { doc.m_bUndoSuspended = suspended; }
-        } restore{m_doc, m_doc.m_bUndoSuspended};
-        m_doc.m_bUndoSuspended = FALSE;
-        if (!m_bUndoLevelOpen) {
-            m_doc.PushUndoLevel(0);
-            m_bUndoLevelOpen = true;
-        }
-        change();
+        if (!m_edit)
+            m_edit.emplace(m_doc, EditResults::Kept, DocumentEdit::RecordingAlways{});
+        return *m_edit;
     }
 
     void UseLoad(int32_t load) { m_doc.m_nBasicLoadCount = std::max(m_doc.m_nBasicLoadCount, load + 1); }
@@ -292,18 +291,12 @@ private:
     {
         if (m_TLoadsOf.empty())
             IndexMemberDependents();
-        RecordUndoable([&] {
-            m_doc.RecordChange<CMemb>(member);
-            MembAt(member).NormalizeEnds();
-            for (int t : m_TLoadsOf[static_cast<size_t>(member)]) {
-                m_doc.RecordChange<CTLoad>(t);
-                m_doc.m_TLoadArray[t]->ReverseEnds();
-            }
-            for (int h : m_HinjisOf[static_cast<size_t>(member)]) {
-                m_doc.RecordChange<CHinji>(h);
-                m_doc.m_HinjiArray[h]->ReverseEnds();
-            }
-        });
+        DocumentEdit& edit = UndoableEdit();
+        edit.Modify<CMemb>(member)->NormalizeEnds();
+        for (int t : m_TLoadsOf[static_cast<size_t>(member)])
+            edit.Modify<CTLoad>(t)->ReverseEnds();
+        for (int h : m_HinjisOf[static_cast<size_t>(member)])
+            edit.Modify<CHinji>(h)->ReverseEnds();
     }
 
     void IndexMemberDependents()
@@ -645,9 +638,7 @@ private:
                 continue;
             }
             Note(Message::Of(kCombRemoved));
-            int removed = 0;
-            RecordUndoable([&] { removed = m_doc.DeleteComb(k); });
-            if (!removed)
+            if (!UndoableEdit().Remove<CComb>(k))
                 ++k;
         }
     }
@@ -658,7 +649,7 @@ private:
     Message m_failure;
     bool m_bSelfWeight = false;
     bool m_bSupports = false;
-    bool m_bUndoLevelOpen = false;
+    std::optional<DocumentEdit> m_edit;
     std::vector<std::vector<int>> m_TLoadsOf, m_HinjisOf;
 };
 
@@ -669,7 +660,9 @@ StepStatus StressCalcRun::CheckData()
     // A fault that the record lookups meet on many records is shown once.
     CWarningOnceScope warnings;
     DataCheck check(m_doc, m_questions.notice);
-    if (!check.Run())
+    const int passed = check.Run();
+    check.KeepUndoableChanges();
+    if (!passed)
         return StepStatus::Failed(check.Failure());
     return StepStatus::Done();
 }

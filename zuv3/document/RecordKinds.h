@@ -1,31 +1,17 @@
-// The counted tables of the document, described once per record kind, and
-// the generic operations of the document on them.
+// The counted tables of the document, described once per record kind for
+// the generic operations of DocumentTables (zuv_common/document/RecordTable.h,
+// which says what a RecordTraits specialization holds).
 //
 // The record classes are only named here; the generic operations need the
 // complete class where they are used, so a file includes the headers of the
-// kinds it works with.
-//
-// A record kind T is described by a specialization of RecordTraits<T>:
-//   kUndoKind    k of its undo codes: k inserted, 32 + k deleted, 64 + k changed
-//   kWarningId   the getter's warning for a bad index (ModelTableOf)
-//   kRefKind     the RefKind under which other records hold its indexes
-//   kPresize     empty slots of a reset document
-//   Array, Count the pointer array and its count in the model header
-//   Add, Delete  the table's add and delete operations (used by undo)
-//   AfterExchange (optional) what follows an undone or redone change
-// and is listed in CountedRecordKinds, which the reset and the undo walk.
+// kinds it works with. Every kind is listed in CountedRecordKinds, which
+// the reset, the file check and the undo walk.
 #pragma once
 
-#include "framework/base/Services.h"
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv3/model/Lookups.h"
 #include "zuv3/model/ModelContext.h"
 #include "zuv_common/messages/WarningOnceScope.h"
-
-#include <algorithm>
-
-template <class T>
-struct RecordTraits;
 
 template <>
 struct RecordTraits<CNode> {
@@ -237,155 +223,6 @@ struct RecordTraits<CComb> {
     static int Delete(CZUV3Doc& d, int index) { return d.DeleteComb(index); }
 };
 
-template <class... T>
-struct RecordKindList {};
-
 // Every counted table, in the order of the document's collections.
 using CountedRecordKinds = RecordKindList<CNode, CMemb, CSect, CMate, CSprg, CWall, CComb, CSlab, CGroup, CNDisp, CHinji,
                                           CDLenb, CNLoad, CMLoad, CTLoad, CGLoad, CSLoad>;
-
-// Calls f.template operator()<T>() for every kind of the list.
-template <class... T, class F>
-void ForEachRecordKind(RecordKindList<T...>, F&& f)
-{
-    (f.template operator()<T>(), ...);
-}
-
-// The element of a sized table (results, registered views) at the index:
-// outside the table the warning and element 0; null when the table is empty.
-// The getters' warnings go through CWarningOnceScope: a drawing pass or a
-// report that meets the same bad index on many records shows it once.
-template <class T>
-T* GetSizedRecord(CTypedPtrArray<T>& arr, int index, unsigned warningId)
-{
-    const int bound = arr.GetSize();
-    if (index < 0 || index >= bound) {
-        CWarningOnceScope::Show(warningId, MB_ICONWARNING);
-        index = 0;
-    }
-    return bound > 0 ? arr[index] : nullptr;
-}
-
-// ---- the document's generic operations ----
-
-template <class T>
-int CZUV3Doc::GetRecordCount()
-{
-    return RecordTraits<T>::Count(*this);
-}
-
-template <class T, class F>
-void CZUV3Doc::ForEachRecord(F&& f)
-{
-    auto& arr = RecordTraits<T>::Array(*this);
-    const int n = std::min<int>(RecordTraits<T>::Count(*this), arr.GetSize());
-    for (int i = 0; i < n; ++i)
-        if (T* r = arr[i])
-            f(*r, i);
-}
-
-template <class T>
-int CZUV3Doc::FindRecordByName(const CString& name)
-{
-    return FindByName(RecordTraits<T>::Array(*this), RecordTraits<T>::Count(*this), name);
-}
-
-template <class T>
-T* CZUV3Doc::PeekRecord(int index)
-{
-    auto& arr = RecordTraits<T>::Array(*this);
-    if (index < 0 || index >= RecordTraits<T>::Count(*this) || index >= arr.GetSize())
-        return nullptr;
-    return arr[index];
-}
-
-template <class T>
-T* CZUV3Doc::GetRecord(int index)
-{
-    using Tr = RecordTraits<T>;
-    auto& arr = Tr::Array(*this);
-    const int bound = Tr::Count(*this);
-    if (index < 0 || index >= bound) {
-        CWarningOnceScope::Show(Tr::kWarningId, MB_ICONWARNING);
-        index = 0;
-    }
-    // An empty table has no element 0 to carry on with.
-    if (bound <= 0 || index >= arr.GetSize())
-        return nullptr;
-    return arr[index];
-}
-
-template <class T>
-T* CZUV3Doc::InsertRecord(const T& tmpl, int index, bool renumberOnAppend)
-{
-    using Tr = RecordTraits<T>;
-    auto& arr = Tr::Array(*this);
-    int32_t& count = Tr::Count(*this);
-    if (count < 0)
-        count = 0;
-    const bool append = index < 0;
-    if (append || index > count)
-        index = count;
-    if ((!append || renumberOnAppend) && Tr::kRefKind != RefKind::None)
-        RaiseReferences(Tr::kRefKind, index);
-    T* rec = new T;
-    *rec = tmpl;
-    if (index >= arr.GetSize()) {
-        arr.SetAtGrow(index, rec);
-    } else if (index == count && arr[index] == nullptr) {
-        arr[index] = rec;
-    } else {
-        arr.InsertAt(index, rec);
-        // An empty slot after the live elements makes room: the table keeps
-        // its number of slots, as a deletion does.
-        const int last = arr.GetSize() - 1;
-        if (last > count && arr[last] == nullptr)
-            arr.RemoveAt(last);
-    }
-    AddUndoValue(Tr::kUndoKind + kUndoInsertOffset, *rec, index);
-    ++count;
-    return rec;
-}
-
-template <class T>
-void CZUV3Doc::RemoveRecord(int index)
-{
-    using Tr = RecordTraits<T>;
-    auto& arr = Tr::Array(*this);
-    int32_t& count = Tr::Count(*this);
-    if (index < 0 || index >= count || index >= arr.GetSize())
-        return;
-    T* rec = arr[index];
-    if (rec)
-        AddUndoValue(Tr::kUndoKind + kUndoDeleteOffset, *rec, index);
-    // The gap closes; the table keeps its number of slots.
-    arr.RemoveAt(index);
-    arr.Add(nullptr);
-    delete rec;
-    --count;
-}
-
-template <class T>
-int CZUV3Doc::DeleteRecordLowering(int index)
-{
-    if (!PeekRecord<T>(index))
-        return 0;
-    LowerReferences(RecordTraits<T>::kRefKind, index);
-    RemoveRecord<T>(index);
-    return 1;
-}
-
-template <class T>
-void CZUV3Doc::RecordChange(int index)
-{
-    if (T* rec = PeekRecord<T>(index))
-        AddUndoValue(RecordTraits<T>::kUndoKind + kUndoChangeOffset, *rec, index);
-}
-
-template <class T>
-void CZUV3Doc::ResetTable()
-{
-    auto& arr = RecordTraits<T>::Array(*this);
-    arr.DeleteAll();
-    arr.SetSize(RecordTraits<T>::kPresize);
-}

@@ -7,34 +7,17 @@
 
 #include "framework/base/Object.h"
 #include "framework/base/Types.h"
+#include "zuv_common/document/Undo.h"
 
 #include <cstdint>
 #include <memory>
 
 class CZUV3Doc;
 
-// The data of an undo record.
-class UndoPayload {
-public:
-    virtual ~UndoPayload() = default;
-};
-
-// A value of any copyable type. Records are copied with their copy operation
-// (default construction, then assignment), so what a record generates and
-// owns itself is never part of a snapshot.
-template <class V>
-class UndoValue final : public UndoPayload {
-public:
-    explicit UndoValue(const V& v) { value = v; }
-    V value{};
-};
-
 // Operation codes whose meaning does not depend on the record kind. The codes
-// of a record kind k are k (inserted), 32 + k (deleted) and 64 + k (changed).
+// of a record kind k are k (inserted), 32 + k (deleted) and 64 + k (changed)
+// (UndoKindOffset).
 enum UndoCode : int {
-    kUndoInsertOffset = 0,
-    kUndoDeleteOffset = 32,
-    kUndoChangeOffset = 64,
     kUndoGridCell = 64,
     kUndoNodeCoords = 97,
     kUndoNodeRestraint = 99,
@@ -79,27 +62,13 @@ struct GroupNodeStep {
     int32_t position = -1; // -1: at the end
 };
 
-class CUndoInfo : public CObject {
+class CUndoInfo : public UndoRecord {
     DECLARE_DYNAMIC(CUndoInfo)
 public:
     CUndoInfo(UINT level, int code, int index, std::unique_ptr<UndoPayload> data);
-    void Serialize(CArchive&) override {}
-
-    // The payload as a value of type V, or null when it holds none of that type.
-    template <class V>
-    V* Value() const
-    {
-        auto* p = dynamic_cast<UndoValue<V>*>(m_pData.get());
-        return p ? &p->value : nullptr;
-    }
 
     // Applies the record to the document and rewrites it for the opposite
     // direction. Runs with undo recording suspended. A code that is not known
     // changes nothing. Returns 1.
     int ApplyUndoRecord(CZUV3Doc& doc);
-
-    UINT m_nLevel;
-    int m_nIndex;
-    int m_nCode;
-    std::unique_ptr<UndoPayload> m_pData;
 };

@@ -8,8 +8,10 @@
 // Counted tables hold their live elements in slots 0 .. count - 1, the count
 // being kept in the model header; the slots after it are empty. The generic
 // operations on them (GetRecord, InsertRecord, RemoveRecord, RecordChange and
-// the undo of inserts, deletes and changes) are described per kind by
-// RecordTraits in RecordKinds.h.
+// the undo of inserts, deletes and changes) come from the program-neutral
+// DocumentTables (zuv_common/document) and are described per kind by
+// RecordTraits in RecordKinds.h. A command changes the model through one
+// DocumentEdit (DocumentEdit.h).
 //
 // The windows attached to the document (graphic, grid and tree views,
 // toolbar, design-check window) implement DocumentObserver; the refresh calls
@@ -27,6 +29,7 @@
 #include "zuv3/model/ModelContext.h"
 #include "zuv3/model/ViewPos.h"
 #include "zuv3/model/ZUV.h"
+#include "zuv_common/document/RecordTable.h"
 #include "zuv_common/graph/ShortPath.h"
 #include "zuv_common/text/CellText.h"
 
@@ -36,6 +39,10 @@
 #include <vector>
 
 class CZUV3Doc;
+template <class Doc>
+class BasicDocumentEdit;
+// One editing command's transaction on the document (DocumentEdit.h).
+using DocumentEdit = BasicDocumentEdit<CZUV3Doc>;
 // The records are known here by name only: a file that works with a kind
 // includes its header, so that a change to one record rebuilds only its users.
 class CLabel;
@@ -47,14 +54,6 @@ extern CZUV3Doc* g_pDoc;
 
 // The tables whose indexes other records hold.
 enum class RefKind { None, Node, Memb, Sect, Mate, Group, Comb, DLenb, SLoad, Slab };
-
-// Visits one reference held by a record, as a 0-based index of the referenced
-// table. Empty references (negative slots, 0 in one-based fields) are not
-// visited. The visitor may change the index.
-using RefVisitor = std::function<void(int32_t& index)>;
-// Visits a reference stored as +-(index + 1) with the sign kept (0: none).
-void VisitSignedOneBased(int32_t& stored, const RefVisitor& visit);
-
 
 // The material of a member's section: the section through GetSect, then its
 // material index checked as GetMate does (warning 3058, material 0); null
@@ -226,7 +225,11 @@ struct CZUV3DocTables {
     CTypedPtrList<CSetting> m_SettingList; // design conditions, owned
 };
 
-class CZUV3Doc : public CObject, public ModelContext, public CZUV3DocValues, public CZUV3DocTables {
+class CZUV3Doc : public CObject,
+                 public ModelContext,
+                 public CZUV3DocValues,
+                 public CZUV3DocTables,
+                 public DocumentTables<CZUV3Doc> {
 public:
     CZUV3Doc();
     ~CZUV3Doc() override;
@@ -356,33 +359,19 @@ public:
     const CViewPos& GetCurrentView() const override { return m_ViewPos; }
     const CRect& GetVisibleRect() const override { return m_rcVisible; }
 
-    // Generic forms for the counted tables (RecordKinds.h).
-    template <class T> T* GetRecord(int index);
-    // The element at the index, or null, without a warning.
-    template <class T> T* PeekRecord(int index);
-    template <class T> int GetRecordCount();
-    // Calls f(record, index) for every live element of the table.
-    template <class T, class F> void ForEachRecord(F&& f);
-    // The index of the first element with exactly that name, -1 when none.
-    template <class T> int FindRecordByName(const CString& name);
-    // Copies the template into a new record placed at the index (appended for
-    // a negative index), raising the references to the table at or above it;
-    // records the insert step and raises the count. With renumberOnAppend the
-    // references are raised for an append too.
-    template <class T> T* InsertRecord(const T& tmpl, int index, bool renumberOnAppend = false);
-    // Records the delete step with a snapshot, destroys the element, closes
-    // the gap and lowers the count. References are not touched.
-    template <class T> void RemoveRecord(int index);
-    // Removes an element (RemoveRecord) after lowering the references above
-    // it; 0 when there is no such element.
-    template <class T> int DeleteRecordLowering(int index);
-    // Records the change step of an element: a snapshot of it as it is now.
-    template <class T> void RecordChange(int index);
+    // Generic forms for the counted tables (DocumentTables, with the kinds of
+    // RecordKinds.h): GetRecord, PeekRecord, GetRecordCount, ForEachRecord,
+    // FindRecordByName, InsertRecord, RemoveRecord, DeleteRecordLowering,
+    // RecordChange. They are the document's own, not the model context's.
+    using DocumentTables<CZUV3Doc>::PeekRecord;
+    using DocumentTables<CZUV3Doc>::GetRecordCount;
+    using DocumentTables<CZUV3Doc>::ForEachRecord;
+    using DocumentTables<CZUV3Doc>::FindRecordByName;
 
     // ---- cell edits ----
     // Hands a typed cell text to the record at the index of a counted table
-    // (a bad index: the getter's warning and element 0) and acts on what the
-    // record reports. First what the kind asks for: a node's changed
+    // (a bad index: the getter's warning and element 0) and tells the edit
+    // what the record reports. First what the kind asks for: a node's changed
     // coordinates place the member loads again and a changed frame number
     // may raise the largest frame number (the frame combo is refilled); a
     // member load keeps its parameters for undo before a new type replaces
@@ -393,6 +382,10 @@ public:
     // results, else redrawn); results kept (document modified, views redrawn,
     // design views refreshed); the design window closed (document modified,
     // views redrawn). Returns the record's answer, Unchanged without a record.
+    template <class T>
+    CellChange EditRecordCell(DocumentEdit& edit, int index, int column, const CString& text);
+    // The same in an edit of its own that records into the level open now
+    // (the caller's) and is committed when the record reports a change.
     template <class T>
     CellChange EditRecordCell(int index, int column, const CString& text);
 
@@ -580,14 +573,16 @@ public:
 
     // ---- undo ----
     // Opens an undo level before a change; -1 while recording is suspended.
+    // With discardResults the results are discarded at once (all views are
+    // updated when there were any), else the document is marked modified.
+    // Commands open their level through a DocumentEdit instead.
     int PushUndoLevel(int discardResults);
     // Appends one record with the current level, unless suspended.
     void AddUndo(int code, std::unique_ptr<UndoPayload> data, int index);
     template <class V>
     void AddUndoValue(int code, const V& value, int index)
     {
-        if (!m_bUndoSuspended)
-            AddUndo(code, std::make_unique<UndoValue<V>>(value), index);
+        undo::AppendValue(*this, code, value, index);
     }
     void OnEditUndo();
     void OnEditRedo();
@@ -595,6 +590,22 @@ public:
     BOOL CanRedo() const { return m_nRedoCount != 0; }
     void UpdateSelectionFlags();
     const std::vector<std::unique_ptr<CUndoInfo>>& GetUndoList() const { return m_UndoList; }
+    // The undo list as the undo core works on it.
+    std::vector<std::unique_ptr<CUndoInfo>>& UndoRecords() { return m_UndoList; }
+
+    // ---- edits (DocumentEdit) ----
+    // What a committed edit asked for, each once, in this order: the design
+    // window closed (unless discarding the results closed it), the extents
+    // and largest frame numbers, the member-length graph, the frame combo,
+    // the tree's output loads (the current one kept), the tree's table
+    // items, the grids, all views, the graphic views redrawn, the design
+    // views refreshed (EditRefresh bits).
+    void RefreshAfterEdit(unsigned refresh, bool resultsDiscarded);
+    // After an edit was taken back: the selection flags, the member-length
+    // graph and, while results are held, the member loads of the floor
+    // loads and framings as a calculation leaves them; then the frame combo
+    // and all views.
+    void RefreshAfterTakeBack();
 
     // ---- reports and lists ----
     // The path of every output file without its suffix: the document's path
@@ -713,7 +724,6 @@ private:
     // After the tables were read or before they are written: member numbers,
     // extents, the member-length graph and the load paths.
     void UpdateDerivedData();
-    template <class T> void ResetTable();
     void FreeRecords();
     void FreeResults();
     // Profile options (ZUV3DocOptions.cpp).
@@ -725,9 +735,9 @@ private:
     void WriteOptions();
     void SetNewDocumentDefaults();
     void RefreshAfterUndoRedo();
-    // Deletes the records of the undo list at or above a level (and, when
-    // dropOldest, those of level 1, lowering the rest by one).
-    void TrimUndoList(UINT fromLevel, bool dropOldest);
+    // Floor loads and floor framings with valid nodes make their member
+    // loads (of their first value), as the data check leaves them.
+    void MakeFloorMemberLoads();
 
     BOOL m_bModified = FALSE;
     CString m_strPathName;

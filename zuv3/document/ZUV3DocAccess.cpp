@@ -92,16 +92,6 @@ CViewPos* CZUV3Doc::GetViewPos(int index)
 
 // ---- references ----
 
-void VisitSignedOneBased(int32_t& stored, const RefVisitor& visit)
-{
-    if (stored == 0 || stored == INT32_MIN)
-        return;
-    const int32_t sign = stored < 0 ? -1 : 1;
-    int32_t index = std::abs(stored) - 1;
-    visit(index);
-    stored = sign * (index + 1);
-}
-
 void CZUV3Doc::ForEachReference(RefKind kind, const RefVisitor& visit)
 {
     auto visitIndex = [&visit](int32_t& index) {
@@ -202,18 +192,12 @@ void CZUV3Doc::ForEachReference(RefKind kind, const RefVisitor& visit)
 
 void CZUV3Doc::RaiseReferences(RefKind kind, int at)
 {
-    ForEachReference(kind, [at](int32_t& index) {
-        if (index >= at)
-            ++index;
-    });
+    ForEachReference(kind, RaiseIndexes(at));
 }
 
 void CZUV3Doc::LowerReferences(RefKind kind, int at)
 {
-    ForEachReference(kind, [at](int32_t& index) {
-        if (index > at)
-            --index;
-    });
+    ForEachReference(kind, LowerIndexes(at));
 }
 
 // ---- add family ----

@@ -1,6 +1,7 @@
 // The document's side of a cell edit: the record parses and stores the text
-// and reports what changed; the document places loads, keeps undo steps and
-// refreshes the windows.
+// and reports what changed; the document places loads and keeps undo steps,
+// and the edit refreshes the windows when it is committed.
+#include "zuv3/document/DocumentEdit.h"
 #include "zuv3/document/RecordKinds.h"
 #include "zuv3/document/ZUV3Doc.h"
 
@@ -43,7 +44,7 @@ CellChange SetRecordCellText(T& record, CZUV3Doc& doc, int column, const CString
 } // namespace
 
 template <class T>
-CellChange CZUV3Doc::EditRecordCell(int index, int column, const CString& text)
+CellChange CZUV3Doc::EditRecordCell(DocumentEdit& edit, int index, int column, const CString& text)
 {
     T* record = GetRecord<T>(index);
     if (!record)
@@ -67,38 +68,34 @@ CellChange CZUV3Doc::EditRecordCell(int index, int column, const CString& text)
         } else if (column >= 14 && column <= 16) {
             const int axis = column - 14;
             m_MaxFrame[axis] = std::max(m_MaxFrame[axis], record->m_byFrame[axis]);
-            FillFrameCombo(-1);
+            edit.Refresh(kRefreshFrameCombo);
         }
     } else if constexpr (std::is_same_v<T, CMLoad>) {
         if (column == 4)
-            AddUndoValue(kUndoMemberLoadParameters, previous, index);
+            edit.Record(kUndoMemberLoadParameters, previous, index);
         if (column >= 1 && column <= 11 && !record->PlaceAfterEdit(*this))
             AfxMessageBox(kMemberLoadUnplaced, MB_OK);
     } else if constexpr (std::is_same_v<T, CComb>) {
         if (column == 1)
-            RefreshOutputLoadTree(m_ViewPos.m_nOutputLoad);
+            edit.Refresh(kRefreshOutputLoadTree);
     } else if constexpr (std::is_same_v<T, CSlab>) {
         if (column == 1)
-            UpdateAllViews();
+            edit.Refresh(kRefreshAllViews);
     }
 
     // What the change means for the results and the windows.
     switch (change) {
     case CellChange::ResultsDiscarded:
-        if (ClearResults())
-            UpdateAllViews();
-        else
-            RedrawViews();
+        // All views are updated when there are results to discard.
+        edit.DiscardResults();
+        if (!m_bResults)
+            edit.Refresh(kRefreshRedraw);
         break;
     case CellChange::ResultsKept:
-        SetModifiedFlag();
-        RedrawViews();
-        RefreshDesignViews();
+        edit.Refresh(kRefreshRedraw | kRefreshDesignViews);
         break;
     case CellChange::CloseDesignWindow:
-        CloseDesignWindow();
-        SetModifiedFlag();
-        RedrawViews();
+        edit.Refresh(kRefreshCloseDesignWindow | kRefreshRedraw);
         break;
     case CellChange::Unchanged:
         break;
@@ -106,21 +103,48 @@ CellChange CZUV3Doc::EditRecordCell(int index, int column, const CString& text)
     return change;
 }
 
+template <class T>
+CellChange CZUV3Doc::EditRecordCell(int index, int column, const CString& text)
+{
+    DocumentEdit edit(*this, DocumentEdit::InOpenLevel{});
+    const CellChange change = EditRecordCell<T>(edit, index, column, text);
+    if (change != CellChange::Unchanged)
+        edit.Commit();
+    return change;
+}
+
 // Every counted table takes cell edits.
+template CellChange CZUV3Doc::EditRecordCell<CNode>(DocumentEdit&, int, int, const CString&);
 template CellChange CZUV3Doc::EditRecordCell<CNode>(int, int, const CString&);
+template CellChange CZUV3Doc::EditRecordCell<CMemb>(DocumentEdit&, int, int, const CString&);
 template CellChange CZUV3Doc::EditRecordCell<CMemb>(int, int, const CString&);
+template CellChange CZUV3Doc::EditRecordCell<CSect>(DocumentEdit&, int, int, const CString&);
 template CellChange CZUV3Doc::EditRecordCell<CSect>(int, int, const CString&);
+template CellChange CZUV3Doc::EditRecordCell<CMate>(DocumentEdit&, int, int, const CString&);
 template CellChange CZUV3Doc::EditRecordCell<CMate>(int, int, const CString&);
+template CellChange CZUV3Doc::EditRecordCell<CSprg>(DocumentEdit&, int, int, const CString&);
 template CellChange CZUV3Doc::EditRecordCell<CSprg>(int, int, const CString&);
+template CellChange CZUV3Doc::EditRecordCell<CWall>(DocumentEdit&, int, int, const CString&);
 template CellChange CZUV3Doc::EditRecordCell<CWall>(int, int, const CString&);
+template CellChange CZUV3Doc::EditRecordCell<CComb>(DocumentEdit&, int, int, const CString&);
 template CellChange CZUV3Doc::EditRecordCell<CComb>(int, int, const CString&);
+template CellChange CZUV3Doc::EditRecordCell<CSlab>(DocumentEdit&, int, int, const CString&);
 template CellChange CZUV3Doc::EditRecordCell<CSlab>(int, int, const CString&);
+template CellChange CZUV3Doc::EditRecordCell<CGroup>(DocumentEdit&, int, int, const CString&);
 template CellChange CZUV3Doc::EditRecordCell<CGroup>(int, int, const CString&);
+template CellChange CZUV3Doc::EditRecordCell<CNDisp>(DocumentEdit&, int, int, const CString&);
 template CellChange CZUV3Doc::EditRecordCell<CNDisp>(int, int, const CString&);
+template CellChange CZUV3Doc::EditRecordCell<CHinji>(DocumentEdit&, int, int, const CString&);
 template CellChange CZUV3Doc::EditRecordCell<CHinji>(int, int, const CString&);
+template CellChange CZUV3Doc::EditRecordCell<CDLenb>(DocumentEdit&, int, int, const CString&);
 template CellChange CZUV3Doc::EditRecordCell<CDLenb>(int, int, const CString&);
+template CellChange CZUV3Doc::EditRecordCell<CNLoad>(DocumentEdit&, int, int, const CString&);
 template CellChange CZUV3Doc::EditRecordCell<CNLoad>(int, int, const CString&);
+template CellChange CZUV3Doc::EditRecordCell<CMLoad>(DocumentEdit&, int, int, const CString&);
 template CellChange CZUV3Doc::EditRecordCell<CMLoad>(int, int, const CString&);
+template CellChange CZUV3Doc::EditRecordCell<CTLoad>(DocumentEdit&, int, int, const CString&);
 template CellChange CZUV3Doc::EditRecordCell<CTLoad>(int, int, const CString&);
+template CellChange CZUV3Doc::EditRecordCell<CGLoad>(DocumentEdit&, int, int, const CString&);
 template CellChange CZUV3Doc::EditRecordCell<CGLoad>(int, int, const CString&);
+template CellChange CZUV3Doc::EditRecordCell<CSLoad>(DocumentEdit&, int, int, const CString&);
 template CellChange CZUV3Doc::EditRecordCell<CSLoad>(int, int, const CString&);

@@ -9,6 +9,7 @@
 #include "zuv3/document/ZUV3Doc.h"
 
 #include "framework/base/Services.h"
+#include "zuv3/document/DocumentEdit.h"
 #include "zuv3/document/RecordKinds.h"
 #include "zuv3/loads/GLoad.h"
 #include "zuv3/loads/MLoad.h"
@@ -41,13 +42,20 @@ enum : unsigned {
 };
 
 // Deletes, from the last to the first, every element of the table for which
-// the test holds, through the table's delete operation.
-template <class T, class Test>
-void DeleteWhere(CZUV3Doc& doc, Test test)
+// the test holds: by remove(index), else through the table's delete
+// operation.
+template <class T, class Test, class Remove>
+void DeleteWhere(CZUV3Doc& doc, Test test, Remove remove)
 {
     for (int i = RecordTraits<T>::Count(doc) - 1; i >= 0; --i)
         if (T* r = doc.PeekRecord<T>(i); r && test(*r))
-            RecordTraits<T>::Delete(doc, i);
+            remove(i);
+}
+
+template <class T, class Test>
+void DeleteWhere(CZUV3Doc& doc, Test test)
+{
+    DeleteWhere<T>(doc, test, [&doc](int i) { RecordTraits<T>::Delete(doc, i); });
 }
 
 // The holders at or above the deleted element a: each value is recorded
@@ -285,9 +293,9 @@ void CZUV3Doc::OnDeleteSelected()
     const bool elements = m_nSelNode || m_nSelMemb || m_nSelWall || m_nSelSLoad || m_nSelSlab;
     if (!labels && !elements)
         return;
-    PushUndoLevel(elements ? 1 : 0);
-    if (DeleteSelectedLabels())
-        RedrawViews();
+    // Labels alone keep the results.
+    DocumentEdit edit(*this, elements ? EditResults::Discarded : EditResults::Kept);
+    DeleteSelectedLabels();
 
     if (m_nSelSLoad || m_nSelSlab) {
         // Selected floor loads and floor framings lose their nodes; the
@@ -301,16 +309,19 @@ void CZUV3Doc::OnDeleteSelected()
                 ClearFloorFramingCorners(*this, *r, i);
         m_nSelSlab = 0;
     } else if (m_nSelMemb || m_nSelWall) {
-        DeleteWhere<CMemb>(*this, [](const CMemb& m) { return (m.m_nFlags & 1) != 0 && m.m_bSelected; });
+        DeleteWhere<CMemb>(*this, [](const CMemb& m) { return (m.m_nFlags & 1) != 0 && m.m_bSelected; },
+                           [&edit](int i) { edit.Remove<CMemb>(i); });
         m_nSelMemb = 0;
-        DeleteWhere<CWall>(*this, [](const CWall& w) { return w.m_bSelected; });
+        DeleteWhere<CWall>(*this, [](const CWall& w) { return w.m_bSelected; },
+                           [&edit](int i) { edit.Remove<CWall>(i); });
         m_nSelWall = 0;
     } else if (m_nSelNode) {
-        DeleteWhere<CNode>(*this, [](const CNode& n) { return n.IsSelected(); });
+        DeleteWhere<CNode>(*this, [](const CNode& n) { return n.IsSelected(); },
+                           [&edit](int i) { edit.Remove<CNode>(i); });
         m_nSelNode = m_nSelMemb = m_nSelWall = 0;
-        m_ZUV.ComputeExtents(*this, m_MaxFrame);
-        FillFrameCombo(-1);
+        edit.Refresh(kRefreshExtents | kRefreshFrameCombo);
     }
-    BuildMemberLengthGraph();
-    UpdateAllViews();
+    // All views are updated, which redraws the deleted labels too.
+    edit.Refresh(kRefreshMemberGraph | kRefreshAllViews);
+    edit.Commit();
 }

@@ -35,6 +35,7 @@
 #include "zuv3/model/Strs.h"
 #include "zuv3/model/Wall.h"
 #include "zuv_common/design/Setting.h"
+#include "zuv_common/document/DocumentFile.h"
 #include "zuv_common/units/UnitSystem.h"
 
 #include <algorithm>
@@ -145,26 +146,8 @@ void ReadPen(CArchive& ar, LOGPEN& p, unsigned v)
     p.lopnColor = colour;
 }
 
-// ---- files on disk ----
-
-std::vector<uint8_t> ReadWholeFile(const CString& path)
-{
-    CFile file(path, CFile::modeRead | CFile::typeBinary);
-    const uint64_t length = file.GetLength();
-    if (length > 0x7FFFFFFFu)
-        throw CFileException(CFileException::invalidFile, path);
-    std::vector<uint8_t> data(static_cast<size_t>(length));
-    size_t done = 0;
-    while (done < data.size()) {
-        const unsigned n = file.Read(data.data() + done, static_cast<unsigned>(data.size() - done));
-        if (n == 0)
-            break;
-        done += n;
-    }
-    data.resize(done);
-    file.Close();
-    return data;
-}
+// The reasons of failures without a file or archive error.
+constexpr DocumentFileMessages kFileMessages{kOutOfMemory, kUnexpectedError};
 
 // A counted table read from a file must hold its live elements in slots
 // 0 .. count - 1 (slots after the count may hold anything the file stored).
@@ -220,34 +203,13 @@ void CZUV3Doc::TakeOverContents(CZUV3Doc& read)
 
 BOOL CZUV3Doc::ReadInto(CZUV3Doc& read, const std::vector<uint8_t>& data, const CString& path)
 {
-    bool ok = false;
-    bool failed = false;
     CString reason;
-    {
-        try {
-            CMemFile file(data);
-            file.SetFilePath(path);
-            CArchive ar(&file, CArchive::load);
-            read.Serialize(ar);
-            ok = true;
-        } catch (const ReadingDeclined&) {
-        } catch (const CException& e) {
-            failed = true;
-            reason = e.GetErrorMessage();
-        } catch (const std::bad_alloc&) {
-            failed = true;
-            reason = LoadResString(kOutOfMemory);
-        } catch (const std::exception&) {
-            // Data that no check above caught: the open document must survive it.
-            failed = true;
-            reason = LoadResString(kUnexpectedError);
-        }
-    }
-    if (ok)
+    const StagedRead outcome = ReadStaged<ReadingDeclined>(read, data, path, kFileMessages, reason);
+    if (outcome == StagedRead::Read)
         return TRUE;
     // The unit system is shared: it is this document's again.
     UnitSystem::Select(m_Unit[0]);
-    if (failed)
+    if (outcome == StagedRead::Failed)
         ReportFailure(path, kOpenFailed, reason);
     return FALSE;
 }
@@ -344,14 +306,9 @@ BOOL CZUV3Doc::OnSaveDocument(const CString& path)
         AfxMessageBox(CString::Formatted(LoadResString(kSaveNameRefused), path), MB_ICONEXCLAMATION);
         return FALSE;
     }
-    try {
-        const std::vector<uint8_t> data = SaveDocumentData();
-        CFile::ReplaceWithBytes(path, data.data(), data.size());
-    } catch (const CException& e) {
-        ReportSaveLoadException(path, &e, TRUE, kSaveFailed);
-        return FALSE;
-    } catch (const std::bad_alloc&) {
-        ReportFailure(path, kSaveFailed, LoadResString(kOutOfMemory));
+    CString reason;
+    if (!SaveReplacing(path, [this] { return SaveDocumentData(); }, kFileMessages, reason)) {
+        ReportFailure(path, kSaveFailed, reason);
         return FALSE;
     }
     m_strPathName = path;
@@ -398,16 +355,8 @@ void CZUV3Doc::Serialize(CArchive& ar)
     SerializeTables(ar);
     if (ar.IsLoading())
         UpdateDerivedData();
-    if (m_bResults) {
-        ForEachRecord<CSLoad>([this](CSLoad& r, int) {
-            if (r.IsValid(*this))
-                r.MakeMemberLoads(*this, 0);
-        });
-        ForEachRecord<CSlab>([this](CSlab& r, int) {
-            if (r.HasValidCorners(*this))
-                r.MakeMemberLoads(*this, 0);
-        });
-    }
+    if (m_bResults)
+        MakeFloorMemberLoads();
 }
 
 void CZUV3Doc::SerializeHeader(CArchive& ar)

@@ -6,27 +6,11 @@
 #include "zuv3/model/Node.h"
 #include "zuv3/model/Wall.h"
 
-#include <algorithm>
+#include <utility>
 
 void CZUV3Doc::AddUndo(int code, std::unique_ptr<UndoPayload> data, int index)
 {
-    if (m_bUndoSuspended)
-        return;
-    m_UndoList.push_back(std::make_unique<CUndoInfo>(m_nUndoLevel, code, index, std::move(data)));
-}
-
-void CZUV3Doc::TrimUndoList(UINT fromLevel, bool dropOldest)
-{
-    std::vector<std::unique_ptr<CUndoInfo>> kept;
-    kept.reserve(m_UndoList.size());
-    for (auto& u : m_UndoList) {
-        if (!u || u->m_nLevel >= fromLevel || (dropOldest && u->m_nLevel == 1))
-            continue;
-        if (dropOldest)
-            --u->m_nLevel;
-        kept.push_back(std::move(u));
-    }
-    m_UndoList = std::move(kept);
+    undo::Append(*this, code, std::move(data), index);
 }
 
 int CZUV3Doc::PushUndoLevel(int discardResults)
@@ -39,51 +23,22 @@ int CZUV3Doc::PushUndoLevel(int discardResults)
     } else {
         SetModifiedFlag();
     }
-    ++m_nUndoLevel;
-    m_nRedoCount = 0;
-    if (m_nUndoLevel <= static_cast<UINT>(m_nUndoCount)) {
-        // The redo history is dropped.
-        TrimUndoList(m_nUndoLevel, false);
-    } else {
-        // One level too many: the oldest is dropped and the rest move down.
-        TrimUndoList(m_nUndoLevel, true);
-        --m_nUndoLevel;
-    }
-    return static_cast<int>(m_nUndoLevel);
+    // The records the opening drops (the redo history, or the oldest level
+    // when there would be one too many) are deleted with it.
+    return undo::OpenLevel(*this).level;
 }
 
 void CZUV3Doc::OnEditUndo()
 {
-    if (m_nUndoLevel == 0)
-        return;
-    m_bUndoSuspended = TRUE;
-    for (auto it = m_UndoList.rbegin(); it != m_UndoList.rend(); ++it) {
-        if ((*it)->m_nLevel != m_nUndoLevel)
-            continue;
-        ClearResults();
-        (*it)->ApplyUndoRecord(*this);
-    }
-    --m_nUndoLevel;
-    ++m_nRedoCount;
-    m_bUndoSuspended = FALSE;
-    RefreshAfterUndoRedo();
+    // Every record applied discards the results first.
+    if (undo::UndoLevel(*this, [this] { ClearResults(); }))
+        RefreshAfterUndoRedo();
 }
 
 void CZUV3Doc::OnEditRedo()
 {
-    if (m_nRedoCount == 0)
-        return;
-    --m_nRedoCount;
-    ++m_nUndoLevel;
-    m_bUndoSuspended = TRUE;
-    for (auto& u : m_UndoList) {
-        if (u->m_nLevel != m_nUndoLevel)
-            continue;
-        ClearResults();
-        u->ApplyUndoRecord(*this);
-    }
-    m_bUndoSuspended = FALSE;
-    RefreshAfterUndoRedo();
+    if (undo::RedoLevel(*this, [this] { ClearResults(); }))
+        RefreshAfterUndoRedo();
 }
 
 void CZUV3Doc::RefreshAfterUndoRedo()

@@ -10,6 +10,7 @@
 #include "zuv3/model/Memb.h"
 #include "zuv3/model/Node.h"
 #include "zuv3/model/Sect.h"
+#include "support/WindowCalls.h"
 #include "zuv_common/units/UnitSystem.h"
 
 #include <gtest/gtest.h>
@@ -18,17 +19,6 @@
 #include <vector>
 
 namespace {
-
-class WindowCalls : public DocumentObserver {
-public:
-    std::vector<std::string> calls;
-    void OnUpdateAllViews() override { calls.push_back("update"); }
-    void OnRedrawViews() override { calls.push_back("redraw"); }
-    void OnRefreshOutputLoads(int current) override { calls.push_back("loads " + std::to_string(current)); }
-    void OnRefreshDesignViews() override { calls.push_back("design views"); }
-    void OnCloseDesignWindow() override { calls.push_back("close design"); }
-    void OnRefreshFrameCombo(int select) override { calls.push_back("frames " + std::to_string(select)); }
-};
 
 class CellEdit : public ::testing::Test {
 protected:

@@ -137,6 +137,13 @@ TEST_F(Undo, UndoCountKeepsTheNewestLevels)
 
 TEST_F(Undo, SmallUndoCountTrimsTheOldestRecords)
 {
+    // A document keeps its undo count in the profile when it goes: the
+    // documents of later tests must not start with the small one.
+    struct RestoreCount {
+        CZUV3Doc& doc;
+        int32_t count;
+        ~RestoreCount() { doc.m_nUndoCount = count; }
+    } restore{doc, doc.m_nUndoCount};
     doc.m_nUndoCount = 2;
     for (int step = 0; step < 4; ++step) {
         doc.PushUndoLevel(0);

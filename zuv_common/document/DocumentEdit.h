@@ -1,0 +1,205 @@
+// BasicDocumentEdit: one editing command's transaction on a document. It
+// opens one undo level when it is made; the command's changes go through it
+// (Modify snapshots a record before it changes, Add and Remove use the
+// table's add and delete operations, Record keeps a field's value) or
+// through the document's own operations, which record into the open level.
+// It collects what must be brought up to date and whether the results are
+// discarded; Commit does that once. An edit destroyed without Commit (the
+// command failed, was cancelled or threw) takes everything back: the
+// records of its level are undone newest first and deleted, the level is
+// closed again with the redo history and the oldest level it dropped, and
+// the modified flag is as before.
+//
+// The document (EditableDocument) is an UndoDocument with its tables in
+// DocumentTables and
+//   ClearResults()                 discards the results (marks the document
+//                                  modified, closes the design window); TRUE
+//                                  when there were any
+//   SetModifiedFlag(BOOL), IsModified()
+//   RefreshAfterEdit(refresh, resultsDiscarded)
+//                                  does what a committed edit asked for, in
+//                                  the document's order (EditRefresh bits)
+//   RefreshAfterTakeBack()         brings the windows and the derived data up
+//                                  to date after an edit was taken back
+#pragma once
+
+#include "zuv_common/document/RecordTable.h"
+#include "zuv_common/document/Undo.h"
+
+#include <cstddef>
+#include <utility>
+
+// What a committed edit brings up to date. The document does each once, in
+// its own order.
+enum EditRefresh : unsigned {
+    kRefreshNothing = 0,
+    kRefreshExtents = 1u << 0,        // model extents and largest frame numbers
+    kRefreshMemberGraph = 1u << 1,    // member-length graph and load paths
+    kRefreshFrameCombo = 1u << 2,     // the frame combo box
+    kRefreshOutputLoadTree = 1u << 3, // the output-load items of the tree
+    kRefreshTreeItems = 1u << 4,      // the table items of the tree
+    kRefreshGrids = 1u << 5,          // the grid views
+    kRefreshAllViews = 1u << 6,       // every view updated
+    kRefreshRedraw = 1u << 7,         // the graphic views redrawn
+    kRefreshDesignViews = 1u << 8,    // the open design-check views refreshed
+    kRefreshCloseDesignWindow = 1u << 9,
+};
+
+// Whether the change makes the analysis results invalid.
+enum class EditResults { Kept, Discarded };
+
+template <class Doc>
+concept EditableDocument = UndoDocument<Doc> && requires(Doc& doc, unsigned refresh, bool discarded) {
+    doc.ClearResults();
+    doc.SetModifiedFlag(TRUE);
+    doc.IsModified();
+    doc.RefreshAfterEdit(refresh, discarded);
+    doc.RefreshAfterTakeBack();
+};
+
+template <class Doc>
+class BasicDocumentEdit {
+public:
+    // Records into the level its caller opened instead of a new one; taken
+    // back, it undoes only its own records.
+    struct InOpenLevel {};
+    // Opens its level and records also while the document's recording is
+    // suspended (a run that prepares the model records what the user may
+    // want to take back).
+    struct RecordingAlways {};
+
+    // Opens a new undo level (none while the document's recording is
+    // suspended: the edit then records nothing).
+    explicit BasicDocumentEdit(Doc& doc, EditResults results = EditResults::Kept)
+        : m_doc(doc), m_bDiscard(results == EditResults::Discarded), m_bWasModified(doc.IsModified() != FALSE)
+    {
+        m_opened = undo::OpenLevel(doc);
+        m_first = doc.UndoRecords().size();
+    }
+    BasicDocumentEdit(Doc& doc, InOpenLevel)
+        : m_doc(doc), m_bWasModified(doc.IsModified() != FALSE), m_first(doc.UndoRecords().size())
+    {
+    }
+    BasicDocumentEdit(Doc& doc, EditResults results, RecordingAlways)
+        : m_doc(doc), m_bDiscard(results == EditResults::Discarded), m_bWasModified(doc.IsModified() != FALSE),
+          m_bAlways(true)
+    {
+        Recording on(*this);
+        m_opened = undo::OpenLevel(doc);
+        m_first = doc.UndoRecords().size();
+    }
+    ~BasicDocumentEdit()
+    {
+        if (!m_bDone)
+            TakeBack();
+    }
+    BasicDocumentEdit(const BasicDocumentEdit&) = delete;
+    BasicDocumentEdit& operator=(const BasicDocumentEdit&) = delete;
+
+    // Records the record of a counted table as it is now (its change code)
+    // and gives it for the change; null when there is no such record.
+    template <class T>
+    T* Modify(int index)
+    {
+        Recording on(*this);
+        m_doc.template RecordChange<T>(index);
+        return m_doc.template PeekRecord<T>(index);
+    }
+    // Inserts a copy of the template with the table's add operation (a
+    // negative index appends).
+    template <class T>
+    T* Add(const T& tmpl, int index = -1)
+    {
+        Recording on(*this);
+        return RecordTraits<T>::Add(m_doc, tmpl, index);
+    }
+    // Deletes the record with the table's delete operation, with what goes
+    // with it; 0 when nothing was deleted.
+    template <class T>
+    int Remove(int index)
+    {
+        Recording on(*this);
+        return RecordTraits<T>::Delete(m_doc, index);
+    }
+    // Records a field's value before its change with the code of its undo step.
+    template <class V>
+    void Record(int code, const V& before, int index)
+    {
+        Recording on(*this);
+        undo::AppendValue(m_doc, code, before, index);
+    }
+
+    // Asks for EditRefresh bits to be brought up to date at the commit.
+    void Refresh(unsigned what) { m_nRefresh |= what; }
+    // The results are discarded at the commit.
+    void DiscardResults() { m_bDiscard = true; }
+    bool DiscardsResults() const { return m_bDiscard; }
+    unsigned GetRefresh() const { return m_nRefresh; }
+
+    // Discards the results (all views are updated when there were any) or
+    // marks the document modified, then brings up to date what was asked
+    // for. Once; the edit is then kept.
+    void Commit()
+    {
+        if (m_bDone)
+            return;
+        m_bDone = true;
+        unsigned refresh = m_nRefresh;
+        if (m_bDiscard) {
+            if (m_doc.ClearResults())
+                refresh |= kRefreshAllViews;
+        } else {
+            m_doc.SetModifiedFlag(TRUE);
+        }
+        m_doc.RefreshAfterEdit(refresh, m_bDiscard);
+    }
+
+    // The level the edit opened; -1 when it opened none (recording was
+    // suspended, or it records into its caller's level).
+    int Level() const { return m_opened.level; }
+
+private:
+    // Lifts the suspension of recording for one operation of an edit that
+    // records always.
+    class Recording {
+    public:
+        explicit Recording(BasicDocumentEdit& edit) : m_doc(edit.m_doc), m_bActive(edit.m_bAlways)
+        {
+            if (m_bActive) {
+                m_previous = m_doc.m_bUndoSuspended;
+                m_doc.m_bUndoSuspended = FALSE;
+            }
+        }
+        ~Recording()
+        {
+            if (m_bActive)
+                m_doc.m_bUndoSuspended = m_previous;
+        }
+        Recording(const Recording&) = delete;
+        Recording& operator=(const Recording&) = delete;
+
+    private:
+        Doc& m_doc;
+        bool m_bActive;
+        BOOL m_previous = FALSE;
+    };
+
+    void TakeBack()
+    {
+        m_bDone = true;
+        const size_t undone = undo::TakeBackRecords(m_doc, m_first);
+        undo::CloseOpenedLevel(m_doc, std::move(m_opened));
+        m_doc.SetModifiedFlag(m_bWasModified ? TRUE : FALSE);
+        if (undone > 0)
+            m_doc.RefreshAfterTakeBack();
+    }
+
+    Doc& m_doc;
+    bool m_bDiscard = false;
+    bool m_bWasModified = false;
+    bool m_bAlways = false;
+    bool m_bDone = false;
+    unsigned m_nRefresh = kRefreshNothing;
+    undo::OpenedLevel<Doc> m_opened;
+    size_t m_first = 0;
+};

@@ -1,0 +1,80 @@
+// Opening and saving a document file, for any document type. A file is read
+// into a second document (staging) and the open document takes over its
+// contents only when the whole file was read, so that a failed or declined
+// read leaves the open document as it was. A save writes the whole file
+// into a new file beside the target and renames it over the target.
+#pragma once
+
+#include "framework/base/Archive.h"
+#include "framework/base/Exception.h"
+#include "framework/base/File.h"
+#include "framework/base/String.h"
+#include "framework/base/TextUtil.h"
+
+#include <cstdint>
+#include <exception>
+#include <new>
+#include <utility>
+#include <vector>
+
+// What reading a file into a staging document came to.
+enum class StagedRead { Read, Declined, Failed };
+
+// The string-table ids of the reasons a failed read or save gives when no
+// file or archive error describes it.
+struct DocumentFileMessages {
+    unsigned outOfMemory = 0;
+    unsigned unexpectedData = 0;
+};
+
+// The bytes of a file (at most 2 GiB - 1). Throws CFileException.
+std::vector<uint8_t> ReadWholeFile(const CString& path);
+
+// The staging read: reads the bytes as the file of that name into the
+// staging document (a second document with the open one's settings and
+// empty tables, which the open one takes over after a complete read) with
+// its Serialize (a loading archive on the bytes). Read when the whole file
+// was read; Declined when the reader threw Declined (the user chose not to
+// read it); else Failed with the reason: the exception's message, or the
+// text of out of memory, or of unexpected data for any other exception
+// (data that no check caught: the open document must survive it).
+template <class Declined, class Doc>
+StagedRead ReadStaged(Doc& staging, const std::vector<uint8_t>& data, const CString& path,
+                      const DocumentFileMessages& messages, CString& reason)
+{
+    try {
+        CMemFile file(data);
+        file.SetFilePath(path);
+        CArchive ar(&file, CArchive::load);
+        staging.Serialize(ar);
+        return StagedRead::Read;
+    } catch (const Declined&) {
+        return StagedRead::Declined;
+    } catch (const CException& e) {
+        reason = e.GetErrorMessage();
+    } catch (const std::bad_alloc&) {
+        reason = LoadResString(messages.outOfMemory);
+    } catch (const std::exception&) {
+        reason = LoadResString(messages.unexpectedData);
+    }
+    return StagedRead::Failed;
+}
+
+// The atomic save: the bytes that makeBytes() gives replace the file at the
+// path in one step (CFile::ReplaceWithBytes: a new file beside the target,
+// renamed over it). False with the reason when the bytes could not be made
+// or written; the target is then as it was.
+template <class MakeBytes>
+bool SaveReplacing(const CString& path, MakeBytes&& makeBytes, const DocumentFileMessages& messages, CString& reason)
+{
+    try {
+        const std::vector<uint8_t> data = makeBytes();
+        CFile::ReplaceWithBytes(path, data.data(), data.size());
+        return true;
+    } catch (const CException& e) {
+        reason = e.GetErrorMessage();
+    } catch (const std::bad_alloc&) {
+        reason = LoadResString(messages.outOfMemory);
+    }
+    return false;
+}

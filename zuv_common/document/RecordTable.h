@@ -1,0 +1,315 @@
+// The record tables of a document, for any document type: each counted
+// table holds its live records in slots 0 .. count - 1 (the count kept by
+// the document), the slots after it are empty. Records refer to each other
+// by index, so inserting or removing a record moves the references to the
+// records after it.
+//
+// A record kind T is described by a specialization of RecordTraits<T>:
+//   kUndoKind     k of its undo codes: k inserted, 32 + k deleted, 64 + k changed
+//   kWarningId    the getter's warning for a bad index (0: GetRecord shows it all the same)
+//   kRefKind      (optional) the document's reference kind under which other
+//                 records hold its indexes; its enumerator None: none
+//   kPresize      the empty slots of a reset table
+//   Array, Count  the pointer array and the count
+//   Add, Delete   the table's add and delete operations (undo uses them)
+//   AfterExchange (optional) what follows an undone or redone change
+// The document derives from DocumentTables<Doc>, which gives it the generic
+// operations on its tables; a document with references implements
+// RaiseReferences(kind, at) (see RaiseIndexes, LowerIndexes below).
+#pragma once
+
+#include "framework/base/Collections.h"
+#include "framework/base/Services.h"
+#include "framework/base/String.h"
+#include "zuv_common/document/Undo.h"
+#include "zuv_common/messages/WarningOnceScope.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <type_traits>
+
+template <class T>
+struct RecordTraits;
+
+template <class... T>
+struct RecordKindList {};
+
+// Calls f.template operator()<T>() for every kind of the list.
+template <class... T, class F>
+void ForEachRecordKind(RecordKindList<T...>, F&& f)
+{
+    (f.template operator()<T>(), ...);
+}
+
+// Visits one reference held by a record, as a 0-based index of the
+// referenced table. Empty references are not visited. The visitor may
+// change the index.
+using RefVisitor = std::function<void(int32_t& index)>;
+
+// Visits a reference stored as +-(index + 1) with the sign kept (0 and
+// INT32_MIN: none).
+inline void VisitSignedOneBased(int32_t& stored, const RefVisitor& visit)
+{
+    if (stored == 0 || stored == INT32_MIN)
+        return;
+    const int32_t sign = stored < 0 ? -1 : 1;
+    int32_t index = std::abs(stored) - 1;
+    visit(index);
+    stored = sign * (index + 1);
+}
+
+// The visitor of an insertion at an index: references at or above it move up.
+inline RefVisitor RaiseIndexes(int at)
+{
+    return [at](int32_t& index) {
+        if (index >= at)
+            ++index;
+    };
+}
+
+// The visitor of a deletion at an index: references above it move down.
+inline RefVisitor LowerIndexes(int at)
+{
+    return [at](int32_t& index) {
+        if (index > at)
+            --index;
+    };
+}
+
+// The element of a sized table (results, registered views) at the index:
+// outside the table the warning and element 0; null when the table is empty.
+// The getters' warnings go through CWarningOnceScope: a drawing pass or a
+// report that meets the same bad index on many records shows it once.
+template <class T>
+T* GetSizedRecord(CTypedPtrArray<T>& arr, int index, unsigned warningId)
+{
+    const int bound = arr.GetSize();
+    if (index < 0 || index >= bound) {
+        CWarningOnceScope::Show(warningId, MB_ICONWARNING);
+        index = 0;
+    }
+    return bound > 0 ? arr[index] : nullptr;
+}
+
+namespace recordtable {
+
+// True when other records hold indexes of the kind's table.
+template <class T>
+constexpr bool IsReferenced()
+{
+    if constexpr (requires { RecordTraits<T>::kRefKind; }) {
+        using Kind = std::remove_cv_t<decltype(RecordTraits<T>::kRefKind)>;
+        return RecordTraits<T>::kRefKind != Kind::None;
+    } else {
+        return false;
+    }
+}
+
+} // namespace recordtable
+
+template <class Doc>
+class DocumentTables {
+public:
+    // The element at the index: outside the table the kind's warning, then
+    // element 0; null when the table is empty (the caller refuses its
+    // operation).
+    template <class T>
+    T* GetRecord(int index)
+    {
+        using Tr = RecordTraits<T>;
+        auto& arr = Tr::Array(self());
+        const int bound = Tr::Count(self());
+        if (index < 0 || index >= bound) {
+            CWarningOnceScope::Show(Tr::kWarningId, MB_ICONWARNING);
+            index = 0;
+        }
+        // An empty table has no element 0 to carry on with.
+        if (bound <= 0 || index >= arr.GetSize())
+            return nullptr;
+        return arr[index];
+    }
+
+    // The element at the index, or null, without a warning.
+    template <class T>
+    T* PeekRecord(int index)
+    {
+        auto& arr = RecordTraits<T>::Array(self());
+        if (index < 0 || index >= RecordTraits<T>::Count(self()) || index >= arr.GetSize())
+            return nullptr;
+        return arr[index];
+    }
+
+    template <class T>
+    int GetRecordCount()
+    {
+        return RecordTraits<T>::Count(self());
+    }
+
+    // Calls f(record, index) for every live element of the table.
+    template <class T, class F>
+    void ForEachRecord(F&& f)
+    {
+        auto& arr = RecordTraits<T>::Array(self());
+        const int n = std::min<int>(RecordTraits<T>::Count(self()), arr.GetSize());
+        for (int i = 0; i < n; ++i)
+            if (T* r = arr[i])
+                f(*r, i);
+    }
+
+    // The index of the first element with exactly that name, -1 when none.
+    template <class T>
+    int FindRecordByName(const CString& name)
+    {
+        int found = -1;
+        ForEachRecord<T>([&](const T& r, int i) {
+            if (found < 0 && r.GetName() == name)
+                found = i;
+        });
+        return found;
+    }
+
+    // Copies the template into a new record placed at the index (appended for
+    // a negative index), raising the references to the table at or above it;
+    // records the insert step and raises the count. With renumberOnAppend the
+    // references are raised for an append too.
+    template <class T>
+    T* InsertRecord(const T& tmpl, int index, bool renumberOnAppend = false)
+    {
+        using Tr = RecordTraits<T>;
+        auto& arr = Tr::Array(self());
+        int32_t& count = Tr::Count(self());
+        if (count < 0)
+            count = 0;
+        const bool append = index < 0;
+        if (append || index > count)
+            index = count;
+        if constexpr (recordtable::IsReferenced<T>())
+            if (!append || renumberOnAppend)
+                self().RaiseReferences(Tr::kRefKind, index);
+        T* rec = new T;
+        *rec = tmpl;
+        if (index >= arr.GetSize()) {
+            arr.SetAtGrow(index, rec);
+        } else if (index == count && arr[index] == nullptr) {
+            arr[index] = rec;
+        } else {
+            arr.InsertAt(index, rec);
+            // An empty slot after the live elements makes room: the table
+            // keeps its number of slots, as a deletion does.
+            const int last = arr.GetSize() - 1;
+            if (last > count && arr[last] == nullptr)
+                arr.RemoveAt(last);
+        }
+        undo::AppendValue(self(), Tr::kUndoKind + kUndoInsertOffset, *rec, index);
+        ++count;
+        return rec;
+    }
+
+    // Records the delete step with a snapshot, destroys the element, closes
+    // the gap and lowers the count. References are not touched.
+    template <class T>
+    void RemoveRecord(int index)
+    {
+        using Tr = RecordTraits<T>;
+        auto& arr = Tr::Array(self());
+        int32_t& count = Tr::Count(self());
+        if (index < 0 || index >= count || index >= arr.GetSize())
+            return;
+        T* rec = arr[index];
+        if (rec)
+            undo::AppendValue(self(), Tr::kUndoKind + kUndoDeleteOffset, *rec, index);
+        // The gap closes; the table keeps its number of slots.
+        arr.RemoveAt(index);
+        arr.Add(nullptr);
+        delete rec;
+        --count;
+    }
+
+    // Removes an element (RemoveRecord) after lowering the references above
+    // it; 0 when there is no such element.
+    template <class T>
+    int DeleteRecordLowering(int index)
+    {
+        if (!PeekRecord<T>(index))
+            return 0;
+        if constexpr (recordtable::IsReferenced<T>())
+            self().LowerReferences(RecordTraits<T>::kRefKind, index);
+        RemoveRecord<T>(index);
+        return 1;
+    }
+
+    // Records the change step of an element: a snapshot of it as it is now.
+    template <class T>
+    void RecordChange(int index)
+    {
+        if (T* rec = PeekRecord<T>(index))
+            undo::AppendValue(self(), RecordTraits<T>::kUndoKind + kUndoChangeOffset, *rec, index);
+    }
+
+protected:
+    // Deletes the elements of the table and gives it its empty slots.
+    template <class T>
+    void ResetTable()
+    {
+        auto& arr = RecordTraits<T>::Array(self());
+        arr.DeleteAll();
+        arr.SetSize(RecordTraits<T>::kPresize);
+    }
+
+private:
+    Doc& self() { return static_cast<Doc&>(*this); }
+};
+
+namespace undo {
+
+// The insert, delete and change codes of one record kind. True when the code
+// belongs to the kind.
+template <class T, class Doc>
+bool ApplyRecordKind(Doc& doc, UndoRecord& u)
+{
+    using Tr = RecordTraits<T>;
+    const int k = Tr::kUndoKind;
+    if (u.m_nCode == k + kUndoInsertOffset) {
+        // An insertion is taken back by deleting the element; the record
+        // keeps it as it is now, for the redo.
+        if (T* current = doc.template PeekRecord<T>(u.m_nIndex))
+            u.SetValue(*current);
+        Tr::Delete(doc, u.m_nIndex);
+        u.m_nCode = k + kUndoDeleteOffset;
+        return true;
+    }
+    if (u.m_nCode == k + kUndoDeleteOffset) {
+        if (T* snap = u.Value<T>()) {
+            if (T* inserted = Tr::Add(doc, *snap, u.m_nIndex))
+                *snap = *inserted;
+        }
+        u.m_nCode = k + kUndoInsertOffset;
+        return true;
+    }
+    if (u.m_nCode == k + kUndoChangeOffset) {
+        T* current = doc.template PeekRecord<T>(u.m_nIndex);
+        T* snap = u.Value<T>();
+        if (current && snap) {
+            T previous;
+            previous = *current;
+            *current = *snap;
+            *snap = previous;
+            if constexpr (requires { Tr::AfterExchange(doc, *current); })
+                Tr::AfterExchange(doc, *current);
+        }
+        return true;
+    }
+    return false;
+}
+
+// The insert, delete and change codes of every kind of the list; true when
+// one of them took the record.
+template <class... T, class Doc>
+bool ApplyRecordKinds(Doc& doc, UndoRecord& u, RecordKindList<T...>)
+{
+    return (ApplyRecordKind<T>(doc, u) || ...);
+}
+
+} // namespace undo

@@ -1,0 +1,68 @@
+#include "zuv_common/report/ReportWalker.h"
+
+#include <algorithm>
+
+ReportLines CopyLines(int first, int last, std::initializer_list<int> filled, const std::vector<TemplateValue>& values)
+{
+    ReportLines lines;
+    for (int n = first; n <= last; ++n) {
+        if (std::find(filled.begin(), filled.end(), n) != filled.end())
+            lines.push_back(ReportLine::Fill(n, values));
+        else
+            lines.push_back(ReportLine::Copy(n));
+    }
+    return lines;
+}
+
+void CReportWalker::Write(const ReportLine& line)
+{
+    switch (line.kind) {
+    case ReportLine::Kind::Copy:
+        m_out.WriteString(Line(line.line) + L"\n");
+        break;
+    case ReportLine::Kind::Fill:
+        m_out.WriteString(CReportTemplate::Fill(Line(line.line), line.values) + L"\n");
+        break;
+    case ReportLine::Kind::Version:
+        m_out.WriteString(m_tpl.FillVersion(Line(line.line), line.version) + L"\n");
+        break;
+    case ReportLine::Kind::Text:
+        m_out.WriteString(line.text);
+        break;
+    case ReportLine::Kind::Empty:
+        m_out.WriteString(L"\n");
+        break;
+    }
+}
+
+void CReportWalker::Write(const ReportLines& lines)
+{
+    for (const ReportLine& line : lines)
+        Write(line);
+}
+
+void CReportWalker::Block(const ReportBlockLines& lines, const std::function<void()>& rows)
+{
+    Write(lines.before);
+    rows();
+    Write(lines.after);
+}
+
+bool CReportWalker::CaseBlock(const ReportBlockLines& lines, int count, const std::function<bool(int)>& takes,
+                              const std::function<bool(int)>& rows)
+{
+    Write(lines.before);
+    bool written = false;
+    for (int i = 0; i < count; ++i) {
+        if (!takes(i))
+            continue;
+        if (written)
+            Write(lines.between);
+        if (!rows(i))
+            return false;
+        Write(lines.afterCase);
+        written = true;
+    }
+    Write(lines.after);
+    return true;
+}
