@@ -64,9 +64,11 @@ LAYERS = [
     # pictures through the Qt device contexts.
     ("tests/zuv3/view/qt/", VIEW + ["framework/qt/", "tests/zuv3/", "tests/framework/", "tests/support/"], True),
     ("tests/zuv3/view/", VIEW + ["tests/zuv3/", "tests/support/"], False),
+    # The DXF export's tests read the files back with the writer's reader.
+    ("tests/zuv3/dxf/", VIEW + ["tests/zuv3/", "tests/zuv_common/dxf/", "tests/support/"], False),
     # The catalogue test regenerates the committed files with the generator.
     ("tests/zuv3/", DESIGN + ["tests/zuv3/", "tests/support/", "tools/catalogue/"], False),
-    ("bench/", DESIGN + ["bench/"], False),
+    ("bench/", VIEW + ["bench/"], False),
     ("fuzz/", DESIGN + ["fuzz/"], False),
 ]
 
