@@ -14,6 +14,7 @@
 #include "zuv_common/dxf/DxfFile.h"
 
 class CComb;
+class CDetailStrs;
 class CGLoad;
 class CGroup;
 class CMemb;
@@ -27,6 +28,10 @@ class CTLoad;
 class CViewPos;
 class CWall;
 class CZUV3Doc;
+
+// Drawing points closer than this are one point (an element seen end-on,
+// up to the rounding of the view's turn): such an element draws nothing.
+inline constexpr double kDxfCoincident = 1e-3;
 
 // One export's drawing: the document, its current display and the writer.
 class DxfDrawing {
@@ -110,6 +115,10 @@ void DrawFrameDxf(DxfDrawing& d);
 // the drawing length of a value equal to its largest.
 void DrawMemberStressDxf(DxfDrawing& d, const MemberForceVector& V, int mask, const CMemb& memb, const DxfPoint& p1,
                          const DxfPoint& p2, double S);
+// The same with the member loads taken into account: the section forces at
+// the detail's positions.
+void DrawDetailStrsDxf(DxfDrawing& d, const CDetailStrs& detail, const MemberForceVector& V, int mask,
+                       const CMemb& memb, const DxfPoint& pi, const DxfPoint& pj, double S);
 void DrawWallStressDxf(DxfDrawing& d, const MemberForceVector& V, int mask, const CWall& wall, const DxfPoint& p1,
                        const DxfPoint& p2, double S);
 // The output load case's diagrams: deformed shape (b: the drawing length of

@@ -5,10 +5,10 @@
 
 #include "zuv3/document/RecordKinds.h"
 #include "zuv3/document/ZUV3Doc.h"
-#include "zuv3/loads/FloorDivision.h"
 #include "zuv3/loads/SLoad.h"
 #include "zuv3/loads/Slab.h"
 #include "zuv3/model/Node.h"
+#include "zuv3/view/SLoadDrawer.h"
 #include "zuv3/view/SlabDrawer.h"
 #include "zuv_common/geometry/PlaneMapping.h"
 #include "zuv_common/units/UnitSystem.h"
@@ -81,26 +81,19 @@ void TributaryLinesDxf(DxfDrawing& d, const CSLoad& load, bool values, bool line
     CZUV3Doc& doc = d.Doc();
     CDxfFile& dxf = d.Dxf();
     std::vector<Point3D> corners(given, given + count);
-    int n = count;
-    if (load.RemoveStraightCorners(doc, n, corners.data(), nullptr) == 0 || n < 3)
+    if (!ReduceFloorCorners(doc, load, corners))
         return;
-    corners.resize(static_cast<size_t>(n));
+    const int n = static_cast<int>(corners.size());
     std::vector<DxfPoint> drawn;
     for (const Point3D& c : corners)
         drawn.push_back(CmPoint(d, c));
     if (lines) {
-        std::vector<Point3D> work = corners;
-        std::vector<PointD> plane(static_cast<size_t>(n)), division(static_cast<size_t>(n));
-        double angles[3];
-        if (!MapPolygonToPlane(work.data(), n, plane.data(), angles, false))
+        std::vector<Point3D> division;
+        if (!TributaryDivisionPoints(load, corners, division))
             return;
-        if (DivideSlabByBisectors(load.m_nDistribution, n, plane.data(), division.data()) < 1)
-            return;
-        std::vector<Point3D> back(static_cast<size_t>(n));
-        MapPlaneToModel(division.data(), n, angles, back.data());
         std::vector<DxfPoint> q;
-        for (const Point3D& b : back)
-            q.push_back(CmPoint(d, {b.x + corners[0].x, b.y + corners[0].y, b.z + corners[0].z}));
+        for (const Point3D& b : division)
+            q.push_back(CmPoint(d, b));
         const int lt = dxf.GetLineType();
         for (int i = 0; i < n; ++i) {
             const size_t a = static_cast<size_t>(i), b = static_cast<size_t>((i + 1) % n);

@@ -8,6 +8,7 @@
 #include "zuv3/loads/MLoad.h"
 #include "zuv3/model/Memb.h"
 #include "zuv3/model/Node.h"
+#include "zuv3/view/MLoadDrawer.h"
 #include "zuv_common/units/UnitSystem.h"
 
 #include <algorithm>
@@ -21,17 +22,6 @@ constexpr double kPi = 3.14159265358979;
 constexpr int kMemberLoadValues = 1 << 2;
 constexpr int kChainPieces = 1 << 6;
 constexpr double kHatchSpacing = 150;
-
-double PathLength(CZUV3Doc& doc, int a, int b)
-{
-    std::vector<int> path;
-    if (doc.GetNodePath(a, b, path) < 2)
-        return NodeDistanceCm(doc, a, b);
-    double L = 0;
-    for (size_t k = 1; k < path.size(); ++k)
-        L += NodeDistanceCm(doc, path[k - 1], path[k]);
-    return L;
-}
 
 void DrawAlong(DxfDrawing& d, const CMLoad& load, const CMemb& line, double Lt, double f)
 {
@@ -117,42 +107,23 @@ void DrawAlong(DxfDrawing& d, const CMLoad& load, const CMemb& line, double Lt, 
         break;
     }
     case CMLoad::kUniform:
-        if (P[0] != 0) {
-            const DxfPoint a = top(0, P[0]), b = top(Lt, P[0]);
-            polygon({base(0), a, b, base(Lt)});
-            label(P[0], {(a.x + b.x) / 2, (a.y + b.y) / 2, 0});
-        }
-        break;
     case CMLoad::kPartial:
     case CMLoad::kMountain:
-    case CMLoad::kMountain2: {
-        if (P[0] == 0 && P[1] == 0)
-            break;
-        double x0 = 0, x1 = P[2], x2 = Lt - P[3], x3 = Lt;
-        if (load.m_nType == CMLoad::kPartial) {
-            x0 = x1 = P[2];
-            x2 = x3 = Lt - P[3];
-        } else if (load.m_nType == CMLoad::kMountain2) {
-            x0 = P[4];
-            x1 = P[4] + P[2];
-            x2 = Lt - P[5] - P[3];
-            x3 = Lt - P[5];
-        }
-        const DxfPoint a = top(x1, P[0]), b = top(x2, P[1]);
-        polygon({base(x0), a, b, base(x3)});
-        label(P[0], a);
-        label(P[1], b);
-        break;
-    }
+    case CMLoad::kMountain2:
     case CMLoad::kTriangle:
     case CMLoad::kTriangle2: {
-        if (P[0] == 0)
+        LineLoadOutline o;
+        if (!GetLineLoadOutline(load, Lt, o))
             break;
-        const bool second = load.m_nType == CMLoad::kTriangle2;
-        const double x0 = second ? P[2] : 0, peak = second ? P[2] + P[1] : P[1], x3 = second ? Lt - P[3] : Lt;
-        const DxfPoint a = top(peak, P[0]);
-        polygon({base(x0), a, base(x3)});
-        label(P[0], a);
+        std::vector<DxfPoint> pts;
+        for (int k = 0; k < o.count; ++k)
+            pts.push_back(top(o.x[k], o.w[k]));
+        if (shows)
+            dxf.DrawPolygon(pts, theta, theta, kHatchSpacing);
+        for (int k = 0; k < o.labelCount; ++k)
+            label(o.labelValue[k], o.labelAt[k] < 0
+                                       ? DxfPoint{(pts[1].x + pts[2].x) / 2, (pts[1].y + pts[2].y) / 2, 0}
+                                       : pts[static_cast<size_t>(o.labelAt[k])]);
         break;
     }
     case CMLoad::kSlab: {
@@ -197,17 +168,10 @@ void DrawMLoadDxf(DxfDrawing& d, const CMLoad& load, double f)
                 DrawMLoadDxf(d, *load.GetPiece(k), f);
             return;
         }
-        if (load.GetPieceCount() == 0)
-            return;
-        const CMemb* first = doc.PeekRecord<CMemb>(load.GetPiece(0)->m_nMember);
-        if (!first || !doc.PeekRecord<CNode>(load.m_nNodeI) || !doc.PeekRecord<CNode>(load.m_nNodeJ))
-            return;
         CMemb line;
-        line.m_nNodeI = load.m_nNodeI;
-        line.m_nNodeJ = load.m_nNodeJ;
-        line.m_nAxisAngle = first->m_nAxisAngle;
-        line.m_nFlags = first->m_nFlags;
-        DrawAlong(d, load, line, PathLength(doc, load.m_nNodeI, load.m_nNodeJ), f);
+        double Lt;
+        if (GetChainLoadLine(doc, load, line, Lt))
+            DrawAlong(d, load, line, Lt, f);
         return;
     }
     if (const CMemb* memb = doc.PeekRecord<CMemb>(load.m_nMember))

@@ -85,7 +85,7 @@ void DrawMembDxf(DxfDrawing& d, const CMemb& memb)
         return;
     const double dx = pj.x - pi.x, dy = pj.y - pi.y;
     const double len = std::hypot(dx, dy);
-    if (len == 0)
+    if (len < kDxfCoincident)
         return;
     const double c = dx / len, s = dy / len;
     const int* rz = memb.m_nRigidZone;
@@ -199,7 +199,7 @@ void DrawMembInfoDxf(DxfDrawing& d, const CMemb& memb)
     if (!(memb.m_nFlags & 1) || !GetMembDxfEnds(d, memb, pi, pj))
         return;
     const double len = std::hypot(pj.x - pi.x, pj.y - pi.y);
-    if (len == 0)
+    if (len < kDxfCoincident)
         return;
     const int colour = dxf.GetColor();
     const int design = d.View().m_nGroup[CViewPos::DesignGroup];

@@ -52,7 +52,7 @@ struct DxfStressFrame {
     bool flag = false;
     bool Make(const DxfPoint& a, const DxfPoint& b)
     {
-        if (a.x == b.x && a.y == b.y)
+        if (std::hypot(b.x - a.x, b.y - a.y) < kDxfCoincident)
             return false;
         p1 = {a.x, a.y, 0};
         p2 = {b.x, b.y, 0};
@@ -182,7 +182,30 @@ bool DxfAxisAngle(const DxfDrawing& d, const CMemb& memb, int k, double& angle)
     return shows;
 }
 
-void DetailedStressDxf(DxfDrawing& d, const CDetailStrs& detail, const MemberForceVector& V, int mask,
+// The writer's line spacing of texts written one under another.
+double LineSpacing(const CDxfFile& dxf) { return dxf.GetTextHeight() * 1.5; }
+
+// A number format with the view's decimals digit: the prefix, "%+.Nf" (with
+// sign) or "%.Nf", the suffix.
+CString Fixed(const wchar_t* prefix, bool sign, wchar_t digit, const wchar_t* suffix)
+{
+    CString f(prefix);
+    f += sign ? L"%+." : L"%.";
+    f += CString(digit);
+    f += L"f";
+    return f + suffix;
+}
+
+wchar_t DecimalsDigit(const CViewPos& view, int i)
+{
+    return view.m_strDecimals.GetLength() > i ? view.m_strDecimals[i] : L'2';
+}
+
+bool Large(double v, double smallest) { return std::fabs(v) >= smallest; }
+
+} // namespace
+
+void DrawDetailStrsDxf(DxfDrawing& d, const CDetailStrs& detail, const MemberForceVector& V, int mask,
                        const CMemb& memb, const DxfPoint& pi, const DxfPoint& pj, double S)
 {
     DxfStressFrame f;
@@ -250,27 +273,6 @@ void DetailedStressDxf(DxfDrawing& d, const CDetailStrs& detail, const MemberFor
     if ((mask & kDiagramMz) && yDxf && moments)
         diagram(mz, V[kCmqMzi], -V[kCmqMzj], &SectionForces::Mz);
 }
-
-// The writer's line spacing of texts written one under another.
-double LineSpacing(const CDxfFile& dxf) { return dxf.GetTextHeight() * 1.5; }
-
-CString WithDigit(const wchar_t* format, wchar_t digit)
-{
-    CString s(format);
-    for (int i = 0; i < s.GetLength(); ++i)
-        if (s[i] == L'2')
-            s.str()[static_cast<size_t>(i)] = digit;
-    return s;
-}
-
-wchar_t DecimalsDigit(const CViewPos& view, int i)
-{
-    return view.m_strDecimals.GetLength() > i ? view.m_strDecimals[i] : L'2';
-}
-
-bool Large(double v, double smallest) { return std::fabs(v) >= smallest; }
-
-} // namespace
 
 void DrawMemberStressDxf(DxfDrawing& d, const MemberForceVector& V, int mask, const CMemb& memb, const DxfPoint& p1,
                          const DxfPoint& p2, double S)
@@ -364,7 +366,7 @@ void DrawCombMembStrsDxf(DxfDrawing& d, const CComb& comb, double S)
         MemberForceVector f{};
         comb.GetMembStrs(doc, index, f);
         const CSect* sect = memb.GetSectionOf(doc);
-        const int kind = sect ? sect->m_byMemberKind : CSect::kOtherMember;
+        const int kind = sect ? int(sect->m_byMemberKind) : int(CSect::kOtherMember);
         const int mask = MemberStressMask(view, memb, kind, f);
         if (F & kTextsAlong) {
             const double angle = pi.y == pj.y   ? 90
@@ -375,7 +377,7 @@ void DrawCombMembStrsDxf(DxfDrawing& d, const CComb& comb, double S)
         if (F & kDetailed) {
             const CDetailStrs detail(doc, index, &comb, CDetailStrs::kFrameDiagram);
             if (!(F & kTextsAlong) || detail.HasLoads()) {
-                DetailedStressDxf(d, detail, f, mask, memb, pi, pj, S);
+                DrawDetailStrsDxf(d, detail, f, mask, memb, pi, pj, S);
                 return;
             }
         }
@@ -426,7 +428,7 @@ void DrawCombDispDxf(DxfDrawing& d, const CComb& comb, double b)
     CZUV3Doc& doc = d.Doc();
     CDxfFile& dxf = d.Dxf();
     const CViewPos& view = d.View();
-    const CString format = WithDigit(L" %+.2f", DecimalsDigit(view, 0));
+    const CString format = Fixed(L" ", true, DecimalsDigit(view, 0), L"");
     const int shown = view.m_nGroup[CViewPos::DispGroup];
     const double* B = view.m_dMinDisp;
     const double D = std::max({doc.m_ZUV.m_dMaxDisp[0], doc.m_ZUV.m_dMaxDisp[1], doc.m_ZUV.m_dMaxDisp[2]});
@@ -480,9 +482,9 @@ void DrawCombReactionsDxf(DxfDrawing& d, const CComb& comb)
     const wchar_t digit = DecimalsDigit(view, 2);
     const int shown = view.m_nGroup[CViewPos::ReactionGroup];
     const double* C = view.m_dMinReact;
-    const CString text = WithDigit(L" %+.2f ", digit), flagged = WithDigit(L" %+.2f*", digit);
-    const CString moment = WithDigit(L" %+.2f", digit);
-    const CString arrow = WithDigit(L"%.2f  ", digit), arrowFlagged = WithDigit(L"%.2f* ", digit);
+    const CString text = Fixed(L" ", true, digit, L" "), flagged = Fixed(L" ", true, digit, L"*");
+    const CString moment = Fixed(L" ", true, digit, L"");
+    const CString arrow = Fixed(L"", false, digit, L"  "), arrowFlagged = Fixed(L"", false, digit, L"* ");
     const double Lr = view.m_nSetting[CViewPos::ReactionOffsetZ] * 10.0;
     const int L = dxflayer::sprt_t;
     doc.ForEachRecord<CNode>([&](CNode& node, int index) {
