@@ -1,7 +1,9 @@
 // The DXF export of the 17 x 17 x 16 frame after its stress calculation:
 // the frame, its loads (the gravity case with its member loads) and the
-// bending moment diagram of that case written to a file. Reports the time
-// of the whole export (drawing and writing) and the file's size.
+// bending moment diagram of that case written to a file, with the detailed
+// diagrams (argument 1) and with the end-force diagrams (argument 0). Reports the time
+// of the whole export, of its drawing into the writer and of writing the
+// file, and the file's size.
 #include "BenchFrames.h"
 
 #include "framework/base/File.h"
@@ -9,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 
 namespace {
@@ -28,10 +31,28 @@ void BM_DxfExport(benchmark::State& state)
     view.m_nGroup[CViewPos::LoadGroup] |= 1 | (1 << 2);
     view.m_nGroup[CViewPos::StressGroup] |= 1 | (1 << 3);
     view.m_nStressComponent = 2;
+    // Argument 1: the detailed diagrams (member loads taken into account),
+    // as the display's defaults have them; 0: the end-force diagrams.
+    if (state.range(0))
+        view.m_nGroup[CViewPos::StressGroup] |= 1 << 10;
+    else
+        view.m_nGroup[CViewPos::StressGroup] &= ~(1 << 10);
     const CString path = CreateTempFile(L"~Z3dxf", L".dxf");
     bool ok = true;
-    for (auto _ : state)
-        ok = ok && WriteDxf(*doc, path).Ok();
+    double draw = 0, write = 0;
+    for (auto _ : state) {
+        // WriteDxf's two parts, timed apart.
+        const auto t0 = std::chrono::steady_clock::now();
+        CDxfFile dxf;
+        DrawDxf(*doc, dxf);
+        const auto t1 = std::chrono::steady_clock::now();
+        ok = ok && dxf.WriteFile(path).Ok();
+        const auto t2 = std::chrono::steady_clock::now();
+        draw += std::chrono::duration<double>(t1 - t0).count();
+        write += std::chrono::duration<double>(t2 - t1).count();
+    }
+    state.counters["draw_s"] = draw / double(state.iterations());
+    state.counters["write_s"] = write / double(state.iterations());
     if (!ok)
         state.SkipWithError("the export failed");
     state.counters["nodes"] = doc->m_ZUV.m_nNode;
@@ -40,7 +61,7 @@ void BM_DxfExport(benchmark::State& state)
     state.counters["peak_MB"] = bench::PeakMegabytes();
     CFile::Remove(path);
 }
-BENCHMARK(BM_DxfExport)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DxfExport)->Arg(1)->Arg(0)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -304,6 +304,27 @@ TEST_F(ReferenceDxf, ThreeDimensionalViewWithLoadsResultsDesignAndDimensions)
         EXPECT_FALSE(Only(e, "LINE", layer).empty() && Only(e, "TEXT", layer).empty() && Only(e, "CIRCLE", layer).empty() &&
                      Only(e, "ARC", layer).empty())
             << "nothing on layer " << layer;
+
+    // The entities come in the order of the export's steps: the layers that
+    // only one step uses never go back to an earlier step.
+    const std::pair<const char*, int> steps[] = {
+        {"disp", 1},   {"strs", 2},   {"sprt_t", 3},  {"sload", 4},  {"beam", 5},   {"nload", 6},  {"mload", 7},
+        {"gload", 10}, {"sprg", 13},  {"group", 14},  {"span", 15},  {"wall", 18},  {"column", 19}, {"girder", 19},
+        {"node", 20}};
+    int step = 0;
+    std::string from = "start";
+    for (const Entity& entity : e) {
+        for (const auto& [layer, n] : steps) {
+            if (entity.Layer() != layer)
+                continue;
+            EXPECT_GE(n, step) << entity.type << " on " << layer << " after " << from;
+            if (n > step) {
+                step = n;
+                from = layer;
+            }
+        }
+    }
+    EXPECT_EQ(step, 20);
 }
 
 TEST_F(ReferenceDxf, PlanViewOfTheTemperatureAndSettlementCase)
@@ -441,8 +462,9 @@ TEST_F(DxfCommand, TheCadProgramStartsOnlyWithTheOpenFlagAndGetsTheFileAsItsOneA
             EXPECT_EQ(started[0].second, std::vector<CString>{path}) << c.name;
         }
         ASSERT_EQ(boxes.Texts().size(), c.message ? 1u : 0u) << c.name;
-        if (c.message)
+        if (c.message) {
             EXPECT_EQ(boxes.Texts()[0], LoadResString(3170) + L"\n/opt/cad/bin/cad") << c.name;
+        }
         EXPECT_EQ(doc.m_nReadCadApp, c.open ? 1 : 0) << c.name;
     }
 }
