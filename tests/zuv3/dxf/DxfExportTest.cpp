@@ -380,7 +380,7 @@ TEST_F(DxfCommand, ProposesTheStemOfTheDocumentAndKeepsTheAnswer)
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].file, stem + L".dxf");
     EXPECT_EQ(asked[0].program, CString(kDefaultCadProgram));
-    EXPECT_TRUE(CFile::Exists(folder.Path() + L"first.dxf"));
+    EXPECT_TRUE(ReadBackDxf({{(folder.Path() + L"first.dxf").ToUtf8(), {L" 1", L" 2"}}}));
 
     // The next export proposes the answer; a new document its stem again.
     OnDxfExport(doc, Question());
@@ -427,7 +427,7 @@ TEST_F(DxfCommand, NoToTheOverwriteQuestionAsksAgainWithTheValuesJustGiven)
     next = 0;
     boxes.Plan(IDYES);
     OnDxfExport(doc, Question());
-    EXPECT_NE(ReadAll(path).find("ENTITIES"), std::string::npos);
+    EXPECT_TRUE(ReadBackDxf({{path.ToUtf8(), {}}}));
     ASSERT_EQ(started.size(), 1u);
 }
 
@@ -455,7 +455,7 @@ TEST_F(DxfCommand, TheCadProgramStartsOnlyWithTheOpenFlagAndGetsTheFileAsItsOneA
             CFile::Remove(path);
         answers = {{path, c.open, L"/opt/cad/bin/cad"}};
         OnDxfExport(doc, Question());
-        EXPECT_TRUE(CFile::Exists(path)) << c.name;
+        EXPECT_TRUE(ReadBackDxf({{path.ToUtf8(), {}}})) << c.name;
         ASSERT_EQ(started.size(), c.starts) << c.name;
         if (c.starts) {
             EXPECT_EQ(started[0].first, CString(L"/opt/cad/bin/cad")) << c.name;
