@@ -196,7 +196,7 @@ CString Fixed(const wchar_t* prefix, bool sign, wchar_t digit, const wchar_t* su
     return f + suffix;
 }
 
-wchar_t DecimalsDigit(const CViewPos& view, int i)
+wchar_t ViewDecimal(const CViewPos& view, int i)
 {
     return view.m_strDecimals.GetLength() > i ? view.m_strDecimals[i] : L'2';
 }
@@ -428,7 +428,7 @@ void DrawCombDispDxf(DxfDrawing& d, const CComb& comb, double b)
     CZUV3Doc& doc = d.Doc();
     CDxfFile& dxf = d.Dxf();
     const CViewPos& view = d.View();
-    const CString format = Fixed(L" ", true, DecimalsDigit(view, 0), L"");
+    const CString format = Fixed(L" ", true, ViewDecimal(view, 0), L"");
     const int shown = view.m_nGroup[CViewPos::DispGroup];
     const double* B = view.m_dMinDisp;
     const double D = std::max({doc.m_ZUV.m_dMaxDisp[0], doc.m_ZUV.m_dMaxDisp[1], doc.m_ZUV.m_dMaxDisp[2]});
@@ -479,7 +479,7 @@ void DrawCombReactionsDxf(DxfDrawing& d, const CComb& comb)
         return;
     CDxfFile& dxf = d.Dxf();
     const CViewPos& view = d.View();
-    const wchar_t digit = DecimalsDigit(view, 2);
+    const wchar_t digit = ViewDecimal(view, 2);
     const int shown = view.m_nGroup[CViewPos::ReactionGroup];
     const double* C = view.m_dMinReact;
     const CString text = Fixed(L" ", true, digit, L" "), flagged = Fixed(L" ", true, digit, L"*");
