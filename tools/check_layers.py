@@ -69,9 +69,11 @@ LAYERS = [
     # The window layer's tests drive it headless, and the whole program on
     # Qt; they may use the tests of the model below it.
     ("tests/zuv3/ui/", EVERYTHING + ["tests/zuv3/", "tests/support/", "tests/framework/"], True),
+    # The DXF export's tests read the files back with the writer's reader.
+    ("tests/zuv3/dxf/", VIEW + ["tests/zuv3/", "tests/zuv_common/dxf/", "tests/support/"], False),
     # The catalogue test regenerates the committed files with the generator.
     ("tests/zuv3/", DESIGN + ["tests/zuv3/", "tests/support/", "tools/catalogue/"], False),
-    ("bench/", DESIGN + ["bench/"], False),
+    ("bench/", VIEW + ["bench/"], False),
     ("fuzz/", DESIGN + ["fuzz/"], False),
 ]
 

@@ -9,6 +9,7 @@
 #include "framework/base/TextUtil.h"
 #include "framework/base/Types.h"
 #include "zuv3/model/Element.h"
+#include "zuv_common/dxf/DxfPoint.h"
 #include "zuv_common/geometry/FixedMatrix.h"
 #include "zuv_common/text/CellText.h"
 
@@ -18,10 +19,6 @@ class CStdioFile;
 class CViewPos;
 class ModelContext;
 
-// A point of the DXF drawing, in drawing units.
-struct DxfPoint {
-    double x = 0, y = 0, z = 0;
-};
 
 // A model point (any length unit) turned by the view's angles into the DXF
 // drawing plane.

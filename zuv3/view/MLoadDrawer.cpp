@@ -1,5 +1,6 @@
 #include "zuv3/view/MLoadDrawer.h"
 
+#include "zuv3/document/RecordKinds.h"
 #include "zuv3/loads/MLoad.h"
 #include "zuv3/model/Memb.h"
 #include "zuv3/model/Node.h"
@@ -11,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -42,6 +45,78 @@ double LineLoadHeightScale(const DrawContext& ctx)
     return 10000.0 * ctx.DpiX() / (254.0 * s);
 }
 
+bool GetChainLoadLine(CZUV3Doc& doc, const CMLoad& load, CMemb& line, double& Lt)
+{
+    if (load.GetPieceCount() == 0)
+        return false;
+    const CMemb* first = doc.PeekRecord<CMemb>(load.GetPiece(0)->m_nMember);
+    if (!first || !doc.PeekRecord<CNode>(load.m_nNodeI) || !doc.PeekRecord<CNode>(load.m_nNodeJ))
+        return false;
+    line.m_nNodeI = load.m_nNodeI;
+    line.m_nNodeJ = load.m_nNodeJ;
+    line.m_nAxisAngle = first->m_nAxisAngle;
+    line.m_nFlags = first->m_nFlags;
+    Lt = PathLength(doc, load.m_nNodeI, load.m_nNodeJ);
+    return true;
+}
+
+bool GetLineLoadOutline(const CMLoad& load, double Lt, LineLoadOutline& o)
+{
+    const double* P = load.m_dP;
+    auto corners = [&o](std::initializer_list<std::pair<double, double>> c) {
+        o.count = 0;
+        for (const auto& [x, w] : c) {
+            o.x[o.count] = x;
+            o.w[o.count++] = w;
+        }
+    };
+    auto label = [&o](double value, int at) {
+        o.labelValue[o.labelCount] = value;
+        o.labelAt[o.labelCount++] = at;
+    };
+    o.labelCount = 0;
+    switch (load.m_nType) {
+    case CMLoad::kUniform:
+        if (P[0] == 0)
+            return false;
+        corners({{0, 0}, {0, P[0]}, {Lt, P[0]}, {Lt, 0}});
+        label(P[0], -1);
+        return true;
+    case CMLoad::kPartial:
+    case CMLoad::kMountain:
+    case CMLoad::kMountain2: {
+        if (P[0] == 0 && P[1] == 0)
+            return false;
+        // Where the shape starts and ends and where its two top corners are.
+        double x0 = 0, x1 = P[2], x2 = Lt - P[3], x3 = Lt;
+        if (load.m_nType == CMLoad::kPartial) {
+            x0 = x1 = P[2];
+            x2 = x3 = Lt - P[3];
+        } else if (load.m_nType == CMLoad::kMountain2) {
+            x0 = P[4];
+            x1 = P[4] + P[2];
+            x2 = Lt - P[5] - P[3];
+            x3 = Lt - P[5];
+        }
+        corners({{x0, 0}, {x1, P[0]}, {x2, P[1]}, {x3, 0}});
+        label(P[0], 1);
+        label(P[1], 2);
+        return true;
+    }
+    case CMLoad::kTriangle:
+    case CMLoad::kTriangle2: {
+        if (P[0] == 0)
+            return false;
+        const bool second = load.m_nType == CMLoad::kTriangle2;
+        const double x0 = second ? P[2] : 0, peak = second ? P[2] + P[1] : P[1], x3 = second ? Lt - P[3] : Lt;
+        corners({{x0, 0}, {peak, P[0]}, {x3, 0}});
+        label(P[0], 1);
+        return true;
+    }
+    default: return false;
+    }
+}
+
 void MLoadDrawer::Draw(const CMLoad& load, double f)
 {
     CZUV3Doc& doc = m_ctx.Doc();
@@ -54,17 +129,10 @@ void MLoadDrawer::Draw(const CMLoad& load, double f)
         }
         // One shape between the load's nodes, with the axes and flags of the
         // member of its first piece.
-        if (load.GetPieceCount() == 0)
-            return;
-        const CMemb* first = m_ctx.Peek<CMemb>(load.GetPiece(0)->m_nMember);
-        if (!first || !m_ctx.Peek<CNode>(load.m_nNodeI) || !m_ctx.Peek<CNode>(load.m_nNodeJ))
-            return;
         CMemb line;
-        line.m_nNodeI = load.m_nNodeI;
-        line.m_nNodeJ = load.m_nNodeJ;
-        line.m_nAxisAngle = first->m_nAxisAngle;
-        line.m_nFlags = first->m_nFlags;
-        DrawAlong(load, line, PathLength(doc, load.m_nNodeI, load.m_nNodeJ), f);
+        double Lt;
+        if (GetChainLoadLine(doc, load, line, Lt))
+            DrawAlong(load, line, Lt, f);
         return;
     }
     const CMemb* memb = m_ctx.Peek<CMemb>(load.m_nMember);
@@ -160,43 +228,22 @@ void MLoadDrawer::DrawAlong(const CMLoad& load, const CMemb& line, double Lt, do
         }
         break;
     case CMLoad::kUniform:
-        if (P[0] != 0) {
-            const CPoint a = top(0, P[0]), b = top(Lt, P[0]);
-            polygon({base(0), a, b, base(Lt)});
-            label(P[0], CPoint((a.x + b.x) / 2, (a.y + b.y) / 2));
-        }
-        break;
     case CMLoad::kPartial:
     case CMLoad::kMountain:
-    case CMLoad::kMountain2: {
-        if (P[0] == 0 && P[1] == 0)
-            break;
-        // Where the shape starts and ends and where its two top corners are.
-        double x0 = 0, x1 = P[2], x2 = Lt - P[3], x3 = Lt;
-        if (load.m_nType == CMLoad::kPartial) {
-            x0 = x1 = P[2];
-            x2 = x3 = Lt - P[3];
-        } else if (load.m_nType == CMLoad::kMountain2) {
-            x0 = P[4];
-            x1 = P[4] + P[2];
-            x2 = Lt - P[5] - P[3];
-            x3 = Lt - P[5];
-        }
-        const CPoint a = top(x1, P[0]), b = top(x2, P[1]);
-        polygon({base(x0), a, b, base(x3)});
-        label(P[0], a);
-        label(P[1], b);
-        break;
-    }
+    case CMLoad::kMountain2:
     case CMLoad::kTriangle:
     case CMLoad::kTriangle2: {
-        if (P[0] == 0)
+        LineLoadOutline o;
+        if (!GetLineLoadOutline(load, Lt, o))
             break;
-        const bool second = load.m_nType == CMLoad::kTriangle2;
-        const double x0 = second ? P[2] : 0, peak = second ? P[2] + P[1] : P[1], x3 = second ? Lt - P[3] : Lt;
-        const CPoint a = top(peak, P[0]);
-        polygon({base(x0), a, base(x3)});
-        label(P[0], a);
+        std::vector<CPoint> pts;
+        for (int k = 0; k < o.count; ++k)
+            pts.push_back(o.w[k] == 0 ? base(o.x[k]) : top(o.x[k], o.w[k]));
+        if (shows)
+            dc.Polygon(pts.data(), static_cast<int>(pts.size()));
+        for (int k = 0; k < o.labelCount; ++k)
+            label(o.labelValue[k], o.labelAt[k] < 0 ? CPoint((pts[1].x + pts[2].x) / 2, (pts[1].y + pts[2].y) / 2)
+                                                    : pts[static_cast<size_t>(o.labelAt[k])]);
         break;
     }
     case CMLoad::kSlab: {

@@ -14,6 +14,7 @@
 
 class CMemb;
 class CMLoad;
+class CZUV3Doc;
 class DrawContext;
 
 class MLoadDrawer {
@@ -33,3 +34,25 @@ private:
 
 // The height of a line load on the device per kN/cm.
 double LineLoadHeightScale(const DrawContext& ctx);
+
+// ---- helpers shared with the DXF form ----
+
+// A chain load drawn as one shape: the line from its node i to its node j
+// with the axes and flags of its first piece's member, and the length of
+// the node path between them (cm; the straight distance without a path).
+// False when the load has no piece or names a missing node or member.
+bool GetChainLoadLine(CZUV3Doc& doc, const CMLoad& load, CMemb& line, double& Lt);
+
+// The outline of a distributed load along its line, Lt cm long: its corners
+// (cm from node i, and the load there, 0 on the line itself) and its value
+// labels (the value, at a corner or, for -1, at the middle of corners 1 and
+// 2). False for a load of another type or with values of 0.
+struct LineLoadOutline {
+    int count = 0;
+    double x[4] = {}, w[4] = {};
+    int labelCount = 0;
+    double labelValue[2] = {};
+    int labelAt[2] = {};
+};
+bool GetLineLoadOutline(const CMLoad& load, double Lt, LineLoadOutline& out);
+

@@ -23,6 +23,32 @@ CPoint ProjectCm(const DrawContext& ctx, const Point3D& p)
 
 } // namespace
 
+bool ReduceFloorCorners(ModelContext& model, const CSLoad& load, std::vector<Point3D>& corners)
+{
+    int n = static_cast<int>(corners.size());
+    if (load.RemoveStraightCorners(model, n, corners.data(), nullptr) == 0 || n < 3)
+        return false;
+    corners.resize(static_cast<size_t>(n));
+    return true;
+}
+
+bool TributaryDivisionPoints(const CSLoad& load, const std::vector<Point3D>& corners, std::vector<Point3D>& division)
+{
+    const int n = static_cast<int>(corners.size());
+    std::vector<Point3D> work = corners;
+    std::vector<PointD> plane(static_cast<size_t>(n)), divided(static_cast<size_t>(n));
+    double angles[3];
+    if (!MapPolygonToPlane(work.data(), n, plane.data(), angles, false))
+        return false;
+    if (DivideSlabByBisectors(load.m_nDistribution, n, plane.data(), divided.data()) < 1)
+        return false;
+    division.assign(static_cast<size_t>(n), Point3D{});
+    MapPlaneToModel(divided.data(), n, angles, division.data());
+    for (Point3D& b : division)
+        b = {b.x + corners[0].x, b.y + corners[0].y, b.z + corners[0].z};
+    return true;
+}
+
 bool SLoadDrawer::IsDrawn(const CSLoad& load)
 {
     CZUV3Doc& doc = m_ctx.Doc();
@@ -70,27 +96,20 @@ void SLoadDrawer::DrawTributaryLines(const CSLoad& load, bool values, bool lines
         return;
     CZUV3Doc& doc = m_ctx.Doc();
     std::vector<Point3D> corners(given, given + count);
-    int n = count;
-    if (load.RemoveStraightCorners(doc, n, corners.data(), nullptr) == 0 || n < 3)
+    if (!ReduceFloorCorners(doc, load, corners))
         return;
-    corners.resize(static_cast<size_t>(n));
+    const int n = static_cast<int>(corners.size());
     std::vector<CPoint> screen;
     for (const Point3D& c : corners)
         screen.push_back(ProjectCm(m_ctx, c));
 
     if (lines) {
-        std::vector<Point3D> work = corners;
-        std::vector<PointD> plane(static_cast<size_t>(n)), division(static_cast<size_t>(n));
-        double angles[3];
-        if (!MapPolygonToPlane(work.data(), n, plane.data(), angles, false))
+        std::vector<Point3D> division;
+        if (!TributaryDivisionPoints(load, corners, division))
             return;
-        if (DivideSlabByBisectors(load.m_nDistribution, n, plane.data(), division.data()) < 1)
-            return;
-        std::vector<Point3D> back(static_cast<size_t>(n));
-        MapPlaneToModel(division.data(), n, angles, back.data());
         std::vector<CPoint> q;
-        for (const Point3D& b : back)
-            q.push_back(ProjectCm(m_ctx, {b.x + corners[0].x, b.y + corners[0].y, b.z + corners[0].z}));
+        for (const Point3D& b : division)
+            q.push_back(ProjectCm(m_ctx, b));
         for (int i = 0; i < n; ++i) {
             const int j = (i + 1) % n;
             const CPoint &ci = screen[static_cast<size_t>(i)], &cj = screen[static_cast<size_t>(j)];

@@ -5,6 +5,8 @@
 
 #include "zuv_common/geometry/PlaneMapping.h"
 
+#include <vector>
+
 class CSLoad;
 class ModelContext;
 class DrawContext;
@@ -35,3 +37,12 @@ private:
 
     DrawContext& m_ctx;
 };
+
+// ---- helpers shared with the DXF form ----
+
+// The corners (cm) of a floor load's polygon without its straight corners;
+// false when fewer than three stay.
+bool ReduceFloorCorners(ModelContext& model, const CSLoad& load, std::vector<Point3D>& corners);
+// The points (cm) where the tributary lines of the polygon's corners meet,
+// one per corner; false when the polygon cannot be divided.
+bool TributaryDivisionPoints(const CSLoad& load, const std::vector<Point3D>& corners, std::vector<Point3D>& division);

@@ -11,17 +11,12 @@
 #pragma once
 
 #include "framework/base/String.h"
+#include "zuv_common/dxf/DxfPoint.h"
 
 #include <span>
 #include <string>
 #include <vector>
 
-// A point of the drawing plane, in drawing units.
-struct DxfPoint {
-    double x = 0;
-    double y = 0;
-    double z = 0;
-};
 
 // Indexes of the fixed layers, named as the layers are.
 namespace dxflayer {
