@@ -49,13 +49,7 @@ using Bytes = std::vector<uint8_t>;
 
 Bytes Store(const CObject& record)
 {
-    CMemFile f;
-    f.SetFilePath(L"copy.zu3");
-    {
-        CArchive ar(&f, CArchive::store);
-        ar.WriteObject(&record);
-    }
-    return f.Data();
+    return StoredObject(record, L"copy.zu3");
 }
 
 // The record the bytes hold, when they are read whole and without a fault.

@@ -15,17 +15,6 @@
 
 namespace {
 
-std::vector<uint8_t> Store(const CSetting& s)
-{
-    CMemFile f;
-    f.SetFilePath(L"d.zu3");
-    {
-        CArchive ar(&f, CArchive::store);
-        ar.WriteObject(&s);
-    }
-    return f.Data();
-}
-
 template <class T>
 std::unique_ptr<T> Load(const std::vector<uint8_t>& bytes)
 {
@@ -135,10 +124,10 @@ TEST(Setting, SteelColumnLayout)
     AppendBase(b, L"柱A", 10, 3);
     b.i32(1).f64(12.5).f64(1.25).f64(2.5).i32(7).i32(3).i32(4).i32(5).i32(6);
     b.f64(1.1).f64(1.2).f64(1.3).f64(1.4).f64(1.5).f64(1.6);
-    EXPECT_EQ(Store(s), b.bytes());
+    EXPECT_EQ(StoredObject(s), b.bytes());
     auto back = Load<CSClmSet>(b.bytes());
     ASSERT_NE(back, nullptr);
-    EXPECT_EQ(Store(*back), b.bytes());
+    EXPECT_EQ(StoredObject(*back), b.bytes());
     EXPECT_EQ(back->GetName(), CString(L"柱A"));
     EXPECT_EQ(back->m_factorBendingY, 1.6);
 }
@@ -168,10 +157,10 @@ TEST(Setting, SteelBeamLayout)
     b.i32(22).f64(0.5).i32(0).i32(1).f64(10).f64(20);
     b.u8(9).u8(0).u8(1).u8(1).u8(0).u8(1).u8(0);
     b.i32(0).i32(0).i32(0).f64(1.5).f64(2.0).f64(2.5);
-    EXPECT_EQ(Store(s), b.bytes());
+    EXPECT_EQ(StoredObject(s), b.bytes());
     auto back = Load<CSGrdSet>(b.bytes());
     ASSERT_NE(back, nullptr);
-    EXPECT_EQ(Store(*back), b.bytes());
+    EXPECT_EQ(StoredObject(*back), b.bytes());
 }
 
 TEST(Setting, SteelBraceReinforcedConcreteAndWallLayouts)
@@ -229,11 +218,11 @@ TEST(Setting, SteelBraceReinforcedConcreteAndWallLayouts)
     } cases[] = {{brace, bb}, {column, bc}, {beam, bg}, {wall, bw}};
     for (const auto& c : cases) {
         const char* name = c.s.GetRuntimeClass()->m_lpszClassName;
-        EXPECT_EQ(Store(c.s), c.b.bytes()) << name;
+        EXPECT_EQ(StoredObject(c.s), c.b.bytes()) << name;
         auto back = Load<CSetting>(c.b.bytes());
         ASSERT_NE(back, nullptr) << name;
         EXPECT_EQ(back->GetRuntimeClass(), c.s.GetRuntimeClass());
-        EXPECT_EQ(Store(*back), c.b.bytes()) << name;
+        EXPECT_EQ(StoredObject(*back), c.b.bytes()) << name;
     }
 }
 
@@ -326,5 +315,5 @@ TEST(Setting, BareRecordKeepsWhateverKindItStores)
     EXPECT_EQ(s->GetRuntimeClass(), RUNTIME_CLASS(CSetting));
     EXPECT_EQ(s->m_kind, 10);
     EXPECT_EQ(s->m_number, 7);
-    EXPECT_EQ(Store(*s), b.bytes());
+    EXPECT_EQ(StoredObject(*s), b.bytes());
 }
