@@ -17,6 +17,9 @@ inline constexpr double kPi = std::numbers::pi;
 // π to 14 decimals, as the stiffness, load and section formulas use it; their
 // results (reports, stored results) depend on this value, so it stays.
 inline constexpr double kPi14 = 3.14159265358979;
+// 2π to 14 decimals (twice kPi14 exactly).
+inline constexpr double kTwoPi14 = 2 * kPi14;
+static_assert(kTwoPi14 == 6.28318530717958);
 
 // Stored hundredths (of a centimetre or of a degree) to the unit itself.
 constexpr double FromHundredths(double stored) { return stored / 100.0; }
