@@ -320,7 +320,8 @@ bool CSLoad::ReadCorners(ModelContext& model, std::vector<Point3D>& corners) con
         const CNode* node = model.PeekRecord<CNode>(m_nNode[k]);
         if (!node)
             return false;
-        corners.push_back({node->m_nX / 100.0, node->m_nY / 100.0, node->m_nZ / 100.0});
+        corners.push_back(
+            {units::FromHundredths(node->m_nX), units::FromHundredths(node->m_nY), units::FromHundredths(node->m_nZ)});
     }
     return true;
 }
