@@ -36,9 +36,17 @@ fi
 # Includes against the layers fail before anything is compiled.
 python3 tools/check_layers.py
 
+export QT_QPA_PLATFORM=offscreen
+
 build_dir=${BUILD_DIR:-build}
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build "$build_dir"
-cd "$build_dir"
-export QT_QPA_PLATFORM=offscreen
-ctest --output-on-failure -j"$(nproc)"
+(cd "$build_dir" && ctest --output-on-failure -j"$(nproc)")
+
+# The whole suite again in a Debug build with AddressSanitizer and
+# UndefinedBehaviorSanitizer: any fault, leak or undefined behaviour they find
+# fails the test that ran into it.
+sanitize_dir=${SANITIZE_BUILD_DIR:-build-sanitize}
+cmake -S . -B "$sanitize_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZUV_SANITIZE=ON -DZUV_BUILD_BENCH=OFF
+cmake --build "$sanitize_dir"
+(cd "$sanitize_dir" && UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j"$(nproc)")

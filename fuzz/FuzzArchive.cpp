@@ -10,8 +10,9 @@
 #include "framework/base/Collections.h"
 #include "framework/base/File.h"
 #include "framework/base/Services.h"
-#include "zuv3/document/Version.h"
 #include "zuv3/document/ZUV3Doc.h"
+#include "zuv3/model/Element.h"
+#include "zuv3/model/Version.h"
 #include "zuv3/resources/StringTable.h"
 
 #include <cstddef>
@@ -85,6 +86,10 @@ IMPLEMENT_SERIAL(CFzNode, CFzBase, VERSIONABLE_SCHEMA | 3)
 
 namespace {
 
+// The model the records read reach through the archive: an empty document,
+// as a file's records find theirs while it is read.
+CZUV3Doc* g_model = nullptr;
+
 struct Content {
     uint32_t version = 0; // the data version whose layouts the records are read with
     CString title;
@@ -103,7 +108,10 @@ struct Content {
             ar.Write(raw, sizeof raw);
         } else {
             ar >> version >> title;
-            g_pDoc->m_nFileDataVersion = version;
+            // The records read the layouts of that version, as a document's
+            // reader has them read after its header.
+            ar.m_nDataVersion = version;
+            SetArchiveModel(ar, g_model);
             count = ar.ReadCount();
             ar.ReadExact(raw, sizeof raw);
         }
@@ -146,7 +154,6 @@ bool ReadAndWrite(const std::vector<uint8_t>& bytes, std::vector<uint8_t>& writt
         }
     }
     c.version = GetDataVersion();
-    g_pDoc->m_nFileDataVersion = c.version;
     CMemFile out;
     {
         CArchive ar(&out, CArchive::store);
@@ -163,8 +170,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     RegisterZuv3Strings();
     UsePrivateProfile();
-    // Records reach the document being read through g_pDoc.
-    (new CZUV3Doc)->OnNewDocument();
+    g_model = new CZUV3Doc;
+    g_model->OnNewDocument();
     RemovePrivateProfile();
     return 0;
 }

@@ -96,6 +96,14 @@ QT_HEADER = re.compile(r"^(Q[A-Z]\w*|Qt\w*/.*|q\w+\.h)$")
 TOP_FOLDERS = ("framework/", "zuv_common/", "zuv3/", "apps/", "tests/", "bench/", "fuzz/")
 
 
+def source_dirs(top, rel_top, dirs):
+    """The folders below top that hold sources: not a skipped one, nor a build
+    folder (whatever its name, it holds a CMakeCache.txt)."""
+    return [d for d in dirs
+            if not (rel_top == "." and d in SKIPPED_DIRS)
+            and not os.path.isfile(os.path.join(top, d, "CMakeCache.txt"))]
+
+
 def layer_of(path):
     for folder, allowed, qt in LAYERS:
         if path.startswith(folder):
@@ -125,7 +133,7 @@ def check(root):
     faults = []
     for top, dirs, files in os.walk(root):
         rel_top = os.path.relpath(top, root)
-        dirs[:] = sorted(d for d in dirs if not (rel_top == "." and d in SKIPPED_DIRS))
+        dirs[:] = sorted(source_dirs(top, rel_top, dirs))
         for f in sorted(files):
             if not f.endswith(SOURCE_SUFFIXES):
                 continue

@@ -71,7 +71,7 @@ LIBRARY_CASES = [
 def copy_sources(target):
     for top, dirs, files in os.walk(ROOT):
         rel = os.path.relpath(top, ROOT)
-        dirs[:] = [d for d in dirs if not (rel == "." and d in check_layers.SKIPPED_DIRS)]
+        dirs[:] = check_layers.source_dirs(top, rel, dirs)
         for f in files:
             if f.endswith(check_layers.SOURCE_SUFFIXES):
                 os.makedirs(os.path.join(target, rel), exist_ok=True)

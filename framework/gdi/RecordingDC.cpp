@@ -7,10 +7,9 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 DeviceCaps CapsOfResolution(int dpiX, int dpiY)
 {
@@ -233,7 +232,7 @@ CRect CRecordingDC::TextBox(const LOGFONT& font, UINT align, CPoint at, const CS
     const double ascent = ext.cy * 7 / 8;
     const double descent = ext.cy - ascent;
     const TextOffset o = TextAlignOffset(align, ext.cx, ascent, descent);
-    const double a = font.lfEscapement / 10.0 * kPi / 180.0;
+    const double a = font.lfEscapement / 10.0 * std::numbers::pi / 180.0;
     const double c = std::cos(a), s = std::sin(a);
     const double us[4] = {o.x, o.x + ext.cx, o.x + ext.cx, o.x};
     const double vs[4] = {o.y - ascent, o.y - ascent, o.y + descent, o.y + descent};

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -271,8 +272,8 @@ void CQtDC::DoArc(const CRect& rect, CPoint start, CPoint end)
         const double dx = p.x - cx;
         const double dy = cy - p.y;
         if (rx > 0 && ry > 0)
-            return std::atan2(dy / ry, dx / rx) * 180.0 / M_PI;
-        return std::atan2(dy, dx) * 180.0 / M_PI;
+            return std::atan2(dy / ry, dx / rx) * 180.0 / std::numbers::pi;
+        return std::atan2(dy, dx) * 180.0 / std::numbers::pi;
     };
     const double a1 = angleOf(start);
     double span = angleOf(end) - a1;

@@ -57,6 +57,19 @@ private:
     std::vector<uint8_t> m_v;
 };
 
+// The bytes an archive stores for an object with its class tag, in a file of
+// the given name (the extension chooses the layouts).
+inline std::vector<uint8_t> StoredObject(const CObject& object, const wchar_t* fileName = L"a.zu3")
+{
+    CMemFile f;
+    f.SetFilePath(fileName);
+    {
+        CArchive ar(&f, CArchive::store);
+        ar.WriteObject(&object);
+    }
+    return f.Data();
+}
+
 // A loading archive over bytes, as a file of the given name (the extension
 // chooses the zu3 or the plane-frame layouts).
 struct LoadingArchive {

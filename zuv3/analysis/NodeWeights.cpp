@@ -16,6 +16,7 @@
 #include "zuv3/model/Wall.h"
 #include "zuv_common/geometry/GeometryHelpers.h"
 #include "zuv_common/messages/WarningOnceScope.h"
+#include "zuv_common/units/Units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -377,8 +378,8 @@ private:
                   kCentreUnits;
         m_doc.ForEachRecord<CNode>([&](CNode& node, int) {
             const double w = Weight(node);
-            MX[node.m_byFrame[2]] += node.m_nX / 100.0 * w;
-            MY[node.m_byFrame[2]] += node.m_nY / 100.0 * w;
+            MX[node.m_byFrame[2]] += units::FromHundredths(node.m_nX) * w;
+            MY[node.m_byFrame[2]] += units::FromHundredths(node.m_nY) * w;
         });
         for (int s = S - 1; s >= 0; --s) {
             const size_t i = size_t(s);
@@ -394,8 +395,8 @@ private:
                     return;
                 double SX = 0, SY = 0;
                 for (const CNode* node : ListedNodes(g)) {
-                    SX += node->m_nX / 100.0 * Weight(*node);
-                    SY += node->m_nY / 100.0 * Weight(*node);
+                    SX += units::FromHundredths(node->m_nX) * Weight(*node);
+                    SY += units::FromHundredths(node->m_nY) * Weight(*node);
                 }
                 const double Wg = g.m_dWeight;
                 m_text.AppendFormat(L" %s:%9.2f %12.2E %12.2E %s %s\r\n", CenterToWidth(g.GetName(), 11), Wg, SX, SY,

@@ -24,6 +24,7 @@
 #include "zuv_common/geometry/GeometryHelpers.h"
 #include "zuv_common/messages/WarningOnceScope.h"
 #include "zuv_common/units/UnitSystem.h"
+#include "zuv_common/units/Units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -241,7 +242,7 @@ private:
         double Q = 0, delta = 0;
     };
     CNode* Node(int i) { return m_doc.PeekRecord<CNode>(i); }
-    static double Height(const CNode& n) { return (n.m_nZ + n.m_nFloorHeight) / 100.0; }
+    static double Height(const CNode& n) { return units::FromHundredths(n.m_nZ + n.m_nFloorHeight); }
     static int Level(const CNode& n) { return n.m_byFrame[2]; }
     // g = T f: the end forces of a case in global axes.
     static void Global(const Matrix12& T, const MemberForceVector& f, double* g) { MultiplyMatrix12(T.data(), f.data(), g); }
@@ -317,7 +318,8 @@ private:
             m.GetTransformMatrix(m_doc, T);
             Element(
                 s, CString::Formatted(L"%5i-%-5i", m.m_nNodeI + 1, m.m_nNodeJ + 1), T, iUpper ? 0 : 6,
-                lower.m_nX / 100.0, lower.m_nY / 100.0, std::fabs(h), section->m_byMemberKind == CSect::kColumn,
+                units::FromHundredths(lower.m_nX), units::FromHundredths(lower.m_nY), std::fabs(h),
+                section->m_byMemberKind == CSect::kColumn,
                 [&](const CComb& c, MemberForceVector& f) { c.GetMembStrs(m_doc, index, f); },
                 [&](const CComb& c, int dir) {
                     double ui[6], uj[6];
@@ -367,7 +369,7 @@ private:
             const CNode* node = Node(spring.m_nNode);
             if (!node || !member.in(spring.m_nNode))
                 return;
-            const double x = node->m_nX / 100.0, y = node->m_nY / 100.0;
+            const double x = units::FromHundredths(node->m_nX), y = units::FromHundredths(node->m_nY);
             // Stored in kN/cm; the drift stiffness D is in force of the unit system per cm.
             const double kx = spring.m_dSpringConstant[0] / m_forceFactor;
             const double ky = spring.m_dSpringConstant[1] / m_forceFactor;

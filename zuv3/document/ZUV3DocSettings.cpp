@@ -42,7 +42,7 @@ CSetting* CZUV3Doc::FindSetting(int kind, int number)
     if (!cls)
         return nullptr;
     for (CSetting* s : m_SettingList)
-        if (s && s->m_kind == kind && s->m_number == number && s->GetRuntimeClass() == cls)
+        if (s && s->m_nKind == kind && s->m_nNumber == number && s->GetRuntimeClass() == cls)
             return s;
     return nullptr;
 }

@@ -14,6 +14,7 @@
 #include "zuv3/model/Node.h"
 #include "zuv3/model/Sect.h"
 #include "zuv3/model/Wall.h"
+#include "zuv_common/units/Units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -88,7 +89,8 @@ MemberSectionRows ComputeSectionRows(ModelContext& model, int member, const CCom
     r.rows.reserve(static_cast<size_t>(r.count) * 7);
     for (int k = 0; k < r.count; ++k) {
         const SectionForces& s = forces[static_cast<size_t>(k)];
-        const double row[7] = {std::abs(detail.GetPosition(k)) / 100.0, -s.N, -s.Qy, s.Qz, s.T, -s.My, s.Mz};
+        const double row[7] = {
+            units::FromHundredths(std::abs(detail.GetPosition(k))), -s.N, -s.Qy, s.Qz, s.T, -s.My, s.Mz};
         r.rows.insert(r.rows.end(), row, row + 7);
     }
     return r;

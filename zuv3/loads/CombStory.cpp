@@ -10,6 +10,7 @@
 #include "zuv3/model/Node.h"
 #include "zuv3/model/Sect.h"
 #include "zuv3/model/Wall.h"
+#include "zuv_common/units/Units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,7 +56,8 @@ double PlanDistance(ModelContext& model, int a, int b)
     const CNode* q = model.PeekRecord<CNode>(b);
     if (!p || !q)
         return 0;
-    return std::hypot(q->m_nX / 100.0 - p->m_nX / 100.0, q->m_nY / 100.0 - p->m_nY / 100.0);
+    return std::hypot(units::FromHundredths(q->m_nX) - units::FromHundredths(p->m_nX),
+                      units::FromHundredths(q->m_nY) - units::FromHundredths(p->m_nY));
 }
 
 // Marks the members that join two corners of a wall: the member between
@@ -170,7 +172,7 @@ void CComb::CalcStoryShears(ModelContext& model, std::vector<StoryShear>& s1, st
             return;
         const CNode* ni = model.PeekRecord<CNode>(memb.m_nNodeI);
         const CNode* nj = model.PeekRecord<CNode>(memb.m_nNodeJ);
-        if (!ni || !nj || nj->m_nZ / 100.0 - ni->m_nZ / 100.0 == 0)
+        if (!ni || !nj || units::FromHundredths(nj->m_nZ) - units::FromHundredths(ni->m_nZ) == 0)
             return;
         MemberForceVector f{};
         GetMembStrs(model, m, f);
@@ -302,7 +304,8 @@ void ForEachColumnDrift(ModelContext& model, const CComb& comb, double& minRx, d
         comb.GetNodeDisp(model, memb.m_nNodeI, di);
         comb.GetNodeDisp(model, memb.m_nNodeJ, dj);
         ColumnDrift d;
-        d.H = std::fabs(nj->m_nZ / 100.0 - ni->m_nZ / 100.0 + (nj->m_nFloorHeight - ni->m_nFloorHeight) / 100.0);
+        d.H = std::fabs(units::FromHundredths(nj->m_nZ) - units::FromHundredths(ni->m_nZ) +
+                        units::FromHundredths(nj->m_nFloorHeight - ni->m_nFloorHeight));
         d.dx = std::fabs(dj[0] - di[0]);
         d.dy = std::fabs(dj[1] - di[1]);
         d.Rx = DriftRatio(d.H, di[0] - dj[0]);

@@ -10,6 +10,7 @@
 #include "zuv3/model/Node.h"
 #include "zuv3/model/Sprt.h"
 #include "zuv3/model/Strs.h"
+#include "zuv_common/units/Units.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -82,8 +83,8 @@ void CComb::GetRigidFloorDisp(ModelContext& model, int group, double* out3) cons
         return;
     double d[6];
     GetNodeDisp(model, first, d);
-    const double dy = floor->m_nCentre[1] / 100.0 - node->m_nY / 100.0;
-    const double dx = floor->m_nCentre[0] / 100.0 - node->m_nX / 100.0;
+    const double dy = units::FromHundredths(floor->m_nCentre[1]) - units::FromHundredths(node->m_nY);
+    const double dx = units::FromHundredths(floor->m_nCentre[0]) - units::FromHundredths(node->m_nX);
     out3[0] = d[0] - dy * d[5];
     out3[1] = d[1] + dx * d[5];
     out3[2] = d[5];

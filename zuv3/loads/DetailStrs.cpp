@@ -8,6 +8,7 @@
 #include "zuv3/model/ViewPos.h"
 #include "zuv3/model/Wall.h"
 #include "zuv_common/units/UnitSystem.h"
+#include "zuv_common/units/Units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,7 +32,7 @@ double FactorOf(const CComb* comb, int loadNo)
 void AddLoadAtPositions(ModelContext& model, const CMLoad& load, double f, const std::vector<int32_t>& positions, SectionForces* out)
 {
     for (size_t k = 0; k < positions.size(); ++k)
-        load.AddSectionForces(model, std::abs(positions[k]) / 100.0, f, out[k]);
+        load.AddSectionForces(model, units::FromHundredths(std::abs(positions[k])), f, out[k]);
 }
 
 // Calls f for the load itself when it lies on the member, and for each piece
@@ -155,7 +156,7 @@ void CDetailStrs::AddFocusPoints(ModelContext& model, double L)
     // Three distances from end i and three from end j; 0 is none, and a
     // point on or beyond an end is left out.
     for (int k = 0; k < 6; ++k) {
-        const double d = memb->m_nFocusPoint[k] / 100.0;
+        const double d = units::FromHundredths(memb->m_nFocusPoint[k]);
         const double x = k < 3 ? d : L - d;
         if (x > 0 && L > x)
             AddPosition(ToPosition(x));
@@ -272,7 +273,7 @@ void CDetailStrs::CalcStresses(ModelContext& model, SectionForces* out, double* 
     const SectionForces E0 = out[0];
     const double L = GetMemberLength(model);
     for (size_t k = 0; k < m_Positions.size(); ++k) {
-        const double x = std::abs(m_Positions[k]) / 100.0;
+        const double x = units::FromHundredths(std::abs(m_Positions[k]));
         SectionForces& s = out[k];
         s.N = V[kCmqNi] + s.N - E0.N;
         s.Qy = V[kCmqQyi] + s.Qy - E0.Qy;

@@ -1,6 +1,7 @@
 #include "zuv3/loads/FloorDivision.h"
 
 #include "zuv3/model/ModelContext.h"
+#include "zuv_common/units/Units.h"
 #include "zuv_common/units/UnitSystem.h"
 #include "zuv3/model/Node.h"
 
@@ -11,7 +12,6 @@
 namespace {
 constexpr double kTol = 1e-5;
 constexpr double kRidgeHeight = 9.9e10;
-constexpr double kTwoPi = 6.28318530717958;
 
 PointD Mid(const PointD& a, const PointD& b)
 {
@@ -331,7 +331,7 @@ void OrderByAngle(const PointD* plane, int n, int* order)
     for (int k = 0; k < n; ++k) {
         double a = std::atan2(plane[k].y - minY - centre.y, plane[k].x - minX - centre.x) - a0;
         if (a < 0)
-            a += kTwoPi;
+            a += units::kTwoPi14;
         angle[static_cast<size_t>(k)] = k == start ? 0.0 : a;
     }
     for (int k = 0; k < n; ++k)

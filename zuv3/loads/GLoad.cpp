@@ -9,6 +9,7 @@
 #include "zuv_common/text/CellText.h"
 #include "zuv_common/text/HtmlText.h"
 #include "zuv_common/units/UnitSystem.h"
+#include "zuv_common/units/Units.h"
 
 IMPLEMENT_SERIAL(CGLoad, CObject, VERSIONABLE_SCHEMA | 1)
 
@@ -79,8 +80,8 @@ int CGLoad::GetCellText(const ModelContext& model, int column, CString& text) co
         break;
     }
     case 3: text.Format(L"%i", m_nLoadCase); break;
-    case 4: text.Format(L"%g", m_nX / 100.0); break;
-    case 5: text.Format(L"%g", m_nY / 100.0); break;
+    case 4: text.Format(L"%g", units::FromHundredths(m_nX)); break;
+    case 5: text.Format(L"%g", units::FromHundredths(m_nY)); break;
     case 6: text.Format(L"%g", m_dFx / F); break;
     case 7: text.Format(L"%g", m_dFy / F); break;
     default: text.Empty(); break;
@@ -117,8 +118,8 @@ CString CGLoad::GetReportText(ModelContext& model) const
 {
     const double F = UnitSystem::Factor(UnitSystem::Force);
     return CString::Formatted(L"  %s   %s  %5i  %10.2f  %10.2f  %10.2f  %10.2f     \n", CenterToWidth(m_strName, 11),
-                              PadToWidth(GroupName(model), 11), m_nLoadCase, m_nX / 100.0, m_nY / 100.0, m_dFx / F,
-                              m_dFy / F);
+                              PadToWidth(GroupName(model), 11), m_nLoadCase, units::FromHundredths(m_nX),
+                              units::FromHundredths(m_nY), m_dFx / F, m_dFy / F);
 }
 
 CString CGLoad::GetReportHtml(ModelContext& model) const
@@ -126,8 +127,8 @@ CString CGLoad::GetReportHtml(ModelContext& model) const
     const double F = UnitSystem::Factor(UnitSystem::Force);
     return CString::Formatted(L"<tr><td>%s</td><td>%s</td><td>%i</td><td>%.2f</td><td>%.2f</td><td>%g</td><td>%g</td>"
                               L"</tr>\n",
-                              HtmlEscape(m_strName), HtmlEscape(GroupName(model)), m_nLoadCase, m_nX / 100.0, m_nY / 100.0,
-                              m_dFx / F, m_dFy / F);
+                              HtmlEscape(m_strName), HtmlEscape(GroupName(model)), m_nLoadCase,
+                              units::FromHundredths(m_nX), units::FromHundredths(m_nY), m_dFx / F, m_dFy / F);
 }
 
 void CGLoad::WriteReportText(ModelContext& model, CStdioFile& file) const

@@ -5,6 +5,7 @@
 #include "framework/base/Util.h"
 #include "zuv3/model/Memb.h"
 #include "zuv3/model/ModelContext.h"
+#include "zuv_common/units/Units.h"
 #include "zuv3/model/Node.h"
 #include "zuv3/model/Sect.h"
 #include "zuv3/loads/EndForceFormulas.h"
@@ -19,7 +20,6 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
-#include <numbers>
 #include <utility>
 
 IMPLEMENT_SERIAL(CMLoad, CObject, VERSIONABLE_SCHEMA | 4)
@@ -223,7 +223,7 @@ void CMLoad::ReadPlaneRecord(CArchive& ar)
     const double dx = static_cast<double>(nj->m_nX) - ni->m_nX;
     const double dz = static_cast<double>(nj->m_nZ) - ni->m_nZ;
     const double angle = std::atan2(dz, dx);
-    if (dx == 0 || (angle <= std::numbers::pi / 2 && angle >= -std::numbers::pi / 2))
+    if (dx == 0 || (angle <= units::kPi / 2 && angle >= -units::kPi / 2))
         return;
     if (m_nType == kDirect) {
         negate({2, 4, 8, 10, 14, 16});

@@ -8,6 +8,7 @@
 #include "zuv3/loads/LoadLookups.h"
 #include "zuv3/loads/SectionForceFormulas.h"
 #include "zuv3/model/Memb.h"
+#include "zuv_common/units/Units.h"
 
 #include <cmath>
 #include <string_view>
@@ -19,8 +20,9 @@ namespace {
 struct RigidZones {
     double yi, yj, zi, zj, xi, xj;
     explicit RigidZones(const CMemb& m)
-        : yi(m.m_nRigidZone[1] / 100.0), yj(m.m_nRigidZone[4] / 100.0), zi(m.m_nRigidZone[2] / 100.0),
-          zj(m.m_nRigidZone[5] / 100.0), xi((yi + zi) / 2), xj((yj + zj) / 2)
+        : yi(units::FromHundredths(m.m_nRigidZone[1])), yj(units::FromHundredths(m.m_nRigidZone[4])),
+          zi(units::FromHundredths(m.m_nRigidZone[2])), zj(units::FromHundredths(m.m_nRigidZone[5])), xi((yi + zi) / 2),
+          xj((yj + zj) / 2)
     {
     }
     bool Any() const { return xi != 0 || yi != 0 || zi != 0 || xj != 0 || yj != 0 || zj != 0; }

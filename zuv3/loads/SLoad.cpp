@@ -2,6 +2,7 @@
 
 #include "framework/base/File.h"
 #include "zuv3/model/ModelContext.h"
+#include "zuv_common/units/Units.h"
 #include "zuv3/loads/FloorDivision.h"
 #include "zuv_common/text/CellText.h"
 #include "zuv_common/text/HtmlText.h"
@@ -19,8 +20,6 @@ namespace {
 constexpr unsigned kDistributionNamesId = 2586; // "両方向,Ｘ方向,Ｙ方向"
 constexpr unsigned kDirectionNamesId = 2587;    // "基準系X-,基準系Y-,基準系Z-,面法線"
 constexpr int kReportFirstLine = 6;             // nodes on the first line of the text report
-constexpr double kTwoPi = 6.28318530717958;
-constexpr double kPi = 3.14159265358979;
 
 double AreaFactor()
 {
@@ -321,7 +320,8 @@ bool CSLoad::ReadCorners(ModelContext& model, std::vector<Point3D>& corners) con
         const CNode* node = model.PeekRecord<CNode>(m_nNode[k]);
         if (!node)
             return false;
-        corners.push_back({node->m_nX / 100.0, node->m_nY / 100.0, node->m_nZ / 100.0});
+        corners.push_back(
+            {units::FromHundredths(node->m_nX), units::FromHundredths(node->m_nY), units::FromHundredths(node->m_nZ)});
     }
     return true;
 }
@@ -351,15 +351,15 @@ int CSLoad::SortNodesByAngle(ModelContext& model)
         const PointD& a = p[static_cast<size_t>(from)];
         const PointD& b = p[static_cast<size_t>(to)];
         double d = std::atan2(b.y - a.y, b.x - a.x);
-        return d < 0 ? d + kTwoPi : d;
+        return d < 0 ? d + units::kTwoPi14 : d;
     };
     std::vector<int32_t> kept;
     for (int k = 0; k < n; ++k) {
         const int prev = (k + n - 1) % n, next = (k + 1) % n;
         double turn = direction(k, next) - direction(prev, k);
         if (turn < 0)
-            turn += kTwoPi;
-        if (turn > kPi)
+            turn += units::kTwoPi14;
+        if (turn > units::kPi14)
             return 0;
         if (turn >= 1e-5)
             kept.push_back(nodes[static_cast<size_t>(k)]);

@@ -2,6 +2,7 @@
 #include "zuv3/loads/SLoad.h"
 
 #include "zuv3/model/ModelContext.h"
+#include "zuv_common/units/Units.h"
 #include "zuv3/loads/FloorDivision.h"
 #include "zuv_common/units/UnitSystem.h"
 #include "zuv3/model/Node.h"
@@ -11,7 +12,6 @@
 
 namespace {
 constexpr double kTol = 1e-5;
-constexpr double kPi = 3.14159265358979;
 constexpr double kPositionTol = 0.01;
 } // namespace
 
@@ -33,7 +33,7 @@ int CSLoad::RemoveStraightCorners(ModelContext& model, int& count, Point3D* corn
         if (la == 0 || lb == 0)
             return 0;
         const double cosine = std::clamp((ax * bx + ay * by + az * bz) / std::sqrt(la * lb), -1.0, 1.0);
-        if (std::fabs(std::fabs(std::acos(cosine)) - kPi) < 0.01)
+        if (std::fabs(std::fabs(std::acos(cosine)) - units::kPi14) < 0.01)
             continue;
         corners[kept] = c;
         if (nodes)

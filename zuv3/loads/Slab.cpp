@@ -11,6 +11,7 @@
 #include "zuv_common/units/UnitSystem.h"
 #include "zuv3/model/Node.h"
 #include "zuv3/loads/SLoad.h"
+#include "zuv_common/units/Units.h"
 
 #include <algorithm>
 #include <climits>
@@ -484,7 +485,8 @@ bool CSlab::SortCornersByAngle(ModelContext& model)
     Point3D pts[4];
     for (int k = 0; k < 4; ++k) {
         const CNode* node = model.PeekRecord<CNode>(m_nCorner[k]);
-        pts[k] = {node->m_nX / 100.0, node->m_nY / 100.0, node->m_nZ / 100.0};
+        pts[k] = {units::FromHundredths(node->m_nX), units::FromHundredths(node->m_nY),
+                  units::FromHundredths(node->m_nZ)};
     }
     PointD plane[4];
     double angles[3];

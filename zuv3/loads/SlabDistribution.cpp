@@ -10,6 +10,7 @@
 #include "zuv3/loads/SLoad.h"
 #include "zuv_common/geometry/PlaneMapping.h"
 #include "zuv3/model/Node.h"
+#include "zuv_common/units/Units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -138,7 +139,8 @@ bool CSlab::IsConvexQuad(ModelContext& model) const
     Point3D p[4];
     for (int k = 0; k < 4; ++k) {
         const CNode* node = model.PeekRecord<CNode>(m_nCorner[k]);
-        p[k] = {node->m_nX / 100.0, node->m_nY / 100.0, node->m_nZ / 100.0};
+        p[k] = {units::FromHundredths(node->m_nX), units::FromHundredths(node->m_nY),
+                units::FromHundredths(node->m_nZ)};
     }
     double sum = 0;
     for (int k = 0; k < 4; ++k) {
@@ -312,7 +314,8 @@ int CSlab::MakeMemberLoads(ModelContext& model, int valueIndex)
     Point3D pts[4];
     for (int k = 0; k < 4; ++k) {
         const CNode* node = model.PeekRecord<CNode>(m_nCorner[k]);
-        pts[k] = {node->m_nX / 100.0, node->m_nY / 100.0, node->m_nZ / 100.0};
+        pts[k] = {units::FromHundredths(node->m_nX), units::FromHundredths(node->m_nY),
+                  units::FromHundredths(node->m_nZ)};
     }
     PointD q[4];
     double angles[3];

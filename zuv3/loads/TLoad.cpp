@@ -4,6 +4,7 @@
 #include "framework/base/TextUtil.h"
 #include "zuv3/model/Lookups.h"
 #include "zuv3/model/ModelContext.h"
+#include "zuv_common/units/Units.h"
 #include "zuv3/loads/EndForceFormulas.h"
 #include "zuv3/loads/LoadCells.h"
 #include "zuv3/loads/LoadLookups.h"
@@ -62,7 +63,7 @@ void CTLoad::ReadPlaneRecord(CArchive& ar)
         return;
     double angles[3];
     memb->GetDirectionAngles(*model, angles);
-    const double degrees = angles[1] * 180.0 / 3.14159265358979;
+    const double degrees = units::RadToDeg(angles[1], units::kPi14);
     if (degrees > 90.0 || degrees < -90.0)
         std::swap(m_dUpper, m_dLower);
 }

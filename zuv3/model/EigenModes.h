@@ -4,6 +4,8 @@
 // released.
 #pragma once
 
+#include "zuv_common/units/Units.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -20,7 +22,7 @@ struct EigenModes {
 
     int ModeCount() const { return int(values.size()); }
     // The natural period in seconds.
-    double Period(int k) const { return 6.28318530717958 * std::sqrt(std::max(0.0, values[size_t(k)])); }
+    double Period(int k) const { return units::kTwoPi14 * std::sqrt(std::max(0.0, values[size_t(k)])); }
     // The component of mode k that carries the engine equation; 0 when the
     // equation takes no part (restrained).
     double AtEquation(int k, int equation) const

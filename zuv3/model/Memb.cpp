@@ -3,6 +3,7 @@
 #include "framework/base/File.h"
 #include "framework/base/Util.h"
 #include "zuv3/model/ModelContext.h"
+#include "zuv_common/units/Units.h"
 #include "zuv3/model/Node.h"
 #include "zuv_common/text/CellText.h"
 #include "zuv_common/geometry/GeometryHelpers.h"
@@ -22,11 +23,9 @@ IMPLEMENT_SERIAL(CMemb, CElement, VERSIONABLE_SCHEMA | 3)
 double g_FocusPointInput[6] = {0, 0, 0, 0, 0, 0};
 
 namespace {
-constexpr double kPi = 3.14159265358979;
-
 double AngleRadians(int32_t hundredthsOfDegree)
 {
-    return hundredthsOfDegree * kPi / 180.0 / 100.0;
+    return units::HundredthsOfDegreeToRad(hundredthsOfDegree);
 }
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "framework/base/File.h"
 #include "zuv3/model/ModelContext.h"
+#include "zuv_common/units/Units.h"
 #include "zuv3/model/Node.h"
 #include "zuv_common/text/CellText.h"
 
@@ -10,10 +11,6 @@
 #include <cmath>
 
 IMPLEMENT_SERIAL(CNDisp, CObject, VERSIONABLE_SCHEMA | 1)
-
-namespace {
-constexpr double kPi = 3.14159265358979;
-}
 
 CNDisp& CNDisp::operator=(const CNDisp& other)
 {
@@ -86,7 +83,7 @@ CellChange CNDisp::SetCellText(ModelContext& model, int column, const CString& t
     case 3: case 4: case 5: case 6: case 7: case 8: {
         double v = ToDouble(text);
         if (column >= 6)
-            v = std::fmod(v, kPi);
+            v = std::fmod(v, units::kPi14);
         double& d = m_dDisplacement[column - 3];
         if (v == d)
             return CellChange::Unchanged;

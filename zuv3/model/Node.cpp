@@ -3,6 +3,7 @@
 #include "framework/base/File.h"
 #include "framework/base/Util.h"
 #include "zuv3/model/ModelContext.h"
+#include "zuv_common/units/Units.h"
 #include "zuv3/model/ViewPos.h"
 #include "zuv_common/text/CellText.h"
 #include "zuv_common/text/HtmlText.h"
@@ -17,8 +18,6 @@
 IMPLEMENT_SERIAL(CNode, CElement, VERSIONABLE_SCHEMA | 2)
 
 namespace {
-constexpr double kPi = 3.14159265358979;
-
 // Truncates toward zero into the int32 range (NaN gives 0).
 int32_t TruncToInt(double v)
 {
@@ -195,7 +194,7 @@ BOOL CNode::GetSkewTransform(Matrix6& T) const
         return FALSE;
     double c[3], s[3];
     for (int i = 0; i < 3; ++i) {
-        const double a = m_nSkew[i] * kPi / 180.0 / 100.0;
+        const double a = units::HundredthsOfDegreeToRad(m_nSkew[i]);
         c[i] = std::cos(a);
         s[i] = std::sin(a);
     }
@@ -220,9 +219,9 @@ BOOL CNode::GetSkewTransform(Matrix6& T) const
 
 DxfPoint RotateToDxfPlane(const CViewPos& view, double X, double Y, double Z)
 {
-    const double o = view.m_nTilt * kPi / 180.0;
-    const double e = view.m_nInPlane * kPi / 180.0;
-    const double g = view.m_nPlan * kPi / 180.0;
+    const double o = units::DegToRad(view.m_nTilt, units::kPi14);
+    const double e = units::DegToRad(view.m_nInPlane, units::kPi14);
+    const double g = units::DegToRad(view.m_nPlan, units::kPi14);
     const double h = X * std::cos(g) + Y * std::sin(g);
     const double v = Y * std::cos(g) - X * std::sin(g);
     DxfPoint p;

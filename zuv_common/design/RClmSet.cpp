@@ -8,16 +8,16 @@ void CRClmSet::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
         CSetting::Serialize(ar);
-        ar << m_shearFormula << m_alpha << m_n << m_alpha1 << m_alpha2 << m_columnOption;
-        ar << m_momentPosition[0] << m_momentPosition[1] << m_momentPosition[2];
-        ar << m_factorAxialX << m_factorShearX << m_factorBendingX;
-        ar << m_factorAxialY << m_factorShearY << m_factorBendingY;
+        ar << m_nShearFormula << m_dAlpha << m_dN << m_dAlpha1 << m_dAlpha2 << m_nColumnOption;
+        ar << m_nMomentPosition[0] << m_nMomentPosition[1] << m_nMomentPosition[2];
+        ar << m_dFactorAxialX << m_dFactorShearX << m_dFactorBendingX;
+        ar << m_dFactorAxialY << m_dFactorShearY << m_dFactorBendingY;
         return;
     }
     CheckSchema(ar, ar.GetObjectSchema(), 1, 1);
     CSetting::Serialize(ar);
-    ar >> m_shearFormula >> m_alpha >> m_n >> m_alpha1 >> m_alpha2 >> m_columnOption;
-    ar >> m_momentPosition[0] >> m_momentPosition[1] >> m_momentPosition[2];
-    ar >> m_factorAxialX >> m_factorShearX >> m_factorBendingX;
-    ar >> m_factorAxialY >> m_factorShearY >> m_factorBendingY;
+    ar >> m_nShearFormula >> m_dAlpha >> m_dN >> m_dAlpha1 >> m_dAlpha2 >> m_nColumnOption;
+    ar >> m_nMomentPosition[0] >> m_nMomentPosition[1] >> m_nMomentPosition[2];
+    ar >> m_dFactorAxialX >> m_dFactorShearX >> m_dFactorBendingX;
+    ar >> m_dFactorAxialY >> m_dFactorShearY >> m_dFactorBendingY;
 }

@@ -12,18 +12,18 @@ public:
 
     // Design shear force under seismic load: 0 QL + n QE (formula 1),
     // 1 alpha sum(cMy) / h' (formula 2), 2 the smaller of both (formula 3).
-    int32_t m_shearFormula = 2;
-    double m_alpha = 1.0;  // alpha of formula 2
-    double m_n = 2.0;      // n of formula 1
-    double m_alpha1 = 2.0; // axial-force multiplier used for My
-    double m_alpha2 = 1.0; // main-bar strength multiplier used for My
-    int32_t m_columnOption = 1;              // stored only
-    int32_t m_momentPosition[3] = {0, 0, 0}; // stored only
+    int32_t m_nShearFormula = 2;
+    double m_dAlpha = 1.0;  // alpha of formula 2
+    double m_dN = 2.0;      // n of formula 1
+    double m_dAlpha1 = 2.0; // axial-force multiplier used for My
+    double m_dAlpha2 = 1.0; // main-bar strength multiplier used for My
+    int32_t m_nColumnOption = 1;              // stored only
+    int32_t m_nMomentPosition[3] = {0, 0, 0}; // stored only
     // Increase factors of the seismic stresses.
-    double m_factorAxialX = 1.0;
-    double m_factorShearX = 1.0;
-    double m_factorBendingX = 1.0;
-    double m_factorAxialY = 1.0;
-    double m_factorShearY = 1.0;
-    double m_factorBendingY = 1.0;
+    double m_dFactorAxialX = 1.0;
+    double m_dFactorShearX = 1.0;
+    double m_dFactorBendingX = 1.0;
+    double m_dFactorAxialY = 1.0;
+    double m_dFactorShearY = 1.0;
+    double m_dFactorBendingY = 1.0;
 };

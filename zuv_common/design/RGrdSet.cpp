@@ -8,14 +8,14 @@ void CRGrdSet::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
         CSetting::Serialize(ar);
-        ar << m_shearFormula << m_deflectionFactor << m_alpha << m_n << m_slabBarArea << m_slabBarYield;
-        ar << m_momentPosition[0] << m_momentPosition[1] << m_momentPosition[2];
-        ar << m_factorAxial << m_factorShear << m_factorBending;
+        ar << m_nShearFormula << m_dDeflectionFactor << m_dAlpha << m_dN << m_dSlabBarArea << m_dSlabBarYield;
+        ar << m_nMomentPosition[0] << m_nMomentPosition[1] << m_nMomentPosition[2];
+        ar << m_dFactorAxial << m_dFactorShear << m_dFactorBending;
         return;
     }
     CheckSchema(ar, ar.GetObjectSchema(), 1, 1);
     CSetting::Serialize(ar);
-    ar >> m_shearFormula >> m_deflectionFactor >> m_alpha >> m_n >> m_slabBarArea >> m_slabBarYield;
-    ar >> m_momentPosition[0] >> m_momentPosition[1] >> m_momentPosition[2];
-    ar >> m_factorAxial >> m_factorShear >> m_factorBending;
+    ar >> m_nShearFormula >> m_dDeflectionFactor >> m_dAlpha >> m_dN >> m_dSlabBarArea >> m_dSlabBarYield;
+    ar >> m_nMomentPosition[0] >> m_nMomentPosition[1] >> m_nMomentPosition[2];
+    ar >> m_dFactorAxial >> m_dFactorShear >> m_dFactorBending;
 }

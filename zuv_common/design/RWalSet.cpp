@@ -8,10 +8,10 @@ void CRWalSet::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
         CSetting::Serialize(ar);
-        ar << m_wallValue1 << m_wallValue2;
+        ar << m_dWallValue1 << m_dWallValue2;
         return;
     }
     CheckSchema(ar, ar.GetObjectSchema(), 1, 1);
     CSetting::Serialize(ar);
-    ar >> m_wallValue1 >> m_wallValue2;
+    ar >> m_dWallValue1 >> m_dWallValue2;
 }

@@ -11,6 +11,6 @@ public:
 
     void Serialize(CArchive& ar) override;
 
-    double m_wallValue1 = 0.0;
-    double m_wallValue2 = 1.0;
+    double m_dWallValue1 = 0.0;
+    double m_dWallValue2 = 1.0;
 };

@@ -4,14 +4,13 @@
 #include "zuv_common/design/SectionFormulas.h"
 #include "zuv_common/design/SectionOutline.h"
 #include "zuv_common/design/SteelFormulas.h"
+#include "zuv_common/units/Units.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
-
 // Inner flange slopes of the rolled channels and I shapes; the flange
 // thickness t2 is the one at the middle of the flange outstand.
 constexpr double kChannelSlopeDegrees = 5.0;
@@ -109,14 +108,14 @@ void FlangedCorners(std::vector<OutlineCorner>& c, double H, double webFace, dou
 SectionOutline ChannelOutline(double H, double B, double t1, double t2, double r1, double r2)
 {
     std::vector<OutlineCorner> c{{0, 0}};
-    FlangedCorners(c, H, t1, B, t2, std::tan(kChannelSlopeDegrees * kPi / 180.0), r1, r2, true);
+    FlangedCorners(c, H, t1, B, t2, std::tan(units::DegToRad(kChannelSlopeDegrees)), r1, r2, true);
     c.push_back({0, H});
     return SectionOutline(c);
 }
 
 SectionOutline IOutline(double H, double B, double t1, double t2, double r1, double r2)
 {
-    const double slope = std::tan(kISlopeDegrees * kPi / 180.0);
+    const double slope = std::tan(units::DegToRad(kISlopeDegrees));
     std::vector<OutlineCorner> c;
     FlangedCorners(c, H, t1 / 2.0, B / 2.0, t2, slope, r1, r2, true);
     FlangedCorners(c, H, -t1 / 2.0, -B / 2.0, t2, slope, r1, r2, false);

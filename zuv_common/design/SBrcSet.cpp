@@ -8,7 +8,7 @@ void CSBrcSet::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
         CSetting::Serialize(ar);
-        ar << m_compressionAreaLoss << m_tensionAreaLoss << m_factorAxial;
+        ar << m_dCompressionAreaLoss << m_dTensionAreaLoss << m_dFactorAxial;
         return;
     }
     const unsigned schema = ar.GetObjectSchema();
@@ -16,8 +16,8 @@ void CSBrcSet::Serialize(CArchive& ar)
     CSetting::Serialize(ar);
     // Schema 1 has no compression loss.
     if (schema >= 2)
-        ar >> m_compressionAreaLoss;
+        ar >> m_dCompressionAreaLoss;
     else
-        m_compressionAreaLoss = 0.0;
-    ar >> m_tensionAreaLoss >> m_factorAxial;
+        m_dCompressionAreaLoss = 0.0;
+    ar >> m_dTensionAreaLoss >> m_dFactorAxial;
 }

@@ -11,7 +11,7 @@ public:
     void Serialize(CArchive& ar) override;
 
     // Section losses in per cent (kAec, kAet).
-    double m_compressionAreaLoss = 0.0;
-    double m_tensionAreaLoss = 0.0;
-    double m_factorAxial = 1.0; // increase factor of the seismic axial force
+    double m_dCompressionAreaLoss = 0.0;
+    double m_dTensionAreaLoss = 0.0;
+    double m_dFactorAxial = 1.0; // increase factor of the seismic axial force
 };

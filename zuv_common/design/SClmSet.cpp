@@ -8,18 +8,18 @@ void CSClmSet::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
         CSetting::Serialize(ar);
-        ar << m_webModulus << m_tensionAreaLoss << m_shearAreaLossX << m_shearAreaLossY;
-        ar << m_columnOption << m_stkrIncrease;
-        ar << m_momentPosition[0] << m_momentPosition[1] << m_momentPosition[2];
-        ar << m_factorAxialX << m_factorShearX << m_factorBendingX;
-        ar << m_factorAxialY << m_factorShearY << m_factorBendingY;
+        ar << m_nWebModulus << m_dTensionAreaLoss << m_dShearAreaLossX << m_dShearAreaLossY;
+        ar << m_nColumnOption << m_nStkrIncrease;
+        ar << m_nMomentPosition[0] << m_nMomentPosition[1] << m_nMomentPosition[2];
+        ar << m_dFactorAxialX << m_dFactorShearX << m_dFactorBendingX;
+        ar << m_dFactorAxialY << m_dFactorShearY << m_dFactorBendingY;
         return;
     }
     CheckSchema(ar, ar.GetObjectSchema(), 1, 1);
     CSetting::Serialize(ar);
-    ar >> m_webModulus >> m_tensionAreaLoss >> m_shearAreaLossX >> m_shearAreaLossY;
-    ar >> m_columnOption >> m_stkrIncrease;
-    ar >> m_momentPosition[0] >> m_momentPosition[1] >> m_momentPosition[2];
-    ar >> m_factorAxialX >> m_factorShearX >> m_factorBendingX;
-    ar >> m_factorAxialY >> m_factorShearY >> m_factorBendingY;
+    ar >> m_nWebModulus >> m_dTensionAreaLoss >> m_dShearAreaLossX >> m_dShearAreaLossY;
+    ar >> m_nColumnOption >> m_nStkrIncrease;
+    ar >> m_nMomentPosition[0] >> m_nMomentPosition[1] >> m_nMomentPosition[2];
+    ar >> m_dFactorAxialX >> m_dFactorShearX >> m_dFactorBendingX;
+    ar >> m_dFactorAxialY >> m_dFactorShearY >> m_dFactorBendingY;
 }

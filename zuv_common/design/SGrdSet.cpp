@@ -8,26 +8,26 @@ void CSGrdSet::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
         CSetting::Serialize(ar);
-        ar << m_boltDiameter << m_beamValue << m_webModulusEnd << m_webModulusJoint;
-        ar << m_shearAreaLossEnd << m_shearAreaLossJoint;
-        ar << m_beamFlag << m_axialForce << m_lkEqualsLb;
-        ar << m_flangeEndBolted << m_flangeJointBolted << m_webEndBolted << m_webJointBolted;
-        ar << m_momentPosition[0] << m_momentPosition[1] << m_momentPosition[2];
-        ar << m_factorAxial << m_factorShear << m_factorBending;
+        ar << m_nBoltDiameter << m_dBeamValue << m_nWebModulusEnd << m_nWebModulusJoint;
+        ar << m_dShearAreaLossEnd << m_dShearAreaLossJoint;
+        ar << m_byBeamFlag << m_byAxialForce << m_byLkEqualsLb;
+        ar << m_byFlangeEndBolted << m_byFlangeJointBolted << m_byWebEndBolted << m_byWebJointBolted;
+        ar << m_nMomentPosition[0] << m_nMomentPosition[1] << m_nMomentPosition[2];
+        ar << m_dFactorAxial << m_dFactorShear << m_dFactorBending;
         return;
     }
     const unsigned schema = ar.GetObjectSchema();
     CheckSchema(ar, schema, 1, 2);
     CSetting::Serialize(ar);
-    ar >> m_boltDiameter >> m_beamValue >> m_webModulusEnd >> m_webModulusJoint;
-    ar >> m_shearAreaLossEnd >> m_shearAreaLossJoint;
-    ar >> m_beamFlag >> m_axialForce;
+    ar >> m_nBoltDiameter >> m_dBeamValue >> m_nWebModulusEnd >> m_nWebModulusJoint;
+    ar >> m_dShearAreaLossEnd >> m_dShearAreaLossJoint;
+    ar >> m_byBeamFlag >> m_byAxialForce;
     // Schema 1 has no lk = lb switch.
     if (schema >= 2)
-        ar >> m_lkEqualsLb;
+        ar >> m_byLkEqualsLb;
     else
-        m_lkEqualsLb = 0;
-    ar >> m_flangeEndBolted >> m_flangeJointBolted >> m_webEndBolted >> m_webJointBolted;
-    ar >> m_momentPosition[0] >> m_momentPosition[1] >> m_momentPosition[2];
-    ar >> m_factorAxial >> m_factorShear >> m_factorBending;
+        m_byLkEqualsLb = 0;
+    ar >> m_byFlangeEndBolted >> m_byFlangeJointBolted >> m_byWebEndBolted >> m_byWebJointBolted;
+    ar >> m_nMomentPosition[0] >> m_nMomentPosition[1] >> m_nMomentPosition[2];
+    ar >> m_dFactorAxial >> m_dFactorShear >> m_dFactorBending;
 }

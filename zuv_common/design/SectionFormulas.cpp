@@ -34,8 +34,8 @@ DoublySymmetricSection CircleSection(double D)
 {
     DoublySymmetricSection s;
     const double D4 = D * D * D * D;
-    s.area = kSectionPi * D * D / 4.0;
-    s.inertiaDepth = s.inertiaWidth = kSectionPi * D4 / 64.0;
+    s.area = units::kPi14 * D * D / 4.0;
+    s.inertiaDepth = s.inertiaWidth = units::kPi14 * D4 / 64.0;
     return s;
 }
 
@@ -43,8 +43,8 @@ DoublySymmetricSection TubeSection(double D, double t)
 {
     const double d = D - 2.0 * t;
     DoublySymmetricSection s;
-    s.area = kSectionPi * (D * D - d * d) / 4.0;
-    s.inertiaDepth = s.inertiaWidth = kSectionPi * (D * D * D * D - d * d * d * d) / 64.0;
+    s.area = units::kPi14 * (D * D - d * d) / 4.0;
+    s.inertiaDepth = s.inertiaWidth = units::kPi14 * (D * D * D * D - d * d * d * d) / 64.0;
     return s;
 }
 
@@ -66,13 +66,13 @@ DoublySymmetricSection RoundedBoxSection(double H, double B, double t, double r)
     const double r2 = r * r, rho2 = rho * rho;
     const double corners4 = k * (r2 * r2 - rho2 * rho2);
     DoublySymmetricSection s;
-    s.area = 2.0 * t * (H + B - 4.0 * r) + kSectionPi * (r2 - rho2);
+    s.area = 2.0 * t * (H + B - 4.0 * r) + units::kPi14 * (r2 - rho2);
     const double ay = H / 2.0 - q * r, by = H / 2.0 - t - q * rho;
     s.inertiaDepth = sf * t * t / 6.0 + sf * (H - t) * (H - t) / 2.0 + sw * (H - 2.0 * r) * (H - 2.0 * r) / 6.0 +
-                     corners4 + kSectionPi * (r2 * ay * ay - rho2 * by * by);
+                     corners4 + units::kPi14 * (r2 * ay * ay - rho2 * by * by);
     const double az = B / 2.0 - q * r, bz = B / 2.0 - t - q * rho;
     s.inertiaWidth = sw * t * t / 6.0 + sw * (B - t) * (B - t) / 2.0 + sf * (B - 2.0 * r) * (B - 2.0 * r) / 6.0 +
-                     corners4 + kSectionPi * (r2 * az * az - rho2 * bz * bz);
+                     corners4 + units::kPi14 * (r2 * az * az - rho2 * bz * bz);
     return s;
 }
 

@@ -5,10 +5,9 @@
 // adding the values of its own convention (shear areas, moduli).
 #pragma once
 
-#include <initializer_list>
+#include "zuv_common/units/Units.h"
 
-// pi as the section formulas write it.
-constexpr double kSectionPi = 3.14159265358979;
+#include <initializer_list>
 
 // H-shape root fillets of radius r: the area of four fillets per r² (4 - pi),
 // of one (1 - pi/4) and of two; the distance of a fillet's centroid from the

@@ -1,11 +1,10 @@
 #include "zuv_common/design/SectionOutline.h"
+#include "zuv_common/units/Units.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
-
 double Coord(const OutlinePoint& p, bool alongX)
 {
     return alongX ? p.y : p.x;
@@ -39,10 +38,10 @@ SectionOutline::SectionOutline(const std::vector<OutlineCorner>& corners, int ch
         const double a1 = std::atan2(p.y + uy * d - oy, p.x + ux * d - ox);
         const double a2 = std::atan2(p.y + vy * d - oy, p.x + vx * d - ox);
         double sweep = a2 - a1;
-        while (sweep > kPi)
-            sweep -= 2.0 * kPi;
-        while (sweep < -kPi)
-            sweep += 2.0 * kPi;
+        while (sweep > units::kPi)
+            sweep -= 2.0 * units::kPi;
+        while (sweep < -units::kPi)
+            sweep += 2.0 * units::kPi;
         for (int k = 0; k <= chordsPerArc; ++k) {
             const double a = a1 + sweep * k / chordsPerArc;
             m_polygon.push_back({ox + p.radius * std::cos(a), oy + p.radius * std::sin(a)});

@@ -15,7 +15,7 @@
 class CSetting : public CObject {
     DECLARE_SERIAL(CSetting)
 public:
-    // Kind codes (m_kind).
+    // Kind codes (m_nKind).
     enum Kind : int32_t {
         kRcColumn = 0,
         kRcBeam = 1,
@@ -33,13 +33,13 @@ public:
     // follow with their own fields.
     void Serialize(CArchive& ar) override;
 
-    CString GetName() const { return CString(m_name); }
+    CString GetName() const { return CString(m_szName); }
     // Keeps at most kNameLength characters.
     void SetName(const CString& name);
 
-    wchar_t m_name[kNameLength + 1] = {};
-    int32_t m_kind = 0;
-    int32_t m_number = 0;
+    wchar_t m_szName[kNameLength + 1] = {};
+    int32_t m_nKind = 0;
+    int32_t m_nNumber = 0;
 
 protected:
     CSetting(int32_t kind, int32_t number);

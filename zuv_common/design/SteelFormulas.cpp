@@ -91,7 +91,7 @@ bool Tube(const double* d, const Variant& v, SteelSectionProps& p)
 double RoundedBoxPlastic(double H, double t, double R, double bf, double hw)
 {
     const double c = kQuarterDiscOffset;
-    return kSectionPi * ((H / 2.0 - c * R) * R * R - (H / 2.0 - t - c * (R - t)) * (R - t) * (R - t)) +
+    return units::kPi14 * ((H / 2.0 - c * R) * R * R - (H / 2.0 - t - c * (R - t)) * (R - t) * (R - t)) +
            bf * t * (H - t) + t * hw * hw / 2.0;
 }
 

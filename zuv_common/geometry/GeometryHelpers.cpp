@@ -1,12 +1,12 @@
 #include "zuv_common/geometry/GeometryHelpers.h"
 
+#include "zuv_common/units/Units.h"
+
 #include <cmath>
 #include <vector>
 
 namespace {
 constexpr double kTol = 0.00001;
-constexpr double kTwoPi = 6.28318530717958;
-constexpr double kPi = 3.14159265358979;
 } // namespace
 
 bool SegmentIntersection(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
@@ -55,14 +55,14 @@ int GetBisectorPoint(double x0, double y0, double x1, double y1, double x2, doub
     double a0 = std::atan2(y0 - y1, x0 - x1);
     double a2 = std::atan2(y1 - y2, x1 - x2);
     if (a0 < 0)
-        a0 += kTwoPi;
+        a0 += units::kTwoPi14;
     if (a2 < 0)
-        a2 += kTwoPi;
+        a2 += units::kTwoPi14;
     double h = a2 - a0;
     if (std::fabs(h) < kTol)
         h = 0;
     if (h < 0)
-        h += kTwoPi;
+        h += units::kTwoPi14;
     if (x0 == x1 && x1 == x2) {
         out = {x1 - 1, y1};
         return 1;
@@ -75,7 +75,7 @@ int GetBisectorPoint(double x0, double y0, double x1, double y1, double x2, doub
         out = {x1 - 10, y1 + 10 * (x0 - x1) / (y0 - y1)};
         return 1;
     }
-    if (h > kPi)
+    if (h > units::kPi14)
         return -1;
     const double b2 = std::atan2(y2 - y1, x2 - x1);
     const double t = std::tan((b2 + a0) / 2);

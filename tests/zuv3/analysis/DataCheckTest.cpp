@@ -22,6 +22,7 @@
 #include "zuv3/model/Sprg.h"
 #include "zuv3/model/Wall.h"
 #include "zuv_common/units/UnitSystem.h"
+#include "support/ModelBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -37,8 +38,10 @@ namespace {
 // A portal frame in the X-Z plane: columns n0-n1 and n3-n2 fixed at their
 // feet n0 and n3, beam n1-n2 (500 cm), one section of one material, and a
 // horizontal nodal load at n1 in load case 0.
-class DataCheck : public ::testing::Test {
+class DataCheck : public ::testing::Test, public ModelBuilder {
 protected:
+    DataCheck() : ModelBuilder(doc) {}
+
     void SetUp() override
     {
         doc.OnNewDocument();
@@ -67,28 +70,12 @@ protected:
 public:
     static constexpr int kFixed = 63;
 
-    // A node at a point in cm; its index.
-    int Node(double x, double y, double z, int restraint = 0)
-    {
-        CNode n;
-        n.m_nX = static_cast<int>(std::lround(x * 100));
-        n.m_nY = static_cast<int>(std::lround(y * 100));
-        n.m_nZ = static_cast<int>(std::lround(z * 100));
-        n.m_nRestraint = restraint;
-        doc.AddNode(n);
-        return doc.m_ZUV.m_nNode - 1;
-    }
-    int Member(int i, int j, int section = 0)
-    {
-        doc.AddMemb(CMemb(i, j, section, 0.0));
-        return doc.m_ZUV.m_nMemb - 1;
-    }
     // A member stored exactly with these ends (the add operation orders them).
     int StoredMember(int i, int j)
     {
         const int k = Member(i, j);
-        memb(k).m_nNodeI = i;
-        memb(k).m_nNodeJ = j;
+        Memb(k).m_nNodeI = i;
+        Memb(k).m_nNodeJ = j;
         return k;
     }
     CGroup& Group(unsigned flags, std::initializer_list<unsigned> nodes)
@@ -163,7 +150,6 @@ public:
     }
 
     CNode& node(int i) { return *doc.m_NodeArray[i]; }
-    CMemb& memb(int i) { return *doc.m_MembArray[i]; }
     CSect& sect(int i) { return *doc.m_SectArray[i]; }
     CMate& mate(int i) { return *doc.m_MateArray[i]; }
 
@@ -224,14 +210,14 @@ const RefusalCase kRefusals[] = {
          t.doc.AddMate(CMate());
      },
      L"断面がない。", 0},
-    {"MemberSection", [](DataCheck& t) { t.memb(1).m_nSection = 5; }, L"断面(6)が定義されていない。", 0},
-    {"MemberNodeMissing", [](DataCheck& t) { t.memb(1).m_nNodeJ = 40; },
+    {"MemberSection", [](DataCheck& t) { t.Memb(1).m_nSection = 5; }, L"断面(6)が定義されていない。", 0},
+    {"MemberNodeMissing", [](DataCheck& t) { t.Memb(1).m_nNodeJ = 40; },
      L"不正なデータが検出されました。(節点)\n一度ファイルを閉じてください。", 0},
     {"MemberOfZeroLength", [](DataCheck& t) { t.StoredMember(1, 1); }, L"部材(4)の（可とう）長さが０である。", 0},
     {"RigidZonesFillTheMember",
      [](DataCheck& t) {
-         t.memb(1).m_nRigidZone[1] = 20000;
-         t.memb(1).m_nRigidZone[4] = 30000;
+         t.Memb(1).m_nRigidZone[1] = 20000;
+         t.Memb(1).m_nRigidZone[4] = 30000;
      },
      L"部材(2)の（可とう）長さが０である。", 0},
     {"DuplicateMember", [](DataCheck& t) { t.StoredMember(1, 2); }, L"両端の節点番号が同一の部材(4)が存在する。", 0},
@@ -312,7 +298,7 @@ const RefusalCase kRefusals[] = {
      L"節点の拘束がされていない。", 0},
     {"SelfWeightLoadNumber",
      [](DataCheck& t) {
-         t.memb(0).m_dWeightPerLength = 0.01;
+         t.Memb(0).m_dWeightPerLength = 0.01;
          t.doc.SelfWeightLoadNo() = -1;
      },
      L"自重の荷重番号(-1)に誤りがある。", 0},
@@ -395,7 +381,7 @@ const RefusalCase kRefusals[] = {
          CSect brace(L"B", 0, 10, 0, 0, 0, 0, 0);
          brace.m_nTensionOnly = 1;
          t.doc.AddSect(brace);
-         t.memb(t.Member(0, 2)).m_nSection = 1;
+         t.Memb(t.Member(0, 2)).m_nSection = 1;
          t.Hinji(0, 1);
          t.Hinji(3, 1);
      },
@@ -455,7 +441,7 @@ TEST_F(DataCheck, CountsTheBasicLoadCasesOfEveryKind)
          },
          3},
         {"self weight", [](DataCheck& t) {
-             t.memb(1).m_dWeightPerLength = 0.01;
+             t.Memb(1).m_dWeightPerLength = 0.01;
              t.doc.SelfWeightLoadNo() = 5;
          },
          6},
@@ -471,7 +457,7 @@ TEST_F(DataCheck, CountsTheBasicLoadCasesOfEveryKind)
 TEST_F(DataCheck, SelfWeightAloneIsALoad)
 {
     doc.DeleteNLoad(0);
-    memb(1).m_dWeightPerLength = 0.02;
+    Memb(1).m_dWeightPerLength = 0.02;
     doc.SelfWeightLoadNo() = 2;
     EXPECT_EQ(Check(), 1);
     EXPECT_EQ(doc.m_nBasicLoadCount, 3);
@@ -599,11 +585,11 @@ TEST_F(DataCheck, TellsMemberLoadFaultsApartByWhereTheLoadStands)
 
 TEST_F(DataCheck, ResetsRestraintChangeFactorsAndNumbersMembers)
 {
-    memb(2).m_fReleaseFactor[3] = 0;
-    memb(2).m_nNumber = 17;
+    Memb(2).m_fReleaseFactor[3] = 0;
+    Memb(2).m_nNumber = 17;
     ASSERT_EQ(Check(), 1);
-    EXPECT_EQ(memb(2).m_fReleaseFactor[3], 1.0f);
-    EXPECT_EQ(memb(2).m_nNumber, 2);
+    EXPECT_EQ(Memb(2).m_fReleaseFactor[3], 1.0f);
+    EXPECT_EQ(Memb(2).m_nNumber, 2);
 }
 
 // ---- members turned end for end ----
@@ -611,7 +597,7 @@ TEST_F(DataCheck, ResetsRestraintChangeFactorsAndNumbersMembers)
 TEST_F(DataCheck, TurnsAMemberStoredBackwardsWithWhatDependsOnItsDirection)
 {
     const int k = StoredMember(3, 1); // the diagonal n3 -> n1
-    CMemb& m = memb(k);
+    CMemb& m = Memb(k);
     m.m_szEndCodeI[2] = '1';
     m.m_nRigidZone[4] = 1500;
     m.m_nAxisAngle = 900;
@@ -650,7 +636,7 @@ TEST_F(DataCheck, UndoTakesTheTurnBackInOneLevelOfItsOwn)
     ASSERT_EQ(Check(), 1);
     EXPECT_EQ(doc.m_nUndoLevel, userLevel + 1);
     doc.OnEditUndo();
-    CMemb& m = memb(k);
+    CMemb& m = Memb(k);
     EXPECT_EQ(m.m_nNodeI, 3);
     EXPECT_EQ(m.m_nNodeJ, 1);
     EXPECT_DOUBLE_EQ(doc.m_TLoadArray[0]->m_dSide, 25);

@@ -16,6 +16,7 @@
 #include "zuv3/model/Sprg.h"
 #include "zuv3/model/Sprt.h"
 #include "zuv_common/units/UnitSystem.h"
+#include "support/ModelBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -63,8 +64,10 @@ inline int CountWorkFiles()
     return count;
 }
 
-class EngineModel : public ::testing::Test {
+class EngineModel : public ::testing::Test, public ModelBuilder {
 protected:
+    EngineModel() : ModelBuilder(doc) {}
+
     // Steel: E and G in kN/cm2.
     static constexpr double kE = 20500.0;
     static constexpr double kG = 7900.0;
@@ -81,32 +84,10 @@ protected:
     }
     void TearDown() override { UnitSystem::Select(1); }
 
-    // A node at a point in cm with a restraint word; its index.
-    int Node(double x, double y, double z, int32_t restraint = 0)
-    {
-        CNode n;
-        n.m_nX = static_cast<int>(std::lround(x * 100));
-        n.m_nY = static_cast<int>(std::lround(y * 100));
-        n.m_nZ = static_cast<int>(std::lround(z * 100));
-        n.m_nRestraint = restraint;
-        doc.AddNode(n);
-        return doc.m_ZUV.m_nNode - 1;
-    }
     // A material and a section of it given by its properties (cm2, cm4).
     int Section(double A, double Iy, double Iz, double J, double E = kE, double G = kG)
     {
-        CMate mate;
-        mate.m_dYoungModulus = E;
-        mate.m_dShearModulus = G;
-        mate.m_dThermalCoefficient = 1.2e-5;
-        doc.AddMate(mate);
-        doc.AddSect(CSect(L"S", doc.m_ZUV.m_nMate - 1, A, A / 2, A / 2, J, Iy, Iz));
-        return doc.m_ZUV.m_nSect - 1;
-    }
-    int Member(int i, int j, int section)
-    {
-        doc.AddMemb(CMemb(i, j, section, 0.0));
-        return doc.m_ZUV.m_nMemb - 1;
+        return ModelBuilder::Section(Material(E, G, 1.2e-5), A, A / 2, A / 2, J, Iy, Iz);
     }
     // Both ends pinned about every axis: an axial bar.
     int Bar(int i, int j, int section)
@@ -115,16 +96,6 @@ protected:
         for (int k = 0; k < 3; ++k)
             doc.m_MembArray[m]->m_szEndCodeI[k] = doc.m_MembArray[m]->m_szEndCodeJ[k] = '1';
         return m;
-    }
-    void NodalLoad(int node, int load, std::initializer_list<double> values)
-    {
-        CNLoad l;
-        l.m_nNode = node;
-        l.m_nLoadCase = load;
-        int k = 0;
-        for (double v : values)
-            l.m_dLoad[k++] = v;
-        doc.AddNLoad(l);
     }
     // A uniform member load along global Z (kN/cm, negative downwards).
     void UniformLoad(int member, int load, double w)

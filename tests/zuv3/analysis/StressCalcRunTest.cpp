@@ -44,6 +44,8 @@ protected:
     StepStatus RunSteps(StressCalcRun& run)
     {
         ProgressScope scope(progress);
+        // As the command does: the results of a run before are released first.
+        doc.ClearResults();
         for (auto step : {&StressCalcRun::CheckData, &StressCalcRun::CreateWorkFiles}) {
             if (StepStatus s = (run.*step)(); !s.ok())
                 return s;

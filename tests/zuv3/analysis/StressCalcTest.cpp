@@ -12,6 +12,7 @@
 #include "zuv3/model/Sect.h"
 #include "zuv3/model/Sprt.h"
 #include "zuv3/model/Strs.h"
+#include "zuv_common/units/Units.h"
 #include "zuv3/model/Wall.h"
 
 #include <array>
@@ -20,7 +21,7 @@ namespace {
 
 using Loads = std::vector<std::pair<int, std::array<double, 6>>>;
 
-constexpr double kPi = 3.14159265358979323846;
+using units::kPi;
 
 } // namespace
 

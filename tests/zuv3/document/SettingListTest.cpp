@@ -17,8 +17,8 @@ TEST(SettingList, NewDocumentHasOneDefaultRecordOfEachKind)
     ASSERT_TRUE(doc.OnNewDocument());
     std::vector<int> kinds;
     for (CSetting* s : doc.m_SettingList) {
-        kinds.push_back(s->m_kind);
-        EXPECT_EQ(s->m_number, 0);
+        kinds.push_back(s->m_nKind);
+        EXPECT_EQ(s->m_nNumber, 0);
         EXPECT_EQ(s->GetName(), CString(L"Default"));
     }
     EXPECT_EQ(kinds, (std::vector<int>{10, 11, 12, 0, 1, 2}));
@@ -47,7 +47,7 @@ TEST(SettingList, FindTakesTheFirstMatchOfTheKindsClass)
     doc.OnNewDocument();
     // A bare record claiming kind 0, number 2 ahead of the real one.
     CSetting* bare = new CSetting;
-    bare->m_number = 2;
+    bare->m_nNumber = 2;
     doc.m_SettingList.AddHead(bare);
     CRClmSet* first = new CRClmSet(2);
     CRClmSet* second = new CRClmSet(2);
@@ -55,15 +55,15 @@ TEST(SettingList, FindTakesTheFirstMatchOfTheKindsClass)
     doc.m_SettingList.AddTail(second);
     doc.m_SettingList.AddTail(new CSBrcSet(2));
     EXPECT_EQ(doc.FindSetting(0, 2), first);
-    EXPECT_EQ(doc.FindSetting(12, 2)->m_kind, 12);
-    EXPECT_EQ(doc.FindSetting(0, 0)->m_number, 0);
+    EXPECT_EQ(doc.FindSetting(12, 2)->m_nKind, 12);
+    EXPECT_EQ(doc.FindSetting(0, 0)->m_nNumber, 0);
 }
 
 TEST(SettingList, StoresAsAnObjectListAndRefusesOtherClasses)
 {
     CZUV3Doc doc;
     doc.OnNewDocument();
-    static_cast<CSClmSet*>(doc.FindSetting(10, 0))->m_factorAxialX = 1.5;
+    static_cast<CSClmSet*>(doc.FindSetting(10, 0))->m_dFactorAxialX = 1.5;
     doc.m_SettingList.AddTail(new CSClmSet(1));
     CMemFile f;
     f.SetFilePath(L"s.zu3");
@@ -77,9 +77,9 @@ TEST(SettingList, StoresAsAnObjectListAndRefusesOtherClasses)
         list.Serialize(in.ar);
         ASSERT_EQ(list.GetCount(), 7);
         auto it = list.begin();
-        EXPECT_EQ(static_cast<CSClmSet*>(*it)->m_factorAxialX, 1.5);
-        EXPECT_EQ(list.list().back()->m_number, 1);
-        EXPECT_EQ(list.list().back()->m_kind, 10);
+        EXPECT_EQ(static_cast<CSClmSet*>(*it)->m_dFactorAxialX, 1.5);
+        EXPECT_EQ(list.list().back()->m_nNumber, 1);
+        EXPECT_EQ(list.list().back()->m_nKind, 10);
         list.DeleteAll();
     }
 

@@ -9,11 +9,12 @@
 #include "zuv3/model/EigenModes.h"
 #include "zuv3/model/Group.h"
 #include "zuv3/model/Node.h"
+#include "zuv_common/units/Units.h"
 
 #include <cmath>
 #include <vector>
 
-constexpr double kPi = 3.14159265358979323846;
+using units::kPi;
 // Weight (kN) to mass (kN s^2 / cm).
 constexpr double kMassOf = 1.0 / 980.665;
 

@@ -22,17 +22,6 @@
 
 namespace {
 
-std::vector<uint8_t> Store(const CObject& record)
-{
-    CMemFile f;
-    f.SetFilePath(L"a.zu3");
-    {
-        CArchive ar(&f, CArchive::store);
-        ar.WriteObject(&record);
-    }
-    return f.Data();
-}
-
 template <class T>
 T* Load(CZUV3Doc& doc, const std::vector<uint8_t>& bytes)
 {
@@ -107,7 +96,7 @@ TEST_F(ResultRecordTest, DisplacementLayoutIsTheSameForEverySchema)
     expected.newClass("CDisp", 1).i32(4).i32(2);
     for (double v : d.m_dValue)
         expected.f64(v);
-    EXPECT_EQ(Store(d), expected.bytes());
+    EXPECT_EQ(StoredObject(d), expected.bytes());
 
     // Another stored schema reads the same fields.
     ByteFixture other;
@@ -135,7 +124,7 @@ TEST_F(ResultRecordTest, ReactionCarriesTheLiftedFlagFromSchemaTwoOn)
     r.m_nLifted = 1;
     ByteFixture expected;
     expected.newClass("CSprt", 2).i32(1).i32(3).f64(0).f64(0).f64(125.5).f64(0).f64(-7.25).f64(0).i32(1);
-    EXPECT_EQ(Store(r), expected.bytes());
+    EXPECT_EQ(StoredObject(r), expected.bytes());
     CSprt* back = Load<CSprt>(doc, expected.bytes());
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->m_nLifted, 1);
@@ -164,7 +153,7 @@ TEST_F(ResultRecordTest, EndForceRecordStoresOnlyTheEighteenForces)
     expected.newClass("CStrs", 1).i32(5).i32(1);
     for (int i = 0; i < 18; ++i)
         expected.f64(i + 0.25);
-    EXPECT_EQ(Store(s), expected.bytes());
+    EXPECT_EQ(StoredObject(s), expected.bytes());
     CStrs* back = Load<CStrs>(doc, expected.bytes());
     ASSERT_NE(back, nullptr);
     for (int i = 0; i < 18; ++i)

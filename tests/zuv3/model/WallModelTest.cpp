@@ -9,6 +9,7 @@
 #include "zuv3/model/Wall.h"
 #include "zuv_common/geometry/GeometryHelpers.h"
 #include "zuv_common/units/UnitSystem.h"
+#include "support/ModelBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -22,8 +23,10 @@ constexpr double E = 2300, G = 1000; // E / G = 2.3
 
 // A 600 x 300 cm wall in the X-Z plane (corners 0, 1 at the foot, 2, 3 at
 // the head) framed by four members: foot 0-1, head 2-3, columns 0-2, 1-3.
-class WallModel : public ::testing::Test {
+class WallModel : public ::testing::Test, public ModelBuilder {
 protected:
+    WallModel() : ModelBuilder(doc) {}
+
     void SetUp() override
     {
         doc.OnNewDocument();
@@ -33,11 +36,7 @@ protected:
         Node(600, 0, 0);
         Node(0, 0, 300);
         Node(600, 0, 300);
-        CMate mate;
-        mate.m_dYoungModulus = E;
-        mate.m_dShearModulus = G;
-        doc.AddMate(mate);
-        doc.AddSect(CSect(L"B", 0, 100, 0, 0, 0, 1000, 1000));
+        Section(Material(E, G), 100, 0, 0, 0, 1000, 1000, L"B");
         foot = Member(0, 1);
         head = Member(2, 3);
         left = Member(0, 2);
@@ -45,20 +44,6 @@ protected:
         doc.BuildMemberLengthGraph();
     }
     void TearDown() override { UnitSystem::Select(1); }
-    int Node(double x, double y, double z)
-    {
-        CNode n;
-        n.m_nX = static_cast<int>(std::lround(x * 100));
-        n.m_nY = static_cast<int>(std::lround(y * 100));
-        n.m_nZ = static_cast<int>(std::lround(z * 100));
-        doc.AddNode(n);
-        return doc.m_ZUV.m_nNode - 1;
-    }
-    int Member(int i, int j)
-    {
-        doc.AddMemb(CMemb(i, j, 0, 0.0));
-        return doc.m_ZUV.m_nMemb - 1;
-    }
     CWall Wall(int method, double t = 20, double r = 0, std::array<int, 4> c = {0, 1, 2, 3})
     {
         return CWall(L"W", method, 0, c.data(), t, r);

@@ -17,6 +17,7 @@
 #include "zuv3/model/Strs.h"
 #include "zuv3/model/Wall.h"
 #include "zuv_common/units/UnitSystem.h"
+#include "support/ModelBuilder.h"
 
 #include "TestSupport.h"
 
@@ -99,8 +100,10 @@ public:
     CString status;
 };
 
-class ReportTestModel : public ::testing::Test {
+class ReportTestModel : public ::testing::Test, public ModelBuilder {
 protected:
+    ReportTestModel() : ModelBuilder(doc) {}
+
     void SetUp() override
     {
         doc.OnNewDocument();
@@ -114,14 +117,13 @@ protected:
     int Node(double x, double y, double z, int fx = 0, int fy = 0, int fz = 0, int restraint = 0)
     {
         CNode n;
-        n.SetCoords(doc, static_cast<int>(std::lround(x * 100)), static_cast<int>(std::lround(y * 100)),
-                    static_cast<int>(std::lround(z * 100)));
         n.m_byFrame[0] = static_cast<BYTE>(fx);
         n.m_byFrame[1] = static_cast<BYTE>(fy);
         n.m_byFrame[2] = static_cast<BYTE>(fz);
         n.m_nRestraint = restraint;
-        doc.AddNode(n);
-        return doc.m_ZUV.m_nNode - 1;
+        const int k = NodeLike(n, x, y, z);
+        doc.m_NodeArray[k]->UpdateScreenPos(doc);
+        return k;
     }
     // A steel material (F 235) and a section of it given by its properties;
     // the section's index.
@@ -136,12 +138,6 @@ protected:
         doc.AddSect(s);
         return doc.m_ZUV.m_nSect - 1;
     }
-    int Member(int i, int j, int section)
-    {
-        doc.AddMemb(CMemb(i, j, section, 0.0));
-        return doc.m_ZUV.m_nMemb - 1;
-    }
-    CMemb& Memb(int m) { return *doc.m_MembArray[m]; }
     // An output load case with one pair.
     CComb* Case(const CString& name, int load, double factor)
     {

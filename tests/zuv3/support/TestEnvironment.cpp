@@ -8,15 +8,26 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+bool IsFolder(const char* path)
+{
+    struct stat st {};
+    return stat(path, &st) == 0 && S_ISDIR(st.st_mode) && access(path, W_OK) == 0;
+}
+
 class Zuv3TestEnvironment : public ::testing::Environment {
 public:
     void SetUp() override
     {
         RegisterZuv3Strings();
-        char path[] = "/tmp/zuv3-test-profile-XXXXXX";
+        // In memory where the system has such a folder: the document writes
+        // its settings key by key, each write a synced save, and on a busy
+        // disk those syncs would take most of a test's time.
+        std::string pattern = (IsFolder("/dev/shm") ? "/dev/shm" : "/tmp") + std::string("/zuv3-test-profile-XXXXXX");
+        char* path = pattern.data();
         int fd = mkstemp(path);
         if (fd >= 0) {
             close(fd);

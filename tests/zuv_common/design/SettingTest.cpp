@@ -15,17 +15,6 @@
 
 namespace {
 
-std::vector<uint8_t> Store(const CSetting& s)
-{
-    CMemFile f;
-    f.SetFilePath(L"d.zu3");
-    {
-        CArchive ar(&f, CArchive::store);
-        ar.WriteObject(&s);
-    }
-    return f.Data();
-}
-
 template <class T>
 std::unique_ptr<T> Load(const std::vector<uint8_t>& bytes)
 {
@@ -68,36 +57,36 @@ TEST(Setting, EachKindIsBuiltWithItsDefaults)
     } cases[] = {{sc, 10}, {sg, 11}, {sb, 12}, {rc, 0}, {rg, 1}, {rw, 2}, {bare, 0}};
     for (const auto& c : cases) {
         EXPECT_EQ(c.s.GetName(), CString(L"Default"));
-        EXPECT_EQ(c.s.m_kind, c.kind);
-        EXPECT_EQ(c.s.m_number, 0);
+        EXPECT_EQ(c.s.m_nKind, c.kind);
+        EXPECT_EQ(c.s.m_nNumber, 0);
     }
-    EXPECT_EQ(sc.m_webModulus, 2);
-    EXPECT_EQ(sc.m_stkrIncrease, 2);
-    EXPECT_EQ(sc.m_columnOption, 1);
-    EXPECT_EQ(sc.m_tensionAreaLoss, 0.0);
-    EXPECT_EQ(sc.m_factorBendingY, 1.0);
-    EXPECT_EQ(sg.m_boltDiameter, 20);
-    EXPECT_EQ(sg.m_webModulusJoint, 2);
-    EXPECT_EQ(sg.m_shearAreaLossEnd, 15.0);
-    EXPECT_EQ(sg.m_shearAreaLossJoint, 15.0);
-    EXPECT_EQ(sg.m_axialForce, 1);
-    EXPECT_EQ(sg.m_lkEqualsLb, 0);
-    EXPECT_EQ(sg.m_flangeEndBolted, 0);
-    EXPECT_EQ(sg.m_flangeJointBolted, 1);
-    EXPECT_EQ(sg.m_webEndBolted, 0);
-    EXPECT_EQ(sg.m_webJointBolted, 1);
-    EXPECT_EQ(sb.m_compressionAreaLoss, 0.0);
-    EXPECT_EQ(sb.m_factorAxial, 1.0);
-    EXPECT_EQ(rc.m_shearFormula, 2);
-    EXPECT_EQ(rc.m_n, 2.0);
-    EXPECT_EQ(rc.m_alpha1, 2.0);
-    EXPECT_EQ(rc.m_alpha2, 1.0);
-    EXPECT_EQ(rg.m_deflectionFactor, 8.0);
-    EXPECT_EQ(rg.m_slabBarYield, 295.0);
-    EXPECT_EQ(rg.m_slabBarArea, 0.0);
-    EXPECT_EQ(rw.m_wallValue1, 0.0);
-    EXPECT_EQ(rw.m_wallValue2, 1.0);
-    EXPECT_EQ(CSBrcSet(4).m_number, 4);
+    EXPECT_EQ(sc.m_nWebModulus, 2);
+    EXPECT_EQ(sc.m_nStkrIncrease, 2);
+    EXPECT_EQ(sc.m_nColumnOption, 1);
+    EXPECT_EQ(sc.m_dTensionAreaLoss, 0.0);
+    EXPECT_EQ(sc.m_dFactorBendingY, 1.0);
+    EXPECT_EQ(sg.m_nBoltDiameter, 20);
+    EXPECT_EQ(sg.m_nWebModulusJoint, 2);
+    EXPECT_EQ(sg.m_dShearAreaLossEnd, 15.0);
+    EXPECT_EQ(sg.m_dShearAreaLossJoint, 15.0);
+    EXPECT_EQ(sg.m_byAxialForce, 1);
+    EXPECT_EQ(sg.m_byLkEqualsLb, 0);
+    EXPECT_EQ(sg.m_byFlangeEndBolted, 0);
+    EXPECT_EQ(sg.m_byFlangeJointBolted, 1);
+    EXPECT_EQ(sg.m_byWebEndBolted, 0);
+    EXPECT_EQ(sg.m_byWebJointBolted, 1);
+    EXPECT_EQ(sb.m_dCompressionAreaLoss, 0.0);
+    EXPECT_EQ(sb.m_dFactorAxial, 1.0);
+    EXPECT_EQ(rc.m_nShearFormula, 2);
+    EXPECT_EQ(rc.m_dN, 2.0);
+    EXPECT_EQ(rc.m_dAlpha1, 2.0);
+    EXPECT_EQ(rc.m_dAlpha2, 1.0);
+    EXPECT_EQ(rg.m_dDeflectionFactor, 8.0);
+    EXPECT_EQ(rg.m_dSlabBarYield, 295.0);
+    EXPECT_EQ(rg.m_dSlabBarArea, 0.0);
+    EXPECT_EQ(rw.m_dWallValue1, 0.0);
+    EXPECT_EQ(rw.m_dWallValue2, 1.0);
+    EXPECT_EQ(CSBrcSet(4).m_nNumber, 4);
 }
 
 TEST(Setting, NameKeepsTenCharacters)
@@ -115,86 +104,86 @@ TEST(Setting, SteelColumnLayout)
 {
     CSClmSet s(3);
     s.SetName(L"柱A");
-    s.m_webModulus = 1;
-    s.m_tensionAreaLoss = 12.5;
-    s.m_shearAreaLossX = 1.25;
-    s.m_shearAreaLossY = 2.5;
-    s.m_columnOption = 7;
-    s.m_stkrIncrease = 3;
-    s.m_momentPosition[0] = 4;
-    s.m_momentPosition[1] = 5;
-    s.m_momentPosition[2] = 6;
-    s.m_factorAxialX = 1.1;
-    s.m_factorShearX = 1.2;
-    s.m_factorBendingX = 1.3;
-    s.m_factorAxialY = 1.4;
-    s.m_factorShearY = 1.5;
-    s.m_factorBendingY = 1.6;
+    s.m_nWebModulus = 1;
+    s.m_dTensionAreaLoss = 12.5;
+    s.m_dShearAreaLossX = 1.25;
+    s.m_dShearAreaLossY = 2.5;
+    s.m_nColumnOption = 7;
+    s.m_nStkrIncrease = 3;
+    s.m_nMomentPosition[0] = 4;
+    s.m_nMomentPosition[1] = 5;
+    s.m_nMomentPosition[2] = 6;
+    s.m_dFactorAxialX = 1.1;
+    s.m_dFactorShearX = 1.2;
+    s.m_dFactorBendingX = 1.3;
+    s.m_dFactorAxialY = 1.4;
+    s.m_dFactorShearY = 1.5;
+    s.m_dFactorBendingY = 1.6;
     ByteFixture b;
     b.newClass("CSClmSet", 1);
     AppendBase(b, L"柱A", 10, 3);
     b.i32(1).f64(12.5).f64(1.25).f64(2.5).i32(7).i32(3).i32(4).i32(5).i32(6);
     b.f64(1.1).f64(1.2).f64(1.3).f64(1.4).f64(1.5).f64(1.6);
-    EXPECT_EQ(Store(s), b.bytes());
+    EXPECT_EQ(StoredObject(s), b.bytes());
     auto back = Load<CSClmSet>(b.bytes());
     ASSERT_NE(back, nullptr);
-    EXPECT_EQ(Store(*back), b.bytes());
+    EXPECT_EQ(StoredObject(*back), b.bytes());
     EXPECT_EQ(back->GetName(), CString(L"柱A"));
-    EXPECT_EQ(back->m_factorBendingY, 1.6);
+    EXPECT_EQ(back->m_dFactorBendingY, 1.6);
 }
 
 TEST(Setting, SteelBeamLayout)
 {
     CSGrdSet s(2);
-    s.m_boltDiameter = 22;
-    s.m_beamValue = 0.5;
-    s.m_webModulusEnd = 0;
-    s.m_webModulusJoint = 1;
-    s.m_shearAreaLossEnd = 10;
-    s.m_shearAreaLossJoint = 20;
-    s.m_beamFlag = 9;
-    s.m_axialForce = 0;
-    s.m_lkEqualsLb = 1;
-    s.m_flangeEndBolted = 1;
-    s.m_flangeJointBolted = 0;
-    s.m_webEndBolted = 1;
-    s.m_webJointBolted = 0;
-    s.m_factorAxial = 1.5;
-    s.m_factorShear = 2.0;
-    s.m_factorBending = 2.5;
+    s.m_nBoltDiameter = 22;
+    s.m_dBeamValue = 0.5;
+    s.m_nWebModulusEnd = 0;
+    s.m_nWebModulusJoint = 1;
+    s.m_dShearAreaLossEnd = 10;
+    s.m_dShearAreaLossJoint = 20;
+    s.m_byBeamFlag = 9;
+    s.m_byAxialForce = 0;
+    s.m_byLkEqualsLb = 1;
+    s.m_byFlangeEndBolted = 1;
+    s.m_byFlangeJointBolted = 0;
+    s.m_byWebEndBolted = 1;
+    s.m_byWebJointBolted = 0;
+    s.m_dFactorAxial = 1.5;
+    s.m_dFactorShear = 2.0;
+    s.m_dFactorBending = 2.5;
     ByteFixture b;
     b.newClass("CSGrdSet", 2);
     AppendBase(b, L"Default", 11, 2);
     b.i32(22).f64(0.5).i32(0).i32(1).f64(10).f64(20);
     b.u8(9).u8(0).u8(1).u8(1).u8(0).u8(1).u8(0);
     b.i32(0).i32(0).i32(0).f64(1.5).f64(2.0).f64(2.5);
-    EXPECT_EQ(Store(s), b.bytes());
+    EXPECT_EQ(StoredObject(s), b.bytes());
     auto back = Load<CSGrdSet>(b.bytes());
     ASSERT_NE(back, nullptr);
-    EXPECT_EQ(Store(*back), b.bytes());
+    EXPECT_EQ(StoredObject(*back), b.bytes());
 }
 
 TEST(Setting, SteelBraceReinforcedConcreteAndWallLayouts)
 {
     CSBrcSet brace(1);
-    brace.m_compressionAreaLoss = 5;
-    brace.m_tensionAreaLoss = 7.5;
-    brace.m_factorAxial = 1.25;
+    brace.m_dCompressionAreaLoss = 5;
+    brace.m_dTensionAreaLoss = 7.5;
+    brace.m_dFactorAxial = 1.25;
     ByteFixture bb;
     bb.newClass("CSBrcSet", 2);
     AppendBase(bb, L"Default", 12, 1);
     bb.f64(5).f64(7.5).f64(1.25);
 
     CRClmSet column;
-    column.m_shearFormula = 1;
-    column.m_alpha = 1.1;
-    column.m_n = 1.5;
-    column.m_alpha1 = 3;
-    column.m_alpha2 = 1.2;
-    column.m_columnOption = 0;
-    column.m_momentPosition[1] = 2;
-    column.m_factorAxialX = 2;
-    column.m_factorShearY = 3;
+    column.m_nShearFormula = 1;
+    column.m_dAlpha = 1.1;
+    column.m_dN = 1.5;
+    column.m_dAlpha1 = 3;
+    column.m_dAlpha2 = 1.2;
+    column.m_nColumnOption = 0;
+    column.m_nMomentPosition[1] = 2;
+    column.m_dFactorAxialX = 2;
+    column.m_dFactorShearY = 3;
     ByteFixture bc;
     bc.newClass("CRClmSet", 1);
     AppendBase(bc, L"Default", 0, 0);
@@ -202,14 +191,14 @@ TEST(Setting, SteelBraceReinforcedConcreteAndWallLayouts)
     bc.f64(2).f64(1).f64(1).f64(1).f64(3).f64(1);
 
     CRGrdSet beam(5);
-    beam.m_shearFormula = 0;
-    beam.m_deflectionFactor = 10;
-    beam.m_alpha = 1.5;
-    beam.m_n = 2.5;
-    beam.m_slabBarArea = 4.26;
-    beam.m_slabBarYield = 345;
-    beam.m_factorShear = 1.5;
-    beam.m_factorBending = 1.75;
+    beam.m_nShearFormula = 0;
+    beam.m_dDeflectionFactor = 10;
+    beam.m_dAlpha = 1.5;
+    beam.m_dN = 2.5;
+    beam.m_dSlabBarArea = 4.26;
+    beam.m_dSlabBarYield = 345;
+    beam.m_dFactorShear = 1.5;
+    beam.m_dFactorBending = 1.75;
     ByteFixture bg;
     bg.newClass("CRGrdSet", 1);
     AppendBase(bg, L"Default", 1, 5);
@@ -217,7 +206,7 @@ TEST(Setting, SteelBraceReinforcedConcreteAndWallLayouts)
     bg.f64(1).f64(1.5).f64(1.75);
 
     CRWalSet wall;
-    wall.m_wallValue1 = 0.25;
+    wall.m_dWallValue1 = 0.25;
     ByteFixture bw;
     bw.newClass("CRWalSet", 1);
     AppendBase(bw, L"Default", 2, 0);
@@ -229,11 +218,11 @@ TEST(Setting, SteelBraceReinforcedConcreteAndWallLayouts)
     } cases[] = {{brace, bb}, {column, bc}, {beam, bg}, {wall, bw}};
     for (const auto& c : cases) {
         const char* name = c.s.GetRuntimeClass()->m_lpszClassName;
-        EXPECT_EQ(Store(c.s), c.b.bytes()) << name;
+        EXPECT_EQ(StoredObject(c.s), c.b.bytes()) << name;
         auto back = Load<CSetting>(c.b.bytes());
         ASSERT_NE(back, nullptr) << name;
         EXPECT_EQ(back->GetRuntimeClass(), c.s.GetRuntimeClass());
-        EXPECT_EQ(Store(*back), c.b.bytes()) << name;
+        EXPECT_EQ(StoredObject(*back), c.b.bytes()) << name;
     }
 }
 
@@ -251,16 +240,16 @@ TEST(Setting, SteelBeamOfSchemaOneHasNoLkSwitch)
     auto s = Load<CSGrdSet>(b.bytes());
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->GetName(), CString(L"G1"));
-    EXPECT_EQ(s->m_number, 4);
-    EXPECT_EQ(s->m_boltDiameter, 16);
-    EXPECT_EQ(s->m_shearAreaLossJoint, 14.0);
-    EXPECT_EQ(s->m_axialForce, 1);
-    EXPECT_EQ(s->m_lkEqualsLb, 0);
-    EXPECT_EQ(s->m_flangeEndBolted, 1);
-    EXPECT_EQ(s->m_flangeJointBolted, 0);
-    EXPECT_EQ(s->m_webEndBolted, 1);
-    EXPECT_EQ(s->m_webJointBolted, 1);
-    EXPECT_EQ(s->m_factorBending, 1.3);
+    EXPECT_EQ(s->m_nNumber, 4);
+    EXPECT_EQ(s->m_nBoltDiameter, 16);
+    EXPECT_EQ(s->m_dShearAreaLossJoint, 14.0);
+    EXPECT_EQ(s->m_byAxialForce, 1);
+    EXPECT_EQ(s->m_byLkEqualsLb, 0);
+    EXPECT_EQ(s->m_byFlangeEndBolted, 1);
+    EXPECT_EQ(s->m_byFlangeJointBolted, 0);
+    EXPECT_EQ(s->m_byWebEndBolted, 1);
+    EXPECT_EQ(s->m_byWebJointBolted, 1);
+    EXPECT_EQ(s->m_dFactorBending, 1.3);
 }
 
 TEST(Setting, SteelBraceOfSchemaOneHasNoCompressionLoss)
@@ -271,9 +260,9 @@ TEST(Setting, SteelBraceOfSchemaOneHasNoCompressionLoss)
     b.f64(6.5).f64(1.5);
     auto s = Load<CSBrcSet>(b.bytes());
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->m_compressionAreaLoss, 0.0);
-    EXPECT_EQ(s->m_tensionAreaLoss, 6.5);
-    EXPECT_EQ(s->m_factorAxial, 1.5);
+    EXPECT_EQ(s->m_dCompressionAreaLoss, 0.0);
+    EXPECT_EQ(s->m_dTensionAreaLoss, 6.5);
+    EXPECT_EQ(s->m_dFactorAxial, 1.5);
 }
 
 TEST(Setting, LongStoredNameIsCutToTheField)
@@ -324,7 +313,7 @@ TEST(Setting, BareRecordKeepsWhateverKindItStores)
     auto s = Load<CSetting>(b.bytes());
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->GetRuntimeClass(), RUNTIME_CLASS(CSetting));
-    EXPECT_EQ(s->m_kind, 10);
-    EXPECT_EQ(s->m_number, 7);
-    EXPECT_EQ(Store(*s), b.bytes());
+    EXPECT_EQ(s->m_nKind, 10);
+    EXPECT_EQ(s->m_nNumber, 7);
+    EXPECT_EQ(StoredObject(*s), b.bytes());
 }

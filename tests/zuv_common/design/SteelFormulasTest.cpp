@@ -51,7 +51,7 @@ TEST(SteelFormulas, PlateAndRoundBar)
     EXPECT_DOUBLE_EQ(bd.m_modulusY, 80);
 
     const SteelSectionProps bar = Column(kSteelRoundBar, {2});
-    EXPECT_DOUBLE_EQ(bar.m_area, kSectionPi);
+    EXPECT_DOUBLE_EQ(bar.m_area, units::kPi14);
     EXPECT_DOUBLE_EQ(bar.m_radiusX, 0.5);
     EXPECT_DOUBLE_EQ(bar.m_radiusY, 0.5);
     EXPECT_EQ(bar.m_ratioFlange, 0);

@@ -248,7 +248,7 @@ const WriterCase kCases[] = {
          const auto lines = Only(e, "LINE");
          ASSERT_EQ(lines.size(), 6u);
          ExpectChain(lines, 0, {{940, 0}, {880, 0}, {840, -80}, {800, 80}, {760, -80}, {720, 0}, {440, 0}});
-         const Entity& t = Only(e, "TEXT").at(0);
+         const Entity t = Only(e, "TEXT").at(0);
          EXPECT_EQ(t.Str(73), "     3");
          ExpectPoint(t.Point(11), 440, 0);
      },
