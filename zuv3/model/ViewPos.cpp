@@ -4,6 +4,7 @@
 #include "framework/base/Util.h"
 #include "zuv3/model/ModelContext.h"
 #include "zuv3/model/Element.h"
+#include "zuv_common/records/DisplayMode.h"
 #include "zuv_common/records/RecordArchive.h"
 
 IMPLEMENT_SERIAL(CViewPos, CObject, VERSIONABLE_SCHEMA | 2)
@@ -220,23 +221,7 @@ void CViewPos::ReadPlaneRecord(CArchive& ar)
 
 void CViewPos::SetDisplayMode(int code)
 {
-    int group;
-    switch (code) {
-    case 0: group = FrameGroup; break;
-    case 10: group = LoadGroup; break;
-    case 20: group = DispGroup; break;
-    case 31: case 33: case 35: group = StressGroup; break;
-    case 50: group = ReactionGroup; break;
-    case 60: group = DesignGroup; break;
-    default: return;
-    }
-    for (int g = FrameGroup; g <= DesignGroup; ++g)
-        SetBitFlag(m_nGroup[g], 0, g == group);
-    if (group == StressGroup) {
-        m_nStressComponent = (code - 31) / 2;
-        for (int bit = 1; bit <= 3; ++bit)
-            SetBitFlag(m_nGroup[StressGroup], bit, bit == m_nStressComponent + 1);
-    }
+    ApplyDisplayMode(code, m_nGroup, m_nStressComponent);
 }
 
 CString CViewPos::GetCaption(const ModelContext& model, int code) const

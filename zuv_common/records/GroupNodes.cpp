@@ -1,0 +1,70 @@
+#include "zuv_common/records/GroupNodes.h"
+
+#include <algorithm>
+#include <cstdint>
+
+void ReadGroupNodes(CArchive& ar, CUIntArray& nodes)
+{
+    int32_t count = 0;
+    ar >> count;
+    // The count must fit the bytes left in the file before anything is read.
+    if (count < 0)
+        ar.ThrowException(CArchiveException::badIndex, L"negative node count of a node group");
+    ar.CheckAvailable(static_cast<uint64_t>(count), 4);
+    for (int32_t i = 0; i < count; ++i) {
+        int32_t node = 0;
+        ar >> node;
+        nodes.Add(static_cast<unsigned>(node));
+    }
+}
+
+void WriteGroupNodes(CArchive& ar, const CUIntArray& nodes)
+{
+    ar << static_cast<int32_t>(nodes.GetSize());
+    for (unsigned n : nodes)
+        ar << static_cast<int32_t>(n);
+}
+
+void AddGroupNode(CUIntArray& nodes, int node)
+{
+    const unsigned n = static_cast<unsigned>(node);
+    if (std::find(nodes.begin(), nodes.end(), n) == nodes.end())
+        nodes.Add(n);
+}
+
+int CheckGroupNodes(const CUIntArray& nodes, int nodeCount)
+{
+    const unsigned count = static_cast<unsigned>(std::max(nodeCount, 0));
+    for (unsigned n : nodes)
+        if (n >= count)
+            return 0;
+    return nodes.GetSize();
+}
+
+bool SortGroupNodes(CUIntArray& nodes)
+{
+    if (nodes.IsEmpty())
+        return false;
+    std::stable_sort(nodes.begin(), nodes.end());
+    return true;
+}
+
+bool RemoveGroupNode(CUIntArray& nodes, int nodeCount, int node)
+{
+    if (node < 0) {
+        nodes.RemoveAll();
+        return true;
+    }
+    if (CheckGroupNodes(nodes, nodeCount) == 0)
+        return false;
+    const auto it = std::find(nodes.begin(), nodes.end(), static_cast<unsigned>(node));
+    if (it == nodes.end())
+        return false;
+    nodes.RemoveAt(static_cast<int>(it - nodes.begin()));
+    return true;
+}
+
+int GroupNodesPerHtmlLine(int nodeCount)
+{
+    return nodeCount <= 99 ? 22 : nodeCount <= 999 ? 17 : nodeCount <= 9999 ? 12 : 10;
+}
