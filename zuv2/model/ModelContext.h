@@ -11,13 +11,11 @@
 // null when the table is empty; PeekRecord answers null without a message.
 #pragma once
 
-#include "framework/base/Geometry.h"
 #include "framework/base/String.h"
 #include "zuv_common/records/RecordTables.h"
 
 class CMate;
 class CDLenb;
-struct LOGFONT;
 
 namespace zuv2 {
 
@@ -29,7 +27,6 @@ class CNDisp;
 class CGroup;
 class CHinji;
 class CLabel;
-class CViewPos;
 
 // The counted tables of a plane model.
 enum class ModelTable { Node, Memb, Sect, Mate, Sprg, NDisp, Group, DLenb, Hinji, Wall, NLoad, MLoad, TLoad, Comb, Label };
@@ -60,39 +57,14 @@ public:
     // ---- lookups with the getters' warnings ----
     virtual CNode* GetNode(int index) = 0;
     virtual CMemb* GetMemb(int index) = 0;
-    virtual CSect* GetSect(int index) = 0;
-    virtual CMate* GetMate(int index) = 0;
-    virtual CDLenb* GetDLenb(int index) = 0;
-    virtual CHinji* GetHinji(int index) = 0;
 
-    // ---- counts and options ----
-    // The number of basic load cases (one more than the largest load number
-    // in use), and raising it to take in a load number.
-    virtual int GetBasicLoadCount() const = 0;
-    virtual void RaiseBasicLoadCount(int loadNo) = 0;
+    // ---- options ----
     // ShearDeformation.
     virtual int GetShearDeformationOption() const = 0;
-    // The grid pitch along X (axis 0) or Z (axis 1) in cm, and whether the
-    // grid is shown.
-    virtual int GetGridPitch(int axis) const = 0;
-    virtual bool IsGridShown() const = 0;
-    // The name of output load case index; empty when there is none.
-    virtual CString GetOutputLoadName(int index) const = 0;
-
-    // ---- display ----
-    // The current display settings (origin, scale, output load, switches).
-    virtual const CViewPos& GetCurrentView() const = 0;
-    // The pixels per inch of the device drawn on (cx horizontal, cy vertical).
-    virtual CSize GetDeviceDpi() const = 0;
-    // The device rectangle of the current drawing pass.
-    virtual const CRect& GetVisibleRect() const = 0;
-    // A rectangle in screen units at the resolution recorded with the model,
-    // converted to the current screen's.
-    virtual void ConvertFromRecordedResolution(CRect& rect) const = 0;
-    // The font of a new text label (height in tenths of a point).
-    virtual LOGFONT GetDefaultLabelFont() const = 0;
-    // The height (tenths of a point) of the font of the dimension-line values.
-    virtual int GetDimensionFontHeight() const = 0;
+    // Renews the member-load paths after a node moved.
+    virtual void ResolveLoadPaths() = 0;
+    // Renews the marks of the nodes at which every member end is pinned.
+    virtual void UpdatePinnedNodeMarks() = 0;
 
 protected:
     ModelContext() = default;

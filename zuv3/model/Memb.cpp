@@ -1,4 +1,5 @@
 #include "zuv3/model/Memb.h"
+#include "zuv_common/records/PlaneLayouts.h"
 
 #include "framework/base/File.h"
 #include "framework/base/Util.h"
@@ -132,27 +133,40 @@ void CMemb::ReadPlaneRecord(CArchive& ar)
 {
     if (ar.IsStoring())
         return;
-    int32_t codeI = 0, codeJ = 0, dropped = 0;
-    ar >> m_nNodeI >> m_nNodeJ >> m_nSection >> m_dWeightPerLength;
-    ar >> dropped;
-    ar >> codeI >> m_nRigidZone[1] >> m_dEndSpring[1] >> m_dStiffnessFactor[0];
-    ar >> codeJ >> m_nRigidZone[4] >> m_dEndSpring[4] >> m_dStiffnessFactor[2];
-    ar >> dropped >> dropped;
-    ar >> m_dEndSpring[0] >> m_dStiffnessFactor[4];
+    PlaneMembFields f;
+    // The import reads only files of the current data version: schema 4.
+    f.Read(ar, PlaneMembFields::kSchema);
+    m_nNodeI = f.nodeI;
+    m_nNodeJ = f.nodeJ;
+    m_nSection = f.section;
+    m_dWeightPerLength = f.weight;
+    m_nRigidZone[1] = f.rigidZone[0];
+    m_nRigidZone[4] = f.rigidZone[1];
+    m_dEndSpring[1] = f.spring[0];
+    m_dEndSpring[4] = f.spring[1];
+    m_dEndSpring[0] = f.spring[2];
+    m_dStiffnessFactor[0] = f.ratio[0];
+    m_dStiffnessFactor[2] = f.ratio[1];
+    m_dStiffnessFactor[4] = f.ratio[2];
     for (int k = 0; k < 6; ++k)
-        ar >> m_nFocusPoint[k];
-    ar >> m_nSpliceI >> m_nSpliceJ >> m_nBucklingFactor[0] >> m_nBucklingFactor[1];
-    ar >> m_nLateralRestraint >> m_nDesignGroup;
-    ar >> m_nFaceY[0] >> m_nFaceY[1] >> m_nFaceZ[0] >> m_nFaceZ[1];
-    ar >> m_nDesignSettingNo;
-    for (int k = 0; k < 12; ++k)
-        ar >> dropped;
+        m_nFocusPoint[k] = f.focus[k];
+    m_nSpliceI = f.spliceI;
+    m_nSpliceJ = f.spliceJ;
+    m_nBucklingFactor[0] = f.buckling[0];
+    m_nBucklingFactor[1] = f.buckling[1];
+    m_nLateralRestraint = f.lateralRestraint;
+    m_nDesignGroup = f.checkGroup;
+    m_nFaceY[0] = f.face[0];
+    m_nFaceY[1] = f.face[1];
+    m_nFaceZ[0] = f.face[2];
+    m_nFaceZ[1] = f.face[3];
+    m_nDesignSettingNo = f.reserved;
     m_nFlags = INT32_MAX;
     // The plane frame's end condition is the one about the member y axis;
     // torsion and bending about z stay rigid. The field holds three code
     // characters, so a code of more than one digit is cut to them.
-    std::snprintf(m_szEndCodeI, sizeof m_szEndCodeI, "0%i0", static_cast<int>(codeI));
-    std::snprintf(m_szEndCodeJ, sizeof m_szEndCodeJ, "0%i0", static_cast<int>(codeJ));
+    std::snprintf(m_szEndCodeI, sizeof m_szEndCodeI, "0%i0", static_cast<int>(f.endCode[0]));
+    std::snprintf(m_szEndCodeJ, sizeof m_szEndCodeJ, "0%i0", static_cast<int>(f.endCode[1]));
     m_nRigidZone[0] = m_nRigidZone[2] = m_nRigidZone[1];
     m_nRigidZone[3] = m_nRigidZone[5] = m_nRigidZone[4];
 }

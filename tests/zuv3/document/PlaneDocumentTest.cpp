@@ -94,20 +94,12 @@ void AppendPlaneMember(ByteFixture& b, int32_t i, int32_t j, int32_t codeI, int3
         b.i32(0);
 }
 
-// A plane frame of three nodes and two members: a column from the
-// supported node 1 to node 2 and a beam pinned at node 3.
-std::vector<uint8_t> PlaneFrame(const Zu2Fields& f)
+// The node and member tables of a plane frame of three nodes and two
+// members: a column from the supported node 1 to node 2 and a beam pinned at
+// node 3.
+std::vector<uint8_t> ThreeNodeTables()
 {
     ByteFixture b;
-    f.Append(b);
-    AppendPlaneDisplay(b);
-    b.str(L"平面架構").str(L"X1通り").str(L"2024/02/03").str(L"");
-    const int32_t counts[18] = {3, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    for (int32_t c : counts)
-        b.i32(c);
-    b.i64(0);
-    for (int i = 0; i < 9; ++i)
-        b.f64(0.0);
     b.u16(3).newClass("CNode", 2);
     AppendPlaneNode(b, 1, 0, 0, 0x7, 0, 0);
     b.u16(0x8001);
@@ -118,9 +110,31 @@ std::vector<uint8_t> PlaneFrame(const Zu2Fields& f)
     AppendPlaneMember(b, 0, 1, 0, 0);
     b.u16(0x8005);
     AppendPlaneMember(b, 1, 2, 0, 1);
-    for (int k = 0; k < 16; ++k) // materials .. lateral restraints
-        b.u16(0);
     return b.bytes();
+}
+
+// A plane-frame document with the node and member tables given (their
+// counts in the header), the other tables empty.
+std::vector<uint8_t> PlaneFrame(const Zu2Fields& f, const std::vector<uint8_t>& tables = ThreeNodeTables(),
+                                int32_t nodes = 3, int32_t members = 2)
+{
+    ByteFixture b;
+    f.Append(b);
+    AppendPlaneDisplay(b);
+    b.str(L"平面架構").str(L"X1通り").str(L"2024/02/03").str(L"");
+    const int32_t counts[18] = {nodes, members, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    for (int32_t c : counts)
+        b.i32(c);
+    b.i64(0);
+    for (int i = 0; i < 9; ++i)
+        b.f64(0.0);
+    std::vector<uint8_t> bytes = b.bytes();
+    bytes.insert(bytes.end(), tables.begin(), tables.end());
+    ByteFixture rest;
+    for (int k = 0; k < 16; ++k) // materials .. lateral restraints
+        rest.u16(0);
+    bytes.insert(bytes.end(), rest.bytes().begin(), rest.bytes().end());
+    return bytes;
 }
 
 class PlaneDocument : public ::testing::Test {
@@ -195,6 +209,61 @@ TEST_F(PlaneDocument, APlaneFrameComesIntoTheXZPlane)
     doc.OnNewDocument();
     ASSERT_TRUE(doc.OnOpenDocument(folder.Path("frame.zu3")));
     EXPECT_EQ(doc.m_NodeArray[2]->m_nX, 70000);
+}
+
+// The tables as the plane program writes them (its record tests keep the
+// fixture equal to what it writes) come in with every field.
+TEST_F(PlaneDocument, TablesWrittenByThePlaneProgramComeInWithEveryField)
+{
+    const CString fixture = CString::FromUtf8(ZUV_SOURCE_DIR "/tests/data/zu2/nodes-and-members.bin");
+    const std::vector<uint8_t> tables = ReadBytes(fixture);
+    ASSERT_FALSE(tables.empty());
+    const CString path = folder.Path("written.zu2");
+    WriteBytes(path, PlaneFrame(Zu2Fields(), tables, 3, 2));
+    ASSERT_TRUE(doc.OnOpenDocument(path));
+    ASSERT_EQ(doc.m_ZUV.m_nNode, 3);
+    ASSERT_EQ(doc.m_ZUV.m_nMemb, 2);
+
+    const CNode& base = *doc.m_NodeArray[0];
+    EXPECT_EQ(base.m_nRestraint, 63 | (1 << CNode::kUpliftBit));
+    EXPECT_EQ(base.m_byFrame[0], 2);
+    EXPECT_EQ(base.m_byFrame[2], 3);
+    EXPECT_EQ(base.m_dWeight, 12.5);
+    EXPECT_EQ(base.m_dCalcWeight, 1.25);
+    EXPECT_EQ(base.m_dUplift, 40.0);
+    EXPECT_EQ(base.m_nFloorHeight, 35000);
+    const CNode& skewed = *doc.m_NodeArray[1];
+    EXPECT_EQ(skewed.m_nX, 60000);
+    EXPECT_EQ(skewed.m_nSkew[1], -3000);
+    EXPECT_EQ(skewed.m_nRestraint, 1 | 2 | 8 | 32);
+    EXPECT_EQ(doc.m_NodeArray[2]->m_nZ, 40000);
+
+    const CMemb& column = *doc.m_MembArray[0];
+    EXPECT_EQ(column.m_nNodeI, 0);
+    EXPECT_EQ(column.m_nNodeJ, 2);
+    EXPECT_EQ(column.m_dWeightPerLength, 0.0079);
+    EXPECT_STREQ(column.m_szEndCodeI, "010");
+    EXPECT_STREQ(column.m_szEndCodeJ, "020");
+    EXPECT_EQ(column.m_dEndSpring[4], 2000.0);
+    EXPECT_EQ(column.m_nRigidZone[1], 1500);
+    EXPECT_EQ(column.m_nRigidZone[4], 2500);
+    EXPECT_EQ(column.m_dStiffnessFactor[0], 1.5);
+    EXPECT_EQ(column.m_dStiffnessFactor[2], 2.5);
+    EXPECT_EQ(column.m_dStiffnessFactor[4], 3.5);
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ(column.m_nFocusPoint[k], 1000 * (k + 1)) << k;
+    EXPECT_EQ(column.m_nSpliceI, 5000);
+    EXPECT_EQ(column.m_nSpliceJ, 6000);
+    EXPECT_EQ(column.m_nBucklingFactor[0], 1500);
+    EXPECT_EQ(column.m_nBucklingFactor[1], 700);
+    EXPECT_EQ(column.m_nLateralRestraint, 1);
+    EXPECT_EQ(column.m_nDesignGroup, 4);
+    EXPECT_EQ(column.m_nFaceY[0], 110);
+    EXPECT_EQ(column.m_nFaceY[1], 120);
+    EXPECT_EQ(column.m_nFaceZ[0], 130);
+    EXPECT_EQ(column.m_nFaceZ[1], 140);
+    EXPECT_EQ(column.m_nDesignSettingNo, 5);
+    EXPECT_EQ(doc.m_MembArray[1]->m_nNodeI, 1);
 }
 
 TEST_F(PlaneDocument, UpperCaseExtensionAndTheImportCommand)

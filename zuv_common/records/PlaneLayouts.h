@@ -1,0 +1,74 @@
+// The stored layouts of the plane-frame program's node and member records,
+// defined once: the plane program's records are made of them and the
+// three-dimensional program's import of plane-frame files reads them.
+#pragma once
+
+#include "framework/base/Archive.h"
+
+#include <cstdint>
+
+// A plane node: coordinates in hundredths of a centimetre in the X-Z plane,
+// restraint bits (0 dX, 1 dZ, 2 rotation, 10 uplift check), the skew angle
+// of a skewed support in degrees, the two frame numbers, the added and the
+// second weight (kN), the uplift resistance (kN), the floor height and the
+// state bits.
+struct PlaneNodeFields {
+    static constexpr unsigned kSchema = 1;
+    static constexpr int kUpliftBit = 10;
+
+    int32_t number = 0;
+    int32_t x = 0;
+    int32_t z = 0;
+    int32_t restraint = 0;
+    double skewAngle = 0;
+    uint8_t frameX = 0;
+    uint8_t frameZ = 0;
+    double addedWeight = 0;
+    double secondWeight = 0;
+    double upliftResistance = 0;
+    int32_t floorHeight = 0;
+    int32_t state = 0;
+
+    void Read(CArchive& ar);
+    void Write(CArchive& ar) const;
+};
+
+// A plane member: end nodes (indices), section, weight per length (kN/cm),
+// the options word, per end (i, j, reserved) the end code, the rigid zone,
+// the rotational spring and a stiffness ratio (A, As, I), the focus points
+// L1-L6, the design data, and the strengths and yield marks of the
+// incremental analysis.
+struct PlaneMembFields {
+    static constexpr unsigned kSchema = 4;
+
+    int32_t nodeI = 0;
+    int32_t nodeJ = 0;
+    int32_t section = 0;
+    double weight = 0;
+    int32_t options = 7;
+    int32_t endCode[3] = {};
+    int32_t rigidZone[3] = {};
+    double spring[3] = {};
+    double ratio[3] = {1.0, 1.0, 1.0};
+    int32_t focus[6] = {};
+    int32_t spliceI = 0;
+    int32_t spliceJ = 0;
+    int32_t buckling[2] = {2000, 2000};
+    int32_t lateralRestraint = 0;
+    int32_t checkGroup = -1;
+    int32_t face[4] = {}; // face i, face j about y, then about z
+    int32_t reserved = 0;
+    // Nu compression, Nu tension (negative), Qzu i, Qzu j, Myu+ i, Myu- i
+    // (negative), Myu+ j (negative), Myu- j.
+    float strength[8] = {1e10f, -1e10f, 1e10f, 1e10f, 5000.0f, -5000.0f, -5000.0f, 5000.0f};
+    int32_t yieldMark[4] = {};
+
+    // Reads the layout of the schema (1 to 4; any other reads as 4) without
+    // the repairs by data version.
+    void Read(CArchive& ar, unsigned schema);
+    // Mends what files of older data versions stored differently: focus
+    // points and splices of 201 and older, L6 before 220, the lateral
+    // restraint counted from 0 up to 350.
+    void RepairForDataVersion(unsigned dataVersion);
+    void Write(CArchive& ar) const;
+};
