@@ -12,6 +12,7 @@
 #pragma once
 
 #include "framework/base/String.h"
+#include "zuv2/model/ScreenMapping.h"
 #include "zuv_common/records/RecordTables.h"
 
 class CMate;
@@ -61,6 +62,19 @@ public:
     // ---- options ----
     // ShearDeformation.
     virtual int GetShearDeformationOption() const = 0;
+    // The grid pitch along X (axis 0) or Z (axis 1) in cm, and whether the
+    // grid is shown.
+    virtual int GetGridPitch(int axis) const = 0;
+    virtual bool IsGridShown() const = 0;
+
+    // ---- display ----
+    // The current view's origin and scale with the pixels per inch of the
+    // device drawn on.
+    virtual ScreenMapping GetScreenMapping() const = 0;
+    // The view's scale divisor and origin (tenths of a millimetre) taken
+    // from a file of the oldest layout.
+    virtual void SetViewPlacement(int scale, CPoint origin) = 0;
+
     // Renews the member-load paths after a node moved.
     virtual void ResolveLoadPaths() = 0;
     // Renews the marks of the nodes at which every member end is pinned.

@@ -35,6 +35,7 @@ CNode::CNode(int32_t x0, int32_t z0) : CNode()
 CNode& CNode::operator=(const CNode& other)
 {
     static_cast<PlaneNodeFields&>(*this) = other;
+    m_ptScreen = other.m_ptScreen;
     m_nMark[0] = other.m_nMark[0];
     return *this;
 }

@@ -5,6 +5,7 @@
 // import of plane-frame files.
 #pragma once
 
+#include "framework/base/Geometry.h"
 #include "framework/base/String.h"
 #include "framework/base/TextUtil.h"
 #include "zuv_common/records/Element.h"
@@ -27,7 +28,8 @@ public:
     // A default node at (x, z) (hundredths of a cm) with both display options.
     CNode(int32_t x, int32_t z);
     CNode(const CNode& other) : CElement(), PlaneNodeFields() { *this = other; }
-    // Assigns every stored field and the first working mark.
+    // Assigns every stored field, the screen position and the first working
+    // mark.
     CNode& operator=(const CNode& other);
 
     void SetCoords(int32_t x, int32_t z);
@@ -54,6 +56,7 @@ public:
     // for other columns.
     int GetColumnChoices(int column, ChoiceList& choices) const;
 
+    CPoint m_ptScreen;       // device point in the current view, not stored
     int32_t m_nMark[3] = {}; // working marks of commands and the analysis, not stored
 };
 

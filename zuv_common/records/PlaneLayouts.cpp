@@ -79,3 +79,37 @@ void PlaneMembFields::Write(CArchive& ar) const
         ar << a << b << yieldMark[k];
     }
 }
+
+void PlaneHeaderFields::Read(CArchive& ar)
+{
+    ar >> project >> title >> date >> comment;
+    for (int32_t& c : count)
+        ar >> c;
+    ar >> calcTime;
+    for (int k = 0; k < 3; ++k)
+        ar >> maxDisp[k] >> maxForce[k] >> maxThird[k];
+}
+
+void PlaneHeaderFields::Write(CArchive& ar) const
+{
+    ar << project << title << date << comment;
+    for (int32_t c : count)
+        ar << c;
+    ar << calcTime;
+    for (int k = 0; k < 3; ++k)
+        ar << maxDisp[k] << maxForce[k] << maxThird[k];
+}
+
+void PlaneHeaderFields::ReadLegacy(CArchive& ar, int32_t& oldScale, int32_t (&oldOrigin)[2])
+{
+    ar >> project >> title >> date >> comment;
+    ar >> oldScale >> oldOrigin[0] >> oldOrigin[1];
+    for (int k = 0; k < kLegacyCounts; ++k)
+        ar >> count[k];
+    for (int k = 0; k < 3; ++k)
+        ar >> maxDisp[k] >> maxForce[k] >> maxThird[k];
+    int32_t dropped;
+    for (int k = 0; k < 5; ++k)
+        ar >> dropped;
+    calcTime = 0;
+}

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "framework/base/Archive.h"
+#include "framework/base/String.h"
 
 #include <cstdint>
 
@@ -71,4 +72,30 @@ struct PlaneMembFields {
     // restraint counted from 0 up to 350.
     void RepairForDataVersion(unsigned dataVersion);
     void Write(CArchive& ar) const;
+};
+
+// The plane model header: project, title, date, comment, the table counts
+// in their stored order, the time of the last calculation and the result
+// maxima (displacements, end forces, a third group), three of each.
+struct PlaneHeaderFields {
+    // The counts in their stored order.
+    enum Count {
+        kNodes, kMembers, kMaterials, kSections, kSprings, kSpare1, kWalls, kOutputLoads, kNodalLoads,
+        kMemberLoads, kTemperatureLoads, kForcedDisplacements, kSpare2, kGroups, kResultStride,
+        kLateralRestraints, kOrthogonalStresses, kRestraintChanges, kCountCount
+    };
+    // The first counts that the layout of data version 202 and older holds.
+    static constexpr int kLegacyCounts = kResultStride + 1;
+
+    CString project, title, date, comment;
+    int32_t count[kCountCount] = {};
+    int64_t calcTime = 0;
+    double maxDisp[3] = {}, maxForce[3] = {}, maxThird[3] = {};
+
+    void Read(CArchive& ar);
+    void Write(CArchive& ar) const;
+    // The layout of data version 202 and older: the old view scale and
+    // origin (screen units of 96 per inch) between the texts and the
+    // counts, no calculation time, the last three counts missing.
+    void ReadLegacy(CArchive& ar, int32_t& oldScale, int32_t (&oldOrigin)[2]);
 };

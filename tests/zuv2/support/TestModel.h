@@ -69,6 +69,14 @@ public:
         return -1;
     }
     int GetShearDeformationOption() const override { return shearOption; }
+    int GetGridPitch(int axis) const override { return gridPitch[axis]; }
+    bool IsGridShown() const override { return gridShown; }
+    zuv2::ScreenMapping GetScreenMapping() const override { return mapping; }
+    void SetViewPlacement(int scale, CPoint origin) override
+    {
+        mapping.scale = scale;
+        mapping.origin = origin;
+    }
     void ResolveLoadPaths() override { ++loadPathRenewals; }
     void UpdatePinnedNodeMarks() override { ++pinnedMarkRenewals; }
 
@@ -78,6 +86,9 @@ public:
     std::map<Table, int> counts;                    // counts of tables without records here
     std::map<Table, std::vector<CString>> names;    // names found by FindRecordByNameIn
     int shearOption = kShearWithShapeFactor;
+    int gridPitch[2] = {100, 100};
+    bool gridShown = false;
+    zuv2::ScreenMapping mapping;
     int badIndexWarnings = 0;
     int loadPathRenewals = 0;
     int pinnedMarkRenewals = 0;
