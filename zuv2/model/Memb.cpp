@@ -21,6 +21,8 @@ enum : unsigned { kNoYesList = 2533, kEndCodeList = 2534 };
 
 const CSectBase* SectionAt(ModelContext& model, int index)
 {
+    if (index < 0 || index >= model.GetRecordCountOf(ModelTable::Sect))
+        return nullptr;
     return dynamic_cast<const CSectBase*>(model.PeekRecordAt(ModelTable::Sect, index));
 }
 
@@ -79,6 +81,17 @@ void CMemb::Serialize(CArchive& ar)
     }
     Read(ar, ar.GetObjectSchema());
     RepairForDataVersion(LoadedDataVersion(ar));
+}
+
+const CSectBase* CMemb::GetSection(ModelContext& model) const
+{
+    return SectionAt(model, section);
+}
+
+CString CMemb::FormatEndsAndSection(ModelContext& model, const wchar_t* missing) const
+{
+    const CSectBase* sect = GetSection(model);
+    return CString::Formatted(L"%i-%i(%s)", nodeI + 1, nodeJ + 1, sect ? sect->GetName().GetString() : missing);
 }
 
 double CMemb::GetLength(ModelContext& model) const
@@ -373,12 +386,7 @@ CString CMemb::GetDesignCellText(ModelContext& model, int column) const
 {
     CString s;
     switch (column) {
-    case 1: {
-        const CSectBase* sect =
-            section < model.GetRecordCountOf(ModelTable::Sect) ? SectionAt(model, section) : nullptr;
-        s.Format(L"%i-%i(%s)", nodeI + 1, nodeJ + 1, sect ? sect->GetName().GetString() : L" ?");
-        break;
-    }
+    case 1: s = FormatEndsAndSection(model, L" ?"); break;
     case 2: case 3: s.Format(L"%.3f", buckling[column - 2] / 1000.0); break;
     case 4: s.Format(L"%g", spliceI / 100.0); break;
     case 5: s.Format(L"%g", spliceJ / 100.0); break;

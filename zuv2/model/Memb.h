@@ -13,6 +13,8 @@
 #include "zuv_common/records/PlaneLayouts.h"
 #include "zuv_common/text/CellText.h"
 
+class CSectBase;
+
 namespace zuv2 {
 
 class ModelContext;
@@ -54,6 +56,12 @@ public:
     double GetSin(ModelContext& model) const;
     // Node j lies left of node i, or straight below it.
     bool IsReversed(ModelContext& model) const;
+
+    // The section when its index is in the table, else null (no message).
+    const CSectBase* GetSection(ModelContext& model) const;
+    // "i-j(section)" with the node numbers from 1; missing stands for the
+    // name when the section index is not below the section count.
+    CString FormatEndsAndSection(ModelContext& model, const wchar_t* missing) const;
 
     // ---- setters of the commands (cm; false and nothing changed when refused) ----
     bool SetRigidZones(ModelContext& model, double ri, double rj);

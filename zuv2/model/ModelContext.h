@@ -59,7 +59,9 @@ public:
     virtual CNode* GetNode(int index) = 0;
     virtual CMemb* GetMemb(int index) = 0;
 
-    // ---- options ----
+    // ---- counts and options ----
+    // Raises the count of basic load cases to take in the load number.
+    virtual void RaiseBasicLoadCount(int loadNo) = 0;
     // ShearDeformation.
     virtual int GetShearDeformationOption() const = 0;
     // The grid pitch along X (axis 0) or Z (axis 1) in cm, and whether the

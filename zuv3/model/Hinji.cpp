@@ -1,4 +1,5 @@
 #include "zuv3/model/Hinji.h"
+#include "zuv_common/records/PlaneLayouts.h"
 
 #include "framework/base/File.h"
 #include "zuv3/model/Lookups.h"
@@ -47,7 +48,14 @@ void CHinji::ReadPlaneRecord(CArchive& ar)
     if (ar.IsStoring())
         return;
     // The plane frame bends about the member y axis only.
-    ar >> m_nMember >> m_nLoadNo >> m_fFactor[0] >> m_fFactor[2] >> m_fFactor[3] >> m_fFactor[5];
+    PlaneHinjiFields f;
+    f.Read(ar);
+    m_nMember = f.member;
+    m_nLoadNo = f.loadNo;
+    m_fFactor[0] = f.factor[0];
+    m_fFactor[2] = f.factor[1];
+    m_fFactor[3] = f.factor[2];
+    m_fFactor[5] = f.factor[3];
     m_fFactor[1] = m_fFactor[4] = m_fFactor[6] = 1.0f;
 }
 

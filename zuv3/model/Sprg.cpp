@@ -1,4 +1,5 @@
 #include "zuv3/model/Sprg.h"
+#include "zuv_common/records/PlaneLayouts.h"
 
 #include "framework/base/File.h"
 #include "framework/base/Util.h"
@@ -56,7 +57,13 @@ void CSprg::ReadPlaneRecord(CArchive& ar)
 {
     if (ar.IsStoring())
         return;
-    ar >> m_nNode >> m_dSpringConstant[0] >> m_dSpringConstant[2] >> m_dSpringConstant[4] >> m_nReserved;
+    PlaneSprgFields f;
+    f.Read(ar);
+    m_nNode = f.node;
+    m_dSpringConstant[0] = f.k[0];
+    m_dSpringConstant[2] = f.k[1];
+    m_dSpringConstant[4] = f.k[2];
+    m_nReserved = f.reserved;
 }
 
 double CSprg::Shown(int k) const

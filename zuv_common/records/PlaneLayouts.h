@@ -99,3 +99,47 @@ struct PlaneHeaderFields {
     // counts, no calculation time, the last three counts missing.
     void ReadLegacy(CArchive& ar, int32_t& oldScale, int32_t (&oldOrigin)[2]);
 };
+
+// A nodal spring: the node (index), the spring constants along X and Z
+// (kN/cm) and about the rotation (kN cm/rad), and a reserved word.
+struct PlaneSprgFields {
+    int32_t node = 0;
+    double k[3] = {};
+    int32_t reserved = 0;
+
+    void Read(CArchive& ar) { ar >> node >> k[0] >> k[1] >> k[2] >> reserved; }
+    void Write(CArchive& ar) const { ar << node << k[0] << k[1] << k[2] << reserved; }
+};
+
+// A forced displacement: the node (index), the basic load number and the
+// displacements along X and Z (cm) and the rotation (rad).
+struct PlaneNDispFields {
+    int32_t node = 0;
+    int32_t loadNo = 0;
+    double d[3] = {};
+
+    void Read(CArchive& ar) { ar >> node >> loadNo >> d[0] >> d[1] >> d[2]; }
+    void Write(CArchive& ar) const { ar << node << loadNo << d[0] << d[1] << d[2]; }
+};
+
+// A restraint change: the member (index), the first basic load number and
+// the factors of the axial and shear stiffness and of the bending restraint
+// at end i and end j.
+struct PlaneHinjiFields {
+    int32_t member = 0;
+    int32_t loadNo = 1;
+    float factor[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+
+    void Read(CArchive& ar) { ar >> member >> loadNo >> factor[0] >> factor[1] >> factor[2] >> factor[3]; }
+    void Write(CArchive& ar) const { ar << member << loadNo << factor[0] << factor[1] << factor[2] << factor[3]; }
+};
+
+// Writes or reads a layout of one form in both directions.
+template <class Fields>
+void SerializeFields(CArchive& ar, Fields& fields)
+{
+    if (ar.IsStoring())
+        fields.Write(ar);
+    else
+        fields.Read(ar);
+}

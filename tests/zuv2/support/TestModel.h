@@ -6,6 +6,7 @@
 #include "zuv2/model/ModelContext.h"
 #include "zuv2/model/Node.h"
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -68,6 +69,7 @@ public:
                 return static_cast<int>(i);
         return -1;
     }
+    void RaiseBasicLoadCount(int loadNo) override { basicLoadCount = std::max(basicLoadCount, loadNo + 1); }
     int GetShearDeformationOption() const override { return shearOption; }
     int GetGridPitch(int axis) const override { return gridPitch[axis]; }
     bool IsGridShown() const override { return gridShown; }
@@ -85,6 +87,7 @@ public:
     std::map<Table, std::vector<CObject*>> records; // records of the other tables
     std::map<Table, int> counts;                    // counts of tables without records here
     std::map<Table, std::vector<CString>> names;    // names found by FindRecordByNameIn
+    int basicLoadCount = 1;
     int shearOption = kShearWithShapeFactor;
     int gridPitch[2] = {100, 100};
     bool gridShown = false;

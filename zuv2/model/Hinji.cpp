@@ -1,0 +1,77 @@
+#include "zuv2/model/Hinji.h"
+
+#include "zuv2/model/Memb.h"
+#include "zuv2/model/ModelContext.h"
+
+#include <cmath>
+
+namespace zuv2 {
+
+IMPLEMENT_SERIAL(CHinji, CObject, VERSIONABLE_SCHEMA | 1)
+
+namespace {
+// The member typed as "i-j" (node numbers in either order) or as its
+// number; -1 when there is none.
+int FindMember(ModelContext& model, const CString& text)
+{
+    const int count = model.GetRecordCountOf(ModelTable::Memb);
+    const int dash = text.Find(L'-');
+    if (dash < 0) {
+        const int n = ToInt(text);
+        return n <= 0 || n > count ? -1 : n - 1;
+    }
+    const int a = ToInt(text.Left(dash)) - 1;
+    const int b = ToInt(text.Mid(dash + 1)) - 1;
+    for (int i = 0; i < count; ++i)
+        if (const CMemb* m = model.PeekRecord<CMemb>(i))
+            if ((m->nodeI == a && m->nodeJ == b) || (m->nodeI == b && m->nodeJ == a))
+                return i;
+    return -1;
+}
+} // namespace
+
+void CHinji::Serialize(CArchive& ar)
+{
+    SerializeFields(ar, static_cast<PlaneHinjiFields&>(*this));
+}
+
+CString CHinji::GetCellText(ModelContext& model, int column) const
+{
+    CString s;
+    if (column == 1) {
+        if (const CMemb* m = model.GetMemb(member))
+            s = m->FormatEndsAndSection(model, L"?");
+    } else if (column == 2) {
+        s.Format(loadNo < 1 ? L"%i" : L"%i ～", loadNo);
+    } else if (column >= 3 && column <= 6) {
+        s.Format(L"%g", static_cast<double>(factor[column - 3]));
+    }
+    FinishCellText(s);
+    return s;
+}
+
+CellChange CHinji::SetCellText(ModelContext& model, int column, const CString& text)
+{
+    switch (column) {
+    case 1: {
+        const int found = FindMember(model, text);
+        if (found < 0 || found == member)
+            return CellChange::Unchanged;
+        member = found;
+        return CellChange::ResultsDiscarded;
+    }
+    case 2:
+        if (!AssignIfChanged(loadNo, static_cast<int32_t>(AbsCellInt(text))))
+            return CellChange::Unchanged;
+        model.RaiseBasicLoadCount(loadNo);
+        return CellChange::ResultsDiscarded;
+    case 3: case 4: case 5: case 6: {
+        const float f = static_cast<float>(std::fmin(std::fabs(ToDouble(text)), 1.0));
+        return AssignIfChanged(factor[column - 3], f) ? CellChange::ResultsDiscarded : CellChange::Unchanged;
+    }
+    default:
+        return CellChange::Unchanged;
+    }
+}
+
+} // namespace zuv2

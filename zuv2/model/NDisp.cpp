@@ -1,0 +1,59 @@
+#include "zuv2/model/NDisp.h"
+
+#include "zuv2/model/ModelContext.h"
+#include "zuv2/model/Sprg.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace zuv2 {
+
+IMPLEMENT_SERIAL(CNDisp, CObject, VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_SERIAL(CMDisp, CObject, VERSIONABLE_SCHEMA | 1)
+
+void CNDisp::Serialize(CArchive& ar)
+{
+    SerializeFields(ar, static_cast<PlaneNDispFields&>(*this));
+}
+
+void CMDisp::Serialize(CArchive& ar)
+{
+    SerializeFields(ar, static_cast<PlaneNDispFields&>(*this));
+}
+
+CString CNDisp::GetCellText(int column) const
+{
+    CString s;
+    if (column == 1)
+        s.Format(L"%i", node + 1);
+    else if (column == 2)
+        s.Format(L"%i", loadNo);
+    else if (column >= 3 && column <= 5)
+        s.Format(L"%g", d[column - 3]);
+    FinishCellText(s);
+    return s;
+}
+
+CellChange CNDisp::SetCellText(ModelContext& model, int column, const CString& text)
+{
+    switch (column) {
+    case 1:
+        return SetNodeNumberCell(model, node, text);
+    case 2: {
+        if (!AssignIfChanged(loadNo, static_cast<int32_t>(AbsCellInt(text))))
+            return CellChange::Unchanged;
+        model.RaiseBasicLoadCount(loadNo);
+        return CellChange::ResultsDiscarded;
+    }
+    case 3: case 4:
+        return AssignIfChanged(d[column - 3], ToDouble(text)) ? CellChange::ResultsDiscarded : CellChange::Unchanged;
+    case 5:
+        // A rotation is kept below pi in magnitude, its sign kept.
+        return AssignIfChanged(d[2], std::fmod(ToDouble(text), std::numbers::pi)) ? CellChange::ResultsDiscarded
+                                                                                   : CellChange::Unchanged;
+    default:
+        return CellChange::Unchanged;
+    }
+}
+
+} // namespace zuv2
