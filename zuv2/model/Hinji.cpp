@@ -2,6 +2,7 @@
 
 #include "zuv2/model/Memb.h"
 #include "zuv2/model/ModelContext.h"
+#include "zuv2/model/RecordArchive.h"
 
 #include <cmath>
 
@@ -32,7 +33,7 @@ int FindMember(ModelContext& model, const CString& text)
 
 void CHinji::Serialize(CArchive& ar)
 {
-    SerializeFields(ar, static_cast<PlaneHinjiFields&>(*this));
+    SerializeSchemaOne(ar, static_cast<PlaneHinjiFields&>(*this));
 }
 
 CString CHinji::GetCellText(ModelContext& model, int column) const

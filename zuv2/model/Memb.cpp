@@ -79,7 +79,7 @@ void CMemb::Serialize(CArchive& ar)
         Write(ar);
         return;
     }
-    Read(ar, ar.GetObjectSchema());
+    Read(ar, ReadSchema(ar, 1, kSchema));
     RepairForDataVersion(LoadedDataVersion(ar));
 }
 

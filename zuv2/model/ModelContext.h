@@ -28,6 +28,7 @@ class CNDisp;
 class CGroup;
 class CHinji;
 class CLabel;
+class CViewPos;
 
 // The counted tables of a plane model.
 enum class ModelTable { Node, Memb, Sect, Mate, Sprg, NDisp, Group, DLenb, Hinji, Wall, NLoad, MLoad, TLoad, Comb, Label };
@@ -69,7 +70,12 @@ public:
     virtual int GetGridPitch(int axis) const = 0;
     virtual bool IsGridShown() const = 0;
 
+    // The name of output load case index; empty when there is none.
+    virtual CString GetOutputLoadName(int index) const = 0;
+
     // ---- display ----
+    // The document's current display settings.
+    virtual const CViewPos& GetCurrentView() const = 0;
     // The current view's origin and scale with the pixels per inch of the
     // device drawn on.
     virtual ScreenMapping GetScreenMapping() const = 0;

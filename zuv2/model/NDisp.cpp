@@ -1,6 +1,7 @@
 #include "zuv2/model/NDisp.h"
 
 #include "zuv2/model/ModelContext.h"
+#include "zuv2/model/RecordArchive.h"
 #include "zuv2/model/Sprg.h"
 
 #include <cmath>
@@ -13,12 +14,12 @@ IMPLEMENT_SERIAL(CMDisp, CObject, VERSIONABLE_SCHEMA | 1)
 
 void CNDisp::Serialize(CArchive& ar)
 {
-    SerializeFields(ar, static_cast<PlaneNDispFields&>(*this));
+    SerializeSchemaOne(ar, static_cast<PlaneNDispFields&>(*this));
 }
 
 void CMDisp::Serialize(CArchive& ar)
 {
-    SerializeFields(ar, static_cast<PlaneNDispFields&>(*this));
+    SerializeSchemaOne(ar, static_cast<PlaneNDispFields&>(*this));
 }
 
 CString CNDisp::GetCellText(int column) const

@@ -2,6 +2,7 @@
 
 #include "framework/base/Util.h"
 #include "zuv2/model/ModelContext.h"
+#include "zuv2/model/RecordArchive.h"
 #include "zuv_common/units/UnitSystem.h"
 
 #include <cmath>
@@ -81,7 +82,7 @@ void CNode::Serialize(CArchive& ar)
         Write(ar);
         return;
     }
-    (void)ar.GetObjectSchema();
+    ReadSchema(ar, kSchema, kSchema);
     Read(ar);
     UpdateSupportBits();
 }

@@ -17,4 +17,12 @@ ModelContext* ArchiveModel(const CArchive& ar)
     return static_cast<ModelContext*>(ar.m_pDocument);
 }
 
+unsigned ReadSchema(CArchive& ar, unsigned first, unsigned last)
+{
+    const unsigned schema = ar.GetObjectSchema();
+    if (schema < first || schema > last)
+        ar.ThrowException(CArchiveException::badSchema);
+    return schema;
+}
+
 } // namespace zuv2

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "framework/base/Archive.h"
+#include "zuv_common/records/PlaneLayouts.h"
 
 namespace zuv2 {
 
@@ -19,5 +20,19 @@ unsigned LoadedDataVersion(const CArchive& ar);
 // written); null when none is set.
 void SetArchiveModel(CArchive& ar, ModelContext* model);
 ModelContext* ArchiveModel(const CArchive& ar);
+
+// The schema of the record being read; a schema outside first..last ends
+// the load with the archive's bad-schema exception.
+unsigned ReadSchema(CArchive& ar, unsigned first, unsigned last);
+
+// A record of schema 1 with one layout: written, or read after its schema
+// is checked.
+template <class Fields>
+void SerializeSchemaOne(CArchive& ar, Fields& fields)
+{
+    if (!ar.IsStoring())
+        ReadSchema(ar, 1, 1);
+    SerializeFields(ar, fields);
+}
 
 } // namespace zuv2

@@ -35,6 +35,7 @@ void CSprg::Serialize(CArchive& ar)
         Write(ar);
         return;
     }
+    ReadSchema(ar, 1, 1);
     Read(ar);
     if (ModelContext* model = ArchiveModel(ar))
         MarkSupportedNode(*model);
@@ -77,7 +78,7 @@ CellChange CSprg::SetCellText(ModelContext& model, int column, const CString& te
 
 void CMSprg::Serialize(CArchive& ar)
 {
-    SerializeFields(ar, static_cast<PlaneSprgFields&>(*this));
+    SerializeSchemaOne(ar, static_cast<PlaneSprgFields&>(*this));
 }
 
 } // namespace zuv2

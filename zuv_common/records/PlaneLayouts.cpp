@@ -1,5 +1,7 @@
 #include "zuv_common/records/PlaneLayouts.h"
 
+#include "zuv_common/records/RecordArchive.h"
+
 #include <cstring>
 
 void PlaneNodeFields::Read(CArchive& ar)
@@ -112,4 +114,30 @@ void PlaneHeaderFields::ReadLegacy(CArchive& ar, int32_t& oldScale, int32_t (&ol
     for (int k = 0; k < 5; ++k)
         ar >> dropped;
     calcTime = 0;
+}
+
+void PlaneViewFields::Read(CArchive& ar)
+{
+    ar >> name >> origin[0] >> origin[1] >> scale >> outputLoad;
+    for (int k = 0; k < kRows; ++k)
+        ar >> choice[k] >> word[k] >> digit[k];
+    for (int k = 0; k < 3; ++k)
+        ar >> minStress[k] >> minDisp[k] >> minReact[k];
+    for (int32_t& l : length) {
+        int32_t spare;
+        ar >> l >> spare;
+    }
+    print = ReadRect(ar);
+}
+
+void PlaneViewFields::Write(CArchive& ar) const
+{
+    ar << name << origin[0] << origin[1] << scale << outputLoad;
+    for (int k = 0; k < kRows; ++k)
+        ar << choice[k] << word[k] << digit[k];
+    for (int k = 0; k < 3; ++k)
+        ar << minStress[k] << minDisp[k] << minReact[k];
+    for (int32_t l : length)
+        ar << l << int32_t(0);
+    WriteRect(ar, print);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "framework/base/Archive.h"
+#include "framework/base/Geometry.h"
 #include "framework/base/String.h"
 
 #include <cstdint>
@@ -132,6 +133,30 @@ struct PlaneHinjiFields {
 
     void Read(CArchive& ar) { ar >> member >> loadNo >> factor[0] >> factor[1] >> factor[2] >> factor[3]; }
     void Write(CArchive& ar) const { ar << member << loadNo << factor[0] << factor[1] << factor[2] << factor[3]; }
+};
+
+// The plane program's display settings as the current layout stores them:
+// name, origin (tenths of a millimetre), scale, output load, ten rows of a
+// stress choice, a flag word (nine group words, then the stress component)
+// and a decimal-places digit byte, the minima of stresses, displacements
+// and reactions, fifteen lengths and the print rectangle.
+struct PlaneViewFields {
+    static constexpr int kRows = 10;
+    static constexpr int kLengths = 15;
+
+    CString name;
+    int32_t origin[2] = {};
+    int32_t scale = 100;
+    int32_t outputLoad = -1;
+    int32_t choice[kRows] = {};
+    int32_t word[kRows] = {};
+    uint8_t digit[kRows] = {};
+    double minStress[3] = {}, minDisp[3] = {}, minReact[3] = {};
+    int32_t length[kLengths] = {};
+    CRect print;
+
+    void Read(CArchive& ar);
+    void Write(CArchive& ar) const;
 };
 
 // Writes or reads a layout of one form in both directions.

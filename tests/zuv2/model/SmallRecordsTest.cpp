@@ -114,6 +114,24 @@ TEST(PlaneSmallRecords, ASpringReadMarksTheSupportsOfItsNode)
     EXPECT_NE(Loaded<CSprg>(b.bytes(), &empty), nullptr);
 }
 
+TEST(PlaneSmallRecords, AnUnknownSchemaEndsTheLoad)
+{
+    const struct {
+        const char* name;
+        uint16_t schema;
+    } rows[] = {{"CNode", 2}, {"CMemb", 0}, {"CMemb", 5}, {"CSprg", 2}, {"CMSprg", 0},
+                {"CNDisp", 2}, {"CMDisp", 3}, {"CHinji", 2}};
+    for (const auto& r : rows) {
+        ByteFixture b;
+        b.newClass(r.name, r.schema);
+        for (int k = 0; k < 64; ++k)
+            b.i32(0);
+        LoadingArchive in(b.bytes(), L"a.zu2");
+        in.ar.m_nDataVersion = kDataVersion;
+        EXPECT_THROW(delete in.ar.ReadObject(nullptr), CArchiveException) << r.name << " " << r.schema;
+    }
+}
+
 class PlaneSmallGrids : public ::testing::Test {
 protected:
     void SetUp() override

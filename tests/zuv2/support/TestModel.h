@@ -5,6 +5,7 @@
 #include "zuv2/model/Memb.h"
 #include "zuv2/model/ModelContext.h"
 #include "zuv2/model/Node.h"
+#include "zuv2/model/ViewPos.h"
 
 #include <algorithm>
 #include <map>
@@ -71,6 +72,12 @@ public:
     }
     void RaiseBasicLoadCount(int loadNo) override { basicLoadCount = std::max(basicLoadCount, loadNo + 1); }
     int GetShearDeformationOption() const override { return shearOption; }
+    CString GetOutputLoadName(int index) const override
+    {
+        return index >= 0 && index < static_cast<int>(outputLoadNames.size()) ? outputLoadNames[static_cast<size_t>(index)]
+                                                                               : CString();
+    }
+    const zuv2::CViewPos& GetCurrentView() const override { return currentView; }
     int GetGridPitch(int axis) const override { return gridPitch[axis]; }
     bool IsGridShown() const override { return gridShown; }
     zuv2::ScreenMapping GetScreenMapping() const override { return mapping; }
@@ -92,6 +99,8 @@ public:
     int gridPitch[2] = {100, 100};
     bool gridShown = false;
     zuv2::ScreenMapping mapping;
+    zuv2::CViewPos currentView;
+    std::vector<CString> outputLoadNames;
     int badIndexWarnings = 0;
     int loadPathRenewals = 0;
     int pinnedMarkRenewals = 0;
