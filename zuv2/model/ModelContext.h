@@ -13,6 +13,7 @@
 
 #include "framework/base/String.h"
 #include "zuv2/model/ScreenMapping.h"
+#include "zuv_common/records/LabelBase.h"
 #include "zuv_common/records/RecordTables.h"
 
 class CMate;
@@ -50,7 +51,7 @@ ZUV2_MODEL_TABLE(CHinji, Hinji, 3072);
 ZUV2_MODEL_TABLE(CLabel, Label, 0);
 #undef ZUV2_MODEL_TABLE
 
-class ModelContext : public RecordTables<ModelTable, ModelTableOf> {
+class ModelContext : public RecordTables<ModelTable, ModelTableOf>, public LabelModel {
 public:
     // The shear-deformation option: 0 shear area with its shape factor, 1
     // shear area = area, 2 shear deformation ignored.
@@ -76,6 +77,8 @@ public:
     // ---- display ----
     // The document's current display settings.
     virtual const CViewPos& GetCurrentView() const = 0;
+    // The font of a new label and the conversion of a label's rectangle
+    // from the recorded resolution: LabelModel.
     // The current view's origin and scale with the pixels per inch of the
     // device drawn on.
     virtual ScreenMapping GetScreenMapping() const = 0;

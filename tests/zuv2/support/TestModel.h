@@ -78,6 +78,12 @@ public:
                                                                                : CString();
     }
     const zuv2::CViewPos& GetCurrentView() const override { return currentView; }
+    LOGFONT GetDefaultLabelFont() const override { return labelFont; }
+    void ConvertFromRecordedResolution(CRect& rect) const override
+    {
+        const int k = resolutionRatio;
+        rect = CRect(rect.left * k, rect.top * k, rect.right * k, rect.bottom * k);
+    }
     int GetGridPitch(int axis) const override { return gridPitch[axis]; }
     bool IsGridShown() const override { return gridShown; }
     zuv2::ScreenMapping GetScreenMapping() const override { return mapping; }
@@ -100,6 +106,8 @@ public:
     bool gridShown = false;
     zuv2::ScreenMapping mapping;
     zuv2::CViewPos currentView;
+    LOGFONT labelFont{};
+    int resolutionRatio = 1; // current over recorded pixels per inch
     std::vector<CString> outputLoadNames;
     int badIndexWarnings = 0;
     int loadPathRenewals = 0;
