@@ -81,13 +81,12 @@ void CGroup::ReadPlaneRecord(CArchive& ar)
     if (ar.IsStoring())
         return;
     CString name;
-    int32_t tieX = 0, tieZ = 0, tieRy = 0;
-    ar >> name >> tieX >> tieZ >> tieRy;
+    int32_t tied = 0;
+    ReadPlaneGroup(ar, name, tied, m_Nodes);
     SetName(name);
-    ReadGroupNodes(ar, m_Nodes);
-    SetBitFlag(m_nFlags, 0, tieX != 0);
-    SetBitFlag(m_nFlags, 2, tieZ != 0);
-    SetBitFlag(m_nFlags, 4, tieRy != 0);
+    SetBitFlag(m_nFlags, 0, tied & 1);
+    SetBitFlag(m_nFlags, 2, tied & 2);
+    SetBitFlag(m_nFlags, 4, tied & 4);
 }
 
 void CGroup::AddNode(int node)

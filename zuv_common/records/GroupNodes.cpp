@@ -68,3 +68,22 @@ int GroupNodesPerHtmlLine(int nodeCount)
 {
     return nodeCount <= 99 ? 22 : nodeCount <= 999 ? 17 : nodeCount <= 9999 ? 12 : 10;
 }
+
+void ReadPlaneGroup(CArchive& ar, CString& name, int32_t& flags, CUIntArray& nodes)
+{
+    int32_t tie[3];
+    ar >> name >> tie[0] >> tie[1] >> tie[2];
+    ReadGroupNodes(ar, nodes);
+    flags = 0;
+    for (int k = 0; k < 3; ++k)
+        if (tie[k] != 0)
+            flags |= 1 << k;
+}
+
+void WritePlaneGroup(CArchive& ar, const CString& name, int32_t flags, const CUIntArray& nodes)
+{
+    ar << name;
+    for (int k = 0; k < 3; ++k)
+        ar << static_cast<int32_t>((flags >> k) & 1);
+    WriteGroupNodes(ar, nodes);
+}

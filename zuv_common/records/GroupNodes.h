@@ -4,12 +4,21 @@
 
 #include "framework/base/Archive.h"
 #include "framework/base/Collections.h"
+#include "framework/base/String.h"
+
+#include <cstdint>
 
 // The stored list: an int32 count, then each node index as int32. Reading
 // appends to the list; a negative count or one the bytes left cannot hold
 // ends the load with the archive exception before anything is read.
 void ReadGroupNodes(CArchive& ar, CUIntArray& nodes);
 void WriteGroupNodes(CArchive& ar, const CUIntArray& nodes);
+
+// A group of the plane program as it is stored: the name, three int32 0 or
+// 1 for the tied degrees of freedom (bits 0 dX, 1 dZ, 2 rotation of
+// flags), then the node list.
+void ReadPlaneGroup(CArchive& ar, CString& name, int32_t& flags, CUIntArray& nodes);
+void WritePlaneGroup(CArchive& ar, const CString& name, int32_t flags, const CUIntArray& nodes);
 
 // Appends the node unless it is listed.
 void AddGroupNode(CUIntArray& nodes, int node);
