@@ -1,8 +1,11 @@
 #include "zuv2/model/Hinji.h"
 
+#include "framework/base/TextUtil.h"
 #include "zuv2/model/Memb.h"
 #include "zuv2/model/ModelContext.h"
 #include "zuv2/model/RecordArchive.h"
+#include "zuv_common/records/SectBase.h"
+#include "zuv_common/text/HtmlText.h"
 
 #include <cmath>
 
@@ -73,6 +76,58 @@ CellChange CHinji::SetCellText(ModelContext& model, int column, const CString& t
     default:
         return CellChange::Unchanged;
     }
+}
+
+namespace {
+void MemberTexts(ModelContext& model, int member, int& i, int& j, CString& section)
+{
+    i = j = 0;
+    if (const CMemb* m = model.GetMemb(member)) {
+        i = m->nodeI + 1;
+        j = m->nodeJ + 1;
+        if (const CSectBase* s = m->GetSection(model))
+            section = s->GetName();
+    }
+}
+} // namespace
+
+CString CHinji::GetReportText(ModelContext& model) const
+{
+    int i, j;
+    CString section;
+    MemberTexts(model, member, i, j, section);
+    CString s = CString::Formatted(loadNo >= 1 ? L"%5i-%5i %s %5i～" : L"%5i-%5i %s %5i  ", i, j,
+                                   CenterToWidth(section, 11).GetString(), loadNo);
+    for (float f : factor) {
+        if (f == 1.0f)
+            s += L"        -     ";
+        else if (f == 0.0f)
+            s += L"        0     ";
+        else
+            s.AppendFormat(L"  %12.5e", static_cast<double>(f));
+    }
+    s += L"\n";
+    return s;
+}
+
+CString CHinji::GetReportHtml(ModelContext& model) const
+{
+    int i, j;
+    CString section;
+    MemberTexts(model, member, i, j, section);
+    CString s = CString::Formatted(loadNo >= 1 ? L"<tr><td>%i</td><td>%i</td><td>%s</td><td>%i～</td>"
+                                               : L"<tr><td>%i</td><td>%i</td><td>%s</td><td>%i</td>",
+                                   i, j, HtmlEscape(section).GetString(), loadNo);
+    for (float f : factor) {
+        if (f == 1.0f)
+            s += L"<td>-</td>";
+        else if (f == 0.0f)
+            s += L"<td>0</td>";
+        else
+            s.AppendFormat(L"<td>%g</td>", static_cast<double>(f));
+    }
+    s += L"</tr>\n";
+    return s;
 }
 
 } // namespace zuv2

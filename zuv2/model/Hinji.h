@@ -25,6 +25,11 @@ public:
     // on; 0 to basic load case 0 only.
     bool AppliesTo(int loadCase) const { return loadNo >= 1 ? loadCase >= loadNo : loadCase == 0; }
 
+    // Report rows: the member's ends and section, the load number ("～"
+    // from it on) and each factor ("-" for 1, "0" for 0).
+    CString GetReportText(ModelContext& model) const;
+    CString GetReportHtml(ModelContext& model) const;
+
     CString GetCellText(ModelContext& model, int column) const;
     CellChange SetCellText(ModelContext& model, int column, const CString& text);
 };

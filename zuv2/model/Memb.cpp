@@ -5,8 +5,10 @@
 #include "zuv2/model/Node.h"
 #include "zuv2/model/RecordArchive.h"
 #include "zuv_common/geometry/GeometryHelpers.h"
+#include "zuv_common/records/Mate.h"
 #include "zuv_common/records/SectBase.h"
 #include "zuv_common/stiffness/MemberEnds.h"
+#include "zuv_common/text/HtmlText.h"
 #include "zuv_common/units/UnitSystem.h"
 
 #include <cmath>
@@ -426,6 +428,66 @@ CellChange CMemb::SetDesignCellText(ModelContext& model, int column, const CStri
     default:
         return CellChange::Unchanged;
     }
+}
+
+namespace {
+// The section name and the first 11 characters of its material's name.
+void SectionAndMaterialNames(ModelContext& model, const CSectBase* sect, CString& section, CString& material)
+{
+    section = sect ? sect->GetName() : CString();
+    const CMate* mate = sect ? model.PeekRecord<CMate>(sect->m_nMaterial) : nullptr;
+    material = mate ? mate->GetNameLeft(11) : CString();
+}
+
+// The end text of end k (0 i, 1 j): rigid, pin, or the spring in the
+// moment unit with the given format.
+CString EndText(const CMemb& m, int k, const wchar_t* springFormat)
+{
+    if (m.endCode[k] == CMemb::kRigid)
+        return k == 0 ? L"   +---" : L"---+   ";
+    if (m.endCode[k] == CMemb::kPin)
+        return k == 0 ? L"   @---" : L"---@   ";
+    return CString::Formatted(springFormat, m.spring[k] / UnitSystem::Factor(UnitSystem::Moment));
+}
+} // namespace
+
+CString CMemb::GetReportText(ModelContext& model) const
+{
+    CString sect, mate;
+    SectionAndMaterialNames(model, GetSection(model), sect, mate);
+    return CString::Formatted(L"%5i %5i  %s %s %8.02f %8.02f %8s %8s %7.02f %7.02f\n", nodeI + 1, nodeJ + 1,
+                              CenterToWidth(sect, 11).GetString(), CenterToWidth(mate, 11).GetString(),
+                              weight / UnitSystem::Factor(UnitSystem::ForcePerLength), GetLength(model),
+                              EndText(*this, 0, L"%8.01f").GetString(), EndText(*this, 1, L"%8.01f").GetString(),
+                              rigidZone[0] / 100.0, rigidZone[1] / 100.0);
+}
+
+CString CMemb::GetReportHtml(ModelContext& model) const
+{
+    CString sect, mate;
+    SectionAndMaterialNames(model, GetSection(model), sect, mate);
+    return CString::Formatted(
+        L"<tr><td>%i</td><td>%i</td><td>%s</td><td>%s</td><td>%.2f</td><td>%.2f</td><td>%s</td><td>%s</td><td>%g</td><td>%g</td></tr>\n",
+        nodeI + 1, nodeJ + 1, HtmlEscape(sect).GetString(), HtmlEscape(mate).GetString(),
+        weight / UnitSystem::Factor(UnitSystem::ForcePerLength), GetLength(model),
+        EndText(*this, 0, L"%.0f").GetString(), EndText(*this, 1, L"%.0f").GetString(), rigidZone[0] / 100.0,
+        rigidZone[1] / 100.0);
+}
+
+CString CMemb::GetRatioReportText(ModelContext& model) const
+{
+    const CSectBase* sect = GetSection(model);
+    return CString::Formatted(L"%5i %5i    %s %18.5f  %18.5f  %18.5f  \n", nodeI + 1, nodeJ + 1,
+                              CenterToWidth(sect ? sect->GetName() : CString(), 11).GetString(), ratio[0], ratio[1],
+                              ratio[2]);
+}
+
+CString CMemb::GetRatioReportHtml(ModelContext& model) const
+{
+    const CSectBase* sect = GetSection(model);
+    return CString::Formatted(L"<tr><td>%i</td><td>%i</td><td>%s</td><td>%.4f</td><td>%.4f</td><td>%.4f</td></tr>\n",
+                              nodeI + 1, nodeJ + 1, HtmlEscape(sect ? sect->GetName() : CString()).GetString(),
+                              ratio[0], ratio[1], ratio[2]);
 }
 
 } // namespace zuv2

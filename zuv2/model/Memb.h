@@ -86,6 +86,13 @@ public:
     // the lower-numbered end towards the other.
     bool GetDofMap(ModelContext& model, double T6[36], int& ni, int& nj, const int* renumbering) const;
 
+    // ---- report rows (values in the current unit system) ----
+    CString GetReportText(ModelContext& model) const;
+    CString GetReportHtml(ModelContext& model) const;
+    // The stiffness ratios.
+    CString GetRatioReportText(ModelContext& model) const;
+    CString GetRatioReportHtml(ModelContext& model) const;
+
     // ---- member grid ----
     CString GetCellText(ModelContext& model, int column) const;
     CellChange SetCellText(ModelContext& model, int column, const CString& text);

@@ -57,4 +57,15 @@ CellChange CNDisp::SetCellText(ModelContext& model, int column, const CString& t
     }
 }
 
+CString CNDisp::GetReportText() const
+{
+    return CString::Formatted(L"%5i    %5i  %20.4f %20.4f %25.6f   \n", node + 1, loadNo, d[0], d[1], d[2]);
+}
+
+CString CNDisp::GetReportHtml() const
+{
+    return CString::Formatted(L"<tr><td>%i</td><td>%i</td><td>%g</td><td>%g</td><td>%g</td></tr>\n", node + 1, loadNo,
+                              d[0], d[1], d[2]);
+}
+
 } // namespace zuv2

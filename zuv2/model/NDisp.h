@@ -21,6 +21,10 @@ public:
 
     void Serialize(CArchive& ar) override;
 
+    // Report rows: the node number, the load number and the values as stored.
+    CString GetReportText() const;
+    CString GetReportHtml() const;
+
     CString GetCellText(int column) const;
     CellChange SetCellText(ModelContext& model, int column, const CString& text);
 };

@@ -209,4 +209,29 @@ int CNode::GetColumnChoices(int column, ChoiceList& choices) const
     return current;
 }
 
+CString CNode::GetReportText() const
+{
+    const double ff = UnitSystem::Factor(UnitSystem::Force);
+    const CString uplift = BitOf(restraint, kUpliftBit) ? CString::Formatted(L"%9.01f", upliftResistance / ff)
+                                                         : CString(L"  --  ");
+    const int bx = IsRestrained(0), bz = IsRestrained(1), br = IsRestrained(2);
+    if (skewAngle == 0)
+        return CString::Formatted(L"%5i %18.02f %18.02f    %2i   %2i   %2i         --     %9s  \n", number, x / 100.0,
+                                  z / 100.0, bx, bz, br, uplift.GetString());
+    return CString::Formatted(L"%5i %18.02f %18.02f    %2i   %2i   %2i       %6.03f   %9s  \n", number, x / 100.0,
+                              z / 100.0, bx, bz, br, skewAngle, uplift.GetString());
+}
+
+CString CNode::GetReportHtml() const
+{
+    const double ff = UnitSystem::Factor(UnitSystem::Force);
+    const CString uplift =
+        BitOf(restraint, kUpliftBit) ? CString::Formatted(L"%g", upliftResistance / ff) : CString(L"-");
+    const CString skew = skewAngle == 0 ? CString(L"<td>-</td>") : CString::Formatted(L"<td>%g</td>", skewAngle);
+    return CString::Formatted(L"<tr><td>%5i</td><td>%g</td><td>%g</td><td>%i</td><td>%i</td><td>%i</td>%s<td>%s</td></tr>\n",
+                              number, x / 100.0, z / 100.0, static_cast<int>(IsRestrained(0)),
+                              static_cast<int>(IsRestrained(1)), static_cast<int>(IsRestrained(2)), skew.GetString(),
+                              uplift.GetString());
+}
+
 } // namespace zuv2

@@ -49,6 +49,10 @@ public:
 
     void Serialize(CArchive& ar) override;
 
+    // ---- report rows (values in the current unit system) ----
+    CString GetReportText() const;
+    CString GetReportHtml() const;
+
     // ---- node grid ----
     CString GetCellText(int column) const;
     CellChange SetCellText(ModelContext& model, int column, const CString& text);

@@ -81,4 +81,16 @@ void CMSprg::Serialize(CArchive& ar)
     SerializeSchemaOne(ar, static_cast<PlaneSprgFields&>(*this));
 }
 
+CString CSprg::GetReportText() const
+{
+    return CString::Formatted(L"%5i   %20.3f  %20.3f  %23.3f \n", node + 1, k[0] / Factor(0), k[1] / Factor(1),
+                              k[2] / Factor(2));
+}
+
+CString CSprg::GetReportHtml() const
+{
+    return CString::Formatted(L"<tr><td>%i</td><td>%g</td><td>%g</td><td>%g</td></tr>\n", node + 1, k[0] / Factor(0),
+                              k[1] / Factor(1), k[2] / Factor(2));
+}
+
 } // namespace zuv2

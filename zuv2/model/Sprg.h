@@ -24,6 +24,10 @@ public:
     void Serialize(CArchive& ar) override;
     void MarkSupportedNode(ModelContext& model) const;
 
+    // Report rows: the node number and the constants in the current units.
+    CString GetReportText() const;
+    CString GetReportHtml() const;
+
     CString GetCellText(int column) const;
     CellChange SetCellText(ModelContext& model, int column, const CString& text);
 };
