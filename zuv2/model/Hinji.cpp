@@ -5,6 +5,7 @@
 #include "zuv2/model/ModelContext.h"
 #include "zuv2/model/RecordArchive.h"
 #include "zuv_common/records/SectBase.h"
+#include "zuv_common/report/FactorText.h"
 #include "zuv_common/text/HtmlText.h"
 
 #include <cmath>
@@ -98,14 +99,7 @@ CString CHinji::GetReportText(ModelContext& model) const
     MemberTexts(model, member, i, j, section);
     CString s = CString::Formatted(loadNo >= 1 ? L"%5i-%5i %s %5i～" : L"%5i-%5i %s %5i  ", i, j,
                                    CenterToWidth(section, 11).GetString(), loadNo);
-    for (float f : factor) {
-        if (f == 1.0f)
-            s += L"        -     ";
-        else if (f == 0.0f)
-            s += L"        0     ";
-        else
-            s.AppendFormat(L"  %12.5e", static_cast<double>(f));
-    }
+    s += FormatFactors(factor, 4, {L"        -     ", L"        0     ", L"  %12.5e"});
     s += L"\n";
     return s;
 }
@@ -118,14 +112,7 @@ CString CHinji::GetReportHtml(ModelContext& model) const
     CString s = CString::Formatted(loadNo >= 1 ? L"<tr><td>%i</td><td>%i</td><td>%s</td><td>%i～</td>"
                                                : L"<tr><td>%i</td><td>%i</td><td>%s</td><td>%i</td>",
                                    i, j, HtmlEscape(section).GetString(), loadNo);
-    for (float f : factor) {
-        if (f == 1.0f)
-            s += L"<td>-</td>";
-        else if (f == 0.0f)
-            s += L"<td>0</td>";
-        else
-            s.AppendFormat(L"<td>%g</td>", static_cast<double>(f));
-    }
+    s += FormatFactors(factor, 4, kFactorHtmlCells);
     s += L"</tr>\n";
     return s;
 }

@@ -1,5 +1,4 @@
 #include "zuv3/model/Hinji.h"
-#include "zuv_common/records/PlaneLayouts.h"
 
 #include "framework/base/File.h"
 #include "zuv3/model/Lookups.h"
@@ -8,9 +7,12 @@
 #include "zuv_common/text/HtmlText.h"
 #include "zuv_common/text/CellText.h"
 #include "zuv3/model/Sect.h"
+#include "zuv_common/records/PlaneLayouts.h"
+#include "zuv_common/report/FactorText.h"
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 IMPLEMENT_SERIAL(CHinji, CObject, VERSIONABLE_SCHEMA | 1)
@@ -148,14 +150,7 @@ CString CHinji::GetReportText(ModelContext& model) const
     GetMemberTexts(model, i, j, name);
     CString s = CString::Formatted(m_nLoadNo >= 1 ? L"%5i-%5i %s%5i～ " : L"%5i-%5i %s%5i   ", i, j,
                                    CenterToWidth(name, 11), m_nLoadNo);
-    for (float f : m_fFactor) {
-        if (f == 1.0f)
-            s += L"    -   ";
-        else if (f == 0.0f)
-            s += L"    0   ";
-        else
-            s.AppendFormat(L"%8.5f", static_cast<double>(f));
-    }
+    s += FormatFactors(m_fFactor, static_cast<int>(std::size(m_fFactor)), {L"    -   ", L"    0   ", L"%8.5f"});
     s += L"\n";
     return s;
 }
@@ -168,14 +163,7 @@ CString CHinji::GetReportHtml(ModelContext& model) const
     CString s = CString::Formatted(m_nLoadNo >= 1 ? L"<tr><td>%i</td><td>%i</td><td>%s</td><td>%i～</td>"
                                                   : L"<tr><td>%i</td><td>%i</td><td>%s</td><td>%i</td>",
                                    i, j, HtmlEscape(name), m_nLoadNo);
-    for (float f : m_fFactor) {
-        if (f == 1.0f)
-            s += L"<td>-</td>";
-        else if (f == 0.0f)
-            s += L"<td>0</td>";
-        else
-            s.AppendFormat(L"<td>%g</td>", static_cast<double>(f));
-    }
+    s += FormatFactors(m_fFactor, static_cast<int>(std::size(m_fFactor)), kFactorHtmlCells);
     s += L"</tr>\n";
     return s;
 }

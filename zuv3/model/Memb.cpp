@@ -1,5 +1,4 @@
 #include "zuv3/model/Memb.h"
-#include "zuv_common/records/PlaneLayouts.h"
 
 #include "framework/base/File.h"
 #include "framework/base/Util.h"
@@ -8,10 +7,11 @@
 #include "zuv_common/text/CellText.h"
 #include "zuv_common/geometry/GeometryHelpers.h"
 #include "zuv_common/text/HtmlText.h"
-#include "zuv_common/records/Mate.h"
 #include "zuv3/model/Sect.h"
-#include "zuv_common/stiffness/MemberEnds.h"
 #include "zuv_common/units/UnitSystem.h"
+#include "zuv_common/records/Mate.h"
+#include "zuv_common/records/PlaneLayouts.h"
+#include "zuv_common/stiffness/MemberEnds.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
 #include "zuv3/model/NDisp.h"
-#include "zuv_common/records/PlaneLayouts.h"
 
 #include "framework/base/File.h"
 #include "zuv3/model/ModelContext.h"
 #include "zuv3/model/Node.h"
 #include "zuv_common/text/CellText.h"
+#include "zuv_common/records/PlaneLayouts.h"
 
 #include <algorithm>
 #include <climits>

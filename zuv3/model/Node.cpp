@@ -1,5 +1,4 @@
 #include "zuv3/model/Node.h"
-#include "zuv_common/records/PlaneLayouts.h"
 
 #include "framework/base/File.h"
 #include "framework/base/Util.h"
@@ -8,6 +7,7 @@
 #include "zuv_common/text/CellText.h"
 #include "zuv_common/text/HtmlText.h"
 #include "zuv_common/units/UnitSystem.h"
+#include "zuv_common/records/PlaneLayouts.h"
 
 #include <algorithm>
 #include <array>

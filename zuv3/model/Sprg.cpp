@@ -1,5 +1,4 @@
 #include "zuv3/model/Sprg.h"
-#include "zuv_common/records/PlaneLayouts.h"
 
 #include "framework/base/File.h"
 #include "framework/base/Util.h"
@@ -7,6 +6,7 @@
 #include "zuv3/model/Node.h"
 #include "zuv_common/text/CellText.h"
 #include "zuv_common/units/UnitSystem.h"
+#include "zuv_common/records/PlaneLayouts.h"
 
 #include <algorithm>
 #include <cmath>
