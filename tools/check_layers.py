@@ -32,6 +32,9 @@ DESIGN = ANALYSIS + ["zuv3/design/"]
 VIEW = DESIGN + ["zuv3/view/"]
 UI = VIEW + ["framework/ui/", "zuv3/ui/"]
 EVERYTHING = UI + ["framework/headless/", "framework/qt/", "apps/"]
+# The plane-frame program: its own string table and records on the shared core.
+ZUV2_RESOURCES = COMMON + ["zuv2/resources/"]
+ZUV2_MODEL = ZUV2_RESOURCES + ["zuv2/model/"]
 
 LAYERS = [
     # (folder, allowed include prefixes, may include Qt)
@@ -49,6 +52,8 @@ LAYERS = [
     ("zuv3/design/", DESIGN, False),
     ("zuv3/view/", VIEW, False),
     ("zuv3/ui/", UI, False),
+    ("zuv2/resources/", ZUV2_RESOURCES, False),
+    ("zuv2/model/", ZUV2_MODEL, False),
     ("apps/", EVERYTHING, True),
     # Tests of the framework and of the neutral core stay within what they
     # test (the string table gives the core's messages their texts); the
@@ -73,6 +78,7 @@ LAYERS = [
     ("tests/zuv3/dxf/", VIEW + ["tests/zuv3/", "tests/zuv_common/dxf/", "tests/support/"], False),
     # The catalogue test regenerates the committed files with the generator.
     ("tests/zuv3/", DESIGN + ["tests/zuv3/", "tests/support/", "tools/catalogue/"], False),
+    ("tests/zuv2/", ZUV2_MODEL + ["tests/zuv2/", "tests/support/"], False),
     ("bench/", VIEW + ["bench/"], False),
     ("fuzz/", DESIGN + ["fuzz/"], False),
 ]
@@ -86,14 +92,15 @@ EXTRA_INCLUDE_DIRS = {"tests/zuv3/": ["tests/zuv3/"]}
 # get their model as a parameter.
 FORBIDDEN_NAMES = [
     (re.compile(r"\bg_pDoc\b"), "g_pDoc",
-     ("zuv_common/", "zuv3/resources/", "zuv3/model/", "zuv3/loads/", "zuv3/analysis/")),
+     ("zuv_common/", "zuv3/resources/", "zuv3/model/", "zuv3/loads/", "zuv3/analysis/", "zuv2/resources/",
+      "zuv2/model/")),
 ]
 
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".cxx")
 SKIPPED_DIRS = {".git", "build", "docs", "tools"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 QT_HEADER = re.compile(r"^(Q[A-Z]\w*|Qt\w*/.*|q\w+\.h)$")
-TOP_FOLDERS = ("framework/", "zuv_common/", "zuv3/", "apps/", "tests/", "bench/", "fuzz/")
+TOP_FOLDERS = ("framework/", "zuv_common/", "zuv3/", "zuv2/", "apps/", "tests/", "bench/", "fuzz/")
 
 
 def source_dirs(top, rel_top, dirs):

@@ -2,7 +2,7 @@
 
 #include "framework/base/Exception.h"
 #include "framework/base/File.h"
-#include "zuv3/model/Mate.h"
+#include "zuv_common/records/Mate.h"
 #include "zuv_common/sections/SectionProperties.h"
 #include "zuv_common/design/RolledShapes.h"
 #include "zuv_common/design/SteelCatalogue.h"

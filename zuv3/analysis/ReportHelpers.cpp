@@ -16,7 +16,7 @@
 #include "zuv3/loads/TLoad.h"
 #include "zuv3/model/Group.h"
 #include "zuv3/model/Hinji.h"
-#include "zuv3/model/Mate.h"
+#include "zuv_common/records/Mate.h"
 #include "zuv3/model/Memb.h"
 #include "zuv3/model/NDisp.h"
 #include "zuv3/model/Node.h"

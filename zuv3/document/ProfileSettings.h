@@ -13,7 +13,7 @@
 
 #include "framework/base/String.h"
 #include "framework/base/Types.h"
-#include "zuv3/model/GdiRecords.h"
+#include "zuv_common/records/GdiRecords.h"
 
 // TRUE when the profile holds a valid entry for the pen (three numbers, a
 // width of 0 or more), which then replaces the pen; FALSE leaves it unchanged.

@@ -25,7 +25,7 @@
 #include "framework/base/Types.h"
 #include "zuv3/document/DocumentObserver.h"
 #include "zuv3/document/UndoInfo.h"
-#include "zuv3/model/GdiRecords.h"
+#include "zuv_common/records/GdiRecords.h"
 #include "zuv3/model/ModelContext.h"
 #include "zuv3/model/ViewPos.h"
 #include "zuv3/model/ZUV.h"

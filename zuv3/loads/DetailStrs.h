@@ -12,7 +12,7 @@
 #pragma once
 
 #include "zuv3/loads/MLoad.h"
-#include "zuv3/model/GdiRecords.h"
+#include "zuv_common/records/GdiRecords.h"
 
 #include <cstdint>
 #include <vector>

@@ -4,7 +4,7 @@
 #include "zuv3/model/ModelContext.h"
 #include "zuv3/loads/LoadFormulaSupport.h"
 #include "zuv_common/messages/WarningOnceScope.h"
-#include "zuv3/model/Mate.h"
+#include "zuv_common/records/Mate.h"
 #include "zuv3/model/Memb.h"
 #include "zuv3/model/Sect.h"
 

@@ -9,7 +9,7 @@
 #include "zuv3/loads/LoadCells.h"
 #include "zuv3/loads/LoadLookups.h"
 #include "zuv_common/text/CellText.h"
-#include "zuv3/model/Mate.h"
+#include "zuv_common/records/Mate.h"
 #include "zuv3/model/Memb.h"
 #include "zuv3/model/Node.h"
 #include "zuv3/model/Sect.h"

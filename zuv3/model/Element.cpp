@@ -3,17 +3,6 @@
 #include "zuv3/model/ModelContext.h"
 #include "zuv3/model/Version.h"
 
-IMPLEMENT_DYNAMIC(CElement, CObject)
-
-BOOL CElement::SetSelected(BOOL state)
-{
-    const bool s = state != 0;
-    if (s == m_bSelected)
-        return FALSE;
-    m_bSelected = s;
-    return TRUE;
-}
-
 BOOL IsPlaneFrameFileName(const CString& name)
 {
     const CString tail = name.Right(3);

@@ -1,28 +1,9 @@
-// CElement: common base of the records that are drawn and selected one by one
-// (nodes, members, node groups, labels, walls, floor loads, floor framings).
-// Its two flags live in memory only: never stored, never copied.
+// The selectable record base (shared with the plane program) and what the
+// records of this program ask of the archive they are read from.
 #pragma once
 
 #include "framework/base/Archive.h"
-#include "framework/base/Object.h"
-#include "framework/base/Types.h"
-
-class CElement : public CObject {
-    DECLARE_DYNAMIC(CElement)
-public:
-    // Stores whether state is non-zero; TRUE when the flag changed.
-    BOOL SetSelected(BOOL state);
-    bool IsSelected() const { return m_bSelected; }
-
-    bool m_bSelected = false;
-    bool m_bCopyOnDrag = false; // text labels only: Ctrl held over a selected label
-
-protected:
-    CElement() = default;
-    // Copies of a record start unselected: the flags are not copied.
-    CElement(const CElement&) : CObject() {}
-    CElement& operator=(const CElement&) { return *this; }
-};
+#include "zuv_common/records/Element.h"
 
 class ModelContext;
 

@@ -4,6 +4,7 @@
 #include "framework/base/Util.h"
 #include "zuv3/model/ModelContext.h"
 #include "zuv3/model/Node.h"
+#include "zuv_common/records/GroupNodes.h"
 #include "zuv_common/text/HtmlText.h"
 #include "zuv_common/text/CellText.h"
 
@@ -54,9 +55,7 @@ void CGroup::Serialize(CArchive& ar)
         ar << m_dAddedWeight << m_nGroupValue2;
         for (int k = 0; k < 3; ++k)
             ar << m_nCentre[k] << m_dCentreValue[k];
-        ar << static_cast<int32_t>(m_Nodes.GetSize());
-        for (unsigned n : m_Nodes)
-            ar << static_cast<int32_t>(n);
+        WriteGroupNodes(ar, m_Nodes);
         return;
     }
     const unsigned schema = ar.GetObjectSchema();
@@ -74,7 +73,7 @@ void CGroup::Serialize(CArchive& ar)
     for (int k = 0; k < 3; ++k)
         ar >> m_nCentre[k] >> m_dCentreValue[k];
     SetName(name);
-    ReadNodeList(ar);
+    ReadGroupNodes(ar, m_Nodes);
 }
 
 void CGroup::ReadPlaneRecord(CArchive& ar)
@@ -82,69 +81,32 @@ void CGroup::ReadPlaneRecord(CArchive& ar)
     if (ar.IsStoring())
         return;
     CString name;
-    int32_t tieX = 0, tieZ = 0, tieRy = 0;
-    ar >> name >> tieX >> tieZ >> tieRy;
+    int32_t tied = 0;
+    ReadPlaneGroup(ar, name, tied, m_Nodes);
     SetName(name);
-    ReadNodeList(ar);
-    SetBitFlag(m_nFlags, 0, tieX != 0);
-    SetBitFlag(m_nFlags, 2, tieZ != 0);
-    SetBitFlag(m_nFlags, 4, tieRy != 0);
+    SetBitFlag(m_nFlags, 0, tied & 1);
+    SetBitFlag(m_nFlags, 2, tied & 2);
+    SetBitFlag(m_nFlags, 4, tied & 4);
 }
-
-void CGroup::ReadNodeList(CArchive& ar)
-{
-    int32_t count = 0;
-    ar >> count;
-    // The count must fit the bytes left in the file before anything is read.
-    if (count < 0)
-        ar.ThrowException(CArchiveException::badIndex, L"negative node count of a node group");
-    ar.CheckAvailable(static_cast<uint64_t>(count), 4);
-    for (int32_t i = 0; i < count; ++i) {
-        int32_t node = 0;
-        ar >> node;
-        m_Nodes.Add(static_cast<unsigned>(node));
-    }
-}
-
-// ---- node list ----
 
 void CGroup::AddNode(int node)
 {
-    const unsigned n = static_cast<unsigned>(node);
-    if (std::find(m_Nodes.begin(), m_Nodes.end(), n) == m_Nodes.end())
-        m_Nodes.Add(n);
+    AddGroupNode(m_Nodes, node);
 }
 
 int CGroup::CheckNodes(const ModelContext& model) const
 {
-    const unsigned count = static_cast<unsigned>(std::max(model.GetRecordCount<CNode>(), 0));
-    for (unsigned n : m_Nodes)
-        if (n >= count)
-            return 0;
-    return m_Nodes.GetSize();
+    return CheckGroupNodes(m_Nodes, model.GetRecordCount<CNode>());
 }
 
 bool CGroup::SortNodes()
 {
-    if (m_Nodes.IsEmpty())
-        return false;
-    std::stable_sort(m_Nodes.begin(), m_Nodes.end());
-    return true;
+    return SortGroupNodes(m_Nodes);
 }
 
 bool CGroup::RemoveNode(const ModelContext& model, int node)
 {
-    if (node < 0) {
-        m_Nodes.RemoveAll();
-        return true;
-    }
-    if (CheckNodes(model) == 0)
-        return false;
-    const auto it = std::find(m_Nodes.begin(), m_Nodes.end(), static_cast<unsigned>(node));
-    if (it == m_Nodes.end())
-        return false;
-    m_Nodes.RemoveAt(static_cast<int>(it - m_Nodes.begin()));
-    return true;
+    return RemoveGroupNode(m_Nodes, model.GetRecordCount<CNode>(), node);
 }
 
 bool CGroup::IsAllVisible(const ModelContext& model) const
@@ -353,8 +315,7 @@ CString CGroup::GetReportHtml(const ModelContext& model, int index, int* rows) c
     if (count > 0) {
         s.AppendFormat(L"% u", m_Nodes[0] + 1);
         if (CheckNodes(model) > 0) {
-            const int total = model.GetRecordCount<CNode>();
-            const int perLine = total <= 99 ? 22 : total <= 999 ? 17 : total <= 9999 ? 12 : 10;
+            const int perLine = GroupNodesPerHtmlLine(model.GetRecordCount<CNode>());
             for (int i = 1; i < count; ++i) {
                 if (i % perLine == 0) {
                     s += L"<br>";

@@ -74,7 +74,4 @@ public:
     int32_t m_nCentre[3] = {0, 0, 0}; // GX, GY (hundredths of a cm), spare
     double m_dCentreValue[3] = {0, 0, 0};
     CUIntArray m_Nodes;
-
-private:
-    void ReadNodeList(CArchive& ar);
 };

@@ -7,9 +7,12 @@
 #include "zuv_common/text/HtmlText.h"
 #include "zuv_common/text/CellText.h"
 #include "zuv3/model/Sect.h"
+#include "zuv_common/records/PlaneLayouts.h"
+#include "zuv_common/report/FactorText.h"
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 IMPLEMENT_SERIAL(CHinji, CObject, VERSIONABLE_SCHEMA | 1)
@@ -47,7 +50,14 @@ void CHinji::ReadPlaneRecord(CArchive& ar)
     if (ar.IsStoring())
         return;
     // The plane frame bends about the member y axis only.
-    ar >> m_nMember >> m_nLoadNo >> m_fFactor[0] >> m_fFactor[2] >> m_fFactor[3] >> m_fFactor[5];
+    PlaneHinjiFields f;
+    f.Read(ar);
+    m_nMember = f.member;
+    m_nLoadNo = f.loadNo;
+    m_fFactor[0] = f.factor[0];
+    m_fFactor[2] = f.factor[1];
+    m_fFactor[3] = f.factor[2];
+    m_fFactor[5] = f.factor[3];
     m_fFactor[1] = m_fFactor[4] = m_fFactor[6] = 1.0f;
 }
 
@@ -140,14 +150,7 @@ CString CHinji::GetReportText(ModelContext& model) const
     GetMemberTexts(model, i, j, name);
     CString s = CString::Formatted(m_nLoadNo >= 1 ? L"%5i-%5i %s%5i～ " : L"%5i-%5i %s%5i   ", i, j,
                                    CenterToWidth(name, 11), m_nLoadNo);
-    for (float f : m_fFactor) {
-        if (f == 1.0f)
-            s += L"    -   ";
-        else if (f == 0.0f)
-            s += L"    0   ";
-        else
-            s.AppendFormat(L"%8.5f", static_cast<double>(f));
-    }
+    s += FormatFactors(m_fFactor, static_cast<int>(std::size(m_fFactor)), {L"    -   ", L"    0   ", L"%8.5f"});
     s += L"\n";
     return s;
 }
@@ -160,14 +163,7 @@ CString CHinji::GetReportHtml(ModelContext& model) const
     CString s = CString::Formatted(m_nLoadNo >= 1 ? L"<tr><td>%i</td><td>%i</td><td>%s</td><td>%i～</td>"
                                                   : L"<tr><td>%i</td><td>%i</td><td>%s</td><td>%i</td>",
                                    i, j, HtmlEscape(name), m_nLoadNo);
-    for (float f : m_fFactor) {
-        if (f == 1.0f)
-            s += L"<td>-</td>";
-        else if (f == 0.0f)
-            s += L"<td>0</td>";
-        else
-            s.AppendFormat(L"<td>%g</td>", static_cast<double>(f));
-    }
+    s += FormatFactors(m_fFactor, static_cast<int>(std::size(m_fFactor)), kFactorHtmlCells);
     s += L"</tr>\n";
     return s;
 }

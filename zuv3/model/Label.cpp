@@ -1,97 +1,13 @@
 #include "zuv3/model/Label.h"
 
+#include "zuv3/model/Element.h"
 #include "zuv3/model/ModelContext.h"
-#include "zuv3/model/RecordArchive.h"
 
-IMPLEMENT_SERIAL(CLabel, CElement, VERSIONABLE_SCHEMA | 3)
+IMPLEMENT_SERIAL(CLabel, CLabelBase, VERSIONABLE_SCHEMA | 3)
 
-CLabel::CLabel()
-{
-    m_block.font = MakeDefaultFont(90);
-}
-
-CLabel& CLabel::operator=(const CLabel& other)
-{
-    if (this != &other) {
-        m_strText = other.m_strText;
-        m_block = other.m_block;
-    }
-    return *this;
-}
-
-int CLabel::GetHorizontalAlignment() const
-{
-    if (m_block.style & kLeft)
-        return 0;
-    if (m_block.style & kCentre)
-        return 1;
-    if (m_block.style & kRight)
-        return 2;
-    return 0;
-}
-
-int CLabel::GetVerticalAlignment() const
-{
-    if (m_block.style & kTop)
-        return 0;
-    if (m_block.style & kMiddle)
-        return 1;
-    if (m_block.style & kBottom)
-        return 2;
-    return 0;
-}
+CLabel::CLabel() : CLabelBase(90, 1) {}
 
 void CLabel::Serialize(CArchive& ar)
 {
-    LabelDisplayBlock& b = m_block;
-    LOGFONT& f = b.font;
-    if (ar.IsStoring()) {
-        ar << m_strText;
-        WriteRect(ar, b.rect);
-        ar << b.style << b.printModes;
-        ar << f.lfHeight << f.lfEscapement;
-        ar << f.lfItalic << f.lfUnderline << f.lfStrikeOut << f.lfCharSet << f.lfPitchAndFamily;
-        ar << f.GetFaceName();
-        ar << static_cast<int32_t>(b.colour) << b.valueB << b.framePenStyle << b.valueA;
-        ar.Write(b.valueC, sizeof b.valueC);
-        return;
-    }
-
-    const unsigned schema = ar.GetObjectSchema();
-    const ModelContext* model = ArchiveModel(ar);
-    CString face;
-    ar >> m_strText;
-    b.rect = ReadRect(ar);
-    if (schema == 1) {
-        int32_t frame, transparent, height, escapement;
-        BYTE bytes[5];
-        ar >> frame >> transparent >> height >> escapement;
-        for (BYTE& x : bytes)
-            ar >> x;
-        ar >> face;
-        b.style = (b.style & ~(kFrame | kTransparent)) | (frame ? kFrame : 0) | (transparent ? kTransparent : 0);
-        b.printModes = 2147483647;
-        f = model ? model->GetDefaultLabelFont() : MakeDefaultFont(90);
-    } else {
-        ar >> b.style >> b.printModes;
-        ar >> f.lfHeight >> f.lfEscapement;
-        ar >> f.lfItalic >> f.lfUnderline >> f.lfStrikeOut >> f.lfCharSet >> f.lfPitchAndFamily;
-        ar >> face;
-        if (schema == 2) {
-            f = model ? model->GetDefaultLabelFont() : MakeDefaultFont(90);
-        } else {
-            int32_t colour;
-            ar >> colour >> b.valueB >> b.framePenStyle >> b.valueA;
-            b.colour = static_cast<COLORREF>(colour);
-            ar.ReadExact(b.valueC, sizeof b.valueC);
-            // A negative height is a screen height of an older version.
-            if (f.lfHeight < 0)
-                f.lfHeight = ScreenHeightToTenthsOfPoint(f.lfHeight);
-        }
-    }
-    f.SetFaceName(face);
-    if (model)
-        model->ConvertFromRecordedResolution(b.rect);
-    if (LoadedDataVersion(ar) <= 362)
-        b.valueA = 5;
+    SerializeLabel(ar, ArchiveModel(ar), LoadedDataVersion(ar));
 }

@@ -8,9 +8,11 @@
 #include "zuv_common/text/CellText.h"
 #include "zuv_common/geometry/GeometryHelpers.h"
 #include "zuv_common/text/HtmlText.h"
-#include "zuv3/model/Mate.h"
 #include "zuv3/model/Sect.h"
 #include "zuv_common/units/UnitSystem.h"
+#include "zuv_common/records/Mate.h"
+#include "zuv_common/records/PlaneLayouts.h"
+#include "zuv_common/stiffness/MemberEnds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -130,27 +132,40 @@ void CMemb::ReadPlaneRecord(CArchive& ar)
 {
     if (ar.IsStoring())
         return;
-    int32_t codeI = 0, codeJ = 0, dropped = 0;
-    ar >> m_nNodeI >> m_nNodeJ >> m_nSection >> m_dWeightPerLength;
-    ar >> dropped;
-    ar >> codeI >> m_nRigidZone[1] >> m_dEndSpring[1] >> m_dStiffnessFactor[0];
-    ar >> codeJ >> m_nRigidZone[4] >> m_dEndSpring[4] >> m_dStiffnessFactor[2];
-    ar >> dropped >> dropped;
-    ar >> m_dEndSpring[0] >> m_dStiffnessFactor[4];
+    PlaneMembFields f;
+    // The import reads only files of the current data version: schema 4.
+    f.Read(ar, PlaneMembFields::kSchema);
+    m_nNodeI = f.nodeI;
+    m_nNodeJ = f.nodeJ;
+    m_nSection = f.section;
+    m_dWeightPerLength = f.weight;
+    m_nRigidZone[1] = f.rigidZone[0];
+    m_nRigidZone[4] = f.rigidZone[1];
+    m_dEndSpring[1] = f.spring[0];
+    m_dEndSpring[4] = f.spring[1];
+    m_dEndSpring[0] = f.spring[2];
+    m_dStiffnessFactor[0] = f.ratio[0];
+    m_dStiffnessFactor[2] = f.ratio[1];
+    m_dStiffnessFactor[4] = f.ratio[2];
     for (int k = 0; k < 6; ++k)
-        ar >> m_nFocusPoint[k];
-    ar >> m_nSpliceI >> m_nSpliceJ >> m_nBucklingFactor[0] >> m_nBucklingFactor[1];
-    ar >> m_nLateralRestraint >> m_nDesignGroup;
-    ar >> m_nFaceY[0] >> m_nFaceY[1] >> m_nFaceZ[0] >> m_nFaceZ[1];
-    ar >> m_nDesignSettingNo;
-    for (int k = 0; k < 12; ++k)
-        ar >> dropped;
+        m_nFocusPoint[k] = f.focus[k];
+    m_nSpliceI = f.spliceI;
+    m_nSpliceJ = f.spliceJ;
+    m_nBucklingFactor[0] = f.buckling[0];
+    m_nBucklingFactor[1] = f.buckling[1];
+    m_nLateralRestraint = f.lateralRestraint;
+    m_nDesignGroup = f.checkGroup;
+    m_nFaceY[0] = f.face[0];
+    m_nFaceY[1] = f.face[1];
+    m_nFaceZ[0] = f.face[2];
+    m_nFaceZ[1] = f.face[3];
+    m_nDesignSettingNo = f.reserved;
     m_nFlags = INT32_MAX;
     // The plane frame's end condition is the one about the member y axis;
     // torsion and bending about z stay rigid. The field holds three code
     // characters, so a code of more than one digit is cut to them.
-    std::snprintf(m_szEndCodeI, sizeof m_szEndCodeI, "0%i0", static_cast<int>(codeI));
-    std::snprintf(m_szEndCodeJ, sizeof m_szEndCodeJ, "0%i0", static_cast<int>(codeJ));
+    std::snprintf(m_szEndCodeI, sizeof m_szEndCodeI, "0%i0", static_cast<int>(f.endCode[0]));
+    std::snprintf(m_szEndCodeJ, sizeof m_szEndCodeJ, "0%i0", static_cast<int>(f.endCode[1]));
     m_nRigidZone[0] = m_nRigidZone[2] = m_nRigidZone[1];
     m_nRigidZone[3] = m_nRigidZone[5] = m_nRigidZone[4];
 }
@@ -443,68 +458,11 @@ int CMemb::NormalizeEnds()
 // ---- stiffness ----
 
 namespace {
-// The end conditions of the clear span in one bending plane: the code of
-// each end after the restraint-change factor, and its flexibility.
-struct BendingEnd {
-    char code = '0';
-    double alpha = 0; // K * L / (4 EI) of a semi-rigid end
-};
-
+// The end of a bending plane from its code character ('0' rigid, '1' pin,
+// any other semi-rigid).
 BendingEnd EffectiveEnd(char code, double spring, float factor, double L, double EI)
 {
-    BendingEnd e;
-    e.code = code == '0' || code == '1' ? code : '2';
-    double K = spring;
-    if (factor < 1.0f) {
-        if (e.code == '0') {
-            e.code = '1';
-            K = 0;
-        } else if (e.code == '2') {
-            K *= factor;
-        }
-    }
-    e.alpha = e.code == '1' ? 0.0 : K * L / (4.0 * EI);
-    return e;
-}
-
-// The coefficients of 12EI/L^3, 6EI/L^2 and 4EI/L for the two ends.
-void BendingCoefficients(const BendingEnd& i, const BendingEnd& j, double beta, double& cd, double& cv, double& cm)
-{
-    const double ai = i.alpha, aj = j.alpha;
-    if (i.code == '1' && j.code == '1') {
-        cd = cv = cm = 0;
-    } else if (i.code == '0' && j.code == '0') {
-        cd = cv = 1.0 / (1.0 + 2.0 * beta);
-        cm = (1.0 + beta / 2.0) / (1.0 + 2.0 * beta);
-    } else if (i.code == '0') {
-        const double D = (1.0 + 4.0 * aj) * beta + 2.0 * aj + 2.0;
-        cd = (1.0 + 4.0 * aj) / (2.0 * D);
-        cv = 2.0 * aj / D;
-        cm = 4.0 * aj * (1.0 + beta / 2.0) / (2.0 * D);
-    } else if (j.code == '0') {
-        const double D = (1.0 + 4.0 * ai) * beta + 2.0 * ai + 2.0;
-        cd = (1.0 + 4.0 * ai) / (2.0 * D);
-        cv = (1.0 + 2.0 * ai) / D;
-        cm = (4.0 * ai * (1.0 + beta / 2.0) + 3.0) / (2.0 * D);
-    } else {
-        const double S = 4.0 * ai * aj + ai + aj;
-        const double D = 2.0 * (1.0 + ai) * (1.0 + aj) - 0.5 + S * beta;
-        cd = S / (2.0 * D);
-        cv = (2.0 * ai * aj + aj) / D;
-        cm = ((1.0 + beta / 2.0) * 4.0 * ai * aj + 3.0 * aj) / (2.0 * D);
-    }
-}
-
-// Half the Timoshenko parameter of one bending plane (1e20 when the shear
-// stiffness is released).
-double ShearParameter(bool noShear, double release, double phiAs, double phiI, double Es, double Gs, double I,
-                      double As, double L)
-{
-    if (release * phiAs == 0.0)
-        return 1e20;
-    const bool ignore = noShear || Gs * As == 0.0;
-    const double p = ignore ? 0.0 : 6.0 * Es * I / (Gs * As);
-    return p / (L * L) * phiI / phiAs / release;
+    return EffectiveBendingEnd(code == '0' ? 0 : code == '1' ? 1 : 2, spring, factor, L, EI);
 }
 } // namespace
 
@@ -547,21 +505,19 @@ void CMemb::GetStiffnessMatrix(ModelContext& model, const CSect& section, const 
     if (m_szEndCodeI[0] != '1' && m_szEndCodeJ[0] != '1')
         k6[3 * 6 + 3] = GJ / Lx;
 
-    double cd, cv, cm;
     // Bending about y: w and the rotation about y.
-    BendingCoefficients(EffectiveEnd(m_szEndCodeI[1], m_dEndSpring[1], m_fReleaseFactor[3], Ly, EIy),
-                        EffectiveEnd(m_szEndCodeJ[1], m_dEndSpring[4], m_fReleaseFactor[5], Ly, EIy), betaY, cd, cv,
-                        cm);
-    k6[2 * 6 + 2] = 12.0 * EIy / (Ly * Ly * Ly) * cd;
-    k6[2 * 6 + 4] = k6[4 * 6 + 2] = 6.0 * EIy / (Ly * Ly) * cv;
-    k6[4 * 6 + 4] = 4.0 * EIy / Ly * cm;
+    BendingCoefficients c =
+        GetBendingCoefficients(EffectiveEnd(m_szEndCodeI[1], m_dEndSpring[1], m_fReleaseFactor[3], Ly, EIy),
+                               EffectiveEnd(m_szEndCodeJ[1], m_dEndSpring[4], m_fReleaseFactor[5], Ly, EIy), betaY);
+    k6[2 * 6 + 2] = 12.0 * EIy / (Ly * Ly * Ly) * c.alpha;
+    k6[2 * 6 + 4] = k6[4 * 6 + 2] = 6.0 * EIy / (Ly * Ly) * c.beta;
+    k6[4 * 6 + 4] = 4.0 * EIy / Ly * c.gamma;
     // Bending about z: v and the rotation about z.
-    BendingCoefficients(EffectiveEnd(m_szEndCodeI[2], m_dEndSpring[2], m_fReleaseFactor[4], Lz, EIz),
-                        EffectiveEnd(m_szEndCodeJ[2], m_dEndSpring[5], m_fReleaseFactor[6], Lz, EIz), betaZ, cd, cv,
-                        cm);
-    k6[1 * 6 + 1] = 12.0 * EIz / (Lz * Lz * Lz) * cd;
-    k6[1 * 6 + 5] = k6[5 * 6 + 1] = -6.0 * EIz / (Lz * Lz) * cv;
-    k6[5 * 6 + 5] = 4.0 * EIz / Lz * cm;
+    c = GetBendingCoefficients(EffectiveEnd(m_szEndCodeI[2], m_dEndSpring[2], m_fReleaseFactor[4], Lz, EIz),
+                               EffectiveEnd(m_szEndCodeJ[2], m_dEndSpring[5], m_fReleaseFactor[6], Lz, EIz), betaZ);
+    k6[1 * 6 + 1] = 12.0 * EIz / (Lz * Lz * Lz) * c.alpha;
+    k6[1 * 6 + 5] = k6[5 * 6 + 1] = -6.0 * EIz / (Lz * Lz) * c.beta;
+    k6[5 * 6 + 5] = 4.0 * EIz / Lz * c.gamma;
 
     // The clear span's cantilever stiffness in all four blocks, carried to
     // the nodes through the rigid arms and the equilibrium of the span.
@@ -584,10 +540,7 @@ bool CMemb::SetSelfWeight(ModelContext& model, double factor)
     const CMate* m = GetMaterialOf(model);
     if (!s || !m)
         return false;
-    const double flin = UnitSystem::Factor(UnitSystem::ForcePerLength);
-    const double f5 = UnitSystem::Factor(UnitSystem::PerVolume);
-    const double shown = m->m_dUnitWeight * f5 * s->m_dProp[kPropA] * factor / flin;
-    m_dWeightPerLength = flin * std::trunc(shown * 100.0 + 0.5) / 100.0;
+    m_dWeightPerLength = MemberSelfWeight(m->m_dUnitWeight, s->m_dProp[kPropA], factor);
     return true;
 }
 

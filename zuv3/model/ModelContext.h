@@ -13,6 +13,8 @@
 #include "framework/base/Geometry.h"
 #include "framework/base/String.h"
 #include "zuv3/model/ViewProjection.h"
+#include "zuv_common/records/LabelBase.h"
+#include "zuv_common/records/RecordTables.h"
 
 #include <vector>
 
@@ -49,12 +51,7 @@ enum class ModelTable {
 // (0: the getter shows none).
 template <class T>
 struct ModelTableOf;
-#define ZUV3_MODEL_TABLE(Class, Table, Warning)                                                                    \
-    template <>                                                                                                    \
-    struct ModelTableOf<Class> {                                                                                   \
-        static constexpr ModelTable kTable = ModelTable::Table;                                                    \
-        static constexpr unsigned kWarningId = Warning;                                                            \
-    }
+#define ZUV3_MODEL_TABLE(Class, Table, Warning) ZUV_RECORD_TABLE(ModelTableOf, Class, ModelTable::Table, Warning)
 ZUV3_MODEL_TABLE(CNode, Node, 3055);
 ZUV3_MODEL_TABLE(CMemb, Memb, 3056);
 ZUV3_MODEL_TABLE(CSect, Sect, 3057);
@@ -74,7 +71,7 @@ ZUV3_MODEL_TABLE(CHinji, Hinji, 3072);
 ZUV3_MODEL_TABLE(CComb, Comb, 0);
 #undef ZUV3_MODEL_TABLE
 
-class ModelContext {
+class ModelContext : public RecordTables<ModelTable, ModelTableOf>, public LabelModel {
 public:
     // The calculation options (GetCalcOption).
     enum CalcOption { kShearDeformation = 0, kSelfWeightLoad = 1, kNodeWeightLoad = 2, kModeCount = 3 };
@@ -96,52 +93,6 @@ public:
     virtual CSprt* GetSprt(int index) = 0;
     // The output load case, or null (no message).
     virtual CComb* GetComb(int index) = 0;
-
-    // ---- any counted table ----
-    // The element at the index, or null, without a warning.
-    virtual CObject* PeekRecordAt(ModelTable table, int index) = 0;
-    // The count of live elements.
-    virtual int GetRecordCountOf(ModelTable table) const = 0;
-    // The index of the first element with exactly that name, -1 when none.
-    virtual int FindRecordByNameIn(ModelTable table, const CString& name) = 0;
-
-    template <class T>
-    T* PeekRecord(int index)
-    {
-        return static_cast<T*>(PeekRecordAt(ModelTableOf<T>::kTable, index));
-    }
-    template <class T>
-    const T* PeekRecord(int index) const
-    {
-        return const_cast<ModelContext*>(this)->PeekRecord<T>(index);
-    }
-    template <class T>
-    int GetRecordCount() const
-    {
-        return GetRecordCountOf(ModelTableOf<T>::kTable);
-    }
-    // Calls f(record, index) for every live element of the table.
-    template <class T, class F>
-    void ForEachRecord(F&& f)
-    {
-        const int n = GetRecordCount<T>();
-        for (int i = 0; i < n; ++i)
-            if (T* r = PeekRecord<T>(i))
-                f(*r, i);
-    }
-    template <class T, class F>
-    void ForEachRecord(F&& f) const
-    {
-        const int n = GetRecordCount<T>();
-        for (int i = 0; i < n; ++i)
-            if (const T* r = PeekRecord<T>(i))
-                f(*r, i);
-    }
-    template <class T>
-    int FindRecordByName(const CString& name)
-    {
-        return FindRecordByNameIn(ModelTableOf<T>::kTable, name);
-    }
 
     // ---- counts and options ----
     // End-force records per basic load case in the stored results.
@@ -184,11 +135,8 @@ public:
     virtual const CViewPos& GetCurrentView() const = 0;
     // The device rectangle of the current drawing pass.
     virtual const CRect& GetVisibleRect() const = 0;
-    // A rectangle in screen units at the resolution recorded with the model,
-    // converted to the current screen's.
-    virtual void ConvertFromRecordedResolution(CRect& rect) const = 0;
-    // The font of a new text label.
-    virtual LOGFONT GetDefaultLabelFont() const = 0;
+    // The conversion from the recorded resolution and the font of a new
+    // label: LabelModel.
 
 protected:
     ModelContext() = default;

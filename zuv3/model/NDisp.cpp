@@ -5,6 +5,7 @@
 #include "zuv_common/units/Units.h"
 #include "zuv3/model/Node.h"
 #include "zuv_common/text/CellText.h"
+#include "zuv_common/records/PlaneLayouts.h"
 
 #include <algorithm>
 #include <climits>
@@ -44,10 +45,14 @@ void CNDisp::ReadPlaneRecord(CArchive& ar)
 {
     if (ar.IsStoring())
         return;
-    ar >> m_nNode >> m_nLoadNo >> m_dDisplacement[0] >> m_dDisplacement[2] >> m_dDisplacement[4];
+    PlaneNDispFields f;
+    f.Read(ar);
+    m_nNode = f.node;
+    m_nLoadNo = f.loadNo;
+    m_dDisplacement[0] = f.d[0];
+    m_dDisplacement[2] = f.d[1];
     // The plane program turns the other way.
-    if (m_dDisplacement[4] != 0.0)
-        m_dDisplacement[4] = -m_dDisplacement[4];
+    m_dDisplacement[4] = f.d[2] != 0.0 ? -f.d[2] : f.d[2];
 }
 
 int CNDisp::GetCellText(int column, CString& text) const

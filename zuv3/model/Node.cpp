@@ -8,6 +8,7 @@
 #include "zuv_common/text/CellText.h"
 #include "zuv_common/text/HtmlText.h"
 #include "zuv_common/units/UnitSystem.h"
+#include "zuv_common/records/PlaneLayouts.h"
 
 #include <algorithm>
 #include <array>
@@ -130,21 +131,25 @@ void CNode::ReadPlaneRecord(CArchive& ar)
 {
     if (ar.IsStoring())
         return;
-    int32_t plane = 0, state = 0;
-    double angle = 0;
-    ar >> m_nNumber >> m_nX >> m_nZ;
+    PlaneNodeFields f;
+    f.Read(ar);
+    m_nNumber = f.number;
+    m_nX = f.x;
+    m_nZ = f.z;
     m_nY = 0;
-    ar >> plane;
-    ar >> angle;
-    ar >> m_byFrame[0] >> m_byFrame[2];
-    ar >> m_dWeight >> m_dCalcWeight >> m_dUplift;
-    ar >> m_nFloorHeight >> state;
+    m_byFrame[0] = f.frameX;
+    m_byFrame[2] = f.frameZ;
+    m_dWeight = f.addedWeight;
+    m_dCalcWeight = f.secondWeight;
+    m_dUplift = f.upliftResistance;
+    m_nFloorHeight = f.floorHeight;
     m_nState = kDefaultState;
     m_nSkew[0] = m_nSkew[2] = 0;
-    m_nSkew[1] = TruncToInt(angle * -100.0);
+    m_nSkew[1] = TruncToInt(f.skewAngle * -100.0);
     m_bySkewOrder = m_nSkew[1] != 0 ? 3 : 0;
     // The plane frame lies in the X-Z plane: the Y translation and the
     // rotations about X and Z are fixed at every node.
+    const int32_t plane = f.restraint;
     int32_t r = 0;
     SetBitFlag(r, 0, Bit(plane, 0));
     SetBitFlag(r, 1, 1);

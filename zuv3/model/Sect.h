@@ -9,6 +9,7 @@
 #include "framework/base/String.h"
 #include "framework/base/TextUtil.h"
 #include "framework/base/Types.h"
+#include "zuv_common/records/SectBase.h"
 #include "zuv_common/sections/SectionProperties.h"
 #include "zuv_common/text/CellText.h"
 
@@ -18,35 +19,12 @@ class CStdioFile;
 class CMate;
 class ModelContext;
 
-// One block of a section's design text: the section at the i end, the centre
-// or the j end. Texts longer than their columns are cut to them.
-struct DesignTextBlock {
-    CString shape;       // steel designation, 26 columns
-    int number = 0;      // steel catalogue number
-    CString grade;       // steel grade, 7 columns
-    double haunch = 0;   // haunch length from the support face, cm
-    double b = 0, D = 0; // concrete width and depth, mm
-    CString concrete;    // concrete grade, 4 columns
-    CString bars1;       // top bars / x bars / all bars, 13 columns
-    CString bars2;       // bottom bars / y bars, 13 columns
-    CString barGrade;    // 6 columns
-    CString shear;       // stirrups / hoops, 12 columns
-    CString shearGrade;  // 6 columns
-};
-
-class CSect : public CObject {
+class CSect : public CSectBase {
     DECLARE_SERIAL(CSect)
 public:
-    // Member kinds (MemberKind).
-    enum MemberKind : BYTE { kColumn = 0, kBeam = 1, kBrace = 2, kOtherMember = 3 };
-    static constexpr int kNameLength = 10;
-    static constexpr int kCatalogueNameLength = 29;
-    static constexpr int kDimensionCount = 10;
     static constexpr int kColumnCount = 16;
-    // The design text: three blocks of 120 characters (i end, centre, j end)
-    // and the cover in the four characters after them.
-    static constexpr int kDesignTextLength = 364;
-    static constexpr int kDesignBlockLength = 120;
+    // The reinforcement of this program's new design texts.
+    static const DesignTextDefaults kDesignDefaults;
 
     // The defaults: "新規断面", a 600 x 300 mm rectangle of material 0,
     // column, properties 0 (not computed), catalogue number -1.
@@ -56,13 +34,10 @@ public:
     CSect(const ModelContext& model, const CString& name, int memberKind);
     // A directly given section (shape 7) with six properties; the others 0.
     CSect(const CString& name, int material, double A, double Asy, double Asz, double Ix, double Iy, double Iz);
-    CSect(const CSect& other) : CObject() { *this = other; }
+    CSect(const CSect& other) : CSectBase(other) { *this = other; }
     // Copies every field but the reserved integer.
     CSect& operator=(const CSect& other);
 
-    CString GetName() const { return m_strName; }
-    // Stores the first 10 characters of the name.
-    void SetName(const CString& name) { m_strName = name.Left(kNameLength); }
     // The first 11 characters of the material's name, or "Undefined".
     CString GetMateName(ModelContext& model) const;
     // The material when its index lies below the material count, else null.
@@ -76,21 +51,8 @@ public:
     // tells whether the shear areas are taken as areas.
     bool UpdateProperties(const ModelContext& model);
     bool UpdateProperties(bool shearAsArea);
-    // The depth for bending about y / about z, in cm.
-    double GetDepthY() const;
-    double GetDepthZ() const;
-    // True for the solid circle and the pipe.
-    bool IsCircular() const { return m_byShapeCode == 1 || m_byShapeCode == 2; }
-    bool IsRotated() const { return m_nRotationAngle != 0; }
-    // The designation text ("Ｈ-300x150x6.5x9", "bD-300x600", ...), with
-    // "[T]" for a tension-only section.
-    CString FormatDesignation() const;
-    // Dimension i (0..4) in millimetres.
-    double DimensionMm(int i) const { return m_nDimension[i] / 100.0; }
 
-    // ---- design text ----
-    // The text of three blocks (i end, centre, j end) and the cover in cm.
-    static CString FormatDesignText(const DesignTextBlock (&blocks)[3], double cover);
+    // ---- design text (CSectBase with this program's defaults) ----
     // The default text for the material kind and the member kind (not
     // stored); empty without a valid material.
     CString BuildDesignText(ModelContext& model) const;
@@ -104,10 +66,6 @@ public:
     // The concrete or steel depth / width at the i and j ends, in cm.
     void GetEndDepths(ModelContext& model, double& i, double& j);
     void GetEndWidths(ModelContext& model, double& i, double& j) const;
-    // The haunch lengths typed for the i and j ends, in cm.
-    void GetHaunchLengths(double out[2]) const;
-    // A cell of the design-data section table.
-    void GetDesignCellText(int column, CString& text) const;
 
     // ---- file layouts ----
     void Serialize(CArchive& ar) override;
@@ -127,29 +85,7 @@ public:
     void WriteReportText(ModelContext& model, CStdioFile& file, int index) const;
     void WriteReportHtml(ModelContext& model, CStdioFile& file, int index) const;
 
-    // Stored fields
-    CString m_strName;                         // at most 10 characters
-    BYTE m_byMemberKind = kColumn;             // MemberKind
-    BYTE m_byShapeCode = 0;                    // 0..7 (SectionShape)
-    int32_t m_nMaterial = 0;                   // material index
-    int32_t m_nDimension[kDimensionCount] = {60000, 30000, 0, 0, 0, 0, 0, 0, 0, 0}; // 1/100 mm; P1..P5, then unused
+    // Stored fields besides the shared ones
     double m_dProp[kPropertyCount] = {};       // SectionProperty order, cm units
-    int32_t m_nRotationAngle = 0;              // 1/100 degree: 0 or 9000
-    CString m_strCatalogueName;                // at most 29 characters
-    int32_t m_nCatalogueNumber = -1;           // steel catalogue entry, -1 typed by hand
-    int32_t m_nTensionOnly = 0;                // 0 normal, 1 tension only
-    CString m_strDesignText;                   // at most 364 characters
     int32_t m_nReserved = 0;                   // stored, not used, not copied
-
-private:
-    // Brings a design text read from a file of an older data version into
-    // the current layout.
-    void ConvertLoadedDesignText(ModelContext* model, unsigned dataVersion);
-    // The depths (or widths) of the i and j ends from the design text.
-    void GetEndExtents(ModelContext& model, bool depth, double& i, double& j) const;
-    // True when the stored text was built for another material kind.
-    bool DesignTextMismatchesKind(const CMate& mate) const;
-    // Writes a field over the stored text at a block column in each block
-    // (only where the text reaches).
-    void WriteDesignColumns(int column, const CString& field);
 };

@@ -6,6 +6,7 @@
 #include "zuv3/model/Node.h"
 #include "zuv_common/text/CellText.h"
 #include "zuv_common/units/UnitSystem.h"
+#include "zuv_common/records/PlaneLayouts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -56,7 +57,13 @@ void CSprg::ReadPlaneRecord(CArchive& ar)
 {
     if (ar.IsStoring())
         return;
-    ar >> m_nNode >> m_dSpringConstant[0] >> m_dSpringConstant[2] >> m_dSpringConstant[4] >> m_nReserved;
+    PlaneSprgFields f;
+    f.Read(ar);
+    m_nNode = f.node;
+    m_dSpringConstant[0] = f.k[0];
+    m_dSpringConstant[2] = f.k[1];
+    m_dSpringConstant[4] = f.k[2];
+    m_nReserved = f.reserved;
 }
 
 double CSprg::Shown(int k) const

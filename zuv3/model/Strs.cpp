@@ -5,7 +5,7 @@
 #include "zuv3/model/ModelContext.h"
 #include "zuv_common/text/CellText.h"
 #include "zuv_common/geometry/GeometryHelpers.h"
-#include "zuv3/model/Mate.h"
+#include "zuv_common/records/Mate.h"
 #include "zuv3/model/Memb.h"
 #include "zuv3/model/Sect.h"
 #include "zuv_common/sections/SectionProperties.h"

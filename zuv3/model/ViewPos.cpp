@@ -4,7 +4,9 @@
 #include "framework/base/Util.h"
 #include "zuv3/model/ModelContext.h"
 #include "zuv3/model/Element.h"
-#include "zuv3/model/RecordArchive.h"
+#include "zuv_common/records/DisplayMode.h"
+#include "zuv_common/records/PlaneLayouts.h"
+#include "zuv_common/records/RecordArchive.h"
 
 IMPLEMENT_SERIAL(CViewPos, CObject, VERSIONABLE_SCHEMA | 2)
 
@@ -191,52 +193,35 @@ void CViewPos::ReadPlaneRecord(CArchive& ar)
 {
     if (ar.IsStoring())
         return;
-    int32_t x, y;
-    CString name;
-    ar >> name;
-    ar >> x >> y;
-    m_ptOrigin = CPoint(x, y);
-    ar >> m_nScale >> m_nOutputLoad;
-    wchar_t dec[11] = {};
-    for (int i = 0; i < 10; ++i) {
-        int32_t ignored;
-        uint8_t b;
-        ar >> BlockItem(i) >> ignored >> b;
-        dec[i] = b;
+    PlaneViewFields f;
+    f.Read(ar);
+    m_ptOrigin = CPoint(f.origin[0], f.origin[1]);
+    m_nScale = f.scale;
+    m_nOutputLoad = f.outputLoad;
+    // The choices are taken, the plane program's flag words are not.
+    wchar_t dec[PlaneViewFields::kRows + 1] = {};
+    for (int i = 0; i < PlaneViewFields::kRows; ++i) {
+        BlockItem(i) = f.choice[i];
+        dec[i] = f.digit[i];
     }
     SetDecimalsChars(dec);
-    for (int i = 0; i < 3; ++i)
-        ar >> m_dMinStress[i] >> m_dMinDisp[i] >> m_dMinReact[i];
-    for (int k = 0; k < kSettingCount; ++k) {
-        int32_t ignored;
-        ar >> m_nSetting[k] >> ignored;
+    for (int i = 0; i < 3; ++i) {
+        m_dMinStress[i] = f.minStress[i];
+        m_dMinDisp[i] = f.minDisp[i];
+        m_dMinReact[i] = f.minReact[i];
     }
-    m_rcPrint = ReadRect(ar);
+    static_assert(kSettingCount == PlaneViewFields::kLengths);
+    std::copy(std::begin(f.length), std::end(f.length), m_nSetting);
+    m_rcPrint = f.print;
     m_nSetting[DimOffsetZ] = 135;
-    m_strName = name.Left(kNameLength);
+    m_strName = f.name.Left(kNameLength);
 }
 
 // ---- modes and captions ----
 
 void CViewPos::SetDisplayMode(int code)
 {
-    int group;
-    switch (code) {
-    case 0: group = FrameGroup; break;
-    case 10: group = LoadGroup; break;
-    case 20: group = DispGroup; break;
-    case 31: case 33: case 35: group = StressGroup; break;
-    case 50: group = ReactionGroup; break;
-    case 60: group = DesignGroup; break;
-    default: return;
-    }
-    for (int g = FrameGroup; g <= DesignGroup; ++g)
-        SetBitFlag(m_nGroup[g], 0, g == group);
-    if (group == StressGroup) {
-        m_nStressComponent = (code - 31) / 2;
-        for (int bit = 1; bit <= 3; ++bit)
-            SetBitFlag(m_nGroup[StressGroup], bit, bit == m_nStressComponent + 1);
-    }
+    ApplyDisplayMode(code, m_nGroup, m_nStressComponent);
 }
 
 CString CViewPos::GetCaption(const ModelContext& model, int code) const

@@ -3,7 +3,7 @@
 #include "framework/base/File.h"
 #include "framework/base/Util.h"
 #include "zuv3/model/Lookups.h"
-#include "zuv3/model/Mate.h"
+#include "zuv_common/records/Mate.h"
 #include "zuv3/model/ModelContext.h"
 #include "zuv3/model/Node.h"
 #include "zuv3/model/Sect.h"

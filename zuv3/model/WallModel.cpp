@@ -4,7 +4,7 @@
 // weight loads found by tracing the wall's boundary along the members.
 #include "zuv3/model/Wall.h"
 
-#include "zuv3/model/Mate.h"
+#include "zuv_common/records/Mate.h"
 #include "zuv3/model/Memb.h"
 #include "zuv3/model/ModelContext.h"
 #include "zuv3/model/Node.h"

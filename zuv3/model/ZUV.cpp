@@ -5,10 +5,12 @@
 #include "zuv3/model/ModelContext.h"
 #include "zuv3/model/Element.h"
 #include "zuv3/model/Node.h"
+#include "zuv_common/records/PlaneLayouts.h"
 #include "zuv_common/units/UnitSystem.h"
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 IMPLEMENT_SERIAL(CZUV, CObject, VERSIONABLE_SCHEMA | 1)
 
@@ -79,12 +81,21 @@ void CZUV::ReadPlaneRecord(CArchive& ar)
     int32_t* const counts[] = {&m_nNode, &m_nMemb, &m_nMate, &m_nSect, &m_nSprg, &m_nSpareA,
                                &m_nWall, &m_nComb, &m_nNLoad, &m_nMLoad, &m_nTLoad, &m_nNDisp,
                                &m_nReservedA, &m_nGroup, &m_nStrsPerLoad, &m_nDLenb, &m_nReservedB, &m_nHinji};
-    ar >> m_strProject >> m_strTitle >> m_strDate >> m_strComment;
-    for (int32_t* c : counts)
-        ar >> *c;
-    ar >> m_tCalcTime;
-    for (int i = 0; i < 3; ++i)
-        ar >> m_dMaxDisp[i] >> m_dMaxStrs[i] >> m_dMaxThird[i];
+    static_assert(std::size(counts) == PlaneHeaderFields::kCountCount);
+    PlaneHeaderFields f;
+    f.Read(ar);
+    m_strProject = f.project;
+    m_strTitle = f.title;
+    m_strDate = f.date;
+    m_strComment = f.comment;
+    for (size_t k = 0; k < std::size(counts); ++k)
+        *counts[k] = f.count[k];
+    m_tCalcTime = f.calcTime;
+    for (int i = 0; i < 3; ++i) {
+        m_dMaxDisp[i] = f.maxDisp[i];
+        m_dMaxStrs[i] = f.maxForce[i];
+        m_dMaxThird[i] = f.maxThird[i];
+    }
 }
 
 void CZUV::WidenExtents(int x, int y)

@@ -1,6 +1,6 @@
 #include "zuv3/view/WallDrawer.h"
 
-#include "zuv3/model/Mate.h"
+#include "zuv_common/records/Mate.h"
 #include "zuv3/model/Node.h"
 #include "zuv3/model/Wall.h"
 #include "zuv3/view/DrawContext.h"

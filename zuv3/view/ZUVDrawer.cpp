@@ -2,8 +2,8 @@
 
 #include "framework/base/TextUtil.h"
 #include "zuv3/document/RecordKinds.h"
-#include "zuv3/model/DLenb.h"
-#include "zuv3/model/Mate.h"
+#include "zuv_common/records/DLenb.h"
+#include "zuv_common/records/Mate.h"
 #include "zuv3/model/Memb.h"
 #include "zuv3/model/Node.h"
 #include "zuv3/model/Sect.h"

@@ -107,7 +107,7 @@ int PointLineDistance(int px, int py, int ax, int ay, int bx, int by)
     return static_cast<int>(len * std::sin(angle));
 }
 
-void MultiplyMatrix3(double* C, const double* A, const double* B)
+void MultiplyTransposedMatrix3(double* C, const double* A, const double* B)
 {
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) {

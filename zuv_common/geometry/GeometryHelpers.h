@@ -23,7 +23,7 @@ int GetBisectorPoint(double x0, double y0, double x1, double y1, double x2, doub
 int PointLineDistance(int px, int py, int ax, int ay, int bx, int by);
 
 // C := A^T * B (3 x 3); C must be distinct from A and B.
-void MultiplyMatrix3(double* C, const double* A, const double* B);
+void MultiplyTransposedMatrix3(double* C, const double* A, const double* B);
 // A := A * B (n x n); B must not be A.
 void MultiplyMatrixRight(double* A, const double* B, int n);
 // A := B^T * A (n x n).

@@ -163,6 +163,24 @@ bool SectionProperties(unsigned shape, const double P[5], double out[12], bool s
     return true;
 }
 
+bool PlaneSectionProperties(unsigned shape, const double P[5], double out[kPlanePropertyCount], bool shearAsArea)
+{
+    if (shape == kShapeDirect)
+        return true;
+    double v[kPropertyCount] = {};
+    if (!SectionProperties(shape, P, v, shearAsArea))
+        return false;
+    double p[kPlanePropertyCount] = {v[kPropA], v[kPropAsz], v[kPropIy], v[kPropZy], std::min(v[kPropiy], v[kPropiz]),
+                                     v[kPropAfh], v[kPropEta]};
+    if (shape == kShapeHWeak) {
+        if (!shearAsArea)
+            p[kPlanePropAs] = 2.0 * P[1] * P[3] * kRectShearFactor;
+        p[kPlanePropAfh] = p[kPlanePropEta] = 0.0;
+    }
+    std::copy(p, p + kPlanePropertyCount, out);
+    return true;
+}
+
 double RoundSignificant(int n, double x)
 {
     if (!(x > 0))
@@ -181,6 +199,15 @@ double RoundSignificant(int n, double x)
     if ((d % 2 == 0 && r >= 51) || (d % 2 == 1 && r >= 50))
         v += 0.1;
     return v / m;
+}
+
+void RoundToSteelTableDigits(double* props, int count)
+{
+    if (count <= 0)
+        return;
+    props[0] = RoundSignificant(4, props[0]);
+    for (int i = 1; i < count; ++i)
+        props[i] = RoundSignificant(3, props[i]);
 }
 
 namespace {

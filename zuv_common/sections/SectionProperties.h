@@ -40,9 +40,32 @@ enum SectionShape : unsigned {
 // dimension is out of range or the code is unknown, with nothing written.
 bool SectionProperties(unsigned shape, const double P[5], double out[12], bool shearAsArea);
 
+// The seven properties of a plane frame's section, bent about its y axis.
+enum PlaneSectionProperty : int {
+    kPlanePropA = 0,   // area, cm²
+    kPlanePropAs = 1,  // shear area, cm²
+    kPlanePropI = 2,   // second moment about the bending axis, cm⁴
+    kPlanePropZ = 3,   // section modulus, cm³
+    kPlanePropi = 4,   // the smaller radius of gyration, cm
+    kPlanePropAfh = 5, // 89000 Af / h of an H shape about its strong axis
+    kPlanePropEta = 6, // lateral-buckling slenderness term of that H shape
+    kPlanePropertyCount = 7
+};
+
+// The plane section's properties from those of SectionProperties: A, Asz,
+// Iy, Zy and the smaller radius of gyration. An H shape about its weak axis
+// takes its flanges' shear area with the rectangle's factor 130/153 and has
+// no lateral-buckling values (it cannot buckle sideways about that axis).
+// The same answers and the same untouched output as SectionProperties.
+bool PlaneSectionProperties(unsigned shape, const double P[5], double out[kPlanePropertyCount], bool shearAsArea);
+
 // x rounded to n significant digits, ties to the even digit judged on the two
 // digits after it; 0 for x <= 0.
 double RoundSignificant(int n, double x);
+
+// The properties of a catalogue section carry the digits of a steel table:
+// the first (the area) four significant digits, the count - 1 others three.
+void RoundToSteelTableDigits(double* props, int count);
 
 // Reads the shape group and the first two numbers of a designation text
 // (the start of a design-text block). False, outputs unchanged, when the

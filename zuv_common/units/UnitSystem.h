@@ -23,3 +23,13 @@ public:
 // A copy of the label of the current unit system: 0 force, 1 moment, 2 force
 // per length, 3 force per area, 4 per volume.
 CString GetUnitLabel(int index);
+
+// v rounded to n decimals (0..15), halves away from zero, judged on its
+// digits at 15 significant digits: 0.785, which a double holds as
+// 0.78499999..., gives 0.79. Infinite and NaN values are returned as they are.
+double RoundShownValue(double v, int decimals);
+
+// The self weight per length (kN/cm) of a member whose section has the area
+// (cm²) and whose material has the unit weight (kN/m³), times the factor: the
+// value shown in the current per-length unit is rounded to hundredths.
+double MemberSelfWeight(double unitWeight, double area, double factor);

@@ -3,7 +3,7 @@
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv3/model/Label.h"
 #include "zuv3/model/Lookups.h"
-#include "zuv3/model/Mate.h"
+#include "zuv_common/records/Mate.h"
 #include "zuv3/model/Memb.h"
 #include "zuv3/model/Node.h"
 #include "zuv3/model/Sect.h"

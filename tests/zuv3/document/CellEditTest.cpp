@@ -6,7 +6,7 @@
 #include "zuv3/loads/Comb.h"
 #include "zuv3/loads/MLoad.h"
 #include "zuv3/loads/Slab.h"
-#include "zuv3/model/Mate.h"
+#include "zuv_common/records/Mate.h"
 #include "zuv3/model/Memb.h"
 #include "zuv3/model/Node.h"
 #include "zuv3/model/Sect.h"

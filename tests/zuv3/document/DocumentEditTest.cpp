@@ -6,7 +6,7 @@
 #include "support/WindowCalls.h"
 #include "zuv3/document/DocumentEdit.h"
 #include "zuv3/loads/SLoad.h"
-#include "zuv3/model/Mate.h"
+#include "zuv_common/records/Mate.h"
 #include "zuv3/model/Memb.h"
 #include "zuv3/model/Node.h"
 #include "zuv3/model/Sect.h"

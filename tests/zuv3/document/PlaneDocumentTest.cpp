@@ -4,13 +4,13 @@
 
 #include "zuv3/model/Disp.h"
 #include "zuv3/model/Hinji.h"
-#include "zuv3/model/Mate.h"
 #include "zuv3/model/Memb.h"
 #include "zuv3/model/Node.h"
 #include "zuv3/model/Sect.h"
 #include "zuv3/model/Sprt.h"
 #include "zuv3/model/Strs.h"
 #include "zuv_common/design/Setting.h"
+#include "zuv_common/records/Mate.h"
 #include "zuv_common/units/UnitSystem.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +89,61 @@ TEST_F(PlaneDocument, APlaneFrameComesIntoTheXZPlane)
     doc.OnNewDocument();
     ASSERT_TRUE(doc.OnOpenDocument(folder.Path("frame.zu3")));
     EXPECT_EQ(doc.m_NodeArray[2]->m_nX, 70000);
+}
+
+// The tables as the plane program writes them (its record tests keep the
+// fixture equal to what it writes) come in with every field.
+TEST_F(PlaneDocument, TablesWrittenByThePlaneProgramComeInWithEveryField)
+{
+    const CString fixture = CString::FromUtf8(ZUV_SOURCE_DIR "/tests/data/zu2/nodes-and-members.bin");
+    const std::vector<uint8_t> tables = ReadBytes(fixture);
+    ASSERT_FALSE(tables.empty());
+    const CString path = folder.Path("written.zu2");
+    WriteBytes(path, PlaneFrame(Zu2Fields(), tables, 3, 2));
+    ASSERT_TRUE(doc.OnOpenDocument(path));
+    ASSERT_EQ(doc.m_ZUV.m_nNode, 3);
+    ASSERT_EQ(doc.m_ZUV.m_nMemb, 2);
+
+    const CNode& base = *doc.m_NodeArray[0];
+    EXPECT_EQ(base.m_nRestraint, 63 | (1 << CNode::kUpliftBit));
+    EXPECT_EQ(base.m_byFrame[0], 2);
+    EXPECT_EQ(base.m_byFrame[2], 3);
+    EXPECT_EQ(base.m_dWeight, 12.5);
+    EXPECT_EQ(base.m_dCalcWeight, 1.25);
+    EXPECT_EQ(base.m_dUplift, 40.0);
+    EXPECT_EQ(base.m_nFloorHeight, 35000);
+    const CNode& skewed = *doc.m_NodeArray[1];
+    EXPECT_EQ(skewed.m_nX, 60000);
+    EXPECT_EQ(skewed.m_nSkew[1], -3000);
+    EXPECT_EQ(skewed.m_nRestraint, 1 | 2 | 8 | 32);
+    EXPECT_EQ(doc.m_NodeArray[2]->m_nZ, 40000);
+
+    const CMemb& column = *doc.m_MembArray[0];
+    EXPECT_EQ(column.m_nNodeI, 0);
+    EXPECT_EQ(column.m_nNodeJ, 2);
+    EXPECT_EQ(column.m_dWeightPerLength, 0.0079);
+    EXPECT_STREQ(column.m_szEndCodeI, "010");
+    EXPECT_STREQ(column.m_szEndCodeJ, "020");
+    EXPECT_EQ(column.m_dEndSpring[4], 2000.0);
+    EXPECT_EQ(column.m_nRigidZone[1], 1500);
+    EXPECT_EQ(column.m_nRigidZone[4], 2500);
+    EXPECT_EQ(column.m_dStiffnessFactor[0], 1.5);
+    EXPECT_EQ(column.m_dStiffnessFactor[2], 2.5);
+    EXPECT_EQ(column.m_dStiffnessFactor[4], 3.5);
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ(column.m_nFocusPoint[k], 1000 * (k + 1)) << k;
+    EXPECT_EQ(column.m_nSpliceI, 5000);
+    EXPECT_EQ(column.m_nSpliceJ, 6000);
+    EXPECT_EQ(column.m_nBucklingFactor[0], 1500);
+    EXPECT_EQ(column.m_nBucklingFactor[1], 700);
+    EXPECT_EQ(column.m_nLateralRestraint, 1);
+    EXPECT_EQ(column.m_nDesignGroup, 4);
+    EXPECT_EQ(column.m_nFaceY[0], 110);
+    EXPECT_EQ(column.m_nFaceY[1], 120);
+    EXPECT_EQ(column.m_nFaceZ[0], 130);
+    EXPECT_EQ(column.m_nFaceZ[1], 140);
+    EXPECT_EQ(column.m_nDesignSettingNo, 5);
+    EXPECT_EQ(doc.m_MembArray[1]->m_nNodeI, 1);
 }
 
 TEST_F(PlaneDocument, UpperCaseExtensionAndTheImportCommand)

@@ -86,20 +86,12 @@ inline void AppendPlaneMember(ByteFixture& b, int32_t i, int32_t j, int32_t code
         b.i32(0);
 }
 
-// A plane frame of three nodes and two members: a column from the
-// supported node 1 to node 2 and a beam pinned at node 3.
-inline std::vector<uint8_t> PlaneFrame(const Zu2Fields& f)
+// The node and member tables of a plane frame of three nodes and two
+// members: a column from the supported node 1 to node 2 and a beam pinned at
+// node 3.
+inline std::vector<uint8_t> ThreeNodeTables()
 {
     ByteFixture b;
-    f.Append(b);
-    AppendPlaneDisplay(b);
-    b.str(L"平面架構").str(L"X1通り").str(L"2024/02/03").str(L"");
-    const int32_t counts[18] = {3, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    for (int32_t c : counts)
-        b.i32(c);
-    b.i64(0);
-    for (int i = 0; i < 9; ++i)
-        b.f64(0.0);
     b.u16(3).newClass("CNode", 2);
     AppendPlaneNode(b, 1, 0, 0, 0x7, 0, 0);
     b.u16(0x8001);
@@ -110,7 +102,29 @@ inline std::vector<uint8_t> PlaneFrame(const Zu2Fields& f)
     AppendPlaneMember(b, 0, 1, 0, 0);
     b.u16(0x8005);
     AppendPlaneMember(b, 1, 2, 0, 1);
-    for (int k = 0; k < 16; ++k) // materials .. lateral restraints
-        b.u16(0);
     return b.bytes();
+}
+
+// A plane-frame document with the node and member tables given (their
+// counts in the header), the other tables empty.
+inline std::vector<uint8_t> PlaneFrame(const Zu2Fields& f, const std::vector<uint8_t>& tables = ThreeNodeTables(),
+                                       int32_t nodes = 3, int32_t members = 2)
+{
+    ByteFixture b;
+    f.Append(b);
+    AppendPlaneDisplay(b);
+    b.str(L"平面架構").str(L"X1通り").str(L"2024/02/03").str(L"");
+    const int32_t counts[18] = {nodes, members, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    for (int32_t c : counts)
+        b.i32(c);
+    b.i64(0);
+    for (int i = 0; i < 9; ++i)
+        b.f64(0.0);
+    std::vector<uint8_t> bytes = b.bytes();
+    bytes.insert(bytes.end(), tables.begin(), tables.end());
+    ByteFixture rest;
+    for (int k = 0; k < 16; ++k) // materials .. lateral restraints
+        rest.u16(0);
+    bytes.insert(bytes.end(), rest.bytes().begin(), rest.bytes().end());
+    return bytes;
 }

@@ -11,7 +11,7 @@
 #include "reports/ReportTestModel.h"
 #include "zuv3/loads/SLoad.h"
 #include "zuv3/model/Group.h"
-#include "zuv3/model/Mate.h"
+#include "zuv_common/records/Mate.h"
 #include "zuv3/model/Memb.h"
 #include "zuv3/model/Node.h"
 #include "zuv3/model/Sect.h"

@@ -1,7 +1,7 @@
 #include "FloorTestModel.h"
 #include "zuv3/loads/SLoad.h"
 #include "zuv3/loads/Slab.h"
-#include "zuv3/model/Mate.h"
+#include "zuv_common/records/Mate.h"
 #include "zuv3/model/Node.h"
 #include "zuv3/model/Wall.h"
 

@@ -4,7 +4,7 @@
 #include "tests/support/TestFolder.h"
 #include "framework/base/Services.h"
 #include "tools/catalogue/CatalogueGenerator.h"
-#include "zuv3/model/Mate.h"
+#include "zuv_common/records/Mate.h"
 #include "zuv_common/design/RolledShapes.h"
 #include "zuv_common/design/SteelCatalogue.h"
 

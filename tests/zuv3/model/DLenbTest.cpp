@@ -2,7 +2,7 @@
 #include "support/DocumentArchive.h"
 #include "tests/support/ByteFixture.h"
 #include "zuv3/document/ZUV3Doc.h"
-#include "zuv3/model/DLenb.h"
+#include "zuv_common/records/DLenb.h"
 
 #include <gtest/gtest.h>
 

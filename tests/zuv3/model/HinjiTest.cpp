@@ -3,7 +3,7 @@
 #include "tests/support/ByteFixture.h"
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv3/model/Hinji.h"
-#include "zuv3/model/Mate.h"
+#include "zuv_common/records/Mate.h"
 #include "zuv3/model/Memb.h"
 #include "zuv3/model/Node.h"
 #include "zuv3/model/Sect.h"

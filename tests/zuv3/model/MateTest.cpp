@@ -1,7 +1,7 @@
 #include "tests/support/ByteFixture.h"
 #include "support/DocumentArchive.h"
 #include "zuv3/document/ZUV3Doc.h"
-#include "zuv3/model/Mate.h"
+#include "zuv_common/records/Mate.h"
 #include "zuv_common/units/UnitSystem.h"
 
 #include <gtest/gtest.h>

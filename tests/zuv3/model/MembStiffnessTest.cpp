@@ -3,7 +3,7 @@
 // rotational end springs condensed out and the rigid arms applied as a
 // kinematic transformation; and the member axes against cross products.
 #include "zuv3/document/ZUV3Doc.h"
-#include "zuv3/model/Mate.h"
+#include "zuv_common/records/Mate.h"
 #include "zuv3/model/Memb.h"
 #include "zuv3/model/Node.h"
 #include "zuv3/model/Sect.h"

@@ -5,7 +5,7 @@
 #include "tests/support/ByteFixture.h"
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv3/model/Disp.h"
-#include "zuv3/model/Mate.h"
+#include "zuv_common/records/Mate.h"
 #include "zuv3/model/Memb.h"
 #include "zuv3/model/Node.h"
 #include "zuv3/model/Sect.h"

@@ -3,7 +3,7 @@
 #include "support/DocumentArchive.h"
 #include "zuv3/document/RecordKinds.h"
 #include "zuv3/document/ZUV3Doc.h"
-#include "zuv3/model/Mate.h"
+#include "zuv_common/records/Mate.h"
 #include "zuv3/model/Sect.h"
 #include "zuv_common/units/UnitSystem.h"
 

@@ -4,7 +4,7 @@
 #include "tests/support/ByteFixture.h"
 #include "zuv3/document/RecordKinds.h"
 #include "zuv3/document/ZUV3Doc.h"
-#include "zuv3/model/Mate.h"
+#include "zuv_common/records/Mate.h"
 #include "zuv3/model/Node.h"
 #include "zuv3/model/Wall.h"
 #include "zuv_common/units/UnitSystem.h"

@@ -2,7 +2,7 @@
 // and the section-check marks of member groups.
 #include "ViewTestSupport.h"
 
-#include "zuv3/model/DLenb.h"
+#include "zuv_common/records/DLenb.h"
 #include "zuv3/view/ZUVDrawer.h"
 
 #include <algorithm>

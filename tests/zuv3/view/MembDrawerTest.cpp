@@ -3,7 +3,7 @@
 // outlines of the solid view.
 #include "ViewTestSupport.h"
 
-#include "zuv3/model/DLenb.h"
+#include "zuv_common/records/DLenb.h"
 #include "zuv3/model/SolidOutline.h"
 #include "zuv3/view/MembDrawer.h"
 

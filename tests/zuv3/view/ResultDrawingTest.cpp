@@ -7,7 +7,7 @@
 #include "ViewTestSupport.h"
 
 #include "zuv3/loads/Comb.h"
-#include "zuv3/model/Mate.h"
+#include "zuv_common/records/Mate.h"
 #include "zuv3/model/Wall.h"
 #include "zuv3/view/CombDrawer.h"
 

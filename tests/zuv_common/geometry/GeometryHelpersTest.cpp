@@ -61,7 +61,7 @@ TEST(MatrixProducts, AgreeWithDirectProducts)
 
     const double B[9] = {1, 2, 3, 4, 5, 6, 7, 8, 10};
     double C[9];
-    MultiplyMatrix3(C, B, R); // B^T * R
+    MultiplyTransposedMatrix3(C, B, R); // B^T * R
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) {
             double e = 0;

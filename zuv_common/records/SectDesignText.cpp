@@ -1,9 +1,8 @@
 // The design text of a section: three fixed-width blocks (i end, centre, j
 // end) and the concrete cover, read at fixed columns by the member checks.
-#include "zuv3/model/Sect.h"
+#include "zuv_common/records/SectBase.h"
 
-#include "zuv3/model/ModelContext.h"
-#include "zuv3/model/Mate.h"
+#include "zuv_common/records/Mate.h"
 
 #include <algorithm>
 #include <string>
@@ -16,7 +15,7 @@ constexpr int kHaunchColumn = 41;
 constexpr int kWidthColumn = 48;
 constexpr int kDepthColumn = 54;
 constexpr int kConcreteColumn = 60;
-constexpr int kBlockStart[3] = {0, CSect::kDesignBlockLength, 2 * CSect::kDesignBlockLength};
+constexpr int kBlockStart[3] = {0, CSectBase::kDesignBlockLength, 2 * CSectBase::kDesignBlockLength};
 
 // A text left-aligned in exactly width columns.
 CString Field(const CString& text, int width)
@@ -33,14 +32,20 @@ double NumberAt(const CString& text, int pos, int count)
     return pos < text.GetLength() ? ToDouble(text.Mid(pos, count)) : 0.0;
 }
 
-// The three-block default of one set of bars for every block.
-void SetBars(DesignTextBlock& b, const wchar_t* bars1, const wchar_t* bars2, const wchar_t* shear)
+// The bars of one block and their grades.
+void SetBars(DesignTextBlock& b, const DesignTextBars& bars)
 {
-    b.bars1 = bars1;
-    b.bars2 = bars2;
+    b.bars1 = bars.bars1;
+    b.bars2 = bars.bars2;
     b.barGrade = L"SD345";
-    b.shear = shear;
+    b.shear = bars.shear;
     b.shearGrade = L"SD295";
+}
+
+// A block without bars (the centre of a column).
+void ClearBars(DesignTextBlock& b)
+{
+    SetBars(b, DesignTextBars{L"", L"", L""});
 }
 
 double CoverFor(const CString& sectionName)
@@ -49,7 +54,7 @@ double CoverFor(const CString& sectionName)
 }
 } // namespace
 
-CString CSect::FormatDesignText(const DesignTextBlock (&blocks)[3], double cover)
+CString CSectBase::FormatDesignText(const DesignTextBlock (&blocks)[3], double cover)
 {
     CString s;
     for (const DesignTextBlock& b : blocks)
@@ -60,9 +65,8 @@ CString CSect::FormatDesignText(const DesignTextBlock (&blocks)[3], double cover
     return s.Left(kDesignTextLength);
 }
 
-CString CSect::BuildDesignText(ModelContext& model) const
+CString CSectBase::BuildDesignText(const CMate* mate, const DesignTextDefaults& defaults) const
 {
-    const CMate* mate = GetMaterial(model);
     if (!mate)
         return CString();
     DesignTextBlock blocks[3];
@@ -77,29 +81,22 @@ CString CSect::BuildDesignText(ModelContext& model) const
             blk.grade = mate->GetNameLeft(7);
         }
         break;
-    case CMate::kRC:
+    case CMate::kRC: {
         cover = CoverFor(m_strName);
         for (DesignTextBlock& blk : blocks) {
             blk.b = column && IsCircular() ? 0.0 : b;
             blk.D = D;
             blk.concrete = mate->GetNameLeft(4);
         }
-        if (!column) {
-            SetBars(blocks[0], L"3-D22", L"2-D22", L"2-D10-200");
-            SetBars(blocks[1], L"2-D22", L"3-D22", L"2-D10-200");
-            SetBars(blocks[2], L"3-D22", L"2-D22", L"2-D10-200");
-        } else if (IsCircular()) {
-            SetBars(blocks[0], L"12-D22", L"12-D22", L"22-D10-100");
-            SetBars(blocks[1], L"", L"", L"");
-            SetBars(blocks[2], L"10-D22", L"10-D22", L"22-D10-100");
-        } else {
-            SetBars(blocks[0], L"3-D22", L"3-D22", L"22-D10-100");
-            SetBars(blocks[1], L"", L"", L"");
-            SetBars(blocks[2], L"3-D22", L"3-D22", L"22-D10-100");
-        }
+        const DesignTextBars* bars = !column      ? defaults.rcBeam
+                                     : IsCircular() ? defaults.rcCircularColumn
+                                                    : defaults.rcColumn;
+        for (int k = 0; k < 3; ++k)
+            SetBars(blocks[k], bars[k]);
         break;
+    }
     case CMate::kSRC:
-        cover = CoverFor(m_strName);
+        cover = defaults.srcCoverByName ? CoverFor(m_strName) : 4.0;
         for (DesignTextBlock& blk : blocks) {
             blk.shape = FormatDesignation();
             blk.number = m_nCatalogueNumber;
@@ -107,13 +104,10 @@ CString CSect::BuildDesignText(ModelContext& model) const
             blk.b = b;
             blk.D = D;
             blk.concrete = mate->GetNameLeft(4);
-            if (column)
-                SetBars(blk, L"3-D22", L"3-D22", L"22-D10-200");
-            else
-                SetBars(blk, L"3-D22", L"3-D22", L"2-D10-200");
+            SetBars(blk, column ? defaults.srcColumn : defaults.srcBeam);
         }
         if (column)
-            SetBars(blocks[1], L"", L"", L"");
+            ClearBars(blocks[1]);
         break;
     default:
         for (DesignTextBlock& blk : blocks) {
@@ -126,7 +120,7 @@ CString CSect::BuildDesignText(ModelContext& model) const
     return FormatDesignText(blocks, cover);
 }
 
-bool CSect::DesignTextMismatchesKind(const CMate& mate) const
+bool CSectBase::DesignTextMismatchesKind(const CMate& mate) const
 {
     if (mate.m_byMaterialKind == CMate::kSteel)
         return m_strDesignText.Left(3) == L"   ";
@@ -135,7 +129,7 @@ bool CSect::DesignTextMismatchesKind(const CMate& mate) const
     return false;
 }
 
-void CSect::WriteDesignColumns(int column, const CString& field)
+void CSectBase::WriteDesignColumns(int column, const CString& field)
 {
     std::wstring& s = m_strDesignText.str();
     for (int start : kBlockStart) {
@@ -147,13 +141,12 @@ void CSect::WriteDesignColumns(int column, const CString& field)
     }
 }
 
-CString CSect::GetDesignText(ModelContext& model)
+CString CSectBase::GetDesignText(const CMate* mate, const DesignTextDefaults& defaults)
 {
-    const CMate* mate = GetMaterial(model);
     if (!mate)
         return CString();
     if (DesignTextMismatchesKind(*mate))
-        m_strDesignText = BuildDesignText(model);
+        m_strDesignText = BuildDesignText(mate, defaults);
     if (!m_strDesignText.IsEmpty()) {
         CString name = mate->GetNameLeft(11);
         name.Trim();
@@ -166,21 +159,20 @@ CString CSect::GetDesignText(ModelContext& model)
             WriteDesignColumns(kConcreteColumn, grade.Left(4));
         }
     } else {
-        m_strDesignText = BuildDesignText(model);
+        m_strDesignText = BuildDesignText(mate, defaults);
     }
     return m_strDesignText;
 }
 
-void CSect::RefreshDesignText(ModelContext& model)
+void CSectBase::RefreshDesignText(const CMate* mate, const DesignTextDefaults& defaults)
 {
-    const CMate* mate = GetMaterial(model);
     if (!mate)
         return;
     // A text built for another material kind (the material changed) is
     // built anew: its fields would not hold what the checks of this kind
     // read.
     if (m_strDesignText.IsEmpty() || DesignTextMismatchesKind(*mate)) {
-        GetDesignText(model);
+        GetDesignText(mate, defaults);
         return;
     }
     if (mate->m_byMaterialKind == CMate::kSteel) {
@@ -193,22 +185,21 @@ void CSect::RefreshDesignText(ModelContext& model)
     }
 }
 
-void CSect::GetEndDepths(ModelContext& model, double& i, double& j)
+void CSectBase::GetEndDepths(const CMate* mate, const DesignTextDefaults& defaults, double& i, double& j)
 {
     if (m_strDesignText.IsEmpty())
-        GetDesignText(model);
-    GetEndExtents(model, true, i, j);
+        GetDesignText(mate, defaults);
+    GetEndExtents(mate, true, i, j);
 }
 
-void CSect::GetEndWidths(ModelContext& model, double& i, double& j) const
+void CSectBase::GetEndWidths(const CMate* mate, double& i, double& j) const
 {
-    GetEndExtents(model, false, i, j);
+    GetEndExtents(mate, false, i, j);
 }
 
-void CSect::GetEndExtents(ModelContext& model, bool depth, double& i, double& j) const
+void CSectBase::GetEndExtents(const CMate* mate, bool depth, double& i, double& j) const
 {
     const double own = depth ? GetDepthY() : GetDepthZ();
-    const CMate* mate = GetMaterial(model);
     if (!mate) {
         i = j = own;
         return;
@@ -233,18 +224,18 @@ void CSect::GetEndExtents(ModelContext& model, bool depth, double& i, double& j)
     j = ends[1];
 }
 
-void CSect::GetHaunchLengths(double out[2]) const
+void CSectBase::GetHaunchLengths(double out[2]) const
 {
     out[0] = NumberAt(m_strDesignText, kBlockStart[0] + kHaunchColumn, 6);
     out[1] = NumberAt(m_strDesignText, kBlockStart[2] + kHaunchColumn, 6);
 }
 
-void CSect::ConvertLoadedDesignText(ModelContext* model, unsigned dataVersion)
+void CSectBase::ConvertLoadedDesignText(const CMate* mate, unsigned dataVersion, const DesignTextDefaults& defaults)
 {
     if (dataVersion >= 220) {
-        // Without a model there is no material to build the text for.
+        // Without a material (or a model) there is nothing to build the text for.
         if (m_strDesignText.GetLength() < kDesignBlockLength)
-            m_strDesignText = model ? BuildDesignText(*model) : CString();
+            m_strDesignText = BuildDesignText(mate, defaults);
         return;
     }
     if (m_strDesignText.IsEmpty() || m_strDesignText.GetLength() == kDesignTextLength)

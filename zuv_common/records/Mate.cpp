@@ -1,4 +1,4 @@
-#include "zuv3/model/Mate.h"
+#include "zuv_common/records/Mate.h"
 
 #include "framework/base/File.h"
 #include "zuv_common/text/CellText.h"
@@ -155,7 +155,7 @@ int CMate::GetCellText(int column, CString& text) const
     return text.GetLength();
 }
 
-CellChange CMate::SetCellText(int column, const CString& text)
+CellChange CMate::SetCellText(int column, const CString& text, CellChange unitWeightChange)
 {
     const double ff = UnitSystem::Factor(UnitSystem::Force);
     auto setValue = [](double& field, double value, CellChange changed) {
@@ -179,7 +179,7 @@ CellChange CMate::SetCellText(int column, const CString& text)
     }
     case 3: return setValue(m_dYoungModulus, std::fabs(ToDouble(text)) * ff, CellChange::ResultsDiscarded);
     case 4: return setValue(m_dShearModulus, std::fabs(ToDouble(text)) * ff, CellChange::ResultsDiscarded);
-    case 5: return setValue(m_dUnitWeight, std::fabs(ToDouble(text)) * ff, CellChange::ResultsDiscarded);
+    case 5: return setValue(m_dUnitWeight, std::fabs(ToDouble(text)) * ff, unitWeightChange);
     case 6: return setValue(m_dThermalCoefficient, std::fabs(ToDouble(text)), CellChange::ResultsDiscarded);
     case 7: return setValue(m_dStrength, std::fabs(ToDouble(text)), CellChange::CloseDesignWindow);
     default: return CellChange::Unchanged;

@@ -1,4 +1,4 @@
-#include "zuv3/model/GdiRecords.h"
+#include "zuv_common/records/GdiRecords.h"
 
 #include "framework/base/TextUtil.h"
 

@@ -1,7 +1,6 @@
-#include "zuv3/model/DLenb.h"
+#include "zuv_common/records/DLenb.h"
 
 #include "framework/base/Util.h"
-#include "zuv3/model/Element.h"
 #include "zuv_common/text/CellText.h"
 
 #include <algorithm>
@@ -72,7 +71,8 @@ int CountLeading(const int32_t* lb, int count)
 
 // Lays out n spacings of lb (Lb1 first) into out, listed from the i end.
 // From the j end the first piece is what remains before the last spacing.
-bool LayOut(const int32_t* lb, int n, int reference, double L, double* out)
+// The running sum stays below L, or reaches at most L with mayReachEnd.
+bool LayOut(const int32_t* lb, int n, int reference, double L, double* out, bool mayReachEnd)
 {
     auto f = [L](int32_t s) {
         const double v = s / 1000.0;
@@ -92,14 +92,15 @@ bool LayOut(const int32_t* lb, int n, int reference, double L, double* out)
     double running = 0;
     for (int k = 0; k < n; ++k) {
         running += out[k];
-        if (!(out[k] > 0.0) || !(running < L))
+        if (!(out[k] > 0.0) || !(mayReachEnd ? running <= L : running < L))
             return false;
     }
     return true;
 }
 } // namespace
 
-bool CDLenb::GetSegments(double* y, double* z, int& ny, int& nz, int kind, int reference, double length) const
+bool CDLenb::GetSegments(double* y, double* z, int& ny, int& nz, int kind, int reference, double length,
+                         SecondListEnd secondEnd) const
 {
     ny = nz = 0;
     if (!(length > 0.0))
@@ -113,7 +114,8 @@ bool CDLenb::GetSegments(double* y, double* z, int& ny, int& nz, int kind, int r
         cy = CountLeading(m_nLb, 4);
         cz = CountLeading(m_nLb + 4, 4);
     }
-    if (!LayOut(m_nLb, cy, reference, length, y) || !LayOut(m_nLb + 4, cz, reference, length, z))
+    if (!LayOut(m_nLb, cy, reference, length, y, false) ||
+        !LayOut(m_nLb + 4, cz, reference, length, z, secondEnd == SecondListEnd::MayReachEnd))
         return false;
     ny = cy;
     nz = cz;

@@ -1,7 +1,8 @@
 // CMate: the material of sections and walls: a name, a kind and five
 // constants (Young's modulus, shear modulus, unit weight, thermal expansion
 // coefficient, reference strength). Internal units: kN and cm, except the
-// unit weight (kN/m³) and the strength (N/mm²). Referred to by index.
+// unit weight (kN/m³) and the strength (N/mm²). Referred to by index. Both
+// programs store, show and report it alike; it is one class for both.
 #pragma once
 
 #include "framework/base/Archive.h"
@@ -55,8 +56,12 @@ public:
     // column); returns its length.
     int GetCellText(int column, CString& text) const;
     // 0 nothing changed, 1 changed with results invalidated, 2 changed with
-    // results kept, 3 changed with the design-check window to be closed.
-    CellChange SetCellText(int column, const CString& text);
+    // results kept, 3 changed with the design-check window to be closed. A
+    // changed unit weight answers unitWeightChange: the three-dimensional
+    // program discards its results, the plane program, whose member weights
+    // are set by command, keeps them.
+    CellChange SetCellText(int column, const CString& text,
+                           CellChange unitWeightChange = CellChange::ResultsDiscarded);
 
     // Report rows of material index.
     CString GetReportText(int index) const;

@@ -1,0 +1,115 @@
+// A plane model for record tests: nodes and members in vectors, the other
+// tables given as counts, and the document's hooks counted.
+#pragma once
+
+#include "zuv2/model/Memb.h"
+#include "zuv2/model/ModelContext.h"
+#include "zuv2/model/Node.h"
+#include "zuv2/model/ViewPos.h"
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+class TestModel : public zuv2::ModelContext {
+public:
+    using Table = zuv2::ModelTable;
+
+    int AddNode(int32_t x, int32_t z)
+    {
+        nodes.emplace_back(x, z);
+        return static_cast<int>(nodes.size()) - 1;
+    }
+
+    zuv2::CNode* GetNode(int index) override
+    {
+        if (nodes.empty())
+            return nullptr;
+        if (index < 0 || index >= static_cast<int>(nodes.size())) {
+            ++badIndexWarnings;
+            index = 0;
+        }
+        return &nodes[static_cast<size_t>(index)];
+    }
+    zuv2::CMemb* GetMemb(int index) override
+    {
+        return index >= 0 && index < static_cast<int>(members.size()) ? &members[static_cast<size_t>(index)]
+                                                                       : nullptr;
+    }
+    CObject* PeekRecordAt(Table table, int index) override
+    {
+        if (table == Table::Node)
+            return index >= 0 && index < static_cast<int>(nodes.size()) ? &nodes[static_cast<size_t>(index)]
+                                                                         : nullptr;
+        if (table == Table::Memb)
+            return GetMemb(index);
+        auto it = records.find(table);
+        if (it == records.end() || index < 0 || index >= static_cast<int>(it->second.size()))
+            return nullptr;
+        return it->second[static_cast<size_t>(index)];
+    }
+    int GetRecordCountOf(Table table) const override
+    {
+        if (table == Table::Node)
+            return static_cast<int>(nodes.size());
+        if (table == Table::Memb)
+            return static_cast<int>(members.size());
+        auto c = counts.find(table);
+        if (c != counts.end())
+            return c->second;
+        auto r = records.find(table);
+        return r == records.end() ? 0 : static_cast<int>(r->second.size());
+    }
+    int FindRecordByNameIn(Table table, const CString& name) override
+    {
+        auto it = names.find(table);
+        if (it == names.end())
+            return -1;
+        for (size_t i = 0; i < it->second.size(); ++i)
+            if (it->second[i] == name)
+                return static_cast<int>(i);
+        return -1;
+    }
+    void RaiseBasicLoadCount(int loadNo) override { basicLoadCount = std::max(basicLoadCount, loadNo + 1); }
+    int GetShearDeformationOption() const override { return shearOption; }
+    CString GetOutputLoadName(int index) const override
+    {
+        return index >= 0 && index < static_cast<int>(outputLoadNames.size()) ? outputLoadNames[static_cast<size_t>(index)]
+                                                                               : CString();
+    }
+    const zuv2::CViewPos& GetCurrentView() const override { return currentView; }
+    LOGFONT GetDefaultLabelFont() const override { return labelFont; }
+    void ConvertFromRecordedResolution(CRect& rect) const override
+    {
+        const int k = resolutionRatio;
+        rect = CRect(rect.left * k, rect.top * k, rect.right * k, rect.bottom * k);
+    }
+    int GetGridPitch(int axis) const override { return gridPitch[axis]; }
+    bool IsGridShown() const override { return gridShown; }
+    zuv2::ScreenMapping GetScreenMapping() const override { return mapping; }
+    void SetViewPlacement(int scale, CPoint origin) override
+    {
+        mapping.scale = scale;
+        mapping.origin = origin;
+    }
+    void ResolveLoadPaths() override { ++loadPathRenewals; }
+    void UpdatePinnedNodeMarks() override { ++pinnedMarkRenewals; }
+
+    std::vector<zuv2::CNode> nodes;
+    std::vector<zuv2::CMemb> members;
+    std::map<Table, std::vector<CObject*>> records; // records of the other tables
+    std::map<Table, int> counts;                    // counts of tables without records here
+    std::map<Table, std::vector<CString>> names;    // names found by FindRecordByNameIn
+    int basicLoadCount = 1;
+    int shearOption = kShearWithShapeFactor;
+    int gridPitch[2] = {100, 100};
+    bool gridShown = false;
+    zuv2::ScreenMapping mapping;
+    zuv2::CViewPos currentView;
+    LOGFONT labelFont{};
+    int resolutionRatio = 1; // current over recorded pixels per inch
+    std::vector<CString> outputLoadNames;
+    int badIndexWarnings = 0;
+    int loadPathRenewals = 0;
+    int pinnedMarkRenewals = 0;
+};

@@ -1,0 +1,120 @@
+#include "zuv2/model/Hinji.h"
+
+#include "framework/base/TextUtil.h"
+#include "zuv2/model/Memb.h"
+#include "zuv2/model/ModelContext.h"
+#include "zuv2/model/RecordArchive.h"
+#include "zuv_common/records/SectBase.h"
+#include "zuv_common/report/FactorText.h"
+#include "zuv_common/text/HtmlText.h"
+
+#include <cmath>
+
+namespace zuv2 {
+
+IMPLEMENT_SERIAL(CHinji, CObject, VERSIONABLE_SCHEMA | 1)
+
+namespace {
+// The member typed as "i-j" (node numbers in either order) or as its
+// number; -1 when there is none.
+int FindMember(ModelContext& model, const CString& text)
+{
+    const int count = model.GetRecordCountOf(ModelTable::Memb);
+    const int dash = text.Find(L'-');
+    if (dash < 0) {
+        const int n = ToInt(text);
+        return n <= 0 || n > count ? -1 : n - 1;
+    }
+    const int a = ToInt(text.Left(dash)) - 1;
+    const int b = ToInt(text.Mid(dash + 1)) - 1;
+    for (int i = 0; i < count; ++i)
+        if (const CMemb* m = model.PeekRecord<CMemb>(i))
+            if ((m->nodeI == a && m->nodeJ == b) || (m->nodeI == b && m->nodeJ == a))
+                return i;
+    return -1;
+}
+} // namespace
+
+void CHinji::Serialize(CArchive& ar)
+{
+    SerializeSchemaOne(ar, static_cast<PlaneHinjiFields&>(*this));
+}
+
+CString CHinji::GetCellText(ModelContext& model, int column) const
+{
+    CString s;
+    if (column == 1) {
+        if (const CMemb* m = model.GetMemb(member))
+            s = m->FormatEndsAndSection(model, L"?");
+    } else if (column == 2) {
+        s.Format(loadNo < 1 ? L"%i" : L"%i ～", loadNo);
+    } else if (column >= 3 && column <= 6) {
+        s.Format(L"%g", static_cast<double>(factor[column - 3]));
+    }
+    FinishCellText(s);
+    return s;
+}
+
+CellChange CHinji::SetCellText(ModelContext& model, int column, const CString& text)
+{
+    switch (column) {
+    case 1: {
+        const int found = FindMember(model, text);
+        if (found < 0 || found == member)
+            return CellChange::Unchanged;
+        member = found;
+        return CellChange::ResultsDiscarded;
+    }
+    case 2:
+        if (!AssignIfChanged(loadNo, static_cast<int32_t>(AbsCellInt(text))))
+            return CellChange::Unchanged;
+        model.RaiseBasicLoadCount(loadNo);
+        return CellChange::ResultsDiscarded;
+    case 3: case 4: case 5: case 6: {
+        const float f = static_cast<float>(std::fmin(std::fabs(ToDouble(text)), 1.0));
+        return AssignIfChanged(factor[column - 3], f) ? CellChange::ResultsDiscarded : CellChange::Unchanged;
+    }
+    default:
+        return CellChange::Unchanged;
+    }
+}
+
+namespace {
+void MemberTexts(ModelContext& model, int member, int& i, int& j, CString& section)
+{
+    i = j = 0;
+    if (const CMemb* m = model.GetMemb(member)) {
+        i = m->nodeI + 1;
+        j = m->nodeJ + 1;
+        if (const CSectBase* s = m->GetSection(model))
+            section = s->GetName();
+    }
+}
+} // namespace
+
+CString CHinji::GetReportText(ModelContext& model) const
+{
+    int i, j;
+    CString section;
+    MemberTexts(model, member, i, j, section);
+    CString s = CString::Formatted(loadNo >= 1 ? L"%5i-%5i %s %5i～" : L"%5i-%5i %s %5i  ", i, j,
+                                   CenterToWidth(section, 11).GetString(), loadNo);
+    s += FormatFactors(factor, 4, {L"        -     ", L"        0     ", L"  %12.5e"});
+    s += L"\n";
+    return s;
+}
+
+CString CHinji::GetReportHtml(ModelContext& model) const
+{
+    int i, j;
+    CString section;
+    MemberTexts(model, member, i, j, section);
+    CString s = CString::Formatted(loadNo >= 1 ? L"<tr><td>%i</td><td>%i</td><td>%s</td><td>%i～</td>"
+                                               : L"<tr><td>%i</td><td>%i</td><td>%s</td><td>%i</td>",
+                                   i, j, HtmlEscape(section).GetString(), loadNo);
+    s += FormatFactors(factor, 4, kFactorHtmlCells);
+    s += L"</tr>\n";
+    return s;
+}
+
+} // namespace zuv2

@@ -1,0 +1,37 @@
+// CHinji: a restraint change of one member from a basic load number on:
+// four factors that weaken its axial and shear stiffness and release or
+// soften its bending restraint at each end.
+#pragma once
+
+#include "framework/base/Object.h"
+#include "framework/base/String.h"
+#include "zuv_common/records/PlaneLayouts.h"
+#include "zuv_common/text/CellText.h"
+
+namespace zuv2 {
+
+class ModelContext;
+
+class CHinji : public CObject, public PlaneHinjiFields {
+    DECLARE_SERIAL(CHinji)
+public:
+    CHinji() = default;
+    CHinji(const CHinji& other) : CObject(), PlaneHinjiFields(other) {}
+    CHinji& operator=(const CHinji& other) = default;
+
+    void Serialize(CArchive& ar) override;
+
+    // A load number n of 1 or more applies to every basic load case from n
+    // on; 0 to basic load case 0 only.
+    bool AppliesTo(int loadCase) const { return loadNo >= 1 ? loadCase >= loadNo : loadCase == 0; }
+
+    // Report rows: the member's ends and section, the load number ("～"
+    // from it on) and each factor ("-" for 1, "0" for 0).
+    CString GetReportText(ModelContext& model) const;
+    CString GetReportHtml(ModelContext& model) const;
+
+    CString GetCellText(ModelContext& model, int column) const;
+    CellChange SetCellText(ModelContext& model, int column, const CString& text);
+};
+
+} // namespace zuv2

@@ -1,0 +1,493 @@
+#include "zuv2/model/Memb.h"
+
+#include "framework/base/Util.h"
+#include "zuv2/model/ModelContext.h"
+#include "zuv2/model/Node.h"
+#include "zuv2/model/RecordArchive.h"
+#include "zuv_common/geometry/GeometryHelpers.h"
+#include "zuv_common/records/Mate.h"
+#include "zuv_common/records/SectBase.h"
+#include "zuv_common/stiffness/MemberEnds.h"
+#include "zuv_common/text/HtmlText.h"
+#include "zuv_common/units/UnitSystem.h"
+
+#include <cmath>
+#include <utility>
+
+namespace zuv2 {
+
+IMPLEMENT_SERIAL(CMemb, CElement, VERSIONABLE_SCHEMA | PlaneMembFields::kSchema)
+
+namespace {
+enum : unsigned { kNoYesList = 2533, kEndCodeList = 2534 };
+
+const CSectBase* SectionAt(ModelContext& model, int index)
+{
+    if (index < 0 || index >= model.GetRecordCountOf(ModelTable::Sect))
+        return nullptr;
+    return dynamic_cast<const CSectBase*>(model.PeekRecordAt(ModelTable::Sect, index));
+}
+
+// The coordinates of the two end nodes (hundredths of a cm); false when a
+// node is missing.
+bool EndCoords(ModelContext& model, int32_t nodeI, int32_t nodeJ, double& xi, double& zi, double& xj, double& zj)
+{
+    const CNode* a = model.GetNode(nodeI);
+    const CNode* b = model.GetNode(nodeJ);
+    if (!a || !b)
+        return false;
+    xi = a->x;
+    zi = a->z;
+    xj = b->x;
+    zj = b->z;
+    return true;
+}
+
+bool WithinLength(double a, double b, double L)
+{
+    return a <= L && b <= L && a + b <= L;
+}
+} // namespace
+
+void BuildTransformMatrix(double T[9], double x1, double z1, double x2, double z2)
+{
+    const double l = std::hypot(x2 - x1, z2 - z1);
+    const double c = x1 == x2 ? 0.0 : (x2 - x1) / l;
+    const double s = z1 == z2 ? 0.0 : (z2 - z1) / l;
+    const double m[9] = {c, -s, 0, s, c, 0, 0, 0, 1};
+    std::copy(m, m + 9, T);
+}
+
+CMemb::CMemb(int32_t i, int32_t j, int32_t sect, double w)
+{
+    nodeI = i;
+    nodeJ = j;
+    section = sect;
+    weight = w;
+}
+
+CMemb& CMemb::operator=(const CMemb& other)
+{
+    const int32_t keptOptions = options;
+    static_cast<PlaneMembFields&>(*this) = other;
+    options = keptOptions;
+    std::copy(other.m_fFactor, other.m_fFactor + 4, m_fFactor);
+    return *this;
+}
+
+void CMemb::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        Write(ar);
+        return;
+    }
+    Read(ar, ReadSchema(ar, 1, kSchema));
+    RepairForDataVersion(LoadedDataVersion(ar));
+}
+
+const CSectBase* CMemb::GetSection(ModelContext& model) const
+{
+    return SectionAt(model, section);
+}
+
+CString CMemb::FormatEndsAndSection(ModelContext& model, const wchar_t* missing) const
+{
+    const CSectBase* sect = GetSection(model);
+    return CString::Formatted(L"%i-%i(%s)", nodeI + 1, nodeJ + 1, sect ? sect->GetName().GetString() : missing);
+}
+
+double CMemb::GetLength(ModelContext& model) const
+{
+    double xi, zi, xj, zj;
+    if (!EndCoords(model, nodeI, nodeJ, xi, zi, xj, zj))
+        return 0;
+    return std::hypot(xj - xi, zj - zi) / 100.0;
+}
+
+double CMemb::GetAngle(ModelContext& model) const
+{
+    double xi, zi, xj, zj;
+    if (!EndCoords(model, nodeI, nodeJ, xi, zi, xj, zj))
+        return 0;
+    return std::atan2(zj - zi, xj - xi);
+}
+
+double CMemb::GetCos(ModelContext& model) const
+{
+    double xi, zi, xj, zj;
+    if (!EndCoords(model, nodeI, nodeJ, xi, zi, xj, zj) || xi == xj)
+        return 0;
+    return (xj - xi) / std::hypot(xj - xi, zj - zi);
+}
+
+double CMemb::GetSin(ModelContext& model) const
+{
+    double xi, zi, xj, zj;
+    if (!EndCoords(model, nodeI, nodeJ, xi, zi, xj, zj) || zi == zj)
+        return 0;
+    return (zj - zi) / std::hypot(xj - xi, zj - zi);
+}
+
+bool CMemb::IsReversed(ModelContext& model) const
+{
+    double xi, zi, xj, zj;
+    if (!EndCoords(model, nodeI, nodeJ, xi, zi, xj, zj))
+        return false;
+    return xj < xi || (xi == xj && zj < zi);
+}
+
+bool CMemb::SetRigidZones(ModelContext& model, double ri, double rj)
+{
+    const double a = std::fabs(ri), b = std::fabs(rj);
+    if (!WithinLength(a, b, GetLength(model)))
+        return false;
+    rigidZone[0] = RoundToInt(a * 100.0);
+    rigidZone[1] = RoundToInt(b * 100.0);
+    return true;
+}
+
+bool CMemb::SetFocusPoints(ModelContext& model, const double values[6])
+{
+    const double L = GetLength(model);
+    for (int k = 0; k < 6; ++k)
+        if (std::fabs(values[k]) > L)
+            return false;
+    for (int k = 0; k < 6; ++k)
+        focus[k] = RoundToInt(std::fabs(values[k]) * 100.0);
+    return true;
+}
+
+bool CMemb::SetJointPositions(ModelContext& model, double a, double b)
+{
+    a = std::fabs(a);
+    b = std::fabs(b);
+    if (!WithinLength(a, b, GetLength(model)))
+        return false;
+    spliceI = RoundToInt(a * 100.0);
+    spliceJ = RoundToInt(b * 100.0);
+    return true;
+}
+
+bool CMemb::NormalizeEnds()
+{
+    if (nodeJ >= nodeI)
+        return true;
+    std::swap(nodeI, nodeJ);
+    std::swap(endCode[0], endCode[1]);
+    std::swap(rigidZone[0], rigidZone[1]);
+    std::swap(spring[0], spring[1]);
+    std::swap(spliceI, spliceJ);
+    std::swap(face[0], face[1]);
+    std::swap(face[2], face[3]);
+    for (int k = 0; k < 3; ++k)
+        std::swap(focus[k], focus[k + 3]);
+    std::swap(strength[kQzuI], strength[kQzuJ]);
+    std::swap(strength[kMyuPlusI], strength[kMyuMinusJ]);
+    std::swap(strength[kMyuMinusI], strength[kMyuPlusJ]);
+    std::swap(yieldMark[2], yieldMark[3]);
+    // The signed lateral restraint refers to the member's direction.
+    lateralRestraint = -lateralRestraint;
+    return false;
+}
+
+void CMemb::GetStiffnessMatrix(ModelContext& model, const SectionStiffness& s, double E, double K[36],
+                               double length) const
+{
+    const double ri = rigidZone[0] / 100.0;
+    const double rj = rigidZone[1] / 100.0;
+    const double EA = ratio[0] * s.A * E;
+    const double EI = ratio[2] * s.I * E;
+    const double L = length != 0 ? length : GetLength(model);
+    const double d = L - ri - rj;
+
+    const bool noShear = model.GetShearDeformationOption() == ModelContext::kShearIgnored;
+    const double e = ShearParameter(noShear, m_fFactor[kShearFactor], ratio[1], ratio[2], s.E, s.G, s.I, s.As, d);
+    const BendingCoefficients c =
+        GetBendingCoefficients(EffectiveBendingEnd(endCode[0], spring[0], m_fFactor[kMomentFactorI], d, EI),
+                               EffectiveBendingEnd(endCode[1], spring[1], m_fFactor[kMomentFactorJ], d, EI), e);
+
+    // The cantilever of the clear span built in at the inner face of end i,
+    // in all four quadrants.
+    double k[3][3] = {};
+    k[0][0] = EA / d * m_fFactor[kAxialFactor];
+    k[1][1] = c.alpha * 12.0 * EI / (d * d * d);
+    k[1][2] = k[2][1] = c.beta * (-6.0 * EI / (d * d));
+    k[2][2] = c.gamma * 4.0 * EI / d;
+    for (int r = 0; r < 6; ++r)
+        for (int col = 0; col < 6; ++col)
+            K[r * 6 + col] = k[r % 3][col % 3];
+
+    // From the end displacements to the deformation of the clear span,
+    // through the rigid zones.
+    double R[36] = {};
+    R[0] = -1;
+    R[7] = -1;
+    R[13] = -(ri + d);
+    R[14] = -1;
+    R[21] = 1;
+    R[28] = 1;
+    R[34] = -rj;
+    R[35] = 1;
+    TransformMatrix(K, R, 6);
+}
+
+void CMemb::GetTransformMatrix(ModelContext& model, double T[9]) const
+{
+    double xi = 0, zi = 0, xj = 0, zj = 0;
+    EndCoords(model, nodeI, nodeJ, xi, zi, xj, zj);
+    BuildTransformMatrix(T, xi, zi, xj, zj);
+}
+
+bool CMemb::GetDofMap(ModelContext& model, double T6[36], int& ni, int& nj, const int* renumbering) const
+{
+    ni = renumbering[nodeI];
+    nj = renumbering[nodeJ];
+    const bool swapped = nj < ni;
+    if (swapped)
+        std::swap(ni, nj);
+    double xi = 0, zi = 0, xj = 0, zj = 0;
+    EndCoords(model, swapped ? nodeJ : nodeI, swapped ? nodeI : nodeJ, xi, zi, xj, zj);
+    double T[9];
+    BuildTransformMatrix(T, xi, zi, xj, zj);
+    std::fill(T6, T6 + 36, 0.0);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            T6[r * 6 + c] = T6[(r + 3) * 6 + c + 3] = T[r * 3 + c];
+    return swapped;
+}
+
+CString CMemb::GetCellText(ModelContext& model, int column) const
+{
+    CString s;
+    switch (column) {
+    case 1: s.Format(L"%i", nodeI + 1); break;
+    case 2: s.Format(L"%i", nodeJ + 1); break;
+    case 3:
+        if (const CSectBase* sect = SectionAt(model, section))
+            s.Format(L"%i:%s", section + 1, sect->GetName().GetString());
+        else
+            s.Format(L"%i: ?", section + 1);
+        break;
+    case 4: case 5: {
+        const int code = endCode[column - 4];
+        s = code >= 0 && code <= 2 ? LoadResItem(kEndCodeList, code) : CString(L"???");
+        break;
+    }
+    case 6: case 7: s.Format(L"%g", rigidZone[column - 6] / 100.0); break;
+    case 8: case 9:
+        if (endCode[column - 8] == kSemiRigid)
+            s.Format(L"%g", spring[column - 8] / UnitSystem::Factor(UnitSystem::Moment));
+        break;
+    case 10: case 11: case 12: s.Format(L"%g", ratio[column - 10]); break;
+    case 13: s.Format(L"%g", weight / UnitSystem::Factor(UnitSystem::ForcePerLength)); break;
+    case 14: case 15: case 16: s = LoadResItem(kNoYesList, (options >> (column - 14)) & 1); break;
+    default: break;
+    }
+    FinishCellText(s);
+    return s;
+}
+
+CellChange CMemb::SetCellText(ModelContext& model, int column, const CString& text)
+{
+    const int n = AbsCellInt(text);
+    const double v = ToDouble(text);
+    switch (column) {
+    case 1: case 2: {
+        // Node i stays below node j: the grid makes no zero-length member.
+        if (n < 1 || n > model.GetRecordCountOf(ModelTable::Node))
+            return CellChange::Unchanged;
+        const int32_t node = n - 1;
+        if (column == 1 ? node >= nodeJ : node <= nodeI)
+            return CellChange::Unchanged;
+        return AssignIfChanged(column == 1 ? nodeI : nodeJ, node) ? CellChange::ResultsDiscarded
+                                                                   : CellChange::Unchanged;
+    }
+    case 3: {
+        int found = model.FindRecordByNameIn(ModelTable::Sect, text);
+        if (found < 0 && n >= 1 && n <= model.GetRecordCountOf(ModelTable::Sect))
+            found = n - 1;
+        if (found < 0)
+            return CellChange::Unchanged;
+        section = found;
+        return CellChange::ResultsDiscarded;
+    }
+    case 4: case 5:
+        if (n > 2 || !AssignIfChanged(endCode[column - 4], static_cast<int32_t>(n)))
+            return CellChange::Unchanged;
+        model.UpdatePinnedNodeMarks();
+        return CellChange::ResultsDiscarded;
+    case 6: case 7: {
+        const double a = std::fabs(v);
+        if (a >= GetLength(model) - 0.01)
+            return CellChange::Unchanged;
+        return AssignIfChanged(rigidZone[column - 6], RoundToInt(a * 100.0)) ? CellChange::ResultsDiscarded
+                                                                              : CellChange::Unchanged;
+    }
+    case 8: case 9: {
+        const int end = column - 8;
+        if (!AssignIfChanged(spring[end], std::fabs(v) * UnitSystem::Factor(UnitSystem::Moment)))
+            return CellChange::Unchanged;
+        endCode[end] = spring[end] != 0 ? kSemiRigid : kRigid;
+        return CellChange::ResultsDiscarded;
+    }
+    case 10: case 11: case 12: {
+        const double r = std::fabs(v) == 0 ? 1.0 : std::fabs(v);
+        return AssignIfChanged(ratio[column - 10], r) ? CellChange::ResultsDiscarded : CellChange::Unchanged;
+    }
+    case 13:
+        return AssignIfChanged(weight, v * UnitSystem::Factor(UnitSystem::ForcePerLength))
+                   ? CellChange::ResultsDiscarded
+                   : CellChange::Unchanged;
+    case 14: case 15: case 16: {
+        const int bit = column - 14;
+        if ((((options >> bit) & 1) != 0) == (ToInt(text) != 0))
+            return CellChange::Unchanged;
+        SetBitFlag(options, bit, ToInt(text));
+        return CellChange::ResultsKept;
+    }
+    default:
+        return CellChange::Unchanged;
+    }
+}
+
+int CMemb::GetColumnChoiceCount(ModelContext& model, int column) const
+{
+    if (column == 3)
+        return model.GetRecordCountOf(ModelTable::Sect) + 1;
+    if (column == 4 || column == 5)
+        return 3;
+    if (column >= 14 && column <= 16)
+        return 2;
+    return 0;
+}
+
+int CMemb::GetColumnChoices(ModelContext& model, int column, ChoiceList& choices) const
+{
+    choices.items.clear();
+    int current = -1;
+    if (column == 3) {
+        const int count = model.GetRecordCountOf(ModelTable::Sect);
+        for (int i = 0; i < count; ++i)
+            if (const CSectBase* sect = SectionAt(model, i))
+                choices.items.push_back(CString::Formatted(L"%i:%s", i + 1, sect->GetName().GetString()));
+        return section;
+    }
+    if (column == 4 || column == 5) {
+        LoadResStringList(kEndCodeList, choices);
+        current = endCode[column - 4];
+    } else if (column >= 14 && column <= 16) {
+        LoadResStringList(kNoYesList, choices);
+        current = (options >> (column - 14)) & 1;
+    }
+    for (CString& item : choices.items)
+        item.Truncate(kCellTextLength);
+    return current;
+}
+
+CString CMemb::GetDesignCellText(ModelContext& model, int column) const
+{
+    CString s;
+    switch (column) {
+    case 1: s = FormatEndsAndSection(model, L" ?"); break;
+    case 2: case 3: s.Format(L"%.3f", buckling[column - 2] / 1000.0); break;
+    case 4: s.Format(L"%g", spliceI / 100.0); break;
+    case 5: s.Format(L"%g", spliceJ / 100.0); break;
+    case 6: s.Format(L"%i", lateralRestraint); break;
+    case 7: s.Format(L"%i", checkGroup + 1); break;
+    case 8: case 9: case 10: case 11: s.Format(L"%g", face[column - 8] / 100.0); break;
+    default: break;
+    }
+    FinishCellText(s);
+    return s;
+}
+
+CellChange CMemb::SetDesignCellText(ModelContext& model, int column, const CString& text)
+{
+    const double v = std::fabs(ToDouble(text));
+    switch (column) {
+    case 2: case 3: {
+        const int32_t b = v < 0.001 ? 1000 : RoundToInt(v * 1000.0);
+        return AssignIfChanged(buckling[column - 2], b) ? CellChange::ResultsKept : CellChange::Unchanged;
+    }
+    case 4: case 5:
+        return AssignIfChanged(column == 4 ? spliceI : spliceJ, RoundToInt(v * 100.0)) ? CellChange::ResultsKept
+                                                                                        : CellChange::Unchanged;
+    case 6: {
+        const int n = ToInt(text);
+        if (n == lateralRestraint || AbsCellInt(text) > model.GetRecordCountOf(ModelTable::DLenb))
+            return CellChange::Unchanged;
+        lateralRestraint = n;
+        return CellChange::CloseDesignWindow;
+    }
+    case 7:
+        return AssignIfChanged(checkGroup, static_cast<int32_t>(AbsCellInt(text) - 1)) ? CellChange::CloseDesignWindow
+                                                                                       : CellChange::Unchanged;
+    case 8: case 9: case 10: case 11:
+        return AssignIfChanged(face[column - 8], RoundToInt(v * 100.0)) ? CellChange::ResultsKept
+                                                                         : CellChange::Unchanged;
+    default:
+        return CellChange::Unchanged;
+    }
+}
+
+namespace {
+// The section name and the first 11 characters of its material's name.
+void SectionAndMaterialNames(ModelContext& model, const CSectBase* sect, CString& section, CString& material)
+{
+    section = sect ? sect->GetName() : CString();
+    const CMate* mate = sect ? model.PeekRecord<CMate>(sect->m_nMaterial) : nullptr;
+    material = mate ? mate->GetNameLeft(11) : CString();
+}
+
+// The end text of end k (0 i, 1 j): rigid, pin, or the spring in the
+// moment unit with the given format.
+CString EndText(const CMemb& m, int k, const wchar_t* springFormat)
+{
+    if (m.endCode[k] == CMemb::kRigid)
+        return k == 0 ? L"   +---" : L"---+   ";
+    if (m.endCode[k] == CMemb::kPin)
+        return k == 0 ? L"   @---" : L"---@   ";
+    return CString::Formatted(springFormat, m.spring[k] / UnitSystem::Factor(UnitSystem::Moment));
+}
+} // namespace
+
+CString CMemb::GetReportText(ModelContext& model) const
+{
+    CString sect, mate;
+    SectionAndMaterialNames(model, GetSection(model), sect, mate);
+    return CString::Formatted(L"%5i %5i  %s %s %8.02f %8.02f %8s %8s %7.02f %7.02f\n", nodeI + 1, nodeJ + 1,
+                              CenterToWidth(sect, 11).GetString(), CenterToWidth(mate, 11).GetString(),
+                              weight / UnitSystem::Factor(UnitSystem::ForcePerLength), GetLength(model),
+                              EndText(*this, 0, L"%8.01f").GetString(), EndText(*this, 1, L"%8.01f").GetString(),
+                              rigidZone[0] / 100.0, rigidZone[1] / 100.0);
+}
+
+CString CMemb::GetReportHtml(ModelContext& model) const
+{
+    CString sect, mate;
+    SectionAndMaterialNames(model, GetSection(model), sect, mate);
+    return CString::Formatted(
+        L"<tr><td>%i</td><td>%i</td><td>%s</td><td>%s</td><td>%.2f</td><td>%.2f</td><td>%s</td><td>%s</td><td>%g</td><td>%g</td></tr>\n",
+        nodeI + 1, nodeJ + 1, HtmlEscape(sect).GetString(), HtmlEscape(mate).GetString(),
+        weight / UnitSystem::Factor(UnitSystem::ForcePerLength), GetLength(model),
+        EndText(*this, 0, L"%.0f").GetString(), EndText(*this, 1, L"%.0f").GetString(), rigidZone[0] / 100.0,
+        rigidZone[1] / 100.0);
+}
+
+CString CMemb::GetRatioReportText(ModelContext& model) const
+{
+    const CSectBase* sect = GetSection(model);
+    return CString::Formatted(L"%5i %5i    %s %18.5f  %18.5f  %18.5f  \n", nodeI + 1, nodeJ + 1,
+                              CenterToWidth(sect ? sect->GetName() : CString(), 11).GetString(), ratio[0], ratio[1],
+                              ratio[2]);
+}
+
+CString CMemb::GetRatioReportHtml(ModelContext& model) const
+{
+    const CSectBase* sect = GetSection(model);
+    return CString::Formatted(L"<tr><td>%i</td><td>%i</td><td>%s</td><td>%.4f</td><td>%.4f</td><td>%.4f</td></tr>\n",
+                              nodeI + 1, nodeJ + 1, HtmlEscape(sect ? sect->GetName() : CString()).GetString(),
+                              ratio[0], ratio[1], ratio[2]);
+}
+
+} // namespace zuv2

@@ -1,0 +1,112 @@
+// CMemb: a member of the plane frame between two nodes: section, weight per
+// length, end conditions (rigid, pin, semi-rigid spring), rigid zones,
+// stiffness increase ratios, focus points, the design data and the strengths
+// and yield marks of the incremental analysis. Its stored fields are the
+// plane member layout shared with the other program's import of plane-frame
+// files. It builds its own 6 x 6 stiffness and its transformation for the
+// plane analysis.
+#pragma once
+
+#include "framework/base/String.h"
+#include "framework/base/TextUtil.h"
+#include "zuv_common/records/Element.h"
+#include "zuv_common/records/PlaneLayouts.h"
+#include "zuv_common/text/CellText.h"
+
+class CSectBase;
+
+namespace zuv2 {
+
+class ModelContext;
+
+// What the stiffness of a member takes from its section: the area, the shear
+// area and the second moment (cm², cm⁴), with E and G (kN/cm²) of the
+// section's own material.
+struct SectionStiffness {
+    double A = 0, As = 0, I = 0;
+    double E = 0, G = 0;
+};
+
+// The 3 x 3 rotation (row-major) from the axes of the line from (x1, z1) to
+// (x2, z2) to the plane's axes: [[c, -s, 0], [s, c, 0], [0, 0, 1]].
+void BuildTransformMatrix(double T[9], double x1, double z1, double x2, double z2);
+
+class CMemb : public CElement, public PlaneMembFields {
+    DECLARE_SERIAL(CMemb)
+public:
+    enum EndCode { kRigid = 0, kPin = 1, kSemiRigid = 2 };
+    // The restraint-change factors (index): axial, shear, moment at i, at j.
+    enum Factor { kAxialFactor = 0, kShearFactor, kMomentFactorI, kMomentFactorJ };
+    // Strengths (index).
+    enum Strength { kNuCompression = 0, kNuTension, kQzuI, kQzuJ, kMyuPlusI, kMyuMinusI, kMyuPlusJ, kMyuMinusJ };
+
+    CMemb() = default;
+    CMemb(int32_t nodeI, int32_t nodeJ, int32_t section, double weight);
+    CMemb(const CMemb& other) : CElement(), PlaneMembFields() { *this = other; }
+    // Assigns every field but the options and the index.
+    CMemb& operator=(const CMemb& other);
+
+    void Serialize(CArchive& ar) override;
+
+    // ---- geometry (nodes through the model's getter) ----
+    // Length in cm.
+    double GetLength(ModelContext& model) const;
+    double GetAngle(ModelContext& model) const;
+    double GetCos(ModelContext& model) const;
+    double GetSin(ModelContext& model) const;
+    // Node j lies left of node i, or straight below it.
+    bool IsReversed(ModelContext& model) const;
+
+    // The section when its index is in the table, else null (no message).
+    const CSectBase* GetSection(ModelContext& model) const;
+    // "i-j(section)" with the node numbers from 1; missing stands for the
+    // name when the section index is not below the section count.
+    CString FormatEndsAndSection(ModelContext& model, const wchar_t* missing) const;
+
+    // ---- setters of the commands (cm; false and nothing changed when refused) ----
+    bool SetRigidZones(ModelContext& model, double ri, double rj);
+    bool SetFocusPoints(ModelContext& model, const double values[6]);
+    bool SetJointPositions(ModelContext& model, double a, double b);
+    // Puts the end with the lower node index first, with everything that
+    // belongs to an end: false when the ends were exchanged.
+    bool NormalizeEnds();
+
+    // ---- stiffness ----
+    // The member's 6 x 6 stiffness (row-major) in its own axes (axial,
+    // transverse, rotation at i, then at j) with rigid zones, shear
+    // deformation (off with the model's option 2), end conditions, ratios and
+    // restraint factors; E is the modulus of the material given by the
+    // caller. A length of 0 means the member's own.
+    void GetStiffnessMatrix(ModelContext& model, const SectionStiffness& section, double E, double K[36],
+                            double length = 0) const;
+    // The rotation of the member from node i to node j.
+    void GetTransformMatrix(ModelContext& model, double T[9]) const;
+    // ni, nj: the renumbered indices of node i and node j, in increasing
+    // order (true when swapped); T6 the block-diagonal rotation built from
+    // the lower-numbered end towards the other.
+    bool GetDofMap(ModelContext& model, double T6[36], int& ni, int& nj, const int* renumbering) const;
+
+    // ---- report rows (values in the current unit system) ----
+    CString GetReportText(ModelContext& model) const;
+    CString GetReportHtml(ModelContext& model) const;
+    // The stiffness ratios.
+    CString GetRatioReportText(ModelContext& model) const;
+    CString GetRatioReportHtml(ModelContext& model) const;
+
+    // ---- member grid ----
+    CString GetCellText(ModelContext& model, int column) const;
+    CellChange SetCellText(ModelContext& model, int column, const CString& text);
+    int GetColumnChoiceCount(ModelContext& model, int column) const;
+    // The choices of a column with fixed choices and the current one (the
+    // section list has no "new" entry here: creating a section is the
+    // dialog's).
+    int GetColumnChoices(ModelContext& model, int column, ChoiceList& choices) const;
+    // ---- design-definition grid ----
+    CString GetDesignCellText(ModelContext& model, int column) const;
+    CellChange SetDesignCellText(ModelContext& model, int column, const CString& text);
+
+    float m_fFactor[4] = {1.0f, 1.0f, 1.0f, 1.0f}; // restraint-change factors, not stored
+    int32_t m_nIndex = 0;                          // own index, not stored
+};
+
+} // namespace zuv2

@@ -1,0 +1,101 @@
+// ModelContext: what a record of the plane model asks of the model it belongs
+// to. Records refer to each other by index; they resolve an index, count a
+// table, read an option or the current display through this interface, which
+// the plane document implements. A record method that needs it takes it as a
+// parameter; no record keeps a pointer to its document. The same design as
+// the three-dimensional program's ModelContext, with the plane program's
+// tables and settings.
+//
+// The lookups behave as the document's getters: GetNode and its kind answer
+// an index outside the table with the kind's warning and then element 0, and
+// null when the table is empty; PeekRecord answers null without a message.
+#pragma once
+
+#include "framework/base/String.h"
+#include "zuv2/model/ScreenMapping.h"
+#include "zuv_common/records/LabelBase.h"
+#include "zuv_common/records/RecordTables.h"
+
+class CMate;
+class CDLenb;
+
+namespace zuv2 {
+
+class CNode;
+class CMemb;
+class CSect;
+class CSprg;
+class CNDisp;
+class CGroup;
+class CHinji;
+class CLabel;
+class CViewPos;
+
+// The counted tables of a plane model.
+enum class ModelTable { Node, Memb, Sect, Mate, Sprg, NDisp, Group, DLenb, Hinji, Wall, NLoad, MLoad, TLoad, Comb, Label };
+
+// The table of a record kind and the warning of its getter for a bad index
+// (0: the getter shows none).
+template <class T>
+struct ModelTableOf;
+#define ZUV2_MODEL_TABLE(Class, Table, Warning) ZUV_RECORD_TABLE(ModelTableOf, Class, ModelTable::Table, Warning)
+ZUV2_MODEL_TABLE(CNode, Node, 3055);
+ZUV2_MODEL_TABLE(CMemb, Memb, 3056);
+ZUV2_MODEL_TABLE(CSect, Sect, 3057);
+ZUV2_MODEL_TABLE(CMate, Mate, 3058);
+ZUV2_MODEL_TABLE(CSprg, Sprg, 3059);
+ZUV2_MODEL_TABLE(CGroup, Group, 3061);
+ZUV2_MODEL_TABLE(CNDisp, NDisp, 3062);
+ZUV2_MODEL_TABLE(CDLenb, DLenb, 3070);
+ZUV2_MODEL_TABLE(CHinji, Hinji, 3072);
+ZUV2_MODEL_TABLE(CLabel, Label, 0);
+#undef ZUV2_MODEL_TABLE
+
+class ModelContext : public RecordTables<ModelTable, ModelTableOf>, public LabelModel {
+public:
+    // The shear-deformation option: 0 shear area with its shape factor, 1
+    // shear area = area, 2 shear deformation ignored.
+    enum ShearDeformation { kShearWithShapeFactor = 0, kShearAreaIsArea = 1, kShearIgnored = 2 };
+
+    // ---- lookups with the getters' warnings ----
+    virtual CNode* GetNode(int index) = 0;
+    virtual CMemb* GetMemb(int index) = 0;
+
+    // ---- counts and options ----
+    // Raises the count of basic load cases to take in the load number.
+    virtual void RaiseBasicLoadCount(int loadNo) = 0;
+    // ShearDeformation.
+    virtual int GetShearDeformationOption() const = 0;
+    // The grid pitch along X (axis 0) or Z (axis 1) in cm, and whether the
+    // grid is shown.
+    virtual int GetGridPitch(int axis) const = 0;
+    virtual bool IsGridShown() const = 0;
+
+    // The name of output load case index; empty when there is none.
+    virtual CString GetOutputLoadName(int index) const = 0;
+
+    // ---- display ----
+    // The document's current display settings.
+    virtual const CViewPos& GetCurrentView() const = 0;
+    // The font of a new label and the conversion of a label's rectangle
+    // from the recorded resolution: LabelModel.
+    // The current view's origin and scale with the pixels per inch of the
+    // device drawn on.
+    virtual ScreenMapping GetScreenMapping() const = 0;
+    // The view's scale divisor and origin (tenths of a millimetre) taken
+    // from a file of the oldest layout.
+    virtual void SetViewPlacement(int scale, CPoint origin) = 0;
+
+    // Renews the member-load paths after a node moved.
+    virtual void ResolveLoadPaths() = 0;
+    // Renews the marks of the nodes at which every member end is pinned.
+    virtual void UpdatePinnedNodeMarks() = 0;
+
+protected:
+    ModelContext() = default;
+    ModelContext(const ModelContext&) = default;
+    ModelContext& operator=(const ModelContext&) = default;
+    ~ModelContext() = default;
+};
+
+} // namespace zuv2

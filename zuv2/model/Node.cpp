@@ -1,0 +1,237 @@
+#include "zuv2/model/Node.h"
+
+#include "framework/base/Util.h"
+#include "zuv2/model/ModelContext.h"
+#include "zuv2/model/RecordArchive.h"
+#include "zuv_common/units/UnitSystem.h"
+
+#include <cmath>
+
+namespace zuv2 {
+
+IMPLEMENT_SERIAL(CNode, CElement, VERSIONABLE_SCHEMA | PlaneNodeFields::kSchema)
+
+namespace {
+enum : unsigned { kFixedFreeList = 2532, kNoYesList = 2533 };
+constexpr int32_t kAllOptions = INT32_MAX;
+
+bool BitOf(int32_t word, int bit)
+{
+    return ((word >> bit) & 1) != 0;
+}
+} // namespace
+
+CNode::CNode()
+{
+    state = kAllOptions;
+}
+
+CNode::CNode(int32_t x0, int32_t z0) : CNode()
+{
+    x = x0;
+    z = z0;
+    state = 3;
+}
+
+CNode& CNode::operator=(const CNode& other)
+{
+    static_cast<PlaneNodeFields&>(*this) = other;
+    m_ptScreen = other.m_ptScreen;
+    m_nMark[0] = other.m_nMark[0];
+    return *this;
+}
+
+void CNode::SetCoords(int32_t x0, int32_t z0)
+{
+    x = x0;
+    z = z0;
+}
+
+void CNode::SetCoordsCm(double xcm, double zcm)
+{
+    SetCoords(RoundToInt(xcm * 100.0), RoundToInt(zcm * 100.0));
+}
+
+void CNode::MoveBy(double dx, double dz)
+{
+    SetCoords(x + RoundToInt(dx * 100.0), z + RoundToInt(dz * 100.0));
+}
+
+void CNode::NormalizeSkew()
+{
+    if (IsRestrained(0) == IsRestrained(1))
+        skewAngle = 0;
+}
+
+bool CNode::IsSkewSupport() const
+{
+    return (restraint & 7) != 0 && skewAngle != 0 && (IsRestrained(0) || IsRestrained(1));
+}
+
+void CNode::UpdateSupportBits()
+{
+    const bool skew = restraint != 0 && skewAngle != 0 && (IsRestrained(0) || IsRestrained(1));
+    SetBitFlag(state, kSupportedX, skew || IsRestrained(0));
+    SetBitFlag(state, kSupportedZ, skew || IsRestrained(1));
+    SetBitFlag(state, kSupportedTheta, IsRestrained(2));
+}
+
+void CNode::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        Write(ar);
+        return;
+    }
+    ReadSchema(ar, kSchema, kSchema);
+    Read(ar);
+    UpdateSupportBits();
+}
+
+CString CNode::GetCellText(int column) const
+{
+    const double ff = UnitSystem::Factor(UnitSystem::Force);
+    CString s;
+    switch (column) {
+    case 1: s.Format(L"%.2f", x / 100.0); break;
+    case 2: s.Format(L"%.2f", z / 100.0); break;
+    case 3: case 4: case 5: s = LoadResItem(kFixedFreeList, IsRestrained(column - 3) ? 1 : 0); break;
+    case 6:
+        if (IsRestrained(0) != IsRestrained(1))
+            s.Format(L"%.3f", skewAngle);
+        break;
+    case 7: s.Format(L"X%u", static_cast<unsigned>(frameX)); break;
+    case 8: s.Format(L"Z%u", static_cast<unsigned>(frameZ)); break;
+    case 9: case 10: s = LoadResItem(kNoYesList, BitOf(state, column - 9) ? 1 : 0); break;
+    case 11: s.Format(L"%g", addedWeight / ff); break;
+    case 12: s.Format(L"%.2f", floorHeight / 100.0); break;
+    case 13: s = LoadResItem(kNoYesList, BitOf(restraint, kUpliftBit) ? 1 : 0); break;
+    case 14: s.Format(L"%g", upliftResistance / ff); break;
+    default: s = L"??"; break;
+    }
+    FinishCellText(s);
+    return s;
+}
+
+CellChange CNode::SetCellText(ModelContext& model, int column, const CString& text)
+{
+    const double v = ToDouble(text);
+    const int n = ToInt(text);
+    const double ff = UnitSystem::Factor(UnitSystem::Force);
+    switch (column) {
+    case 1: case 2: {
+        int32_t& c = column == 1 ? x : z;
+        if (!AssignIfChanged(c, RoundToInt(v * 100.0)))
+            return CellChange::Unchanged;
+        model.ResolveLoadPaths();
+        return CellChange::ResultsDiscarded;
+    }
+    case 3: case 4: case 5: {
+        const int bit = column - 3;
+        if (IsRestrained(bit) == (n != 0))
+            return CellChange::Unchanged;
+        SetBitFlag(restraint, bit, n);
+        NormalizeSkew();
+        return CellChange::ResultsDiscarded;
+    }
+    case 6: {
+        if (!AssignIfChanged(skewAngle, std::fmod(v, 360.0)))
+            return CellChange::Unchanged;
+        NormalizeSkew();
+        return CellChange::ResultsDiscarded;
+    }
+    case 7: case 8: {
+        // A leading frame letter is skipped; a number above 255 is refused
+        // rather than stored modulo 256.
+        CString digits = text;
+        digits.Trim();
+        const wchar_t letter = column == 7 ? L'X' : L'Z';
+        if (!digits.IsEmpty() && (digits[0] == letter || digits[0] == letter + (L'a' - L'A')))
+            digits = digits.Mid(1);
+        const int frame = AbsCellInt(digits);
+        if (frame > 255)
+            return CellChange::Unchanged;
+        uint8_t& f = column == 7 ? frameX : frameZ;
+        return AssignIfChanged(f, static_cast<uint8_t>(frame)) ? CellChange::ResultsKept : CellChange::Unchanged;
+    }
+    case 9: case 10: {
+        const int bit = column - 9;
+        if (BitOf(state, bit) == (n != 0))
+            return CellChange::Unchanged;
+        SetBitFlag(state, bit, n);
+        return CellChange::ResultsKept;
+    }
+    case 11:
+        return AssignIfChanged(addedWeight, std::fabs(ff * v)) ? CellChange::ResultsKept : CellChange::Unchanged;
+    case 12:
+        floorHeight = RoundToInt(v * 100.0);
+        return model.GetRecordCountOf(ModelTable::Wall) > 0 ? CellChange::ResultsDiscarded
+                                                            : CellChange::CloseDesignWindow;
+    case 13:
+        if (BitOf(restraint, kUpliftBit) == (n != 0))
+            return CellChange::Unchanged;
+        SetBitFlag(restraint, kUpliftBit, n);
+        return CellChange::ResultsDiscarded;
+    case 14:
+        if (!AssignIfChanged(upliftResistance, std::fabs(ff * v)))
+            return CellChange::Unchanged;
+        return BitOf(restraint, kUpliftBit) ? CellChange::ResultsDiscarded : CellChange::ResultsKept;
+    default:
+        return CellChange::Unchanged;
+    }
+}
+
+int CNode::GetColumnChoices(int column, ChoiceList& choices) const
+{
+    choices.items.clear();
+    if (column == 7 || column == 8) {
+        const wchar_t* fmt = column == 7 ? L"X%i" : L"Z%i";
+        for (int i = 0; i < 256; ++i)
+            choices.items.push_back(CString::Formatted(fmt, i));
+        return column == 7 ? frameX : frameZ;
+    }
+    int current;
+    unsigned id;
+    if (column >= 3 && column <= 5) {
+        id = kFixedFreeList;
+        current = IsRestrained(column - 3) ? 1 : 0;
+    } else if (column == 9 || column == 10) {
+        id = kNoYesList;
+        current = BitOf(state, column - 9) ? 1 : 0;
+    } else if (column == 13) {
+        id = kNoYesList;
+        current = BitOf(restraint, kUpliftBit) ? 1 : 0;
+    } else {
+        return -1;
+    }
+    LoadResStringList(id, choices);
+    for (CString& item : choices.items)
+        item.Truncate(kCellTextLength);
+    return current;
+}
+
+CString CNode::GetReportText() const
+{
+    const double ff = UnitSystem::Factor(UnitSystem::Force);
+    const CString uplift = BitOf(restraint, kUpliftBit) ? CString::Formatted(L"%9.01f", upliftResistance / ff)
+                                                         : CString(L"  --  ");
+    const int bx = IsRestrained(0), bz = IsRestrained(1), br = IsRestrained(2);
+    if (skewAngle == 0)
+        return CString::Formatted(L"%5i %18.02f %18.02f    %2i   %2i   %2i         --     %9s  \n", number, x / 100.0,
+                                  z / 100.0, bx, bz, br, uplift.GetString());
+    return CString::Formatted(L"%5i %18.02f %18.02f    %2i   %2i   %2i       %6.03f   %9s  \n", number, x / 100.0,
+                              z / 100.0, bx, bz, br, skewAngle, uplift.GetString());
+}
+
+CString CNode::GetReportHtml() const
+{
+    const double ff = UnitSystem::Factor(UnitSystem::Force);
+    const CString uplift =
+        BitOf(restraint, kUpliftBit) ? CString::Formatted(L"%g", upliftResistance / ff) : CString(L"-");
+    const CString skew = skewAngle == 0 ? CString(L"<td>-</td>") : CString::Formatted(L"<td>%g</td>", skewAngle);
+    return CString::Formatted(L"<tr><td>%5i</td><td>%g</td><td>%g</td><td>%i</td><td>%i</td><td>%i</td>%s<td>%s</td></tr>\n",
+                              number, x / 100.0, z / 100.0, static_cast<int>(IsRestrained(0)),
+                              static_cast<int>(IsRestrained(1)), static_cast<int>(IsRestrained(2)), skew.GetString(),
+                              uplift.GetString());
+}
+
+} // namespace zuv2

@@ -1,0 +1,31 @@
+#include "zuv2/resources/StringTable.h"
+
+#include "framework/base/StringTable.h"
+
+namespace zuv2 {
+namespace {
+// Each file holds the texts of one area as lines {id, L"text"},
+const StringTableEntry kStrings[] = {
+#include "zuv2/resources/strings/Model.inc"
+#include "zuv2/resources/strings/Document.inc"
+#include "zuv2/resources/strings/Sections.inc"
+#include "zuv2/resources/strings/Views.inc"
+};
+} // namespace
+
+void RegisterZuv2Strings()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    RegisterStringTable(kStrings, sizeof kStrings / sizeof kStrings[0]);
+}
+
+const StringTableEntry* Zuv2StringEntries(size_t& count)
+{
+    count = sizeof kStrings / sizeof kStrings[0];
+    return kStrings;
+}
+
+} // namespace zuv2

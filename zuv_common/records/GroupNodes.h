@@ -1,0 +1,35 @@
+// The node list of a node group as both programs keep and store it: node
+// indexes in the order given, each once.
+#pragma once
+
+#include "framework/base/Archive.h"
+#include "framework/base/Collections.h"
+#include "framework/base/String.h"
+
+#include <cstdint>
+
+// The stored list: an int32 count, then each node index as int32. Reading
+// appends to the list; a negative count or one the bytes left cannot hold
+// ends the load with the archive exception before anything is read.
+void ReadGroupNodes(CArchive& ar, CUIntArray& nodes);
+void WriteGroupNodes(CArchive& ar, const CUIntArray& nodes);
+
+// A group of the plane program as it is stored: the name, three int32 0 or
+// 1 for the tied degrees of freedom (bits 0 dX, 1 dZ, 2 rotation of
+// flags), then the node list.
+void ReadPlaneGroup(CArchive& ar, CString& name, int32_t& flags, CUIntArray& nodes);
+void WritePlaneGroup(CArchive& ar, const CString& name, int32_t flags, const CUIntArray& nodes);
+
+// Appends the node unless it is listed.
+void AddGroupNode(CUIntArray& nodes, int node);
+// The node count when every index is a node of the model (below nodeCount),
+// else 0.
+int CheckGroupNodes(const CUIntArray& nodes, int nodeCount);
+// Ascending; false for an empty list.
+bool SortGroupNodes(CUIntArray& nodes);
+// A negative node empties the list; else removes the first occurrence when
+// every index is valid. False when absent or the list is invalid.
+bool RemoveGroupNode(CUIntArray& nodes, int nodeCount, int node);
+// The nodes on one line of a group's HTML report row for a model of
+// nodeCount nodes: 22 up to 99 nodes, 17 up to 999, 12 up to 9999, else 10.
+int GroupNodesPerHtmlLine(int nodeCount);

@@ -1,0 +1,225 @@
+#include "zuv_common/records/SectBase.h"
+
+#include "framework/base/TextUtil.h"
+#include "framework/base/Util.h"
+#include "zuv_common/records/Mate.h"
+#include "zuv_common/text/CellText.h"
+
+#include <algorithm>
+#include <cmath>
+
+IMPLEMENT_DYNAMIC(CSectBase, CObject)
+
+namespace {
+constexpr unsigned kDefaultNameId = 2502;   // "新規断面"
+constexpr unsigned kMemberKindsId = 2535;   // "0:柱,1:梁,2:ブレース,3:その他"
+constexpr unsigned kShapeNamesId = 2536;    // "0:矩形,...,7:直接"
+constexpr unsigned kTensionNamesId = 2537;  // "0:通常,1:テンション"
+constexpr unsigned kDirectInputId = 2548;   // "直接入力"
+constexpr unsigned kDoubleClickId = 2547;   // "行番号をダブルクリック"
+constexpr int kMateNameShown = 11;
+} // namespace
+
+CSectBase::CSectBase() : m_strName(LoadResString(kDefaultNameId)) {}
+
+void CSectBase::CopySharedFrom(const CSectBase& other)
+{
+    if (this == &other)
+        return;
+    m_strName = other.m_strName;
+    m_strCatalogueName = other.m_strCatalogueName;
+    m_nCatalogueNumber = other.m_nCatalogueNumber;
+    m_nMaterial = other.m_nMaterial;
+    m_byMemberKind = other.m_byMemberKind;
+    m_byShapeCode = other.m_byShapeCode;
+    m_nRotationAngle = other.m_nRotationAngle;
+    m_nTensionOnly = other.m_nTensionOnly;
+    std::copy(other.m_nDimension, other.m_nDimension + kDimensionCount, m_nDimension);
+    m_strDesignText = other.m_strDesignText;
+}
+
+// ---- shape ----
+
+void CSectBase::GetDimensionsCm(double P[5]) const
+{
+    for (int i = 0; i < 5; ++i)
+        P[i] = m_nDimension[i] / 10.0 / 100.0;
+}
+
+double CSectBase::GetDepthY() const
+{
+    const double p1 = m_nDimension[0] / 100.0 / 10.0, p2 = m_nDimension[1] / 100.0 / 10.0;
+    switch (m_byShapeCode) {
+    case kShapeRectangle: case kShapeCircle: case kShapePipe: case kShapeBox: case kShapeH: case kShapeT:
+        return p1;
+    case kShapeHWeak:
+        return p2;
+    case kShapeDirect:
+        return IsRotated() ? p2 : p1;
+    default:
+        return 0.0;
+    }
+}
+
+double CSectBase::GetDepthZ() const
+{
+    const double p1 = m_nDimension[0] / 100.0 / 10.0, p2 = m_nDimension[1] / 100.0 / 10.0;
+    switch (m_byShapeCode) {
+    case kShapeRectangle: case kShapeBox: case kShapeH: case kShapeT: case kShapeDirect:
+        return IsRotated() ? p1 : p2;
+    case kShapeCircle: case kShapePipe: case kShapeHWeak:
+        return p1;
+    default:
+        return 0.0;
+    }
+}
+
+CString CSectBase::FormatDesignation() const
+{
+    const double p1 = DimensionMm(0), p2 = DimensionMm(1), p3 = DimensionMm(2), p4 = DimensionMm(3),
+                 p5 = DimensionMm(4);
+    auto plate = [&](const wchar_t* code) {
+        CString s = CString::Formatted(L"%s-%gx%gx%gx%g", code, p1, p2, p3, p4);
+        if (m_nDimension[4] != 0 && m_byShapeCode != kShapeT)
+            s.AppendFormat(L"-%g", p5);
+        return s;
+    };
+    CString s;
+    switch (m_byShapeCode) {
+    case kShapeRectangle: s.Format(L"bD-%gx%g", p2, p1); break;
+    case kShapeCircle: s.Format(L"○-%g", p1); break;
+    case kShapePipe: s.Format(L"φ-%gx%g", p1, p2); break;
+    case kShapeBox: s = plate(L"□"); break;
+    case kShapeH: s = plate(L"Ｈ"); break;
+    case kShapeHWeak: s = plate(L"Hy"); break;
+    case kShapeT: s = plate(L"Ｔ"); break;
+    case kShapeDirect:
+        s = m_nCatalogueNumber >= 0 && !m_strCatalogueName.IsEmpty() ? m_strCatalogueName
+                                                                      : LoadResString(kDirectInputId);
+        break;
+    default: s = L"?"; break;
+    }
+    if (m_nTensionOnly != 0)
+        s += L"[T]";
+    return s;
+}
+
+// ---- grid columns ----
+
+CString CSectBase::MaterialChoice(int index, const CMate& mate)
+{
+    return CString::Formatted(L"%i:%s", index + 1, mate.GetNameLeft(kMateNameShown));
+}
+
+CString CSectBase::GetMateName(const CMate* mate)
+{
+    return mate ? mate->GetNameLeft(kMateNameShown) : CString(L"Undefined");
+}
+
+CString CSectBase::GetMaterialCellText(const CMate* mate) const
+{
+    return mate ? MaterialChoice(m_nMaterial, *mate) : CString::Formatted(L"%i: ?", m_nMaterial + 1);
+}
+
+CString CSectBase::GetKindCellText() const
+{
+    return m_byMemberKind > kOtherMember ? CString(L"?") : LoadResItem(kMemberKindsId, m_byMemberKind);
+}
+
+CString CSectBase::GetShapeCellText() const
+{
+    return m_byShapeCode > kShapeDirect ? CString(L"?") : LoadResItem(kShapeNamesId, m_byShapeCode);
+}
+
+CString CSectBase::GetTensionCellText() const
+{
+    return LoadResItem(kTensionNamesId, m_nTensionOnly != 0 ? 1 : 0);
+}
+
+CString CSectBase::GetDimensionCellText(int i) const
+{
+    const unsigned shape = m_byShapeCode;
+    bool used = true;
+    if (i == 1)
+        used = shape != kShapeCircle;
+    else if (i == 2 || i == 3)
+        used = shape >= kShapeBox && shape <= kShapeT;
+    else if (i == 4)
+        used = shape >= kShapeBox && shape <= kShapeHWeak;
+    return used ? CString::Formatted(L"%g", DimensionMm(i)) : CString(L"-");
+}
+
+bool CSectBase::SetNameCell(const CString& text)
+{
+    if (text.Left(kNameLength) == m_strName)
+        return false;
+    SetName(text);
+    return true;
+}
+
+bool CSectBase::SetMaterialCell(const CString& text, int foundByName)
+{
+    int material = foundByName;
+    if (material < 0) {
+        const int n = AbsCellInt(text);
+        if (n <= 0)
+            return false;
+        material = n - 1;
+    }
+    return AssignIfChanged(m_nMaterial, static_cast<int32_t>(material));
+}
+
+bool CSectBase::SetKindCell(const CString& text)
+{
+    const int kind = AbsCellInt(text);
+    if (kind > kOtherMember)
+        return false;
+    return AssignIfChanged(m_byMemberKind, static_cast<BYTE>(kind));
+}
+
+bool CSectBase::SetShapeCell(const CString& text)
+{
+    const int shape = AbsCellInt(text);
+    if (shape > static_cast<int>(kShapeDirect) || shape == m_byShapeCode)
+        return false;
+    const bool betweenH = (shape == kShapeH && m_byShapeCode == kShapeHWeak) ||
+                          (shape == kShapeHWeak && m_byShapeCode == kShapeH);
+    if (!betweenH)
+        m_nCatalogueNumber = -1;
+    m_byShapeCode = static_cast<BYTE>(shape);
+    m_strDesignText.Empty();
+    return true;
+}
+
+bool CSectBase::SetDimensionCell(int i, const CString& text)
+{
+    const int32_t value = RoundToInt(std::fabs(ToDouble(text)) * 100.0);
+    if (value == m_nDimension[i])
+        return false;
+    m_nDimension[i] = value;
+    m_nCatalogueNumber = -1;
+    // A box with a corner radius has one wall thickness.
+    if (m_byShapeCode == kShapeBox) {
+        if ((i == 2 || i == 3) && m_nDimension[2] != m_nDimension[3])
+            m_nDimension[4] = 0;
+        if (i == 4 && value != 0)
+            m_nDimension[3] = m_nDimension[2];
+    }
+    return true;
+}
+
+bool CSectBase::SetTensionCell(const CString& text)
+{
+    return AssignIfChanged(m_nTensionOnly, static_cast<int32_t>(AbsCellInt(text) != 0 ? 1 : 0));
+}
+
+void CSectBase::GetDesignCellText(int column, CString& text) const
+{
+    switch (column) {
+    case 1: text = m_strName; break;
+    case 2: text = FormatDesignation(); break;
+    case 3: text = LoadResString(kDoubleClickId); break;
+    default: text.Empty(); break;
+    }
+    text.Truncate(kCellTextLength);
+}
