@@ -142,7 +142,7 @@ const Step kUndoSteps[] = {
     FieldStep<CZUV3Doc, &CMemb::m_nSpliceI, &CMemb::m_nSpliceJ>(kUndoMembSplices),
     FieldStep<CZUV3Doc, &CMemb::m_nBucklingFactor>(kUndoMembBucklingFactors),
     FieldStep<CZUV3Doc, &CMemb::m_nFlags>(kUndoMembFlags),
-    FieldStep<CZUV3Doc, &CSect::m_nMaterial>(kUndoSectMaterial),
+    FieldStepOf<CZUV3Doc, CSect, &CSect::m_nMaterial>(kUndoSectMaterial),
     FieldStep<CZUV3Doc, &CWall::m_nMaterial>(kUndoWallMaterial),
     FieldStep<CZUV3Doc, &CSLoad::m_nNode>(kUndoSLoadNodes, kThenAfterExchange),
     FieldStep<CZUV3Doc, &CSlab::m_nPanel>(kUndoSlabPanels),

@@ -101,11 +101,10 @@ struct Fields {
     }
 };
 
-template <class Doc, UndoFollowUp FollowUp, auto... Members>
+template <class Doc, class T, UndoFollowUp FollowUp, auto... Members>
 void ExchangeRecordFields(Doc& doc, UndoRecord& u)
 {
     using F = Fields<Members...>;
-    using T = typename F::Record;
     T* record = doc.template PeekRecord<T>(u.m_nIndex);
     if (!record)
         return;
@@ -128,8 +127,18 @@ using UndoFieldValue = typename undosteps::Fields<Members...>::Value;
 template <class Doc, auto... Members>
 constexpr UndoStep<Doc> FieldStep(int code, UndoFollowUp followUp = kExchangeOnly)
 {
-    return {code, followUp == kThenAfterExchange ? &undosteps::ExchangeRecordFields<Doc, kThenAfterExchange, Members...>
-                                                 : &undosteps::ExchangeRecordFields<Doc, kExchangeOnly, Members...>};
+    using T = typename undosteps::Fields<Members...>::Record;
+    return {code, followUp == kThenAfterExchange ? &undosteps::ExchangeRecordFields<Doc, T, kThenAfterExchange, Members...>
+                                                 : &undosteps::ExchangeRecordFields<Doc, T, kExchangeOnly, Members...>};
+}
+
+// The same for fields the record of table T inherits from a base class
+// shared by both programs: FieldStepOf<Doc, CSect, &CSect::m_nMaterial>.
+template <class Doc, class T, auto... Members>
+constexpr UndoStep<Doc> FieldStepOf(int code, UndoFollowUp followUp = kExchangeOnly)
+{
+    return {code, followUp == kThenAfterExchange ? &undosteps::ExchangeRecordFields<Doc, T, kThenAfterExchange, Members...>
+                                                 : &undosteps::ExchangeRecordFields<Doc, T, kExchangeOnly, Members...>};
 }
 
 // Applies the step of the table that has the record's code; false when none has it.
