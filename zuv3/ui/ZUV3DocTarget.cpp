@@ -6,6 +6,7 @@
 #include "framework/ui/CommonDialogs.h"
 #include "framework/ui/WinApp.h"
 #include "zuv3/model/Element.h"
+#include "zuv3/ui/DxfFileDlg.h"
 #include "zuv3/ui/EditDlg.h"
 #include "zuv3/ui/FrameNameDlg.h"
 #include "zuv3/ui/InfoDlg.h"
@@ -13,6 +14,7 @@
 #include "zuv3/ui/ProgressDlg.h"
 #include "zuv3/ui/UiIds.h"
 #include "zuv3/ui/ZUV3App.h"
+#include "zuv3/view/dxf/DxfExport.h"
 
 
 using namespace zuv3ui;
@@ -72,6 +74,10 @@ void CZUV3DocTarget::DeclareCommands(CommandMap& map)
     map.On(ID_FILE_SAVE, [this] { DoFileSave(); });
     map.On(ID_FILE_SAVE_AS, [this] { DoFileSaveAs(); });
     map.On(ID_FILE_IMPORT_ZU2, [this] { OnImportPlaneFrame(); });
+    map.On(ID_FILE_DXF, [this] {
+        OnDxfExport(m_doc, [](DxfExportRequest& request) { return CDxfFileDlg::Ask(request, AfxGetMainWnd()); });
+    });
+    map.OnUpdate(ID_FILE_DXF, [this](CCmdUI* ui) { ui->Enable(CanExportDxf(m_doc)); });
     map.OnRange(ID_FILE_MRU_FIRST, ID_FILE_MRU_LAST, [this](UINT id) { OnRecentFile(id); });
     map.OnUpdateRange(ID_FILE_MRU_FIRST, ID_FILE_MRU_LAST, [this](CCmdUI* ui) {
         ui->Enable(static_cast<int>(ui->m_nID - ID_FILE_MRU_FIRST) < m_recent.GetCount());

@@ -350,6 +350,42 @@ TEST_F(MainFrameTest, FrameNamesGoIntoTheDocumentAndTheFrameCombo)
 // The lists of the analysis reach the text viewer with the file name its
 // save proposes; the eigenvalue analysis asks the number of modes in the
 // one-value input.
+// The DXF export runs from the menu through its dialog: greyed on an empty
+// model, proposing the document's stem with ".dxf" on the sample, and the
+// file written is the drawing (its first section the header).
+TEST_F(MainFrameTest, TheDxfExportAsksItsDialogAndWritesTheDrawing)
+{
+    ASSERT_TRUE(Start());
+    CMenu* file = ui.OpenMenu(*frame, 0);
+    ASSERT_NE(file, nullptr);
+    EXPECT_TRUE(file->GetMenuState(ID_FILE_DXF, MF_BYCOMMAND) & MF_GRAYED);
+    app->ExitInstance();
+    app.reset();
+
+    const CString sample = SampleCopy();
+    const CString stem = sample.Left(sample.GetLength() - 4);
+    ASSERT_TRUE(Start({sample}));
+    file = ui.OpenMenu(*frame, 0);
+    EXPECT_FALSE(file->GetMenuState(ID_FILE_DXF, MF_BYCOMMAND) & MF_GRAYED);
+    const CString target = folder.Path() + L"図面.dxf";
+    CString proposed;
+    ui.ExpectDialog(IDD_DXFFILE, [&](DialogDriver& d) {
+        proposed = d.Text(IDC_DXF_FILE);
+        d.Type(IDC_DXF_FILE, target);
+        d.SetCheck(IDC_DXF_OPEN, BST_UNCHECKED);
+        d.PressOK();
+    });
+    EXPECT_TRUE(ui.ChooseMenuCommand(*frame, ID_FILE_DXF));
+    EXPECT_TRUE(boxes.Texts().empty()) << boxes.Texts().front().ToUtf8();
+    EXPECT_EQ(proposed, stem + L".dxf");
+    CFile written;
+    ASSERT_TRUE(written.Open(target, CFile::modeRead));
+    EXPECT_GT(written.GetLength(), 1000u);
+    char head[20] = {};
+    written.Read(head, 19);
+    EXPECT_EQ(std::string(head, 19), std::string("  0\r\nSECTION\r\n  2\r\n"));
+}
+
 TEST_F(MainFrameTest, NodeWeightsAndEigenvaluesShowTheirListsInTheViewer)
 {
     const CString sample = SampleCopy();
