@@ -34,11 +34,7 @@ void DetailStrsDrawer::Draw(const CDetailStrs& detail, const MemberForceVector& 
         return;
     CZUV3Doc& doc = m_ctx.Doc();
     const StressFormats fm(detail.GetDecimalsDigit());
-    const double L = detail.GetMemberLength(doc);
-    const int count = detail.GetPositionCount();
-    std::vector<SectionForces> forces(static_cast<size_t>(count));
-    if (count > 0)
-        detail.CalcStresses(doc, forces.data(), nullptr, nullptr);
+    const DetailForcesAlong along(doc, detail);
     const double* largest = doc.m_ZUV.m_dMaxStrs;
     const double kF = UnitSystem::Factor(UnitSystem::Force), kM = UnitSystem::Factor(UnitSystem::Moment);
 
@@ -49,11 +45,10 @@ void DetailStrsDrawer::Draw(const CDetailStrs& detail, const MemberForceVector& 
         DrawLine(m_ctx, pi.x, pi.y, i1.x, i1.y);
         DrawLine(m_ctx, pj.x, pj.y, j1.x, j1.y);
         std::vector<CPoint> line{i1};
-        for (int k = 0; k < count; ++k) {
-            const double x = std::abs(detail.GetPosition(k)) / 100.0;
-            const double t = L > 0 ? x / L : 0;
+        for (int k = 0; k < along.count; ++k) {
+            const double t = along.Fraction(k);
             const CPoint b(pi.x + TruncToInt((pj.x - pi.x) * t), pi.y + TruncToInt((pj.y - pi.y) * t));
-            line.push_back(b + o.At(forces[static_cast<size_t>(k)].*component));
+            line.push_back(b + o.At(along.forces[static_cast<size_t>(k)].*component));
         }
         m_ctx.DC().Polyline(line.data(), static_cast<int>(line.size()));
     };

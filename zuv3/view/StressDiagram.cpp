@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 using namespace stressbit;
 
@@ -79,6 +80,19 @@ MemberDiagramAxes::MemberDiagramAxes(CZUV3Doc& doc, const CMemb& memb)
     : sigma(memb.IsForward(doc)), yShows(MembDrawer::GetScreenAxisAngle(doc, memb, 1, alphaY)),
       zShows(MembDrawer::GetScreenAxisAngle(doc, memb, 2, alphaZ))
 {
+}
+
+DetailForcesAlong::DetailForcesAlong(CZUV3Doc& doc, const CDetailStrs& d)
+    : detail(d), L(d.GetMemberLength(doc)), count(d.GetPositionCount()), forces(static_cast<size_t>(count))
+{
+    if (count > 0)
+        d.CalcStresses(doc, forces.data(), nullptr, nullptr);
+}
+
+double DetailForcesAlong::Fraction(int k) const
+{
+    const double x = std::abs(detail.GetPosition(k)) / 100.0;
+    return L > 0 ? x / L : 0;
 }
 
 bool ShowsLargerAxialOnly(const CViewPos& view) { return (view.m_nGroup[CViewPos::StressGroup] & kLargerAxialOnly) != 0; }

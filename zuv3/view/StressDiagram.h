@@ -16,6 +16,7 @@
 
 #include "framework/base/Geometry.h"
 #include "framework/base/String.h"
+#include "zuv3/loads/DetailStrs.h"
 #include "zuv3/loads/MLoad.h"
 
 #include <vector>
@@ -92,6 +93,18 @@ struct MemberDiagramAxes {
     double sigma;
     double alphaY = 0, alphaZ = 0;
     bool yShows, zShows;
+};
+
+// The section forces of a detailed diagram at its positions along the
+// member, and where each position lies as a fraction of the member's length
+// (0 when the length is 0).
+struct DetailForcesAlong {
+    DetailForcesAlong(CZUV3Doc& doc, const CDetailStrs& detail);
+    double Fraction(int k) const;
+    const CDetailStrs& detail;
+    double L;
+    int count;
+    std::vector<SectionForces> forces;
 };
 
 // One value label of a stress figure: the point of the figure it stands at

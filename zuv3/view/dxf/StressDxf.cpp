@@ -141,11 +141,7 @@ void DrawDetailStrsDxf(DxfDrawing& d, const CDetailStrs& detail, const MemberFor
     CZUV3Doc& doc = d.Doc();
     CDxfFile& dxf = d.Dxf();
     const StressFormats fm(detail.GetDecimalsDigit());
-    const double L = detail.GetMemberLength(doc);
-    const int count = detail.GetPositionCount();
-    std::vector<SectionForces> forces(static_cast<size_t>(count));
-    if (count > 0)
-        detail.CalcStresses(doc, forces.data(), nullptr, nullptr);
+    const DetailForcesAlong along(doc, detail);
     const double* largest = doc.m_ZUV.m_dMaxStrs;
     const double kF = UnitSystem::Factor(UnitSystem::Force), kM = UnitSystem::Factor(UnitSystem::Moment);
     struct Ordinate {
@@ -161,11 +157,10 @@ void DrawDetailStrsDxf(DxfDrawing& d, const CDetailStrs& detail, const MemberFor
         dxf.WriteLine(dxflayer::strs, lt, colour, f.p1, i1);
         dxf.WriteLine(dxflayer::strs, lt, colour, f.p2, j1);
         std::vector<DxfPoint> line{i1};
-        for (int k = 0; k < count; ++k) {
-            const double x = std::abs(detail.GetPosition(k)) / 100.0;
-            const double t = L > 0 ? x / L : 0;
+        for (int k = 0; k < along.count; ++k) {
+            const double t = along.Fraction(k);
             const DxfPoint b{f.p1.x + (f.p2.x - f.p1.x) * t, f.p1.y + (f.p2.y - f.p1.y) * t, 0};
-            line.push_back(Plus(b, o.At(forces[static_cast<size_t>(k)].*component)));
+            line.push_back(Plus(b, o.At(along.forces[static_cast<size_t>(k)].*component)));
         }
         dxf.DrawPolyline(line, dxflayer::strs);
     };
