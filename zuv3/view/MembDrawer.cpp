@@ -322,10 +322,7 @@ void MembDrawer::DrawWeightLabel(const CMemb& memb, double factor)
     const CPoint q(pj.x - (pj.x - pi.x) / 4, pj.y - (pj.y - pi.y) / 4);
     if (!m_ctx.InVisible(q))
         return;
-    const CString text = CString::Formatted(L"%g(%s)",
-                                            memb.m_dWeightPerLength * factor /
-                                                UnitSystem::Factor(UnitSystem::ForcePerLength),
-                                            UnitSystem::Label(UnitSystem::ForcePerLength));
+    const CString text = WeightText(memb.m_dWeightPerLength, factor, UnitSystem::ForcePerLength);
     DrawLabelVisible(m_ctx, TA_CENTER | TA_BOTTOM, text, q.x, q.y);
 }
 

@@ -12,6 +12,7 @@
 #include "zuv3/model/Node.h"
 #include "zuv3/model/Sect.h"
 #include "zuv3/view/MembDrawer.h"
+#include "zuv3/view/DrawPrimitives.h"
 #include "zuv_common/units/UnitSystem.h"
 
 #include <algorithm>
@@ -171,9 +172,7 @@ void DrawMembWeightLabelDxf(DxfDrawing& d, const CMemb& memb, double factor)
     DxfPoint pi, pj;
     if (!(memb.m_nFlags & 1) || !GetMembDxfEnds(d, memb, pi, pj))
         return;
-    const CString text = CString::Formatted(
-        L"%g(%s)", memb.m_dWeightPerLength * factor / UnitSystem::Factor(UnitSystem::ForcePerLength),
-        UnitSystem::Label(UnitSystem::ForcePerLength));
+    const CString text = WeightText(memb.m_dWeightPerLength, factor, UnitSystem::ForcePerLength);
     d.Dxf().DrawText(text, 1, 1, dxflayer::mload_t, 2, Along(pj, pi, 0.25));
 }
 
