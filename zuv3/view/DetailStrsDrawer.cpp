@@ -16,9 +16,6 @@ using namespace stressbit;
 
 namespace {
 
-constexpr double kSmallestMaximum = 0.01;
-constexpr int kLargerAxialOnly = 1 << 11;
-
 // One component's diagram: k times a value along the unit direction u, each
 // coordinate truncated on its own.
 struct Ordinate {
@@ -37,11 +34,7 @@ void DetailStrsDrawer::Draw(const CDetailStrs& detail, const MemberForceVector& 
         return;
     CZUV3Doc& doc = m_ctx.Doc();
     const StressFormats fm(detail.GetDecimalsDigit());
-    const double L = detail.GetMemberLength(doc);
-    const int count = detail.GetPositionCount();
-    std::vector<SectionForces> forces(static_cast<size_t>(count));
-    if (count > 0)
-        detail.CalcStresses(doc, forces.data(), nullptr, nullptr);
+    const DetailForcesAlong along(doc, detail);
     const double* largest = doc.m_ZUV.m_dMaxStrs;
     const double kF = UnitSystem::Factor(UnitSystem::Force), kM = UnitSystem::Factor(UnitSystem::Moment);
 
@@ -52,11 +45,10 @@ void DetailStrsDrawer::Draw(const CDetailStrs& detail, const MemberForceVector& 
         DrawLine(m_ctx, pi.x, pi.y, i1.x, i1.y);
         DrawLine(m_ctx, pj.x, pj.y, j1.x, j1.y);
         std::vector<CPoint> line{i1};
-        for (int k = 0; k < count; ++k) {
-            const double x = std::abs(detail.GetPosition(k)) / 100.0;
-            const double t = L > 0 ? x / L : 0;
+        for (int k = 0; k < along.count; ++k) {
+            const double t = along.Fraction(k);
             const CPoint b(pi.x + TruncToInt((pj.x - pi.x) * t), pi.y + TruncToInt((pj.y - pi.y) * t));
-            line.push_back(b + o.At(forces[static_cast<size_t>(k)].*component));
+            line.push_back(b + o.At(along.forces[static_cast<size_t>(k)].*component));
         }
         m_ctx.DC().Polyline(line.data(), static_cast<int>(line.size()));
     };
@@ -68,18 +60,17 @@ void DetailStrsDrawer::Draw(const CDetailStrs& detail, const MemberForceVector& 
         return o;
     };
 
-    DrawMemberForceLabels(m_ctx, f, fm, V, mask, (m_ctx.View().m_nGroup[CViewPos::StressGroup] & kLargerAxialOnly) != 0);
+    DrawMemberForceLabels(m_ctx, f, fm, V, mask, ShowsLargerAxialOnly(m_ctx.View()));
 
     const double phi = std::atan2(static_cast<double>(pj.x - pi.x), static_cast<double>(pj.y - pi.y));
     const double s = phi <= 0 ? 1.0 : -1.0;
-    if ((mask & kDiagramN) && largest[0] > kSmallestMaximum)
+    if ((mask & kDiagramN) && largest[0] > kSmallestStressMaximum)
         diagram(ordinate(scale * kF, largest[0], -s * std::cos(phi), s * std::sin(phi)), V[kCmqNi], -V[kCmqNj],
                 &SectionForces::N);
-    const double sigma = memb.IsForward(doc);
-    double ay = 0, az = 0;
-    const bool yShows = MembDrawer::GetScreenAxisAngle(doc, memb, 1, ay);
-    const bool zShows = MembDrawer::GetScreenAxisAngle(doc, memb, 2, az);
-    if (largest[1] > kSmallestMaximum) {
+    const MemberDiagramAxes axes(doc, memb);
+    const double sigma = axes.sigma, ay = axes.alphaY, az = axes.alphaZ;
+    const bool yShows = axes.yShows, zShows = axes.zShows;
+    if (largest[1] > kSmallestStressMaximum) {
         if ((mask & kDiagramQy) && yShows)
             diagram(ordinate(scale * kF, largest[1], -sigma * std::cos(ay), sigma * std::sin(ay)), V[kCmqQyi],
                     -V[kCmqQyj], &SectionForces::Qy);
@@ -87,7 +78,7 @@ void DetailStrsDrawer::Draw(const CDetailStrs& detail, const MemberForceVector& 
             diagram(ordinate(scale * kF, largest[1], -sigma * std::cos(az), sigma * std::sin(az)), V[kCmqQzi],
                     -V[kCmqQzj], &SectionForces::Qz);
     }
-    const bool moments = largest[2] > kSmallestMaximum;
+    const bool moments = largest[2] > kSmallestStressMaximum;
     const Ordinate my = ordinate(scale * kM, largest[2], std::cos(az), -std::sin(az));
     DrawMomentLabels(m_ctx, f, fm, V, mask, 'y', f.m + my.At(V[kCmqMyc]));
     if ((mask & kDiagramMy) && zShows && moments)

@@ -221,6 +221,11 @@ bool DrawMomentLoad(DrawContext& ctx, int code, const CString& unit, bool showLa
     return true;
 }
 
+CString WeightText(double value, double factor, int quantity)
+{
+    return CString::Formatted(L"%g(%s)", value * factor / UnitSystem::Factor(quantity), UnitSystem::Label(quantity));
+}
+
 CString NodalMomentText(const CString& unit, double mx, double my, double mz)
 {
     CString text;

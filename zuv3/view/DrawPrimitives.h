@@ -72,6 +72,10 @@ bool DrawNodalMoment(DrawContext& ctx, bool showLabel, const CString& unit, int 
 // The label of DrawNodalMoment: "Mx:%g ", "My:%g ", "Mz:%g " of the non-zero
 // components, then the unit.
 CString NodalMomentText(const CString& unit, double mx, double my, double mz);
+// The self-weight label of members, beams and walls: "%g(%s)" of the value
+// times the factor in the display unit of the quantity (a
+// UnitSystem::Quantity), then that unit.
+CString WeightText(double value, double factor, int quantity);
 // A zigzag spring at the point on the side opposite to the axis' positive
 // screen direction (p, q), its label at the far end; nothing when the axis
 // points at the viewer.

@@ -60,6 +60,35 @@ bool GetChainLoadLine(CZUV3Doc& doc, const CMLoad& load, CMemb& line, double& Lt
     return true;
 }
 
+SlabLoadPanels GetSlabLoadPanels(const double* P, double Lt, double lineLength, double slabLoadLength, double f)
+{
+    SlabLoadPanels s;
+    s.panels = static_cast<int>(P[1]) + 1;
+    s.p = Lt / s.panels;
+    const double panelDrawn = lineLength / s.panels;
+    s.h = (P[2] * f < 0 ? -1.0 : 1.0) * std::min<double>(slabLoadLength, panelDrawn / 2);
+    s.ramp = panelDrawn > 0 ? s.p * std::fabs(s.h) / panelDrawn : 0;
+    s.trapezoid = P[0] <= s.p / 2;
+    return s;
+}
+
+int SlabLoadPanels::Corners(int k, double x[4], bool raised[4]) const
+{
+    const double s = k * p, e = s + p;
+    if (trapezoid) {
+        const double xs[4] = {s, s + ramp, e - ramp, e};
+        const bool up[4] = {false, true, true, false};
+        std::copy(xs, xs + 4, x);
+        std::copy(up, up + 4, raised);
+        return 4;
+    }
+    const double xs[3] = {s, s + p / 2, e};
+    const bool up[3] = {false, true, false};
+    std::copy(xs, xs + 3, x);
+    std::copy(up, up + 3, raised);
+    return 3;
+}
+
 bool GetLineLoadOutline(const CMLoad& load, double Lt, LineLoadOutline& o)
 {
     const double* P = load.m_dP;
@@ -191,11 +220,9 @@ void MLoadDrawer::DrawAlong(const CMLoad& load, const CMemb& line, double Lt, do
             DrawLabelVisible(m_ctx, TA_CENTER | TA_BOTTOM,
                              CString::Formatted(L"%g%s", std::fabs(w / kL * f), lengthUnit), at.x, at.y);
     };
-    auto polygon = [&](std::initializer_list<CPoint> pts) {
-        if (shows) {
-            const std::vector<CPoint> v(pts);
+    auto polygon = [&](const std::vector<CPoint>& v) {
+        if (shows)
             dc.Polygon(v.data(), static_cast<int>(v.size()));
-        }
     };
     const double* P = load.m_dP;
 
@@ -249,26 +276,22 @@ void MLoadDrawer::DrawAlong(const CMLoad& load, const CMemb& line, double Lt, do
     case CMLoad::kSlab: {
         if (P[0] * P[2] == 0 && P[0] * P[1] * P[3] == 0)
             break;
-        const int panels = static_cast<int>(P[1]) + 1;
-        const double p = Lt / panels;
-        // Drawn schematically: 45-degree sides and a fixed height, the
-        // smaller of the slab-load length of the view and half a panel.
-        const double panelDevice = std::hypot(pj.x - pi.x, pj.y - pi.y) / panels;
-        // On the side the area load comes from.
-        const double h = (P[2] * f < 0 ? -1.0 : 1.0) *
-                         std::min<double>(m_ctx.FromTenthsMm(10 * m_ctx.View().m_nSetting[CViewPos::SlabLoadLength]),
-                                          panelDevice / 2);
+        const SlabLoadPanels sp =
+            GetSlabLoadPanels(P, Lt, std::hypot(pj.x - pi.x, pj.y - pi.y),
+                              m_ctx.FromTenthsMm(10 * m_ctx.View().m_nSetting[CViewPos::SlabLoadLength]), f);
+        const int panels = sp.panels;
+        const double p = sp.p, h = sp.h;
         auto raised = [&](double x, double height) {
             const CPoint b = base(x);
             return CPoint(b.x - TruncToInt(height * std::cos(theta)), b.y + TruncToInt(height * std::sin(theta)));
         };
-        const double ramp = panelDevice > 0 ? p * std::fabs(h) / panelDevice : 0; // h along the line, in cm
         for (int k = 0; k < panels && P[0] * P[2] != 0; ++k) {
-            const double s = k * p, e = s + p;
-            if (P[0] <= p / 2)
-                polygon({base(s), raised(s + ramp, h), raised(e - ramp, h), base(e)});
-            else
-                polygon({base(s), raised(s + p / 2, h), base(e)});
+            double x[4];
+            bool up[4];
+            std::vector<CPoint> pts;
+            for (int c = 0, n = sp.Corners(k, x, up); c < n; ++c)
+                pts.push_back(up[c] ? raised(x[c], h) : base(x[c]));
+            polygon(pts);
         }
         if (P[3] != 0) {
             for (int k = 1; k < panels; ++k) {

@@ -16,31 +16,13 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace {
+using namespace membbit;
 
-// Frame display bits (display group 1).
-constexpr int kFrameOn = 1 << 0;
-constexpr int kSectionLabel = 1 << 2;
-constexpr int kMaterialLabel = 1 << 4;
-constexpr int kStiffnessRatios = 1 << 6;
-constexpr int kEndSpringValues = 1 << 7;
-constexpr int kRigidZoneLengths = 1 << 8;
-constexpr int kThickWhenStiff = 1 << 16;
-// Design display bits (display group 6).
-constexpr int kBucklingY = 1 << 1;
-constexpr int kBucklingZ = 1 << 2;
-constexpr int kFaceY = 1 << 3;
-constexpr int kFaceZ = 1 << 4;
-constexpr int kSplices = 1 << 5;
-constexpr int kHaunches = 1 << 6;
-constexpr int kLateralY = 1 << 7;
-constexpr int kLateralZ = 1 << 8;
-constexpr int kGroupNumber = 1 << 9;
+namespace {
 
 constexpr int kRigidZonePen = 2;
 constexpr int kSelectionPen = 11;
 constexpr int kMemberFont = 1;
-constexpr unsigned kLateralTooLong = 3162;
 constexpr COLORREF kAxesColour = RGB(237, 143, 8);
 
 int FrameFlags(const DrawContext& ctx) { return ctx.View().m_nGroup[CViewPos::FrameGroup]; }
@@ -340,10 +322,7 @@ void MembDrawer::DrawWeightLabel(const CMemb& memb, double factor)
     const CPoint q(pj.x - (pj.x - pi.x) / 4, pj.y - (pj.y - pi.y) / 4);
     if (!m_ctx.InVisible(q))
         return;
-    const CString text = CString::Formatted(L"%g(%s)",
-                                            memb.m_dWeightPerLength * factor /
-                                                UnitSystem::Factor(UnitSystem::ForcePerLength),
-                                            UnitSystem::Label(UnitSystem::ForcePerLength));
+    const CString text = WeightText(memb.m_dWeightPerLength, factor, UnitSystem::ForcePerLength);
     DrawLabelVisible(m_ctx, TA_CENTER | TA_BOTTOM, text, q.x, q.y);
 }
 
@@ -416,7 +395,7 @@ void MembDrawer::DrawInfo(const CMemb& memb)
         double y[8], z[4];
         int ny = 0, nz = 0;
         if (!spacing->GetSegments(y, z, ny, nz, sect->m_byMemberKind, memb.m_nLateralRestraint, L)) {
-            label(TA_CENTER | TA_TOP, LoadResString(kLateralTooLong), mid);
+            label(TA_CENTER | TA_TOP, LoadResString(kLateralTooLongText), mid);
             return;
         }
         const double angle = GetScreenAngle(doc, memb);

@@ -66,6 +66,29 @@ private:
 
 // ---- geometry shared by the screen and DXF forms ----
 
+// The member bits of the frame display word (display group 1) and of the
+// design display word (group 6).
+namespace membbit {
+constexpr int kFrameOn = 1 << 0;
+constexpr int kSectionLabel = 1 << 2;
+constexpr int kMaterialLabel = 1 << 4;
+constexpr int kStiffnessRatios = 1 << 6;
+constexpr int kEndSpringValues = 1 << 7;
+constexpr int kRigidZoneLengths = 1 << 8;
+constexpr int kThickWhenStiff = 1 << 16;
+constexpr int kBucklingY = 1 << 1;
+constexpr int kBucklingZ = 1 << 2;
+constexpr int kFaceY = 1 << 3;
+constexpr int kFaceZ = 1 << 4;
+constexpr int kSplices = 1 << 5;
+constexpr int kHaunches = 1 << 6;
+constexpr int kLateralY = 1 << 7;
+constexpr int kLateralZ = 1 << 8;
+constexpr int kGroupNumber = 1 << 9;
+} // namespace membbit
+// The text id of the lateral-restraint spacing that does not fit.
+constexpr unsigned kLateralTooLongText = 3162;
+
 // Escapement (tenths of a degree) of texts along the segment from a to b
 // (device points): 900 for a vertical one, else the segment's direction
 // kept within -90..90 degrees (texts never upside down).

@@ -178,9 +178,7 @@ void SlabDrawer::DrawBeams(const CSlab& slab, const Point3D q[4], double factor,
             const CPoint s(pa.x + gx, pa.y + gy), e(pb.x - gx, pb.y - gy);
             DrawLine(m_ctx, s.x, s.y, e.x, e.y);
             if (values && slab.m_dBeamWeight[i] != 0) {
-                const CString text = CString::Formatted(
-                    L"%g(%s)", slab.m_dBeamWeight[i] * factor / UnitSystem::Factor(UnitSystem::ForcePerLength),
-                    UnitSystem::Label(UnitSystem::ForcePerLength));
+                const CString text = WeightText(slab.m_dBeamWeight[i], factor, UnitSystem::ForcePerLength);
                 TextOutVisible(m_ctx, s.x + 3 * (e.x - s.x) / 4, s.y + 3 * (e.y - s.y) / 4, text, dc.GetTextAlign());
             }
         }

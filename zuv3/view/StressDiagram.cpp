@@ -1,5 +1,6 @@
 #include "zuv3/view/StressDiagram.h"
 
+#include "zuv3/document/ZUV3Doc.h"
 #include "zuv3/model/Memb.h"
 #include "zuv3/model/ViewPos.h"
 #include "zuv3/model/Wall.h"
@@ -10,23 +11,39 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 using namespace stressbit;
 
 namespace {
 
-// A diagram kind is drawn only when its largest value exceeds this.
-constexpr double kSmallestMaximum = 0.01;
 // Stress display bit 11: only the axial force of larger magnitude.
 constexpr int kLargerAxialOnly = 1 << 11;
 
-void Label(DrawContext& ctx, CPoint at, const CString& text, UINT align) { TextOutVisible(ctx, at.x, at.y, text, align); }
+using Place = StressLabel::Place;
+using Align = StressLabel::Align;
+using Kind = StressLabel::Kind;
 
 // Alignment by the flip flag.
-UINT ByFlip(bool flip, UINT straight, UINT flipped) { return flip ? flipped : straight; }
+Align ByFlip(bool flip, Align straight, Align flipped) { return flip ? flipped : straight; }
 
-constexpr UINT kLT = TA_LEFT | TA_TOP, kRT = TA_RIGHT | TA_TOP, kCT = TA_CENTER | TA_TOP;
-constexpr UINT kLB = TA_LEFT | TA_BOTTOM, kRB = TA_RIGHT | TA_BOTTOM, kCB = TA_CENTER | TA_BOTTOM;
+// The device text alignment of a label alignment.
+UINT DeviceAlign(Align a)
+{
+    constexpr UINT kAligns[] = {TA_LEFT | TA_TOP,    TA_RIGHT | TA_TOP,    TA_CENTER | TA_TOP,
+                                TA_LEFT | TA_BOTTOM, TA_RIGHT | TA_BOTTOM, TA_CENTER | TA_BOTTOM};
+    return kAligns[a];
+}
+
+// The labels on the device at the points of the frame.
+void DrawLabels(DrawContext& ctx, const StressFrame& f, const StressLabels& labels, CPoint mid = CPoint())
+{
+    for (const StressLabel& l : labels) {
+        const CPoint at[] = {f.m, f.Ti, f.Tj, f.Pi, f.Pj, mid};
+        const CPoint p = at[l.place];
+        TextOutVisible(ctx, p.x, p.y, l.text, DeviceAlign(l.align));
+    }
+}
 
 // The three ordinate lines of a shear or axial diagram: p1 to i', p2 to j',
 // i' to j'.
@@ -57,21 +74,34 @@ DiagramDirection AxialDirection(const StressFrame& f, double S, double largest)
     return DiagramDirection(psi, psi <= 0 ? 1.0 : -1.0, UnitSystem::Factor(UnitSystem::Force), S, largest);
 }
 
-// What the member and wall diagrams scale with: the largest end forces of
-// the analysis (axial, shear, moment; kN and kN cm), the unit factors and
-// the value formats of the view.
-struct DiagramScales {
-    explicit DiagramScales(DrawContext& ctx)
-        : largest(ctx.Doc().m_ZUV.m_dMaxStrs), kF(UnitSystem::Factor(UnitSystem::Force)),
-          kM(UnitSystem::Factor(UnitSystem::Moment)), formats(DecimalsDigit(ctx.View(), 1))
-    {
-    }
-    const double* largest;
-    double kF, kM;
-    StressFormats formats;
-};
-
 } // namespace
+
+MemberDiagramAxes::MemberDiagramAxes(CZUV3Doc& doc, const CMemb& memb)
+    : sigma(memb.IsForward(doc)), yShows(MembDrawer::GetScreenAxisAngle(doc, memb, 1, alphaY)),
+      zShows(MembDrawer::GetScreenAxisAngle(doc, memb, 2, alphaZ))
+{
+}
+
+DetailForcesAlong::DetailForcesAlong(CZUV3Doc& doc, const CDetailStrs& d)
+    : detail(d), L(d.GetMemberLength(doc)), count(d.GetPositionCount()), forces(static_cast<size_t>(count))
+{
+    if (count > 0)
+        d.CalcStresses(doc, forces.data(), nullptr, nullptr);
+}
+
+double DetailForcesAlong::Fraction(int k) const
+{
+    const double x = std::abs(detail.GetPosition(k)) / 100.0;
+    return L > 0 ? x / L : 0;
+}
+
+bool ShowsLargerAxialOnly(const CViewPos& view) { return (view.m_nGroup[CViewPos::StressGroup] & kLargerAxialOnly) != 0; }
+
+DiagramScales::DiagramScales(const CZUV3Doc& doc, const CViewPos& view)
+    : largest(doc.m_ZUV.m_dMaxStrs), kF(UnitSystem::Factor(UnitSystem::Force)),
+      kM(UnitSystem::Factor(UnitSystem::Moment)), formats(DecimalsDigit(view, 1))
+{
+}
 
 CString FormatWithDecimals(const wchar_t* format, wchar_t digit)
 {
@@ -135,54 +165,89 @@ CSize DiagramDirection::Offset(double value) const
     return CSize(-TruncToInt(o * std::cos(angle)), TruncToInt(o * std::sin(angle)));
 }
 
-void DrawMemberForceLabels(DrawContext& ctx, const StressFrame& f, const StressFormats& fm, const MemberForceVector& V,
-                           int mask, bool largerAxialOnly)
+StressLabels MemberForceLabels(const StressFormats& fm, const MemberForceVector& V, int mask, bool largerAxialOnly,
+                               bool flip)
 {
+    StressLabels out;
+    auto add = [&](Place at, Align align, Kind kind, CString text) {
+        out.push_back(StressLabel{at, align, kind, std::move(text)});
+    };
     const double Ni = V[kCmqNi], Nj = V[kCmqNj];
     auto axial = [&](double n, const wchar_t* mark) { return CString::Formatted(fm.memberAxial, std::fabs(n), mark); };
     if ((mask & kNi) && (mask & kNj) && largerAxialOnly) {
         const bool endI = std::fabs(Ni) > std::fabs(Nj);
-        Label(ctx, f.m, endI ? axial(Ni, AxialMarkI(Ni)) : axial(Nj, AxialMarkJ(Nj)), kLT);
+        add(Place::Mid, Align::LT, Kind::Axial, endI ? axial(Ni, AxialMarkI(Ni)) : axial(Nj, AxialMarkJ(Nj)));
     } else if ((mask & kNi) && Ni == -Nj) {
-        Label(ctx, f.m, axial(Ni, AxialMarkI(Ni)), kLT);
+        add(Place::Mid, Align::LT, Kind::Axial, axial(Ni, AxialMarkI(Ni)));
     } else {
         if (mask & kNi)
-            Label(ctx, f.m, axial(Ni, AxialMarkI(Ni)), ByFlip(f.flip, kLB, kLT));
+            add(Place::Mid, ByFlip(flip, Align::LB, Align::LT), Kind::Axial, axial(Ni, AxialMarkI(Ni)));
         if (mask & kNj)
-            Label(ctx, f.m, axial(Nj, AxialMarkJ(Nj)), ByFlip(f.flip, kLT, kLB));
+            add(Place::Mid, ByFlip(flip, Align::LT, Align::LB), Kind::Axial, axial(Nj, AxialMarkJ(Nj)));
     }
     if (mask & kTi)
-        Label(ctx, f.Ti, CString::Formatted(fm.moment, V[kCmqTi]), kCB);
+        add(Place::Ti, Align::CB, Kind::Moment, CString::Formatted(fm.moment, V[kCmqTi]));
     if (mask & kTj)
-        Label(ctx, f.Tj, CString::Formatted(fm.moment, V[kCmqTj]), kCT);
+        add(Place::Tj, Align::CT, Kind::Moment, CString::Formatted(fm.moment, V[kCmqTj]));
     if (mask & kQyi)
-        Label(ctx, f.Pi, CString::Formatted(fm.shear, V[kCmqQyi]), ByFlip(f.flip, kRT, kLB));
+        add(Place::Pi, ByFlip(flip, Align::RT, Align::LB), Kind::Shear, CString::Formatted(fm.shear, V[kCmqQyi]));
     if (mask & kQzi)
-        Label(ctx, f.Pi, CString::Formatted(fm.shear, V[kCmqQzi]), ByFlip(f.flip, kLT, kRB));
+        add(Place::Pi, ByFlip(flip, Align::LT, Align::RB), Kind::Shear, CString::Formatted(fm.shear, V[kCmqQzi]));
     if (mask & kQyj)
-        Label(ctx, f.Pj, CString::Formatted(fm.shear, V[kCmqQyj]), ByFlip(f.flip, kLB, kRT));
+        add(Place::Pj, ByFlip(flip, Align::LB, Align::RT), Kind::Shear, CString::Formatted(fm.shear, V[kCmqQyj]));
     if (mask & kQzj)
-        Label(ctx, f.Pj, CString::Formatted(fm.shear, V[kCmqQzj]), ByFlip(f.flip, kRB, kLT));
+        add(Place::Pj, ByFlip(flip, Align::RB, Align::LT), Kind::Shear, CString::Formatted(fm.shear, V[kCmqQzj]));
+    return out;
+}
+
+StressLabels MomentLabels(const StressFormats& fm, const MemberForceVector& V, int mask, char axis, bool flip)
+{
+    // The bits and vector places of the i, j and mid-span values, and the
+    // alignments at i and j (straight, flipped) and at mid-span.
+    const bool y = axis == 'y';
+    const int bits[3] = {y ? kMyi : kMzi, y ? kMyj : kMzj, y ? kMyc : kMzc};
+    const int at[3] = {y ? kCmqMyi : kCmqMzi, y ? kCmqMyj : kCmqMzj, y ? kCmqMyc : kCmqMzc};
+    const Align ends[2][2] = {{y ? Align::LB : Align::RB, y ? Align::RT : Align::LT},
+                              {y ? Align::RT : Align::LT, y ? Align::LB : Align::RB}};
+    const Place places[3] = {Place::Pi, Place::Pj, Place::MomentMid};
+    StressLabels out;
+    for (int k = 0; k < 3; ++k) {
+        if (!(mask & bits[k]))
+            continue;
+        const Align align = k < 2 ? ByFlip(flip, ends[k][0], ends[k][1]) : (y ? Align::RT : Align::RB);
+        out.push_back(StressLabel{places[k], align, Kind::Moment, CString::Formatted(fm.moment, V[at[k]])});
+    }
+    return out;
+}
+
+StressLabels WallForceLabels(const StressFormats& fm, const MemberForceVector& V, int mask, bool flip)
+{
+    StressLabels out;
+    auto add = [&](Align straight, Align flipped, Kind kind, CString text) {
+        out.push_back(StressLabel{Place::Mid, ByFlip(flip, straight, flipped), kind, std::move(text)});
+    };
+    const double Ni = V[kCmqNi];
+    if (mask & kNi)
+        add(Align::RT, Align::LT, Kind::Axial, CString::Formatted(fm.wallAxial, Ni, Ni < 0 ? L"T" : L"C"));
+    if (mask & kQzi)
+        add(Align::LB, Align::RB, Kind::Shear, CString::Formatted(fm.shear, V[kCmqQzi]));
+    if (mask & kMyi)
+        add(Align::LT, Align::RT, Kind::Moment, CString::Formatted(fm.moment, V[kCmqMyi]));
+    if (mask & kMyj)
+        add(Align::RB, Align::LB, Kind::Moment, CString::Formatted(fm.moment, V[kCmqMyj]));
+    return out;
+}
+
+void DrawMemberForceLabels(DrawContext& ctx, const StressFrame& f, const StressFormats& fm, const MemberForceVector& V,
+                           int mask, bool largerAxialOnly)
+{
+    DrawLabels(ctx, f, MemberForceLabels(fm, V, mask, largerAxialOnly, f.flip));
 }
 
 void DrawMomentLabels(DrawContext& ctx, const StressFrame& f, const StressFormats& fm, const MemberForceVector& V,
                       int mask, char axis, CPoint mid)
 {
-    if (axis == 'y') {
-        if (mask & kMyi)
-            Label(ctx, f.Pi, CString::Formatted(fm.moment, V[kCmqMyi]), ByFlip(f.flip, kLB, kRT));
-        if (mask & kMyj)
-            Label(ctx, f.Pj, CString::Formatted(fm.moment, V[kCmqMyj]), ByFlip(f.flip, kRT, kLB));
-        if (mask & kMyc)
-            Label(ctx, mid, CString::Formatted(fm.moment, V[kCmqMyc]), kRT);
-    } else {
-        if (mask & kMzi)
-            Label(ctx, f.Pi, CString::Formatted(fm.moment, V[kCmqMzi]), ByFlip(f.flip, kRB, kLT));
-        if (mask & kMzj)
-            Label(ctx, f.Pj, CString::Formatted(fm.moment, V[kCmqMzj]), ByFlip(f.flip, kLT, kRB));
-        if (mask & kMzc)
-            Label(ctx, mid, CString::Formatted(fm.moment, V[kCmqMzc]), kRB);
-    }
+    DrawLabels(ctx, f, MomentLabels(fm, V, mask, axis, f.flip), mid);
 }
 
 void DrawMemberStressDiagram(DrawContext& ctx, const MemberForceVector& V, int mask, int S, const CMemb& memb,
@@ -191,27 +256,25 @@ void DrawMemberStressDiagram(DrawContext& ctx, const MemberForceVector& V, int m
     StressFrame f;
     if (!f.Make(p1, p2))
         return;
-    const DiagramScales scales(ctx);
+    const DiagramScales scales(ctx.Doc(), ctx.View());
     const double* largest = scales.largest;
-    DrawMemberForceLabels(ctx, f, scales.formats, V, mask,
-                          (ctx.View().m_nGroup[CViewPos::StressGroup] & kLargerAxialOnly) != 0);
+    DrawMemberForceLabels(ctx, f, scales.formats, V, mask, ShowsLargerAxialOnly(ctx.View()));
     CZUV3Doc& doc = ctx.Doc();
     const double kF = scales.kF, kM = scales.kM;
     const StressFormats& fm = scales.formats;
 
-    if ((mask & kDiagramN) && largest[0] > kSmallestMaximum)
+    if ((mask & kDiagramN) && largest[0] > kSmallestStressMaximum)
         DrawStraightDiagram(ctx, f, AxialDirection(f, S, largest[0]), V[kCmqNi], V[kCmqNj]);
-    const double sigma = memb.IsForward(doc);
-    double alphaY = 0, alphaZ = 0;
-    const bool yShows = MembDrawer::GetScreenAxisAngle(doc, memb, 1, alphaY);
-    const bool zShows = MembDrawer::GetScreenAxisAngle(doc, memb, 2, alphaZ);
-    if (largest[1] > kSmallestMaximum) {
+    const MemberDiagramAxes axes(doc, memb);
+    const double sigma = axes.sigma, alphaY = axes.alphaY, alphaZ = axes.alphaZ;
+    const bool yShows = axes.yShows, zShows = axes.zShows;
+    if (largest[1] > kSmallestStressMaximum) {
         if ((mask & kDiagramQy) && yShows)
             DrawStraightDiagram(ctx, f, DiagramDirection(alphaY, sigma, kF, S, largest[1]), V[kCmqQyi], V[kCmqQyj]);
         if ((mask & kDiagramQz) && zShows)
             DrawStraightDiagram(ctx, f, DiagramDirection(alphaZ, sigma, kF, S, largest[1]), V[kCmqQzi], V[kCmqQzj]);
     }
-    const bool momentsDrawn = largest[2] > kSmallestMaximum;
+    const bool momentsDrawn = largest[2] > kSmallestStressMaximum;
     const DiagramDirection my(alphaZ, 1.0, kM, S, largest[2]);
     DrawMomentLabels(ctx, f, fm, V, mask, 'y', f.m - my.Offset(V[kCmqMyc]));
     if ((mask & kDiagramMy) && zShows && momentsDrawn)
@@ -229,29 +292,19 @@ void DrawWallStressDiagram(DrawContext& ctx, const MemberForceVector& V, int mas
     if (!f.Make(p1, p2))
         return;
     CZUV3Doc& doc = ctx.Doc();
-    const DiagramScales scales(ctx);
-    const StressFormats& fm = scales.formats;
+    const DiagramScales scales(doc, ctx.View());
     const double* largest = scales.largest;
     const double kF = scales.kF, kM = scales.kM;
-    const double Ni = V[kCmqNi];
+    DrawLabels(ctx, f, WallForceLabels(scales.formats, V, mask, f.flip));
 
-    if (mask & kNi)
-        Label(ctx, f.m, CString::Formatted(fm.wallAxial, Ni, Ni < 0 ? L"T" : L"C"), ByFlip(f.flip, kRT, kLT));
-    if (mask & kQzi)
-        Label(ctx, f.m, CString::Formatted(fm.shear, V[kCmqQzi]), ByFlip(f.flip, kLB, kRB));
-    if (mask & kMyi)
-        Label(ctx, f.m, CString::Formatted(fm.moment, V[kCmqMyi]), ByFlip(f.flip, kLT, kRT));
-    if (mask & kMyj)
-        Label(ctx, f.m, CString::Formatted(fm.moment, V[kCmqMyj]), ByFlip(f.flip, kRB, kLB));
-
-    if ((mask & kDiagramN) && largest[0] > kSmallestMaximum)
+    if ((mask & kDiagramN) && largest[0] > kSmallestStressMaximum)
         DrawStraightDiagram(ctx, f, AxialDirection(f, S, largest[0]), V[kCmqNi], V[kCmqNj]);
     double alpha = 0;
     const bool shows = wall.GetScreenAxisAngle(doc, alpha);
-    if ((mask & kDiagramQz) && shows && largest[1] > kSmallestMaximum)
+    if ((mask & kDiagramQz) && shows && largest[1] > kSmallestStressMaximum)
         DrawStraightDiagram(ctx, f, DiagramDirection(alpha, wall.GetOrientationSign(doc), kF, S, largest[1]),
                             V[kCmqQzi], V[kCmqQzj]);
-    if ((mask & (kMyi | kMyj)) && shows && (mask & kDiagramMy) && largest[2] > kSmallestMaximum)
+    if ((mask & (kMyi | kMyj)) && shows && (mask & kDiagramMy) && largest[2] > kSmallestStressMaximum)
         DrawMomentDiagram(ctx, f, DiagramDirection(alpha, 1.0, kM, S, largest[2]), V[kCmqMyi], V[kCmqMyj],
                           V[kCmqMyc]);
 }

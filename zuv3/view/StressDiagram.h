@@ -16,11 +16,15 @@
 
 #include "framework/base/Geometry.h"
 #include "framework/base/String.h"
+#include "zuv3/loads/DetailStrs.h"
 #include "zuv3/loads/MLoad.h"
+
+#include <vector>
 
 class CMemb;
 class CViewPos;
 class CWall;
+class CZUV3Doc;
 class DrawContext;
 
 // Mask bits.
@@ -65,12 +69,74 @@ struct StressFormats {
 const wchar_t* AxialMarkI(double n);
 const wchar_t* AxialMarkJ(double n);
 
+// A diagram kind is drawn only when its largest value exceeds this.
+constexpr double kSmallestStressMaximum = 0.01;
+// True when the view shows one axial value per member, the one of larger
+// magnitude (stress display bit 11).
+bool ShowsLargerAxialOnly(const CViewPos& view);
+
+// What the member and wall diagrams scale with: the largest end forces of
+// the analysis (axial, shear, moment; kN and kN cm), the unit factors and
+// the value formats of the view's stress decimals.
+struct DiagramScales {
+    DiagramScales(const CZUV3Doc& doc, const CViewPos& view);
+    const double* largest;
+    double kF, kM;
+    StressFormats formats;
+};
+
+// The screen angles of a member's y and z axes (alphaY, alphaZ), whether
+// each axis shows (not pointing at the viewer), and the sign of the shear
+// diagrams: the member's direction.
+struct MemberDiagramAxes {
+    MemberDiagramAxes(CZUV3Doc& doc, const CMemb& memb);
+    double sigma;
+    double alphaY = 0, alphaZ = 0;
+    bool yShows, zShows;
+};
+
+// The section forces of a detailed diagram at its positions along the
+// member, and where each position lies as a fraction of the member's length
+// (0 when the length is 0).
+struct DetailForcesAlong {
+    DetailForcesAlong(CZUV3Doc& doc, const CDetailStrs& detail);
+    double Fraction(int k) const;
+    const CDetailStrs& detail;
+    double L;
+    int count;
+    std::vector<SectionForces> forces;
+};
+
+// One value label of a stress figure: the point of the figure it stands at
+// (Mid the midpoint, MomentMid the mid-span ordinate of the moment diagram),
+// its alignment to that point, the kind of value (the DXF form writes each
+// kind on its own layer) and its text. The screen and the DXF form place
+// the same labels, each with its own points and text calls.
+struct StressLabel {
+    enum Place { Mid, Ti, Tj, Pi, Pj, MomentMid };
+    enum Align { LT, RT, CT, LB, RB, CB };
+    enum Kind { Axial, Shear, Moment };
+    Place place;
+    Align align;
+    Kind kind;
+    CString text;
+};
+using StressLabels = std::vector<StressLabel>;
+
 // The N, T, Qy and Qz labels of a member, in this order (the larger-axial
-// setting shows one axial value, the one of larger magnitude).
+// setting shows one axial value, the one of larger magnitude); flip is the
+// figure's flip flag.
+StressLabels MemberForceLabels(const StressFormats& formats, const MemberForceVector& V, int mask,
+                               bool largerAxialOnly, bool flip);
+// The three labels of My (axis 'y') or Mz ('z').
+StressLabels MomentLabels(const StressFormats& formats, const MemberForceVector& V, int mask, char axis, bool flip);
+// The N, Qz, My(i) and My(j) labels of a wall, all at the midpoint.
+StressLabels WallForceLabels(const StressFormats& formats, const MemberForceVector& V, int mask, bool flip);
+
+// The member's N, T and Q labels on the device.
 void DrawMemberForceLabels(DrawContext& ctx, const StressFrame& frame, const StressFormats& formats,
                            const MemberForceVector& V, int mask, bool largerAxialOnly);
-// The three labels of My (axis 'y') or Mz ('z'); mid is the point of the
-// mid-span value.
+// The moment labels on the device; mid is the point of the mid-span value.
 void DrawMomentLabels(DrawContext& ctx, const StressFrame& frame, const StressFormats& formats,
                       const MemberForceVector& V, int mask, char axis, CPoint mid);
 

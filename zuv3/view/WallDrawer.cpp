@@ -94,8 +94,6 @@ void WallDrawer::DrawWeightLabel(const CWall& wall, double factor)
     const CPoint centre = wall.GetScreenCenter(doc);
     if (!m_ctx.InVisible(centre))
         return;
-    const CString text = CString::Formatted(L"%g(%s)",
-                                            wall.m_dWeightPerArea * factor / UnitSystem::Factor(UnitSystem::ForcePerArea),
-                                            UnitSystem::Label(UnitSystem::ForcePerArea));
+    const CString text = WeightText(wall.m_dWeightPerArea, factor, UnitSystem::ForcePerArea);
     DrawLabelVisible(m_ctx, TA_CENTER | TA_BOTTOM, text, centre.x, centre.y);
 }

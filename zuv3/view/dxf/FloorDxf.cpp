@@ -11,6 +11,7 @@
 #include "zuv3/view/SLoadDrawer.h"
 #include "zuv3/view/SlabDrawer.h"
 #include "zuv_common/geometry/PlaneMapping.h"
+#include "zuv3/view/DrawPrimitives.h"
 #include "zuv_common/units/UnitSystem.h"
 
 #include <algorithm>
@@ -160,9 +161,7 @@ void BeamsDxf(DxfDrawing& d, const CSlab& slab, const Point3D q[4], double facto
             const DxfPoint s{pa.x + gx, pa.y + gy, 0}, e{pb.x - gx, pb.y - gy, 0};
             dxf.WriteLine(dxflayer::beam, lt, 6, s, e);
             if (values && slab.m_dBeamWeight[i] != 0) {
-                const CString text = CString::Formatted(
-                    L"%g(%s)", slab.m_dBeamWeight[i] * factor / UnitSystem::Factor(UnitSystem::ForcePerLength),
-                    UnitSystem::Label(UnitSystem::ForcePerLength));
+                const CString text = WeightText(slab.m_dBeamWeight[i], factor, UnitSystem::ForcePerLength);
                 dxf.DrawText(text, 1, 1, dxflayer::mload_t, 2, {(s.x + e.x) / 2, (s.y + e.y) / 2, 0});
             }
         }

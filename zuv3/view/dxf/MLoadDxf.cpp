@@ -69,11 +69,9 @@ void DrawAlong(DxfDrawing& d, const CMLoad& load, const CMemb& line, double Lt, 
         if (values && w != 0)
             text(CString::Formatted(L"%g%s", std::fabs(w / kL * f), lengthUnit), at);
     };
-    auto polygon = [&](std::initializer_list<DxfPoint> pts) {
-        if (shows) {
-            const std::vector<DxfPoint> v(pts);
+    auto polygon = [&](const std::vector<DxfPoint>& v) {
+        if (shows)
             dxf.DrawPolygon(v, theta, theta, kHatchSpacing);
-        }
     };
     auto arrow = [&](const CString& t, const DxfPoint& at, bool along) {
         if (shows)
@@ -129,20 +127,17 @@ void DrawAlong(DxfDrawing& d, const CMLoad& load, const CMemb& line, double Lt, 
     case CMLoad::kSlab: {
         if (P[0] * P[2] == 0 && P[0] * P[1] * P[3] == 0)
             break;
-        const int panels = static_cast<int>(P[1]) + 1;
-        const double p = Lt / panels;
-        // Drawn schematically: 45-degree sides and a fixed height, the
-        // smaller of the slab-load length of the view and half a panel.
-        const double panelDrawing = std::hypot(pj.x - pi.x, pj.y - pi.y) / panels;
-        const double h = (P[2] * f < 0 ? -1.0 : 1.0) *
-                         std::min<double>(100.0 * d.View().m_nSetting[CViewPos::SlabLoadLength], panelDrawing / 2);
-        const double ramp = panelDrawing > 0 ? p * std::fabs(h) / panelDrawing : 0;
+        const SlabLoadPanels sp = GetSlabLoadPanels(P, Lt, std::hypot(pj.x - pi.x, pj.y - pi.y),
+                                                    100.0 * d.View().m_nSetting[CViewPos::SlabLoadLength], f);
+        const int panels = sp.panels;
+        const double p = sp.p, h = sp.h;
         for (int k = 0; k < panels && P[0] * P[2] != 0; ++k) {
-            const double st = k * p, e = st + p;
-            if (P[0] <= p / 2)
-                polygon({base(st), raised(st + ramp, h), raised(e - ramp, h), base(e)});
-            else
-                polygon({base(st), raised(st + p / 2, h), base(e)});
+            double x[4];
+            bool up[4];
+            std::vector<DxfPoint> pts;
+            for (int c = 0, n = sp.Corners(k, x, up); c < n; ++c)
+                pts.push_back(up[c] ? raised(x[c], h) : base(x[c]));
+            polygon(pts);
         }
         if (P[3] != 0)
             for (int k = 1; k < panels; ++k)

@@ -12,31 +12,18 @@
 #include "zuv3/model/Node.h"
 #include "zuv3/model/Sect.h"
 #include "zuv3/view/MembDrawer.h"
+#include "zuv3/view/DrawPrimitives.h"
 #include "zuv_common/units/UnitSystem.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
+using namespace membbit;
+
 namespace {
 
 constexpr double kPi = 3.14159265358979;
-// Frame display bits (display group 1).
-constexpr int kFrameOn = 1 << 0;
-constexpr int kSectionLabel = 1 << 2;
-constexpr int kMaterialLabel = 1 << 4;
-constexpr int kStiffnessRatios = 1 << 6;
-constexpr int kEndSpringValues = 1 << 7;
-constexpr int kRigidZoneLengths = 1 << 8;
-// Design display bits (display group 6).
-constexpr int kFaceY = 1 << 3;
-constexpr int kFaceZ = 1 << 4;
-constexpr int kSplices = 1 << 5;
-constexpr int kHaunches = 1 << 6;
-constexpr int kLateralY = 1 << 7;
-constexpr int kLateralZ = 1 << 8;
-constexpr int kGroupNumber = 1 << 9;
-constexpr unsigned kLateralTooLong = 3162;
 // The axis arrows: 30 pixels of a 96 dpi screen in drawing units.
 constexpr double kAxisLength = 790;
 constexpr double kPinnedGap = 200;
@@ -185,9 +172,7 @@ void DrawMembWeightLabelDxf(DxfDrawing& d, const CMemb& memb, double factor)
     DxfPoint pi, pj;
     if (!(memb.m_nFlags & 1) || !GetMembDxfEnds(d, memb, pi, pj))
         return;
-    const CString text = CString::Formatted(
-        L"%g(%s)", memb.m_dWeightPerLength * factor / UnitSystem::Factor(UnitSystem::ForcePerLength),
-        UnitSystem::Label(UnitSystem::ForcePerLength));
+    const CString text = WeightText(memb.m_dWeightPerLength, factor, UnitSystem::ForcePerLength);
     d.Dxf().DrawText(text, 1, 1, dxflayer::mload_t, 2, Along(pj, pi, 0.25));
 }
 
@@ -254,7 +239,7 @@ void DrawMembInfoDxf(DxfDrawing& d, const CMemb& memb)
         int ny = 0, nz = 0;
         const int oldLayer = dxf.GetLayer();
         if (!spacing->GetSegments(y, z, ny, nz, sect->m_byMemberKind, memb.m_nLateralRestraint, L)) {
-            dxf.DrawText(LoadResString(kLateralTooLong), 1, 3, dxflayer::yokox, 2, mid);
+            dxf.DrawText(LoadResString(kLateralTooLongText), 1, 3, dxflayer::yokox, 2, mid);
             return;
         }
         const double angle = std::atan2(pj.y - pi.y, pj.x - pi.x);

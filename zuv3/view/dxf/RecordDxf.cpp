@@ -17,6 +17,7 @@
 #include "zuv3/view/NodeDrawer.h"
 #include "zuv3/view/TLoadDrawer.h"
 #include "zuv3/view/WallDrawer.h"
+#include "zuv3/view/DrawPrimitives.h"
 #include "zuv_common/units/UnitSystem.h"
 
 #include <cmath>
@@ -332,8 +333,6 @@ void DrawWallWeightLabelDxf(DxfDrawing& d, const CWall& wall, double factor)
             DrawMLoadDxf(d, wall.m_WeightLoad[k], factor);
         return;
     }
-    const CString text = CString::Formatted(L"%g(%s)",
-                                            wall.m_dWeightPerArea * factor / UnitSystem::Factor(UnitSystem::ForcePerArea),
-                                            UnitSystem::Label(UnitSystem::ForcePerArea));
+    const CString text = WeightText(wall.m_dWeightPerArea, factor, UnitSystem::ForcePerArea);
     d.Dxf().DrawText(text, 1, 1, dxflayer::mload_t, 2, Mean(c));
 }

@@ -28,21 +28,12 @@ using namespace stressbit;
 namespace {
 
 constexpr double kPi = 3.14159265358979;
-constexpr double kSmallestMaximum = 0.01;
 // Stress display bits (display group 4).
-constexpr int kLargerAxialOnly = 1 << 11;
 constexpr int kTextsAlong = 1 << 9;
 constexpr int kDetailed = 1 << 10;
 // Reaction display bit 7: arrows instead of texts.
 constexpr int kReactionArrows = 1 << 7;
 constexpr double kReactionArrowOffset = 150;
-
-// Justification codes: horizontal 0 left, 1 centre, 2 right; vertical 3
-// top, 1 bottom.
-struct Just {
-    int h, v;
-};
-constexpr Just kLT{0, 3}, kRT{2, 3}, kCT{1, 3}, kLB{0, 1}, kRB{2, 1}, kCB{1, 1};
 
 // The place of the figure on the drawing: ends, midpoint, label points one
 // fifth from each end, quarter points, and the flag that keeps labels to the
@@ -69,65 +60,17 @@ struct DxfStressFrame {
     }
 };
 
-Just ByFlag(bool flag, Just straight, Just flipped) { return flag ? flipped : straight; }
-
-void Text(CDxfFile& dxf, int layer, const DxfPoint& at, const CString& text, Just j)
+// The labels on the drawing at the points of the frame, each kind on its
+// layer.
+void Texts(CDxfFile& dxf, const DxfStressFrame& f, const StressLabels& labels, const DxfPoint& mid = {})
 {
-    dxf.DrawText(text, j.h, j.v, layer, 2, at);
-}
-
-wchar_t StressDigit(const CViewPos& view) { return view.m_strDecimals.GetLength() > 1 ? view.m_strDecimals[1] : L'2'; }
-
-// The N, T and Q labels of a member.
-void MemberForceLabels(CDxfFile& dxf, const DxfStressFrame& f, const StressFormats& fm, const MemberForceVector& V,
-                       int mask, bool largerAxialOnly)
-{
-    const double Ni = V[kCmqNi], Nj = V[kCmqNj];
-    auto axial = [&](double n, const wchar_t* mark) { return CString::Formatted(fm.memberAxial, std::fabs(n), mark); };
-    const int A = dxflayer::axis_t, Q = dxflayer::shear_t, B = dxflayer::bend_t;
-    if ((mask & kNi) && (mask & kNj) && largerAxialOnly) {
-        const bool endI = std::fabs(Ni) > std::fabs(Nj);
-        Text(dxf, A, f.m, endI ? axial(Ni, AxialMarkI(Ni)) : axial(Nj, AxialMarkJ(Nj)), kLT);
-    } else if ((mask & kNi) && Ni == -Nj) {
-        Text(dxf, A, f.m, axial(Ni, AxialMarkI(Ni)), kLT);
-    } else {
-        if (mask & kNi)
-            Text(dxf, A, f.m, axial(Ni, AxialMarkI(Ni)), ByFlag(f.flag, kLB, kLT));
-        if (mask & kNj)
-            Text(dxf, A, f.m, axial(Nj, AxialMarkJ(Nj)), ByFlag(f.flag, kLT, kLB));
-    }
-    if (mask & kTi)
-        Text(dxf, B, f.Ti, CString::Formatted(fm.moment, V[kCmqTi]), kCB);
-    if (mask & kTj)
-        Text(dxf, B, f.Tj, CString::Formatted(fm.moment, V[kCmqTj]), kCT);
-    if (mask & kQyi)
-        Text(dxf, Q, f.Pi, CString::Formatted(fm.shear, V[kCmqQyi]), ByFlag(f.flag, kRT, kLB));
-    if (mask & kQzi)
-        Text(dxf, Q, f.Pi, CString::Formatted(fm.shear, V[kCmqQzi]), ByFlag(f.flag, kLT, kRB));
-    if (mask & kQyj)
-        Text(dxf, Q, f.Pj, CString::Formatted(fm.shear, V[kCmqQyj]), ByFlag(f.flag, kLB, kRT));
-    if (mask & kQzj)
-        Text(dxf, Q, f.Pj, CString::Formatted(fm.shear, V[kCmqQzj]), ByFlag(f.flag, kRB, kLT));
-}
-
-void MomentLabels(CDxfFile& dxf, const DxfStressFrame& f, const StressFormats& fm, const MemberForceVector& V, int mask,
-                  char axis, const DxfPoint& mid)
-{
-    const int B = dxflayer::bend_t;
-    if (axis == 'y') {
-        if (mask & kMyi)
-            Text(dxf, B, f.Pi, CString::Formatted(fm.moment, V[kCmqMyi]), ByFlag(f.flag, kLB, kRT));
-        if (mask & kMyj)
-            Text(dxf, B, f.Pj, CString::Formatted(fm.moment, V[kCmqMyj]), ByFlag(f.flag, kRT, kLB));
-        if (mask & kMyc)
-            Text(dxf, B, mid, CString::Formatted(fm.moment, V[kCmqMyc]), kRT);
-    } else {
-        if (mask & kMzi)
-            Text(dxf, B, f.Pi, CString::Formatted(fm.moment, V[kCmqMzi]), ByFlag(f.flag, kRB, kLT));
-        if (mask & kMzj)
-            Text(dxf, B, f.Pj, CString::Formatted(fm.moment, V[kCmqMzj]), ByFlag(f.flag, kLT, kRB));
-        if (mask & kMzc)
-            Text(dxf, B, mid, CString::Formatted(fm.moment, V[kCmqMzc]), kRB);
+    // Justification codes: horizontal 0 left, 1 centre, 2 right; vertical 3
+    // top, 1 bottom; in the order of StressLabel::Align.
+    constexpr int kJust[][2] = {{0, 3}, {2, 3}, {1, 3}, {0, 1}, {2, 1}, {1, 1}};
+    constexpr int kLayers[] = {dxflayer::axis_t, dxflayer::shear_t, dxflayer::bend_t};
+    for (const StressLabel& l : labels) {
+        const DxfPoint* at[] = {&f.m, &f.Ti, &f.Tj, &f.Pi, &f.Pj, &mid};
+        dxf.DrawText(l.text, kJust[l.align][0], kJust[l.align][1], kLayers[l.kind], 2, *at[l.place]);
     }
 }
 
@@ -185,22 +128,6 @@ bool DxfAxisAngle(const DxfDrawing& d, const CMemb& memb, int k, double& angle)
 // The writer's line spacing of texts written one under another.
 double LineSpacing(const CDxfFile& dxf) { return dxf.GetTextHeight() * 1.5; }
 
-// A number format with the view's decimals digit: the prefix, "%+.Nf" (with
-// sign) or "%.Nf", the suffix.
-CString Fixed(const wchar_t* prefix, bool sign, wchar_t digit, const wchar_t* suffix)
-{
-    CString f(prefix);
-    f += sign ? L"%+." : L"%.";
-    f += CString(digit);
-    f += L"f";
-    return f + suffix;
-}
-
-wchar_t ViewDecimal(const CViewPos& view, int i)
-{
-    return view.m_strDecimals.GetLength() > i ? view.m_strDecimals[i] : L'2';
-}
-
 bool Large(double v, double smallest) { return std::fabs(v) >= smallest; }
 
 } // namespace
@@ -214,11 +141,7 @@ void DrawDetailStrsDxf(DxfDrawing& d, const CDetailStrs& detail, const MemberFor
     CZUV3Doc& doc = d.Doc();
     CDxfFile& dxf = d.Dxf();
     const StressFormats fm(detail.GetDecimalsDigit());
-    const double L = detail.GetMemberLength(doc);
-    const int count = detail.GetPositionCount();
-    std::vector<SectionForces> forces(static_cast<size_t>(count));
-    if (count > 0)
-        detail.CalcStresses(doc, forces.data(), nullptr, nullptr);
+    const DetailForcesAlong along(doc, detail);
     const double* largest = doc.m_ZUV.m_dMaxStrs;
     const double kF = UnitSystem::Factor(UnitSystem::Force), kM = UnitSystem::Factor(UnitSystem::Moment);
     struct Ordinate {
@@ -234,26 +157,24 @@ void DrawDetailStrsDxf(DxfDrawing& d, const CDetailStrs& detail, const MemberFor
         dxf.WriteLine(dxflayer::strs, lt, colour, f.p1, i1);
         dxf.WriteLine(dxflayer::strs, lt, colour, f.p2, j1);
         std::vector<DxfPoint> line{i1};
-        for (int k = 0; k < count; ++k) {
-            const double x = std::abs(detail.GetPosition(k)) / 100.0;
-            const double t = L > 0 ? x / L : 0;
+        for (int k = 0; k < along.count; ++k) {
+            const double t = along.Fraction(k);
             const DxfPoint b{f.p1.x + (f.p2.x - f.p1.x) * t, f.p1.y + (f.p2.y - f.p1.y) * t, 0};
-            line.push_back(Plus(b, o.At(forces[static_cast<size_t>(k)].*component)));
+            line.push_back(Plus(b, o.At(along.forces[static_cast<size_t>(k)].*component)));
         }
         dxf.DrawPolyline(line, dxflayer::strs);
     };
 
-    MemberForceLabels(dxf, f, fm, V, mask, (d.View().m_nGroup[CViewPos::StressGroup] & kLargerAxialOnly) != 0);
+    Texts(dxf, f, MemberForceLabels(fm, V, mask, ShowsLargerAxialOnly(d.View()), f.flag));
     double s;
     const double phi = AxialAngle(f, s);
-    if ((mask & kDiagramN) && largest[0] > kSmallestMaximum)
+    if ((mask & kDiagramN) && largest[0] > kSmallestStressMaximum)
         diagram(ordinate(S * kF, largest[0], -s * std::cos(phi), -s * std::sin(phi)), V[kCmqNi], -V[kCmqNj],
                 &SectionForces::N);
-    const double sigma = memb.IsForward(doc);
-    double ay = 0, az = 0;
-    const bool yShows = MembDrawer::GetScreenAxisAngle(doc, memb, 1, ay);
-    const bool zShows = MembDrawer::GetScreenAxisAngle(doc, memb, 2, az);
-    if (largest[1] > kSmallestMaximum) {
+    const MemberDiagramAxes axes(doc, memb);
+    const double sigma = axes.sigma, ay = axes.alphaY, az = axes.alphaZ;
+    const bool yShows = axes.yShows, zShows = axes.zShows;
+    if (largest[1] > kSmallestStressMaximum) {
         if ((mask & kDiagramQy) && yShows)
             diagram(ordinate(S * kF, largest[1], -sigma * std::cos(ay), -sigma * std::sin(ay)), V[kCmqQyi],
                     -V[kCmqQyj], &SectionForces::Qy);
@@ -261,15 +182,15 @@ void DrawDetailStrsDxf(DxfDrawing& d, const CDetailStrs& detail, const MemberFor
             diagram(ordinate(S * kF, largest[1], -sigma * std::cos(az), -sigma * std::sin(az)), V[kCmqQzi],
                     -V[kCmqQzj], &SectionForces::Qz);
     }
-    const bool moments = largest[2] > kSmallestMaximum;
+    const bool moments = largest[2] > kSmallestStressMaximum;
     double bz = 0, by = 0;
     const bool zDxf = DxfAxisAngle(d, memb, 2, bz), yDxf = DxfAxisAngle(d, memb, 1, by);
     const Ordinate my = ordinate(S * kM, largest[2], std::cos(bz), std::sin(bz));
-    MomentLabels(dxf, f, fm, V, mask, 'y', Plus(f.m, my.At(V[kCmqMyc])));
+    Texts(dxf, f, MomentLabels(fm, V, mask, 'y', f.flag), Plus(f.m, my.At(V[kCmqMyc])));
     if ((mask & kDiagramMy) && zDxf && moments)
         diagram(my, -V[kCmqMyi], V[kCmqMyj], &SectionForces::My);
     const Ordinate mz = ordinate(S * kM, largest[2], std::cos(by), std::sin(by));
-    MomentLabels(dxf, f, fm, V, mask, 'z', Minus(f.m, mz.At(V[kCmqMzc])));
+    Texts(dxf, f, MomentLabels(fm, V, mask, 'z', f.flag), Minus(f.m, mz.At(V[kCmqMzc])));
     if ((mask & kDiagramMz) && yDxf && moments)
         diagram(mz, V[kCmqMzi], -V[kCmqMzj], &SectionForces::Mz);
 }
@@ -282,35 +203,35 @@ void DrawMemberStressDxf(DxfDrawing& d, const MemberForceVector& V, int mask, co
         return;
     CZUV3Doc& doc = d.Doc();
     CDxfFile& dxf = d.Dxf();
-    const StressFormats fm(StressDigit(d.View()));
-    const double* largest = doc.m_ZUV.m_dMaxStrs;
-    const double kF = UnitSystem::Factor(UnitSystem::Force), kM = UnitSystem::Factor(UnitSystem::Moment);
+    const DiagramScales scales(doc, d.View());
+    const StressFormats& fm = scales.formats;
+    const double* largest = scales.largest;
+    const double kF = scales.kF, kM = scales.kM;
 
-    MemberForceLabels(dxf, f, fm, V, mask, (d.View().m_nGroup[CViewPos::StressGroup] & kLargerAxialOnly) != 0);
-    if ((mask & kDiagramN) && largest[0] > kSmallestMaximum) {
+    Texts(dxf, f, MemberForceLabels(fm, V, mask, ShowsLargerAxialOnly(d.View()), f.flag));
+    if ((mask & kDiagramN) && largest[0] > kSmallestStressMaximum) {
         double s;
         const double psi = AxialAngle(f, s);
         StraightDiagram(dxf, f, DxfDirection(psi, s, kF, S, largest[0]), V[kCmqNi], V[kCmqNj]);
     }
-    const double sigma = memb.IsForward(doc);
-    double alphaY = 0, alphaZ = 0;
-    const bool yShows = MembDrawer::GetScreenAxisAngle(doc, memb, 1, alphaY);
-    const bool zShows = MembDrawer::GetScreenAxisAngle(doc, memb, 2, alphaZ);
-    if (largest[1] > kSmallestMaximum) {
+    const MemberDiagramAxes axes(doc, memb);
+    const double sigma = axes.sigma, alphaY = axes.alphaY, alphaZ = axes.alphaZ;
+    const bool yShows = axes.yShows, zShows = axes.zShows;
+    if (largest[1] > kSmallestStressMaximum) {
         if ((mask & kDiagramQy) && yShows)
             StraightDiagram(dxf, f, DxfDirection(alphaY, sigma, kF, S, largest[1]), V[kCmqQyi], V[kCmqQyj]);
         if ((mask & kDiagramQz) && zShows)
             StraightDiagram(dxf, f, DxfDirection(alphaZ, sigma, kF, S, largest[1]), V[kCmqQzi], V[kCmqQzj]);
     }
-    const bool momentsDrawn = largest[2] > kSmallestMaximum;
+    const bool momentsDrawn = largest[2] > kSmallestStressMaximum;
     double bz = 0, by = 0;
     const bool zDxf = DxfAxisAngle(d, memb, 2, bz), yDxf = DxfAxisAngle(d, memb, 1, by);
     const DxfDirection my(bz, 1.0, kM, S, largest[2]);
-    MomentLabels(dxf, f, fm, V, mask, 'y', Minus(f.m, my.Offset(V[kCmqMyc])));
+    Texts(dxf, f, MomentLabels(fm, V, mask, 'y', f.flag), Minus(f.m, my.Offset(V[kCmqMyc])));
     if ((mask & kDiagramMy) && zDxf && momentsDrawn)
         MomentDiagram(dxf, f, my, V[kCmqMyi], V[kCmqMyj], V[kCmqMyc]);
     const DxfDirection mz(by, -1.0, kM, S, largest[2]);
-    MomentLabels(dxf, f, fm, V, mask, 'z', Minus(f.m, mz.Offset(V[kCmqMzc])));
+    Texts(dxf, f, MomentLabels(fm, V, mask, 'z', f.flag), Minus(f.m, mz.Offset(V[kCmqMzc])));
     if ((mask & kDiagramMz) && yDxf && momentsDrawn)
         MomentDiagram(dxf, f, mz, V[kCmqMzi], V[kCmqMzj], V[kCmqMzc]);
 }
@@ -323,32 +244,23 @@ void DrawWallStressDxf(DxfDrawing& d, const MemberForceVector& V, int mask, cons
         return;
     CZUV3Doc& doc = d.Doc();
     CDxfFile& dxf = d.Dxf();
-    const StressFormats fm(StressDigit(d.View()));
-    const double* largest = doc.m_ZUV.m_dMaxStrs;
-    const double kF = UnitSystem::Factor(UnitSystem::Force), kM = UnitSystem::Factor(UnitSystem::Moment);
-    const double Ni = V[kCmqNi];
-    if (mask & kNi)
-        Text(dxf, dxflayer::axis_t, f.m, CString::Formatted(fm.wallAxial, Ni, Ni < 0 ? L"T" : L"C"),
-             ByFlag(f.flag, kRT, kLT));
-    if (mask & kQzi)
-        Text(dxf, dxflayer::shear_t, f.m, CString::Formatted(fm.shear, V[kCmqQzi]), ByFlag(f.flag, kLB, kRB));
-    if (mask & kMyi)
-        Text(dxf, dxflayer::bend_t, f.m, CString::Formatted(fm.moment, V[kCmqMyi]), ByFlag(f.flag, kLT, kRT));
-    if (mask & kMyj)
-        Text(dxf, dxflayer::bend_t, f.m, CString::Formatted(fm.moment, V[kCmqMyj]), ByFlag(f.flag, kRB, kLB));
+    const DiagramScales scales(doc, d.View());
+    const double* largest = scales.largest;
+    const double kF = scales.kF, kM = scales.kM;
+    Texts(dxf, f, WallForceLabels(scales.formats, V, mask, f.flag));
 
-    if ((mask & kDiagramN) && largest[0] > kSmallestMaximum) {
+    if ((mask & kDiagramN) && largest[0] > kSmallestStressMaximum) {
         double s;
         const double psi = AxialAngle(f, s);
         StraightDiagram(dxf, f, DxfDirection(psi, s, kF, S, largest[0]), V[kCmqNi], V[kCmqNj]);
     }
     double alpha = 0;
-    if ((mask & kDiagramQz) && wall.GetScreenAxisAngle(doc, alpha) && largest[1] > kSmallestMaximum)
+    if ((mask & kDiagramQz) && wall.GetScreenAxisAngle(doc, alpha) && largest[1] > kSmallestStressMaximum)
         StraightDiagram(dxf, f, DxfDirection(alpha, wall.GetOrientationSign(doc), kF, S, largest[1]), V[kCmqQzi],
                         V[kCmqQzj]);
     double dx, dy;
     if ((mask & (kMyi | kMyj)) && wall.GetDxfAxisAngle(doc, dx, dy) && (mask & kDiagramMy) &&
-        largest[2] > kSmallestMaximum)
+        largest[2] > kSmallestStressMaximum)
         MomentDiagram(dxf, f, DxfDirection(std::atan2(dy, dx), 1.0, kM, S, largest[2]), V[kCmqMyi], V[kCmqMyj],
                       V[kCmqMyc]);
 }
@@ -428,7 +340,7 @@ void DrawCombDispDxf(DxfDrawing& d, const CComb& comb, double b)
     CZUV3Doc& doc = d.Doc();
     CDxfFile& dxf = d.Dxf();
     const CViewPos& view = d.View();
-    const CString format = Fixed(L" ", true, ViewDecimal(view, 0), L"");
+    const CString format = FormatWithDecimals(L" %+.2f", DecimalsDigit(view, 0));
     const int shown = view.m_nGroup[CViewPos::DispGroup];
     const double* B = view.m_dMinDisp;
     const double D = std::max({doc.m_ZUV.m_dMaxDisp[0], doc.m_ZUV.m_dMaxDisp[1], doc.m_ZUV.m_dMaxDisp[2]});
@@ -479,12 +391,12 @@ void DrawCombReactionsDxf(DxfDrawing& d, const CComb& comb)
         return;
     CDxfFile& dxf = d.Dxf();
     const CViewPos& view = d.View();
-    const wchar_t digit = ViewDecimal(view, 2);
+    const wchar_t digit = DecimalsDigit(view, 2);
     const int shown = view.m_nGroup[CViewPos::ReactionGroup];
     const double* C = view.m_dMinReact;
-    const CString text = Fixed(L" ", true, digit, L" "), flagged = Fixed(L" ", true, digit, L"*");
-    const CString moment = Fixed(L" ", true, digit, L"");
-    const CString arrow = Fixed(L"", false, digit, L"  "), arrowFlagged = Fixed(L"", false, digit, L"* ");
+    const CString text = FormatWithDecimals(L" %+.2f ", digit), flagged = FormatWithDecimals(L" %+.2f*", digit);
+    const CString moment = FormatWithDecimals(L" %+.2f", digit);
+    const CString arrow = FormatWithDecimals(L"%.2f  ", digit), arrowFlagged = FormatWithDecimals(L"%.2f* ", digit);
     const double Lr = view.m_nSetting[CViewPos::ReactionOffsetZ] * 10.0;
     const int L = dxflayer::sprt_t;
     doc.ForEachRecord<CNode>([&](CNode& node, int index) {
