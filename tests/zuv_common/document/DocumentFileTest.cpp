@@ -77,8 +77,9 @@ TEST(StagedRead, EachOutcomeWithItsReason)
             EXPECT_FALSE(reason.IsEmpty() || reason == outOfMemory || reason == unexpected) << c.what;
         else
             EXPECT_TRUE(reason.IsEmpty()) << c.what;
-        if (c.outcome == StagedRead::Read)
+        if (c.outcome == StagedRead::Read) {
             EXPECT_EQ(staging.value, 7) << c.what;
+        }
     }
 }
 
@@ -116,7 +117,8 @@ TEST(SaveReplacing, AFailedSaveLeavesTheTargetAsItWas)
         EXPECT_EQ(saved, c.saved) << c.what;
         EXPECT_EQ(FileText(target), c.saved ? std::string("new") : before) << c.what;
         EXPECT_EQ(reason.IsEmpty(), c.saved) << c.what;
-        if (c.make == Make::OutOfMemory)
+        if (c.make == Make::OutOfMemory) {
             EXPECT_EQ(reason, outOfMemory) << c.what;
+        }
     }
 }
