@@ -7,6 +7,7 @@ namespace {
 // Waits spin briefly before they sleep: the loops of one factorisation
 // follow each other within microseconds, but a sleeping worker costs a
 // wake-up, and a spinning one costs a processor the machine may need.
+// The spins only watch for a change; every decision is taken under the lock.
 constexpr int kSpins = 4000;
 
 inline void Pause()
@@ -32,73 +33,78 @@ WorkerTeam::WorkerTeam(int threads)
 
 WorkerTeam::~WorkerTeam()
 {
-    m_stop.store(true, std::memory_order_relaxed);
-    m_generation.fetch_add(1, std::memory_order_release);
-    m_generation.notify_all();
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stop = true;
+        ++m_generation;
+        m_posted.store(m_generation, std::memory_order_relaxed);
+    }
+    m_wake.notify_all();
     for (std::thread& t : m_workers)
         t.join();
 }
 
-void WorkerTeam::Work(unsigned generation)
+void WorkerTeam::Work()
 {
-    const unsigned long long mine = static_cast<unsigned long long>(generation) << 32;
-    unsigned long long ticket = m_ticket.load(std::memory_order_acquire);
-    for (;;) {
-        if ((ticket & ~0xffffffffull) != mine)
-            return; // another loop's tickets
-        const int i = int(ticket & 0xffffffffull);
-        if (i >= m_count.load(std::memory_order_relaxed))
-            return;
-        if (!m_ticket.compare_exchange_weak(ticket, ticket + 1, std::memory_order_acq_rel,
-                                            std::memory_order_acquire))
-            continue;
-        // The caller waits for this task, so the loop's call stays valid.
+    for (int i = m_next.fetch_add(1, std::memory_order_relaxed); i < m_count;
+         i = m_next.fetch_add(1, std::memory_order_relaxed))
         m_call(m_context, i);
-        if (m_done.fetch_add(1, std::memory_order_acq_rel) + 1 == m_count.load(std::memory_order_relaxed))
-            m_done.notify_one();
-        ticket = m_ticket.load(std::memory_order_acquire);
-    }
 }
 
 void WorkerTeam::WorkerLoop()
 {
     unsigned seen = 0;
     for (;;) {
-        unsigned now = m_generation.load(std::memory_order_acquire);
-        for (int s = 0; now == seen && s < kSpins; ++s) {
+        for (int s = 0; s < kSpins && m_posted.load(std::memory_order_relaxed) == seen; ++s)
             Pause();
-            now = m_generation.load(std::memory_order_acquire);
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            if (!m_stop && m_generation == seen) {
+                ++m_sleepers;
+                m_wake.wait(lock, [&] { return m_stop || m_generation != seen; });
+                --m_sleepers;
+            }
+            if (m_stop)
+                return;
+            seen = m_generation;
+            if (!m_open)
+                continue; // woke after that loop was done
+            m_active.store(m_active.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
         }
-        while (now == seen) {
-            m_generation.wait(seen, std::memory_order_acquire);
-            now = m_generation.load(std::memory_order_acquire);
-        }
-        seen = now;
-        if (m_stop.load(std::memory_order_relaxed))
-            return;
-        Work(now);
+        Work();
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const int active = m_active.load(std::memory_order_relaxed) - 1;
+        m_active.store(active, std::memory_order_relaxed);
+        if (active == 0 && m_callerWaiting)
+            m_left.notify_one();
     }
 }
 
 void WorkerTeam::RunErased(int count, void (*call)(void*, int), void* context)
 {
-    // The previous loop is done: every task ran and returned.
-    m_call = call;
-    m_context = context;
-    m_count.store(count, std::memory_order_relaxed);
-    m_done.store(0, std::memory_order_relaxed);
-    const unsigned generation = m_generation.load(std::memory_order_relaxed) + 1;
-    m_ticket.store(static_cast<unsigned long long>(generation) << 32, std::memory_order_release);
-    m_generation.store(generation, std::memory_order_release);
-    m_generation.notify_all();
-    Work(generation);
-    int done = m_done.load(std::memory_order_acquire);
-    for (int s = 0; done < count && s < kSpins; ++s) {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        // The previous loop is closed and no worker is in it.
+        m_count = count;
+        m_call = call;
+        m_context = context;
+        m_next.store(0, std::memory_order_relaxed);
+        m_open = true;
+        ++m_generation;
+        m_posted.store(m_generation, std::memory_order_relaxed);
+        if (m_sleepers > 0)
+            m_wake.notify_all();
+    }
+    Work();
+    // Every task is taken now; those taken by workers are done when the
+    // workers have left the loop.
+    for (int s = 0; s < kSpins && m_active.load(std::memory_order_relaxed) != 0; ++s)
         Pause();
-        done = m_done.load(std::memory_order_acquire);
+    std::unique_lock<std::mutex> lock(m_mutex);
+    if (m_active.load(std::memory_order_relaxed) != 0) {
+        m_callerWaiting = true;
+        m_left.wait(lock, [&] { return m_active.load(std::memory_order_relaxed) == 0; });
+        m_callerWaiting = false;
     }
-    while (done < count) {
-        m_done.wait(done, std::memory_order_acquire);
-        done = m_done.load(std::memory_order_acquire);
-    }
+    m_open = false;
 }

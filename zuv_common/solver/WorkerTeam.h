@@ -1,10 +1,13 @@
 // A team of threads for the loops of the band solver: the calling thread and
 // count - 1 workers run the tasks of one loop, handing them out one at a
 // time, and the call returns when all are done. Tasks must not depend on
-// which thread runs them; the solver's tasks each write entries of their own.
+// which thread runs them, and must not throw; the solver's tasks each write
+// entries of their own.
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -38,20 +41,32 @@ public:
 private:
     void RunErased(int count, void (*call)(void*, int), void* context);
     void WorkerLoop();
-    // Runs tasks of loop 'generation' until none is left to take.
-    void Work(unsigned generation);
+    // Takes and runs tasks of the current loop until none is left.
+    void Work();
 
     std::vector<std::thread> m_workers;
-    // Bumped for every loop (and to stop); sleeping workers wait on it.
-    std::atomic<unsigned> m_generation{0};
-    // The loop's generation (high half) and its next task (low half): a
-    // thread takes a task only of the loop it woke for, so one that wakes
-    // late takes none of a later loop's by mistake, and the caller waits for
-    // the tasks, never for threads that found nothing to do.
-    std::atomic<unsigned long long> m_ticket{0};
-    std::atomic<int> m_count{0};
-    std::atomic<int> m_done{0};
+
+    // A loop is posted open under m_mutex; a worker joins it only while it is
+    // open (counted in m_active), and the caller closes it under m_mutex once
+    // no worker is left in it. So the loop's fields below never change while
+    // a worker may read them, and a worker that wakes late finds the loop
+    // closed and takes nothing, rather than a task of the next loop.
+    std::mutex m_mutex;
+    std::condition_variable m_wake; // workers: a loop was posted, or stop
+    std::condition_variable m_left; // caller: the last worker left the loop
+    unsigned m_generation = 0;      // bumped for every loop posted
+    bool m_open = false;
+    bool m_stop = false;
+    int m_sleepers = 0;             // workers waiting on m_wake
+    bool m_callerWaiting = false;   // the caller waits on m_left
+    // Changed only under m_mutex; atomic so that waits can spin on them
+    // before they lock and sleep.
+    std::atomic<unsigned> m_posted{0}; // copy of m_generation
+    std::atomic<int> m_active{0};      // workers in the open loop
+
+    // The loop: written by the caller under m_mutex while no worker is in it.
+    int m_count = 0;
     void (*m_call)(void*, int) = nullptr;
     void* m_context = nullptr;
-    std::atomic<bool> m_stop{false};
+    std::atomic<int> m_next{0}; // the next task to take
 };
