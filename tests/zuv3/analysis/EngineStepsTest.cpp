@@ -22,6 +22,8 @@ protected:
         ASSERT_TRUE(run.BuildStiffness(true).ok());
         if (!loads)
             return;
+        // As the command does: the results of a run before are released first.
+        doc.FreeResults();
         doc.m_ZUV.m_nStrsPerLoad = doc.m_ZUV.m_nMemb;
         doc.m_DispArray.SetSize(doc.m_nBasicLoadCount * doc.m_ZUV.m_nNode);
         doc.m_SprtArray.SetSize(doc.m_nBasicLoadCount * doc.m_ZUV.m_nNode);

@@ -205,7 +205,7 @@ TEST_F(DxfExport, LoadsAreDrawnWithTheSummedFactorOfTheirLoadNumber)
     };
     for (const Case& c : cases) {
         doc.m_ZUV.m_nComb = 0;
-        doc.m_CombArray.RemoveAll();
+        doc.m_CombArray.DeleteAll();
         v.m_nOutputLoad = -1;
         if (c.pairs[0][0] >= 0) {
             CComb* comb = doc.AddComb(L"C", c.pairs[0][0], c.pairs[0][1] / 10.0);
