@@ -17,13 +17,13 @@ protected:
     // The data check, the work files, the assembly and the load vectors.
     void Assemble(bool loads = true)
     {
+        // As the command does: the results of a run before are released first.
+        doc.ClearResults();
         ASSERT_TRUE(run.CheckData().ok());
         ASSERT_TRUE(run.CreateWorkFiles().ok());
         ASSERT_TRUE(run.BuildStiffness(true).ok());
         if (!loads)
             return;
-        // As the command does: the results of a run before are released first.
-        doc.FreeResults();
         doc.m_ZUV.m_nStrsPerLoad = doc.m_ZUV.m_nMemb;
         doc.m_DispArray.SetSize(doc.m_nBasicLoadCount * doc.m_ZUV.m_nNode);
         doc.m_SprtArray.SetSize(doc.m_nBasicLoadCount * doc.m_ZUV.m_nNode);

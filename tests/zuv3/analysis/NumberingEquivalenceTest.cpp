@@ -64,6 +64,8 @@ protected:
         StressCalcRun run(doc, q);
         run.SetOptions(options);
         ProgressScope scope(progress);
+        // As the command does: the results of a run before are released first.
+        doc.ClearResults();
         StepStatus s = run.CheckData();
         if (s.ok())
             s = run.CreateWorkFiles();
@@ -72,8 +74,6 @@ protected:
         if (s.ok())
             halfBand = run.GetHalfBand();
         if (s.ok()) {
-            // As the command does: the results of a run before are released first.
-            doc.FreeResults();
             doc.m_ZUV.m_nStrsPerLoad = doc.m_ZUV.m_nMemb;
             doc.m_DispArray.SetSize(doc.m_nBasicLoadCount * doc.m_ZUV.m_nNode);
             doc.m_SprtArray.SetSize(doc.m_nBasicLoadCount * doc.m_ZUV.m_nNode);
