@@ -7,6 +7,7 @@
 #include "zuv_common/records/Mate.h"
 #include "zuv3/model/Memb.h"
 #include "zuv3/model/Sect.h"
+#include "zuv3/resources/strings/LoadsIds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -237,10 +238,11 @@ bool MemberLoadEndForces(const double* P, SpanEndForces& span, RigidZoneForces& 
                          const SpanGeometry& g)
 {
     if (type < 0 || type > 9)
-        return Failed(LoadResItem(2571, 0));
+        return Failed(LoadResItem(strid::kMemberLoadFaultWords, 0));
     const double Lt = g.Lt();
     if (!PositionsValid(type, P, Lt))
-        return Failed(CString::Formatted(LoadResString(3127), LoadResItem(2539, type)));
+        return Failed(
+            CString::Formatted(LoadResString(strid::kLoadPositionFault), LoadResItem(strid::kMemberLoadTypes, type)));
 
     // One linear piece from w1 at x1 to w2 at x2 (from node i), both parts.
     auto piece = [&](double x1, double x2, double w1, double w2) {

@@ -13,6 +13,9 @@
 #include "zuv_common/records/Mate.h"
 #include "zuv_common/records/PlaneLayouts.h"
 #include "zuv_common/stiffness/MemberEnds.h"
+#include "zuv3/resources/strings/MembersIds.h"
+#include "zuv3/resources/strings/ModelIds.h"
+#include "zuv3/resources/strings/SectionsIds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -588,19 +591,19 @@ void CMemb::GetColumnChoices(const ModelContext& model, int column, ChoiceList& 
 {
     choices.items.clear();
     if (column == 3) {
-        choices.items.push_back(LoadResString(2583));
+        choices.items.push_back(LoadResString(strid::kNewMaterial));
         for (int k = 1; k <= model.GetRecordCount<CSect>(); ++k) {
             const CSect* s = model.PeekRecord<CSect>(k - 1);
             choices.items.push_back(CString::Formatted(L"%i:%s", k, s ? s->GetName() : CString()));
         }
     } else if (column == 4 || column == 5) {
         ChoiceList words;
-        LoadResStringList(2534, words);
+        LoadResStringList(strid::kEndConditionWords, words);
         const wchar_t* codes[3] = {L"000:%s", L"011:%s", L"022:%s"};
         for (int i = 0; i < 3; ++i)
             choices.items.push_back(CString::Formatted(codes[i], i < words.GetCount() ? words[i] : CString()));
     } else if (column >= 22 && column <= 24) {
-        LoadResStringList(2533, choices);
+        LoadResStringList(strid::kNoYesChoices, choices);
     }
     for (CString& item : choices.items)
         item.Truncate(kCellTextLength);
@@ -638,7 +641,9 @@ int CMemb::GetCellText(ModelContext& model, int column, CString& text) const
     case 16: case 17: case 18: case 19: case 20: case 21:
         text.Format(L"%g", m_dStiffnessFactor[column - 16]);
         break;
-    case 22: case 23: case 24: text = LoadResItem(2533, TestBit(m_nFlags, column - 21) ? 1 : 0); break;
+    case 22:
+    case 23:
+    case 24: text = LoadResItem(strid::kNoYesChoices, TestBit(m_nFlags, column - 21) ? 1 : 0); break;
     default: text.Empty(); break;
     }
     return FinishCellText(text);

@@ -9,6 +9,8 @@
 #include "zuv_common/text/HtmlText.h"
 #include "zuv_common/units/UnitSystem.h"
 #include "zuv_common/records/PlaneLayouts.h"
+#include "zuv3/resources/strings/ModelIds.h"
+#include "zuv3/resources/strings/NodesIds.h"
 
 #include <algorithm>
 #include <array>
@@ -279,11 +281,11 @@ int CNode::GetColumnChoices(int column, ChoiceList& choices) const
     }
     unsigned id = 0;
     if (column >= 4 && column <= 9)
-        id = 2532;
+        id = strid::kFreeFixedChoices;
     else if (column == 10)
-        id = 2520;
+        id = strid::kSkewOrderChoices;
     else if (column == 17 || column == 18 || column == 21)
-        id = 2533;
+        id = strid::kNoYesChoices;
     if (id == 0)
         return -1;
     LoadResStringList(id, choices);
@@ -301,19 +303,18 @@ int CNode::GetCellText(int column, CString& text) const
     case 1: text.Format(L"%.2f", m_nX / 100.0); break;
     case 2: text.Format(L"%.2f", m_nY / 100.0); break;
     case 3: text.Format(L"%.2f", m_nZ / 100.0); break;
-    case 4: case 5: case 6: case 7: case 8: case 9:
-        text = LoadResItem(2532, Bit(m_nRestraint, column - 4) ? 1 : 0);
-        break;
-    case 10: text = LoadResItem(2520, m_bySkewOrder); break;
+    case 4: case 5: case 6: case 7: case 8:
+    case 9: text = LoadResItem(strid::kFreeFixedChoices, Bit(m_nRestraint, column - 4) ? 1 : 0); break;
+    case 10: text = LoadResItem(strid::kSkewOrderChoices, m_bySkewOrder); break;
     case 11: case 12: case 13: text.Format(L"%.2f", m_nSkew[column - 11] / 100.0); break;
     case 14: text.Format(L"X%u", static_cast<unsigned>(m_byFrame[0])); break;
     case 15: text.Format(L"Y%u", static_cast<unsigned>(m_byFrame[1])); break;
     case 16: text.Format(L"Z%u", static_cast<unsigned>(m_byFrame[2])); break;
-    case 17: text = LoadResItem(2533, Bit(m_nState, 1) ? 1 : 0); break;
-    case 18: text = LoadResItem(2533, Bit(m_nState, 2) ? 1 : 0); break;
+    case 17: text = LoadResItem(strid::kNoYesChoices, Bit(m_nState, 1) ? 1 : 0); break;
+    case 18: text = LoadResItem(strid::kNoYesChoices, Bit(m_nState, 2) ? 1 : 0); break;
     case 19: text.Format(L"%g", m_dWeight / ff); break;
     case 20: text.Format(L"%.2f", m_nFloorHeight / 100.0); break;
-    case 21: text = LoadResItem(2533, Bit(m_nRestraint, kUpliftBit) ? 1 : 0); break;
+    case 21: text = LoadResItem(strid::kNoYesChoices, Bit(m_nRestraint, kUpliftBit) ? 1 : 0); break;
     case 22: text.Format(L"%g", m_dUplift / ff); break;
     default: text = L"??"; break;
     }
@@ -430,9 +431,10 @@ CString CNode::GetReportText() const
     if (m_bySkewOrder != 0 && HasSkewAngle()) {
         s.Format(L"%5i   %11.02f%11.02f%11.02f   %1i - %1i - %1i - %1i - %1i - %1i %8s  %10s\n", m_nNumber,
                  m_nX / 100.0, m_nY / 100.0, m_nZ / 100.0, b[0], b[1], b[2], b[3], b[4], b[5], u,
-                 LoadResItem(2520, m_bySkewOrder));
+                 LoadResItem(strid::kSkewOrderChoices, m_bySkewOrder));
         s.AppendFormat(L"                                   %10s rx=%-7.02f ry=%-7.02f rz=%-7.02f\n",
-                       LoadResString(2521), m_nSkew[0] / 100.0, m_nSkew[1] / 100.0, m_nSkew[2] / 100.0);
+                       LoadResString(strid::kSkewAnglesLabel), m_nSkew[0] / 100.0, m_nSkew[1] / 100.0,
+                       m_nSkew[2] / 100.0);
     } else {
         s.Format(L"%5i   %11.02f%11.02f%11.02f   %1i - %1i - %1i - %1i - %1i - %1i %8s      --    \n", m_nNumber,
                  m_nX / 100.0, m_nY / 100.0, m_nZ / 100.0, b[0], b[1], b[2], b[3], b[4], b[5], u);
@@ -449,8 +451,8 @@ CString CNode::GetReportHtml() const
         s.Format(L"<tr><td>%i</td><td>%g</td><td>%g</td><td>%g</td><td>%i</td><td>%i</td><td>%i</td><td>%i</td>"
                  L"<td>%i</td><td>%i</td><td>%s</td><td>%s</td><td>%g</td><td>%g</td><td>%g</td></tr>\n",
                  m_nNumber, m_nX / 100.0, m_nY / 100.0, m_nZ / 100.0, b[0], b[1], b[2], b[3], b[4], b[5], u,
-                 HtmlEscape(LoadResItem(2520, m_bySkewOrder)), m_nSkew[0] / 100.0, m_nSkew[1] / 100.0,
-                 m_nSkew[2] / 100.0);
+                 HtmlEscape(LoadResItem(strid::kSkewOrderChoices, m_bySkewOrder)), m_nSkew[0] / 100.0,
+                 m_nSkew[1] / 100.0, m_nSkew[2] / 100.0);
     } else {
         s.Format(L"<tr><td>%i</td><td>%g</td><td>%g</td><td>%g</td><td>%i</td><td>%i</td><td>%i</td><td>%i</td>"
                  L"<td>%i</td><td>%i</td><td>%s</td><td>-</td><td>-</td><td>-</td><td>-</td></tr>\n",
