@@ -4,19 +4,15 @@
 #include "zuv2/model/ModelContext.h"
 #include "zuv2/model/RecordArchive.h"
 #include "zuv_common/records/GroupNodes.h"
+#include "zuv2/resources/strings/ModelIds.h"
 
 namespace zuv2 {
 
 IMPLEMENT_SERIAL(CGroup, CObject, VERSIONABLE_SCHEMA | 1)
 
-namespace {
-enum : unsigned { kGroupKinds = 2592, kTiedList = 2593 };
-} // namespace
+namespace {} // namespace
 
-CGroup::CGroup()
-{
-    SetName(LoadResItem(kGroupKinds, 0));
-}
+CGroup::CGroup() { SetName(LoadResItem(strid::kGroupKindNames, 0)); }
 
 CGroup& CGroup::operator=(const CGroup& other)
 {
@@ -75,7 +71,7 @@ CString CGroup::GetCellText(int column) const
     if (column == 1)
         s = m_strName;
     else if (column >= 2 && column <= 4)
-        s = LoadResItem(kTiedList, IsTied(column - 2) ? 1 : 0);
+        s = LoadResItem(strid::kGroupDependenceNames, IsTied(column - 2) ? 1 : 0);
     FinishCellText(s);
     return s;
 }
@@ -104,7 +100,7 @@ int CGroup::GetColumnChoices(int column, ChoiceList& choices) const
     choices.items.clear();
     if (column < 2 || column > 4)
         return -1;
-    LoadResStringList(kTiedList, choices);
+    LoadResStringList(strid::kGroupDependenceNames, choices);
     return IsTied(column - 2) ? 1 : 0;
 }
 

@@ -10,6 +10,7 @@
 #include "zuv_common/stiffness/MemberEnds.h"
 #include "zuv_common/text/HtmlText.h"
 #include "zuv_common/units/UnitSystem.h"
+#include "zuv2/resources/strings/ModelIds.h"
 
 #include <cmath>
 #include <utility>
@@ -19,8 +20,6 @@ namespace zuv2 {
 IMPLEMENT_SERIAL(CMemb, CElement, VERSIONABLE_SCHEMA | PlaneMembFields::kSchema)
 
 namespace {
-enum : unsigned { kNoYesList = 2533, kEndCodeList = 2534 };
-
 const CSectBase* SectionAt(ModelContext& model, int index)
 {
     if (index < 0 || index >= model.GetRecordCountOf(ModelTable::Sect))
@@ -270,7 +269,7 @@ CString CMemb::GetCellText(ModelContext& model, int column) const
         break;
     case 4: case 5: {
         const int code = endCode[column - 4];
-        s = code >= 0 && code <= 2 ? LoadResItem(kEndCodeList, code) : CString(L"???");
+        s = code >= 0 && code <= 2 ? LoadResItem(strid::kEndConditionWords, code) : CString(L"???");
         break;
     }
     case 6: case 7: s.Format(L"%g", rigidZone[column - 6] / 100.0); break;
@@ -280,7 +279,9 @@ CString CMemb::GetCellText(ModelContext& model, int column) const
         break;
     case 10: case 11: case 12: s.Format(L"%g", ratio[column - 10]); break;
     case 13: s.Format(L"%g", weight / UnitSystem::Factor(UnitSystem::ForcePerLength)); break;
-    case 14: case 15: case 16: s = LoadResItem(kNoYesList, (options >> (column - 14)) & 1); break;
+    case 14:
+    case 15:
+    case 16: s = LoadResItem(strid::kNoYesChoices, (options >> (column - 14)) & 1); break;
     default: break;
     }
     FinishCellText(s);
@@ -373,10 +374,10 @@ int CMemb::GetColumnChoices(ModelContext& model, int column, ChoiceList& choices
         return section;
     }
     if (column == 4 || column == 5) {
-        LoadResStringList(kEndCodeList, choices);
+        LoadResStringList(strid::kEndConditionWords, choices);
         current = endCode[column - 4];
     } else if (column >= 14 && column <= 16) {
-        LoadResStringList(kNoYesList, choices);
+        LoadResStringList(strid::kNoYesChoices, choices);
         current = (options >> (column - 14)) & 1;
     }
     for (CString& item : choices.items)

@@ -15,6 +15,7 @@
 #include "zuv2/model/ScreenMapping.h"
 #include "zuv_common/records/LabelBase.h"
 #include "zuv_common/records/RecordTables.h"
+#include "zuv2/resources/strings/DocumentIds.h"
 
 class CMate;
 class CDLenb;
@@ -39,15 +40,15 @@ enum class ModelTable { Node, Memb, Sect, Mate, Sprg, NDisp, Group, DLenb, Hinji
 template <class T>
 struct ModelTableOf;
 #define ZUV2_MODEL_TABLE(Class, Table, Warning) ZUV_RECORD_TABLE(ModelTableOf, Class, ModelTable::Table, Warning)
-ZUV2_MODEL_TABLE(CNode, Node, 3055);
-ZUV2_MODEL_TABLE(CMemb, Memb, 3056);
-ZUV2_MODEL_TABLE(CSect, Sect, 3057);
-ZUV2_MODEL_TABLE(CMate, Mate, 3058);
-ZUV2_MODEL_TABLE(CSprg, Sprg, 3059);
-ZUV2_MODEL_TABLE(CGroup, Group, 3061);
-ZUV2_MODEL_TABLE(CNDisp, NDisp, 3062);
-ZUV2_MODEL_TABLE(CDLenb, DLenb, 3070);
-ZUV2_MODEL_TABLE(CHinji, Hinji, 3072);
+ZUV2_MODEL_TABLE(CNode, Node, strid::kBadNodeData);
+ZUV2_MODEL_TABLE(CMemb, Memb, strid::kBadMembData);
+ZUV2_MODEL_TABLE(CSect, Sect, strid::kBadSectData);
+ZUV2_MODEL_TABLE(CMate, Mate, strid::kBadMateData);
+ZUV2_MODEL_TABLE(CSprg, Sprg, strid::kBadSprgData);
+ZUV2_MODEL_TABLE(CGroup, Group, strid::kBadGroupData);
+ZUV2_MODEL_TABLE(CNDisp, NDisp, strid::kBadNDispData);
+ZUV2_MODEL_TABLE(CDLenb, DLenb, strid::kBadDLenbData);
+ZUV2_MODEL_TABLE(CHinji, Hinji, strid::kBadHinjiData);
 ZUV2_MODEL_TABLE(CLabel, Label, 0);
 #undef ZUV2_MODEL_TABLE
 

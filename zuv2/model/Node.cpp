@@ -4,6 +4,7 @@
 #include "zuv2/model/ModelContext.h"
 #include "zuv2/model/RecordArchive.h"
 #include "zuv_common/units/UnitSystem.h"
+#include "zuv2/resources/strings/ModelIds.h"
 
 #include <cmath>
 
@@ -12,7 +13,6 @@ namespace zuv2 {
 IMPLEMENT_SERIAL(CNode, CElement, VERSIONABLE_SCHEMA | PlaneNodeFields::kSchema)
 
 namespace {
-enum : unsigned { kFixedFreeList = 2532, kNoYesList = 2533 };
 constexpr int32_t kAllOptions = INT32_MAX;
 
 bool BitOf(int32_t word, int bit)
@@ -94,17 +94,20 @@ CString CNode::GetCellText(int column) const
     switch (column) {
     case 1: s.Format(L"%.2f", x / 100.0); break;
     case 2: s.Format(L"%.2f", z / 100.0); break;
-    case 3: case 4: case 5: s = LoadResItem(kFixedFreeList, IsRestrained(column - 3) ? 1 : 0); break;
+    case 3:
+    case 4:
+    case 5: s = LoadResItem(strid::kFreeFixedChoices, IsRestrained(column - 3) ? 1 : 0); break;
     case 6:
         if (IsRestrained(0) != IsRestrained(1))
             s.Format(L"%.3f", skewAngle);
         break;
     case 7: s.Format(L"X%u", static_cast<unsigned>(frameX)); break;
     case 8: s.Format(L"Z%u", static_cast<unsigned>(frameZ)); break;
-    case 9: case 10: s = LoadResItem(kNoYesList, BitOf(state, column - 9) ? 1 : 0); break;
+    case 9:
+    case 10: s = LoadResItem(strid::kNoYesChoices, BitOf(state, column - 9) ? 1 : 0); break;
     case 11: s.Format(L"%g", addedWeight / ff); break;
     case 12: s.Format(L"%.2f", floorHeight / 100.0); break;
-    case 13: s = LoadResItem(kNoYesList, BitOf(restraint, kUpliftBit) ? 1 : 0); break;
+    case 13: s = LoadResItem(strid::kNoYesChoices, BitOf(restraint, kUpliftBit) ? 1 : 0); break;
     case 14: s.Format(L"%g", upliftResistance / ff); break;
     default: s = L"??"; break;
     }
@@ -192,13 +195,13 @@ int CNode::GetColumnChoices(int column, ChoiceList& choices) const
     int current;
     unsigned id;
     if (column >= 3 && column <= 5) {
-        id = kFixedFreeList;
+        id = strid::kFreeFixedChoices;
         current = IsRestrained(column - 3) ? 1 : 0;
     } else if (column == 9 || column == 10) {
-        id = kNoYesList;
+        id = strid::kNoYesChoices;
         current = BitOf(state, column - 9) ? 1 : 0;
     } else if (column == 13) {
-        id = kNoYesList;
+        id = strid::kNoYesChoices;
         current = BitOf(restraint, kUpliftBit) ? 1 : 0;
     } else {
         return -1;

@@ -6,6 +6,7 @@
 #include "zuv2/model/RecordArchive.h"
 #include "zuv_common/records/DisplayMode.h"
 #include "zuv_common/records/RecordArchive.h"
+#include "zuv2/resources/strings/ViewsIds.h"
 
 #include <algorithm>
 #include <cstring>
@@ -15,7 +16,6 @@ namespace zuv2 {
 IMPLEMENT_SERIAL(CViewPos, CObject, VERSIONABLE_SCHEMA | 3)
 
 namespace {
-enum : unsigned { kCaptionList = 2544 };
 constexpr int kWordCount = CViewPos::kGroupCount + 1;
 constexpr unsigned kEmbedded = static_cast<unsigned>(-1);
 
@@ -211,7 +211,7 @@ CString CViewPos::GetCaption(const ModelContext& model, int mode) const
     const int* found = std::find(std::begin(kModes), std::end(kModes), mode);
     CString caption;
     if (found != std::end(kModes))
-        caption = LoadResItem(kCaptionList, static_cast<int>(found - std::begin(kModes)));
+        caption = LoadResItem(strid::kDrawingTitles, static_cast<int>(found - std::begin(kModes)));
     if (mode != 0)
         caption += model.GetOutputLoadName(m_nOutputLoad);
     return caption;

@@ -5,6 +5,7 @@
 #include "zuv2/model/ModelContext.h"
 #include "zuv2/model/Node.h"
 #include "zuv2/model/RecordArchive.h"
+#include "zuv2/resources/strings/DocumentIds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,8 +15,6 @@ namespace zuv2 {
 IMPLEMENT_SERIAL(CZUV, CObject, VERSIONABLE_SCHEMA | 2)
 
 namespace {
-enum : unsigned { kDefaultProjectName = 2545, kDefaultFrameTitle = 2546 };
-
 // The smallest node coordinate above v along X (axis 0) or Z (axis 1).
 int NextCoordinate(ModelContext& model, int v, int axis)
 {
@@ -43,8 +42,8 @@ CZUV::CZUV()
 
 void CZUV::ResetHeader()
 {
-    project = LoadResString(kDefaultProjectName);
-    title = LoadResString(kDefaultFrameTitle);
+    project = LoadResString(strid::kDefaultProjectName);
+    title = LoadResString(strid::kDefaultTitle);
     date = CTime::GetCurrentTime().Format(L"%Y/%m/%d");
     comment.Empty();
     std::fill(std::begin(count), std::end(count), 0);

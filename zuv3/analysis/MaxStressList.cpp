@@ -13,14 +13,13 @@
 #include "zuv_common/messages/WarningOnceScope.h"
 #include "zuv_common/report/ReportWorkFile.h"
 #include "zuv_common/units/UnitSystem.h"
+#include "zuv3/resources/strings/ReportsIds.h"
 
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
 namespace {
-
-constexpr unsigned kListTitle = 2566; // "最大応力部材一覧\r\n"
 
 // The searched quantities in the order of the list's lines.
 enum Quantity { kTx, kMy, kMz, kQy, kQz, kNComp, kNTens, kQuantityCount };
@@ -90,7 +89,7 @@ void OfferMember(Tracker (&t)[kQuantityCount], const MemberForceVector& e, int m
 CString CZUV3Doc::GetMaxStressListText()
 {
     CWarningOnceScope warnings;
-    CString text = LoadResString(kListTitle);
+    CString text = LoadResString(strid::kMaxStressListTitle);
     ForEachRecord<CSect>([&](CSect& sect, int s) {
         text.AppendFormat(L"%s：%s\r\n", sect.GetName(), sect.FormatDesignation());
         for (int k = 0; k < m_ZUV.m_nComb; ++k) {

@@ -10,6 +10,8 @@
 #include "zuv3/model/Group.h"
 #include "zuv3/model/Node.h"
 #include "zuv_common/solver/EigenSolver.h"
+#include "zuv3/resources/strings/EngineIds.h"
+#include "zuv3/resources/strings/SeismicIds.h"
 
 #include <algorithm>
 #include <climits>
@@ -18,16 +20,6 @@
 
 namespace {
 
-enum : unsigned {
-    kModeCountTexts = 2567, // "次,求める固有値の次数：%5i以下"
-    kListHeading = 2568,
-    kNodeWeightHeading = 2620,
-    kGroupWeightHeading = 2621,
-    kMsgNoMass = 3116,
-    kMsgUnstable = 3180,
-    kMsgOutOfMemory = 3290,
-    kMsgModeCountBelowOne = 3920,
-};
 constexpr unsigned kHelpContext = 0x1801B;
 constexpr double kTolerance = 1e-14;
 // Degrees of freedom up to which the dense solver serves.
@@ -62,7 +54,7 @@ int LeadingInteger(const CString& text)
 bool AskModeCount(const ValueQuestion& ask, int masses, int proposed, int& count)
 {
     ChoiceList texts;
-    LoadResStringList(kModeCountTexts, texts);
+    LoadResStringList(strid::kModeCountTexts, texts);
     ValueRequest request;
     request.unit = texts.GetCount() > 0 ? texts[0] : CString();
     request.prompt = CString::Formatted(texts.GetCount() > 1 ? texts[1].GetString() : L"%i", masses);
@@ -75,7 +67,7 @@ bool AskModeCount(const ValueQuestion& ask, int masses, int proposed, int& count
         count = LeadingInteger(typed);
         if (count >= 1)
             return true;
-        AfxMessageBox(kMsgModeCountBelowOne, MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(strid::kMsgModeCountBelowOne, MB_OK | MB_ICONEXCLAMATION);
         request.value = typed;
     }
 }
@@ -109,12 +101,12 @@ int CZUV3Doc::ComputeEigenModes(const ValueQuestion& askModeCount, EigenModes& m
         modes.nodeCount = run.Work().nodeCount;
         if (n == 0 || masses == 0) {
             run.ReleaseWork();
-            AfxMessageBox(kMsgNoMass, MB_OK | MB_ICONEXCLAMATION);
+            AfxMessageBox(strid::kMsgNoMass, MB_OK | MB_ICONEXCLAMATION);
             return 0;
         }
     } catch (const std::bad_alloc&) {
         run.ReleaseWork();
-        AfxMessageBox(kMsgOutOfMemory, MB_ICONEXCLAMATION);
+        AfxMessageBox(strid::kMsgOutOfMemory, MB_ICONEXCLAMATION);
         return 0;
     }
     modes.dofCount = n;
@@ -174,13 +166,13 @@ int CZUV3Doc::ComputeEigenModes(const ValueQuestion& askModeCount, EigenModes& m
         }
         if (!solved) {
             modes = EigenModes();
-            AfxMessageBox(kMsgUnstable, MB_OK | MB_ICONEXCLAMATION);
+            AfxMessageBox(strid::kMsgUnstable, MB_OK | MB_ICONEXCLAMATION);
             return 0;
         }
     } catch (const std::bad_alloc&) {
         run.ReleaseWork();
         modes = EigenModes();
-        AfxMessageBox(kMsgOutOfMemory, MB_ICONEXCLAMATION);
+        AfxMessageBox(strid::kMsgOutOfMemory, MB_ICONEXCLAMATION);
         return 0;
     }
     progress.SetPos(60);
@@ -190,8 +182,8 @@ int CZUV3Doc::ComputeEigenModes(const ValueQuestion& askModeCount, EigenModes& m
 CString CZUV3Doc::GetNaturalPeriodListText(const EigenModes& modes)
 {
     const CString blanks(L' ', 28);
-    const CString order = LoadResItem(kModeCountTexts, 0);
-    CString text = LoadResString(kListHeading);
+    const CString order = LoadResItem(strid::kModeCountTexts, 0);
+    CString text = LoadResString(strid::kPeriodListHeading);
     // 11. Periods and mode shapes, each mode scaled to a largest component of 1.
     for (int k = 0; k < modes.ModeCount(); ++k) {
         text.AppendFormat(L"%3i%s : T = %10.7f[sec] ", k + 1, order, modes.Period(k));
@@ -219,7 +211,7 @@ CString CZUV3Doc::GetNaturalPeriodListText(const EigenModes& modes)
         text += L"\r\n";
     }
     // 12. Node weights, nine to a line.
-    text += LoadResString(kNodeWeightHeading);
+    text += LoadResString(strid::kNodeWeightHeading);
     double sum = 0;
     ForEachRecord<CNode>([&](CNode& node, int i) {
         const double w = node.m_dWeight + node.m_dCalcWeight;
@@ -232,7 +224,7 @@ CString CZUV3Doc::GetNaturalPeriodListText(const EigenModes& modes)
     text.AppendFormat(L"\r\n SUM : %10.1f\r\n\r\n", sum);
     // 13. Group weights, five to a line.
     if (m_ZUV.m_nGroup > 0) {
-        text += L"\r\n" + LoadResString(kGroupWeightHeading);
+        text += L"\r\n" + LoadResString(strid::kGroupWeightHeading);
         double total = 0;
         int listed = 0;
         ForEachRecord<CGroup>([&](CGroup& g, int index) {

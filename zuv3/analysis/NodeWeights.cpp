@@ -17,6 +17,8 @@
 #include "zuv_common/geometry/GeometryHelpers.h"
 #include "zuv_common/messages/WarningOnceScope.h"
 #include "zuv_common/units/Units.h"
+#include "zuv3/resources/strings/CheckIds.h"
+#include "zuv3/resources/strings/SeismicIds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,27 +26,9 @@
 
 namespace {
 
-enum : unsigned {
-    kHeading = 2599,
-    kSelfWeightsLeftOut = 2600,
-    kWallWeightsLeftOut = 2601,
-    kMemberSelfWeights = 2602,
-    kWallSelfWeights = 2603,
-    kNodalLoads = 2604,
-    kMemberLoads = 2605,
-    kFloorLoads = 2606,
-    kFloorFramings = 2607,
-    kSummary = 2608,
-    kPerRigidFloor = 2609,
-    kCentresHeading = 2610,
-    kStoreyCentres = 2611,
-    kFloorCentres = 2612,
-    kMsgWallArea = 3175, // "壁(%i番目)の自重が計算できません。"
-};
 constexpr int kMaxStoreys = 100;
 constexpr const wchar_t* kCentreUnits =
     L"                (kN)      (kN･cm)      (kN･cm)       (cm)      (cm)\r\n";
-
 
 // The global Z forces that a load on one member puts on the member's ends
 // (its fixed-end forces turned by the member's transformation); false when
@@ -113,8 +97,8 @@ public:
     void Run()
     {
         const int loadNo = m_doc.NodeWeightLoadNo();
-        m_text += LoadListItem(kHeading, 0) + LoadListItem(kHeading, 1);
-        m_text.AppendFormat(LoadListItem(kHeading, 2), loadNo);
+        m_text += LoadListItem(strid::kWeightsHeading, 0) + LoadListItem(strid::kWeightsHeading, 1);
+        m_text.AppendFormat(LoadListItem(strid::kWeightsHeading, 2), loadNo);
 
         // 4.
         int largest = 0;
@@ -126,8 +110,8 @@ public:
 
         // 5 - 9.
         if (loadNo != m_doc.SelfWeightLoadNo()) {
-            m_text += LoadListItem(kSelfWeightsLeftOut, 0) + LoadListItem(kSelfWeightsLeftOut, 1);
-            m_text += LoadListItem(kWallWeightsLeftOut, 0) + LoadListItem(kWallWeightsLeftOut, 1);
+            m_text += LoadListItem(strid::kSelfWeightsLeftOut, 0) + LoadListItem(strid::kSelfWeightsLeftOut, 1);
+            m_text += LoadListItem(strid::kWallWeightsLeftOut, 0) + LoadListItem(strid::kWallWeightsLeftOut, 1);
         } else {
             MemberSelfWeights();
             WallSelfWeights();
@@ -143,7 +127,7 @@ public:
 
         // 10.
         if (largest > kMaxStoreys) {
-            m_text += LoadListItem(kSummary, 0);
+            m_text += LoadListItem(strid::kWeightsSummary, 0);
             return;
         }
         Summaries(largest + 1);
@@ -161,7 +145,7 @@ private:
 
     void MemberSelfWeights()
     {
-        m_text += LoadListItem(kMemberSelfWeights, 0) + LoadListItem(kMemberSelfWeights, 1);
+        m_text += LoadListItem(strid::kMemberSelfWeights, 0) + LoadListItem(strid::kMemberSelfWeights, 1);
         bool any = false;
         m_doc.ForEachRecord<CMemb>([&](CMemb& m, int) {
             const CSect* section = m.GetSectionOf(m_doc);
@@ -182,19 +166,19 @@ private:
             any = true;
         });
         if (!any)
-            m_text += LoadListItem(kMemberSelfWeights, 2);
+            m_text += LoadListItem(strid::kMemberSelfWeights, 2);
     }
 
     void WallSelfWeights()
     {
-        m_text += LoadListItem(kWallSelfWeights, 0) + LoadListItem(kWallSelfWeights, 1);
+        m_text += LoadListItem(strid::kWallSelfWeights, 0) + LoadListItem(strid::kWallSelfWeights, 1);
         bool any = false;
         m_doc.ForEachRecord<CWall>([&](CWall& wall, int index) {
             if (wall.m_dWeightPerArea == 0.0)
                 return;
             const double A = wall.GetArea(m_doc);
             if (A == 0.0) {
-                const CString message = CString::Formatted(LoadResString(kMsgWallArea), index + 1);
+                const CString message = CString::Formatted(LoadResString(strid::kWallWeight), index + 1);
                 m_text += L"\r\n***ERROR! " + message + L"\r\n";
                 m_errors += message + L"\r\n";
             }
@@ -210,12 +194,12 @@ private:
             any = true;
         });
         if (!any)
-            m_text += LoadListItem(kWallSelfWeights, 2);
+            m_text += LoadListItem(strid::kWallSelfWeights, 2);
     }
 
     void NodalLoads(int loadNo)
     {
-        m_text += LoadListItem(kNodalLoads, 0) + LoadListItem(kNodalLoads, 1);
+        m_text += LoadListItem(strid::kNodalLoads, 0) + LoadListItem(strid::kNodalLoads, 1);
         bool any = false;
         m_doc.ForEachRecord<CNLoad>([&](CNLoad& load, int) {
             if (load.m_nLoadCase != loadNo || !Node(load.m_nNode))
@@ -229,7 +213,7 @@ private:
             any = true;
         });
         if (!any)
-            m_text += LoadListItem(kNodalLoads, 2);
+            m_text += LoadListItem(strid::kNodalLoads, 2);
     }
 
     // Adds the end shears of a load on one member, times the mass factor,
@@ -245,7 +229,7 @@ private:
 
     void MemberLoads(int loadNo)
     {
-        m_text += LoadListItem(kMemberLoads, 0) + LoadListItem(kMemberLoads, 1);
+        m_text += LoadListItem(strid::kMemberLoads, 0) + LoadListItem(strid::kMemberLoads, 1);
         bool any = false;
         m_doc.ForEachRecord<CMLoad>([&](CMLoad& load, int) {
             if (load.m_nLoadCase != loadNo)
@@ -263,7 +247,7 @@ private:
             });
         });
         if (!any)
-            m_text += LoadListItem(kMemberLoads, 2);
+            m_text += LoadListItem(strid::kMemberLoads, 2);
     }
 
     // The end shears of the generated loads of a floor load or framing.
@@ -291,7 +275,7 @@ private:
 
     void FloorLoads(int loadNo)
     {
-        m_text += LoadListItem(kFloorLoads, 0) + LoadListItem(kFloorLoads, 1);
+        m_text += LoadListItem(strid::kFloorLoads, 0) + LoadListItem(strid::kFloorLoads, 1);
         bool any = false;
         m_doc.ForEachRecord<CSLoad>([&](CSLoad& floor, int) {
             if (floor.m_nLoadCase != loadNo || floor.m_nNode[0] < 0)
@@ -302,19 +286,19 @@ private:
             GeneratedLoads(floor, any);
         });
         if (!any)
-            m_text += LoadListItem(kFloorLoads, 2);
+            m_text += LoadListItem(strid::kFloorLoads, 2);
     }
 
     void FloorFramings(int loadNo)
     {
-        m_text += LoadListItem(kFloorFramings, 0) + LoadListItem(kFloorFramings, 1);
+        m_text += LoadListItem(strid::kFloorFramings, 0) + LoadListItem(strid::kFloorFramings, 1);
         bool any = false;
         m_doc.ForEachRecord<CSlab>([&](CSlab& slab, int) {
             if (slab.m_nLoadCase == loadNo && slab.HasValidCorners(m_doc))
                 GeneratedLoads(slab, any);
         });
         if (!any)
-            m_text += LoadListItem(kFloorFramings, 2);
+            m_text += LoadListItem(strid::kFloorFramings, 2);
     }
 
     // The nodes of a group's list, none when one of them is not a node.
@@ -337,7 +321,7 @@ private:
     {
         std::vector<double> W(size_t(S), 0.0), MX(size_t(S), 0.0), MY(size_t(S), 0.0);
         // 11.
-        m_text += L"\r\n" + LoadListItem(kSummary, 1) + LoadListItem(kSummary, 2);
+        m_text += L"\r\n" + LoadListItem(strid::kWeightsSummary, 1) + LoadListItem(strid::kWeightsSummary, 2);
         const int N = m_doc.m_ZUV.m_nNode;
         m_doc.ForEachRecord<CNode>([&](CNode& node, int i) {
             const double w = Weight(node);
@@ -348,7 +332,7 @@ private:
         });
         m_text += L"\r\n";
         // 12.
-        m_text += LoadListItem(kSummary, 3);
+        m_text += LoadListItem(strid::kWeightsSummary, 3);
         for (int s = 0; s < S; ++s) {
             m_text.AppendFormat(L" %5i:%9.2f ", s, W[size_t(s)]);
             if (s % 5 == 4 || s == S - 1)
@@ -357,7 +341,7 @@ private:
         // 13.
         const bool groups = m_doc.m_ZUV.m_nGroup > 0;
         if (groups) {
-            m_text += L"\r\n" + LoadResString(kPerRigidFloor);
+            m_text += L"\r\n" + LoadResString(strid::kWeightsPerRigidFloor);
             m_doc.ForEachRecord<CGroup>([&](CGroup& g, int) {
                 if (!g.IsRigidFloor())
                     return;
@@ -374,8 +358,8 @@ private:
             });
         }
         // 14.
-        m_text += L"\r\n" + LoadResString(kCentresHeading) + LoadListItem(kStoreyCentres, 0) + LoadListItem(kStoreyCentres, 1) +
-                  kCentreUnits;
+        m_text += L"\r\n" + LoadResString(strid::kCentresHeading) + LoadListItem(strid::kStoreyCentres, 0) +
+            LoadListItem(strid::kStoreyCentres, 1) + kCentreUnits;
         m_doc.ForEachRecord<CNode>([&](CNode& node, int) {
             const double w = Weight(node);
             MX[node.m_byFrame[2]] += units::FromHundredths(node.m_nX) * w;
@@ -389,7 +373,8 @@ private:
         }
         // 15.
         if (groups) {
-            m_text += L"\r\n" + LoadListItem(kFloorCentres, 0) + LoadListItem(kFloorCentres, 1) + kCentreUnits;
+            m_text +=
+                L"\r\n" + LoadListItem(strid::kFloorCentres, 0) + LoadListItem(strid::kFloorCentres, 1) + kCentreUnits;
             m_doc.ForEachRecord<CGroup>([&](CGroup& g, int) {
                 if (!g.IsRigidFloor())
                     return;

@@ -5,12 +5,10 @@
 #include "framework/base/File.h"
 #include "framework/base/Services.h"
 #include "framework/base/TextUtil.h"
+#include "zuv3/resources/strings/DocumentFileIds.h"
+#include "zuv3/resources/strings/ReportsIds.h"
 
 namespace {
-
-constexpr unsigned kUntitled = 61443;   // "無題"
-constexpr unsigned kFileMissing = 3170; // "指定されたファイルが見つかりません。"
-constexpr unsigned kOverwrite = 3182;   // "ファイル\n%s\nは既に存在しています。上書きしてよろしいですか？"
 
 // The position of the dot that starts the extension of the path's file name,
 // -1 when the file name has none (a dot in a folder name, or one that starts
@@ -29,7 +27,8 @@ bool ChooseOutputPath(CString& path, const wchar_t* extension, const wchar_t* fi
 {
     if (!CFile::Exists(path))
         return true;
-    switch (AfxMessageBox(CString::Formatted(LoadResString(kOverwrite), path), MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    switch (
+        AfxMessageBox(CString::Formatted(LoadResString(strid::kOverwrite), path), MB_YESNOCANCEL | MB_ICONQUESTION)) {
     case IDYES:
         return true;
     case IDNO: {
@@ -49,7 +48,7 @@ bool ChooseOutputPath(CString& path, const wchar_t* extension, const wchar_t* fi
 void OpenInEditor(const CString& editor, const CString& path)
 {
     if (!StartProgram(editor, {path}))
-        AfxMessageBox(LoadResString(kFileMissing) + L"\n" + editor, MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(LoadResString(strid::kFileMissing) + L"\n" + editor, MB_OK | MB_ICONEXCLAMATION);
 }
 
 } // namespace
@@ -57,7 +56,7 @@ void OpenInEditor(const CString& editor, const CString& path)
 CString CZUV3Doc::GetOutputFileStem() const
 {
     if (m_strPathName.IsEmpty())
-        return GetDocumentsFolder() + LoadResString(kUntitled);
+        return GetDocumentsFolder() + LoadResString(strid::kUntitled);
     const int dot = ExtensionDot(m_strPathName);
     return dot < 0 ? m_strPathName : m_strPathName.Left(dot);
 }
@@ -65,7 +64,7 @@ CString CZUV3Doc::GetOutputFileStem() const
 CString CZUV3Doc::GetReportTitle() const
 {
     if (m_strPathName.IsEmpty())
-        return LoadResString(kUntitled);
+        return LoadResString(strid::kUntitled);
     return m_strPathName.Mid(m_strPathName.ReverseFind(L'/') + 1);
 }
 
@@ -81,7 +80,7 @@ void CZUV3Doc::OnReportFile()
     CurrentProgress().SetPos(0);
     if (html) {
         if (WriteHtmlReport(path) && !OpenWithDefaultProgram(path))
-            AfxMessageBox(kFileMissing, MB_OK | MB_ICONEXCLAMATION);
+            AfxMessageBox(strid::kFileMissing, MB_OK | MB_ICONEXCLAMATION);
     } else if (WriteTextReport(path)) {
         OpenInEditor(m_strReportEditor, path);
     }

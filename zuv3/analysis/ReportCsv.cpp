@@ -17,17 +17,11 @@
 #include "zuv_common/report/ReportTemplate.h"
 #include "zuv_common/report/ReportWorkFile.h"
 #include "zuv_common/units/UnitSystem.h"
+#include "zuv3/resources/strings/ReportsIds.h"
 
 #include <vector>
 
 namespace {
-
-constexpr unsigned kTitle = 2558;          // "部材応力一覧"
-constexpr unsigned kMemberHeading = 2559;  // "位置,ｉ,ｊ,L,..."
-constexpr unsigned kMemberUnits = 2560;    // "No,端,端,(cm),..."
-constexpr unsigned kWallHeading = 2561;    // "壁,壁脚,壁頭,Lw,..."
-constexpr unsigned kWallUnits = 2562;      // "No,番号,番号,(cm),..."
-constexpr unsigned kVersionAndTime = 2626; // "Version:%s,計算日時%s"
 
 constexpr const wchar_t* kCaseHeading = L",Ni,Nj,Miy,Mcy,Mjy,Miz,Mcz,Mjz,Ti[Mix],Tj[Mjx],Qiy,Qiz,Qjy,Qjz";
 constexpr const wchar_t* kWallCaseHeading = L",Nb,Nt,Mby,---,Mty,---,---,---,---,---,---,Qb,---,Qt";
@@ -110,15 +104,15 @@ BOOL CZUV3Doc::WriteStressTable(const CString& path)
 
     CWarningOnceScope warnings;
     const bool written = CReportWorkFile::WriteReplacing(path, CStdioFile::Encoding::Cp932, [&](CStdioFile& out) {
-        out.WriteString(LoadResString(kTitle) + L"\n");
+        out.WriteString(LoadResString(strid::kCsvTitle) + L"\n");
         ChoiceList formats;
-        LoadResStringList(kVersionAndTime, formats);
+        LoadResStringList(strid::kVersionAndTime, formats);
         const CString version = FormatRecordedVersion(m_CalcOption[9]);
         const CString time = FormatCalcTime(m_ZUV.m_tCalcTime);
         out.WriteString(CReportTemplate::Fill(formats.GetCount() > 0 ? formats[0] : CString(), {version}) + L"\n");
         out.WriteString(CReportTemplate::Fill(formats.GetCount() > 1 ? formats[1] : CString(), {time}) + L"\n");
-        out.WriteString(LoadResString(kMemberHeading) + repeat(kCaseHeading) + L"\n");
-        out.WriteString(LoadResString(kMemberUnits) + repeat(units) + L"\n");
+        out.WriteString(LoadResString(strid::kMemberHeading) + repeat(kCaseHeading) + L"\n");
+        out.WriteString(LoadResString(strid::kMemberUnits) + repeat(units) + L"\n");
 
         ForEachRecord<CSect>([&](CSect& sect, int s) {
             ForEachRecord<CMemb>([&](CMemb& memb, int m) {
@@ -140,8 +134,8 @@ BOOL CZUV3Doc::WriteStressTable(const CString& path)
         out.WriteString(L"\n");
 
         if (m_ZUV.m_nWall > 0) {
-            out.WriteString(LoadResString(kWallHeading) + repeat(kWallCaseHeading) + L"\n");
-            out.WriteString(LoadResString(kWallUnits) + repeat(units) + L"\n");
+            out.WriteString(LoadResString(strid::kWallHeading) + repeat(kWallCaseHeading) + L"\n");
+            out.WriteString(LoadResString(strid::kWallUnits) + repeat(units) + L"\n");
             int position = 0;
             ForEachRecord<CWall>([&](CWall& wall, int) {
                 if (!wall.IsEffective())

@@ -23,14 +23,11 @@
 #include "zuv3/model/Sect.h"
 #include "zuv3/model/Sprg.h"
 #include "zuv3/model/Wall.h"
+#include "zuv3/resources/strings/ReportsIds.h"
 
 #include <algorithm>
 
 namespace {
-constexpr unsigned kUnknown = 2624;      // "不明"
-constexpr unsigned kSectionNames = 2625; // "入力データ,節点変位,部材応力,支点反力,水平力分担,層間変形角"
-constexpr unsigned kPageWords = 2565;    // "計算結果,ページ"
-constexpr unsigned kCreateFailed = 3176; // "ファイルの作成に失敗しました。"
 
 // The report rows of every record of a table.
 template <class R>
@@ -81,13 +78,13 @@ bool IsEffectiveWall(const CWall& wall)
 
 CString FormatCalcTime(int64_t time)
 {
-    return time != 0 ? CTime(time).Format(L"%Y/%m/%d %H:%M:%S") : LoadResString(kUnknown);
+    return time != 0 ? CTime(time).Format(L"%Y/%m/%d %H:%M:%S") : LoadResString(strid::kUnknown);
 }
 
 CString FormatRecordedVersion(int version)
 {
     if (version == 0)
-        return LoadResString(kUnknown);
+        return LoadResString(strid::kUnknown);
     return CString::Formatted(L"ZUV3 %i.%i.%i", version / 100, version / 10 % 10, version % 10);
 }
 
@@ -104,7 +101,7 @@ bool HasRaisedStiffness(const CMemb& memb)
 
 void ShowReportSection(int section, int position)
 {
-    CurrentProgress().SetStatus(LoadResItem(kSectionNames, section) + L"\n");
+    CurrentProgress().SetStatus(LoadResItem(strid::kSectionNames, section) + L"\n");
     CurrentProgress().SetPos(position);
 }
 
@@ -198,7 +195,7 @@ int CopyUnpagedReport(const CString& outputPath, const CString& tempPath)
     try {
         CFile::ReplaceWithCopy(outputPath, tempPath);
     } catch (const CFileException&) {
-        AfxMessageBox(LoadResString(kCreateFailed) + L"\n" + outputPath, MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(LoadResString(strid::kCreateFailed) + L"\n" + outputPath, MB_OK | MB_ICONEXCLAMATION);
         return 0;
     }
     return 1;
@@ -206,8 +203,8 @@ int CopyUnpagedReport(const CString& outputPath, const CString& tempPath)
 
 void LoadPageWords(CString& results, CString& page)
 {
-    results = LoadResItem(kPageWords, 0);
-    page = LoadResItem(kPageWords, 1);
+    results = LoadResItem(strid::kPageWords, 0);
+    page = LoadResItem(strid::kPageWords, 1);
 }
 
 CString LoadListItem(unsigned id, int n)

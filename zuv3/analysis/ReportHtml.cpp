@@ -13,6 +13,8 @@
 #include "zuv_common/report/ReportWorkFile.h"
 #include "zuv_common/text/HtmlText.h"
 #include "zuv_common/units/UnitSystem.h"
+#include "zuv3/resources/strings/ModelIds.h"
+#include "zuv3/resources/strings/ReportsIds.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -23,11 +25,6 @@ namespace {
 constexpr const wchar_t* kTemplateName = L"ReportPage3.html";
 constexpr const wchar_t* kHeadEnd = L"1.)";
 constexpr int kFixedLines = 116;
-constexpr unsigned kNoYesChoices = 2533; // "0:しない,1:する"
-constexpr unsigned kCreateFailed = 3176; // "ファイルの作成に失敗しました。"
-constexpr unsigned kOpenFailed = 3179;   // "ファイルが開けませんでした。"
-constexpr unsigned kRefusal = 3911;
-constexpr unsigned kNoHeadEnd = 3915;
 
 const std::vector<TemplateRole>& HtmlRoles()
 {
@@ -118,7 +115,7 @@ ReportLayout HtmlLayout(CZUV3Doc& d)
     layout.detailStrs = block(93, {94}, {U0, U0, U0, U1, U1, U1, U0, U0, U0, U1, U1, U1}, 11);
     layout.membStrs = block(97, {98}, {U0, U0, U0, U1, U1, U1, U1, U0, U0, U0, U1, U1, U1, U1}, 11);
     layout.wallStrs = block(101, {}, {}, 9);
-    layout.wallStrs.before = {L::Fill(101, {LoadResItem(kNoYesChoices, d.m_CalcOption[4] != 0 ? 1 : 0)}),
+    layout.wallStrs.before = {L::Fill(101, {LoadResItem(strid::kNoYesChoices, d.m_CalcOption[4] != 0 ? 1 : 0)}),
                               L::Fill(102, {U0, U0, U1, U1})};
     layout.reactions = block(105, {106}, {U0, U0, U0, U1, U1, U1}, 8);
     layout.share = block(109, {110}, {U0, U0, U0}, 8);
@@ -162,13 +159,14 @@ int CZUV3Doc::WriteHtmlReport(const CString& path)
     const CString templatePath = GetProgramFolder() + kTemplateName;
     CFileException error(CFileException::none, CString());
     if (!tpl.Read(templatePath, CStdioFile::Encoding::Utf8Bom, error)) {
-        AfxMessageBox(LoadResString(kOpenFailed) + L"\n" + templatePath, MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(LoadResString(strid::kReportOpenFailed) + L"\n" + templatePath, MB_OK | MB_ICONEXCLAMATION);
         return 0;
     }
     const int head = tpl.FindLine(kHeadEnd);
     if (head < 0) {
-        AfxMessageBox(CString::Formatted(LoadResString(kRefusal), templatePath, LoadResString(kNoHeadEnd)),
-                      MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(
+            CString::Formatted(LoadResString(strid::kRefusal), templatePath, LoadResString(strid::kNoHeadEnd)),
+            MB_OK | MB_ICONEXCLAMATION);
         return 0;
     }
     // The head lines that are filled: the title and the line height.
@@ -188,7 +186,7 @@ int CZUV3Doc::WriteHtmlReport(const CString& path)
         CStdioFile out;
         if (!out.Open(work.GetPath(), CFile::modeCreate | CFile::modeWrite | CFile::typeText,
                       CStdioFile::Encoding::Utf8Bom, &error)) {
-            AfxMessageBox(LoadResString(kCreateFailed) + L"\n" + work.GetPath(), MB_OK | MB_ICONEXCLAMATION);
+            AfxMessageBox(LoadResString(strid::kCreateFailed) + L"\n" + work.GetPath(), MB_OK | MB_ICONEXCLAMATION);
             return 0;
         }
         WriteHead(*this, tpl, head, out);
@@ -245,12 +243,12 @@ int CZUV3Doc::PaginateHtmlReport(const CString& outputPath, const CString& tempP
     CReportWorkFile paged;
     CStdioFile in, out;
     if (!in.Open(tempPath, CFile::modeRead | CFile::typeText, CStdioFile::Encoding::Utf8Bom)) {
-        AfxMessageBox(LoadResString(kOpenFailed) + L"\n" + tempPath, MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(LoadResString(strid::kReportOpenFailed) + L"\n" + tempPath, MB_OK | MB_ICONEXCLAMATION);
         return 0;
     }
     if (!paged.IsValid() || !out.Open(paged.GetPath(), CFile::modeCreate | CFile::modeWrite | CFile::typeText,
                                       CStdioFile::Encoding::Utf8Bom)) {
-        AfxMessageBox(LoadResString(kCreateFailed) + L"\n" + outputPath, MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(LoadResString(strid::kCreateFailed) + L"\n" + outputPath, MB_OK | MB_ICONEXCLAMATION);
         return 0;
     }
     try {
@@ -336,7 +334,7 @@ int CZUV3Doc::PaginateHtmlReport(const CString& outputPath, const CString& tempP
         out.Close();
         CFile::ReplaceWithCopy(outputPath, paged.GetPath());
     } catch (const CFileException&) {
-        AfxMessageBox(LoadResString(kCreateFailed) + L"\n" + outputPath, MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(LoadResString(strid::kCreateFailed) + L"\n" + outputPath, MB_OK | MB_ICONEXCLAMATION);
         return 0;
     }
     return 1;

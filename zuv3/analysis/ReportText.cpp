@@ -12,6 +12,7 @@
 #include "zuv_common/report/ReportWalker.h"
 #include "zuv_common/report/ReportWorkFile.h"
 #include "zuv_common/units/UnitSystem.h"
+#include "zuv3/resources/strings/ModelIds.h"
 
 #include <initializer_list>
 #include <vector>
@@ -20,7 +21,6 @@ namespace {
 
 constexpr const wchar_t* kTemplateName = L"ReportHeader3.txt";
 constexpr int kTemplateLines = 145;
-constexpr unsigned kNoYesChoices = 2533; // "0:しない,1:する"
 
 // The formatted lines of the template and the values they take.
 const std::vector<TemplateRole>& TextRoles()
@@ -95,7 +95,7 @@ ReportLayout TextLayout(CZUV3Doc& d)
     layout.membStrs = {CopyLines(122, 125, {123, 124}, {U0, U0, U0, U1, U1, U1, U1}), empty, {}, empty};
     layout.wallStrs = {CopyLines(127, 130, {129}, {U0, U0, U1, U1}), empty, {}, empty};
     layout.wallStrs.before.insert(layout.wallStrs.before.begin(),
-                                  L::Fill(126, {LoadResItem(kNoYesChoices, d.m_CalcOption[4] != 0 ? 1 : 0)}));
+                                  L::Fill(126, {LoadResItem(strid::kNoYesChoices, d.m_CalcOption[4] != 0 ? 1 : 0)}));
     layout.reactions = block(131, {134}, {U0, U0, U0, U1, U1, U1});
     layout.share = block(136, {139}, {U0, U0, U0});
     // The last block ends without an empty line of its own.

@@ -7,13 +7,9 @@
 #include "zuv3/document/RecordKinds.h"
 #include "zuv3/model/EigenModes.h"
 #include "zuv3/model/Group.h"
+#include "zuv3/resources/strings/SeismicIds.h"
 
 namespace {
-
-enum : unsigned {
-    kMsgMissingCase = 3146,     // "必ず３つの出力荷重を指定してください。..."
-    kMsgRecomputeWeights = 3147, // "節点データの"節点の重量"が再計算されますが..."
-};
 
 struct ViewerLayout {
     int width;
@@ -48,7 +44,7 @@ void CZUV3Doc::OnNodeWeights()
 
 int CZUV3Doc::WriteNodeWeightReport()
 {
-    if (AfxMessageBox(kMsgRecomputeWeights, MB_YESNO | MB_ICONQUESTION) != IDYES)
+    if (AfxMessageBox(strid::kMsgRecomputeWeights, MB_YESNO | MB_ICONQUESTION) != IDYES)
         return 0;
     const CString text = TakeOffNodeWeights();
     NotifyAll(&DocumentObserver::OnShowTextViewer, text, GetOutputFileStem() + L"-nw", kNodeWeightViewer.width,
@@ -64,7 +60,7 @@ void CZUV3Doc::OnEccentricity(const EccentricityChoices& choices)
     const bool negative = c[0] != 0;
     auto isCase = [&](int32_t index) { return index >= 0 && index < m_ZUV.m_nComb; };
     if (!isCase(c[1]) || !isCase(c[2]) || !isCase(c[3]) || (negative && (!isCase(c[4]) || !isCase(c[5])))) {
-        AfxMessageBox(kMsgMissingCase, MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(strid::kMsgMissingCase, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     bool floors = false;

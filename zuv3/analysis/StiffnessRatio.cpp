@@ -25,6 +25,7 @@
 #include "zuv_common/messages/WarningOnceScope.h"
 #include "zuv_common/units/UnitSystem.h"
 #include "zuv_common/units/Units.h"
+#include "zuv3/resources/strings/SeismicIds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,20 +34,11 @@
 
 namespace {
 
-enum : unsigned {
-    kCaseHeader = 2613,
-    kCentreTable = 2614,
-    kStiffnessRatioTable = 2615,
-    kEccentricityTable = 2616,
-    kPerRigidFloor = 2617,
-};
-
 constexpr const wchar_t* kStoreyHeading =
     L"      i-           X         Y          NL       h         Qx       δx        Dx        Qy       δy        Dy  \r\n";
 constexpr const wchar_t* kFloorHeading =
     L"      i-           X         Y          NL       h         Qx       δx         Dx       Qy       δy        Dy  \r\n";
 constexpr const wchar_t* kLengthUnits = L"                  (cm)      (cm)      (cm)      (cm)                    \r\n";
-
 
 // A value of the list; not ok when its formula divides by 0.
 struct Value {
@@ -398,16 +390,16 @@ void CZUV3Doc::WriteStoreyEccentricity(CString& text, int V, int X, int Y)
 {
     CWarningOnceScope warnings;
     // 1.
-    text += LoadListItem(kCaseHeader, 0);
-    text.AppendFormat(LoadListItem(kCaseHeader, 1), GetOutputLoadName(V));
-    text.AppendFormat(LoadListItem(kCaseHeader, 2), GetOutputLoadName(X));
-    text.AppendFormat(LoadListItem(kCaseHeader, 3), GetOutputLoadName(Y));
+    text += LoadListItem(strid::kCaseHeader, 0);
+    text.AppendFormat(LoadListItem(strid::kCaseHeader, 1), GetOutputLoadName(V));
+    text.AppendFormat(LoadListItem(strid::kCaseHeader, 2), GetOutputLoadName(X));
+    text.AppendFormat(LoadListItem(strid::kCaseHeader, 3), GetOutputLoadName(Y));
     EccentricityList list(*this, text, V, X, Y);
     // 2. Storey k holds the elements whose upper end is at level k + 1.
     int M = 0;
     ForEachRecord<CNode>([&](CNode& node, int) { M = std::max(M, int(node.m_byFrame[2])); });
     if (!list.HasCases() || M <= 1) {
-        text += LoadListItem(kCaseHeader, 4);
+        text += LoadListItem(strid::kCaseHeader, 4);
         return;
     }
     // 3.
@@ -424,24 +416,27 @@ void CZUV3Doc::WriteStoreyEccentricity(CString& text, int V, int X, int Y)
     }
     EvaluateStiffnessRatios(storeys);
     // 4. Storeys from the top down.
-    text += L"\r\n" + LoadListItem(kCentreTable, 0) + LoadListItem(kCentreTable, 1) + LoadListItem(kCentreTable, 2) + list.CentreUnits();
+    text += L"\r\n" + LoadListItem(strid::kCentreTable, 0) + LoadListItem(strid::kCentreTable, 1) +
+        LoadListItem(strid::kCentreTable, 2) + list.CentreUnits();
     for (int k = M - 1; k >= 1; --k) {
         const Results& r = storeys[size_t(k - 1)];
         text.AppendFormat(L"        %i    %14.0f %14.0f %10.0f %s %s\r\n", k, r.s.NLx, r.s.NLy, r.s.NL, F92(r.Gx),
                           F92(r.Gy));
     }
-    text += L"\r\n" + LoadListItem(kStiffnessRatioTable, 0);
+    text += L"\r\n" + LoadListItem(strid::kStiffnessRatioTable, 0);
     for (int dir = 0; dir < 2; ++dir) {
-        text += LoadListItem(kStiffnessRatioTable, 1 + 2 * dir) + LoadListItem(kStiffnessRatioTable, 2 + 2 * dir);
+        text += LoadListItem(strid::kStiffnessRatioTable, 1 + 2 * dir) +
+            LoadListItem(strid::kStiffnessRatioTable, 2 + 2 * dir);
         for (int k = M - 1; k >= 1; --k) {
             const Results& r = storeys[size_t(k - 1)];
             text.AppendFormat(L"        %i          --        --   %s %s %s %s\r\n", k, F90(dir ? r.rsy : r.rsx),
                               F90(dir ? r.rsay : r.rsax), F93(dir ? r.Rsy : r.Rsx), F93(dir ? r.Fsy : r.Fsx));
         }
     }
-    text += L"\r\n" + LoadListItem(kEccentricityTable, 0);
+    text += L"\r\n" + LoadListItem(strid::kEccentricityTable, 0);
     for (int dir = 0; dir < 2; ++dir) {
-        text += LoadListItem(kEccentricityTable, 1 + 2 * dir) + LoadListItem(kEccentricityTable, 2 + 2 * dir) + kLengthUnits;
+        text += LoadListItem(strid::kEccentricityTable, 1 + 2 * dir) +
+            LoadListItem(strid::kEccentricityTable, 2 + 2 * dir) + kLengthUnits;
         for (int k = M - 1; k >= 1; --k) {
             const Results& r = storeys[size_t(k - 1)];
             if (dir == 0)
@@ -458,7 +453,7 @@ void CZUV3Doc::WriteStoreyEccentricity(CString& text, int V, int X, int Y)
 void CZUV3Doc::WriteFloorEccentricity(CString& text, int V, int X, int Y)
 {
     CWarningOnceScope warnings;
-    text += L"\r\n" + LoadResString(kPerRigidFloor);
+    text += L"\r\n" + LoadResString(strid::kRatiosPerRigidFloor);
     EccentricityList list(*this, text, V, X, Y);
     if (!list.HasCases())
         return;
@@ -488,22 +483,24 @@ void CZUV3Doc::WriteFloorEccentricity(CString& text, int V, int X, int Y)
     for (size_t i = 0; i < floors.size(); ++i)
         floors[i].r = results[i];
 
-    text += L"\r\n" + LoadListItem(kCentreTable, 1) + LoadListItem(kCentreTable, 2) + list.CentreUnits();
+    text += L"\r\n" + LoadListItem(strid::kCentreTable, 1) + LoadListItem(strid::kCentreTable, 2) + list.CentreUnits();
     for (const Floor& f : floors)
         text.AppendFormat(L"%s %i %14.0f %14.0f %10.0f %s %s\r\n", f.name, f.z, f.r.s.NLx, f.r.s.NLy, f.r.s.NL,
                           F92(f.r.Gx), F92(f.r.Gy));
-    text += L"\r\n" + LoadListItem(kStiffnessRatioTable, 0);
+    text += L"\r\n" + LoadListItem(strid::kStiffnessRatioTable, 0);
     for (int dir = 0; dir < 2; ++dir) {
-        text += LoadListItem(kStiffnessRatioTable, 1 + 2 * dir) + LoadListItem(kStiffnessRatioTable, 2 + 2 * dir);
+        text += LoadListItem(strid::kStiffnessRatioTable, 1 + 2 * dir) +
+            LoadListItem(strid::kStiffnessRatioTable, 2 + 2 * dir);
         for (const Floor& f : floors) {
             const Results& r = f.r;
             text.AppendFormat(L"%s %i       --        --   %s %s %s %s\r\n", f.name, f.z, F90(dir ? r.rsy : r.rsx),
                               F90(dir ? r.rsay : r.rsax), F93(dir ? r.Rsy : r.Rsx), F93(dir ? r.Fsy : r.Fsx));
         }
     }
-    text += L"\r\n" + LoadListItem(kEccentricityTable, 0);
+    text += L"\r\n" + LoadListItem(strid::kEccentricityTable, 0);
     for (int dir = 0; dir < 2; ++dir) {
-        text += LoadListItem(kEccentricityTable, 1 + 2 * dir) + LoadListItem(kEccentricityTable, 2 + 2 * dir);
+        text +=
+            LoadListItem(strid::kEccentricityTable, 1 + 2 * dir) + LoadListItem(strid::kEccentricityTable, 2 + 2 * dir);
         for (const Floor& f : floors) {
             const Results& r = f.r;
             if (dir == 0)

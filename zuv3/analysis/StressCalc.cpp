@@ -20,6 +20,7 @@
 #include "zuv3/model/NDisp.h"
 #include "zuv3/model/Node.h"
 #include "zuv3/model/ZUV.h"
+#include "zuv3/resources/strings/EngineIds.h"
 
 namespace {
 
@@ -87,7 +88,8 @@ StepStatus StressCalcRun::SolveLoadCases()
             bool global = true;
             for (;;) {
                 if (t + u > 2) {
-                    if (m_questions.reSolution && m_questions.reSolution(Message::Of(engine::kMsgRetryQuestion, 2, t + u))) {
+                    if (m_questions.reSolution &&
+                        m_questions.reSolution(Message::Of(strid::kMsgRetryQuestion, 2, t + u))) {
                         // The results come from the last solution: the members
                         // and supports its test changed are as they were in it.
                         for (int m : w.newlyReleased)
@@ -101,7 +103,7 @@ StepStatus StressCalcRun::SolveLoadCases()
                         break;
                     }
                 }
-                CurrentProgress().SetStatus(LoadResString(engine::kStatusLoadCase) +
+                CurrentProgress().SetStatus(LoadResString(strid::kStatusLoadCase) +
                                             CString::Formatted(L":%i/%i Retry:%i", k, L, t + u));
                 ClearRestrainedLoads(k);
                 CondenseGroupLoads(w.Load(k));

@@ -10,6 +10,9 @@
 #include "framework/base/TextUtil.h"
 #include "framework/base/Time.h"
 #include "zuv3/model/Wall.h"
+#include "zuv3/resources/strings/CheckIds.h"
+#include "zuv3/resources/strings/EngineIds.h"
+#include "zuv3/resources/strings/OutputLoadsIds.h"
 
 #include <cerrno>
 #include <new>
@@ -18,19 +21,11 @@
 
 namespace {
 
-enum : unsigned {
-    kStatusDataCheck = 2508,
-    kStatusStiffness = 2509,
-    kStatusReport = 2512,
-    kMsgNoProblem = 3099,
-    kMsgOutOfMemory = 3290,
-};
-
 // The output load case a document without one gains: basic load 0, factor 1.
 void AddDefaultOutputLoad(CZUV3Doc& doc)
 {
     if (doc.m_ZUV.m_nComb == 0)
-        doc.AddComb(LoadResString(2503) + L"1", 0, 1.0);
+        doc.AddComb(LoadResString(strid::kLoadCaseName) + L"1", 0, 1.0);
 }
 
 // Creates the folder and the folders above it that are missing, private to
@@ -122,7 +117,7 @@ void CZUV3Doc::OnStressCalc()
 
         // 7, 8: a failure here leaves the model as the check left it.
         progress.SetPos(3);
-        progress.SetStatus(LoadResString(kStatusDataCheck));
+        progress.SetStatus(LoadResString(strid::kStatusDataCheck));
         StressCalcRun run(*this);
         StepStatus status = run.CheckData();
         if (status.ok())
@@ -134,7 +129,7 @@ void CZUV3Doc::OnStressCalc()
         try {
             // 9.
             progress.SetPos(5);
-            progress.SetStatus(LoadResString(kStatusStiffness));
+            progress.SetStatus(LoadResString(strid::kStatusStiffness));
             status = run.BuildStiffness(true);
             if (status.ok()) {
                 // 10. Members, then the walls that take part, per basic load case.
@@ -147,14 +142,14 @@ void CZUV3Doc::OnStressCalc()
                 m_StrsArray.SetSize(L * m_ZUV.m_nStrsPerLoad);
                 // 11 - 13.
                 progress.SetPos(10);
-                progress.SetStatus(LoadResString(kStatusStiffness));
+                progress.SetStatus(LoadResString(strid::kStatusStiffness));
                 status = run.PrepareLoadCases();
                 if (status.ok())
                     status = run.SolveLoadCases();
             }
             ok = status.Show().ok();
         } catch (const std::bad_alloc&) {
-            AfxMessageBox(kMsgOutOfMemory, MB_ICONEXCLAMATION);
+            AfxMessageBox(strid::kMsgOutOfMemory, MB_ICONEXCLAMATION);
             ok = false;
         }
         run.ReleaseWork();
@@ -166,7 +161,7 @@ void CZUV3Doc::OnStressCalc()
         }
         // 14 - 16.
         progress.SetPos(90);
-        progress.SetStatus(LoadResString(kStatusReport));
+        progress.SetStatus(LoadResString(strid::kStatusReport));
         if (m_ViewPos.m_nOutputLoad < 0) {
             m_ViewPos.m_nOutputLoad = 0;
             RefreshOutputLoadTree(0);
@@ -188,5 +183,5 @@ void CZUV3Doc::OnDataCheck()
     AddDefaultOutputLoad(*this);
     StressCalcRun run(*this);
     if (run.CheckData().Show().ok())
-        AfxMessageBox(kMsgNoProblem, MB_ICONEXCLAMATION);
+        AfxMessageBox(strid::kMsgNoProblem, MB_ICONEXCLAMATION);
 }

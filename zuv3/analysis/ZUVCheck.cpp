@@ -28,6 +28,7 @@
 #include "zuv3/document/RecordKinds.h"
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv_common/messages/WarningOnceScope.h"
+#include "zuv3/resources/strings/CheckIds.h"
 
 #include <algorithm>
 #include <array>
@@ -40,60 +41,7 @@
 
 namespace {
 
-enum CheckMessage : unsigned {
-    kNoNode = 3004,
-    kNoMember = 3005,
-    kNoMaterial = 3006,
-    kNoSection = 3007,
-    kMemberSection = 3008,
-    kMemberLength = 3009,
-    kDuplicateMember = 3010,
-    kNoLoad = 3011,
-    kDuplicateNode = 3012,
-    kSectionMaterial = 3013,
-    kSectionProperties = 3014,
-    kWallMaterial = 3015,
-    kWallNodes = 3016,
-    kSpringNode = 3017,
-    kSpringRestrained = 3018,
-    kGroupNodes = 3019,
-    kGroupRestrained = 3020,
-    kNoSupport = 3021,
-    kNodalLoadNode = 3022,
-    kForcedNode = 3023,
-    kForcedFree = 3024,
-    kForcedSkewed = 3025,
-    kMemberLoadPath = 3026,
-    kMemberLoadMember = 3027,
-    kMemberLoadCmq = 3028,
-    kChainPieceMember = 3029,
-    kChainPieceCmq = 3030,
-    kTempLoadMember = 3031,
-    kTempLoadFault = 3032,
-    kGroupShared = 3128,
-    kFloorLoadFault = 3129,
-    kFramingFault = 3130,
-    kFloorLoadGroup = 3131,
-    kFloorLoadInvalidGroup = 3132,
-    kFloorLoadNotRigid = 3133,
-    kCombRemoved = 3134,
-    kMemberReversed = 3151,
-    kUpliftFree = 3159,
-    kYoungModulusZero = 3164,
-    kThermalZero = 3165,
-    kWallWeight = 3175,
-    kDuplicateForced = 3181,
-    kHinjiTensionOnly = 3183,
-    kHinjiMember = 3185,
-    kDuplicateHinji = 3186,
-    kGroupSkewed = 3187,
-    kGroupTiesNothing = 3188,
-    kLoadNumber = 3950,
-    kSelfWeightLoadNumber = 3951,
-    kLoadKindNames = 3952,
-};
-
-// Items of the load kind names (kLoadKindNames).
+// Items of the load kind names (strid::kLoadKindNames).
 enum LoadKind : int { kNodalLoad, kForcedDisp, kMemberLoad, kTempLoad, kFloorLoad, kFraming, kFloorRigidLoad };
 
 // Node state bits the check writes: bit 2 the node carries a support, a
@@ -169,13 +117,13 @@ public:
         m_doc.m_nBasicLoadCount = 0;
         m_zuv.m_nFirstHinjiLoad = INT_MAX;
         if (m_zuv.m_nNode <= 0)
-            return Refuse(kNoNode);
+            return Refuse(strid::kNoNode);
         if (m_zuv.m_nMemb <= 0)
-            return Refuse(kNoMember);
+            return Refuse(strid::kNoMember);
         if (m_zuv.m_nMate <= 0)
-            return Refuse(kNoMaterial);
+            return Refuse(strid::kNoMaterial);
         if (m_zuv.m_nSect <= 0)
-            return Refuse(kNoSection);
+            return Refuse(strid::kNoSection);
         if (!CheckMembers())
             return 0;
         // Walls and member loads find their members over the graph of the
@@ -184,15 +132,15 @@ public:
         if (!CheckWalls())
             return 0;
         if (!HasLoad())
-            return Refuse(kNoLoad);
+            return Refuse(strid::kNoLoad);
         if (!CheckNodes() || !CheckSections() || !CheckSprings() || !CheckGroups())
             return 0;
         if (!m_bSupports)
-            return Refuse(kNoSupport);
+            return Refuse(strid::kNoSupport);
         if (m_bSelfWeight) {
             const int32_t load = m_doc.SelfWeightLoadNo();
             if (!IsLoadNumber(load))
-                return Refuse(kSelfWeightLoadNumber, load);
+                return Refuse(strid::kSelfWeightLoadNumber, load);
             UseLoad(load);
         }
         if (!CheckNodalLoads() || !CheckForcedDisplacements() || !CheckMemberLoads() || !CheckTemperatureLoads() ||
@@ -241,7 +189,7 @@ private:
     bool TakeLoadNumber(int32_t load, LoadKind kind, int index)
     {
         if (!IsLoadNumber(load)) {
-            Refuse(kLoadNumber, LoadResItem(kLoadKindNames, kind), index + 1, load);
+            Refuse(strid::kLoadNumber, LoadResItem(strid::kLoadKindNames, kind), index + 1, load);
             return false;
         }
         UseLoad(load);
@@ -268,19 +216,19 @@ private:
             if (m.m_dWeightPerLength != 0)
                 m_bSelfWeight = true;
             if (!IsInside(m.m_nSection, m_zuv.m_nSect))
-                return Refuse(kMemberSection, m.m_nSection + 1);
+                return Refuse(strid::kMemberSection, m.m_nSection + 1);
             // An end that is no node: the document's own report of a bad
             // node reference (the engine must never index with it).
             if (!IsInside(m.m_nNodeI, m_zuv.m_nNode) || !IsInside(m.m_nNodeJ, m_zuv.m_nNode))
                 return Refuse(RecordTraits<CNode>::kWarningId);
             if (m.GetLength(m_doc) == 0 || m.GetClearLength(m_doc) <= 0)
-                return Refuse(kMemberLength, i + 1);
+                return Refuse(strid::kMemberLength, i + 1);
             if (m.m_nNodeI > m.m_nNodeJ) {
                 ReverseMember(i);
-                Note(Message::Of(kMemberReversed, i + 1));
+                Note(Message::Of(strid::kMemberReversed, i + 1));
             }
             if (duplicate[static_cast<size_t>(i)] >= 0)
-                return Refuse(kDuplicateMember, duplicate[static_cast<size_t>(i)] + 1);
+                return Refuse(strid::kDuplicateMember, duplicate[static_cast<size_t>(i)] + 1);
         }
         return true;
     }
@@ -325,22 +273,22 @@ private:
             if (IsInside(wall.m_nMaterial, m_zuv.m_nMate)) {
                 const CMate& mate = *m_doc.m_MateArray[wall.m_nMaterial];
                 if (mate.m_dYoungModulus == 0)
-                    return Refuse(kYoungModulusZero, wall.m_nMaterial + 1);
+                    return Refuse(strid::kYoungModulusZero, wall.m_nMaterial + 1);
             } else if (wall.m_dThickness != 0 || wall.IsEffective()) {
                 // The material is used whenever the wall takes part in the
                 // analysis, also by the direct methods without a thickness.
-                return Refuse(kWallMaterial, w + 1);
+                return Refuse(strid::kWallMaterial, w + 1);
             }
             const int32_t* c = wall.m_nCorner;
             for (int a = 0; a < 4; ++a) {
                 if (!IsInside(c[a], m_zuv.m_nNode))
-                    return Refuse(kWallNodes, w + 1);
+                    return Refuse(strid::kWallNodes, w + 1);
                 for (int b = a + 1; b < 4; ++b)
                     if (c[a] == c[b])
-                        return Refuse(kWallNodes, w + 1);
+                        return Refuse(strid::kWallNodes, w + 1);
             }
             if (wall.UpdateWeightLoads(m_doc) < 0)
-                return Refuse(kWallWeight, w + 1);
+                return Refuse(strid::kWallWeight, w + 1);
         }
         return true;
     }
@@ -375,14 +323,14 @@ private:
                 n.m_nState |= kSupportState;
                 m_bSupports = true;
                 if ((n.m_nRestraint & CNode::kUpliftMask) != 0 && (n.m_nRestraint & kZBit) == 0)
-                    return Refuse(kUpliftFree, i + 1);
+                    return Refuse(strid::kUpliftFree, i + 1);
             } else {
                 n.m_nRestraint = 0;
                 n.m_nState &= ~kSupportState;
             }
             n.UpdateReactionBits();
             if (sameXyz[static_cast<size_t>(i)] >= 0)
-                return Refuse(kDuplicateNode, i + 1, sameXyz[static_cast<size_t>(i)] + 1);
+                return Refuse(strid::kDuplicateNode, i + 1, sameXyz[static_cast<size_t>(i)] + 1);
         }
         return true;
     }
@@ -394,11 +342,11 @@ private:
         for (int s = 0; s < m_zuv.m_nSect; ++s) {
             CSect& sect = *m_doc.m_SectArray[s];
             if (!IsInside(sect.m_nMaterial, m_zuv.m_nMate))
-                return Refuse(kSectionMaterial, s + 1);
+                return Refuse(strid::kSectionMaterial, s + 1);
             if (m_doc.m_MateArray[sect.m_nMaterial]->m_dYoungModulus == 0)
-                return Refuse(kYoungModulusZero, sect.m_nMaterial + 1);
+                return Refuse(strid::kYoungModulusZero, sect.m_nMaterial + 1);
             if (!sect.UpdateProperties(m_doc))
-                return Refuse(kSectionProperties, s + 1);
+                return Refuse(strid::kSectionProperties, s + 1);
         }
         return true;
     }
@@ -410,7 +358,7 @@ private:
         for (int k = 0; k < m_zuv.m_nSprg; ++k) {
             const CSprg& spring = *m_doc.m_SprgArray[k];
             if (!IsInside(spring.m_nNode, m_zuv.m_nNode))
-                return Refuse(kSpringNode, spring.m_nNode + 1);
+                return Refuse(strid::kSpringNode, spring.m_nNode + 1);
             CNode& n = NodeAt(spring.m_nNode);
             const bool skewed = n.IsSkewSupport();
             for (int d = 0; d < 6; ++d) {
@@ -419,7 +367,7 @@ private:
                 if (skewed && d < 3)
                     continue;
                 if ((n.m_nRestraint & (1 << d)) != 0 && spring.m_dSpringConstant[d] != 0)
-                    return Refuse(kSpringRestrained, spring.m_nNode + 1);
+                    return Refuse(strid::kSpringRestrained, spring.m_nNode + 1);
             }
             for (int d = 0; d < 6; ++d)
                 if (spring.m_dSpringConstant[d] != 0 || (skewed && d < 3))
@@ -446,18 +394,18 @@ private:
                 group.m_nFlags = kRigidFloorTies;
             const uint32_t ties = group.m_nFlags & kDofBits;
             if (ties == 0 && (group.m_nFlags & CGroup::kRigidFloorBit) == 0)
-                return Refuse(kGroupTiesNothing, g + 1);
+                return Refuse(strid::kGroupTiesNothing, g + 1);
             if (group.CheckNodes(m_doc) < 2)
-                return Refuse(kGroupNodes, g + 1);
+                return Refuse(strid::kGroupNodes, g + 1);
             for (unsigned node : group.m_Nodes) {
                 CNode& n = NodeAt(static_cast<int>(node));
                 const int shown = static_cast<int>(node) + 1;
                 if (n.IsSkewSupport())
-                    return Refuse(kGroupSkewed, g + 1, shown);
+                    return Refuse(strid::kGroupSkewed, g + 1, shown);
                 if ((tied[node] & ties) != 0)
-                    return Refuse(kGroupShared, g + 1, shown);
+                    return Refuse(strid::kGroupShared, g + 1, shown);
                 if ((static_cast<uint32_t>(n.m_nRestraint) & ties) != 0)
-                    return Refuse(kGroupRestrained, g + 1, shown);
+                    return Refuse(strid::kGroupRestrained, g + 1, shown);
                 tied[node] |= ties;
                 n.m_nAnalysisFlag = static_cast<int32_t>(group.m_nFlags);
             }
@@ -474,7 +422,7 @@ private:
         for (int k = 0; k < m_zuv.m_nNLoad; ++k) {
             const CNLoad& load = *m_doc.m_NLoadArray[k];
             if (!IsInside(load.m_nNode, m_zuv.m_nNode))
-                return Refuse(kNodalLoadNode, load.m_nNode + 1);
+                return Refuse(strid::kNodalLoadNode, load.m_nNode + 1);
             if (!TakeLoadNumber(load.m_nLoadCase, kNodalLoad, k))
                 return false;
         }
@@ -491,18 +439,18 @@ private:
         for (int k = 0; k < count; ++k) {
             const CNDisp& disp = *m_doc.m_NDispArray[k];
             if (!IsInside(disp.m_nNode, m_zuv.m_nNode))
-                return Refuse(kForcedNode, disp.m_nNode + 1);
+                return Refuse(strid::kForcedNode, disp.m_nNode + 1);
             if (same[static_cast<size_t>(k)] >= 0) {
-                CString text = LoadResString(kDuplicateForced);
+                CString text = LoadResString(strid::kDuplicateForced);
                 text.AppendFormat(L"\n %i , %i", k + 1, same[static_cast<size_t>(k)] + 1);
-                return Refuse(Message::Text(text, kDuplicateForced));
+                return Refuse(Message::Text(text, strid::kDuplicateForced));
             }
             CNode& n = NodeAt(disp.m_nNode);
             for (int d = 0; d < 6; ++d)
                 if (disp.m_dDisplacement[d] != 0 && (n.m_nRestraint & (1 << d)) == 0)
-                    return Refuse(kForcedFree, disp.m_nNode + 1);
+                    return Refuse(strid::kForcedFree, disp.m_nNode + 1);
             if (n.m_nRestraint != 0 && (n.m_nSkew[0] != 0 || n.m_nSkew[1] != 0 || n.m_nSkew[2] != 0))
-                return Refuse(kForcedSkewed, disp.m_nNode + 1);
+                return Refuse(strid::kForcedSkewed, disp.m_nNode + 1);
             if (!TakeLoadNumber(disp.m_nLoadNo, kForcedDisp, k))
                 return false;
             n.m_nState |= kSupportState;
@@ -518,19 +466,19 @@ private:
             CMLoad& load = *m_doc.m_MLoadArray[k];
             MemberForceVector cmq{};
             if (load.m_nMember < 0 && load.GetPieceCount() == 0)
-                return Refuse(kMemberLoadPath, k + 1);
+                return Refuse(strid::kMemberLoadPath, k + 1);
             if (load.m_nMember >= 0) {
                 if (load.m_nMember >= m_zuv.m_nMemb)
-                    return Refuse(kMemberLoadMember, k + 1);
+                    return Refuse(strid::kMemberLoadMember, k + 1);
                 if (!load.ComputeCmq(m_doc, cmq))
-                    return Refuse(kMemberLoadCmq, k + 1);
+                    return Refuse(strid::kMemberLoadCmq, k + 1);
             } else {
                 for (int p = 0; p < load.GetPieceCount(); ++p) {
                     CMLoad& piece = *load.GetPiece(p);
                     if (!IsInside(piece.m_nMember, m_zuv.m_nMemb))
-                        return Refuse(kChainPieceMember, k + 1);
+                        return Refuse(strid::kChainPieceMember, k + 1);
                     if (!piece.ComputeCmq(m_doc, cmq))
-                        return Refuse(kChainPieceCmq, k + 1);
+                        return Refuse(strid::kChainPieceCmq, k + 1);
                 }
             }
             if (!TakeLoadNumber(load.m_nLoadCase, kMemberLoad, k))
@@ -544,15 +492,15 @@ private:
         for (int k = 0; k < m_zuv.m_nTLoad; ++k) {
             const CTLoad& load = *m_doc.m_TLoadArray[k];
             if (load.m_nMember >= m_zuv.m_nMemb)
-                return Refuse(kTempLoadMember, load.m_nMember + 1);
+                return Refuse(strid::kTempLoadMember, load.m_nMember + 1);
             if (load.m_nMember < 0)
-                return Refuse(kTempLoadFault, k + 1);
+                return Refuse(strid::kTempLoadFault, k + 1);
             const CSect& sect = *m_doc.m_SectArray[MembAt(load.m_nMember).m_nSection];
             if (m_doc.m_MateArray[sect.m_nMaterial]->m_dThermalCoefficient == 0)
-                return Refuse(kThermalZero, sect.m_nMaterial + 1);
+                return Refuse(strid::kThermalZero, sect.m_nMaterial + 1);
             MemberForceVector q{};
             if (!load.ComputeCmq(m_doc, q))
-                return Refuse(kTempLoadFault, k + 1);
+                return Refuse(strid::kTempLoadFault, k + 1);
             if (!TakeLoadNumber(load.m_nLoadCase, kTempLoad, k))
                 return false;
         }
@@ -564,7 +512,7 @@ private:
         for (int k = 0; k < m_zuv.m_nSLoad; ++k) {
             CSLoad& load = *m_doc.m_SLoadArray[k];
             if (load.MakeMemberLoads(m_doc, 0) < 0)
-                return Refuse(kFloorLoadFault, k + 1);
+                return Refuse(strid::kFloorLoadFault, k + 1);
             if (!TakeLoadNumber(load.m_nLoadCase, kFloorLoad, k))
                 return false;
         }
@@ -578,7 +526,7 @@ private:
             if (!slab.HasValidCorners(m_doc))
                 continue;
             if (slab.MakeMemberLoads(m_doc, 0) < 0)
-                return Refuse(kFramingFault, k + 1);
+                return Refuse(strid::kFramingFault, k + 1);
             if (!TakeLoadNumber(slab.m_nLoadCase, kFraming, k))
                 return false;
         }
@@ -590,12 +538,12 @@ private:
         for (int k = 0; k < m_zuv.m_nGLoad; ++k) {
             const CGLoad& load = *m_doc.m_GLoadArray[k];
             if (!IsInside(load.m_nGroup, m_zuv.m_nGroup))
-                return Refuse(kFloorLoadGroup, load.m_nGroup + 1);
+                return Refuse(strid::kFloorLoadGroup, load.m_nGroup + 1);
             const CGroup& group = *m_doc.m_GroupArray[load.m_nGroup];
             if (group.IsInvalid())
-                return Refuse(kFloorLoadInvalidGroup, load.m_nGroup + 1);
+                return Refuse(strid::kFloorLoadInvalidGroup, load.m_nGroup + 1);
             if ((group.m_nFlags & CGroup::kRigidFloorBit) == 0)
-                return Refuse(kFloorLoadNotRigid, load.m_nGroup + 1);
+                return Refuse(strid::kFloorLoadNotRigid, load.m_nGroup + 1);
             if (!TakeLoadNumber(load.m_nLoadCase, kFloorRigidLoad, k))
                 return false;
         }
@@ -615,11 +563,11 @@ private:
             const CHinji& change = *m_doc.m_HinjiArray[k];
             m_zuv.m_nFirstHinjiLoad = std::min(m_zuv.m_nFirstHinjiLoad, change.m_nLoadNo);
             if (!IsInside(change.m_nMember, m_zuv.m_nMemb))
-                return Refuse(kHinjiMember, change.m_nMember + 1);
+                return Refuse(strid::kHinjiMember, change.m_nMember + 1);
             if (m_doc.m_SectArray[MembAt(change.m_nMember).m_nSection]->m_nTensionOnly != 0)
-                return Refuse(kHinjiTensionOnly, k + 1);
+                return Refuse(strid::kHinjiTensionOnly, k + 1);
             if (same[static_cast<size_t>(k)] >= 0)
-                return Refuse(kDuplicateHinji, k + 1, same[static_cast<size_t>(k)] + 1);
+                return Refuse(strid::kDuplicateHinji, k + 1, same[static_cast<size_t>(k)] + 1);
         }
         return true;
     }
@@ -637,7 +585,7 @@ private:
                 ++k;
                 continue;
             }
-            Note(Message::Of(kCombRemoved));
+            Note(Message::Of(strid::kCombRemoved));
             if (!UndoableEdit().Remove<CComb>(k))
                 ++k;
         }

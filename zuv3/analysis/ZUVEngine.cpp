@@ -18,6 +18,7 @@
 #include "framework/base/Profile.h"
 #include "zuv_common/geometry/GeometryHelpers.h"
 #include "zuv_common/solver/WorkerTeam.h"
+#include "zuv3/resources/strings/EngineIds.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -86,7 +87,7 @@ bool StressCalcRun::CancelConfirmed()
 {
     if (!CurrentProgress().CancelRequested())
         return false;
-    return m_questions.cancel && m_questions.cancel(Message::Of(engine::kMsgCancelQuestion));
+    return m_questions.cancel && m_questions.cancel(Message::Of(strid::kMsgCancelQuestion));
 }
 
 bool StressCalcRun::CheckCancel()

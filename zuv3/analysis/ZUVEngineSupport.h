@@ -5,6 +5,7 @@
 #include "framework/base/String.h"
 #include "zuv3/analysis/ZUVWork.h"
 #include "zuv_common/messages/StepStatus.h"
+#include "zuv3/resources/strings/EngineIds.h"
 
 #include <cstddef>
 #include <vector>
@@ -16,18 +17,6 @@ class CNode;
 class CWall;
 
 namespace engine {
-
-// Message texts of the engine.
-enum MessageId : unsigned {
-    kMsgCancelQuestion = 3003, // "計算を中止しますか？"
-    kMsgUnstableNode = 3033,   // unstable frame at a node and DOF
-    kMsgLimitExceeded = 3034,  // displacement beyond its limit
-    kMsgUnusedLoad = 3161,     // a basic load case without loads
-    kMsgUnstableGroup = 3163,  // unstable frame or limit at a group
-    kMsgRetryQuestion = 3189,  // more than two re-solutions
-    kMsgOutOfMemory = 3290,    // the band or vectors cannot be allocated
-    kStatusLoadCase = 2511,    // "応力計算 荷重"
-};
 
 // The label of a degree of freedom: "X", "Y", "Z", "Rx", "Ry", "Rz".
 const wchar_t* DofLabel(int dof);

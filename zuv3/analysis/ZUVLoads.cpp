@@ -24,6 +24,7 @@
 #include "zuv3/model/Wall.h"
 #include "zuv3/model/ZUV.h"
 #include "zuv_common/units/UnitSystem.h"
+#include "zuv3/resources/strings/EngineIds.h"
 
 #include <algorithm>
 
@@ -250,7 +251,7 @@ StepStatus StressCalcRun::PrepareLoadCases()
     for (int k = 0; k < L; ++k) {
         if (used[size_t(k)])
             continue;
-        if (m_questions.unusedLoadCase && m_questions.unusedLoadCase(Message::Of(engine::kMsgUnusedLoad, k, L - 1)))
+        if (m_questions.unusedLoadCase && m_questions.unusedLoadCase(Message::Of(strid::kMsgUnusedLoad, k, L - 1)))
             return StepStatus::Stopped();
     }
 

@@ -22,6 +22,7 @@
 #include "zuv3/document/RecordKinds.h"
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv3/model/ZUV.h"
+#include "zuv3/resources/strings/EngineIds.h"
 
 #include <algorithm>
 #include <memory>
@@ -43,7 +44,7 @@ int GroupOf(const ZUVWork& w, int e)
 // Message 3163 naming the group of a group unknown.
 CString GroupText(const ZUVWork& w, int e)
 {
-    return CString::Formatted(LoadResString(engine::kMsgUnstableGroup).GetString(), GroupOf(w, e) + 1);
+    return CString::Formatted(LoadResString(strid::kMsgUnstableGroup).GetString(), GroupOf(w, e) + 1);
 }
 
 // The unstable frame at unknown e: at a node and its degree of freedom, or
@@ -51,8 +52,8 @@ CString GroupText(const ZUVWork& w, int e)
 Message Unstable(const ZUVWork& w, int e)
 {
     if (e < 6 * w.nodeCount)
-        return Message::Of(engine::kMsgUnstableNode, w.nodeOfEquation[size_t(e / 6)] + 1, engine::DofLabel(e % 6));
-    return Message::Of(engine::kMsgUnstableGroup, GroupOf(w, e) + 1);
+        return Message::Of(strid::kMsgUnstableNode, w.nodeOfEquation[size_t(e / 6)] + 1, engine::DofLabel(e % 6));
+    return Message::Of(strid::kMsgUnstableGroup, GroupOf(w, e) + 1);
 }
 
 // The progress of the solver: position, then the cancel question. A
@@ -102,13 +103,13 @@ StepStatus StressCalcRun::EliminateForward(int /*n*/)
         for (size_t i = 0; i < repaired.size(); ++i) {
             const int e = repaired[i];
             if (e < 6 * w.nodeCount)
-                text += NodeUnknownText(w, i == 0 ? LoadResString(engine::kMsgUnstableNode).GetString() : L",%i(%s)", e);
+                text += NodeUnknownText(w, i == 0 ? LoadResString(strid::kMsgUnstableNode).GetString() : L",%i(%s)", e);
             else
                 text += (i == 0 ? CString() : CString(L",")) + GroupText(w, e);
         }
         text += L"\n";
-        text += LoadResString(engine::kMsgCancelQuestion);
-        if (m_questions.unstableRows && m_questions.unstableRows(Message::Text(text, engine::kMsgUnstableNode))) {
+        text += LoadResString(strid::kMsgCancelQuestion);
+        if (m_questions.unstableRows && m_questions.unstableRows(Message::Text(text, strid::kMsgUnstableNode))) {
             ReleaseWork();
             return StepStatus::Stopped();
         }
@@ -191,9 +192,9 @@ StepStatus StressCalcRun::SolveBand(int k, int /*n*/, int base, int span)
     if (beyond < 0)
         return StepStatus::Done();
     StepStatus status = beyond < Nn
-                            ? StepStatus::Failed(engine::kMsgLimitExceeded, float(doc.m_CalcOption[7]), rotation,
-                                                 w.nodeOfEquation[size_t(beyond / 6)] + 1, engine::DofLabel(beyond % 6))
-                            : StepStatus::Failed(engine::kMsgUnstableGroup, GroupOf(w, beyond) + 1);
+        ? StepStatus::Failed(strid::kMsgLimitExceeded, float(doc.m_CalcOption[7]), rotation,
+                             w.nodeOfEquation[size_t(beyond / 6)] + 1, engine::DofLabel(beyond % 6))
+        : StepStatus::Failed(strid::kMsgUnstableGroup, GroupOf(w, beyond) + 1);
     ReleaseWork();
     return status;
 }

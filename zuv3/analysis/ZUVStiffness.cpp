@@ -18,6 +18,7 @@
 #include "zuv3/model/Wall.h"
 #include "zuv3/model/ZUV.h"
 #include "zuv_common/geometry/GeometryHelpers.h"
+#include "zuv3/resources/strings/EngineIds.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -311,7 +312,7 @@ StepStatus StressCalcRun::BuildStiffness(bool resetMaxima)
         w.displacement.assign(n, 0.0);
     } catch (const std::bad_alloc&) {
         w.band.Release();
-        return StepStatus::Failed(engine::kMsgOutOfMemory);
+        return StepStatus::Failed(strid::kMsgOutOfMemory);
     }
 
     // 7.
@@ -345,7 +346,7 @@ StepStatus StressCalcRun::BuildEigenStiffness()
         w.band.Allocate(w.numbering.Layout());
     } catch (const std::bad_alloc&) {
         w.band.Release();
-        return StepStatus::Failed(engine::kMsgOutOfMemory);
+        return StepStatus::Failed(strid::kMsgOutOfMemory);
     }
     if (CheckCancel() || !AssembleElements(true) || CheckCancel())
         return StepStatus::Stopped();

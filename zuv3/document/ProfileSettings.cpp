@@ -2,6 +2,7 @@
 
 #include "framework/base/Profile.h"
 #include "framework/base/TextUtil.h"
+#include "zuv3/resources/strings/OptionsIds.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -13,7 +14,6 @@ namespace {
 constexpr int kFontNumbers = 13;
 constexpr int kMinGridWidth = 40;
 constexpr int kMaxGridWidth = 255;
-constexpr unsigned kGridWidthDefaults = 2421;
 
 // Splits at every comma; empty items are kept (they read as 0).
 std::vector<CString> SplitAtCommas(const CString& text)
@@ -138,7 +138,7 @@ void SaveFontSetting(COLORREF colour, int index, const LOGFONT& font)
 
 int LoadGridColWidths(BYTE* widths, int capacity, int kind, BOOL fromResource)
 {
-    const CString defaults = LoadResString(kGridWidthDefaults + static_cast<unsigned>(kind));
+    const CString defaults = LoadResString(strid::kGridWidthDefaults + static_cast<unsigned>(kind));
     const CString text =
         fromResource ? defaults
                      : GetProfileString(L"Grid", CString::Formatted(L"GridColWidth%i", kind), defaults.GetString());

@@ -27,6 +27,7 @@
 #include "zuv3/model/Wall.h"
 #include "zuv_common/design/Setting.h"
 #include "zuv_common/units/UnitSystem.h"
+#include "zuv3/resources/strings/DocumentFileIds.h"
 
 #include <algorithm>
 
@@ -160,7 +161,7 @@ BOOL CZUV3Doc::OnNewDocument()
 {
     DeleteContents();
     m_strPathName.Empty();
-    m_strTitle = LoadResString(61443);
+    m_strTitle = LoadResString(strid::kUntitled);
 
     SetNewDocumentDefaults();
 

@@ -23,6 +23,7 @@
 #include "zuv3/model/Sect.h"
 #include "zuv3/model/Sprg.h"
 #include "zuv3/model/Wall.h"
+#include "zuv3/resources/strings/DocumentIds.h"
 
 #include <algorithm>
 #include <climits>
@@ -85,10 +86,7 @@ CMate* GetMemberMaterial(const CMemb& memb)
     return sect ? g_pDoc->GetMate(sect->m_nMaterial) : nullptr;
 }
 
-CViewPos* CZUV3Doc::GetViewPos(int index)
-{
-    return GetSizedRecord(m_ViewPosArray, index, 3069u);
-}
+CViewPos* CZUV3Doc::GetViewPos(int index) { return GetSizedRecord(m_ViewPosArray, index, strid::kBadViewPosData); }
 
 // ---- references ----
 
@@ -456,7 +454,7 @@ CString FormatNodePosition(CZUV3Doc& doc, int nodeIndex)
     CNode* node = doc.GetNode(nodeIndex);
     if (!node)
         return CString();
-    return CString::Formatted(L"%s:%i(%s/%s/%s)", LoadResString(2504), node->m_nNumber,
+    return CString::Formatted(L"%s:%i(%s/%s/%s)", LoadResString(strid::kNodeWord), node->m_nNumber,
                               doc.m_FrameNames[0][node->m_byFrame[0]], doc.m_FrameNames[1][node->m_byFrame[1]],
                               doc.m_FrameNames[2][node->m_byFrame[2]]);
 }

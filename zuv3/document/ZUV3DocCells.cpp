@@ -23,12 +23,11 @@
 #include "zuv3/model/Sect.h"
 #include "zuv3/model/Sprg.h"
 #include "zuv3/model/Wall.h"
+#include "zuv3/resources/strings/LoadsIds.h"
 
 #include <algorithm>
 
 namespace {
-
-constexpr unsigned kMemberLoadUnplaced = 3002;
 
 // The record's SetCellText, with the model for the records that look up
 // other records.
@@ -74,7 +73,7 @@ CellChange CZUV3Doc::EditRecordCell(DocumentEdit& edit, int index, int column, c
         if (column == 4)
             edit.Record(kUndoMemberLoadParameters, previous, index);
         if (column >= 1 && column <= 11 && !record->PlaceAfterEdit(*this))
-            AfxMessageBox(kMemberLoadUnplaced, MB_OK);
+            AfxMessageBox(strid::kMemberLoadUnplaced, MB_OK);
     } else if constexpr (std::is_same_v<T, CComb>) {
         if (column == 1)
             edit.Refresh(kRefreshOutputLoadTree);

@@ -28,18 +28,13 @@
 #include "zuv3/model/Sect.h"
 #include "zuv3/model/Sprg.h"
 #include "zuv3/model/Wall.h"
+#include "zuv3/resources/strings/DocumentFileIds.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdlib>
 
 namespace {
-
-enum : unsigned {
-    kSectionInUse = 3095,
-    kMaterialInUse = 3096,
-    kGroupHasLoads = 3167,
-};
 
 // Deletes, from the last to the first, every element of the table for which
 // the test holds: by remove(index), else through the table's delete
@@ -181,7 +176,7 @@ int CZUV3Doc::DeleteGroup(int index)
     bool loaded = false;
     ForEachRecord<CGLoad>([&](const CGLoad& r, int) { loaded = loaded || r.m_nGroup == a; });
     // Undo and redo delete without asking.
-    if (loaded && !m_bUndoSuspended && AfxMessageBox(kGroupHasLoads, MB_OKCANCEL | MB_ICONEXCLAMATION) != IDOK)
+    if (loaded && !m_bUndoSuspended && AfxMessageBox(strid::kGroupHasLoads, MB_OKCANCEL | MB_ICONEXCLAMATION) != IDOK)
         return 0;
     DeleteWhere<CGLoad>(*this, [a](const CGLoad& r) { return r.m_nGroup == a; });
     if (group->CheckNodes(*this) == group->m_Nodes.GetSize()) {
@@ -224,7 +219,7 @@ int CZUV3Doc::DeleteSect(int index)
     const int a = index;
     bool used = false;
     ForEachRecord<CMemb>([&](const CMemb& m, int) { used = used || m.m_nSection == a; });
-    if (used && !m_bUndoSuspended && AfxMessageBox(kSectionInUse, MB_YESNO | MB_ICONQUESTION) == IDYES) {
+    if (used && !m_bUndoSuspended && AfxMessageBox(strid::kSectionInUse, MB_YESNO | MB_ICONQUESTION) == IDYES) {
         // The members of the section are shown selected, for a change of
         // their section first.
         ForEachRecord<CMemb>([a](CMemb& m, int) { m.SetSelected(m.m_nSection == a); });
@@ -248,7 +243,7 @@ int CZUV3Doc::DeleteMate(int index)
     bool used = false;
     ForEachRecord<CSect>([&](const CSect& s, int) { used = used || s.m_nMaterial == a; });
     ForEachRecord<CWall>([&](const CWall& w, int) { used = used || w.m_nMaterial == a; });
-    if (used && !m_bUndoSuspended && AfxMessageBox(kMaterialInUse, MB_YESNO | MB_ICONQUESTION) == IDYES)
+    if (used && !m_bUndoSuspended && AfxMessageBox(strid::kMaterialInUse, MB_YESNO | MB_ICONQUESTION) == IDYES)
         return 0;
     // Sections and walls of the deleted material move to the material
     // before it (or stay on the first).

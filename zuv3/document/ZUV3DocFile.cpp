@@ -37,6 +37,7 @@
 #include "zuv_common/design/Setting.h"
 #include "zuv_common/document/DocumentFile.h"
 #include "zuv_common/units/UnitSystem.h"
+#include "zuv3/resources/strings/DocumentFileIds.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -49,18 +50,6 @@
 #include <utility>
 
 namespace {
-
-// Messages of the reader and of the open and save commands.
-enum : unsigned {
-    kNewerVersionQuestion = 3051,
-    kOpenFailed = 3901,
-    kSaveFailed = 3902,
-    kNotADocumentName = 3903,
-    kSaveNameRefused = 3904,
-    kOutOfMemory = 3905,
-    kUnexpectedError = 3906,
-    kUntitled = 61443,
-};
 
 // Data versions at which the stored layout changed.
 enum : unsigned {
@@ -147,7 +136,7 @@ void ReadPen(CArchive& ar, LOGPEN& p, unsigned v)
 }
 
 // The reasons of failures without a file or archive error.
-constexpr DocumentFileMessages kFileMessages{kOutOfMemory, kUnexpectedError};
+constexpr DocumentFileMessages kFileMessages{strid::kFileOutOfMemory, strid::kUnexpectedError};
 
 // A counted table read from a file must hold its live elements in slots
 // 0 .. count - 1 (slots after the count may hold anything the file stored).
@@ -210,7 +199,7 @@ BOOL CZUV3Doc::ReadInto(CZUV3Doc& read, const std::vector<uint8_t>& data, const 
     // The unit system is shared: it is this document's again.
     UnitSystem::Select(m_Unit[0]);
     if (outcome == StagedRead::Failed)
-        ReportFailure(path, kOpenFailed, reason);
+        ReportFailure(path, strid::kDocumentOpenFailed, reason);
     return FALSE;
 }
 
@@ -218,7 +207,7 @@ BOOL CZUV3Doc::OpenDocumentData(const std::vector<uint8_t>& data, const CString&
 {
     const bool zu3 = IsZu3Name(path);
     if (!zu3 && !IsPlaneFrameFileName(path)) {
-        AfxMessageBox(CString::Formatted(LoadResString(kNotADocumentName), path), MB_ICONEXCLAMATION);
+        AfxMessageBox(CString::Formatted(LoadResString(strid::kNotADocumentName), path), MB_ICONEXCLAMATION);
         return FALSE;
     }
     CZUV3Doc read(*this, StagingTag{});
@@ -231,7 +220,7 @@ BOOL CZUV3Doc::OpenDocumentData(const std::vector<uint8_t>& data, const CString&
     // file as a zu3 document.
     if (forced) {
         m_strPathName.Empty();
-        m_strTitle = LoadResString(kUntitled);
+        m_strTitle = LoadResString(strid::kUntitled);
     } else {
         m_strPathName = zu3 ? path : path.Left(path.GetLength() - 3) + L"zu3";
         m_strTitle = FileNameOf(m_strPathName);
@@ -246,10 +235,10 @@ BOOL CZUV3Doc::OnOpenDocument(const CString& path)
     try {
         data = ReadWholeFile(path);
     } catch (const CException& e) {
-        ReportSaveLoadException(path, &e, FALSE, kOpenFailed);
+        ReportSaveLoadException(path, &e, FALSE, strid::kDocumentOpenFailed);
         return FALSE;
     } catch (const std::bad_alloc&) {
-        ReportFailure(path, kOpenFailed, LoadResString(kOutOfMemory));
+        ReportFailure(path, strid::kDocumentOpenFailed, LoadResString(strid::kFileOutOfMemory));
         return FALSE;
     }
     return OpenDocumentData(data, path);
@@ -257,17 +246,17 @@ BOOL CZUV3Doc::OnOpenDocument(const CString& path)
 
 BOOL CZUV3Doc::ImportDocument(const CString& path)
 {
-    if (AfxMessageBox(3097u, MB_YESNO | MB_ICONQUESTION) != IDYES)
+    if (AfxMessageBox(strid::kEraseAllQuestion, MB_YESNO | MB_ICONQUESTION) != IDYES)
         return FALSE;
     if (!IsZu3Name(path) && !IsPlaneFrameFileName(path)) {
-        AfxMessageBox(CString::Formatted(LoadResString(kNotADocumentName), path), MB_ICONEXCLAMATION);
+        AfxMessageBox(CString::Formatted(LoadResString(strid::kNotADocumentName), path), MB_ICONEXCLAMATION);
         return FALSE;
     }
     std::vector<uint8_t> data;
     try {
         data = ReadWholeFile(path);
     } catch (const CException& e) {
-        ReportSaveLoadException(path, &e, FALSE, kOpenFailed);
+        ReportSaveLoadException(path, &e, FALSE, strid::kDocumentOpenFailed);
         return FALSE;
     }
     // The file is read into a new document, which replaces this one only
@@ -279,7 +268,7 @@ BOOL CZUV3Doc::ImportDocument(const CString& path)
         return FALSE;
     TakeOverContents(read);
     m_strPathName.Empty();
-    m_strTitle = LoadResString(kUntitled);
+    m_strTitle = LoadResString(strid::kUntitled);
     SetModifiedFlag(FALSE);
     return TRUE;
 }
@@ -303,12 +292,12 @@ BOOL CZUV3Doc::OnSaveDocument(const CString& path)
     // A zu3 document under another name would be read back with the
     // plane-frame layouts.
     if (!IsZu3Name(path)) {
-        AfxMessageBox(CString::Formatted(LoadResString(kSaveNameRefused), path), MB_ICONEXCLAMATION);
+        AfxMessageBox(CString::Formatted(LoadResString(strid::kSaveNameRefused), path), MB_ICONEXCLAMATION);
         return FALSE;
     }
     CString reason;
     if (!SaveReplacing(path, [this] { return SaveDocumentData(); }, kFileMessages, reason)) {
-        ReportFailure(path, kSaveFailed, reason);
+        ReportFailure(path, strid::kSaveFailed, reason);
         return FALSE;
     }
     m_strPathName = path;
@@ -405,7 +394,7 @@ void CZUV3Doc::SerializeHeader(CArchive& ar)
     // The records read after the header read their layouts by it.
     ar.m_nDataVersion = version;
     if (version > m_nProgramDataVersion) {
-        if (AfxMessageBox(kNewerVersionQuestion, MB_YESNO | MB_ICONQUESTION) == IDYES)
+        if (AfxMessageBox(strid::kNewerVersionQuestion, MB_YESNO | MB_ICONQUESTION) == IDYES)
             throw ReadingDeclined();
         m_bForcedRead = true;
     }

@@ -9,6 +9,8 @@
 #include "framework/base/Services.h"
 #include "framework/base/TextUtil.h"
 #include "zuv3/document/ProfileSettings.h"
+#include "zuv3/resources/strings/DocumentIds.h"
+#include "zuv3/resources/strings/OptionsIds.h"
 
 #include <climits>
 #include <cstdlib>
@@ -17,30 +19,6 @@
 #include <vector>
 
 namespace {
-
-// Option strings of the string table.
-enum : unsigned {
-    kReportEditor = 2801,
-    kSectionEditor = 2802,
-    kCadProgram = 2803,
-    kCurrentFolder = 2804,
-    kBackupFolder = 2805,
-    kSetTitle = 2806,
-    kUndoCount = 2807,
-    kNodeSize = 2808,
-    kReadCadApp = 2809,
-    kBackup = 2810,
-    kRepOut = 2811,
-    kSecOut = 2812,
-    kGlColor0 = 2813,
-    kGridDivX = 2818,
-    kUnitForce = 2821,
-    kGlLight = 2824,
-    kGridColWidthScale = 2825,
-    kHtmlLineHeight = 2826,
-    kHtmlFontSize = 2827,
-    kPenDefaults = 2400,
-};
 
 constexpr int kDefaultNodeSize = 20;
 constexpr int kMinNodeSize = 5;
@@ -139,39 +117,39 @@ int LastRunVersion()
 
 void CZUV3Doc::ReadOptions()
 {
-    m_strReportEditor = ReadStringOption(kReportEditor, DefaultEditor(kReportEditor));
-    m_strSectionEditor = ReadStringOption(kSectionEditor, DefaultEditor(kSectionEditor));
-    m_strCadProgram = ReadStringOption(kCadProgram, CString());
+    m_strReportEditor = ReadStringOption(strid::kReportEditor, DefaultEditor(strid::kReportEditor));
+    m_strSectionEditor = ReadStringOption(strid::kSectionEditor, DefaultEditor(strid::kSectionEditor));
+    m_strCadProgram = ReadStringOption(strid::kCadProgram, CString());
     // The folder the file dialogs start in. The process's own working folder
     // is left alone: paths given on the command line stay relative to the
     // folder the program was started from.
-    m_strCurrentFolder = ReadStringOption(kCurrentFolder, GetDocumentsFolder());
-    m_strBackupFolder = ReadStringOption(kBackupFolder, DefaultBackupFolder());
+    m_strCurrentFolder = ReadStringOption(strid::kCurrentFolder, GetDocumentsFolder());
+    m_strBackupFolder = ReadStringOption(strid::kBackupFolder, DefaultBackupFolder());
 
-    m_bSetTitle = ReadIntOption(kSetTitle);
-    m_nUndoCount = ReadIntOption(kUndoCount);
-    m_nNodeSize = ReadIntOption(kNodeSize);
+    m_bSetTitle = ReadIntOption(strid::kSetTitle);
+    m_nUndoCount = ReadIntOption(strid::kUndoCount);
+    m_nNodeSize = ReadIntOption(strid::kNodeSize);
     if (m_nNodeSize < kMinNodeSize)
         m_nNodeSize = kDefaultNodeSize;
-    m_nReadCadApp = ReadIntOption(kReadCadApp);
-    m_nGlLight = ReadIntOption(kGlLight);
-    m_bBackup = ReadIntOption(kBackup);
-    m_nRepOut = ReadIntOption(kRepOut);
-    m_nSecOut = ReadIntOption(kSecOut);
+    m_nReadCadApp = ReadIntOption(strid::kReadCadApp);
+    m_nGlLight = ReadIntOption(strid::kGlLight);
+    m_bBackup = ReadIntOption(strid::kBackup);
+    m_nRepOut = ReadIntOption(strid::kRepOut);
+    m_nSecOut = ReadIntOption(strid::kSecOut);
     for (int i = 0; i < 5; ++i)
-        m_GlColor[i] = static_cast<COLORREF>(ReadIntOption(kGlColor0 + static_cast<unsigned>(i)));
+        m_GlColor[i] = static_cast<COLORREF>(ReadIntOption(strid::kGlColor0 + static_cast<unsigned>(i)));
     for (COLORREF& c : m_GlColorEx)
         c = m_GlColor[0];
-    m_nGridColWidthScale = ReadIntOption(kGridColWidthScale);
-    m_nHtmlLineHeight = ReadIntOption(kHtmlLineHeight);
-    m_nHtmlFontSize = ReadIntOption(kHtmlFontSize);
+    m_nGridColWidthScale = ReadIntOption(strid::kGridColWidthScale);
+    m_nHtmlLineHeight = ReadIntOption(strid::kHtmlLineHeight);
+    m_nHtmlFontSize = ReadIntOption(strid::kHtmlFontSize);
 }
 
 void CZUV3Doc::ReadPensAndFonts()
 {
     for (int i = 0; i < kPenCount; ++i) {
         std::vector<int> v;
-        LoadResInts(kPenDefaults + static_cast<unsigned>(i), v);
+        LoadResInts(strid::kPenDefaults + static_cast<unsigned>(i), v);
         v.resize(3, 0);
         m_Pen[i].lopnWidth = CPoint(v[0], 0);
         m_Pen[i].lopnStyle = static_cast<UINT>(v[1]);
@@ -237,8 +215,8 @@ void CZUV3Doc::ReadGridColWidths()
 void CZUV3Doc::ReadNewDocumentOptions()
 {
     for (int i = 0; i < 3; ++i) {
-        m_GridDiv[i] = ReadIntOption(kGridDivX + static_cast<unsigned>(i));
-        m_Unit[i] = ReadIntOption(kUnitForce + static_cast<unsigned>(i));
+        m_GridDiv[i] = ReadIntOption(strid::kGridDivX + static_cast<unsigned>(i));
+        m_Unit[i] = ReadIntOption(strid::kUnitForce + static_cast<unsigned>(i));
     }
 }
 
@@ -262,23 +240,23 @@ void CZUV3Doc::ReloadPensAndFonts()
 
 void CZUV3Doc::WriteOptions()
 {
-    WriteStringOption(kReportEditor, m_strReportEditor);
-    WriteStringOption(kSectionEditor, m_strSectionEditor);
-    WriteStringOption(kCadProgram, m_strCadProgram);
-    WriteStringOption(kCurrentFolder, m_strCurrentFolder);
-    WriteStringOption(kBackupFolder, m_strBackupFolder);
-    WriteIntOption(kBackup, m_bBackup);
-    WriteIntOption(kRepOut, m_nRepOut);
-    WriteIntOption(kSecOut, m_nSecOut);
-    WriteIntOption(kSetTitle, m_bSetTitle);
-    WriteIntOption(kUndoCount, m_nUndoCount);
-    WriteIntOption(kReadCadApp, m_nReadCadApp);
+    WriteStringOption(strid::kReportEditor, m_strReportEditor);
+    WriteStringOption(strid::kSectionEditor, m_strSectionEditor);
+    WriteStringOption(strid::kCadProgram, m_strCadProgram);
+    WriteStringOption(strid::kCurrentFolder, m_strCurrentFolder);
+    WriteStringOption(strid::kBackupFolder, m_strBackupFolder);
+    WriteIntOption(strid::kBackup, m_bBackup);
+    WriteIntOption(strid::kRepOut, m_nRepOut);
+    WriteIntOption(strid::kSecOut, m_nSecOut);
+    WriteIntOption(strid::kSetTitle, m_bSetTitle);
+    WriteIntOption(strid::kUndoCount, m_nUndoCount);
+    WriteIntOption(strid::kReadCadApp, m_nReadCadApp);
     for (int i = 0; i < 5; ++i)
-        WriteIntOption(kGlColor0 + static_cast<unsigned>(i), static_cast<int>(m_GlColor[i]));
-    WriteIntOption(kGlLight, m_nGlLight);
-    WriteIntOption(kGridColWidthScale, m_nGridColWidthScale);
-    WriteIntOption(kHtmlLineHeight, m_nHtmlLineHeight);
-    WriteIntOption(kHtmlFontSize, m_nHtmlFontSize);
+        WriteIntOption(strid::kGlColor0 + static_cast<unsigned>(i), static_cast<int>(m_GlColor[i]));
+    WriteIntOption(strid::kGlLight, m_nGlLight);
+    WriteIntOption(strid::kGridColWidthScale, m_nGridColWidthScale);
+    WriteIntOption(strid::kHtmlLineHeight, m_nHtmlLineHeight);
+    WriteIntOption(strid::kHtmlFontSize, m_nHtmlFontSize);
 
     int offset = 0;
     for (int kind = 0; kind <= kLastKindWithColumns; ++kind) {
@@ -292,7 +270,7 @@ void CZUV3Doc::WriteOptions()
 
 void CZUV3Doc::SaveDefaultOptions()
 {
-    WriteIntOption(kNodeSize, m_nNodeSize);
+    WriteIntOption(strid::kNodeSize, m_nNodeSize);
     for (int i = 0; i < 3; ++i)
-        WriteIntOption(kGridDivX + static_cast<unsigned>(i), m_GridDiv[i]);
+        WriteIntOption(strid::kGridDivX + static_cast<unsigned>(i), m_GridDiv[i]);
 }

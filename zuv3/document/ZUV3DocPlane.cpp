@@ -22,13 +22,9 @@
 #include "zuv3/model/Sprg.h"
 #include "zuv3/model/Wall.h"
 #include "zuv_common/units/UnitSystem.h"
+#include "zuv3/resources/strings/DocumentFileIds.h"
 
 namespace {
-
-enum : unsigned {
-    kNewerVersionQuestion = 3051,
-    kOlderPlaneDocument = 3135,
-};
 
 constexpr int kPlaneFonts = 11;
 constexpr int kPlanePens = 11;
@@ -48,11 +44,11 @@ void CZUV3Doc::LoadPlaneFrameArchive(CArchive& ar)
     m_nFileDataVersion = version;
     ar.m_nDataVersion = version;
     if (version > m_nProgramDataVersion) {
-        if (AfxMessageBox(kNewerVersionQuestion, MB_YESNO | MB_ICONQUESTION) == IDYES)
+        if (AfxMessageBox(strid::kNewerVersionQuestion, MB_YESNO | MB_ICONQUESTION) == IDYES)
             throw ReadingDeclined();
         m_bForcedRead = true;
     } else if (version < m_nProgramDataVersion) {
-        AfxMessageBox(kOlderPlaneDocument, MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(strid::kOlderPlaneDocument, MB_OK | MB_ICONEXCLAMATION);
         throw ReadingDeclined();
     }
 

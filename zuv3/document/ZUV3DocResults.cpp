@@ -9,23 +9,15 @@
 #include "zuv3/model/Disp.h"
 #include "zuv3/model/Sprt.h"
 #include "zuv3/model/Strs.h"
+#include "zuv3/resources/strings/DocumentIds.h"
 
 // ---- result records ----
 
-CDisp* CZUV3Doc::GetDisp(int index)
-{
-    return GetSizedRecord(m_DispArray, index, 3066u);
-}
+CDisp* CZUV3Doc::GetDisp(int index) { return GetSizedRecord(m_DispArray, index, strid::kBadDispData); }
 
-CStrs* CZUV3Doc::GetStrs(int index)
-{
-    return GetSizedRecord(m_StrsArray, index, 3067u);
-}
+CStrs* CZUV3Doc::GetStrs(int index) { return GetSizedRecord(m_StrsArray, index, strid::kBadStrsData); }
 
-CSprt* CZUV3Doc::GetSprt(int index)
-{
-    return GetSizedRecord(m_SprtArray, index, 3068u);
-}
+CSprt* CZUV3Doc::GetSprt(int index) { return GetSizedRecord(m_SprtArray, index, strid::kBadSprtData); }
 
 void CZUV3Doc::FreeResults()
 {

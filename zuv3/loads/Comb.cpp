@@ -4,6 +4,8 @@
 #include "zuv3/model/ModelContext.h"
 #include "zuv_common/text/CellText.h"
 #include "zuv_common/text/HtmlText.h"
+#include "zuv3/resources/strings/ModelIds.h"
+#include "zuv3/resources/strings/OutputLoadsIds.h"
 
 #include <algorithm>
 
@@ -15,11 +17,10 @@ namespace {
 constexpr int32_t kDataOutputBit = 1 << 0;
 constexpr int32_t kShareRatioBit = 1 << 1;
 constexpr int32_t kDriftBit = 1 << 2;
-constexpr unsigned kNoYesChoices = 2533; // "0:しない,1:する"
 constexpr int kOptionColumn = 22;        // columns 22..24: data output, share ratio, drift
 } // namespace
 
-CComb::CComb() : m_strName(LoadResString(2503))
+CComb::CComb() : m_strName(LoadResString(strid::kLoadCaseName))
 {
     std::fill(std::begin(m_nStoryFactor), std::end(m_nStoryFactor), kUnitStoryFactor);
 }
@@ -123,7 +124,7 @@ void CComb::GetColumnChoices(int column, ChoiceList& choices)
     choices.items.clear();
     if (GetColumnChoiceCount(column) == 0)
         return;
-    LoadResStringList(kNoYesChoices, choices);
+    LoadResStringList(strid::kNoYesChoices, choices);
     choices.items.resize(2);
     for (CString& item : choices.items)
         item.Truncate(kCellTextLength);
@@ -142,7 +143,7 @@ int CComb::GetCellText(int column, CString& text) const
         else if (m_dFactor[pair] != 0.0)
             text.Format(L"%.4f ", m_dFactor[pair]);
     } else if (column >= kOptionColumn && column < kOptionColumn + 3) {
-        text = LoadResItem(kNoYesChoices, options[column - kOptionColumn] ? 1 : 0);
+        text = LoadResItem(strid::kNoYesChoices, options[column - kOptionColumn] ? 1 : 0);
     }
     return FinishCellText(text);
 }

@@ -15,16 +15,13 @@
 #include "zuv3/model/Sect.h"
 #include "zuv3/model/Wall.h"
 #include "zuv_common/units/Units.h"
+#include "zuv3/resources/strings/ReportsIds.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 namespace {
-
-constexpr unsigned kMaximumWord = 2551;    // "最大値"
-constexpr unsigned kMemberStressWord = 2552; // "部材応力出力"
-constexpr unsigned kInvalidGroupText = 2595; // "無効に設定されています。"
 
 // A value cell of an HTML row.
 constexpr const wchar_t* kCell = L"<td class = \"textr\">%.2f</td>";
@@ -117,7 +114,7 @@ bool ForEachMemberPolled(ModelContext& model, F&& write)
 void ShowMemberProgress(const CString& caseName, int member, int count)
 {
     CurrentProgress().SetStatus(
-        CString::Formatted(L"%s %s %i/%i", LoadResString(kMemberStressWord), caseName, member, count));
+        CString::Formatted(L"%s %s %i/%i", LoadResString(strid::kMemberStressWord), caseName, member, count));
 }
 
 } // namespace
@@ -206,7 +203,7 @@ int CComb::WriteMembStrsHtml(ModelContext& model, CStdioFile& file) const
 int CComb::WriteMembDetailStrsText(ModelContext& model, CStdioFile& file) const
 {
     const CString name = CenterToWidth(m_strName, 11);
-    const CString maximum = LoadResString(kMaximumWord);
+    const CString maximum = LoadResString(strid::kMaximumWord);
     const int count = model.GetRecordCount<CMemb>();
     return ForEachMemberPolled(model, [&](const CMemb& memb, int m) {
         const MemberSectionRows r = ComputeSectionRows(model, m, *this);
@@ -233,7 +230,7 @@ int CComb::WriteMembDetailStrsText(ModelContext& model, CStdioFile& file) const
 int CComb::WriteMembDetailStrsHtml(ModelContext& model, CStdioFile& file) const
 {
     const CString name = HtmlEscape(m_strName);
-    const CString maximum = HtmlEscape(LoadResString(kMaximumWord));
+    const CString maximum = HtmlEscape(LoadResString(strid::kMaximumWord));
     const int count = model.GetRecordCount<CMemb>();
     int rows = 0;
     const bool finished = ForEachMemberPolled(model, [&](const CMemb& memb, int m) {
@@ -356,7 +353,7 @@ int CComb::WriteReactionsHtml(ModelContext& model, CStdioFile& file) const
 void CComb::WriteRigidFloorDispText(ModelContext& model, CStdioFile& file) const
 {
     const CString name = CenterToWidth(m_strName, 11);
-    const CString invalid = LoadResString(kInvalidGroupText);
+    const CString invalid = LoadResString(strid::kInvalidGroupText);
     model.ForEachRecord<CGroup>([&](CGroup& group, int g) {
         const CString groupName = CenterToWidth(group.GetName(), 11);
         if (!group.IsRigidFloor()) {
@@ -373,7 +370,7 @@ void CComb::WriteRigidFloorDispText(ModelContext& model, CStdioFile& file) const
 int CComb::WriteRigidFloorDispHtml(ModelContext& model, CStdioFile& file) const
 {
     const CString name = HtmlEscape(m_strName);
-    const CString invalid = HtmlEscape(LoadResString(kInvalidGroupText));
+    const CString invalid = HtmlEscape(LoadResString(strid::kInvalidGroupText));
     int rows = 0;
     model.ForEachRecord<CGroup>([&](CGroup& group, int g) {
         const CString groupName = HtmlEscape(group.GetName());

@@ -11,15 +11,13 @@
 #include "zuv3/model/Sect.h"
 #include "zuv3/model/Wall.h"
 #include "zuv_common/units/Units.h"
+#include "zuv3/resources/strings/ReportsIds.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 namespace {
-
-constexpr unsigned kNoStoriesMessage = 3125; // " %s 節点データに層番号を設定してください。"
-constexpr unsigned kLargestDriftWord = 2553; // "最大層間変形角"
 
 // The angle band of the wall element's code angle: X walls up to pi/4 +
 // 0.00001, Y walls from pi/4 - 0.00001; both marks in between.
@@ -243,7 +241,7 @@ void CComb::WriteStoryShearText(ModelContext& model, CStdioFile& file)
     const CString name = CenterToWidth(m_strName, 11);
     const int levels = GetLevelCount(model);
     if (levels == 0) {
-        file.WriteString(CString::Formatted(LoadResString(kNoStoriesMessage), name) + L"\n");
+        file.WriteString(CString::Formatted(LoadResString(strid::kNoStoriesMessage), name) + L"\n");
         return;
     }
     ForEachStoryShare(model, *this, levels, [&](int k, wchar_t axis, const Share& s, double s1, double s2) {
@@ -257,7 +255,7 @@ int CComb::WriteStoryShearHtml(ModelContext& model, CStdioFile& file)
     const CString name = HtmlEscape(m_strName);
     const int levels = GetLevelCount(model);
     if (levels == 0) {
-        file.WriteString(CString::Formatted(LoadResString(kNoStoriesMessage), CenterToWidth(name, 11)) + L"\n");
+        file.WriteString(CString::Formatted(LoadResString(strid::kNoStoriesMessage), CenterToWidth(name, 11)) + L"\n");
         return 0;
     }
     ForEachStoryShare(model, *this, levels, [&](int k, wchar_t axis, const Share& s, double s1, double s2) {
@@ -329,7 +327,7 @@ void CComb::WriteStoryDriftText(ModelContext& model, CStdioFile& file) const
                                             d.Ry));
     });
     file.WriteString(CString::Formatted(L" %s                               %s: 1/%-6.0f             1/%-4.0f\n", name,
-                                        LoadResString(kLargestDriftWord), minRx, minRy));
+                                        LoadResString(strid::kLargestDriftWord), minRx, minRy));
 }
 
 int CComb::WriteStoryDriftHtml(ModelContext& model, CStdioFile& file) const
@@ -348,6 +346,6 @@ int CComb::WriteStoryDriftHtml(ModelContext& model, CStdioFile& file) const
     });
     file.WriteString(CString::Formatted(L"<tr><td class = \"textr\" colspan=\"6\">%s :</td><td class = \"textr\">"
                                         L"1/%.0f</td><td></td><td class = \"textr\">1/%.0f</td></tr>\n",
-                                        HtmlEscape(LoadResString(kLargestDriftWord)), minRx, minRy));
+                                        HtmlEscape(LoadResString(strid::kLargestDriftWord)), minRx, minRy));
     return rows + 1;
 }

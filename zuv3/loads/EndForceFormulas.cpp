@@ -7,6 +7,7 @@
 #include "zuv_common/records/Mate.h"
 #include "zuv3/model/Memb.h"
 #include "zuv3/model/Sect.h"
+#include "zuv3/resources/strings/LoadsIds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -237,10 +238,11 @@ bool MemberLoadEndForces(const double* P, SpanEndForces& span, RigidZoneForces& 
                          const SpanGeometry& g)
 {
     if (type < 0 || type > 9)
-        return Failed(LoadResItem(2571, 0));
+        return Failed(LoadResItem(strid::kMemberLoadFaultWords, 0));
     const double Lt = g.Lt();
     if (!PositionsValid(type, P, Lt))
-        return Failed(CString::Formatted(LoadResString(3127), LoadResItem(2539, type)));
+        return Failed(
+            CString::Formatted(LoadResString(strid::kLoadPositionFault), LoadResItem(strid::kMemberLoadTypes, type)));
 
     // One linear piece from w1 at x1 to w2 at x2 (from node i), both parts.
     auto piece = [&](double x1, double x2, double w1, double w2) {
@@ -326,8 +328,8 @@ namespace {
 void ReleasePlane(char ci, char cj, double ki, double kj, double t, double L, double& P, double& Q, double& Qi,
                   double& Qj, double sign)
 {
-    const bool pinI = ci == '1', pinJ = cj == '1';
-    const bool rigidI = ci == '0', rigidJ = cj == '0';
+    const bool pinI = ci == CMemb::kEndPin, pinJ = cj == CMemb::kEndPin;
+    const bool rigidI = ci == CMemb::kEndRigid, rigidJ = cj == CMemb::kEndRigid;
     if (rigidI && rigidJ)
         return;
     double s;
@@ -360,14 +362,14 @@ void ReleasePlane(char ci, char cj, double ki, double kj, double t, double L, do
 
 void ApplyEndReleases(const EndReleaseData& r, MemberForceVector& q)
 {
-    if (r.codeI[0] == '1' || r.codeJ[0] == '1') {
+    if (r.codeI[CMemb::kSlotTorsion] == CMemb::kEndPin || r.codeJ[CMemb::kSlotTorsion] == CMemb::kEndPin) {
         q[kCmqTj] = q[kCmqTi] + q[kCmqTj];
         q[kCmqTi] = 0;
     }
-    ReleasePlane(r.codeI[1], r.codeJ[1], r.kappaYi, r.kappaYj, r.ty, r.Ly, q[kCmqMyi], q[kCmqMyj], q[kCmqQzi],
-                 q[kCmqQzj], +1);
-    ReleasePlane(r.codeI[2], r.codeJ[2], r.kappaZi, r.kappaZj, r.tz, r.Lz, q[kCmqMzi], q[kCmqMzj], q[kCmqQyi],
-                 q[kCmqQyj], -1);
+    ReleasePlane(r.codeI[CMemb::kSlotAboutY], r.codeJ[CMemb::kSlotAboutY], r.kappaYi, r.kappaYj, r.ty, r.Ly, q[kCmqMyi],
+                 q[kCmqMyj], q[kCmqQzi], q[kCmqQzj], +1);
+    ReleasePlane(r.codeI[CMemb::kSlotAboutZ], r.codeJ[CMemb::kSlotAboutZ], r.kappaZi, r.kappaZj, r.tz, r.Lz, q[kCmqMzi],
+                 q[kCmqMzj], q[kCmqQyi], q[kCmqQyj], -1);
 }
 
 EndReleaseData GetEndReleaseData(ModelContext& model, const CMemb& m, const CSect* section)
@@ -389,12 +391,12 @@ EndReleaseData GetEndReleaseData(ModelContext& model, const CMemb& m, const CSec
     const double* phi = m.m_dStiffnessFactor;
     // Spring ratio of a semi-rigid end; 0 for a pin (and unused for a rigid end).
     auto kappa = [](char code, double K, double L, double EI) {
-        return code == '0' || code == '1' || EI == 0 ? 0.0 : K * L / (4 * EI);
+        return code == CMemb::kEndRigid || code == CMemb::kEndPin || EI == 0 ? 0.0 : K * L / (4 * EI);
     };
-    r.kappaYi = kappa(r.codeI[1], m.m_dEndSpring[1], r.Ly, E * Iy * phi[4]);
-    r.kappaYj = kappa(r.codeJ[1], m.m_dEndSpring[4], r.Ly, E * Iy * phi[4]);
-    r.kappaZi = kappa(r.codeI[2], m.m_dEndSpring[2], r.Lz, E * Iz * phi[5]);
-    r.kappaZj = kappa(r.codeJ[2], m.m_dEndSpring[5], r.Lz, E * Iz * phi[5]);
+    r.kappaYi = kappa(r.codeI[CMemb::kSlotAboutY], m.m_dEndSpring[1], r.Ly, E * Iy * phi[4]);
+    r.kappaYj = kappa(r.codeJ[CMemb::kSlotAboutY], m.m_dEndSpring[4], r.Ly, E * Iy * phi[4]);
+    r.kappaZi = kappa(r.codeI[CMemb::kSlotAboutZ], m.m_dEndSpring[2], r.Lz, E * Iz * phi[5]);
+    r.kappaZj = kappa(r.codeJ[CMemb::kSlotAboutZ], m.m_dEndSpring[5], r.Lz, E * Iz * phi[5]);
     if (model.GetCalcOption(ModelContext::kShearDeformation) == 2)
         return r;
     // A shear-area ratio of 0 leaves no shear stiffness: the parameter is

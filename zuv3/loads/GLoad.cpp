@@ -10,10 +10,11 @@
 #include "zuv_common/text/HtmlText.h"
 #include "zuv_common/units/UnitSystem.h"
 #include "zuv_common/units/Units.h"
+#include "zuv3/resources/strings/LoadsIds.h"
 
 IMPLEMENT_SERIAL(CGLoad, CObject, VERSIONABLE_SCHEMA | 1)
 
-CGLoad::CGLoad() : m_strName(LoadResString(2585).Left(kNameLength)) {}
+CGLoad::CGLoad() : m_strName(LoadResString(strid::kDefaultGLoadName).Left(kNameLength)) {}
 
 CGLoad& CGLoad::operator=(const CGLoad& other)
 {

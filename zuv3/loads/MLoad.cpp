@@ -15,6 +15,8 @@
 #include "zuv_common/text/HtmlText.h"
 #include "zuv_common/units/UnitSystem.h"
 #include "zuv3/model/Lookups.h"
+#include "zuv3/resources/strings/LoadsIds.h"
+#include "zuv3/resources/strings/ModelIds.h"
 
 #include <algorithm>
 #include <climits>
@@ -253,7 +255,13 @@ int CMLoad::GetColumnChoiceCount(int column)
 int CMLoad::GetColumnChoices(int column, ChoiceList& choices)
 {
     choices.items.clear();
-    const unsigned id = column == 4 ? 2539 : column == 5 ? 2540 : column == 13 ? 2533 : 0;
+    unsigned id = 0;
+    switch (column) {
+    case 4: id = strid::kMemberLoadTypes; break;
+    case 5: id = strid::kMemberLoadDirections; break;
+    case 13: id = strid::kNoYesChoices; break;
+    default: break;
+    }
     if (id == 0)
         return 0;
     LoadResStringList(id, choices);
@@ -267,7 +275,7 @@ CString CMLoad::GetTypeName() const
 {
     if (m_nType < 0 || m_nType > 9)
         return L"??";
-    return LoadResItem(2539, m_nType);
+    return LoadResItem(strid::kMemberLoadTypes, m_nType);
 }
 
 CString CMLoad::GetDirectionName() const
@@ -276,7 +284,7 @@ CString CMLoad::GetDirectionName() const
         return L"   -   ";
     if (m_nDirection < 0 || m_nDirection > 5)
         return L"??";
-    return LoadResItem(2540, m_nDirection);
+    return LoadResItem(strid::kMemberLoadDirections, m_nDirection);
 }
 
 void CMLoad::GetParameters(double display[6]) const
@@ -349,7 +357,7 @@ int CMLoad::GetCellText(int column, CString& text)
     case 12: text.Format(L"%g", m_dFactor); break;
     case 13:
         m_nPiecesFlag &= 1;
-        text = LoadResItem(2533, m_nPiecesFlag);
+        text = LoadResItem(strid::kNoYesChoices, m_nPiecesFlag);
         break;
     case 14: text = m_strName; break;
     default: text = L"??"; break;

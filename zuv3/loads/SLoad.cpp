@@ -8,6 +8,7 @@
 #include "zuv_common/text/HtmlText.h"
 #include "zuv3/model/Node.h"
 #include "zuv_common/units/UnitSystem.h"
+#include "zuv3/resources/strings/WallsIds.h"
 
 #include <algorithm>
 #include <climits>
@@ -17,8 +18,6 @@
 IMPLEMENT_SERIAL(CSLoad, CElement, VERSIONABLE_SCHEMA | 2)
 
 namespace {
-constexpr unsigned kDistributionNamesId = 2586; // "両方向,Ｘ方向,Ｙ方向"
-constexpr unsigned kDirectionNamesId = 2587;    // "基準系X-,基準系Y-,基準系Z-,面法線"
 constexpr int kReportFirstLine = 6;             // nodes on the first line of the text report
 
 double AreaFactor()
@@ -129,14 +128,14 @@ CString CSLoad::GetDistributionName() const
 {
     if (m_nDistribution < 0 || m_nDistribution > kYDirection)
         return L"  ??? ";
-    return CString::Formatted(L"%i:%s", m_nDistribution, LoadResItem(kDistributionNamesId, m_nDistribution));
+    return CString::Formatted(L"%i:%s", m_nDistribution, LoadResItem(strid::kDistributionNames, m_nDistribution));
 }
 
 CString CSLoad::GetDirectionName() const
 {
     if (m_nDirection < 0 || m_nDirection > kFaceNormal)
         return L"??";
-    return CString::Formatted(L"%i:%s", m_nDirection, LoadResItem(kDirectionNamesId, m_nDirection));
+    return CString::Formatted(L"%i:%s", m_nDirection, LoadResItem(strid::kDirectionNames, m_nDirection));
 }
 
 // ---- grid ----
@@ -150,9 +149,9 @@ int CSLoad::GetColumnChoices(ModelContext& model, int column, ChoiceList& choice
 {
     choices.items.clear();
     if (column == 3)
-        NumberedItems(kDistributionNamesId, 3, choices);
+        NumberedItems(strid::kDistributionNames, 3, choices);
     else if (column == 4)
-        NumberedItems(kDirectionNamesId, 4, choices);
+        NumberedItems(strid::kDirectionNames, 4, choices);
     for (CString& item : choices.items)
         item.Truncate(kCellTextLength);
     return choices.GetCount();

@@ -12,6 +12,8 @@
 #include "zuv3/model/Node.h"
 #include "zuv3/loads/SLoad.h"
 #include "zuv_common/units/Units.h"
+#include "zuv3/resources/strings/ModelIds.h"
+#include "zuv3/resources/strings/WallsIds.h"
 
 #include <algorithm>
 #include <climits>
@@ -21,12 +23,6 @@
 IMPLEMENT_SERIAL(CSlab, CElement, VERSIONABLE_SCHEMA | 2)
 
 namespace {
-constexpr unsigned kYesNoId = 2533;             // "0:しない,1:する"
-constexpr unsigned kDistributionNamesId = 2586; // "両方向,Ｘ方向,Ｙ方向"
-constexpr unsigned kDirectionNamesId = 2587;    // "基準系X-,基準系Y-,基準系Z-,面法線"
-constexpr unsigned kPiecesId = 2588;            // "本"
-constexpr unsigned kNoneId = 2589;              // "なし"
-constexpr unsigned kReportLabelsId = 2590;      // "床[床組],小梁自重,本,小梁間隔,等間隔,手前/奥 (比率)"
 
 double LengthFactor()
 {
@@ -146,18 +142,18 @@ int CSlab::GetColumnChoices(ModelContext& model, int column, ChoiceList& choices
     switch (column) {
     case 3:
         for (int i = 0; i < 4; ++i)
-            choices.items.push_back(CString::Formatted(L"%i:%s", i, LoadResItem(kDirectionNamesId, i)));
+            choices.items.push_back(CString::Formatted(L"%i:%s", i, LoadResItem(strid::kDirectionNames, i)));
         break;
     case 4:
         for (int i = 0; i <= kMaxBeams; ++i)
-            choices.items.push_back(CString::Formatted(L"%i:%s", i, LoadResString(kPiecesId)));
+            choices.items.push_back(CString::Formatted(L"%i:%s", i, LoadResString(strid::kSlabPieces)));
         break;
     case 5:
         for (int i = 0; i < 2; ++i)
-            choices.items.push_back(CString::Formatted(L"%i:%s", i, LoadResItem(kDistributionNamesId, i + 1)));
+            choices.items.push_back(CString::Formatted(L"%i:%s", i, LoadResItem(strid::kDistributionNames, i + 1)));
         break;
     case 6: case 7: case 8: case 9: case 10:
-        choices.items.push_back(CString::Formatted(L"0:%s", LoadResString(kNoneId)));
+        choices.items.push_back(CString::Formatted(L"0:%s", LoadResString(strid::kSlabNone)));
         model.ForEachRecord<CSLoad>([&](CSLoad& r, int i) {
             choices.items.push_back(CString::Formatted(L"%i:%s", i + 1, r.GetName()));
         });
@@ -165,7 +161,7 @@ int CSlab::GetColumnChoices(ModelContext& model, int column, ChoiceList& choices
             choices.items.push_back(CString::Formatted(L"%i:%s", -(i + 1), r.GetName()));
         });
         break;
-    case 19: LoadResStringList(kYesNoId, choices); break;
+    case 19: LoadResStringList(strid::kNoYesChoices, choices); break;
     default: break;
     }
     for (CString& item : choices.items)
@@ -179,7 +175,7 @@ CString CSlab::GetPanelCellText(ModelContext& model, int k) const
         return L" - ";
     const int32_t r = m_nPanel[k];
     if (r == 0)
-        return CString::Formatted(L"0:%s", LoadResString(kNoneId));
+        return CString::Formatted(L"0:%s", LoadResString(strid::kSlabNone));
     CString name;
     if (r > 0) {
         if (const CSLoad* load = model.GetSLoad(r - 1))
@@ -197,12 +193,13 @@ int CSlab::GetCellText(ModelContext& model, int column, CString& text) const
     case 2: text.Format(L"%i", m_nLoadCase); break;
     case 3:
         text = m_nDirection < 0 || m_nDirection > 3
-                   ? CString(L"??")
-                   : CString::Formatted(L"%i:%s", m_nDirection, LoadResItem(kDirectionNamesId, m_nDirection));
+            ? CString(L"??")
+            : CString::Formatted(L"%i:%s", m_nDirection, LoadResItem(strid::kDirectionNames, m_nDirection));
         break;
-    case 4: text.Format(L"%i:%s", m_nBeamCount, LoadResString(kPiecesId)); break;
+    case 4: text.Format(L"%i:%s", m_nBeamCount, LoadResString(strid::kSlabPieces)); break;
     case 5:
-        text.Format(L"%i:%s", m_byBeamDirection ? 1 : 0, LoadResItem(kDistributionNamesId, m_byBeamDirection ? 2 : 1));
+        text.Format(L"%i:%s", m_byBeamDirection ? 1 : 0,
+                    LoadResItem(strid::kDistributionNames, m_byBeamDirection ? 2 : 1));
         break;
     case 6: case 7: case 8: case 9: case 10: text = GetPanelCellText(model, column - 6); break;
     case 11: case 12: case 13: case 14: {
@@ -215,7 +212,7 @@ int CSlab::GetCellText(ModelContext& model, int column, CString& text) const
         text = c < 0 ? CString(L"-") : CString::Formatted(L"%i", c + 1);
         break;
     }
-    case 19: text = LoadResItem(kYesNoId, m_byRestraint ? 1 : 0); break;
+    case 19: text = LoadResItem(strid::kNoYesChoices, m_byRestraint ? 1 : 0); break;
     default: text.Empty(); break;
     }
     return FinishCellText(text);
@@ -296,12 +293,12 @@ CString DirectionText(int32_t code)
 {
     if (code < 0 || code > 3)
         return L"??";
-    return CString::Formatted(L"%i:%s", code, LoadResItem(kDirectionNamesId, code));
+    return CString::Formatted(L"%i:%s", code, LoadResItem(strid::kDirectionNames, code));
 }
 
 CString BeamDirectionText(BYTE dir)
 {
-    return CString::Formatted(L"%i:%s", dir ? 1 : 0, LoadResItem(kDistributionNamesId, dir ? 2 : 1));
+    return CString::Formatted(L"%i:%s", dir ? 1 : 0, LoadResItem(strid::kDistributionNames, dir ? 2 : 1));
 }
 } // namespace
 
@@ -313,9 +310,9 @@ CString CSlab::GetReportText(ModelContext& model) const
         corners.Format(L"%i-%4i-%4i-%4i", m_nCorner[0] + 1, m_nCorner[1] + 1, m_nCorner[2] + 1, m_nCorner[3] + 1);
     CString s;
     s.Format(L" %s %5i      %-8s     %-i%s    %5s   %-29s\n", CenterToWidth(m_strName, 11), m_nLoadCase,
-             DirectionText(m_nDirection), m_nBeamCount, LoadResItem(kReportLabelsId, 2),
+             DirectionText(m_nDirection), m_nBeamCount, LoadResItem(strid::kSlabReportLabels, 2),
              BeamDirectionText(m_byBeamDirection), corners);
-    s.AppendFormat(L"           %s＝ %s %s %s %s %s\n", LoadResItem(kReportLabelsId, 0),
+    s.AppendFormat(L"           %s＝ %s %s %s %s %s\n", LoadResItem(strid::kSlabReportLabels, 0),
                    CenterToWidth(GetStripText(model, 0, false), 13), CenterToWidth(GetStripText(model, 1, false), 13),
                    CenterToWidth(GetStripText(model, 2, false), 13), CenterToWidth(GetStripText(model, 3, false), 13),
                    CenterToWidth(GetStripText(model, 4, false), 13));
@@ -327,16 +324,17 @@ CString CSlab::GetReportText(ModelContext& model) const
             w[j].Format(L"%10.2f", m_dBeamWeight[j] / LengthFactor());
         const CString unit = UnitSystem::Label(UnitSystem::ForcePerLength);
         if (equal) {
-            s.AppendFormat(L"   %s:%s  %s＝ %10s %10s %10s %10s    (%5s)\n", LoadResItem(kReportLabelsId, 3),
-                           LoadResItem(kReportLabelsId, 4), LoadResItem(kReportLabelsId, 1), w[0], w[1], w[2], w[3],
-                           unit);
+            s.AppendFormat(L"   %s:%s  %s＝ %10s %10s %10s %10s    (%5s)\n", LoadResItem(strid::kSlabReportLabels, 3),
+                           LoadResItem(strid::kSlabReportLabels, 4), LoadResItem(strid::kSlabReportLabels, 1), w[0],
+                           w[1], w[2], w[3], unit);
         } else {
-            s.AppendFormat(L"   %s:%s", LoadResItem(kReportLabelsId, 3), LoadResItem(kReportLabelsId, 5));
+            s.AppendFormat(L"   %s:%s", LoadResItem(strid::kSlabReportLabels, 3),
+                           LoadResItem(strid::kSlabReportLabels, 5));
             for (int j = 0; j < n; ++j)
                 s.AppendFormat(L"  %6.4f/%6.4f", fractions[j][0], fractions[j][1]);
             s += L"\n";
             s.AppendFormat(L"                    %s＝ %10s %10s %10s %10s    (%5s)\n",
-                           LoadResItem(kReportLabelsId, 1), w[0], w[1], w[2], w[3], unit);
+                           LoadResItem(strid::kSlabReportLabels, 1), w[0], w[1], w[2], w[3], unit);
         }
     }
     return s;
@@ -350,21 +348,21 @@ CString CSlab::GetReportHtml(ModelContext& model, int& rows) const
     s.Format(L"<tr><td rowspan=\"%u\">%s</td><td>%i</td><td>%s</td><td>%i%s</td><td>%s</td><td>%i</td><td>%i</td>"
              L"<td>%i</td><td>%i</td></tr>",
              static_cast<unsigned>(rows), HtmlEscape(m_strName), m_nLoadCase, HtmlEscape(DirectionText(m_nDirection)),
-             m_nBeamCount, LoadResItem(kReportLabelsId, 2), BeamDirectionText(m_byBeamDirection),
+             m_nBeamCount, LoadResItem(strid::kSlabReportLabels, 2), BeamDirectionText(m_byBeamDirection),
              std::max(m_nCorner[0] + 1, 0), std::max(m_nCorner[1] + 1, 0), std::max(m_nCorner[2] + 1, 0),
              std::max(m_nCorner[3] + 1, 0));
     const wchar_t* open = L"<tr><td class = \"textr\">%s:</td><td class = \"textl\" colspan = \"7\">";
-    s.AppendFormat(open, LoadResItem(kReportLabelsId, 0));
+    s.AppendFormat(open, LoadResItem(strid::kSlabReportLabels, 0));
     if (n > 0) {
         for (int j = 0; j < n; ++j)
             s.AppendFormat(L"%s : ", HtmlEscape(GetStripText(model, j, true)));
         s.AppendFormat(L"%s</td></tr>", HtmlEscape(GetStripText(model, n, true)));
         double fractions[kStripSlots][2];
         GetStripRatios(fractions);
-        s.AppendFormat(open, LoadResItem(kReportLabelsId, 3));
+        s.AppendFormat(open, LoadResItem(strid::kSlabReportLabels, 3));
         for (int j = 0; j < n; ++j)
             s.AppendFormat(L"%.3f/%.3f [%.2f] ", fractions[j][0], fractions[j][1], m_dBeamWeight[j] / LengthFactor());
-        s.AppendFormat(L": [%s:%s]</td></tr>\n", LoadResItem(kReportLabelsId, 1),
+        s.AppendFormat(L": [%s:%s]</td></tr>\n", LoadResItem(strid::kSlabReportLabels, 1),
                        UnitSystem::Label(UnitSystem::ForcePerLength));
     } else {
         s.AppendFormat(L"%s </td></tr>", HtmlEscape(GetStripText(model, 0, true)));

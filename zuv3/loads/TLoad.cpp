@@ -13,6 +13,7 @@
 #include "zuv3/model/Memb.h"
 #include "zuv3/model/Node.h"
 #include "zuv3/model/Sect.h"
+#include "zuv3/resources/strings/LoadsIds.h"
 
 #include <cmath>
 #include <string_view>
@@ -114,7 +115,7 @@ int CTLoad::GetCellText(ModelContext& model, int column, CString& text) const
     case 3: case 4: {
         const double v = column == 3 ? m_dDepth : m_dWidth;
         if (v == 0)
-            text = LoadResString(2549);
+            text = LoadResString(strid::kAutoComputed);
         else
             text.Format(L"%g", v);
         break;

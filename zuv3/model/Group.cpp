@@ -7,16 +7,13 @@
 #include "zuv_common/records/GroupNodes.h"
 #include "zuv_common/text/HtmlText.h"
 #include "zuv_common/text/CellText.h"
+#include "zuv3/resources/strings/MembersIds.h"
 
 #include <algorithm>
 
 IMPLEMENT_SERIAL(CGroup, CElement, VERSIONABLE_SCHEMA | 2)
 
-
-CGroup::CGroup() : m_strName(LoadResItem(2592, 0))
-{
-    m_strName.Truncate(kNameLength);
-}
+CGroup::CGroup() : m_strName(LoadResItem(strid::kGroupKindNames, 0)) { m_strName.Truncate(kNameLength); }
 
 CGroup::CGroup(const CString& name, uint32_t flags) : m_nFlags(flags)
 {
@@ -149,7 +146,7 @@ void CGroup::GetColumnChoices(int column, ChoiceList& choices)
         count = 2;
     }
     ChoiceList all;
-    LoadResStringList(2543, all);
+    LoadResStringList(strid::kGroupChoices, all);
     for (int i = first; i < first + count && i < all.GetCount(); ++i) {
         CString item = all[i];
         item.Truncate(kCellTextLength);
@@ -164,20 +161,20 @@ int CGroup::GetCellText(int column, CString& text) const
     case 2: text.Format(L"%i", m_nStoreyNumber); break;
     case 3:
         if (IsInvalid())
-            text.Format(L"%i;%s", 2, LoadResItem(2592, 2));
+            text.Format(L"%i;%s", 2, LoadResItem(strid::kGroupKindNames, 2));
         else if (IsRigidFloor())
-            text.Format(L"%i:%s", 1, LoadResItem(2592, 1));
+            text.Format(L"%i:%s", 1, LoadResItem(strid::kGroupKindNames, 1));
         else
-            text.Format(L"%i:%s", 0, LoadResItem(2592, 0));
+            text.Format(L"%i:%s", 0, LoadResItem(strid::kGroupKindNames, 0));
         break;
     case 4: case 5: case 6: case 7: case 8: case 9: {
         const int b = TestBit(m_nFlags, column - 4) ? 1 : 0;
-        text.Format(L"%i:%s", b, LoadResItem(2593, b));
+        text.Format(L"%i:%s", b, LoadResItem(strid::kGroupDependenceNames, b));
         break;
     }
     case 10:
         if (m_nWeightSource == 0 || m_nWeightSource == 1)
-            text.Format(L"%i:%s", m_nWeightSource, LoadResItem(2594, m_nWeightSource));
+            text.Format(L"%i:%s", m_nWeightSource, LoadResItem(strid::kGroupWeightSources, m_nWeightSource));
         else if (m_nWeightSource == 2)
             text = L"2:???";
         else
@@ -248,23 +245,23 @@ CString CGroup::GetReportText(const ModelContext& model, int index, int* rows) c
     const CString name = CenterToWidth(m_strName, 11);
     CString s;
     if (IsInvalid()) {
-        s.Format(L"%5i %s  %s\n", number, name, LoadResItem(2591, 0));
+        s.Format(L"%5i %s  %s\n", number, name, LoadResItem(strid::kGroupReportWords, 0));
         if (rows)
             *rows = 1;
         return s;
     }
     int lines = 1;
     if (IsRigidFloor()) {
-        s.Format(L"%5i %s  %s %10.02f %10.02f \n", number, name, LoadResItem(2591, 1), m_nCentre[0] / 100.0,
-                 m_nCentre[1] / 100.0);
+        s.Format(L"%5i %s  %s %10.02f %10.02f \n", number, name, LoadResItem(strid::kGroupReportWords, 1),
+                 m_nCentre[0] / 100.0, m_nCentre[1] / 100.0);
     } else {
         int b[6];
         for (int i = 0; i < 6; ++i)
             b[i] = TestBit(m_nFlags, i) ? 1 : 0;
-        s.Format(L"%5i %s  %s   %i - %i - %i   %i - %i - %i \n", number, name, LoadResItem(2591, 2), b[0], b[1], b[2],
-                 b[3], b[4], b[5]);
+        s.Format(L"%5i %s  %s   %i - %i - %i   %i - %i - %i \n", number, name, LoadResItem(strid::kGroupReportWords, 2),
+                 b[0], b[1], b[2], b[3], b[4], b[5]);
     }
-    s.AppendFormat(L"                  %s", LoadResItem(2591, 3));
+    s.AppendFormat(L"                  %s", LoadResItem(strid::kGroupReportWords, 3));
     if (CheckNodes(model) > 0) {
         const int count = m_Nodes.GetSize();
         for (int i = 0; i < count; ++i) {
@@ -290,7 +287,7 @@ CString CGroup::GetReportHtml(const ModelContext& model, int index, int* rows) c
     if (IsInvalid()) {
         s.Format(L"<tr><td>%i</td><td>%s</td><td>%s</td><td>-</td><td>-</td><td>-</td><td>-</td><td>-</td>"
                  L"<td>-</td><td>-</td><td>-</td></tr>\n",
-                 number, name, HtmlEscape(LoadResItem(2591, 0)));
+                 number, name, HtmlEscape(LoadResItem(strid::kGroupReportWords, 0)));
         if (rows)
             *rows = 1;
         return s;
@@ -298,17 +295,19 @@ CString CGroup::GetReportHtml(const ModelContext& model, int index, int* rows) c
     if (IsRigidFloor()) {
         s.Format(L"<tr><td rowspan = \"2\">%i</td><td rowspan = \"2\">%s</td><td>%s</td><td>%.2f</td><td>%.2f</td>"
                  L"<td>-</td><td>-</td><td>-</td><td>-</td><td>-</td><td>-</td></tr>",
-                 number, name, HtmlEscape(LoadResItem(2591, 1)), m_nCentre[0] / 100.0, m_nCentre[1] / 100.0);
+                 number, name, HtmlEscape(LoadResItem(strid::kGroupReportWords, 1)), m_nCentre[0] / 100.0,
+                 m_nCentre[1] / 100.0);
     } else {
         int b[6];
         for (int i = 0; i < 6; ++i)
             b[i] = TestBit(m_nFlags, i) ? 1 : 0;
         s.Format(L"<tr><td>%i</td><td>%s</td><td>%s</td><td>-</td><td>-</td><td>%i</td><td>%i</td><td>%i</td>"
                  L"<td>%i</td><td>%i</td><td>%i</td></tr>",
-                 number, name, HtmlEscape(LoadResItem(2591, 2)), b[0], b[1], b[2], b[3], b[4], b[5]);
+                 number, name, HtmlEscape(LoadResItem(strid::kGroupReportWords, 2)), b[0], b[1], b[2], b[3], b[4],
+                 b[5]);
     }
     s.AppendFormat(L"<tr><td class = \"textr\">%s:</td><td class = \"textl\" colspan = \"8\">",
-                   HtmlEscape(LoadResItem(2591, 3)));
+                   HtmlEscape(LoadResItem(strid::kGroupReportWords, 3)));
     int breaks = 0;
     const int count = m_Nodes.GetSize();
     // An empty list has no first node to write.

@@ -89,15 +89,15 @@ void CHinji::GetMemberTexts(ModelContext& model, int& nodeI, int& nodeJ, CString
 
 int CHinji::GetCellText(ModelContext& model, int column, CString& text) const
 {
-    if (column == 1) {
+    if (column == kColMember) {
         int i = 0, j = 0;
         CString name;
         GetMemberTexts(model, i, j, name);
         text.Format(L"%i-%i(%s)", i, j, name);
-    } else if (column == 2) {
+    } else if (column == kColLoadNo) {
         text.Format(m_nLoadNo < 1 ? L"%i" : L"%i ～", m_nLoadNo);
-    } else if (column >= 3 && column <= 9) {
-        text.Format(L"%g", static_cast<double>(m_fFactor[column - 3]));
+    } else if (column >= kColAxial && column <= kColEndJZ) {
+        text.Format(L"%g", static_cast<double>(m_fFactor[column - kColAxial]));
     } else {
         text.Empty();
     }
@@ -107,7 +107,7 @@ int CHinji::GetCellText(ModelContext& model, int column, CString& text) const
 CellChange CHinji::SetCellText(ModelContext& model, int column, const CString& text)
 {
     switch (column) {
-    case 1: {
+    case kColMember: {
         int member = -1;
         if (text.Find(L'-') >= 0) {
             member = FindMembByText(model, text);
@@ -121,7 +121,7 @@ CellChange CHinji::SetCellText(ModelContext& model, int column, const CString& t
         m_nMember = member;
         return CellChange::ResultsDiscarded;
     }
-    case 2: {
+    case kColLoadNo: {
         const int n = AbsCellInt(text);
         if (n == m_nLoadNo)
             return CellChange::Unchanged;
@@ -129,11 +129,17 @@ CellChange CHinji::SetCellText(ModelContext& model, int column, const CString& t
         model.RaiseBasicLoadCount(n);
         return CellChange::ResultsDiscarded;
     }
-    case 3: case 4: case 5: case 6: case 7: case 8: case 9: {
+    case kColAxial:
+    case kColShearY:
+    case kColShearZ:
+    case kColEndIY:
+    case kColEndIZ:
+    case kColEndJY:
+    case kColEndJZ: {
         const float v = static_cast<float>(std::min(std::fabs(ToDouble(text)), 1.0));
-        if (v == m_fFactor[column - 3])
+        if (v == m_fFactor[column - kColAxial])
             return CellChange::Unchanged;
-        m_fFactor[column - 3] = v;
+        m_fFactor[column - kColAxial] = v;
         return CellChange::ResultsDiscarded;
     }
     default:

@@ -16,6 +16,20 @@ class ModelContext;
 class CHinji : public CObject {
     DECLARE_SERIAL(CHinji)
 public:
+    // The columns of the restraint-change table (0 is the row number): the
+    // member, the load case, then the factors of m_fFactor in order.
+    enum Column : int {
+        kColMember = 1,
+        kColLoadNo,
+        kColAxial,
+        kColShearY,
+        kColShearZ,
+        kColEndIY,
+        kColEndIZ,
+        kColEndJY,
+        kColEndJZ
+    };
+
     static constexpr int kColumnCount = 9;
 
     CHinji() = default;

@@ -13,6 +13,9 @@
 #include "zuv_common/records/Mate.h"
 #include "zuv_common/records/PlaneLayouts.h"
 #include "zuv_common/stiffness/MemberEnds.h"
+#include "zuv3/resources/strings/MembersIds.h"
+#include "zuv3/resources/strings/ModelIds.h"
+#include "zuv3/resources/strings/SectionsIds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -462,7 +465,7 @@ namespace {
 // any other semi-rigid).
 BendingEnd EffectiveEnd(char code, double spring, float factor, double L, double EI)
 {
-    return EffectiveBendingEnd(code == '0' ? 0 : code == '1' ? 1 : 2, spring, factor, L, EI);
+    return EffectiveBendingEnd(code == CMemb::kEndRigid ? 0 : code == CMemb::kEndPin ? 1 : 2, spring, factor, L, EI);
 }
 } // namespace
 
@@ -502,19 +505,20 @@ void CMemb::GetStiffnessMatrix(ModelContext& model, const CSect& section, const 
 
     double k6[36] = {};
     k6[0 * 6 + 0] = EA / Lx * r[0];
-    if (m_szEndCodeI[0] != '1' && m_szEndCodeJ[0] != '1')
+    if (m_szEndCodeI[kSlotTorsion] != kEndPin && m_szEndCodeJ[kSlotTorsion] != kEndPin)
         k6[3 * 6 + 3] = GJ / Lx;
 
     // Bending about y: w and the rotation about y.
-    BendingCoefficients c =
-        GetBendingCoefficients(EffectiveEnd(m_szEndCodeI[1], m_dEndSpring[1], m_fReleaseFactor[3], Ly, EIy),
-                               EffectiveEnd(m_szEndCodeJ[1], m_dEndSpring[4], m_fReleaseFactor[5], Ly, EIy), betaY);
+    BendingCoefficients c = GetBendingCoefficients(
+        EffectiveEnd(m_szEndCodeI[kSlotAboutY], m_dEndSpring[1], m_fReleaseFactor[3], Ly, EIy),
+        EffectiveEnd(m_szEndCodeJ[kSlotAboutY], m_dEndSpring[4], m_fReleaseFactor[5], Ly, EIy), betaY);
     k6[2 * 6 + 2] = 12.0 * EIy / (Ly * Ly * Ly) * c.alpha;
     k6[2 * 6 + 4] = k6[4 * 6 + 2] = 6.0 * EIy / (Ly * Ly) * c.beta;
     k6[4 * 6 + 4] = 4.0 * EIy / Ly * c.gamma;
     // Bending about z: v and the rotation about z.
-    c = GetBendingCoefficients(EffectiveEnd(m_szEndCodeI[2], m_dEndSpring[2], m_fReleaseFactor[4], Lz, EIz),
-                               EffectiveEnd(m_szEndCodeJ[2], m_dEndSpring[5], m_fReleaseFactor[6], Lz, EIz), betaZ);
+    c = GetBendingCoefficients(EffectiveEnd(m_szEndCodeI[kSlotAboutZ], m_dEndSpring[2], m_fReleaseFactor[4], Lz, EIz),
+                               EffectiveEnd(m_szEndCodeJ[kSlotAboutZ], m_dEndSpring[5], m_fReleaseFactor[6], Lz, EIz),
+                               betaZ);
     k6[1 * 6 + 1] = 12.0 * EIz / (Lz * Lz * Lz) * c.alpha;
     k6[1 * 6 + 5] = k6[5 * 6 + 1] = -6.0 * EIz / (Lz * Lz) * c.beta;
     k6[5 * 6 + 5] = 4.0 * EIz / Lz * c.gamma;
@@ -570,7 +574,7 @@ bool SectionName(ModelContext& model, const CMemb& m, CString& name)
 double CMemb::GetSpringShown(int k) const
 {
     const char code = k < 3 ? m_szEndCodeI[k] : m_szEndCodeJ[k - 3];
-    return code == '2' ? m_dEndSpring[k] / UnitSystem::Factor(UnitSystem::Moment) : 0.0;
+    return code == kEndSemiRigid ? m_dEndSpring[k] / UnitSystem::Factor(UnitSystem::Moment) : 0.0;
 }
 
 int CMemb::GetColumnChoiceCount(const ModelContext& model, int column)
@@ -588,19 +592,19 @@ void CMemb::GetColumnChoices(const ModelContext& model, int column, ChoiceList& 
 {
     choices.items.clear();
     if (column == 3) {
-        choices.items.push_back(LoadResString(2583));
+        choices.items.push_back(LoadResString(strid::kNewMaterial));
         for (int k = 1; k <= model.GetRecordCount<CSect>(); ++k) {
             const CSect* s = model.PeekRecord<CSect>(k - 1);
             choices.items.push_back(CString::Formatted(L"%i:%s", k, s ? s->GetName() : CString()));
         }
     } else if (column == 4 || column == 5) {
         ChoiceList words;
-        LoadResStringList(2534, words);
+        LoadResStringList(strid::kEndConditionWords, words);
         const wchar_t* codes[3] = {L"000:%s", L"011:%s", L"022:%s"};
         for (int i = 0; i < 3; ++i)
             choices.items.push_back(CString::Formatted(codes[i], i < words.GetCount() ? words[i] : CString()));
     } else if (column >= 22 && column <= 24) {
-        LoadResStringList(2533, choices);
+        LoadResStringList(strid::kNoYesChoices, choices);
     }
     for (CString& item : choices.items)
         item.Truncate(kCellTextLength);
@@ -627,7 +631,7 @@ int CMemb::GetCellText(ModelContext& model, int column, CString& text) const
     case 10: case 11: case 12: case 13: {
         const int k = kZone[column - 10];
         const char code = k < 3 ? m_szEndCodeI[k] : m_szEndCodeJ[k - 3];
-        if (code == '2')
+        if (code == kEndSemiRigid)
             text.Format(L"%g", m_dEndSpring[k] / fm);
         else
             text.Empty();
@@ -638,7 +642,9 @@ int CMemb::GetCellText(ModelContext& model, int column, CString& text) const
     case 16: case 17: case 18: case 19: case 20: case 21:
         text.Format(L"%g", m_dStiffnessFactor[column - 16]);
         break;
-    case 22: case 23: case 24: text = LoadResItem(2533, TestBit(m_nFlags, column - 21) ? 1 : 0); break;
+    case 22:
+    case 23:
+    case 24: text = LoadResItem(strid::kNoYesChoices, TestBit(m_nFlags, column - 21) ? 1 : 0); break;
     default: text.Empty(); break;
     }
     return FinishCellText(text);

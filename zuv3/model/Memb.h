@@ -30,6 +30,12 @@ void BuildTransformMatrix(Matrix12& T, double angle, int xi, int yi, int zi, int
 class CMemb : public CElement {
     DECLARE_SERIAL(CMemb)
 public:
+    // The code of a member end in one slot of m_szEndCodeI/J (stored as the
+    // character).
+    enum EndCode : char { kEndRigid = '0', kEndPin = '1', kEndSemiRigid = '2' };
+    // The slots of an end code.
+    enum EndSlot : int { kSlotTorsion = 0, kSlotAboutY = 1, kSlotAboutZ = 2 };
+
     static constexpr int kColumnCount = 24;
     static constexpr int kDesignColumnCount = 11;
     static constexpr int32_t kDefaultFlags = 7;
@@ -119,8 +125,7 @@ public:
     int32_t m_nSection = 0;
     double m_dWeightPerLength = 0; // kN/cm
     int32_t m_nNodeI = 0, m_nNodeJ = 0;
-    // Per end: [0] torsion, [1] about y, [2] about z; '0' rigid, '1' pin,
-    // '2' semi-rigid.
+    // Per end: an EndCode in each EndSlot.
     char m_szEndCodeI[4] = {'0', '0', '0', 0};
     char m_szEndCodeJ[4] = {'0', '0', '0', 0};
     // Hundredths of a cm: [0] i mean, [1] i about y, [2] i about z, [3] j

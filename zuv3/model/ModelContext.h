@@ -15,6 +15,7 @@
 #include "zuv3/model/ViewProjection.h"
 #include "zuv_common/records/LabelBase.h"
 #include "zuv_common/records/RecordTables.h"
+#include "zuv3/resources/strings/DocumentIds.h"
 
 #include <vector>
 
@@ -52,22 +53,22 @@ enum class ModelTable {
 template <class T>
 struct ModelTableOf;
 #define ZUV3_MODEL_TABLE(Class, Table, Warning) ZUV_RECORD_TABLE(ModelTableOf, Class, ModelTable::Table, Warning)
-ZUV3_MODEL_TABLE(CNode, Node, 3055);
-ZUV3_MODEL_TABLE(CMemb, Memb, 3056);
-ZUV3_MODEL_TABLE(CSect, Sect, 3057);
-ZUV3_MODEL_TABLE(CMate, Mate, 3058);
-ZUV3_MODEL_TABLE(CSprg, Sprg, 3059);
-ZUV3_MODEL_TABLE(CWall, Wall, 3060);
-ZUV3_MODEL_TABLE(CGroup, Group, 3061);
-ZUV3_MODEL_TABLE(CNDisp, NDisp, 3062);
-ZUV3_MODEL_TABLE(CNLoad, NLoad, 3063);
-ZUV3_MODEL_TABLE(CMLoad, MLoad, 3064);
-ZUV3_MODEL_TABLE(CTLoad, TLoad, 3065);
-ZUV3_MODEL_TABLE(CGLoad, GLoad, 3138);
-ZUV3_MODEL_TABLE(CSLoad, SLoad, 3136);
-ZUV3_MODEL_TABLE(CSlab, Slab, 3137);
-ZUV3_MODEL_TABLE(CDLenb, DLenb, 3070);
-ZUV3_MODEL_TABLE(CHinji, Hinji, 3072);
+ZUV3_MODEL_TABLE(CNode, Node, strid::kBadNodeData);
+ZUV3_MODEL_TABLE(CMemb, Memb, strid::kBadMembData);
+ZUV3_MODEL_TABLE(CSect, Sect, strid::kBadSectData);
+ZUV3_MODEL_TABLE(CMate, Mate, strid::kBadMateData);
+ZUV3_MODEL_TABLE(CSprg, Sprg, strid::kBadSprgData);
+ZUV3_MODEL_TABLE(CWall, Wall, strid::kBadWallData);
+ZUV3_MODEL_TABLE(CGroup, Group, strid::kBadGroupData);
+ZUV3_MODEL_TABLE(CNDisp, NDisp, strid::kBadNDispData);
+ZUV3_MODEL_TABLE(CNLoad, NLoad, strid::kBadNLoadData);
+ZUV3_MODEL_TABLE(CMLoad, MLoad, strid::kBadMLoadData);
+ZUV3_MODEL_TABLE(CTLoad, TLoad, strid::kBadTLoadData);
+ZUV3_MODEL_TABLE(CGLoad, GLoad, strid::kBadGLoadData);
+ZUV3_MODEL_TABLE(CSLoad, SLoad, strid::kBadSLoadData);
+ZUV3_MODEL_TABLE(CSlab, Slab, strid::kBadSlabData);
+ZUV3_MODEL_TABLE(CDLenb, DLenb, strid::kBadDLenbData);
+ZUV3_MODEL_TABLE(CHinji, Hinji, strid::kBadHinjiData);
 ZUV3_MODEL_TABLE(CComb, Comb, 0);
 #undef ZUV3_MODEL_TABLE
 

@@ -57,12 +57,12 @@ void CNDisp::ReadPlaneRecord(CArchive& ar)
 
 int CNDisp::GetCellText(int column, CString& text) const
 {
-    if (column == 1)
+    if (column == kColNode)
         text.Format(L"%i", m_nNode + 1);
-    else if (column == 2)
+    else if (column == kColLoadNo)
         text.Format(L"%i", m_nLoadNo);
-    else if (column >= 3 && column <= 8)
-        text.Format(L"%g", m_dDisplacement[column - 3]);
+    else if (column >= kColDx && column <= kColRz)
+        text.Format(L"%g", m_dDisplacement[column - kColDx]);
     else
         text.Empty();
     return FinishCellText(text);
@@ -72,24 +72,29 @@ CellChange CNDisp::SetCellText(ModelContext& model, int column, const CString& t
 {
     const int n = AbsCellInt(text);
     switch (column) {
-    case 1: {
+    case kColNode: {
         const int count = model.GetRecordCount<CNode>();
         if (n <= 0 || n > count || n == m_nNode + 1)
             return CellChange::Unchanged;
         m_nNode = n - 1;
         return CellChange::ResultsDiscarded;
     }
-    case 2:
+    case kColLoadNo:
         if (n == m_nLoadNo)
             return CellChange::Unchanged;
         m_nLoadNo = n;
         model.RaiseBasicLoadCount(n);
         return CellChange::ResultsDiscarded;
-    case 3: case 4: case 5: case 6: case 7: case 8: {
+    case kColDx:
+    case kColDy:
+    case kColDz:
+    case kColRx:
+    case kColRy:
+    case kColRz: {
         double v = ToDouble(text);
-        if (column >= 6)
+        if (column >= kColRx)
             v = std::fmod(v, units::kPi14);
-        double& d = m_dDisplacement[column - 3];
+        double& d = m_dDisplacement[column - kColDx];
         if (v == d)
             return CellChange::Unchanged;
         d = v;

@@ -15,6 +15,11 @@ class ModelContext;
 class CNDisp : public CObject {
     DECLARE_SERIAL(CNDisp)
 public:
+    // The columns of the forced-displacement table (0 is the row number):
+    // the node, the load case, then the displacements dx, dy, dz and the
+    // rotations rx, ry, rz.
+    enum Column : int { kColNode = 1, kColLoadNo, kColDx, kColDy, kColDz, kColRx, kColRy, kColRz };
+
     static constexpr int kColumnCount = 8;
 
     CNDisp() = default;

@@ -9,6 +9,8 @@
 #include "zuv_common/text/HtmlText.h"
 #include "zuv_common/units/UnitSystem.h"
 #include "zuv_common/records/PlaneLayouts.h"
+#include "zuv3/resources/strings/ModelIds.h"
+#include "zuv3/resources/strings/NodesIds.h"
 
 #include <algorithm>
 #include <array>
@@ -257,13 +259,13 @@ DxfPoint CNode::GetDxfPoint(const CViewPos& view, double k) const
 
 int CNode::GetColumnChoiceCount(int column)
 {
-    if (column >= 4 && column <= 9)
+    if (column >= kColRestraintX && column <= kColRestraintRz)
         return 2;
-    if (column == 10)
+    if (column == kColSkewOrder)
         return 7;
-    if (column >= 14 && column <= 16)
+    if (column >= kColFrameX && column <= kColFrameZ)
         return 256;
-    if (column == 17 || column == 18 || column == 21)
+    if (column == kColShowDisplacement || column == kColShowReaction || column == kColUplift)
         return 2;
     return 0;
 }
@@ -271,19 +273,19 @@ int CNode::GetColumnChoiceCount(int column)
 int CNode::GetColumnChoices(int column, ChoiceList& choices) const
 {
     choices.items.clear();
-    if (column >= 14 && column <= 16) {
-        const wchar_t* fmt = column == 14 ? L"X%i" : column == 15 ? L"Y%i" : L"Z%i";
+    if (column >= kColFrameX && column <= kColFrameZ) {
+        const wchar_t* fmt = column == kColFrameX ? L"X%i" : column == kColFrameY ? L"Y%i" : L"Z%i";
         for (int i = 0; i < 256; ++i)
             choices.items.push_back(CString::Formatted(fmt, i));
-        return m_byFrame[column - 14];
+        return m_byFrame[column - kColFrameX];
     }
     unsigned id = 0;
-    if (column >= 4 && column <= 9)
-        id = 2532;
-    else if (column == 10)
-        id = 2520;
-    else if (column == 17 || column == 18 || column == 21)
-        id = 2533;
+    if (column >= kColRestraintX && column <= kColRestraintRz)
+        id = strid::kFreeFixedChoices;
+    else if (column == kColSkewOrder)
+        id = strid::kSkewOrderChoices;
+    else if (column == kColShowDisplacement || column == kColShowReaction || column == kColUplift)
+        id = strid::kNoYesChoices;
     if (id == 0)
         return -1;
     LoadResStringList(id, choices);
@@ -298,23 +300,30 @@ int CNode::GetCellText(int column, CString& text) const
 {
     const double ff = UnitSystem::Factor(UnitSystem::Force);
     switch (column) {
-    case 1: text.Format(L"%.2f", m_nX / 100.0); break;
-    case 2: text.Format(L"%.2f", m_nY / 100.0); break;
-    case 3: text.Format(L"%.2f", m_nZ / 100.0); break;
-    case 4: case 5: case 6: case 7: case 8: case 9:
-        text = LoadResItem(2532, Bit(m_nRestraint, column - 4) ? 1 : 0);
+    case kColX: text.Format(L"%.2f", m_nX / 100.0); break;
+    case kColY: text.Format(L"%.2f", m_nY / 100.0); break;
+    case kColZ: text.Format(L"%.2f", m_nZ / 100.0); break;
+    case kColRestraintX:
+    case kColRestraintY:
+    case kColRestraintZ:
+    case kColRestraintRx:
+    case kColRestraintRy:
+    case kColRestraintRz:
+        text = LoadResItem(strid::kFreeFixedChoices, Bit(m_nRestraint, column - kColRestraintX) ? 1 : 0);
         break;
-    case 10: text = LoadResItem(2520, m_bySkewOrder); break;
-    case 11: case 12: case 13: text.Format(L"%.2f", m_nSkew[column - 11] / 100.0); break;
-    case 14: text.Format(L"X%u", static_cast<unsigned>(m_byFrame[0])); break;
-    case 15: text.Format(L"Y%u", static_cast<unsigned>(m_byFrame[1])); break;
-    case 16: text.Format(L"Z%u", static_cast<unsigned>(m_byFrame[2])); break;
-    case 17: text = LoadResItem(2533, Bit(m_nState, 1) ? 1 : 0); break;
-    case 18: text = LoadResItem(2533, Bit(m_nState, 2) ? 1 : 0); break;
-    case 19: text.Format(L"%g", m_dWeight / ff); break;
-    case 20: text.Format(L"%.2f", m_nFloorHeight / 100.0); break;
-    case 21: text = LoadResItem(2533, Bit(m_nRestraint, kUpliftBit) ? 1 : 0); break;
-    case 22: text.Format(L"%g", m_dUplift / ff); break;
+    case kColSkewOrder: text = LoadResItem(strid::kSkewOrderChoices, m_bySkewOrder); break;
+    case kColSkewRx:
+    case kColSkewRy:
+    case kColSkewRz: text.Format(L"%.2f", m_nSkew[column - kColSkewRx] / 100.0); break;
+    case kColFrameX: text.Format(L"X%u", static_cast<unsigned>(m_byFrame[0])); break;
+    case kColFrameY: text.Format(L"Y%u", static_cast<unsigned>(m_byFrame[1])); break;
+    case kColFrameZ: text.Format(L"Z%u", static_cast<unsigned>(m_byFrame[2])); break;
+    case kColShowDisplacement: text = LoadResItem(strid::kNoYesChoices, Bit(m_nState, 1) ? 1 : 0); break;
+    case kColShowReaction: text = LoadResItem(strid::kNoYesChoices, Bit(m_nState, 2) ? 1 : 0); break;
+    case kColWeight: text.Format(L"%g", m_dWeight / ff); break;
+    case kColFloorHeight: text.Format(L"%.2f", m_nFloorHeight / 100.0); break;
+    case kColUplift: text = LoadResItem(strid::kNoYesChoices, Bit(m_nRestraint, kUpliftBit) ? 1 : 0); break;
+    case kColUpliftResistance: text.Format(L"%g", m_dUplift / ff); break;
     default: text = L"??"; break;
     }
     text.Truncate(kCellTextLength);
@@ -334,8 +343,10 @@ CellChange CNode::SetCellText(const ModelContext& model, int column, const CStri
     const int n = AbsCellInt(text);
     const double ff = UnitSystem::Factor(UnitSystem::Force);
     switch (column) {
-    case 1: case 2: case 3: {
-        int32_t* c = column == 1 ? &m_nX : column == 2 ? &m_nY : &m_nZ;
+    case kColX:
+    case kColY:
+    case kColZ: {
+        int32_t* c = column == kColX ? &m_nX : column == kColY ? &m_nY : &m_nZ;
         const int32_t nv = RoundToInt(v * 100.0);
         if (nv == *c)
             return CellChange::Unchanged;
@@ -343,30 +354,39 @@ CellChange CNode::SetCellText(const ModelContext& model, int column, const CStri
         UpdateScreenPos(model);
         return CellChange::ResultsDiscarded;
     }
-    case 4: case 5: case 6: case 7: case 8: case 9: {
-        const int bit = column - 4;
+    case kColRestraintX:
+    case kColRestraintY:
+    case kColRestraintZ:
+    case kColRestraintRx:
+    case kColRestraintRy:
+    case kColRestraintRz: {
+        const int bit = column - kColRestraintX;
         if (Bit(m_nRestraint, bit) == (n != 0))
             return CellChange::Unchanged;
         SetBitFlag(m_nRestraint, bit, n);
         ApplySkewClearingRule();
         return CellChange::ResultsDiscarded;
     }
-    case 10:
+    case kColSkewOrder:
         if (n >= 7 || n == m_bySkewOrder)
             return CellChange::Unchanged;
         m_bySkewOrder = static_cast<BYTE>(n);
         ApplySkewClearingRule();
         return CellChange::ResultsDiscarded;
-    case 11: case 12: case 13: {
+    case kColSkewRx:
+    case kColSkewRy:
+    case kColSkewRz: {
         const int32_t nv = RoundToInt(std::fmod(v, 180.0) * 100.0);
-        if (nv == m_nSkew[column - 11])
+        if (nv == m_nSkew[column - kColSkewRx])
             return CellChange::Unchanged;
-        m_nSkew[column - 11] = nv;
+        m_nSkew[column - kColSkewRx] = nv;
         ApplySkewClearingRule();
         return CellChange::ResultsDiscarded;
     }
-    case 14: case 15: case 16: {
-        const int axis = column - 14;
+    case kColFrameX:
+    case kColFrameY:
+    case kColFrameZ: {
+        const int axis = column - kColFrameX;
         const wchar_t letter = static_cast<wchar_t>(L'X' + axis);
         CString digits = text;
         digits.TrimLeft();
@@ -378,29 +398,30 @@ CellChange CNode::SetCellText(const ModelContext& model, int column, const CStri
         m_byFrame[axis] = frame;
         return CellChange::ResultsKept;
     }
-    case 17: case 18: {
-        const int bit = column - 16;
+    case kColShowDisplacement:
+    case kColShowReaction: {
+        const int bit = column - kColShowDisplacement + 1;
         if (Bit(m_nState, bit) == (n != 0))
             return CellChange::Unchanged;
         SetBitFlag(m_nState, bit, n);
         return CellChange::ResultsKept;
     }
-    case 19: {
+    case kColWeight: {
         const double w = std::fabs(ff * v);
         if (w == m_dWeight)
             return CellChange::Unchanged;
         m_dWeight = w;
         return CellChange::ResultsKept;
     }
-    case 20:
+    case kColFloorHeight:
         m_nFloorHeight = RoundToInt(v * 100.0);
         return model.GetRecordCount<CWall>() > 0 ? CellChange::ResultsDiscarded : CellChange::CloseDesignWindow;
-    case 21:
+    case kColUplift:
         if (Bit(m_nRestraint, kUpliftBit) == (n != 0))
             return CellChange::Unchanged;
         SetBitFlag(m_nRestraint, kUpliftBit, n);
         return CellChange::ResultsKept;
-    case 22: {
+    case kColUpliftResistance: {
         const double u = ff * std::fabs(v);
         if (u == m_dUplift)
             return CellChange::Unchanged;
@@ -430,9 +451,10 @@ CString CNode::GetReportText() const
     if (m_bySkewOrder != 0 && HasSkewAngle()) {
         s.Format(L"%5i   %11.02f%11.02f%11.02f   %1i - %1i - %1i - %1i - %1i - %1i %8s  %10s\n", m_nNumber,
                  m_nX / 100.0, m_nY / 100.0, m_nZ / 100.0, b[0], b[1], b[2], b[3], b[4], b[5], u,
-                 LoadResItem(2520, m_bySkewOrder));
+                 LoadResItem(strid::kSkewOrderChoices, m_bySkewOrder));
         s.AppendFormat(L"                                   %10s rx=%-7.02f ry=%-7.02f rz=%-7.02f\n",
-                       LoadResString(2521), m_nSkew[0] / 100.0, m_nSkew[1] / 100.0, m_nSkew[2] / 100.0);
+                       LoadResString(strid::kSkewAnglesLabel), m_nSkew[0] / 100.0, m_nSkew[1] / 100.0,
+                       m_nSkew[2] / 100.0);
     } else {
         s.Format(L"%5i   %11.02f%11.02f%11.02f   %1i - %1i - %1i - %1i - %1i - %1i %8s      --    \n", m_nNumber,
                  m_nX / 100.0, m_nY / 100.0, m_nZ / 100.0, b[0], b[1], b[2], b[3], b[4], b[5], u);
@@ -449,8 +471,8 @@ CString CNode::GetReportHtml() const
         s.Format(L"<tr><td>%i</td><td>%g</td><td>%g</td><td>%g</td><td>%i</td><td>%i</td><td>%i</td><td>%i</td>"
                  L"<td>%i</td><td>%i</td><td>%s</td><td>%s</td><td>%g</td><td>%g</td><td>%g</td></tr>\n",
                  m_nNumber, m_nX / 100.0, m_nY / 100.0, m_nZ / 100.0, b[0], b[1], b[2], b[3], b[4], b[5], u,
-                 HtmlEscape(LoadResItem(2520, m_bySkewOrder)), m_nSkew[0] / 100.0, m_nSkew[1] / 100.0,
-                 m_nSkew[2] / 100.0);
+                 HtmlEscape(LoadResItem(strid::kSkewOrderChoices, m_bySkewOrder)), m_nSkew[0] / 100.0,
+                 m_nSkew[1] / 100.0, m_nSkew[2] / 100.0);
     } else {
         s.Format(L"<tr><td>%i</td><td>%g</td><td>%g</td><td>%g</td><td>%i</td><td>%i</td><td>%i</td><td>%i</td>"
                  L"<td>%i</td><td>%i</td><td>%s</td><td>-</td><td>-</td><td>-</td><td>-</td></tr>\n",

@@ -31,6 +31,32 @@ double NodeDistanceCm(ModelContext& model, int a, int b);
 class CNode : public CElement {
     DECLARE_SERIAL(CNode)
 public:
+    // The columns of the node table (0 is the row number).
+    enum Column : int {
+        kColX = 1,
+        kColY,
+        kColZ,
+        kColRestraintX,
+        kColRestraintY,
+        kColRestraintZ,
+        kColRestraintRx,
+        kColRestraintRy,
+        kColRestraintRz,
+        kColSkewOrder,
+        kColSkewRx,
+        kColSkewRy,
+        kColSkewRz,
+        kColFrameX,
+        kColFrameY,
+        kColFrameZ,
+        kColShowDisplacement,
+        kColShowReaction,
+        kColWeight,
+        kColFloorHeight,
+        kColUplift,
+        kColUpliftResistance,
+    };
+
     // Restraint word: bits 0..5 translations X, Y, Z and rotations about X,
     // Y, Z fixed; bit 10 uplift considered.
     static constexpr int32_t kUpliftBit = 10;

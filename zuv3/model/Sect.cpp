@@ -8,6 +8,7 @@
 #include "zuv_common/text/HtmlText.h"
 #include "zuv_common/records/Mate.h"
 #include "zuv3/model/Lookups.h"
+#include "zuv3/resources/strings/SectionsIds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,10 +25,6 @@ const DesignTextDefaults CSect::kDesignDefaults = {
 };
 
 namespace {
-constexpr unsigned kMemberKindsId = 2535;   // "0:柱,1:梁,2:ブレース,3:その他"
-constexpr unsigned kShapeNamesId = 2536;    // "0:矩形,...,7:直接"
-constexpr unsigned kTensionNamesId = 2537;  // "0:通常,1:テンション"
-constexpr unsigned kNewMaterialId = 2583;   // "0:新規"
 
 // The option of the section properties: shear areas as areas.
 bool ShearAsArea(const ModelContext* model)
@@ -214,13 +211,13 @@ int CSect::GetColumnChoices(const ModelContext& model, int column, ChoiceList& c
     choices.items.clear();
     switch (column) {
     case 2:
-        choices.items.push_back(LoadResString(kNewMaterialId));
+        choices.items.push_back(LoadResString(strid::kNewMaterial));
         model.ForEachRecord<CMate>(
             [&](const CMate& mate, int i) { choices.items.push_back(MaterialChoice(i, mate)); });
         break;
-    case 3: LoadResStringList(kMemberKindsId, choices); break;
-    case 4: LoadResStringList(kShapeNamesId, choices); break;
-    case 16: LoadResStringList(kTensionNamesId, choices); break;
+    case 3: LoadResStringList(strid::kMemberKinds, choices); break;
+    case 4: LoadResStringList(strid::kShapeNames, choices); break;
+    case 16: LoadResStringList(strid::kTensionNames, choices); break;
     default: break;
     }
     for (CString& item : choices.items)

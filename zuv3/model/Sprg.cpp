@@ -73,10 +73,10 @@ double CSprg::Shown(int k) const
 
 int CSprg::GetCellText(int column, CString& text) const
 {
-    if (column == 1)
+    if (column == kColNode)
         text.Format(L"%i", m_nNode + 1);
-    else if (column >= 2 && column <= 7)
-        text.Format(L"%g", Shown(column - 2));
+    else if (column >= kColKx && column <= kColKrz)
+        text.Format(L"%g", Shown(column - kColKx));
     else
         text.Empty();
     return FinishCellText(text);
@@ -84,7 +84,7 @@ int CSprg::GetCellText(int column, CString& text) const
 
 CellChange CSprg::SetCellText(const ModelContext& model, int column, const CString& text)
 {
-    if (column == 1) {
+    if (column == kColNode) {
         const int n = AbsCellInt(text);
         const int count = model.GetRecordCount<CNode>();
         if (n <= 0 || n > count || n == m_nNode + 1)
@@ -92,9 +92,9 @@ CellChange CSprg::SetCellText(const ModelContext& model, int column, const CStri
         m_nNode = n - 1;
         return CellChange::ResultsDiscarded;
     }
-    if (column < 2 || column > 7)
+    if (column < kColKx || column > kColKrz)
         return CellChange::Unchanged;
-    const int k = column - 2;
+    const int k = column - kColKx;
     const double v = std::fabs(ToDouble(text)) * UnitSystem::Factor(k < 3 ? UnitSystem::Force : UnitSystem::Moment);
     if (v == m_dSpringConstant[k])
         return CellChange::Unchanged;

@@ -15,6 +15,10 @@ class ModelContext;
 class CSprg : public CObject {
     DECLARE_SERIAL(CSprg)
 public:
+    // The columns of the spring table (0 is the row number): the node, then
+    // the constants of m_dSpringConstant in order.
+    enum Column : int { kColNode = 1, kColKx, kColKy, kColKz, kColKrx, kColKry, kColKrz };
+
     static constexpr int kColumnCount = 7;
 
     CSprg() = default;

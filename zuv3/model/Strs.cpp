@@ -45,28 +45,28 @@ void HingeRotations(const BendingPlane& p, double E, double& wI, double& wJ)
     for (int e = 0; e < 2; ++e) {
         // A restraint change below 1.0 releases a rigid end and softens a spring.
         if (factor[e] < 1.0) {
-            if (code[e] == '0') {
-                code[e] = '1';
+            if (code[e] == CMemb::kEndRigid) {
+                code[e] = CMemb::kEndPin;
                 spring[e] = 0;
-            } else if (code[e] == '2') {
+            } else if (code[e] == CMemb::kEndSemiRigid) {
                 spring[e] *= factor[e];
             }
-        } else if (code[e] == '1') {
+        } else if (code[e] == CMemb::kEndPin) {
             spring[e] = 0;
         }
-        s[e] = code[e] == '1' ? 0.0 : spring[e] * p.length / (4.0 * E * p.I);
+        s[e] = code[e] == CMemb::kEndPin ? 0.0 : spring[e] * p.length / (4.0 * E * p.I);
     }
     const double ti = p.thetaI, tj = p.thetaJ, rho = p.rho;
-    if (code[0] == '1' && code[1] == '1') {
+    if (code[0] == CMemb::kEndPin && code[1] == CMemb::kEndPin) {
         wI = ti - rho;
         wJ = tj - rho;
-    } else if (code[0] == '0' && code[1] == '0') {
+    } else if (code[0] == CMemb::kEndRigid && code[1] == CMemb::kEndRigid) {
         wI = wJ = 0;
-    } else if (code[1] == '0') {
+    } else if (code[1] == CMemb::kEndRigid) {
         const double d = 2.0 * (s[0] + 1.0) + (4.0 * s[0] + 1.0) * phi;
         wI = (2.0 * (1.0 + phi / 2.0) * ti + (1.0 - phi) * tj - 3.0 * rho) / d;
         wJ = 0;
-    } else if (code[0] == '0') {
+    } else if (code[0] == CMemb::kEndRigid) {
         const double d = 2.0 * (s[1] + 1.0) + (4.0 * s[1] + 1.0) * phi;
         wI = 0;
         wJ = ((1.0 - phi) * ti + 2.0 * (1.0 + phi / 2.0) * tj - 3.0 * rho) / d;

@@ -7,6 +7,7 @@
 #include "zuv_common/records/DisplayMode.h"
 #include "zuv_common/records/PlaneLayouts.h"
 #include "zuv_common/records/RecordArchive.h"
+#include "zuv3/resources/strings/ViewsIds.h"
 
 IMPLEMENT_SERIAL(CViewPos, CObject, VERSIONABLE_SCHEMA | 2)
 
@@ -41,7 +42,7 @@ bool CViewPos::operator==(const CViewPos& o) const
 void CViewPos::SetDefaults()
 {
     m_strName.Empty();
-    m_strFrame = LoadResString(2597);
+    m_strFrame = LoadResString(strid::kWholeModel);
     m_nRendering = 0;
     m_ptOrigin = CPoint(-400, 850);
     m_nScale = 100;
@@ -230,7 +231,7 @@ CString CViewPos::GetCaption(const ModelContext& model, int code) const
     const CString frame = L"[" + m_strFrame + L"]";
     int item;
     switch (code) {
-    case 0: return LoadResItem(2544, 0) + frame;
+    case 0: return LoadResItem(strid::kDrawingTitles, 0) + frame;
     case 10: item = 1; break;
     case 20: item = 2; break;
     case 31: item = 3; break;
@@ -239,5 +240,5 @@ CString CViewPos::GetCaption(const ModelContext& model, int code) const
     case 50: item = 6; break;
     default: return load;
     }
-    return LoadResItem(2544, item) + load + frame;
+    return LoadResItem(strid::kDrawingTitles, item) + load + frame;
 }

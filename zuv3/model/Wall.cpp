@@ -10,6 +10,8 @@
 #include "zuv_common/text/CellText.h"
 #include "zuv_common/text/HtmlText.h"
 #include "zuv_common/units/UnitSystem.h"
+#include "zuv3/resources/strings/ModelIds.h"
+#include "zuv3/resources/strings/WallsIds.h"
 
 #include <algorithm>
 #include <climits>
@@ -18,11 +20,6 @@
 IMPLEMENT_SERIAL(CWall, CElement, VERSIONABLE_SCHEMA | 3)
 
 namespace {
-constexpr unsigned kMethodNamesId = 2541;   // "0:ブレース,1:エレメント,2:なし,..."
-constexpr unsigned kLoadRuleNamesId = 2542; // "0:上下梁端部,1:上下梁,2:左右柱,3:上梁,4:無視"
-constexpr unsigned kYesNoId = 2533;         // "0:しない,1:する"
-constexpr unsigned kMethodWordsId = 2584;   // "ブレース,エレメント"
-constexpr unsigned kReportLabelsId = 2550;  // "置換方法,等価断面性能"
 constexpr unsigned kMaterialColumn = 2;     // the material column of the section table
 constexpr int kMateNameShown = 11;
 
@@ -156,10 +153,10 @@ int CWall::GetColumnChoices(const ModelContext& model, int column, ChoiceList& c
 {
     choices.items.clear();
     switch (column) {
-    case 2: LoadResStringList(kMethodNamesId, choices); break;
+    case 2: LoadResStringList(strid::kMethodNames, choices); break;
     case 3: return CSect::GetColumnChoices(model, kMaterialColumn, choices);
-    case 13: LoadResStringList(kLoadRuleNamesId, choices); break;
-    case 17: LoadResStringList(kYesNoId, choices); break;
+    case 13: LoadResStringList(strid::kLoadRuleNames, choices); break;
+    case 17: LoadResStringList(strid::kNoYesChoices, choices); break;
     default: break;
     }
     for (CString& item : choices.items)
@@ -171,14 +168,14 @@ CString CWall::GetLoadRuleText() const
 {
     if (m_nLoadRule < 0 || m_nLoadRule > kIgnore)
         return L"???";
-    return LoadResItem(kLoadRuleNamesId, m_nLoadRule);
+    return LoadResItem(strid::kLoadRuleNames, m_nLoadRule);
 }
 
 CString CWall::GetMethodText() const
 {
     if (m_byMethod > kElementDirect)
         return L"???";
-    return LoadResItem(kMethodNamesId, m_byMethod);
+    return LoadResItem(strid::kMethodNames, m_byMethod);
 }
 
 int CWall::GetCellText(ModelContext& model, int column, CString& text) const
@@ -208,7 +205,7 @@ int CWall::GetCellText(ModelContext& model, int column, CString& text) const
     case 14: text.Format(L"%g", m_dSectionA); break;
     case 15: text.Format(L"%g", m_dSectionAs); break;
     case 16: text.Format(L"%g", m_dSectionI); break;
-    case 17: text = LoadResItem(kYesNoId, TestBit(m_nFlags, 1) ? 1 : 0); break;
+    case 17: text = LoadResItem(strid::kNoYesChoices, TestBit(m_nFlags, 1) ? 1 : 0); break;
     default: text.Empty(); break;
     }
     return FinishCellText(text);
@@ -302,8 +299,9 @@ CString CWall::GetReportText(ModelContext& model)
     CSect section;
     GetEquivalentSection(model, section);
     s.AppendFormat(L"  %s    %s A=%8.01f(cm2)   As=%8.01f(cm2)   Iw=%12.0f(cm4)\n",
-                   CenterToWidth(LoadResItem(kMethodWordsId, brace ? 0 : 1), 11), LoadResItem(kReportLabelsId, 1),
-                   section.m_dProp[kPropA], section.m_dProp[kPropAsz], section.m_dProp[kPropIy]);
+                   CenterToWidth(LoadResItem(strid::kMethodWords, brace ? 0 : 1), 11),
+                   LoadResItem(strid::kWallReportLabels, 1), section.m_dProp[kPropA], section.m_dProp[kPropAsz],
+                   section.m_dProp[kPropIy]);
     return s;
 }
 
@@ -314,9 +312,9 @@ CString CWall::GetReportHtml(ModelContext& model)
     const bool brace = m_byMethod == kBrace || m_byMethod == kBraceDirect;
     CSect section;
     GetEquivalentSection(model, section);
-    const CString label = LoadResItem(kReportLabelsId, 0);
-    const CString word = LoadResItem(kMethodWordsId, brace ? 0 : 1);
-    const CString props = LoadResItem(kReportLabelsId, 1);
+    const CString label = LoadResItem(strid::kWallReportLabels, 0);
+    const CString word = LoadResItem(strid::kMethodWords, brace ? 0 : 1);
+    const CString props = LoadResItem(strid::kWallReportLabels, 1);
     const CString name = HtmlEscape(m_strName), mate = HtmlEscape(GetMaterialName(model));
     CString s;
     if (brace) {

@@ -7,6 +7,7 @@
 #include "zuv3/model/Node.h"
 #include "zuv_common/records/PlaneLayouts.h"
 #include "zuv_common/units/UnitSystem.h"
+#include "zuv3/resources/strings/DocumentIds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,8 +22,8 @@ CZUV::CZUV()
 
 void CZUV::ResetHeader()
 {
-    m_strProject = LoadResString(2545);
-    m_strTitle = LoadResString(2546);
+    m_strProject = LoadResString(strid::kDefaultProjectName);
+    m_strTitle = LoadResString(strid::kDefaultTitle);
     m_strDate = CTime::GetCurrentTime().Format(L"%Y/%m/%d");
     m_strComment.Empty();
     m_nNode = m_nMemb = m_nMate = m_nSect = m_nSprg = m_nSpareA = m_nWall = m_nComb = 0;

@@ -4,12 +4,12 @@
 #include "framework/base/TextUtil.h"
 #include "zuv3/model/Version.h"
 #include "zuv3/ui/UiIds.h"
+#include "zuv3/resources/strings/FrameIds.h"
+#include "zuv3/resources/strings/LabelsIds.h"
 
 using namespace zuv3ui;
 
-namespace {
-enum : unsigned { kMailTarget = 2557, kLinkFace = 294 };
-} // namespace
+namespace {} // namespace
 
 CAboutDlg::CAboutDlg(CWnd* parent) : CDialog(IDD_ABOUTBOX, parent) {}
 
@@ -20,7 +20,7 @@ CString CAboutDlg::VersionText()
 
 CString CAboutDlg::WebPage() { return L"https://www.kestrow.example/zuv/"; }
 
-CString CAboutDlg::MailTarget() { return LoadResString(kMailTarget); }
+CString CAboutDlg::MailTarget() { return LoadResString(strid::kMailTarget); }
 
 void CAboutDlg::DeclareCommands(CommandMap& map)
 {
@@ -33,7 +33,7 @@ BOOL CAboutDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     SetDlgItemText(IDC_ABOUT_VERSION, VersionText());
-    m_linkFont.CreatePointFont(110, LoadResString(kLinkFace));
+    m_linkFont.CreatePointFont(110, LoadResString(strid::kLinkFace));
     for (UINT id : {IDC_ABOUT_WEB, IDC_ABOUT_MAIL})
         if (CWnd* link = GetDlgItem(id))
             link->SetFont(&m_linkFont, FALSE);

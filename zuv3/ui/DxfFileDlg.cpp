@@ -3,12 +3,11 @@
 #include "framework/base/TextUtil.h"
 #include "framework/ui/CommonDialogs.h"
 #include "zuv3/ui/UiIds.h"
+#include "zuv3/resources/strings/FrameIds.h"
 
 using namespace zuv3ui;
 
-namespace {
-enum : unsigned { kDxfFilter = 2596, kProgramFilter = 2518 };
-} // namespace
+namespace {} // namespace
 
 CDxfFileDlg::CDxfFileDlg(CWnd* parent) : CDialog(IDD_DXFFILE, parent) {}
 
@@ -30,7 +29,8 @@ void CDxfFileDlg::DoDataExchange(CDataExchange* pDX)
 void CDxfFileDlg::OnBrowseFile()
 {
     UpdateData(TRUE);
-    CFileDialog dlg(FALSE, L"dxf", m_strFile, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, LoadResString(kDxfFilter), this);
+    CFileDialog dlg(FALSE, L"dxf", m_strFile, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, LoadResString(strid::kDxfFilter),
+                    this);
     if (dlg.DoModal() == IDOK)
         m_strFile = dlg.GetPathName();
     UpdateData(FALSE);
@@ -40,8 +40,8 @@ void CDxfFileDlg::OnBrowseProgram()
 {
     UpdateData(TRUE);
     // Programs on this system have no extension of their own.
-    CFileDialog dlg(TRUE, nullptr, m_strProgram, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, LoadResString(kProgramFilter),
-                    this);
+    CFileDialog dlg(TRUE, nullptr, m_strProgram, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
+                    LoadResString(strid::kProgramFilter), this);
     if (dlg.DoModal() == IDOK)
         m_strProgram = dlg.GetPathName();
     UpdateData(FALSE);

@@ -6,14 +6,13 @@
 #include "framework/ui/Menu.h"
 #include "zuv3/ui/UiIds.h"
 #include "zuv_common/report/ReportWorkFile.h"
+#include "zuv3/resources/strings/FrameIds.h"
 
 #include <string>
 
 using namespace zuv3ui;
 
-namespace {
-enum : unsigned { kMsgNotCp932 = 3945 };
-} // namespace
+namespace {} // namespace
 
 void UpdateMenuPopup(CWnd& wnd, CMenu* popup, UINT, BOOL systemMenu)
 {
@@ -143,7 +142,7 @@ BOOL CEditDlg::SaveText(const CString& path, const CString& text)
                 break;
             }
         }
-        AfxMessageBox(CString::Formatted(LoadResString(kMsgNotCp932), bad), MB_ICONEXCLAMATION);
+        AfxMessageBox(CString::Formatted(LoadResString(strid::kMsgNotCp932), bad), MB_ICONEXCLAMATION);
         return FALSE;
     }
     return CReportWorkFile::WriteReplacing(path, CStdioFile::Encoding::Cp932,

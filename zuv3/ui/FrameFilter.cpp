@@ -7,10 +7,9 @@
 #include "zuv3/model/Memb.h"
 #include "zuv3/model/Node.h"
 #include "zuv3/model/Wall.h"
+#include "zuv3/resources/strings/ViewsIds.h"
 
 namespace {
-
-enum : unsigned { kWholeModel = 2597 };
 
 CString TrimmedLeft(const CString& text)
 {
@@ -64,7 +63,7 @@ BOOL SetFrameFilter(CZUV3Doc& doc, const CString& text, CComboBox* frameCombo)
 {
     CString filter = text;
     if (frameCombo && SelectDisplayFrame(*frameCombo, filter) < 0) {
-        filter = LoadResString(kWholeModel);
+        filter = LoadResString(strid::kWholeModel);
         frameCombo->SetCurSel(0);
     }
     doc.m_ViewPos.SetFrameFilter(filter);

@@ -5,12 +5,11 @@
 #include "framework/base/Services.h"
 #include "framework/base/TextUtil.h"
 #include "zuv_common/units/UnitSystem.h"
+#include "zuv3/resources/strings/FrameIds.h"
 
 #include <vector>
 
 namespace {
-
-enum : unsigned { kMsgFileLine = 3940, kMsgTooFew = 3941, kMsgUnitSlot = 3942, kMsgTooLong = 3943, kMsgUnreadable = 3944 };
 
 // The titles that show a unit: first slot, last slot, quantity.
 struct UnitRun {
@@ -44,9 +43,9 @@ GridHeaderLoad Fault(const CString& path, int line, unsigned reason)
     GridHeaderLoad load;
     load.result = GridHeaderLoad::Faulty;
     CString why = LoadResString(reason);
-    if (reason == kMsgTooFew)
+    if (reason == strid::kMsgTooFew)
         why = CString::Formatted(why, kGridHeaderSlots);
-    load.message = CString::Formatted(LoadResString(kMsgFileLine), path, line, why);
+    load.message = CString::Formatted(LoadResString(strid::kMsgFileLine), path, line, why);
     return load;
 }
 
@@ -98,19 +97,19 @@ GridHeaderLoad LoadGridHeaders(GridHeaderTable& table, const CString& path)
             const int unit = GridSlotUnit(slot);
             if (unit >= 0) {
                 if (CountOf(line, L"%s") != 1)
-                    return Fault(path, lineNumber, kMsgUnitSlot);
+                    return Fault(path, lineNumber, strid::kMsgUnitSlot);
                 const int at = line.Find(L"%s");
                 line = line.Left(at) + UnitSystem::Label(unit) + line.Mid(at + 2);
             }
             if (line.GetLength() > kGridTitleLength)
-                return Fault(path, lineNumber, kMsgTooLong);
+                return Fault(path, lineNumber, strid::kMsgTooLong);
             read.titles[static_cast<size_t>(slot++)] = line;
         }
     } catch (const CException&) {
-        return Fault(path, lineNumber + 1, kMsgUnreadable);
+        return Fault(path, lineNumber + 1, strid::kMsgUnreadable);
     }
     if (slot < kGridHeaderSlots)
-        return Fault(path, lineNumber + 1, kMsgTooFew);
+        return Fault(path, lineNumber + 1, strid::kMsgTooFew);
     table = std::move(read);
     return {};
 }

@@ -15,25 +15,13 @@
 #include "zuv3/ui/UiIds.h"
 #include "zuv3/ui/UiResources.h"
 #include "zuv3/ui/ZUV3DocTarget.h"
-
+#include "zuv3/resources/strings/FrameIds.h"
+#include "zuv3/resources/strings/LabelsIds.h"
+#include "zuv3/resources/strings/ViewsIds.h"
 
 using namespace zuv3ui;
 
 namespace {
-
-enum : unsigned {
-    kStandardTitle = 124,
-    kMenuFontSize = 291,
-    kPaneFontSize = 292,
-    kPaneFontFace = 295,
-    kCharSet = 296,
-    kStressItems = 2517,
-    kWallStressItems = 2618,
-    kViewpointPrompt = 2522,
-    kViewpointName = 2573,
-    kMsgMissingFiles = 3148,
-    kRecentPlaceholder = 3949,
-};
 
 const wchar_t* const kSettings = L"Settings";
 const wchar_t* const kWorkspace = L"Workspace";
@@ -126,7 +114,7 @@ int CMainFrame::OnCreate()
         if (!m_bars[i].CreateEx(this, where, kBarIds[i]) || !m_bars[i].LoadToolBar(kBarResources[i]))
             return -1;
     }
-    m_wndToolBar.SetWindowText(LoadResString(kStandardTitle));
+    m_wndToolBar.SetWindowText(LoadResString(strid::kStandardTitle));
     const std::vector<CString> titles = ToolbarTitles();
     for (int i = 0; i < 5 && i < static_cast<int>(titles.size()); ++i)
         m_bars[i].SetWindowText(titles[static_cast<size_t>(i)]);
@@ -171,13 +159,13 @@ BOOL CMainFrame::OnCreateClient(CCreateContext*)
     // The data files the program cannot run without.
     const CString folder = GetProgramFolder();
     if (!CFile::Exists(folder + L"GridHeader3.txt") || !CFile::Exists(folder + L"ReportHeader3.txt")) {
-        AfxMessageBox(kMsgMissingFiles, MB_OK);
+        AfxMessageBox(strid::kMsgMissingFiles, MB_OK);
         return FALSE;
     }
 
     CZUV3Doc& doc = Doc();
-    doc.m_SysFontSize[0] = FontSizeSetting(L"FontSize", kMenuFontSize);
-    doc.m_SysFontSize[1] = FontSizeSetting(L"FontSize1", kPaneFontSize);
+    doc.m_SysFontSize[0] = FontSizeSetting(L"FontSize", strid::kMenuFontSize);
+    doc.m_SysFontSize[1] = FontSizeSetting(L"FontSize1", strid::kPaneFontSize);
     ApplyFonts(doc.m_SysFontSize[0], doc.m_SysFontSize[1]);
     int dpiX = 0, dpiY = 0;
     if (GetScreenResolution(dpiX, dpiY)) {
@@ -209,9 +197,9 @@ void CMainFrame::CreateViewBarControls()
         if (!combo)
             return;
         if (c.id >= ID_COMBO_STRESS_COLUMN && c.id <= ID_COMBO_STRESS_OTHER)
-            FillFromList(*combo, kStressItems);
+            FillFromList(*combo, strid::kStressItems);
         else if (c.id == ID_COMBO_STRESS_WALL)
-            FillFromList(*combo, kWallStressItems);
+            FillFromList(*combo, strid::kWallStressItems);
         else if (c.id == ID_COMBO_HEIGHT)
             combo->AddString(L"0.00");
         if (c.id >= ID_COMBO_STRESS_COLUMN && c.id <= ID_COMBO_STRESS_WALL)
@@ -377,8 +365,8 @@ void CMainFrame::RegisterViewpoint()
         return;
     const int n = combo->GetCount();
     CInputDlg dlg(this);
-    dlg.m_strPrompt = LoadResString(kViewpointPrompt);
-    dlg.m_strValue = CString::Formatted(LoadResString(kViewpointName), n + 1);
+    dlg.m_strPrompt = LoadResString(strid::kViewpointPrompt);
+    dlg.m_strValue = CString::Formatted(LoadResString(strid::kViewpointName), n + 1);
     if (dlg.DoModal() != IDOK)
         return;
     combo->AddString(CString::Formatted(L"%i:%s", n + 1, dlg.m_strValue));
@@ -495,9 +483,9 @@ BOOL CMainFrame::ApplyFonts(int fontSize, int fontSize1)
     LOGFONT lf;
     lf.lfHeight = -MulDiv(fontSize1, dpiY, 720);
     lf.lfWeight = FW_NORMAL;
-    lf.lfCharSet = static_cast<BYTE>(ToInt(LoadResString(kCharSet)));
+    lf.lfCharSet = static_cast<BYTE>(ToInt(LoadResString(strid::kCharSet)));
     lf.lfPitchAndFamily = 0x30; // modern family
-    lf.SetFaceName(LoadResString(kPaneFontFace));
+    lf.SetFaceName(LoadResString(strid::kPaneFontFace));
     for (CView* pane : {TreePane(), GridPane()})
         if (pane)
             pane->SetFont(nullptr, FALSE);
@@ -575,7 +563,7 @@ void CMainFrame::OnIdleUpdateCmdUI()
 void CMainFrame::OnInitMenuPopup(CMenu* popup, UINT index, BOOL systemMenu)
 {
     if (popup && !systemMenu)
-        m_target.RecentFiles().UpdateMenu(*popup, ID_FILE_MRU_FIRST, LoadResString(kRecentPlaceholder));
+        m_target.RecentFiles().UpdateMenu(*popup, ID_FILE_MRU_FIRST, LoadResString(strid::kRecentPlaceholder));
     CFrameWnd::OnInitMenuPopup(popup, index, systemMenu);
 }
 

@@ -7,10 +7,10 @@
 #include "zuv3/model/Node.h"
 #include "zuv3/model/Sect.h"
 #include "zuv3/ui/FrameFilter.h"
+#include "zuv3/resources/strings/FrameIds.h"
+#include "zuv3/resources/strings/ViewsIds.h"
 
-namespace {
-enum : unsigned { kNoSection = 2564, kWholeModel = 2597 };
-} // namespace
+namespace {} // namespace
 
 void FillViewPosCombo(const CZUV3Doc& doc, CComboBox& combo)
 {
@@ -27,7 +27,7 @@ void FillSectionCombo(CZUV3Doc& doc, CComboBox& combo, int index)
     const int previous = combo.GetCurSel();
     combo.ResetContent();
     if (doc.m_ZUV.m_nSect == 0) {
-        combo.AddString(LoadResString(kNoSection));
+        combo.AddString(LoadResString(strid::kNoSectionChoice));
     } else {
         doc.ForEachRecord<CSect>([&](const CSect& sect, int i) {
             combo.AddString(CString::Formatted(L"%i;%s", i + 1, sect.GetName()));
@@ -49,7 +49,7 @@ void FillFrameCombo(CZUV3Doc& doc, CComboBox& combo, int index)
 {
     const CString remembered = combo.GetWindowTextValue();
     combo.ResetContent();
-    combo.AddString(LoadResString(kWholeModel));
+    combo.AddString(LoadResString(strid::kWholeModel));
     combo.SetCurSel(0);
 
     bool used[3][CZUV3Doc::kFrameCount] = {};
@@ -68,7 +68,7 @@ void FillFrameCombo(CZUV3Doc& doc, CComboBox& combo, int index)
         if (again >= 0)
             SetFrameFilter(doc, remembered, &combo);
         else
-            SetFrameFilter(doc, LoadResString(kWholeModel), &combo);
+            SetFrameFilter(doc, LoadResString(strid::kWholeModel), &combo);
     } else {
         combo.SetCurSel(index);
     }

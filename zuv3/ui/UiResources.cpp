@@ -5,6 +5,7 @@
 #include "framework/ui/Resources.h"
 #include "zuv3/resources/StringTable.h"
 #include "zuv3/ui/UiIds.h"
+#include "zuv3/resources/strings/FrameIds.h"
 
 #include <functional>
 
@@ -466,7 +467,7 @@ namespace zuv3ui {
 std::vector<CString> ToolbarTitles()
 {
     CString list;
-    FindResString(2572, list);
+    FindResString(strid::kBarNames, list);
     std::vector<CString> titles;
     CString item;
     for (int i = 0; i <= list.GetLength(); ++i) {

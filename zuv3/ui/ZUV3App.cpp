@@ -10,12 +10,11 @@
 #include "zuv3/ui/UiIds.h"
 #include "zuv3/ui/UiResources.h"
 #include "zuv3/ui/ZUV3DocTarget.h"
+#include "zuv3/resources/strings/FrameIds.h"
 
 using namespace zuv3ui;
 
-namespace {
-enum : unsigned { kMsgMissingFiles = 3148 };
-} // namespace
+namespace {} // namespace
 
 CZUV3App::CZUV3App() : CWinApp(L"ZUV3") {}
 
@@ -48,7 +47,7 @@ BOOL CZUV3App::InitInstance()
     const GridHeaderLoad headers = m_target->LoadHeaders();
     if (!headers.ok()) {
         if (headers.result == GridHeaderLoad::Missing)
-            AfxMessageBox(kMsgMissingFiles, MB_OK);
+            AfxMessageBox(strid::kMsgMissingFiles, MB_OK);
         else
             AfxMessageBox(headers.message, MB_ICONEXCLAMATION);
         return FALSE;

@@ -15,18 +15,12 @@
 #include "zuv3/ui/UiIds.h"
 #include "zuv3/ui/ZUV3App.h"
 #include "zuv3/view/dxf/DxfExport.h"
-
+#include "zuv3/resources/strings/EngineIds.h"
+#include "zuv3/resources/strings/FrameIds.h"
 
 using namespace zuv3ui;
 
 namespace {
-
-enum : unsigned {
-    kMsgReadmeMissing = 3947,
-    kMsgAskSave = 3948,
-    kMsgReplaceFile = 3946,
-    kMsgDataCheckStatus = 2508,
-};
 
 const wchar_t* const kOpenFilter = L"ZUV3 Files (*.zu3)|*.zu3|ZUV2 Files (*.zu2)|*.zu2|ALL(*.*)|*.*||";
 const wchar_t* const kPlaneFilter = L"ZUV2 Files (*.zu2)|*.zu2|ALL(*.*)|*.*||";
@@ -109,8 +103,8 @@ bool CZUV3DocTarget::SaveModified()
 {
     if (!m_doc.IsModified())
         return true;
-    const int answer =
-        AfxMessageBox(CString::Formatted(LoadResString(kMsgAskSave), m_doc.GetTitle()), MB_YESNOCANCEL | MB_ICONEXCLAMATION);
+    const int answer = AfxMessageBox(CString::Formatted(LoadResString(strid::kMsgAskSave), m_doc.GetTitle()),
+                                     MB_YESNOCANCEL | MB_ICONEXCLAMATION);
     if (answer == IDCANCEL)
         return false;
     if (answer == IDYES)
@@ -186,7 +180,8 @@ BOOL CZUV3DocTarget::DoFileSave()
     if (path.IsEmpty())
         return DoFileSaveAs();
     if (m_bFromPlaneFrame && CFile::Exists(path) &&
-        AfxMessageBox(CString::Formatted(LoadResString(kMsgReplaceFile), path), MB_YESNO | MB_ICONQUESTION) != IDYES)
+        AfxMessageBox(CString::Formatted(LoadResString(strid::kMsgReplaceFile), path), MB_YESNO | MB_ICONQUESTION) !=
+            IDYES)
         return DoFileSaveAs();
     return SaveTo(path);
 }
@@ -261,7 +256,7 @@ void CZUV3DocTarget::OnReadme()
 {
     const CString path = GetProgramFolder() + L"Readme.txt";
     if (!CFile::Exists(path)) {
-        AfxMessageBox(kMsgReadmeMissing);
+        AfxMessageBox(strid::kMsgReadmeMissing);
         return;
     }
     OpenWithDefaultProgram(path);
