@@ -579,11 +579,11 @@ double CMemb::GetSpringShown(int k) const
 
 int CMemb::GetColumnChoiceCount(const ModelContext& model, int column)
 {
-    if (column == 3)
+    if (column == kColSection)
         return model.GetRecordCount<CSect>() + 1;
-    if (column == 4 || column == 5)
+    if (column == kColEndCodeI || column == kColEndCodeJ)
         return 3;
-    if (column >= 22 && column <= 24)
+    if (column >= kColShowForceI && column <= kColShowForceCenter)
         return 2;
     return 0;
 }
@@ -591,19 +591,19 @@ int CMemb::GetColumnChoiceCount(const ModelContext& model, int column)
 void CMemb::GetColumnChoices(const ModelContext& model, int column, ChoiceList& choices)
 {
     choices.items.clear();
-    if (column == 3) {
+    if (column == kColSection) {
         choices.items.push_back(LoadResString(strid::kNewMaterial));
         for (int k = 1; k <= model.GetRecordCount<CSect>(); ++k) {
             const CSect* s = model.PeekRecord<CSect>(k - 1);
             choices.items.push_back(CString::Formatted(L"%i:%s", k, s ? s->GetName() : CString()));
         }
-    } else if (column == 4 || column == 5) {
+    } else if (column == kColEndCodeI || column == kColEndCodeJ) {
         ChoiceList words;
         LoadResStringList(strid::kEndConditionWords, words);
         const wchar_t* codes[3] = {L"000:%s", L"011:%s", L"022:%s"};
         for (int i = 0; i < 3; ++i)
             choices.items.push_back(CString::Formatted(codes[i], i < words.GetCount() ? words[i] : CString()));
-    } else if (column >= 22 && column <= 24) {
+    } else if (column >= kColShowForceI && column <= kColShowForceCenter) {
         LoadResStringList(strid::kNoYesChoices, choices);
     }
     for (CString& item : choices.items)
@@ -615,9 +615,9 @@ int CMemb::GetCellText(ModelContext& model, int column, CString& text) const
     const double fm = UnitSystem::Factor(UnitSystem::Moment);
     static const int kZone[4] = {1, 2, 4, 5};
     switch (column) {
-    case 1: text.Format(L"%i", m_nNodeI + 1); break;
-    case 2: text.Format(L"%i", m_nNodeJ + 1); break;
-    case 3: {
+    case kColNodeI: text.Format(L"%i", m_nNodeI + 1); break;
+    case kColNodeJ: text.Format(L"%i", m_nNodeJ + 1); break;
+    case kColSection: {
         CString name;
         if (SectionName(model, *this, name))
             text.Format(L"%i:%s", m_nSection + 1, name);
@@ -625,11 +625,12 @@ int CMemb::GetCellText(ModelContext& model, int column, CString& text) const
             text.Format(L"%i: ?", m_nSection + 1);
         break;
     }
-    case 4: text = CodeText(m_szEndCodeI); break;
-    case 5: text = CodeText(m_szEndCodeJ); break;
-    case 6: case 7: case 8: case 9: text.Format(L"%g", m_nRigidZone[kZone[column - 6]] / 100.0); break;
-    case 10: case 11: case 12: case 13: {
-        const int k = kZone[column - 10];
+    case kColEndCodeI: text = CodeText(m_szEndCodeI); break;
+    case kColEndCodeJ: text = CodeText(m_szEndCodeJ); break;
+    case kColRigidZoneIy: case kColRigidZoneIz: case kColRigidZoneJy: case kColRigidZoneJz:
+        text.Format(L"%g", m_nRigidZone[kZone[column - kColRigidZoneIy]] / 100.0); break;
+    case kColSpringIy: case kColSpringIz: case kColSpringJy: case kColSpringJz: {
+        const int k = kZone[column - kColSpringIy];
         const char code = k < 3 ? m_szEndCodeI[k] : m_szEndCodeJ[k - 3];
         if (code == kEndSemiRigid)
             text.Format(L"%g", m_dEndSpring[k] / fm);
@@ -637,14 +638,17 @@ int CMemb::GetCellText(ModelContext& model, int column, CString& text) const
             text.Empty();
         break;
     }
-    case 14: text.Format(L"%g", m_nAxisAngle / 100.0); break;
-    case 15: text.Format(L"%g", m_dWeightPerLength / UnitSystem::Factor(UnitSystem::ForcePerLength)); break;
-    case 16: case 17: case 18: case 19: case 20: case 21:
-        text.Format(L"%g", m_dStiffnessFactor[column - 16]);
+    case kColAxisAngle: text.Format(L"%g", m_nAxisAngle / 100.0); break;
+    case kColWeight: text.Format(L"%g", m_dWeightPerLength / UnitSystem::Factor(UnitSystem::ForcePerLength)); break;
+    case kColStiffnessA: case kColStiffnessAsy: case kColStiffnessAsz:
+    case kColStiffnessIx: case kColStiffnessIy: case kColStiffnessIz:
+        text.Format(L"%g", m_dStiffnessFactor[column - kColStiffnessA]);
         break;
-    case 22:
-    case 23:
-    case 24: text = LoadResItem(strid::kNoYesChoices, TestBit(m_nFlags, column - 21) ? 1 : 0); break;
+    case kColShowForceI:
+    case kColShowForceJ:
+    case kColShowForceCenter:
+        text = LoadResItem(strid::kNoYesChoices, TestBit(m_nFlags, column - kColShowForceI + 1) ? 1 : 0);
+        break;
     default: text.Empty(); break;
     }
     return FinishCellText(text);
@@ -662,9 +666,13 @@ bool ParseEndCode(int n, char* code)
     const int len = std::snprintf(buf, sizeof buf, "%03i", n);
     if (len != 3)
         return false;
-    code[0] = buf[0] == '0' || buf[0] == '1' ? buf[0] : '1';
-    for (int k = 1; k < 3; ++k)
-        code[k] = buf[k] == '0' || buf[k] == '1' || buf[k] == '2' ? buf[k] : '2';
+    // Torsion is rigid or pinned, any other digit a pin; a bending slot also
+    // takes semi-rigid, and any other digit there becomes semi-rigid.
+    code[CMemb::kSlotTorsion] = buf[0] == CMemb::kEndRigid || buf[0] == CMemb::kEndPin ? buf[0] : CMemb::kEndPin;
+    for (int k = CMemb::kSlotAboutY; k <= CMemb::kSlotAboutZ; ++k)
+        code[k] = buf[k] == CMemb::kEndRigid || buf[k] == CMemb::kEndPin || buf[k] == CMemb::kEndSemiRigid
+                      ? buf[k]
+                      : CMemb::kEndSemiRigid;
     code[3] = 0;
     return true;
 }
@@ -686,22 +694,22 @@ CellChange CMemb::SetCellText(ModelContext& model, int column, const CString& te
     const int nodeCount = model.GetRecordCount<CNode>();
     static const int kZone[4] = {1, 2, 4, 5};
     switch (column) {
-    case 1:
+    case kColNodeI:
         if (n < 1 || n > nodeCount)
             return CellChange::Unchanged;
         return StoreIfChanged(m_nNodeI, n - 1, CellChange::ResultsDiscarded);
-    case 2:
+    case kColNodeJ:
         if (n < 1 || n > nodeCount || n - 1 <= m_nNodeI)
             return CellChange::Unchanged;
         return StoreIfChanged(m_nNodeJ, n - 1, CellChange::ResultsDiscarded);
-    case 3: {
+    case kColSection: {
         const int found = model.FindRecordByName<CSect>(text);
         if (found >= 0)
             return StoreIfChanged(m_nSection, static_cast<int32_t>(found), CellChange::ResultsDiscarded);
         return SetSection(n - 1) ? CellChange::ResultsDiscarded : CellChange::Unchanged;
     }
-    case 4: case 5: {
-        char* code = column == 4 ? m_szEndCodeI : m_szEndCodeJ;
+    case kColEndCodeI: case kColEndCodeJ: {
+        char* code = column == kColEndCodeI ? m_szEndCodeI : m_szEndCodeJ;
         if (text.Left(3) == CodeText(code))
             return CellChange::Unchanged;
         char typed[4];
@@ -710,23 +718,24 @@ CellChange CMemb::SetCellText(ModelContext& model, int column, const CString& te
         std::copy(typed, typed + 4, code);
         return CellChange::ResultsDiscarded;
     }
-    case 6: case 7: case 8: case 9: {
+    case kColRigidZoneIy: case kColRigidZoneIz: case kColRigidZoneJy: case kColRigidZoneJz: {
         const int32_t h = RoundToInt(v * 100.0);
-        if (h == m_nRigidZone[kZone[column - 6]] || v >= GetLength(model) - 0.01)
+        if (h == m_nRigidZone[kZone[column - kColRigidZoneIy]] || v >= GetLength(model) - 0.01)
             return CellChange::Unchanged;
-        m_nRigidZone[kZone[column - 6]] = h;
+        m_nRigidZone[kZone[column - kColRigidZoneIy]] = h;
         return CellChange::ResultsDiscarded;
     }
-    case 10: case 11: case 12: case 13:
-        return StoreIfChanged(m_dEndSpring[kZone[column - 10]], v * UnitSystem::Factor(UnitSystem::Moment), CellChange::ResultsDiscarded);
-    case 14:
+    case kColSpringIy: case kColSpringIz: case kColSpringJy: case kColSpringJz:
+        return StoreIfChanged(m_dEndSpring[kZone[column - kColSpringIy]], v * UnitSystem::Factor(UnitSystem::Moment), CellChange::ResultsDiscarded);
+    case kColAxisAngle:
         return StoreIfChanged(m_nAxisAngle, RoundToInt(std::fmod(ToDouble(text), 180.0) * 100.0), CellChange::ResultsDiscarded);
-    case 15:
+    case kColWeight:
         return StoreIfChanged(m_dWeightPerLength, ToDouble(text) * UnitSystem::Factor(UnitSystem::ForcePerLength), CellChange::ResultsDiscarded);
-    case 16: case 17: case 18: case 19: case 20: case 21:
-        return StoreIfChanged(m_dStiffnessFactor[column - 16], v == 0.0 ? 1.0 : v, CellChange::ResultsDiscarded);
-    case 22: case 23: case 24: {
-        const int bit = column - 21;
+    case kColStiffnessA: case kColStiffnessAsy: case kColStiffnessAsz:
+    case kColStiffnessIx: case kColStiffnessIy: case kColStiffnessIz:
+        return StoreIfChanged(m_dStiffnessFactor[column - kColStiffnessA], v == 0.0 ? 1.0 : v, CellChange::ResultsDiscarded);
+    case kColShowForceI: case kColShowForceJ: case kColShowForceCenter: {
+        const int bit = column - kColShowForceI + 1;
         if (TestBit(m_nFlags, bit) == (n != 0))
             return CellChange::Unchanged;
         SetBitFlag(m_nFlags, bit, n);

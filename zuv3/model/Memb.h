@@ -36,7 +36,35 @@ public:
     // The slots of an end code.
     enum EndSlot : int { kSlotTorsion = 0, kSlotAboutY = 1, kSlotAboutZ = 2 };
 
-    static constexpr int kColumnCount = 24;
+    // The columns of the member table (0 is the row number).
+    enum Column : int {
+        kColNodeI = 1,
+        kColNodeJ,
+        kColSection,
+        kColEndCodeI,
+        kColEndCodeJ,
+        kColRigidZoneIy,
+        kColRigidZoneIz,
+        kColRigidZoneJy,
+        kColRigidZoneJz,
+        kColSpringIy,
+        kColSpringIz,
+        kColSpringJy,
+        kColSpringJz,
+        kColAxisAngle,
+        kColWeight,
+        kColStiffnessA,
+        kColStiffnessAsy,
+        kColStiffnessAsz,
+        kColStiffnessIx,
+        kColStiffnessIy,
+        kColStiffnessIz,
+        kColShowForceI,
+        kColShowForceJ,
+        kColShowForceCenter,
+    };
+
+    static constexpr int kColumnCount = kColShowForceCenter;
     static constexpr int kDesignColumnCount = 11;
     static constexpr int32_t kDefaultFlags = 7;
 
