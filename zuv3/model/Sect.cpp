@@ -198,10 +198,10 @@ void CSect::ReadPlaneRecord(CArchive& ar)
 int CSect::GetColumnChoiceCount(const ModelContext& model, int column)
 {
     switch (column) {
-    case 2: return model.GetRecordCount<CMate>() + 1;
-    case 3: return 4;
-    case 4: return 8;
-    case 16: return 2;
+    case kColMaterial: return model.GetRecordCount<CMate>() + 1;
+    case kColMemberKind: return 4;
+    case kColShape: return 8;
+    case kColTension: return 2;
     default: return 0;
     }
 }
@@ -210,14 +210,14 @@ int CSect::GetColumnChoices(const ModelContext& model, int column, ChoiceList& c
 {
     choices.items.clear();
     switch (column) {
-    case 2:
+    case kColMaterial:
         choices.items.push_back(LoadResString(strid::kNewMaterial));
         model.ForEachRecord<CMate>(
             [&](const CMate& mate, int i) { choices.items.push_back(MaterialChoice(i, mate)); });
         break;
-    case 3: LoadResStringList(strid::kMemberKinds, choices); break;
-    case 4: LoadResStringList(strid::kShapeNames, choices); break;
-    case 16: LoadResStringList(strid::kTensionNames, choices); break;
+    case kColMemberKind: LoadResStringList(strid::kMemberKinds, choices); break;
+    case kColShape: LoadResStringList(strid::kShapeNames, choices); break;
+    case kColTension: LoadResStringList(strid::kTensionNames, choices); break;
     default: break;
     }
     for (CString& item : choices.items)
@@ -228,13 +228,15 @@ int CSect::GetColumnChoices(const ModelContext& model, int column, ChoiceList& c
 int CSect::GetCellText(ModelContext& model, int column, CString& text) const
 {
     switch (column) {
-    case 1: text = m_strName; break;
-    case 2: text = GetMaterialCellText(GetMaterial(model)); break;
-    case 3: text = GetKindCellText(); break;
-    case 4: text = GetShapeCellText(); break;
-    case 5: case 6: case 7: case 8: case 9: text = GetDimensionCellText(column - 5); break;
-    case 10: case 11: case 12: case 13: case 14: case 15: text.Format(L"%g", m_dProp[column - 10]); break;
-    case 16: text = GetTensionCellText(); break;
+    case kColName: text = m_strName; break;
+    case kColMaterial: text = GetMaterialCellText(GetMaterial(model)); break;
+    case kColMemberKind: text = GetKindCellText(); break;
+    case kColShape: text = GetShapeCellText(); break;
+    case kColP1: case kColP2: case kColP3: case kColP4: case kColP5: text = GetDimensionCellText(column - kColP1); break;
+    case kColA: case kColAsy: case kColAsz: case kColIx: case kColIy: case kColIz:
+        text.Format(L"%g", m_dProp[column - kColA]);
+        break;
+    case kColTension: text = GetTensionCellText(); break;
     default: text.Empty(); break;
     }
     text.Truncate(kCellTextLength);
@@ -244,31 +246,31 @@ int CSect::GetCellText(ModelContext& model, int column, CString& text) const
 CellChange CSect::SetCellText(ModelContext& model, int column, const CString& text)
 {
     switch (column) {
-    case 1:
+    case kColName:
         return SetNameCell(text) ? CellChange::ResultsKept : CellChange::Unchanged;
-    case 2:
+    case kColMaterial:
         if (!SetMaterialCell(text, FindMateByName(model, text)))
             return CellChange::Unchanged;
         RefreshDesignText(model);
         return CellChange::ResultsDiscarded;
-    case 3:
+    case kColMemberKind:
         return SetKindCell(text) ? CellChange::CloseDesignWindow : CellChange::Unchanged;
-    case 4: case 5: case 6: case 7: case 8: case 9:
-        if (!(column == 4 ? SetShapeCell(text) : SetDimensionCell(column - 5, text)))
+    case kColShape: case kColP1: case kColP2: case kColP3: case kColP4: case kColP5:
+        if (!(column == kColShape ? SetShapeCell(text) : SetDimensionCell(column - kColP1, text)))
             return CellChange::Unchanged;
         UpdateProperties(model);
         RefreshDesignText(model);
         return CellChange::ResultsDiscarded;
-    case 10: case 11: case 12: case 13: case 14: case 15: {
+    case kColA: case kColAsy: case kColAsz: case kColIx: case kColIy: case kColIz: {
         const double value = std::fabs(ToDouble(text));
-        if (value == m_dProp[column - 10])
+        if (value == m_dProp[column - kColA])
             return CellChange::Unchanged;
-        m_dProp[column - 10] = value;
+        m_dProp[column - kColA] = value;
         m_byShapeCode = kShapeDirect;
         m_nCatalogueNumber = -1;
         return CellChange::ResultsDiscarded;
     }
-    case 16:
+    case kColTension:
         return SetTensionCell(text) ? CellChange::ResultsDiscarded : CellChange::Unchanged;
     default:
         return CellChange::Unchanged;

@@ -22,7 +22,27 @@ class ModelContext;
 class CSect : public CSectBase {
     DECLARE_SERIAL(CSect)
 public:
-    static constexpr int kColumnCount = 16;
+    // The columns of the section table (0 is the row number).
+    enum Column : int {
+        kColName = 1,
+        kColMaterial,
+        kColMemberKind,
+        kColShape,
+        kColP1,
+        kColP2,
+        kColP3,
+        kColP4,
+        kColP5,
+        kColA,
+        kColAsy,
+        kColAsz,
+        kColIx,
+        kColIy,
+        kColIz,
+        kColTension,
+    };
+
+    static constexpr int kColumnCount = kColTension;
     // The reinforcement of this program's new design texts.
     static const DesignTextDefaults kDesignDefaults;
 
