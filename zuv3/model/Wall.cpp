@@ -20,7 +20,6 @@
 IMPLEMENT_SERIAL(CWall, CElement, VERSIONABLE_SCHEMA | 3)
 
 namespace {
-constexpr unsigned kMaterialColumn = 2;     // the material column of the section table
 constexpr int kMateNameShown = 11;
 
 double AreaFactor()
@@ -142,9 +141,9 @@ void CWall::ReadPlaneRecord(CArchive& ar)
 int CWall::GetColumnChoiceCount(const ModelContext& model, int column)
 {
     switch (column) {
-    case 2: case 13: return 5;
-    case 3: return model.GetRecordCount<CMate>() + 1;
-    case 17: return 2;
+    case kColMethod: case kColLoadRule: return 5;
+    case kColMaterial: return model.GetRecordCount<CMate>() + 1;
+    case kColOutput: return 2;
     default: return 0;
     }
 }
@@ -153,10 +152,10 @@ int CWall::GetColumnChoices(const ModelContext& model, int column, ChoiceList& c
 {
     choices.items.clear();
     switch (column) {
-    case 2: LoadResStringList(strid::kMethodNames, choices); break;
-    case 3: return CSect::GetColumnChoices(model, kMaterialColumn, choices);
-    case 13: LoadResStringList(strid::kLoadRuleNames, choices); break;
-    case 17: LoadResStringList(strid::kNoYesChoices, choices); break;
+    case kColMethod: LoadResStringList(strid::kMethodNames, choices); break;
+    case kColMaterial: return CSect::GetColumnChoices(model, CSect::kColMaterial, choices);
+    case kColLoadRule: LoadResStringList(strid::kLoadRuleNames, choices); break;
+    case kColOutput: LoadResStringList(strid::kNoYesChoices, choices); break;
     default: break;
     }
     for (CString& item : choices.items)
@@ -182,30 +181,30 @@ int CWall::GetCellText(ModelContext& model, int column, CString& text) const
 {
     const bool zones = IsElementWithZones(m_byMethod);
     switch (column) {
-    case 1: text = m_strName; break;
-    case 2: text = GetMethodText(); break;
-    case 3: {
+    case kColName: text = m_strName; break;
+    case kColMethod: text = GetMethodText(); break;
+    case kColMaterial: {
         // The same text as the material column of the section table.
         CSect probe;
         probe.m_nMaterial = m_nMaterial;
-        probe.GetCellText(model, kMaterialColumn, text);
+        probe.GetCellText(model, CSect::kColMaterial, text);
         break;
     }
-    case 4: text.Format(L"%g", m_dThickness); break;
-    case 5: case 6: case 7: case 8: text.Format(L"%i", m_nCorner[column - 5] + 1); break;
-    case 9:
+    case kColThickness: text.Format(L"%g", m_dThickness); break;
+    case kColNode1: case kColNode2: case kColNode3: case kColNode4: text.Format(L"%i", m_nCorner[column - kColNode1] + 1); break;
+    case kColRigidZoneFoot:
         text = zones ? CString::Formatted(L"%.2f", m_nRigidZoneFoot / 100.0) : CString(L"-");
         break;
-    case 10:
+    case kColRigidZoneHead:
         text = zones ? CString::Formatted(L"%.2f", m_nRigidZoneHead / 100.0) : CString(L"-");
         break;
-    case 11: text.Format(L"%g", m_dOpeningReduction); break;
-    case 12: text.Format(L"%g", m_dWeightPerArea / AreaFactor()); break;
-    case 13: text = GetLoadRuleText(); break;
-    case 14: text.Format(L"%g", m_dSectionA); break;
-    case 15: text.Format(L"%g", m_dSectionAs); break;
-    case 16: text.Format(L"%g", m_dSectionI); break;
-    case 17: text = LoadResItem(strid::kNoYesChoices, TestBit(m_nFlags, 1) ? 1 : 0); break;
+    case kColOpeningReduction: text.Format(L"%g", m_dOpeningReduction); break;
+    case kColWeight: text.Format(L"%g", m_dWeightPerArea / AreaFactor()); break;
+    case kColLoadRule: text = GetLoadRuleText(); break;
+    case kColSectionA: text.Format(L"%g", m_dSectionA); break;
+    case kColSectionAs: text.Format(L"%g", m_dSectionAs); break;
+    case kColSectionI: text.Format(L"%g", m_dSectionI); break;
+    case kColOutput: text = LoadResItem(strid::kNoYesChoices, TestBit(m_nFlags, 1) ? 1 : 0); break;
     default: text.Empty(); break;
     }
     return FinishCellText(text);
@@ -217,12 +216,12 @@ CellChange CWall::SetCellText(ModelContext& model, int column, const CString& te
     const int n = AbsCellInt(text);
     bool changed = false;
     switch (column) {
-    case 1:
+    case kColName:
         return SetCellName(m_strName, text, kNameLength) ? CellChange::ResultsKept : CellChange::Unchanged;
-    case 2:
+    case kColMethod:
         changed = n <= kElementDirect && AssignIfChanged(m_byMethod, static_cast<BYTE>(n));
         break;
-    case 3: {
+    case kColMaterial: {
         // Choosing "0:新規" adds a material through the material dialog of
         // the grid; here a name or a number selects an existing one.
         int material = FindMateByName(model, text);
@@ -234,31 +233,31 @@ CellChange CWall::SetCellText(ModelContext& model, int column, const CString& te
         changed = AssignIfChanged(m_nMaterial, material);
         break;
     }
-    case 4: changed = AssignIfChanged(m_dThickness, std::fabs(v)); break;
-    case 5: case 6: case 7: case 8: {
+    case kColThickness: changed = AssignIfChanged(m_dThickness, std::fabs(v)); break;
+    case kColNode1: case kColNode2: case kColNode3: case kColNode4: {
         const int nodes = model.GetRecordCount<CNode>();
-        changed = n >= 1 && n <= nodes && AssignIfChanged(m_nCorner[column - 5], n - 1);
+        changed = n >= 1 && n <= nodes && AssignIfChanged(m_nCorner[column - kColNode1], n - 1);
         break;
     }
-    case 9: case 10:
-        changed = AssignIfChanged(column == 9 ? m_nRigidZoneFoot : m_nRigidZoneHead, RoundToInt(std::fabs(v) * 100.0));
+    case kColRigidZoneFoot: case kColRigidZoneHead:
+        changed = AssignIfChanged(column == kColRigidZoneFoot ? m_nRigidZoneFoot : m_nRigidZoneHead, RoundToInt(std::fabs(v) * 100.0));
         break;
-    case 11: changed = AssignIfChanged(m_dOpeningReduction, std::min(v, 1.0)); break;
-    case 12: changed = AssignIfChanged(m_dWeightPerArea, v * AreaFactor()); break;
-    case 13:
+    case kColOpeningReduction: changed = AssignIfChanged(m_dOpeningReduction, std::min(v, 1.0)); break;
+    case kColWeight: changed = AssignIfChanged(m_dWeightPerArea, v * AreaFactor()); break;
+    case kColLoadRule:
         changed = n <= kIgnore && AssignIfChanged(m_nLoadRule, n);
         break;
-    case 14:
+    case kColSectionA:
         if (m_byMethod != kBraceDirect && m_byMethod != kElementDirect)
             return CellChange::Unchanged;
         changed = AssignIfChanged(m_dSectionA, std::fabs(v));
         break;
-    case 15: case 16:
+    case kColSectionAs: case kColSectionI:
         if (m_byMethod != kElementDirect)
             return CellChange::Unchanged;
-        changed = AssignIfChanged(column == 15 ? m_dSectionAs : m_dSectionI, std::fabs(v));
+        changed = AssignIfChanged(column == kColSectionAs ? m_dSectionAs : m_dSectionI, std::fabs(v));
         break;
-    case 17:
+    case kColOutput:
         if (TestBit(m_nFlags, 1) == (n != 0))
             return CellChange::Unchanged;
         SetBitFlag(m_nFlags, 1, n);

@@ -32,7 +32,28 @@ class CWall : public CElement {
     DECLARE_SERIAL(CWall)
 public:
     static constexpr int kNameLength = 10;
-    static constexpr int kColumnCount = 17;
+    // The columns of the wall table (0 is the row number).
+    enum Column : int {
+        kColName = 1,
+        kColMethod,
+        kColMaterial,
+        kColThickness,
+        kColNode1,
+        kColNode2,
+        kColNode3,
+        kColNode4,
+        kColRigidZoneFoot,
+        kColRigidZoneHead,
+        kColOpeningReduction,
+        kColWeight,
+        kColLoadRule,
+        kColSectionA,
+        kColSectionAs,
+        kColSectionI,
+        kColOutput,
+    };
+
+    static constexpr int kColumnCount = kColOutput;
     static constexpr uint32_t kDefaultFlags = 0x7FFFFFFF;
 
     // Substitution methods (string 2541).
