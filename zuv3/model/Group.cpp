@@ -124,9 +124,9 @@ bool CGroup::IsAllVisible(const ModelContext& model) const
 
 int CGroup::GetColumnChoiceCount(int column)
 {
-    if (column == 3)
+    if (column == kColKind)
         return 3;
-    if ((column >= 4 && column <= 9) || column == 10)
+    if ((column >= kColTieX && column <= kColTieRz) || column == kColWeightSource)
         return 2;
     return 0;
 }
@@ -135,13 +135,13 @@ void CGroup::GetColumnChoices(int column, ChoiceList& choices)
 {
     choices.items.clear();
     int first = 0, count = 0;
-    if (column == 3) {
+    if (column == kColKind) {
         first = 0;
         count = 3;
-    } else if (column >= 4 && column <= 9) {
+    } else if (column >= kColTieX && column <= kColTieRz) {
         first = 3;
         count = 2;
-    } else if (column == 10) {
+    } else if (column == kColWeightSource) {
         first = 5;
         count = 2;
     }
@@ -157,9 +157,9 @@ void CGroup::GetColumnChoices(int column, ChoiceList& choices)
 int CGroup::GetCellText(int column, CString& text) const
 {
     switch (column) {
-    case 1: text = m_strName; break;
-    case 2: text.Format(L"%i", m_nStoreyNumber); break;
-    case 3:
+    case kColName: text = m_strName; break;
+    case kColStorey: text.Format(L"%i", m_nStoreyNumber); break;
+    case kColKind:
         if (IsInvalid())
             text.Format(L"%i;%s", 2, LoadResItem(strid::kGroupKindNames, 2));
         else if (IsRigidFloor())
@@ -167,12 +167,12 @@ int CGroup::GetCellText(int column, CString& text) const
         else
             text.Format(L"%i:%s", 0, LoadResItem(strid::kGroupKindNames, 0));
         break;
-    case 4: case 5: case 6: case 7: case 8: case 9: {
-        const int b = TestBit(m_nFlags, column - 4) ? 1 : 0;
+    case kColTieX: case kColTieY: case kColTieZ: case kColTieRx: case kColTieRy: case kColTieRz: {
+        const int b = TestBit(m_nFlags, column - kColTieX) ? 1 : 0;
         text.Format(L"%i:%s", b, LoadResItem(strid::kGroupDependenceNames, b));
         break;
     }
-    case 10:
+    case kColWeightSource:
         if (m_nWeightSource == 0 || m_nWeightSource == 1)
             text.Format(L"%i:%s", m_nWeightSource, LoadResItem(strid::kGroupWeightSources, m_nWeightSource));
         else if (m_nWeightSource == 2)
@@ -180,7 +180,7 @@ int CGroup::GetCellText(int column, CString& text) const
         else
             text = L"???";
         break;
-    case 11: case 12: text.Format(L"%.2f", m_nCentre[column - 11] / 100.0); break;
+    case kColCentreX: case kColCentreY: text.Format(L"%.2f", m_nCentre[column - kColCentreX] / 100.0); break;
     default: text.Empty(); break;
     }
     return FinishCellText(text);
@@ -190,7 +190,7 @@ CellChange CGroup::SetCellText(int column, const CString& text)
 {
     const int n = AbsCellInt(text);
     switch (column) {
-    case 1: {
+    case kColName: {
         CString name = text;
         name.Truncate(kNameLength);
         if (name == m_strName)
@@ -198,12 +198,12 @@ CellChange CGroup::SetCellText(int column, const CString& text)
         m_strName = name;
         return CellChange::ResultsKept;
     }
-    case 2:
+    case kColStorey:
         if (n == m_nStoreyNumber)
             return CellChange::Unchanged;
         m_nStoreyNumber = n;
         return CellChange::ResultsKept;
-    case 3:
+    case kColKind:
         if (n >= 2) {
             if (IsInvalid())
                 return CellChange::Unchanged;
@@ -215,21 +215,21 @@ CellChange CGroup::SetCellText(int column, const CString& text)
         m_nFlags &= ~kInvalidBit;
         SetBitFlag(m_nFlags, 6, n);
         return CellChange::ResultsDiscarded;
-    case 4: case 5: case 6: case 7: case 8: case 9:
-        if (TestBit(m_nFlags, column - 4) == (n != 0))
+    case kColTieX: case kColTieY: case kColTieZ: case kColTieRx: case kColTieRy: case kColTieRz:
+        if (TestBit(m_nFlags, column - kColTieX) == (n != 0))
             return CellChange::Unchanged;
-        SetBitFlag(m_nFlags, column - 4, n);
+        SetBitFlag(m_nFlags, column - kColTieX, n);
         return CellChange::ResultsDiscarded;
-    case 10:
+    case kColWeightSource:
         if (n == m_nWeightSource)
             return CellChange::Unchanged;
         m_nWeightSource = n;
         return CellChange::ResultsDiscarded;
-    case 11: case 12: {
+    case kColCentreX: case kColCentreY: {
         const int32_t c = RoundToInt(ToDouble(text) * 100.0);
-        if (c == m_nCentre[column - 11])
+        if (c == m_nCentre[column - kColCentreX])
             return CellChange::Unchanged;
-        m_nCentre[column - 11] = c;
+        m_nCentre[column - kColCentreX] = c;
         return CellChange::ResultsDiscarded;
     }
     default:

@@ -19,7 +19,23 @@ class ModelContext;
 class CGroup : public CElement {
     DECLARE_SERIAL(CGroup)
 public:
-    static constexpr int kColumnCount = 12;
+    // The columns of the group table (0 is the row number).
+    enum Column : int {
+        kColName = 1,
+        kColStorey,
+        kColKind,
+        kColTieX,
+        kColTieY,
+        kColTieZ,
+        kColTieRx,
+        kColTieRy,
+        kColTieRz,
+        kColWeightSource,
+        kColCentreX,
+        kColCentreY,
+    };
+
+    static constexpr int kColumnCount = kColCentreY;
     static constexpr int kNameLength = 10;
     static constexpr uint32_t kRigidFloorBit = 1u << 6;
     static constexpr uint32_t kInvalidBit = 1u << 7;
