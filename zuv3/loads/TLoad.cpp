@@ -16,7 +16,6 @@
 #include "zuv3/resources/strings/LoadsIds.h"
 
 #include <cmath>
-#include <string_view>
 
 IMPLEMENT_SERIAL(CTLoad, CObject, VERSIONABLE_SCHEMA | 1)
 
@@ -92,7 +91,7 @@ int CTLoad::ComputeCmq(ModelContext& model, MemberForceVector& q) const
     const double u = alpha * E * sect->m_dProp[kPropIz] * phi[5] * (2 * m_dSide - m_dUpper - m_dLower) / B;
     q[kCmqMzi] = u;
     q[kCmqMzj] = -u;
-    if (std::string_view(memb->m_szEndCodeI, 3) != "000" || std::string_view(memb->m_szEndCodeJ, 3) != "000")
+    if (!HasRigidEnds(*memb))
         AdjustEndForcesForPins(model, *memb, sect, q);
     const int32_t* rz = memb->m_nRigidZone;
     if (rz[1] != 0 || rz[2] != 0 || rz[4] != 0 || rz[5] != 0)
