@@ -17,7 +17,6 @@ namespace {
 constexpr int32_t kDataOutputBit = 1 << 0;
 constexpr int32_t kShareRatioBit = 1 << 1;
 constexpr int32_t kDriftBit = 1 << 2;
-constexpr int kOptionColumn = 22;        // columns 22..24: data output, share ratio, drift
 } // namespace
 
 CComb::CComb() : m_strName(LoadResString(strid::kLoadCaseName))
@@ -116,7 +115,7 @@ BOOL CComb::IsBasicOnly(const ModelContext& model) const
 
 int CComb::GetColumnChoiceCount(int column)
 {
-    return column >= kOptionColumn && column < kOptionColumn + 3 ? 2 : 0;
+    return column >= kColDataOutput && column <= kColDrift ? 2 : 0;
 }
 
 void CComb::GetColumnChoices(int column, ChoiceList& choices)
@@ -134,32 +133,32 @@ int CComb::GetCellText(int column, CString& text) const
 {
     text.Empty();
     const bool options[3] = {m_bDataOutput, m_bShareRatio, m_bDrift};
-    if (column == 1) {
+    if (column == kColName) {
         text = m_strName;
-    } else if (column >= 2 && column <= 2 * kPairCount + 1) {
-        const int pair = column / 2 - 1; // load at even columns, factor after it
-        if (column % 2 == 0)
+    } else if (column >= kColLoad1 && column <= kColLastFactor) {
+        const int pair = (column - kColLoad1) / 2; // the load, then its factor
+        if ((column - kColLoad1) % 2 == 0)
             text.Format(L"%i", m_nLoad[pair]);
         else if (m_dFactor[pair] != 0.0)
             text.Format(L"%.4f ", m_dFactor[pair]);
-    } else if (column >= kOptionColumn && column < kOptionColumn + 3) {
-        text = LoadResItem(strid::kNoYesChoices, options[column - kOptionColumn] ? 1 : 0);
+    } else if (column >= kColDataOutput && column <= kColDrift) {
+        text = LoadResItem(strid::kNoYesChoices, options[column - kColDataOutput] ? 1 : 0);
     }
     return FinishCellText(text);
 }
 
 CellChange CComb::SetCellText(const ModelContext& model, int column, const CString& text)
 {
-    if (column == 1) {
+    if (column == kColName) {
         const CString name = text.Left(kNameLength);
         if (name == m_strName)
             return CellChange::Unchanged;
         m_strName = name;
         return CellChange::ResultsKept;
     }
-    if (column >= 2 && column <= 2 * kPairCount + 1) {
-        const int pair = column / 2 - 1;
-        if (column % 2 == 0) {
+    if (column >= kColLoad1 && column <= kColLastFactor) {
+        const int pair = (column - kColLoad1) / 2;
+        if ((column - kColLoad1) % 2 == 0) {
             const int load = AbsCellInt(text);
             if (load >= model.GetBasicLoadCount() || load == m_nLoad[pair])
                 return CellChange::Unchanged;
@@ -172,9 +171,9 @@ CellChange CComb::SetCellText(const ModelContext& model, int column, const CStri
         m_dFactor[pair] = factor;
         return CellChange::ResultsKept;
     }
-    if (column >= kOptionColumn && column < kOptionColumn + 3) {
+    if (column >= kColDataOutput && column <= kColDrift) {
         bool* options[3] = {&m_bDataOutput, &m_bShareRatio, &m_bDrift};
-        bool& option = *options[column - kOptionColumn];
+        bool& option = *options[column - kColDataOutput];
         const bool on = AbsCellInt(text) > 0;
         if (on == option)
             return CellChange::Unchanged;

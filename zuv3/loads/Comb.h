@@ -26,6 +26,12 @@ public:
     static constexpr int kStoryCount = 256;
     static constexpr int16_t kUnitStoryFactor = 10000; // 1.0
     static constexpr int kColumnCount = 24;
+    // The columns of the output-load table (0 is the row number): the name,
+    // the load and factor of each pair in turn, then the three options.
+    enum Column : int {
+        kColName = 1, kColLoad1, kColLastFactor = kColLoad1 + 2 * kPairCount - 1,
+        kColDataOutput, kColShareRatio, kColDrift
+    };
 
     // Named "LoadCase" (string 2503), pair 1 (load 0, factor 1.0), data
     // output on, story factors 1.0.
@@ -75,7 +81,7 @@ public:
 
     // ---- grid ----
     static int GetColumnChoiceCount(int column);
-    // "0:しない" and "1:する" for the option columns 22..24.
+    // "0:しない" and "1:する" for the option columns kColDataOutput..kColDrift.
     static void GetColumnChoices(int column, ChoiceList& choices);
     // Columns 1..24: name; load and factor of pairs 1..10; the three options.
     // Any other column is empty. Returns the length written.

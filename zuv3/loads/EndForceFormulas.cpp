@@ -412,6 +412,14 @@ EndReleaseData GetEndReleaseData(ModelContext& model, const CMemb& m, const CSec
     return r;
 }
 
+bool HasRigidEnds(const CMemb& member)
+{
+    const auto rigid = [](const char* code) {
+        return std::all_of(code, code + 3, [](char c) { return c == CMemb::kEndRigid; });
+    };
+    return rigid(member.m_szEndCodeI) && rigid(member.m_szEndCodeJ);
+}
+
 void AdjustEndForcesForPins(ModelContext& model, const CMemb& member, const CSect* section, MemberForceVector& q)
 {
     ApplyEndReleases(GetEndReleaseData(model, member, section), q);

@@ -80,5 +80,7 @@ EndReleaseData GetEndReleaseData(ModelContext& model, const CMemb& member, const
 // Moves the end moments of fixed-end forces from the rigid-zone faces to the
 // nodes with the end shears.
 void ShiftEndMomentsToNodes(const CMemb& member, MemberForceVector& q);
+// Whether every slot of both end codes is rigid, so that no release applies.
+bool HasRigidEnds(const CMemb& member);
 // ApplyEndReleases with the member's data.
 void AdjustEndForcesForPins(ModelContext& model, const CMemb& member, const CSect* section, MemberForceVector& q);

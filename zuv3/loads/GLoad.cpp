@@ -45,13 +45,13 @@ void CGLoad::Serialize(CArchive& ar)
 
 int CGLoad::GetColumnChoiceCount(const ModelContext& model, int column)
 {
-    return column == 2 ? model.GetRecordCount<CGroup>() : 0;
+    return column == kColGroup ? model.GetRecordCount<CGroup>() : 0;
 }
 
 int CGLoad::GetColumnChoices(const ModelContext& model, int column, ChoiceList& choices)
 {
     choices.items.clear();
-    if (column != 2)
+    if (column != kColGroup)
         return 0;
     model.ForEachRecord<CGroup>([&](const CGroup& g, int i) {
         CString item = CString::Formatted(L"%i:%s", i + 1, g.GetName());
@@ -71,8 +71,8 @@ int CGLoad::GetCellText(const ModelContext& model, int column, CString& text) co
 {
     const double F = UnitSystem::Factor(UnitSystem::Force);
     switch (column) {
-    case 1: text = m_strName; break;
-    case 2: {
+    case kColName: text = m_strName; break;
+    case kColGroup: {
         const CGroup* g = model.PeekRecord<CGroup>(m_nGroup);
         if (g && m_nGroup >= 0)
             text.Format(L"%i:%s", m_nGroup + 1, g->GetName());
@@ -80,11 +80,11 @@ int CGLoad::GetCellText(const ModelContext& model, int column, CString& text) co
             text.Format(L"%i: ?", m_nGroup + 1);
         break;
     }
-    case 3: text.Format(L"%i", m_nLoadCase); break;
-    case 4: text.Format(L"%g", units::FromHundredths(m_nX)); break;
-    case 5: text.Format(L"%g", units::FromHundredths(m_nY)); break;
-    case 6: text.Format(L"%g", m_dFx / F); break;
-    case 7: text.Format(L"%g", m_dFy / F); break;
+    case kColLoadCase: text.Format(L"%i", m_nLoadCase); break;
+    case kColX: text.Format(L"%g", units::FromHundredths(m_nX)); break;
+    case kColY: text.Format(L"%g", units::FromHundredths(m_nY)); break;
+    case kColFx: text.Format(L"%g", m_dFx / F); break;
+    case kColFy: text.Format(L"%g", m_dFy / F); break;
     default: text.Empty(); break;
     }
     return FinishCellText(text);
@@ -95,21 +95,21 @@ CellChange CGLoad::SetCellText(ModelContext& model, int column, const CString& t
     const int n = AbsCellInt(text);
     const double v = ToDouble(text);
     switch (column) {
-    case 1:
+    case kColName:
         return StoreNameCell(m_strName, text, kNameLength);
-    case 2: {
+    case kColGroup: {
         const int count = model.GetRecordCount<CGroup>();
         if (n < 1 || n > count || n == m_nGroup + 1)
             return CellChange::Unchanged;
         m_nGroup = n - 1;
         return CellChange::ResultsDiscarded;
     }
-    case 3:
+    case kColLoadCase:
         return StoreLoadCaseCell(model, m_nLoadCase, n);
-    case 4: case 5:
-        return StoreCellValue(column == 4 ? m_nX : m_nY, RoundToInt(v * 100.0));
-    case 6: case 7:
-        return StoreCellValue(column == 6 ? m_dFx : m_dFy, v * UnitSystem::Factor(UnitSystem::Force));
+    case kColX: case kColY:
+        return StoreCellValue(column == kColX ? m_nX : m_nY, RoundToInt(v * 100.0));
+    case kColFx: case kColFy:
+        return StoreCellValue(column == kColFx ? m_dFx : m_dFy, v * UnitSystem::Factor(UnitSystem::Force));
     default:
         return CellChange::Unchanged;
     }

@@ -17,6 +17,10 @@ class ModelContext;
 class CGLoad : public CObject {
     DECLARE_SERIAL(CGLoad)
 public:
+    // The columns of the rigid-floor load table (0 is the row number): the
+    // group, the point of application X, Y and the forces FX, FY.
+    enum Column : int { kColName = 1, kColGroup, kColLoadCase, kColX, kColY, kColFx, kColFy };
+
     static constexpr int kNameLength = 10;
 
     // Named with string 2585.

@@ -245,9 +245,9 @@ void CMLoad::ReadPlaneRecord(CArchive& ar)
 int CMLoad::GetColumnChoiceCount(int column)
 {
     switch (column) {
-    case 4: return 10;
-    case 5: return 6;
-    case 13: return 2;
+    case kColType: return 10;
+    case kColDirection: return 6;
+    case kColPieces: return 2;
     default: return 0;
     }
 }
@@ -257,9 +257,9 @@ int CMLoad::GetColumnChoices(int column, ChoiceList& choices)
     choices.items.clear();
     unsigned id = 0;
     switch (column) {
-    case 4: id = strid::kMemberLoadTypes; break;
-    case 5: id = strid::kMemberLoadDirections; break;
-    case 13: id = strid::kNoYesChoices; break;
+    case kColType: id = strid::kMemberLoadTypes; break;
+    case kColDirection: id = strid::kMemberLoadDirections; break;
+    case kColPieces: id = strid::kNoYesChoices; break;
     default: break;
     }
     if (id == 0)
@@ -348,18 +348,18 @@ int CMLoad::GetCellText(int column, CString& text)
             text.Format(L"%g", m_dP[k] / KindFactor(kind));
     };
     switch (column) {
-    case 1: text.Format(L"%i", m_nNodeI + 1); break;
-    case 2: text.Format(L"%i", m_nNodeJ + 1); break;
-    case 3: text.Format(L"%i", m_nLoadCase); break;
-    case 4: text = GetTypeName(); break;
-    case 5: text = GetDirectionName(); break;
-    case 6: case 7: case 8: case 9: case 10: case 11: param(column - 6); break;
-    case 12: text.Format(L"%g", m_dFactor); break;
-    case 13:
+    case kColNodeI: text.Format(L"%i", m_nNodeI + 1); break;
+    case kColNodeJ: text.Format(L"%i", m_nNodeJ + 1); break;
+    case kColLoadCase: text.Format(L"%i", m_nLoadCase); break;
+    case kColType: text = GetTypeName(); break;
+    case kColDirection: text = GetDirectionName(); break;
+    case kColP1: case kColP2: case kColP3: case kColP4: case kColP5: case kColP6: param(column - kColP1); break;
+    case kColFactor: text.Format(L"%g", m_dFactor); break;
+    case kColPieces:
         m_nPiecesFlag &= 1;
         text = LoadResItem(strid::kNoYesChoices, m_nPiecesFlag);
         break;
-    case 14: text = m_strName; break;
+    case kColName: text = m_strName; break;
     default: text = L"??"; break;
     }
     text.Truncate(kCellTextLength);
@@ -375,34 +375,34 @@ CellChange CMLoad::SetCellText(ModelContext& model, int column, const CString& t
     const int nodeCount = model.GetRecordCount<CNode>();
     const int t = m_nType;
     switch (column) {
-    case 1: case 2: {
-        int32_t& node = column == 1 ? m_nNodeI : m_nNodeJ;
+    case kColNodeI: case kColNodeJ: {
+        int32_t& node = column == kColNodeI ? m_nNodeI : m_nNodeJ;
         if (n < 1 || n > nodeCount || node == n - 1)
             return CellChange::Unchanged;
         node = n - 1;
         break;
     }
-    case 3:
+    case kColLoadCase:
         if (StoreLoadCaseCell(model, m_nLoadCase, n) == CellChange::Unchanged)
             return CellChange::Unchanged;
         break;
-    case 4:
+    case kColType:
         if (n > 9 || n == m_nType)
             return CellChange::Unchanged;
         m_nType = n;
         SetDefaultParameters();
         break;
-    case 5:
+    case kColDirection:
         if (n > 5 || n == m_nDirection)
             return CellChange::Unchanged;
         m_nDirection = n;
         break;
-    case 6:
+    case kColP1:
         if (t == kDirect)
             return CellChange::Unchanged;
         m_dP[0] = t == kPoint ? F * v : t == kMoment ? M * v : t == kSlab ? std::fabs(v) : W * v;
         break;
-    case 7:
+    case kColP2:
         if (t == kPoint || t == kMoment || t == kTriangle || t == kTriangle2)
             m_dP[1] = std::fabs(v);
         else if (t == kPartial || t == kMountain || t == kMountain2)
@@ -412,7 +412,7 @@ CellChange CMLoad::SetCellText(ModelContext& model, int column, const CString& t
         else
             return CellChange::Unchanged;
         break;
-    case 8:
+    case kColP3:
         if (t == kPoint)
             m_dP[2] = F * v;
         else if (t == kMoment)
@@ -424,7 +424,7 @@ CellChange CMLoad::SetCellText(ModelContext& model, int column, const CString& t
         else
             return CellChange::Unchanged;
         break;
-    case 9:
+    case kColP4:
         if (t == kPoint || t == kMoment || t == kPartial || t == kMountain || t == kTriangle2 || t == kMountain2)
             m_dP[3] = std::fabs(v);
         else if (t == kSlab)
@@ -432,17 +432,17 @@ CellChange CMLoad::SetCellText(ModelContext& model, int column, const CString& t
         else
             return CellChange::Unchanged;
         break;
-    case 10: case 11:
+    case kColP5: case kColP6:
         if (t != kMountain2)
             return CellChange::Unchanged;
-        m_dP[column - 6] = std::fabs(v);
+        m_dP[column - kColP1] = std::fabs(v);
         break;
-    case 12:
+    case kColFactor:
         return StoreCellValue(m_dFactor, std::fabs(v), CellChange::ResultsKept);
-    case 13:
+    case kColPieces:
         SetBitFlag(m_nPiecesFlag, 0, n);
         return CellChange::ResultsKept;
-    case 14:
+    case kColName:
         return StoreNameCell(m_strName, text, kNameLength);
     default:
         return CellChange::Unchanged;

@@ -55,6 +55,13 @@ struct MemberLoadParameters {
 class CMLoad : public CObject {
     DECLARE_SERIAL(CMLoad)
 public:
+    // The columns of the member-load table (0 is the row number): P1..P6 are
+    // m_dP in order.
+    enum Column : int {
+        kColNodeI = 1, kColNodeJ, kColLoadCase, kColType, kColDirection,
+        kColP1, kColP2, kColP3, kColP4, kColP5, kColP6, kColFactor, kColPieces, kColName
+    };
+
     static constexpr int kNameLength = 10;
     static constexpr int kTypeCount = 10;
     static constexpr int kDefaultPiecesFlag = INT_MAX;

@@ -11,7 +11,6 @@
 #include "zuv_common/units/Units.h"
 
 #include <cmath>
-#include <string_view>
 
 namespace {
 
@@ -124,7 +123,7 @@ int CMLoad::ComputeCmq(ModelContext& model, MemberForceVector& cmq)
                            : pass(0, V, aboutY, {{Qi, 2}, {Neg(Mi), 4}, {Qj, 8}, {Neg(Mj), 10}, {Neg(M0), 16}})))
         return 0;
     m_Cmq = cmq;
-    if (std::string_view(memb->m_szEndCodeI, 3) != "000" || std::string_view(memb->m_szEndCodeJ, 3) != "000")
+    if (!HasRigidEnds(*memb))
         AdjustEndForcesForPins(model, *memb, model.GetSect(memb->m_nSection), m_Cmq);
     if (r.Any())
         ShiftCmqToNodes(*memb);

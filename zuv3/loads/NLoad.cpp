@@ -69,13 +69,13 @@ void CNLoad::ReadPlaneRecord(CArchive& ar)
 int CNLoad::GetCellText(int column, CString& text) const
 {
     switch (column) {
-    case 1: text.Format(L"%i", m_nNode + 1); break;
-    case 2: text.Format(L"%i", m_nLoadCase); break;
-    case 3: case 4: case 5: case 6: case 7: case 8:
-        text.Format(L"%g", m_dLoad[column - 3] / ComponentFactor(column - 3));
+    case kColNode: text.Format(L"%i", m_nNode + 1); break;
+    case kColLoadCase: text.Format(L"%i", m_nLoadCase); break;
+    case kColPx: case kColPy: case kColPz: case kColMx: case kColMy: case kColMz:
+        text.Format(L"%g", m_dLoad[column - kColPx] / ComponentFactor(column - kColPx));
         break;
-    case 9: text.Format(L"%g", m_dFactor); break;
-    case 10: text = m_strName; break;
+    case kColFactor: text.Format(L"%g", m_dFactor); break;
+    case kColName: text = m_strName; break;
     default: text.Empty(); break;
     }
     return FinishCellText(text);
@@ -86,20 +86,20 @@ CellChange CNLoad::SetCellText(ModelContext& model, int column, const CString& t
     const int n = AbsCellInt(text);
     const double v = ToDouble(text);
     switch (column) {
-    case 1: {
+    case kColNode: {
         const int count = model.GetRecordCount<CNode>();
         if (n < 1 || n > count || n == m_nNode + 1)
             return CellChange::Unchanged;
         m_nNode = n - 1;
         return CellChange::ResultsDiscarded;
     }
-    case 2:
+    case kColLoadCase:
         return StoreLoadCaseCell(model, m_nLoadCase, n);
-    case 3: case 4: case 5: case 6: case 7: case 8:
-        return StoreCellValue(m_dLoad[column - 3], v * ComponentFactor(column - 3));
-    case 9:
+    case kColPx: case kColPy: case kColPz: case kColMx: case kColMy: case kColMz:
+        return StoreCellValue(m_dLoad[column - kColPx], v * ComponentFactor(column - kColPx));
+    case kColFactor:
         return StoreCellValue(m_dFactor, std::fabs(v), CellChange::ResultsKept);
-    case 10:
+    case kColName:
         return StoreNameCell(m_strName, text, kNameLength);
     default:
         return CellChange::Unchanged;

@@ -15,6 +15,10 @@ class ModelContext;
 class CNLoad : public CObject {
     DECLARE_SERIAL(CNLoad)
 public:
+    // The columns of the nodal-load table (0 is the row number): the six
+    // components follow m_dLoad in order.
+    enum Column : int { kColNode = 1, kColLoadCase, kColPx, kColPy, kColPz, kColMx, kColMy, kColMz, kColFactor, kColName };
+
     static constexpr int kNameLength = 10;
 
     CNLoad() = default;

@@ -142,15 +142,15 @@ CString CSLoad::GetDirectionName() const
 
 int CSLoad::GetColumnChoiceCount(ModelContext& model, int column)
 {
-    return column == 3 ? 3 : column == 4 ? 4 : 0;
+    return column == kColDistribution ? 3 : column == kColDirection ? 4 : 0;
 }
 
 int CSLoad::GetColumnChoices(ModelContext& model, int column, ChoiceList& choices)
 {
     choices.items.clear();
-    if (column == 3)
+    if (column == kColDistribution)
         NumberedItems(strid::kDistributionNames, 3, choices);
-    else if (column == 4)
+    else if (column == kColDirection)
         NumberedItems(strid::kDirectionNames, 4, choices);
     for (CString& item : choices.items)
         item.Truncate(kCellTextLength);
@@ -160,16 +160,16 @@ int CSLoad::GetColumnChoices(ModelContext& model, int column, ChoiceList& choice
 int CSLoad::GetCellText(ModelContext& model, int column, CString& text) const
 {
     switch (column) {
-    case 1: text = m_strName; break;
-    case 2: text.Format(L"%i", m_nLoadCase); break;
-    case 3: text = GetDistributionName(); break;
-    case 4: text = GetDirectionName(); break;
-    case 5: text.Format(L"%g", m_dLoad[0] / AreaFactor()); break;
-    case 6: text.Format(L"%g", m_dLoad[3] / AreaFactor()); break;
-    case 7: text.Format(L"%g", m_dOpeningRatio); break;
+    case kColName: text = m_strName; break;
+    case kColLoadCase: text.Format(L"%i", m_nLoadCase); break;
+    case kColDistribution: text = GetDistributionName(); break;
+    case kColDirection: text = GetDirectionName(); break;
+    case kColLoad: text.Format(L"%g", m_dLoad[0] / AreaFactor()); break;
+    case kColLoadLle: text.Format(L"%g", m_dLoad[3] / AreaFactor()); break;
+    case kColOpeningRatio: text.Format(L"%g", m_dOpeningRatio); break;
     default:
-        if (column >= 8 && column <= 17) {
-            const int32_t n = m_nNode[column - 8];
+        if (column >= kColNode1 && column <= kColNode10) {
+            const int32_t n = m_nNode[column - kColNode1];
             text = n < 0 ? CString(L"-") : CString::Formatted(L"%i", n + 1);
         } else {
             text.Empty();
@@ -184,26 +184,26 @@ CellChange CSLoad::SetCellText(ModelContext& model, int column, const CString& t
     const int n = AbsCellInt(text);
     const double v = ToDouble(text);
     switch (column) {
-    case 1:
+    case kColName:
         return SetCellName(m_strName, text, kNameLength) ? CellChange::ResultsKept : CellChange::Unchanged;
-    case 2:
+    case kColLoadCase:
         if (!AssignIfChanged(m_nLoadCase, n))
             return CellChange::Unchanged;
         model.RaiseBasicLoadCount(n);
         return CellChange::ResultsDiscarded;
-    case 3:
+    case kColDistribution:
         return n <= kYDirection && AssignIfChanged(m_nDistribution, n) ? CellChange::ResultsDiscarded : CellChange::Unchanged;
-    case 4:
+    case kColDirection:
         return n <= kFaceNormal && AssignIfChanged(m_nDirection, n) ? CellChange::ResultsDiscarded : CellChange::Unchanged;
-    case 5: case 6:
-        if (!AssignIfChanged(m_dLoad[column == 5 ? 0 : 3], v * AreaFactor()))
+    case kColLoad: case kColLoadLle:
+        if (!AssignIfChanged(m_dLoad[column == kColLoad ? 0 : 3], v * AreaFactor()))
             return CellChange::Unchanged;
-        return column == 5 ? CellChange::ResultsDiscarded : CellChange::ResultsKept;
-    case 7:
+        return column == kColLoad ? CellChange::ResultsDiscarded : CellChange::ResultsKept;
+    case kColOpeningRatio:
         return std::fabs(v) <= 1 && AssignIfChanged(m_dOpeningRatio, std::fabs(v)) ? CellChange::ResultsDiscarded : CellChange::Unchanged;
     default:
-        if (column >= 8 && column <= 17)
-            return n <= NodeCount(model) && AssignIfChanged(m_nNode[column - 8], n - 1) ? CellChange::ResultsDiscarded : CellChange::Unchanged;
+        if (column >= kColNode1 && column <= kColNode10)
+            return n <= NodeCount(model) && AssignIfChanged(m_nNode[column - kColNode1], n - 1) ? CellChange::ResultsDiscarded : CellChange::Unchanged;
         return CellChange::Unchanged;
     }
 }

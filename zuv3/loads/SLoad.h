@@ -26,6 +26,14 @@ class ModelContext;
 class CSLoad : public CElement {
     DECLARE_SERIAL(CSLoad)
 public:
+    // The columns of the floor-load table (0 is the row number): the load
+    // and the DL+LLE load are m_dLoad[0] and [3], the nodes the first ten
+    // slots of m_nNode.
+    enum Column : int {
+        kColName = 1, kColLoadCase, kColDistribution, kColDirection, kColLoad, kColLoadLle, kColOpeningRatio,
+        kColNode1, kColNode10 = kColNode1 + 9
+    };
+
     static constexpr int kNameLength = 10;
     static constexpr int kSlotCount = 25;
     static constexpr int kColumnCount = 17;

@@ -128,10 +128,10 @@ void CSlab::Serialize(CArchive& ar)
 int CSlab::GetColumnChoiceCount(ModelContext& model, int column)
 {
     switch (column) {
-    case 3: return 4;
-    case 4: return 5;
-    case 5: case 19: return 2;
-    case 6: case 7: case 8: case 9: case 10: return SLoadCount(model) + SlabCount(model) + 1;
+    case kColDirection: return 4;
+    case kColBeamCount: return 5;
+    case kColBeamDirection: case kColRestraint: return 2;
+    case kColPanel1: case kColPanel2: case kColPanel3: case kColPanel4: case kColPanel5: return SLoadCount(model) + SlabCount(model) + 1;
     default: return 0;
     }
 }
@@ -140,19 +140,19 @@ int CSlab::GetColumnChoices(ModelContext& model, int column, ChoiceList& choices
 {
     choices.items.clear();
     switch (column) {
-    case 3:
+    case kColDirection:
         for (int i = 0; i < 4; ++i)
             choices.items.push_back(CString::Formatted(L"%i:%s", i, LoadResItem(strid::kDirectionNames, i)));
         break;
-    case 4:
+    case kColBeamCount:
         for (int i = 0; i <= kMaxBeams; ++i)
             choices.items.push_back(CString::Formatted(L"%i:%s", i, LoadResString(strid::kSlabPieces)));
         break;
-    case 5:
+    case kColBeamDirection:
         for (int i = 0; i < 2; ++i)
             choices.items.push_back(CString::Formatted(L"%i:%s", i, LoadResItem(strid::kDistributionNames, i + 1)));
         break;
-    case 6: case 7: case 8: case 9: case 10:
+    case kColPanel1: case kColPanel2: case kColPanel3: case kColPanel4: case kColPanel5:
         choices.items.push_back(CString::Formatted(L"0:%s", LoadResString(strid::kSlabNone)));
         model.ForEachRecord<CSLoad>([&](CSLoad& r, int i) {
             choices.items.push_back(CString::Formatted(L"%i:%s", i + 1, r.GetName()));
@@ -161,7 +161,7 @@ int CSlab::GetColumnChoices(ModelContext& model, int column, ChoiceList& choices
             choices.items.push_back(CString::Formatted(L"%i:%s", -(i + 1), r.GetName()));
         });
         break;
-    case 19: LoadResStringList(strid::kNoYesChoices, choices); break;
+    case kColRestraint: LoadResStringList(strid::kNoYesChoices, choices); break;
     default: break;
     }
     for (CString& item : choices.items)
@@ -189,30 +189,30 @@ CString CSlab::GetPanelCellText(ModelContext& model, int k) const
 int CSlab::GetCellText(ModelContext& model, int column, CString& text) const
 {
     switch (column) {
-    case 1: text = m_strName; break;
-    case 2: text.Format(L"%i", m_nLoadCase); break;
-    case 3:
+    case kColName: text = m_strName; break;
+    case kColLoadCase: text.Format(L"%i", m_nLoadCase); break;
+    case kColDirection:
         text = m_nDirection < 0 || m_nDirection > 3
             ? CString(L"??")
             : CString::Formatted(L"%i:%s", m_nDirection, LoadResItem(strid::kDirectionNames, m_nDirection));
         break;
-    case 4: text.Format(L"%i:%s", m_nBeamCount, LoadResString(strid::kSlabPieces)); break;
-    case 5:
+    case kColBeamCount: text.Format(L"%i:%s", m_nBeamCount, LoadResString(strid::kSlabPieces)); break;
+    case kColBeamDirection:
         text.Format(L"%i:%s", m_byBeamDirection ? 1 : 0,
                     LoadResItem(strid::kDistributionNames, m_byBeamDirection ? 2 : 1));
         break;
-    case 6: case 7: case 8: case 9: case 10: text = GetPanelCellText(model, column - 6); break;
-    case 11: case 12: case 13: case 14: {
-        const int j = column - 11;
+    case kColPanel1: case kColPanel2: case kColPanel3: case kColPanel4: case kColPanel5: text = GetPanelCellText(model, column - kColPanel1); break;
+    case kColBeamWeight1: case kColBeamWeight2: case kColBeamWeight3: case kColBeamWeight4: {
+        const int j = column - kColBeamWeight1;
         text = j >= m_nBeamCount ? CString(L"-") : CString::Formatted(L"%g", m_dBeamWeight[j] / LengthFactor());
         break;
     }
-    case 15: case 16: case 17: case 18: {
-        const int32_t c = m_nCorner[column - 15];
+    case kColCorner1: case kColCorner2: case kColCorner3: case kColCorner4: {
+        const int32_t c = m_nCorner[column - kColCorner1];
         text = c < 0 ? CString(L"-") : CString::Formatted(L"%i", c + 1);
         break;
     }
-    case 19: text = LoadResItem(strid::kNoYesChoices, m_byRestraint ? 1 : 0); break;
+    case kColRestraint: text = LoadResItem(strid::kNoYesChoices, m_byRestraint ? 1 : 0); break;
     default: text.Empty(); break;
     }
     return FinishCellText(text);
@@ -244,27 +244,27 @@ CellChange CSlab::SetCellText(ModelContext& model, int column, const CString& te
 {
     const int n = AbsCellInt(text);
     switch (column) {
-    case 1:
+    case kColName:
         if (!SetCellName(m_strName, text, kNameLength))
             return CellChange::Unchanged;
         return CellChange::ResultsKept;
-    case 2:
+    case kColLoadCase:
         if (!AssignIfChanged(m_nLoadCase, n))
             return CellChange::Unchanged;
         model.RaiseBasicLoadCount(n);
         return CellChange::ResultsDiscarded;
-    case 3:
+    case kColDirection:
         return n <= 3 && AssignIfChanged(m_nDirection, n) ? CellChange::ResultsDiscarded : CellChange::Unchanged;
-    case 4:
+    case kColBeamCount:
         return AssignIfChanged(m_nBeamCount, std::min(n, kMaxBeams)) ? CellChange::ResultsDiscarded : CellChange::Unchanged;
-    case 5:
+    case kColBeamDirection:
         return AssignIfChanged(m_byBeamDirection, static_cast<BYTE>(ToInt(text) != 0 ? 1 : 0)) ? CellChange::ResultsDiscarded : CellChange::Unchanged;
-    case 6: case 7: case 8: case 9: case 10: return SetPanelCellText(model, column - 6, text);
-    case 11: case 12: case 13: case 14:
-        return AssignIfChanged(m_dBeamWeight[column - 11], ToDouble(text) * LengthFactor()) ? CellChange::ResultsDiscarded : CellChange::Unchanged;
-    case 15: case 16: case 17: case 18:
-        return n <= NodeCount(model) && AssignIfChanged(m_nCorner[column - 15], n - 1) ? CellChange::ResultsDiscarded : CellChange::Unchanged;
-    case 19:
+    case kColPanel1: case kColPanel2: case kColPanel3: case kColPanel4: case kColPanel5: return SetPanelCellText(model, column - kColPanel1, text);
+    case kColBeamWeight1: case kColBeamWeight2: case kColBeamWeight3: case kColBeamWeight4:
+        return AssignIfChanged(m_dBeamWeight[column - kColBeamWeight1], ToDouble(text) * LengthFactor()) ? CellChange::ResultsDiscarded : CellChange::Unchanged;
+    case kColCorner1: case kColCorner2: case kColCorner3: case kColCorner4:
+        return n <= NodeCount(model) && AssignIfChanged(m_nCorner[column - kColCorner1], n - 1) ? CellChange::ResultsDiscarded : CellChange::Unchanged;
+    case kColRestraint:
         return AssignIfChanged(m_byRestraint, static_cast<BYTE>(ToInt(text) != 0 ? 1 : 0)) ? CellChange::ResultsKept : CellChange::Unchanged;
     default:
         return CellChange::Unchanged;

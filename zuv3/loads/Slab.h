@@ -38,6 +38,17 @@ struct SlabStrip {
 class CSlab : public CElement {
     DECLARE_SERIAL(CSlab)
 public:
+    // The columns of the floor-framing load table (0 is the row number).
+    // Column 3 holds the load direction (m_nDirection), column 5 the
+    // secondary-beam direction; then the five panels, the beam weights of
+    // m_dBeamWeight, the corners of m_nCorner and the restraint.
+    enum Column : int {
+        kColName = 1, kColLoadCase, kColDirection, kColBeamCount, kColBeamDirection,
+        kColPanel1, kColPanel2, kColPanel3, kColPanel4, kColPanel5,
+        kColBeamWeight1, kColBeamWeight2, kColBeamWeight3, kColBeamWeight4,
+        kColCorner1, kColCorner2, kColCorner3, kColCorner4, kColRestraint
+    };
+
     static constexpr int kNameLength = 10;
     static constexpr int kMaxBeams = 4;
     static constexpr int kStripSlots = 5;

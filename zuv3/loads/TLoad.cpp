@@ -16,7 +16,6 @@
 #include "zuv3/resources/strings/LoadsIds.h"
 
 #include <cmath>
-#include <string_view>
 
 IMPLEMENT_SERIAL(CTLoad, CObject, VERSIONABLE_SCHEMA | 1)
 
@@ -92,7 +91,7 @@ int CTLoad::ComputeCmq(ModelContext& model, MemberForceVector& q) const
     const double u = alpha * E * sect->m_dProp[kPropIz] * phi[5] * (2 * m_dSide - m_dUpper - m_dLower) / B;
     q[kCmqMzi] = u;
     q[kCmqMzj] = -u;
-    if (std::string_view(memb->m_szEndCodeI, 3) != "000" || std::string_view(memb->m_szEndCodeJ, 3) != "000")
+    if (!HasRigidEnds(*memb))
         AdjustEndForcesForPins(model, *memb, sect, q);
     const int32_t* rz = memb->m_nRigidZone;
     if (rz[1] != 0 || rz[2] != 0 || rz[4] != 0 || rz[5] != 0)
@@ -103,7 +102,7 @@ int CTLoad::ComputeCmq(ModelContext& model, MemberForceVector& q) const
 int CTLoad::GetCellText(ModelContext& model, int column, CString& text) const
 {
     switch (column) {
-    case 1: {
+    case kColMember: {
         CMemb* memb = GetRecordWarnOnce<CMemb>(model, m_nMember);
         if (memb)
             text.Format(L"%i-%i", memb->m_nNodeI + 1, memb->m_nNodeJ + 1);
@@ -111,19 +110,19 @@ int CTLoad::GetCellText(ModelContext& model, int column, CString& text) const
             text.Empty();
         break;
     }
-    case 2: text.Format(L"%i", m_nLoadCase); break;
-    case 3: case 4: {
-        const double v = column == 3 ? m_dDepth : m_dWidth;
+    case kColLoadCase: text.Format(L"%i", m_nLoadCase); break;
+    case kColDepth: case kColWidth: {
+        const double v = column == kColDepth ? m_dDepth : m_dWidth;
         if (v == 0)
             text = LoadResString(strid::kAutoComputed);
         else
             text.Format(L"%g", v);
         break;
     }
-    case 5: text.Format(L"%g", m_dReference); break;
-    case 6: text.Format(L"%g", m_dUpper); break;
-    case 7: text.Format(L"%g", m_dLower); break;
-    case 8: text.Format(L"%g", m_dSide); break;
+    case kColReference: text.Format(L"%g", m_dReference); break;
+    case kColUpper: text.Format(L"%g", m_dUpper); break;
+    case kColLower: text.Format(L"%g", m_dLower); break;
+    case kColSide: text.Format(L"%g", m_dSide); break;
     default: text.Empty(); break;
     }
     return FinishCellText(text);
@@ -134,7 +133,7 @@ CellChange CTLoad::SetCellText(ModelContext& model, int column, const CString& t
     const int n = AbsCellInt(text);
     const double v = ToDouble(text);
     switch (column) {
-    case 1: {
+    case kColMember: {
         int member;
         if (text.Find(L'-') >= 0) {
             member = FindMembByText(model, text);
@@ -148,13 +147,13 @@ CellChange CTLoad::SetCellText(ModelContext& model, int column, const CString& t
         }
         return StoreCellValue(m_nMember, static_cast<int32_t>(member));
     }
-    case 2: return StoreLoadCaseCell(model, m_nLoadCase, n);
-    case 3: return StoreCellValue(m_dDepth, std::fabs(v));
-    case 4: return StoreCellValue(m_dWidth, std::fabs(v));
-    case 5: return StoreCellValue(m_dReference, v);
-    case 6: return StoreCellValue(m_dUpper, v);
-    case 7: return StoreCellValue(m_dLower, v);
-    case 8: return StoreCellValue(m_dSide, v);
+    case kColLoadCase: return StoreLoadCaseCell(model, m_nLoadCase, n);
+    case kColDepth: return StoreCellValue(m_dDepth, std::fabs(v));
+    case kColWidth: return StoreCellValue(m_dWidth, std::fabs(v));
+    case kColReference: return StoreCellValue(m_dReference, v);
+    case kColUpper: return StoreCellValue(m_dUpper, v);
+    case kColLower: return StoreCellValue(m_dLower, v);
+    case kColSide: return StoreCellValue(m_dSide, v);
     default: return CellChange::Unchanged;
     }
 }

@@ -33,6 +33,13 @@ public:
     // places.
     void ReverseEnds() { m_dSide = m_dUpper + m_dLower - m_dSide; }
 
+    // The columns of the temperature-load table (0 is the row number): the
+    // member, then the depth D and width B, the temperature T0 and the
+    // differences TU, TB, TL.
+    enum Column : int {
+        kColMember = 1, kColLoadCase, kColDepth, kColWidth, kColReference, kColUpper, kColLower, kColSide
+    };
+
     // Grid columns 1..8 (an unknown column shows nothing).
     int GetCellText(ModelContext& model, int column, CString& text) const;
     // 0 nothing changed or refused, 1 changed.
