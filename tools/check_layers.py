@@ -29,8 +29,9 @@ MODEL = RESOURCES + ["zuv3/model/", "zuv3/loads/"]
 DOCUMENT = MODEL + ["zuv3/document/"]
 ANALYSIS = DOCUMENT + ["zuv3/analysis/"]
 DESIGN = ANALYSIS + ["zuv3/design/"]
-VIEW = DESIGN + ["zuv3/view/"]
-UI = VIEW + ["framework/ui/", "zuv3/ui/"]
+# The graphic view and its windows are views of the window framework.
+VIEW = DESIGN + ["framework/ui/", "zuv3/view/"]
+UI = VIEW + ["zuv3/ui/"]
 EVERYTHING = UI + ["framework/headless/", "framework/qt/", "apps/"]
 # The plane-frame program: its own string table and records on the shared core.
 ZUV2_RESOURCES = COMMON + ["zuv2/resources/"]
@@ -70,7 +71,7 @@ LAYERS = [
     # The drawing tests draw into recordings; their Qt part draws the same
     # pictures through the Qt device contexts.
     ("tests/zuv3/view/qt/", VIEW + ["framework/qt/", "tests/zuv3/", "tests/framework/", "tests/support/"], True),
-    ("tests/zuv3/view/", VIEW + ["tests/zuv3/", "tests/support/"], False),
+    ("tests/zuv3/view/", VIEW + ["framework/headless/", "tests/zuv3/", "tests/framework/", "tests/support/"], False),
     # The window layer's tests drive it headless, and the whole program on
     # Qt; they may use the tests of the model below it.
     ("tests/zuv3/ui/", EVERYTHING + ["tests/zuv3/", "tests/support/", "tests/framework/"], True),
