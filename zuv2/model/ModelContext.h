@@ -16,6 +16,9 @@
 #include "zuv_common/records/LabelBase.h"
 #include "zuv_common/records/RecordTables.h"
 #include "zuv2/resources/strings/DocumentIds.h"
+#include "zuv2/resources/strings/WallsIds.h"
+
+#include <vector>
 
 class CMate;
 class CDLenb;
@@ -31,6 +34,12 @@ class CGroup;
 class CHinji;
 class CLabel;
 class CViewPos;
+class CWall;
+class CComb;
+class CDisp;
+class CStrs;
+class CSprt;
+struct SectionStiffness;
 
 // The counted tables of a plane model.
 enum class ModelTable { Node, Memb, Sect, Mate, Sprg, NDisp, Group, DLenb, Hinji, Wall, NLoad, MLoad, TLoad, Comb, Label };
@@ -50,6 +59,8 @@ ZUV2_MODEL_TABLE(CNDisp, NDisp, strid::kBadNDispData);
 ZUV2_MODEL_TABLE(CDLenb, DLenb, strid::kBadDLenbData);
 ZUV2_MODEL_TABLE(CHinji, Hinji, strid::kBadHinjiData);
 ZUV2_MODEL_TABLE(CLabel, Label, 0);
+ZUV2_MODEL_TABLE(CWall, Wall, strid::kBadWallData);
+ZUV2_MODEL_TABLE(CComb, Comb, 0);
 #undef ZUV2_MODEL_TABLE
 
 class ModelContext : public RecordTables<ModelTable, ModelTableOf>, public LabelModel {
@@ -91,6 +102,34 @@ public:
     virtual void ResolveLoadPaths() = 0;
     // Renews the marks of the nodes at which every member end is pinned.
     virtual void UpdatePinnedNodeMarks() = 0;
+
+    // ---- walls, output load cases and stored results ----
+    // The nodes of the shortest path from first to last over the
+    // member-length graph, both included; the number written, 0 when there
+    // is none.
+    virtual int GetNodePath(int first, int last, std::vector<int>& nodes) = 0;
+    // The basic load number of the self weight of members and walls.
+    virtual int GetSelfWeightLoad() const = 0;
+    // The stored results: whether there are any, the number of load cases
+    // with results (displacement records over the node count), the
+    // end-force records per load case (members, then the effective walls).
+    virtual bool HasResults() const = 0;
+    virtual int GetStoredLoadCount() const = 0;
+    virtual int GetStrsPerLoad() const = 0;
+    // The result arrays: their sizes, and the record at an index without a
+    // message (null outside the array and for an empty slot, such as the
+    // reaction slot of a node that is no support).
+    enum class ResultKind { Disp, Strs, Sprt };
+    virtual int GetResultCount(ResultKind kind) const = 0;
+    virtual CDisp* PeekDisp(int index) = 0;
+    virtual CStrs* PeekStrs(int index) = 0;
+    virtual CSprt* PeekSprt(int index) = 0;
+    // Shows the warning of a result index outside its array (once per
+    // command).
+    virtual void WarnBadResultIndex(ResultKind kind) = 0;
+    // The values of a member's section that its stiffness takes (A, As, I
+    // and E, G of the section's material); false without a section.
+    virtual bool GetMembSectionStiffness(int member, SectionStiffness& section) = 0;
 
 protected:
     ModelContext() = default;

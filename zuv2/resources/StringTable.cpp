@@ -10,6 +10,8 @@ const StringTableEntry kStrings[] = {
 #include "zuv2/resources/strings/Document.inc"
 #include "zuv2/resources/strings/Sections.inc"
 #include "zuv2/resources/strings/Views.inc"
+#include "zuv2/resources/strings/Walls.inc"
+#include "zuv2/resources/strings/Results.inc"
 };
 } // namespace
 

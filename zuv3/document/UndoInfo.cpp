@@ -143,7 +143,7 @@ const Step kUndoSteps[] = {
     FieldStep<CZUV3Doc, &CMemb::m_nBucklingFactor>(kUndoMembBucklingFactors),
     FieldStep<CZUV3Doc, &CMemb::m_nFlags>(kUndoMembFlags),
     FieldStepOf<CZUV3Doc, CSect, &CSect::m_nMaterial>(kUndoSectMaterial),
-    FieldStep<CZUV3Doc, &CWall::m_nMaterial>(kUndoWallMaterial),
+    FieldStepOf<CZUV3Doc, CWall, &CWall::m_nMaterial>(kUndoWallMaterial),
     FieldStep<CZUV3Doc, &CSLoad::m_nNode>(kUndoSLoadNodes, kThenAfterExchange),
     FieldStep<CZUV3Doc, &CSlab::m_nPanel>(kUndoSlabPanels),
     FieldStep<CZUV3Doc, &CSlab::m_nCorner>(kUndoSlabCorners, kThenAfterExchange),

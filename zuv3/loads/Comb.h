@@ -10,6 +10,7 @@
 #include "framework/base/String.h"
 #include "framework/base/TextUtil.h"
 #include "zuv3/loads/MLoad.h"
+#include "zuv_common/records/CombFields.h"
 #include "zuv_common/text/CellText.h"
 
 #include <cstdint>
@@ -18,21 +19,9 @@
 class CStdioFile;
 class ModelContext;
 
-class CComb : public CObject {
+class CComb : public CObject, public CombFields {
     DECLARE_SERIAL(CComb)
 public:
-    static constexpr int kNameLength = 10;
-    static constexpr int kPairCount = 10;
-    static constexpr int kStoryCount = 256;
-    static constexpr int16_t kUnitStoryFactor = 10000; // 1.0
-    static constexpr int kColumnCount = 24;
-    // The columns of the output-load table (0 is the row number): the name,
-    // the load and factor of each pair in turn, then the three options.
-    enum Column : int {
-        kColName = 1, kColLoad1, kColLastFactor = kColLoad1 + 2 * kPairCount - 1,
-        kColDataOutput, kColShareRatio, kColDrift
-    };
-
     // Named "LoadCase" (string 2503), pair 1 (load 0, factor 1.0), data
     // output on, story factors 1.0.
     CComb();
@@ -43,15 +32,12 @@ public:
     CComb& operator=(const CComb& other);
 
     CString GetName() const { return m_strName; }
-    void SetName(const CString& name) { m_strName = name.Left(kNameLength); }
 
     // Name, ten pairs, 256 story factors, option bits. Schemas 2 and 3 carry
     // ten pairs, others four; schemas below 3 carry no story factors.
     void Serialize(CArchive& ar) override;
 
     // ---- queries ----
-    // The sum of the factors of the pairs with that load number.
-    double GetFactor(int load) const;
     // TRUE when a pair has that load number and a factor other than 0.
     BOOL FindLoad(int load) const;
     // TRUE when the document holds no results, or every load number of the
@@ -79,13 +65,8 @@ public:
     // when a contributing basic reaction lifted off.
     void GetReaction(ModelContext& model, int node, double* out6, int& lifted) const;
 
-    // ---- grid ----
-    static int GetColumnChoiceCount(int column);
-    // "0:しない" and "1:する" for the option columns kColDataOutput..kColDrift.
-    static void GetColumnChoices(int column, ChoiceList& choices);
-    // Columns 1..24: name; load and factor of pairs 1..10; the three options.
-    // Any other column is empty. Returns the length written.
-    int GetCellText(int column, CString& text) const;
+    // ---- grid (the other cells: CombFields) ----
+    // A load number without basic load is refused.
     // Unchanged (also for a refused text) or changed with the results kept.
     // A new name changes the output-load items of the tree, which the caller
     // refreshes.
@@ -157,13 +138,5 @@ public:
     // Rows written: one per column + 1.
     int WriteStoryDriftHtml(ModelContext& model, CStdioFile& file) const;
 
-    // Fields
-    CString m_strName;
-    int32_t m_nLoad[kPairCount] = {};
-    double m_dFactor[kPairCount] = {1.0};
-    bool m_bDataOutput = true;
-    bool m_bShareRatio = false;
-    bool m_bDrift = false;
-    // Per-story stress factor x 10000, by story number (slot 0 unused).
-    int16_t m_nStoryFactor[kStoryCount];
+    // The stored fields are CombFields.
 };

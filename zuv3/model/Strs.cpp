@@ -9,6 +9,7 @@
 #include "zuv3/model/Memb.h"
 #include "zuv3/model/Sect.h"
 #include "zuv_common/sections/SectionProperties.h"
+#include "zuv_common/stiffness/MemberEnds.h"
 #include "zuv_common/units/UnitSystem.h"
 #include "zuv3/model/Wall.h"
 
@@ -18,65 +19,6 @@
 IMPLEMENT_SERIAL(CStrs, CObject, VERSIONABLE_SCHEMA | 1)
 
 namespace {
-
-// One bending plane of a member for the rotations at its ends.
-struct BendingPlane {
-    double thetaI = 0, thetaJ = 0; // node rotations in member axes
-    double rho = 0;                // chord rotation between the faces
-    double length = 0;             // clear length between the rigid zones, cm
-    double I = 0;                  // second moment with its stiffness factor
-    double iFactor = 1;            // the stiffness factor of I
-    double shearProduct = 1;       // shear-area stiffness factor x restraint factor
-    double S = 0;                  // 6 E I / (G As), 0 with shear deformation ignored
-    char codeI = '0', codeJ = '0'; // '0' rigid, '1' pin, '2' spring
-    double springI = 0, springJ = 0;
-    double factorI = 1, factorJ = 1; // restraint-change factors of the ends
-};
-
-// The parts wI, wJ of the node rotations that the end hinges or springs take.
-void HingeRotations(const BendingPlane& p, double E, double& wI, double& wJ)
-{
-    const double phi =
-        p.shearProduct == 0.0 ? 1e20 : p.S / (p.length * p.length) * p.iFactor / p.shearProduct;
-    char code[2] = {p.codeI, p.codeJ};
-    double spring[2] = {p.springI, p.springJ};
-    const double factor[2] = {p.factorI, p.factorJ};
-    double s[2];
-    for (int e = 0; e < 2; ++e) {
-        // A restraint change below 1.0 releases a rigid end and softens a spring.
-        if (factor[e] < 1.0) {
-            if (code[e] == CMemb::kEndRigid) {
-                code[e] = CMemb::kEndPin;
-                spring[e] = 0;
-            } else if (code[e] == CMemb::kEndSemiRigid) {
-                spring[e] *= factor[e];
-            }
-        } else if (code[e] == CMemb::kEndPin) {
-            spring[e] = 0;
-        }
-        s[e] = code[e] == CMemb::kEndPin ? 0.0 : spring[e] * p.length / (4.0 * E * p.I);
-    }
-    const double ti = p.thetaI, tj = p.thetaJ, rho = p.rho;
-    if (code[0] == CMemb::kEndPin && code[1] == CMemb::kEndPin) {
-        wI = ti - rho;
-        wJ = tj - rho;
-    } else if (code[0] == CMemb::kEndRigid && code[1] == CMemb::kEndRigid) {
-        wI = wJ = 0;
-    } else if (code[1] == CMemb::kEndRigid) {
-        const double d = 2.0 * (s[0] + 1.0) + (4.0 * s[0] + 1.0) * phi;
-        wI = (2.0 * (1.0 + phi / 2.0) * ti + (1.0 - phi) * tj - 3.0 * rho) / d;
-        wJ = 0;
-    } else if (code[0] == CMemb::kEndRigid) {
-        const double d = 2.0 * (s[1] + 1.0) + (4.0 * s[1] + 1.0) * phi;
-        wI = 0;
-        wJ = ((1.0 - phi) * ti + 2.0 * (1.0 + phi / 2.0) * tj - 3.0 * rho) / d;
-    } else {
-        const double si = s[0], sj = s[1];
-        const double D = 2.0 * (si + 1.0) * (sj + 1.0) - 0.5 + (4.0 * si * sj + si + sj) * phi;
-        wI = ((4.0 * sj * (1.0 + phi / 2.0) + 3.0) / 2.0 * ti + sj * (1.0 - phi) * tj - 3.0 * (sj + 0.5) * rho) / D;
-        wJ = (si * (1.0 - phi) * ti + (4.0 * si * (1.0 + phi / 2.0) + 3.0) / 2.0 * tj - 3.0 * (si + 0.5) * rho) / D;
-    }
-}
 
 // Where the data of one bending plane sit in the member, section and
 // restraint-change arrays.
@@ -95,21 +37,22 @@ constexpr PlaneData kPlanes[2] = {
     {5, 2, kPropIz, kPropAsy, 1, 4, 6},
 };
 
-void FillPlane(BendingPlane& p, const PlaneData& d, const CMemb& m, const CSect& s, const CMate& mate, bool shear)
+// The hinge and spring parts wI, wJ of the end rotations of one bending
+// plane with the chord rotation rho over the clear span d.
+void PlaneHingeRotations(const PlaneData& pd, const CMemb& m, const CSect& s, const CMate& mate, bool shear,
+                         double d, double thetaI, double thetaJ, double rho, double& wI, double& wJ)
 {
     const double* sf = m.m_dStiffnessFactor;
-    const double I = s.m_dProp[d.inertia], As = s.m_dProp[d.shearArea];
+    const double I = s.m_dProp[pd.inertia], As = s.m_dProp[pd.shearArea];
     const double E = mate.m_dYoungModulus, G = mate.m_dShearModulus;
-    p.I = I * sf[d.inertia];
-    p.iFactor = sf[d.inertia];
-    p.shearProduct = sf[d.shearArea] * m.m_fReleaseFactor[d.releaseShear];
-    p.S = shear && G * As != 0 ? 6.0 * E * I / (G * As) : 0.0;
-    p.codeI = m.m_szEndCodeI[d.endSlot];
-    p.codeJ = m.m_szEndCodeJ[d.endSlot];
-    p.springI = m.m_dEndSpring[d.endSlot];
-    p.springJ = m.m_dEndSpring[3 + d.endSlot];
-    p.factorI = m.m_fReleaseFactor[d.releaseI];
-    p.factorJ = m.m_fReleaseFactor[d.releaseJ];
+    const double EI = E * I * sf[pd.inertia];
+    const double e = ShearParameter(!shear, m.m_fReleaseFactor[pd.releaseShear], sf[pd.shearArea], sf[pd.inertia], E,
+                                    G, I, As, d);
+    const BendingEnd endI = EffectiveBendingEnd(m.m_szEndCodeI[pd.endSlot] - CMemb::kEndRigid,
+                                                m.m_dEndSpring[pd.endSlot], m.m_fReleaseFactor[pd.releaseI], d, EI);
+    const BendingEnd endJ = EffectiveBendingEnd(m.m_szEndCodeJ[pd.endSlot] - CMemb::kEndRigid,
+                                                m.m_dEndSpring[3 + pd.endSlot], m.m_fReleaseFactor[pd.releaseJ], d, EI);
+    EndHingeRotations(endI, endJ, e, thetaI, thetaJ, rho, wI, wJ);
 }
 
 } // namespace
@@ -192,17 +135,13 @@ void CStrs::FillFromSolution(ModelContext& model, const Vector12& solved)
     if (ajy != 0)
         v[8] = dl[8] + ajy * dl[10];
 
-    const double E = material->m_dYoungModulus;
     const bool shear = model.GetCalcOption(ModelContext::kShearDeformation) != 2;
     double wI = 0, wJ = 0;
     for (const PlaneData& d : kPlanes) {
-        BendingPlane p;
-        p.thetaI = dl[d.rotation];
-        p.thetaJ = dl[6 + d.rotation];
-        p.length = d.rotation == 4 ? L1 : L2;
-        p.rho = d.rotation == 4 ? (v[2] - v[8]) / L1 : (v[7] - v[1]) / L2;
-        FillPlane(p, d, *member, *section, *material, shear);
-        HingeRotations(p, E, wI, wJ);
+        const double length = d.rotation == 4 ? L1 : L2;
+        const double rho = d.rotation == 4 ? (v[2] - v[8]) / L1 : (v[7] - v[1]) / L2;
+        PlaneHingeRotations(d, *member, *section, *material, shear, length, dl[d.rotation], dl[6 + d.rotation], rho,
+                            wI, wJ);
         v[d.rotation] = dl[d.rotation] - wI;
         v[6 + d.rotation] = dl[6 + d.rotation] - wJ;
     }

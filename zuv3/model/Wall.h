@@ -18,6 +18,7 @@
 #include "zuv3/loads/MLoad.h"
 #include "zuv3/model/Element.h"
 #include "zuv_common/geometry/FixedMatrix.h"
+#include "zuv_common/records/WallFields.h"
 #include "zuv_common/text/CellText.h"
 
 #include <cstdint>
@@ -28,38 +29,11 @@ class CSect;
 class CMate;
 class ModelContext;
 
-class CWall : public CElement {
+class CWall : public CElement, public WallFields {
     DECLARE_SERIAL(CWall)
 public:
-    static constexpr int kNameLength = 10;
-    // The columns of the wall table (0 is the row number).
-    enum Column : int {
-        kColName = 1,
-        kColMethod,
-        kColMaterial,
-        kColThickness,
-        kColNode1,
-        kColNode2,
-        kColNode3,
-        kColNode4,
-        kColRigidZoneFoot,
-        kColRigidZoneHead,
-        kColOpeningReduction,
-        kColWeight,
-        kColLoadRule,
-        kColSectionA,
-        kColSectionAs,
-        kColSectionI,
-        kColOutput,
-    };
-
-    static constexpr int kColumnCount = kColOutput;
-    static constexpr uint32_t kDefaultFlags = 0x7FFFFFFF;
-
-    // Substitution methods (string 2541).
-    enum Method : BYTE { kBrace = 0, kElement = 1, kNone = 2, kBraceDirect = 3, kElementDirect = 4 };
-    // Weight transfer rules (string 2542).
-    enum LoadRule : int32_t { kBeamEnds = 0, kBeams = 1, kColumns = 2, kHeadBeam = 3, kIgnore = 4 };
+    // The columns of the wall table: WallFields::Column (bit 1 of the flags
+    // in the last one).
 
     CWall() = default;
     explicit CWall(const CString& name);
@@ -86,7 +60,6 @@ public:
     static int GetColumnChoiceCount(const ModelContext& model, int column);
     // Fills the choices of a column; returns their number.
     static int GetColumnChoices(const ModelContext& model, int column, ChoiceList& choices);
-    CString GetLoadRuleText() const;
     // The text of a column (at most 29 characters); returns its length.
     int GetCellText(ModelContext& model, int column, CString& text) const;
     // A change that affects the analysis rebuilds the weight loads.
@@ -100,8 +73,6 @@ public:
     int WriteReportHtml(ModelContext& model, CStdioFile& file);
 
     // ---- section and validity ----
-    // False for method 2 and for a method whose input values are 0.
-    bool IsEffective() const;
     // The equivalent section of the method; methods 0 and 1 also store the
     // computed values in the wall.
     void GetEquivalentSection(ModelContext& model, CSect& section);
@@ -109,7 +80,6 @@ public:
     bool HasDistinctCorners(const ModelContext& model) const;
     // The material's name, "Undefined" for a material index out of range.
     CString GetMaterialName(const ModelContext& model) const;
-    bool IsBraceMethod() const { return m_byMethod == kBrace || m_byMethod == kBraceDirect; }
 
     // ---- stiffness (24 x 24, corner-major: corner 0..3, u v w rx ry rz) ----
     void GetElementStiffness(ModelContext& model, const CSect& section, const CMate& material, Matrix24& K) const;
@@ -138,7 +108,6 @@ public:
     double GetArea(ModelContext& model);
     // Appends X, Z, -Y of every boundary node; the number of boundary nodes.
     int GetBoundaryNodes(ModelContext& model, std::vector<int>& xyz);
-    bool SwapNodes(int a, int b);
     // Orders the four corners into the corner convention.
     bool SortCorners(ModelContext& model);
 
@@ -156,28 +125,14 @@ public:
     // WeightLoadCount (-1 on failure).
     int UpdateWeightLoads(ModelContext& model);
 
-    // Stored fields
-    CString m_strName = L"W20";
-    BYTE m_byMethod = kBrace;
-    int32_t m_nMaterial = 0;
-    int32_t m_nLoadRule = kBeams;
-    int32_t m_nRigidZoneFoot = 0; // hundredths of a cm
-    int32_t m_nRigidZoneHead = 0;
-    double m_dThickness = 20.0;      // cm
-    double m_dWeightPerArea = 0;     // kN/cm²
-    double m_dOpeningReduction = 0;  // r, at most 1
-    double m_dReserved[2] = {0, 0};
-    double m_dSectionA = 0;          // cm²
-    double m_dSectionAs = 0;
-    double m_dSectionI = 0;          // cm⁴
-    uint32_t m_nFlags = kDefaultFlags; // bit 0 shown, bit 1 result output
-    int32_t m_nCorner[4] = {0, 0, 0, 0};
+    // The stored fields are WallFields (bit 0 of the flags: shown, bit 1:
+    // result output).
 
     // Generated, in memory only
     int32_t m_nWeightLoadCount = 0;
     CMLoad m_WeightLoad[2];
 
 private:
-    void SerializeFields(CArchive& ar, bool withSection);
-    CString GetMethodText() const;
+    // The equivalent section as the reports print it.
+    EquivalentSection GetReportSection(ModelContext& model);
 };

@@ -53,24 +53,6 @@ double Distance(const Point3D& a, const Point3D& b)
     return std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y) + (b.z - a.z) * (b.z - a.z));
 }
 
-// Positions 0..3 of four values in ascending order; equal values keep the
-// order of their corners, so that every corner gets a slot of its own.
-std::array<int, 4> AscendingSlots(const int* v)
-{
-    std::array<int, 4> slot{};
-    for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 4; ++j)
-            if (v[j] < v[i] || (v[j] == v[i] && j < i))
-                ++slot[static_cast<size_t>(i)];
-    return slot;
-}
-
-// The corner of the pair (a, b) with the smaller value first; a on a tie.
-std::pair<int, int> OrderedPair(const int* v, int a, int b)
-{
-    return v[b] < v[a] ? std::make_pair(b, a) : std::make_pair(a, b);
-}
-
 // The 3 x 3 rotation (columns: member axes in global axes) of the 12 x 12
 // transformation T.
 Matrix3 RotationOf(const Matrix12& T)
@@ -95,17 +77,6 @@ void PutRotation(Matrix24& B, int corner, const Matrix3& R)
 
 // ---- section and validity ----
 
-bool CWall::IsEffective() const
-{
-    switch (m_byMethod) {
-    case kBrace:
-    case kElement: return m_dThickness != 0;
-    case kBraceDirect: return m_dSectionA != 0;
-    case kElementDirect: return m_dSectionA != 0 || m_dSectionAs != 0 || m_dSectionI != 0;
-    default: return false;
-    }
-}
-
 void CWall::GetEquivalentSection(ModelContext& model, CSect& section)
 {
     double E = 0, G = 0;
@@ -113,41 +84,16 @@ void CWall::GetEquivalentSection(ModelContext& model, CSect& section)
         E = mate->m_dYoungModulus;
         G = mate->m_dShearModulus;
     }
-    const double r = m_dOpeningReduction, t = m_dThickness;
+    if (m_byMethod == kNone || m_byMethod > kElementDirect) {
+        section = CSect();
+        return;
+    }
     const Point3D P0 = ToCm(NodePoint(model, m_nCorner[0])), P1 = ToCm(NodePoint(model, m_nCorner[1]));
     const Point3D P2 = ToCm(NodePoint(model, m_nCorner[2])), P3 = ToCm(NodePoint(model, m_nCorner[3]));
     const double L = (Distance(P0, P1) + Distance(P2, P3)) / 2;
     const double H = (Distance(P0, P2) + Distance(P1, P3)) / 2;
-    double A = 0, As = 0, I = 0;
-    switch (m_byMethod) {
-    case kBrace:
-        if (H * E * L != 0)
-            A = std::pow(L * L + H * H, 1.5) * (1 - r) * G * t / (2 * E * H * L);
-        m_dSectionA = A;
-        m_dSectionAs = 0;
-        m_dSectionI = 0;
-        break;
-    case kElement:
-        A = (1 - r) * t * L;
-        As = A * 130.0 / 153.0;
-        I = (1 - r) * t * L * L * L / 12.0;
-        m_dSectionA = A;
-        m_dSectionAs = As;
-        m_dSectionI = I;
-        break;
-    case kBraceDirect:
-        A = (1 - r) * m_dSectionA;
-        break;
-    case kElementDirect:
-        A = (1 - r) * m_dSectionA;
-        As = (1 - r) * m_dSectionAs;
-        I = (1 - r) * m_dSectionI;
-        break;
-    default:
-        section = CSect();
-        return;
-    }
-    section = CSect(m_strName, 0, A, 0, As, 0, I, 0);
+    const EquivalentSection e = ComputeEquivalentSection(L, H, E, G);
+    section = CSect(m_strName, 0, e.A, 0, e.As, 0, e.I, 0);
 }
 
 bool CWall::HasDistinctCorners(const ModelContext& model) const
@@ -244,29 +190,9 @@ void CWall::GetElementStiffness(ModelContext& model, const CSect& section, const
     TransformMatrix(K, C);
 }
 
-namespace {
-// The corner values (node indexes or equation numbers) in the order the
-// wall's freedoms are assembled: ascending for the element-type methods;
-// for the braces the lower end of diagonal 0-3, then of 1-2, the upper end
-// of 1-2, then of 0-3.
-void CornerOrderOf(bool brace, const int* v, int* order)
-{
-    if (brace) {
-        order[0] = std::min(v[0], v[3]);
-        order[1] = std::min(v[1], v[2]);
-        order[2] = std::max(v[1], v[2]);
-        order[3] = std::max(v[0], v[3]);
-        return;
-    }
-    const std::array<int, 4> slot = AscendingSlots(v);
-    for (int i = 0; i < 4; ++i)
-        order[slot[static_cast<size_t>(i)]] = v[i];
-}
-} // namespace
-
 void CWall::GetCornerOrder(int* order) const
 {
-    CornerOrderOf(IsBraceMethod(), m_nCorner, order);
+    WallCornerOrder(IsBraceMethod(), m_nCorner, order);
 }
 
 void CWall::GetCornerEquationOrder(int* order, const int* nodeOrder) const
@@ -274,7 +200,7 @@ void CWall::GetCornerEquationOrder(int* order, const int* nodeOrder) const
     int v[4];
     for (int i = 0; i < 4; ++i)
         v[i] = nodeOrder[m_nCorner[i]];
-    CornerOrderOf(IsBraceMethod(), v, order);
+    WallCornerOrder(IsBraceMethod(), v, order);
 }
 
 int CWall::GetNodeSpan(const int* nodeOrder) const
@@ -282,9 +208,7 @@ int CWall::GetNodeSpan(const int* nodeOrder) const
     int k[4];
     for (int i = 0; i < 4; ++i)
         k[i] = nodeOrder[m_nCorner[i]];
-    if (IsBraceMethod())
-        return std::max(std::abs(k[0] - k[3]), std::abs(k[1] - k[2]));
-    return *std::max_element(k, k + 4) - *std::min_element(k, k + 4);
+    return WallNodeSpan(IsBraceMethod(), k);
 }
 
 namespace {
@@ -296,7 +220,7 @@ void BuildCornerTransform(ModelContext& model, const CWall& wall, const int* v, 
     for (int i = 0; i < 4; ++i)
         P[i] = NodePoint(model, wall.m_nCorner[i]);
     Matrix12 T;
-    int slot[4];
+    const std::array<int, 4> slot = WallCornerSlots(wall.IsBraceMethod(), v);
     if (wall.IsBraceMethod()) {
         BuildTransformMatrix(T, 0.0, P[0].x, P[0].y, P[0].z, P[3].x, P[3].y, P[3].z);
         Matrix3 R = RotationOf(T);
@@ -306,24 +230,17 @@ void BuildCornerTransform(ModelContext& model, const CWall& wall, const int* v, 
         R = RotationOf(T);
         PutRotation(B, 1, R);
         PutRotation(B, 2, R);
-        const auto d03 = OrderedPair(v, 0, 3), d12 = OrderedPair(v, 1, 2);
-        slot[d03.first] = 0;
-        slot[d12.first] = 1;
-        slot[d12.second] = 2;
-        slot[d03.second] = 3;
     } else {
         wall.GetTransformMatrix(model, T);
         const Matrix3 R = RotationOf(T);
         for (int c = 0; c < 4; ++c)
             PutRotation(B, c, R);
-        const std::array<int, 4> s = AscendingSlots(v);
-        std::copy(s.begin(), s.end(), slot);
     }
     // G = P * B: the block row of corner i moves to its slot.
     G.Fill(0.0);
     for (int i = 0; i < 4; ++i)
         for (int k = 0; k < 6; ++k)
-            std::copy(B.Row(6 * i + k), B.Row(6 * i + k) + kN, G.Row(6 * slot[i] + k));
+            std::copy(B.Row(6 * i + k), B.Row(6 * i + k) + kN, G.Row(6 * slot[static_cast<size_t>(i)] + k));
 }
 } // namespace
 
@@ -405,21 +322,6 @@ double CWall::GetMeanLength(ModelContext& model) const
     return (std::hypot(P1.x - P0.x, P1.y - P0.y) + std::hypot(P3.x - P2.x, P3.y - P2.y)) / 2;
 }
 
-bool CWall::SwapNodes(int a, int b)
-{
-    bool changed = false;
-    for (int32_t& c : m_nCorner) {
-        if (c == a) {
-            c = b;
-            changed = changed || a != b;
-        } else if (c == b) {
-            c = a;
-            changed = true;
-        }
-    }
-    return changed;
-}
-
 bool CWall::SortCorners(ModelContext& model)
 {
     IntPoint p[4];
@@ -469,45 +371,10 @@ bool CWall::SortCorners(ModelContext& model)
 
 int CWall::TraceBoundary(ModelContext& model, std::vector<int>& nodes, int bounds[4])
 {
-    nodes.clear();
-    const int nodeCount = model.GetRecordCount<CNode>();
-    for (int i = 0; i < 4; ++i) {
-        if (m_nCorner[i] < 0 || m_nCorner[i] >= nodeCount)
-            return 0;
-        for (int j = i + 1; j < 4; ++j)
-            if (m_nCorner[i] == m_nCorner[j])
-                return 0;
-    }
-    // Sides 0 -> 1, 1 -> 3, 3 -> 2, 2 -> 0, each avoiding the other corners.
-    static const int kSide[4][4] = {{0, 1, 2, 3}, {1, 3, 0, 2}, {3, 2, 0, 1}, {2, 0, 1, 3}};
-    int edges = 0;
-    std::vector<int> path;
-    for (int s = 0; s < 4; ++s) {
-        const int from = m_nCorner[kSide[s][0]], to = m_nCorner[kSide[s][1]];
-        const int avoidA = m_nCorner[kSide[s][2]], avoidB = m_nCorner[kSide[s][3]];
-        if (model.GetNodePath(from, to, path) < 2) {
-            nodes.clear();
-            return 0;
-        }
-        const double limit = 2 * NodeDistanceCm(model, from, to);
-        double run = 0;
-        for (size_t k = 0; k + 1 < path.size(); ++k) {
-            if (path[k] == avoidA || path[k] == avoidB) {
-                nodes.clear();
-                return 0;
-            }
-            run += NodeDistanceCm(model, path[k], path[k + 1]);
-            if (run >= limit) {
-                nodes.clear();
-                return 0;
-            }
-            nodes.push_back(path[k]);
-            ++edges;
-        }
-        bounds[s] = edges;
-    }
-    nodes.push_back(m_nCorner[0]);
-    return edges;
+    return TraceWallBoundary(
+        m_nCorner, model.GetRecordCount<CNode>(),
+        [&model](int from, int to, std::vector<int>& path) { return model.GetNodePath(from, to, path); },
+        [&model](int a, int b) { return NodeDistanceCm(model, a, b); }, nodes, bounds);
 }
 
 namespace {
@@ -590,64 +457,31 @@ int CWall::UpdateWeightLoads(ModelContext& model)
     for (int s = 0, k = 0; s < 4; ++s)
         for (; k < bounds[s]; ++k)
             side[s] += NodeDistanceCm(model, nodes[static_cast<size_t>(k)], nodes[static_cast<size_t>(k + 1)]);
-    const double Lf = side[0], Lr = side[1], Lh = side[2], Ll = side[3];
     double A = 0;
     if (!BoundaryArea(model, nodes, count, true, A))
         return m_nWeightLoadCount = -1;
 
-    const int selfWeightLoad = model.GetCalcOption(ModelContext::kSelfWeightLoad);
-    auto fill = [this, selfWeightLoad](CMLoad& load, int a, int b, int type) {
-        load.m_nNodeI = std::min<int>(m_nCorner[a], m_nCorner[b]);
-        load.m_nNodeJ = std::max<int>(m_nCorner[a], m_nCorner[b]);
-        load.m_nDirection = CMLoad::kGlobalZ;
-        load.m_nLoadCase = selfWeightLoad;
-        load.m_nType = type;
-    };
-    auto point = [&](CMLoad& load, int a, int b, double v, double L) {
-        fill(load, a, b, CMLoad::kPoint);
-        load.m_dP[0] = v * L;
-        load.m_dP[1] = 0.01;
-        load.m_dP[2] = v * L;
-        load.m_dP[3] = L - 0.01;
-    };
-    auto uniform = [&](CMLoad& load, int a, int b, double q) {
-        fill(load, a, b, CMLoad::kUniform);
-        load.m_dP[0] = q;
-    };
-    switch (m_nLoadRule) {
-    case kBeamEnds: {
-        const double v = -0.5 * w * A / (Lh + Lf);
-        point(m_WeightLoad[0], 0, 1, v, Lf);
-        point(m_WeightLoad[1], 2, 3, v, Lh);
-        m_nWeightLoadCount = 2;
-        break;
-    }
-    case kBeams: {
-        const double q = -w * A / (Lh + Lf);
-        uniform(m_WeightLoad[0], 0, 1, q);
-        uniform(m_WeightLoad[1], 2, 3, q);
-        m_nWeightLoadCount = 2;
-        break;
-    }
-    case kColumns: {
-        const double q = -w * A / (Lr + Ll);
-        uniform(m_WeightLoad[0], 0, 2, q);
-        uniform(m_WeightLoad[1], 1, 3, q);
-        m_nWeightLoadCount = 2;
-        break;
-    }
-    case kHeadBeam:
-        uniform(m_WeightLoad[0], 2, 3, -w * A / Lh);
-        m_nWeightLoadCount = 1;
-        break;
-    case kIgnore:
+    WallWeightLoad plan[2];
+    const int planned = PlanWallWeightLoads(m_nLoadRule, w, A, side, plan);
+    if (planned < 0)
+        return m_nWeightLoadCount = -1;
+    if (planned == 0) {
         m_WeightLoad[0].Reset();
         m_WeightLoad[1].Reset();
-        m_nWeightLoadCount = 0;
-        break;
-    default:
-        return m_nWeightLoadCount = -1;
     }
+    // A load beyond the planned ones keeps its values but no longer counts.
+    const int selfWeightLoad = model.GetCalcOption(ModelContext::kSelfWeightLoad);
+    for (int i = 0; i < planned; ++i) {
+        CMLoad& load = m_WeightLoad[i];
+        const WallWeightLoad& p = plan[i];
+        load.m_nNodeI = std::min<int>(m_nCorner[p.cornerA], m_nCorner[p.cornerB]);
+        load.m_nNodeJ = std::max<int>(m_nCorner[p.cornerA], m_nCorner[p.cornerB]);
+        load.m_nDirection = CMLoad::kGlobalZ;
+        load.m_nLoadCase = selfWeightLoad;
+        load.m_nType = p.kind == WallWeightLoad::kPoint ? CMLoad::kPoint : CMLoad::kUniform;
+        std::copy(p.P, p.P + (p.kind == WallWeightLoad::kPoint ? 4 : 1), load.m_dP);
+    }
+    m_nWeightLoadCount = planned;
     for (int i = 0; i < m_nWeightLoadCount; ++i)
         model.ResolveLoadPaths(&m_WeightLoad[i]);
     return m_nWeightLoadCount;

@@ -57,3 +57,28 @@ double ShearParameter(bool noShear, double f, double phiAs, double phiI, double 
     const double p = ignore ? 0.0 : 6.0 * E * I / (G * As);
     return p / (d * d) * phiI / phiAs / f;
 }
+
+void EndHingeRotations(const BendingEnd& i, const BendingEnd& j, double e, double thetaI, double thetaJ, double rho,
+                       double& wI, double& wJ)
+{
+    const double ti = thetaI, tj = thetaJ;
+    if (i.kind == BendingEnd::Pin && j.kind == BendingEnd::Pin) {
+        wI = ti - rho;
+        wJ = tj - rho;
+    } else if (i.kind == BendingEnd::Rigid && j.kind == BendingEnd::Rigid) {
+        wI = wJ = 0;
+    } else if (j.kind == BendingEnd::Rigid) {
+        const double d = 2.0 * (i.a + 1.0) + (4.0 * i.a + 1.0) * e;
+        wI = (2.0 * (1.0 + e / 2.0) * ti + (1.0 - e) * tj - 3.0 * rho) / d;
+        wJ = 0;
+    } else if (i.kind == BendingEnd::Rigid) {
+        const double d = 2.0 * (j.a + 1.0) + (4.0 * j.a + 1.0) * e;
+        wI = 0;
+        wJ = ((1.0 - e) * ti + 2.0 * (1.0 + e / 2.0) * tj - 3.0 * rho) / d;
+    } else {
+        const double si = i.a, sj = j.a;
+        const double D = 2.0 * (si + 1.0) * (sj + 1.0) - 0.5 + (4.0 * si * sj + si + sj) * e;
+        wI = ((4.0 * sj * (1.0 + e / 2.0) + 3.0) / 2.0 * ti + sj * (1.0 - e) * tj - 3.0 * (sj + 0.5) * rho) / D;
+        wJ = (si * (1.0 - e) * ti + (4.0 * si * (1.0 + e / 2.0) + 3.0) / 2.0 * tj - 3.0 * (si + 0.5) * rho) / D;
+    }
+}

@@ -34,3 +34,11 @@ BendingCoefficients GetBendingCoefficients(const BendingEnd& i, const BendingEnd
 // released), 0 when shear deformation is ignored (noShear) or G As is 0.
 double ShearParameter(bool noShear, double f, double phiAs, double phiI, double E, double G, double I, double As,
                       double d);
+
+// The parts wI, wJ of the node rotations thetaI, thetaJ (member axes, rad)
+// that the end hinges or springs of a clear span take, with rho the chord
+// rotation between the faces of the rigid zones and e the shear parameter:
+// the member's own end rotations are thetaI - wI and thetaJ - wJ. Two rigid
+// ends take nothing; two pins take all but the chord rotation.
+void EndHingeRotations(const BendingEnd& i, const BendingEnd& j, double e, double thetaI, double thetaJ, double rho,
+                       double& wI, double& wJ);

@@ -5,6 +5,7 @@
 #include "zuv2/model/Memb.h"
 #include "zuv2/model/ModelContext.h"
 #include "zuv2/model/Node.h"
+#include "zuv2/model/Results.h"
 #include "zuv2/model/ViewPos.h"
 
 #include <algorithm>
@@ -95,6 +96,60 @@ public:
     void ResolveLoadPaths() override { ++loadPathRenewals; }
     void UpdatePinnedNodeMarks() override { ++pinnedMarkRenewals; }
 
+    // ---- walls, output load cases and stored results ----
+    // Paths from the pairs listed in paths (either direction); none else.
+    int GetNodePath(int first, int last, std::vector<int>& path) override
+    {
+        path.clear();
+        for (const std::vector<int>& p : paths) {
+            if (p.empty())
+                continue;
+            if (p.front() == first && p.back() == last)
+                path = p;
+            else if (p.front() == last && p.back() == first)
+                path.assign(p.rbegin(), p.rend());
+            if (!path.empty())
+                break;
+        }
+        return static_cast<int>(path.size());
+    }
+    int GetSelfWeightLoad() const override { return selfWeightLoad; }
+    bool HasResults() const override { return resultsPresent; }
+    int GetStoredLoadCount() const override
+    {
+        return nodes.empty() ? 0 : static_cast<int>(disp.size() / nodes.size());
+    }
+    int GetStrsPerLoad() const override { return strsPerLoad; }
+    int GetResultCount(ResultKind kind) const override
+    {
+        switch (kind) {
+        case ResultKind::Disp: return static_cast<int>(disp.size());
+        case ResultKind::Strs: return static_cast<int>(strs.size());
+        default: return static_cast<int>(sprt.size());
+        }
+    }
+    zuv2::CDisp* PeekDisp(int i) override { return Peek(disp, i); }
+    zuv2::CStrs* PeekStrs(int i) override { return Peek(strs, i); }
+    zuv2::CSprt* PeekSprt(int i) override { return Peek(sprt, i); }
+    void WarnBadResultIndex(ResultKind kind) override { ++badResultWarnings[static_cast<int>(kind)]; }
+    bool GetMembSectionStiffness(int member, zuv2::SectionStiffness& section) override
+    {
+        if (member < 0 || member >= static_cast<int>(members.size()) || !sectionStiffness)
+            return false;
+        section = *sectionStiffness;
+        return true;
+    }
+
+    std::vector<std::vector<int>> paths;
+    int selfWeightLoad = 0;
+    bool resultsPresent = false;
+    int strsPerLoad = 0;
+    std::vector<zuv2::CDisp*> disp; // null entries: empty slots
+    std::vector<zuv2::CStrs*> strs;
+    std::vector<zuv2::CSprt*> sprt;
+    int badResultWarnings[3] = {0, 0, 0};
+    const zuv2::SectionStiffness* sectionStiffness = nullptr; // of every member
+
     std::vector<zuv2::CNode> nodes;
     std::vector<zuv2::CMemb> members;
     std::map<Table, std::vector<CObject*>> records; // records of the other tables
@@ -112,4 +167,11 @@ public:
     int badIndexWarnings = 0;
     int loadPathRenewals = 0;
     int pinnedMarkRenewals = 0;
+
+private:
+    template <class T>
+    static T* Peek(const std::vector<T*>& v, int i)
+    {
+        return i >= 0 && i < static_cast<int>(v.size()) ? v[static_cast<size_t>(i)] : nullptr;
+    }
 };

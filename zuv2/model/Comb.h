@@ -1,0 +1,72 @@
+// CComb: an output load case of the plane frame, a named combination of up
+// to ten basic load cases each with a factor. It stores no results: every
+// request superposes the stored basic results anew (factor x basic result
+// over the pairs whose factor is not 0). Its stored fields, factor queries
+// and grid cells are shared with the other program (CombFields); it adds
+// the flag of the incremental analysis's result case.
+#pragma once
+
+#include "framework/base/Archive.h"
+#include "framework/base/Object.h"
+#include "framework/base/String.h"
+#include "zuv_common/records/CombFields.h"
+
+namespace zuv2 {
+
+class ModelContext;
+
+class CComb : public CObject, public CombFields {
+    DECLARE_SERIAL(CComb)
+public:
+    static constexpr int kDispCount = 3;     // dX, dZ, rotation
+    static constexpr int kStrsCount = 9;     // the values of an end-force record
+    static constexpr int kEndDispCount = 6;  // X, Z, rotation at the faces i and j
+    static constexpr int kReactionCount = 3; // RX, RZ, M
+
+    CComb() = default;
+    // The defaults, then the name (cut to 10 characters) and pair 1.
+    CComb(const CString& name, int load, double factor);
+    CComb(const CComb& other) : CObject(), CombFields() { *this = other; }
+    // Copies the name, the pairs, the options and the incremental flag; not
+    // the per-floor factors.
+    CComb& operator=(const CComb& other);
+
+    CString GetName() const { return m_strName; }
+
+    // Name, ten pairs, 256 per-floor factors, options word (bit 3: the
+    // incremental result). Schemas 2 and 3 carry ten pairs, others four;
+    // schemas below 3 no per-floor factors.
+    void Serialize(CArchive& ar) override;
+
+    // True when the model holds no results, or when every load number of a
+    // pair whose factor is not 0 has stored results: a stale number in an
+    // empty pair does not drop the case.
+    bool IsBasicOnly(ModelContext& model) const;
+    // Recomputes the incremental-result flag for basicLoadCount basic load
+    // cases: set when a used pair names a load beyond them (only the stored
+    // incremental result can be one).
+    void UpdateIncrementalFlag(int basicLoadCount);
+
+    // ---- superposition ----
+    // Each sums factor x basic result over the pairs whose factor is not 0.
+    // A record index outside its array shows the warning of its kind once
+    // and that pair adds nothing; an empty slot (no record) adds nothing.
+    // Node displacements (cm, rad), as stored.
+    void GetNodeDisp(ModelContext& model, int node, double out[kDispCount]) const;
+    // The nine end-force values of a member (kN, kN cm), as stored.
+    void GetMembStrs(ModelContext& model, int member, double out[kStrsCount]) const;
+    // The member's derived end displacements (global axes), as stored.
+    void GetMembEndDisp(ModelContext& model, int member, double out[kEndDispCount]) const;
+    // The reaction of a node in display units; lifted is set to 1 (never
+    // cleared) when a contributing basic reaction lifted off.
+    void GetReaction(ModelContext& model, int node, double out[kReactionCount], int& lifted) const;
+    // The nine values of a wall by its position among the effective walls,
+    // in display units (force, force, moment for each group of three).
+    void GetWallStrs(ModelContext& model, int wallPosition, double out[kStrsCount]) const;
+
+    // Set by the incremental analysis on its result case; recomputed by the
+    // data check. Not shown in the grid.
+    bool m_bIncremental = false;
+};
+
+} // namespace zuv2

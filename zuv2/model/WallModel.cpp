@@ -1,0 +1,342 @@
+// What the plane analysis makes of a wall: the equivalent section, the
+// stiffness of the substitute on the four corners and its transformations,
+// the boundary along the members and the weight loads.
+#include "zuv2/model/Wall.h"
+
+#include "zuv2/model/ModelContext.h"
+#include "zuv2/model/Node.h"
+#include "zuv_common/geometry/GeometryHelpers.h"
+#include "zuv_common/records/Mate.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+
+namespace zuv2 {
+
+namespace {
+constexpr int kN = CWall::kDofs;
+
+struct IntPoint {
+    int x = 0, z = 0;
+};
+
+// The coordinates (hundredths of a cm) of a node through the model's getter;
+// zeros when the model has no nodes.
+IntPoint NodePoint(ModelContext& model, int index)
+{
+    const CNode* node = model.GetNode(index);
+    return node ? IntPoint{node->x, node->z} : IntPoint{};
+}
+
+double DistanceCm(const IntPoint& a, const IntPoint& b)
+{
+    return std::hypot((static_cast<double>(b.x) - a.x) / 100.0, (static_cast<double>(b.z) - a.z) / 100.0);
+}
+
+int HalfSum(int a, int b)
+{
+    return static_cast<int>((static_cast<long long>(a) + b) / 2);
+}
+
+IntPoint Midpoint(const IntPoint& a, const IntPoint& b)
+{
+    return {HalfSum(a.x, b.x), HalfSum(a.z, b.z)};
+}
+
+std::array<IntPoint, 4> Corners(ModelContext& model, const int32_t* corner)
+{
+    std::array<IntPoint, 4> p;
+    for (size_t i = 0; i < 4; ++i)
+        p[i] = NodePoint(model, corner[i]);
+    return p;
+}
+
+// G = P * D: the 3 x 3 block R[i] of stored corner i in the row block of its
+// analysis slot.
+void PlaceCornerBlocks(const std::array<int, 4>& slot, const double (&R)[4][9], double* G)
+{
+    std::fill(G, G + kN * kN, 0.0);
+    for (int i = 0; i < 4; ++i)
+        for (int k = 0; k < 3; ++k)
+            for (int m = 0; m < 3; ++m)
+                G[(3 * slot[static_cast<size_t>(i)] + k) * kN + 3 * i + m] = R[i][k * 3 + m];
+}
+} // namespace
+
+bool CWall::HasDistinctCorners(ModelContext& model) const
+{
+    IntPoint p[4];
+    for (int i = 0; i < 4; ++i) {
+        const CNode* node = model.PeekRecord<CNode>(m_nCorner[i]);
+        if (!node)
+            return false;
+        p[i] = {node->x, node->z};
+    }
+    for (int i = 0; i < 4; ++i)
+        for (int j = i + 1; j < 4; ++j)
+            if (p[i].x == p[j].x && p[i].z == p[j].z)
+                return false;
+    return true;
+}
+
+void CWall::GetMeanLengths(ModelContext& model, double& L, double& H) const
+{
+    const auto P = Corners(model, m_nCorner);
+    L = (DistanceCm(P[0], P[1]) + DistanceCm(P[2], P[3])) / 2;
+    H = (DistanceCm(P[0], P[2]) + DistanceCm(P[1], P[3])) / 2;
+}
+
+SectionStiffness CWall::GetEquivalentSection(ModelContext& model)
+{
+    SectionStiffness s;
+    if (const CMate* mate = model.PeekRecord<CMate>(m_nMaterial)) {
+        s.E = mate->m_dYoungModulus;
+        s.G = mate->m_dShearModulus;
+    }
+    if (m_byMethod == kNone || m_byMethod > kElementDirect)
+        return s;
+    double L = 0, H = 0;
+    GetMeanLengths(model, L, H);
+    const EquivalentSection e = ComputeEquivalentSection(L, H, s.E, s.G);
+    s.A = e.A;
+    s.As = e.As;
+    s.I = e.I;
+    return s;
+}
+
+double CWall::GetLocalAngle(ModelContext& model) const
+{
+    const auto P = Corners(model, m_nCorner);
+    const IntPoint foot = Midpoint(P[0], P[1]), head = Midpoint(P[2], P[3]);
+    return std::atan2(static_cast<double>(head.z) - foot.z, static_cast<double>(head.x) - foot.x);
+}
+
+void CWall::GetCornerOrder(int order[4]) const
+{
+    WallCornerOrder(IsBraceMethod(), m_nCorner, order);
+}
+
+void CWall::GetCornerEquationOrder(int order[4], const int* renumbering) const
+{
+    int v[4];
+    for (int i = 0; i < 4; ++i)
+        v[i] = renumbering[m_nCorner[i]];
+    WallCornerOrder(IsBraceMethod(), v, order);
+}
+
+int CWall::GetNodeSpan(const int* renumbering) const
+{
+    int v[4];
+    for (int i = 0; i < 4; ++i)
+        v[i] = renumbering[m_nCorner[i]];
+    return WallNodeSpan(IsBraceMethod(), v);
+}
+
+void CWall::GetElementStiffness(ModelContext& model, const SectionStiffness& section, double K[kDofs * kDofs]) const
+{
+    std::fill(K, K + kN * kN, 0.0);
+    // A section without stiffness, or a material without modulus, adds
+    // nothing (and divides by nothing).
+    if ((section.A == 0 && section.As == 0 && section.I == 0) || section.E == 0)
+        return;
+    const auto P = Corners(model, m_nCorner);
+    CMemb work;
+    double k[36];
+
+    if (IsBraceMethod()) {
+        auto place = [&](int a, int b) {
+            const double length = DistanceCm(P[static_cast<size_t>(a)], P[static_cast<size_t>(b)]);
+            if (length == 0 || section.A == 0)
+                return;
+            work.GetStiffnessMatrix(model, section, section.E, k, length);
+            const int ia = 3 * a, ib = 3 * b;
+            K[ia * kN + ia] = k[0];
+            K[ia * kN + ib] = k[3];
+            K[ib * kN + ia] = k[3 * 6];
+            K[ib * kN + ib] = k[3 * 6 + 3];
+        };
+        place(0, 3);
+        place(1, 2);
+        return;
+    }
+
+    double L = 0, H = 0;
+    GetMeanLengths(model, L, H);
+    work.rigidZone[0] = m_nRigidZoneFoot;
+    work.rigidZone[1] = m_nRigidZoneHead;
+    if (H - (m_nRigidZoneFoot + m_nRigidZoneHead) / 100.0 <= 0)
+        return; // no clear height between the rigid zones
+    work.GetStiffnessMatrix(model, section, section.E, k, H);
+    // The element's ends at positions 0-2 and 6-8.
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 6; ++c)
+            K[(r < 3 ? r : r + 3) * kN + (c < 3 ? c : c + 3)] = k[r * 6 + c];
+
+    // Each end follows its edge as a rigid bar: the mean of the two
+    // corners' translations and the edge's turn, in the element's frame (x
+    // along the axis).
+    const double angle = GetLocalAngle(model), c = std::cos(angle), s = std::sin(angle);
+    double T[kN * kN] = {};
+    auto tie = [&](int row, int ca, int cb) {
+        const IntPoint& a = P[static_cast<size_t>(ca)];
+        const IntPoint& b = P[static_cast<size_t>(cb)];
+        const double dX = (static_cast<double>(b.x) - a.x) / 100.0, dZ = (static_cast<double>(b.z) - a.z) / 100.0;
+        const double dx = c * dX + s * dZ, dz = -s * dX + c * dZ;
+        const double l2 = dx * dx + dz * dz;
+        const int ua = 3 * ca, ub = 3 * cb;
+        T[row * kN + ua] = T[row * kN + ub] = 0.5;
+        T[(row + 1) * kN + ua + 1] = T[(row + 1) * kN + ub + 1] = 0.5;
+        if (l2 == 0)
+            return;
+        // theta = (dx (w_b - w_a) - dz (u_b - u_a)) / l², counter-clockwise
+        // as the member's end rotations.
+        T[(row + 2) * kN + ua] = dz / l2;
+        T[(row + 2) * kN + ub] = -dz / l2;
+        T[(row + 2) * kN + ua + 1] = -dx / l2;
+        T[(row + 2) * kN + ub + 1] = dx / l2;
+    };
+    tie(0, 0, 1);
+    tie(6, 2, 3);
+    // K := T^T K T, as the congruence A := M A M^T with M = T^T.
+    double Tt[kN * kN];
+    for (int r = 0; r < kN; ++r)
+        for (int col = 0; col < kN; ++col)
+            Tt[col * kN + r] = T[r * kN + col];
+    TransformMatrix(K, Tt, kN);
+}
+
+namespace {
+void BuildCornerTransform(ModelContext& model, const CWall& wall, const int* v, double* G)
+{
+    const auto P = Corners(model, wall.m_nCorner);
+    double R[4][9] = {};
+    if (wall.IsBraceMethod()) {
+        auto brace = [&](int a, int b) {
+            double T[9];
+            BuildTransformMatrix(T, P[static_cast<size_t>(a)].x, P[static_cast<size_t>(a)].z,
+                                 P[static_cast<size_t>(b)].x, P[static_cast<size_t>(b)].z);
+            T[8] = 0; // a brace takes no rotation
+            std::copy(T, T + 9, R[a]);
+            std::copy(T, T + 9, R[b]);
+        };
+        brace(0, 3);
+        brace(1, 2);
+    } else {
+        const IntPoint foot = Midpoint(P[0], P[1]), head = Midpoint(P[2], P[3]);
+        double T[9];
+        BuildTransformMatrix(T, foot.x, foot.z, head.x, head.z);
+        for (auto& block : R)
+            std::copy(T, T + 9, block);
+    }
+    PlaceCornerBlocks(WallCornerSlots(wall.IsBraceMethod(), v), R, G);
+}
+} // namespace
+
+void CWall::GetCornerTransform(ModelContext& model, double G[kDofs * kDofs], int order[4],
+                               const int* renumbering) const
+{
+    GetCornerEquationOrder(order, renumbering);
+    int v[4];
+    for (int i = 0; i < 4; ++i)
+        v[i] = renumbering[m_nCorner[i]];
+    BuildCornerTransform(model, *this, v, G);
+}
+
+void CWall::GetForceTransform(ModelContext& model, double G[kDofs * kDofs]) const
+{
+    BuildCornerTransform(model, *this, m_nCorner, G);
+}
+
+// ---- boundary and weight loads ----
+
+int CWall::TraceBoundary(ModelContext& model, std::vector<int>& nodes, int bounds[4]) const
+{
+    return TraceWallBoundary(
+        m_nCorner, model.GetRecordCount<CNode>(),
+        [&model](int from, int to, std::vector<int>& path) { return model.GetNodePath(from, to, path); },
+        [&model](int a, int b) { return DistanceCm(NodePoint(model, a), NodePoint(model, b)); }, nodes, bounds);
+}
+
+bool CWall::GetWeightOutline(ModelContext& model, double& area, double side[4]) const
+{
+    std::vector<int> nodes;
+    int bounds[4] = {};
+    const int steps = TraceBoundary(model, nodes, bounds);
+    if (steps == 0)
+        return false;
+    double S = 0;
+    for (int s = 0, k = 0; s < 4; ++s) {
+        side[s] = 0;
+        for (; k < bounds[s]; ++k) {
+            const CNode* a = model.GetNode(nodes[static_cast<size_t>(k)]);
+            const CNode* b = model.GetNode(nodes[static_cast<size_t>(k + 1)]);
+            if (!a || !b)
+                return false;
+            side[s] += DistanceCm({a->x, a->z}, {b->x, b->z});
+            const double za = (a->z + a->floorHeight) / 100.0, zb = (b->z + b->floorHeight) / 100.0;
+            S += (zb + za) * (a->x / 100.0 - b->x / 100.0);
+        }
+    }
+    // The outline runs counter-clockwise for corners in their order; a wall
+    // entered the other way round weighs the same.
+    area = std::fabs(S / 2);
+    return true;
+}
+
+int CWall::UpdateWeightLoads(ModelContext& model)
+{
+    m_nWeightLoadCount = 0;
+    m_WeightLoad[0] = m_WeightLoad[1] = WallMemberLoad{};
+    const double w = m_dWeightPerArea;
+    if (w == 0)
+        return 0;
+    double area = 0, side[4] = {};
+    if (!GetWeightOutline(model, area, side))
+        return m_nWeightLoadCount = -1;
+    WallWeightLoad plan[2];
+    const int count = PlanWallWeightLoads(m_nLoadRule, w, area, side, plan);
+    if (count < 0)
+        return m_nWeightLoadCount = -1;
+    const int loadNo = model.GetSelfWeightLoad();
+    for (int i = 0; i < count; ++i) {
+        WallMemberLoad& load = m_WeightLoad[i];
+        const int a = m_nCorner[plan[i].cornerA], b = m_nCorner[plan[i].cornerB];
+        load.nodeI = std::min(a, b);
+        load.nodeJ = std::max(a, b);
+        load.loadNo = loadNo;
+        load.kind = plan[i].kind;
+        std::copy(std::begin(plan[i].P), std::end(plan[i].P), load.P);
+    }
+    return m_nWeightLoadCount = count;
+}
+
+bool CWall::SortCorners(ModelContext& model)
+{
+    const auto P = Corners(model, m_nCorner);
+    long long sx = 0, sz = 0;
+    for (const IntPoint& p : P) {
+        sx += p.x;
+        sz += p.z;
+    }
+    const long long cx = sx / 4, cz = sz / 4;
+    int placed[4] = {-1, -1, -1, -1};
+    for (int i = 0; i < 4; ++i) {
+        const IntPoint& p = P[static_cast<size_t>(i)];
+        int corner = 3;
+        if (p.x < cx && p.z < cz)
+            corner = 0;
+        else if (p.x > cx && p.z < cz)
+            corner = 1;
+        else if (p.x < cx && p.z > cz)
+            corner = 2;
+        placed[corner] = m_nCorner[i];
+    }
+    if (std::find(std::begin(placed), std::end(placed), -1) != std::end(placed))
+        return false;
+    std::copy(std::begin(placed), std::end(placed), m_nCorner);
+    return true;
+}
+
+} // namespace zuv2

@@ -1,0 +1,75 @@
+// What both programs' output load cases share: the stored fields (a name, ten
+// pairs of basic load number and factor, the report options and the
+// per-storey factors), their file layout, the factor queries and the grid
+// cells. A pair whose factor is 0 is empty.
+#pragma once
+
+#include "framework/base/Archive.h"
+#include "framework/base/String.h"
+#include "framework/base/TextUtil.h"
+#include "zuv_common/text/CellText.h"
+
+#include <climits>
+#include <cstdint>
+
+struct CombFields {
+    static constexpr int kNameLength = 10;
+    static constexpr int kPairCount = 10;
+    static constexpr int kStoryCount = 256;
+    static constexpr int16_t kUnitStoryFactor = 10000; // 1.0
+    static constexpr int kColumnCount = 24;
+    static constexpr unsigned kLoadCaseNameId = 2503; // "LoadCase"
+    static constexpr unsigned kNoYesChoicesId = 2533; // "0:しない,1:する"
+    // The columns of the output-load table (0 is the row number): the name,
+    // the load and factor of each pair in turn, then the three options.
+    enum Column : int {
+        kColName = 1, kColLoad1, kColLastFactor = kColLoad1 + 2 * kPairCount - 1,
+        kColDataOutput, kColShareRatio, kColDrift
+    };
+    // The bits of the stored options word.
+    enum OptionBit : int32_t { kDataOutputBit = 1, kShareRatioBit = 2, kDriftBit = 4, kIncrementalBit = 8 };
+
+    // Named "LoadCase", pair 1 (load 0, factor 1.0), data output on, storey
+    // factors 1.0.
+    CombFields();
+    void SetName(const CString& name) { m_strName = name.Left(kNameLength); }
+    // Copies the name, the pairs and the three options; not the storey
+    // factors.
+    void CopyFields(const CombFields& other);
+
+    // Name, ten pairs, 256 storey factors, the options word (the three
+    // options and the extra bits). Schemas 2 and 3 carry ten pairs, others
+    // four; schemas below 3 carry no storey factors. Reading returns the
+    // options word.
+    void WriteFields(CArchive& ar, int32_t extraBits) const;
+    int32_t ReadFields(CArchive& ar, unsigned schema);
+
+    // The sum of the factors of the pairs with that load number.
+    double GetFactor(int load) const;
+    // True when a pair has that load number and a factor other than 0.
+    bool FindLoad(int load) const;
+    // True when every load number is below count: of all ten pairs, or of
+    // the pairs whose factor is not 0 only.
+    bool AllLoadsBelow(int count, bool usedPairsOnly) const;
+
+    static int GetColumnChoiceCount(int column);
+    // "0:しない" and "1:する" for the option columns.
+    static void GetColumnChoices(int column, ChoiceList& choices);
+    // Columns 1..24: name; load and factor of pairs 1..10 ("%.4f ", empty
+    // for a factor of 0); the three options. Any other column is empty.
+    // Returns the length written.
+    int GetCellText(int column, CString& text) const;
+    // A load number is taken as its absolute value and refused from
+    // loadLimit on. Unchanged (also for a refused text) or changed with the
+    // results kept.
+    CellChange SetCellText(int column, const CString& text, int loadLimit = INT_MAX);
+
+    CString m_strName;
+    int32_t m_nLoad[kPairCount] = {};
+    double m_dFactor[kPairCount] = {1.0};
+    bool m_bDataOutput = true;
+    bool m_bShareRatio = false;
+    bool m_bDrift = false;
+    // Per-storey stress factor x 10000, by storey number.
+    int16_t m_nStoryFactor[kStoryCount];
+};
