@@ -118,8 +118,13 @@ void CStrs::FillFromSolution(ModelContext& model, const double dl[6])
     const BendingEnd endJ = EffectiveBendingEnd(member->endCode[1], member->spring[1],
                                                 member->m_fFactor[CMemb::kMomentFactorJ], e, EI);
     double hi = 0, hj = 0;
-    if (e != 0)
+    if (e != 0 && EI != 0) {
         EndHingeRotations(endI, endJ, phi, ti, tj, (wj - wi) / e, hi, hj);
+    } else if (e != 0) {
+        // Without bending stiffness the member follows its chord.
+        hi = ti - (wj - wi) / e;
+        hj = tj - (wj - wi) / e;
+    }
 
     double T[9];
     member->GetTransformMatrix(model, T);

@@ -159,6 +159,39 @@ TEST_F(DerivedValues, RestraintChangeBelowOneReleasesARigidEnd)
     EXPECT_NEAR(s.m_dDerived[5], -0.01, 1e-12);
 }
 
+TEST_F(DerivedValues, AMemberWithoutBendingStiffnessFollowsItsChord)
+{
+    const double di[3] = {0, 0, 0.3}, dj[3] = {0, 0.5, -0.2};
+    Build(false, 0, 2, di, dj);
+    model.members[0].spring[1] = 5000;
+    section.I = 0;
+    const auto s = ReadForces();
+    EXPECT_NEAR(s->m_dDerived[2], 0.001, 1e-12);
+    EXPECT_NEAR(s->m_dDerived[5], 0.001, 1e-12);
+}
+
+TEST_F(DerivedValues, SpringsAndShearDeformation)
+{
+    // Rigid at i, a spring at j with K e / (4 E I) = 1 (E I = 4.1e7, e = 500):
+    // the spring takes (theta_i + 2 theta_j) / 4 = 0.03 of the node's 0.05.
+    const double di[3] = {0, 0, 0.02}, dj[3] = {0, 0, 0.05};
+    Build(false, 0, 2, di, dj);
+    model.members[0].spring[1] = 328000;
+    EXPECT_NEAR(ReadForces()->m_dDerived[5], 0.02, 1e-12);
+
+    // Pinned at j, which settles by 0.5 cm, with shear deformation
+    // 6 E I / (G As e²) = 1: a Timoshenko beam turns there by
+    // 6 d / (e (4 + 12 E I / (G As e²))) = 3 / 3000.
+    model = TestModel();
+    SetUp();
+    owned.clear();
+    model.shearOption = TestModel::kShearWithShapeFactor;
+    section.As = 6.0 * 2050 * 20000 / (790 * 250000.0);
+    const double fixedI[3] = {0, 0, 0}, settled[3] = {0, -0.5, 0};
+    Build(false, 0, 1, fixedI, settled);
+    EXPECT_NEAR(ReadForces()->m_dDerived[5], -0.001, 1e-12);
+}
+
 TEST_F(DerivedValues, FacesOfTheRigidZones)
 {
     const double di[3] = {0, 0, 0.001}, dj[3] = {0, 0, 0.002};
