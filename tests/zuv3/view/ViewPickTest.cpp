@@ -44,6 +44,17 @@ protected:
                 s += (s.empty() ? "m" : " m") + std::to_string(i);
         return s;
     }
+    // A case of the selection tables: the selection before, the flags, the
+    // point clicked (the area's top-left corner) or the band, the selection
+    // after.
+    struct SelectCase {
+        const char* what;
+        std::initializer_list<int> nodes, members;
+        unsigned flags;
+        CRect area;
+        const char* expect;
+    };
+    static CRect At(int x, int y) { return CRect(x, y, x, y); }
     void Select(std::initializer_list<int> nodes, std::initializer_list<int> members)
     {
         for (int i = 0; i < doc.m_ZUV.m_nNode; ++i)
@@ -60,24 +71,18 @@ protected:
 TEST_F(ViewPickTest, ClicksSelectWhatLiesUnderThePoint)
 {
     ASSERT_EQ(N(2).m_ptScreen, CPoint(226, 188));
-    const struct {
-        const char* what;
-        std::initializer_list<int> nodes, members;
-        unsigned flags;
-        CPoint at;
-        const char* expect;
-    } cases[] = {
-        {"a member line away from nodes", {}, {}, 0, CPoint(320, 190), "m0"},
-        {"a node on a member line: the node only", {}, {}, 0, CPoint(228, 190), "n2"},
-        {"nothing: everything cleared", {0, 1, 2, 3}, {0, 1}, 0, CPoint(600, 400), ""},
-        {"a selected node elsewhere loses it, the member is taken", {3}, {}, 0, CPoint(320, 186), "m0"},
-        {"Ctrl switches the member only", {0}, {0}, kPickToggle, CPoint(320, 190), "n0"},
-        {"Ctrl switches the first element hit: the node", {}, {0}, kPickToggle, CPoint(226, 188), "n2 m0"},
-        {"Ctrl on nothing changes nothing", {1}, {1}, kPickToggle, CPoint(600, 400), "n1 m1"},
+    const SelectCase cases[] = {
+        {"a member line away from nodes", {}, {}, 0, At(320, 190), "m0"},
+        {"a node on a member line: the node only", {}, {}, 0, At(228, 190), "n2"},
+        {"nothing: everything cleared", {0, 1, 2, 3}, {0, 1}, 0, At(600, 400), ""},
+        {"a selected node elsewhere loses it, the member is taken", {3}, {}, 0, At(320, 186), "m0"},
+        {"Ctrl switches the member only", {0}, {0}, kPickToggle, At(320, 190), "n0"},
+        {"Ctrl switches the first element hit: the node", {}, {0}, kPickToggle, At(226, 188), "n2 m0"},
+        {"Ctrl on nothing changes nothing", {1}, {1}, kPickToggle, At(600, 400), "n1 m1"},
     };
     for (const auto& c : cases) {
         Select(c.nodes, c.members);
-        PickAt(doc, c.flags, c.at);
+        PickAt(doc, c.flags, c.area.TopLeft());
         EXPECT_EQ(Selection(), c.expect) << c.what;
     }
     // The summary follows the last pick.
@@ -90,13 +95,7 @@ TEST_F(ViewPickTest, ClicksSelectWhatLiesUnderThePoint)
 
 TEST_F(ViewPickTest, BandsSelectByBothEndsOrByTheCentre)
 {
-    const struct {
-        const char* what;
-        std::initializer_list<int> nodes, members;
-        unsigned flags;
-        CRect band;
-        const char* expect;
-    } cases[] = {
+    const SelectCase cases[] = {
         {"both ends of the vertical member", {1}, {0}, 0, CRect(30, 30, 45, 195), "n0 n3 m1"},
         {"corners in any order", {}, {}, 0, CRect(45, 195, 30, 30), "n0 n3 m1"},
         {"one end only takes no member", {}, {}, 0, CRect(200, 150, 250, 220), "n2"},
@@ -105,7 +104,7 @@ TEST_F(ViewPickTest, BandsSelectByBothEndsOrByTheCentre)
     };
     for (const auto& c : cases) {
         Select(c.nodes, c.members);
-        SelectInRect(doc, c.flags, c.band);
+        SelectInRect(doc, c.flags, c.area);
         EXPECT_EQ(Selection(), c.expect) << c.what;
     }
 }
