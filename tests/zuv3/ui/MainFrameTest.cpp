@@ -164,7 +164,7 @@ TEST_F(MainFrameTest, CommandsNotBuiltStayGreyAndBuiltOnesFollowTheDocument)
     CToolBar& display = frame->Bar(0);
     EXPECT_TRUE(ButtonEnabled(display, ID_CALC_STRESS));
     EXPECT_FALSE(ButtonEnabled(display, ID_FILE_REPORT)); // no results yet
-    EXPECT_FALSE(ButtonEnabled(display, ID_VIEW_ZOOM_IN));
+    EXPECT_TRUE(ButtonEnabled(display, ID_VIEW_ZOOM_IN)); // the graphic view's
     EXPECT_FALSE(ButtonEnabled(frame->Bar(1), ID_ADD_NODE));
     EXPECT_FALSE(ButtonEnabled(frame->Bar(3), ID_HEIGHT_LABEL));
     EXPECT_FALSE(ButtonEnabled(frame->Bar(3), ID_VIEWPOINT_DELETE));
