@@ -8,6 +8,7 @@
 
 #include "framework/headless/HeadlessBackend.h"
 #include "framework/ui/View.h"
+#include "zuv3/model/Label.h"
 #include "zuv3/model/ViewPos.h"
 #include "zuv3/view/ViewZoom.h"
 #include "zuv3/view/ZUV3View.h"
@@ -325,6 +326,88 @@ TEST_F(ViewWindowTest, TheRightButtonSwitchesBetweenDrawingAndSelecting)
     Click(CPoint(300, 189));
     ui.Mouse(*view, MA::RButtonDown, CPoint(300, 189), MK_RBUTTON);
     EXPECT_EQ(doc.m_nPickMode, 1) << "a selection keeps the mode for its menu";
+}
+
+} // namespace
+
+namespace {
+
+class ViewLabelTest : public ViewWindowTest {
+protected:
+    void SetUp() override
+    {
+        ViewWindowTest::SetUp();
+        doc.m_bUndoSuspended = TRUE;
+        doc.AddLabel(L"ラベル", CRect(500, 400, 600, 440), nullptr);
+        doc.m_bUndoSuspended = FALSE;
+        doc.m_nPickMode = 1;
+    }
+    CLabel& Label(int i) { return *doc.m_LabelArray[i]; }
+};
+
+TEST_F(ViewLabelTest, ALabelIsDraggedByItsTrackerInOneUndoStep)
+{
+    const struct {
+        const char* what;
+        CPoint from, to;
+        CRect expect;
+    } drags[] = {
+        {"inside: moved", CPoint(550, 420), CPoint(530, 450), CRect(480, 430, 580, 470)},
+        {"the bottom-right handle outside the corner: resized", CPoint(602, 442), CPoint(652, 462),
+         CRect(500, 400, 650, 460)},
+        {"the left handle: resized", CPoint(497, 420), CPoint(517, 420), CRect(520, 400, 600, 440)},
+    };
+    for (const auto& d : drags) {
+        Band(d.from, d.to);
+        EXPECT_EQ(Label(0).m_block.rect, d.expect) << d.what;
+        EXPECT_TRUE(Label(0).m_bSelected);
+        doc.OnEditUndo();
+        EXPECT_EQ(Label(0).m_block.rect, CRect(500, 400, 600, 440)) << d.what;
+    }
+    // Ctrl inside drags a copy; the original stays.
+    Band(CPoint(550, 420), CPoint(550, 480), MK_CONTROL);
+    ASSERT_EQ(doc.m_LabelArray.GetSize(), 2);
+    EXPECT_EQ(Label(0).m_block.rect, CRect(500, 400, 600, 440));
+    EXPECT_EQ(Label(1).m_block.rect, CRect(500, 460, 600, 500));
+    EXPECT_EQ(Label(1).GetText(), CString(L"ラベル"));
+}
+
+TEST_F(ViewLabelTest, BandsAndArrowKeysActOnLabels)
+{
+    // A band takes the labels whose tracker lies wholly inside.
+    Band(CPoint(480, 380), CPoint(603, 450));
+    EXPECT_FALSE(Label(0).m_bSelected) << "the handles stick out";
+    Band(CPoint(480, 380), CPoint(620, 460));
+    EXPECT_TRUE(Label(0).m_bSelected);
+    // Arrows move the selected labels by 5, 12 while the key repeats.
+    ui.PressKey(VK_RIGHT);
+    EXPECT_EQ(Label(0).m_block.rect, CRect(505, 400, 605, 440));
+    view->DispatchKey(true, VK_UP, 1, 0x4000);
+    EXPECT_EQ(Label(0).m_block.rect, CRect(505, 388, 605, 428));
+    const CPoint origin = Origin();
+    EXPECT_EQ(origin, CPoint(-100, 500)) << "the view did not move";
+    doc.OnEditUndo();
+    doc.OnEditUndo();
+    EXPECT_EQ(Label(0).m_block.rect, CRect(500, 400, 600, 440));
+}
+
+TEST_F(ViewLabelTest, ThePrintRangeIsAdjustedByItsTracker)
+{
+    doc.m_ViewPos.m_rcPrint = CRect(100, 100, 300, 200);
+    CZUV3View::s_nPrevMouseMode = 1;
+    doc.m_nPickMode = 4;
+    Band(CPoint(303, 150), CPoint(353, 150)); // the right handle
+    EXPECT_EQ(doc.m_ViewPos.m_rcPrint, CRect(100, 100, 350, 200));
+    EXPECT_EQ(doc.m_nPickMode, 1);
+    doc.OnEditUndo();
+    EXPECT_EQ(doc.m_ViewPos.m_rcPrint, CRect(100, 100, 300, 200));
+    // A press beside the tracker changes nothing and ends the mode.
+    doc.m_nPickMode = 4;
+    Band(CPoint(500, 500), CPoint(550, 550));
+    EXPECT_EQ(doc.m_ViewPos.m_rcPrint, CRect(100, 100, 300, 200));
+    EXPECT_EQ(doc.m_nPickMode, 1);
+    EXPECT_FALSE(doc.CanUndo());
+    CZUV3View::s_nPrevMouseMode = 0;
 }
 
 } // namespace
