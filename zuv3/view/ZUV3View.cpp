@@ -249,6 +249,16 @@ void CZUV3View::DrawOverlay(CDC& dc)
     }
 }
 
+void CZUV3View::InvalidateOverlay(CRect before, CRect after)
+{
+    before.NormalizeRect();
+    after.NormalizeRect();
+    CRect both(std::min(before.left, after.left), std::min(before.top, after.top),
+               std::max(before.right, after.right), std::max(before.bottom, after.bottom));
+    both.InflateRect(2, 2);
+    InvalidateRect(&both, FALSE);
+}
+
 void CZUV3View::PostScale()
 {
     if (CWnd* main = AfxGetMainWnd())
@@ -477,17 +487,25 @@ void CZUV3View::OnLButtonDown(UINT flags, CPoint point)
 void CZUV3View::OnMouseMove(UINT flags, CPoint point)
 {
     switch (m_drag) {
-    case Drag::Band:
+    case Drag::Band: {
+        // Only where the band was and is now is painted again.
+        CRect before(m_ptPress, m_ptCurrent);
         m_ptCurrent = point;
-        Invalidate(FALSE);
+        CRect after(m_ptPress, m_ptCurrent);
+        InvalidateOverlay(before, after);
         break;
+    }
     case Drag::Member:
         TrackMember(flags, point);
         break;
-    case Drag::Tracker:
+    case Drag::Tracker: {
+        CRect before, after;
+        m_tracker.GetTrueRect(&before);
         m_tracker.DragTo(point);
-        Invalidate(FALSE);
+        m_tracker.GetTrueRect(&after);
+        InvalidateOverlay(before, after);
         break;
+    }
     case Drag::Pan:
         m_bSketch = true;
         PanBy(m_ptCurrent, point);
@@ -833,9 +851,10 @@ void CZUV3View::TrackMember(UINT flags, CPoint point)
     } else if (!PickMemberPoint(flags, point, end, device)) {
         return;
     }
+    const CRect before(m_ptMemberStart, m_ptMemberEnd);
     m_memberEnd = end;
     m_ptMemberEnd = device;
-    Invalidate(FALSE);
+    InvalidateOverlay(before, CRect(m_ptMemberStart, m_ptMemberEnd));
     if (CWnd* main = AfxGetMainWnd())
         main->PostMessage(WM_APP, static_cast<WPARAM>(end.x), end.y);
 }

@@ -144,6 +144,9 @@ private:
     // Moves the origin by the device offsets (the drawing follows the mouse).
     void PanBy(CPoint from, CPoint to);
     void DrawOverlay(CDC& dc);
+    // Repaints the part of the window a rubber line, band or tracker
+    // covered before and covers now.
+    void InvalidateOverlay(CRect before, CRect after);
     // A label's or the print range's tracker: the press starts it, the
     // release applies its rectangle in one undo step.
     void StartTracker(int label, CRectTracker tracker, CPoint point, int hit, bool copy);

@@ -227,6 +227,23 @@ TEST_F(ViewWindowTest, AClickSelectsAndABandDraggedLeftTakesMembersByTheirCentre
     Band(CPoint(250, 230), CPoint(200, 150));
     EXPECT_TRUE(doc.m_MembArray[0]->m_bSelected);
     EXPECT_EQ(view->GetDrag(), CZUV3View::Drag::None);
+
+    // While the band is dragged only its area is painted again, and the
+    // band is drawn over the picture.
+    ui.Paint(*view);
+    ui.Mouse(*view, MA::LButtonDown, CPoint(200, 150), MK_LBUTTON);
+    ui.Mouse(*view, MA::Move, CPoint(250, 230), MK_LBUTTON);
+    CRect update;
+    ASSERT_TRUE(view->GetUpdateRect(&update));
+    EXPECT_TRUE(CRect(195, 145, 255, 235).PtInRect(update.TopLeft()) &&
+                CRect(195, 145, 256, 236).PtInRect(update.BottomRight()))
+        << update.left << "," << update.top << "," << update.right << "," << update.bottom;
+    std::unique_ptr<CRecordingDC> dc = ui.Paint(*view);
+    bool band = false;
+    for (const Record& r : dc->GetRecords())
+        band = band || (r.op == Op::Rectangle && r.rect == CRect(200, 150, 250, 230) && r.state.pen.style == PS_DOT);
+    EXPECT_TRUE(band);
+    ui.Mouse(*view, MA::LButtonUp, CPoint(250, 230), 0);
 }
 
 TEST_F(ViewWindowTest, AMemberDrawnFromAnEmptySpotIsOneUndoStep)
