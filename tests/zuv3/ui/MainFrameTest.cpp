@@ -429,6 +429,11 @@ TEST_F(MainFrameTest, TheFirstSaveOfAPlaneFrameDocumentAsksBeforeReplacingItsZu3
     CFile::ReplaceWithBytes(namesake, "keep", 4);
     ASSERT_TRUE(app->GetDocTarget()->OpenDocumentFile(plane));
     ASSERT_EQ(doc->GetPathName(), namesake);
+    // The graphic view's start leaves the name the document gave.
+    const int recent = app->GetDocTarget()->RecentFiles().GetCount();
+    frame->GraphicPane()->OnInitialUpdate();
+    EXPECT_EQ(doc->GetPathName(), namesake);
+    EXPECT_EQ(app->GetDocTarget()->RecentFiles().GetCount(), recent);
     doc->m_bBackup = FALSE;
 
     // No: the save-as dialog instead (cancelled here), the namesake stays.
