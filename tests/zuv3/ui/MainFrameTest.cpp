@@ -15,6 +15,7 @@
 #include "zuv3/loads/Comb.h"
 #include "zuv3/model/Sprt.h"
 #include "zuv3/model/Version.h"
+#include "zuv3/model/Memb.h"
 #include "zuv3/model/Node.h"
 #include "zuv3/ui/AboutDlg.h"
 #include "zuv3/ui/EditDlg.h"
@@ -660,4 +661,33 @@ TEST_F(MainFrameTest, FunctionKeysTurnTheViewAndFitTheModel)
     frame->GraphicPane()->GetClientRect(&client);
     for (int i = 0; i < 2; ++i)
         EXPECT_TRUE(client.PtInRect(doc->m_NodeArray[i]->m_ptScreen)) << i;
+}
+
+TEST_F(MainFrameTest, EditingThePickedElementStaysGreyUntilTheRecordsEditorsExist)
+{
+    ASSERT_TRUE(Start());
+    CNode a, b;
+    b.m_nX = 100000;
+    doc->AddNode(a);
+    doc->AddNode(b);
+    doc->AddMemb(CMemb(0, 1, 0, 0.0));
+    CView* view = frame->GraphicPane();
+    ui.Paint(*view);
+    ui.PressKey(VK_F11); // front view, fitted
+    ui.Paint(*view);
+    doc->m_nPickMode = 1;
+    const CPoint a2 = doc->m_NodeArray[0]->m_ptScreen, b2 = doc->m_NodeArray[1]->m_ptScreen;
+    const CPoint mid((a2.x + b2.x) / 2, (a2.y + b2.y) / 2);
+    ui.Mouse(*view, CWnd::MouseAction::LButtonDown, mid, MK_LBUTTON);
+    ui.Mouse(*view, CWnd::MouseAction::LButtonUp, mid, 0);
+    ASSERT_TRUE(doc->m_MembArray[0]->m_bSelected);
+    const size_t undo = doc->GetUndoList().size();
+    ui.Mouse(*view, CWnd::MouseAction::LButtonDblClk, mid, MK_LBUTTON);
+    EXPECT_TRUE(ui.Unscripted().empty()) << "no dialog";
+    EXPECT_EQ(doc->GetUndoList().size(), undo);
+    EXPECT_TRUE(doc->m_MembArray[0]->m_bSelected);
+    view->SetFocus();
+    CMenu* edit = ui.OpenMenu(*frame, 1);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(edit->GetMenuState(34008, MF_BYCOMMAND) & MF_GRAYED);
 }
