@@ -1,6 +1,7 @@
 #include "zuv_common/records/Mate.h"
 
 #include "framework/base/File.h"
+#include "zuv_common/records/SharedStringIds.h"
 #include "zuv_common/text/CellText.h"
 #include "zuv_common/text/HtmlText.h"
 #include "zuv_common/units/UnitSystem.h"
@@ -10,8 +11,6 @@
 IMPLEMENT_SERIAL(CMate, CObject, VERSIONABLE_SCHEMA | 1)
 
 namespace {
-constexpr unsigned kDefaultNameId = 2623; // "SS400"
-constexpr unsigned kKindNamesId = 2538;   // "0:S,1:RC,2:SRC,3:WOOD,4:その他"
 constexpr double kGravity = 9.80665;
 
 // Young's modulus of concrete in the kN system (kN/cm², untruncated): the
@@ -29,7 +28,7 @@ double ConcreteYoungTf(double fc)
 }
 } // namespace
 
-CMate::CMate() : m_strName(LoadResString(kDefaultNameId)) {}
+CMate::CMate() : m_strName(LoadResString(strid::kDefaultMaterialName)) {}
 
 CMate::CMate(const CString& name, int kind, int siFlag, double strength)
 {
@@ -101,7 +100,7 @@ CString CMate::GetKindName() const
 {
     if (m_byMaterialKind > kOther)
         return L"???";
-    return LoadResItem(kKindNamesId, m_byMaterialKind);
+    return LoadResItem(strid::kMaterialKinds, m_byMaterialKind);
 }
 
 // ---- file layout ----
@@ -132,7 +131,7 @@ int CMate::GetColumnChoices(int column, ChoiceList& choices)
     choices.items.clear();
     if (column != 2)
         return 0;
-    LoadResStringList(kKindNamesId, choices);
+    LoadResStringList(strid::kMaterialKinds, choices);
     for (CString& item : choices.items)
         item.Truncate(kCellTextLength);
     return choices.GetCount();
