@@ -211,9 +211,9 @@ bool CSectBase::SetTensionCell(const CString& text)
 void CSectBase::GetDesignCellText(int column, CString& text) const
 {
     switch (column) {
-    case 1: text = m_strName; break;
-    case 2: text = FormatDesignation(); break;
-    case 3: text = LoadResString(strid::kDesignTableHint); break;
+    case kDesignColName: text = m_strName; break;
+    case kDesignColDesignation: text = FormatDesignation(); break;
+    case kDesignColHint: text = LoadResString(strid::kDesignTableHint); break;
     default: text.Empty(); break;
     }
     text.Truncate(kCellTextLength);

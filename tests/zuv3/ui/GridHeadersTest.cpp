@@ -4,6 +4,7 @@
 #include "tests/zuv3/ui/UiFixture.h"
 
 #include "tests/support/TestFolder.h"
+#include "zuv_common/records/Mate.h"
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv3/loads/Comb.h"
 #include "zuv3/loads/GLoad.h"
@@ -172,6 +173,7 @@ TEST_F(GridHeadersTest, TheRecordsColumnNamesAreTheColumnsOfTheirTitles)
     const Last lasts[] = {
         {"nodes", 0, CNode::kColumnCount},
         {"members", 1, CMemb::kColumnCount},
+        {"materials", 2, CMate::kColumnCount},
         {"sections", 3, CSect::kColumnCount},
         {"walls", 5, CWall::kColumnCount},
         {"groups", 6, CGroup::kColumnCount},
@@ -182,6 +184,7 @@ TEST_F(GridHeadersTest, TheRecordsColumnNamesAreTheColumnsOfTheirTitles)
         {"rigid-floor loads", 14, CGLoad::kColFy},
         {"output load cases", 15, CComb::kColumnCount},
         {"member design", 19, CMemb::kDesignColumnCount},
+        {"section design", 20, CSect::kDesignColHint},
     };
     for (const Last& c : lasts)
         EXPECT_EQ(c.column, kGridColumnCounts[c.kind] - 1) << c.what;
@@ -199,6 +202,13 @@ TEST_F(GridHeadersTest, TheRecordsColumnNamesAreTheColumnsOfTheirTitles)
         {"member section", 1, CMemb::kColSection, L"断面"},
         {"member axis angle", 1, CMemb::kColAxisAngle, L"コード角"},
         {"member force shown at the centre", 1, CMemb::kColShowForceCenter, L"応力値表示\n中央"},
+        {"material name", 2, CMate::kColName, L"材料名"},
+        {"material kind", 2, CMate::kColKind, L"種別"},
+        {"material E", 2, CMate::kColYoungModulus, L"ヤング係数E\n"},
+        {"material G", 2, CMate::kColShearModulus, L"せん断弾性係数G\n"},
+        {"material unit weight", 2, CMate::kColUnitWeight, L"単位体積重量\n"},
+        {"material thermal coefficient", 2, CMate::kColThermalCoefficient, L"線膨張係数\nα"},
+        {"material strength", 2, CMate::kColStrength, L"基準強度F\n"},
         {"section shape", 3, CSect::kColShape, L"形状"},
         {"section tension only", 3, CSect::kColTension, L"引張材"},
         {"wall method", 5, CWall::kColMethod, L"置換方法"},
@@ -228,6 +238,9 @@ TEST_F(GridHeadersTest, TheRecordsColumnNamesAreTheColumnsOfTheirTitles)
         {"design face y J", 19, CMemb::kDesignColFaceYJ, L"フェイス位置\ny J端"},
         {"design face z I", 19, CMemb::kDesignColFaceZI, L"フェイス位置\nz I端"},
         {"design face z J", 19, CMemb::kDesignColFaceZJ, L"フェイス位置\nz J端"},
+        {"section design name", 20, CSect::kDesignColName, L"断面名"},
+        {"section design designation", 20, CSect::kDesignColDesignation, L"設計用断面"},
+        {"section design hint", 20, CSect::kDesignColHint, L"編集"},
     };
     for (const Named& c : named) {
         const CString expected(c.title);
