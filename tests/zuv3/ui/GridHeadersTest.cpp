@@ -9,13 +9,17 @@
 #include "zuv3/loads/Comb.h"
 #include "zuv3/loads/GLoad.h"
 #include "zuv3/loads/MLoad.h"
+#include "zuv3/loads/NLoad.h"
 #include "zuv3/loads/SLoad.h"
 #include "zuv3/loads/Slab.h"
 #include "zuv3/loads/TLoad.h"
 #include "zuv3/model/Group.h"
+#include "zuv3/model/Hinji.h"
 #include "zuv3/model/Memb.h"
+#include "zuv3/model/NDisp.h"
 #include "zuv3/model/Node.h"
 #include "zuv3/model/Sect.h"
+#include "zuv3/model/Sprg.h"
 #include "zuv3/model/Wall.h"
 #include "zuv3/ui/GridHeaders.h"
 
@@ -175,10 +179,14 @@ TEST_F(GridHeadersTest, TheRecordsColumnNamesAreTheColumnsOfTheirTitles)
         {"members", 1, CMemb::kColumnCount},
         {"materials", 2, CMate::kColumnCount},
         {"sections", 3, CSect::kColumnCount},
+        {"springs", 4, CSprg::kColumnCount},
         {"walls", 5, CWall::kColumnCount},
         {"groups", 6, CGroup::kColumnCount},
+        {"restraint changes", 7, CHinji::kColumnCount},
+        {"nodal loads", 8, CNLoad::kColName},
         {"member loads", 9, CMLoad::kColName},
         {"temperature loads", 10, CTLoad::kColSide},
+        {"forced displacements", 11, CNDisp::kColumnCount},
         {"floor loads", 12, CSLoad::kColumnCount},
         {"floor framings", 13, CSlab::kColumnCount},
         {"rigid-floor loads", 14, CGLoad::kColFy},
@@ -211,14 +219,27 @@ TEST_F(GridHeadersTest, TheRecordsColumnNamesAreTheColumnsOfTheirTitles)
         {"material strength", 2, CMate::kColStrength, L"基準強度F\n"},
         {"section shape", 3, CSect::kColShape, L"形状"},
         {"section tension only", 3, CSect::kColTension, L"引張材"},
+        {"spring node", 4, CSprg::kColNode, L"節点"},
+        {"spring KRX", 4, CSprg::kColKrx, L"KRX\n"},
         {"wall method", 5, CWall::kColMethod, L"置換方法"},
         {"wall output", 5, CWall::kColOutput, L"結果\n出力"},
         {"group kind", 6, CGroup::kColKind, L"種別"},
         {"group centre Y", 6, CGroup::kColCentreY, L"重心GY"},
+        {"restraint change load", 7, CHinji::kColLoadNo, L"荷重番号"},
+        {"restraint change axial", 7, CHinji::kColAxial, L"軸方向\n係数"},
+        {"restraint change shear z", 7, CHinji::kColShearZ, L"せん断z\n係数"},
+        {"restraint change end I z", 7, CHinji::kColEndIZ, L"I端z軸\n係数"},
+        {"restraint change end J y", 7, CHinji::kColEndJY, L"J端y軸\n係数"},
+        {"nodal load case", 8, CNLoad::kColLoadCase, L"荷重番号"},
+        {"nodal load MX", 8, CNLoad::kColMx, L"MX\n"},
+        {"nodal load factor", 8, CNLoad::kColFactor, L"係数"},
         {"member load type", 9, CMLoad::kColType, L"荷重タイプ"},
         {"member load name", 9, CMLoad::kColName, L"名称"},
         {"temperature T0", 10, CTLoad::kColReference, L"温度\nT0"},
         {"temperature TL", 10, CTLoad::kColSide, L"温度差\nTL"},
+        {"forced displacement load", 11, CNDisp::kColLoadNo, L"荷重番号"},
+        {"forced displacement dZ", 11, CNDisp::kColDz, L"δZ\n"},
+        {"forced displacement rX", 11, CNDisp::kColRx, L"θX\n"},
         {"floor load opening ratio", 12, CSLoad::kColOpeningRatio, L"開口率"},
         {"floor load node 10", 12, CSLoad::kColNode10, L"節点10"},
         {"floor framing beam count", 13, CSlab::kColBeamCount, L"小梁本数"},
