@@ -1,7 +1,9 @@
 // Checks the id headers beside a program's string files: every named id is a
-// text of the string file the header stands beside, and no two names in one
-// header share an id. A name whose number is not in the table shows an empty
-// text; two names for one number mean one of them points at the wrong text.
+// text of the string file the header stands beside; the shared core's id
+// headers, whose texts every program's table holds, name texts of the table;
+// and no two names of the program and the shared core share an id. A name
+// whose number is not in the table shows an empty text; two names for one
+// number mean one of them points at the wrong text or names it twice.
 #pragma once
 
 #include "framework/base/StringTable.h"
@@ -62,12 +64,29 @@ inline std::vector<std::filesystem::path> IdHeaders(const std::filesystem::path&
     return headers;
 }
 
-// The table: the program's entries; folder: its strings folder.
-inline void CheckIdHeaders(const StringTableEntry* e, size_t n, const std::filesystem::path& folder)
+// The table: the program's entries; folder: its strings folder; shared: the
+// shared core's id headers.
+inline void CheckIdHeaders(const StringTableEntry* e, size_t n, const std::filesystem::path& folder,
+                           const std::vector<std::filesystem::path>& shared = {})
 {
     std::set<unsigned> table;
     for (size_t i = 0; i < n; ++i)
         table.insert(e[i].id);
+
+    std::map<unsigned, std::string> byValue;
+    auto namedOnce = [&byValue](const std::filesystem::path& header, const std::string& name, unsigned id) {
+        const std::string qualified = header.filename().string() + ": " + name;
+        const auto [it, added] = byValue.emplace(id, qualified);
+        EXPECT_TRUE(added) << qualified << " and " << it->second << " are both " << id;
+    };
+    for (const auto& header : shared) {
+        const auto ids = DeclaredIds(ReadAll(header));
+        EXPECT_FALSE(ids.empty()) << header;
+        for (const auto& [name, id] : ids) {
+            EXPECT_TRUE(table.count(id)) << header.filename() << ": " << name << " = " << id << " is not in the table";
+            namedOnce(header, name, id);
+        }
+    }
 
     const auto headers = IdHeaders(folder);
     ASSERT_FALSE(headers.empty());
@@ -78,13 +97,11 @@ inline void CheckIdHeaders(const StringTableEntry* e, size_t n, const std::files
         const std::set<unsigned> own = FileIds(ReadAll(inc));
         const auto ids = DeclaredIds(ReadAll(header));
         EXPECT_FALSE(ids.empty()) << header;
-        std::map<unsigned, std::string> byValue;
         for (const auto& [name, id] : ids) {
             EXPECT_TRUE(table.count(id)) << header.filename() << ": " << name << " = " << id << " is not in the table";
             EXPECT_TRUE(own.count(id)) << header.filename() << ": " << name << " = " << id << " is not in "
                                        << inc.filename();
-            const auto [it, added] = byValue.emplace(id, name);
-            EXPECT_TRUE(added) << header.filename() << ": " << name << " and " << it->second << " are both " << id;
+            namedOnce(header, name, id);
         }
     }
 }

@@ -43,13 +43,13 @@ void CHinji::Serialize(CArchive& ar)
 CString CHinji::GetCellText(ModelContext& model, int column) const
 {
     CString s;
-    if (column == 1) {
+    if (column == kColMember) {
         if (const CMemb* m = model.GetMemb(member))
             s = m->FormatEndsAndSection(model, L"?");
-    } else if (column == 2) {
+    } else if (column == kColLoadNo) {
         s.Format(loadNo < 1 ? L"%i" : L"%i ～", loadNo);
-    } else if (column >= 3 && column <= 6) {
-        s.Format(L"%g", static_cast<double>(factor[column - 3]));
+    } else if (column >= kColAxial && column <= kColEndJ) {
+        s.Format(L"%g", static_cast<double>(factor[column - kColAxial]));
     }
     FinishCellText(s);
     return s;
@@ -58,21 +58,24 @@ CString CHinji::GetCellText(ModelContext& model, int column) const
 CellChange CHinji::SetCellText(ModelContext& model, int column, const CString& text)
 {
     switch (column) {
-    case 1: {
+    case kColMember: {
         const int found = FindMember(model, text);
         if (found < 0 || found == member)
             return CellChange::Unchanged;
         member = found;
         return CellChange::ResultsDiscarded;
     }
-    case 2:
+    case kColLoadNo:
         if (!AssignIfChanged(loadNo, static_cast<int32_t>(AbsCellInt(text))))
             return CellChange::Unchanged;
         model.RaiseBasicLoadCount(loadNo);
         return CellChange::ResultsDiscarded;
-    case 3: case 4: case 5: case 6: {
+    case kColAxial:
+    case kColShear:
+    case kColEndI:
+    case kColEndJ: {
         const float f = static_cast<float>(std::fmin(std::fabs(ToDouble(text)), 1.0));
-        return AssignIfChanged(factor[column - 3], f) ? CellChange::ResultsDiscarded : CellChange::Unchanged;
+        return AssignIfChanged(factor[column - kColAxial], f) ? CellChange::ResultsDiscarded : CellChange::Unchanged;
     }
     default:
         return CellChange::Unchanged;

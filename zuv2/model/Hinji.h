@@ -15,6 +15,10 @@ class ModelContext;
 class CHinji : public CObject, public PlaneHinjiFields {
     DECLARE_SERIAL(CHinji)
 public:
+    // The columns of the restraint-change table (0 is the row number): the
+    // member, the load number, then the factors in order.
+    enum Column : int { kColMember = 1, kColLoadNo, kColAxial, kColShear, kColEndI, kColEndJ };
+
     CHinji() = default;
     CHinji(const CHinji& other) : CObject(), PlaneHinjiFields(other) {}
     CHinji& operator=(const CHinji& other) = default;

@@ -25,12 +25,12 @@ void CMDisp::Serialize(CArchive& ar)
 CString CNDisp::GetCellText(int column) const
 {
     CString s;
-    if (column == 1)
+    if (column == kColNode)
         s.Format(L"%i", node + 1);
-    else if (column == 2)
+    else if (column == kColLoadNo)
         s.Format(L"%i", loadNo);
-    else if (column >= 3 && column <= 5)
-        s.Format(L"%g", d[column - 3]);
+    else if (column >= kColDx && column <= kColRotation)
+        s.Format(L"%g", d[column - kColDx]);
     FinishCellText(s);
     return s;
 }
@@ -38,17 +38,19 @@ CString CNDisp::GetCellText(int column) const
 CellChange CNDisp::SetCellText(ModelContext& model, int column, const CString& text)
 {
     switch (column) {
-    case 1:
+    case kColNode:
         return SetNodeNumberCell(model, node, text);
-    case 2: {
+    case kColLoadNo: {
         if (!AssignIfChanged(loadNo, static_cast<int32_t>(AbsCellInt(text))))
             return CellChange::Unchanged;
         model.RaiseBasicLoadCount(loadNo);
         return CellChange::ResultsDiscarded;
     }
-    case 3: case 4:
-        return AssignIfChanged(d[column - 3], ToDouble(text)) ? CellChange::ResultsDiscarded : CellChange::Unchanged;
-    case 5:
+    case kColDx:
+    case kColDz:
+        return AssignIfChanged(d[column - kColDx], ToDouble(text)) ? CellChange::ResultsDiscarded
+                                                                   : CellChange::Unchanged;
+    case kColRotation:
         // A rotation is kept below pi in magnitude, its sign kept.
         return AssignIfChanged(d[2], std::fmod(ToDouble(text), std::numbers::pi)) ? CellChange::ResultsDiscarded
                                                                                    : CellChange::Unchanged;

@@ -15,6 +15,11 @@ class ModelContext;
 class CNDisp : public CObject, public PlaneNDispFields {
     DECLARE_SERIAL(CNDisp)
 public:
+    // The columns of the forced-displacement table (0 is the row number):
+    // the node, the load number, then the displacements dx, dz and the
+    // rotation.
+    enum Column : int { kColNode = 1, kColLoadNo, kColDx, kColDz, kColRotation };
+
     CNDisp() = default;
     CNDisp(const CNDisp& other) : CObject(), PlaneNDispFields(other) {}
     CNDisp& operator=(const CNDisp& other) = default;

@@ -92,23 +92,27 @@ CString CNode::GetCellText(int column) const
     const double ff = UnitSystem::Factor(UnitSystem::Force);
     CString s;
     switch (column) {
-    case 1: s.Format(L"%.2f", x / 100.0); break;
-    case 2: s.Format(L"%.2f", z / 100.0); break;
-    case 3:
-    case 4:
-    case 5: s = LoadResItem(strid::kFreeFixedChoices, IsRestrained(column - 3) ? 1 : 0); break;
-    case 6:
+    case kColX: s.Format(L"%.2f", x / 100.0); break;
+    case kColZ: s.Format(L"%.2f", z / 100.0); break;
+    case kColRestraintX:
+    case kColRestraintZ:
+    case kColRestraintTheta:
+        s = LoadResItem(strid::kFreeFixedChoices, IsRestrained(column - kColRestraintX) ? 1 : 0);
+        break;
+    case kColSkewAngle:
         if (IsRestrained(0) != IsRestrained(1))
             s.Format(L"%.3f", skewAngle);
         break;
-    case 7: s.Format(L"X%u", static_cast<unsigned>(frameX)); break;
-    case 8: s.Format(L"Z%u", static_cast<unsigned>(frameZ)); break;
-    case 9:
-    case 10: s = LoadResItem(strid::kNoYesChoices, BitOf(state, column - 9) ? 1 : 0); break;
-    case 11: s.Format(L"%g", addedWeight / ff); break;
-    case 12: s.Format(L"%.2f", floorHeight / 100.0); break;
-    case 13: s = LoadResItem(strid::kNoYesChoices, BitOf(restraint, kUpliftBit) ? 1 : 0); break;
-    case 14: s.Format(L"%g", upliftResistance / ff); break;
+    case kColFrameX: s.Format(L"X%u", static_cast<unsigned>(frameX)); break;
+    case kColFrameZ: s.Format(L"Z%u", static_cast<unsigned>(frameZ)); break;
+    case kColShowDisplacement:
+    case kColShowReaction:
+        s = LoadResItem(strid::kNoYesChoices, BitOf(state, column - kColShowDisplacement) ? 1 : 0);
+        break;
+    case kColWeight: s.Format(L"%g", addedWeight / ff); break;
+    case kColFloorHeight: s.Format(L"%.2f", floorHeight / 100.0); break;
+    case kColUplift: s = LoadResItem(strid::kNoYesChoices, BitOf(restraint, kUpliftBit) ? 1 : 0); break;
+    case kColUpliftResistance: s.Format(L"%g", upliftResistance / ff); break;
     default: s = L"??"; break;
     }
     FinishCellText(s);
@@ -121,60 +125,65 @@ CellChange CNode::SetCellText(ModelContext& model, int column, const CString& te
     const int n = ToInt(text);
     const double ff = UnitSystem::Factor(UnitSystem::Force);
     switch (column) {
-    case 1: case 2: {
-        int32_t& c = column == 1 ? x : z;
+    case kColX:
+    case kColZ: {
+        int32_t& c = column == kColX ? x : z;
         if (!AssignIfChanged(c, RoundToInt(v * 100.0)))
             return CellChange::Unchanged;
         model.ResolveLoadPaths();
         return CellChange::ResultsDiscarded;
     }
-    case 3: case 4: case 5: {
-        const int bit = column - 3;
+    case kColRestraintX:
+    case kColRestraintZ:
+    case kColRestraintTheta: {
+        const int bit = column - kColRestraintX;
         if (IsRestrained(bit) == (n != 0))
             return CellChange::Unchanged;
         SetBitFlag(restraint, bit, n);
         NormalizeSkew();
         return CellChange::ResultsDiscarded;
     }
-    case 6: {
+    case kColSkewAngle: {
         if (!AssignIfChanged(skewAngle, std::fmod(v, 360.0)))
             return CellChange::Unchanged;
         NormalizeSkew();
         return CellChange::ResultsDiscarded;
     }
-    case 7: case 8: {
+    case kColFrameX:
+    case kColFrameZ: {
         // A leading frame letter is skipped; a number above 255 is refused
         // rather than stored modulo 256.
         CString digits = text;
         digits.Trim();
-        const wchar_t letter = column == 7 ? L'X' : L'Z';
+        const wchar_t letter = column == kColFrameX ? L'X' : L'Z';
         if (!digits.IsEmpty() && (digits[0] == letter || digits[0] == letter + (L'a' - L'A')))
             digits = digits.Mid(1);
         const int frame = AbsCellInt(digits);
         if (frame > 255)
             return CellChange::Unchanged;
-        uint8_t& f = column == 7 ? frameX : frameZ;
+        uint8_t& f = column == kColFrameX ? frameX : frameZ;
         return AssignIfChanged(f, static_cast<uint8_t>(frame)) ? CellChange::ResultsKept : CellChange::Unchanged;
     }
-    case 9: case 10: {
-        const int bit = column - 9;
+    case kColShowDisplacement:
+    case kColShowReaction: {
+        const int bit = column - kColShowDisplacement;
         if (BitOf(state, bit) == (n != 0))
             return CellChange::Unchanged;
         SetBitFlag(state, bit, n);
         return CellChange::ResultsKept;
     }
-    case 11:
+    case kColWeight:
         return AssignIfChanged(addedWeight, std::fabs(ff * v)) ? CellChange::ResultsKept : CellChange::Unchanged;
-    case 12:
+    case kColFloorHeight:
         floorHeight = RoundToInt(v * 100.0);
         return model.GetRecordCountOf(ModelTable::Wall) > 0 ? CellChange::ResultsDiscarded
                                                             : CellChange::CloseDesignWindow;
-    case 13:
+    case kColUplift:
         if (BitOf(restraint, kUpliftBit) == (n != 0))
             return CellChange::Unchanged;
         SetBitFlag(restraint, kUpliftBit, n);
         return CellChange::ResultsDiscarded;
-    case 14:
+    case kColUpliftResistance:
         if (!AssignIfChanged(upliftResistance, std::fabs(ff * v)))
             return CellChange::Unchanged;
         return BitOf(restraint, kUpliftBit) ? CellChange::ResultsDiscarded : CellChange::ResultsKept;
@@ -186,21 +195,21 @@ CellChange CNode::SetCellText(ModelContext& model, int column, const CString& te
 int CNode::GetColumnChoices(int column, ChoiceList& choices) const
 {
     choices.items.clear();
-    if (column == 7 || column == 8) {
-        const wchar_t* fmt = column == 7 ? L"X%i" : L"Z%i";
+    if (column == kColFrameX || column == kColFrameZ) {
+        const wchar_t* fmt = column == kColFrameX ? L"X%i" : L"Z%i";
         for (int i = 0; i < 256; ++i)
             choices.items.push_back(CString::Formatted(fmt, i));
-        return column == 7 ? frameX : frameZ;
+        return column == kColFrameX ? frameX : frameZ;
     }
     int current;
     unsigned id;
-    if (column >= 3 && column <= 5) {
+    if (column >= kColRestraintX && column <= kColRestraintTheta) {
         id = strid::kFreeFixedChoices;
-        current = IsRestrained(column - 3) ? 1 : 0;
-    } else if (column == 9 || column == 10) {
+        current = IsRestrained(column - kColRestraintX) ? 1 : 0;
+    } else if (column == kColShowDisplacement || column == kColShowReaction) {
         id = strid::kNoYesChoices;
-        current = BitOf(state, column - 9) ? 1 : 0;
-    } else if (column == 13) {
+        current = BitOf(state, column - kColShowDisplacement) ? 1 : 0;
+    } else if (column == kColUplift) {
         id = strid::kNoYesChoices;
         current = BitOf(restraint, kUpliftBit) ? 1 : 0;
     } else {

@@ -22,6 +22,23 @@ public:
     // State bits: displacement and reaction values shown; the supported
     // degrees of freedom X, Z and rotation (derived on load).
     enum StateBit { kShowDisplacement = 0, kShowReaction = 1, kSupportedX = 16, kSupportedZ = 17, kSupportedTheta = 18 };
+    // The columns of the node table (0 is the row number).
+    enum Column : int {
+        kColX = 1,
+        kColZ,
+        kColRestraintX,
+        kColRestraintZ,
+        kColRestraintTheta,
+        kColSkewAngle,
+        kColFrameX,
+        kColFrameZ,
+        kColShowDisplacement,
+        kColShowReaction,
+        kColWeight,
+        kColFloorHeight,
+        kColUplift,
+        kColUpliftResistance,
+    };
 
     // Everything cleared, every state option on.
     CNode();

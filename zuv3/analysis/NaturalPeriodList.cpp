@@ -78,7 +78,7 @@ int CZUV3Doc::ComputeEigenModes(const ValueQuestion& askModeCount, EigenModes& m
 {
     ProgressSink& progress = CurrentProgress();
     modes = EigenModes();
-    // 2, 3.
+    // Data check.
     StressCalcRun run(*this);
     if (!run.CheckData().Show().ok())
         return 0;
@@ -88,13 +88,13 @@ int CZUV3Doc::ComputeEigenModes(const ValueQuestion& askModeCount, EigenModes& m
     int n = 0, masses = 0;
     std::vector<double> massOf;
     try {
-        // 4. The stiffness of the degrees of freedom that can move: springs,
+        // The stiffness of the degrees of freedom that can move: springs,
         // skewed supports and groups; no supports, no loads.
         if (!run.BuildEigenStiffness().Show().ok()) {
             run.ReleaseWork();
             return 0;
         }
-        // 5, 6.
+        // Degrees of freedom and their masses; none with a mass, no modes.
         progress.SetPos(10);
         n = run.EigenDegreesOfFreedom(modes.map, massOf, masses);
         modes.nodeMap = run.GetNodeMap();
@@ -112,7 +112,7 @@ int CZUV3Doc::ComputeEigenModes(const ValueQuestion& askModeCount, EigenModes& m
     modes.dofCount = n;
     modes.massCount = masses;
 
-    // 7, 8.
+    // The number of modes asked, at most the number of masses.
     int typed = 0;
     if (!AskModeCount(askModeCount, masses, std::max(ModeCountSetting(), 1), typed)) {
         run.ReleaseWork();
@@ -122,7 +122,7 @@ int CZUV3Doc::ComputeEigenModes(const ValueQuestion& askModeCount, EigenModes& m
     const int m = std::min(typed, masses);
     ModeCountSetting() = m;
 
-    // 9, 10. Small problems (and requests for nearly every mode) go to the
+    // Small problems (and requests for nearly every mode) go to the
     // dense solver; the others to Lanczos on the band.
     try {
         progress.SetPos(5);
@@ -184,7 +184,7 @@ CString CZUV3Doc::GetNaturalPeriodListText(const EigenModes& modes)
     const CString blanks(L' ', 28);
     const CString order = LoadResItem(strid::kModeCountTexts, 0);
     CString text = LoadResString(strid::kPeriodListHeading);
-    // 11. Periods and mode shapes, each mode scaled to a largest component of 1.
+    // Periods and mode shapes, each mode scaled to a largest component of 1.
     for (int k = 0; k < modes.ModeCount(); ++k) {
         text.AppendFormat(L"%3i%s : T = %10.7f[sec] ", k + 1, order, modes.Period(k));
         const double s = modes.LargestComponent(k);
@@ -210,7 +210,7 @@ CString CZUV3Doc::GetNaturalPeriodListText(const EigenModes& modes)
         });
         text += L"\r\n";
     }
-    // 12. Node weights, nine to a line.
+    // Node weights, nine to a line.
     text += LoadResString(strid::kNodeWeightHeading);
     double sum = 0;
     ForEachRecord<CNode>([&](CNode& node, int i) {
@@ -222,7 +222,7 @@ CString CZUV3Doc::GetNaturalPeriodListText(const EigenModes& modes)
     });
     CurrentProgress().SetPos(80);
     text.AppendFormat(L"\r\n SUM : %10.1f\r\n\r\n", sum);
-    // 13. Group weights, five to a line.
+    // Group weights, five to a line.
     if (m_ZUV.m_nGroup > 0) {
         text += L"\r\n" + LoadResString(strid::kGroupWeightHeading);
         double total = 0;

@@ -100,7 +100,7 @@ public:
         m_text += LoadListItem(strid::kWeightsHeading, 0) + LoadListItem(strid::kWeightsHeading, 1);
         m_text.AppendFormat(LoadListItem(strid::kWeightsHeading, 2), loadNo);
 
-        // 4.
+        // Calculated weights from zero; the highest storey number.
         int largest = 0;
         m_doc.ForEachRecord<CNode>([&](CNode& node, int) {
             node.m_dCalcWeight = 0;
@@ -108,7 +108,7 @@ public:
         });
         m_doc.ForEachRecord<CGroup>([&](CGroup& g, int) { largest = std::max(largest, int(g.m_nStoreyNumber)); });
 
-        // 5 - 9.
+        // Self weights of members and walls when the weight load case is the self-weight one; then its loads.
         if (loadNo != m_doc.SelfWeightLoadNo()) {
             m_text += LoadListItem(strid::kSelfWeightsLeftOut, 0) + LoadListItem(strid::kSelfWeightsLeftOut, 1);
             m_text += LoadListItem(strid::kWallWeightsLeftOut, 0) + LoadListItem(strid::kWallWeightsLeftOut, 1);
@@ -125,7 +125,7 @@ public:
         if (m_doc.m_ZUV.m_nSlab > 0)
             FloorFramings(loadNo);
 
-        // 10.
+        // Storey summaries, unless there are more storeys than they hold.
         if (largest > kMaxStoreys) {
             m_text += LoadListItem(strid::kWeightsSummary, 0);
             return;
@@ -320,7 +320,7 @@ private:
     void Summaries(int S)
     {
         std::vector<double> W(size_t(S), 0.0), MX(size_t(S), 0.0), MY(size_t(S), 0.0);
-        // 11.
+        // Weight of every node, five to a line.
         m_text += L"\r\n" + LoadListItem(strid::kWeightsSummary, 1) + LoadListItem(strid::kWeightsSummary, 2);
         const int N = m_doc.m_ZUV.m_nNode;
         m_doc.ForEachRecord<CNode>([&](CNode& node, int i) {
@@ -331,14 +331,14 @@ private:
             W[node.m_byFrame[2]] += w;
         });
         m_text += L"\r\n";
-        // 12.
+        // Weight of every storey.
         m_text += LoadListItem(strid::kWeightsSummary, 3);
         for (int s = 0; s < S; ++s) {
             m_text.AppendFormat(L" %5i:%9.2f ", s, W[size_t(s)]);
             if (s % 5 == 4 || s == S - 1)
                 m_text += L"\r\n";
         }
-        // 13.
+        // Weight of every rigid floor, with its nodes.
         const bool groups = m_doc.m_ZUV.m_nGroup > 0;
         if (groups) {
             m_text += L"\r\n" + LoadResString(strid::kWeightsPerRigidFloor);
@@ -357,7 +357,7 @@ private:
                 m_text.AppendFormat(L"%s:%9.2f (kN)\r\n%s", CenterToWidth(g.GetName(), 11), sum, list);
             });
         }
-        // 14.
+        // Centres of weight of the storeys, from the top down.
         m_text += L"\r\n" + LoadResString(strid::kCentresHeading) + LoadListItem(strid::kStoreyCentres, 0) +
             LoadListItem(strid::kStoreyCentres, 1) + kCentreUnits;
         m_doc.ForEachRecord<CNode>([&](CNode& node, int) {
@@ -371,7 +371,7 @@ private:
                 m_text.AppendFormat(L" %10i:%9.2f %12.2E %12.2E %9.2f %9.2f\r\n", s, W[i], MX[i], MY[i], MX[i] / W[i],
                                     MY[i] / W[i]);
         }
-        // 15.
+        // Centres of weight of the rigid floors.
         if (groups) {
             m_text +=
                 L"\r\n" + LoadListItem(strid::kFloorCentres, 0) + LoadListItem(strid::kFloorCentres, 1) + kCentreUnits;

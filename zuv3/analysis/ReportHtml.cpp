@@ -165,7 +165,7 @@ int CZUV3Doc::WriteHtmlReport(const CString& path)
     const int head = tpl.FindLine(kHeadEnd);
     if (head < 0) {
         AfxMessageBox(
-            CString::Formatted(LoadResString(strid::kRefusal), templatePath, LoadResString(strid::kNoHeadEnd)),
+            CString::Formatted(LoadResString(strid::kTemplateRefused), templatePath, LoadResString(strid::kNoHeadEnd)),
             MB_OK | MB_ICONEXCLAMATION);
         return 0;
     }

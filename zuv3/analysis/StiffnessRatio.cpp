@@ -389,20 +389,20 @@ private:
 void CZUV3Doc::WriteStoreyEccentricity(CString& text, int V, int X, int Y)
 {
     CWarningOnceScope warnings;
-    // 1.
+    // Heading with the three load cases.
     text += LoadListItem(strid::kCaseHeader, 0);
     text.AppendFormat(LoadListItem(strid::kCaseHeader, 1), GetOutputLoadName(V));
     text.AppendFormat(LoadListItem(strid::kCaseHeader, 2), GetOutputLoadName(X));
     text.AppendFormat(LoadListItem(strid::kCaseHeader, 3), GetOutputLoadName(Y));
     EccentricityList list(*this, text, V, X, Y);
-    // 2. Storey k holds the elements whose upper end is at level k + 1.
+    // Storey k holds the elements whose upper end is at level k + 1.
     int M = 0;
     ForEachRecord<CNode>([&](CNode& node, int) { M = std::max(M, int(node.m_byFrame[2])); });
     if (!list.HasCases() || M <= 1) {
         text += LoadListItem(strid::kCaseHeader, 4);
         return;
     }
-    // 3.
+    // Elements and results of every storey.
     std::vector<Results> storeys;
     for (int k = 1; k <= M - 1; ++k) {
         text.AppendFormat(L" No.%-2i\r\n", k);
@@ -415,7 +415,7 @@ void CZUV3Doc::WriteStoreyEccentricity(CString& text, int V, int X, int Y)
         storeys.push_back(list.Block(in));
     }
     EvaluateStiffnessRatios(storeys);
-    // 4. Storeys from the top down.
+    // Centre table, storeys from the top down.
     text += L"\r\n" + LoadListItem(strid::kCentreTable, 0) + LoadListItem(strid::kCentreTable, 1) +
         LoadListItem(strid::kCentreTable, 2) + list.CentreUnits();
     for (int k = M - 1; k >= 1; --k) {

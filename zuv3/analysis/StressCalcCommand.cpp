@@ -103,19 +103,19 @@ void CZUV3Doc::OnStressCalc()
     ProgressSink& progress = CurrentProgress();
     {
         UndoSuspension suspended(*this);
-        // 1, 2.
+        // Old results go; a model never saved is given a name first.
         ClearResults();
         if (m_strPathName.IsEmpty() && !DoSaveAs())
             return;
-        // 3.
+        // The model now has this program's data version, also kept in the calculation options.
         m_nFileDataVersion = GetDataVersion();
         m_CalcOption[9] = int32_t(GetDataVersion());
-        // 5, 6.
+        // A backup copy of the file, and a first combination when there is none.
         WriteBackupCopy();
         AddDefaultOutputLoad(*this);
         RefreshGrids(0);
 
-        // 7, 8: a failure here leaves the model as the check left it.
+        // Data check and work files: a failure here leaves the model as the check left it.
         progress.SetPos(3);
         progress.SetStatus(LoadResString(strid::kStatusDataCheck));
         StressCalcRun run(*this);
@@ -127,12 +127,12 @@ void CZUV3Doc::OnStressCalc()
 
         bool ok = false;
         try {
-            // 9.
+            // Stiffness matrix.
             progress.SetPos(5);
             progress.SetStatus(LoadResString(strid::kStatusStiffness));
             status = run.BuildStiffness(true);
             if (status.ok()) {
-                // 10. Members, then the walls that take part, per basic load case.
+                // Result arrays: members, then the walls that take part, per basic load case.
                 int walls = 0;
                 ForEachRecord<CWall>([&](CWall& w, int) { walls += w.IsEffective() ? 1 : 0; });
                 m_ZUV.m_nStrsPerLoad = m_ZUV.m_nMemb + walls;
@@ -140,7 +140,7 @@ void CZUV3Doc::OnStressCalc()
                 m_DispArray.SetSize(L * N);
                 m_SprtArray.SetSize(L * N);
                 m_StrsArray.SetSize(L * m_ZUV.m_nStrsPerLoad);
-                // 11 - 13.
+                // Loads of every basic case, then the solution.
                 progress.SetPos(10);
                 progress.SetStatus(LoadResString(strid::kStatusStiffness));
                 status = run.PrepareLoadCases();
@@ -154,12 +154,12 @@ void CZUV3Doc::OnStressCalc()
         }
         run.ReleaseWork();
         if (!ok) {
-            // 20.
+            // A failed run keeps no results.
             ClearResults();
             UpdateAllViews();
             return;
         }
-        // 14 - 16.
+        // Reports; the views draw the first output load case when none was chosen.
         progress.SetPos(90);
         progress.SetStatus(LoadResString(strid::kStatusReport));
         if (m_ViewPos.m_nOutputLoad < 0) {
@@ -167,7 +167,7 @@ void CZUV3Doc::OnStressCalc()
             RefreshOutputLoadTree(0);
         }
     }
-    // 17 - 19.
+    // The results stand: calculation time and the combinations' share factors.
     m_bResults = TRUE;
     m_ZUV.m_tCalcTime = CTime::GetCurrentTime().GetTime();
     RecomputeShareFactors();

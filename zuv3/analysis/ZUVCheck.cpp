@@ -199,7 +199,7 @@ private:
     CNode& NodeAt(int i) { return *m_doc.m_NodeArray[i]; }
     CMemb& MembAt(int i) { return *m_doc.m_MembArray[i]; }
 
-    // ---- members (step 5) ----
+    // ---- members ----
 
     bool CheckMembers()
     {
@@ -262,7 +262,7 @@ private:
         });
     }
 
-    // ---- walls (step 6) ----
+    // ---- walls ----
 
     bool CheckWalls()
     {
@@ -293,7 +293,7 @@ private:
         return true;
     }
 
-    // ---- loads present (step 7) ----
+    // ---- loads present ----
 
     bool HasLoad()
     {
@@ -306,7 +306,7 @@ private:
         return any;
     }
 
-    // ---- nodes (step 8) ----
+    // ---- nodes ----
 
     bool CheckNodes()
     {
@@ -335,7 +335,7 @@ private:
         return true;
     }
 
-    // ---- sections (step 9) ----
+    // ---- sections ----
 
     bool CheckSections()
     {
@@ -351,7 +351,7 @@ private:
         return true;
     }
 
-    // ---- springs (step 10) ----
+    // ---- springs ----
 
     bool CheckSprings()
     {
@@ -378,7 +378,7 @@ private:
         return true;
     }
 
-    // ---- node groups (step 11) ----
+    // ---- node groups ----
 
     bool CheckGroups()
     {
@@ -415,7 +415,7 @@ private:
         return true;
     }
 
-    // ---- loads (steps 14 to 20) ----
+    // ---- loads ----
 
     bool CheckNodalLoads()
     {
@@ -550,7 +550,7 @@ private:
         return true;
     }
 
-    // ---- restraint changes (step 21) ----
+    // ---- restraint changes ----
 
     bool CheckRestraintChanges()
     {
@@ -572,7 +572,7 @@ private:
         return true;
     }
 
-    // ---- output load cases (step 22) ----
+    // ---- output load cases ----
 
     // An output load case that names a basic load case beyond the model's is
     // removed, with a warning; the check goes on.

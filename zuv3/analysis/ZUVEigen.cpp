@@ -89,7 +89,7 @@ int StressCalcRun::EigenDegreesOfFreedom(std::vector<int>& map, std::vector<doub
             count += (g.m_nFlags >> d) & 1;
     });
 
-    // 2. Tied node unknowns take no part of their own; a group weighs what
+    // Tied node unknowns take no part of their own; a group weighs what
     // its nodes weigh.
     for (const Taking& t : groups) {
         CGroup& g = *t.group;
@@ -108,7 +108,7 @@ int StressCalcRun::EigenDegreesOfFreedom(std::vector<int>& map, std::vector<doub
         }
     }
 
-    // 3, 4. Node unknowns in equation order, unless restrained or tied.
+    // Node unknowns in equation order, unless restrained or tied.
     int c = 0;
     for (int k = 0; k < N; ++k) {
         const CNode* node = doc.PeekRecord<CNode>(w.nodeOfEquation[size_t(k)]);
@@ -120,12 +120,12 @@ int StressCalcRun::EigenDegreesOfFreedom(std::vector<int>& map, std::vector<doub
                 e = c++;
         }
     }
-    // 5. Group unknowns.
+    // Group unknowns.
     for (int b = 0; b < count; ++b)
         map[size_t(Nn + b)] = c++;
     const int n = c;
 
-    // 7. Node masses: translations only.
+    // Node masses: translations only.
     for (int e = 0; e < Nn; ++e) {
         if (map[size_t(e)] < 0)
             continue;
@@ -134,7 +134,7 @@ int StressCalcRun::EigenDegreesOfFreedom(std::vector<int>& map, std::vector<doub
         nonzero += mass != 0.0;
         masses.push_back(mass);
     }
-    // 8. Group masses; the tied node unknowns point at their group's.
+    // Group masses; the tied node unknowns point at their group's.
     for (const Taking& t : groups) {
         const CGroup& g = *t.group;
         const bool atCentre = g.IsRigidFloor() && t.listed && (g.m_nFlags & 0x23) == 0x23;

@@ -111,12 +111,12 @@ StepStatus StressCalcRun::PrepareLoadCases()
     const int L = w.loadCount, N = m_zuv.m_nNode, M = m_zuv.m_nMemb, E = m_zuv.m_nStrsPerLoad;
     const int* map = w.nodeMap.data();
 
-    // 1.
+    // Load and solution vectors from zero; no basic load case used yet.
     std::fill(w.loads.begin(), w.loads.end(), 0.0);
     std::fill(w.solution.begin(), w.solution.end(), 0.0);
     std::vector<char> used(size_t(std::max(L, 0)), 0);
 
-    // 2. Empty result records at their places.
+    // Empty result records at their places.
     for (int k = 0; k < L; ++k) {
         for (int p = 0; p < N; ++p) {
             auto* d = new CDisp;
@@ -139,7 +139,7 @@ StepStatus StressCalcRun::PrepareLoadCases()
     LoadTerms terms(doc, L, used);
     const int selfWeightLoad = doc.SelfWeightLoadNo();
 
-    // 3. Member self weights: a uniform load -w along global Z.
+    // Member self weights: a uniform load -w along global Z.
     doc.ForEachRecord<CMemb>([&](CMemb& m, int index) {
         if (m.m_dWeightPerLength == 0)
             return;
@@ -150,7 +150,7 @@ StepStatus StressCalcRun::PrepareLoadCases()
         terms.MarkUsed(selfWeightLoad);
     });
 
-    // 4. Wall weights handed to their members.
+    // Wall weights handed to their members.
     doc.ForEachRecord<CWall>([&](CWall& wall, int) {
         if (wall.m_dWeightPerArea == 0 || wall.m_nLoadRule == CWall::kIgnore)
             return;
@@ -159,7 +159,7 @@ StepStatus StressCalcRun::PrepareLoadCases()
         terms.MarkUsed(selfWeightLoad);
     });
 
-    // 5. Member loads, with the terms the data check computed.
+    // Member loads, with the terms the data check computed.
     doc.ForEachRecord<CMLoad>([&](CMLoad& load, int) {
         if (load.IsChain() && load.m_nType != CMLoad::kDirect)
             load.m_Cmq.fill(0.0);
@@ -167,7 +167,7 @@ StepStatus StressCalcRun::PrepareLoadCases()
         terms.MarkUsed(load.m_nLoadCase);
     });
 
-    // 6. Temperature loads.
+    // Temperature loads.
     doc.ForEachRecord<CTLoad>([&](CTLoad& t, int) {
         MemberForceVector q{};
         if (t.ComputeCmq(doc, q))
@@ -175,7 +175,7 @@ StepStatus StressCalcRun::PrepareLoadCases()
         terms.MarkUsed(t.m_nLoadCase);
     });
 
-    // 7. Floor loads, their generated loads along the polygon's normal.
+    // Floor loads, their generated loads along the polygon's normal.
     doc.ForEachRecord<CSLoad>([&](CSLoad& s, int) {
         int count = 0;
         while (count < CSLoad::kSlotCount && s.m_nNode[count] >= 0) {
@@ -190,7 +190,7 @@ StepStatus StressCalcRun::PrepareLoadCases()
         terms.AddFloorLoads(s, normal);
     });
 
-    // 8. Floor framings, the normal of their four corners.
+    // Floor framings, the normal of their four corners.
     doc.ForEachRecord<CSlab>([&](CSlab& slab, int) {
         for (int c : slab.m_nCorner)
             if (!IsNode(doc, c))
@@ -204,7 +204,7 @@ StepStatus StressCalcRun::PrepareLoadCases()
         terms.AddFloorLoads(slab, normal);
     });
 
-    // 9. The gathered terms as nodal loads: T * f at the member's ends.
+    // The gathered terms as nodal loads: T * f at the member's ends.
     for (int m = 0; m < M; ++m) {
         const CMemb* memb = doc.PeekRecord<CMemb>(m);
         if (!memb || !engine::HasValidNodes(*memb, N))
@@ -216,7 +216,7 @@ StepStatus StressCalcRun::PrepareLoadCases()
         }
     }
 
-    // 10. Nodal loads.
+    // Nodal loads.
     doc.ForEachRecord<CNLoad>([&](CNLoad& l, int) {
         if (l.m_nLoadCase < 0 || l.m_nLoadCase >= L || !IsNode(doc, l.m_nNode))
             return;
@@ -226,7 +226,7 @@ StepStatus StressCalcRun::PrepareLoadCases()
         terms.MarkUsed(l.m_nLoadCase);
     });
 
-    // 11. Rigid-floor loads at the floor's unknowns X, Y and Rz.
+    // Rigid-floor loads at the floor's unknowns X, Y and Rz.
     doc.ForEachRecord<CGLoad>([&](CGLoad& l, int) {
         if (l.m_nLoadCase < 0 || l.m_nLoadCase >= L)
             return;
@@ -244,10 +244,10 @@ StepStatus StressCalcRun::PrepareLoadCases()
         terms.MarkUsed(l.m_nLoadCase);
     });
 
-    // 12.
+    // A forced displacement uses its load case.
     doc.ForEachRecord<CNDisp>([&](CNDisp& f, int) { terms.MarkUsed(f.m_nLoadNo); });
 
-    // 13. A basic load case without any load.
+    // A basic load case without any load.
     for (int k = 0; k < L; ++k) {
         if (used[size_t(k)])
             continue;
@@ -255,14 +255,14 @@ StepStatus StressCalcRun::PrepareLoadCases()
             return StepStatus::Stopped();
     }
 
-    // 14. The vectors as built, in global axes.
+    // The vectors as built, in global axes.
     try {
         engine::WriteDoubles(w.file[ZUVWork::kRawLoads], w.loads.data(), w.loads.size());
     } catch (const engine::WorkFileFailure& failure) {
         return StepStatus::Failed(failure.message);
     }
 
-    // 15. Skewed supports take their loads in their own axes.
+    // Skewed supports take their loads in their own axes.
     for (int k = 0; k < L; ++k)
         engine::TurnSkewLoads(w, w.Load(k));
     return StepStatus::Done();

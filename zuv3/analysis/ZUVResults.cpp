@@ -281,7 +281,7 @@ void StressCalcRun::StoreWallForces(int k)
         const CNode* corner[4];
         for (int c = 0; c < 4; ++c)
             corner[c] = doc.PeekRecord<CNode>(wall.m_nCorner[c]);
-        // 1-3. Element forces at the corners in stored order.
+        // Element forces at the corners in stored order.
         double F[24];
         if (!corner[0] || !corner[1] || !corner[2] || !corner[3] ||
             !engine::WallCornerForces(doc, wall, w, F, w.elementForces.data()))
@@ -291,7 +291,7 @@ void StressCalcRun::StoreWallForces(int k)
         const double* F2 = F + 12;
         const double* F3 = F + 18;
 
-        // 4. The corners in the wall's plane.
+        // The corners in the wall's plane.
         const Point3D P0 = NodeCm(*corner[0]), P1 = NodeCm(*corner[1]), P2 = NodeCm(*corner[2]),
                       P3 = NodeCm(*corner[3]);
         Point3D pts[6] = {{(P0.x + P1.x) / 2, (P0.y + P1.y) / 2, (P0.z + P1.z) / 2},
@@ -308,7 +308,7 @@ void StressCalcRun::StoreWallForces(int k)
         const double x2 = plane[2].x, y2 = plane[2].y, x3 = plane[3].x, y3 = plane[3].y;
 
         if (wall.IsBraceMethod()) {
-            // 6.
+            // Brace method: the braces' axial forces resolved in the wall's plane.
             const double L03 = std::hypot(x3 - x0, y3 - y0), L12 = std::hypot(x2 - x1, y2 - y1);
             const double a = L03 != 0 ? F0[0] * (x3 - x0) / L03 : 0, b = L12 != 0 ? F1[0] * (x2 - x1) / L12 : 0;
             const double c = L03 != 0 ? F0[0] * (y3 - y0) / L03 : 0, d = L12 != 0 ? F1[0] * (y2 - y1) / L12 : 0;
@@ -323,7 +323,7 @@ void StressCalcRun::StoreWallForces(int k)
             v[8] = g + i;
             v[10] = (e - h) * (y3 - y2) / 2 - (g - i) * (x3 - x2) / 2;
         } else {
-            // 5.
+            // The corner forces summed at the foot and the head.
             v[0] = F0[0] + F1[0];
             v[1] = F0[1] + F1[1];
             v[2] = F0[2] + F1[2];
@@ -333,10 +333,10 @@ void StressCalcRun::StoreWallForces(int k)
             v[8] = F2[2] + F3[2];
             v[10] = (F2[0] - F3[0]) * (y2 - y3) / 2 - (F2[2] - F3[2]) * (x2 - x3) / 2;
         }
-        // 7.
+        // No torsion and no moment Mz at either end.
         v[3] = v[5] = v[9] = v[11] = 0;
 
-        // 8. The couple of the boundary columns' axial forces at each edge,
+        // The couple of the boundary columns' axial forces at each edge,
         // resolved into the wall's plane (x from foot to head, y across).
         double c0[3], c1[3], c2[3], c3[3];
         if (withColumns && BoundaryColumnForces(doc, wall.m_nCorner[0], wall.m_nCorner[2], k, c0, c2) &&
@@ -360,7 +360,7 @@ void StressCalcRun::StoreWallForces(int k)
             }
         }
 
-        // 9, 10.
+        // Mid-height moment My; the result maxima.
         v[16] = (v[10] - v[4]) / 2;
         v[17] = 0;
         Raise(m_zuv.m_dMaxStrs[0], v[0]);
@@ -380,14 +380,14 @@ void StressCalcRun::StoreReactions(int k, bool reSolved)
     const int N = w.nodeCount;
     const double* d = w.solution.data();
 
-    // 1, 2. P - K d: the loads as built less the elements' forces on the
+    // P - K d: the loads as built less the elements' forces on the
     // nodes (springs not included).
     std::vector<double> P(n);
     engine::ReadDoubles(w.file[ZUVWork::kRawLoads], P.data(), n, size_t(k) * n);
     for (size_t i = 0; i < n && i < w.elementForces.size(); ++i)
         P[i] -= w.elementForces[i];
 
-    // 3. Tied degrees of freedom carry no reaction, only their springs' forces.
+    // Tied degrees of freedom carry no reaction, only their springs' forces.
     std::vector<double> springs;
     if (m_zuv.m_nSprg > 0 && m_zuv.m_nGroup > 0) {
         springs.assign(size_t(N) * 6, 0.0);
@@ -415,7 +415,7 @@ void StressCalcRun::StoreReactions(int k, bool reSolved)
         }
     });
 
-    // 4.
+    // Reactions of every node.
     for (int p = 0; p < N; ++p) {
         CSprt* r = doc.m_SprtArray[k * N + p];
         const CNode* node = doc.PeekRecord<CNode>(p);
@@ -427,7 +427,7 @@ void StressCalcRun::StoreReactions(int k, bool reSolved)
         r->m_nLifted = node ? node->m_nLifted : 0;
     }
 
-    // 5. After a re-solved case the next one starts from the assembled band;
+    // After a re-solved case the next one starts from the assembled band;
     // otherwise the triangulated band of this case stays as it is.
     if (reSolved) {
         engine::ReadDoubles(w.file[ZUVWork::kAssembled], w.band.Data(), w.band.ValueCount());

@@ -246,7 +246,7 @@ void StressCalcRun::PrepareEquationNodes()
     w.nodeCount = N;
     w.threads = engine::EngineThreads(m_options);
 
-    // 1. Equation nodes.
+    // Equation nodes.
     BuildNodeMap(doc, w.nodeMap, N);
     const int* map = w.nodeMap.data();
     w.nodeOfEquation.assign(size_t(N), 0);
@@ -263,7 +263,7 @@ void StressCalcRun::PrepareEquationNodes()
         }
     });
 
-    // 2. What a case may have to start again from.
+    // What a case may have to start again from.
     w.keepAssembled = m_zuv.m_nHinji > 0;
     doc.ForEachRecord<CNode>([&](CNode& node, int) {
         w.keepAssembled = w.keepAssembled || (node.m_nRestraint & CNode::kUpliftMask) != 0;
@@ -274,7 +274,7 @@ void StressCalcRun::PrepareEquationNodes()
         m.m_byReleased = 0;
     });
 
-    // 3. Group unknowns: one per tied degree of freedom of every valid group.
+    // Group unknowns: one per tied degree of freedom of every valid group.
     w.groups.clear();
     doc.ForEachRecord<CGroup>([&](CGroup& g, int index) {
         if (g.IsInvalid())
@@ -294,13 +294,13 @@ StepStatus StressCalcRun::BuildStiffness(bool resetMaxima)
     w.loadCount = std::max(0, doc.m_nBasicLoadCount);
     PrepareEquationNodes();
 
-    // 5. Result maxima.
+    // Result maxima from zero, when asked.
     if (resetMaxima) {
         for (int i = 0; i < 6; ++i)
             m_zuv.m_dMaxDisp[i] = m_zuv.m_dMaxStrs[i] = m_zuv.m_dMaxThird[i] = 0.0;
     }
 
-    // 6. The equations and the memory.
+    // The equations and the memory.
     try {
         NumberEquations(false, m_options.everyUnknown, m_options.everyUnknown);
         w.band.Allocate(w.numbering.Layout());
@@ -315,15 +315,15 @@ StepStatus StressCalcRun::BuildStiffness(bool resetMaxima)
         return StepStatus::Failed(strid::kMsgOutOfMemory);
     }
 
-    // 7.
+    // A cancel stops before the assembly.
     if (CheckCancel())
         return StepStatus::Stopped();
 
-    // 8, 9. Members, walls and springs.
+    // Members, walls and springs.
     if (!AssembleElements(true))
         return StepStatus::Stopped();
 
-    // 10. Kept when a case may have to start from it again.
+    // The assembled band, kept when a case may have to start from it again.
     if (CheckCancel())
         return StepStatus::Stopped();
     if (w.keepAssembled) {

@@ -749,7 +749,7 @@ CellChange CMemb::SetCellText(ModelContext& model, int column, const CString& te
 int CMemb::GetDesignCellText(ModelContext& model, int column, CString& text) const
 {
     switch (column) {
-    case 1: {
+    case kDesignColMember: {
         CString name;
         if (SectionName(model, *this, name))
             name = name.Left(10);
@@ -758,13 +758,16 @@ int CMemb::GetDesignCellText(ModelContext& model, int column, CString& text) con
         text.Format(L"%i-%i(%s)", m_nNodeI + 1, m_nNodeJ + 1, name);
         break;
     }
-    case 2: case 3: text.Format(L"%.3f", m_nBucklingFactor[column - 2] / 1000.0); break;
-    case 4: text.Format(L"%g", m_nSpliceI / 100.0); break;
-    case 5: text.Format(L"%g", m_nSpliceJ / 100.0); break;
-    case 6: text.Format(L"%i", m_nLateralRestraint); break;
-    case 7: text.Format(L"%i", m_nDesignGroup + 1); break;
-    case 8: case 9: text.Format(L"%g", m_nFaceY[column - 8] / 100.0); break;
-    case 10: case 11: text.Format(L"%g", m_nFaceZ[column - 10] / 100.0); break;
+    case kDesignColBucklingY:
+    case kDesignColBucklingZ: text.Format(L"%.3f", m_nBucklingFactor[column - kDesignColBucklingY] / 1000.0); break;
+    case kDesignColSpliceI: text.Format(L"%g", m_nSpliceI / 100.0); break;
+    case kDesignColSpliceJ: text.Format(L"%g", m_nSpliceJ / 100.0); break;
+    case kDesignColLateralRestraint: text.Format(L"%i", m_nLateralRestraint); break;
+    case kDesignColDesignGroup: text.Format(L"%i", m_nDesignGroup + 1); break;
+    case kDesignColFaceYI:
+    case kDesignColFaceYJ: text.Format(L"%g", m_nFaceY[column - kDesignColFaceYI] / 100.0); break;
+    case kDesignColFaceZI:
+    case kDesignColFaceZJ: text.Format(L"%g", m_nFaceZ[column - kDesignColFaceZI] / 100.0); break;
     default: text.Empty(); break;
     }
     return FinishCellText(text);
@@ -775,19 +778,26 @@ CellChange CMemb::SetDesignCellText(const ModelContext& model, int column, const
     const double v = std::fabs(ToDouble(text));
     const int a = ToInt(text);
     switch (column) {
-    case 2: case 3:
-        return StoreIfChanged(m_nBucklingFactor[column - 2], v < 0.001 ? 1000 : RoundToInt(v * 1000.0), CellChange::ResultsKept);
-    case 4: return StoreIfChanged(m_nSpliceI, RoundToInt(v * 100.0), CellChange::ResultsKept);
-    case 5: return StoreIfChanged(m_nSpliceJ, RoundToInt(v * 100.0), CellChange::ResultsKept);
-    case 6: {
+    case kDesignColBucklingY:
+    case kDesignColBucklingZ:
+        return StoreIfChanged(m_nBucklingFactor[column - kDesignColBucklingY],
+                              v < 0.001 ? 1000 : RoundToInt(v * 1000.0), CellChange::ResultsKept);
+    case kDesignColSpliceI: return StoreIfChanged(m_nSpliceI, RoundToInt(v * 100.0), CellChange::ResultsKept);
+    case kDesignColSpliceJ: return StoreIfChanged(m_nSpliceJ, RoundToInt(v * 100.0), CellChange::ResultsKept);
+    case kDesignColLateralRestraint: {
         const long long magnitude = std::llabs(static_cast<long long>(a));
         if (magnitude > model.GetRecordCount<CDLenb>())
             return CellChange::Unchanged;
         return StoreIfChanged(m_nLateralRestraint, static_cast<int32_t>(a), CellChange::CloseDesignWindow);
     }
-    case 7: return StoreIfChanged(m_nDesignGroup, AbsCellInt(text) - 1, CellChange::CloseDesignWindow);
-    case 8: case 9: return StoreIfChanged(m_nFaceY[column - 8], RoundToInt(v * 100.0), CellChange::ResultsKept);
-    case 10: case 11: return StoreIfChanged(m_nFaceZ[column - 10], RoundToInt(v * 100.0), CellChange::ResultsKept);
+    case kDesignColDesignGroup:
+        return StoreIfChanged(m_nDesignGroup, AbsCellInt(text) - 1, CellChange::CloseDesignWindow);
+    case kDesignColFaceYI:
+    case kDesignColFaceYJ:
+        return StoreIfChanged(m_nFaceY[column - kDesignColFaceYI], RoundToInt(v * 100.0), CellChange::ResultsKept);
+    case kDesignColFaceZI:
+    case kDesignColFaceZJ:
+        return StoreIfChanged(m_nFaceZ[column - kDesignColFaceZI], RoundToInt(v * 100.0), CellChange::ResultsKept);
     default: return CellChange::Unchanged;
     }
 }

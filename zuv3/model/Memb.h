@@ -65,7 +65,22 @@ public:
     };
 
     static constexpr int kColumnCount = kColShowForceCenter;
-    static constexpr int kDesignColumnCount = 11;
+
+    // The columns of the member design table (0 is the row number).
+    enum DesignColumn : int {
+        kDesignColMember = 1, // nodes and section name, read only
+        kDesignColBucklingY,
+        kDesignColBucklingZ,
+        kDesignColSpliceI,
+        kDesignColSpliceJ,
+        kDesignColLateralRestraint,
+        kDesignColDesignGroup,
+        kDesignColFaceYI,
+        kDesignColFaceYJ,
+        kDesignColFaceZI,
+        kDesignColFaceZJ,
+    };
+    static constexpr int kDesignColumnCount = kDesignColFaceZJ;
     static constexpr int32_t kDefaultFlags = 7;
 
     CMemb();

@@ -5,7 +5,7 @@
 #include "zuv3/model/Version.h"
 #include "zuv3/ui/UiIds.h"
 #include "zuv3/resources/strings/FrameIds.h"
-#include "zuv3/resources/strings/LabelsIds.h"
+#include "zuv_common/records/SharedStringIds.h"
 
 using namespace zuv3ui;
 
@@ -33,7 +33,7 @@ BOOL CAboutDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     SetDlgItemText(IDC_ABOUT_VERSION, VersionText());
-    m_linkFont.CreatePointFont(110, LoadResString(strid::kLinkFace));
+    m_linkFont.CreatePointFont(110, LoadResString(strid::kFontFace));
     for (UINT id : {IDC_ABOUT_WEB, IDC_ABOUT_MAIL})
         if (CWnd* link = GetDlgItem(id))
             link->SetFont(&m_linkFont, FALSE);

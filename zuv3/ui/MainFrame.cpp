@@ -17,7 +17,7 @@
 #include "zuv3/ui/ZUV3DocTarget.h"
 #include "zuv3/view/ZUV3View.h"
 #include "zuv3/resources/strings/FrameIds.h"
-#include "zuv3/resources/strings/LabelsIds.h"
+#include "zuv_common/records/SharedStringIds.h"
 #include "zuv3/resources/strings/ViewsIds.h"
 
 using namespace zuv3ui;
@@ -492,7 +492,7 @@ BOOL CMainFrame::ApplyFonts(int fontSize, int fontSize1)
     LOGFONT lf;
     lf.lfHeight = -MulDiv(fontSize1, dpiY, 720);
     lf.lfWeight = FW_NORMAL;
-    lf.lfCharSet = static_cast<BYTE>(ToInt(LoadResString(strid::kCharSet)));
+    lf.lfCharSet = static_cast<BYTE>(ToInt(LoadResString(strid::kFontCharSet)));
     lf.lfPitchAndFamily = 0x30; // modern family
     lf.SetFaceName(LoadResString(strid::kPaneFontFace));
     for (CView* pane : {TreePane(), GridPane()})

@@ -1,10 +1,11 @@
 #include "zuv_common/messages/CancelQuestion.h"
 
 #include "framework/base/Services.h"
+#include "zuv_common/messages/SharedMessageIds.h"
 
 bool ConfirmCancelRequest()
 {
     if (!CurrentProgress().CancelRequested())
         return false;
-    return AfxMessageBox(kCancelQuestionId, MB_YESNO) == IDYES;
+    return AfxMessageBox(strid::kMsgCancelQuestion, MB_YESNO) == IDYES;
 }

@@ -2,9 +2,6 @@
 // pressed Cancel, and the command asks whether to stop.
 #pragma once
 
-// "計算を中止しますか？"
-constexpr unsigned kCancelQuestionId = 3003;
-
 // Polls the current progress sink for Cancel; when it was pressed, asks the
 // cancel question (Yes/No). True when the user confirmed.
 bool ConfirmCancelRequest();

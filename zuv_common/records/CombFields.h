@@ -7,6 +7,7 @@
 #include "framework/base/Archive.h"
 #include "framework/base/String.h"
 #include "framework/base/TextUtil.h"
+#include "zuv_common/records/SharedStringIds.h"
 #include "zuv_common/text/CellText.h"
 
 #include <climits>
@@ -18,8 +19,8 @@ struct CombFields {
     static constexpr int kStoryCount = 256;
     static constexpr int16_t kUnitStoryFactor = 10000; // 1.0
     static constexpr int kColumnCount = 24;
-    static constexpr unsigned kLoadCaseNameId = 2503; // "LoadCase"
-    static constexpr unsigned kNoYesChoicesId = 2533; // "0:しない,1:する"
+    static constexpr unsigned kLoadCaseNameId = strid::kDefaultLoadCaseName;
+    static constexpr unsigned kNoYesChoicesId = strid::kNoYesChoices;
     // The columns of the output-load table (0 is the row number): the name,
     // the load and factor of each pair in turn, then the three options.
     enum Column : int {

@@ -1,6 +1,7 @@
 #include "zuv_common/records/GdiRecords.h"
 
 #include "framework/base/TextUtil.h"
+#include "zuv_common/records/SharedStringIds.h"
 
 #include <algorithm>
 
@@ -9,9 +10,9 @@ LOGFONT MakeDefaultFont(int heightTenthsOfPoint)
     LOGFONT f;
     f.lfHeight = heightTenthsOfPoint;
     f.lfWeight = 400;
-    f.lfCharSet = static_cast<BYTE>(ToInt(LoadResString(296)));
+    f.lfCharSet = static_cast<BYTE>(ToInt(LoadResString(strid::kFontCharSet)));
     f.lfClipPrecision = 16;
-    f.SetFaceName(LoadResString(294));
+    f.SetFaceName(LoadResString(strid::kFontFace));
     return f;
 }
 

@@ -1,6 +1,7 @@
 #include "zuv_common/records/Mate.h"
 
 #include "framework/base/File.h"
+#include "zuv_common/records/SharedStringIds.h"
 #include "zuv_common/text/CellText.h"
 #include "zuv_common/text/HtmlText.h"
 #include "zuv_common/units/UnitSystem.h"
@@ -10,8 +11,6 @@
 IMPLEMENT_SERIAL(CMate, CObject, VERSIONABLE_SCHEMA | 1)
 
 namespace {
-constexpr unsigned kDefaultNameId = 2623; // "SS400"
-constexpr unsigned kKindNamesId = 2538;   // "0:S,1:RC,2:SRC,3:WOOD,4:その他"
 constexpr double kGravity = 9.80665;
 
 // Young's modulus of concrete in the kN system (kN/cm², untruncated): the
@@ -29,7 +28,7 @@ double ConcreteYoungTf(double fc)
 }
 } // namespace
 
-CMate::CMate() : m_strName(LoadResString(kDefaultNameId)) {}
+CMate::CMate() : m_strName(LoadResString(strid::kDefaultMaterialName)) {}
 
 CMate::CMate(const CString& name, int kind, int siFlag, double strength)
 {
@@ -101,7 +100,7 @@ CString CMate::GetKindName() const
 {
     if (m_byMaterialKind > kOther)
         return L"???";
-    return LoadResItem(kKindNamesId, m_byMaterialKind);
+    return LoadResItem(strid::kMaterialKinds, m_byMaterialKind);
 }
 
 // ---- file layout ----
@@ -124,15 +123,15 @@ void CMate::Serialize(CArchive& ar)
 
 int CMate::GetColumnChoiceCount(int column)
 {
-    return column == 2 ? 5 : 0;
+    return column == kColKind ? 5 : 0;
 }
 
 int CMate::GetColumnChoices(int column, ChoiceList& choices)
 {
     choices.items.clear();
-    if (column != 2)
+    if (column != kColKind)
         return 0;
-    LoadResStringList(kKindNamesId, choices);
+    LoadResStringList(strid::kMaterialKinds, choices);
     for (CString& item : choices.items)
         item.Truncate(kCellTextLength);
     return choices.GetCount();
@@ -142,13 +141,13 @@ int CMate::GetCellText(int column, CString& text) const
 {
     const double ff = UnitSystem::Factor(UnitSystem::Force);
     switch (column) {
-    case 1: text = m_strName; break;
-    case 2: text = GetKindName(); break;
-    case 3: text.Format(L"%g", m_dYoungModulus / ff); break;
-    case 4: text.Format(L"%g", m_dShearModulus / ff); break;
-    case 5: text.Format(L"%g", m_dUnitWeight / ff); break;
-    case 6: text.Format(L"%g", m_dThermalCoefficient); break;
-    case 7: text.Format(L"%g", m_dStrength); break;
+    case kColName: text = m_strName; break;
+    case kColKind: text = GetKindName(); break;
+    case kColYoungModulus: text.Format(L"%g", m_dYoungModulus / ff); break;
+    case kColShearModulus: text.Format(L"%g", m_dShearModulus / ff); break;
+    case kColUnitWeight: text.Format(L"%g", m_dUnitWeight / ff); break;
+    case kColThermalCoefficient: text.Format(L"%g", m_dThermalCoefficient); break;
+    case kColStrength: text.Format(L"%g", m_dStrength); break;
     default: text.Empty(); break;
     }
     text.Truncate(kCellTextLength);
@@ -165,23 +164,26 @@ CellChange CMate::SetCellText(int column, const CString& text, CellChange unitWe
         return changed;
     };
     switch (column) {
-    case 1:
+    case kColName:
         if (text.Left(kNameLength) == m_strName)
             return CellChange::Unchanged;
         SetName(text);
         return CellChange::ResultsKept;
-    case 2: {
+    case kColKind: {
         const int kind = AbsCellInt(text);
         if (kind > kOther || kind == m_byMaterialKind)
             return CellChange::Unchanged;
         m_byMaterialKind = static_cast<BYTE>(kind);
         return CellChange::CloseDesignWindow;
     }
-    case 3: return setValue(m_dYoungModulus, std::fabs(ToDouble(text)) * ff, CellChange::ResultsDiscarded);
-    case 4: return setValue(m_dShearModulus, std::fabs(ToDouble(text)) * ff, CellChange::ResultsDiscarded);
-    case 5: return setValue(m_dUnitWeight, std::fabs(ToDouble(text)) * ff, unitWeightChange);
-    case 6: return setValue(m_dThermalCoefficient, std::fabs(ToDouble(text)), CellChange::ResultsDiscarded);
-    case 7: return setValue(m_dStrength, std::fabs(ToDouble(text)), CellChange::CloseDesignWindow);
+    case kColYoungModulus:
+        return setValue(m_dYoungModulus, std::fabs(ToDouble(text)) * ff, CellChange::ResultsDiscarded);
+    case kColShearModulus:
+        return setValue(m_dShearModulus, std::fabs(ToDouble(text)) * ff, CellChange::ResultsDiscarded);
+    case kColUnitWeight: return setValue(m_dUnitWeight, std::fabs(ToDouble(text)) * ff, unitWeightChange);
+    case kColThermalCoefficient:
+        return setValue(m_dThermalCoefficient, std::fabs(ToDouble(text)), CellChange::ResultsDiscarded);
+    case kColStrength: return setValue(m_dStrength, std::fabs(ToDouble(text)), CellChange::CloseDesignWindow);
     default: return CellChange::Unchanged;
     }
 }

@@ -22,7 +22,17 @@ public:
     // Material kinds (MaterialKind).
     enum Kind : BYTE { kSteel = 0, kRC = 1, kSRC = 2, kWood = 3, kOther = 4 };
     static constexpr int kNameLength = 10;
-    static constexpr int kColumnCount = 7;
+    // The columns of the material table (0 is the row number).
+    enum Column : int {
+        kColName = 1,
+        kColKind,
+        kColYoungModulus,
+        kColShearModulus,
+        kColUnitWeight,
+        kColThermalCoefficient,
+        kColStrength,
+    };
+    static constexpr int kColumnCount = kColStrength;
 
     // The defaults: name "SS400" (string 2623), steel, every constant 0.
     CMate();
@@ -48,7 +58,7 @@ public:
 
     void Serialize(CArchive& ar) override;
 
-    // Grid columns 1..7.
+    // Grid columns kColName..kColStrength.
     static int GetColumnChoiceCount(int column);
     // Fills the choices of a column; returns their number.
     static int GetColumnChoices(int column, ChoiceList& choices);

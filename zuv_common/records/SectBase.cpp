@@ -3,6 +3,7 @@
 #include "framework/base/TextUtil.h"
 #include "framework/base/Util.h"
 #include "zuv_common/records/Mate.h"
+#include "zuv_common/records/SharedStringIds.h"
 #include "zuv_common/text/CellText.h"
 
 #include <algorithm>
@@ -11,16 +12,10 @@
 IMPLEMENT_DYNAMIC(CSectBase, CObject)
 
 namespace {
-constexpr unsigned kDefaultNameId = 2502;   // "新規断面"
-constexpr unsigned kMemberKindsId = 2535;   // "0:柱,1:梁,2:ブレース,3:その他"
-constexpr unsigned kShapeNamesId = 2536;    // "0:矩形,...,7:直接"
-constexpr unsigned kTensionNamesId = 2537;  // "0:通常,1:テンション"
-constexpr unsigned kDirectInputId = 2548;   // "直接入力"
-constexpr unsigned kDoubleClickId = 2547;   // "行番号をダブルクリック"
 constexpr int kMateNameShown = 11;
 } // namespace
 
-CSectBase::CSectBase() : m_strName(LoadResString(kDefaultNameId)) {}
+CSectBase::CSectBase() : m_strName(LoadResString(strid::kDefaultSectionName)) {}
 
 void CSectBase::CopySharedFrom(const CSectBase& other)
 {
@@ -95,7 +90,7 @@ CString CSectBase::FormatDesignation() const
     case kShapeT: s = plate(L"Ｔ"); break;
     case kShapeDirect:
         s = m_nCatalogueNumber >= 0 && !m_strCatalogueName.IsEmpty() ? m_strCatalogueName
-                                                                      : LoadResString(kDirectInputId);
+                                                                     : LoadResString(strid::kDirectInput);
         break;
     default: s = L"?"; break;
     }
@@ -123,17 +118,17 @@ CString CSectBase::GetMaterialCellText(const CMate* mate) const
 
 CString CSectBase::GetKindCellText() const
 {
-    return m_byMemberKind > kOtherMember ? CString(L"?") : LoadResItem(kMemberKindsId, m_byMemberKind);
+    return m_byMemberKind > kOtherMember ? CString(L"?") : LoadResItem(strid::kMemberKinds, m_byMemberKind);
 }
 
 CString CSectBase::GetShapeCellText() const
 {
-    return m_byShapeCode > kShapeDirect ? CString(L"?") : LoadResItem(kShapeNamesId, m_byShapeCode);
+    return m_byShapeCode > kShapeDirect ? CString(L"?") : LoadResItem(strid::kShapeNames, m_byShapeCode);
 }
 
 CString CSectBase::GetTensionCellText() const
 {
-    return LoadResItem(kTensionNamesId, m_nTensionOnly != 0 ? 1 : 0);
+    return LoadResItem(strid::kTensionNames, m_nTensionOnly != 0 ? 1 : 0);
 }
 
 CString CSectBase::GetDimensionCellText(int i) const
@@ -216,9 +211,9 @@ bool CSectBase::SetTensionCell(const CString& text)
 void CSectBase::GetDesignCellText(int column, CString& text) const
 {
     switch (column) {
-    case 1: text = m_strName; break;
-    case 2: text = FormatDesignation(); break;
-    case 3: text = LoadResString(kDoubleClickId); break;
+    case kDesignColName: text = m_strName; break;
+    case kDesignColDesignation: text = FormatDesignation(); break;
+    case kDesignColHint: text = LoadResString(strid::kDesignTableHint); break;
     default: text.Empty(); break;
     }
     text.Truncate(kCellTextLength);

@@ -63,6 +63,8 @@ public:
     // and the cover in the four characters after them.
     static constexpr int kDesignTextLength = 364;
     static constexpr int kDesignBlockLength = 120;
+    // The columns of the design-data section table (0 is the row number).
+    enum DesignColumn : int { kDesignColName = 1, kDesignColDesignation, kDesignColHint };
 
     CString GetName() const { return m_strName; }
     // Stores the first 10 characters of the name.

@@ -14,6 +14,7 @@
 #include "framework/base/String.h"
 #include "framework/base/TextUtil.h"
 #include "framework/base/Types.h"
+#include "zuv_common/records/SharedStringIds.h"
 #include "zuv_common/text/CellText.h"
 
 #include <array>
@@ -38,11 +39,11 @@ struct WallFields {
         kColSectionAs, kColSectionI, kColOutput,
     };
     static constexpr int kColumnCount = kColOutput;
-    static constexpr unsigned kMethodNamesId = 2541;   // "0:ブレース,1:エレメント,2:なし,3:ブレース直接,4:エレメント直接"
-    static constexpr unsigned kLoadRuleNamesId = 2542; // "0:上下梁端部,1:上下梁,2:左右柱,3:上梁,4:無視"
-    static constexpr unsigned kReportLabelsId = 2550;  // "置換方法,等価断面性能"
-    static constexpr unsigned kMethodWordsId = 2584;   // "ブレース,エレメント"
-    static constexpr unsigned kNoYesChoicesId = 2533;  // "0:しない,1:する"
+    static constexpr unsigned kMethodNamesId = strid::kWallMethodNames;
+    static constexpr unsigned kLoadRuleNamesId = strid::kWallLoadRuleNames;
+    static constexpr unsigned kReportLabelsId = strid::kWallReportLabels;
+    static constexpr unsigned kMethodWordsId = strid::kWallMethodWords;
+    static constexpr unsigned kNoYesChoicesId = strid::kNoYesChoices;
 
     // The stored layouts, newest first: with the equivalent section; without
     // it; without it, the transfer rule and the rigid zones (the oldest plane

@@ -2,17 +2,11 @@
 
 #include "framework/base/Services.h"
 #include "framework/base/TextUtil.h"
+#include "zuv_common/messages/SharedMessageIds.h"
 
 #include <string>
 
 namespace {
-
-constexpr unsigned kRefusal = 3911;
-constexpr unsigned kBadPlaceholder = 3912;
-constexpr unsigned kTooManyPlaceholders = 3913;
-constexpr unsigned kBadVersionLine = 3914;
-constexpr unsigned kUnknown = 2624; // "不明"
-
 
 // One piece of a parsed line: literal text, or a placeholder with its
 // conversion ('s', 'i' or 'd') and the printf conversion rebuilt from its
@@ -118,20 +112,20 @@ unsigned CReportTemplate::CheckLine(const CString& line, const TemplateRole& rol
 {
     std::vector<Piece> pieces;
     if (!Parse(line, pieces))
-        return kBadPlaceholder;
+        return strid::kTemplateBadPlaceholder;
     int texts, integers;
     CountPlaceholders(pieces, texts, integers);
     if (texts > role.texts || integers > role.integers)
-        return kTooManyPlaceholders;
+        return strid::kTemplateTooManyPlaceholders;
     // The version line's integers stand together as the program's version.
     if (role.version && integers > 0) {
         CString rest = line;
         if (rest.Replace(VersionText(), L"") != 1)
-            return kBadVersionLine;
+            return strid::kTemplateBadVersionLine;
         Parse(rest, pieces);
         CountPlaceholders(pieces, texts, integers);
         if (integers != 0)
-            return kBadVersionLine;
+            return strid::kTemplateBadVersionLine;
     }
     return 0;
 }
@@ -151,13 +145,14 @@ bool CReportTemplate::CheckRoles(const std::vector<TemplateRole>& roles, int fir
 void CReportTemplate::ShowRefusal(int index, unsigned fault, const TemplateRole& role) const
 {
     CString detail;
-    if (fault == kTooManyPlaceholders)
+    if (fault == strid::kTemplateTooManyPlaceholders)
         detail.Format(LoadResString(fault), index + 1, role.texts, role.integers);
-    else if (fault == kBadPlaceholder || fault == kBadVersionLine)
+    else if (fault == strid::kTemplateBadPlaceholder || fault == strid::kTemplateBadVersionLine)
         detail.Format(LoadResString(fault), index + 1);
     else
         detail = LoadResString(fault);
-    AfxMessageBox(CString::Formatted(LoadResString(kRefusal), m_strPath, detail), MB_OK | MB_ICONEXCLAMATION);
+    AfxMessageBox(CString::Formatted(LoadResString(strid::kTemplateRefused), m_strPath, detail),
+                  MB_OK | MB_ICONEXCLAMATION);
 }
 
 CString CReportTemplate::Fill(const CString& line, const std::vector<TemplateValue>& values)
@@ -191,5 +186,5 @@ CString CReportTemplate::FillVersion(const CString& line, int version) const
         return Fill(line, {version / 100, version / 10 % 10, version % 10});
     CString text = line;
     text.Replace(VersionText(), L"%s");
-    return Fill(text, {LoadResString(kUnknown)});
+    return Fill(text, {LoadResString(strid::kUnknown)});
 }

@@ -24,13 +24,13 @@ TEST(PlaneMaterial, GridColumnsInBothUnitSystems)
     UnitSystem::Select(0);
     ExpectCellRows(
         {
-            {1, L"SS400", C::Unchanged, L"SS400"},
-            {1, L"SN490B-HIGH", C::ResultsKept, L"SN490B-HIG"},
-            {2, L"5", C::Unchanged, L"0:S"},
-            {2, L"-1", C::CloseDesignWindow, L"1:RC"},
-            {3, L"-1", C::ResultsDiscarded, L"1"},
-            {5, L"2.4", C::ResultsKept, L"2.4"},
-            {7, L"-235", C::CloseDesignWindow, L"235"},
+            {CMate::kColName, L"SS400", C::Unchanged, L"SS400"},
+            {CMate::kColName, L"SN490B-HIGH", C::ResultsKept, L"SN490B-HIG"},
+            {CMate::kColKind, L"5", C::Unchanged, L"0:S"},
+            {CMate::kColKind, L"-1", C::CloseDesignWindow, L"1:RC"},
+            {CMate::kColYoungModulus, L"-1", C::ResultsDiscarded, L"1"},
+            {CMate::kColUnitWeight, L"2.4", C::ResultsKept, L"2.4"},
+            {CMate::kColStrength, L"-235", C::CloseDesignWindow, L"235"},
         },
         set, get);
     EXPECT_DOUBLE_EQ(m.m_dYoungModulus, 9.80665);

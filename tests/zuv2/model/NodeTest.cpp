@@ -113,26 +113,26 @@ TEST_F(PlaneNodeGrid, ColumnsParseRefuseAndAnswer)
     using C = CellChange;
     ExpectCellRows(
         {
-            {1, L"123.456", C::ResultsDiscarded, L"123.46"},
-            {1, L"123.46", C::Unchanged, L"123.46"},
-            {2, L"-5", C::ResultsDiscarded, L"-5.00"},
-            {3, L"1", C::ResultsDiscarded, L"1:固定"},
-            {3, L"1", C::Unchanged, L"1:固定"},
-            {6, L"370", C::ResultsDiscarded, L"10.000"},
-            {4, L"1", C::ResultsDiscarded, L"1:固定"}, // both restrained: the skew goes
-            {6, L"", C::Unchanged, L""},
-            {7, L"X7", C::ResultsKept, L"X7"},
-            {7, L"7", C::Unchanged, L"X7"},
-            {7, L"-8", C::ResultsKept, L"X8"},
-            {7, L"X256", C::Unchanged, L"X8"}, // above 255: refused, not wrapped
-            {8, L"Z255", C::ResultsKept, L"Z255"},
-            {9, L"0", C::ResultsKept, L"0:しない"},
-            {9, L"0", C::Unchanged, L"0:しない"},
-            {11, L"-2.5", C::ResultsKept, L"2.5"},
-            {14, L"20", C::ResultsKept, L"20"}, // without the uplift check the results stay
-            {13, L"1", C::ResultsDiscarded, L"1:する"},
-            {14, L"30", C::ResultsDiscarded, L"30"},
-            {12, L"3.5", C::CloseDesignWindow, L"3.50"},
+            {CNode::kColX, L"123.456", C::ResultsDiscarded, L"123.46"},
+            {CNode::kColX, L"123.46", C::Unchanged, L"123.46"},
+            {CNode::kColZ, L"-5", C::ResultsDiscarded, L"-5.00"},
+            {CNode::kColRestraintX, L"1", C::ResultsDiscarded, L"1:固定"},
+            {CNode::kColRestraintX, L"1", C::Unchanged, L"1:固定"},
+            {CNode::kColSkewAngle, L"370", C::ResultsDiscarded, L"10.000"},
+            {CNode::kColRestraintZ, L"1", C::ResultsDiscarded, L"1:固定"}, // both restrained: the skew goes
+            {CNode::kColSkewAngle, L"", C::Unchanged, L""},
+            {CNode::kColFrameX, L"X7", C::ResultsKept, L"X7"},
+            {CNode::kColFrameX, L"7", C::Unchanged, L"X7"},
+            {CNode::kColFrameX, L"-8", C::ResultsKept, L"X8"},
+            {CNode::kColFrameX, L"X256", C::Unchanged, L"X8"}, // above 255: refused, not wrapped
+            {CNode::kColFrameZ, L"Z255", C::ResultsKept, L"Z255"},
+            {CNode::kColShowDisplacement, L"0", C::ResultsKept, L"0:しない"},
+            {CNode::kColShowDisplacement, L"0", C::Unchanged, L"0:しない"},
+            {CNode::kColWeight, L"-2.5", C::ResultsKept, L"2.5"},
+            {CNode::kColUpliftResistance, L"20", C::ResultsKept, L"20"}, // without the uplift check the results stay
+            {CNode::kColUplift, L"1", C::ResultsDiscarded, L"1:する"},
+            {CNode::kColUpliftResistance, L"30", C::ResultsDiscarded, L"30"},
+            {CNode::kColFloorHeight, L"3.5", C::CloseDesignWindow, L"3.50"},
             {15, L"1", C::Unchanged, L"??"},
         },
         [&](int column, const CString& text) { return node().SetCellText(model, column, text); },
@@ -145,16 +145,16 @@ TEST_F(PlaneNodeGrid, ColumnsParseRefuseAndAnswer)
 TEST_F(PlaneNodeGrid, FloorHeightDiscardsResultsWhenWallsExist)
 {
     model.counts[TestModel::Table::Wall] = 1;
-    EXPECT_EQ(node().SetCellText(model, 12, L"3"), CellChange::ResultsDiscarded);
+    EXPECT_EQ(node().SetCellText(model, CNode::kColFloorHeight, L"3"), CellChange::ResultsDiscarded);
     EXPECT_EQ(node().floorHeight, 300);
 }
 
 TEST_F(PlaneNodeGrid, WeightsAreTypedInTheForceUnit)
 {
     UnitSystem::Select(0);
-    EXPECT_EQ(node().SetCellText(model, 11, L"10"), CellChange::ResultsKept);
+    EXPECT_EQ(node().SetCellText(model, CNode::kColWeight, L"10"), CellChange::ResultsKept);
     EXPECT_DOUBLE_EQ(node().addedWeight, 98.0665);
-    EXPECT_EQ(node().GetCellText(11), CString(L"10"));
+    EXPECT_EQ(node().GetCellText(CNode::kColWeight), CString(L"10"));
 }
 
 TEST_F(PlaneNodeGrid, ChoicesAndTheCurrentOne)
@@ -162,14 +162,14 @@ TEST_F(PlaneNodeGrid, ChoicesAndTheCurrentOne)
     node().frameZ = 42;
     SetBitFlag(node().restraint, 2, 1);
     ChoiceList list;
-    EXPECT_EQ(node().GetColumnChoices(8, list), 42);
+    EXPECT_EQ(node().GetColumnChoices(CNode::kColFrameZ, list), 42);
     ASSERT_EQ(list.GetCount(), 256);
     EXPECT_EQ(list[255], CString(L"Z255"));
-    EXPECT_EQ(node().GetColumnChoices(5, list), 1);
+    EXPECT_EQ(node().GetColumnChoices(CNode::kColRestraintTheta, list), 1);
     EXPECT_EQ(list.GetCount(), 2);
-    EXPECT_EQ(node().GetColumnChoices(13, list), 0);
+    EXPECT_EQ(node().GetColumnChoices(CNode::kColUplift, list), 0);
     EXPECT_EQ(list[1], CString(L"1:する"));
-    EXPECT_EQ(node().GetColumnChoices(1, list), -1);
+    EXPECT_EQ(node().GetColumnChoices(CNode::kColX, list), -1);
 }
 
 TEST(PlaneNodeCoordinates, CentimetresRoundHalfAwayFromZero)

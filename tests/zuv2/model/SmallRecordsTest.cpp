@@ -157,10 +157,10 @@ TEST_F(PlaneSmallGrids, ForcedDisplacementColumns)
     using C = CellChange;
     ExpectCellRows(
         {
-            {1, L"6", C::ResultsDiscarded, L"6"},
-            {2, L"-3", C::ResultsDiscarded, L"3"},
-            {3, L"-0.5", C::ResultsDiscarded, L"-0.5"},
-            {4, L"0", C::Unchanged, L"0"},
+            {CNDisp::kColNode, L"6", C::ResultsDiscarded, L"6"},
+            {CNDisp::kColLoadNo, L"-3", C::ResultsDiscarded, L"3"},
+            {CNDisp::kColDx, L"-0.5", C::ResultsDiscarded, L"-0.5"},
+            {CNDisp::kColDz, L"0", C::Unchanged, L"0"},
             {6, L"1", C::Unchanged, L""},
         },
         [&](int column, const CString& text) { return d.SetCellText(model, column, text); },
@@ -171,7 +171,7 @@ TEST_F(PlaneSmallGrids, ForcedDisplacementColumns)
         double stored;
     } rotations[] = {{L"4", 4 - std::numbers::pi}, {L"-4", -(4 - std::numbers::pi)}, {L"0.5", 0.5}};
     for (const auto& r : rotations) {
-        d.SetCellText(model, 5, r.typed);
+        d.SetCellText(model, CNDisp::kColRotation, r.typed);
         EXPECT_DOUBLE_EQ(d.d[2], r.stored);
     }
 }
@@ -184,18 +184,18 @@ TEST_F(PlaneSmallGrids, RestraintChangeColumns)
     using C = CellChange;
     ExpectCellRows(
         {
-            {1, L"", C::Unchanged, L"1-2(?)"},
-            {2, L"1", C::Unchanged, L"1 ～"},
-            {1, L"5-3", C::ResultsDiscarded, L"5-3(?)"},
-            {1, L"3-5", C::Unchanged, L"5-3(?)"},
-            {1, L"4-6", C::Unchanged, L"5-3(?)"},
-            {1, L"3", C::ResultsDiscarded, L"3-4(?)"},
-            {1, L"0", C::Unchanged, L"3-4(?)"},
-            {1, L"4", C::Unchanged, L"3-4(?)"},
-            {2, L"2", C::ResultsDiscarded, L"2 ～"},
-            {5, L"1.5", C::Unchanged, L"1"},
-            {5, L"-0.25", C::ResultsDiscarded, L"0.25"},
-            {6, L"0", C::ResultsDiscarded, L"0"},
+            {CHinji::kColMember, L"", C::Unchanged, L"1-2(?)"},
+            {CHinji::kColLoadNo, L"1", C::Unchanged, L"1 ～"},
+            {CHinji::kColMember, L"5-3", C::ResultsDiscarded, L"5-3(?)"},
+            {CHinji::kColMember, L"3-5", C::Unchanged, L"5-3(?)"},
+            {CHinji::kColMember, L"4-6", C::Unchanged, L"5-3(?)"},
+            {CHinji::kColMember, L"3", C::ResultsDiscarded, L"3-4(?)"},
+            {CHinji::kColMember, L"0", C::Unchanged, L"3-4(?)"},
+            {CHinji::kColMember, L"4", C::Unchanged, L"3-4(?)"},
+            {CHinji::kColLoadNo, L"2", C::ResultsDiscarded, L"2 ～"},
+            {CHinji::kColEndI, L"1.5", C::Unchanged, L"1"},
+            {CHinji::kColEndI, L"-0.25", C::ResultsDiscarded, L"0.25"},
+            {CHinji::kColEndJ, L"0", C::ResultsDiscarded, L"0"},
             {7, L"1", C::Unchanged, L""},
         },
         [&](int column, const CString& text) { return h.SetCellText(model, column, text); },
@@ -204,8 +204,8 @@ TEST_F(PlaneSmallGrids, RestraintChangeColumns)
     EXPECT_TRUE(h.AppliesTo(2));
     EXPECT_TRUE(h.AppliesTo(7));
     EXPECT_FALSE(h.AppliesTo(1));
-    h.SetCellText(model, 2, L"0");
-    EXPECT_EQ(h.GetCellText(model, 2), CString(L"0"));
+    h.SetCellText(model, CHinji::kColLoadNo, L"0");
+    EXPECT_EQ(h.GetCellText(model, CHinji::kColLoadNo), CString(L"0"));
     EXPECT_TRUE(h.AppliesTo(0));
     EXPECT_FALSE(h.AppliesTo(1));
 }

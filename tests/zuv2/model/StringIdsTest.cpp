@@ -5,5 +5,7 @@ TEST(Zuv2StringIds, EveryNamedIdIsATextOfItsOwnFile)
 {
     size_t n = 0;
     const StringTableEntry* e = zuv2::Zuv2StringEntries(n);
-    string_ids::CheckIdHeaders(e, n, std::filesystem::path(ZUV_SOURCE_DIR) / "zuv2/resources/strings");
+    const std::filesystem::path source(ZUV_SOURCE_DIR);
+    string_ids::CheckIdHeaders(e, n, source / "zuv2/resources/strings",
+                               {source / "zuv_common/records/SharedStringIds.h"});
 }

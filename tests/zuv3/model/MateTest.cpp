@@ -136,41 +136,41 @@ TEST_F(MateTest, GridCellsInBothUnitSystems)
     }
 
     ChoiceList choices;
-    EXPECT_EQ(CMate::GetColumnChoiceCount(2), 5);
-    EXPECT_EQ(CMate::GetColumnChoices(2, choices), 5);
+    EXPECT_EQ(CMate::GetColumnChoiceCount(CMate::kColKind), 5);
+    EXPECT_EQ(CMate::GetColumnChoices(CMate::kColKind, choices), 5);
     EXPECT_EQ(choices[4], CString(L"4:その他"));
-    EXPECT_EQ(CMate::GetColumnChoiceCount(3), 0);
-    EXPECT_EQ(CMate::GetColumnChoices(3, choices), 0);
+    EXPECT_EQ(CMate::GetColumnChoiceCount(CMate::kColYoungModulus), 0);
+    EXPECT_EQ(CMate::GetColumnChoices(CMate::kColYoungModulus, choices), 0);
 }
 
 TEST_F(MateTest, TypedCells)
 {
     CMate m(L"Fc21", CMate::kRC, 1, 0);
     const double E = m.m_dYoungModulus, G = m.m_dShearModulus;
-    EXPECT_EQ(m.SetCellText(1, L"Fc21"), CellChange::Unchanged);
-    EXPECT_EQ(m.SetCellText(1, L"Concrete-Fc21"), CellChange::ResultsKept);
+    EXPECT_EQ(m.SetCellText(CMate::kColName, L"Fc21"), CellChange::Unchanged);
+    EXPECT_EQ(m.SetCellText(CMate::kColName, L"Concrete-Fc21"), CellChange::ResultsKept);
     EXPECT_EQ(m.m_strName, CString(L"Concrete-F"));
-    EXPECT_EQ(m.SetCellText(2, L"-3"), CellChange::CloseDesignWindow);
+    EXPECT_EQ(m.SetCellText(CMate::kColKind, L"-3"), CellChange::CloseDesignWindow);
     EXPECT_EQ(m.m_byMaterialKind, 3);
-    EXPECT_EQ(m.SetCellText(2, L"5"), CellChange::Unchanged);
-    EXPECT_EQ(m.SetCellText(2, L"3:WOOD"), CellChange::Unchanged);
+    EXPECT_EQ(m.SetCellText(CMate::kColKind, L"5"), CellChange::Unchanged);
+    EXPECT_EQ(m.SetCellText(CMate::kColKind, L"3:WOOD"), CellChange::Unchanged);
     EXPECT_EQ(m.m_byMaterialKind, 3);
     // A new strength keeps E and G.
-    EXPECT_EQ(m.SetCellText(7, L"30"), CellChange::CloseDesignWindow);
-    EXPECT_EQ(m.SetCellText(7, L"30"), CellChange::Unchanged);
+    EXPECT_EQ(m.SetCellText(CMate::kColStrength, L"30"), CellChange::CloseDesignWindow);
+    EXPECT_EQ(m.SetCellText(CMate::kColStrength, L"30"), CellChange::Unchanged);
     EXPECT_EQ(m.m_dYoungModulus, E);
     EXPECT_EQ(m.m_dShearModulus, G);
-    EXPECT_EQ(m.SetCellText(6, L"-2e-5"), CellChange::ResultsDiscarded);
+    EXPECT_EQ(m.SetCellText(CMate::kColThermalCoefficient, L"-2e-5"), CellChange::ResultsDiscarded);
     EXPECT_EQ(m.m_dThermalCoefficient, 2e-5);
-    EXPECT_EQ(m.SetCellText(5, L"23"), CellChange::ResultsDiscarded);
+    EXPECT_EQ(m.SetCellText(CMate::kColUnitWeight, L"23"), CellChange::ResultsDiscarded);
     EXPECT_EQ(m.m_dUnitWeight, 23);
     EXPECT_EQ(m.SetCellText(9, L"1"), CellChange::Unchanged);
 
     // Typed values in the tf system are stored in kN.
     UnitSystem::Select(0);
-    EXPECT_EQ(m.SetCellText(3, L"2.05"), CellChange::ResultsDiscarded);
+    EXPECT_EQ(m.SetCellText(CMate::kColYoungModulus, L"2.05"), CellChange::ResultsDiscarded);
     EXPECT_NEAR(m.m_dYoungModulus, 20.1036325, 1e-12);
-    EXPECT_EQ(m.SetCellText(4, L"-0.9"), CellChange::ResultsDiscarded);
+    EXPECT_EQ(m.SetCellText(CMate::kColShearModulus, L"-0.9"), CellChange::ResultsDiscarded);
     EXPECT_NEAR(m.m_dShearModulus, 0.9 * g, 1e-12);
     EXPECT_EQ(m.GetReportText(0).Mid(25, 12), CString(L"       2.050"));
 }

@@ -494,35 +494,35 @@ TEST_F(MembTest, ChoiceLists)
 TEST_F(MembTest, DesignCells)
 {
     CMemb m(0, 2, 1, 0);
-    EXPECT_EQ(DesignCell(m, 1), CString(L"1-3(G2)"));
-    EXPECT_EQ(DesignCell(m, 2), CString(L"2.000"));
-    EXPECT_EQ(m.SetDesignCellText(doc, 1, L"5"), CellChange::Unchanged);
-    EXPECT_EQ(m.SetDesignCellText(doc, 2, L"0.0004"), CellChange::ResultsKept);
+    EXPECT_EQ(DesignCell(m, CMemb::kDesignColMember), CString(L"1-3(G2)"));
+    EXPECT_EQ(DesignCell(m, CMemb::kDesignColBucklingY), CString(L"2.000"));
+    EXPECT_EQ(m.SetDesignCellText(doc, CMemb::kDesignColMember, L"5"), CellChange::Unchanged);
+    EXPECT_EQ(m.SetDesignCellText(doc, CMemb::kDesignColBucklingY, L"0.0004"), CellChange::ResultsKept);
     EXPECT_EQ(m.m_nBucklingFactor[0], 1000);
-    EXPECT_EQ(m.SetDesignCellText(doc, 3, L"-0.75"), CellChange::ResultsKept);
+    EXPECT_EQ(m.SetDesignCellText(doc, CMemb::kDesignColBucklingZ, L"-0.75"), CellChange::ResultsKept);
     EXPECT_EQ(m.m_nBucklingFactor[1], 750);
-    EXPECT_EQ(m.SetDesignCellText(doc, 3, L"0.75"), CellChange::Unchanged);
-    EXPECT_EQ(m.SetDesignCellText(doc, 5, L"45.5"), CellChange::ResultsKept);
+    EXPECT_EQ(m.SetDesignCellText(doc, CMemb::kDesignColBucklingZ, L"0.75"), CellChange::Unchanged);
+    EXPECT_EQ(m.SetDesignCellText(doc, CMemb::kDesignColSpliceJ, L"45.5"), CellChange::ResultsKept);
     EXPECT_EQ(m.m_nSpliceJ, 4550);
-    EXPECT_EQ(DesignCell(m, 5), CString(L"45.5"));
+    EXPECT_EQ(DesignCell(m, CMemb::kDesignColSpliceJ), CString(L"45.5"));
 
     // Spacing references up to the number of spacing records.
-    EXPECT_EQ(m.SetDesignCellText(doc, 6, L"-1"), CellChange::Unchanged);
+    EXPECT_EQ(m.SetDesignCellText(doc, CMemb::kDesignColLateralRestraint, L"-1"), CellChange::Unchanged);
     doc.AddDLenb(CDLenb());
-    EXPECT_EQ(m.SetDesignCellText(doc, 6, L"-1"), CellChange::CloseDesignWindow);
+    EXPECT_EQ(m.SetDesignCellText(doc, CMemb::kDesignColLateralRestraint, L"-1"), CellChange::CloseDesignWindow);
     EXPECT_EQ(m.m_nLateralRestraint, -1);
-    EXPECT_EQ(m.SetDesignCellText(doc, 6, L"2"), CellChange::Unchanged);
+    EXPECT_EQ(m.SetDesignCellText(doc, CMemb::kDesignColLateralRestraint, L"2"), CellChange::Unchanged);
 
-    EXPECT_EQ(m.SetDesignCellText(doc, 7, L"-3"), CellChange::CloseDesignWindow);
+    EXPECT_EQ(m.SetDesignCellText(doc, CMemb::kDesignColDesignGroup, L"-3"), CellChange::CloseDesignWindow);
     EXPECT_EQ(m.m_nDesignGroup, 2);
-    EXPECT_EQ(DesignCell(m, 7), CString(L"3"));
-    EXPECT_EQ(m.SetDesignCellText(doc, 7, L"3"), CellChange::Unchanged);
-    EXPECT_EQ(m.SetDesignCellText(doc, 11, L"12.34"), CellChange::ResultsKept);
+    EXPECT_EQ(DesignCell(m, CMemb::kDesignColDesignGroup), CString(L"3"));
+    EXPECT_EQ(m.SetDesignCellText(doc, CMemb::kDesignColDesignGroup, L"3"), CellChange::Unchanged);
+    EXPECT_EQ(m.SetDesignCellText(doc, CMemb::kDesignColFaceZJ, L"12.34"), CellChange::ResultsKept);
     EXPECT_EQ(m.m_nFaceZ[1], 1234);
-    EXPECT_EQ(DesignCell(m, 12), CString());
+    EXPECT_EQ(DesignCell(m, CMemb::kDesignColumnCount + 1), CString());
 
     m.m_nSection = 9;
-    EXPECT_EQ(DesignCell(m, 1), CString(L"1-3( ?)"));
+    EXPECT_EQ(DesignCell(m, CMemb::kDesignColMember), CString(L"1-3( ?)"));
 }
 
 // ---- reports ----

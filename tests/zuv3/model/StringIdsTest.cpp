@@ -5,5 +5,8 @@ TEST(Zuv3StringIds, EveryNamedIdIsATextOfItsOwnFile)
 {
     size_t n = 0;
     const StringTableEntry* e = Zuv3StringEntries(n);
-    string_ids::CheckIdHeaders(e, n, std::filesystem::path(ZUV_SOURCE_DIR) / "zuv3/resources/strings");
+    const std::filesystem::path source(ZUV_SOURCE_DIR);
+    string_ids::CheckIdHeaders(
+        e, n, source / "zuv3/resources/strings",
+        {source / "zuv_common/records/SharedStringIds.h", source / "zuv_common/messages/SharedMessageIds.h"});
 }

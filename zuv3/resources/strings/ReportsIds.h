@@ -1,5 +1,8 @@
-// Names of the texts in Reports.inc, for the code that shows them.
+// Names of the texts in Reports.inc, for the code that shows them; those the
+// shared report template shows are named in the shared header.
 #pragma once
+
+#include "zuv_common/messages/SharedMessageIds.h"
 
 namespace strid {
 
@@ -15,7 +18,6 @@ enum ReportsId : unsigned {
     kPageWords = 2565,          // "計算結果,ページ"
     kMaxStressListTitle = 2566, // "最大応力部材一覧\r "
     kInvalidGroupText = 2595,   // "無効に設定されています。"
-    kUnknown = 2624,            // "不明"
     kSectionNames = 2625,   // "入力データ,節点変位,部材応力,支点反力,水平力分担,層間変形角"
     kVersionAndTime = 2626, // "Version:%s,計算日時%s"
     kNoStoriesMessage = 3125, // " %s 節点データに層番号を設定してください。"
@@ -23,7 +25,6 @@ enum ReportsId : unsigned {
     kCreateFailed = 3176,     // "ファイルの作成に失敗しました。"
     kReportOpenFailed = 3179, // "ファイルが開けませんでした。"
     kOverwrite = 3182, // "ファイル %s は既に存在しています。上書きしてよろしいですか？"
-    kRefusal = 3911, // "レポートのひな形ファイル %s は正しくないため、レポートを作成できま…"
     kNoHeadEnd = 3915, // "「1.)」を含む行がありません。"
 };
 

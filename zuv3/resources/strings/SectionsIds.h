@@ -1,13 +1,13 @@
-// Names of the texts in Sections.inc, for the code that shows them.
+// Names of the texts in Sections.inc, for the code that shows them; the
+// texts the shared records read are named in the shared header.
 #pragma once
+
+#include "zuv_common/records/SharedStringIds.h"
 
 namespace strid {
 
 enum SectionsId : unsigned {
-    kMemberKinds = 2535,  // "0:柱,1:梁,2:ブレース,3:その他"
-    kShapeNames = 2536,   // "0:矩形,1:円形,2:鋼管,3:箱形,4:Ｈ形,5:Ｈ形弱軸,6:Ｔ…"
-    kTensionNames = 2537, // "0:通常,1:テンション"
-    kNewMaterial = 2583,  // "0:新規"
+    kNewMaterial = 2583, // "0:新規"
 };
 
 } // namespace strid

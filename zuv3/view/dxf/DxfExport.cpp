@@ -18,15 +18,13 @@
 #include "zuv3/model/Node.h"
 #include "zuv3/model/Sprg.h"
 #include "zuv3/model/Wall.h"
+#include "zuv3/resources/strings/ReportsIds.h"
 #include "zuv3/view/ModelLayers.h"
 #include "zuv3/view/dxf/DxfDrawing.h"
 
 #include <cstdlib>
 
 namespace {
-
-constexpr unsigned kFileMissing = 3170; // "指定されたファイルが見つかりません。"
-constexpr unsigned kOverwrite = 3182;   // "ファイル\n%s\nは既に存在しています。上書きしてよろしいですか？"
 
 // Frame display bits (group 1).
 constexpr int kDimX = 1 << 9, kDimY = 1 << 10, kDimZ = 1 << 14;
@@ -304,8 +302,8 @@ void OnDxfExport(CZUV3Doc& doc, const DxfExportQuestion& ask)
         if (request.file.IsEmpty())
             continue;
         if (CFile::Exists(request.file) &&
-            AfxMessageBox(CString::Formatted(LoadResString(kOverwrite), request.file), MB_YESNO | MB_ICONQUESTION) !=
-                IDYES)
+            AfxMessageBox(CString::Formatted(LoadResString(strid::kOverwrite), request.file),
+                          MB_YESNO | MB_ICONQUESTION) != IDYES)
             continue;
         break;
     }
@@ -321,5 +319,5 @@ void OnDxfExport(CZUV3Doc& doc, const DxfExportQuestion& ask)
     if (file[0] == L'-')
         file = L"./" + file;
     if (!StartProgram(doc.m_strCadProgram, {file}))
-        AfxMessageBox(LoadResString(kFileMissing) + L"\n" + doc.m_strCadProgram, MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(LoadResString(strid::kFileMissing) + L"\n" + doc.m_strCadProgram, MB_OK | MB_ICONEXCLAMATION);
 }

@@ -1,0 +1,18 @@
+// Names of the texts that the shared core shows itself, besides those of the
+// shared records (zuv_common/records/SharedStringIds.h). A program whose
+// commands reach them holds their texts in its string table; its own id
+// headers name them only here.
+#pragma once
+
+namespace strid {
+
+enum SharedMessageId : unsigned {
+    kUnknown = 2624,                // "不明"
+    kMsgCancelQuestion = 3003,      // "計算を中止しますか？": asked when Cancel was pressed
+    kTemplateRefused = 3911,        // "レポートのひな形ファイル\n%s\nは正しくないため、…\n%s"
+    kTemplateBadPlaceholder = 3912, // "%i 行目：使えない置換記号があります…"
+    kTemplateTooManyPlaceholders = 3913, // "%i 行目：置換記号が多すぎます…"
+    kTemplateBadVersionLine = 3914,      // "%i 行目：バージョンは「ZUV3 %%i.%%i.%%i」の形で…"
+};
+
+} // namespace strid
