@@ -24,12 +24,23 @@ bool InMemoryClipboard::GetText(CString& value)
     return true;
 }
 
+bool InMemoryClipboard::SetPicture(std::shared_ptr<const CRecordingDC> value, const CRect& frame)
+{
+    if (!available)
+        return false;
+    picture = std::move(value);
+    pictureFrame = frame;
+    return true;
+}
+
 bool InMemoryClipboard::Clear()
 {
     if (!available)
         return false;
     text.Empty();
     hasText = false;
+    picture.reset();
+    pictureFrame = CRect();
     return true;
 }
 

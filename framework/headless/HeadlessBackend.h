@@ -32,11 +32,15 @@ public:
     bool SetText(const CString& text) override;
     bool GetText(CString& text) override;
     bool HasText() override { return available && hasText; }
+    bool SetPicture(std::shared_ptr<const CRecordingDC> value, const CRect& frame) override;
     bool Clear() override;
 
     bool available = true;
     bool hasText = false;
     CString text;
+    // The picture copied last (null when none) and its frame.
+    std::shared_ptr<const CRecordingDC> picture;
+    CRect pictureFrame;
 };
 
 // The items of a popup menu as they stood when it opened.

@@ -6,11 +6,13 @@
 #include "framework/qt/QtStandardDialogs.h"
 #include "framework/qt/QtString.h"
 #include "framework/qt/QtWindowPeers.h"
+#include "framework/gdi/RecordingDC.h"
 #include "framework/ui/Menu.h"
 #include "framework/ui/WinApp.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QCursor>
 #include <QFontMetrics>
@@ -24,6 +26,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QSvgGenerator>
 #include <QTimer>
 #include <QTranslator>
 
@@ -33,6 +36,35 @@
 
 class QtClipboardStore : public ClipboardStore {
 public:
+    // A picture goes as SVG and as a PNG with a transparent background.
+    bool SetPicture(std::shared_ptr<const CRecordingDC> picture, const CRect& frame) override
+    {
+        if (!picture || frame.IsRectEmpty())
+            return false;
+        const CRect dest(0, 0, frame.Width(), frame.Height());
+        QImage image(frame.Width(), frame.Height(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            CQtDC dc(&image);
+            picture->Play(dc, dest, frame);
+        }
+        QByteArray svg;
+        {
+            QBuffer buffer(&svg);
+            buffer.open(QIODevice::WriteOnly);
+            QSvgGenerator generator;
+            generator.setOutputDevice(&buffer);
+            generator.setSize(QSize(frame.Width(), frame.Height()));
+            generator.setViewBox(QRect(0, 0, frame.Width(), frame.Height()));
+            CQtDC dc(&generator);
+            picture->Play(dc, dest, frame);
+        }
+        auto* data = new QMimeData;
+        data->setImageData(image);
+        data->setData(QStringLiteral("image/svg+xml"), svg);
+        QGuiApplication::clipboard()->setMimeData(data);
+        return true;
+    }
     bool SetText(const CString& text) override
     {
         QGuiApplication::clipboard()->setText(ToQString(text));

@@ -1,11 +1,15 @@
 // The clipboard of the window system, as a session that a command opens,
-// fills or reads and closes. Text is the one format so far; pictures join it
-// as further formats of the same session.
+// fills or reads and closes: text, and pictures (recordings) that the
+// window system offers in its picture formats.
 #pragma once
 
+#include "framework/base/Geometry.h"
 #include "framework/base/String.h"
 #include "framework/ui/UiTypes.h"
 
+#include <memory>
+
+class CRecordingDC;
 class CWnd;
 
 class CClipboard {
@@ -19,6 +23,8 @@ public:
     bool Open(CWnd* owner);
     bool Empty();
     bool SetText(const CString& text);
+    // A picture (the frame of the recording), beside the other formats.
+    bool SetPicture(std::shared_ptr<const CRecordingDC> picture, const CRect& frame);
     bool GetText(CString& text) const;
     bool HasText() const;
     void Close();

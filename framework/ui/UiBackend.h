@@ -13,6 +13,7 @@
 
 #include <memory>
 
+class CRecordingDC;
 class CWnd;
 class CMenu;
 struct DialogTemplate;
@@ -54,6 +55,9 @@ public:
 class ClipboardStore {
 public:
     virtual ~ClipboardStore() = default;
+    // A picture: the recording's frame in device units of the recording's
+    // resolution; false when the store takes no pictures.
+    virtual bool SetPicture(std::shared_ptr<const CRecordingDC> /*picture*/, const CRect& /*frame*/) { return false; }
     virtual bool SetText(const CString& text) = 0;
     virtual bool GetText(CString& text) = 0;
     virtual bool HasText() = 0;
