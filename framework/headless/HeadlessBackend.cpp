@@ -24,15 +24,6 @@ bool InMemoryClipboard::GetText(CString& value)
     return true;
 }
 
-bool InMemoryClipboard::SetPicture(std::shared_ptr<const CRecordingDC> value, const CRect& frame)
-{
-    if (!available)
-        return false;
-    picture = std::move(value);
-    pictureFrame = frame;
-    return true;
-}
-
 bool InMemoryClipboard::Clear()
 {
     if (!available)
@@ -40,8 +31,26 @@ bool InMemoryClipboard::Clear()
     text.Empty();
     hasText = false;
     picture.reset();
-    pictureFrame = CRect();
+    frame.SetRectEmpty();
+    bitmap.DeleteObject();
     return true;
+}
+
+bool InMemoryClipboard::SetPicture(std::unique_ptr<CRecordingDC> recording, const CRect& part)
+{
+    if (!available || !recording)
+        return false;
+    picture = std::move(recording);
+    frame = part;
+    return true;
+}
+
+bool InMemoryClipboard::SetBitmap(const CBitmap& image)
+{
+    if (!available)
+        return false;
+    bitmap.DeleteObject();
+    return bitmap.CreateBitmap(image.GetWidth(), image.GetHeight(), image.GetPixels().data()) != FALSE;
 }
 
 // ---- menu snapshots ----

@@ -6,13 +6,12 @@
 #include "framework/qt/QtStandardDialogs.h"
 #include "framework/qt/QtString.h"
 #include "framework/qt/QtWindowPeers.h"
-#include "framework/gdi/RecordingDC.h"
 #include "framework/ui/Menu.h"
 #include "framework/ui/WinApp.h"
 
 #include <QAbstractEventDispatcher>
-#include <QApplication>
 #include <QBuffer>
+#include <QApplication>
 #include <QClipboard>
 #include <QCursor>
 #include <QFontMetrics>
@@ -24,9 +23,9 @@
 #include <QMimeData>
 #include <QPrinterInfo>
 #include <QScreen>
+#include <QSvgGenerator>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QSvgGenerator>
 #include <QTimer>
 #include <QTranslator>
 
@@ -36,35 +35,6 @@
 
 class QtClipboardStore : public ClipboardStore {
 public:
-    // A picture goes as SVG and as a PNG with a transparent background.
-    bool SetPicture(std::shared_ptr<const CRecordingDC> picture, const CRect& frame) override
-    {
-        if (!picture || frame.IsRectEmpty())
-            return false;
-        const CRect dest(0, 0, frame.Width(), frame.Height());
-        QImage image(frame.Width(), frame.Height(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        {
-            CQtDC dc(&image);
-            picture->Play(dc, dest, frame);
-        }
-        QByteArray svg;
-        {
-            QBuffer buffer(&svg);
-            buffer.open(QIODevice::WriteOnly);
-            QSvgGenerator generator;
-            generator.setOutputDevice(&buffer);
-            generator.setSize(QSize(frame.Width(), frame.Height()));
-            generator.setViewBox(QRect(0, 0, frame.Width(), frame.Height()));
-            CQtDC dc(&generator);
-            picture->Play(dc, dest, frame);
-        }
-        auto* data = new QMimeData;
-        data->setImageData(image);
-        data->setData(QStringLiteral("image/svg+xml"), svg);
-        QGuiApplication::clipboard()->setMimeData(data);
-        return true;
-    }
     bool SetText(const CString& text) override
     {
         QGuiApplication::clipboard()->setText(ToQString(text));
@@ -86,6 +56,56 @@ public:
     bool Clear() override
     {
         QGuiApplication::clipboard()->clear();
+        return true;
+    }
+    // The picture as SVG (a vector image at the recording's resolution) and
+    // as a pixel image of the same size on white.
+    bool SetPicture(std::unique_ptr<CRecordingDC> picture, const CRect& frame) override
+    {
+        if (!picture || frame.Width() <= 0 || frame.Height() <= 0)
+            return false;
+        const QSize size(frame.Width(), frame.Height());
+        const CRect dest(0, 0, size.width(), size.height());
+        const int dpi = picture->GetDeviceCaps(LOGPIXELSX);
+        QByteArray svg;
+        {
+            QBuffer buffer(&svg);
+            buffer.open(QIODevice::WriteOnly);
+            QSvgGenerator generator;
+            generator.setOutputDevice(&buffer);
+            generator.setSize(size);
+            generator.setViewBox(QRect(QPoint(0, 0), size));
+            generator.setResolution(dpi);
+            generator.setTitle(QStringLiteral("ZUV3"));
+            CQtDC dc(&generator);
+            picture->Play(dc, dest, frame);
+        }
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        const int dotsPerMetre = static_cast<int>(dpi / 0.0254 + 0.5);
+        image.setDotsPerMeterX(dotsPerMetre);
+        image.setDotsPerMeterY(dotsPerMetre);
+        {
+            CQtDC dc(&image);
+            picture->Play(dc, dest, frame);
+        }
+        auto* data = new QMimeData;
+        data->setData(QStringLiteral("image/svg+xml"), svg);
+        data->setImageData(image);
+        QGuiApplication::clipboard()->setMimeData(data);
+        return true;
+    }
+    bool SetBitmap(const CBitmap& bitmap) override
+    {
+        if (bitmap.GetWidth() <= 0 || bitmap.GetHeight() <= 0)
+            return false;
+        QImage image(bitmap.GetWidth(), bitmap.GetHeight(), QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const COLORREF c = bitmap.GetPixel(x, y);
+                image.setPixel(x, y, qRgb(GetRValue(c), GetGValue(c), GetBValue(c)));
+            }
+        QGuiApplication::clipboard()->setImage(image);
         return true;
     }
 };
@@ -456,6 +476,25 @@ CSize QtUiBackend::DialogBaseUnits(const CString& face, int points)
     const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
     int width = (metrics.horizontalAdvance(letters) / 26 + 1) / 2;
     return CSize(std::max(1, width), std::max(1, metrics.height()));
+}
+
+bool QtUiBackend::GrabClientArea(CWnd& wnd, CBitmap& bitmap)
+{
+    QWidget* widget = QtClientWidget(&wnd);
+    if (!widget)
+        return false;
+    const QImage image = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (image.isNull())
+        return false;
+    std::vector<COLORREF> pixels;
+    pixels.reserve(static_cast<size_t>(image.width()) * image.height());
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            pixels.push_back(RGB(qRed(p), qGreen(p), qBlue(p)));
+        }
+    bitmap.DeleteObject();
+    return bitmap.CreateBitmap(image.width(), image.height(), pixels.data()) != FALSE;
 }
 
 std::unique_ptr<CDC> QtUiBackend::CreateWindowDC(CWnd& wnd)

@@ -26,12 +26,17 @@ bool CClipboard::Empty() { return m_open && GetUiBackend().Clipboard()->Clear();
 
 bool CClipboard::SetText(const CString& text) { return m_open && GetUiBackend().Clipboard()->SetText(text); }
 
-bool CClipboard::SetPicture(std::shared_ptr<const CRecordingDC> picture, const CRect& frame)
+bool CClipboard::GetText(CString& text) const { return m_open && GetUiBackend().Clipboard()->GetText(text); }
+
+bool CClipboard::SetPicture(std::unique_ptr<CRecordingDC> picture, const CRect& frame)
 {
     return m_open && picture && GetUiBackend().Clipboard()->SetPicture(std::move(picture), frame);
 }
 
-bool CClipboard::GetText(CString& text) const { return m_open && GetUiBackend().Clipboard()->GetText(text); }
+bool CClipboard::SetBitmap(const CBitmap& bitmap)
+{
+    return m_open && GetUiBackend().Clipboard()->SetBitmap(bitmap);
+}
 
 bool CClipboard::HasText() const
 {

@@ -1,15 +1,15 @@
 // The clipboard of the window system, as a session that a command opens,
-// fills or reads and closes: text, and pictures (recordings) that the
-// window system offers in its picture formats.
+// fills or reads and closes. Its formats are text, pictures (a recording,
+// which the window system offers as vector and pixel images) and pixel
+// images.
 #pragma once
 
-#include "framework/base/Geometry.h"
 #include "framework/base/String.h"
+#include "framework/gdi/RecordingDC.h"
 #include "framework/ui/UiTypes.h"
 
 #include <memory>
 
-class CRecordingDC;
 class CWnd;
 
 class CClipboard {
@@ -23,10 +23,11 @@ public:
     bool Open(CWnd* owner);
     bool Empty();
     bool SetText(const CString& text);
-    // A picture (the frame of the recording), beside the other formats.
-    bool SetPicture(std::shared_ptr<const CRecordingDC> picture, const CRect& frame);
     bool GetText(CString& text) const;
     bool HasText() const;
+    // The part frame of the recording as a picture; the clipboard owns it.
+    bool SetPicture(std::unique_ptr<CRecordingDC> picture, const CRect& frame);
+    bool SetBitmap(const CBitmap& bitmap);
     void Close();
     bool IsOpen() const { return m_open; }
 

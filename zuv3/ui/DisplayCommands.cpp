@@ -14,14 +14,18 @@
 #include "zuv3/model/Wall.h"
 #include "zuv3/ui/DetailSheet.h"
 #include "zuv3/ui/FrameFilter.h"
+#include "zuv3/ui/InputDlg.h"
 #include "zuv3/ui/SelListDlg.h"
 #include "zuv3/ui/SortDataDlg.h"
 #include "zuv3/ui/ToolbarCombos.h"
 #include "zuv3/ui/UiIds.h"
 #include "zuv3/view/DetailStrsDlg.h"
+#include "zuv3/view/ViewZoom.h"
 #include "zuv3/resources/strings/DocumentIds.h"
 #include "zuv3/resources/strings/ViewsIds.h"
 
+#include <climits>
+#include <cstdlib>
 #include <optional>
 
 using namespace zuv3ui;
@@ -76,6 +80,19 @@ void ShowMemberValues(CZUV3Doc& doc, bool show)
 {
     ChangeSelectedFlags<CMemb>(doc, kUndoMembFlags, &CMemb::m_nFlags, IsShownSelectedMember,
                                [&](int32_t flags) { return show ? CMemb::kDefaultFlags : (flags & ~kMemberValueBits); });
+}
+
+void AskViewScale(CZUV3Doc& doc, CWnd* parent)
+{
+    CInputDlg dlg(parent);
+    dlg.m_strPrompt = LoadResString(strid::kScalePrompt);
+    dlg.m_strValue = CString::Formatted(L"%i", doc.m_ViewPos.m_nScale);
+    dlg.m_strUnit = LoadResString(strid::kScaleUnit);
+    if (dlg.DoModal() != IDOK)
+        return;
+    const int typed = ToInt(dlg.m_strValue);
+    SetScale(doc, typed == INT_MIN ? INT_MAX : std::abs(typed));
+    doc.RedrawViews();
 }
 
 void ToggleRenderMode(CZUV3Doc& doc)
@@ -270,6 +287,7 @@ void DeclareDisplayCommands(CommandMap& map, CZUV3Doc& doc, DisplayCombos (*comb
 {
     CZUV3Doc* d = &doc;
     map.On(ID_VIEW_RENDER, [d] { ToggleRenderMode(*d); });
+    map.On(ID_VIEW_SCALE, [d] { AskViewScale(*d, AfxGetMainWnd()); });
     map.On(ID_SHOW_NODE_DISP, [d] { ShowNodeValues(*d, 1, true); });
     map.On(ID_HIDE_NODE_DISP, [d] { ShowNodeValues(*d, 1, false); });
     map.On(ID_SHOW_REACTION, [d] { ShowNodeValues(*d, 2, true); });

@@ -31,6 +31,10 @@ void ShowNodeValues(CZUV3Doc& doc, int bit, bool show);
 // Every shown and selected member: display flags 7 (shown, values at both
 // ends) or bits 1 to 3 cleared; undo and views as for the nodes.
 void ShowMemberValues(CZUV3Doc& doc, bool show);
+// The scale asked in the one-value input: the typed whole number's
+// magnitude (text that is no number: 0, made 1) about the window centre; the
+// graphic views redraw.
+void AskViewScale(CZUV3Doc& doc, CWnd* parent);
 // Render mode on / off; the graphic views redraw.
 void ToggleRenderMode(CZUV3Doc& doc);
 // After message 3145: only the selected shown members (with their end

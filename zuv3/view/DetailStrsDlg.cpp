@@ -148,7 +148,7 @@ void CDetailStrsDlg::OnCopy()
     m_area.GetClientRect(&rect);
     // Sizes follow the drawing area's device; no background.
     CDC* reference = m_area.GetDC();
-    auto picture = reference ? std::make_shared<CRecordingDC>(*reference) : std::make_shared<CRecordingDC>();
+    auto picture = reference ? std::make_unique<CRecordingDC>(*reference) : std::make_unique<CRecordingDC>();
     picture->SetAttribDC(reference);
     DrawPicture(*picture, rect);
     picture->SetAttribDC(nullptr);

@@ -454,6 +454,33 @@ TEST_F(DisplayCommandsTest, ReplacingAViewKeepsItsNameAndResetKeepsOriginScaleAn
     EXPECT_TRUE(doc.m_ViewPos.m_strName.IsEmpty());
 }
 
+TEST_F(DisplayCommandsTest, TheScaleIsTheMagnitudeOfTheTypedNumberAndAtLeastOne)
+{
+    struct Case {
+        const wchar_t* typed;
+        int scale;
+    } cases[] = {{L"-250", 250}, {L"300", 300}, {L"0", 1}, {L"abc", 1}, {L"-2147483648", 2147483647}};
+    for (const Case& c : cases) {
+        doc.m_ViewPos.m_nScale = 100;
+        ui.ExpectDialog(IDD_INPUT, [&](DialogDriver& d) {
+            EXPECT_EQ(d.Text(IDC_TEXT), CString(L"100"));
+            EXPECT_EQ(d.Text(IDC_INPUT_PROMPT), CString(L"表示倍率の設定"));
+            EXPECT_EQ(d.Text(IDC_INPUT_UNIT), CString(L"1 / n 倍"));
+            d.Type(IDC_TEXT, c.typed);
+            d.PressOK();
+        });
+        AskViewScale(doc, nullptr);
+        EXPECT_EQ(doc.m_ViewPos.m_nScale, c.scale) << CString(c.typed).ToUtf8();
+    }
+    // Cancel keeps the scale.
+    ui.ExpectDialog(IDD_INPUT, [](DialogDriver& d) {
+        d.Type(IDC_TEXT, L"500");
+        d.PressCancel();
+    });
+    AskViewScale(doc, nullptr);
+    EXPECT_EQ(doc.m_ViewPos.m_nScale, 2147483647);
+}
+
 TEST_F(DisplayCommandsTest, WithoutRegisteredViewsTheViewCommandsOnlySayIt)
 {
     for (auto command : {&EditViewPos, &ReplaceViewPos}) {

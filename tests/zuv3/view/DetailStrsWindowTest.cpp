@@ -281,7 +281,7 @@ TEST_F(DetailStrsDialogTest, CopyPutsThePictureOnTheClipboardAndNothingWithoutAC
                 ASSERT_NE(clip.picture, nullptr);
                 CRect area;
                 dlg.Area().GetClientRect(&area);
-                EXPECT_EQ(clip.pictureFrame, area);
+                EXPECT_EQ(clip.frame, area);
                 // The painted picture less its white ground and the paint's clip.
                 std::vector<CString> lines;
                 for (const CString& line : painted->GetLines())
