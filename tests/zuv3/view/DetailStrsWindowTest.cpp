@@ -4,6 +4,7 @@
 #include "ViewTestSupport.h"
 
 #include "framework/headless/HeadlessBackend.h"
+#include "framework/ui/CommonDialogs.h"
 #include "zuv3/loads/Comb.h"
 #include "zuv3/loads/DetailStrs.h"
 #include "zuv3/loads/MLoad.h"
@@ -298,5 +299,40 @@ TEST_F(DetailStrsDialogTest, CopyPutsThePictureOnTheClipboardAndNothingWithoutAC
             d.Close();
         });
         dlg.DoModal();
+    }
+}
+
+TEST_F(DetailStrsDialogTest, AChosenFontSetsTheMarginAndCancelKeepsIt)
+{
+    struct Case {
+        bool ok;
+        int pointSize; // tenths of a point
+        int margin;
+    } cases[] = {{true, 120, 60}, {false, 120, 40}, {true, 90, 45}};
+    for (const Case& c : cases) {
+        FontDialogRequest asked;
+        FontDialogHandler previous = SetFontDialogHandler([&](FontDialogRequest& r) {
+            asked = r;
+            r.pointSize = c.pointSize;
+            return c.ok;
+        });
+        CDetailStrsDlg dlg(doc);
+        dlg.m_cases = {comb};
+        dlg.m_nMember = member;
+        ui.ExpectDialog(IDD_DETAIL_STRESS, [&](DialogDriver& d) {
+            EXPECT_TRUE(ui.ChooseMenuCommand(dlg, ID_DETAIL_FONT));
+            // Printer fonts, TrueType only, started from the window font.
+            EXPECT_EQ(asked.flags, 0x40042u);
+            EXPECT_EQ(dlg.Detail().GetWindowFont().lfHeight, c.ok ? c.pointSize : 80);
+            auto painted = ui.Paint(dlg.Area());
+            bool found = false;
+            for (const Record* r : Calls(*painted, Op::Line))
+                found = found || (r->state.pen.color == RGB(0, 0, 0) && r->points[0].x == c.margin &&
+                                  r->points[0].y == r->points[1].y);
+            EXPECT_TRUE(found) << c.margin;
+            d.Close();
+        });
+        dlg.DoModal();
+        SetFontDialogHandler(previous);
     }
 }
