@@ -43,14 +43,6 @@ std::unique_ptr<CView> MakePane(const std::function<std::unique_ptr<CView>()>& m
     return view ? std::move(view) : std::make_unique<CEmptyPaneView>();
 }
 
-void FillFromList(CComboBox& combo, unsigned listId)
-{
-    ChoiceList items;
-    LoadResStringList(listId, items);
-    for (const CString& item : items.items)
-        combo.AddString(item);
-}
-
 } // namespace
 
 void CEmptyPaneView::OnDraw(CDC* pDC)
@@ -206,9 +198,9 @@ void CMainFrame::CreateViewBarControls()
         if (!combo)
             return;
         if (c.id >= ID_COMBO_STRESS_COLUMN && c.id <= ID_COMBO_STRESS_OTHER)
-            FillFromList(*combo, strid::kStressItems);
+            FillComboFromList(*combo, strid::kStressItems);
         else if (c.id == ID_COMBO_STRESS_WALL)
-            FillFromList(*combo, strid::kWallStressItems);
+            FillComboFromList(*combo, strid::kWallStressItems);
         else if (c.id == ID_COMBO_HEIGHT)
             combo->AddString(L"0.00");
         if (c.id >= ID_COMBO_STRESS_COLUMN && c.id <= ID_COMBO_STRESS_WALL)

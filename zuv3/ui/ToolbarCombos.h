@@ -9,6 +9,8 @@
 class CComboBox;
 class CZUV3Doc;
 
+// Appends the items of a comma-separated list text (strings 2517, 2618).
+void FillComboFromList(CComboBox& combo, unsigned listId);
 // Empties the registered-view combo box and lists "%i:%s" of every view;
 // nothing is selected; the combo box notifies its selection.
 void FillViewPosCombo(const CZUV3Doc& doc, CComboBox& combo);

@@ -4,7 +4,9 @@
 #include "framework/ui/Print.h"
 #include "framework/ui/Resources.h"
 #include "zuv3/resources/StringTable.h"
+#include "zuv3/ui/DetailSheet.h"
 #include "zuv3/ui/UiIds.h"
+#include "zuv3/view/DetailStrsDlg.h"
 #include "zuv3/resources/strings/FrameIds.h"
 
 #include <functional>
@@ -90,17 +92,26 @@ std::vector<M> ViewMenu()
         MenuItem(L"指定範囲", ID_ZOOM_WINDOW),
         MenuItem(L"画面の拡大", ID_VIEW_ZOOM_IN),
         MenuItem(L"画面の縮小", ID_VIEW_ZOOM_OUT),
-        MenuItem(L"表示倍率(&V)", ID_VIEW_SCALE),
+        MenuItem(L"表示倍率(&V)\tCtrl+T", ID_VIEW_SCALE),
         MenuSeparator(),
         MenuItem(L"視点の登録", ID_VIEWPOINT_REGISTER),
         MenuItem(L"視点の削除", ID_VIEWPOINT_DELETE),
+        MenuItem(L"視点の再設定", ID_VIEWPOINT_EDIT),
+        MenuItem(L"視点の差替え", ID_VIEWPOINT_REPLACE),
         MenuItem(L"視点データの並び替え", ID_VIEWPOINT_SORT),
         MenuSeparator(),
         MenuItem(L"フレーム表示の設定\tF3", ID_VIEW_SETTINGS),
+        MenuItem(L"表示内容を初期化", ID_VIEW_RESET_DISPLAY),
+        MenuPopup(L"結果の表示", {MenuItem(L"節点変位値", ID_SHOW_NODE_DISP), MenuItem(L"支点反力値", ID_SHOW_REACTION),
+                                  MenuItem(L"部材応力値", ID_SHOW_MEMBER_STRESS)}),
+        MenuPopup(L"結果の非表示", {MenuItem(L"節点変位値", ID_HIDE_NODE_DISP), MenuItem(L"支点反力値", ID_HIDE_REACTION),
+                                    MenuItem(L"部材応力値", ID_HIDE_MEMBER_STRESS)}),
+        MenuPopup(L"部材表示の一次設定", {MenuItem(L"選択部材のみ表示", ID_SHOW_SELECTED_MEMBERS),
+                                          MenuItem(L"全ての部材を表示", ID_SHOW_ALL_MEMBERS)}),
         MenuItem(L"グリッドの表示", ID_VIEW_GRID),
         MenuItem(L"部材軸の表示", ID_VIEW_MEMBER_AXES),
-        MenuItem(L"レンダリング表示", ID_VIEW_RENDER),
-        MenuItem(L"詳細応力の表示", ID_VIEW_DETAIL_STRESS),
+        MenuItem(L"レンダリング表示\tCtrl+R", ID_VIEW_RENDER),
+        MenuItem(L"詳細応力の表示\tCtrl+1", ID_VIEW_DETAIL_STRESS),
         MenuItem(L"フォントサイズを大きく", ID_VIEW_FONT_LARGER),
         MenuItem(L"フォントサイズを小さく", ID_VIEW_FONT_SMALLER),
         MenuSeparator(),
@@ -237,6 +248,9 @@ std::vector<Accelerator> MainAccelerators()
         {c, 'D', ID_ADD_FORCED_DISP},
         {c, 'M', ID_ADD_MEMBER_LOAD},
         {c, 'L', ID_ADD_LABEL},
+        {c, 'R', ID_VIEW_RENDER},
+        {c, 'T', ID_VIEW_SCALE},
+        {c, '1', ID_VIEW_DETAIL_STRESS},
         {v, VK_F1, ID_HELP},
         {FVIRTKEY | FSHIFT, VK_F1, ID_CONTEXT_HELP},
         {v, VK_F2, ID_GRID_DATA_CHANGE},
@@ -543,6 +557,8 @@ void RegisterZuv3UiResources()
                   MenuItem(L"ヘルプ", ID_HELP)});
     RegisterToolbars();
     RegisterDialogs();
+    detailsheet::RegisterTemplates();
+    detailstrs::RegisterResources();
     RegisterCursor(IDC_LINKCURSOR, IDC_HAND);
     SetPreviewToolbarTemplate(IDD_PREVIEWBAR);
 }

@@ -6,11 +6,13 @@
 #include "framework/ui/CommonDialogs.h"
 #include "framework/ui/WinApp.h"
 #include "zuv3/model/Element.h"
+#include "zuv3/ui/DisplayCommands.h"
 #include "zuv3/ui/DxfFileDlg.h"
 #include "zuv3/ui/EditDlg.h"
 #include "zuv3/ui/FrameNameDlg.h"
 #include "zuv3/ui/InfoDlg.h"
 #include "zuv3/ui/InputDlg.h"
+#include "zuv3/ui/MainFrame.h"
 #include "zuv3/ui/ProgressDlg.h"
 #include "zuv3/ui/UiIds.h"
 #include "zuv3/ui/ZUV3App.h"
@@ -26,6 +28,19 @@ namespace {
 const wchar_t* const kOpenFilter = L"ZUV3 Files (*.zu3)|*.zu3|ZUV2 Files (*.zu2)|*.zu2|ALL(*.*)|*.*||";
 const wchar_t* const kPlaneFilter = L"ZUV2 Files (*.zu2)|*.zu2|ALL(*.*)|*.*||";
 const wchar_t* const kSaveFilter = L"ZUV3 Files (*.zu3)|*.zu3||";
+
+// The "ビュー" toolbar's controls of the main frame (none without a frame).
+DisplayCombos FrameCombos()
+{
+    DisplayCombos combos;
+    if (auto* frame = dynamic_cast<CMainFrame*>(AfxGetMainWnd())) {
+        combos.views = frame->Combo(ID_COMBO_VIEWPOINT);
+        combos.frame = frame->Combo(ID_COMBO_FRAME);
+        for (int i = 0; i < 5; ++i)
+            combos.stress[i] = frame->Combo(ID_COMBO_STRESS_COLUMN + static_cast<UINT>(i));
+    }
+    return combos;
+}
 
 } // namespace
 
@@ -105,6 +120,7 @@ void CZUV3DocTarget::DeclareCommands(CommandMap& map)
     map.On(ID_VIEW_3D, [this] { SetViewDirection(m_doc, -15, 0, -15); });
     map.On(ID_VIEW_FIT_ALL, [this] { FitAllCommand(m_doc); });
     map.On(ID_VIEW_REDRAW, [this] { RedrawCommand(m_doc); });
+    DeclareDisplayCommands(map, m_doc, &FrameCombos);
 
     map.On(ID_FRAME_INFO, [this] { OnFrameInfo(); });
     map.On(ID_FRAME_NAMES, [this] { OnFrameNames(); });

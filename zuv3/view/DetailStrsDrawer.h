@@ -8,9 +8,11 @@
 #include "framework/base/Geometry.h"
 #include "zuv3/loads/MLoad.h"
 
+class CDC;
 class CDetailStrs;
 class CMemb;
 class DrawContext;
+class ModelContext;
 
 class DetailStrsDrawer {
 public:
@@ -27,6 +29,19 @@ public:
     {
         Draw(detail, V, mask, scale, memb, pi, pj);
     }
+
+    // The switches of the detailed stress window, in the order of its bands:
+    // the N, Qy, Qz, T, My and Mz diagrams, then the maximum value and its
+    // position in the titles.
+    enum Switch { kSwitchN, kSwitchQy, kSwitchQz, kSwitchT, kSwitchMy, kSwitchMz, kSwitchMaximum,
+                  kSwitchPosition, kSwitchCount };
+    // The window's picture: one band per diagram switched on, stacked in the
+    // order N, Qy, Qz, T, My, Mz inside the rectangle, each with its title,
+    // its axis and its curve through the detail's positions with the value
+    // labels; the end node numbers in the top band. The detail's case gives
+    // the forces (none: every curve is left out), its font the sizes.
+    static void DrawDiagrams(CDC& dc, ModelContext& model, const CDetailStrs& detail, const BYTE* switches,
+                             const CRect& rect);
 
 private:
     DrawContext& m_ctx;

@@ -4,10 +4,14 @@
 #include "tests/zuv3/ui/QtSupport.h"
 #include "tests/zuv3/ui/UiFixture.h"
 
+#include "tests/zuv3/support/ModelBuilder.h"
 #include "zuv3/document/ZUV3Doc.h"
+#include "zuv3/loads/Comb.h"
+#include "zuv3/loads/MLoad.h"
 #include "zuv3/model/Label.h"
 #include "zuv3/ui/AboutDlg.h"
 #include "zuv3/ui/CustomizeDlg.h"
+#include "zuv3/ui/DetailSheet.h"
 #include "zuv3/ui/DxfFileDlg.h"
 #include "zuv3/ui/EditDlg.h"
 #include "zuv3/ui/FrameNameDlg.h"
@@ -19,6 +23,7 @@
 #include "zuv3/ui/SelectDlg.h"
 #include "zuv3/ui/SortDataDlg.h"
 #include "zuv3/ui/UiIds.h"
+#include "zuv3/view/DetailStrsDlg.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -43,7 +48,8 @@ protected:
 
     // Shows the dialog modally, saves its picture once it is up and closes
     // it with Cancel (or the close box).
-    void Picture(CDialog& dlg, const char* name)
+    template <class Window>
+    void Picture(Window& dlg, const char* name)
     {
         bool shown = false;
         Later([&] {
@@ -153,6 +159,30 @@ TEST_F(QtDialogs, PicturesOfEveryDialog)
     {
         CAboutDlg dlg;
         Picture(dlg, "zuv3-dialog-about");
+    }
+    {
+        CDetailSheet sheet;
+        CViewPos view;
+        view.SetName(L"南面");
+        sheet.FromViewPos(view);
+        Picture(sheet, "zuv3-dialog-display-settings");
+    }
+    {
+        // A beam of 500 cm with a point load at 225.4 cm in one case.
+        CZUV3Doc doc;
+        doc.OnNewDocument();
+        ModelBuilder b(doc);
+        const int section = b.Section(b.Material(20500, 7900), 100, 50, 50, 500, 4000, 3000);
+        const int member = b.Member(b.Node(0), b.Node(500), section);
+        CMLoad load(doc, member, 0, CMLoad::kPoint);
+        load.m_nDirection = CMLoad::kMemberZ;
+        load.m_dP[0] = -10;
+        load.m_dP[1] = 225.4;
+        doc.AddMLoad(load)->m_nMember = member;
+        CDetailStrsDlg dlg(doc);
+        dlg.m_cases = {doc.InsertComb(CComb(L"D", 0, 1.0))};
+        dlg.m_nMember = member;
+        Picture(dlg, "zuv3-dialog-detail-stress");
     }
     {
         CEditDlg dlg;
