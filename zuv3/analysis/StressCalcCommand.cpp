@@ -12,7 +12,7 @@
 #include "zuv3/model/Wall.h"
 #include "zuv3/resources/strings/CheckIds.h"
 #include "zuv3/resources/strings/EngineIds.h"
-#include "zuv3/resources/strings/OutputLoadsIds.h"
+#include "zuv_common/records/SharedStringIds.h"
 
 #include <cerrno>
 #include <new>
@@ -25,7 +25,7 @@ namespace {
 void AddDefaultOutputLoad(CZUV3Doc& doc)
 {
     if (doc.m_ZUV.m_nComb == 0)
-        doc.AddComb(LoadResString(strid::kLoadCaseName) + L"1", 0, 1.0);
+        doc.AddComb(LoadResString(strid::kDefaultLoadCaseName) + L"1", 0, 1.0);
 }
 
 // Creates the folder and the folders above it that are missing, private to

@@ -5,7 +5,6 @@
 #include "zuv_common/text/CellText.h"
 #include "zuv_common/text/HtmlText.h"
 #include "zuv3/resources/strings/ModelIds.h"
-#include "zuv3/resources/strings/OutputLoadsIds.h"
 
 #include <algorithm>
 

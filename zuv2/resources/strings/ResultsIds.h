@@ -4,7 +4,6 @@
 namespace strid {
 
 enum ResultsId : unsigned {
-    kLoadCaseName = 2503,  // "LoadCase"
     kBadDispData = 3066,   // "不正なデータが検出されました。(節点変位) 一度ファイルを閉じてください。"
     kBadStrsData = 3067,   // "不正なデータが検出されました。(部材応力) 一度ファイルを閉じてください。"
     kBadSprtData = 3068,   // "不正なデータが検出されました。(支点反力) 一度ファイルを閉じてください。"

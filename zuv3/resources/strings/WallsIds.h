@@ -4,10 +4,6 @@
 namespace strid {
 
 enum WallsId : unsigned {
-    kMethodNames = 2541,       // "0:ブレース,1:エレメント,2:なし,3:ブレース直接,4:エレメン…"
-    kLoadRuleNames = 2542,     // "0:上下梁端部,1:上下梁,2:左右柱,3:上梁,4:無視"
-    kWallReportLabels = 2550,  // "置換方法,等価断面性能"
-    kMethodWords = 2584,       // "ブレース,エレメント"
     kDistributionNames = 2586, // "両方向,Ｘ方向,Ｙ方向"
     kDirectionNames = 2587,    // "基準系X-,基準系Y-,基準系Z-,面法線"
     kSlabPieces = 2588,        // "本"
