@@ -17,6 +17,8 @@
 #include "zuv_common/records/RecordTables.h"
 #include "zuv2/resources/strings/DocumentIds.h"
 
+#include <vector>
+
 class CMate;
 class CDLenb;
 
@@ -31,6 +33,10 @@ class CGroup;
 class CHinji;
 class CLabel;
 class CViewPos;
+class CNLoad;
+class CMLoad;
+class CTLoad;
+struct SectionLoadValues;
 
 // The counted tables of a plane model.
 enum class ModelTable { Node, Memb, Sect, Mate, Sprg, NDisp, Group, DLenb, Hinji, Wall, NLoad, MLoad, TLoad, Comb, Label };
@@ -50,6 +56,9 @@ ZUV2_MODEL_TABLE(CNDisp, NDisp, strid::kBadNDispData);
 ZUV2_MODEL_TABLE(CDLenb, DLenb, strid::kBadDLenbData);
 ZUV2_MODEL_TABLE(CHinji, Hinji, strid::kBadHinjiData);
 ZUV2_MODEL_TABLE(CLabel, Label, 0);
+ZUV2_MODEL_TABLE(CNLoad, NLoad, 0);
+ZUV2_MODEL_TABLE(CMLoad, MLoad, strid::kBadMLoadData);
+ZUV2_MODEL_TABLE(CTLoad, TLoad, 0);
 #undef ZUV2_MODEL_TABLE
 
 class ModelContext : public RecordTables<ModelTable, ModelTableOf>, public LabelModel {
@@ -91,6 +100,20 @@ public:
     virtual void ResolveLoadPaths() = 0;
     // Renews the marks of the nodes at which every member end is pinned.
     virtual void UpdatePinnedNodeMarks() = 0;
+
+    // ---- loads: member-length graph and section values ----
+    // The index of the first member joining two nodes, in either order; -1
+    // when none does.
+    virtual int FindMembIndex(int a, int b) = 0;
+    // The nodes of the shortest path over the member-length graph from first
+    // to last, both included; the count, 0 when last cannot be reached.
+    virtual int GetNodePath(int first, int last, std::vector<int>& nodes) = 0;
+    // Places one member load on its member or chain of members (null: every
+    // load); false when it could not be placed.
+    virtual bool ResolveLoadPaths(CMLoad* load) = 0;
+    // The values of a section that the loads compute with; false when the
+    // section or its material is missing.
+    virtual bool GetSectionLoadValues(int section, SectionLoadValues& out) = 0;
 
 protected:
     ModelContext() = default;

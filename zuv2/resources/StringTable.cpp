@@ -10,6 +10,7 @@ const StringTableEntry kStrings[] = {
 #include "zuv2/resources/strings/Document.inc"
 #include "zuv2/resources/strings/Sections.inc"
 #include "zuv2/resources/strings/Views.inc"
+#include "zuv2/resources/strings/Loads.inc"
 };
 } // namespace
 

@@ -1,6 +1,7 @@
 // Springs, forced displacements and restraint changes of the plane model:
 // their layouts, the supports a spring marks and their grids.
 #include "tests/support/ByteFixture.h"
+#include "tests/zuv2/support/StoredRecords.h"
 #include "tests/zuv2/support/CellRows.h"
 #include "tests/zuv2/support/TestModel.h"
 #include "zuv2/model/Hinji.h"
@@ -17,25 +18,6 @@
 using namespace zuv2;
 
 namespace {
-
-template <class T>
-std::vector<uint8_t> Stored(T& record)
-{
-    CMemFile f;
-    {
-        CArchive ar(&f, CArchive::store);
-        ar.WriteObject(&record);
-    }
-    return f.Data();
-}
-
-template <class T>
-std::unique_ptr<T> Loaded(const std::vector<uint8_t>& bytes, ModelContext* model = nullptr)
-{
-    LoadingArchive in(bytes, L"a.zu2");
-    SetArchiveModel(in.ar, model);
-    return std::unique_ptr<T>(static_cast<T*>(in.ar.ReadObject(T::GetThisClass())));
-}
 
 TEST(PlaneSmallRecords, LayoutsOfEveryKind)
 {

@@ -6,6 +6,8 @@
 #include "zuv2/model/ModelContext.h"
 #include "zuv2/model/Node.h"
 #include "zuv2/model/ViewPos.h"
+#include "zuv2/loads/LoadPaths.h"
+#include "zuv2/loads/SectionLoadValues.h"
 
 #include <algorithm>
 #include <map>
@@ -94,6 +96,35 @@ public:
     }
     void ResolveLoadPaths() override { ++loadPathRenewals; }
     void UpdatePinnedNodeMarks() override { ++pinnedMarkRenewals; }
+
+    // ---- loads: the member-length graph and the section values ----
+    int FindMembIndex(int a, int b) override
+    {
+        for (size_t k = 0; k < members.size(); ++k) {
+            const zuv2::CMemb& m = members[k];
+            if ((m.nodeI == a && m.nodeJ == b) || (m.nodeI == b && m.nodeJ == a))
+                return static_cast<int>(k);
+        }
+        return -1;
+    }
+    int GetNodePath(int first, int last, std::vector<int>& path) override
+    {
+        return graph.GetNodePath(*this, first, last, path);
+    }
+    bool ResolveLoadPaths(zuv2::CMLoad* load) override
+    {
+        return load ? zuv2::MemberLengthGraph::ResolveLoadPath(*this, *load)
+                    : zuv2::MemberLengthGraph::ResolveAllLoadPaths(*this);
+    }
+    bool GetSectionLoadValues(int section, zuv2::SectionLoadValues& out) override
+    {
+        if (section < 0 || section >= static_cast<int>(sectionValues.size()))
+            return false;
+        out = sectionValues[static_cast<size_t>(section)];
+        return true;
+    }
+    zuv2::MemberLengthGraph graph;
+    std::vector<zuv2::SectionLoadValues> sectionValues;
 
     std::vector<zuv2::CNode> nodes;
     std::vector<zuv2::CMemb> members;
