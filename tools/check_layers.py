@@ -81,7 +81,9 @@ LAYERS = [
     # The catalogue test regenerates the committed files with the generator.
     ("tests/zuv3/", DESIGN + ["tests/zuv3/", "tests/support/", "tools/catalogue/"], False),
     ("tests/zuv2/", ZUV2_MODEL + ["tests/zuv2/", "tests/support/"], False),
-    ("bench/", VIEW + ["bench/"], False),
+    # The plane program's bench runs on the plane test model until the plane
+    # document exists.
+    ("bench/", VIEW + ZUV2_MODEL + ["bench/", "tests/zuv2/support/"], False),
     ("fuzz/", DESIGN + ["fuzz/"], False),
 ]
 

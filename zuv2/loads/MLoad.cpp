@@ -150,10 +150,7 @@ int CMLoad::GetColumnChoices(int column, ChoiceList& choices)
     }
 }
 
-CString CMLoad::GetTypeName() const
-{
-    return memberload::GetTypeName(m_nType);
-}
+CString CMLoad::GetTypeName() const { return memberload::GetTypeName(m_nType); }
 
 CString CMLoad::GetDirectionName() const
 {
@@ -169,9 +166,12 @@ CString CMLoad::GetCellText(int column)
     case kColLoadNo: text.Format(L"%i", m_nLoadNo); break;
     case kColType: text = GetTypeName(); break;
     case kColDirection: text = GetDirectionName(); break;
-    case kColP1: case kColP2: case kColP3: case kColP4: case kColP5: case kColP6:
-        text = GetParameterCellText(m_nType, m_dP, column - kColP1);
-        break;
+    case kColP1:
+    case kColP2:
+    case kColP3:
+    case kColP4:
+    case kColP5:
+    case kColP6: text = GetParameterCellText(m_nType, m_dP, column - kColP1); break;
     case kColPieces:
         m_nPiecesFlag &= 1;
         text = LoadResItem(strid::kNoYesChoices, m_nPiecesFlag);
@@ -188,7 +188,8 @@ CellChange CMLoad::SetCellText(ModelContext& model, int column, const CString& t
     const int n = AbsCellInt(text);
     const int nodeCount = model.GetRecordCountOf(ModelTable::Node);
     switch (column) {
-    case kColNodeI: case kColNodeJ: {
+    case kColNodeI:
+    case kColNodeJ: {
         int32_t& node = column == kColNodeI ? m_nNodeI : m_nNodeJ;
         if (n < 1 || n > nodeCount || node == n - 1)
             return CellChange::Unchanged;
@@ -211,25 +212,23 @@ CellChange CMLoad::SetCellText(ModelContext& model, int column, const CString& t
             return CellChange::Unchanged;
         m_nDirection = n;
         break;
-    case kColP1: case kColP2: case kColP3: case kColP4: case kColP5: case kColP6:
+    case kColP1:
+    case kColP2:
+    case kColP3:
+    case kColP4:
+    case kColP5:
+    case kColP6:
         if (!SetParameterCell(m_nType, m_dP, column - kColP1, text))
             return CellChange::Unchanged;
         break;
-    case kColPieces:
-        SetBitFlag(m_nPiecesFlag, 0, n);
-        return CellChange::ResultsKept;
-    case kColName:
-        return SetCellName(m_strName, text, kNameLength) ? CellChange::ResultsKept : CellChange::Unchanged;
-    default:
-        return CellChange::Unchanged;
+    case kColPieces: SetBitFlag(m_nPiecesFlag, 0, n); return CellChange::ResultsKept;
+    case kColName: return SetCellName(m_strName, text, kNameLength) ? CellChange::ResultsKept : CellChange::Unchanged;
+    default: return CellChange::Unchanged;
     }
     return CellChange::ResultsDiscarded;
 }
 
-bool CMLoad::PlaceAfterEdit(ModelContext& model)
-{
-    return PlaceLoadAfterEdit(model, *this);
-}
+bool CMLoad::PlaceAfterEdit(ModelContext& model) { return PlaceLoadAfterEdit(model, *this); }
 
 MemberLoadParameters CMLoad::GetUndoParameters() const
 {
@@ -239,20 +238,11 @@ MemberLoadParameters CMLoad::GetUndoParameters() const
     return p;
 }
 
-void CMLoad::GetParameters(double display[6]) const
-{
-    GetDisplayParameters(m_nType, m_dP, display);
-}
+void CMLoad::GetParameters(double display[6]) const { GetDisplayParameters(m_nType, m_dP, display); }
 
-void CMLoad::SetParameters(const double display[6])
-{
-    SetDisplayParameters(m_nType, m_dP, display);
-}
+void CMLoad::SetParameters(const double display[6]) { SetDisplayParameters(m_nType, m_dP, display); }
 
-void CMLoad::SetDefaultParameters()
-{
-    memberload::SetDefaultParameters(m_nType, m_dP);
-}
+void CMLoad::SetDefaultParameters() { memberload::SetDefaultParameters(m_nType, m_dP); }
 
 // ---- ends ----
 
@@ -263,8 +253,9 @@ void CMLoad::ReverseEnds(ModelContext& model, double span)
     if (L == 0) {
         // The member that joins the two nodes: the load's own when it does.
         const CMemb* memb = model.PeekRecord<CMemb>(m_nMember);
-        if (!memb || !((memb->nodeI == m_nNodeI && memb->nodeJ == m_nNodeJ) ||
-                       (memb->nodeI == m_nNodeJ && memb->nodeJ == m_nNodeI)))
+        if (!memb ||
+            !((memb->nodeI == m_nNodeI && memb->nodeJ == m_nNodeJ) ||
+              (memb->nodeI == m_nNodeJ && memb->nodeJ == m_nNodeI)))
             memb = model.PeekRecord<CMemb>(model.FindMembIndex(m_nNodeI, m_nNodeJ));
         if (memb) {
             L = memb->GetLength(model);
@@ -352,14 +343,8 @@ CString CMLoad::GetReportHtml(ModelContext& model) const
     return s;
 }
 
-void CMLoad::WriteReportText(ModelContext& model, CStdioFile& file) const
-{
-    file.WriteString(GetReportText(model));
-}
+void CMLoad::WriteReportText(ModelContext& model, CStdioFile& file) const { file.WriteString(GetReportText(model)); }
 
-void CMLoad::WriteReportHtml(ModelContext& model, CStdioFile& file) const
-{
-    file.WriteString(GetReportHtml(model));
-}
+void CMLoad::WriteReportHtml(ModelContext& model, CStdioFile& file) const { file.WriteString(GetReportHtml(model)); }
 
 } // namespace zuv2

@@ -46,8 +46,19 @@ class CMLoad : public CObject {
 public:
     // The columns of the member-load table (0 is the row number).
     enum Column : int {
-        kColNodeI = 1, kColNodeJ, kColLoadNo, kColType, kColDirection,
-        kColP1, kColP2, kColP3, kColP4, kColP5, kColP6, kColPieces, kColName
+        kColNodeI = 1,
+        kColNodeJ,
+        kColLoadNo,
+        kColType,
+        kColDirection,
+        kColP1,
+        kColP2,
+        kColP3,
+        kColP4,
+        kColP5,
+        kColP6,
+        kColPieces,
+        kColName
     };
     // Directions (string 2540).
     enum Direction : int32_t { kGlobalX = 0, kGlobalZ = 1, kMemberX = 2, kMemberZ = 3 };

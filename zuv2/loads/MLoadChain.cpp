@@ -19,14 +19,11 @@ bool CMLoad::IsOnMember(const CMemb& member) const
         return true;
     return std::any_of(m_Pieces.begin(), m_Pieces.end(), [&member](const auto& piece) {
         return (piece->m_nNodeI == member.nodeI && piece->m_nNodeJ == member.nodeJ) ||
-               (piece->m_nNodeI == member.nodeJ && piece->m_nNodeJ == member.nodeI);
+            (piece->m_nNodeI == member.nodeJ && piece->m_nNodeJ == member.nodeI);
     });
 }
 
-int CMLoad::CountSubLoads(double T) const
-{
-    return ::CountSubLoads(ShapeOf(*this), T);
-}
+int CMLoad::CountSubLoads(double T) const { return ::CountSubLoads(ShapeOf(*this), T); }
 
 void CMLoad::Decompose(ModelContext& model, double T, std::vector<CMLoad>& out) const
 {

@@ -36,8 +36,14 @@ bool CMLoad::GetDirectionFactors(ModelContext& model, const CMemb& member, doubl
         return false;
     const double theta = std::atan2(static_cast<double>(nj->z) - ni->z, static_cast<double>(nj->x) - ni->x);
     switch (m_nDirection) {
-    case kGlobalX: a = std::cos(theta); t = -std::sin(theta); break;
-    case kGlobalZ: a = std::sin(theta); t = std::cos(theta); break;
+    case kGlobalX:
+        a = std::cos(theta);
+        t = -std::sin(theta);
+        break;
+    case kGlobalZ:
+        a = std::sin(theta);
+        t = std::cos(theta);
+        break;
     case kMemberX: a = 1; break;
     case kMemberZ: t = 1; break;
     default: return false;

@@ -11,14 +11,8 @@ namespace zuv2 {
 IMPLEMENT_SERIAL(CNLoad, CElement, VERSIONABLE_SCHEMA | 2)
 
 namespace {
-double Force()
-{
-    return UnitSystem::Factor(UnitSystem::Force);
-}
-double Moment()
-{
-    return UnitSystem::Factor(UnitSystem::Moment);
-}
+double Force() { return UnitSystem::Factor(UnitSystem::Force); }
+double Moment() { return UnitSystem::Factor(UnitSystem::Moment); }
 } // namespace
 
 CNLoad& CNLoad::operator=(const CNLoad& other)
@@ -84,15 +78,9 @@ CString CNLoad::GetFactoredHtml(double f, double* sum) const
                               my);
 }
 
-void CNLoad::WriteReportText(CStdioFile& file) const
-{
-    file.WriteString(GetReportText());
-}
+void CNLoad::WriteReportText(CStdioFile& file) const { file.WriteString(GetReportText()); }
 
-void CNLoad::WriteReportHtml(CStdioFile& file) const
-{
-    file.WriteString(GetReportHtml());
-}
+void CNLoad::WriteReportHtml(CStdioFile& file) const { file.WriteString(GetReportHtml()); }
 
 void CNLoad::WriteFactoredText(double f, CStdioFile& file, double* sum) const
 {

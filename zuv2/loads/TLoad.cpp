@@ -128,15 +128,9 @@ CString CTLoad::GetReportHtml(ModelContext& model) const
         m->nodeJ + 1, m_nLoadNo, GetEffectiveDepth(model), m_dT0, m_dTU, m_dTB);
 }
 
-void CTLoad::WriteReportText(ModelContext& model, CStdioFile& file) const
-{
-    file.WriteString(GetReportText(model));
-}
+void CTLoad::WriteReportText(ModelContext& model, CStdioFile& file) const { file.WriteString(GetReportText(model)); }
 
-void CTLoad::WriteReportHtml(ModelContext& model, CStdioFile& file) const
-{
-    file.WriteString(GetReportHtml(model));
-}
+void CTLoad::WriteReportHtml(ModelContext& model, CStdioFile& file) const { file.WriteString(GetReportHtml(model)); }
 
 bool CTLoad::ComputeCmq(ModelContext& model)
 {

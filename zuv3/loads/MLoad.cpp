@@ -231,30 +231,18 @@ int CMLoad::GetColumnChoices(int column, ChoiceList& choices)
     }
 }
 
-CString CMLoad::GetTypeName() const
-{
-    return memberload::GetTypeName(m_nType);
-}
+CString CMLoad::GetTypeName() const { return memberload::GetTypeName(m_nType); }
 
 CString CMLoad::GetDirectionName() const
 {
     return memberload::GetDirectionName(m_nType, m_nDirection, strid::kMemberLoadDirections, 6);
 }
 
-void CMLoad::GetParameters(double display[6]) const
-{
-    memberload::GetDisplayParameters(m_nType, m_dP, display);
-}
+void CMLoad::GetParameters(double display[6]) const { memberload::GetDisplayParameters(m_nType, m_dP, display); }
 
-void CMLoad::SetParameters(const double display[6])
-{
-    memberload::SetDisplayParameters(m_nType, m_dP, display);
-}
+void CMLoad::SetParameters(const double display[6]) { memberload::SetDisplayParameters(m_nType, m_dP, display); }
 
-void CMLoad::SetDefaultParameters()
-{
-    memberload::SetDefaultParameters(m_nType, m_dP);
-}
+void CMLoad::SetDefaultParameters() { memberload::SetDefaultParameters(m_nType, m_dP); }
 
 void CMLoad::SetDirectionVector(double x, double y, double z)
 {
@@ -314,7 +302,12 @@ CellChange CMLoad::SetCellText(ModelContext& model, int column, const CString& t
             return CellChange::Unchanged;
         m_nDirection = n;
         break;
-    case kColP1: case kColP2: case kColP3: case kColP4: case kColP5: case kColP6:
+    case kColP1:
+    case kColP2:
+    case kColP3:
+    case kColP4:
+    case kColP5:
+    case kColP6:
         if (!memberload::SetParameterCell(t, m_dP, column - kColP1, text))
             return CellChange::Unchanged;
         break;
@@ -331,10 +324,7 @@ CellChange CMLoad::SetCellText(ModelContext& model, int column, const CString& t
     return CellChange::ResultsDiscarded;
 }
 
-bool CMLoad::PlaceAfterEdit(ModelContext& model)
-{
-    return PlaceLoadAfterEdit(model, *this);
-}
+bool CMLoad::PlaceAfterEdit(ModelContext& model) { return PlaceLoadAfterEdit(model, *this); }
 
 // ---- ends ----
 
@@ -393,9 +383,7 @@ CString CMLoad::GetOwnReportText(ModelContext& model) const
                        L"", q[0] / F, q[1] / F, q[2] / F, q[3] / M, q[4] / M, q[5] / M, L"", q[16] / M, q[17] / M,
                        L"", q[6] / F, q[7] / F, q[8] / F, q[9] / M, q[10] / M, q[11] / M);
         break;
-    default:
-        s += memberload::FormatParameterReportText(m_nType, d);
-        break;
+    default: s += memberload::FormatParameterReportText(m_nType, d); break;
     }
     return s;
 }
@@ -421,9 +409,7 @@ CString CMLoad::GetOwnReportHtml(ModelContext& model, int& lines) const
                        q[8] / F, q[9] / M, q[10] / M, q[11] / M, q[17] / M);
         lines = 2;
         break;
-    default:
-        s += memberload::FormatParameterReportHtml(m_nType, d);
-        break;
+    default: s += memberload::FormatParameterReportHtml(m_nType, d); break;
     }
     return s;
 }

@@ -10,7 +10,6 @@
 #include "zuv3/model/Node.h"
 #include "zuv_common/loads/LoadChain.h"
 
-
 bool CMLoad::IsOnMember(const CMemb& member) const
 {
     if (m_nNodeI == member.m_nNodeI && m_nNodeJ == member.m_nNodeJ)
@@ -23,10 +22,7 @@ bool CMLoad::IsOnMember(const CMemb& member) const
     return false;
 }
 
-int CMLoad::CountSubLoads(double T) const
-{
-    return ::CountSubLoads(ShapeOf(*this), T);
-}
+int CMLoad::CountSubLoads(double T) const { return ::CountSubLoads(ShapeOf(*this), T); }
 
 void CMLoad::Decompose(ModelContext& model, double T, std::vector<CMLoad>& out) const
 {

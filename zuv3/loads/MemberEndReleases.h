@@ -15,8 +15,8 @@ struct EndReleaseData {
     char codeI[3] = {'0', '0', '0'}; // torsion, about y, about z; '0' rigid, '1' pin, else semi-rigid
     char codeJ[3] = {'0', '0', '0'};
     double kappaYi = 0, kappaYj = 0, kappaZi = 0, kappaZj = 0; // spring ratios K L / (4 E I)
-    double ty = 0, tz = 0;                                    // shear parameters
-    double Ly = 0, Lz = 0;                                    // clear spans of the two bending planes
+    double ty = 0, tz = 0;                                     // shear parameters
+    double Ly = 0, Lz = 0;                                     // clear spans of the two bending planes
 };
 
 // Corrects fixed-end forces of a member fixed at both ends for its released

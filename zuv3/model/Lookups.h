@@ -21,7 +21,6 @@ int FindByName(const CTypedPtrArray<T>& records, int count, const CString& name)
     return -1;
 }
 
-
 class ModelContext;
 
 // The index of the first material of the model with exactly that name, -1

@@ -62,10 +62,30 @@ void AddLinearPiece(double w1, double s, double w2, double e, const SpanGeometry
         },
         [&](double x1, double x2) {
             const double L2 = L * L, L3 = L2 * L;
-            span.Qi += Integrate([&](double x) { const double u = x - ri; return q(x) * (L - u) * (L - u) * (L + 2 * u) / L3; }, x1, x2);
-            span.Qj += Integrate([&](double x) { const double u = x - ri; return q(x) * u * u * (3 * L - 2 * u) / L3; }, x1, x2);
-            span.Mi += Integrate([&](double x) { const double u = x - ri; return q(x) * u * (L - u) * (L - u) / L2; }, x1, x2);
-            span.Mj -= Integrate([&](double x) { const double u = x - ri; return q(x) * u * u * (L - u) / L2; }, x1, x2);
+            span.Qi += Integrate(
+                [&](double x) {
+                    const double u = x - ri;
+                    return q(x) * (L - u) * (L - u) * (L + 2 * u) / L3;
+                },
+                x1, x2);
+            span.Qj += Integrate(
+                [&](double x) {
+                    const double u = x - ri;
+                    return q(x) * u * u * (3 * L - 2 * u) / L3;
+                },
+                x1, x2);
+            span.Mi += Integrate(
+                [&](double x) {
+                    const double u = x - ri;
+                    return q(x) * u * (L - u) * (L - u) / L2;
+                },
+                x1, x2);
+            span.Mj -= Integrate(
+                [&](double x) {
+                    const double u = x - ri;
+                    return q(x) * u * u * (L - u) / L2;
+                },
+                x1, x2);
         });
     // The simple beam of length Lt under the whole piece, at mid-length.
     const double l = Lt - s - e;
@@ -126,22 +146,16 @@ bool PositionsValid(int type, const double* P, double Lt)
 {
     switch (type) {
     case memberload::kPoint:
-    case memberload::kMoment:
-        return !(P[1] < 0 || P[1] > Lt || P[3] < 0 || P[3] > Lt);
+    case memberload::kMoment: return !(P[1] < 0 || P[1] > Lt || P[3] < 0 || P[3] > Lt);
     case memberload::kPartial:
-    case memberload::kMountain:
-        return !((P[0] == 0 && P[1] == 0) || P[2] < 0 || P[3] < 0 || P[2] + P[3] > Lt);
-    case memberload::kSlab:
-        return !(P[0] < 0 || P[1] < 0);
-    case memberload::kTriangle:
-        return !(P[1] < 0 || P[1] > Lt);
-    case memberload::kTriangle2:
-        return !(P[1] < 0 || P[2] < 0 || P[3] < 0 || P[1] + P[2] + P[3] > Lt);
+    case memberload::kMountain: return !((P[0] == 0 && P[1] == 0) || P[2] < 0 || P[3] < 0 || P[2] + P[3] > Lt);
+    case memberload::kSlab: return !(P[0] < 0 || P[1] < 0);
+    case memberload::kTriangle: return !(P[1] < 0 || P[1] > Lt);
+    case memberload::kTriangle2: return !(P[1] < 0 || P[2] < 0 || P[3] < 0 || P[1] + P[2] + P[3] > Lt);
     case memberload::kMountain2:
         return !((P[0] == 0 && P[1] == 0) || P[2] < 0 || P[3] < 0 || P[4] < 0 || P[5] < 0 ||
                  P[2] + P[3] + P[4] + P[5] > Lt);
-    default:
-        return true;
+    default: return true;
     }
 }
 
@@ -205,8 +219,8 @@ void AddPartialLoadEndForces(double w1, double s, double w2, double e, const Spa
     AddLinearPiece(w1, s, w2, e, g, span, rigid, false);
 }
 
-void AddAxialPartialLoadEndForces(double w1, double s, double w2, double e, const SpanGeometry& g,
-                                  SpanEndForces& span, RigidZoneForces& rigid)
+void AddAxialPartialLoadEndForces(double w1, double s, double w2, double e, const SpanGeometry& g, SpanEndForces& span,
+                                  RigidZoneForces& rigid)
 {
     AddLinearPiece(w1, s, w2, e, g, span, rigid, true);
 }
@@ -236,8 +250,8 @@ bool MemberLoadEndForces(const double* P, SpanEndForces& span, RigidZoneForces& 
         return Failed(LoadResItem(memberload::kMsgMemberLoadFaultWords, 0));
     const double Lt = g.Lt();
     if (!PositionsValid(type, P, Lt))
-        return Failed(
-            CString::Formatted(LoadResString(memberload::kMsgLoadPositionFault), LoadResItem(memberload::kMsgMemberLoadTypes, type)));
+        return Failed(CString::Formatted(LoadResString(memberload::kMsgLoadPositionFault),
+                                         LoadResItem(memberload::kMsgMemberLoadTypes, type)));
 
     // One linear piece from w1 at x1 to w2 at x2 (from node i), both parts.
     auto piece = [&](double x1, double x2, double w1, double w2) {
@@ -247,8 +261,7 @@ bool MemberLoadEndForces(const double* P, SpanEndForces& span, RigidZoneForces& 
             AddPartialLoadEndForces(b * w1, x1, b * w2, Lt - x2, g, span, rigid);
     };
     switch (type) {
-    case memberload::kDirect:
-        break;
+    case memberload::kDirect: break;
     case memberload::kPoint:
     case memberload::kMoment:
         for (int k = 0; k < 2; ++k) {
@@ -308,12 +321,10 @@ bool MemberLoadEndForces(const double* P, SpanEndForces& span, RigidZoneForces& 
             piece(P[4] + P[2], Lt - P[5] - P[3], P[0], P[1]);
         piece(Lt - P[5] - P[3], Lt - P[5], P[1], 0);
         break;
-    default:
-        break;
+    default: break;
     }
     return true;
 }
-
 
 // ---- end releases ----
 
@@ -348,10 +359,7 @@ void ApplyPlaneEndRelease(const PlaneEndRelease& r, double& P, double& Q, double
     Qj -= sign * s;
 }
 
-double EndSpringRatio(double K, double L, double EI)
-{
-    return EI == 0 ? 0.0 : K * L / (4 * EI);
-}
+double EndSpringRatio(double K, double L, double EI) { return EI == 0 ? 0.0 : K * L / (4 * EI); }
 
 double EndReleaseShearParameter(double EI, double GAs, double L, double phiI, double phiAs)
 {

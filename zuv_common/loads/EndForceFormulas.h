@@ -48,8 +48,8 @@ void AddUniformLoadEndForces(double w, const SpanGeometry& g, SpanEndForces& spa
 // across the member or along it.
 void AddPartialLoadEndForces(double w1, double s, double w2, double e, const SpanGeometry& g, SpanEndForces& span,
                              RigidZoneForces& rigid);
-void AddAxialPartialLoadEndForces(double w1, double s, double w2, double e, const SpanGeometry& g,
-                                  SpanEndForces& span, RigidZoneForces& rigid);
+void AddAxialPartialLoadEndForces(double w1, double s, double w2, double e, const SpanGeometry& g, SpanEndForces& span,
+                                  RigidZoneForces& rigid);
 // A slab load: tributary depth d, n secondary beams, area load wa and
 // secondary-beam line load wl, across the member or along it.
 void AddSlabLoadEndForces(double d, double n, double wa, double wl, const SpanGeometry& g, SpanEndForces& span,

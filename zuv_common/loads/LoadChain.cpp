@@ -45,10 +45,8 @@ int CountSubLoads(const LoadShape& load, double T)
     const double* P = load.P;
     switch (load.type) {
     case kPoint:
-    case kMoment:
-        return P[1] < 0 || P[1] > T || P[3] < 0 || P[3] > T ? 0 : 1;
-    case kPartial:
-        return P[2] < 0 || P[2] >= T || P[3] < 0 || P[3] >= T || P[2] + P[3] >= T ? 0 : 1;
+    case kMoment: return P[1] < 0 || P[1] > T || P[3] < 0 || P[3] > T ? 0 : 1;
+    case kPartial: return P[2] < 0 || P[2] >= T || P[3] < 0 || P[3] >= T || P[2] + P[3] >= T ? 0 : 1;
     case kSlab: {
         const int beams = SlabBeamCount(P[1]);
         const bool noArea = P[2] * P[0] == 0 || T == 0;
@@ -74,8 +72,7 @@ int CountSubLoads(const LoadShape& load, double T)
         if (P[2] < 0 || P[3] < 0 || P[4] < 0 || P[5] < 0 || P[2] + P[3] + P[4] + P[5] >= T)
             return 0;
         return MountainParts(P);
-    default:
-        return 1;
+    default: return 1;
     }
 }
 
@@ -144,9 +141,7 @@ void DecomposeLoad(const LoadShape& load, double T, std::vector<LoadShape>& out)
             out.push_back(LinearPiece(T, P[2], T - P[3], P[0], 0));
         }
         return;
-    default:
-        out.push_back(load);
-        return;
+    default: out.push_back(load); return;
     }
 }
 
@@ -185,9 +180,7 @@ int SplitShapeAtPosition(LoadShape& piece, LoadShape& remainder, double R, doubl
         P[2] = P[3] = 0;
         return 1;
     }
-    case kUniform:
-        remainder = piece;
-        return 2;
+    case kUniform: remainder = piece; return 2;
     case kPartial: {
         if (P[2] < s && P[3] >= R - 0.01) {
             P[3] = std::fabs(P[3] - R) < 0.01 ? 0 : P[3] - R;
@@ -207,8 +200,7 @@ int SplitShapeAtPosition(LoadShape& piece, LoadShape& remainder, double R, doubl
         P[3] = 0;
         return 1;
     }
-    default:
-        return 0;
+    default: return 0;
     }
 }
 

@@ -25,16 +25,16 @@ int CountValue(double v)
 ParamKind ParameterKind(int type, int k)
 {
     static const ParamKind table[10][6] = {
-        {kUnused, kUnused, kUnused, kUnused, kUnused, kUnused},                 // 0
-        {kForce, kLength, kForce, kLength, kUnused, kUnused},                   // 1
-        {kMomentValue, kLength, kMomentValue, kLength, kUnused, kUnused},       // 2
-        {kPerLength, kUnused, kUnused, kUnused, kUnused, kUnused},              // 3
-        {kPerLength, kPerLength, kLength, kLength, kUnused, kUnused},           // 4
-        {kLength, kCount, kPerArea, kPerLength, kUnused, kUnused},              // 5
-        {kPerLength, kLength, kUnused, kUnused, kUnused, kUnused},              // 6
-        {kPerLength, kPerLength, kLength, kLength, kUnused, kUnused},           // 7
-        {kPerLength, kLength, kLength, kLength, kUnused, kUnused},              // 8
-        {kPerLength, kPerLength, kLength, kLength, kLength, kLength},           // 9
+        {kUnused, kUnused, kUnused, kUnused, kUnused, kUnused},           // 0
+        {kForce, kLength, kForce, kLength, kUnused, kUnused},             // 1
+        {kMomentValue, kLength, kMomentValue, kLength, kUnused, kUnused}, // 2
+        {kPerLength, kUnused, kUnused, kUnused, kUnused, kUnused},        // 3
+        {kPerLength, kPerLength, kLength, kLength, kUnused, kUnused},     // 4
+        {kLength, kCount, kPerArea, kPerLength, kUnused, kUnused},        // 5
+        {kPerLength, kLength, kUnused, kUnused, kUnused, kUnused},        // 6
+        {kPerLength, kPerLength, kLength, kLength, kUnused, kUnused},     // 7
+        {kPerLength, kLength, kLength, kLength, kUnused, kUnused},        // 8
+        {kPerLength, kPerLength, kLength, kLength, kLength, kLength},     // 9
     };
     if (type < 0 || type > 9 || k < 0 || k > 5)
         return kUnused;
@@ -81,14 +81,50 @@ void SetDefaultParameters(int type, double P[6])
     const double W = UnitSystem::Factor(UnitSystem::ForcePerLength), A = UnitSystem::Factor(UnitSystem::ForcePerArea);
     double p[6] = {0, 0, 0, 0, 0, 0};
     switch (type) {
-    case kPoint: p[0] = -3 * F; p[1] = 100; p[2] = -3 * F; p[3] = 200; break;
-    case kMoment: p[0] = 3 * M; p[1] = 100; p[2] = 3 * M; p[3] = 200; break;
+    case kPoint:
+        p[0] = -3 * F;
+        p[1] = 100;
+        p[2] = -3 * F;
+        p[3] = 200;
+        break;
+    case kMoment:
+        p[0] = 3 * M;
+        p[1] = 100;
+        p[2] = 3 * M;
+        p[3] = 200;
+        break;
     case kUniform: p[0] = -3 * W; break;
-    case kPartial: case kMountain: p[0] = -3 * W; p[1] = -4 * W; p[2] = 100; p[3] = 100; break;
-    case kSlab: p[0] = 300; p[1] = 2; p[2] = -10 * A; p[3] = -5 * W; break;
-    case kTriangle: p[0] = -3 * W; p[1] = 100; break;
-    case kTriangle2: p[0] = -3 * W; p[1] = 100; p[2] = 100; p[3] = 100; break;
-    case kMountain2: p[0] = -3 * W; p[1] = -4 * W; p[2] = 30; p[3] = 30; p[4] = 50; p[5] = 50; break;
+    case kPartial:
+    case kMountain:
+        p[0] = -3 * W;
+        p[1] = -4 * W;
+        p[2] = 100;
+        p[3] = 100;
+        break;
+    case kSlab:
+        p[0] = 300;
+        p[1] = 2;
+        p[2] = -10 * A;
+        p[3] = -5 * W;
+        break;
+    case kTriangle:
+        p[0] = -3 * W;
+        p[1] = 100;
+        break;
+    case kTriangle2:
+        p[0] = -3 * W;
+        p[1] = 100;
+        p[2] = 100;
+        p[3] = 100;
+        break;
+    case kMountain2:
+        p[0] = -3 * W;
+        p[1] = -4 * W;
+        p[2] = 30;
+        p[3] = 30;
+        p[4] = 50;
+        p[5] = 50;
+        break;
     default: break;
     }
     std::copy(std::begin(p), std::end(p), P);
@@ -172,25 +208,25 @@ void ReverseParameters(int type, double P[6], double L, bool flip)
             P[1] = -P[1];
         }
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
 CString FormatParameterReportText(int type, const double d[6])
 {
     switch (type) {
-    case kUniform:
-        return CString::Formatted(L"%10.2f %s\n", d[0], L"       -          -          -  ");
-    case kTriangle:
-        return CString::Formatted(L"%10.2f %10.2f %s\n", d[0], d[1], L"       -          -  ");
+    case kUniform: return CString::Formatted(L"%10.2f %s\n", d[0], L"       -          -          -  ");
+    case kTriangle: return CString::Formatted(L"%10.2f %10.2f %s\n", d[0], d[1], L"       -          -  ");
     case kMountain2:
         return CString::Formatted(L"%10.2f %10.2f %10.2f %10.2f\n%64s %10.2f %10.2f\n", d[0], d[1], d[2], d[3], L"",
                                   d[4], d[5]);
-    case kPoint: case kMoment: case kPartial: case kSlab: case kMountain: case kTriangle2:
-        return CString::Formatted(L"%10.2f %10.2f %10.2f %10.2f\n", d[0], d[1], d[2], d[3]);
-    default:
-        return L"\n";
+    case kPoint:
+    case kMoment:
+    case kPartial:
+    case kSlab:
+    case kMountain:
+    case kTriangle2: return CString::Formatted(L"%10.2f %10.2f %10.2f %10.2f\n", d[0], d[1], d[2], d[3]);
+    default: return L"\n";
     }
 }
 
@@ -200,8 +236,7 @@ CString FormatParameterReportHtml(int type, const double d[6])
     case kUniform:
         return CString::Formatted(L"<td>%g</td><td>-</td><td>-</td><td>-</td><td>-</td><td>-</td></tr>\n", d[0]);
     case kTriangle:
-        return CString::Formatted(L"<td>%g</td><td>%g</td><td>-</td><td>-</td><td>-</td><td>-</td></tr>\n", d[0],
-                                  d[1]);
+        return CString::Formatted(L"<td>%g</td><td>%g</td><td>-</td><td>-</td><td>-</td><td>-</td></tr>\n", d[0], d[1]);
     case kMountain2:
         return CString::Formatted(L"<td>%g</td><td>%g</td><td>%g</td><td>%g</td><td>%g</td><td>%g</td></tr>\n", d[0],
                                   d[1], d[2], d[3], d[4], d[5]);

@@ -33,8 +33,8 @@ void AddAxialPoint(double w, double p, double x, const SpanGeometry& g, PlaneSec
 
 } // namespace
 
-void AddPointLoadSectionForces(double a, double b, double x, const SpanGeometry& g, PlaneSectionForces& out,
-                               double P, double p)
+void AddPointLoadSectionForces(double a, double b, double x, const SpanGeometry& g, PlaneSectionForces& out, double P,
+                               double p)
 {
     const double Lt = g.Lt();
     AddAxialPoint(P * a, p, x, g, out);
@@ -122,8 +122,7 @@ int CalcMemberLoadSectionForces(const SpanGeometry& g, int type, const double* P
         AddPartialLoadSectionForces(x1, Lt - x2, a, b, x, g, out, w1, w2);
     };
     switch (type) {
-    case memberload::kDirect:
-        return 1;
+    case memberload::kDirect: return 1;
     case memberload::kPoint:
         if (P[1] < 0 || P[1] > Lt || P[3] < 0 || P[3] > Lt)
             return Failed(L"集中荷重の作用位置に誤りがある");
@@ -171,9 +170,7 @@ int CalcMemberLoadSectionForces(const SpanGeometry& g, int type, const double* P
             return Failed(L"不等分布荷重の作用位置に誤りがある");
         AddPartialLoadSectionForces(P[2], P[3], a, b, x, g, out, P[0], P[1]);
         return 1;
-    case memberload::kSlab:
-        AddLoadSeriesSectionForces(P[2], P[3], a, b, x, g, out, P[0], P[1]);
-        return 1;
+    case memberload::kSlab: AddLoadSeriesSectionForces(P[2], P[3], a, b, x, g, out, P[0], P[1]); return 1;
     case memberload::kTriangle:
         piece(0, P[1], 0, P[0]);
         piece(P[1], Lt, P[0], 0);
@@ -192,7 +189,6 @@ int CalcMemberLoadSectionForces(const SpanGeometry& g, int type, const double* P
         piece(P[4] + P[2], Lt - P[5] - P[3], P[0], P[1]);
         piece(Lt - P[5] - P[3], Lt - P[5], P[1], 0);
         return 1;
-    default:
-        return Failed(L"部材荷重タイプに誤りがある");
+    default: return Failed(L"部材荷重タイプに誤りがある");
     }
 }

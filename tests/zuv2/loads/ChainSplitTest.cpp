@@ -231,11 +231,67 @@ TEST(PlaneLoadPaths, PositionsThatDoNotFitLeaveTheLoadUnplaced)
     const struct {
         int type;
         std::initializer_list<double> p;
-    } rows[] = {{kPoint, {-5, 601}}, {kPartial, {1, 1, 300, 300}}, {kTriangle, {1, -1}}, {kMountain, {1, 1, 500, 100}},
+    } rows[] = {{kPoint, {-5, 601}},
+                {kPartial, {1, 1, 300, 300}},
+                {kTriangle, {1, -1}},
+                {kMountain, {1, 1, 500, 100}},
                 {kSlab, {100, 2, 0, 0}}};
     for (const auto& r : rows) {
         CMLoad& load = model.Load(0, 2, r.type, CMLoad::kGlobalZ, r.p);
         EXPECT_FALSE(model.ResolveLoadPaths(&load)) << r.type;
         EXPECT_EQ(load.GetPieceCount(), 0) << r.type;
     }
+}
+
+TEST(PlaneLoadPaths, ReversingTheEndsMirrorsEachType)
+{
+    LoadModel model;
+    Line line(model, {0, 400});
+    const struct {
+        int type, direction;
+        std::initializer_list<double> before, after;
+    } rows[] = {
+        {kUniform, CMLoad::kGlobalZ, {-1}, {-1}},
+        {kUniform, CMLoad::kMemberZ, {-1}, {1}},
+        {kPoint, CMLoad::kMemberX, {-2, 100, 0, 50}, {2, 300, 0, 50}},
+        {kMoment, CMLoad::kMemberZ, {5, 100, 6, 150}, {5, 300, 6, 250}},
+        {kPartial, CMLoad::kMemberZ, {-1, -2, 10, 20}, {2, 1, 20, 10}},
+        {kSlab, CMLoad::kMemberZ, {100, 2, -3, -4}, {100, 2, 3, 4}},
+        {kTriangle, CMLoad::kGlobalX, {-1, 100}, {-1, 300}},
+        {kTriangle2, CMLoad::kGlobalZ, {-1, 100, 30, 50}, {-1, 220, 50, 30}},
+        {kMountain2, CMLoad::kMemberX, {-1, -2, 10, 20, 30, 40}, {2, 1, 20, 10, 40, 30}},
+    };
+    for (const auto& r : rows) {
+        CMLoad& load = model.Load(0, 1, r.type, r.direction, r.before);
+        load.ReverseEnds(model, 0);
+        EXPECT_EQ(load.m_nNodeI, 1);
+        EXPECT_EQ(Params(load, static_cast<int>(r.after.size())), std::vector<double>(r.after)) << r.type;
+    }
+    // Typed end forces seen from the other end; twice gives them back.
+    CMLoad& direct = model.Load(0, 1, kDirect, CMLoad::kGlobalZ, {});
+    direct.m_Cmq = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+    direct.ReverseEnds(model, 0);
+    EXPECT_EQ(direct.GetCmq(), (MemberForceVector{-4, -5, 6, -1, -2, 3, -7, -8, -9}));
+    direct.ReverseEnds(model, 0);
+    EXPECT_EQ(direct.GetCmq(), (MemberForceVector{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+
+    // A copy takes the load but not its pieces, and keeps its own display
+    // flag; a reset keeps only the name.
+    CMLoad& chain = model.Load(0, 1, kUniform, CMLoad::kGlobalZ, {-1});
+    chain.m_strName = L"keep";
+    LoadModel other;
+    Line three(other, {0, 100, 200});
+    CMLoad& spread = other.Load(0, 2, kUniform, CMLoad::kGlobalZ, {-1});
+    ASSERT_TRUE(other.PlaceAll());
+    ASSERT_EQ(spread.GetPieceCount(), 2);
+    CMLoad copy;
+    copy.m_nPiecesFlag = 0;
+    copy = spread;
+    EXPECT_EQ(copy.GetPieceCount(), 0);
+    EXPECT_EQ(copy.m_nPiecesFlag, 0);
+    EXPECT_EQ(copy.m_nMember, -1);
+    chain.Reset();
+    EXPECT_EQ(chain.m_strName, CString(L"keep"));
+    EXPECT_EQ(chain.m_nNodeI, -1);
+    EXPECT_EQ(chain.m_dP[0], 0);
 }

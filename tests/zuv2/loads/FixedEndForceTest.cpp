@@ -52,28 +52,58 @@ TEST_F(PlaneFixedEnd, EveryTypeMatchesTextbookValues)
         std::initializer_list<double> p;
         MemberForceVector expected; // Ni, Qi, Ci, Nj, Qj, Cj, -, -, Mo
     } cases[] = {
-        {"point load at mid-span", kPoint, CMLoad::kGlobalZ, {P, L / 2},
+        {"point load at mid-span",
+         kPoint,
+         CMLoad::kGlobalZ,
+         {P, L / 2},
          {0, P / 2, P * L / 8, 0, P / 2, -P * L / 8, 0, 0, -P * L / 4}},
-        {"point load at L/3 and L/4 at 2L/3", kPoint, CMLoad::kMemberZ, {P, L / 3, P / 4, 2 * L / 3},
+        {"point load at L/3 and L/4 at 2L/3",
+         kPoint,
+         CMLoad::kMemberZ,
+         {P, L / 3, P / 4, 2 * L / 3},
          {0, P * 20 / 27 + P / 4 * 7 / 27, P * L * 4 / 27 + P / 4 * L * 2 / 27, 0, P * 7 / 27 + P / 4 * 20 / 27,
           -P * L * 2 / 27 - P / 4 * L * 4 / 27, 0, 0, -P * L / 6 - P / 4 * L / 6}},
-        {"moment at mid-span", kMoment, CMLoad::kGlobalX, {M, L / 2},
+        {"moment at mid-span",
+         kMoment,
+         CMLoad::kGlobalX,
+         {M, L / 2},
          {0, -1.5 * M / L, -M / 4, 0, 1.5 * M / L, -M / 4, 0, 0, M / 2}},
-        {"uniform", kUniform, CMLoad::kGlobalZ, {w}, {0, w * L / 2, w * L * L / 12, 0, w * L / 2, -w * L * L / 12, 0, 0,
-                                              -w * L * L / 8}},
+        {"uniform",
+         kUniform,
+         CMLoad::kGlobalZ,
+         {w},
+         {0, w * L / 2, w * L * L / 12, 0, w * L / 2, -w * L * L / 12, 0, 0, -w * L * L / 8}},
         {"uniform along the member", kUniform, CMLoad::kMemberX, {w}, {w * L / 2, 0, 0, w * L / 2, 0, 0, 0, 0, 0}},
         {"point load along the member", kPoint, CMLoad::kMemberX, {P, L / 4}, {P * 3 / 4, 0, 0, P / 4, 0, 0, 0, 0, 0}},
-        {"full trapezoid of one intensity", kPartial, CMLoad::kGlobalZ, {w, w, 0, 0},
+        {"full trapezoid of one intensity",
+         kPartial,
+         CMLoad::kGlobalZ,
+         {w, w, 0, 0},
          {0, w * L / 2, w * L * L / 12, 0, w * L / 2, -w * L * L / 12, 0, 0, -w * L * L / 8}},
-        {"triangle rising to node j", kPartial, CMLoad::kGlobalZ, {0, w, 0, 0},
+        {"triangle rising to node j",
+         kPartial,
+         CMLoad::kGlobalZ,
+         {0, w, 0, 0},
          {0, 3 * w * L / 20, w * L * L / 30, 0, 7 * w * L / 20, -w * L * L / 20, 0, 0, -w * L * L / 16}},
-        {"triangle with its peak at mid-span", kTriangle, CMLoad::kGlobalZ, {w, L / 2},
+        {"triangle with its peak at mid-span",
+         kTriangle,
+         CMLoad::kGlobalZ,
+         {w, L / 2},
          {0, w * L / 4, 5 * w * L * L / 96, 0, w * L / 4, -5 * w * L * L / 96, 0, 0, -w * L * L / 12}},
-        {"mountain without plateau", kMountain, CMLoad::kGlobalZ, {w, w, L / 2, L / 2},
+        {"mountain without plateau",
+         kMountain,
+         CMLoad::kGlobalZ,
+         {w, w, L / 2, L / 2},
          {0, w * L / 4, 5 * w * L * L / 96, 0, w * L / 4, -5 * w * L * L / 96, 0, 0, -w * L * L / 12}},
-        {"triangle 2 over the whole span", kTriangle2, CMLoad::kGlobalZ, {w, L / 2, 0, 0},
+        {"triangle 2 over the whole span",
+         kTriangle2,
+         CMLoad::kGlobalZ,
+         {w, L / 2, 0, 0},
          {0, w * L / 4, 5 * w * L * L / 96, 0, w * L / 4, -5 * w * L * L / 96, 0, 0, -w * L * L / 12}},
-        {"mountain 2 with a full plateau", kMountain2, CMLoad::kGlobalZ, {w, w, 0, 0, 0, 0},
+        {"mountain 2 with a full plateau",
+         kMountain2,
+         CMLoad::kGlobalZ,
+         {w, w, 0, 0, 0, 0},
          {0, w * L / 2, w * L * L / 12, 0, w * L / 2, -w * L * L / 12, 0, 0, -w * L * L / 8}},
     };
     for (const Case& c : cases) {
@@ -99,7 +129,8 @@ TEST_F(PlaneFixedEnd, DirectionsProjectOntoAnInclinedMember)
     const struct {
         int direction;
         double along, across;
-    } rows[] = {{CMLoad::kGlobalZ, s, c}, {CMLoad::kGlobalX, c, -s}, {CMLoad::kMemberX, 1, 0}, {CMLoad::kMemberZ, 0, 1}};
+    } rows[] = {
+        {CMLoad::kGlobalZ, s, c}, {CMLoad::kGlobalX, c, -s}, {CMLoad::kMemberX, 1, 0}, {CMLoad::kMemberZ, 0, 1}};
     for (const auto& r : rows) {
         CMLoad& load = m.Load(i, j, kUniform, r.direction, {w});
         ASSERT_TRUE(m.PlaceAll());
@@ -210,7 +241,10 @@ TEST_F(PlaneFixedEnd, RefusedLoadsAddNothingAndWarnOncePerCommand)
         {"triangle peak beyond node j", kTriangle, {1, L + 1}, L"6:三角荷重の作用位置に誤りがある。"},
         {"mountain overlapping knees", kMountain, {1, 1, 400, 201}, L"7:山形荷重の作用位置に誤りがある。"},
         {"triangle 2 too long", kTriangle2, {1, 300, 200, 101}, L"8:三角荷重2の作用位置に誤りがある。"},
-        {"mountain 2 with a negative offset", kMountain2, {1, 1, 10, 10, -1, 0}, L"9:山形荷重2の作用位置に誤りがある。"},
+        {"mountain 2 with a negative offset",
+         kMountain2,
+         {1, 1, 10, 10, -1, 0},
+         L"9:山形荷重2の作用位置に誤りがある。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -320,13 +320,14 @@ TEST_F(PlaneLoadReports, MemberLoadRowsInBothUnitSystems)
     const CString head = L"    1     2     1  ";
     EXPECT_EQ(uniform.GetReportText(model),
               head + L"3:等 分布     1:基準系Z      -3.00        -          -          -  \n");
-    EXPECT_EQ(triangle.GetReportText(model), head + L"6:三角荷重    3:部材系z      -3.00     200.00        -          -  \n");
+    EXPECT_EQ(triangle.GetReportText(model),
+              head + L"6:三角荷重    3:部材系z      -3.00     200.00        -          -  \n");
     EXPECT_EQ(mountain.GetReportText(model),
               head + L"9:山形荷重2   0:基準系X      -3.00      -4.00      10.00      20.00\n" + CString(L' ', 64) +
                   L"      30.00      40.00\n");
-    EXPECT_EQ(direct.GetReportText(model), head + L"0:直接入力       -    Ni=      1.00   Qi=      2.00   Ci=      3.00\n" +
-                                               CString(L' ', 23) +
-                                               L"Mo=      9.00     Nj=      4.00   Qj=      5.00   Cj=      6.00\n");
+    EXPECT_EQ(direct.GetReportText(model),
+              head + L"0:直接入力       -    Ni=      1.00   Qi=      2.00   Ci=      3.00\n" + CString(L' ', 23) +
+                  L"Mo=      9.00     Nj=      4.00   Qj=      5.00   Cj=      6.00\n");
     EXPECT_EQ(uniform.GetReportHtml(model),
               L"<tr><td>1</td><td>2</td><td>1</td><td>3:等 分布</td><td>1:基準系Z</td><td>-3</td><td>-</td><td>-</td>"
               L"<td>-</td><td>-</td><td>-</td></tr>\n");
@@ -338,10 +339,12 @@ TEST_F(PlaneLoadReports, MemberLoadRowsInBothUnitSystems)
     EXPECT_EQ(chain.GetReportText(model), L"    1     2     2  " + pieceTail + L"    2     3     2  " + pieceTail);
 
     UnitSystem::Select(0);
-    EXPECT_EQ(point.GetReportText(model), head + L"1:集中荷重    1:基準系Z      -1.00     100.00       0.00       0.00\n");
-    EXPECT_EQ(point.GetReportHtml(model),
-              L"<tr><td>1</td><td>2</td><td>1</td><td>1:集中荷重</td><td>1:基準系Z</td><td>-1</td><td>100</td><td>0</td>"
-              L"<td>0</td><td>-</td><td>-</td></tr>\n");
+    EXPECT_EQ(point.GetReportText(model),
+              head + L"1:集中荷重    1:基準系Z      -1.00     100.00       0.00       0.00\n");
+    EXPECT_EQ(
+        point.GetReportHtml(model),
+        L"<tr><td>1</td><td>2</td><td>1</td><td>1:集中荷重</td><td>1:基準系Z</td><td>-1</td><td>100</td><td>0</td>"
+        L"<td>0</td><td>-</td><td>-</td></tr>\n");
 }
 
 TEST_F(PlaneLoadReports, NodalRowsAndTheFactoredRowsWithTheirSum)
@@ -354,9 +357,9 @@ TEST_F(PlaneLoadReports, NodalRowsAndTheFactoredRowsWithTheirSum)
     n.m_dMY = 980.665;
     n.m_strName = L"a<b";
     UnitSystem::Select(0);
-    EXPECT_EQ(n.GetReportText(), L"    3        1                  1.00                -2.00                      1.00   \n");
-    EXPECT_EQ(n.GetReportHtml(),
-              L"<tr><td>3</td><td>1</td><td>1</td><td>-2</td><td>1</td><td>a&lt;b</td></tr>\n");
+    EXPECT_EQ(n.GetReportText(),
+              L"    3        1                  1.00                -2.00                      1.00   \n");
+    EXPECT_EQ(n.GetReportHtml(), L"<tr><td>3</td><td>1</td><td>1</td><td>-2</td><td>1</td><td>a&lt;b</td></tr>\n");
     double sum[3] = {0, 0, 0};
     EXPECT_EQ(n.GetFactoredText(2.5, sum),
               L"      3                      2.50000             -5.00000                     2.500   \n");
@@ -365,7 +368,8 @@ TEST_F(PlaneLoadReports, NodalRowsAndTheFactoredRowsWithTheirSum)
     EXPECT_DOUBLE_EQ(sum[1], -10);
     EXPECT_DOUBLE_EQ(sum[2], 5);
     UnitSystem::Select(1);
-    EXPECT_EQ(n.GetFactoredText(1), L"      3                      9.80665            -19.61330                     9.807   \n");
+    EXPECT_EQ(n.GetFactoredText(1),
+              L"      3                      9.80665            -19.61330                     9.807   \n");
 }
 
 TEST(PlaneTemperatureLoad, FixedEndForcesAndReportRows)
@@ -384,11 +388,29 @@ TEST(PlaneTemperatureLoad, FixedEndForcesAndReportRows)
         int codeI, codeJ;
         MemberForceVector expected;
     } cases[] = {
-        {"uniform rise", 0, 10, 20, 20, CMemb::kRigid, CMemb::kRigid,
+        {"uniform rise",
+         0,
+         10,
+         20,
+         20,
+         CMemb::kRigid,
+         CMemb::kRigid,
          {-10 * E * alpha * A, 0, 0, 10 * E * alpha * A, 0, 0, 0, 0, 0}},
-        {"difference of the faces", 50, 0, 10, -10, CMemb::kRigid, CMemb::kRigid,
+        {"difference of the faces",
+         50,
+         0,
+         10,
+         -10,
+         CMemb::kRigid,
+         CMemb::kRigid,
          {0, 0, alpha * E * I * 20 / 50, 0, 0, -alpha * E * I * 20 / 50, 0, 0, 0}},
-        {"section depth", 0, 0, 10, -10, CMemb::kRigid, CMemb::kRigid,
+        {"section depth",
+         0,
+         0,
+         10,
+         -10,
+         CMemb::kRigid,
+         CMemb::kRigid,
          {0, 0, alpha * E * I * 20 / depth, 0, 0, -alpha * E * I * 20 / depth, 0, 0, 0}},
         {"pinned at both ends", 0, 0, 10, -10, CMemb::kPin, CMemb::kPin, {0, 0, 0, 0, 0, 0, 0, 0, 0}},
     };
@@ -417,9 +439,11 @@ TEST(PlaneTemperatureLoad, FixedEndForcesAndReportRows)
     t.m_dTU = 30;
     t.m_dTB = -5;
     t.m_dDepth = 0;
-    EXPECT_EQ(t.GetReportText(model), L"    1-    2      3    (   40.00)           15.0000           30.0000           -5.0000\n");
+    EXPECT_EQ(t.GetReportText(model),
+              L"    1-    2      3    (   40.00)           15.0000           30.0000           -5.0000\n");
     EXPECT_EQ(t.GetReportHtml(model),
               L"<tr><td>1</td><td>2</td><td>3</td><td>(40)</td><td>15</td><td>30</td><td>-5</td></tr>\n");
     t.m_dDepth = 25;
-    EXPECT_EQ(t.GetReportText(model), L"    1-    2      3        25.00            15.0000           30.0000           -5.0000\n");
+    EXPECT_EQ(t.GetReportText(model),
+              L"    1-    2      3        25.00            15.0000           30.0000           -5.0000\n");
 }

@@ -93,9 +93,15 @@ TEST_F(PlaneSectionForces, AgreeWithTheFixedEndComputationForEveryType)
         int type;
         std::initializer_list<double> p;
     } rows[] = {
-        {kPoint, {-5, 120, -3, 420}},   {kMoment, {300, 80, -200, 330}},  {kUniform, {-0.2}},
-        {kPartial, {-0.1, -0.4, 30, 70}}, {kSlab, {60, 2, -0.002, -0.05}}, {kSlab, {200, 1, -0.002, -0.05}},
-        {kTriangle, {-0.3, 140}},       {kMountain, {-0.2, -0.4, 100, 150}}, {kTriangle2, {-0.3, 100, 50, 120}},
+        {kPoint, {-5, 120, -3, 420}},
+        {kMoment, {300, 80, -200, 330}},
+        {kUniform, {-0.2}},
+        {kPartial, {-0.1, -0.4, 30, 70}},
+        {kSlab, {60, 2, -0.002, -0.05}},
+        {kSlab, {200, 1, -0.002, -0.05}},
+        {kTriangle, {-0.3, 140}},
+        {kMountain, {-0.2, -0.4, 100, 150}},
+        {kTriangle2, {-0.3, 100, 50, 120}},
         {kMountain2, {-0.2, -0.1, 60, 40, 30, 50}},
     };
     for (const auto& r : rows) {

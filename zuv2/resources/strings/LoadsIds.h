@@ -8,8 +8,8 @@ enum LoadsId : unsigned {
     kMemberLoadDirections = 2540, // "0:基準系X,1:基準系Z,2:部材系x,3:部材系z"
     kAutomaticDepth = 2549,       // "0:自動計算"
     kMemberLoadFaultWords = 2571, // "部材荷重タイプ,エラー"
-    kLoadNotPlaced = 3002,        // "部材が見つからないか パラメータ(P1～P6）に誤りがあります。"
-    kLoadPositionFault = 3127,    // "%sの作用位置に誤りがある。"
+    kLoadNotPlaced = 3002,     // "部材が見つからないか パラメータ(P1～P6）に誤りがあります。"
+    kLoadPositionFault = 3127, // "%sの作用位置に誤りがある。"
 };
 
 } // namespace strid
