@@ -193,6 +193,10 @@ TEST_F(PlaneFixedEnd, ReleasedEndsCorrectTheEndForces)
         // F 2e / (2e + 1) and the shears stay.
         {"equal springs", CMemb::kSemiRigid, CMemb::kSemiRigid, 4 * EI / L, 4 * EI / L, ModelContext::kShearIgnored,
          w * L / 2, F * 2 / 3, w * L / 2, -F * 2 / 3},
+        // With shear deformation the symmetric case keeps these values: the
+        // shear terms of both ends cancel.
+        {"equal springs with shear", CMemb::kSemiRigid, CMemb::kSemiRigid, 4 * EI / L, 4 * EI / L,
+         ModelContext::kShearWithShapeFactor, w * L / 2, F * 2 / 3, w * L / 2, -F * 2 / 3},
         // A spring of no stiffness is a pin.
         {"spring of 0 at i", CMemb::kSemiRigid, CMemb::kRigid, 0, 0, ModelContext::kShearIgnored, 3 * w * L / 8, 0,
          5 * w * L / 8, -w * L * L / 8},
