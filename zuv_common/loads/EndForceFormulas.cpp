@@ -330,7 +330,9 @@ bool MemberLoadEndForces(const double* P, SpanEndForces& span, RigidZoneForces& 
 
 void ApplyPlaneEndRelease(const PlaneEndRelease& r, double& P, double& Q, double& Qi, double& Qj, double sign)
 {
-    if (r.rigidI && r.rigidJ)
+    // Without a clear span there is no bending to redistribute (and no
+    // length to divide by).
+    if ((r.rigidI && r.rigidJ) || !(r.L > 0))
         return;
     const double L = r.L, t = r.t, ki = r.kappaI, kj = r.kappaJ;
     double s;

@@ -60,7 +60,8 @@ void AddAxialSlabLoadEndForces(double d, double n, double wa, double wl, const S
 // The end-release correction of one bending plane of a member fixed at both
 // ends: the end moments Mi, Mj are redistributed for pinned or semi-rigid
 // ends and the end shears Qi, Qj take the matching change (Qi += sign * s,
-// Qj -= sign * s, sign giving the plane's shear convention).
+// Qj -= sign * s, sign giving the plane's shear convention). A span without
+// clear length is left as it is.
 struct PlaneEndRelease {
     bool rigidI = true, rigidJ = true; // a rigid end keeps its moment
     bool pinI = false, pinJ = false;   // a pinned end takes no moment

@@ -227,6 +227,20 @@ TEST_F(PlaneFixedEnd, ReleasedEndsCorrectTheEndForces)
     EXPECT_NEAR(q[kCi] + q[kCj] + q[kQj] * L, w * L * L / 2, 1e-6);
 }
 
+TEST_F(PlaneFixedEnd, RigidZonesFillingAPinnedMemberGiveFiniteNodeLoads)
+{
+    // Rigid zones over the whole length leave no clear span: the load goes
+    // to the nodes, and the pins have nothing to redistribute.
+    CMemb& m = model.members[0];
+    m.rigidZone[0] = 20000;
+    m.rigidZone[1] = 40000;
+    m.endCode[0] = m.endCode[1] = CMemb::kPin;
+    const double w = -0.2;
+    const MemberForceVector q = Cmq(kUniform, CMLoad::kGlobalZ, {w});
+    ExpectVector(q, {0, w * 200, w * 200 * 200 / 2, 0, w * 400, -w * 400 * 400 / 2, 0, 0, -w * L * L / 8},
+                 "zones only");
+}
+
 TEST_F(PlaneFixedEnd, RefusedLoadsAddNothingAndWarnOncePerCommand)
 {
     const struct Case {
