@@ -35,7 +35,7 @@ UI = VIEW + ["zuv3/ui/"]
 EVERYTHING = UI + ["framework/headless/", "framework/qt/", "apps/"]
 # The plane-frame program: its own string table and records on the shared core.
 ZUV2_RESOURCES = COMMON + ["zuv2/resources/"]
-ZUV2_MODEL = ZUV2_RESOURCES + ["zuv2/model/"]
+ZUV2_MODEL = ZUV2_RESOURCES + ["zuv2/model/", "zuv2/loads/"]
 
 LAYERS = [
     # (folder, allowed include prefixes, may include Qt)
@@ -55,6 +55,7 @@ LAYERS = [
     ("zuv3/ui/", UI, False),
     ("zuv2/resources/", ZUV2_RESOURCES, False),
     ("zuv2/model/", ZUV2_MODEL, False),
+    ("zuv2/loads/", ZUV2_MODEL, False),
     ("apps/", EVERYTHING, True),
     # Tests of the framework and of the neutral core stay within what they
     # test (the string table gives the core's messages their texts); the
@@ -83,7 +84,9 @@ LAYERS = [
     # The graphic view's benchmark draws into a Qt image on the headless
     # window system.
     ("bench/qt/", VIEW + ["framework/headless/", "framework/qt/", "bench/"], True),
-    ("bench/", VIEW + ["bench/"], False),
+    # The plane program's bench runs on the plane test model until the plane
+    # document exists.
+    ("bench/", VIEW + ZUV2_MODEL + ["bench/", "tests/zuv2/support/"], False),
     ("fuzz/", DESIGN + ["fuzz/"], False),
 ]
 
@@ -97,7 +100,7 @@ EXTRA_INCLUDE_DIRS = {"tests/zuv3/": ["tests/zuv3/"]}
 FORBIDDEN_NAMES = [
     (re.compile(r"\bg_pDoc\b"), "g_pDoc",
      ("zuv_common/", "zuv3/resources/", "zuv3/model/", "zuv3/loads/", "zuv3/analysis/", "zuv2/resources/",
-      "zuv2/model/")),
+      "zuv2/model/", "zuv2/loads/")),
 ]
 
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".cxx")

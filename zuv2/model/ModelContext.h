@@ -40,6 +40,10 @@ class CDisp;
 class CStrs;
 class CSprt;
 struct SectionStiffness;
+class CNLoad;
+class CMLoad;
+class CTLoad;
+struct SectionLoadValues;
 
 // The counted tables of a plane model.
 enum class ModelTable { Node, Memb, Sect, Mate, Sprg, NDisp, Group, DLenb, Hinji, Wall, NLoad, MLoad, TLoad, Comb, Label };
@@ -61,6 +65,9 @@ ZUV2_MODEL_TABLE(CHinji, Hinji, strid::kBadHinjiData);
 ZUV2_MODEL_TABLE(CLabel, Label, 0);
 ZUV2_MODEL_TABLE(CWall, Wall, strid::kBadWallData);
 ZUV2_MODEL_TABLE(CComb, Comb, 0);
+ZUV2_MODEL_TABLE(CNLoad, NLoad, 0);
+ZUV2_MODEL_TABLE(CMLoad, MLoad, strid::kBadMLoadData);
+ZUV2_MODEL_TABLE(CTLoad, TLoad, 0);
 #undef ZUV2_MODEL_TABLE
 
 class ModelContext : public RecordTables<ModelTable, ModelTableOf>, public LabelModel {
@@ -130,6 +137,16 @@ public:
     // The values of a member's section that its stiffness takes (A, As, I
     // and E, G of the section's material); false without a section.
     virtual bool GetMembSectionStiffness(int member, SectionStiffness& section) = 0;
+    // ---- loads: member-length graph and section values (GetNodePath above) ----
+    // The index of the first member joining two nodes, in either order; -1
+    // when none does.
+    virtual int FindMembIndex(int a, int b) = 0;
+    // Places one member load on its member or chain of members (null: every
+    // load); false when it could not be placed.
+    virtual bool ResolveLoadPaths(CMLoad* load) = 0;
+    // The values of a section that the loads compute with; false when the
+    // section or its material is missing.
+    virtual bool GetSectionLoadValues(int section, SectionLoadValues& out) = 0;
 
 protected:
     ModelContext() = default;

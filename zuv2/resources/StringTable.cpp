@@ -12,6 +12,7 @@ const StringTableEntry kStrings[] = {
 #include "zuv2/resources/strings/Views.inc"
 #include "zuv2/resources/strings/Walls.inc"
 #include "zuv2/resources/strings/Results.inc"
+#include "zuv2/resources/strings/Loads.inc"
 };
 } // namespace
 

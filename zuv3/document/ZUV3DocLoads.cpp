@@ -10,11 +10,10 @@
 #include "zuv3/loads/TLoad.h"
 #include "zuv3/model/Memb.h"
 #include "zuv3/model/Wall.h"
+#include "zuv_common/graph/LoadPlacing.h"
 #include "zuv_common/messages/WarningOnceScope.h"
 
 #include <cstdint>
-#include <functional>
-#include <unordered_map>
 
 // ---- getters ----
 
@@ -88,67 +87,25 @@ int CZUV3Doc::DeleteGLoad(int index)
 
 namespace {
 
-// The length of a member in hundredths of a centimetre, truncated; 0 when an
-// end node does not exist. A member longer than the weights can hold (nodes
-// near the ends of the coordinate range) gets the largest weight below the
-// one that marks a node as unreachable.
+// The weight of a member in the member-length graph; 0 when an end node does
+// not exist.
 int32_t MemberWeight(CZUV3Doc& doc, const CMemb& m)
 {
     if (!doc.PeekRecord<CNode>(m.m_nNodeI) || !doc.PeekRecord<CNode>(m.m_nNodeJ))
         return 0;
-    const double weight = m.GetLength(doc) * 100;
-    constexpr int32_t kLongest = CShortPath::kUnreachable - 1;
-    return weight >= kLongest ? kLongest : static_cast<int32_t>(weight);
+    return MemberLengthWeight(m.GetLength(doc));
 }
 
-// The first member (lowest index) joining each pair of nodes, either way:
-// what FindMembIndex finds, looked up in constant time when every load of
-// the document is placed.
-class MemberPairIndex {
-public:
-    explicit MemberPairIndex(CZUV3Doc& doc)
-    {
-        doc.ForEachRecord<CMemb>([this](CMemb& m, int k) {
-            m.m_nNumber = k;
-            m_Map.emplace(Key(m.m_nNodeI, m.m_nNodeJ), k);
-        });
-    }
-    int Find(int a, int b) const
-    {
-        const auto it = m_Map.find(Key(a, b));
-        return it == m_Map.end() ? -1 : it->second;
-    }
-
-private:
-    static uint64_t Key(int a, int b)
-    {
-        if (a > b)
-            std::swap(a, b);
-        return (static_cast<uint64_t>(static_cast<uint32_t>(a)) << 32) | static_cast<uint32_t>(b);
-    }
-    std::unordered_map<uint64_t, int> m_Map;
-};
-
-int PlaceLoad(CZUV3Doc& doc, CMLoad& load, const std::function<int(int, int)>& findMember)
+// The members of the document by their node pairs; sets each member's own
+// index on the way.
+MemberPairIndex IndexMemberPairs(CZUV3Doc& doc)
 {
-    if (load.m_nNodeJ < load.m_nNodeI) {
-        // Mirror the load over the span it actually covers: the member that
-        // joins its nodes, or its node path.
-        if (load.m_nMember >= 0)
-            load.m_nMember = findMember(load.m_nNodeI, load.m_nNodeJ);
-        load.ReverseEnds(doc, 0);
-    }
-    load.DeletePieces();
-    load.m_nMember = findMember(load.m_nNodeI, load.m_nNodeJ);
-    if (load.m_nMember >= 0)
-        return 1;
-    std::vector<int> path;
-    const int count = doc.GetNodePath(load.m_nNodeI, load.m_nNodeJ, path);
-    if (count >= 3 && load.SplitOverChain(doc, path, findMember))
-        return 1;
-    load.DeletePieces();
-    load.m_nPathMembers = count > 0 ? count - 1 : 0;
-    return 0;
+    MemberPairIndex pairs;
+    doc.ForEachRecord<CMemb>([&pairs](CMemb& m, int k) {
+        m.m_nNumber = k;
+        pairs.Add(m.m_nNodeI, m.m_nNodeJ, k);
+    });
+    return pairs;
 }
 
 } // namespace
@@ -157,10 +114,10 @@ int CZUV3Doc::ResolveLoadPaths()
 {
     // A fault shared by many loads is reported once.
     CWarningOnceScope warnings;
-    const MemberPairIndex pairs(*this);
+    const MemberPairIndex pairs = IndexMemberPairs(*this);
     int ok = 1;
     ForEachRecord<CMLoad>([&](CMLoad& load, int) {
-        if (!PlaceLoad(*this, load, [&pairs](int a, int b) { return pairs.Find(a, b); }))
+        if (!PlaceMemberLoad(*this, load, [&pairs](int a, int b) { return pairs.Find(a, b); }))
             ok = 0;
     });
     // The walls' weight loads follow the geometry.
@@ -172,7 +129,7 @@ int CZUV3Doc::ResolveLoadPaths(CMLoad* load)
 {
     if (!load)
         return ResolveLoadPaths();
-    return PlaceLoad(*this, *load, [this](int a, int b) { return FindMembIndex(a, b); });
+    return PlaceMemberLoad(*this, *load, [this](int a, int b) { return FindMembIndex(a, b); });
 }
 
 void CZUV3Doc::BuildMemberLengthGraph()

@@ -11,9 +11,5 @@
 template <class T>
 T* GetRecordWarnOnce(ModelContext& model, int index)
 {
-    if (T* r = model.PeekRecord<T>(index))
-        return r;
-    if (index < 0 || index >= model.GetRecordCount<T>())
-        CWarningOnceScope::Show(ModelTableOf<T>::kWarningId, MB_ICONWARNING);
-    return model.PeekRecord<T>(0);
+    return model.GetRecordWarnOnce<T>(index);
 }

@@ -8,9 +8,12 @@
 #include "zuv_common/units/Units.h"
 #include "zuv3/model/Node.h"
 #include "zuv3/model/Sect.h"
-#include "zuv3/loads/EndForceFormulas.h"
+#include "zuv3/loads/MemberEndReleases.h"
+#include "zuv_common/loads/EndForceFormulas.h"
 #include "zuv3/loads/LoadCells.h"
 #include "zuv3/loads/LoadLookups.h"
+#include "zuv_common/graph/LoadPlacing.h"
+#include "zuv_common/loads/LoadParameters.h"
 #include "zuv_common/text/CellText.h"
 #include "zuv_common/text/HtmlText.h"
 #include "zuv_common/units/UnitSystem.h"
@@ -30,41 +33,6 @@ namespace {
 double Factor(int quantity)
 {
     return UnitSystem::Factor(quantity);
-}
-
-// The quantity of each parameter by load type: the unit factor it is shown
-// with, 0 for a length (stored as its absolute value), -1 for the slab-load
-// count, -2 for a parameter the type does not use.
-enum ParamKind : int { kUnused = -2, kCount = -1, kLength = 0, kForce, kMomentQ, kPerLength, kPerArea };
-
-ParamKind ParameterKind(int type, int k)
-{
-    static const ParamKind table[10][6] = {
-        {kUnused, kUnused, kUnused, kUnused, kUnused, kUnused},               // 0
-        {kForce, kLength, kForce, kLength, kUnused, kUnused},                 // 1
-        {kMomentQ, kLength, kMomentQ, kLength, kUnused, kUnused},             // 2
-        {kPerLength, kUnused, kUnused, kUnused, kUnused, kUnused},            // 3
-        {kPerLength, kPerLength, kLength, kLength, kUnused, kUnused},         // 4
-        {kLength, kCount, kPerArea, kPerLength, kUnused, kUnused},            // 5
-        {kPerLength, kLength, kUnused, kUnused, kUnused, kUnused},            // 6
-        {kPerLength, kPerLength, kLength, kLength, kUnused, kUnused},         // 7
-        {kPerLength, kLength, kLength, kLength, kUnused, kUnused},            // 8
-        {kPerLength, kPerLength, kLength, kLength, kLength, kLength},         // 9
-    };
-    if (type < 0 || type > 9 || k < 0 || k > 5)
-        return kUnused;
-    return table[type][k];
-}
-
-double KindFactor(ParamKind kind)
-{
-    switch (kind) {
-    case kForce: return Factor(UnitSystem::Force);
-    case kMomentQ: return Factor(UnitSystem::Moment);
-    case kPerLength: return Factor(UnitSystem::ForcePerLength);
-    case kPerArea: return Factor(UnitSystem::ForcePerArea);
-    default: return 1.0;
-    }
 }
 
 CMemb* MemberOf(ModelContext& model, int index)
@@ -254,80 +222,27 @@ int CMLoad::GetColumnChoiceCount(int column)
 
 int CMLoad::GetColumnChoices(int column, ChoiceList& choices)
 {
-    choices.items.clear();
-    unsigned id = 0;
     switch (column) {
-    case kColType: id = strid::kMemberLoadTypes; break;
-    case kColDirection: id = strid::kMemberLoadDirections; break;
-    case kColPieces: id = strid::kNoYesChoices; break;
-    default: break;
+    case kColType: return memberload::GetChoiceItems(strid::kMemberLoadTypes, GetColumnChoiceCount(column), choices);
+    case kColDirection:
+        return memberload::GetChoiceItems(strid::kMemberLoadDirections, GetColumnChoiceCount(column), choices);
+    case kColPieces: return memberload::GetChoiceItems(strid::kNoYesChoices, GetColumnChoiceCount(column), choices);
+    default: choices.items.clear(); return 0;
     }
-    if (id == 0)
-        return 0;
-    LoadResStringList(id, choices);
-    choices.items.resize(std::min<size_t>(choices.items.size(), static_cast<size_t>(GetColumnChoiceCount(column))));
-    for (CString& item : choices.items)
-        item.Truncate(kCellTextLength);
-    return choices.GetCount();
 }
 
-CString CMLoad::GetTypeName() const
-{
-    if (m_nType < 0 || m_nType > 9)
-        return L"??";
-    return LoadResItem(strid::kMemberLoadTypes, m_nType);
-}
+CString CMLoad::GetTypeName() const { return memberload::GetTypeName(m_nType); }
 
 CString CMLoad::GetDirectionName() const
 {
-    if (m_nType == kDirect)
-        return L"   -   ";
-    if (m_nDirection < 0 || m_nDirection > 5)
-        return L"??";
-    return LoadResItem(strid::kMemberLoadDirections, m_nDirection);
+    return memberload::GetDirectionName(m_nType, m_nDirection, strid::kMemberLoadDirections, 6);
 }
 
-void CMLoad::GetParameters(double display[6]) const
-{
-    for (int k = 0; k < 6; ++k) {
-        const ParamKind kind = ParameterKind(m_nType, k);
-        if (kind == kUnused)
-            continue;
-        display[k] = m_dP[k] / KindFactor(kind);
-    }
-}
+void CMLoad::GetParameters(double display[6]) const { memberload::GetDisplayParameters(m_nType, m_dP, display); }
 
-void CMLoad::SetParameters(const double display[6])
-{
-    for (int k = 0; k < 6; ++k) {
-        const ParamKind kind = ParameterKind(m_nType, k);
-        switch (kind) {
-        case kUnused: break;
-        case kLength: m_dP[k] = std::fabs(display[k]); break;
-        case kCount: m_dP[k] = std::min(std::fabs(display[k]), 15.0); break;
-        default: m_dP[k] = display[k] * KindFactor(kind); break;
-        }
-    }
-}
+void CMLoad::SetParameters(const double display[6]) { memberload::SetDisplayParameters(m_nType, m_dP, display); }
 
-void CMLoad::SetDefaultParameters()
-{
-    const double F = Factor(UnitSystem::Force), M = Factor(UnitSystem::Moment);
-    const double W = Factor(UnitSystem::ForcePerLength), A = Factor(UnitSystem::ForcePerArea);
-    double p[6] = {0, 0, 0, 0, 0, 0};
-    switch (m_nType) {
-    case kPoint: p[0] = -3 * F; p[1] = 100; p[2] = -3 * F; p[3] = 200; break;
-    case kMoment: p[0] = 3 * M; p[1] = 100; p[2] = 3 * M; p[3] = 200; break;
-    case kUniform: p[0] = -3 * W; break;
-    case kPartial: case kMountain: p[0] = -3 * W; p[1] = -4 * W; p[2] = 100; p[3] = 100; break;
-    case kSlab: p[0] = 300; p[1] = 2; p[2] = -10 * A; p[3] = -5 * W; break;
-    case kTriangle: p[0] = -3 * W; p[1] = 100; break;
-    case kTriangle2: p[0] = -3 * W; p[1] = 100; p[2] = 100; p[3] = 100; break;
-    case kMountain2: p[0] = -3 * W; p[1] = -4 * W; p[2] = 30; p[3] = 30; p[4] = 50; p[5] = 50; break;
-    default: break;
-    }
-    std::copy(std::begin(p), std::end(p), m_dP);
-}
+void CMLoad::SetDefaultParameters() { memberload::SetDefaultParameters(m_nType, m_dP); }
 
 void CMLoad::SetDirectionVector(double x, double y, double z)
 {
@@ -338,15 +253,7 @@ void CMLoad::SetDirectionVector(double x, double y, double z)
 
 int CMLoad::GetCellText(int column, CString& text)
 {
-    auto param = [&](int k) {
-        const ParamKind kind = ParameterKind(m_nType, k);
-        if (kind == kUnused)
-            text = L"-";
-        else if (kind == kCount)
-            text.Format(L"%i", static_cast<int>(m_dP[k]));
-        else
-            text.Format(L"%g", m_dP[k] / KindFactor(kind));
-    };
+    auto param = [&](int k) { text = memberload::GetParameterCellText(m_nType, m_dP, k); };
     switch (column) {
     case kColNodeI: text.Format(L"%i", m_nNodeI + 1); break;
     case kColNodeJ: text.Format(L"%i", m_nNodeJ + 1); break;
@@ -370,8 +277,6 @@ CellChange CMLoad::SetCellText(ModelContext& model, int column, const CString& t
 {
     const int n = AbsCellInt(text);
     const double v = ToDouble(text);
-    const double F = Factor(UnitSystem::Force), M = Factor(UnitSystem::Moment);
-    const double W = Factor(UnitSystem::ForcePerLength), A = Factor(UnitSystem::ForcePerArea);
     const int nodeCount = model.GetRecordCount<CNode>();
     const int t = m_nType;
     switch (column) {
@@ -398,44 +303,13 @@ CellChange CMLoad::SetCellText(ModelContext& model, int column, const CString& t
         m_nDirection = n;
         break;
     case kColP1:
-        if (t == kDirect)
-            return CellChange::Unchanged;
-        m_dP[0] = t == kPoint ? F * v : t == kMoment ? M * v : t == kSlab ? std::fabs(v) : W * v;
-        break;
     case kColP2:
-        if (t == kPoint || t == kMoment || t == kTriangle || t == kTriangle2)
-            m_dP[1] = std::fabs(v);
-        else if (t == kPartial || t == kMountain || t == kMountain2)
-            m_dP[1] = W * v;
-        else if (t == kSlab)
-            m_dP[1] = std::min(n, 15);
-        else
-            return CellChange::Unchanged;
-        break;
     case kColP3:
-        if (t == kPoint)
-            m_dP[2] = F * v;
-        else if (t == kMoment)
-            m_dP[2] = M * v;
-        else if (t == kPartial || t == kMountain || t == kTriangle2 || t == kMountain2)
-            m_dP[2] = std::fabs(v);
-        else if (t == kSlab)
-            m_dP[2] = A * v;
-        else
-            return CellChange::Unchanged;
-        break;
     case kColP4:
-        if (t == kPoint || t == kMoment || t == kPartial || t == kMountain || t == kTriangle2 || t == kMountain2)
-            m_dP[3] = std::fabs(v);
-        else if (t == kSlab)
-            m_dP[3] = W * v;
-        else
+    case kColP5:
+    case kColP6:
+        if (!memberload::SetParameterCell(t, m_dP, column - kColP1, text))
             return CellChange::Unchanged;
-        break;
-    case kColP5: case kColP6:
-        if (t != kMountain2)
-            return CellChange::Unchanged;
-        m_dP[column - kColP1] = std::fabs(v);
         break;
     case kColFactor:
         return StoreCellValue(m_dFactor, std::fabs(v), CellChange::ResultsKept);
@@ -450,18 +324,7 @@ CellChange CMLoad::SetCellText(ModelContext& model, int column, const CString& t
     return CellChange::ResultsDiscarded;
 }
 
-bool CMLoad::PlaceAfterEdit(ModelContext& model)
-{
-    if (m_nNodeI >= m_nNodeJ)
-        return true;
-    const int member = model.FindMembIndex(m_nNodeI, m_nNodeJ);
-    if (member >= 0) {
-        DeletePieces();
-        m_nMember = member;
-        return true;
-    }
-    return model.ResolveLoadPaths(this) != 0;
-}
+bool CMLoad::PlaceAfterEdit(ModelContext& model) { return PlaceLoadAfterEdit(model, *this); }
 
 // ---- ends ----
 
@@ -490,67 +353,14 @@ void CMLoad::ReverseEnds(ModelContext& model, double span)
     }
     const bool flip = m_nDirection == kMemberX || (m_nDirection == kMemberY && !vertical) ||
                       (m_nDirection == kMemberZ && vertical);
-    double* P = m_dP;
-    switch (m_nType) {
-    case kDirect:
+    if (m_nType == kDirect) {
         for (int k = 0; k < 6; ++k)
             std::swap(m_Cmq[static_cast<size_t>(k)], m_Cmq[static_cast<size_t>(k + 6)]);
         for (int s : {0, 1, 3, 4, 6, 7, 9, 10, 12, 13, 14, 15, 17})
             m_Cmq[static_cast<size_t>(s)] = -m_Cmq[static_cast<size_t>(s)];
-        break;
-    case kPoint:
-    case kMoment:
-        if (P[0] != 0)
-            P[1] = L - P[1];
-        if (P[2] != 0)
-            P[3] = L - P[3];
-        if (flip) {
-            P[0] = -P[0];
-            P[2] = -P[2];
-        }
-        break;
-    case kUniform:
-        if (flip)
-            P[0] = -P[0];
-        break;
-    case kPartial:
-    case kMountain:
-        std::swap(P[0], P[1]);
-        std::swap(P[2], P[3]);
-        if (flip) {
-            P[0] = -P[0];
-            P[1] = -P[1];
-        }
-        break;
-    case kSlab:
-        if (flip) {
-            P[2] = -P[2];
-            P[3] = -P[3];
-        }
-        break;
-    case kTriangle:
-        P[1] = L - P[1];
-        if (flip)
-            P[0] = -P[0];
-        break;
-    case kTriangle2:
-        std::swap(P[2], P[3]);
-        P[1] = L - P[1] - P[2] - P[3];
-        if (flip)
-            P[0] = -P[0];
-        break;
-    case kMountain2:
-        std::swap(P[0], P[1]);
-        std::swap(P[2], P[3]);
-        std::swap(P[4], P[5]);
-        if (flip) {
-            P[0] = -P[0];
-            P[1] = -P[1];
-        }
-        break;
-    default:
-        break;
+        return;
     }
+    memberload::ReverseParameters(m_nType, m_dP, L, flip);
 }
 
 // ---- reports ----
@@ -561,9 +371,8 @@ CString CMLoad::GetOwnReportText(ModelContext& model) const
     if (!memb)
         return CString();
     const double F = Factor(UnitSystem::Force), M = Factor(UnitSystem::Moment);
-    CString s;
-    s.Format(L"%5i %5i %5i  %-s %s ", memb->m_nNodeI + 1, memb->m_nNodeJ + 1, m_nLoadCase,
-             PadToWidth(GetTypeName(), 13), PadToWidth(GetDirectionName(), 7));
+    CString s = memberload::FormatReportHeadText(memb->m_nNodeI, memb->m_nNodeJ, m_nLoadCase, GetTypeName(),
+                                                 GetDirectionName());
     double d[6] = {0, 0, 0, 0, 0, 0};
     GetParameters(d);
     const auto& q = m_Cmq;
@@ -574,22 +383,7 @@ CString CMLoad::GetOwnReportText(ModelContext& model) const
                        L"", q[0] / F, q[1] / F, q[2] / F, q[3] / M, q[4] / M, q[5] / M, L"", q[16] / M, q[17] / M,
                        L"", q[6] / F, q[7] / F, q[8] / F, q[9] / M, q[10] / M, q[11] / M);
         break;
-    case kUniform:
-        s.AppendFormat(L"%10.2f %s\n", d[0], L"       -          -          -  ");
-        break;
-    case kTriangle:
-        s.AppendFormat(L"%10.2f %10.2f %s\n", d[0], d[1], L"       -          -  ");
-        break;
-    case kMountain2:
-        s.AppendFormat(L"%10.2f %10.2f %10.2f %10.2f\n%64s %10.2f %10.2f\n", d[0], d[1], d[2], d[3], L"", d[4],
-                       d[5]);
-        break;
-    case kPoint: case kMoment: case kPartial: case kSlab: case kMountain: case kTriangle2:
-        s.AppendFormat(L"%10.2f %10.2f %10.2f %10.2f\n", d[0], d[1], d[2], d[3]);
-        break;
-    default:
-        s += L"\n";
-        break;
+    default: s += memberload::FormatParameterReportText(m_nType, d); break;
     }
     return s;
 }
@@ -601,9 +395,8 @@ CString CMLoad::GetOwnReportHtml(ModelContext& model, int& lines) const
     if (!memb)
         return CString();
     const double F = Factor(UnitSystem::Force), M = Factor(UnitSystem::Moment);
-    CString s;
-    s.Format(L"<tr><td>%i</td><td>%i</td><td>%i</td><td>%s</td><td>%s</td>", memb->m_nNodeI + 1, memb->m_nNodeJ + 1,
-             m_nLoadCase, HtmlEscape(GetTypeName()), HtmlEscape(GetDirectionName()));
+    CString s = memberload::FormatReportHeadHtml(memb->m_nNodeI, memb->m_nNodeJ, m_nLoadCase, GetTypeName(),
+                                                 GetDirectionName());
     double d[6] = {0, 0, 0, 0, 0, 0};
     GetParameters(d);
     const auto& q = m_Cmq;
@@ -616,20 +409,7 @@ CString CMLoad::GetOwnReportHtml(ModelContext& model, int& lines) const
                        q[8] / F, q[9] / M, q[10] / M, q[11] / M, q[17] / M);
         lines = 2;
         break;
-    case kUniform:
-        s.AppendFormat(L"<td>%g</td><td>-</td><td>-</td><td>-</td><td>-</td><td>-</td></tr>\n", d[0]);
-        break;
-    case kTriangle:
-        s.AppendFormat(L"<td>%g</td><td>%g</td><td>-</td><td>-</td><td>-</td><td>-</td></tr>\n", d[0], d[1]);
-        break;
-    case kMountain2:
-        s.AppendFormat(L"<td>%g</td><td>%g</td><td>%g</td><td>%g</td><td>%g</td><td>%g</td></tr>\n", d[0], d[1], d[2],
-                       d[3], d[4], d[5]);
-        break;
-    default:
-        s.AppendFormat(L"<td>%g</td><td>%g</td><td>%g</td><td>%g</td><td>-</td><td>-</td></tr>\n", d[0], d[1], d[2],
-                       d[3]);
-        break;
+    default: s += memberload::FormatParameterReportHtml(m_nType, d); break;
     }
     return s;
 }

@@ -4,9 +4,10 @@
 #include "zuv3/loads/MLoad.h"
 
 #include "zuv3/model/ModelContext.h"
-#include "zuv3/loads/EndForceFormulas.h"
+#include "zuv3/loads/MemberEndReleases.h"
+#include "zuv_common/loads/EndForceFormulas.h"
 #include "zuv3/loads/LoadLookups.h"
-#include "zuv3/loads/SectionForceFormulas.h"
+#include "zuv_common/loads/SectionForceFormulas.h"
 #include "zuv3/model/Memb.h"
 #include "zuv_common/units/Units.h"
 
@@ -159,12 +160,14 @@ int CMLoad::AddSectionForces(ModelContext& model, double x, double f, SectionFor
     const double Lt = memb->GetLength(model);
     if (m_nType == kDirect) {
         const auto& q = m_Cmq;
-        auto linear = [&](int i, int j) { return f * (-q[static_cast<size_t>(i)] + (q[static_cast<size_t>(i)] + q[static_cast<size_t>(j)]) * x / Lt); };
+        auto linear = [&](int i, int j) {
+            return f * DirectEndForceCourse(q[static_cast<size_t>(i)], q[static_cast<size_t>(j)], x, Lt);
+        };
         out.N += linear(0, 6);
         out.Qy += linear(1, 7);
         out.Qz += linear(2, 8);
         out.T += linear(3, 9);
-        const double shape = x <= Lt / 2 ? x / (Lt / 2) : (Lt - x) / (Lt / 2);
+        const double shape = MidSpanMomentCourse(x, Lt);
         out.My += f * q[kCmqMyc] * shape;
         out.Mz -= f * q[kCmqMzc] * shape;
         return 1;

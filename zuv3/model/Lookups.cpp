@@ -4,17 +4,6 @@
 #include "zuv3/model/ModelContext.h"
 
 #include <algorithm>
-#include <cwchar>
-
-bool ParseNodePairText(const CString& text, int& first, int& second)
-{
-    int a = 0, b = 0;
-    if (std::swscanf(text.GetString(), L"%i-%i", &a, &b) != 2)
-        return false;
-    first = a;
-    second = b;
-    return true;
-}
 
 int FindMateByName(ModelContext& model, const CString& name)
 {

@@ -2,6 +2,8 @@
 // text "i-j" of two node numbers.
 #pragma once
 
+#include "zuv_common/text/CellText.h"
+
 #include "framework/base/Collections.h"
 #include "framework/base/String.h"
 
@@ -18,11 +20,6 @@ int FindByName(const CTypedPtrArray<T>& records, int count, const CString& name)
             return i;
     return -1;
 }
-
-// Reads "%i-%i" (the C library's conversion: decimal, or octal and hex with
-// their prefixes). True when both numbers were read; first and second as
-// written.
-bool ParseNodePairText(const CString& text, int& first, int& second);
 
 class ModelContext;
 

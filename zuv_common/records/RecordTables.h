@@ -6,6 +6,7 @@
 #pragma once
 
 #include "framework/base/String.h"
+#include "zuv_common/messages/WarningOnceScope.h"
 
 class CObject;
 
@@ -59,6 +60,17 @@ public:
         for (int i = 0; i < n; ++i)
             if (const T* r = PeekRecord<T>(i))
                 f(*r, i);
+    }
+    // The element at the index; outside the table the kind's warning (once
+    // per open CWarningOnceScope) and element 0; null when the table is empty.
+    template <class T>
+    T* GetRecordWarnOnce(int index)
+    {
+        if (T* r = PeekRecord<T>(index))
+            return r;
+        if (index < 0 || index >= GetRecordCount<T>())
+            CWarningOnceScope::Show(TableOf<T>::kWarningId, MB_ICONWARNING);
+        return PeekRecord<T>(0);
     }
     template <class T>
     int FindRecordByName(const CString& name)

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cwchar>
 
 // A grid cell holds 30 characters with the terminator.
 constexpr int kCellTextLength = 29;
@@ -65,4 +66,17 @@ bool AssignIfChanged(T& field, const T& value)
 inline bool SetCellName(CString& name, const CString& text, int length)
 {
     return AssignIfChanged(name, text.Left(length));
+}
+
+// Reads "%i-%i" (the C library's conversion: decimal, or octal and hex with
+// their prefixes). True when both numbers were read; first and second as
+// written.
+inline bool ParseNodePairText(const CString& text, int& first, int& second)
+{
+    int a = 0, b = 0;
+    if (std::swscanf(text.GetString(), L"%i-%i", &a, &b) != 2)
+        return false;
+    first = a;
+    second = b;
+    return true;
 }

@@ -7,6 +7,8 @@
 #include "zuv2/model/Node.h"
 #include "zuv2/model/Results.h"
 #include "zuv2/model/ViewPos.h"
+#include "zuv2/loads/LoadPaths.h"
+#include "zuv2/loads/SectionLoadValues.h"
 
 #include <algorithm>
 #include <map>
@@ -97,9 +99,12 @@ public:
     void UpdatePinnedNodeMarks() override { ++pinnedMarkRenewals; }
 
     // ---- walls, output load cases and stored results ----
-    // Paths from the pairs listed in paths (either direction); none else.
+    // Paths from the pairs listed in paths (either direction) when any are
+    // listed, else the member-length graph's.
     int GetNodePath(int first, int last, std::vector<int>& path) override
     {
+        if (paths.empty())
+            return graph.GetNodePath(*this, first, last, path);
         path.clear();
         for (const std::vector<int>& p : paths) {
             if (p.empty())
@@ -149,6 +154,30 @@ public:
     std::vector<zuv2::CSprt*> sprt;
     int badResultWarnings[3] = {0, 0, 0};
     const zuv2::SectionStiffness* sectionStiffness = nullptr; // of every member
+    // ---- loads: the member-length graph and the section values ----
+    int FindMembIndex(int a, int b) override
+    {
+        for (size_t k = 0; k < members.size(); ++k) {
+            const zuv2::CMemb& m = members[k];
+            if ((m.nodeI == a && m.nodeJ == b) || (m.nodeI == b && m.nodeJ == a))
+                return static_cast<int>(k);
+        }
+        return -1;
+    }
+    bool ResolveLoadPaths(zuv2::CMLoad* load) override
+    {
+        return load ? zuv2::MemberLengthGraph::ResolveLoadPath(*this, *load)
+                    : zuv2::MemberLengthGraph::ResolveAllLoadPaths(*this);
+    }
+    bool GetSectionLoadValues(int section, zuv2::SectionLoadValues& out) override
+    {
+        if (section < 0 || section >= static_cast<int>(sectionValues.size()))
+            return false;
+        out = sectionValues[static_cast<size_t>(section)];
+        return true;
+    }
+    zuv2::MemberLengthGraph graph;
+    std::vector<zuv2::SectionLoadValues> sectionValues;
 
     std::vector<zuv2::CNode> nodes;
     std::vector<zuv2::CMemb> members;

@@ -1,7 +1,8 @@
 #include "LoadShape.h"
 #include "LoadTestModel.h"
 
-#include "zuv3/loads/EndForceFormulas.h"
+#include "zuv3/loads/MemberEndReleases.h"
+#include "zuv_common/loads/EndForceFormulas.h"
 #include "zuv3/model/Memb.h"
 #include "zuv_common/messages/WarningOnceScope.h"
 

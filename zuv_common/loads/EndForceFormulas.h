@@ -2,18 +2,15 @@
 // between two rigid zones: the span part as for a beam fixed at both faces,
 // the parts inside the rigid zones carried straight to their nodes, and the
 // simple-beam moment at mid-length; the correction of the end forces for
-// pinned and semi-rigid member ends.
+// pinned and semi-rigid member ends. Both programs solve their member loads
+// with these plane problems: the three-dimensional one once per bending plane.
 //
 // Positions x are measured from node i (cm). A position lies in rigid zone i
 // when x - ri < 0, in rigid zone j when L - (x - ri) < 0, else on the clear
 // span at a = x - ri from face i and b = L - a from face j.
 #pragma once
 
-#include "zuv3/loads/MLoad.h"
-
-class CMemb;
-class CSect;
-class ModelContext;
+#include "zuv_common/loads/MemberLoadTypes.h"
 
 // The clear span L and the rigid zones at the two ends (cm).
 struct SpanGeometry {
@@ -51,8 +48,8 @@ void AddUniformLoadEndForces(double w, const SpanGeometry& g, SpanEndForces& spa
 // across the member or along it.
 void AddPartialLoadEndForces(double w1, double s, double w2, double e, const SpanGeometry& g, SpanEndForces& span,
                              RigidZoneForces& rigid);
-void AddAxialPartialLoadEndForces(double w1, double s, double w2, double e, const SpanGeometry& g,
-                                  SpanEndForces& span, RigidZoneForces& rigid);
+void AddAxialPartialLoadEndForces(double w1, double s, double w2, double e, const SpanGeometry& g, SpanEndForces& span,
+                                  RigidZoneForces& rigid);
 // A slab load: tributary depth d, n secondary beams, area load wa and
 // secondary-beam line load wl, across the member or along it.
 void AddSlabLoadEndForces(double d, double n, double wa, double wl, const SpanGeometry& g, SpanEndForces& span,
@@ -60,27 +57,29 @@ void AddSlabLoadEndForces(double d, double n, double wa, double wl, const SpanGe
 void AddAxialSlabLoadEndForces(double d, double n, double wa, double wl, const SpanGeometry& g, SpanEndForces& span,
                                RigidZoneForces& rigid);
 
-// The end conditions of a member as the end-release correction needs them.
-struct EndReleaseData {
-    char codeI[3] = {'0', '0', '0'}; // torsion, about y, about z; '0' rigid, '1' pin, else semi-rigid
-    char codeJ[3] = {'0', '0', '0'};
-    double kappaYi = 0, kappaYj = 0, kappaZi = 0, kappaZj = 0; // spring ratios K L / (4 E I)
-    double ty = 0, tz = 0;                                    // shear parameters
-    double Ly = 0, Lz = 0;                                    // clear spans of the two bending planes
+// The end-release correction of one bending plane of a member fixed at both
+// ends: the end moments Mi, Mj are redistributed for pinned or semi-rigid
+// ends and the end shears Qi, Qj take the matching change (Qi += sign * s,
+// Qj -= sign * s, sign giving the plane's shear convention). A span without
+// clear length is left as it is.
+struct PlaneEndRelease {
+    bool rigidI = true, rigidJ = true; // a rigid end keeps its moment
+    bool pinI = false, pinJ = false;   // a pinned end takes no moment
+    double kappaI = 0, kappaJ = 0;     // spring ratios K L / (4 E I) of semi-rigid ends
+    double t = 0;                      // shear parameter (0 without shear deformation)
+    double L = 0;                      // clear span
 };
+void ApplyPlaneEndRelease(const PlaneEndRelease& r, double& Mi, double& Mj, double& Qi, double& Qj, double sign);
 
-// Corrects fixed-end forces of a member fixed at both ends for its released
-// ends: torsion moves to end j at a pin, and the end moments of each bending
-// plane are redistributed with the matching change of the end shears.
-void ApplyEndReleases(const EndReleaseData& r, MemberForceVector& q);
-// The release data of a member with its section (E, G and the section's
-// properties; without a section or material the spring ratios and shear
-// parameters are 0).
-EndReleaseData GetEndReleaseData(ModelContext& model, const CMemb& member, const CSect* section);
-// Moves the end moments of fixed-end forces from the rigid-zone faces to the
-// nodes with the end shears.
-void ShiftEndMomentsToNodes(const CMemb& member, MemberForceVector& q);
-// Whether every slot of both end codes is rigid, so that no release applies.
-bool HasRigidEnds(const CMemb& member);
-// ApplyEndReleases with the member's data.
-void AdjustEndForcesForPins(ModelContext& model, const CMemb& member, const CSect* section, MemberForceVector& q);
+// The spring ratio K L / (4 E I) of a semi-rigid end, 0 for EI = 0.
+double EndSpringRatio(double K, double L, double EI);
+// The shear parameter of a span: phiI (6 E I / (G As)) / (L² phiAs); 0
+// without shear stiffness data (G As = 0) or for L = 0, and very large for a
+// shear-area ratio of 0 (no shear stiffness left).
+double EndReleaseShearParameter(double EI, double GAs, double L, double phiI, double phiAs);
+
+// The number of secondary beams of a slab load: the integer part of P2, 0 for
+// a value that is not positive, at most the input limit (a file may hold any
+// number; the bays stay countable).
+inline constexpr int kMaxSlabBeams = 15;
+int SlabBeamCount(double n);

@@ -9,7 +9,7 @@
 // the share of node i.
 #pragma once
 
-#include "zuv3/loads/EndForceFormulas.h"
+#include "zuv_common/loads/EndForceFormulas.h"
 
 // The result of one plane pass.
 struct PlaneSectionForces {
@@ -23,8 +23,8 @@ int CalcMemberLoadSectionForces(const SpanGeometry& g, int type, const double* P
                                 double b, double x);
 
 // A force P at position p.
-void AddPointLoadSectionForces(double a, double b, double x, const SpanGeometry& g, PlaneSectionForces& out,
-                               double P, double p);
+void AddPointLoadSectionForces(double a, double b, double x, const SpanGeometry& g, PlaneSectionForces& out, double P,
+                               double p);
 // A linear line load from w1 at s (from node i) to w2 at e (from node j).
 void AddPartialLoadSectionForces(double s, double e, double a, double b, double x, const SpanGeometry& g,
                                  PlaneSectionForces& out, double w1, double w2);
@@ -32,3 +32,9 @@ void AddPartialLoadSectionForces(double s, double e, double a, double b, double 
 // n secondary beams.
 void AddLoadSeriesSectionForces(double wa, double wl, double a, double b, double x, const SpanGeometry& g,
                                 PlaneSectionForces& out, double d, double n);
+
+// Directly typed fixed-end forces along the member: an end force runs
+// linearly from -Fi at node i to Fj at node j, and the mid-span moment Mo
+// follows MidSpanMomentCourse (0 at the nodes, 1 at mid-length).
+inline double DirectEndForceCourse(double fi, double fj, double x, double Lt) { return -fi + (fi + fj) * x / Lt; }
+inline double MidSpanMomentCourse(double x, double Lt) { return x <= Lt / 2 ? x / (Lt / 2) : (Lt - x) / (Lt / 2); }

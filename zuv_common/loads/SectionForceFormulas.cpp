@@ -1,6 +1,6 @@
-#include "zuv3/loads/SectionForceFormulas.h"
+#include "zuv_common/loads/SectionForceFormulas.h"
 
-#include "zuv3/loads/LoadFormulaSupport.h"
+#include "zuv_common/loads/LoadFormulaSupport.h"
 #include "zuv_common/messages/WarningOnceScope.h"
 
 #include <algorithm>
@@ -33,8 +33,8 @@ void AddAxialPoint(double w, double p, double x, const SpanGeometry& g, PlaneSec
 
 } // namespace
 
-void AddPointLoadSectionForces(double a, double b, double x, const SpanGeometry& g, PlaneSectionForces& out,
-                               double P, double p)
+void AddPointLoadSectionForces(double a, double b, double x, const SpanGeometry& g, PlaneSectionForces& out, double P,
+                               double p)
 {
     const double Lt = g.Lt();
     AddAxialPoint(P * a, p, x, g, out);
@@ -98,7 +98,7 @@ void AddLoadSeriesSectionForces(double wa, double wl, double a, double b, double
                                 PlaneSectionForces& out, double d, double n)
 {
     const double Lt = g.Lt();
-    const int k = static_cast<int>(n) + 1;
+    const int k = SlabBeamCount(n) + 1;
     const double p = Lt / k;
     const double o = std::min(d, p / 2);
     const double v = o * wa;
@@ -122,16 +122,15 @@ int CalcMemberLoadSectionForces(const SpanGeometry& g, int type, const double* P
         AddPartialLoadSectionForces(x1, Lt - x2, a, b, x, g, out, w1, w2);
     };
     switch (type) {
-    case CMLoad::kDirect:
-        return 1;
-    case CMLoad::kPoint:
+    case memberload::kDirect: return 1;
+    case memberload::kPoint:
         if (P[1] < 0 || P[1] > Lt || P[3] < 0 || P[3] > Lt)
             return Failed(L"集中荷重の作用位置に誤りがある");
         for (int k = 0; k < 2; ++k)
             if (P[2 * k] != 0)
                 AddPointLoadSectionForces(a, b, x, g, out, P[2 * k], P[2 * k + 1]);
         return 1;
-    case CMLoad::kMoment:
+    case memberload::kMoment:
         if (P[1] < 0 || P[1] > Lt || P[3] < 0 || P[3] > Lt)
             return Failed(L"集中曲げの作用位置に誤りがある");
         for (int k = 0; k < 2; ++k) {
@@ -159,40 +158,37 @@ int CalcMemberLoadSectionForces(const SpanGeometry& g, int type, const double* P
                 out.M += u * (Lt - x);
         }
         return 1;
-    case CMLoad::kUniform: {
+    case memberload::kUniform: {
         const double w = P[0];
         out.N -= (g.L / 2 + g.ri - x) * w * a;
         out.Q -= (Lt / 2 - x) * w * b;
         out.M += w * b * x * (Lt - x) / 2;
         return 1;
     }
-    case CMLoad::kPartial:
+    case memberload::kPartial:
         if ((P[0] == 0 && P[1] == 0) || P[2] < 0 || P[3] < 0 || P[2] + P[3] > Lt)
             return Failed(L"不等分布荷重の作用位置に誤りがある");
         AddPartialLoadSectionForces(P[2], P[3], a, b, x, g, out, P[0], P[1]);
         return 1;
-    case CMLoad::kSlab:
-        AddLoadSeriesSectionForces(P[2], P[3], a, b, x, g, out, P[0], P[1]);
-        return 1;
-    case CMLoad::kTriangle:
+    case memberload::kSlab: AddLoadSeriesSectionForces(P[2], P[3], a, b, x, g, out, P[0], P[1]); return 1;
+    case memberload::kTriangle:
         piece(0, P[1], 0, P[0]);
         piece(P[1], Lt, P[0], 0);
         return 1;
-    case CMLoad::kMountain:
+    case memberload::kMountain:
         piece(0, P[2], 0, P[0]);
         piece(P[2], Lt - P[3], P[0], P[1]);
         piece(Lt - P[3], Lt, P[1], 0);
         return 1;
-    case CMLoad::kTriangle2:
+    case memberload::kTriangle2:
         piece(P[2], P[2] + P[1], 0, P[0]);
         piece(P[2] + P[1], Lt - P[3], P[0], 0);
         return 1;
-    case CMLoad::kMountain2:
+    case memberload::kMountain2:
         piece(P[4], P[4] + P[2], 0, P[0]);
         piece(P[4] + P[2], Lt - P[5] - P[3], P[0], P[1]);
         piece(Lt - P[5] - P[3], Lt - P[5], P[1], 0);
         return 1;
-    default:
-        return Failed(L"部材荷重タイプに誤りがある");
+    default: return Failed(L"部材荷重タイプに誤りがある");
     }
 }

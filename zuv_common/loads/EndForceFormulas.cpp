@@ -1,13 +1,8 @@
-#include "zuv3/loads/EndForceFormulas.h"
+#include "zuv_common/loads/EndForceFormulas.h"
 
 #include "framework/base/TextUtil.h"
-#include "zuv3/model/ModelContext.h"
-#include "zuv3/loads/LoadFormulaSupport.h"
+#include "zuv_common/loads/LoadFormulaSupport.h"
 #include "zuv_common/messages/WarningOnceScope.h"
-#include "zuv_common/records/Mate.h"
-#include "zuv3/model/Memb.h"
-#include "zuv3/model/Sect.h"
-#include "zuv3/resources/strings/LoadsIds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -67,10 +62,30 @@ void AddLinearPiece(double w1, double s, double w2, double e, const SpanGeometry
         },
         [&](double x1, double x2) {
             const double L2 = L * L, L3 = L2 * L;
-            span.Qi += Integrate([&](double x) { const double u = x - ri; return q(x) * (L - u) * (L - u) * (L + 2 * u) / L3; }, x1, x2);
-            span.Qj += Integrate([&](double x) { const double u = x - ri; return q(x) * u * u * (3 * L - 2 * u) / L3; }, x1, x2);
-            span.Mi += Integrate([&](double x) { const double u = x - ri; return q(x) * u * (L - u) * (L - u) / L2; }, x1, x2);
-            span.Mj -= Integrate([&](double x) { const double u = x - ri; return q(x) * u * u * (L - u) / L2; }, x1, x2);
+            span.Qi += Integrate(
+                [&](double x) {
+                    const double u = x - ri;
+                    return q(x) * (L - u) * (L - u) * (L + 2 * u) / L3;
+                },
+                x1, x2);
+            span.Qj += Integrate(
+                [&](double x) {
+                    const double u = x - ri;
+                    return q(x) * u * u * (3 * L - 2 * u) / L3;
+                },
+                x1, x2);
+            span.Mi += Integrate(
+                [&](double x) {
+                    const double u = x - ri;
+                    return q(x) * u * (L - u) * (L - u) / L2;
+                },
+                x1, x2);
+            span.Mj -= Integrate(
+                [&](double x) {
+                    const double u = x - ri;
+                    return q(x) * u * u * (L - u) / L2;
+                },
+                x1, x2);
         });
     // The simple beam of length Lt under the whole piece, at mid-length.
     const double l = Lt - s - e;
@@ -105,7 +120,7 @@ void AddAxialPointLoad(double x, double P, const SpanGeometry& g, SpanEndForces&
 template <class Piece, class Point>
 void ForEachSlabPart(double d, double n, double wa, double wl, double Lt, Piece piece, Point point)
 {
-    const int k = static_cast<int>(n) + 1;
+    const int k = SlabBeamCount(n) + 1;
     const double p = Lt / k;
     const double o = d <= p / 2 ? d : p / 2;
     const double v = o * wa;
@@ -130,23 +145,17 @@ bool Failed(const CString& text)
 bool PositionsValid(int type, const double* P, double Lt)
 {
     switch (type) {
-    case CMLoad::kPoint:
-    case CMLoad::kMoment:
-        return !(P[1] < 0 || P[1] > Lt || P[3] < 0 || P[3] > Lt);
-    case CMLoad::kPartial:
-    case CMLoad::kMountain:
-        return !((P[0] == 0 && P[1] == 0) || P[2] < 0 || P[3] < 0 || P[2] + P[3] > Lt);
-    case CMLoad::kSlab:
-        return !(P[0] < 0 || P[1] < 0);
-    case CMLoad::kTriangle:
-        return !(P[1] < 0 || P[1] > Lt);
-    case CMLoad::kTriangle2:
-        return !(P[1] < 0 || P[2] < 0 || P[3] < 0 || P[1] + P[2] + P[3] > Lt);
-    case CMLoad::kMountain2:
+    case memberload::kPoint:
+    case memberload::kMoment: return !(P[1] < 0 || P[1] > Lt || P[3] < 0 || P[3] > Lt);
+    case memberload::kPartial:
+    case memberload::kMountain: return !((P[0] == 0 && P[1] == 0) || P[2] < 0 || P[3] < 0 || P[2] + P[3] > Lt);
+    case memberload::kSlab: return !(P[0] < 0 || P[1] < 0);
+    case memberload::kTriangle: return !(P[1] < 0 || P[1] > Lt);
+    case memberload::kTriangle2: return !(P[1] < 0 || P[2] < 0 || P[3] < 0 || P[1] + P[2] + P[3] > Lt);
+    case memberload::kMountain2:
         return !((P[0] == 0 && P[1] == 0) || P[2] < 0 || P[3] < 0 || P[4] < 0 || P[5] < 0 ||
                  P[2] + P[3] + P[4] + P[5] > Lt);
-    default:
-        return true;
+    default: return true;
     }
 }
 
@@ -210,8 +219,8 @@ void AddPartialLoadEndForces(double w1, double s, double w2, double e, const Spa
     AddLinearPiece(w1, s, w2, e, g, span, rigid, false);
 }
 
-void AddAxialPartialLoadEndForces(double w1, double s, double w2, double e, const SpanGeometry& g,
-                                  SpanEndForces& span, RigidZoneForces& rigid)
+void AddAxialPartialLoadEndForces(double w1, double s, double w2, double e, const SpanGeometry& g, SpanEndForces& span,
+                                  RigidZoneForces& rigid)
 {
     AddLinearPiece(w1, s, w2, e, g, span, rigid, true);
 }
@@ -238,11 +247,11 @@ bool MemberLoadEndForces(const double* P, SpanEndForces& span, RigidZoneForces& 
                          const SpanGeometry& g)
 {
     if (type < 0 || type > 9)
-        return Failed(LoadResItem(strid::kMemberLoadFaultWords, 0));
+        return Failed(LoadResItem(memberload::kMsgMemberLoadFaultWords, 0));
     const double Lt = g.Lt();
     if (!PositionsValid(type, P, Lt))
-        return Failed(
-            CString::Formatted(LoadResString(strid::kLoadPositionFault), LoadResItem(strid::kMemberLoadTypes, type)));
+        return Failed(CString::Formatted(LoadResString(memberload::kMsgLoadPositionFault),
+                                         LoadResItem(memberload::kMsgMemberLoadTypes, type)));
 
     // One linear piece from w1 at x1 to w2 at x2 (from node i), both parts.
     auto piece = [&](double x1, double x2, double w1, double w2) {
@@ -252,10 +261,9 @@ bool MemberLoadEndForces(const double* P, SpanEndForces& span, RigidZoneForces& 
             AddPartialLoadEndForces(b * w1, x1, b * w2, Lt - x2, g, span, rigid);
     };
     switch (type) {
-    case CMLoad::kDirect:
-        break;
-    case CMLoad::kPoint:
-    case CMLoad::kMoment:
+    case memberload::kDirect: break;
+    case memberload::kPoint:
+    case memberload::kMoment:
         for (int k = 0; k < 2; ++k) {
             const double value = P[2 * k], x = P[2 * k + 1];
             if (value == 0)
@@ -263,14 +271,14 @@ bool MemberLoadEndForces(const double* P, SpanEndForces& span, RigidZoneForces& 
             if (a != 0)
                 AddAxialPointLoad(x, a * value, g, span, rigid);
             if (b != 0) {
-                if (type == CMLoad::kPoint)
+                if (type == memberload::kPoint)
                     AddPointLoadEndForces(x, b * value, g, span, rigid);
                 else
                     AddPointMomentEndForces(x, b * value, g, span, rigid);
             }
         }
         break;
-    case CMLoad::kUniform:
+    case memberload::kUniform:
         if (a != 0) {
             const double w = a * P[0];
             rigid.Ni += w * g.ri;
@@ -281,67 +289,62 @@ bool MemberLoadEndForces(const double* P, SpanEndForces& span, RigidZoneForces& 
         if (b != 0)
             AddUniformLoadEndForces(b * P[0], g, span, rigid);
         break;
-    case CMLoad::kPartial:
+    case memberload::kPartial:
         if (a != 0)
             AddAxialPartialLoadEndForces(a * P[0], P[2], a * P[1], P[3], g, span, rigid);
         if (b != 0)
             AddPartialLoadEndForces(b * P[0], P[2], b * P[1], P[3], g, span, rigid);
         break;
-    case CMLoad::kSlab:
+    case memberload::kSlab:
         if (a != 0)
             AddAxialSlabLoadEndForces(P[0], P[1], a * P[2], a * P[3], g, span, rigid);
         if (b != 0)
             AddSlabLoadEndForces(P[0], P[1], b * P[2], b * P[3], g, span, rigid);
         break;
-    case CMLoad::kTriangle:
+    case memberload::kTriangle:
         piece(0, P[1], 0, P[0]);
         piece(P[1], Lt, P[0], 0);
         break;
-    case CMLoad::kMountain:
+    case memberload::kMountain:
         piece(0, P[2], 0, P[0]);
         if (Lt - P[2] - P[3] > 1e-5)
             piece(P[2], Lt - P[3], P[0], P[1]);
         piece(Lt - P[3], Lt, P[1], 0);
         break;
-    case CMLoad::kTriangle2:
+    case memberload::kTriangle2:
         piece(P[2], P[2] + P[1], 0, P[0]);
         piece(P[2] + P[1], Lt - P[3], P[0], 0);
         break;
-    case CMLoad::kMountain2:
+    case memberload::kMountain2:
         piece(P[4], P[4] + P[2], 0, P[0]);
         if (Lt - P[2] - P[3] - P[4] - P[5] > 1e-5)
             piece(P[4] + P[2], Lt - P[5] - P[3], P[0], P[1]);
         piece(Lt - P[5] - P[3], Lt - P[5], P[1], 0);
         break;
-    default:
-        break;
+    default: break;
     }
     return true;
 }
 
 // ---- end releases ----
 
-namespace {
-
-// One bending plane: P, Q the end moments at i and j, Qi, Qj the end shears
-// that take the change s with the given sign.
-void ReleasePlane(char ci, char cj, double ki, double kj, double t, double L, double& P, double& Q, double& Qi,
-                  double& Qj, double sign)
+void ApplyPlaneEndRelease(const PlaneEndRelease& r, double& P, double& Q, double& Qi, double& Qj, double sign)
 {
-    const bool pinI = ci == CMemb::kEndPin, pinJ = cj == CMemb::kEndPin;
-    const bool rigidI = ci == CMemb::kEndRigid, rigidJ = cj == CMemb::kEndRigid;
-    if (rigidI && rigidJ)
+    // Without a clear span there is no bending to redistribute (and no
+    // length to divide by).
+    if ((r.rigidI && r.rigidJ) || !(r.L > 0))
         return;
+    const double L = r.L, t = r.t, ki = r.kappaI, kj = r.kappaJ;
     double s;
-    if (pinI && pinJ) {
+    if (r.pinI && r.pinJ) {
         s = (P + Q) / L;
         P = Q = 0;
-    } else if (rigidJ) {
+    } else if (r.rigidJ) {
         const double tp = (4 * ki + 1) * t + 2 * ki + 2;
         s = 3 * P / (L * tp);
         Q = Q - (1 - t) * P / tp;
         P = (1 - (t + 2) / tp) * P;
-    } else if (rigidI) {
+    } else if (r.rigidI) {
         const double tp = (4 * kj + 1) * t + 2 * kj + 2;
         s = 3 * Q / (L * tp);
         P = P - (1 - t) * Q / tp;
@@ -358,78 +361,19 @@ void ReleasePlane(char ci, char cj, double ki, double kj, double t, double L, do
     Qj -= sign * s;
 }
 
-} // namespace
+double EndSpringRatio(double K, double L, double EI) { return EI == 0 ? 0.0 : K * L / (4 * EI); }
 
-void ApplyEndReleases(const EndReleaseData& r, MemberForceVector& q)
+double EndReleaseShearParameter(double EI, double GAs, double L, double phiI, double phiAs)
 {
-    if (r.codeI[CMemb::kSlotTorsion] == CMemb::kEndPin || r.codeJ[CMemb::kSlotTorsion] == CMemb::kEndPin) {
-        q[kCmqTj] = q[kCmqTi] + q[kCmqTj];
-        q[kCmqTi] = 0;
-    }
-    ReleasePlane(r.codeI[CMemb::kSlotAboutY], r.codeJ[CMemb::kSlotAboutY], r.kappaYi, r.kappaYj, r.ty, r.Ly, q[kCmqMyi],
-                 q[kCmqMyj], q[kCmqQzi], q[kCmqQzj], +1);
-    ReleasePlane(r.codeI[CMemb::kSlotAboutZ], r.codeJ[CMemb::kSlotAboutZ], r.kappaZi, r.kappaZj, r.tz, r.Lz, q[kCmqMzi],
-                 q[kCmqMzj], q[kCmqQyi], q[kCmqQyj], -1);
+    if (phiAs == 0)
+        return 1e20;
+    const double beta = GAs == 0 ? 0.0 : 6 * EI / GAs;
+    return L == 0 ? 0.0 : phiI * beta / (L * L * phiAs);
 }
 
-EndReleaseData GetEndReleaseData(ModelContext& model, const CMemb& m, const CSect* section)
+int SlabBeamCount(double n)
 {
-    EndReleaseData r;
-    for (int k = 0; k < 3; ++k) {
-        r.codeI[k] = m.m_szEndCodeI[k];
-        r.codeJ[k] = m.m_szEndCodeJ[k];
-    }
-    const double Lt = m.GetLength(model);
-    r.Ly = Lt - (m.m_nRigidZone[1] + m.m_nRigidZone[4]) / 100.0;
-    r.Lz = Lt - (m.m_nRigidZone[2] + m.m_nRigidZone[5]) / 100.0;
-    const CMate* mate = section ? section->GetMaterial(model) : nullptr;
-    if (!mate)
-        return r;
-    const double E = mate->m_dYoungModulus, G = mate->m_dShearModulus;
-    const double Iy = section->m_dProp[kPropIy], Iz = section->m_dProp[kPropIz];
-    const double Asy = section->m_dProp[kPropAsy], Asz = section->m_dProp[kPropAsz];
-    const double* phi = m.m_dStiffnessFactor;
-    // Spring ratio of a semi-rigid end; 0 for a pin (and unused for a rigid end).
-    auto kappa = [](char code, double K, double L, double EI) {
-        return code == CMemb::kEndRigid || code == CMemb::kEndPin || EI == 0 ? 0.0 : K * L / (4 * EI);
-    };
-    r.kappaYi = kappa(r.codeI[CMemb::kSlotAboutY], m.m_dEndSpring[1], r.Ly, E * Iy * phi[4]);
-    r.kappaYj = kappa(r.codeJ[CMemb::kSlotAboutY], m.m_dEndSpring[4], r.Ly, E * Iy * phi[4]);
-    r.kappaZi = kappa(r.codeI[CMemb::kSlotAboutZ], m.m_dEndSpring[2], r.Lz, E * Iz * phi[5]);
-    r.kappaZj = kappa(r.codeJ[CMemb::kSlotAboutZ], m.m_dEndSpring[5], r.Lz, E * Iz * phi[5]);
-    if (model.GetCalcOption(ModelContext::kShearDeformation) == 2)
-        return r;
-    // A shear-area ratio of 0 leaves no shear stiffness: the parameter is
-    // taken as large as the member stiffness takes it.
-    auto shear = [](double EI, double GAs, double L, double phiI, double phiAs) {
-        if (phiAs == 0)
-            return 1e20;
-        const double beta = GAs == 0 ? 0.0 : 6 * EI / GAs;
-        return L == 0 ? 0.0 : phiI * beta / (L * L * phiAs);
-    };
-    r.ty = shear(E * Iy, G * Asz, r.Ly, phi[4], phi[2]);
-    r.tz = shear(E * Iz, G * Asy, r.Lz, phi[5], phi[1]);
-    return r;
-}
-
-bool HasRigidEnds(const CMemb& member)
-{
-    const auto rigid = [](const char* code) {
-        return std::all_of(code, code + 3, [](char c) { return c == CMemb::kEndRigid; });
-    };
-    return rigid(member.m_szEndCodeI) && rigid(member.m_szEndCodeJ);
-}
-
-void AdjustEndForcesForPins(ModelContext& model, const CMemb& member, const CSect* section, MemberForceVector& q)
-{
-    ApplyEndReleases(GetEndReleaseData(model, member, section), q);
-}
-
-void ShiftEndMomentsToNodes(const CMemb& member, MemberForceVector& q)
-{
-    const int32_t* rz = member.m_nRigidZone;
-    q[kCmqMyi] -= q[kCmqQzi] * (rz[1] / 100.0);
-    q[kCmqMzi] += q[kCmqQyi] * (rz[2] / 100.0);
-    q[kCmqMyj] += q[kCmqQzj] * (rz[4] / 100.0);
-    q[kCmqMzj] -= q[kCmqQyj] * (rz[5] / 100.0);
+    if (!(n > 0))
+        return 0;
+    return n >= kMaxSlabBeams ? kMaxSlabBeams : static_cast<int>(n);
 }
