@@ -12,5 +12,6 @@ inline constexpr unsigned kSharedRecordStringIds[] = {
     2538, // "0:S,1:RC,2:SRC,3:WOOD,4:その他": material kinds
     2547, // "行番号をダブルクリック": the design-data section table's hint
     2548, // "直接入力": the designation of a section typed directly
+    2583, // "0:新規": the first choice of a section's material column
     2623, // "SS400": the name of a new material
 };
