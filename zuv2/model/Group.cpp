@@ -4,13 +4,12 @@
 #include "zuv2/model/ModelContext.h"
 #include "zuv2/model/RecordArchive.h"
 #include "zuv_common/records/GroupNodes.h"
+#include "zuv_common/text/HtmlText.h"
 #include "zuv2/resources/strings/ModelIds.h"
 
 namespace zuv2 {
 
 IMPLEMENT_SERIAL(CGroup, CObject, VERSIONABLE_SCHEMA | 1)
-
-namespace {} // namespace
 
 CGroup::CGroup() { SetName(LoadResItem(strid::kGroupKindNames, 0)); }
 
@@ -102,6 +101,36 @@ int CGroup::GetColumnChoices(int column, ChoiceList& choices) const
         return -1;
     LoadResStringList(strid::kGroupDependenceNames, choices);
     return IsTied(column - 2) ? 1 : 0;
+}
+
+CString CGroup::GetReportText(ModelContext& model, int index) const
+{
+    CString s = CString::Formatted(L"%5i %s %i - %i - %i ", index + 1, CenterToWidth(m_strName, 11), IsTied(0) ? 1 : 0,
+                                   IsTied(1) ? 1 : 0, IsTied(2) ? 1 : 0);
+    const int count = m_Nodes.GetSize();
+    if (count > 0) {
+        s.AppendFormat(L"%5u", m_Nodes[0] + 1);
+        if (CheckNodes(model) > 0)
+            for (int i = 1; i < count; ++i) {
+                if (i % 10 == 0)
+                    s += L"\n" + CString(L' ', 26);
+                s.AppendFormat(L",%5u", m_Nodes[i] + 1);
+            }
+    }
+    s += L"\n";
+    return s;
+}
+
+CString CGroup::GetReportHtml(ModelContext& model, int index, int* lines) const
+{
+    CString s = CString::Formatted(L"<tr><td>%i</td><td>%s</td><td>%i</td><td>%i</td><td>%i</td><td class = \"textl\">",
+                                   index + 1, HtmlEscape(m_strName), IsTied(0) ? 1 : 0, IsTied(1) ? 1 : 0,
+                                   IsTied(2) ? 1 : 0);
+    const int breaks = AppendGroupNodesHtml(s, m_Nodes, model.GetRecordCountOf(ModelTable::Node), L" %u");
+    s += L"</td></tr>\n";
+    if (lines)
+        *lines = 1 + breaks;
+    return s;
 }
 
 } // namespace zuv2

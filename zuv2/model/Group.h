@@ -47,6 +47,15 @@ public:
     CellChange SetCellText(int column, const CString& text);
     int GetColumnChoices(int column, ChoiceList& choices) const;
 
+    // ---- report rows (index from 0) ----
+    // The number, the name, the three tied switches and the nodes from 1,
+    // ten to a line; a list with a node outside the model shows its first
+    // node only, an empty list none.
+    CString GetReportText(ModelContext& model, int index) const;
+    // The same as one table row, broken after as many nodes as the model's
+    // node count leaves room for; lines: the lines the row takes.
+    CString GetReportHtml(ModelContext& model, int index, int* lines = nullptr) const;
+
     CString m_strName;
     int32_t m_nFlags = 0;        // bit 0 dX, 1 dZ, 2 rotation tied
     uint64_t m_nSpare[2] = {};   // copied, not stored

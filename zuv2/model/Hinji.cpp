@@ -4,7 +4,7 @@
 #include "zuv2/model/Memb.h"
 #include "zuv2/model/ModelContext.h"
 #include "zuv2/model/RecordArchive.h"
-#include "zuv_common/records/SectBase.h"
+#include "zuv2/model/Sect.h"
 #include "zuv_common/report/FactorText.h"
 #include "zuv_common/text/HtmlText.h"
 
@@ -89,7 +89,7 @@ void MemberTexts(ModelContext& model, int member, int& i, int& j, CString& secti
     if (const CMemb* m = model.GetMemb(member)) {
         i = m->nodeI + 1;
         j = m->nodeJ + 1;
-        if (const CSectBase* s = m->GetSection(model))
+        if (const CSect* s = m->GetSection(model))
             section = s->GetName();
     }
 }

@@ -4,9 +4,9 @@
 #include "zuv2/model/ModelContext.h"
 #include "zuv2/model/Node.h"
 #include "zuv2/model/RecordArchive.h"
+#include "zuv2/model/Sect.h"
 #include "zuv_common/geometry/GeometryHelpers.h"
 #include "zuv_common/records/Mate.h"
-#include "zuv_common/records/SectBase.h"
 #include "zuv_common/stiffness/MemberEnds.h"
 #include "zuv_common/text/HtmlText.h"
 #include "zuv_common/units/UnitSystem.h"
@@ -20,11 +20,11 @@ namespace zuv2 {
 IMPLEMENT_SERIAL(CMemb, CElement, VERSIONABLE_SCHEMA | PlaneMembFields::kSchema)
 
 namespace {
-const CSectBase* SectionAt(ModelContext& model, int index)
+const CSect* SectionAt(ModelContext& model, int index)
 {
-    if (index < 0 || index >= model.GetRecordCountOf(ModelTable::Sect))
+    if (index < 0 || index >= model.GetRecordCount<CSect>())
         return nullptr;
-    return dynamic_cast<const CSectBase*>(model.PeekRecordAt(ModelTable::Sect, index));
+    return model.PeekRecord<CSect>(index);
 }
 
 // The coordinates of the two end nodes (hundredths of a cm); false when a
@@ -84,14 +84,30 @@ void CMemb::Serialize(CArchive& ar)
     RepairForDataVersion(LoadedDataVersion(ar));
 }
 
-const CSectBase* CMemb::GetSection(ModelContext& model) const
+const CSect* CMemb::GetSection(ModelContext& model) const
 {
     return SectionAt(model, section);
 }
 
+const CMate* CMemb::GetMaterial(ModelContext& model) const
+{
+    const CSect* sect = GetSection(model);
+    return sect ? sect->GetMaterial(model) : nullptr;
+}
+
+bool CMemb::SetSelfWeight(ModelContext& model, double factor)
+{
+    const CSect* sect = GetSection(model);
+    const CMate* mate = GetMaterial(model);
+    if (!sect || !mate)
+        return false;
+    weight = MemberSelfWeight(mate->m_dUnitWeight, sect->m_dProp[kPlanePropA], factor);
+    return true;
+}
+
 CString CMemb::FormatEndsAndSection(ModelContext& model, const wchar_t* missing) const
 {
-    const CSectBase* sect = GetSection(model);
+    const CSect* sect = GetSection(model);
     return CString::Formatted(L"%i-%i(%s)", nodeI + 1, nodeJ + 1, sect ? sect->GetName().GetString() : missing);
 }
 
@@ -230,6 +246,15 @@ void CMemb::GetStiffnessMatrix(ModelContext& model, const SectionStiffness& s, d
     TransformMatrix(K, R, 6);
 }
 
+void CMemb::GetStiffnessMatrix(ModelContext& model, const CSect& sect, const CMate& mate, double K[36],
+                               double length) const
+{
+    const CMate* own = sect.GetMaterial(model);
+    const SectionStiffness s{sect.m_dProp[kPlanePropA], sect.m_dProp[kPlanePropAs], sect.m_dProp[kPlanePropI],
+                             own ? own->m_dYoungModulus : 0.0, own ? own->m_dShearModulus : 0.0};
+    GetStiffnessMatrix(model, s, mate.m_dYoungModulus, K, length);
+}
+
 void CMemb::GetTransformMatrix(ModelContext& model, double T[9]) const
 {
     double xi = 0, zi = 0, xj = 0, zj = 0;
@@ -262,7 +287,7 @@ CString CMemb::GetCellText(ModelContext& model, int column) const
     case 1: s.Format(L"%i", nodeI + 1); break;
     case 2: s.Format(L"%i", nodeJ + 1); break;
     case 3:
-        if (const CSectBase* sect = SectionAt(model, section))
+        if (const CSect* sect = SectionAt(model, section))
             s.Format(L"%i:%s", section + 1, sect->GetName().GetString());
         else
             s.Format(L"%i: ?", section + 1);
@@ -369,7 +394,7 @@ int CMemb::GetColumnChoices(ModelContext& model, int column, ChoiceList& choices
     if (column == 3) {
         const int count = model.GetRecordCountOf(ModelTable::Sect);
         for (int i = 0; i < count; ++i)
-            if (const CSectBase* sect = SectionAt(model, i))
+            if (const CSect* sect = SectionAt(model, i))
                 choices.items.push_back(CString::Formatted(L"%i:%s", i + 1, sect->GetName().GetString()));
         return section;
     }
@@ -433,7 +458,7 @@ CellChange CMemb::SetDesignCellText(ModelContext& model, int column, const CStri
 
 namespace {
 // The section name and the first 11 characters of its material's name.
-void SectionAndMaterialNames(ModelContext& model, const CSectBase* sect, CString& section, CString& material)
+void SectionAndMaterialNames(ModelContext& model, const CSect* sect, CString& section, CString& material)
 {
     section = sect ? sect->GetName() : CString();
     const CMate* mate = sect ? model.PeekRecord<CMate>(sect->m_nMaterial) : nullptr;
@@ -477,7 +502,7 @@ CString CMemb::GetReportHtml(ModelContext& model) const
 
 CString CMemb::GetRatioReportText(ModelContext& model) const
 {
-    const CSectBase* sect = GetSection(model);
+    const CSect* sect = GetSection(model);
     return CString::Formatted(L"%5i %5i    %s %18.5f  %18.5f  %18.5f  \n", nodeI + 1, nodeJ + 1,
                               CenterToWidth(sect ? sect->GetName() : CString(), 11).GetString(), ratio[0], ratio[1],
                               ratio[2]);
@@ -485,7 +510,7 @@ CString CMemb::GetRatioReportText(ModelContext& model) const
 
 CString CMemb::GetRatioReportHtml(ModelContext& model) const
 {
-    const CSectBase* sect = GetSection(model);
+    const CSect* sect = GetSection(model);
     return CString::Formatted(L"<tr><td>%i</td><td>%i</td><td>%s</td><td>%.4f</td><td>%.4f</td><td>%.4f</td></tr>\n",
                               nodeI + 1, nodeJ + 1, HtmlEscape(sect ? sect->GetName() : CString()).GetString(),
                               ratio[0], ratio[1], ratio[2]);

@@ -13,11 +13,12 @@
 #include "zuv_common/records/PlaneLayouts.h"
 #include "zuv_common/text/CellText.h"
 
-class CSectBase;
+class CMate;
 
 namespace zuv2 {
 
 class ModelContext;
+class CSect;
 
 // What the stiffness of a member takes from its section: the area, the shear
 // area and the second moment (cm², cm⁴), with E and G (kN/cm²) of the
@@ -57,8 +58,10 @@ public:
     // Node j lies left of node i, or straight below it.
     bool IsReversed(ModelContext& model) const;
 
-    // The section when its index is in the table, else null (no message).
-    const CSectBase* GetSection(ModelContext& model) const;
+    // The section when its index is in the table, else null (no message),
+    // and that section's material, null when either is missing.
+    const CSect* GetSection(ModelContext& model) const;
+    const CMate* GetMaterial(ModelContext& model) const;
     // "i-j(section)" with the node numbers from 1; missing stands for the
     // name when the section index is not below the section count.
     CString FormatEndsAndSection(ModelContext& model, const wchar_t* missing) const;
@@ -67,6 +70,10 @@ public:
     bool SetRigidZones(ModelContext& model, double ri, double rj);
     bool SetFocusPoints(ModelContext& model, const double values[6]);
     bool SetJointPositions(ModelContext& model, double a, double b);
+    // The weight per length from the section's area, its material's unit
+    // weight and the factor, rounded to 0.01 of the shown per-length unit;
+    // false and nothing changed without a section or a material.
+    bool SetSelfWeight(ModelContext& model, double factor);
     // Puts the end with the lower node index first, with everything that
     // belongs to an end: false when the ends were exchanged.
     bool NormalizeEnds();
@@ -78,6 +85,10 @@ public:
     // restraint factors; E is the modulus of the material given by the
     // caller. A length of 0 means the member's own.
     void GetStiffnessMatrix(ModelContext& model, const SectionStiffness& section, double E, double K[36],
+                            double length = 0) const;
+    // The same with A, As and I of the section and E and G of the
+    // section's own material (0 when it has none), E of mate.
+    void GetStiffnessMatrix(ModelContext& model, const CSect& section, const CMate& mate, double K[36],
                             double length = 0) const;
     // The rotation of the member from node i to node j.
     void GetTransformMatrix(ModelContext& model, double T[9]) const;

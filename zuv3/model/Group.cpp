@@ -308,22 +308,8 @@ CString CGroup::GetReportHtml(const ModelContext& model, int index, int* rows) c
     }
     s.AppendFormat(L"<tr><td class = \"textr\">%s:</td><td class = \"textl\" colspan = \"8\">",
                    HtmlEscape(LoadResItem(strid::kGroupReportWords, 3)));
-    int breaks = 0;
-    const int count = m_Nodes.GetSize();
     // An empty list has no first node to write.
-    if (count > 0) {
-        s.AppendFormat(L"% u", m_Nodes[0] + 1);
-        if (CheckNodes(model) > 0) {
-            const int perLine = GroupNodesPerHtmlLine(model.GetRecordCount<CNode>());
-            for (int i = 1; i < count; ++i) {
-                if (i % perLine == 0) {
-                    s += L"<br>";
-                    ++breaks;
-                }
-                s.AppendFormat(L", %u", m_Nodes[i] + 1);
-            }
-        }
-    }
+    const int breaks = AppendGroupNodesHtml(s, m_Nodes, model.GetRecordCount<CNode>(), L"% u");
     s += L"</td></tr>\n";
     if (rows)
         *rows = 2 + breaks;

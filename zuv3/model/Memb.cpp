@@ -592,7 +592,7 @@ void CMemb::GetColumnChoices(const ModelContext& model, int column, ChoiceList& 
 {
     choices.items.clear();
     if (column == kColSection) {
-        choices.items.push_back(LoadResString(strid::kNewMaterial));
+        choices.items.push_back(LoadResString(strid::kNewMaterialChoice));
         for (int k = 1; k <= model.GetRecordCount<CSect>(); ++k) {
             const CSect* s = model.PeekRecord<CSect>(k - 1);
             choices.items.push_back(CString::Formatted(L"%i:%s", k, s ? s->GetName() : CString()));

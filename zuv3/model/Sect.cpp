@@ -7,8 +7,8 @@
 #include "zuv3/model/Element.h"
 #include "zuv_common/text/HtmlText.h"
 #include "zuv_common/records/Mate.h"
+#include "zuv_common/records/PlaneLayouts.h"
 #include "zuv3/model/Lookups.h"
-#include "zuv3/resources/strings/SectionsIds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -65,16 +65,6 @@ CSect& CSect::operator=(const CSect& other)
     return *this;
 }
 
-CMate* CSect::GetMaterial(ModelContext& model) const
-{
-    return model.PeekRecord<CMate>(m_nMaterial);
-}
-
-CString CSect::GetMateName(ModelContext& model) const
-{
-    return CSectBase::GetMateName(GetMaterial(model));
-}
-
 // ---- properties and designations ----
 
 bool CSect::UpdateProperties(const ModelContext& model)
@@ -96,33 +86,6 @@ bool CSect::UpdateProperties(bool shearAsArea)
     return true;
 }
 
-// ---- design text with this program's defaults ----
-
-CString CSect::BuildDesignText(ModelContext& model) const
-{
-    return CSectBase::BuildDesignText(GetMaterial(model), kDesignDefaults);
-}
-
-CString CSect::GetDesignText(ModelContext& model)
-{
-    return CSectBase::GetDesignText(GetMaterial(model), kDesignDefaults);
-}
-
-void CSect::RefreshDesignText(ModelContext& model)
-{
-    CSectBase::RefreshDesignText(GetMaterial(model), kDesignDefaults);
-}
-
-void CSect::GetEndDepths(ModelContext& model, double& i, double& j)
-{
-    CSectBase::GetEndDepths(GetMaterial(model), kDesignDefaults, i, j);
-}
-
-void CSect::GetEndWidths(ModelContext& model, double& i, double& j) const
-{
-    CSectBase::GetEndWidths(GetMaterial(model), i, j);
-}
-
 // ---- file layouts ----
 
 void CSect::Serialize(CArchive& ar)
@@ -138,7 +101,7 @@ void CSect::Serialize(CArchive& ar)
     }
     const unsigned schema = ar.GetObjectSchema();
     if (IsPlaneFrameArchive(ar)) {
-        ReadPlaneRecord(ar);
+        ReadPlaneRecord(ar, schema);
         return;
     }
     CString name, catalogue, text;
@@ -169,112 +132,45 @@ void CSect::Serialize(CArchive& ar)
     UpdateProperties(ShearAsArea(model));
 }
 
-void CSect::ReadPlaneRecord(CArchive& ar)
+void CSect::ReadPlaneRecord(CArchive& ar, unsigned schema)
 {
     if (ar.IsStoring())
         return;
-    CString name, catalogue, text;
-    ar >> name >> m_nMaterial >> m_byMemberKind >> m_byShapeCode;
-    for (int i = 0; i < 6; ++i)
-        ar >> m_nDimension[i];
-    ar >> m_nRotationAngle;
-    for (int index : {kPropA, kPropAsz, kPropIy, kPropZy, kPropZz, kPropiy, kPropiz})
-        ar >> m_dProp[index];
-    ar >> m_nCatalogueNumber >> catalogue >> m_nTensionOnly >> text;
-    SetName(name);
-    m_strCatalogueName = catalogue.Left(kCatalogueNameLength);
-    m_strDesignText = text.Left(kDesignTextLength);
+    double plane[PlaneSectFields::kPropertyCount] = {};
+    PlaneSectFields::Read(ar, schema, *this, plane);
+    // The plane section's A, As, I, Z, i, 89000 Af/h and eta, bent about y.
+    const int index[PlaneSectFields::kPropertyCount] = {kPropA, kPropAsz, kPropIy, kPropZy, kPropiy, kPropAfh, kPropEta};
+    for (int k = 0; k < PlaneSectFields::kPropertyCount; ++k)
+        m_dProp[index[k]] = plane[k];
+    m_strDesignText = m_strDesignText.Left(kDesignTextLength);
     // A plane frame bends about one axis: the other axis takes its values.
     if (m_byShapeCode == kShapeDirect) {
         m_dProp[kPropAsy] = m_dProp[kPropAsz];
         m_dProp[kPropIz] = m_dProp[kPropIy];
         m_dProp[kPropIx] = m_dProp[kPropIy];
+        m_dProp[kPropZz] = m_dProp[kPropZy];
+        m_dProp[kPropiz] = m_dProp[kPropiy];
     }
     UpdateProperties(ShearAsArea(ArchiveModel(ar)));
 }
 
 // ---- grid ----
 
-int CSect::GetColumnChoiceCount(const ModelContext& model, int column)
-{
-    switch (column) {
-    case kColMaterial: return model.GetRecordCount<CMate>() + 1;
-    case kColMemberKind: return 4;
-    case kColShape: return 8;
-    case kColTension: return 2;
-    default: return 0;
-    }
-}
-
-int CSect::GetColumnChoices(const ModelContext& model, int column, ChoiceList& choices)
-{
-    choices.items.clear();
-    switch (column) {
-    case kColMaterial:
-        choices.items.push_back(LoadResString(strid::kNewMaterial));
-        model.ForEachRecord<CMate>(
-            [&](const CMate& mate, int i) { choices.items.push_back(MaterialChoice(i, mate)); });
-        break;
-    case kColMemberKind: LoadResStringList(strid::kMemberKinds, choices); break;
-    case kColShape: LoadResStringList(strid::kShapeNames, choices); break;
-    case kColTension: LoadResStringList(strid::kTensionNames, choices); break;
-    default: break;
-    }
-    for (CString& item : choices.items)
-        item.Truncate(kCellTextLength);
-    return choices.GetCount();
-}
-
 int CSect::GetCellText(ModelContext& model, int column, CString& text) const
 {
-    switch (column) {
-    case kColName: text = m_strName; break;
-    case kColMaterial: text = GetMaterialCellText(GetMaterial(model)); break;
-    case kColMemberKind: text = GetKindCellText(); break;
-    case kColShape: text = GetShapeCellText(); break;
-    case kColP1: case kColP2: case kColP3: case kColP4: case kColP5: text = GetDimensionCellText(column - kColP1); break;
-    case kColA: case kColAsy: case kColAsz: case kColIx: case kColIy: case kColIz:
+    if (column >= kColA && column <= kColIz)
         text.Format(L"%g", m_dProp[column - kColA]);
-        break;
-    case kColTension: text = GetTensionCellText(); break;
-    default: text.Empty(); break;
-    }
+    else if (!GetSharedCellText(column, kColTension, GetMaterial(model), text))
+        text.Empty();
     text.Truncate(kCellTextLength);
     return text.GetLength();
 }
 
 CellChange CSect::SetCellText(ModelContext& model, int column, const CString& text)
 {
-    switch (column) {
-    case kColName:
-        return SetNameCell(text) ? CellChange::ResultsKept : CellChange::Unchanged;
-    case kColMaterial:
-        if (!SetMaterialCell(text, FindMateByName(model, text)))
-            return CellChange::Unchanged;
-        RefreshDesignText(model);
-        return CellChange::ResultsDiscarded;
-    case kColMemberKind:
-        return SetKindCell(text) ? CellChange::CloseDesignWindow : CellChange::Unchanged;
-    case kColShape: case kColP1: case kColP2: case kColP3: case kColP4: case kColP5:
-        if (!(column == kColShape ? SetShapeCell(text) : SetDimensionCell(column - kColP1, text)))
-            return CellChange::Unchanged;
-        UpdateProperties(model);
-        RefreshDesignText(model);
-        return CellChange::ResultsDiscarded;
-    case kColA: case kColAsy: case kColAsz: case kColIx: case kColIy: case kColIz: {
-        const double value = std::fabs(ToDouble(text));
-        if (value == m_dProp[column - kColA])
-            return CellChange::Unchanged;
-        m_dProp[column - kColA] = value;
-        m_byShapeCode = kShapeDirect;
-        m_nCatalogueNumber = -1;
-        return CellChange::ResultsDiscarded;
-    }
-    case kColTension:
-        return SetTensionCell(text) ? CellChange::ResultsDiscarded : CellChange::Unchanged;
-    default:
-        return CellChange::Unchanged;
-    }
+    if (column >= kColA && column <= kColIz)
+        return SetPropertyCell(m_dProp[column - kColA], text) ? CellChange::ResultsDiscarded : CellChange::Unchanged;
+    return SetSharedCell(model, column, text, column == kColMaterial ? FindMateByName(model, text) : -1);
 }
 
 // ---- reports ----

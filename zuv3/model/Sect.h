@@ -19,28 +19,11 @@ class CStdioFile;
 class CMate;
 class ModelContext;
 
-class CSect : public CSectBase {
+class CSect : public CSectOnModel<CSect, ModelContext> {
     DECLARE_SERIAL(CSect)
 public:
-    // The columns of the section table (0 is the row number).
-    enum Column : int {
-        kColName = 1,
-        kColMaterial,
-        kColMemberKind,
-        kColShape,
-        kColP1,
-        kColP2,
-        kColP3,
-        kColP4,
-        kColP5,
-        kColA,
-        kColAsy,
-        kColAsz,
-        kColIx,
-        kColIy,
-        kColIz,
-        kColTension,
-    };
+    // The columns after the shared ones (CSectBase::SharedColumn).
+    enum Column : int { kColA = kColP5 + 1, kColAsy, kColAsz, kColIx, kColIy, kColIz, kColTension };
 
     static constexpr int kColumnCount = kColTension;
     // The reinforcement of this program's new design texts.
@@ -54,14 +37,9 @@ public:
     CSect(const ModelContext& model, const CString& name, int memberKind);
     // A directly given section (shape 7) with six properties; the others 0.
     CSect(const CString& name, int material, double A, double Asy, double Asz, double Ix, double Iy, double Iz);
-    CSect(const CSect& other) : CSectBase(other) { *this = other; }
+    CSect(const CSect& other) : CSectOnModel(other) { *this = other; }
     // Copies every field but the reserved integer.
     CSect& operator=(const CSect& other);
-
-    // The first 11 characters of the material's name, or "Undefined".
-    CString GetMateName(ModelContext& model) const;
-    // The material when its index lies below the material count, else null.
-    CMate* GetMaterial(ModelContext& model) const;
 
     // ---- properties and designations ----
     // Recomputes the properties from the shape and the dimensions (shapes
@@ -72,29 +50,12 @@ public:
     bool UpdateProperties(const ModelContext& model);
     bool UpdateProperties(bool shearAsArea);
 
-    // ---- design text (CSectBase with this program's defaults) ----
-    // The default text for the material kind and the member kind (not
-    // stored); empty without a valid material.
-    CString BuildDesignText(ModelContext& model) const;
-    // The stored text with its grade fields following the material; builds
-    // and stores the default when the text is empty or does not suit the
-    // material kind. Empty without a valid material.
-    CString GetDesignText(ModelContext& model);
-    // Rewrites the designation (steel) or the outline b x D (reinforced
-    // concrete) of each block after a change of the section.
-    void RefreshDesignText(ModelContext& model);
-    // The concrete or steel depth / width at the i and j ends, in cm.
-    void GetEndDepths(ModelContext& model, double& i, double& j);
-    void GetEndWidths(ModelContext& model, double& i, double& j) const;
-
     // ---- file layouts ----
     void Serialize(CArchive& ar) override;
-    void ReadPlaneRecord(CArchive& ar);
+    // The plane program's section of the stored schema (1 to 3).
+    void ReadPlaneRecord(CArchive& ar, unsigned schema);
 
-    // ---- grid ----
-    static int GetColumnChoiceCount(const ModelContext& model, int column);
-    // Fills the choices of a column; returns their number.
-    static int GetColumnChoices(const ModelContext& model, int column, ChoiceList& choices);
+    // ---- grid (the choices are CSectOnModel's) ----
     // The text of a column (at most 29 characters); returns its length.
     int GetCellText(ModelContext& model, int column, CString& text) const;
     CellChange SetCellText(ModelContext& model, int column, const CString& text);

@@ -87,3 +87,23 @@ void WritePlaneGroup(CArchive& ar, const CString& name, int32_t flags, const CUI
         ar << static_cast<int32_t>((flags >> k) & 1);
     WriteGroupNodes(ar, nodes);
 }
+
+int AppendGroupNodesHtml(CString& s, const CUIntArray& nodes, int nodeCount, const wchar_t* firstFormat)
+{
+    const int count = nodes.GetSize();
+    if (count == 0)
+        return 0;
+    s.AppendFormat(firstFormat, nodes[0] + 1);
+    if (CheckGroupNodes(nodes, nodeCount) == 0)
+        return 0;
+    const int perLine = GroupNodesPerHtmlLine(nodeCount);
+    int breaks = 0;
+    for (int i = 1; i < count; ++i) {
+        if (i % perLine == 0) {
+            s += L"<br>";
+            ++breaks;
+        }
+        s.AppendFormat(L", %u", nodes[i] + 1);
+    }
+    return breaks;
+}

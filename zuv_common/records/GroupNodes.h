@@ -33,3 +33,8 @@ bool RemoveGroupNode(CUIntArray& nodes, int nodeCount, int node);
 // The nodes on one line of a group's HTML report row for a model of
 // nodeCount nodes: 22 up to 99 nodes, 17 up to 999, 12 up to 9999, else 10.
 int GroupNodesPerHtmlLine(int nodeCount);
+// Appends the nodes of a group's HTML report row, numbered from 1: the first
+// with firstFormat, then ", %u" for each further node when every index is a
+// node of the model, "<br>" after every GroupNodesPerHtmlLine-th but the
+// last. Nothing for an empty list. Returns the number of breaks.
+int AppendGroupNodesHtml(CString& s, const CUIntArray& nodes, int nodeCount, const wchar_t* firstFormat);

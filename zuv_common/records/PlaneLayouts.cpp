@@ -1,6 +1,7 @@
 #include "zuv_common/records/PlaneLayouts.h"
 
 #include "zuv_common/records/RecordArchive.h"
+#include "zuv_common/records/SectBase.h"
 
 #include <cstring>
 
@@ -140,4 +141,36 @@ void PlaneViewFields::Write(CArchive& ar) const
     for (int32_t l : length)
         ar << l << int32_t(0);
     WriteRect(ar, print);
+}
+
+void PlaneSectFields::Read(CArchive& ar, unsigned schema, CSectBase& sect, double (&props)[kPropertyCount])
+{
+    CString name, catalogue;
+    ar >> name >> sect.m_nMaterial >> sect.m_byMemberKind >> sect.m_byShapeCode;
+    for (int i = 0; i < 6; ++i)
+        ar >> sect.m_nDimension[i];
+    ar >> sect.m_nRotationAngle;
+    for (double& p : props)
+        ar >> p;
+    ar >> sect.m_nCatalogueNumber >> catalogue;
+    sect.SetName(name);
+    sect.m_strCatalogueName = catalogue.Left(CSectBase::kCatalogueNameLength);
+    if (schema == 1)
+        return;
+    ar >> sect.m_nTensionOnly >> sect.m_strDesignText;
+    if (schema == 2) {
+        CString dropped;
+        ar >> dropped >> dropped;
+    }
+}
+
+void PlaneSectFields::Write(CArchive& ar, const CSectBase& sect, const double (&props)[kPropertyCount])
+{
+    ar << sect.m_strName << sect.m_nMaterial << sect.m_byMemberKind << sect.m_byShapeCode;
+    for (int i = 0; i < 6; ++i)
+        ar << sect.m_nDimension[i];
+    ar << sect.m_nRotationAngle;
+    for (double p : props)
+        ar << p;
+    ar << sect.m_nCatalogueNumber << sect.m_strCatalogueName << sect.m_nTensionOnly << sect.m_strDesignText;
 }

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+class CSectBase;
+
 // A plane node: coordinates in hundredths of a centimetre in the X-Z plane,
 // restraint bits (0 dX, 1 dZ, 2 rotation, 10 uplift check), the skew angle
 // of a skewed support in degrees, the two frame numbers, the added and the
@@ -157,6 +159,23 @@ struct PlaneViewFields {
 
     void Read(CArchive& ar);
     void Write(CArchive& ar) const;
+};
+
+// A plane section: the shared section fields and the seven plane
+// properties (A, As, I, Z, i, 89000 Af/h, eta). Schema 3 (written): name,
+// material, kind, shape, P1-P6, rotation, the properties, the catalogue
+// number and name, the tension switch and the design text. Schema 1 ends
+// after the catalogue name (the tension switch and the design text keep
+// what the section holds); schema 2 adds two further texts, read and
+// dropped. Reading leaves the design text as stored (older layouts are
+// converted by the caller, then cut) and cuts the name and the catalogue
+// name to their fields.
+struct PlaneSectFields {
+    static constexpr unsigned kSchema = 3;
+    static constexpr int kPropertyCount = 7;
+
+    static void Read(CArchive& ar, unsigned schema, CSectBase& sect, double (&props)[kPropertyCount]);
+    static void Write(CArchive& ar, const CSectBase& sect, const double (&props)[kPropertyCount]);
 };
 
 // Writes or reads a layout of one form in both directions.

@@ -106,6 +106,85 @@ CString CSectBase::MaterialChoice(int index, const CMate& mate)
     return CString::Formatted(L"%i:%s", index + 1, mate.GetNameLeft(kMateNameShown));
 }
 
+CString CSectBase::NewMaterialChoice()
+{
+    return LoadResString(strid::kNewMaterialChoice);
+}
+
+void CSectBase::GetFixedChoices(int column, int tensionColumn, ChoiceList& choices)
+{
+    choices.items.clear();
+    if (column == kColMemberKind)
+        LoadResStringList(strid::kMemberKinds, choices);
+    else if (column == kColShape)
+        LoadResStringList(strid::kShapeNames, choices);
+    else if (column == tensionColumn)
+        LoadResStringList(strid::kTensionNames, choices);
+}
+
+int CSectBase::GetSharedChoiceCount(int column, int tensionColumn, int materialCount)
+{
+    if (column == kColMaterial)
+        return materialCount + 1;
+    if (column == kColMemberKind)
+        return 4;
+    if (column == kColShape)
+        return 8;
+    return column == tensionColumn ? 2 : 0;
+}
+
+bool CSectBase::GetSharedCellText(int column, int tensionColumn, const CMate* mate, CString& text) const
+{
+    if (column == tensionColumn) {
+        text = GetTensionCellText();
+        return true;
+    }
+    switch (column) {
+    case kColName: text = m_strName; return true;
+    case kColMaterial: text = GetMaterialCellText(mate); return true;
+    case kColMemberKind: text = GetKindCellText(); return true;
+    case kColShape: text = GetShapeCellText(); return true;
+    case kColP1: case kColP2: case kColP3: case kColP4: case kColP5:
+        text = GetDimensionCellText(column - kColP1);
+        return true;
+    default: return false;
+    }
+}
+
+SectCellEdit CSectBase::SetSharedCellText(int column, int tensionColumn, const CString& text, int materialFoundByName)
+{
+    SectCellEdit e;
+    if (column == tensionColumn) {
+        if (SetTensionCell(text))
+            e.change = CellChange::ResultsDiscarded;
+        return e;
+    }
+    switch (column) {
+    case kColName:
+        if (SetNameCell(text))
+            e.change = CellChange::ResultsKept;
+        break;
+    case kColMaterial:
+        if (SetMaterialCell(text, materialFoundByName)) {
+            e.change = CellChange::ResultsDiscarded;
+            e.refresh = true;
+        }
+        break;
+    case kColMemberKind:
+        if (SetKindCell(text))
+            e.change = CellChange::CloseDesignWindow;
+        break;
+    case kColShape: case kColP1: case kColP2: case kColP3: case kColP4: case kColP5:
+        if (column == kColShape ? SetShapeCell(text) : SetDimensionCell(column - kColP1, text)) {
+            e.change = CellChange::ResultsDiscarded;
+            e.recompute = e.refresh = true;
+        }
+        break;
+    default: break;
+    }
+    return e;
+}
+
 CString CSectBase::GetMateName(const CMate* mate)
 {
     return mate ? mate->GetNameLeft(kMateNameShown) : CString(L"Undefined");
@@ -206,6 +285,17 @@ bool CSectBase::SetDimensionCell(int i, const CString& text)
 bool CSectBase::SetTensionCell(const CString& text)
 {
     return AssignIfChanged(m_nTensionOnly, static_cast<int32_t>(AbsCellInt(text) != 0 ? 1 : 0));
+}
+
+bool CSectBase::SetPropertyCell(double& property, const CString& text)
+{
+    const double value = std::fabs(ToDouble(text));
+    if (value == property)
+        return false;
+    property = value;
+    m_byShapeCode = kShapeDirect;
+    m_nCatalogueNumber = -1;
+    return true;
 }
 
 void CSectBase::GetDesignCellText(int column, CString& text) const

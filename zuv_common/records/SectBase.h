@@ -9,8 +9,10 @@
 
 #include "framework/base/Object.h"
 #include "framework/base/String.h"
+#include "framework/base/TextUtil.h"
 #include "framework/base/Types.h"
 #include "zuv_common/sections/SectionProperties.h"
+#include "zuv_common/text/CellText.h"
 
 #include <cstdint>
 
@@ -51,11 +53,22 @@ struct DesignTextDefaults {
     bool srcCoverByName;
 };
 
+// What a typed shared column of the section table changed, and what the
+// program then does: recompute its properties, refresh the design text.
+struct SectCellEdit {
+    CellChange change = CellChange::Unchanged;
+    bool recompute = false;
+    bool refresh = false;
+};
+
 class CSectBase : public CObject {
     DECLARE_DYNAMIC(CSectBase)
 public:
     // Member kinds (MemberKind).
     enum MemberKind : BYTE { kColumn = 0, kBeam = 1, kBrace = 2, kOtherMember = 3 };
+    // The columns the section tables of both programs begin with (0 is the
+    // row number); each program's properties and tension column follow.
+    enum SharedColumn : int { kColName = 1, kColMaterial, kColMemberKind, kColShape, kColP1, kColP2, kColP3, kColP4, kColP5 };
     static constexpr int kNameLength = 10;
     static constexpr int kCatalogueNameLength = 29;
     static constexpr int kDimensionCount = 10;
@@ -132,11 +145,41 @@ public:
     bool SetShapeCell(const CString& text);
     bool SetDimensionCell(int i, const CString& text);
     bool SetTensionCell(const CString& text);
+    // A typed section property (absolute value): the section becomes a
+    // direct one, off the catalogue.
+    bool SetPropertyCell(double& property, const CString& text);
+    // The shared columns and the tension column (tensionColumn) of the
+    // section table: the text (false for another column), the typed text
+    // (a material found by name given as its index, else -1; the "new"
+    // item of the material column is refused: a new material is its
+    // dialog's), the choice count and the choices.
+    bool GetSharedCellText(int column, int tensionColumn, const CMate* mate, CString& text) const;
+    SectCellEdit SetSharedCellText(int column, int tensionColumn, const CString& text, int materialFoundByName);
+    static int GetSharedChoiceCount(int column, int tensionColumn, int materialCount);
+    template <class Model>
+    static int GetSharedChoices(const Model& model, int column, int tensionColumn, ChoiceList& choices)
+    {
+        choices.items.clear();
+        if (column == kColMaterial) {
+            choices.items.push_back(NewMaterialChoice());
+            model.template ForEachRecord<CMate>(
+                [&](const CMate& mate, int i) { choices.items.push_back(MaterialChoice(i, mate)); });
+        } else {
+            GetFixedChoices(column, tensionColumn, choices);
+        }
+        for (CString& item : choices.items)
+            item.Truncate(kCellTextLength);
+        return choices.GetCount();
+    }
     // The first 11 characters of the material's name, "Undefined" without
     // a material.
     static CString GetMateName(const CMate* mate);
     // A choice item of the material column: "%i:%s" with the number from 1.
     static CString MaterialChoice(int index, const CMate& mate);
+    // The first item of the material column: "0:新規".
+    static CString NewMaterialChoice();
+    // The items of the kind, shape and tension lists (others: none).
+    static void GetFixedChoices(int column, int tensionColumn, ChoiceList& choices);
     // A cell of the design-data section table: the name, the designation
     // and the hint to double-click the row.
     void GetDesignCellText(int column, CString& text) const;
@@ -174,4 +217,64 @@ private:
     // Writes a field over the stored text at a block column in each block
     // (only where the text reaches).
     void WriteDesignColumns(int column, const CString& field);
+};
+
+// A program's section on the shared fields (Derived: the program's CSect
+// with its kDesignDefaults and its kColTension; Model: the program's model):
+// the material by index through the model, the design text with the
+// program's defaults and the choices of the shared columns.
+template <class Derived, class Model>
+class CSectOnModel : public CSectBase {
+public:
+    // The material when its index lies below the material count, else null.
+    CMate* GetMaterial(Model& model) const { return model.template PeekRecord<CMate>(m_nMaterial); }
+    // The first 11 characters of the material's name, or "Undefined".
+    CString GetMateName(Model& model) const { return CSectBase::GetMateName(GetMaterial(model)); }
+
+    // The default text for the material kind and the member kind (not
+    // stored); empty without a valid material.
+    CString BuildDesignText(Model& model) const
+    {
+        return CSectBase::BuildDesignText(GetMaterial(model), Derived::kDesignDefaults);
+    }
+    // The stored text with its grade fields following the material; builds
+    // and stores the default when the text is empty or does not suit the
+    // material kind. Empty without a valid material.
+    CString GetDesignText(Model& model) { return CSectBase::GetDesignText(GetMaterial(model), Derived::kDesignDefaults); }
+    // Rewrites the designation (steel) or the outline b x D (reinforced
+    // concrete) of each block after a change of the section.
+    void RefreshDesignText(Model& model) { CSectBase::RefreshDesignText(GetMaterial(model), Derived::kDesignDefaults); }
+    // The concrete or steel depth / width at the i and j ends, in cm.
+    void GetEndDepths(Model& model, double& i, double& j)
+    {
+        CSectBase::GetEndDepths(GetMaterial(model), Derived::kDesignDefaults, i, j);
+    }
+    void GetEndWidths(Model& model, double& i, double& j) const { CSectBase::GetEndWidths(GetMaterial(model), i, j); }
+
+    // A typed shared column (SetSharedCellText), with the properties
+    // recomputed and the design text refreshed where the edit asks for it.
+    CellChange SetSharedCell(Model& model, int column, const CString& text, int materialFoundByName)
+    {
+        const SectCellEdit e = SetSharedCellText(column, Derived::kColTension, text, materialFoundByName);
+        if (e.recompute)
+            static_cast<Derived*>(this)->UpdateProperties(model);
+        if (e.refresh)
+            RefreshDesignText(model);
+        return e.change;
+    }
+
+    static int GetColumnChoiceCount(const Model& model, int column)
+    {
+        return GetSharedChoiceCount(column, Derived::kColTension, model.template GetRecordCount<CMate>());
+    }
+    // Fills the choices of a column; returns their number.
+    static int GetColumnChoices(const Model& model, int column, ChoiceList& choices)
+    {
+        return GetSharedChoices(model, column, Derived::kColTension, choices);
+    }
+
+protected:
+    CSectOnModel() = default;
+    CSectOnModel(const CSectOnModel& other) = default;
+    CSectOnModel& operator=(const CSectOnModel& other) = default;
 };

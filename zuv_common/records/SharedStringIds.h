@@ -20,6 +20,7 @@ enum SharedRecordId : unsigned {
     kDesignTableHint = 2547,     // "行番号をダブルクリック": the design-data section table's hint
     kDirectInput = 2548,         // "直接入力": the designation of a section typed directly
     kWallReportLabels = 2550,    // "置換方法,等価断面性能"
+    kNewMaterialChoice = 2583,   // "0:新規": the first choice of a section's material column
     kWallMethodWords = 2584,     // "ブレース,エレメント"
     kDefaultMaterialName = 2623, // "SS400"
 };

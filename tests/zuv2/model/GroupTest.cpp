@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 using zuv2::CGroup;
 
@@ -115,6 +117,91 @@ TEST(PlaneGroup, GridColumns)
     EXPECT_EQ(g.GetColumnChoices(3, list), 1);
     EXPECT_EQ(list.GetCount(), 2);
     EXPECT_EQ(g.GetColumnChoices(1, list), -1);
+}
+
+// The text row: ten nodes to a line; a list with a node outside the model
+// shows its first node only; an empty list ends the row all the same.
+TEST(PlaneGroup, ReportTextRows)
+{
+    TestModel model;
+    for (int i = 0; i < 50; ++i)
+        model.AddNode(i * 100, 0);
+    const CString head = CString(L"    2 ") + CenterToWidth(L"柱頭", 11) + L" 1 - 0 - 1 ";
+    std::wstring twelve;
+    for (int n = 1; n <= 12; ++n) {
+        if (n == 11)
+            twelve += L"\n" + std::wstring(26, L' ');
+        twelve += (n == 1 ? L"" : L",") + std::wstring(n < 10 ? 4 : 3, L' ') + std::to_wstring(n);
+    }
+    const struct {
+        const char* name;
+        std::vector<unsigned> nodes;
+        std::wstring list;
+    } rows[] = {
+        {"three nodes", {4, 0, 9}, L"    5,    1,   10"},
+        {"twelve nodes", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, twelve},
+        {"a node outside the model", {2, 50, 3}, L"    3"},
+        {"empty", {}, L""},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        CGroup g;
+        g.SetName(L"柱頭");
+        g.m_nFlags = 5;
+        for (unsigned n : r.nodes)
+            g.m_Nodes.Add(n);
+        EXPECT_EQ(g.GetReportText(model, 1), head + r.list.c_str() + L"\n");
+    }
+}
+
+// The HTML row breaks after 22 nodes up to 99 nodes in the model, after 17
+// up to 999, after 12 up to 9999, never after its last node.
+TEST(PlaneGroup, ReportHtmlRows)
+{
+    const struct {
+        int modelNodes, groupNodes, lines;
+        const wchar_t* breaksAt; // the text around the first break
+    } rows[] = {
+        {50, 30, 2, L", 22<br>, 23"},
+        {50, 22, 1, nullptr},
+        {500, 30, 2, L", 17<br>, 18"},
+        {1000, 30, 3, L", 12<br>, 13"},
+        {1000, 24, 2, L", 12<br>, 13"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.modelNodes << " nodes, group of " << r.groupNodes);
+        TestModel model;
+        for (int i = 0; i < r.modelNodes; ++i)
+            model.AddNode(i, 0);
+        CGroup g;
+        g.SetName(L"A<B>");
+        g.m_nFlags = 2;
+        for (int n = 0; n < r.groupNodes; ++n)
+            g.m_Nodes.Add(static_cast<unsigned>(n));
+        int lines = 0;
+        const CString row = g.GetReportHtml(model, 0, &lines);
+        EXPECT_EQ(lines, r.lines);
+        const CString start(L"<tr><td>1</td><td>A&lt;B&gt;</td><td>0</td><td>1</td><td>0</td><td class = \"textl\">");
+        EXPECT_EQ(row.Left(start.GetLength()), start);
+        EXPECT_EQ(row.Mid(start.GetLength(), 7), CString(L" 1, 2, "));
+        EXPECT_EQ(row.Right(11), CString(L"</td></tr>\n"));
+        if (r.breaksAt)
+            EXPECT_NE(row.Find(r.breaksAt), -1);
+        else
+            EXPECT_EQ(row.Find(L"<br>"), -1);
+    }
+
+    TestModel model;
+    model.AddNode(0, 0);
+    CGroup outside;
+    outside.m_Nodes.Add(0);
+    outside.m_Nodes.Add(7);
+    const CString firstOnly(L"\"textl\"> 1</td></tr>\n");
+    EXPECT_EQ(outside.GetReportHtml(model, 0).Right(firstOnly.GetLength()), firstOnly);
+    int lines = 0;
+    const CString none(L"class = \"textl\"></td></tr>\n");
+    EXPECT_EQ(CGroup().GetReportHtml(model, 0, &lines).Right(none.GetLength()), none);
+    EXPECT_EQ(lines, 1);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // The plane member's stiffness against closed forms, its rotation and the
 // equation numbers of its ends.
 #include "tests/zuv2/support/TestModel.h"
+#include "zuv2/model/Sect.h"
+#include "zuv_common/records/Mate.h"
 
 #include <gtest/gtest.h>
 
@@ -230,6 +232,49 @@ TEST(MembStiffnessLength, AGivenLengthReplacesTheMembersOwn)
     Matrix6 K{};
     m.GetStiffnessMatrix(model, SectionStiffness{kA, kAs, kI, kE, kG}, kE, K.data(), kL);
     ExpectMatrixNear(K, Classical(EA, EI, kL, 0), 1e-12);
+}
+
+// The section gives A, As and I and its own material E and G for the shear
+// term; the material passed gives E of the axial and bending terms.
+TEST(MembStiffnessSection, TakesItsValuesFromTheSectionAndTheMaterials)
+{
+    CMate own, stiffer;
+    own.m_dYoungModulus = kE;
+    own.m_dShearModulus = kG;
+    stiffer.m_dYoungModulus = 2 * kE;
+    stiffer.m_dShearModulus = 3 * kG;
+    const struct {
+        const char* name;
+        int shearOption;
+        int32_t material;
+        const CMate& passed;
+        bool rectangle;
+        Matrix6 expected;
+    } rows[] = {
+        {"its own material", TestModel::kShearWithShapeFactor, 0, own, false, Classical(EA, EI, kL, kPhi)},
+        {"shear from its own material", TestModel::kShearWithShapeFactor, 0, stiffer, false,
+         Classical(2 * EA, 2 * EI, kL, kPhi)},
+        {"no material of its own: no shear term", TestModel::kShearWithShapeFactor, 5, own, false,
+         Classical(EA, EI, kL, 0)},
+        {"a computed 300 x 600 rectangle", TestModel::kShearIgnored, 0, own, true,
+         Classical(kE * 1800, kE * 540000, kL, 0)},
+        {"the rectangle's shear area", TestModel::kShearWithShapeFactor, 0, own, true,
+         Classical(kE * 1800, kE * 540000, kL, 12 * kE * 540000 / (kG * 1800 * 130.0 / 153 * kL * kL))},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        TestModel model;
+        model.shearOption = r.shearOption;
+        model.AddNode(0, 0);
+        model.AddNode(static_cast<int32_t>(kL * 100), 0);
+        model.records[TestModel::Table::Mate] = {&own};
+        zuv2::CSect sect = r.rectangle ? zuv2::CSect(model, L"G1", zuv2::CSect::kBeam) : zuv2::CSect(L"S", kA, kAs, kI);
+        sect.m_nMaterial = r.material;
+        CMemb m(0, 1, 0, 0.0);
+        Matrix6 K{};
+        m.GetStiffnessMatrix(model, sect, r.passed, K.data());
+        ExpectMatrixNear(K, r.expected, 1e-12);
+    }
 }
 
 TEST(MembTransform, RotationFromTheMemberAxis)

@@ -4,7 +4,8 @@
 #include "tests/zuv2/support/CellRows.h"
 #include "tests/zuv2/support/TestModel.h"
 #include "zuv2/model/RecordArchive.h"
-#include "zuv_common/records/SectBase.h"
+#include "zuv2/model/Sect.h"
+#include "zuv_common/records/Mate.h"
 #include "zuv_common/units/UnitSystem.h"
 
 #include <gtest/gtest.h>
@@ -188,7 +189,7 @@ TEST(PlaneMember, NormalizeEndsTakesEverythingOfAnEndAlong)
     EXPECT_TRUE(m.NormalizeEnds());
 }
 
-struct TestSect : CSectBase {
+struct TestSect : zuv2::CSect {
     explicit TestSect(const wchar_t* name) { SetName(name); }
 };
 
@@ -309,6 +310,46 @@ TEST_F(PlaneMemberGrid, SettersRefuseWhatDoesNotFitTheLength)
     EXPECT_FALSE(memb().SetJointPositions(model, 200, 200.5));
     EXPECT_TRUE(memb().SetJointPositions(model, 200, 200));
     EXPECT_EQ(memb().spliceJ, 20000);
+}
+
+// The self weight shown in the per-length unit is rounded half away from
+// zero to hundredths: 100 cm² of 78.5 kN/m³ is 0.785 kN/m, shown 0.79.
+TEST(PlaneMemberSelfWeight, RoundsTheShownValue)
+{
+    CMate steel;
+    steel.m_dUnitWeight = 78.5;
+    zuv2::CSect plate(L"PL", 100, 50, 1000);
+    zuv2::CSect orphan(L"X", 100, 50, 1000);
+    orphan.m_nMaterial = 4;
+    TestModel model;
+    model.AddNode(0, 0);
+    model.AddNode(40000, 0);
+    model.records[TestModel::Table::Sect] = {&plate, &orphan};
+    model.records[TestModel::Table::Mate] = {&steel};
+    const struct {
+        const char* name;
+        int unit;
+        int32_t section;
+        double factor;
+        bool set;
+        double weight;     // kN/cm
+        const wchar_t* shown; // the member grid's weight column
+    } rows[] = {
+        {"kN", 1, 0, 1.0, true, 0.0079, L"0.79"},
+        {"factor 2", 1, 0, 2.0, true, 0.0157, L"1.57"},
+        {"tf", 0, 0, 1.0, true, 0.08 * 0.0980665, L"0.08"},
+        {"no material", 1, 1, 1.0, false, 0.5, L"50"},
+        {"no section", 1, 2, 1.0, false, 0.5, L"50"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        UnitSystem::Select(r.unit);
+        CMemb m(0, 1, r.section, 0.5);
+        EXPECT_EQ(m.SetSelfWeight(model, r.factor), r.set);
+        EXPECT_NEAR(m.weight, r.weight, 1e-15);
+        EXPECT_EQ(m.GetCellText(model, 13), CString(r.shown));
+    }
+    UnitSystem::Select(1);
 }
 
 TEST(PlaneMemberGeometry, LengthDirectionAndReversal)

@@ -4,7 +4,7 @@
 #include "zuv2/model/NDisp.h"
 #include "zuv2/model/Sprg.h"
 #include "zuv_common/records/Mate.h"
-#include "zuv_common/records/SectBase.h"
+#include "zuv2/model/Sect.h"
 #include "zuv_common/units/UnitSystem.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@ using namespace zuv2;
 
 namespace {
 
-struct TestSect : CSectBase {
+struct TestSect : zuv2::CSect {
     TestSect(const wchar_t* name, int32_t material)
     {
         SetName(name);

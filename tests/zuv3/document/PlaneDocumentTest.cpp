@@ -146,6 +146,47 @@ TEST_F(PlaneDocument, TablesWrittenByThePlaneProgramComeInWithEveryField)
     EXPECT_EQ(doc.m_MembArray[1]->m_nNodeI, 1);
 }
 
+// The material and section tables as the plane program writes them (after
+// its nodes and members) come in with every field; a computed shape takes
+// this program's properties.
+TEST_F(PlaneDocument, SectionsWrittenByThePlaneProgramComeInWithEveryField)
+{
+    const std::vector<uint8_t> tables = ReadBytes(CString::FromUtf8(ZUV_SOURCE_DIR "/tests/data/zu2/with-sections.bin"));
+    ASSERT_FALSE(tables.empty());
+    const CString path = folder.Path("sections.zu2");
+    WriteBytes(path, PlaneFrame(Zu2Fields(), tables, 3, 2, 2, 2));
+    ASSERT_TRUE(doc.OnOpenDocument(path));
+    ASSERT_EQ(doc.m_ZUV.m_nMate, 2);
+    ASSERT_EQ(doc.m_ZUV.m_nSect, 2);
+    EXPECT_EQ(doc.m_MateArray[0]->GetName(), CString(L"SN490B"));
+    EXPECT_EQ(doc.m_MateArray[1]->m_byMaterialKind, CMate::kRC);
+
+    const CSect& h = *doc.m_SectArray[0];
+    EXPECT_EQ(h.GetName(), CString(L"C1"));
+    EXPECT_EQ(h.m_nMaterial, 0);
+    EXPECT_EQ(h.m_byMemberKind, CSect::kColumn);
+    EXPECT_EQ(h.m_byShapeCode, kShapeHWeak);
+    const int32_t dims[6] = {30000, 15000, 650, 900, 1300, 77};
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ(h.m_nDimension[k], dims[k]) << k;
+    EXPECT_EQ(h.m_nRotationAngle, 9000);
+    EXPECT_EQ(h.m_nCatalogueNumber, 12);
+    EXPECT_EQ(h.m_strCatalogueName, CString(L"H-300x150x6.5x9"));
+    EXPECT_EQ(h.m_nTensionOnly, 1);
+    EXPECT_EQ(h.m_strDesignText, CString(L"Hy-300x150x6.5x9-13[T]"));
+    EXPECT_NEAR(h.m_dProp[kPropA], 46.78, 0.005);
+
+    const CSect& direct = *doc.m_SectArray[1];
+    EXPECT_EQ(direct.GetName(), CString(L"W1"));
+    EXPECT_EQ(direct.m_nMaterial, 1);
+    EXPECT_EQ(direct.m_byMemberKind, CSect::kOtherMember);
+    EXPECT_EQ(direct.m_byShapeCode, kShapeDirect);
+    EXPECT_EQ(direct.m_nCatalogueNumber, -1);
+    const double expected[kPropertyCount] = {2000, 1500, 1500, 3e6, 3e6, 3e6, 5000, 5000, 12.5, 12.5, 7, 6.5};
+    for (int k = 0; k < kPropertyCount; ++k)
+        EXPECT_EQ(direct.m_dProp[k], expected[k]) << k;
+}
+
 TEST_F(PlaneDocument, UpperCaseExtensionAndTheImportCommand)
 {
     const CString path = folder.Path("FRAME.ZU2");

@@ -106,15 +106,19 @@ inline std::vector<uint8_t> ThreeNodeTables()
 }
 
 // A plane-frame document with the node and member tables given (their
-// counts in the header), the other tables empty.
+// counts in the header) and, when their counts are given (not negative), the
+// material and section tables after them; the other tables empty.
 inline std::vector<uint8_t> PlaneFrame(const Zu2Fields& f, const std::vector<uint8_t>& tables = ThreeNodeTables(),
-                                       int32_t nodes = 3, int32_t members = 2)
+                                       int32_t nodes = 3, int32_t members = 2, int32_t materials = -1,
+                                       int32_t sections = -1)
 {
+    const bool withSections = materials >= 0 && sections >= 0;
     ByteFixture b;
     f.Append(b);
     AppendPlaneDisplay(b);
     b.str(L"平面架構").str(L"X1通り").str(L"2024/02/03").str(L"");
-    const int32_t counts[18] = {nodes, members, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    const int32_t counts[18] = {nodes, members, withSections ? materials : 0, withSections ? sections : 0,
+                                0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     for (int32_t c : counts)
         b.i32(c);
     b.i64(0);
@@ -123,7 +127,7 @@ inline std::vector<uint8_t> PlaneFrame(const Zu2Fields& f, const std::vector<uin
     std::vector<uint8_t> bytes = b.bytes();
     bytes.insert(bytes.end(), tables.begin(), tables.end());
     ByteFixture rest;
-    for (int k = 0; k < 16; ++k) // materials .. lateral restraints
+    for (int k = withSections ? 2 : 0; k < 16; ++k) // materials .. lateral restraints
         rest.u16(0);
     bytes.insert(bytes.end(), rest.bytes().begin(), rest.bytes().end());
     return bytes;

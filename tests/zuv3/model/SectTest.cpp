@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -317,7 +318,7 @@ TEST_F(SectTest, OlderSchemasReadTheirLayouts)
 TEST_F(SectTest, PlaneFrameRecordsFillTheMissingAxis)
 {
     ByteFixture b;
-    b.newClass("CSect", 2).str(L"P-1").i32(0).u8(3).u8(7);
+    b.newClass("CSect", 3).str(L"P-1").i32(0).u8(3).u8(7);
     for (int d : {0, 0, 0, 0, 0, 11})
         b.i32(d);
     b.i32(9000);
@@ -328,7 +329,9 @@ TEST_F(SectTest, PlaneFrameRecordsFillTheMissingAxis)
     auto* s = static_cast<CSect*>(in.ar.ReadObject(RUNTIME_CLASS(CSect)));
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(in.ar.BytesRemaining(), 0u);
-    const double expected[12] = {100, 80, 80, 5000, 5000, 5000, 250, 240, 7.0, 6.5, 0, 0};
+    // The plane values A, As, I, Z, i, 89000 Af/h, eta; the other axis of a
+    // direct section takes the values of the bending axis.
+    const double expected[12] = {100, 80, 80, 5000, 5000, 5000, 250, 250, 240, 240, 7.0, 6.5};
     for (int i = 0; i < 12; ++i)
         EXPECT_EQ(s->m_dProp[i], expected[i]) << i;
     EXPECT_EQ(s->m_nDimension[5], 11);
@@ -342,7 +345,7 @@ TEST_F(SectTest, PlaneFrameRecordsFillTheMissingAxis)
 
     // A computed shape is recomputed from its dimensions.
     ByteFixture r;
-    r.newClass("CSect", 2).str(L"R").i32(0).u8(0).u8(0);
+    r.newClass("CSect", 3).str(L"R").i32(0).u8(0).u8(0);
     for (int d : {60000, 30000, 0, 0, 0, 0})
         r.i32(d);
     r.i32(0);
@@ -357,235 +360,28 @@ TEST_F(SectTest, PlaneFrameRecordsFillTheMissingAxis)
     delete rect;
 }
 
-// ---- grid ----
-
-TEST_F(SectTest, GridCells)
+// The plane program's older sections: schema 1 ends after the catalogue
+// name, schema 2 holds two more texts after the design text.
+TEST_F(SectTest, PlaneFrameRecordsOfOlderSchemas)
 {
-    CSect s = Section(3, {25000, 15000, 900, 1200, 0}, 1);
-    s.m_strName = L"C1";
-    s.UpdateProperties(doc);
-    const wchar_t* cells[] = {L"C1", L"2:Fc24", L"0:柱", L"3:箱形", L"250", L"150", L"9", L"12", L"0"};
-    for (int col = 1; col <= 9; ++col)
-        EXPECT_EQ(Cell(doc, s, col), CString(cells[col - 1])) << col;
-    EXPECT_EQ(Cell(doc, s, 10), CString::Formatted(L"%g", s.m_dProp[kPropA]));
-    EXPECT_EQ(Cell(doc, s, 15), CString::Formatted(L"%g", s.m_dProp[kPropIz]));
-    EXPECT_EQ(Cell(doc, s, 16), CString(L"0:通常"));
-    EXPECT_EQ(Cell(doc, s, 17), CString());
-
-    // Unused dimensions show "-".
-    const struct {
-        int shape;
-        const wchar_t* p2;
-        const wchar_t* p3;
-        const wchar_t* p5;
-    } dashes[] = {{0, L"300", L"-", L"-"}, {1, L"-", L"-", L"-"}, {5, L"300", L"0", L"0"}, {6, L"300", L"0", L"-"}};
-    for (auto d : dashes) {
-        const CSect t = Section(d.shape, {60000, 30000});
-        EXPECT_EQ(Cell(doc, t, 6), CString(d.p2)) << d.shape;
-        EXPECT_EQ(Cell(doc, t, 7), CString(d.p3)) << d.shape;
-        EXPECT_EQ(Cell(doc, t, 8), CString(d.p3)) << d.shape;
-        EXPECT_EQ(Cell(doc, t, 9), CString(d.p5)) << d.shape;
+    for (unsigned schema : {1u, 2u}) {
+        SCOPED_TRACE(schema);
+        ByteFixture b;
+        b.newClass("CSect", static_cast<uint16_t>(schema)).str(L"P-1").i32(0).u8(1).u8(7);
+        for (int d : {0, 0, 0, 0, 0, 0})
+            b.i32(d);
+        b.i32(0);
+        for (double v : {100.0, 80.0, 5000.0, 250.0, 240.0, 0.0, 0.0})
+            b.f64(v);
+        b.i32(-1).str(L"");
+        if (schema == 2)
+            b.i32(1).str(L"design text").str(L"one").str(L"two");
+        DocumentLoadingArchive in(b.bytes(), L"frame.zu2", doc);
+        std::unique_ptr<CSect> s(static_cast<CSect*>(in.ar.ReadObject(RUNTIME_CLASS(CSect))));
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(in.ar.BytesRemaining(), 0u);
+        EXPECT_EQ(s->m_dProp[kPropIy], 5000);
+        EXPECT_EQ(s->m_nTensionOnly, schema == 2 ? 1 : 0);
+        EXPECT_EQ(s->m_strDesignText, CString(schema == 2 ? L"design text" : L""));
     }
-
-    CSect odd = Section(9, {}, 5);
-    odd.m_byMemberKind = 4;
-    odd.m_nTensionOnly = 3;
-    EXPECT_EQ(Cell(doc, odd, 2), CString(L"6: ?"));
-    EXPECT_EQ(Cell(doc, odd, 3), CString(L"?"));
-    EXPECT_EQ(Cell(doc, odd, 4), CString(L"?"));
-    EXPECT_EQ(Cell(doc, odd, 16), CString(L"1:テンション"));
-}
-
-TEST_F(SectTest, ChoiceLists)
-{
-    ChoiceList c;
-    EXPECT_EQ(CSect::GetColumnChoiceCount(doc, 2), 3);
-    EXPECT_EQ(CSect::GetColumnChoices(doc, 2, c), 3);
-    EXPECT_EQ(c[0], CString(L"0:新規"));
-    EXPECT_EQ(c[1], CString(L"1:SS400"));
-    EXPECT_EQ(c[2], CString(L"2:Fc24"));
-    const struct {
-        int column, count;
-        const wchar_t* last;
-    } lists[] = {{3, 4, L"3:その他"}, {4, 8, L"7:直接"}, {16, 2, L"1:テンション"}};
-    for (auto l : lists) {
-        EXPECT_EQ(CSect::GetColumnChoiceCount(doc, l.column), l.count);
-        EXPECT_EQ(CSect::GetColumnChoices(doc, l.column, c), l.count);
-        EXPECT_EQ(c[l.count - 1], CString(l.last));
-    }
-    EXPECT_EQ(CSect::GetColumnChoiceCount(doc, 5), 0);
-    EXPECT_EQ(CSect::GetColumnChoices(doc, 5, c), 0);
-}
-
-TEST_F(SectTest, TypedNameKindAndTension)
-{
-    CSect s(doc, L"C1", 0);
-    EXPECT_EQ(s.SetCellText(doc, 1, L"C1"), CellChange::Unchanged);
-    EXPECT_EQ(s.SetCellText(doc, 1, L"Column-12345"), CellChange::ResultsKept);
-    EXPECT_EQ(s.m_strName, CString(L"Column-123"));
-    EXPECT_EQ(s.SetCellText(doc, 1, L"Column-1234"), CellChange::Unchanged); // the same name once cut
-    EXPECT_EQ(s.SetCellText(doc, 3, L"-2"), CellChange::CloseDesignWindow);
-    EXPECT_EQ(s.m_byMemberKind, 2);
-    EXPECT_EQ(s.SetCellText(doc, 3, L"4"), CellChange::Unchanged);
-    EXPECT_EQ(s.SetCellText(doc, 3, L"2:ブレース"), CellChange::Unchanged);
-    EXPECT_EQ(s.SetCellText(doc, 16, L"1:テンション"), CellChange::ResultsDiscarded);
-    EXPECT_EQ(s.m_nTensionOnly, 1);
-    EXPECT_EQ(s.SetCellText(doc, 16, L"1"), CellChange::Unchanged);
-    EXPECT_EQ(s.SetCellText(doc, 17, L"1"), CellChange::Unchanged);
-}
-
-TEST_F(SectTest, TypedMaterial)
-{
-    doc.AddMate(CMate(L"3", CMate::kWood, 1, 0)); // a name that reads as a number
-    CSect s(doc, L"C1", 0);
-    EXPECT_EQ(s.SetCellText(doc, 2, L"2:Fc24"), CellChange::ResultsDiscarded);
-    EXPECT_EQ(s.m_nMaterial, 1);
-    EXPECT_EQ(s.SetCellText(doc, 2, L"2"), CellChange::Unchanged);
-    EXPECT_EQ(s.SetCellText(doc, 2, L"SS400"), CellChange::ResultsDiscarded); // by name
-    EXPECT_EQ(s.m_nMaterial, 0);
-    EXPECT_EQ(s.SetCellText(doc, 2, L"3"), CellChange::ResultsDiscarded); // the name "3" wins over the number
-    EXPECT_EQ(s.m_nMaterial, 2);
-    EXPECT_EQ(s.SetCellText(doc, 2, L"0"), CellChange::Unchanged);
-    EXPECT_EQ(s.SetCellText(doc, 2, L"x"), CellChange::Unchanged);
-    // A number past the materials is taken; the grid shows it as missing.
-    EXPECT_EQ(s.SetCellText(doc, 2, L"-9"), CellChange::ResultsDiscarded);
-    EXPECT_EQ(s.m_nMaterial, 8);
-    EXPECT_EQ(Cell(doc, s, 2), CString(L"9: ?"));
-}
-
-TEST_F(SectTest, TypedShapeAndDimensions)
-{
-    // A catalogue section edited by hand leaves the catalogue.
-    CSect h = Section(4, {30000, 15000, 650, 900, 1300});
-    h.m_nCatalogueNumber = 7;
-    h.UpdateProperties(doc);
-    EXPECT_EQ(h.SetCellText(doc, 5, L"300"), CellChange::Unchanged);
-    EXPECT_EQ(h.SetCellText(doc, 5, L"350"), CellChange::ResultsDiscarded);
-    EXPECT_EQ(h.m_nDimension[0], 35000);
-    EXPECT_EQ(h.m_nCatalogueNumber, -1);
-    const double A = 33.2 * 0.65 + 2 * 15 * 0.9 + (4 - 3.14159265358979) * 1.69;
-    EXPECT_NEAR(h.m_dProp[kPropA], A, 1e-12);
-    EXPECT_EQ(h.SetCellText(doc, 8, L"-9.25"), CellChange::ResultsDiscarded);
-    EXPECT_EQ(h.m_nDimension[3], 925);
-
-    // Between the two H codes the catalogue entry stays; to a box it goes and
-    // the design text is built anew.
-    h.m_nCatalogueNumber = 7;
-    h.m_strDesignText = L"old";
-    EXPECT_EQ(h.SetCellText(doc, 4, L"5"), CellChange::ResultsDiscarded);
-    EXPECT_EQ(h.m_nCatalogueNumber, 7);
-    EXPECT_EQ(h.SetCellText(doc, 4, L"5:Ｈ形弱軸"), CellChange::Unchanged);
-    EXPECT_EQ(h.SetCellText(doc, 4, L"8"), CellChange::Unchanged);
-    EXPECT_EQ(h.SetCellText(doc, 4, L"3"), CellChange::ResultsDiscarded);
-    EXPECT_EQ(h.m_nCatalogueNumber, -1);
-    EXPECT_EQ(h.m_byShapeCode, 3);
-    EXPECT_EQ(h.m_strDesignText, h.BuildDesignText(doc));
-    EXPECT_EQ(h.m_strDesignText.Left(22), CString(L"□-350x150x6.5x9.25-13 "));
-
-    // A box with a corner radius has one wall thickness.
-    CSect box = Section(3, {25000, 15000, 900, 1200});
-    EXPECT_EQ(box.SetCellText(doc, 9, L"10"), CellChange::ResultsDiscarded);
-    EXPECT_EQ(box.m_nDimension[4], 1000);
-    EXPECT_EQ(box.m_nDimension[3], 900);
-    EXPECT_EQ(box.SetCellText(doc, 8, L"9"), CellChange::Unchanged);
-    EXPECT_EQ(box.SetCellText(doc, 8, L"12"), CellChange::ResultsDiscarded);
-    EXPECT_EQ(box.m_nDimension[4], 0);
-    EXPECT_EQ(box.SetCellText(doc, 9, L"10"), CellChange::ResultsDiscarded);
-    EXPECT_EQ(box.m_nDimension[3], 900);
-    EXPECT_EQ(box.SetCellText(doc, 7, L"12"), CellChange::ResultsDiscarded);
-    EXPECT_EQ(box.m_nDimension[4], 0);
-
-    // Typing a property makes the section a direct one, not recomputed later.
-    CSect r(doc, L"R", 0);
-    EXPECT_EQ(r.SetCellText(doc, 10, L"1800"), CellChange::Unchanged);
-    EXPECT_EQ(r.SetCellText(doc, 10, L"-1200"), CellChange::ResultsDiscarded);
-    EXPECT_EQ(r.m_byShapeCode, kShapeDirect);
-    EXPECT_EQ(r.m_dProp[kPropA], 1200);
-    EXPECT_EQ(r.SetCellText(doc, 5, L"800"), CellChange::ResultsDiscarded);
-    EXPECT_EQ(r.m_dProp[kPropA], 1200);
-    EXPECT_EQ(r.SetCellText(doc, 14, L"5e5"), CellChange::ResultsDiscarded);
-    EXPECT_EQ(r.m_dProp[kPropIy], 500000);
-}
-
-// ---- reports ----
-
-TEST_F(SectTest, ReportRows)
-{
-    CSect s(doc, L"C1", 0);
-    // Number, name and material centred in 10 columns, A, Asy, Asz, designation;
-    // then Ix, Iy, Iz under A, Asy, Asz.
-    EXPECT_EQ(s.GetReportText(doc, 0), CString(L"    1" L" " L"    C1    " L" " L"  SS400   " L" " L"     1800.00" L" "
-                                          L"    1529.41" L" " L"    1529.41" L" " L"bD-300x600\n"
-                                          L"                            " L"   370785.94" L" " L"  540000.00"
-                                          L" " L"  135000.00\n"));
-    EXPECT_EQ(s.GetReportHtml(doc, 0),
-              CString(L"<tr><td>1</td><td>C1</td><td>SS400</td><td class = \"textr\">1800.00</td>"
-                      L"<td class = \"textr\">1529.41</td><td class = \"textr\">1529.41</td>"
-                      L"<td class = \"textr\">370785.9</td><td class = \"textr\">540000.0</td>"
-                      L"<td class = \"textr\">135000.0</td><td class = \"textl\">bD-300x600</td></tr>\n"));
-    s.m_nMaterial = 7;
-    s.m_nTensionOnly = 1;
-    s.m_strName = L"<B>";
-    EXPECT_EQ(s.GetReportText(doc, 4).Left(40),
-              CString(L"    5" L" " L"   <B>    " L" " L"Undefined " L" " L"     1800.00"));
-    EXPECT_NE(s.GetReportHtml(doc, 4).Find(L"<td>&lt;B&gt;</td><td>Undefined</td>"), -1);
-    EXPECT_NE(s.GetReportHtml(doc, 4).Find(L"bD-300x600[T]</td>"), -1);
-}
-
-// ---- document ----
-
-TEST_F(SectTest, DocumentTablesOfSectionsAndMaterials)
-{
-    ScriptedMessageBoxes boxes;
-    EXPECT_EQ(doc.m_MateArray.GetSize(), 3);
-    EXPECT_EQ(doc.m_ZUV.m_nMate, 2);
-    EXPECT_EQ(doc.m_SectArray.GetSize(), 30);
-    doc.AddSect(CSect(doc, L"C1", 0));
-    doc.AddSect(CSect(doc, L"G1", 1));
-    EXPECT_EQ(doc.m_nCurSect, 1);
-    doc.AddSect(CSect(doc, L"C0", 0), 0);
-    EXPECT_EQ(doc.m_nCurSect, 0);
-    EXPECT_EQ(doc.FindSectByName(L"G1"), 2);
-    EXPECT_EQ(doc.FindSectByName(L"g1"), -1);
-    EXPECT_EQ(FindMateByName(doc, L"Fc24"), 1);
-    EXPECT_EQ(FindMateByName(doc, L"Fc2"), -1);
-    EXPECT_EQ(doc.GetSect(1)->m_strName, CString(L"C1"));
-    EXPECT_TRUE(boxes.Texts().empty());
-    EXPECT_EQ(doc.GetMate(2), doc.m_MateArray[0]);
-    ASSERT_EQ(boxes.Texts().size(), 1u);
-    EXPECT_EQ(boxes.Texts()[0], CString(L"不正なデータが検出されました。(材料)\n一度ファイルを閉じてください。"));
-
-    // Inserting a material raises the material of every section at or above it.
-    doc.m_SectArray[0]->m_nMaterial = 0;
-    doc.m_SectArray[1]->m_nMaterial = 1;
-    doc.m_SectArray[2]->m_nMaterial = 2; // past the materials: raised as well
-    doc.AddMate(CMate(L"SN400", CMate::kSteel, 1, 0), 1);
-    EXPECT_EQ(doc.m_SectArray[0]->m_nMaterial, 0);
-    EXPECT_EQ(doc.m_SectArray[1]->m_nMaterial, 2);
-    EXPECT_EQ(doc.m_SectArray[2]->m_nMaterial, 3);
-    doc.DeleteMate(1);
-    EXPECT_EQ(doc.m_SectArray[1]->m_nMaterial, 1);
-    EXPECT_EQ(doc.m_ZUV.m_nMate, 2);
-}
-
-TEST_F(SectTest, SectionAndMaterialChangesAreUndone)
-{
-    doc.AddSect(CSect(doc, L"C1", 0));
-    doc.PushUndoLevel(1);
-    doc.RecordChange<CSect>(0);
-    doc.m_SectArray[0]->SetCellText(doc, 5, L"800");
-    doc.RecordChange<CMate>(1);
-    doc.m_MateArray[1]->SetCellText(7, L"36");
-    doc.OnEditUndo();
-    EXPECT_EQ(doc.m_SectArray[0]->m_nDimension[0], 60000);
-    EXPECT_DOUBLE_EQ(doc.m_SectArray[0]->m_dProp[kPropA], 1800);
-    EXPECT_EQ(doc.m_MateArray[1]->m_dStrength, 24);
-    doc.OnEditRedo();
-    EXPECT_EQ(doc.m_SectArray[0]->m_nDimension[0], 80000);
-    EXPECT_EQ(doc.m_MateArray[1]->m_dStrength, 36);
-    std::vector<int> codes;
-    for (const auto& u : doc.GetUndoList())
-        if (u->m_nLevel == 1)
-            codes.push_back(u->m_nCode);
-    EXPECT_EQ(codes, std::vector<int>({67, 68}));
 }

@@ -7,7 +7,6 @@
 namespace strid {
 
 enum SectionsId : unsigned {
-    kNewMaterial = 2583, // "0:新規"
 };
 
 } // namespace strid
