@@ -4,6 +4,7 @@
 #include "zuv2/model/ModelContext.h"
 #include "zuv2/model/Node.h"
 #include "zuv2/model/RecordArchive.h"
+#include "zuv2/model/Sect.h"
 #include "zuv2/model/Wall.h"
 #include "zuv_common/records/SectBase.h"
 #include "zuv_common/stiffness/MemberEnds.h"
@@ -155,7 +156,7 @@ CString CStrs::GetCellText(ModelContext& model, int column) const
             return w ? w->GetName() : CString();
         }
         if (const CMemb* m = model.PeekRecord<CMemb>(m_nElement))
-            if (const CSectBase* sect = m->GetSection(model))
+            if (const CSect* sect = m->GetSection(model))
                 return sect->GetName();
         return CString();
     case 3: return CString::Formatted(L"%i", m_nLoad);

@@ -15,7 +15,7 @@
 #include "zuv_common/stiffness/MemberEnds.h"
 #include "zuv3/resources/strings/MembersIds.h"
 #include "zuv3/resources/strings/ModelIds.h"
-#include "zuv3/resources/strings/SectionsIds.h"
+#include "zuv_common/records/SharedStringIds.h"
 
 #include <algorithm>
 #include <cmath>
