@@ -1,6 +1,8 @@
 #include "framework/qt/QtGLWidget.h"
 
 #include <QBuffer>
+#include <QGuiApplication>
+#include <QOffscreenSurface>
 #include <QImage>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions_1_1>
@@ -50,7 +52,9 @@ private:
     QOpenGLFunctions_1_1* m_f;
 };
 
-CQtGLWidget::CQtGLWidget(const GLPixelFormat& pixelFormat, QWidget* parent) : QOpenGLWidget(parent)
+namespace {
+
+QSurfaceFormat MakeFormat(const GLPixelFormat& pixelFormat)
 {
     QSurfaceFormat format;
     format.setRenderableType(QSurfaceFormat::OpenGL);
@@ -60,15 +64,60 @@ CQtGLWidget::CQtGLWidget(const GLPixelFormat& pixelFormat, QWidget* parent) : QO
     format.setGreenBufferSize(pixelFormat.colourBits / 3);
     format.setBlueBufferSize(pixelFormat.colourBits / 3);
     format.setDepthBufferSize(pixelFormat.depthBits);
-    setFormat(format);
+    return format;
+}
+
+// Why a current context offers no fixed-function calls; empty when it does.
+QString FixedFunctionFault(QOpenGLContext* ctx)
+{
+    if (ctx->isOpenGLES())
+        return QStringLiteral("the OpenGL context is OpenGL ES, which has no fixed-function calls");
+    if (!QOpenGLVersionFunctionsFactory::get<QOpenGLFunctions_1_1>(ctx)) {
+        const QSurfaceFormat got = ctx->format();
+        return QStringLiteral("the OpenGL %1.%2 context offers no OpenGL 1.1 fixed-function calls")
+            .arg(got.majorVersion())
+            .arg(got.minorVersion());
+    }
+    return {};
+}
+
+} // namespace
+
+bool CQtGLWidget::CanRender(QString* reason)
+{
+    auto fail = [reason](const QString& why) {
+        if (reason)
+            *reason = why;
+        return false;
+    };
+    QOpenGLContext ctx;
+    ctx.setFormat(MakeFormat(GLPixelFormat{}));
+    if (!ctx.create())
+        return fail(QStringLiteral("the platform \"%1\" makes no OpenGL context").arg(QGuiApplication::platformName()));
+    QOffscreenSurface surface;
+    surface.setFormat(ctx.format());
+    surface.create();
+    if (!surface.isValid() || !ctx.makeCurrent(&surface))
+        return fail(QStringLiteral("the OpenGL context of the platform \"%1\" cannot be made current")
+                        .arg(QGuiApplication::platformName()));
+    const QString fault = FixedFunctionFault(&ctx);
+    ctx.doneCurrent();
+    return fault.isEmpty() || fail(fault);
+}
+
+CQtGLWidget::CQtGLWidget(const GLPixelFormat& pixelFormat, QWidget* parent) : QOpenGLWidget(parent)
+{
+    setFormat(MakeFormat(pixelFormat));
 }
 
 CQtGLWidget::~CQtGLWidget()
 {
     // The functions belong to the context: drop them while it is current.
-    makeCurrent();
-    m_functions.reset();
-    doneCurrent();
+    if (isValid()) {
+        makeCurrent();
+        m_functions.reset();
+        doneCurrent();
+    }
 }
 
 void CQtGLWidget::initializeGL()
@@ -78,19 +127,9 @@ void CQtGLWidget::initializeGL()
         m_failure = QStringLiteral("no valid OpenGL context was created");
         return;
     }
-    if (ctx->isOpenGLES()) {
-        m_failure = QStringLiteral("the OpenGL context is OpenGL ES, which has no fixed-function calls");
-        return;
-    }
-    auto* f = QOpenGLVersionFunctionsFactory::get<QOpenGLFunctions_1_1>(ctx);
-    if (!f) {
-        const QSurfaceFormat got = ctx->format();
-        m_failure = QStringLiteral("the OpenGL %1.%2 context offers no OpenGL 1.1 fixed-function calls")
-                        .arg(got.majorVersion())
-                        .arg(got.minorVersion());
-        return;
-    }
-    m_functions = std::make_unique<Functions>(f);
+    m_failure = FixedFunctionFault(ctx);
+    if (m_failure.isEmpty())
+        m_functions = std::make_unique<Functions>(QOpenGLVersionFunctionsFactory::get<QOpenGLFunctions_1_1>(ctx));
 }
 
 void CQtGLWidget::paintGL()
@@ -104,8 +143,11 @@ void CQtGLWidget::paintGL()
 bool CQtGLWidget::GrabPng(std::vector<uint8_t>& png)
 {
     png.clear();
+    // Without a context (a platform without GL) there is nothing to grab.
+    if (!isValid() || !m_functions)
+        return false;
     const QImage image = grabFramebuffer();
-    if (!m_functions || image.isNull())
+    if (image.isNull())
         return false;
     QByteArray bytes;
     QBuffer buffer(&bytes);

@@ -25,6 +25,12 @@ public:
     void Update() override { update(); }
     bool GrabPng(std::vector<uint8_t>& png) override;
 
+    // Whether this platform makes a context with the fixed-function calls:
+    // a context is made and tried on an offscreen surface. A QOpenGLWidget
+    // must not be shown where it cannot (the platform's window flush fails),
+    // so the host asks first; reason tells why not.
+    static bool CanRender(QString* reason = nullptr);
+
     // True once the widget made a context that offers the fixed-function
     // calls; else the reason in NoContextReason.
     bool HasContext() const { return m_functions != nullptr; }

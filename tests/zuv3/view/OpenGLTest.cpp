@@ -21,6 +21,29 @@ namespace {
 using Prim = RecordingGL::Primitive;
 using Vec3 = RecordingGL::Vec3;
 
+// The recorded primitives of one mode, in order.
+std::vector<const Prim*> OfMode(const RecordingGL& gl, gl::Enum mode)
+{
+    std::vector<const Prim*> out;
+    for (const Prim& p : gl.Primitives())
+        if (p.mode == mode)
+            out.push_back(&p);
+    return out;
+}
+
+// The mean of a primitive's points.
+Vec3 Centre(const Prim& p)
+{
+    Vec3 c;
+    const float n = static_cast<float>(p.vertices.size());
+    for (const auto& v : p.vertices) {
+        c.x += v.position.x / n;
+        c.y += v.position.y / n;
+        c.z += v.position.z / n;
+    }
+    return c;
+}
+
 class Solids : public testing::Test {
 protected:
     Solids() { r.SetGL(&gl); }
@@ -29,14 +52,7 @@ protected:
         EXPECT_EQ(gl.PushedMatrices(), 0) << "matrices pushed and not popped";
         EXPECT_EQ(gl.FaultCount(), 0) << "GL calls out of order";
     }
-    std::vector<const Prim*> Of(gl::Enum mode) const
-    {
-        std::vector<const Prim*> out;
-        for (const Prim& p : gl.Primitives())
-            if (p.mode == mode)
-                out.push_back(&p);
-        return out;
-    }
+    std::vector<const Prim*> Of(gl::Enum mode) const { return OfMode(gl, mode); }
     RecordingGL gl;
     COpenGL r;
 };
@@ -299,12 +315,7 @@ TEST_F(Solids, MemberRunsFromStartToEnd)
         ASSERT_EQ(caps.size(), 2u);
         const float len = std::sqrt(e[0] * e[0] + e[1] * e[1] + e[2] * e[2]);
         for (int c = 0; c < 2; ++c) {
-            Vec3 centre;
-            for (const auto& v : caps[c]->vertices) {
-                centre.x += v.position.x / 4;
-                centre.y += v.position.y / 4;
-                centre.z += v.position.z / 4;
-            }
+            const Vec3 centre = Centre(*caps[c]);
             const float* at = c == 0 ? start : end;
             EXPECT_NEAR(centre.x, at[0], 1e-4f) << e[0] << e[1] << e[2];
             EXPECT_NEAR(centre.y, at[1], 1e-4f) << e[0] << e[1] << e[2];
@@ -403,22 +414,10 @@ TEST_F(SolidFrame, ColumnLiesWhereTheProjectionPutsIt)
         gl.ClearPrimitives();
         Render();
         // The caps' centres on the window are the projected end nodes.
-        const auto caps = [&] {
-            std::vector<const Prim*> out;
-            for (const Prim& p : gl.Primitives())
-                if (p.mode == gl::kQuads)
-                    out.push_back(&p);
-            return out;
-        }();
+        const auto caps = OfMode(gl, gl::kQuads);
         ASSERT_EQ(caps.size(), 2u);
         for (int c = 0; c < 2; ++c) {
-            Vec3 centre;
-            for (const auto& vx : caps[c]->vertices) {
-                centre.x += vx.position.x / 4;
-                centre.y += vx.position.y / 4;
-                centre.z += vx.position.z / 4;
-            }
-            const Vec3 w = gl.ToWindow(centre);
+            const Vec3 w = gl.ToWindow(Centre(*caps[c]));
             const CPoint expected = doc.m_NodeArray[c == 0 ? a : b]->m_ptScreen;
             EXPECT_NEAR(w.x, expected.x, 1.5) << v.tilt << "," << v.plan << " end " << c;
             EXPECT_NEAR(client.bottom - w.y, expected.y, 1.5) << v.tilt << "," << v.plan << " end " << c;
