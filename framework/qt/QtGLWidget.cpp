@@ -5,6 +5,7 @@
 #include <QOffscreenSurface>
 #include <QImage>
 #include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QOpenGLFunctions_1_1>
 #include <QOpenGLVersionFunctionsFactory>
 #include <QSurfaceFormat>
@@ -134,10 +135,17 @@ void CQtGLWidget::initializeGL()
 
 void CQtGLWidget::paintGL()
 {
-    if (!m_functions || !m_painter)
+    if (!m_functions)
         return;
-    const qreal ratio = devicePixelRatioF();
-    m_painter(*m_functions, static_cast<int>(width() * ratio), static_cast<int>(height() * ratio));
+    if (m_painter) {
+        // A QPainter of the last overlay may have left its shader program
+        // bound, which would take the place of the fixed-function pipeline.
+        context()->functions()->glUseProgram(0);
+        const qreal ratio = devicePixelRatioF();
+        m_painter(*m_functions, static_cast<int>(width() * ratio), static_cast<int>(height() * ratio));
+    }
+    if (m_overlay)
+        m_overlay();
 }
 
 bool CQtGLWidget::GrabPng(std::vector<uint8_t>& png)

@@ -22,6 +22,9 @@ public:
     ~CQtGLWidget() override;
 
     void SetPainter(Painter painter) override { m_painter = std::move(painter); }
+    // Called at the end of each paint, after the GL frame, to paint over it
+    // with a QPainter on this widget.
+    void SetOverlay(std::function<void()> overlay) { m_overlay = std::move(overlay); }
     void Update() override { update(); }
     bool GrabPng(std::vector<uint8_t>& png) override;
 
@@ -43,6 +46,7 @@ protected:
 private:
     class Functions;
     Painter m_painter;
+    std::function<void()> m_overlay;
     std::unique_ptr<Functions> m_functions;
     QString m_failure;
 };

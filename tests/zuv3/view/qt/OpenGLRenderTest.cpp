@@ -6,12 +6,17 @@
 #include "view/ViewTestSupport.h"
 
 #include "framework/qt/QtGLWidget.h"
+#include "framework/qt/QtUiBackend.h"
+#include "framework/ui/Frame.h"
+#include "framework/ui/Resources.h"
 #include "zuv3/view/OpenGL.h"
 #include "zuv3/view/SolidRender.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QMouseEvent>
+#include <QScreen>
 #include <QThread>
 #include <QWindow>
 
@@ -129,4 +134,113 @@ TEST_F(GLRender, WireFrameDrawsOutlinesOnly)
         EXPECT_GT(drawn, 0) << "no outline on side " << side;
         EXPECT_LT(drawn, 4) << "side " << side << " is filled";
     }
+}
+
+// ---- a view of the window framework that paints with GL ----
+
+namespace {
+
+class GLView : public CView {
+public:
+    bool useGL = true;
+    int glFrames = 0;
+    int draws = 0;
+    std::vector<CPoint> presses;
+    void OnLButtonDown(UINT, CPoint point) override { presses.push_back(point); }
+    void OnDraw(CDC* dc) override
+    {
+        ++draws;
+        dc->FillSolidRect(CRect(10, 10, 30, 30), RGB(0, 0, 0));
+    }
+    bool PaintsWithGL() const override { return useGL; }
+    void OnPaintGL(GLFunctions& gl, int width, int height) override
+    {
+        ++glFrames;
+        gl.Viewport(0, 0, width, height);
+        gl.ClearColor(0, 0, 1, 1);
+        gl.Clear(gl::kColorBufferBit | gl::kDepthBufferBit);
+    }
+};
+
+class GLViewHost : public testing::Test {
+protected:
+    static constexpr UINT kFrame = 9790;
+    void SetUp() override
+    {
+        RegisterMenu(kFrame, {});
+        ASSERT_TRUE(frame.LoadFrame(kFrame));
+        ASSERT_TRUE(splitter.CreateStatic(&frame, 1, 1));
+        auto v = std::make_unique<GLView>();
+        view = v.get();
+        ASSERT_TRUE(splitter.CreateView(0, 0, std::move(v), CSize(0, 0), nullptr));
+        frame.InitialUpdateFrame();
+        frame.MoveWindow(CRect(0, 0, 400, 300));
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 1000)
+            QCoreApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        frame.DestroyWindow();
+        QCoreApplication::processEvents();
+    }
+    // What the view's area shows now.
+    QImage Shown()
+    {
+        QWidget* viewport = QtUiBackend::WidgetOf(view);
+        if (!viewport)
+            return {};
+        // What the X server shows, after the pending paints.
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 300)
+            QCoreApplication::processEvents();
+        QWidget* window = viewport->window();
+        return window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    CFrameWnd frame;
+    CSplitterWnd splitter;
+    GLView* view = nullptr;
+};
+
+} // namespace
+
+TEST_F(GLViewHost, RenderDisplayShowsTheGLFrameUnderTheWindowsOwnPainting)
+{
+    QString reason;
+    ASSERT_TRUE(CQtGLWidget::CanRender(&reason)) << "No OpenGL context: " << reason.toStdString();
+    QWidget* viewport = QtUiBackend::WidgetOf(view);
+    ASSERT_NE(viewport, nullptr);
+    const QPoint origin = viewport->mapTo(viewport->window(), QPoint(0, 0));
+    view->Invalidate(FALSE);
+    view->UpdateWindow();
+    QImage shown = Shown();
+    EXPECT_GT(view->glFrames, 0);
+    EXPECT_GT(view->draws, 0);
+    EXPECT_EQ(QColor(shown.pixel(origin + QPoint(100, 100))), QColor(0, 0, 255)) << "the GL frame";
+    EXPECT_EQ(QColor(shown.pixel(origin + QPoint(20, 20))), QColor(0, 0, 0)) << "the window's painting over it";
+    // A press on the GL picture reaches the window as one on its area.
+    auto* glWidget = viewport->findChild<CQtGLWidget*>();
+    ASSERT_NE(glWidget, nullptr);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(40, 50), glWidget->mapToGlobal(QPointF(40, 50)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(glWidget, &press);
+    EXPECT_EQ(view->presses, (std::vector<CPoint>{CPoint(40, 50)}));
+    // A copy of the render display: the GL frame as PNG.
+    std::vector<uint8_t> png;
+    ASSERT_TRUE(view->GrabGLFrame(png));
+    const QImage copied = QImage::fromData(png.data(), static_cast<int>(png.size()), "PNG");
+    ASSERT_FALSE(copied.isNull());
+    EXPECT_EQ(copied.size(), viewport->size());
+    EXPECT_EQ(QColor(copied.pixel(100, 100)), QColor(0, 0, 255));
+    EXPECT_EQ(QColor(copied.pixel(20, 20)), QColor(0, 0, 0)) << "the copy holds what is drawn over the frame";
+    // Back to the ordinary painting: the GL widget goes out of sight.
+    view->useGL = false;
+    view->Invalidate(TRUE);
+    view->UpdateWindow();
+    shown = Shown();
+    EXPECT_NE(QColor(shown.pixel(origin + QPoint(100, 100))), QColor(0, 0, 255));
+    EXPECT_EQ(QColor(shown.pixel(origin + QPoint(20, 20))), QColor(0, 0, 0));
+    EXPECT_FALSE(view->GrabGLFrame(png));
 }
