@@ -164,7 +164,7 @@ TEST_F(MainFrameTest, CommandsNotBuiltStayGreyAndBuiltOnesFollowTheDocument)
     CToolBar& display = frame->Bar(0);
     EXPECT_TRUE(ButtonEnabled(display, ID_CALC_STRESS));
     EXPECT_FALSE(ButtonEnabled(display, ID_FILE_REPORT)); // no results yet
-    EXPECT_FALSE(ButtonEnabled(display, ID_VIEW_ZOOM_IN));
+    EXPECT_TRUE(ButtonEnabled(display, ID_VIEW_ZOOM_IN)); // the graphic view's
     EXPECT_FALSE(ButtonEnabled(frame->Bar(1), ID_ADD_NODE));
     EXPECT_FALSE(ButtonEnabled(frame->Bar(3), ID_HEIGHT_LABEL));
     EXPECT_FALSE(ButtonEnabled(frame->Bar(3), ID_VIEWPOINT_DELETE));
@@ -620,3 +620,39 @@ TEST_F(MainFrameTest, TheAboutBoxNamesTheVersionAndTheWordSizeOfThisBuild)
 }
 
 } // namespace
+
+TEST_F(MainFrameTest, FunctionKeysTurnTheViewAndFitTheModel)
+{
+    ASSERT_TRUE(Start());
+    CNode a, b;
+    b.m_nX = 100000;
+    b.m_nY = 50000;
+    b.m_nZ = 70000;
+    doc->AddNode(a);
+    doc->AddNode(b);
+    ui.Paint(*frame->GraphicPane());
+    frame->GraphicPane()->SetFocus();
+    const struct {
+        UINT key;
+        int tilt, roll, plan;
+    } keys[] = {{VK_F10, -90, 0, 0}, {VK_F11, 0, 0, 0}, {VK_F12, 0, 0, 90}, {VK_F9, -15, 0, -15}};
+    for (const auto& k : keys) {
+        doc->m_ViewPos.m_nScale = 3;
+        ui.PressKey(k.key);
+        EXPECT_EQ(doc->m_ViewPos.m_nTilt, k.tilt) << k.key;
+        EXPECT_EQ(doc->m_ViewPos.m_nInPlane, k.roll) << k.key;
+        EXPECT_EQ(doc->m_ViewPos.m_nPlan, k.plan) << k.key;
+        EXPECT_NE(doc->m_ViewPos.m_nScale, 3) << "fitted";
+        EXPECT_EQ(frame->GraphicPane()->GetScrollPos(SB_VERT), k.tilt) << "the bars follow";
+        EXPECT_EQ(frame->GraphicPane()->GetScrollPos(SB_HORZ), k.plan);
+    }
+    // F8 fits without turning.
+    doc->m_ViewPos.m_nScale = 3;
+    ui.PressKey(VK_F8);
+    EXPECT_NE(doc->m_ViewPos.m_nScale, 3);
+    EXPECT_EQ(doc->m_ViewPos.m_nTilt, -15);
+    CRect client;
+    frame->GraphicPane()->GetClientRect(&client);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(client.PtInRect(doc->m_NodeArray[i]->m_ptScreen)) << i;
+}
