@@ -5,12 +5,15 @@
 #include "ViewTestSupport.h"
 
 #include "framework/gdi/RecordingGL.h"
+#include "framework/headless/HeadlessBackend.h"
+#include "framework/ui/View.h"
 #include "zuv3/loads/Comb.h"
 #include "zuv3/loads/Slab.h"
 #include "zuv3/model/SolidOutline.h"
 #include "zuv3/view/OpenGL.h"
 #include "zuv3/view/SlabDrawer.h"
 #include "zuv3/view/SolidRender.h"
+#include "zuv3/view/ZUV3View.h"
 
 #include <algorithm>
 #include <cmath>
@@ -605,4 +608,32 @@ TEST_F(FramingRender, FramingOfTheShownCaseDrawsWithItsBeams)
         EXPECT_EQ(floors, c.faces) << c.comb << "/" << c.pairedLoad;
         EXPECT_EQ(beamFaces, c.faces * 4) << c.comb << "/" << c.pairedLoad;
     }
+}
+
+// ---- the graphic view's render mode ----
+
+TEST_F(SolidFrame, GraphicViewPaintsItsRenderModeWithGL)
+{
+    HeadlessBackend ui;
+    CDocument target;
+    CWnd parent;
+    ASSERT_TRUE(parent.Create(L"", 0, CRect(0, 0, 640, 480), nullptr, 0));
+    auto* view = new CZUV3View(doc); // owned by its window
+    CCreateContext context;
+    context.m_pCurrentDoc = &target;
+    ASSERT_TRUE(view->Create(&parent, 1, CRect(0, 0, 640, 480), &context));
+    view->OnInitialUpdate();
+    const int a = Node(0, 0, 0), b = Node(0, 0, 400);
+    Member(a, b, ColumnSection(CMate::kSteel));
+    ui.Paint(*view);
+    EXPECT_FALSE(view->PaintsWithGL());
+    doc.m_ViewPos.m_nRendering = 1;
+    EXPECT_TRUE(view->PaintsWithGL());
+    view->OnPaintGL(gl, 640, 480);
+    // The column as a lit solid on white: two caps and its walls.
+    EXPECT_EQ(OfMode(gl, gl::kQuads).size(), 2u);
+    EXPECT_EQ(OfMode(gl, gl::kQuadStrip).size(), 1u);
+    EXPECT_EQ(gl.GetClearColour(), (std::array<float, 4>{1, 1, 1, 1}));
+    EXPECT_EQ(gl.GetViewport(), (std::array<int, 4>{0, 0, 640, 480}));
+    parent.DestroyWindow();
 }
