@@ -618,7 +618,8 @@ TEST_F(SolidFrame, GraphicViewPaintsItsRenderModeWithGL)
     CDocument target;
     CWnd parent;
     ASSERT_TRUE(parent.Create(L"", 0, CRect(0, 0, 640, 480), nullptr, 0));
-    auto* view = new CZUV3View(doc); // owned by its window
+    auto owned = std::make_unique<CZUV3View>(doc);
+    CZUV3View* view = owned.get();
     CCreateContext context;
     context.m_pCurrentDoc = &target;
     ASSERT_TRUE(view->Create(&parent, 1, CRect(0, 0, 640, 480), &context));
