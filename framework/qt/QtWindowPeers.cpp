@@ -2,6 +2,7 @@
 
 #include "framework/qt/QtDC.h"
 #include "framework/qt/QtFonts.h"
+#include "framework/qt/QtGLWidget.h"
 #include "framework/qt/QtString.h"
 #include "framework/qt/QtUiBackend.h"
 #include "framework/ui/Dialog.h"
@@ -283,6 +284,27 @@ public:
     }
     void Detach() { m_wnd = nullptr; }
 
+    // Part of the client area is to be painted again: the GL widget as a
+    // whole while the window paints with GL, else the viewport's part.
+    void InvalidateClient(const QRect& rect)
+    {
+        if (m_wnd && CWnd::IsLive(m_wnd) && ShowGL())
+            m_gl->update();
+        else
+            viewport()->update(rect);
+    }
+    bool GrabGL(std::vector<uint8_t>& png)
+    {
+        return m_wnd && CWnd::IsLive(m_wnd) && ShowGL() && m_gl->GrabPng(png);
+    }
+    void RepaintClient()
+    {
+        if (m_wnd && CWnd::IsLive(m_wnd) && ShowGL())
+            m_gl->repaint();
+        else
+            viewport()->repaint();
+    }
+
     void SyncBars()
     {
         if (!m_wnd || !CWnd::IsLive(m_wnd))
@@ -316,10 +338,37 @@ protected:
         if (ForwardPointer(*m_wnd, viewport(), e))
             return true;
         if (e->type() == QEvent::Paint) {
+            // A render display paints in its GL widget over the viewport.
+            // The widget is made, shown or hidden outside painting: a
+            // change of the children while Qt paints them would break it.
+            const bool wanted = m_wnd->PaintsWithGL();
+            const bool shown = m_gl && m_gl->isVisible();
+            if (wanted && shown)
+                return true;
+            if (wanted != shown)
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        if (m_wnd && CWnd::IsLive(m_wnd) && ShowGL())
+                            m_gl->update();
+                    },
+                    Qt::QueuedConnection);
             PaintWindow(*m_wnd, viewport());
             return true;
         }
+        if (e->type() == QEvent::Resize && m_gl)
+            m_gl->setGeometry(viewport()->rect());
         return QAbstractScrollArea::viewportEvent(e);
+    }
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (m_gl && watched == m_gl && m_wnd && CWnd::IsLive(m_wnd)) {
+            if (e->type() == QEvent::MouseButtonPress && !hasFocus())
+                setFocus(Qt::MouseFocusReason);
+            if (ForwardPointer(*m_wnd, m_gl, e))
+                return true;
+        }
+        return QAbstractScrollArea::eventFilter(watched, e);
     }
     void keyPressEvent(QKeyEvent* e) override
     {
@@ -336,6 +385,41 @@ protected:
     void scrollContentsBy(int, int) override {}
 
 private:
+    // Whether the window paints with GL now: its GL widget is made on the
+    // first request (where the platform makes GL contexts), shown over the
+    // viewport and hidden again when the window stops.
+    bool ShowGL()
+    {
+        if (!m_wnd->PaintsWithGL()) {
+            if (m_gl)
+                m_gl->hide();
+            return false;
+        }
+        if (!m_gl) {
+            static const bool canRender = CQtGLWidget::CanRender();
+            if (!canRender)
+                return false;
+            m_gl = new CQtGLWidget(GLPixelFormat{}, viewport());
+            m_gl->setAttribute(Qt::WA_OpaquePaintEvent);
+            m_gl->setMouseTracking(true);
+            m_gl->setContextMenuPolicy(Qt::PreventContextMenu);
+            m_gl->installEventFilter(this);
+            m_gl->SetPainter([this](GLFunctions& gl, int width, int height) {
+                if (m_wnd && CWnd::IsLive(m_wnd))
+                    m_wnd->OnPaintGL(gl, width, height);
+            });
+            m_gl->SetOverlay([this] {
+                if (m_wnd && CWnd::IsLive(m_wnd))
+                    PaintWindow(*m_wnd, m_gl);
+            });
+        }
+        if (m_gl->geometry() != viewport()->rect())
+            m_gl->setGeometry(viewport()->rect());
+        m_gl->show();
+        return true;
+    }
+
+    QPointer<CQtGLWidget> m_gl;
     void OnBarAction(QScrollBar* sb, int bar, int action)
     {
         if (!m_wnd || !CWnd::IsLive(m_wnd))
@@ -686,6 +770,22 @@ public:
     {
         if (auto* host = dynamic_cast<ViewHost*>(m_outer.data()))
             host->Detach();
+    }
+
+    void Invalidate(const CRect& rect, bool) override
+    {
+        if (auto* host = dynamic_cast<ViewHost*>(m_outer.data()))
+            host->InvalidateClient(ToQRect(rect));
+    }
+    void UpdateNow() override
+    {
+        if (auto* host = dynamic_cast<ViewHost*>(m_outer.data()))
+            host->RepaintClient();
+    }
+    bool GrabGLFrame(std::vector<uint8_t>& png) override
+    {
+        auto* host = dynamic_cast<ViewHost*>(m_outer.data());
+        return host && host->GrabGL(png);
     }
 
 protected:

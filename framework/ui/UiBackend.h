@@ -12,7 +12,9 @@
 #include "framework/gdi/RecordingDC.h"
 #include "framework/ui/UiTypes.h"
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 class CWnd;
 class CMenu;
@@ -49,6 +51,9 @@ public:
     // The screen position of the client area's origin; false when the
     // backend leaves it to the framework's own geometry.
     virtual bool ClientOrigin(CPoint& /*screen*/) const { return false; }
+    // The picture of a window that paints with GL, as a PNG file's bytes;
+    // false when it shows none.
+    virtual bool GrabGLFrame(std::vector<uint8_t>& /*png*/) { return false; }
 };
 
 // The clipboard's formats: text, a picture (a recording, which the store

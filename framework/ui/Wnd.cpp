@@ -936,6 +936,12 @@ void CWnd::DispatchSize(int width, int height, UINT type)
     OnSize(type, width, height);
 }
 
+bool CWnd::GrabGLFrame(std::vector<uint8_t>& png)
+{
+    png.clear();
+    return m_bCreated && m_pPeer && PaintsWithGL() && m_pPeer->GrabGLFrame(png);
+}
+
 void CWnd::DispatchPaint(CDC* dc)
 {
     if (!m_bCreated)

@@ -20,6 +20,7 @@
 
 class CMenu;
 class CFrameWnd;
+class GLFunctions;
 
 // What a window is, for the backend that shows it.
 enum class WindowKind {
@@ -212,6 +213,15 @@ public:
     virtual void OnClose();
     virtual void OnSize(UINT type, int cx, int cy);
     virtual void OnPaint(CDC* dc);
+    // A window whose client area shows a GL picture while this answers true
+    // (a render display): the backend has OnPaintGL draw the frame (width and
+    // height in device pixels) and then paints the window as always
+    // (OnPaint) over it. A backend without GL paints the window alone.
+    virtual bool PaintsWithGL() const { return false; }
+    virtual void OnPaintGL(GLFunctions& /*gl*/, int /*width*/, int /*height*/) {}
+    // The GL picture the window shows now as a PNG file's bytes (a copy of a
+    // render display); false without one.
+    bool GrabGLFrame(std::vector<uint8_t>& png);
     virtual void OnLButtonDown(UINT flags, CPoint point);
     virtual void OnLButtonUp(UINT flags, CPoint point);
     virtual void OnLButtonDblClk(UINT flags, CPoint point);

@@ -23,11 +23,16 @@ DrawContext::DrawContext(CZUV3Doc& doc, CDC& dc, const CRect& visible, bool prin
     : m_doc(doc), m_dc(dc),
       m_projection(doc.m_ViewPos, dc.GetDeviceCaps(LOGPIXELSX), dc.GetDeviceCaps(LOGPIXELSY))
 {
-    doc.m_OutputDpi[0] = m_projection.GetDpiX();
-    doc.m_OutputDpi[1] = m_projection.GetDpiY();
+    PrepareDrawingPass(doc, m_projection.GetDpiX(), m_projection.GetDpiY(), visible, printing);
+    m_monochrome = printing && (doc.m_nPageOptions & kColourPrinting) == 0;
+}
+
+void PrepareDrawingPass(CZUV3Doc& doc, int dpiX, int dpiY, const CRect& visible, bool printing)
+{
+    doc.m_OutputDpi[0] = dpiX;
+    doc.m_OutputDpi[1] = dpiY;
     doc.m_rcVisible = Normalized(visible);
     doc.m_bPrinting = printing ? TRUE : FALSE;
-    m_monochrome = printing && (doc.m_nPageOptions & kColourPrinting) == 0;
     // Node screen points, numbers and the model extents for this device.
     doc.m_ZUV.ComputeExtents(doc, doc.m_MaxFrame);
 }

@@ -103,6 +103,12 @@ private:
     std::array<std::unique_ptr<CFont>, CZUV3DocValues::kFontCount> m_fonts;
 };
 
+// What a drawing pass sets in the document before any record draws (also
+// the solid render pass, which draws through GL): the device's resolution,
+// the visible rectangle (normalised), the printing flag, and every node's
+// screen point with the model extents.
+void PrepareDrawingPass(CZUV3Doc& doc, int dpiX, int dpiY, const CRect& visible, bool printing);
+
 // Makes a pen from a stored pen record (width in tenths of a point) for the
 // context's device: geometric with flat ends when the scaled width is not 0,
 // else cosmetic; the colour as the pass draws it.

@@ -79,9 +79,10 @@ private:
 
 } // namespace
 
-CComb* ValidateOutputLoad(DrawContext& ctx)
+CComb* ValidateOutputLoad(DrawContext& ctx) { return ValidateOutputLoad(ctx.Doc()); }
+
+CComb* ValidateOutputLoad(CZUV3Doc& doc)
 {
-    CZUV3Doc& doc = ctx.Doc();
     const int index = doc.m_ViewPos.m_nOutputLoad;
     if (index == -1)
         return nullptr;

@@ -8,11 +8,13 @@
 #pragma once
 
 class CComb;
+class CZUV3Doc;
 class DrawContext;
 
 // The output load case whose results and load factors the drawing shows;
 // null (and the view's index set to -1) when the index names none.
 CComb* ValidateOutputLoad(DrawContext& ctx);
+CComb* ValidateOutputLoad(CZUV3Doc& doc);
 // The factor a load of the basic load case is drawn with: 1.0 without an
 // output load case, else the case's summed factor; false when the case holds
 // the load with no factor other than 0 (the load is not drawn).

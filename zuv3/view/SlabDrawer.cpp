@@ -221,3 +221,64 @@ bool SlabDrawer::HitTest(const ModelContext& model, const CSlab& slab, int x, in
     }
     return inside;
 }
+
+int SlabDrawer::CountSecondaryBeams(ModelContext& model, const CSlab& slab)
+{
+    return CountSecondaryBeams(model, slab, 0);
+}
+
+int SlabDrawer::CountSecondaryBeams(ModelContext& model, const CSlab& slab, int depth)
+{
+    const int beams = std::clamp<int>(slab.m_nBeamCount, 0, CSlab::kMaxBeams);
+    int count = beams;
+    if (depth >= model.GetRecordCount<CSlab>())
+        return count;
+    for (int i = 0; i <= beams; ++i) {
+        if (slab.m_nPanel[i] >= 0)
+            continue;
+        if (const CSlab* nested = model.GetSlab(-slab.m_nPanel[i] - 1))
+            count += CountSecondaryBeams(model, *nested, depth + 1);
+    }
+    return count;
+}
+
+std::vector<std::array<Point3D, 2>> SlabDrawer::RenderSecondaryBeams(ModelContext& model, const CSlab& slab)
+{
+    std::vector<std::array<Point3D, 2>> out;
+    Point3D q[4];
+    for (int k = 0; k < 4; ++k) {
+        const CNode* n = model.PeekRecord<CNode>(slab.m_nCorner[k]);
+        if (!n)
+            return out;
+        q[k] = {n->m_nX / 100.0, n->m_nY / 100.0, n->m_nZ / 100.0};
+    }
+    RenderBeams(model, slab, q, 0, out);
+    return out;
+}
+
+void SlabDrawer::RenderBeams(ModelContext& model, const CSlab& slab, const Point3D q[4], int depth,
+                             std::vector<std::array<Point3D, 2>>& out)
+{
+    // The same walk as the count, so the two agree.
+    if (depth > model.GetRecordCount<CSlab>())
+        return;
+    const int beams = std::clamp<int>(slab.m_nBeamCount, 0, CSlab::kMaxBeams);
+    if (beams == 0 && slab.m_nPanel[0] < 0) {
+        if (depth < model.GetRecordCount<CSlab>())
+            if (const CSlab* nested = model.GetSlab(-slab.m_nPanel[0] - 1))
+                RenderBeams(model, *nested, q, depth + 1, out);
+        return;
+    }
+    Point3D strips[CSlab::kStripSlots][4];
+    const int n = BuildStripCorners(slab, q, strips);
+    for (int i = 0; i < n; ++i) {
+        if (i < beams) {
+            Point3D a, b;
+            SecondaryBeamEnds(slab, strips, i, a, b);
+            out.push_back({a, b});
+        }
+        if (slab.m_nPanel[i] < 0 && depth < model.GetRecordCount<CSlab>())
+            if (const CSlab* nested = model.GetSlab(-slab.m_nPanel[i] - 1))
+                RenderBeams(model, *nested, strips[i], depth + 1, out);
+    }
+}

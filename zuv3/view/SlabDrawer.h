@@ -7,6 +7,9 @@
 
 #include "zuv_common/geometry/PlaneMapping.h"
 
+#include <array>
+#include <vector>
+
 class CSlab;
 class ModelContext;
 class DrawContext;
@@ -23,10 +26,24 @@ public:
     // screen points (alternate fill rule).
     static bool HitTest(const ModelContext& model, const CSlab& slab, int x, int y);
 
+    // ---- render view ----
+    // The secondary beams of the framing and of the framings laid into its
+    // strips 0..n, recursively; a framing number outside the table is
+    // warned about and the first framing counted. A framing that reaches
+    // itself through its strips is followed no deeper than the table is long.
+    static int CountSecondaryBeams(ModelContext& model, const CSlab& slab);
+    // The two ends (end A, end B; model cm) of every secondary beam, own and
+    // nested in strip order, as the screen drawing lays them out; none when a
+    // corner is unset. At most CountSecondaryBeams of them.
+    static std::vector<std::array<Point3D, 2>> RenderSecondaryBeams(ModelContext& model, const CSlab& slab);
+
 private:
     bool IsDrawn(const CSlab& slab);
     void DrawStrips(const CSlab& slab, const Point3D q[4], bool values, bool lines, double factor, int depth);
     void DrawBeams(const CSlab& slab, const Point3D q[4], double factor, bool values, int depth);
+    static int CountSecondaryBeams(ModelContext& model, const CSlab& slab, int depth);
+    static void RenderBeams(ModelContext& model, const CSlab& slab, const Point3D q[4], int depth,
+                            std::vector<std::array<Point3D, 2>>& out);
 
     DrawContext& m_ctx;
 };

@@ -11,6 +11,7 @@
 #include "zuv3/view/DrawContext.h"
 #include "zuv3/view/MembDrawer.h"
 #include "zuv3/view/ModelLayers.h"
+#include "zuv3/view/SolidRender.h"
 #include "zuv3/view/ViewPick.h"
 #include "zuv3/view/ViewZoom.h"
 #include "zuv3/view/ZUVDrawer.h"
@@ -192,6 +193,24 @@ void CZUV3View::RenderSolid(DrawContext& ctx)
     // The solids are drawn by the OpenGL renderer of the view's host; the
     // device context of this pass carries only what is drawn over them.
     ValidateOutputLoad(ctx);
+}
+
+bool CZUV3View::PaintsWithGL() const { return RenderMode(); }
+
+void CZUV3View::OnPaintGL(GLFunctions& gl, int width, int height)
+{
+    if (m_bSketch) {
+        gl.Viewport(0, 0, width, height);
+        gl.ClearColor(1, 1, 1, 1);
+        gl.Clear(gl::kColorBufferBit | gl::kDepthBufferBit);
+        return;
+    }
+    // The resolution of the last screen pass (this window's), 96 before one.
+    const int dpiX = m_doc.m_ScreenDpi[0] > 0 ? m_doc.m_ScreenDpi[0] : 96;
+    const int dpiY = m_doc.m_ScreenDpi[1] > 0 ? m_doc.m_ScreenDpi[1] : 96;
+    m_renderer.SetGL(&gl);
+    ::RenderSolid(m_renderer, m_doc, CRect(0, 0, width, height), dpiX, dpiY);
+    m_renderer.SetGL(nullptr);
 }
 
 void CZUV3View::DrawGrid(DrawContext& ctx)

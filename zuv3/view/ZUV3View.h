@@ -19,6 +19,7 @@
 #include "framework/ui/View.h"
 #include "zuv3/document/DocumentObserver.h"
 #include "zuv3/model/ViewProjection.h"
+#include "zuv3/view/OpenGL.h"
 
 class CZUV3Doc;
 class DrawContext;
@@ -54,8 +55,13 @@ public:
     void OnDraw(CDC* pDC) override;
     // The model's layers and the labels on the pass.
     void DrawModel(DrawContext& ctx);
-    // The solid view of render mode.
+    // The solid view of render mode: on this pass only what is drawn over
+    // the solids; they are painted with GL (OnPaintGL) before it.
     void RenderSolid(DrawContext& ctx);
+    // Render mode paints with GL: the solids (RenderSolid of SolidRender.h),
+    // or in the sketch a white frame under the member lines.
+    bool PaintsWithGL() const override;
+    void OnPaintGL(GLFunctions& gl, int width, int height) override;
     // The background grid in the plane z = 0 (with the grid flag, when a
     // cell is larger than 10 device units).
     void DrawGrid(DrawContext& ctx);
@@ -157,6 +163,7 @@ private:
     void PostScale();
 
     CZUV3Doc& m_doc;
+    COpenGL m_renderer;
     bool m_bSketch = false;
     bool m_bObserving = false;
 
