@@ -30,7 +30,27 @@ bool InMemoryClipboard::Clear()
         return false;
     text.Empty();
     hasText = false;
+    picture.reset();
+    frame.SetRectEmpty();
+    bitmap.DeleteObject();
     return true;
+}
+
+bool InMemoryClipboard::SetPicture(std::unique_ptr<CRecordingDC> recording, const CRect& part)
+{
+    if (!available || !recording)
+        return false;
+    picture = std::move(recording);
+    frame = part;
+    return true;
+}
+
+bool InMemoryClipboard::SetBitmap(const CBitmap& image)
+{
+    if (!available)
+        return false;
+    bitmap.DeleteObject();
+    return bitmap.CreateBitmap(image.GetWidth(), image.GetHeight(), image.GetPixels().data()) != FALSE;
 }
 
 // ---- menu snapshots ----

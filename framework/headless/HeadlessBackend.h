@@ -33,10 +33,17 @@ public:
     bool GetText(CString& text) override;
     bool HasText() override { return available && hasText; }
     bool Clear() override;
+    bool SetPicture(std::unique_ptr<CRecordingDC> recording, const CRect& part) override;
+    bool SetBitmap(const CBitmap& image) override;
 
     bool available = true;
     bool hasText = false;
     CString text;
+    // The picture put there last (null when none) and the part of it.
+    std::unique_ptr<CRecordingDC> picture;
+    CRect frame;
+    // The pixel image put there last (not made when none).
+    CBitmap bitmap;
 };
 
 // The items of a popup menu as they stood when it opened.

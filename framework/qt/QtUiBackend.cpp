@@ -10,6 +10,7 @@
 #include "framework/ui/WinApp.h"
 
 #include <QAbstractEventDispatcher>
+#include <QBuffer>
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
@@ -22,6 +23,7 @@
 #include <QMimeData>
 #include <QPrinterInfo>
 #include <QScreen>
+#include <QSvgGenerator>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTimer>
@@ -54,6 +56,56 @@ public:
     bool Clear() override
     {
         QGuiApplication::clipboard()->clear();
+        return true;
+    }
+    // The picture as SVG (a vector image at the recording's resolution) and
+    // as a pixel image of the same size on white.
+    bool SetPicture(std::unique_ptr<CRecordingDC> picture, const CRect& frame) override
+    {
+        if (!picture || frame.Width() <= 0 || frame.Height() <= 0)
+            return false;
+        const QSize size(frame.Width(), frame.Height());
+        const CRect dest(0, 0, size.width(), size.height());
+        const int dpi = picture->GetDeviceCaps(LOGPIXELSX);
+        QByteArray svg;
+        {
+            QBuffer buffer(&svg);
+            buffer.open(QIODevice::WriteOnly);
+            QSvgGenerator generator;
+            generator.setOutputDevice(&buffer);
+            generator.setSize(size);
+            generator.setViewBox(QRect(QPoint(0, 0), size));
+            generator.setResolution(dpi);
+            generator.setTitle(QStringLiteral("ZUV3"));
+            CQtDC dc(&generator);
+            picture->Play(dc, dest, frame);
+        }
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        const int dotsPerMetre = static_cast<int>(dpi / 0.0254 + 0.5);
+        image.setDotsPerMeterX(dotsPerMetre);
+        image.setDotsPerMeterY(dotsPerMetre);
+        {
+            CQtDC dc(&image);
+            picture->Play(dc, dest, frame);
+        }
+        auto* data = new QMimeData;
+        data->setData(QStringLiteral("image/svg+xml"), svg);
+        data->setImageData(image);
+        QGuiApplication::clipboard()->setMimeData(data);
+        return true;
+    }
+    bool SetBitmap(const CBitmap& bitmap) override
+    {
+        if (bitmap.GetWidth() <= 0 || bitmap.GetHeight() <= 0)
+            return false;
+        QImage image(bitmap.GetWidth(), bitmap.GetHeight(), QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const COLORREF c = bitmap.GetPixel(x, y);
+                image.setPixel(x, y, qRgb(GetRValue(c), GetGValue(c), GetBValue(c)));
+            }
+        QGuiApplication::clipboard()->setImage(image);
         return true;
     }
 };
@@ -424,6 +476,25 @@ CSize QtUiBackend::DialogBaseUnits(const CString& face, int points)
     const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
     int width = (metrics.horizontalAdvance(letters) / 26 + 1) / 2;
     return CSize(std::max(1, width), std::max(1, metrics.height()));
+}
+
+bool QtUiBackend::GrabClientArea(CWnd& wnd, CBitmap& bitmap)
+{
+    QWidget* widget = QtClientWidget(&wnd);
+    if (!widget)
+        return false;
+    const QImage image = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (image.isNull())
+        return false;
+    std::vector<COLORREF> pixels;
+    pixels.reserve(static_cast<size_t>(image.width()) * image.height());
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            pixels.push_back(RGB(qRed(p), qGreen(p), qBlue(p)));
+        }
+    bitmap.DeleteObject();
+    return bitmap.CreateBitmap(image.width(), image.height(), pixels.data()) != FALSE;
 }
 
 std::unique_ptr<CDC> QtUiBackend::CreateWindowDC(CWnd& wnd)

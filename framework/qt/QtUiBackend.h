@@ -61,6 +61,7 @@ public:
     bool ApplyVisualStyle(int style) override;
     CSize DialogBaseUnits(const CString& face, int points) override;
     std::unique_ptr<CDC> CreateWindowDC(CWnd& wnd) override;
+    bool GrabClientArea(CWnd& wnd, CBitmap& bitmap) override;
     bool GetDefaultPrinter(PrinterSettings& settings) override;
     bool GetPrinterCaps(const PrinterSettings& settings, DeviceCaps& caps) override;
     std::unique_ptr<PrintJob> StartPrintJob(const PrinterSettings& settings, const CString& title) override;

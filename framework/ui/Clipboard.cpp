@@ -28,6 +28,16 @@ bool CClipboard::SetText(const CString& text) { return m_open && GetUiBackend().
 
 bool CClipboard::GetText(CString& text) const { return m_open && GetUiBackend().Clipboard()->GetText(text); }
 
+bool CClipboard::SetPicture(std::unique_ptr<CRecordingDC> picture, const CRect& frame)
+{
+    return m_open && picture && GetUiBackend().Clipboard()->SetPicture(std::move(picture), frame);
+}
+
+bool CClipboard::SetBitmap(const CBitmap& bitmap)
+{
+    return m_open && GetUiBackend().Clipboard()->SetBitmap(bitmap);
+}
+
 bool CClipboard::HasText() const
 {
     ClipboardStore* store = GetUiBackend().Clipboard();

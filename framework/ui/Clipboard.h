@@ -1,10 +1,14 @@
 // The clipboard of the window system, as a session that a command opens,
-// fills or reads and closes. Text is the one format so far; pictures join it
-// as further formats of the same session.
+// fills or reads and closes. Its formats are text, pictures (a recording,
+// which the window system offers as vector and pixel images) and pixel
+// images.
 #pragma once
 
 #include "framework/base/String.h"
+#include "framework/gdi/RecordingDC.h"
 #include "framework/ui/UiTypes.h"
+
+#include <memory>
 
 class CWnd;
 
@@ -21,6 +25,9 @@ public:
     bool SetText(const CString& text);
     bool GetText(CString& text) const;
     bool HasText() const;
+    // The part frame of the recording as a picture; the clipboard owns it.
+    bool SetPicture(std::unique_ptr<CRecordingDC> picture, const CRect& frame);
+    bool SetBitmap(const CBitmap& bitmap);
     void Close();
     bool IsOpen() const { return m_open; }
 

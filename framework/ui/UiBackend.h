@@ -9,6 +9,7 @@
 #include "framework/base/Geometry.h"
 #include "framework/base/String.h"
 #include "framework/gdi/DC.h"
+#include "framework/gdi/RecordingDC.h"
 #include "framework/ui/UiTypes.h"
 
 #include <memory>
@@ -50,7 +51,8 @@ public:
     virtual bool ClientOrigin(CPoint& /*screen*/) const { return false; }
 };
 
-// The text on the clipboard (further formats take their place beside it).
+// The clipboard's formats: text, a picture (a recording, which the store
+// owns from then on) and an image of pixels.
 class ClipboardStore {
 public:
     virtual ~ClipboardStore() = default;
@@ -58,6 +60,10 @@ public:
     virtual bool GetText(CString& text) = 0;
     virtual bool HasText() = 0;
     virtual bool Clear() = 0;
+    // The part frame of the recording (its device units) as a picture;
+    // false when the store takes no pictures.
+    virtual bool SetPicture(std::unique_ptr<CRecordingDC> /*picture*/, const CRect& /*frame*/) { return false; }
+    virtual bool SetBitmap(const CBitmap& /*bitmap*/) { return false; }
 };
 
 // A print job of the backend: one device context per page.
@@ -125,6 +131,9 @@ public:
     // A device context on a window outside painting (measuring, the screen's
     // resolution); null when the backend has none.
     virtual std::unique_ptr<CDC> CreateWindowDC(CWnd& /*wnd*/) { return nullptr; }
+    // The pixels the window's client area shows (a window drawn by OpenGL
+    // included); false when the backend has none.
+    virtual bool GrabClientArea(CWnd& /*wnd*/, CBitmap& /*bitmap*/) { return false; }
     // The system's default printer; false when there is none.
     virtual bool GetDefaultPrinter(PrinterSettings& /*settings*/) { return false; }
     // The page of a printer; false leaves the framework's standard page.
