@@ -15,6 +15,7 @@
 #include "zuv3/ui/UiIds.h"
 #include "zuv3/ui/UiResources.h"
 #include "zuv3/ui/ZUV3DocTarget.h"
+#include "zuv3/view/ZUV3View.h"
 #include "zuv3/resources/strings/FrameIds.h"
 #include "zuv3/resources/strings/LabelsIds.h"
 #include "zuv3/resources/strings/ViewsIds.h"
@@ -63,6 +64,14 @@ CMainFrame::PaneMakers& CMainFrame::Panes()
 {
     static PaneMakers makers;
     return makers;
+}
+
+std::unique_ptr<CView> CMainFrame::MakeGraphicPane()
+{
+    // The graphic view unless a test put a pane of its own there.
+    if (Panes().graphic)
+        return MakePane(Panes().graphic);
+    return std::make_unique<CZUV3View>(Doc());
 }
 
 CMainFrame::CMainFrame(CZUV3DocTarget& target)
@@ -150,7 +159,7 @@ BOOL CMainFrame::OnCreateClient(CCreateContext*)
     if (!m_wndSplitter2.CreateStatic(&m_wndSplitter, 2, 1, WS_CHILD | WS_VISIBLE | WS_BORDER,
                                      m_wndSplitter.IdFromRowCol(0, 1)))
         return FALSE;
-    if (!m_wndSplitter2.CreateView(0, 0, MakePane(Panes().graphic), CSize(0, viewHeight), &context) ||
+    if (!m_wndSplitter2.CreateView(0, 0, MakeGraphicPane(), CSize(0, viewHeight), &context) ||
         !m_wndSplitter2.CreateView(1, 0, MakePane(Panes().grid), CSize(0, 0), &context))
         return FALSE;
     m_wndSplitter.RecalcLayout();
@@ -290,8 +299,8 @@ void CMainFrame::DeclareCommands(CommandMap& map)
 
     // The mouse modes of the graphic view: draw members, select elements.
     auto setMode = [this](int mode) {
-        if (m_nPrevPickMode >= 2)
-            m_nPrevPickMode = 0;
+        if (CZUV3View::s_nPrevMouseMode >= 2)
+            CZUV3View::s_nPrevMouseMode = 0;
         Doc().m_nPickMode = mode;
     };
     map.On(ID_MODE_ADD_MEMBER, [setMode] { setMode(0); });

@@ -6,8 +6,8 @@
 // "ビュー" toolbar: registered viewpoints, the standard section, the stress
 // components shown per member kind, the frame shown and the working height.
 //
-// The three panes are made by the makers in Panes(); until the tree, the
-// graphic view and the grid exist they are empty views. A pane that wants to
+// The three panes are made by the makers in Panes(); until the tree and the
+// grid exist they are empty views, the graphic pane is the graphic view. A pane that wants to
 // hear from the document attaches itself to it as a DocumentObserver (the
 // frame itself answers the calls about its combo boxes and the screen).
 #pragma once
@@ -34,7 +34,8 @@ public:
     explicit CMainFrame(CZUV3DocTarget& target);
     ~CMainFrame() override;
 
-    // The makers of the three panes (null: an empty view).
+    // The makers of the three panes (null: an empty view; the graphic pane
+    // is then the graphic view).
     struct PaneMakers {
         std::function<std::unique_ptr<CView>()> tree;
         std::function<std::unique_ptr<CView>()> graphic;
@@ -96,10 +97,6 @@ public:
     // Rebuilds the user toolbars from the profile.
     void LoadUserToolBars();
 
-    // The mouse mode the graphic view goes back to after a zoom-window or
-    // print-range mode.
-    int m_nPrevPickMode = 0;
-
     // ---- DocumentObserver ----
     void OnRefreshFrameCombo(int select) override;
     void OnRefreshSectionCombo(int index) override;
@@ -109,6 +106,7 @@ protected:
     void DeclareCommands(CommandMap& map) override;
 
 private:
+    std::unique_ptr<CView> MakeGraphicPane();
     LRESULT OnCursorPos(WPARAM wParam, LPARAM lParam);
     LRESULT OnScaleChanged(WPARAM wParam, LPARAM lParam);
     void OnViewpointSelChange();

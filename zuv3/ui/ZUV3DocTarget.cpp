@@ -14,6 +14,7 @@
 #include "zuv3/ui/ProgressDlg.h"
 #include "zuv3/ui/UiIds.h"
 #include "zuv3/ui/ZUV3App.h"
+#include "zuv3/view/ViewZoom.h"
 #include "zuv3/view/dxf/DxfExport.h"
 #include "zuv3/resources/strings/EngineIds.h"
 #include "zuv3/resources/strings/FrameIds.h"
@@ -93,6 +94,17 @@ void CZUV3DocTarget::DeclareCommands(CommandMap& map)
     map.OnUpdate(ID_FILE_STRESS_TABLE, withResults);
     map.On(ID_CALC_MAX_STRESS, [this] { OnMaxStressMembers(); });
     map.OnUpdate(ID_CALC_MAX_STRESS, withResults);
+
+    // The view directions (tilt, roll, plan), fitting and redrawing.
+    map.On(ID_VIEW_PLAN, [this] { SetViewDirection(m_doc, -90, 0, 0); });
+    map.On(ID_VIEW_FROM_BELOW, [this] { SetViewDirection(m_doc, 90, 0, 0); });
+    map.On(ID_VIEW_FRONT, [this] { SetViewDirection(m_doc, 0, 0, 0); });
+    map.On(ID_VIEW_BACK, [this] { SetViewDirection(m_doc, 0, 0, 180); });
+    map.On(ID_VIEW_LEFT, [this] { SetViewDirection(m_doc, 0, 0, -90); });
+    map.On(ID_VIEW_RIGHT, [this] { SetViewDirection(m_doc, 0, 0, 90); });
+    map.On(ID_VIEW_3D, [this] { SetViewDirection(m_doc, -15, 0, -15); });
+    map.On(ID_VIEW_FIT_ALL, [this] { FitAllCommand(m_doc); });
+    map.On(ID_VIEW_REDRAW, [this] { RedrawCommand(m_doc); });
 
     map.On(ID_FRAME_INFO, [this] { OnFrameInfo(); });
     map.On(ID_FRAME_NAMES, [this] { OnFrameNames(); });

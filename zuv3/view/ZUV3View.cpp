@@ -1,0 +1,691 @@
+#include "zuv3/view/ZUV3View.h"
+
+#include "framework/ui/WinApp.h"
+#include "zuv3/document/DocumentEdit.h"
+#include "zuv3/document/UndoInfo.h"
+#include "zuv3/document/ZUV3Doc.h"
+#include "zuv3/model/Memb.h"
+#include "zuv3/model/Node.h"
+#include "zuv3/model/ViewPos.h"
+#include "zuv3/view/DrawContext.h"
+#include "zuv3/view/MembDrawer.h"
+#include "zuv3/view/ModelLayers.h"
+#include "zuv3/view/ViewPick.h"
+#include "zuv3/view/ViewZoom.h"
+#include "zuv3/view/ZUVDrawer.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+// Frame display bit 11: the axis symbol.
+constexpr int kAxisSymbolBit = 1 << 11;
+// The command that edits the first selected element (a double click).
+constexpr UINT kEditElementCommand = 34008;
+// Bit 14 of a key message's flags: the key repeats.
+constexpr UINT kKeyRepeats = 0x4000;
+// Print ranges narrower or lower than this are emptied.
+constexpr int kSmallestPrintRange = 30;
+// Origin steps of the arrow keys (tenths of a millimetre): plain, with
+// Ctrl, and while a member is drawn.
+constexpr int kArrowStep = 125;
+constexpr int kFineArrowStep = 25;
+constexpr int kMemberArrowStep = 50;
+
+bool KeyDown(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
+
+// The point with x and y cut toward zero to whole metres (Space held while
+// a member is drawn).
+ModelPoint ToWholeMetres(ModelPoint p)
+{
+    p.x = p.x / 1000 * 1000;
+    p.y = p.y / 1000 * 1000;
+    return p;
+}
+
+int NodeIndex(CZUV3Doc& doc, const CNode* node)
+{
+    for (int i = 0; i < doc.m_ZUV.m_nNode && i < doc.m_NodeArray.GetSize(); ++i)
+        if (doc.m_NodeArray[i] == node)
+            return i;
+    return -1;
+}
+
+} // namespace
+
+int CZUV3View::s_nPrevMouseMode = 0;
+
+CZUV3View::CZUV3View(CZUV3Doc& doc) : m_doc(doc) {}
+
+CZUV3View::~CZUV3View()
+{
+    if (m_bObserving)
+        m_doc.RemoveObserver(this);
+}
+
+// ---- window ----
+
+int CZUV3View::OnCreate()
+{
+    if (CView::OnCreate() == -1)
+        return -1;
+    ShowScrollBar(SB_HORZ, TRUE);
+    ShowScrollBar(SB_VERT, TRUE);
+    m_doc.AddObserver(this);
+    m_bObserving = true;
+    return 0;
+}
+
+void CZUV3View::OnDestroy()
+{
+    if (m_bObserving) {
+        m_doc.RemoveObserver(this);
+        m_bObserving = false;
+    }
+    CView::OnDestroy();
+}
+
+void CZUV3View::OnPrepareDC(CDC* pDC, CPrintInfo* info)
+{
+    if (pDC)
+        pDC->SetBkMode(TRANSPARENT);
+    CView::OnPrepareDC(pDC, info);
+}
+
+void CZUV3View::OnInitialUpdate()
+{
+    for (int bar : {SB_VERT, SB_HORZ}) {
+        SCROLLINFO si;
+        si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+        si.nMin = -180;
+        si.nMax = 180;
+        si.nPage = 1;
+        si.nPos = bar == SB_VERT ? m_doc.m_ViewPos.m_nTilt : m_doc.m_ViewPos.m_nPlan;
+        SetScrollInfo(bar, &si, TRUE);
+    }
+    // A plane-frame document was given its zu3 name when it was read.
+    CView::OnInitialUpdate();
+}
+
+void CZUV3View::OnUpdate(CView*, LPARAM, CObject*)
+{
+    m_bSketch = false;
+    SyncScrollBars();
+    Invalidate(TRUE);
+}
+
+void CZUV3View::OnUpdateAllViews() { OnUpdate(nullptr, 0, nullptr); }
+
+void CZUV3View::OnRedrawViews() { OnUpdate(nullptr, 0, nullptr); }
+
+void CZUV3View::SyncScrollBars()
+{
+    SetScrollPos(SB_VERT, m_doc.m_ViewPos.m_nTilt, TRUE);
+    SetScrollPos(SB_HORZ, m_doc.m_ViewPos.m_nPlan, TRUE);
+}
+
+bool CZUV3View::RenderMode() const { return m_doc.m_ViewPos.m_nRendering != 0; }
+
+void CZUV3View::Repaint() { Invalidate(RenderMode() ? FALSE : TRUE); }
+
+void CZUV3View::SetSketch(bool on) { m_bSketch = on; }
+
+void CZUV3View::DeclareCommands(CommandMap& map)
+{
+    CView::DeclareCommands(map);
+    map.On(32985, [this] { OnZoomOut(); });
+    map.On(32988, [this] { OnZoomIn(); });
+}
+
+// ---- drawing ----
+
+void CZUV3View::OnDraw(CDC* pDC)
+{
+    // Printed pages are drawn by the printing of the view, not by this pass.
+    if (!pDC || pDC->IsPrinting())
+        return;
+    CRect client;
+    GetClientRect(&client);
+    DrawContext ctx(m_doc, *pDC, client, false);
+    m_doc.m_ScreenDpi[0] = ctx.DpiX();
+    m_doc.m_ScreenDpi[1] = ctx.DpiY();
+    const CViewPos& view = m_doc.m_ViewPos;
+    const bool axisSymbol = (view.m_nGroup[CViewPos::FrameGroup] & kAxisSymbolBit) != 0;
+    if (m_bSketch) {
+        if (axisSymbol)
+            DrawAxisSymbol(ctx);
+        MembDrawer members(ctx);
+        m_doc.ForEachRecord<CMemb>([&](CMemb& m, int) { members.DrawLine(m); });
+    } else {
+        if (!RenderMode()) {
+            if (m_doc.m_bShowGrid)
+                DrawGrid(ctx);
+            DrawModel(ctx);
+        } else {
+            RenderSolid(ctx);
+        }
+        if (axisSymbol)
+            DrawAxisSymbol(ctx);
+        if (!view.m_rcPrint.IsRectEmpty()) {
+            CPen dotted(PS_DOT, 0, RGB(255, 128, 128));
+            ScopedSelect<CPen> pen(*pDC, &dotted);
+            ScopedStock brush(*pDC, NULL_BRUSH);
+            pDC->Rectangle(view.m_rcPrint);
+        }
+    }
+    DrawOverlay(*pDC);
+    PostScale();
+}
+
+void CZUV3View::DrawModel(DrawContext& ctx) { ::DrawModel(ctx); }
+
+void CZUV3View::RenderSolid(DrawContext& ctx)
+{
+    // The solids are drawn by the OpenGL renderer of the view's host; the
+    // device context of this pass carries only what is drawn over them.
+    ValidateOutputLoad(ctx);
+}
+
+void CZUV3View::DrawGrid(DrawContext& ctx)
+{
+    const int n = std::max(1, m_doc.m_ViewPos.m_nScale);
+    const int divX = m_doc.m_GridDiv[0], divY = m_doc.m_GridDiv[1];
+    const int gx = static_cast<int>(divX * 100.0 / n), gy = static_cast<int>(divY * 100.0 / n);
+    if (std::min(gx, gy) <= 10 || !m_doc.m_bShowGrid)
+        return;
+    CDC& dc = ctx.DC();
+    CPen pen(PS_DOT, 0, RGB(125, 160, 225));
+    ScopedSelect<CPen> select(dc, &pen);
+    const CPoint o = ctx.Project(0, 0, 0);
+    const CPoint ey = ctx.Project(0, 20 * 100 * divY, 0);
+    const CPoint ex = ctx.Project(20 * 100 * divX, 0, 0);
+    for (int i = 0; i <= 20; ++i) {
+        const CPoint d((ey.x - o.x) * i / 20, (ey.y - o.y) * i / 20);
+        dc.MoveTo(o.x + d.x, o.y + d.y);
+        dc.LineTo(ex.x + d.x, ex.y + d.y);
+    }
+    for (int i = 0; i <= 20; ++i) {
+        const CPoint d((ex.x - o.x) * i / 20, (ex.y - o.y) * i / 20);
+        dc.MoveTo(o.x + d.x, o.y + d.y);
+        dc.LineTo(ey.x + d.x, ey.y + d.y);
+    }
+}
+
+void CZUV3View::DrawAxisSymbol(DrawContext& ctx)
+{
+    CRect client;
+    GetClientRect(&client);
+    CPen red(PS_SOLID, 0, RGB(255, 0, 0));
+    ScopedSelect<CPen> pen(ctx.DC(), &red);
+    ZUVDrawer(ctx).DrawAxisTriad(client.left + 80, client.bottom - 80);
+}
+
+void CZUV3View::DrawOverlay(CDC& dc)
+{
+    if (m_drag != Drag::Band && m_drag != Drag::Member)
+        return;
+    CPen pen(m_drag == Drag::Band ? PS_DOT : PS_SOLID, 0, RGB(0, 0, 0));
+    ScopedSelect<CPen> select(dc, &pen);
+    if (m_drag == Drag::Band) {
+        ScopedStock brush(dc, NULL_BRUSH);
+        CRect r(m_ptPress, m_ptCurrent);
+        r.NormalizeRect();
+        dc.Rectangle(r);
+    } else {
+        dc.MoveTo(m_ptMemberStart);
+        dc.LineTo(m_ptMemberEnd);
+    }
+}
+
+void CZUV3View::PostScale()
+{
+    if (CWnd* main = AfxGetMainWnd())
+        main->PostMessage(WM_APP + 1, 0, m_doc.m_ViewPos.m_nScale);
+}
+
+// ---- zoom ----
+
+void CZUV3View::OnZoomOut()
+{
+    SetScale(m_doc, ZoomOutStep(m_doc.m_ViewPos.m_nScale));
+    Repaint();
+}
+
+void CZUV3View::OnZoomIn()
+{
+    const int next = ZoomInStep(m_doc.m_ViewPos.m_nScale);
+    if (next == 0)
+        return;
+    SetScale(m_doc, next);
+    Repaint();
+}
+
+void CZUV3View::WheelZoom(short delta, CPoint client)
+{
+    const int n = m_doc.m_ViewPos.m_nScale;
+    const int next = delta > 0 ? ZoomInStep(n) : ZoomOutStep(n);
+    if (next == 0)
+        return;
+    SetScale(m_doc, next, &client);
+    Repaint();
+}
+
+BOOL CZUV3View::OnMouseWheel(UINT flags, short delta, CPoint screenPoint)
+{
+    if (flags & (MK_SHIFT | MK_CONTROL)) {
+        // Shift turns the tilt A, Ctrl the plan rotation C, a degree a notch.
+        const int bar = (flags & MK_SHIFT) ? SB_VERT : SB_HORZ;
+        Turn(bar, delta > 0 ? SB_LINEUP : SB_LINEDOWN, 0);
+        Turn(bar, SB_ENDSCROLL, 0);
+        return TRUE;
+    }
+    CPoint p = screenPoint;
+    ScreenToClient(&p);
+    CRect client;
+    GetClientRect(&client);
+    if (client.PtInRect(p))
+        WheelZoom(delta, p);
+    return TRUE;
+}
+
+// ---- scroll bars: turning ----
+
+void CZUV3View::Turn(int bar, UINT code, UINT pos)
+{
+    SCROLLINFO si;
+    GetScrollInfo(bar, &si, SIF_ALL);
+    int p = si.nPos;
+    if (!RenderMode())
+        m_bSketch = true;
+    const int page = static_cast<int>(si.nPage);
+    switch (code) {
+    case SB_LINEUP:
+        if (p > si.nMin)
+            --p;
+        break;
+    case SB_LINEDOWN:
+        if (p <= si.nMax - page)
+            ++p;
+        break;
+    case SB_PAGEUP: p -= page; break;
+    case SB_PAGEDOWN: p += page; break;
+    case SB_THUMBTRACK: p = static_cast<int>(pos); break;
+    case SB_TOP: p = si.nMin; break;
+    case SB_BOTTOM: p = si.nMax; break;
+    case SB_ENDSCROLL:
+        m_bSketch = false;
+        Repaint();
+        break;
+    default: break;
+    }
+    // The angle stays within the bar's range.
+    p = std::clamp(p, si.nMin, si.nMax);
+    if (p != si.nPos) {
+        SetScrollPos(bar, p, TRUE);
+        (bar == SB_VERT ? m_doc.m_ViewPos.m_nTilt : m_doc.m_ViewPos.m_nPlan) = p;
+        RecomputeExtents(m_doc);
+        Repaint();
+    }
+}
+
+void CZUV3View::OnVScroll(UINT code, UINT pos, CWnd*) { Turn(SB_VERT, code, pos); }
+
+void CZUV3View::OnHScroll(UINT code, UINT pos, CWnd*) { Turn(SB_HORZ, code, pos); }
+
+// ---- keys ----
+
+void CZUV3View::OnKeyDown(UINT ch, UINT repeat, UINT flags)
+{
+    if (m_drag == Drag::Member) {
+        switch (ch) {
+        case VK_ESCAPE: EndMember(false); return;
+        case VK_PRIOR: OnZoomOut(); break;
+        case VK_NEXT: OnZoomIn(); break;
+        case VK_LEFT: ScrollOrigin(m_doc, -kMemberArrowStep, 0); break;
+        case VK_UP: ScrollOrigin(m_doc, 0, kMemberArrowStep); break;
+        case VK_RIGHT: ScrollOrigin(m_doc, kMemberArrowStep, 0); break;
+        case VK_DOWN: ScrollOrigin(m_doc, 0, -kMemberArrowStep); break;
+        default: return;
+        }
+        m_ptMemberStart = ModelToScreen(m_doc, m_memberStart);
+        m_ptMemberEnd = ModelToScreen(m_doc, m_memberEnd);
+        Repaint();
+        return;
+    }
+    const bool ours = ch == VK_PRIOR || ch == VK_NEXT || ch == VK_END || ch == VK_HOME || ch == VK_LEFT ||
+                      ch == VK_UP || ch == VK_RIGHT || ch == VK_DOWN;
+    if (!ours || GetCapture()) {
+        CView::OnKeyDown(ch, repeat, flags);
+        return;
+    }
+    if ((flags & kKeyRepeats) && !m_bSketch)
+        m_bSketch = true;
+    if (KeyDown(VK_SHIFT)) {
+        switch (ch) {
+        case VK_LEFT: Turn(SB_HORZ, SB_LINELEFT, 0); break;
+        case VK_UP: Turn(SB_VERT, SB_LINEUP, 0); break;
+        case VK_RIGHT: Turn(SB_HORZ, SB_LINERIGHT, 0); break;
+        case VK_DOWN: Turn(SB_VERT, SB_LINEDOWN, 0); break;
+        default: break;
+        }
+    } else {
+        const int s = KeyDown(VK_CONTROL) ? kFineArrowStep : kArrowStep;
+        switch (ch) {
+        case VK_PRIOR: OnZoomOut(); break;
+        case VK_NEXT: OnZoomIn(); break;
+        case VK_HOME:
+            if (m_doc.m_ZUV.m_nNode >= 2)
+                FitAll(m_doc);
+            break;
+        case VK_LEFT: ScrollOrigin(m_doc, -s, 0); break;
+        case VK_UP: ScrollOrigin(m_doc, 0, s); break;
+        case VK_RIGHT: ScrollOrigin(m_doc, s, 0); break;
+        case VK_DOWN: ScrollOrigin(m_doc, 0, -s); break;
+        default: break;
+        }
+    }
+    Invalidate(TRUE);
+    CView::OnKeyDown(ch, repeat, flags);
+}
+
+void CZUV3View::OnKeyUp(UINT ch, UINT repeat, UINT flags)
+{
+    if (m_bSketch && m_drag == Drag::None) {
+        m_bSketch = false;
+        Invalidate(TRUE);
+    }
+    CView::OnKeyUp(ch, repeat, flags);
+}
+
+// ---- mouse ----
+
+int CZUV3View::MouseMode() const
+{
+    const int mode = m_doc.m_nPickMode;
+    return mode >= 1 && mode <= 5 ? mode : 0;
+}
+
+void CZUV3View::RestorePreviousMode()
+{
+    if (s_nPrevMouseMode != 0 && s_nPrevMouseMode != 1)
+        s_nPrevMouseMode = 0;
+    m_doc.m_nPickMode = s_nPrevMouseMode;
+}
+
+void CZUV3View::OnLButtonDown(UINT flags, CPoint point)
+{
+    if (m_drag == Drag::Member) {
+        // The second press ends the member at the point under the cursor.
+        TrackMember(flags, point);
+        EndMember(true);
+        return;
+    }
+    if (m_drag != Drag::None)
+        return;
+    const int mode = MouseMode();
+    if (mode == 0) {
+        StartMember(flags, point);
+    } else if (mode == 1 || mode == 2 || mode == 3 || mode == 5) {
+        SetCapture();
+        m_drag = Drag::Band;
+        m_ptPress = m_ptCurrent = point;
+        m_nPressFlags = flags;
+    }
+    CView::OnLButtonDown(flags, point);
+}
+
+void CZUV3View::OnMouseMove(UINT flags, CPoint point)
+{
+    switch (m_drag) {
+    case Drag::Band:
+        m_ptCurrent = point;
+        Invalidate(FALSE);
+        break;
+    case Drag::Member:
+        TrackMember(flags, point);
+        break;
+    case Drag::Pan:
+        m_bSketch = true;
+        PanBy(m_ptCurrent, point);
+        m_ptCurrent = point;
+        Invalidate(TRUE);
+        break;
+    case Drag::None: break;
+    }
+    CView::OnMouseMove(flags, point);
+}
+
+void CZUV3View::OnLButtonUp(UINT flags, CPoint point)
+{
+    if (m_drag == Drag::Band)
+        EndBand(flags, point);
+    CView::OnLButtonUp(flags, point);
+}
+
+void CZUV3View::EndBand(UINT flags, CPoint point)
+{
+    m_drag = Drag::None;
+    ReleaseCapture();
+    CRect band(m_ptPress, point);
+    CRect normal = band;
+    normal.NormalizeRect();
+    const bool dragged = !normal.IsRectEmpty();
+    const int mode = MouseMode();
+    if (mode == 1) {
+        if (dragged) {
+            // Shift at the release, or a band dragged to the left, takes
+            // members by the centre of their screen box.
+            unsigned pick = flags & ~(kPickByCentre | kPickToggle);
+            if ((flags & MK_SHIFT) || normal.right == m_ptPress.x)
+                pick |= kPickByCentre;
+            if (flags & MK_CONTROL)
+                pick |= kPickToggle;
+            SelectInRect(m_doc, pick, normal);
+        } else {
+            PickAt(m_doc, m_nPressFlags & (kPickByCentre | kPickToggle), point);
+        }
+        Repaint();
+        return;
+    }
+    if (mode == 2) {
+        if (dragged)
+            ZoomToRect(m_doc, normal.left, normal.top, normal.right, normal.bottom);
+    } else if (mode == 3 || mode == 5) {
+        CViewPos& view = m_doc.m_ViewPos;
+        if (!dragged) {
+            // A click empties the range, with no undo step.
+            view.m_rcPrint.SetRectEmpty();
+            RestorePreviousMode();
+            return;
+        }
+        // The range as dragged, normalised as every other band (a range
+        // dragged up or to the left is kept); too small a one is emptied.
+        DocumentEdit edit(m_doc);
+        edit.Record(kUndoPrintRange, view.m_rcPrint, 0);
+        view.m_rcPrint = normal;
+        if (normal.Width() < kSmallestPrintRange || normal.Height() < kSmallestPrintRange)
+            view.m_rcPrint.SetRectEmpty();
+        if (mode == 5)
+            for (CViewPos* registered : m_doc.m_ViewPosArray)
+                if (registered)
+                    registered->m_rcPrint = view.m_rcPrint;
+        edit.Commit();
+    }
+    RestorePreviousMode();
+    Repaint();
+}
+
+void CZUV3View::OnLButtonDblClk(UINT flags, CPoint point)
+{
+    // Editing the selected element is the command's; it is greyed while no
+    // record's editor is there.
+    OnCommand(kEditElementCommand, 0, nullptr);
+    CView::OnLButtonDblClk(flags, point);
+}
+
+void CZUV3View::OnRButtonDown(UINT flags, CPoint point)
+{
+    if (m_drag == Drag::Member) {
+        EndMember(false);
+        return;
+    }
+    if (!GetCapture()) {
+        const int mode = MouseMode();
+        const bool selection = m_doc.m_nSelNode != 0 || m_doc.m_nSelMemb != 0;
+        if (mode == 0) {
+            m_doc.m_nPickMode = 1;
+        } else if (!selection) {
+            m_doc.m_nPickMode = 0;
+        }
+        if (mode == 0 || !selection)
+            if (s_nPrevMouseMode != 0 && s_nPrevMouseMode != 1)
+                s_nPrevMouseMode = 0;
+    }
+    CView::OnRButtonDown(flags, point);
+}
+
+void CZUV3View::OnMButtonDown(UINT flags, CPoint point)
+{
+    if (m_drag == Drag::Member) {
+        // The cursor comes to the centre of the window.
+        CRect client;
+        GetClientRect(&client);
+        ScrollOrigin(m_doc, MulDiv(point.x - client.Width() / 2, 254, ViewDpiX(m_doc)),
+                     MulDiv(client.Height() / 2 - point.y, 254, ViewDpiY(m_doc)));
+        m_ptMemberStart = ModelToScreen(m_doc, m_memberStart);
+        m_ptMemberEnd = ModelToScreen(m_doc, m_memberEnd);
+        Repaint();
+        return;
+    }
+    if (m_drag == Drag::None) {
+        SetCapture();
+        m_drag = Drag::Pan;
+        m_ptPress = m_ptCurrent = point;
+    }
+    CView::OnMButtonDown(flags, point);
+}
+
+void CZUV3View::OnMButtonUp(UINT flags, CPoint point)
+{
+    if (m_drag == Drag::Pan) {
+        m_drag = Drag::None;
+        m_bSketch = false;
+        PanBy(m_ptCurrent, point);
+        ReleaseCapture();
+        Invalidate(TRUE);
+    }
+    CView::OnMButtonUp(flags, point);
+}
+
+void CZUV3View::PanBy(CPoint from, CPoint to)
+{
+    if (from == to)
+        return;
+    ScrollOrigin(m_doc, MulDiv(from.x - to.x, 254, ViewDpiX(m_doc)), MulDiv(to.y - from.y, 254, ViewDpiY(m_doc)));
+}
+
+void CZUV3View::OnCaptureChanged(CWnd* wnd)
+{
+    // Losing the mouse ends the operation as a cancel.
+    if (wnd != this && m_drag != Drag::None) {
+        const Drag drag = m_drag;
+        m_drag = Drag::None;
+        m_bSketch = false;
+        if (drag == Drag::Member)
+            Repaint();
+        else
+            Invalidate(TRUE);
+    }
+    CView::OnCaptureChanged(wnd);
+}
+
+BOOL CZUV3View::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message)
+{
+    if (MouseMode() == 0) {
+        ::SetCursor(IDC_CROSS);
+        return TRUE;
+    }
+    return CView::OnSetCursor(wnd, hitTest, message);
+}
+
+// ---- member drawing ----
+
+bool CZUV3View::PickMemberPoint(UINT flags, CPoint point, ModelPoint& model, CPoint& device)
+{
+    device = point;
+    model = PickNode(m_doc, device);
+    const double away = std::hypot(static_cast<double>(point.x - device.x), static_cast<double>(point.y - device.y));
+    if ((flags & MK_CONTROL) || away <= kPickRadius)
+        return true;
+    // An empty spot: the point on the working plane.
+    if (!ScreenToWorkPlane(m_doc, point, model))
+        return false;
+    device = point;
+    if (KeyDown(VK_SPACE)) {
+        model = ToWholeMetres(model);
+        device = ModelToScreen(m_doc, model);
+    }
+    return true;
+}
+
+void CZUV3View::StartMember(UINT flags, CPoint point)
+{
+    ModelPoint start;
+    CPoint device;
+    if (!PickMemberPoint(flags, point, start, device))
+        return;
+    SetCapture();
+    m_drag = Drag::Member;
+    m_memberStart = m_memberEnd = start;
+    m_ptMemberStart = m_ptMemberEnd = device;
+}
+
+void CZUV3View::TrackMember(UINT flags, CPoint point)
+{
+    ModelPoint end;
+    CPoint device = point;
+    if (flags & MK_SHIFT) {
+        // Along the axis of the larger move from the start.
+        if (!ScreenToWorkPlane(m_doc, point, end))
+            return;
+        if (std::llabs(static_cast<long long>(end.y) - m_memberStart.y) >=
+            std::llabs(static_cast<long long>(end.x) - m_memberStart.x))
+            end.x = m_memberStart.x;
+        else
+            end.y = m_memberStart.y;
+        device = ModelToScreen(m_doc, end);
+    } else if (!PickMemberPoint(flags, point, end, device)) {
+        return;
+    }
+    m_memberEnd = end;
+    m_ptMemberEnd = device;
+    Invalidate(FALSE);
+    if (CWnd* main = AfxGetMainWnd())
+        main->PostMessage(WM_APP, static_cast<WPARAM>(end.x), end.y);
+}
+
+void CZUV3View::EndMember(bool accept)
+{
+    m_drag = Drag::None;
+    ReleaseCapture();
+    Invalidate(FALSE);
+    if (!accept || m_memberEnd == m_memberStart)
+        return;
+    // Both nodes and the member in one undo step; nothing is kept (and the
+    // results stay) when no member results or nothing was added.
+    const int nodesBefore = m_doc.m_ZUV.m_nNode, membsBefore = m_doc.m_ZUV.m_nMemb;
+    DocumentEdit edit(m_doc, EditResults::Discarded);
+    const int start = NodeIndex(m_doc, m_doc.FindOrAddNode(m_memberStart.x, m_memberStart.y, m_memberStart.z));
+    const int end = NodeIndex(m_doc, m_doc.FindOrAddNode(m_memberEnd.x, m_memberEnd.y, m_memberEnd.z));
+    if (start < 0 || end < 0 || !m_doc.FindOrAddMemb(end, start, -1, 0.0))
+        return;
+    if (m_doc.m_ZUV.m_nNode == nodesBefore && m_doc.m_ZUV.m_nMemb == membsBefore)
+        return;
+    m_doc.m_GridKind = 0;
+    edit.Refresh(kRefreshExtents | kRefreshMemberGraph | kRefreshRedraw);
+    edit.Commit();
+    m_doc.SelectTableItem(0);
+    m_doc.RefreshGrids(start);
+    Repaint();
+}

@@ -1,0 +1,148 @@
+// CZUV3View: the graphic view of ZUV3, the pane above the data grid. It
+// keeps no model data: every drawing pass reads the document and its current
+// display and draws the model through DrawModel (or the solid view in render
+// mode), the background grid, the axis symbol and the outline of the print
+// range; while the view is scrolled, panned or a key repeats it draws the
+// member lines only (sketch). It picks and selects with the mouse, draws new
+// members, drags zoom windows and print ranges, zooms with the keys and the
+// wheel, pans with the middle button and turns the view with its two scroll
+// bars (the vertical one is the tilt A, the horizontal one the plan
+// rotation C).
+//
+// The mouse operations that held the mouse in a loop of their own are
+// states here: a press starts one, moves update it and its rubber line or
+// band is drawn over the picture by the next repaint; the press, release or
+// key that ended the loop ends the state.
+#pragma once
+
+#include "framework/ui/View.h"
+#include "zuv3/document/DocumentObserver.h"
+#include "zuv3/model/ViewProjection.h"
+
+class CZUV3Doc;
+class DrawContext;
+
+class CZUV3View : public CView, public DocumentObserver {
+public:
+    explicit CZUV3View(CZUV3Doc& doc);
+    ~CZUV3View() override;
+
+    CZUV3Doc& Doc() const { return m_doc; }
+
+    // The mouse mode a one-shot mode (zoom window, print ranges) returns to:
+    // the mode that was active when a command entered it.
+    static int s_nPrevMouseMode;
+
+    // ---- window ----
+    // Shows both scroll bars and attaches the view to the document.
+    int OnCreate() override;
+    void OnDestroy() override;
+    // Transparent text background on every device context it draws on.
+    void OnPrepareDC(CDC* pDC, CPrintInfo* info = nullptr) override;
+    // Both scroll bars get the range -180 to 180 (page 1) at A and C.
+    void OnInitialUpdate() override;
+    // Sketch off, the scroll bars back to A and C, the whole window repainted.
+    void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;
+
+    // ---- drawing ----
+    // The screen pass: the device's resolution and the client rectangle go
+    // to the document; the sketch (axis symbol and member lines), or the
+    // model with the grid (or the solid view), the axis symbol and the
+    // print range's outline; then the mouse operation's rubber line or
+    // band; the scale is posted to the main window.
+    void OnDraw(CDC* pDC) override;
+    // The model's layers and the labels on the pass.
+    void DrawModel(DrawContext& ctx);
+    // The solid view of render mode.
+    void RenderSolid(DrawContext& ctx);
+    // The background grid in the plane z = 0 (with the grid flag, when a
+    // cell is larger than 10 device units).
+    void DrawGrid(DrawContext& ctx);
+    // The red axis symbol 80 units in from the bottom-left corner.
+    void DrawAxisSymbol(DrawContext& ctx);
+    bool IsSketch() const { return m_bSketch; }
+
+    // ---- mouse ----
+    void OnLButtonDown(UINT flags, CPoint point) override;
+    void OnLButtonUp(UINT flags, CPoint point) override;
+    void OnLButtonDblClk(UINT flags, CPoint point) override;
+    void OnRButtonDown(UINT flags, CPoint point) override;
+    void OnMButtonDown(UINT flags, CPoint point) override;
+    void OnMButtonUp(UINT flags, CPoint point) override;
+    void OnMouseMove(UINT flags, CPoint point) override;
+    BOOL OnMouseWheel(UINT flags, short delta, CPoint screenPoint) override;
+    BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) override;
+    void OnCaptureChanged(CWnd* wnd) override;
+
+    // ---- keys and scroll bars ----
+    void OnKeyDown(UINT ch, UINT repeat, UINT flags) override;
+    void OnKeyUp(UINT ch, UINT repeat, UINT flags) override;
+    void OnVScroll(UINT code, UINT pos, CWnd* scrollBar) override;
+    void OnHScroll(UINT code, UINT pos, CWnd* scrollBar) override;
+
+    // ---- zoom ----
+    // One step of the zoom ladder about the window's centre (commands 32985
+    // and 32988, Page Up and Page Down).
+    void OnZoomOut();
+    void OnZoomIn();
+    // One ladder step about the point (delta > 0: in).
+    void WheelZoom(short delta, CPoint client);
+
+    // ---- the mouse operation in progress ----
+    enum class Drag { None, Band, Member, Pan };
+    Drag GetDrag() const { return m_drag; }
+    // The end point of the member being drawn (model units).
+    ModelPoint GetMemberEnd() const { return m_memberEnd; }
+
+    // ---- DocumentObserver ----
+    void OnUpdateAllViews() override;
+    void OnRedrawViews() override;
+
+protected:
+    void DeclareCommands(CommandMap& map) override;
+
+private:
+    // Invalidates the window, erasing unless in render mode.
+    void Repaint();
+    bool RenderMode() const;
+    void SetSketch(bool on);
+    // The scroll bars show A (vertical) and C (horizontal).
+    void SyncScrollBars();
+    // Turns A (vertical bar) or C by a scroll code.
+    void Turn(int bar, UINT code, UINT pos);
+    // The mode of the left button: 0 member drawing (any value other than
+    // 1 to 5), 1 selection, 2 zoom window, 3 print range, 4 adjust print
+    // range, 5 common print range.
+    int MouseMode() const;
+    // Goes back to the mode before a one-shot mode (0 or 1, else 0).
+    void RestorePreviousMode();
+
+    // Member drawing: the start (picked node or working-plane point) and the
+    // end point under the cursor.
+    void StartMember(UINT flags, CPoint point);
+    // The point a press or move gives: the picked node (or grid point), or
+    // more than 5 units away from it (without Ctrl) the point on the
+    // working plane, in whole metres with Space held. False when the plane
+    // lies edge-on.
+    bool PickMemberPoint(UINT flags, CPoint point, ModelPoint& model, CPoint& device);
+    void TrackMember(UINT flags, CPoint point);
+    void EndMember(bool accept);
+    // A rubber band from the press point: selection (mode 1), zoom window
+    // (2) or print range (3, 5).
+    void EndBand(UINT flags, CPoint point);
+    // Moves the origin by the device offsets (the drawing follows the mouse).
+    void PanBy(CPoint from, CPoint to);
+    void DrawOverlay(CDC& dc);
+    void PostScale();
+
+    CZUV3Doc& m_doc;
+    bool m_bSketch = false;
+    bool m_bObserving = false;
+
+    Drag m_drag = Drag::None;
+    CPoint m_ptPress;   // where the band or the pan started
+    CPoint m_ptCurrent; // the band's other corner, the pan's last point
+    UINT m_nPressFlags = 0;
+    ModelPoint m_memberStart, m_memberEnd;
+    CPoint m_ptMemberStart, m_ptMemberEnd; // device points
+};
