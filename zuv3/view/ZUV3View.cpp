@@ -136,6 +136,7 @@ void CZUV3View::DeclareCommands(CommandMap& map)
     CView::DeclareCommands(map);
     map.On(32985, [this] { OnZoomOut(); });
     map.On(32988, [this] { OnZoomIn(); });
+    DeclareViewCommands(map);
 }
 
 // ---- drawing ----
