@@ -80,6 +80,9 @@ LAYERS = [
     # The catalogue test regenerates the committed files with the generator.
     ("tests/zuv3/", DESIGN + ["tests/zuv3/", "tests/support/", "tools/catalogue/"], False),
     ("tests/zuv2/", ZUV2_MODEL + ["tests/zuv2/", "tests/support/"], False),
+    # The graphic view's benchmark draws into a Qt image on the headless
+    # window system.
+    ("bench/qt/", VIEW + ["framework/headless/", "framework/qt/", "bench/"], True),
     ("bench/", VIEW + ["bench/"], False),
     ("fuzz/", DESIGN + ["fuzz/"], False),
 ]

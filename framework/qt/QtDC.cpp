@@ -9,6 +9,7 @@
 #include <QPagedPaintDevice>
 #include <QPainterPath>
 #include <QPrinter>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -315,16 +316,47 @@ void CQtDC::DoFillRect(const CRect& rect, const BrushDesc& brush) { FillWith(rec
 
 void CQtDC::DoFillSolidRect(const CRect& rect, COLORREF color) { FillWith(rect, QBrush(ToQColor(color))); }
 
-const QtFont& CQtDC::FontFor(const LOGFONT& font) const
+CQtDC::FontEntry& CQtDC::EntryFor(const LOGFONT& font) const
 {
     for (auto& entry : m_fonts) {
-        if (entry.first == font)
-            return entry.second;
+        if (entry->logFont == font)
+            return *entry;
     }
     if (m_fonts.size() >= 16)
         m_fonts.erase(m_fonts.begin());
-    m_fonts.emplace_back(font, QtFontFromLogFont(font, m_device));
-    return m_fonts.back().second;
+    m_fonts.push_back(std::make_unique<FontEntry>(FontEntry{font, QtFontFromLogFont(font, m_device), {}}));
+    return *m_fonts.back();
+}
+
+const CQtDC::ShapedText& CQtDC::Shape(FontEntry& entry, const QString& line, bool glyphs) const
+{
+    auto found = entry.shaped.find(line);
+    if (found == entry.shaped.end()) {
+        // A bound on what one pass keeps.
+        constexpr qsizetype kMostShaped = 50000;
+        if (entry.shaped.size() >= kMostShaped)
+            entry.shaped.clear();
+        ShapedText text;
+        text.width = QFontMetricsF(entry.font.font).horizontalAdvance(line);
+        found = entry.shaped.insert(line, std::move(text));
+    }
+    ShapedText& text = *found;
+    if (glyphs && !text.shaped) {
+        QTextLayout layout(line, entry.font.font, m_device);
+        layout.beginLayout();
+        QTextLine l = layout.createLine();
+        layout.endLayout();
+        text.runs = layout.glyphRuns();
+        text.baseline = l.isValid() ? l.ascent() : 0.0;
+        text.shaped = true;
+    }
+    return text;
+}
+
+bool CQtDC::DrawsShapedText() const
+{
+    const QPaintEngine* engine = m_painter ? m_painter->paintEngine() : nullptr;
+    return engine && engine->type() == QPaintEngine::Raster;
 }
 
 void CQtDC::DoTextOut(int x, int y, const CString& text)
@@ -332,9 +364,12 @@ void CQtDC::DoTextOut(int x, int y, const CString& text)
     if (!Prepare())
         return;
     const DCState& s = GetState();
-    const QtFont& f = FontFor(s.font);
+    FontEntry& entry = EntryFor(s.font);
+    const QtFont& f = entry.font;
     const QString line = ToQString(VisibleText(text));
-    const double width = QFontMetricsF(f.font).horizontalAdvance(line);
+    const bool glyphs = DrawsShapedText();
+    const ShapedText& shaped = Shape(entry, line, glyphs);
+    const double width = shaped.width;
     const TextOffset o = TextAlignOffset(s.textAlign, width, f.ascent, f.descent);
     m_painter->save();
     m_painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -343,9 +378,14 @@ void CQtDC::DoTextOut(int x, int y, const CString& text)
         m_painter->rotate(-s.font.lfEscapement / 10.0);
     if (s.bkMode == OPAQUE)
         m_painter->fillRect(QRectF(o.x, o.y - f.ascent, width, f.ascent + f.descent), ToQColor(s.bkColor));
-    m_painter->setFont(f.font);
     m_painter->setPen(ToQColor(s.textColor));
-    m_painter->drawText(QPointF(o.x, o.y), line);
+    if (glyphs) {
+        for (const QGlyphRun& run : shaped.runs)
+            m_painter->drawGlyphRun(QPointF(o.x, o.y - shaped.baseline), run);
+    } else {
+        m_painter->setFont(f.font);
+        m_painter->drawText(QPointF(o.x, o.y), line);
+    }
     m_painter->restore();
 }
 
@@ -380,8 +420,9 @@ int CQtDC::DoDrawText(const CString& text, const CRect& rect, UINT format)
 
 CSize CQtDC::DoGetTextExtent(const LOGFONT& font, const CString& text) const
 {
-    const QtFont& f = FontFor(font);
-    const double width = QFontMetricsF(f.font).horizontalAdvance(ToQString(VisibleText(text)));
+    FontEntry& entry = EntryFor(font);
+    const QtFont& f = entry.font;
+    const double width = Shape(entry, ToQString(VisibleText(text)), false).width;
     return CSize(static_cast<int>(std::lround(width)), static_cast<int>(std::lround(f.ascent + f.descent)));
 }
 

@@ -10,6 +10,9 @@
 #include "framework/gdi/DC.h"
 #include "framework/qt/QtFonts.h"
 
+#include <QGlyphRun>
+#include <QHash>
+#include <QList>
 #include <QPainter>
 #include <QRegion>
 
@@ -63,7 +66,26 @@ private:
     // background, raster operation and clip.
     bool Prepare();
     void ApplyClip();
-    const QtFont& FontFor(const LOGFONT& font) const;
+    // A font made for the device, with the lines shaped in it so far.
+    struct ShapedText {
+        double width = 0;
+        bool shaped = false;   // runs and baseline made
+        QList<QGlyphRun> runs; // placed with the baseline at y = baseline
+        double baseline = 0;
+    };
+    struct FontEntry {
+        LOGFONT logFont;
+        QtFont font;
+        QHash<QString, ShapedText> shaped;
+    };
+    FontEntry& EntryFor(const LOGFONT& font) const;
+    const QtFont& FontFor(const LOGFONT& font) const { return EntryFor(font).font; }
+    // The width of a line in the font and, when asked, its glyphs, made
+    // once per device context: passes draw the same labels many times.
+    const ShapedText& Shape(FontEntry& entry, const QString& line, bool glyphs) const;
+    // Raster devices draw text from shaped glyphs; printers and pictures
+    // keep the text itself, so that a PDF holds searchable text.
+    bool DrawsShapedText() const;
     void FillWith(const CRect& rect, const QBrush& brush);
 
     QPaintDevice* m_device = nullptr;
@@ -83,5 +105,5 @@ private:
     bool m_hasClip = false;
     CRect m_clip;
 
-    mutable std::vector<std::pair<LOGFONT, QtFont>> m_fonts; // the last fonts used
+    mutable std::vector<std::unique_ptr<FontEntry>> m_fonts; // the last fonts used
 };

@@ -4,6 +4,7 @@
 #include "zuv3/document/DocumentEdit.h"
 #include "zuv3/document/UndoInfo.h"
 #include "zuv3/document/ZUV3Doc.h"
+#include "zuv3/model/Label.h"
 #include "zuv3/model/Memb.h"
 #include "zuv3/model/Node.h"
 #include "zuv3/model/ViewPos.h"
@@ -163,6 +164,12 @@ void CZUV3View::OnDraw(CDC* pDC)
             if (m_doc.m_bShowGrid)
                 DrawGrid(ctx);
             DrawModel(ctx);
+            for (int i = 0; i < m_doc.m_LabelArray.GetSize(); ++i) {
+                const CLabel* label = m_doc.m_LabelArray[i];
+                // The tracker being dragged is drawn where the mouse has it.
+                if (label && label->m_bSelected && !(m_drag == Drag::Tracker && i == m_nTrackLabel))
+                    LabelTracker(label->m_block.rect).Draw(pDC);
+            }
         } else {
             RenderSolid(ctx);
         }
@@ -224,6 +231,10 @@ void CZUV3View::DrawAxisSymbol(DrawContext& ctx)
 
 void CZUV3View::DrawOverlay(CDC& dc)
 {
+    if (m_drag == Drag::Tracker) {
+        m_tracker.Draw(&dc);
+        return;
+    }
     if (m_drag != Drag::Band && m_drag != Drag::Member)
         return;
     CPen pen(m_drag == Drag::Band ? PS_DOT : PS_SOLID, 0, RGB(0, 0, 0));
@@ -237,6 +248,16 @@ void CZUV3View::DrawOverlay(CDC& dc)
         dc.MoveTo(m_ptMemberStart);
         dc.LineTo(m_ptMemberEnd);
     }
+}
+
+void CZUV3View::InvalidateOverlay(CRect before, CRect after)
+{
+    before.NormalizeRect();
+    after.NormalizeRect();
+    CRect both(std::min(before.left, after.left), std::min(before.top, after.top),
+               std::max(before.right, after.right), std::max(before.bottom, after.bottom));
+    both.InflateRect(2, 2);
+    InvalidateRect(&both, FALSE);
 }
 
 void CZUV3View::PostScale()
@@ -360,6 +381,11 @@ void CZUV3View::OnKeyDown(UINT ch, UINT repeat, UINT flags)
         CView::OnKeyDown(ch, repeat, flags);
         return;
     }
+    if ((ch == VK_LEFT || ch == VK_UP || ch == VK_RIGHT || ch == VK_DOWN) &&
+        MoveSelectedLabels(ch, (flags & kKeyRepeats) != 0)) {
+        CView::OnKeyDown(ch, repeat, flags);
+        return;
+    }
     if ((flags & kKeyRepeats) && !m_bSketch)
         m_bSketch = true;
     if (KeyDown(VK_SHIFT)) {
@@ -425,8 +451,31 @@ void CZUV3View::OnLButtonDown(UINT flags, CPoint point)
     if (m_drag != Drag::None)
         return;
     const int mode = MouseMode();
+    if (mode == 1 && !RenderMode()) {
+        const int label = HitLabel(flags, point);
+        if (label >= 0) {
+            CLabel* l = m_doc.m_LabelArray[label];
+            l->m_bSelected = true;
+            const CRectTracker tracker = LabelTracker(l->m_block.rect);
+            int hit = tracker.HitTest(point);
+            if (hit == CRectTracker::hitNothing)
+                hit = CRectTracker::hitMiddle;
+            // Ctrl inside the label drags a copy.
+            StartTracker(label, tracker, point, hit, (flags & MK_CONTROL) && hit == CRectTracker::hitMiddle);
+            CView::OnLButtonDown(flags, point);
+            return;
+        }
+    }
     if (mode == 0) {
         StartMember(flags, point);
+    } else if (mode == 4) {
+        const CRectTracker tracker = LabelTracker(m_doc.m_ViewPos.m_rcPrint);
+        if (tracker.HitTest(point) != CRectTracker::hitNothing) {
+            StartTracker(-1, tracker, point, CRectTracker::hitNothing, false);
+        } else {
+            RestorePreviousMode();
+            Repaint();
+        }
     } else if (mode == 1 || mode == 2 || mode == 3 || mode == 5) {
         SetCapture();
         m_drag = Drag::Band;
@@ -439,13 +488,25 @@ void CZUV3View::OnLButtonDown(UINT flags, CPoint point)
 void CZUV3View::OnMouseMove(UINT flags, CPoint point)
 {
     switch (m_drag) {
-    case Drag::Band:
+    case Drag::Band: {
+        // Only where the band was and is now is painted again.
+        CRect before(m_ptPress, m_ptCurrent);
         m_ptCurrent = point;
-        Invalidate(FALSE);
+        CRect after(m_ptPress, m_ptCurrent);
+        InvalidateOverlay(before, after);
         break;
+    }
     case Drag::Member:
         TrackMember(flags, point);
         break;
+    case Drag::Tracker: {
+        CRect before, after;
+        m_tracker.GetTrueRect(&before);
+        m_tracker.DragTo(point);
+        m_tracker.GetTrueRect(&after);
+        InvalidateOverlay(before, after);
+        break;
+    }
     case Drag::Pan:
         m_bSketch = true;
         PanBy(m_ptCurrent, point);
@@ -461,6 +522,8 @@ void CZUV3View::OnLButtonUp(UINT flags, CPoint point)
 {
     if (m_drag == Drag::Band)
         EndBand(flags, point);
+    else if (m_drag == Drag::Tracker)
+        EndTracker(point);
     CView::OnLButtonUp(flags, point);
 }
 
@@ -482,6 +545,8 @@ void CZUV3View::EndBand(UINT flags, CPoint point)
                 pick |= kPickByCentre;
             if (flags & MK_CONTROL)
                 pick |= kPickToggle;
+            if (!RenderMode())
+                SelectLabelsInRect(normal);
             SelectInRect(m_doc, pick, normal);
         } else {
             PickAt(m_doc, m_nPressFlags & (kPickByCentre | kPickToggle), point);
@@ -603,11 +668,139 @@ void CZUV3View::OnCaptureChanged(CWnd* wnd)
 
 BOOL CZUV3View::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message)
 {
-    if (MouseMode() == 0) {
+    const int mode = MouseMode();
+    if (mode == 0) {
         ::SetCursor(IDC_CROSS);
         return TRUE;
     }
+    CPoint p;
+    GetCursorPos(&p);
+    ScreenToClient(&p);
+    // Over a handle or inside the print range's tracker (mode 4), or a
+    // selected label's: the cursor of the part under it.
+    int hit = CRectTracker::hitNothing;
+    if (mode == 4) {
+        hit = LabelTracker(m_doc.m_ViewPos.m_rcPrint).HitTest(p);
+    } else if (!RenderMode()) {
+        for (CLabel* label : m_doc.m_LabelArray)
+            if (label && label->m_bSelected)
+                if (const int h = LabelTracker(label->m_block.rect).HitTest(p); h != CRectTracker::hitNothing)
+                    hit = h;
+    }
+    if (hit != CRectTracker::hitNothing) {
+        ::SetCursor(CRectTracker::CursorOf(hit));
+        return TRUE;
+    }
     return CView::OnSetCursor(wnd, hitTest, message);
+}
+
+// ---- labels and trackers ----
+
+CRectTracker CZUV3View::LabelTracker(const CRect& rect)
+{
+    return CRectTracker(rect, CRectTracker::resizeOutside, 5);
+}
+
+int CZUV3View::HitLabel(UINT flags, CPoint point)
+{
+    int found = -1;
+    for (int i = 0; i < m_doc.m_LabelArray.GetSize(); ++i) {
+        CLabel* label = m_doc.m_LabelArray[i];
+        if (!label)
+            continue;
+        CRect r;
+        LabelTracker(label->m_block.rect).GetTrueRect(&r);
+        if (r.PtInRect(point)) {
+            found = i;
+        } else if (!(flags & MK_CONTROL) && label->m_bSelected) {
+            label->m_bSelected = false;
+            InvalidateRect(&r, TRUE);
+        }
+    }
+    return found;
+}
+
+void CZUV3View::SelectLabelsInRect(const CRect& rect)
+{
+    for (CLabel* label : m_doc.m_LabelArray) {
+        if (!label)
+            continue;
+        CRect r;
+        LabelTracker(label->m_block.rect).GetTrueRect(&r);
+        const bool inside = rect.PtInRect(r.TopLeft()) && rect.PtInRect(r.BottomRight());
+        if (label->m_bSelected != inside) {
+            label->m_bSelected = inside;
+            InvalidateRect(&rect, TRUE);
+        }
+    }
+}
+
+void CZUV3View::StartTracker(int label, CRectTracker tracker, CPoint point, int hit, bool copy)
+{
+    SetCapture();
+    m_drag = Drag::Tracker;
+    m_tracker = tracker;
+    m_tracker.BeginDrag(point, hit);
+    m_nTrackLabel = label;
+    m_bCopyDrag = copy;
+    Invalidate(FALSE);
+}
+
+void CZUV3View::EndTracker(CPoint point)
+{
+    m_tracker.DragTo(point);
+    const bool changed = m_tracker.EndDrag();
+    m_drag = Drag::None;
+    ReleaseCapture();
+    if (m_nTrackLabel < 0) {
+        // The print range.
+        if (changed) {
+            DocumentEdit edit(m_doc);
+            edit.Record(kUndoPrintRange, m_doc.m_ViewPos.m_rcPrint, 0);
+            m_doc.m_ViewPos.m_rcPrint = m_tracker.m_rect;
+            edit.Commit();
+        }
+        RestorePreviousMode();
+        Repaint();
+        return;
+    }
+    CLabel* label = m_nTrackLabel < m_doc.m_LabelArray.GetSize() ? m_doc.m_LabelArray[m_nTrackLabel] : nullptr;
+    if (label && changed) {
+        DocumentEdit edit(m_doc);
+        if (m_bCopyDrag) {
+            m_doc.AddLabel(label->GetText(), m_tracker.m_rect, label);
+        } else {
+            edit.Record(kUndoLabelRect, label->m_block.rect, m_nTrackLabel);
+            label->m_block.rect = m_tracker.m_rect;
+        }
+        edit.Commit();
+    }
+    // The model's elements give up their selection to the label.
+    SelectInRect(m_doc, 0, CRect());
+    Repaint();
+}
+
+bool CZUV3View::MoveSelectedLabels(UINT key, bool repeating)
+{
+    bool any = false;
+    for (CLabel* label : m_doc.m_LabelArray)
+        any = any || (label && label->m_bSelected);
+    if (!any)
+        return false;
+    const int step = repeating ? 12 : 5;
+    const CSize move(key == VK_LEFT ? -step : key == VK_RIGHT ? step : 0,
+                     key == VK_UP ? -step : key == VK_DOWN ? step : 0);
+    DocumentEdit edit(m_doc);
+    for (int i = 0; i < m_doc.m_LabelArray.GetSize(); ++i) {
+        CLabel* label = m_doc.m_LabelArray[i];
+        if (!label || !label->m_bSelected)
+            continue;
+        edit.Record(kUndoLabelRect, label->m_block.rect, i);
+        label->m_block.rect.OffsetRect(move.cx, move.cy);
+    }
+    edit.Commit();
+    Repaint();
+    return true;
 }
 
 // ---- member drawing ----
@@ -659,9 +852,10 @@ void CZUV3View::TrackMember(UINT flags, CPoint point)
     } else if (!PickMemberPoint(flags, point, end, device)) {
         return;
     }
+    const CRect before(m_ptMemberStart, m_ptMemberEnd);
     m_memberEnd = end;
     m_ptMemberEnd = device;
-    Invalidate(FALSE);
+    InvalidateOverlay(before, CRect(m_ptMemberStart, m_ptMemberEnd));
     if (CWnd* main = AfxGetMainWnd())
         main->PostMessage(WM_APP, static_cast<WPARAM>(end.x), end.y);
 }

@@ -15,6 +15,7 @@
 // key that ended the loop ends the state.
 #pragma once
 
+#include "framework/ui/RectTracker.h"
 #include "framework/ui/View.h"
 #include "zuv3/document/DocumentObserver.h"
 #include "zuv3/model/ViewProjection.h"
@@ -89,10 +90,20 @@ public:
     void WheelZoom(short delta, CPoint client);
 
     // ---- the mouse operation in progress ----
-    enum class Drag { None, Band, Member, Pan };
+    enum class Drag { None, Band, Member, Pan, Tracker };
     Drag GetDrag() const { return m_drag; }
     // The end point of the member being drawn (model units).
     ModelPoint GetMemberEnd() const { return m_memberEnd; }
+
+    // ---- labels ----
+    // The topmost label whose tracker holds the point, -1 for none; the
+    // other labels are deselected unless Ctrl is in the flags.
+    int HitLabel(UINT flags, CPoint point);
+    // Labels whose tracker lies wholly inside the rectangle are selected,
+    // the others deselected.
+    void SelectLabelsInRect(const CRect& rect);
+    // The tracker of a label: its rectangle, handles outside, size 5.
+    static CRectTracker LabelTracker(const CRect& rect);
 
     // ---- DocumentObserver ----
     void OnUpdateAllViews() override;
@@ -133,6 +144,16 @@ private:
     // Moves the origin by the device offsets (the drawing follows the mouse).
     void PanBy(CPoint from, CPoint to);
     void DrawOverlay(CDC& dc);
+    // Repaints the part of the window a rubber line, band or tracker
+    // covered before and covers now.
+    void InvalidateOverlay(CRect before, CRect after);
+    // A label's or the print range's tracker: the press starts it, the
+    // release applies its rectangle in one undo step.
+    void StartTracker(int label, CRectTracker tracker, CPoint point, int hit, bool copy);
+    void EndTracker(CPoint point);
+    // Moves the selected labels by the arrow key (one undo step); false
+    // when no label is selected.
+    bool MoveSelectedLabels(UINT key, bool repeating);
     void PostScale();
 
     CZUV3Doc& m_doc;
@@ -144,6 +165,9 @@ private:
     CPoint m_ptCurrent; // the band's other corner, the pan's last point
     UINT m_nPressFlags = 0;
     ModelPoint m_memberStart, m_memberEnd;
+    CRectTracker m_tracker;
+    int m_nTrackLabel = -1; // the label tracked; -1 the print range
+    bool m_bCopyDrag = false;
     CPoint m_ptMemberStart, m_ptMemberEnd; // device points
 
     // ==== Printing, copies and the commands of the view

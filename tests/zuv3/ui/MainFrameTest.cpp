@@ -15,6 +15,7 @@
 #include "zuv3/loads/Comb.h"
 #include "zuv3/model/Sprt.h"
 #include "zuv3/model/Version.h"
+#include "zuv3/model/Memb.h"
 #include "zuv3/model/Node.h"
 #include "zuv3/ui/AboutDlg.h"
 #include "zuv3/ui/EditDlg.h"
@@ -164,7 +165,7 @@ TEST_F(MainFrameTest, CommandsNotBuiltStayGreyAndBuiltOnesFollowTheDocument)
     CToolBar& display = frame->Bar(0);
     EXPECT_TRUE(ButtonEnabled(display, ID_CALC_STRESS));
     EXPECT_FALSE(ButtonEnabled(display, ID_FILE_REPORT)); // no results yet
-    EXPECT_FALSE(ButtonEnabled(display, ID_VIEW_ZOOM_IN));
+    EXPECT_TRUE(ButtonEnabled(display, ID_VIEW_ZOOM_IN)); // the graphic view's
     EXPECT_FALSE(ButtonEnabled(frame->Bar(1), ID_ADD_NODE));
     EXPECT_FALSE(ButtonEnabled(frame->Bar(3), ID_HEIGHT_LABEL));
     EXPECT_FALSE(ButtonEnabled(frame->Bar(3), ID_VIEWPOINT_DELETE));
@@ -429,6 +430,11 @@ TEST_F(MainFrameTest, TheFirstSaveOfAPlaneFrameDocumentAsksBeforeReplacingItsZu3
     CFile::ReplaceWithBytes(namesake, "keep", 4);
     ASSERT_TRUE(app->GetDocTarget()->OpenDocumentFile(plane));
     ASSERT_EQ(doc->GetPathName(), namesake);
+    // The graphic view's start leaves the name the document gave.
+    const int recent = app->GetDocTarget()->RecentFiles().GetCount();
+    frame->GraphicPane()->OnInitialUpdate();
+    EXPECT_EQ(doc->GetPathName(), namesake);
+    EXPECT_EQ(app->GetDocTarget()->RecentFiles().GetCount(), recent);
     doc->m_bBackup = FALSE;
 
     // No: the save-as dialog instead (cancelled here), the namesake stays.
@@ -620,3 +626,68 @@ TEST_F(MainFrameTest, TheAboutBoxNamesTheVersionAndTheWordSizeOfThisBuild)
 }
 
 } // namespace
+
+TEST_F(MainFrameTest, FunctionKeysTurnTheViewAndFitTheModel)
+{
+    ASSERT_TRUE(Start());
+    CNode a, b;
+    b.m_nX = 100000;
+    b.m_nY = 50000;
+    b.m_nZ = 70000;
+    doc->AddNode(a);
+    doc->AddNode(b);
+    ui.Paint(*frame->GraphicPane());
+    frame->GraphicPane()->SetFocus();
+    const struct {
+        UINT key;
+        int tilt, roll, plan;
+    } keys[] = {{VK_F10, -90, 0, 0}, {VK_F11, 0, 0, 0}, {VK_F12, 0, 0, 90}, {VK_F9, -15, 0, -15}};
+    for (const auto& k : keys) {
+        doc->m_ViewPos.m_nScale = 3;
+        ui.PressKey(k.key);
+        EXPECT_EQ(doc->m_ViewPos.m_nTilt, k.tilt) << k.key;
+        EXPECT_EQ(doc->m_ViewPos.m_nInPlane, k.roll) << k.key;
+        EXPECT_EQ(doc->m_ViewPos.m_nPlan, k.plan) << k.key;
+        EXPECT_NE(doc->m_ViewPos.m_nScale, 3) << "fitted";
+        EXPECT_EQ(frame->GraphicPane()->GetScrollPos(SB_VERT), k.tilt) << "the bars follow";
+        EXPECT_EQ(frame->GraphicPane()->GetScrollPos(SB_HORZ), k.plan);
+    }
+    // F8 fits without turning.
+    doc->m_ViewPos.m_nScale = 3;
+    ui.PressKey(VK_F8);
+    EXPECT_NE(doc->m_ViewPos.m_nScale, 3);
+    EXPECT_EQ(doc->m_ViewPos.m_nTilt, -15);
+    CRect client;
+    frame->GraphicPane()->GetClientRect(&client);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(client.PtInRect(doc->m_NodeArray[i]->m_ptScreen)) << i;
+}
+
+TEST_F(MainFrameTest, EditingThePickedElementStaysGreyUntilTheRecordsEditorsExist)
+{
+    ASSERT_TRUE(Start());
+    CNode a, b;
+    b.m_nX = 100000;
+    doc->AddNode(a);
+    doc->AddNode(b);
+    doc->AddMemb(CMemb(0, 1, 0, 0.0));
+    CView* view = frame->GraphicPane();
+    ui.Paint(*view);
+    ui.PressKey(VK_F11); // front view, fitted
+    ui.Paint(*view);
+    doc->m_nPickMode = 1;
+    const CPoint a2 = doc->m_NodeArray[0]->m_ptScreen, b2 = doc->m_NodeArray[1]->m_ptScreen;
+    const CPoint mid((a2.x + b2.x) / 2, (a2.y + b2.y) / 2);
+    ui.Mouse(*view, CWnd::MouseAction::LButtonDown, mid, MK_LBUTTON);
+    ui.Mouse(*view, CWnd::MouseAction::LButtonUp, mid, 0);
+    ASSERT_TRUE(doc->m_MembArray[0]->m_bSelected);
+    const size_t undo = doc->GetUndoList().size();
+    ui.Mouse(*view, CWnd::MouseAction::LButtonDblClk, mid, MK_LBUTTON);
+    EXPECT_TRUE(ui.Unscripted().empty()) << "no dialog";
+    EXPECT_EQ(doc->GetUndoList().size(), undo);
+    EXPECT_TRUE(doc->m_MembArray[0]->m_bSelected);
+    view->SetFocus();
+    CMenu* edit = ui.OpenMenu(*frame, 1);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(edit->GetMenuState(34008, MF_BYCOMMAND) & MF_GRAYED);
+}
