@@ -180,6 +180,9 @@ void CZUV3View::OnDraw(CDC* pDC)
             ScopedSelect<CPen> pen(*pDC, &dotted);
             ScopedStock brush(*pDC, NULL_BRUSH);
             pDC->Rectangle(view.m_rcPrint);
+            // The range's handles while the next press may adjust it.
+            if (MouseMode() == 4 && m_drag != Drag::Tracker)
+                LabelTracker(view.m_rcPrint).Draw(pDC);
         }
     }
     DrawOverlay(*pDC);

@@ -214,6 +214,8 @@ public:
     void OnPrintRangeClear();
     void OnPrintRangeSet();
     void OnPrintRangeCommon();
+    // 32885: the range shows its handles and the next press adjusts it.
+    void OnPrintRangeChange();
     // 32986: the next band is a zoom window.
     void OnZoomWindow();
 

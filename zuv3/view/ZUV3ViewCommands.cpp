@@ -5,6 +5,7 @@
 #include "zuv3/view/ZUV3View.h"
 
 #include "framework/base/TextUtil.h"
+#include "framework/ui/RectTracker.h"
 #include "zuv3/document/UndoInfo.h"
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv3/model/Label.h"
@@ -25,6 +26,7 @@ enum ViewCommand : UINT {
     kAddSectionListLabel = 32780,
     kPrintRangeClear = 32883,
     kPrintRangeSet = 32884,
+    kPrintRangeChange = 32885,
     kViewMemberAxes = 32954,
     kDispScaleDown = 32961,
     kDispScaleUp = 32962,
@@ -46,6 +48,7 @@ enum ViewCommand : UINT {
 // Mouse modes entered by the commands.
 constexpr int kModeZoomWindow = 2;
 constexpr int kModeSetPrintRange = 3;
+constexpr int kModeAdjustPrintRange = 4;
 constexpr int kModeCommonPrintRange = 5;
 
 // Where the legends are placed (screen units).
@@ -78,7 +81,9 @@ void CZUV3View::DeclareViewCommands(CommandMap& map)
         map.OnUpdate(id, labelSelected);
 
     map.On(kPrintRangeClear, [this] { OnPrintRangeClear(); });
-    map.OnUpdate(kPrintRangeClear, [this](CCmdUI* ui) { ui->Enable(!m_doc.m_ViewPos.m_rcPrint.IsRectEmpty()); });
+    map.On(kPrintRangeChange, [this] { OnPrintRangeChange(); });
+    for (UINT id : {kPrintRangeClear, kPrintRangeChange})
+        map.OnUpdate(id, [this](CCmdUI* ui) { ui->Enable(!m_doc.m_ViewPos.m_rcPrint.IsRectEmpty()); });
     map.On(kPrintRangeSet, [this] { OnPrintRangeSet(); });
     map.On(kPrintRangeCommon, [this] { OnPrintRangeCommon(); });
     map.On(kZoomWindow, [this] { OnZoomWindow(); });
@@ -203,6 +208,15 @@ void CZUV3View::OnPrintRangeSet()
 {
     m_doc.SetModifiedFlag();
     EnterOneShotMode(kModeSetPrintRange);
+}
+
+void CZUV3View::OnPrintRangeChange()
+{
+    m_doc.SetModifiedFlag();
+    EnterOneShotMode(kModeAdjustPrintRange);
+    CRect handles;
+    LabelTracker(m_doc.m_ViewPos.m_rcPrint).GetTrueRect(&handles);
+    InvalidateRect(&handles, FALSE);
 }
 
 void CZUV3View::OnPrintRangeCommon()

@@ -201,8 +201,9 @@ TEST_F(GraphicViewPrint, PrintRangeModes)
     Portal();
     CViewPos& v = doc->m_ViewPos;
     doc->m_nPickMode = 1;
-    // Clear is greyed while there is no range.
+    // Clear and change are greyed while there is no range.
     EXPECT_FALSE(ui.ChooseMenuCommand(*frame, ID_PRINT_RANGE_CLEAR));
+    EXPECT_FALSE(ui.ChooseMenuCommand(*frame, ID_PRINT_RANGE_CHANGE));
 
     struct Case {
         CPoint from, to;
@@ -235,6 +236,21 @@ TEST_F(GraphicViewPrint, PrintRangeModes)
     EXPECT_EQ(v.m_rcPrint, CRect(100, 60, 300, 200));
     for (CViewPos* r : doc->m_ViewPosArray)
         EXPECT_EQ(r->m_rcPrint, CRect(100, 60, 300, 200));
+
+    // Adjusting: greyed without a range; a drag of the bottom-right handle
+    // (outside the range) resizes it, one undo step; a press beside the
+    // range changes nothing.
+    ASSERT_TRUE(ui.ChooseMenuCommand(*frame, ID_PRINT_RANGE_CHANGE));
+    EXPECT_EQ(doc->m_nPickMode, 4);
+    Drag(CPoint(302, 202), CPoint(352, 232));
+    EXPECT_EQ(v.m_rcPrint, CRect(100, 60, 350, 230));
+    EXPECT_EQ(doc->m_nPickMode, 1);
+    doc->OnEditUndo();
+    EXPECT_EQ(v.m_rcPrint, CRect(100, 60, 300, 200));
+    ASSERT_TRUE(ui.ChooseMenuCommand(*frame, ID_PRINT_RANGE_CHANGE));
+    Drag(CPoint(400, 300), CPoint(420, 320));
+    EXPECT_EQ(v.m_rcPrint, CRect(100, 60, 300, 200));
+    EXPECT_EQ(doc->m_nPickMode, 1);
 
     // Clear: one undo step.
     ASSERT_TRUE(ui.ChooseMenuCommand(*frame, ID_PRINT_RANGE_CLEAR));
