@@ -1,7 +1,7 @@
 // The graphic view's printing and copy on Qt's offscreen platform: the
 // bundled sample printed to PDF as six tiled diagrams and as the single
 // view (read back with pdfinfo and pdftotext), and the copy on the clipboard
-// as SVG and PNG of the print range.
+// as SVG and PNG of the print range (in render mode the window's pixels).
 #include "tests/zuv3/ui/QtSupport.h"
 #include "tests/zuv3/ui/UiFixture.h"
 
@@ -102,6 +102,19 @@ void PrintAndCopy(CZUV3App& app, const CString& folder)
     EXPECT_EQ(image.size(), QSize(width, height));
     // The picture holds the model's ink on white.
     EXPECT_FALSE(InkBox(image).isEmpty());
+
+    // In render mode the copy is the window's pixels, without SVG.
+    doc->m_ViewPos.m_nRendering = 1;
+    QGuiApplication::clipboard()->clear();
+    frame->OnCommand(ID_EDIT_COPY, CN_COMMAND, nullptr);
+    doc->m_ViewPos.m_nRendering = 0;
+    CRect client;
+    frame->GraphicPane()->GetClientRect(&client);
+    const QMimeData* pixels = QGuiApplication::clipboard()->mimeData();
+    ASSERT_TRUE(pixels);
+    EXPECT_FALSE(pixels->hasFormat(QStringLiteral("image/svg+xml")));
+    ASSERT_TRUE(pixels->hasImage());
+    EXPECT_EQ(qvariant_cast<QImage>(pixels->imageData()).size(), QSize(client.Width(), client.Height()));
 }
 
 TEST(Zuv3GraphicViewPrint, PrintsToPdfAndCopiesSvgAndPng)
