@@ -73,10 +73,12 @@ void CZUV3View::OnEndPrintPreview(CDC* pDC, CPrintInfo* info)
 
 void CZUV3View::OnPrintPreviewCommand()
 {
+    // A preview that cannot start leaves the printing flag as it was (a
+    // preview already shown keeps it).
+    const BOOL printing = m_doc.m_bPrinting;
     m_doc.SaveToolbarCombos();
     if (!StartPrintPreview(*this, GetPreviewToolbarTemplate())) {
-        m_doc.m_bPrinting = FALSE;
-        m_doc.RestoreToolbarCombos();
+        m_doc.m_bPrinting = printing;
         AfxMessageBox(LoadResString(kCommandFailed), MB_OK | MB_ICONEXCLAMATION);
     }
 }

@@ -116,6 +116,22 @@ TEST_F(GraphicViewPrint, SixDiagramsOnTwoByTwoGiveTwoPages)
     EXPECT_TRUE(HasText(*LastJob().pages[0], L"計画：通り"));
 }
 
+TEST_F(GraphicViewPrint, ACancelledPrintDialogPrintsNothing)
+{
+    Portal();
+    const size_t jobs = ui.PrintedJobs().size();
+    UINT offered = 0;
+    const PrintDialogHandler previous = SetPrintDialogHandler([&](PrintDialogRequest& r) {
+        offered = r.maxPage;
+        return false;
+    });
+    EXPECT_TRUE(ui.ChooseMenuCommand(*frame, ID_FILE_PRINT));
+    SetPrintDialogHandler(previous);
+    EXPECT_EQ(offered, 2u) << "seven diagrams of the default list on 2 x 2 cells";
+    EXPECT_EQ(ui.PrintedJobs().size(), jobs);
+    EXPECT_FALSE(doc->m_bPrinting);
+}
+
 TEST_F(GraphicViewPrint, ThePreviewKeepsTheToolbarCombos)
 {
     Portal();
@@ -142,7 +158,16 @@ TEST_F(GraphicViewPrint, ThePreviewKeepsTheToolbarCombos)
     ASSERT_TRUE(GetPrintPreview(*frame));
     EXPECT_TRUE(doc->m_bPrinting);
     EXPECT_EQ(doc->m_SavedToolbar[4], 3);
-    ASSERT_TRUE(ui.ChooseMenuCommand(*frame, AFX_ID_PREVIEW_CLOSE) || (EndPrintPreview(*frame), true));
+    // A second preview cannot start: the framework's message, and the one
+    // shown goes on.
+    boxes.Clear();
+    view->OnPrintPreviewCommand();
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_EQ(boxes.Texts()[0], L"コマンドの実行に失敗しました。");
+    boxes.Clear();
+    EXPECT_TRUE(doc->m_bPrinting);
+    ASSERT_TRUE(GetPrintPreview(*frame));
+    EXPECT_TRUE(ui.ChooseMenuCommand(*frame, AFX_ID_PREVIEW_CLOSE) || (EndPrintPreview(*frame), true));
     ui.Pump();
     EXPECT_FALSE(GetPrintPreview(*frame));
     EXPECT_FALSE(doc->m_bPrinting);
