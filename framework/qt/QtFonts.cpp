@@ -66,6 +66,12 @@ QtFont QtFontFromLogFont(const LOGFONT& lf, const QPaintDevice* device)
     // Unhinted, so that advances are those of the design at every size: half
     // and full widths stay exactly one and two halves of the character height.
     f.setHintingPreference(QFont::PreferNoHinting);
+    // Text without complex scripts is not shaped: each character takes the
+    // glyph the face maps it to, without kerning, as the program's own
+    // platform draws. Shaping would give the CJK faces' digits in a run of
+    // Latin letters contextual forms that a PDF's text cannot name, so that
+    // "Version 3.7.4" would read back without its digits.
+    f.setStyleStrategy(QFont::PreferNoShaping);
 
     int height = GetFontCharHeight(lf, dpiY);
     if (lf.lfHeight > 0 && !IsNotoCjk(family)) {

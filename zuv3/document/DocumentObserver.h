@@ -34,6 +34,10 @@ public:
     // The standard-section combo box is refilled from the sections and
     // selects the index (negative: its previous selection).
     virtual void OnRefreshSectionCombo(int /*index*/) {}
+    // The toolbar combo boxes' selections (and the working height's items)
+    // go into the document's saved state, and are rebuilt from it.
+    virtual void OnSaveToolbarCombos() {}
+    virtual void OnRestoreToolbarCombos() {}
     // The unit system changed: column titles that show unit labels reload.
     virtual void OnUnitSystemChanged() {}
     // The frame's save-as command: asks for a file name and saves the

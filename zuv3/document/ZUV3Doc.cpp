@@ -277,3 +277,11 @@ void CZUV3Doc::ConvertFromRecordedResolution(CRect& rect) const
         rect.bottom = MulDiv(rect.bottom, dpiY, m_ScreenDpi[1]);
     }
 }
+
+void CZUV3Doc::SaveToolbarCombos() { NotifyAll(&DocumentObserver::OnSaveToolbarCombos); }
+
+void CZUV3Doc::RestoreToolbarCombos()
+{
+    NotifyAll(&DocumentObserver::OnRestoreToolbarCombos);
+    m_SavedHeightItems.clear();
+}

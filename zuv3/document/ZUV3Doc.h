@@ -185,7 +185,11 @@ struct CZUV3DocValues {
     int32_t m_nHtmlLineHeight = 90, m_nHtmlFontSize = 90;
     int32_t m_nGlLight = 60;
     CZUV m_ZUV; // model header
+    // The toolbar combo boxes over a print preview: the selections of the
+    // registered views, the section, the frame and the working height, and
+    // the number of height items, whose values (x 100) follow.
     int32_t m_SavedToolbar[5] = {-1, -1, 0, -1, 0};
+    std::vector<int32_t> m_SavedHeightItems;
 };
 
 // The record tables of the document: each owns its records (the document
@@ -303,6 +307,10 @@ public:
     BOOL SelectTableItem(int gridKind);
     void UpdateTreeItemStates();
     void FillFrameCombo(int select);
+    // The frame keeps the state of its toolbar combo boxes (m_SavedToolbar)
+    // before a print preview and rebuilds them from it afterwards.
+    void SaveToolbarCombos();
+    void RestoreToolbarCombos();
     void NotifyUnitSystemChanged();
     // The projection of the current display onto the output device (its
     // resolution m_OutputDpi, 96 dpi while none was set), and the device

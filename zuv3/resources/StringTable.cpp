@@ -22,6 +22,7 @@ const StringTableEntry kStrings[] = {
 #include "zuv3/resources/strings/Engine.inc"
 #include "zuv3/resources/strings/Seismic.inc"
 #include "zuv3/resources/strings/Frame.inc"
+#include "zuv3/resources/strings/ViewCommands.inc"
 };
 } // namespace
 

@@ -590,3 +590,45 @@ void CMainFrame::OnClose()
     WriteProfileInt(kSettings, L"FontSize1", Doc().m_SysFontSize[1]);
     CFrameWnd::OnClose();
 }
+
+// ---- toolbar combos over a print preview ----
+
+void CMainFrame::OnSaveToolbarCombos()
+{
+    CZUV3Doc& doc = Doc();
+    static const UINT kKept[4] = {ID_COMBO_VIEWPOINT, ID_COMBO_SECTION, ID_COMBO_FRAME, ID_COMBO_HEIGHT};
+    for (int k = 0; k < 4; ++k) {
+        const CComboBox* combo = Combo(kKept[k]);
+        doc.m_SavedToolbar[k] = combo ? combo->GetCurSel() : -1;
+    }
+    doc.m_SavedHeightItems.clear();
+    if (const CComboBox* height = Combo(ID_COMBO_HEIGHT))
+        for (int i = 0; i < height->GetCount(); ++i)
+            doc.m_SavedHeightItems.push_back(RoundToInt(ToDouble(height->GetLBTextValue(i)) * 100.0));
+    doc.m_SavedToolbar[4] = static_cast<int32_t>(doc.m_SavedHeightItems.size());
+}
+
+void CMainFrame::OnRestoreToolbarCombos()
+{
+    CZUV3Doc& doc = Doc();
+    if (CComboBox* views = Combo(ID_COMBO_VIEWPOINT))
+        FillViewPosCombo(doc, *views);
+    // The kept section is selected as the current section too, so that the
+    // combo box and the section of new members agree.
+    if (CComboBox* sections = Combo(ID_COMBO_SECTION))
+        FillSectionCombo(doc, *sections, std::max(0, doc.m_SavedToolbar[1]));
+    CComboBox* stress[5];
+    for (int i = 0; i < 5; ++i)
+        stress[i] = Combo(ID_COMBO_STRESS_COLUMN + static_cast<UINT>(i));
+    SelectStressCombos(doc, stress);
+    if (CComboBox* frames = Combo(ID_COMBO_FRAME))
+        FillFrameCombo(doc, *frames, doc.m_SavedToolbar[2]);
+    if (CComboBox* views = Combo(ID_COMBO_VIEWPOINT))
+        views->SetCurSel(doc.m_SavedToolbar[0]);
+    if (CComboBox* height = Combo(ID_COMBO_HEIGHT)) {
+        height->ResetContent();
+        for (int32_t value : doc.m_SavedHeightItems)
+            height->AddString(CString::Formatted(L"%.2f", value / 100.0));
+        height->SetCurSel(doc.m_SavedToolbar[3]);
+    }
+}

@@ -100,6 +100,8 @@ public:
     // ---- DocumentObserver ----
     void OnRefreshFrameCombo(int select) override;
     void OnRefreshSectionCombo(int index) override;
+    void OnSaveToolbarCombos() override;
+    void OnRestoreToolbarCombos() override;
     bool GetScreenResolution(int& dpiX, int& dpiY) const override;
 
 protected:

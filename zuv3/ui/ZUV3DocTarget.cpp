@@ -7,15 +7,18 @@
 #include "framework/ui/WinApp.h"
 #include "zuv3/model/Element.h"
 #include "zuv3/ui/DisplayCommands.h"
+#include "zuv3/view/ChooseFont.h"
 #include "zuv3/ui/DxfFileDlg.h"
 #include "zuv3/ui/EditDlg.h"
 #include "zuv3/ui/FrameNameDlg.h"
 #include "zuv3/ui/InfoDlg.h"
 #include "zuv3/ui/InputDlg.h"
 #include "zuv3/ui/MainFrame.h"
+#include "zuv3/ui/LabelDlg.h"
 #include "zuv3/ui/ProgressDlg.h"
 #include "zuv3/ui/UiIds.h"
 #include "zuv3/ui/ZUV3App.h"
+#include "zuv3/view/LabelCommands.h"
 #include "zuv3/view/ViewZoom.h"
 #include "zuv3/view/dxf/DxfExport.h"
 #include "zuv3/resources/strings/EngineIds.h"
@@ -80,6 +83,10 @@ void CZUV3DocTarget::DeclareCommands(CommandMap& map)
 {
     CDocument::DeclareCommands(map);
     map.On(ID_FILE_NEW, [this] { OnFileNew(); });
+    map.On(ID_LABEL_EDIT, [this] { OnEditLabels(); });
+    map.On(ID_LABEL_FONT, [this] { OnLabelFont(); });
+    for (UINT id : {ID_LABEL_EDIT, ID_LABEL_FONT})
+        map.OnUpdate(id, [this](CCmdUI* ui) { ui->Enable(HasSelectedLabel(m_doc)); });
     map.On(ID_FILE_OPEN, [this] { OnFileOpen(); });
     map.On(ID_FILE_SAVE, [this] { DoFileSave(); });
     map.On(ID_FILE_SAVE_AS, [this] { DoFileSaveAs(); });
@@ -329,4 +336,26 @@ void CZUV3DocTarget::SetPrinterPaper(WORD orientation, WORD paperSize)
     settings.orientation = static_cast<short>(orientation);
     settings.paperSize = static_cast<short>(paperSize);
     SetPrinterSettings(settings);
+}
+
+// ---- labels of the graphic view ----
+
+void CZUV3DocTarget::OnEditLabels()
+{
+    for (int i : SelectedLabels(m_doc))
+        EditLabel(m_doc, i, AfxGetMainWnd());
+    m_doc.RedrawViews();
+}
+
+void CZUV3DocTarget::OnLabelFont()
+{
+    const std::vector<int> selected = SelectedLabels(m_doc);
+    if (selected.empty())
+        return;
+    const CLabel& first = *m_doc.m_LabelArray[selected.front()];
+    LOGFONT font = first.m_block.font;
+    COLORREF colour = first.m_block.colour;
+    if (ChooseFontDlg(font, &colour, AfxGetMainWnd(), CF_TTONLY | CF_EFFECTS | CF_INITTOLOGFONTSTRUCT | CF_PRINTERFONTS))
+        SetSelectedLabelsFont(m_doc, font, colour);
+    m_doc.RedrawViews();
 }

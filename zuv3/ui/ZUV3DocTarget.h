@@ -75,6 +75,10 @@ public:
     void OnFrameInfo();
     void OnFrameNames();
     void OnReadme();
+    // The selected labels' dialog edit, and their font and colour from the
+    // font chooser, each repainting the graphic views.
+    void OnEditLabels();
+    void OnLabelFont();
 
 protected:
     void DeclareCommands(CommandMap& map) override;

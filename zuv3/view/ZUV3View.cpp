@@ -138,6 +138,7 @@ void CZUV3View::DeclareCommands(CommandMap& map)
     CView::DeclareCommands(map);
     map.On(32985, [this] { OnZoomOut(); });
     map.On(32988, [this] { OnZoomIn(); });
+    DeclareViewCommands(map);
 }
 
 // ---- drawing ----
@@ -180,6 +181,9 @@ void CZUV3View::OnDraw(CDC* pDC)
             ScopedSelect<CPen> pen(*pDC, &dotted);
             ScopedStock brush(*pDC, NULL_BRUSH);
             pDC->Rectangle(view.m_rcPrint);
+            // The range's handles while the next press may adjust it.
+            if (MouseMode() == 4 && m_drag != Drag::Tracker)
+                LabelTracker(view.m_rcPrint).Draw(pDC);
         }
     }
     DrawOverlay(*pDC);

@@ -176,4 +176,75 @@ private:
     int m_nTrackLabel = -1; // the label tracked; -1 the print range
     bool m_bCopyDrag = false;
     CPoint m_ptMemberStart, m_ptMemberEnd; // device points
+
+    // ==== Printing, copies and the commands of the view
+    // (ZUV3ViewPrint.cpp, ZUV3ViewCommands.cpp) ====
+public:
+    // ---- printing ----
+    // The printing flag is set from here to the end of the job or preview;
+    // the pages are 1 with the single-view print flag, else the tiles'
+    // pages. The print dialog is asked (not for a preview); cancelled, the
+    // flag is cleared again.
+    BOOL OnPreparePrinting(CPrintInfo* info) override;
+    // A page: the single view, or the tiles of the page.
+    void OnPrint(CDC* pDC, CPrintInfo* info) override;
+    // The screen's resolution and extents back; the printing flag cleared.
+    void OnEndPrinting(CDC* pDC, CPrintInfo* info) override;
+    // The toolbar combos are rebuilt as they were before the preview.
+    void OnEndPrintPreview(CDC* pDC, CPrintInfo* info) override;
+    // Command 57609: the toolbar combos kept, then the preview.
+    void OnPrintPreviewCommand();
+    // Command 57634: the picture of the view on the clipboard, cut to the
+    // print range (at the default printer's resolution when there is one);
+    // in render mode the pixels of the window.
+    void OnEditCopy();
+
+    // ---- labels ----
+    // Commands 32776 to 32780: a general label, the three legends and the
+    // section list, each added, fitted to its text and shown at once.
+    void OnAddLabel();
+    void OnAddDispLegend();
+    void OnAddStressLegend();
+    void OnAddReactionLegend();
+    void OnAddSectionListLabel();
+    // Commands 34030 to 34035 on the selected labels.
+    void OnDeleteLabel();
+    void OnCopyLabel();
+    void OnLabelMinimize();
+    void OnLabelAlignLeft();
+    void OnLabelAlignTop();
+    void OnLabelSameSize();
+
+    // ---- print range ----
+    // 32883 empties the range (one undo step); 32884 and 34039 let the next
+    // band set it (34039 for every registered view too).
+    void OnPrintRangeClear();
+    void OnPrintRangeSet();
+    void OnPrintRangeCommon();
+    // 32885: the range shows its handles and the next press adjusts it.
+    void OnPrintRangeChange();
+    // 32986: the next band is a zoom window.
+    void OnZoomWindow();
+
+    // ---- switches and sizes ----
+    void OnViewGrid();
+    void OnViewMemberAxes();
+    void OnStressScaleUp();
+    void OnStressScaleDown();
+    void OnDispScaleUp();
+    void OnDispScaleDown();
+    void OnFontLarger();
+    void OnFontSmaller();
+
+private:
+    void DeclareViewCommands(CommandMap& map);
+    // After a printed or copied picture: the document has the screen's
+    // resolution, the client area as the visible rectangle and the screen's
+    // extents again.
+    void BackToScreen();
+    // Enters a one-shot mouse mode, keeping the mode to return to.
+    void EnterOneShotMode(int mode);
+    // A label of the add commands: one undo level, fitted to its text on a
+    // window device context, its rectangle repainted.
+    void AddViewLabel(const CString& text, const CRect& rect);
 };

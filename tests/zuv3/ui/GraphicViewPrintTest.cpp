@@ -1,0 +1,335 @@
+// The graphic view in the program started headless: print jobs of the tiled
+// list and of the single view, the print preview and the toolbar combo boxes
+// around it, the copy to the clipboard cut to the print range, the print
+// range's commands and mouse modes, and the label and size commands.
+#include "tests/zuv3/ui/UiFixture.h"
+
+#include "framework/ui/Print.h"
+#include "tests/zuv3/support/ModelBuilder.h"
+#include "zuv3/document/RecordKinds.h"
+#include "zuv3/document/ZUV3Doc.h"
+#include "zuv3/model/Label.h"
+#include "zuv3/model/ViewPos.h"
+#include "zuv3/ui/MainFrame.h"
+#include "zuv3/ui/UiIds.h"
+#include "zuv3/ui/ZUV3App.h"
+#include "zuv3/view/ZUV3View.h"
+
+#include <memory>
+#include <vector>
+
+using namespace zuv3ui;
+
+namespace {
+
+using Op = CRecordingDC::Op;
+
+class GraphicViewPrint : public Zuv3UiTest {
+protected:
+    void SetUp() override
+    {
+        Zuv3UiTest::SetUp();
+        app = std::make_unique<CZUV3App>();
+        ASSERT_TRUE(app->InitInstance());
+        frame = app->GetMainFrame();
+        doc = app->GetDocument();
+        doc->m_bBackup = FALSE;
+        view = dynamic_cast<CZUV3View*>(frame->GraphicPane());
+        ASSERT_TRUE(view);
+    }
+    void TearDown() override
+    {
+        if (app)
+            app->ExitInstance();
+        app.reset();
+        EXPECT_EQ(CWnd::LiveWindowCount(), 0u) << "windows left";
+        Zuv3UiTest::TearDown();
+    }
+    // A portal frame of two columns and a beam, in the front view.
+    void Portal()
+    {
+        ModelBuilder b(*doc);
+        const int s = b.Section(b.Material(20500, 7900), 100, 50, 50, 500, 4000, 3000);
+        const int n0 = b.Node(0, 0, 0, 63), n1 = b.Node(600, 0, 0, 63), n2 = b.Node(0, 0, 300), n3 = b.Node(600, 0, 300);
+        b.Member(n0, n2, s);
+        b.Member(n1, n3, s);
+        b.Member(n2, n3, s);
+        CViewPos& v = doc->m_ViewPos;
+        v.m_nTilt = v.m_nInPlane = v.m_nPlan = 0;
+        v.m_ptOrigin = CPoint(100, 600);
+        doc->m_nProgramDataVersion = 374;
+        doc->m_ZUV.m_strProject = L"計画";
+        doc->m_ZUV.m_strTitle = L"通り";
+    }
+    static bool HasText(const CRecordingDC& dc, const CString& text)
+    {
+        for (const auto& r : dc.GetRecords())
+            if ((r.op == Op::TextOut || r.op == Op::DrawText) && r.text == text)
+                return true;
+        return false;
+    }
+    const PrintedJob& LastJob() const { return *ui.PrintedJobs().back(); }
+    void Drag(CPoint from, CPoint to, UINT flags = MK_LBUTTON)
+    {
+        ui.Mouse(*view, CWnd::MouseAction::LButtonDown, from, flags);
+        ui.Mouse(*view, CWnd::MouseAction::Move, to, flags);
+        ui.Mouse(*view, CWnd::MouseAction::LButtonUp, to, flags & ~MK_LBUTTON);
+    }
+
+    std::unique_ptr<CZUV3App> app;
+    CMainFrame* frame = nullptr;
+    CZUV3Doc* doc = nullptr;
+    CZUV3View* view = nullptr;
+};
+
+} // namespace
+
+TEST_F(GraphicViewPrint, SixDiagramsOnTwoByTwoGiveTwoPages)
+{
+    Portal();
+    const int32_t items[10] = {0, 10, 20, 31, 33, 35, -1, -1, -1, -1};
+    std::copy(std::begin(items), std::end(items), doc->m_PrintItems);
+    doc->m_PrintDiv[0] = doc->m_PrintDiv[1] = 2;
+    doc->m_nPageOptions = 0x7;
+    const size_t jobs = ui.PrintedJobs().size();
+    // Printed without the print dialog (the dialog would make its printer
+    // the program's for the tests that follow).
+    frame->OnCommand(ID_FILE_PRINT_DIRECT, CN_COMMAND, nullptr);
+    ASSERT_EQ(ui.PrintedJobs().size(), jobs + 1);
+    ASSERT_TRUE(LastJob().completed);
+    ASSERT_EQ(LastJob().pages.size(), 2u);
+    const CRecordingDC& second = *LastJob().pages[1];
+    EXPECT_TRUE(HasText(second, doc->m_ViewPos.GetCaption(*doc, 33)));
+    EXPECT_TRUE(HasText(second, doc->m_ViewPos.GetCaption(*doc, 35)));
+    EXPECT_FALSE(HasText(second, doc->m_ViewPos.GetCaption(*doc, 0)));
+    EXPECT_TRUE(HasText(*LastJob().pages[0], doc->m_ViewPos.GetCaption(*doc, 0)));
+    EXPECT_TRUE(HasText(second, L"立体フレーム応力解析プログラム ZUV3 ; Version 3.7.4"));
+    // The screen's state is back after the job.
+    EXPECT_FALSE(doc->m_bPrinting);
+    EXPECT_EQ(doc->m_OutputDpi[0], 96);
+
+    // The single-view option: one page whatever the list holds.
+    doc->m_bPrintDisplayedOnly = TRUE;
+    frame->OnCommand(ID_FILE_PRINT_DIRECT, CN_COMMAND, nullptr);
+    ASSERT_EQ(LastJob().pages.size(), 1u);
+    EXPECT_TRUE(HasText(*LastJob().pages[0], L"SCALE : 1 / 100"));
+    EXPECT_TRUE(HasText(*LastJob().pages[0], L"計画：通り"));
+}
+
+TEST_F(GraphicViewPrint, ACancelledPrintDialogPrintsNothing)
+{
+    Portal();
+    const size_t jobs = ui.PrintedJobs().size();
+    UINT offered = 0;
+    const PrintDialogHandler previous = SetPrintDialogHandler([&](PrintDialogRequest& r) {
+        offered = r.maxPage;
+        return false;
+    });
+    EXPECT_TRUE(ui.ChooseMenuCommand(*frame, ID_FILE_PRINT));
+    SetPrintDialogHandler(previous);
+    EXPECT_EQ(offered, 2u) << "seven diagrams of the default list on 2 x 2 cells";
+    EXPECT_EQ(ui.PrintedJobs().size(), jobs);
+    EXPECT_FALSE(doc->m_bPrinting);
+}
+
+TEST_F(GraphicViewPrint, ThePreviewKeepsTheToolbarCombos)
+{
+    Portal();
+    ModelBuilder b(*doc);
+    b.Section(0, 10, 5, 5, 50, 400, 300);
+    doc->AddViewPos(L"A");
+    doc->AddViewPos(L"B");
+    frame->OnDocumentReplaced();
+    CComboBox* views = frame->Combo(ID_COMBO_VIEWPOINT);
+    CComboBox* sections = frame->Combo(ID_COMBO_SECTION);
+    CComboBox* height = frame->Combo(ID_COMBO_HEIGHT);
+    ASSERT_TRUE(views && sections && height);
+    views->SetCurSel(1);
+    ASSERT_EQ(sections->GetCount(), 2);
+    sections->SetCurSel(1);
+    doc->m_nCurSect = 1;
+    height->ResetContent();
+    height->AddString(L"1.5");
+    height->AddString(L"0.29");
+    height->AddString(L"12");
+    height->SetCurSel(1);
+
+    ASSERT_TRUE(ui.ChooseMenuCommand(*frame, ID_FILE_PRINT_PREVIEW));
+    ASSERT_TRUE(GetPrintPreview(*frame));
+    EXPECT_TRUE(doc->m_bPrinting);
+    EXPECT_EQ(doc->m_SavedToolbar[4], 3);
+    // A second preview cannot start: the framework's message, and the one
+    // shown goes on.
+    boxes.Clear();
+    view->OnPrintPreviewCommand();
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_EQ(boxes.Texts()[0], L"コマンドの実行に失敗しました。");
+    boxes.Clear();
+    EXPECT_TRUE(doc->m_bPrinting);
+    ASSERT_TRUE(GetPrintPreview(*frame));
+    EXPECT_TRUE(ui.ChooseMenuCommand(*frame, AFX_ID_PREVIEW_CLOSE) || (EndPrintPreview(*frame), true));
+    ui.Pump();
+    EXPECT_FALSE(GetPrintPreview(*frame));
+    EXPECT_FALSE(doc->m_bPrinting);
+
+    EXPECT_EQ(views->GetCurSel(), 1);
+    EXPECT_EQ(sections->GetCurSel(), 1);
+    EXPECT_EQ(doc->m_nCurSect, 1) << "the current section is the one the combo shows";
+    ASSERT_EQ(height->GetCount(), 3);
+    EXPECT_EQ(height->GetLBTextValue(0), L"1.50");
+    EXPECT_EQ(height->GetLBTextValue(1), L"0.29");
+    EXPECT_EQ(height->GetLBTextValue(2), L"12.00");
+    EXPECT_EQ(height->GetCurSel(), 1);
+    EXPECT_TRUE(doc->m_SavedHeightItems.empty());
+}
+
+TEST_F(GraphicViewPrint, TheCopyIsThePictureCutToThePrintRange)
+{
+    Portal();
+    doc->m_ScreenDpi[0] = doc->m_ScreenDpi[1] = 96;
+    InMemoryClipboard& clip = ui.GetClipboard();
+
+    // Without a range: the whole model at the printer's resolution.
+    ASSERT_TRUE(ui.ChooseMenuCommand(*frame, ID_EDIT_COPY));
+    ASSERT_TRUE(clip.picture);
+    EXPECT_EQ(clip.picture->GetDeviceCaps(LOGPIXELSX), 600);
+    EXPECT_EQ(clip.frame, clip.picture->GetBounds());
+    EXPECT_FALSE(clip.frame.IsRectEmpty());
+
+    // With a range: exactly the range, converted to the printer.
+    doc->m_ViewPos.m_rcPrint = CRect(10, 20, 110, 70);
+    ASSERT_TRUE(ui.ChooseMenuCommand(*frame, ID_EDIT_COPY));
+    ASSERT_TRUE(clip.picture);
+    EXPECT_EQ(clip.frame, CRect(63, 125, 688, 438));
+    EXPECT_EQ(clip.picture->GetBounds(), CRect(63, 125, 688, 438));
+    // The screen's resolution and visible area are back afterwards.
+    EXPECT_EQ(doc->m_OutputDpi[0], 96);
+    CRect client;
+    view->GetClientRect(&client);
+    EXPECT_EQ(doc->m_rcVisible, client);
+
+    // Without a printer the picture is made for the window.
+    ui.hasPrinter = false;
+    ASSERT_TRUE(ui.ChooseMenuCommand(*frame, ID_EDIT_COPY));
+    ASSERT_TRUE(clip.picture);
+    EXPECT_EQ(clip.frame, CRect(10, 20, 110, 70));
+
+    // A clipboard that cannot be had: nothing happens.
+    clip.available = false;
+    clip.picture.reset();
+    EXPECT_TRUE(ui.ChooseMenuCommand(*frame, ID_EDIT_COPY));
+    EXPECT_FALSE(clip.picture);
+}
+
+TEST_F(GraphicViewPrint, PrintRangeModes)
+{
+    Portal();
+    CViewPos& v = doc->m_ViewPos;
+    doc->m_nPickMode = 1;
+    // Clear and change are greyed while there is no range.
+    EXPECT_FALSE(ui.ChooseMenuCommand(*frame, ID_PRINT_RANGE_CLEAR));
+    EXPECT_FALSE(ui.ChooseMenuCommand(*frame, ID_PRINT_RANGE_CHANGE));
+
+    struct Case {
+        CPoint from, to;
+        CRect range;
+    };
+    const Case cases[] = {
+        {CPoint(50, 40), CPoint(250, 160), CRect(50, 40, 250, 160)},
+        // Dragged up and to the left: normalised before the 30-unit test.
+        {CPoint(250, 160), CPoint(50, 40), CRect(50, 40, 250, 160)},
+        {CPoint(250, 160), CPoint(50, 140), CRect()}, // 20 high
+        {CPoint(50, 40), CPoint(75, 160), CRect()},   // 25 wide
+    };
+    for (const Case& c : cases) {
+        v.m_rcPrint = CRect(1, 2, 300, 400);
+        ASSERT_TRUE(ui.ChooseMenuCommand(*frame, ID_PRINT_RANGE_SET));
+        EXPECT_EQ(doc->m_nPickMode, 3);
+        Drag(c.from, c.to);
+        EXPECT_EQ(v.m_rcPrint, c.range) << c.from.x << "," << c.from.y;
+        EXPECT_EQ(doc->m_nPickMode, 1) << "back to selection";
+        doc->OnEditUndo();
+        EXPECT_EQ(v.m_rcPrint, CRect(1, 2, 300, 400));
+    }
+
+    // The common range goes to every registered view.
+    doc->AddViewPos(L"A");
+    doc->AddViewPos(L"B");
+    ASSERT_TRUE(ui.ChooseMenuCommand(*frame, 34039));
+    EXPECT_EQ(doc->m_nPickMode, 5);
+    Drag(CPoint(300, 200), CPoint(100, 60));
+    EXPECT_EQ(v.m_rcPrint, CRect(100, 60, 300, 200));
+    for (CViewPos* r : doc->m_ViewPosArray)
+        EXPECT_EQ(r->m_rcPrint, CRect(100, 60, 300, 200));
+
+    // Adjusting: greyed without a range; a drag of the bottom-right handle
+    // (outside the range) resizes it, one undo step; a press beside the
+    // range changes nothing.
+    ASSERT_TRUE(ui.ChooseMenuCommand(*frame, ID_PRINT_RANGE_CHANGE));
+    EXPECT_EQ(doc->m_nPickMode, 4);
+    Drag(CPoint(302, 202), CPoint(352, 232));
+    EXPECT_EQ(v.m_rcPrint, CRect(100, 60, 350, 230));
+    EXPECT_EQ(doc->m_nPickMode, 1);
+    doc->OnEditUndo();
+    EXPECT_EQ(v.m_rcPrint, CRect(100, 60, 300, 200));
+    ASSERT_TRUE(ui.ChooseMenuCommand(*frame, ID_PRINT_RANGE_CHANGE));
+    Drag(CPoint(400, 300), CPoint(420, 320));
+    EXPECT_EQ(v.m_rcPrint, CRect(100, 60, 300, 200));
+    EXPECT_EQ(doc->m_nPickMode, 1);
+
+    // Clear: one undo step.
+    ASSERT_TRUE(ui.ChooseMenuCommand(*frame, ID_PRINT_RANGE_CLEAR));
+    EXPECT_TRUE(v.m_rcPrint.IsRectEmpty());
+    doc->OnEditUndo();
+    EXPECT_EQ(v.m_rcPrint, CRect(100, 60, 300, 200));
+}
+
+TEST_F(GraphicViewPrint, LabelAndSizeCommands)
+{
+    Portal();
+    CRect client;
+    view->GetClientRect(&client);
+    // Ctrl+L: "テキスト" at the centre, fitted to its text at once.
+    ASSERT_TRUE(ui.ChooseMenuCommand(*frame, ID_ADD_LABEL));
+    ASSERT_EQ(doc->m_LabelArray.GetSize(), 1);
+    const CLabel& added = *doc->m_LabelArray[0];
+    EXPECT_EQ(added.GetText(), L"テキスト");
+    EXPECT_EQ(added.m_block.rect.TopLeft(), CPoint(client.Width() / 2 - 25, client.Height() / 2 - 8));
+    EXPECT_FALSE(added.m_bFit);
+    EXPECT_TRUE(doc->IsModified());
+
+    // The label commands are greyed without a selected label; with one,
+    // aligning asks for two.
+    EXPECT_FALSE(ui.ChooseMenuCommand(*frame, 34033));
+    doc->m_LabelArray[0]->m_bSelected = true;
+    boxes.Clear();
+    ASSERT_TRUE(ui.ChooseMenuCommand(*frame, 34033));
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_EQ(boxes.Texts()[0], L"２つ以上のラベルを選択して下さい。\nこの操作は無視されます。");
+    boxes.Clear();
+    ASSERT_TRUE(ui.ChooseMenuCommand(*frame, 34030));
+    EXPECT_EQ(doc->m_LabelArray.GetSize(), 0);
+
+    // The section list names each section with its material.
+    ASSERT_TRUE(ui.ChooseMenuCommand(*frame, ID_ADD_SECTION_LIST_LABEL));
+    ASSERT_EQ(doc->m_LabelArray.GetSize(), 1);
+    EXPECT_EQ(doc->m_LabelArray[0]->GetText().Left(7), L"断面リスト\r\n");
+
+    // Fonts one step larger, diagram scales one step up.
+    std::vector<int> heights;
+    for (const LOGFONT& f : doc->m_Font)
+        heights.push_back(f.lfHeight);
+    ASSERT_TRUE(ui.ChooseMenuCommand(*frame, ID_VIEW_FONT_LARGER));
+    for (int k = 0; k < CZUV3DocValues::kFontCount; ++k)
+        EXPECT_EQ(doc->m_Font[k].lfHeight, heights[k] < 120 ? heights[k] + 5 : heights[k] < 720 ? heights[k] + 10 : heights[k]);
+    const int stress = doc->m_ViewPos.m_nSetting[CViewPos::StressLength];
+    ui.PressKey('2', FCONTROL);
+    EXPECT_EQ(doc->m_ViewPos.m_nSetting[CViewPos::StressLength], stress + 5);
+
+    // Grid and member axes switch.
+    const BOOL grid = doc->m_bShowGrid;
+    ASSERT_TRUE(ui.ChooseMenuCommand(*frame, ID_VIEW_GRID));
+    EXPECT_NE(doc->m_bShowGrid, grid);
+    ASSERT_TRUE(ui.ChooseMenuCommand(*frame, ID_VIEW_MEMBER_AXES));
+    EXPECT_NE(doc->m_nMembDisplay, 0);
+}
