@@ -87,6 +87,8 @@ private:
     // keep the text itself, so that a PDF holds searchable text.
     bool DrawsShapedText() const;
     void FillWith(const CRect& rect, const QBrush& brush);
+    // Gives the painter's pen the text colour, unless it holds it already.
+    void SetTextPen(COLORREF color);
 
     QPaintDevice* m_device = nullptr;
     QPainter* m_painter = nullptr;
@@ -98,6 +100,8 @@ private:
     // What the painter holds, so that it changes only when the state does.
     bool m_applied = false;
     PenDesc m_pen;
+    bool m_penHoldsText = false; // the pen was last set to the text colour
+    COLORREF m_textPenColor = 0;
     BrushDesc m_brush;
     int m_bkMode = 0;
     COLORREF m_bkColor = 0;
