@@ -369,6 +369,21 @@ void CQtDC::SetTextPen(COLORREF color)
     m_textPenColor = color;
 }
 
+bool CQtDC::TextMissesDevice(int x, int y, const QRectF& box, int escapement) const
+{
+    if (!m_painter->worldTransform().isIdentity())
+        return false;
+    QRectF onDevice = box;
+    if (escapement != 0)
+        onDevice = QTransform::fromTranslate(x, y).rotate(-escapement / 10.0).mapRect(box);
+    else
+        onDevice.translate(x, y);
+    QRectF area(0, 0, m_device->width(), m_device->height());
+    if (GetState().hasClip)
+        area = area.intersected(QRectF(ToQRect(GetState().clip)));
+    return !onDevice.intersects(area);
+}
+
 void CQtDC::DoTextOut(int x, int y, const CString& text)
 {
     if (!Prepare())
@@ -381,6 +396,12 @@ void CQtDC::DoTextOut(int x, int y, const CString& text)
     const ShapedText& shaped = Shape(entry, line, glyphs);
     const double width = shaped.width;
     const TextOffset o = TextAlignOffset(s.textAlign, width, f.ascent, f.descent);
+    // A line on a raster device that cannot reach a pixel of it is skipped:
+    // its box widened on every side by the line's height, which takes in
+    // glyphs reaching past their advance, lies outside the device or clip.
+    const double h = f.ascent + f.descent;
+    if (glyphs && TextMissesDevice(x, y, QRectF(o.x - h, o.y - f.ascent - h, width + 2 * h, 3 * h), s.font.lfEscapement))
+        return;
     // Text is copied whatever the raster operation. An upright line is
     // placed by its offset alone; a turned one through the painter's
     // transform, which is put back afterwards. The painter's pen holds the

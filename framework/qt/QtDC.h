@@ -87,6 +87,10 @@ private:
     // keep the text itself, so that a PDF holds searchable text.
     bool DrawsShapedText() const;
     void FillWith(const CRect& rect, const QBrush& brush);
+    // True when the box (a line's extent about its reference point (x, y),
+    // turned by the escapement with it) lies wholly outside the device and
+    // the clip; false whenever the painter has a transform of its own.
+    bool TextMissesDevice(int x, int y, const QRectF& box, int escapement) const;
     // Gives the painter's pen the text colour, unless it holds it already.
     void SetTextPen(COLORREF color);
 
