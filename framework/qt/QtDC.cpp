@@ -182,9 +182,10 @@ bool CQtDC::Prepare()
     if (!IsActive())
         return false;
     const DCState& s = GetState();
-    if (!m_applied || !(s.pen == m_pen)) {
+    if (!m_applied || m_penHoldsText || !(s.pen == m_pen)) {
         m_painter->setPen(MakePen(s.pen, GetCaps().logPixelsX));
         m_pen = s.pen;
+        m_penHoldsText = false;
     }
     if (!m_applied || !(s.brush == m_brush)) {
         m_painter->setBrush(MakeBrush(s.brush));
@@ -359,6 +360,30 @@ bool CQtDC::DrawsShapedText() const
     return engine && engine->type() == QPaintEngine::Raster;
 }
 
+void CQtDC::SetTextPen(COLORREF color)
+{
+    if (m_penHoldsText && m_textPenColor == color)
+        return;
+    m_painter->setPen(ToQColor(color));
+    m_penHoldsText = true;
+    m_textPenColor = color;
+}
+
+bool CQtDC::TextMissesDevice(int x, int y, const QRectF& box, int escapement) const
+{
+    if (!m_painter->worldTransform().isIdentity())
+        return false;
+    QRectF onDevice = box;
+    if (escapement != 0)
+        onDevice = QTransform::fromTranslate(x, y).rotate(-escapement / 10.0).mapRect(box);
+    else
+        onDevice.translate(x, y);
+    QRectF area(0, 0, m_device->width(), m_device->height());
+    if (GetState().hasClip)
+        area = area.intersected(QRectF(ToQRect(GetState().clip)));
+    return !onDevice.intersects(area);
+}
+
 void CQtDC::DoTextOut(int x, int y, const CString& text)
 {
     if (!Prepare())
@@ -371,36 +396,59 @@ void CQtDC::DoTextOut(int x, int y, const CString& text)
     const ShapedText& shaped = Shape(entry, line, glyphs);
     const double width = shaped.width;
     const TextOffset o = TextAlignOffset(s.textAlign, width, f.ascent, f.descent);
-    m_painter->save();
-    m_painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
-    m_painter->translate(x, y);
-    if (s.font.lfEscapement != 0)
+    // A line on a raster device that cannot reach a pixel of it is skipped:
+    // its box widened on every side by the line's height, which takes in
+    // glyphs reaching past their advance, lies outside the device or clip.
+    const double h = f.ascent + f.descent;
+    if (glyphs && TextMissesDevice(x, y, QRectF(o.x - h, o.y - f.ascent - h, width + 2 * h, 3 * h), s.font.lfEscapement))
+        return;
+    // Text is copied whatever the raster operation. An upright line is
+    // placed by its offset alone; a turned one through the painter's
+    // transform, which is put back afterwards. The painter's pen holds the
+    // text colour until the next figure needs its own.
+    const QPainter::CompositionMode mode = m_painter->compositionMode();
+    if (mode != QPainter::CompositionMode_SourceOver)
+        m_painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    const bool turned = s.font.lfEscapement != 0;
+    QTransform transform;
+    QPointF at(o.x, o.y);
+    if (turned) {
+        transform = m_painter->worldTransform();
+        m_painter->translate(x, y);
         m_painter->rotate(-s.font.lfEscapement / 10.0);
+    } else {
+        at += QPointF(x, y);
+    }
     if (s.bkMode == OPAQUE)
-        m_painter->fillRect(QRectF(o.x, o.y - f.ascent, width, f.ascent + f.descent), ToQColor(s.bkColor));
-    m_painter->setPen(ToQColor(s.textColor));
+        m_painter->fillRect(QRectF(at.x(), at.y() - f.ascent, width, f.ascent + f.descent), ToQColor(s.bkColor));
+    SetTextPen(s.textColor);
     if (glyphs) {
         for (const QGlyphRun& run : shaped.runs)
-            m_painter->drawGlyphRun(QPointF(o.x, o.y - shaped.baseline), run);
+            m_painter->drawGlyphRun(QPointF(at.x(), at.y() - shaped.baseline), run);
     } else {
         m_painter->setFont(f.font);
-        m_painter->drawText(QPointF(o.x, o.y), line);
+        m_painter->drawText(at, line);
     }
-    m_painter->restore();
+    if (turned)
+        m_painter->setWorldTransform(transform);
+    if (mode != QPainter::CompositionMode_SourceOver)
+        m_painter->setCompositionMode(mode);
 }
 
 int CQtDC::DoDrawText(const CString& text, const CRect& rect, UINT format)
 {
     const DCState& s = GetState();
-    const QtFont& f = FontFor(s.font);
-    const QFontMetricsF metrics(f.font);
+    FontEntry& entry = EntryFor(s.font);
+    const QtFont& f = entry.font;
     const int lineHeight = static_cast<int>(std::lround(f.ascent + f.descent));
     int height = 0;
     const auto lines = LayoutDrawText(
         text, rect, format, lineHeight,
-        [&](const CString& l) { return static_cast<int>(std::lround(metrics.horizontalAdvance(ToQString(l)))); }, &height);
+        [&](const CString& l) { return static_cast<int>(std::lround(Shape(entry, ToQString(l), false).width)); },
+        &height);
     if (!Prepare())
         return height;
+    const bool glyphs = DrawsShapedText();
     // The lines stand upright in the rectangle: DrawText does not turn them
     // by the font's escapement.
     m_painter->save();
@@ -408,11 +456,18 @@ int CQtDC::DoDrawText(const CString& text, const CRect& rect, UINT format)
     if (!(format & DT_NOCLIP))
         m_painter->setClipRect(ToQRect(rect), m_painter->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
     m_painter->setFont(f.font);
+    m_painter->setPen(ToQColor(s.textColor));
     for (const DrawTextLine& l : lines) {
         if (s.bkMode == OPAQUE)
             m_painter->fillRect(QRect(l.topLeft.x, l.topLeft.y, l.width, lineHeight), ToQColor(s.bkColor));
-        m_painter->setPen(ToQColor(s.textColor));
-        m_painter->drawText(QPointF(l.topLeft.x, l.topLeft.y + f.ascent), ToQString(l.text));
+        const QString line = ToQString(l.text);
+        if (glyphs) {
+            const ShapedText& shaped = Shape(entry, line, true);
+            for (const QGlyphRun& run : shaped.runs)
+                m_painter->drawGlyphRun(QPointF(l.topLeft.x, l.topLeft.y + f.ascent - shaped.baseline), run);
+        } else {
+            m_painter->drawText(QPointF(l.topLeft.x, l.topLeft.y + f.ascent), line);
+        }
     }
     m_painter->restore();
     return height;

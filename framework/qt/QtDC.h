@@ -87,6 +87,12 @@ private:
     // keep the text itself, so that a PDF holds searchable text.
     bool DrawsShapedText() const;
     void FillWith(const CRect& rect, const QBrush& brush);
+    // True when the box (a line's extent about its reference point (x, y),
+    // turned by the escapement with it) lies wholly outside the device and
+    // the clip; false whenever the painter has a transform of its own.
+    bool TextMissesDevice(int x, int y, const QRectF& box, int escapement) const;
+    // Gives the painter's pen the text colour, unless it holds it already.
+    void SetTextPen(COLORREF color);
 
     QPaintDevice* m_device = nullptr;
     QPainter* m_painter = nullptr;
@@ -98,6 +104,8 @@ private:
     // What the painter holds, so that it changes only when the state does.
     bool m_applied = false;
     PenDesc m_pen;
+    bool m_penHoldsText = false; // the pen was last set to the text colour
+    COLORREF m_textPenColor = 0;
     BrushDesc m_brush;
     int m_bkMode = 0;
     COLORREF m_bkColor = 0;

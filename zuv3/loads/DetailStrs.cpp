@@ -49,18 +49,66 @@ void ForEachPartOnMember(const CMLoad& load, int member, F&& f)
     }
 }
 
+// Calls f(load, load number) for every member load, then every load that
+// floor loads and then floor framings generate, in table order.
+template <class F>
+void ForEachModelLoad(ModelContext& model, F&& f)
+{
+    model.ForEachRecord<CMLoad>([&](CMLoad& load, int) { f(load, load.m_nLoadCase); });
+    model.ForEachRecord<CSLoad>([&](CSLoad& floor, int) {
+        for (int i = 0; i < floor.GetGeneratedCount(); ++i)
+            f(floor.GetGenerated(i), floor.m_nLoadCase);
+    });
+    model.ForEachRecord<CSlab>([&](CSlab& slab, int) {
+        for (int i = 0; i < slab.GetGeneratedCount(); ++i)
+            f(slab.GetGenerated(i), slab.m_nLoadCase);
+    });
+}
+
 } // namespace
+
+MemberLoadIndex::MemberLoadIndex(ModelContext& model)
+{
+    ForEachModelLoad(model, [&](const CMLoad& load, int loadNo) { Add(load, loadNo); });
+}
+
+void MemberLoadIndex::Add(const CMLoad& load, int loadNo)
+{
+    const auto add = [&](const CMLoad& part) {
+        if (part.m_nMember < 0)
+            return;
+        const size_t m = static_cast<size_t>(part.m_nMember);
+        if (m >= m_ByMember.size())
+            m_ByMember.resize(m + 1);
+        m_ByMember[m].push_back({&part, loadNo});
+    };
+    if (load.IsChain()) {
+        for (int i = 0; i < load.GetPieceCount(); ++i)
+            if (const CMLoad* piece = load.GetPiece(i))
+                add(*piece);
+    } else {
+        add(load);
+    }
+}
+
+const std::vector<MemberLoadIndex::Entry>* MemberLoadIndex::Find(int m) const
+{
+    if (m < 0)
+        return nullptr;
+    return static_cast<size_t>(m) < m_ByMember.size() ? &m_ByMember[static_cast<size_t>(m)] : &m_None;
+}
 
 CDetailStrs::CDetailStrs() : m_Font(MakeDefaultFont(80))
 {
 }
 
-CDetailStrs::CDetailStrs(ModelContext& model, int member, const CComb* comb, Use use) : m_Font(MakeDefaultFont(80))
+CDetailStrs::CDetailStrs(ModelContext& model, int member, const CComb* comb, Use use, const MemberLoadIndex* index)
+    : m_Font(MakeDefaultFont(80))
 {
     m_nMember = member;
     m_pComb = comb;
     if (use == kFrameDiagram) {
-        BuildPositions(model, 4);
+        BuildPositions(model, 4, index);
         return;
     }
     const double L = GetMemberLength(model);
@@ -68,7 +116,7 @@ CDetailStrs::CDetailStrs(ModelContext& model, int member, const CComb* comb, Use
     AddPosition(ToPosition(L * 0.5));
     AddPosition(ToPosition(L));
     AddFocusPoints(model, L);
-    CollectMemberLoads(model);
+    CollectMemberLoads(model, index);
 }
 
 CDetailStrs::CDetailStrs(ModelContext& model, int member, const CComb* comb, double position)
@@ -130,7 +178,7 @@ void CDetailStrs::AddPosition(int position)
     m_Positions.insert(at, position);
 }
 
-void CDetailStrs::BuildPositions(ModelContext& model, int divisions)
+void CDetailStrs::BuildPositions(ModelContext& model, int divisions, const MemberLoadIndex* index)
 {
     m_Loads.clear();
     m_Positions.clear();
@@ -141,7 +189,7 @@ void CDetailStrs::BuildPositions(ModelContext& model, int divisions)
     AddPosition(0);
     AddPosition(ToPosition(L * 0.5));
     AddPosition(ToPosition(L));
-    CollectMemberLoads(model);
+    CollectMemberLoads(model, index);
     for (const CollectedLoad& c : m_Loads)
         AddLoadPositions(*c.load, L);
     for (int j = 1; j < divisions; ++j)
@@ -210,17 +258,19 @@ void CDetailStrs::CollectLoad(const CMLoad& load, int loadNo)
     });
 }
 
-void CDetailStrs::CollectMemberLoads(ModelContext& model)
+void CDetailStrs::CollectMemberLoads(ModelContext& model, const MemberLoadIndex* index)
 {
-    model.ForEachRecord<CMLoad>([&](CMLoad& load, int) { CollectLoad(load, load.m_nLoadCase); });
-    model.ForEachRecord<CSLoad>([&](CSLoad& floor, int) {
-        for (int i = 0; i < floor.GetGeneratedCount(); ++i)
-            CollectLoad(floor.GetGenerated(i), floor.m_nLoadCase);
-    });
-    model.ForEachRecord<CSlab>([&](CSlab& slab, int) {
-        for (int i = 0; i < slab.GetGeneratedCount(); ++i)
-            CollectLoad(slab.GetGenerated(i), slab.m_nLoadCase);
-    });
+    if (const std::vector<MemberLoadIndex::Entry>* loads = index ? index->Find(m_nMember) : nullptr) {
+        for (const MemberLoadIndex::Entry& e : *loads) {
+            if (m_pComb && !m_pComb->FindLoad(e.loadNo))
+                continue;
+            m_Loads.push_back({e.load, e.loadNo});
+            if (m_pComb)
+                m_bHasLoads = true;
+        }
+        return;
+    }
+    ForEachModelLoad(model, [&](const CMLoad& load, int loadNo) { CollectLoad(load, loadNo); });
 }
 
 void CDetailStrs::SumLoadEffects(ModelContext& model, SectionForces* out) const

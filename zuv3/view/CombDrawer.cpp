@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 using namespace stressbit;
 
@@ -161,6 +162,10 @@ void CombDrawer::DrawMembStrs(const CComb& comb)
     const int F = view.m_nGroup[CViewPos::StressGroup];
     const int L = MulDiv(m_ctx.DpiX(), view.m_nSetting[CViewPos::StressLength], 254);
     DetailStrsDrawer detailed(m_ctx);
+    // The loads by member, gathered once for the detailed diagrams of all.
+    std::optional<MemberLoadIndex> loads;
+    if (F & kDetailed)
+        loads.emplace(doc);
     doc.ForEachRecord<CMemb>([&](CMemb& memb, int index) {
         CPoint pi, pj;
         if (!MembDrawer::IsVisible(doc, memb) || !MembDrawer::GetScreenEnds(doc, memb, pi, pj))
@@ -186,7 +191,7 @@ void CombDrawer::DrawMembStrs(const CComb& comb)
             MakeDrawingFont(m_ctx, doc.m_Font[kStressFont], font, escapement);
             ScopedSelect<CFont> selectFont(dc, &font);
             if (F & kDetailed) {
-                const CDetailStrs detail(doc, index, &comb, CDetailStrs::kFrameDiagram);
+                const CDetailStrs detail(doc, index, &comb, CDetailStrs::kFrameDiagram, &*loads);
                 if (detail.HasLoads()) {
                     detailed.DrawAlongMember(detail, f, mask, L, memb, pi, pj);
                     return;
@@ -194,7 +199,7 @@ void CombDrawer::DrawMembStrs(const CComb& comb)
             }
             DrawMemberStressDiagram(m_ctx, f, mask, L, memb, pi, pj);
         } else if (F & kDetailed) {
-            const CDetailStrs detail(doc, index, &comb, CDetailStrs::kFrameDiagram);
+            const CDetailStrs detail(doc, index, &comb, CDetailStrs::kFrameDiagram, &*loads);
             detailed.Draw(detail, f, mask, L, memb, pi, pj);
         } else {
             DrawMemberStressDiagram(m_ctx, f, mask, L, memb, pi, pj);

@@ -423,3 +423,61 @@ TEST(QtDC, AGivenPainterIsGivenBackAsItWas)
     EXPECT_EQ(PixelAt(image, 49, 50), kRed);
     EXPECT_EQ(PixelAt(image, 50, 50), kWhite) << "the painter's own clip still holds";
 }
+
+TEST(QtDC, TextAtTheEdgeOfTheDeviceOrClipKeepsItsInk)
+{
+    // A window of 100 x 100 pixels on a 400 x 400 picture, drawn on its own
+    // image with the same text shifted by the window's corner, holds the
+    // picture's pixels: text that reaches into the window or its clip only
+    // with its edge, turned or not, is drawn; text wholly outside leaves it
+    // white. reaches: the case's text puts ink into the window.
+    struct Case {
+        CPoint at;
+        UINT align;
+        int escapement;
+        bool clip;
+        bool reaches;
+    };
+    const Case cases[] = {
+        {{95, 200}, TA_LEFT | TA_TOP, 0, false, true},        // from the left
+        {{200, 135}, TA_LEFT | TA_TOP, 0, false, true},       // from above
+        {{305, 200}, TA_RIGHT | TA_TOP, 0, false, true},      // from the right
+        {{200, 255}, TA_LEFT | TA_BOTTOM, 0, false, true},    // from below
+        {{200, 300}, TA_LEFT | TA_BASELINE, 900, false, true}, // turned up into it
+        {{140, 140}, TA_LEFT | TA_BASELINE, -450, false, true}, // turned down into it
+        {{105, 200}, TA_LEFT | TA_TOP, 0, true, true},         // into the clip's left edge
+        {{20, 20}, TA_LEFT | TA_TOP, 0, false, false},
+        {{200, 330}, TA_LEFT | TA_TOP, 900, false, false},
+        {{95, 200}, TA_LEFT | TA_TOP, 0, true, false},         // in the window, left of the clip
+    };
+    const CPoint corner(150, 150);
+    const CRect clip(160, 150, 250, 250);
+    const LOGFONT base = TestFont(-20, L"ＭＳ ゴシック");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "at " << c.at.x << "," << c.at.y << " escapement " << c.escapement);
+        LOGFONT lf = base;
+        lf.lfEscapement = lf.lfOrientation = c.escapement;
+        CFont font;
+        ASSERT_TRUE(font.CreateFontIndirect(&lf));
+        const auto draw = [&](QImage& image, CPoint shift) {
+            CQtDC dc(&image);
+            dc.SetBkMode(TRANSPARENT);
+            if (c.clip) {
+                CRgn region;
+                region.CreateRectRgn(clip.left - shift.x, clip.top - shift.y, clip.right - shift.x, clip.bottom - shift.y);
+                dc.SelectClipRgn(&region);
+            }
+            CFont* old = dc.SelectObject(&font);
+            dc.SetTextAlign(c.align);
+            dc.TextOut(c.at.x - shift.x, c.at.y - shift.y, L"節点12");
+            dc.SelectObject(old);
+        };
+        QImage picture = WhiteImage(400, 400);
+        draw(picture, CPoint(0, 0));
+        QImage window = WhiteImage(100, 100);
+        draw(window, corner);
+        const QImage expected = picture.copy(corner.x, corner.y, 100, 100);
+        EXPECT_EQ(!InkBox(expected).isEmpty(), c.reaches);
+        EXPECT_TRUE(window == expected);
+    }
+}

@@ -276,3 +276,38 @@ TEST_F(DetailStrsTest, LoadsCollectedByTheirCase)
     ASSERT_EQ(onSecond.GetLoadCount(), 1);
     EXPECT_EQ(onSecond.GetLoad(0)->m_nMember, second);
 }
+
+TEST_F(DetailStrsTest, LoadsGatheredByMemberAsTheSweepFindsThem)
+{
+    // Loads of two cases on two members, entered out of member order: the
+    // loads a member's diagram takes from the index, their order and the
+    // positions they add are those of the sweep over all loads, for every
+    // case and without one.
+    const int other = Member(Node(L, 0, 0), Node(L, 0, 300), section);
+    Load(CMLoad::kUniform, {-0.1}, 0);
+    CMLoad* onOther = Load(CMLoad::kPoint, {5, 100}, 1);
+    onOther->m_nMember = other;
+    Load(CMLoad::kPoint, {3, 250}, 1, CMLoad::kMemberY);
+    Load(CMLoad::kPartial, {-0.2, 0, 50, 120}, 0);
+    PrepareResults(2);
+    const CComb* cases[] = {nullptr, Case(L"A", 0, 1.0), Case(L"B", 1, 2.0)};
+    const MemberLoadIndex index(doc);
+    for (const int m : {member, other}) {
+        for (const CComb* comb : cases) {
+            const CDetailStrs swept(doc, m, comb, CDetailStrs::kFrameDiagram);
+            const CDetailStrs indexed(doc, m, comb, CDetailStrs::kFrameDiagram, &index);
+            SCOPED_TRACE(testing::Message() << "member " << m << (comb ? " case " : " no case"));
+            ASSERT_EQ(indexed.GetLoadCount(), swept.GetLoadCount());
+            for (int k = 0; k < swept.GetLoadCount(); ++k)
+                EXPECT_EQ(indexed.GetLoad(k), swept.GetLoad(k)) << k;
+            EXPECT_EQ(indexed.HasLoads(), swept.HasLoads());
+            EXPECT_EQ(Positions(indexed), Positions(swept));
+        }
+    }
+    // The case-1 point load is the other member's only load.
+    ASSERT_EQ(CDetailStrs(doc, other, nullptr, CDetailStrs::kFrameDiagram, &index).GetLoadCount(), 1);
+    EXPECT_EQ(CDetailStrs(doc, other, nullptr, CDetailStrs::kFrameDiagram, &index).GetLoad(0), onOther);
+    // A member added after the index, which no load lies on, has none.
+    const int bare = Member(Node(0, 0, 0), Node(0, 0, 300), section);
+    EXPECT_EQ(CDetailStrs(doc, bare, cases[1], CDetailStrs::kFrameDiagram, &index).GetLoadCount(), 0);
+}

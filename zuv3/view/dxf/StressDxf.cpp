@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 using namespace stressbit;
@@ -271,6 +272,10 @@ void DrawCombMembStrsDxf(DxfDrawing& d, const CComb& comb, double S)
     CDxfFile& dxf = d.Dxf();
     const CViewPos& view = d.View();
     const int F = view.m_nGroup[CViewPos::StressGroup];
+    // The loads by member, gathered once for the detailed diagrams of all.
+    std::optional<MemberLoadIndex> loads;
+    if (F & kDetailed)
+        loads.emplace(doc);
     doc.ForEachRecord<CMemb>([&](CMemb& memb, int index) {
         DxfPoint pi, pj;
         if (!(memb.m_nFlags & 1) || !GetMembDxfEnds(d, memb, pi, pj))
@@ -287,7 +292,7 @@ void DrawCombMembStrsDxf(DxfDrawing& d, const CComb& comb, double S)
             dxf.SetTextRotation(angle);
         }
         if (F & kDetailed) {
-            const CDetailStrs detail(doc, index, &comb, CDetailStrs::kFrameDiagram);
+            const CDetailStrs detail(doc, index, &comb, CDetailStrs::kFrameDiagram, &*loads);
             if (!(F & kTextsAlong) || detail.HasLoads()) {
                 DrawDetailStrsDxf(d, detail, f, mask, memb, pi, pj, S);
                 return;
