@@ -3,7 +3,7 @@
 #include "framework/base/TextUtil.h"
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv3/model/ViewPos.h"
-#include "zuv3/resources/strings/LabelsIds.h"
+#include "zuv_common/records/SharedStringIds.h"
 #include "zuv3/resources/strings/ViewCommandsIds.h"
 #include "zuv3/view/DrawContext.h"
 #include "zuv3/view/ModelLayers.h"
@@ -138,7 +138,7 @@ std::unique_ptr<CRecordingDC> DrawToMetafile(CZUV3Doc& doc, CDC& dc, const Pictu
 
 void MakePrintTextFont(const CDC& dc, CFont& font)
 {
-    font.CreatePointFont(kPrintTextPoints, LoadResString(strid::kLinkFace), &dc);
+    font.CreatePointFont(kPrintTextPoints, LoadResString(strid::kFontFace), &dc);
 }
 
 void PrintSingleView(CZUV3Doc& doc, CDC& dc)

@@ -30,7 +30,8 @@ protected:
         Node(1000, 0, 0); // (415, 188)
         Member(0, 1);
         ASSERT_TRUE(parent.Create(L"", 0, CRect(0, 0, 800, 600), nullptr, 0));
-        view = new CZUV3View(doc);
+        owned = std::make_unique<CZUV3View>(doc);
+        view = owned.get();
         CCreateContext context;
         context.m_pCurrentDoc = &target;
         ASSERT_TRUE(view->Create(&parent, 1, CRect(0, 0, 800, 600), &context));
@@ -69,7 +70,8 @@ protected:
     HeadlessBackend ui;
     CDocument target;
     CWnd parent;
-    CZUV3View* view = nullptr; // owned by its window
+    std::unique_ptr<CZUV3View> owned; // destroyed after its parent window
+    CZUV3View* view = nullptr;
 };
 
 TEST_F(ViewWindowTest, PageKeysStepTheZoomLadderAboutTheCentre)
