@@ -101,6 +101,10 @@ public:
     // The current view's origin and scale with the pixels per inch of the
     // device drawn on.
     virtual ScreenMapping GetScreenMapping() const = 0;
+    // The drawing fonts of the options (height in tenths of a point).
+    enum class DrawingFont { NodeNumbers, MemberNumbers, WallNumbers, SpringConstants, LoadValues, Groups,
+                             DimensionValues, DispValues, StressValues, ReactionValues, Labels };
+    virtual LOGFONT GetDrawingFont(DrawingFont font) const = 0;
     // The view's scale divisor and origin (tenths of a millimetre) taken
     // from a file of the oldest layout.
     virtual void SetViewPlacement(int scale, CPoint origin) = 0;

@@ -3,12 +3,16 @@
 #include "framework/base/TextUtil.h"
 #include "framework/base/Time.h"
 #include "zuv2/model/ModelContext.h"
+#include "zuv2/model/Label.h"
 #include "zuv2/model/Node.h"
 #include "zuv2/model/RecordArchive.h"
+#include "zuv2/model/ViewPos.h"
 #include "zuv2/resources/strings/DocumentIds.h"
+#include "zuv_common/geometry/DrawingBounds.h"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace zuv2 {
 
@@ -123,6 +127,23 @@ CRect CZUV::ComputeExtents(ModelContext& model)
         m_nExtent[4] = std::max(m_nExtent[4], node->z);
     }
     return rect;
+}
+
+CRect CZUV::GetDrawingBounds(ModelContext& model)
+{
+    const CRect extents = ComputeExtents(model);
+    const CViewPos& view = model.GetCurrentView();
+    DimensionRoom room;
+    room.offsetH = view.m_nLength[CViewPos::DimOffsetX];
+    room.offsetV = view.m_nLength[CViewPos::DimOffsetZ];
+    room.valueFontHeight = model.GetDrawingFont(ModelContext::DrawingFont::DimensionValues).lfHeight;
+    room.dpi = model.GetScreenMapping().dpi;
+    std::vector<CRect> labels;
+    const int n = model.GetRecordCountOf(ModelTable::Label);
+    for (int i = 0; i < n; ++i)
+        if (const CLabel* label = model.PeekRecord<CLabel>(i))
+            labels.push_back(label->m_block.rect);
+    return DrawingBounds(extents, room, labels);
 }
 
 int CZUV::GetNextX(ModelContext& model, int x) const

@@ -40,6 +40,10 @@ public:
     // the screen rectangle around them; the extents take the nodes'
     // smallest and largest X and Z. Nothing changes without nodes.
     CRect ComputeExtents(ModelContext& model);
+    // The screen rectangle that holds the whole drawing (copies and the
+    // print layout): the extents with the room of the dimension lines and
+    // their values, united with every text label, inflated by 2 pixels.
+    CRect GetDrawingBounds(ModelContext& model);
     // The smallest node X (Z) above x (z); INT_MAX when there is none.
     int GetNextX(ModelContext& model, int x) const;
     int GetNextZ(ModelContext& model, int z) const;

@@ -5,6 +5,7 @@
 #include "zuv3/model/Label.h"
 #include "zuv3/model/Node.h"
 #include "zuv3/model/ViewPos.h"
+#include "zuv_common/geometry/DrawingBounds.h"
 
 #include <algorithm>
 #include <climits>
@@ -169,28 +170,18 @@ bool FitAll(CZUV3Doc& doc)
 
 CRect GetDrawingBounds(CZUV3Doc& doc)
 {
-    CRect r = doc.m_ZUV.ComputeExtents(doc, doc.m_MaxFrame);
+    const CRect extents = doc.m_ZUV.ComputeExtents(doc, doc.m_MaxFrame);
     const CViewPos& view = doc.m_ViewPos;
-    const int dpiX = ViewDpiX(doc), dpiY = ViewDpiY(doc);
-    const int h = view.m_nSetting[CViewPos::DimOffsetX];
-    const int v = view.m_nSetting[CViewPos::DimOffsetY];
-    const int fontHeight = std::abs(doc.m_Font[7].lfHeight);
-    r.top -= MulDiv(v, dpiY, 254);
-    r.left -= MulDiv(h, dpiX, 254) + MulDiv(fontHeight, dpiX, 720);
-    r.bottom += MulDiv(v, dpiY, 254) + 20;
-    r.right += MulDiv(h, dpiX, 254);
-    for (CLabel* label : doc.m_LabelArray) {
-        if (!label)
-            continue;
-        CRect lr = label->m_block.rect;
-        lr.NormalizeRect();
-        r.left = std::min(r.left, lr.left);
-        r.top = std::min(r.top, lr.top);
-        r.right = std::max(r.right, lr.right);
-        r.bottom = std::max(r.bottom, lr.bottom);
-    }
-    r.InflateRect(2, 2);
-    return r;
+    DimensionRoom room;
+    room.offsetH = view.m_nSetting[CViewPos::DimOffsetX];
+    room.offsetV = view.m_nSetting[CViewPos::DimOffsetY];
+    room.valueFontHeight = doc.m_Font[7].lfHeight;
+    room.dpi = CSize(ViewDpiX(doc), ViewDpiY(doc));
+    std::vector<CRect> labels;
+    for (CLabel* label : doc.m_LabelArray)
+        if (label)
+            labels.push_back(label->m_block.rect);
+    return DrawingBounds(extents, room, labels);
 }
 
 void SetViewDirection(CZUV3Doc& doc, int tilt, int roll, int plan)

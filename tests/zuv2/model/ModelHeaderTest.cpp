@@ -3,6 +3,7 @@
 #include "tests/support/ByteFixture.h"
 #include "tests/zuv2/support/TestModel.h"
 #include "framework/base/Time.h"
+#include "zuv2/model/Label.h"
 #include "zuv2/model/RecordArchive.h"
 #include "zuv2/model/ZUV.h"
 #include "zuv_common/units/UnitSystem.h"
@@ -205,6 +206,25 @@ TEST_F(PlanePicking, ExtentsNumberTheNodesAndSpanThem)
     EXPECT_EQ(header.m_nExtent[1], -5000);
     EXPECT_EQ(header.m_nExtent[3], 10000);
     EXPECT_EQ(header.m_nExtent[4], 30000);
+}
+
+TEST_F(PlanePicking, DrawingBoundsTakeTheDimensionLinesAndTheLabels)
+{
+    model.AddNode(10000, -5000); // (500, 550)
+    model.AddNode(-20000, 30000); // (200, 900)
+    model.currentView.m_nLength[zuv2::CViewPos::DimOffsetX] = 100;
+    model.currentView.m_nLength[zuv2::CViewPos::DimOffsetZ] = 50;
+    for (LOGFONT& f : model.drawingFonts)
+        f.lfHeight = -10;
+    model.drawingFonts[static_cast<int>(TestModel::DrawingFont::DimensionValues)].lfHeight = -90; // 32 pixels
+    // Top by the Z offset, left by the X offset and the value font, bottom
+    // by the Z offset and 20, right by the X offset; then 2 all round.
+    EXPECT_EQ(header.GetDrawingBounds(model), CRect(66, 498, 602, 972));
+
+    zuv2::CLabel label;
+    label.m_block.rect = CRect(700, 400, 650, 420); // drawn right to left
+    model.records[TestModel::Table::Label] = {&label};
+    EXPECT_EQ(header.GetDrawingBounds(model), CRect(66, 398, 702, 972));
 }
 
 TEST(PlaneNextCoordinate, TheSmallestNodeCoordinateAbove)

@@ -90,6 +90,7 @@ public:
     int GetGridPitch(int axis) const override { return gridPitch[axis]; }
     bool IsGridShown() const override { return gridShown; }
     zuv2::ScreenMapping GetScreenMapping() const override { return mapping; }
+    LOGFONT GetDrawingFont(DrawingFont font) const override { return drawingFonts[static_cast<int>(font)]; }
     void SetViewPlacement(int scale, CPoint origin) override
     {
         mapping.scale = scale;
@@ -191,6 +192,7 @@ public:
     zuv2::ScreenMapping mapping;
     zuv2::CViewPos currentView;
     LOGFONT labelFont{};
+    LOGFONT drawingFonts[11]{};
     int resolutionRatio = 1; // current over recorded pixels per inch
     std::vector<CString> outputLoadNames;
     int badIndexWarnings = 0;
