@@ -25,6 +25,7 @@ enum : UINT {
     IDD_INFO = 345,
     IDD_INPUT = 347,
     IDD_LABEL = 351,
+    IDD_NODE = 373,
     IDD_SELECT = 411,
     IDD_SELLIST = 415,
     IDD_PREVIEWBAR = 468,
@@ -100,7 +101,30 @@ enum : UINT {
     IDC_CUSTOM_ADD = 1605,
     IDC_CUSTOM_REMOVE = 1606,
     IDC_CUSTOM_NAME = 1607,
+    // node dialog
+    IDC_NODE_NUMBER = 1348, // group box "節点番号：n"
+    IDC_NODE_X = 1568,
+    IDC_NODE_Y = 1574,
+    IDC_NODE_Z = 1584,
+    IDC_NODE_FIX_X = 1566,
+    IDC_NODE_FIX_Y = 1572,
+    IDC_NODE_FIX_Z = 1582,
+    IDC_NODE_FIX_RX = 1467,
+    IDC_NODE_FIX_RY = 1470,
+    IDC_NODE_FIX_RZ = 1475,
+    IDC_NODE_SKEW_ORDER = 1151,
+    IDC_NODE_SKEW_RX = 1453,
+    IDC_NODE_SKEW_RY = 1454,
+    IDC_NODE_SKEW_RZ = 1455,
+    IDC_NODE_UPLIFT = 1053,
+    IDC_NODE_UPLIFT_FORCE = 1560,
+    IDC_NODE_FORCE_UNIT = 1546,
 };
+
+// The node dialog's restraint boxes in the order of the restraint bits.
+inline constexpr UINT kNodeRestraintControls[6] = {IDC_NODE_FIX_X,  IDC_NODE_FIX_Y,  IDC_NODE_FIX_Z,
+                                                   IDC_NODE_FIX_RX, IDC_NODE_FIX_RY, IDC_NODE_FIX_RZ};
+inline constexpr UINT kNodeSkewControls[3] = {IDC_NODE_SKEW_RX, IDC_NODE_SKEW_RY, IDC_NODE_SKEW_RZ};
 
 // The counts of the frame-information dialog, in the order of its rows.
 inline constexpr UINT kInfoControls[19] = {1348, 1308, 1305, 1489, 1512, 1561, 1235, 1241, 1345, 1317,

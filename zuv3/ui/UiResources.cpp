@@ -413,6 +413,42 @@ void RegisterDialogs()
          Control(CK::ComboBox, IDC_LABEL_VALIGN, L"", 108, 120, 64, 60, CBS_DROPDOWNLIST | WS_TABSTOP),
          Control(CK::PushButton, IDC_LABEL_FONT, L"フォント", 206, 119, 56, 14, WS_TABSTOP),
          Ok(98, 148), Cancel(154, 148), Help(210, 148)}));
+    // One node: coordinates, restraints, skewed support and uplift.
+    {
+        std::vector<ControlTemplate> c;
+        c.push_back(Control(CK::GroupBox, IDC_NODE_NUMBER, L"節点番号", 6, 4, 268, 154));
+        // A title and three named fields in a row at y.
+        const auto threeFields = [&c](int titleX, const wchar_t* title, int y, const wchar_t* const (&names)[3],
+                                      const UINT (&ids)[3]) {
+            c.push_back(Control(CK::Static, 0xFFFF, title, titleX, y + 2, 44, 10));
+            for (int i = 0; i < 3; ++i) {
+                const int x = 66 + i * 68;
+                c.push_back(Control(CK::Static, 0xFFFF, names[i], x, y + 2, 12, 10));
+                c.push_back(Control(CK::Edit, ids[i], L"", x + 12, y, 52, 12, ES_AUTOHSCROLL | WS_TABSTOP));
+            }
+        };
+        static const wchar_t* const axes[3] = {L"X", L"Y", L"Z"};
+        static const UINT coords[3] = {IDC_NODE_X, IDC_NODE_Y, IDC_NODE_Z};
+        threeFields(14, L"座標(cm)", 16, axes, coords);
+        c.push_back(Control(CK::Static, 0xFFFF, L"拘束", 14, 38, 50, 10));
+        static const wchar_t* const fixes[6] = {L"δX", L"δY", L"δZ", L"θX", L"θY", L"θZ"};
+        for (int i = 0; i < 6; ++i)
+            c.push_back(Control(CK::CheckBox, kNodeRestraintControls[i], fixes[i], 66 + i * 34, 38, 32, 10, WS_TABSTOP));
+        c.push_back(Control(CK::GroupBox, 0xFFFF, L"傾斜支点", 12, 54, 256, 50));
+        c.push_back(Control(CK::Static, 0xFFFF, L"回転順序", 20, 68, 44, 10));
+        c.push_back(Control(CK::ComboBox, IDC_NODE_SKEW_ORDER, L"", 66, 66, 80, 100, CBS_DROPDOWNLIST | WS_TABSTOP));
+        static const wchar_t* const angles[3] = {L"rx", L"ry", L"rz"};
+        threeFields(20, L"角度(度)", 84, angles, kNodeSkewControls);
+        c.push_back(Control(CK::GroupBox, 0xFFFF, L"浮き上がり", 12, 110, 256, 40));
+        c.push_back(Control(CK::CheckBox, IDC_NODE_UPLIFT, L"考慮する。", 20, 122, 70, 10, WS_TABSTOP));
+        c.push_back(Control(CK::Static, 0xFFFF, L"浮き上がり抵抗力", 20, 136, 70, 10));
+        c.push_back(Control(CK::Edit, IDC_NODE_UPLIFT_FORCE, L"", 92, 134, 70, 12, ES_AUTOHSCROLL | WS_TABSTOP));
+        c.push_back(Control(CK::Static, IDC_NODE_FORCE_UNIT, L"", 166, 136, 40, 10));
+        c.push_back(Ok(112, 164));
+        c.push_back(Cancel(168, 164));
+        c.push_back(Help(224, 164));
+        RegisterDialogTemplate(Dialog(IDD_NODE, L"節点の設定", 280, 184, std::move(c)));
+    }
     // Members selected or all.
     RegisterDialogTemplate(Dialog(
         IDD_SELECT, L"選択ダイアログ", 180, 80,

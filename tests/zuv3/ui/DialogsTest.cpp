@@ -14,6 +14,7 @@
 #include "zuv3/ui/InfoDlg.h"
 #include "zuv3/ui/InputDlg.h"
 #include "zuv3/ui/LabelDlg.h"
+#include "zuv3/ui/NodeDlg.h"
 #include "zuv3/ui/SelListDlg.h"
 #include "zuv3/ui/SelectDlg.h"
 #include "zuv3/ui/SortDataDlg.h"
@@ -472,6 +473,163 @@ TEST_F(DialogsTest, TheCustomizeDialogMakesNoMoreThanTenToolbars)
     ASSERT_EQ(kept.size(), 10u);
     EXPECT_EQ(kept.front().name, CString(L"bar 2"));
     EXPECT_EQ(kept.back().name, CString(L"eleventh"));
+}
+
+// ---- node ----
+
+// A document with two nodes, the second a pinned support with uplift.
+class NodeDialogTest : public DialogsTest {
+protected:
+    void SetUp() override
+    {
+        DialogsTest::SetUp();
+        doc.OnNewDocument();
+        CNode a, b;
+        b.m_nX = 60050;
+        b.m_nRestraint = 7 | CNode::kUpliftMask;
+        b.m_dUplift = 25;
+        doc.AddNode(a);
+        doc.AddNode(b);
+    }
+    CZUV3Doc doc;
+};
+
+TEST_F(NodeDialogTest, TheTitleNumbersTheNodeAndANewNodeGetsTheNextNumber)
+{
+    const struct {
+        int index;
+        const wchar_t* title;
+    } cases[] = {{0, L"節点番号：1"}, {1, L"節点番号：2"}, {2, L"節点番号：3"}};
+    for (const auto& c : cases) {
+        ui.ExpectDialog(IDD_NODE, [&c](DialogDriver& d) {
+            EXPECT_EQ(d.Text(IDC_NODE_NUMBER), CString(c.title)) << c.index;
+            d.PressCancel();
+        });
+        EXPECT_FALSE(EditNode(doc, c.index));
+    }
+    // Past the new node there is nothing to edit.
+    EXPECT_FALSE(EditNode(doc, 3));
+    EXPECT_FALSE(EditNode(doc, -1));
+    EXPECT_EQ(doc.m_ZUV.m_nNode, 2);
+    EXPECT_FALSE(doc.CanUndo());
+}
+
+TEST_F(NodeDialogTest, ANewNodeIsAddedWithTheTypedValuesAndUndoTakesItAway)
+{
+    ui.ExpectDialog(IDD_NODE, [](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_NODE_X), CString(L"0"));
+        EXPECT_EQ(d.Selection(IDC_NODE_SKEW_ORDER), 0);
+        d.Type(IDC_NODE_Z, L"350.125");
+        d.Click(IDC_NODE_FIX_Z);
+        d.PressOK();
+    });
+    ASSERT_TRUE(EditNode(doc, 2));
+    ASSERT_EQ(doc.m_ZUV.m_nNode, 3);
+    EXPECT_EQ(doc.m_NodeArray[2]->m_nZ, 35013); // half away from zero
+    EXPECT_EQ(doc.m_NodeArray[2]->m_nRestraint, 4);
+    doc.OnEditUndo();
+    EXPECT_EQ(doc.m_ZUV.m_nNode, 2);
+}
+
+TEST_F(NodeDialogTest, TheUpliftResistanceIsEnabledOnlyWhileUpliftIsConsidered)
+{
+    const struct {
+        int index;
+        bool atStart;
+    } cases[] = {{0, false}, {1, true}};
+    for (const auto& c : cases) {
+        ui.ExpectDialog(IDD_NODE, [&c](DialogDriver& d) {
+            EXPECT_EQ(d.IsEnabled(IDC_NODE_UPLIFT_FORCE), c.atStart) << c.index;
+            d.Click(IDC_NODE_UPLIFT);
+            EXPECT_EQ(d.IsEnabled(IDC_NODE_UPLIFT_FORCE), !c.atStart) << c.index;
+            d.Click(IDC_NODE_UPLIFT);
+            EXPECT_EQ(d.IsEnabled(IDC_NODE_UPLIFT_FORCE), c.atStart) << c.index;
+            d.PressCancel();
+        });
+        EditNode(doc, c.index);
+    }
+}
+
+TEST_F(NodeDialogTest, ValuesOutsideTheirRangeKeepTheDialogOpenAndChangeNothing)
+{
+    const struct {
+        UINT id;
+        const wchar_t* text;
+        bool accepted;
+    } cases[] = {
+        {IDC_NODE_X, L"10000000", true},       {IDC_NODE_X, L"10000000.5", false},
+        {IDC_NODE_Y, L"-10000000", true},      {IDC_NODE_Z, L"-10000001", false},
+        {IDC_NODE_SKEW_RX, L"180", true},      {IDC_NODE_SKEW_RY, L"-180.01", false},
+        {IDC_NODE_SKEW_RZ, L"nan", false},     {IDC_NODE_UPLIFT_FORCE, L"0", true},
+        {IDC_NODE_UPLIFT_FORCE, L"-1", false}, {IDC_NODE_UPLIFT_FORCE, L"1e21", false},
+    };
+    for (const auto& c : cases) {
+        const CNode before = *doc.m_NodeArray[1];
+        bool open = false;
+        ui.ExpectDialog(IDD_NODE, [&](DialogDriver& d) {
+            d.Type(c.id, c.text);
+            d.PressOK();
+            open = d.IsOpen();
+            if (open) {
+                EXPECT_EQ(d.FocusId(), c.id) << c.text;
+                d.PressCancel();
+            }
+        });
+        EXPECT_EQ(EditNode(doc, 1) != FALSE, c.accepted) << c.text;
+        EXPECT_EQ(open, !c.accepted) << c.text;
+        if (!c.accepted) {
+            EXPECT_EQ(doc.m_NodeArray[1]->m_nX, before.m_nX) << c.text;
+            EXPECT_EQ(doc.m_NodeArray[1]->m_dUplift, before.m_dUplift) << c.text;
+        } else {
+            doc.OnEditUndo();
+        }
+    }
+    EXPECT_FALSE(doc.CanUndo());
+}
+
+TEST_F(NodeDialogTest, TheRestraintWordIsRebuiltFromTheSevenBoxes)
+{
+    // Bits other than the six restraints and uplift are not kept.
+    doc.m_NodeArray[1]->m_nRestraint |= 1 << 7;
+    const struct {
+        std::vector<UINT> clicks;
+        int32_t restraint;
+    } cases[] = {
+        {{}, 7 | CNode::kUpliftMask},
+        {{IDC_NODE_UPLIFT}, 7},
+        {{IDC_NODE_FIX_RX, IDC_NODE_FIX_RY, IDC_NODE_FIX_RZ}, 63 | CNode::kUpliftMask},
+        {{IDC_NODE_FIX_X, IDC_NODE_FIX_Y, IDC_NODE_FIX_Z, IDC_NODE_UPLIFT}, 0},
+    };
+    for (const auto& c : cases) {
+        ui.ExpectDialog(IDD_NODE, [&c](DialogDriver& d) {
+            for (UINT id : c.clicks)
+                d.Click(id);
+            d.PressOK();
+        });
+        ASSERT_TRUE(EditNode(doc, 1));
+        EXPECT_EQ(doc.m_NodeArray[1]->m_nRestraint, c.restraint);
+        doc.OnEditUndo();
+    }
+}
+
+TEST_F(NodeDialogTest, TheSkewOrderListHoldsTheSevenOrdersWithTheNodesOneChosen)
+{
+    doc.m_NodeArray[1]->m_bySkewOrder = 4;
+    doc.m_NodeArray[1]->m_nSkew[1] = -4550;
+    ui.ExpectDialog(IDD_NODE, [](DialogDriver& d) {
+        const std::vector<CString> items = d.Items(IDC_NODE_SKEW_ORDER);
+        ASSERT_EQ(items.size(), 7u);
+        EXPECT_EQ(items[0], CString(L"0:なし"));
+        EXPECT_EQ(items[6], CString(L"6:z->y->x"));
+        EXPECT_EQ(d.Selection(IDC_NODE_SKEW_ORDER), 4);
+        EXPECT_EQ(d.Text(IDC_NODE_SKEW_RY), CString(L"-45.5"));
+        d.Select(IDC_NODE_SKEW_ORDER, 6);
+        d.Type(IDC_NODE_SKEW_RZ, L"-0.005");
+        d.PressOK();
+    });
+    ASSERT_TRUE(EditNode(doc, 1));
+    EXPECT_EQ(doc.m_NodeArray[1]->m_bySkewOrder, 6);
+    EXPECT_EQ(doc.m_NodeArray[1]->m_nSkew[2], -1); // half away from zero
 }
 
 } // namespace

@@ -625,6 +625,107 @@ TEST_F(MainFrameTest, TheAboutBoxNamesTheVersionAndTheWordSizeOfThisBuild)
     EXPECT_TRUE(ui.ChooseMenuCommand(*frame, ID_APP_ABOUT));
 }
 
+// The stored fields of a node that its dialog shows or keeps.
+std::vector<double> NodeFields(const CNode& n)
+{
+    return {double(n.m_nX),          double(n.m_nY),          double(n.m_nZ),
+            double(n.m_nRestraint),  double(n.m_bySkewOrder), double(n.m_nSkew[0]),
+            double(n.m_nSkew[1]),    double(n.m_nSkew[2]),    n.m_dUplift,
+            double(n.m_nState),      double(n.m_byFrame[0]),  n.m_dWeight,
+            double(n.m_nFloorHeight)};
+}
+
+TEST_F(MainFrameTest, DoubleClickingANodeEditsItInTheDocumentsUnitsAsOneUndoStep)
+{
+    const struct {
+        int unit;
+        const wchar_t* label;
+        double factor;
+    } systems[] = {{1, L"kN", 1.0}, {0, L"tf", 9.80665}};
+    for (const auto& sys : systems) {
+        SCOPED_TRACE(CString(sys.label).ToUtf8());
+        const CString path = folder.Path() + L"node.zu3";
+        {
+            CZUV3Doc file;
+            file.OnNewDocument();
+            file.m_Unit[0] = sys.unit;
+            CNode a, b;
+            b.m_nX = 100000;
+            b.m_nRestraint = 7 | CNode::kUpliftMask;
+            b.m_dUplift = 2.5 * sys.factor;
+            b.m_byFrame[0] = 4;
+            file.AddNode(a);
+            file.AddNode(b);
+            ASSERT_TRUE(file.OnSaveDocument(path));
+        }
+        ASSERT_TRUE(Start({path}));
+        CView* view = frame->GraphicPane();
+        ui.Paint(*view);
+        ui.PressKey(VK_F11);
+        ui.Paint(*view);
+        doc->m_nPickMode = 1;
+        const CPoint at = doc->m_NodeArray[1]->m_ptScreen;
+        ui.Mouse(*view, CWnd::MouseAction::LButtonDown, at, MK_LBUTTON);
+        ui.Mouse(*view, CWnd::MouseAction::LButtonUp, at, 0);
+        ASSERT_TRUE(doc->m_NodeArray[1]->IsSelected());
+        view->SetFocus();
+        CMenu* edit = ui.OpenMenu(*frame, 1);
+        ASSERT_NE(edit, nullptr);
+        EXPECT_FALSE(edit->GetMenuState(34008, MF_BYCOMMAND) & MF_GRAYED);
+
+        const std::vector<double> before = NodeFields(*doc->m_NodeArray[1]);
+        const size_t levels = doc->GetUndoList().size();
+        const BOOL modified = doc->IsModified();
+
+        // Cancel changes nothing, typed values included.
+        ui.ExpectDialog(IDD_NODE, [](DialogDriver& d) {
+            d.Type(IDC_NODE_X, L"1");
+            d.PressCancel();
+        });
+        ui.Mouse(*view, CWnd::MouseAction::LButtonDblClk, at, MK_LBUTTON);
+        EXPECT_EQ(NodeFields(*doc->m_NodeArray[1]), before);
+        EXPECT_EQ(doc->GetUndoList().size(), levels);
+        EXPECT_EQ(doc->IsModified(), modified);
+
+        // OK stores the converted values.
+        doc->m_GridKind = 5;
+        ui.ExpectDialog(IDD_NODE, [&sys](DialogDriver& d) {
+            EXPECT_EQ(d.Text(IDC_NODE_NUMBER), CString(L"節点番号：2"));
+            EXPECT_EQ(d.Text(IDC_NODE_X), CString(L"1000"));
+            EXPECT_EQ(d.Text(IDC_NODE_UPLIFT_FORCE), CString(L"2.5"));
+            EXPECT_EQ(d.Text(IDC_NODE_FORCE_UNIT), CString(sys.label));
+            EXPECT_EQ(d.Check(IDC_NODE_UPLIFT), 1);
+            d.Type(IDC_NODE_X, L"1234.567");
+            d.Type(IDC_NODE_Y, L"-20.004");
+            d.Click(IDC_NODE_FIX_RX);
+            d.Select(IDC_NODE_SKEW_ORDER, 3);
+            d.Type(IDC_NODE_SKEW_RY, L"30.125");
+            d.Type(IDC_NODE_UPLIFT_FORCE, L"3");
+            d.PressOK();
+        });
+        ui.Mouse(*view, CWnd::MouseAction::LButtonDblClk, at, MK_LBUTTON);
+        const CNode& node = *doc->m_NodeArray[1];
+        EXPECT_EQ(node.m_nX, 123457);
+        EXPECT_EQ(node.m_nY, -2000);
+        EXPECT_EQ(node.m_nRestraint, 15 | CNode::kUpliftMask);
+        EXPECT_EQ(node.m_bySkewOrder, 3);
+        EXPECT_EQ(node.m_nSkew[1], 3013);
+        EXPECT_DOUBLE_EQ(node.m_dUplift, 3 * sys.factor);
+        EXPECT_EQ(node.m_byFrame[0], 4) << "kept";
+        EXPECT_EQ(node.m_ptScreen, doc->ProjectToScreen(node.m_nX, node.m_nY, node.m_nZ));
+        EXPECT_EQ(doc->m_GridKind, 0);
+        EXPECT_TRUE(doc->IsModified());
+        EXPECT_EQ(doc->GetUndoList().size(), levels + 1);
+
+        doc->OnEditUndo();
+        EXPECT_EQ(NodeFields(*doc->m_NodeArray[1]), before);
+        EXPECT_FALSE(doc->CanUndo());
+
+        app->ExitInstance();
+        app.reset();
+    }
+}
+
 } // namespace
 
 TEST_F(MainFrameTest, FunctionKeysTurnTheViewAndFitTheModel)

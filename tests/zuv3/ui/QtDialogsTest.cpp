@@ -18,6 +18,8 @@
 #include "zuv3/ui/InfoDlg.h"
 #include "zuv3/ui/InputDlg.h"
 #include "zuv3/ui/LabelDlg.h"
+#include "zuv3/ui/NodeDlg.h"
+#include "zuv3/model/Node.h"
 #include "zuv3/ui/ProgressDlg.h"
 #include "zuv3/ui/SelListDlg.h"
 #include "zuv3/ui/SelectDlg.h"
@@ -128,6 +130,19 @@ TEST_F(QtDialogs, PicturesOfEveryDialog)
         label.SetText(L"凡例\r\n変位 (cm)");
         dlg.FromLabel(label);
         Picture(dlg, "zuv3-dialog-label");
+    }
+    {
+        UnitSystem::Select(1);
+        CNode node;
+        node.m_nX = 60000;
+        node.m_nZ = 35000;
+        node.m_nRestraint = 7 | CNode::kUpliftMask;
+        node.m_bySkewOrder = 1;
+        node.m_nSkew[0] = 3000;
+        node.m_dUplift = 120;
+        CNodeDlg dlg;
+        dlg.FromNode(node, 12);
+        Picture(dlg, "zuv3-dialog-node");
     }
     {
         CString names[3][256];
