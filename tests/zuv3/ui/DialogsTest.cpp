@@ -730,6 +730,31 @@ TEST_F(MembDialogTest, EndConditionsAreStoredAsThreeDigitCodesWithTheirSprings)
     EXPECT_EQ(doc.m_GridKind, 1);
 }
 
+TEST_F(MembDialogTest, StoredCodesOutsideTheChoicesShowAsTheNearestAndAreWrittenBackSo)
+{
+    // Stored i-end code; the three radio indexes shown; the code after OK.
+    const struct {
+        const char* stored;
+        int shown[3];
+        const char* written;
+    } cases[] = {
+        {"212", {1, 1, 2}, "112"}, // no semi-rigid about x: pin
+        {"7a1", {0, 0, 1}, "001"}, // not a code: rigid
+        {"021", {0, 2, 1}, "021"},
+    };
+    for (const auto& c : cases) {
+        std::copy(c.stored, c.stored + 4, doc.m_MembArray[member]->m_szEndCodeI);
+        ui.ExpectDialog(IDD_MEMB, [&c](DialogDriver& d) {
+            for (int a = 0; a < 3; ++a)
+                for (int r = 0; r < (a == 0 ? 2 : 3); ++r)
+                    EXPECT_EQ(d.Check(kMembEndRadios[0][a] + r), r == c.shown[a] ? 1 : 0) << c.stored << a << r;
+            d.PressOK();
+        });
+        ASSERT_TRUE(EditMemb(doc, member));
+        EXPECT_STREQ(doc.m_MembArray[member]->m_szEndCodeI, c.written);
+    }
+}
+
 TEST_F(MembDialogTest, RigidZonesThatDoNotFitKeepTheDialogOpenWithAMessage)
 {
     // i Ly, i Lz, j Ly, j Lz typed; whether OK closes.
