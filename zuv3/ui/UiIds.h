@@ -25,6 +25,8 @@ enum : UINT {
     IDD_INFO = 345,
     IDD_INPUT = 347,
     IDD_LABEL = 351,
+    IDD_MEMB = 359,
+    IDD_NODE = 373,
     IDD_SELECT = 411,
     IDD_SELLIST = 415,
     IDD_PREVIEWBAR = 468,
@@ -100,7 +102,51 @@ enum : UINT {
     IDC_CUSTOM_ADD = 1605,
     IDC_CUSTOM_REMOVE = 1606,
     IDC_CUSTOM_NAME = 1607,
+    // node dialog
+    IDC_NODE_NUMBER = 1348, // group box "節点番号：n"
+    IDC_NODE_X = 1568,
+    IDC_NODE_Y = 1574,
+    IDC_NODE_Z = 1584,
+    IDC_NODE_FIX_X = 1566,
+    IDC_NODE_FIX_Y = 1572,
+    IDC_NODE_FIX_Z = 1582,
+    IDC_NODE_FIX_RX = 1467,
+    IDC_NODE_FIX_RY = 1470,
+    IDC_NODE_FIX_RZ = 1475,
+    IDC_NODE_SKEW_ORDER = 1151,
+    IDC_NODE_SKEW_RX = 1453,
+    IDC_NODE_SKEW_RY = 1454,
+    IDC_NODE_SKEW_RZ = 1455,
+    IDC_NODE_UPLIFT = 1053,
+    IDC_NODE_UPLIFT_FORCE = 1560,
+    IDC_NODE_FORCE_UNIT = 1546,
 };
+
+// member dialog
+enum : UINT {
+    IDC_MEMB_SECTION = 1490,
+    IDC_MEMB_WEIGHT = 1495,
+    IDC_MEMB_WEIGHT_UNIT = 1546,
+    IDC_MEMB_ANGLE = 1449,
+    IDC_MEMB_END_I = 1246, // group box " i 端:n"
+    IDC_MEMB_END_J = 1253,
+    IDC_MEMB_LENGTH = 1285,
+    IDC_MEMB_NUMBER = 1719,
+};
+// The first radio of each end condition, [i, j][about x, y, z]; about x has
+// two (rigid, pin), about y and z three (rigid, pin, semi-rigid).
+inline constexpr UINT kMembEndRadios[2][3] = {{1396, 1399, 1402}, {1408, 1411, 1414}};
+// Springs [i, j][Ky, Kz], rigid zones [i, j][Ly, Lz].
+inline constexpr UINT kMembSpringControls[2][2] = {{1261, 1262}, {1264, 1265}};
+inline constexpr UINT kMembRigidZoneControls[2][2] = {{1292, 1293}, {1294, 1295}};
+// Stiffness increase ratios A, Asy, Asz, Ix, Iy, Iz; points of interest L1..L6.
+inline constexpr UINT kMembRatioControls[6] = {1271, 1272, 1273, 1267, 1268, 1269};
+inline constexpr UINT kMembFocusControls[6] = {1354, 1355, 1357, 1358, 1359, 1360};
+
+// The node dialog's restraint boxes in the order of the restraint bits.
+inline constexpr UINT kNodeRestraintControls[6] = {IDC_NODE_FIX_X,  IDC_NODE_FIX_Y,  IDC_NODE_FIX_Z,
+                                                   IDC_NODE_FIX_RX, IDC_NODE_FIX_RY, IDC_NODE_FIX_RZ};
+inline constexpr UINT kNodeSkewControls[3] = {IDC_NODE_SKEW_RX, IDC_NODE_SKEW_RY, IDC_NODE_SKEW_RZ};
 
 // The counts of the frame-information dialog, in the order of its rows.
 inline constexpr UINT kInfoControls[19] = {1348, 1308, 1305, 1489, 1512, 1561, 1235, 1241, 1345, 1317,

@@ -413,6 +413,91 @@ void RegisterDialogs()
          Control(CK::ComboBox, IDC_LABEL_VALIGN, L"", 108, 120, 64, 60, CBS_DROPDOWNLIST | WS_TABSTOP),
          Control(CK::PushButton, IDC_LABEL_FONT, L"フォント", 206, 119, 56, 14, WS_TABSTOP),
          Ok(98, 148), Cancel(154, 148), Help(210, 148)}));
+    // One node: coordinates, restraints, skewed support and uplift.
+    {
+        std::vector<ControlTemplate> c;
+        c.push_back(Control(CK::GroupBox, IDC_NODE_NUMBER, L"節点番号", 6, 4, 268, 154));
+        // A title and three named fields in a row at y.
+        const auto threeFields = [&c](int titleX, const wchar_t* title, int y, const wchar_t* const (&names)[3],
+                                      const UINT (&ids)[3]) {
+            c.push_back(Control(CK::Static, 0xFFFF, title, titleX, y + 2, 44, 10));
+            for (int i = 0; i < 3; ++i) {
+                const int x = 66 + i * 68;
+                c.push_back(Control(CK::Static, 0xFFFF, names[i], x, y + 2, 12, 10));
+                c.push_back(Control(CK::Edit, ids[i], L"", x + 12, y, 52, 12, ES_AUTOHSCROLL | WS_TABSTOP));
+            }
+        };
+        static const wchar_t* const axes[3] = {L"X", L"Y", L"Z"};
+        static const UINT coords[3] = {IDC_NODE_X, IDC_NODE_Y, IDC_NODE_Z};
+        threeFields(14, L"座標(cm)", 16, axes, coords);
+        c.push_back(Control(CK::Static, 0xFFFF, L"拘束", 14, 38, 50, 10));
+        static const wchar_t* const fixes[6] = {L"δX", L"δY", L"δZ", L"θX", L"θY", L"θZ"};
+        for (int i = 0; i < 6; ++i)
+            c.push_back(Control(CK::CheckBox, kNodeRestraintControls[i], fixes[i], 66 + i * 34, 38, 32, 10, WS_TABSTOP));
+        c.push_back(Control(CK::GroupBox, 0xFFFF, L"傾斜支点", 12, 54, 256, 50));
+        c.push_back(Control(CK::Static, 0xFFFF, L"回転順序", 20, 68, 44, 10));
+        c.push_back(Control(CK::ComboBox, IDC_NODE_SKEW_ORDER, L"", 66, 66, 80, 100, CBS_DROPDOWNLIST | WS_TABSTOP));
+        static const wchar_t* const angles[3] = {L"rx", L"ry", L"rz"};
+        threeFields(20, L"角度(度)", 84, angles, kNodeSkewControls);
+        c.push_back(Control(CK::GroupBox, 0xFFFF, L"浮き上がり", 12, 110, 256, 40));
+        c.push_back(Control(CK::CheckBox, IDC_NODE_UPLIFT, L"考慮する。", 20, 122, 70, 10, WS_TABSTOP));
+        c.push_back(Control(CK::Static, 0xFFFF, L"浮き上がり抵抗力", 20, 136, 70, 10));
+        c.push_back(Control(CK::Edit, IDC_NODE_UPLIFT_FORCE, L"", 92, 134, 70, 12, ES_AUTOHSCROLL | WS_TABSTOP));
+        c.push_back(Control(CK::Static, IDC_NODE_FORCE_UNIT, L"", 166, 136, 40, 10));
+        c.push_back(Ok(112, 164));
+        c.push_back(Cancel(168, 164));
+        c.push_back(Help(224, 164));
+        RegisterDialogTemplate(Dialog(IDD_NODE, L"節点の設定", 280, 184, std::move(c)));
+    }
+    // One member: section, weight, angle, end conditions, rigid zones, ratios
+    // and points of interest.
+    {
+        std::vector<ControlTemplate> c;
+        const auto field = [&c](const wchar_t* title, UINT id, int x, int y, int titleWidth = 40) {
+            c.push_back(Control(CK::Static, 0xFFFF, title, x, y + 2, titleWidth, 10));
+            c.push_back(Control(CK::Edit, id, L"", x + titleWidth, y, 56, 12, ES_AUTOHSCROLL | WS_TABSTOP));
+        };
+        c.push_back(Control(CK::Static, 0xFFFF, L"部材番号", 8, 8, 40, 10));
+        c.push_back(Control(CK::Static, IDC_MEMB_NUMBER, L"", 50, 8, 40, 10));
+        c.push_back(Control(CK::Static, 0xFFFF, L"部材長", 100, 8, 30, 10));
+        c.push_back(Control(CK::Static, IDC_MEMB_LENGTH, L"", 132, 8, 80, 10));
+        c.push_back(Control(CK::Static, 0xFFFF, L"断面", 8, 24, 40, 10));
+        c.push_back(
+            Control(CK::ComboBox, IDC_MEMB_SECTION, L"", 48, 22, 96, 120, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP));
+        field(L"自重", IDC_MEMB_WEIGHT, 156, 22, 24);
+        c.push_back(Control(CK::Static, IDC_MEMB_WEIGHT_UNIT, L"", 238, 24, 36, 10));
+        field(L"主軸角(度)", IDC_MEMB_ANGLE, 8, 40);
+        static const wchar_t* const conditions[3] = {L"剛接", L"ピン接", L"半剛接"};
+        static const wchar_t* const axes[3] = {L"x軸回り", L"y軸回り", L"z軸回り"};
+        static const UINT ends[2] = {IDC_MEMB_END_I, IDC_MEMB_END_J};
+        for (int e = 0; e < 2; ++e) {
+            const int x = 8 + e * 154;
+            c.push_back(Control(CK::GroupBox, ends[e], L"", x, 58, 150, 146));
+            for (int a = 0; a < 3; ++a) {
+                const int y = 70 + a * 14;
+                c.push_back(Control(CK::Static, 0xFFFF, axes[a], x + 6, y, 34, 10));
+                for (int r = 0; r < (a == 0 ? 2 : 3); ++r)
+                    c.push_back(Control(CK::RadioButton, kMembEndRadios[e][a] + r, conditions[r], x + 38 + r * 36, y,
+                                        36, 10, r == 0 ? WS_GROUP | WS_TABSTOP : 0));
+            }
+            field(L"Ky", kMembSpringControls[e][0], x + 6, 114, 30);
+            field(L"Kz", kMembSpringControls[e][1], x + 6, 130, 30);
+            field(L"剛域Ly", kMembRigidZoneControls[e][0], x + 6, 150, 30);
+            field(L"剛域Lz", kMembRigidZoneControls[e][1], x + 6, 166, 30);
+        }
+        static const wchar_t* const ratios[6] = {L"φA", L"φAsy", L"φAsz", L"φIx", L"φIy", L"φIz"};
+        c.push_back(Control(CK::GroupBox, 0xFFFF, L"剛性増大率", 8, 208, 304, 46));
+        for (int k = 0; k < 6; ++k)
+            field(ratios[k], kMembRatioControls[k], 14 + (k % 3) * 96, 220 + (k / 3) * 16, 28);
+        static const wchar_t* const focus[6] = {L"L1", L"L2", L"L3", L"L4", L"L5", L"L6"};
+        c.push_back(Control(CK::GroupBox, 0xFFFF, L"着目点(cm)　L1～L3: i端から, L4～L6: j端から", 8, 258, 304, 46));
+        for (int k = 0; k < 6; ++k)
+            field(focus[k], kMembFocusControls[k], 14 + (k % 3) * 96, 270 + (k / 3) * 16, 28);
+        c.push_back(Ok(150, 312));
+        c.push_back(Cancel(206, 312));
+        c.push_back(Help(262, 312));
+        RegisterDialogTemplate(Dialog(IDD_MEMB, L"部材の設定", 320, 332, std::move(c)));
+    }
     // Members selected or all.
     RegisterDialogTemplate(Dialog(
         IDD_SELECT, L"選択ダイアログ", 180, 80,

@@ -7,6 +7,7 @@
 #include "zuv3/model/Version.h"
 #include "zuv3/ui/AboutDlg.h"
 #include "zuv3/ui/MainFrame.h"
+#include "zuv3/ui/RecordEditors.h"
 #include "zuv3/ui/UiIds.h"
 #include "zuv3/ui/UiResources.h"
 #include "zuv3/ui/ZUV3DocTarget.h"
@@ -40,6 +41,7 @@ BOOL CZUV3App::GetPrinterPaper(short& orientation, short& paperSize)
 BOOL CZUV3App::InitInstance()
 {
     RegisterZuv3UiResources();
+    CZUV3View::SetRecordEditors(&FindRecordEditor);
     m_doc = std::make_unique<CZUV3Doc>();
     m_target = std::make_unique<CZUV3DocTarget>(*m_doc);
 
@@ -81,6 +83,7 @@ int CZUV3App::ExitInstance()
     m_pMainWnd = nullptr;
     m_target.reset();
     m_doc.reset();
+    CZUV3View::SetRecordEditors(nullptr);
     return 0;
 }
 

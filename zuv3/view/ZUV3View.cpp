@@ -6,7 +6,9 @@
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv3/model/Label.h"
 #include "zuv3/model/Memb.h"
+#include "zuv3/model/ModelContext.h"
 #include "zuv3/model/Node.h"
+#include "zuv3/model/Wall.h"
 #include "zuv3/model/ViewPos.h"
 #include "zuv3/view/DrawContext.h"
 #include "zuv3/view/MembDrawer.h"
@@ -57,6 +59,10 @@ int NodeIndex(CZUV3Doc& doc, const CNode* node)
 } // namespace
 
 int CZUV3View::s_nPrevMouseMode = 0;
+
+namespace {
+CZUV3View::RecordEditorLookup g_recordEditors = nullptr;
+} // namespace
 
 CZUV3View::CZUV3View(CZUV3Doc& doc) : m_doc(doc) {}
 
@@ -138,7 +144,57 @@ void CZUV3View::DeclareCommands(CommandMap& map)
     CView::DeclareCommands(map);
     map.On(32985, [this] { OnZoomOut(); });
     map.On(32988, [this] { OnZoomIn(); });
+    map.On(kEditElementCommand, [this] { OnEditElement(); });
+    map.OnUpdate(kEditElementCommand, [this](CCmdUI* ui) {
+        const std::optional<PickedRecord> picked = FindRecordToEdit(m_doc);
+        ui->Enable(picked && picked->index >= 0 && g_recordEditors && g_recordEditors(picked->kind));
+    });
     DeclareViewCommands(map);
+}
+
+// ---- editing the picked element ----
+
+void CZUV3View::SetRecordEditors(RecordEditorLookup lookup) { g_recordEditors = lookup; }
+
+std::optional<CZUV3View::PickedRecord> CZUV3View::FindRecordToEdit(CZUV3Doc& doc)
+{
+    int found = -1;
+    if (doc.m_nSelNode != 0) {
+        doc.ForEachRecord<CNode>([&found](const CNode& node, int i) {
+            if (found < 0 && node.IsSelected())
+                found = i;
+        });
+        return PickedRecord{ModelTable::Node, found};
+    }
+    if (doc.m_nSelMemb != 0) {
+        doc.ForEachRecord<CMemb>([&found](const CMemb& m, int i) {
+            if (found < 0 && (m.m_nFlags & 1) != 0 && m.m_bSelected)
+                found = i;
+        });
+        return PickedRecord{ModelTable::Memb, found};
+    }
+    if (doc.m_nSelWall != 0) {
+        doc.ForEachRecord<CWall>([&found](const CWall& wall, int i) {
+            if (found < 0 && wall.m_bSelected)
+                found = i;
+        });
+        return PickedRecord{ModelTable::Wall, found};
+    }
+    if (doc.m_nSelSLoad != 0)
+        return PickedRecord{ModelTable::SLoad, -1};
+    if (doc.m_nSelSlab != 0)
+        return PickedRecord{ModelTable::Slab, -1};
+    return std::nullopt;
+}
+
+void CZUV3View::OnEditElement()
+{
+    const std::optional<PickedRecord> picked = FindRecordToEdit(m_doc);
+    if (!picked || picked->index < 0 || !g_recordEditors)
+        return;
+    const RecordEditFn edit = g_recordEditors(picked->kind);
+    if (edit && edit(m_doc, picked->index, AfxGetMainWnd()))
+        m_doc.UpdateAllViews();
 }
 
 // ---- drawing ----
@@ -606,8 +662,8 @@ void CZUV3View::EndBand(UINT flags, CPoint point)
 
 void CZUV3View::OnLButtonDblClk(UINT flags, CPoint point)
 {
-    // Editing the selected element is the command's; it is greyed while no
-    // record's editor is there.
+    // Editing the picked element is the command's; it is grey (and does
+    // nothing) while the picked record's kind has no editor.
     OnCommand(kEditElementCommand, 0, nullptr);
     CView::OnLButtonDblClk(flags, point);
 }

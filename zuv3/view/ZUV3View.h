@@ -21,8 +21,11 @@
 #include "zuv3/model/ViewProjection.h"
 #include "zuv3/view/OpenGL.h"
 
+#include <optional>
+
 class CZUV3Doc;
 class DrawContext;
+enum class ModelTable;
 
 class CZUV3View : public CView, public DocumentObserver {
 public:
@@ -110,6 +113,27 @@ public:
     void SelectLabelsInRect(const CRect& rect);
     // The tracker of a label: its rectangle, handles outside, size 5.
     static CRectTracker LabelTracker(const CRect& rect);
+
+    // ---- editing the picked element (command 34008) ----
+    // The record 34008 edits: the first displayed and selected node, else
+    // member, else the first selected wall; with floor loads or floor
+    // framings selected, their kind (index -1: they have no editor yet);
+    // none when nothing of these is selected.
+    struct PickedRecord {
+        ModelTable kind;
+        int index;
+    };
+    static std::optional<PickedRecord> FindRecordToEdit(CZUV3Doc& doc);
+    // The dialog edit of one record at an index, TRUE when it changed the
+    // model. The window layer installs the lookup by record kind (the view
+    // cannot reach the dialogs); a kind it gives no function for keeps 34008
+    // grey.
+    using RecordEditFn = BOOL (*)(CZUV3Doc& doc, int index, CWnd* parent);
+    using RecordEditorLookup = RecordEditFn (*)(ModelTable kind);
+    static void SetRecordEditors(RecordEditorLookup lookup);
+    // Edits the picked record in its dialog; every view is updated after a
+    // change.
+    void OnEditElement();
 
     // ---- DocumentObserver ----
     void OnUpdateAllViews() override;

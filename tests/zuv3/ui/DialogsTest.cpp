@@ -3,6 +3,8 @@
 // selection lists and the DXF file question.
 #include "tests/zuv3/ui/UiFixture.h"
 
+#include "tests/zuv3/support/ModelBuilder.h"
+
 #include "framework/ui/CommonDialogs.h"
 #include "zuv3/document/RecordKinds.h"
 #include "zuv3/document/ZUV3Doc.h"
@@ -14,6 +16,8 @@
 #include "zuv3/ui/InfoDlg.h"
 #include "zuv3/ui/InputDlg.h"
 #include "zuv3/ui/LabelDlg.h"
+#include "zuv3/ui/MembDlg.h"
+#include "zuv3/ui/NodeDlg.h"
 #include "zuv3/ui/SelListDlg.h"
 #include "zuv3/ui/SelectDlg.h"
 #include "zuv3/ui/SortDataDlg.h"
@@ -472,6 +476,327 @@ TEST_F(DialogsTest, TheCustomizeDialogMakesNoMoreThanTenToolbars)
     ASSERT_EQ(kept.size(), 10u);
     EXPECT_EQ(kept.front().name, CString(L"bar 2"));
     EXPECT_EQ(kept.back().name, CString(L"eleventh"));
+}
+
+// ---- node ----
+
+// A document with two nodes, the second a pinned support with uplift.
+class NodeDialogTest : public DialogsTest {
+protected:
+    void SetUp() override
+    {
+        DialogsTest::SetUp();
+        doc.OnNewDocument();
+        CNode a, b;
+        b.m_nX = 60050;
+        b.m_nRestraint = 7 | CNode::kUpliftMask;
+        b.m_dUplift = 25;
+        doc.AddNode(a);
+        doc.AddNode(b);
+    }
+    CZUV3Doc doc;
+};
+
+TEST_F(NodeDialogTest, TheTitleNumbersTheNodeAndANewNodeGetsTheNextNumber)
+{
+    const struct {
+        int index;
+        const wchar_t* title;
+    } cases[] = {{0, L"節点番号：1"}, {1, L"節点番号：2"}, {2, L"節点番号：3"}};
+    for (const auto& c : cases) {
+        ui.ExpectDialog(IDD_NODE, [&c](DialogDriver& d) {
+            EXPECT_EQ(d.Text(IDC_NODE_NUMBER), CString(c.title)) << c.index;
+            d.PressCancel();
+        });
+        EXPECT_FALSE(EditNode(doc, c.index));
+    }
+    // Past the new node there is nothing to edit.
+    EXPECT_FALSE(EditNode(doc, 3));
+    EXPECT_FALSE(EditNode(doc, -1));
+    EXPECT_EQ(doc.m_ZUV.m_nNode, 2);
+    EXPECT_FALSE(doc.CanUndo());
+}
+
+TEST_F(NodeDialogTest, ANewNodeIsAddedWithTheTypedValuesAndUndoTakesItAway)
+{
+    ui.ExpectDialog(IDD_NODE, [](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_NODE_X), CString(L"0"));
+        EXPECT_EQ(d.Selection(IDC_NODE_SKEW_ORDER), 0);
+        d.Type(IDC_NODE_Z, L"350.125");
+        d.Click(IDC_NODE_FIX_Z);
+        d.PressOK();
+    });
+    ASSERT_TRUE(EditNode(doc, 2));
+    ASSERT_EQ(doc.m_ZUV.m_nNode, 3);
+    EXPECT_EQ(doc.m_NodeArray[2]->m_nZ, 35013); // half away from zero
+    EXPECT_EQ(doc.m_NodeArray[2]->m_nRestraint, 4);
+    doc.OnEditUndo();
+    EXPECT_EQ(doc.m_ZUV.m_nNode, 2);
+}
+
+TEST_F(NodeDialogTest, TheUpliftResistanceIsEnabledOnlyWhileUpliftIsConsidered)
+{
+    const struct {
+        int index;
+        bool atStart;
+    } cases[] = {{0, false}, {1, true}};
+    for (const auto& c : cases) {
+        ui.ExpectDialog(IDD_NODE, [&c](DialogDriver& d) {
+            EXPECT_EQ(d.IsEnabled(IDC_NODE_UPLIFT_FORCE), c.atStart) << c.index;
+            d.Click(IDC_NODE_UPLIFT);
+            EXPECT_EQ(d.IsEnabled(IDC_NODE_UPLIFT_FORCE), !c.atStart) << c.index;
+            d.Click(IDC_NODE_UPLIFT);
+            EXPECT_EQ(d.IsEnabled(IDC_NODE_UPLIFT_FORCE), c.atStart) << c.index;
+            d.PressCancel();
+        });
+        EditNode(doc, c.index);
+    }
+}
+
+TEST_F(NodeDialogTest, ValuesOutsideTheirRangeKeepTheDialogOpenAndChangeNothing)
+{
+    const struct {
+        UINT id;
+        const wchar_t* text;
+        bool accepted;
+    } cases[] = {
+        {IDC_NODE_X, L"10000000", true},       {IDC_NODE_X, L"10000000.5", false},
+        {IDC_NODE_Y, L"-10000000", true},      {IDC_NODE_Z, L"-10000001", false},
+        {IDC_NODE_SKEW_RX, L"180", true},      {IDC_NODE_SKEW_RY, L"-180.01", false},
+        {IDC_NODE_SKEW_RZ, L"nan", false},     {IDC_NODE_UPLIFT_FORCE, L"0", true},
+        {IDC_NODE_UPLIFT_FORCE, L"-1", false}, {IDC_NODE_UPLIFT_FORCE, L"1e21", false},
+    };
+    for (const auto& c : cases) {
+        const CNode before = *doc.m_NodeArray[1];
+        bool open = false;
+        ui.ExpectDialog(IDD_NODE, [&](DialogDriver& d) {
+            d.Type(c.id, c.text);
+            d.PressOK();
+            open = d.IsOpen();
+            if (open) {
+                EXPECT_EQ(d.FocusId(), c.id) << c.text;
+                d.PressCancel();
+            }
+        });
+        EXPECT_EQ(EditNode(doc, 1) != FALSE, c.accepted) << c.text;
+        EXPECT_EQ(open, !c.accepted) << c.text;
+        if (!c.accepted) {
+            EXPECT_EQ(doc.m_NodeArray[1]->m_nX, before.m_nX) << c.text;
+            EXPECT_EQ(doc.m_NodeArray[1]->m_dUplift, before.m_dUplift) << c.text;
+        } else {
+            doc.OnEditUndo();
+        }
+    }
+    EXPECT_FALSE(doc.CanUndo());
+}
+
+TEST_F(NodeDialogTest, TheRestraintWordIsRebuiltFromTheSevenBoxes)
+{
+    // Bits other than the six restraints and uplift are not kept.
+    doc.m_NodeArray[1]->m_nRestraint |= 1 << 7;
+    const struct {
+        std::vector<UINT> clicks;
+        int32_t restraint;
+    } cases[] = {
+        {{}, 7 | CNode::kUpliftMask},
+        {{IDC_NODE_UPLIFT}, 7},
+        {{IDC_NODE_FIX_RX, IDC_NODE_FIX_RY, IDC_NODE_FIX_RZ}, 63 | CNode::kUpliftMask},
+        {{IDC_NODE_FIX_X, IDC_NODE_FIX_Y, IDC_NODE_FIX_Z, IDC_NODE_UPLIFT}, 0},
+    };
+    for (const auto& c : cases) {
+        ui.ExpectDialog(IDD_NODE, [&c](DialogDriver& d) {
+            for (UINT id : c.clicks)
+                d.Click(id);
+            d.PressOK();
+        });
+        ASSERT_TRUE(EditNode(doc, 1));
+        EXPECT_EQ(doc.m_NodeArray[1]->m_nRestraint, c.restraint);
+        doc.OnEditUndo();
+    }
+}
+
+TEST_F(NodeDialogTest, TheSkewOrderListHoldsTheSevenOrdersWithTheNodesOneChosen)
+{
+    doc.m_NodeArray[1]->m_bySkewOrder = 4;
+    doc.m_NodeArray[1]->m_nSkew[1] = -4550;
+    ui.ExpectDialog(IDD_NODE, [](DialogDriver& d) {
+        const std::vector<CString> items = d.Items(IDC_NODE_SKEW_ORDER);
+        ASSERT_EQ(items.size(), 7u);
+        EXPECT_EQ(items[0], CString(L"0:なし"));
+        EXPECT_EQ(items[6], CString(L"6:z->y->x"));
+        EXPECT_EQ(d.Selection(IDC_NODE_SKEW_ORDER), 4);
+        EXPECT_EQ(d.Text(IDC_NODE_SKEW_RY), CString(L"-45.5"));
+        d.Select(IDC_NODE_SKEW_ORDER, 6);
+        d.Type(IDC_NODE_SKEW_RZ, L"-0.005");
+        d.PressOK();
+    });
+    ASSERT_TRUE(EditNode(doc, 1));
+    EXPECT_EQ(doc.m_NodeArray[1]->m_bySkewOrder, 6);
+    EXPECT_EQ(doc.m_NodeArray[1]->m_nSkew[2], -1); // half away from zero
+}
+
+// ---- member ----
+
+// A member of 500 cm on the second of two sections.
+class MembDialogTest : public DialogsTest {
+protected:
+    void SetUp() override
+    {
+        DialogsTest::SetUp();
+        doc.OnNewDocument();
+        ModelBuilder b(doc);
+        const int mate = b.Material(20500, 7900);
+        b.Section(mate, 100, 50, 50, 500, 4000, 3000, L"C1");
+        section = b.Section(mate, 60, 30, 30, 200, 2000, 1000, L"G1");
+        member = b.Member(b.Node(0), b.Node(500), section);
+    }
+    CZUV3Doc doc;
+    int section = 0, member = 0;
+};
+
+TEST_F(MembDialogTest, ItShowsTheMembersNumberEndsLengthAndSection)
+{
+    ui.ExpectDialog(IDD_MEMB, [this](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_MEMB_NUMBER), CString(L"1"));
+        EXPECT_EQ(d.Text(IDC_MEMB_END_I), CString(L" i 端:1    "));
+        EXPECT_EQ(d.Text(IDC_MEMB_END_J), CString(L" j 端:2    "));
+        EXPECT_EQ(d.Text(IDC_MEMB_LENGTH), CString(L"500.000 (cm)"));
+        EXPECT_EQ(d.Items(IDC_MEMB_SECTION).size(), size_t(doc.m_ZUV.m_nSect));
+        EXPECT_EQ(d.Selection(IDC_MEMB_SECTION), section);
+        EXPECT_EQ(d.Text(IDC_MEMB_WEIGHT_UNIT), CString(L"kN/m"));
+        for (UINT id : kMembRatioControls)
+            EXPECT_EQ(d.Text(id), CString(L"1")) << id;
+        d.PressCancel();
+    });
+    EXPECT_FALSE(EditMemb(doc, member));
+    EXPECT_FALSE(EditMemb(doc, member + 1)) << "no such member";
+    EXPECT_FALSE(doc.CanUndo());
+}
+
+TEST_F(MembDialogTest, ASpringFieldIsEnabledOnlyWhileItsAxisIsSemiRigid)
+{
+    // [i, j][about x, y, z] radio clicked, then the four springs i Ky, i Kz,
+    // j Ky, j Kz enabled.
+    const struct {
+        int end, axis, choice;
+        bool enabled[4];
+    } cases[] = {
+        {0, 1, 2, {true, false, false, false}},  {0, 2, 2, {false, true, false, false}},
+        {1, 1, 2, {false, false, true, false}},  {1, 2, 2, {false, false, false, true}},
+        {0, 1, 1, {false, false, false, false}}, {0, 0, 1, {false, false, false, false}},
+    };
+    for (const auto& c : cases) {
+        ui.ExpectDialog(IDD_MEMB, [&c](DialogDriver& d) {
+            for (const auto& end : kMembSpringControls)
+                for (UINT id : end)
+                    EXPECT_FALSE(d.IsEnabled(id)) << "all rigid at start";
+            d.Click(kMembEndRadios[c.end][c.axis] + c.choice);
+            for (int k = 0; k < 4; ++k)
+                EXPECT_EQ(d.IsEnabled(kMembSpringControls[k / 2][k % 2]), c.enabled[k])
+                    << c.end << c.axis << c.choice << " spring " << k;
+            d.Click(kMembEndRadios[c.end][c.axis]);
+            for (int k = 0; k < 4; ++k)
+                EXPECT_FALSE(d.IsEnabled(kMembSpringControls[k / 2][k % 2])) << "rigid again";
+            d.PressCancel();
+        });
+        EditMemb(doc, member);
+    }
+}
+
+TEST_F(MembDialogTest, EndConditionsAreStoredAsThreeDigitCodesWithTheirSprings)
+{
+    ui.ExpectDialog(IDD_MEMB, [](DialogDriver& d) {
+        d.Click(kMembEndRadios[0][0] + 1); // i about x pin
+        d.Click(kMembEndRadios[0][2] + 2); // i about z semi-rigid
+        d.Type(kMembSpringControls[0][1], L"2500");
+        d.Click(kMembEndRadios[1][1] + 1); // j about y pin
+        d.Type(IDC_MEMB_WEIGHT, L"1.5");
+        d.Type(IDC_MEMB_ANGLE, L"-45.005");
+        d.Type(kMembFocusControls[3], L"120.5");
+        d.Type(kMembRatioControls[4], L"2");
+        d.Select(IDC_MEMB_SECTION, 0);
+        d.PressOK();
+    });
+    ASSERT_TRUE(EditMemb(doc, member));
+    const CMemb& m = *doc.m_MembArray[member];
+    EXPECT_STREQ(m.m_szEndCodeI, "102");
+    EXPECT_STREQ(m.m_szEndCodeJ, "010");
+    EXPECT_DOUBLE_EQ(m.m_dEndSpring[2], 2500 * UnitSystem::Factor(UnitSystem::Moment));
+    EXPECT_DOUBLE_EQ(m.m_dWeightPerLength, 1.5 * UnitSystem::Factor(UnitSystem::ForcePerLength));
+    EXPECT_EQ(m.m_nAxisAngle, -4501); // half away from zero
+    EXPECT_EQ(m.m_nFocusPoint[3], 12050);
+    EXPECT_EQ(m.m_dStiffnessFactor[4], 2.0);
+    EXPECT_EQ(m.m_nSection, 0);
+    EXPECT_EQ(doc.m_GridKind, 1);
+}
+
+TEST_F(MembDialogTest, StoredCodesOutsideTheChoicesShowAsTheNearestAndAreWrittenBackSo)
+{
+    // Stored i-end code; the three radio indexes shown; the code after OK.
+    const struct {
+        const char* stored;
+        int shown[3];
+        const char* written;
+    } cases[] = {
+        {"212", {1, 1, 2}, "112"}, // no semi-rigid about x: pin
+        {"7a1", {0, 0, 1}, "001"}, // not a code: rigid
+        {"021", {0, 2, 1}, "021"},
+    };
+    for (const auto& c : cases) {
+        std::copy(c.stored, c.stored + 4, doc.m_MembArray[member]->m_szEndCodeI);
+        ui.ExpectDialog(IDD_MEMB, [&c](DialogDriver& d) {
+            for (int a = 0; a < 3; ++a)
+                for (int r = 0; r < (a == 0 ? 2 : 3); ++r)
+                    EXPECT_EQ(d.Check(kMembEndRadios[0][a] + r), r == c.shown[a] ? 1 : 0) << c.stored << a << r;
+            d.PressOK();
+        });
+        ASSERT_TRUE(EditMemb(doc, member));
+        EXPECT_STREQ(doc.m_MembArray[member]->m_szEndCodeI, c.written);
+    }
+}
+
+TEST_F(MembDialogTest, RigidZonesThatDoNotFitKeepTheDialogOpenWithAMessage)
+{
+    // i Ly, i Lz, j Ly, j Lz typed; whether OK closes.
+    const struct {
+        const wchar_t* zones[4];
+        bool fits;
+        int32_t stored[6]; // the six rigid-zone slots after OK
+    } cases[] = {
+        {{L"250", L"0", L"250", L"0"}, true, {12500, 25000, 0, 12500, 25000, 0}},
+        {{L"300", L"0", L"250", L"0"}, false, {}},
+        {{L"0", L"500", L"0", L"0"}, true, {25000, 0, 50000, 0, 0, 0}},
+        {{L"0", L"400", L"0", L"0.125"}, true, {20000, 0, 40000, 6, 0, 13}},
+        {{L"0", L"500.01", L"0", L"0"}, false, {}},
+        {{L"0", L"100", L"0", L"400.5"}, false, {}},
+    };
+    for (const auto& c : cases) {
+        const CMemb before = *doc.m_MembArray[member];
+        boxes.Clear();
+        bool refused = false;
+        ui.ExpectDialog(IDD_MEMB, [&](DialogDriver& d) {
+            for (int k = 0; k < 4; ++k)
+                d.Type(kMembRigidZoneControls[k / 2][k % 2], c.zones[k]);
+            d.PressOK();
+            refused = d.IsOpen();
+            if (refused) {
+                EXPECT_EQ(d.FocusId(), kMembRigidZoneControls[0][0]);
+                d.PressCancel();
+            }
+        });
+        const BOOL ok = EditMemb(doc, member);
+        EXPECT_EQ(ok != FALSE, c.fits) << c.zones[0] << c.zones[1];
+        EXPECT_EQ(refused, !c.fits);
+        EXPECT_EQ(boxes.Texts().size(), c.fits ? 0u : 1u);
+        if (ok) {
+            for (int k = 0; k < 6; ++k)
+                EXPECT_EQ(doc.m_MembArray[member]->m_nRigidZone[k], c.stored[k]) << k;
+            doc.OnEditUndo();
+        }
+        for (int k = 0; k < 6; ++k)
+            EXPECT_EQ(doc.m_MembArray[member]->m_nRigidZone[k], before.m_nRigidZone[k]);
+    }
+    EXPECT_FALSE(doc.CanUndo());
 }
 
 } // namespace

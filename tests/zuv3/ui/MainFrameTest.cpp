@@ -10,6 +10,7 @@
 #include "framework/ui/Menu.h"
 #include "tests/support/TestFolder.h"
 #include "tests/zuv3/document/PlaneFrameFile.h"
+#include "tests/zuv3/support/ModelBuilder.h"
 #include "zuv3/document/RecordKinds.h"
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv3/loads/Comb.h"
@@ -17,6 +18,7 @@
 #include "zuv3/model/Version.h"
 #include "zuv3/model/Memb.h"
 #include "zuv3/model/Node.h"
+#include "zuv3/model/Wall.h"
 #include "zuv3/ui/AboutDlg.h"
 #include "zuv3/ui/EditDlg.h"
 #include "zuv3/ui/MainFrame.h"
@@ -25,8 +27,10 @@
 #include "zuv3/ui/ZUV3App.h"
 #include "zuv3/ui/ZUV3DocTarget.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -74,6 +78,39 @@ protected:
         return items;
     }
     bool ButtonEnabled(CToolBar& bar, UINT id) { return bar.IsButtonEnabled(bar.CommandToIndex(id)); }
+    // A document of the unit system (1 kN, 0 tf) built by the function,
+    // saved in the private folder; its path.
+    CString SaveModel(int unit, const std::function<void(CZUV3Doc&)>& build)
+    {
+        const CString path = folder.Path() + L"model.zu3";
+        CZUV3Doc file;
+        file.OnNewDocument();
+        file.m_Unit[0] = unit;
+        build(file);
+        EXPECT_TRUE(file.OnSaveDocument(path));
+        return path;
+    }
+    // The graphic view in the fitted front view, picking with the mouse.
+    CView* FrontViewPicking()
+    {
+        CView* view = frame->GraphicPane();
+        ui.Paint(*view);
+        ui.PressKey(VK_F11);
+        ui.Paint(*view);
+        doc->m_nPickMode = 1;
+        return view;
+    }
+    CPoint MemberMiddle(int m) const
+    {
+        const CPoint a = doc->m_NodeArray[doc->m_MembArray[m]->m_nNodeI]->m_ptScreen;
+        const CPoint b = doc->m_NodeArray[doc->m_MembArray[m]->m_nNodeJ]->m_ptScreen;
+        return CPoint((a.x + b.x) / 2, (a.y + b.y) / 2);
+    }
+    void Click(CView& view, CPoint at)
+    {
+        ui.Mouse(view, CWnd::MouseAction::LButtonDown, at, MK_LBUTTON);
+        ui.Mouse(view, CWnd::MouseAction::LButtonUp, at, 0);
+    }
 
     TestFolder folder;
     std::unique_ptr<CZUV3App> app;
@@ -625,6 +662,162 @@ TEST_F(MainFrameTest, TheAboutBoxNamesTheVersionAndTheWordSizeOfThisBuild)
     EXPECT_TRUE(ui.ChooseMenuCommand(*frame, ID_APP_ABOUT));
 }
 
+// The stored fields of a node that its dialog shows or keeps.
+std::vector<double> NodeFields(const CNode& n)
+{
+    return {double(n.m_nX),          double(n.m_nY),          double(n.m_nZ),
+            double(n.m_nRestraint),  double(n.m_bySkewOrder), double(n.m_nSkew[0]),
+            double(n.m_nSkew[1]),    double(n.m_nSkew[2]),    n.m_dUplift,
+            double(n.m_nState),      double(n.m_byFrame[0]),  n.m_dWeight,
+            double(n.m_nFloorHeight)};
+}
+
+TEST_F(MainFrameTest, DoubleClickingANodeEditsItInTheDocumentsUnitsAsOneUndoStep)
+{
+    const struct {
+        int unit;
+        const wchar_t* label;
+        double factor;
+    } systems[] = {{1, L"kN", 1.0}, {0, L"tf", 9.80665}};
+    for (const auto& sys : systems) {
+        SCOPED_TRACE(CString(sys.label).ToUtf8());
+        const CString path = SaveModel(sys.unit, [&sys](CZUV3Doc& file) {
+            CNode a, b;
+            b.m_nX = 100000;
+            b.m_nRestraint = 7 | CNode::kUpliftMask;
+            b.m_dUplift = 2.5 * sys.factor;
+            b.m_byFrame[0] = 4;
+            file.AddNode(a);
+            file.AddNode(b);
+        });
+        ASSERT_TRUE(Start({path}));
+        CView* view = FrontViewPicking();
+        const CPoint at = doc->m_NodeArray[1]->m_ptScreen;
+        Click(*view, at);
+        ASSERT_TRUE(doc->m_NodeArray[1]->IsSelected());
+        view->SetFocus();
+        CMenu* edit = ui.OpenMenu(*frame, 1);
+        ASSERT_NE(edit, nullptr);
+        EXPECT_FALSE(edit->GetMenuState(34008, MF_BYCOMMAND) & MF_GRAYED);
+
+        const std::vector<double> before = NodeFields(*doc->m_NodeArray[1]);
+        const size_t levels = doc->GetUndoList().size();
+        const BOOL modified = doc->IsModified();
+
+        // Cancel changes nothing, typed values included.
+        ui.ExpectDialog(IDD_NODE, [](DialogDriver& d) {
+            d.Type(IDC_NODE_X, L"1");
+            d.PressCancel();
+        });
+        ui.Mouse(*view, CWnd::MouseAction::LButtonDblClk, at, MK_LBUTTON);
+        EXPECT_EQ(NodeFields(*doc->m_NodeArray[1]), before);
+        EXPECT_EQ(doc->GetUndoList().size(), levels);
+        EXPECT_EQ(doc->IsModified(), modified);
+
+        // OK stores the converted values.
+        doc->m_GridKind = 5;
+        ui.ExpectDialog(IDD_NODE, [&sys](DialogDriver& d) {
+            EXPECT_EQ(d.Text(IDC_NODE_NUMBER), CString(L"節点番号：2"));
+            EXPECT_EQ(d.Text(IDC_NODE_X), CString(L"1000"));
+            EXPECT_EQ(d.Text(IDC_NODE_UPLIFT_FORCE), CString(L"2.5"));
+            EXPECT_EQ(d.Text(IDC_NODE_FORCE_UNIT), CString(sys.label));
+            EXPECT_EQ(d.Check(IDC_NODE_UPLIFT), 1);
+            d.Type(IDC_NODE_X, L"1234.567");
+            d.Type(IDC_NODE_Y, L"-20.004");
+            d.Click(IDC_NODE_FIX_RX);
+            d.Select(IDC_NODE_SKEW_ORDER, 3);
+            d.Type(IDC_NODE_SKEW_RY, L"30.125");
+            d.Type(IDC_NODE_UPLIFT_FORCE, L"3");
+            d.PressOK();
+        });
+        ui.Mouse(*view, CWnd::MouseAction::LButtonDblClk, at, MK_LBUTTON);
+        const CNode& node = *doc->m_NodeArray[1];
+        EXPECT_EQ(node.m_nX, 123457);
+        EXPECT_EQ(node.m_nY, -2000);
+        EXPECT_EQ(node.m_nRestraint, 15 | CNode::kUpliftMask);
+        EXPECT_EQ(node.m_bySkewOrder, 3);
+        EXPECT_EQ(node.m_nSkew[1], 3013);
+        EXPECT_DOUBLE_EQ(node.m_dUplift, 3 * sys.factor);
+        EXPECT_EQ(node.m_byFrame[0], 4) << "kept";
+        EXPECT_EQ(node.m_ptScreen, doc->ProjectToScreen(node.m_nX, node.m_nY, node.m_nZ));
+        EXPECT_EQ(doc->m_GridKind, 0);
+        EXPECT_TRUE(doc->IsModified());
+        EXPECT_EQ(doc->GetUndoList().size(), levels + 1);
+
+        doc->OnEditUndo();
+        EXPECT_EQ(NodeFields(*doc->m_NodeArray[1]), before);
+        EXPECT_FALSE(doc->CanUndo());
+
+        app->ExitInstance();
+        app.reset();
+    }
+}
+
+TEST_F(MainFrameTest, DoubleClickingAMemberEditsItInTheDocumentsUnitsAsOneUndoStep)
+{
+    const struct {
+        int unit;
+        const wchar_t* weightUnit;
+        double weightFactor, momentFactor;
+    } systems[] = {{1, L"kN/m", 0.01, 100.0}, {0, L"tf/m", 0.0980665, 980.665}};
+    for (const auto& sys : systems) {
+        SCOPED_TRACE(CString(sys.weightUnit).ToUtf8());
+        const CString path = SaveModel(sys.unit, [&sys](CZUV3Doc& file) {
+            ModelBuilder b(file);
+            const int s = b.Section(b.Material(20500, 7900), 100, 50, 50, 500, 4000, 3000, L"C1");
+            b.Memb(b.Member(b.Node(0), b.Node(400), s)).m_dWeightPerLength = 2 * sys.weightFactor;
+        });
+        ASSERT_TRUE(Start({path}));
+        CView* view = FrontViewPicking();
+        const int m = doc->m_ZUV.m_nMemb - 1;
+        const CPoint mid = MemberMiddle(m);
+        Click(*view, mid);
+        ASSERT_TRUE(doc->m_MembArray[m]->m_bSelected);
+        const CMemb before = *doc->m_MembArray[m];
+        const size_t levels = doc->GetUndoList().size();
+
+        ui.ExpectDialog(IDD_MEMB, [](DialogDriver& d) {
+            d.Type(IDC_MEMB_WEIGHT, L"7");
+            d.PressCancel();
+        });
+        ui.Mouse(*view, CWnd::MouseAction::LButtonDblClk, mid, MK_LBUTTON);
+        EXPECT_EQ(doc->m_MembArray[m]->m_dWeightPerLength, before.m_dWeightPerLength);
+        EXPECT_EQ(doc->GetUndoList().size(), levels);
+
+        doc->m_GridKind = 5;
+        ui.ExpectDialog(IDD_MEMB, [&sys](DialogDriver& d) {
+            EXPECT_EQ(d.Text(IDC_MEMB_WEIGHT), CString(L"2"));
+            EXPECT_EQ(d.Text(IDC_MEMB_WEIGHT_UNIT), CString(sys.weightUnit));
+            EXPECT_EQ(d.Text(IDC_MEMB_LENGTH), CString(L"400.000 (cm)"));
+            d.Type(IDC_MEMB_WEIGHT, L"3.5");
+            d.Click(kMembEndRadios[1][1] + 2);
+            d.Type(kMembSpringControls[1][0], L"12");
+            d.Type(kMembRigidZoneControls[0][0], L"30.125");
+            d.PressOK();
+        });
+        ui.Mouse(*view, CWnd::MouseAction::LButtonDblClk, mid, MK_LBUTTON);
+        const CMemb& memb = *doc->m_MembArray[m];
+        EXPECT_DOUBLE_EQ(memb.m_dWeightPerLength, 3.5 * sys.weightFactor);
+        EXPECT_STREQ(memb.m_szEndCodeJ, "020");
+        EXPECT_DOUBLE_EQ(memb.m_dEndSpring[4], 12 * sys.momentFactor);
+        EXPECT_EQ(memb.m_nRigidZone[1], 3013);
+        EXPECT_EQ(doc->m_GridKind, 1);
+        EXPECT_EQ(doc->GetUndoList().size(), levels + 1);
+
+        doc->OnEditUndo();
+        const CMemb& back = *doc->m_MembArray[m];
+        EXPECT_EQ(back.m_dWeightPerLength, before.m_dWeightPerLength);
+        EXPECT_STREQ(back.m_szEndCodeJ, before.m_szEndCodeJ);
+        EXPECT_EQ(back.m_dEndSpring[4], before.m_dEndSpring[4]);
+        for (int k = 0; k < 6; ++k)
+            EXPECT_EQ(back.m_nRigidZone[k], before.m_nRigidZone[k]) << k;
+        EXPECT_FALSE(doc->CanUndo());
+
+        app->ExitInstance();
+        app.reset();
+    }
+}
+
 } // namespace
 
 TEST_F(MainFrameTest, FunctionKeysTurnTheViewAndFitTheModel)
@@ -663,31 +856,47 @@ TEST_F(MainFrameTest, FunctionKeysTurnTheViewAndFitTheModel)
         EXPECT_TRUE(client.PtInRect(doc->m_NodeArray[i]->m_ptScreen)) << i;
 }
 
-TEST_F(MainFrameTest, EditingThePickedElementStaysGreyUntilTheRecordsEditorsExist)
+TEST_F(MainFrameTest, DoubleClickingAMemberOpensItsDialogAndAKindWithoutEditorStaysGrey)
 {
     ASSERT_TRUE(Start());
-    CNode a, b;
+    CNode a, b, c, d;
     b.m_nX = 100000;
-    doc->AddNode(a);
-    doc->AddNode(b);
+    c.m_nX = 100000;
+    c.m_nZ = 50000;
+    d.m_nZ = 50000;
+    for (const CNode* n : {&a, &b, &c, &d})
+        doc->AddNode(*n);
     doc->AddMemb(CMemb(0, 1, 0, 0.0));
-    CView* view = frame->GraphicPane();
-    ui.Paint(*view);
-    ui.PressKey(VK_F11); // front view, fitted
-    ui.Paint(*view);
-    doc->m_nPickMode = 1;
-    const CPoint a2 = doc->m_NodeArray[0]->m_ptScreen, b2 = doc->m_NodeArray[1]->m_ptScreen;
-    const CPoint mid((a2.x + b2.x) / 2, (a2.y + b2.y) / 2);
-    ui.Mouse(*view, CWnd::MouseAction::LButtonDown, mid, MK_LBUTTON);
-    ui.Mouse(*view, CWnd::MouseAction::LButtonUp, mid, 0);
+    CView* view = FrontViewPicking();
+    const CPoint mid = MemberMiddle(0);
+    Click(*view, mid);
     ASSERT_TRUE(doc->m_MembArray[0]->m_bSelected);
-    const size_t undo = doc->GetUndoList().size();
-    ui.Mouse(*view, CWnd::MouseAction::LButtonDblClk, mid, MK_LBUTTON);
-    EXPECT_TRUE(ui.Unscripted().empty()) << "no dialog";
-    EXPECT_EQ(doc->GetUndoList().size(), undo);
-    EXPECT_TRUE(doc->m_MembArray[0]->m_bSelected);
     view->SetFocus();
     CMenu* edit = ui.OpenMenu(*frame, 1);
     ASSERT_NE(edit, nullptr);
+    EXPECT_FALSE(edit->GetMenuState(34008, MF_BYCOMMAND) & MF_GRAYED);
+    const size_t undo = doc->GetUndoList().size();
+    ui.ExpectDialog(IDD_MEMB, [](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_MEMB_NUMBER), CString(L"1"));
+        d.PressCancel();
+    });
+    ui.Mouse(*view, CWnd::MouseAction::LButtonDblClk, mid, MK_LBUTTON);
+    EXPECT_EQ(doc->GetUndoList().size(), undo);
+    EXPECT_TRUE(doc->m_MembArray[0]->m_bSelected);
+
+    // A wall has no editor yet: the command is grey and does nothing.
+    CWall wall;
+    const int corners[4] = {0, 1, 2, 3};
+    std::copy(std::begin(corners), std::end(corners), wall.m_nCorner);
+    doc->AddWall(wall);
+    doc->m_MembArray[0]->m_bSelected = FALSE;
+    doc->m_WallArray[0]->m_bSelected = TRUE;
+    doc->UpdateSelectionFlags();
+    const size_t withWall = doc->GetUndoList().size();
+    edit = ui.OpenMenu(*frame, 1);
+    ASSERT_NE(edit, nullptr);
     EXPECT_TRUE(edit->GetMenuState(34008, MF_BYCOMMAND) & MF_GRAYED);
+    view->OnCmdMsg(34008, CN_COMMAND, nullptr, false);
+    EXPECT_TRUE(ui.Unscripted().empty()) << "no dialog";
+    EXPECT_EQ(doc->GetUndoList().size(), withWall);
 }

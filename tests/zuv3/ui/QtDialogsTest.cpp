@@ -18,6 +18,10 @@
 #include "zuv3/ui/InfoDlg.h"
 #include "zuv3/ui/InputDlg.h"
 #include "zuv3/ui/LabelDlg.h"
+#include "zuv3/ui/MembDlg.h"
+#include "zuv3/ui/NodeDlg.h"
+#include "zuv3/model/Memb.h"
+#include "zuv3/model/Node.h"
 #include "zuv3/ui/ProgressDlg.h"
 #include "zuv3/ui/SelListDlg.h"
 #include "zuv3/ui/SelectDlg.h"
@@ -128,6 +132,35 @@ TEST_F(QtDialogs, PicturesOfEveryDialog)
         label.SetText(L"凡例\r\n変位 (cm)");
         dlg.FromLabel(label);
         Picture(dlg, "zuv3-dialog-label");
+    }
+    {
+        UnitSystem::Select(1);
+        CNode node;
+        node.m_nX = 60000;
+        node.m_nZ = 35000;
+        node.m_nRestraint = 7 | CNode::kUpliftMask;
+        node.m_bySkewOrder = 1;
+        node.m_nSkew[0] = 3000;
+        node.m_dUplift = 120;
+        CNodeDlg dlg;
+        dlg.FromNode(node, 12);
+        Picture(dlg, "zuv3-dialog-node");
+    }
+    {
+        UnitSystem::Select(1);
+        CZUV3Doc doc;
+        doc.OnNewDocument();
+        ModelBuilder b(doc);
+        const int mate = b.Material(20500, 7900);
+        b.Section(mate, 100, 50, 50, 500, 4000, 3000, L"C1");
+        const int g = b.Section(mate, 60, 30, 30, 200, 2000, 1000, L"G1");
+        CMemb& memb = b.Memb(b.Member(b.Node(0), b.Node(600, 0, 300), g));
+        memb.m_szEndCodeI[2] = CMemb::kEndSemiRigid;
+        memb.m_dEndSpring[2] = 25000;
+        memb.m_nRigidZone[1] = 3000;
+        CMembDlg dlg;
+        dlg.FromMemb(doc, memb, 1);
+        Picture(dlg, "zuv3-dialog-member");
     }
     {
         CString names[3][256];
