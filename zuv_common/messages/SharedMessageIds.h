@@ -9,6 +9,8 @@ namespace strid {
 enum SharedMessageId : unsigned {
     kUnknown = 2624,                // "不明"
     kMsgCancelQuestion = 3003,      // "計算を中止しますか？": asked when Cancel was pressed
+    kMsgExpressionInvalid = 3121,   // "数式に誤りがあります。": a grid entry "=..." that does not evaluate
+    kMsgExpressionTooLong = 3177,   // "数式が長すぎます。": a grid expression over 100 characters
     kTemplateRefused = 3911,        // "レポートのひな形ファイル\n%s\nは正しくないため、…\n%s"
     kTemplateBadPlaceholder = 3912, // "%i 行目：使えない置換記号があります…"
     kTemplateTooManyPlaceholders = 3913, // "%i 行目：置換記号が多すぎます…"

@@ -1,5 +1,8 @@
 #include "tests/support/StringIdHeaders.h"
 #include "zuv2/resources/StringTable.h"
+#include "zuv_common/text/CellEntry.h"
+
+#include <algorithm>
 
 TEST(Zuv2StringIds, EveryNamedIdIsATextOfItsOwnFile)
 {
@@ -8,4 +11,24 @@ TEST(Zuv2StringIds, EveryNamedIdIsATextOfItsOwnFile)
     const std::filesystem::path source(ZUV_SOURCE_DIR);
     string_ids::CheckIdHeaders(e, n, source / "zuv2/resources/strings",
                                {source / "zuv_common/records/SharedStringIds.h"});
+}
+
+// The grid's refusals of a typed expression name texts of this table too.
+TEST(Zuv2StringIds, HoldsTheTextsOfTheGridEntryRefusals)
+{
+    size_t n = 0;
+    const StringTableEntry* e = zuv2::Zuv2StringEntries(n);
+    const struct {
+        std::wstring entry;
+        const wchar_t* message;
+    } cases[] = {
+        {L"=1+", L"数式に誤りがあります。"},
+        {L"=" + std::wstring(100, L'1'), L"数式が長すぎます。"},
+    };
+    for (const auto& c : cases) {
+        const unsigned id = PrepareCellEntry(CString(c.entry)).messageId;
+        const StringTableEntry* found = std::find_if(e, e + n, [id](const StringTableEntry& s) { return s.id == id; });
+        ASSERT_NE(found, e + n) << "id " << id;
+        EXPECT_STREQ(found->text, c.message) << "id " << id;
+    }
 }
