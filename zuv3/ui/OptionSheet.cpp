@@ -49,23 +49,23 @@ void RegisterPage1()
     for (int r = 0; r < kPenRows; ++r) {
         const int y = 16 + r * 15;
         const UINT k = static_cast<UINT>(r);
-        c.push_back(Label(kPenLabels[r], 8, y + 2, 40));
-        c.push_back(Control(CK::ComboBox, IDC_PEN_STYLE + k, L"", 50, y, 56, 80, CBS_DROPDOWNLIST | WS_TABSTOP));
-        c.push_back(Field(IDC_PEN_WIDTH + k, 110, y, 28));
-        c.push_back(Button(IDC_PEN_COLOR + k, L"", 142, y, 26));
+        c.push_back(Label(kPenLabels[r], 8, y + 2, 36));
+        c.push_back(Control(CK::ComboBox, IDC_PEN_STYLE + k, L"", 44, y, 54, 80, CBS_DROPDOWNLIST | WS_TABSTOP));
+        c.push_back(Field(IDC_PEN_WIDTH + k, 100, y, 26));
+        c.push_back(Button(IDC_PEN_COLOR + k, L"", 128, y, 52));
     }
-    c.push_back(Button(IDC_PEN_DEFAULTS, L"初期値に戻す。", 50, 214, 80));
-    c.push_back(Label(L"フォント", 180, 4, 60));
-    c.push_back(Control(CK::ListBox, IDC_FONT_LIST, L"", 180, 16, 110, 96, WS_VSCROLL | WS_TABSTOP));
-    c.push_back(Button(IDC_FONT_DEFAULTS, L"初期値に戻す。", 180, 114, 80));
-    c.push_back(Label(L"グリッド間隔 X Y Z (cm)", 180, 136, 110));
-    c.push_back(Field(IDC_GRID_X, 180, 148, 34));
-    c.push_back(Field(IDC_GRID_Y, 218, 148, 34));
-    c.push_back(Field(IDC_GRID_Z, 256, 148, 34));
-    c.push_back(Label(L"選択節点の大きさ(0.1mm)", 180, 166, 110));
-    c.push_back(Field(IDC_NODE_SIZE, 180, 178, 34));
-    c.push_back(Spin(IDC_SPIN_NODE_SIZE, 214, 178));
-    c.push_back(Control(CK::CheckBox, IDC_SET_DEFAULT, L"次回起動時の標準\nに設定する。", 180, 200, 110, 20,
+    c.push_back(Button(IDC_PEN_DEFAULTS, L"初期値に戻す。", 44, 214, 80));
+    c.push_back(Label(L"フォント", 188, 4, 60));
+    c.push_back(Control(CK::ListBox, IDC_FONT_LIST, L"", 188, 16, 104, 96, WS_VSCROLL | WS_TABSTOP));
+    c.push_back(Button(IDC_FONT_DEFAULTS, L"初期値に戻す。", 188, 114, 80));
+    c.push_back(Label(L"グリッド間隔 X Y Z (cm)", 188, 136, 104));
+    c.push_back(Field(IDC_GRID_X, 188, 148, 32));
+    c.push_back(Field(IDC_GRID_Y, 224, 148, 32));
+    c.push_back(Field(IDC_GRID_Z, 260, 148, 32));
+    c.push_back(Label(L"選択節点の大きさ(0.1mm)", 188, 166, 104));
+    c.push_back(Field(IDC_NODE_SIZE, 188, 178, 34));
+    c.push_back(Spin(IDC_SPIN_NODE_SIZE, 222, 178));
+    c.push_back(Control(CK::CheckBox, IDC_SET_DEFAULT, L"次回起動時の標準\nに設定する。", 188, 200, 104, 20,
                         WS_TABSTOP));
     RegisterDialogTemplate(Page(IDD_PAGE1, L"基本設定", kPageSize, std::move(c)));
 }

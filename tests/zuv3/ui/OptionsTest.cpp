@@ -6,9 +6,13 @@
 #include "framework/ui/Print.h"
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv3/ui/OptionSheet.h"
+#include "zuv3/ui/MainFrame.h"
 #include "zuv3/ui/PageSetupDlg.h"
+#include "zuv3/ui/UiIds.h"
+#include "zuv3/ui/ZUV3App.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 using namespace optionsheet;
@@ -416,6 +420,37 @@ TEST_F(OptionsTest, PageSetupRefusesAMarginOver300AndCancelKeepsEverything)
     EXPECT_EQ(boxes.Texts().size(), 1u);
     EXPECT_EQ(doc.GetPageSetup().margin, before.margin);
     EXPECT_FALSE(doc.IsModified());
+}
+
+// ---- the commands in the running program ----
+
+using OptionsProgramTest = Zuv3ProgramTest;
+
+TEST_F(OptionsProgramTest, F4RunsTheOptionsAndANewFontSizeReachesTheFrame)
+{
+    Start();
+    const LONG before = frame->PaneFont().GetDesc().lfHeight;
+    ui.ExpectSheet([](SheetDriver& s) {
+        s.SelectPage(kOutputPage);
+        s.Type(IDC_FONT_SIZE1, L"12");
+        s.PressOK();
+    });
+    ui.PressKey(VK_F4);
+    EXPECT_EQ(doc->m_SysFontSize[1], 120);
+    EXPECT_NE(frame->PaneFont().GetDesc().lfHeight, before) << "the tree and grid font follows";
+    EXPECT_TRUE(doc->IsModified());
+}
+
+TEST_F(OptionsProgramTest, ThePageSetupCommandStoresTheSetup)
+{
+    Start();
+    ui.ExpectDialog(IDD_PAGE_SETUP, [](DialogDriver& d) {
+        EXPECT_TRUE(d.IsEnabled(IDC_PRINTER_SETUP));
+        d.Type(IDC_MARGIN_TOP, L"20");
+        d.PressOK();
+    });
+    EXPECT_TRUE(ui.ChooseMenuCommand(*frame, zuv3ui::ID_FILE_PAGE_SETUP_ZUV));
+    EXPECT_EQ(doc->m_rcMargin.top, 2000);
 }
 
 } // namespace
