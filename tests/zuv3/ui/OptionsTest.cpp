@@ -3,6 +3,7 @@
 #include "tests/zuv3/ui/UiFixture.h"
 
 #include "framework/base/Profile.h"
+#include "framework/ui/CommonDialogs.h"
 #include "framework/ui/Print.h"
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv3/ui/OptionSheet.h"
@@ -168,6 +169,79 @@ TEST_F(OptionsTest, OKStoresThePagesValuesAndDiscardsResultsOnlyForTheirInputs)
         c.check(doc);
         EXPECT_EQ(doc.m_bResults != FALSE, c.resultsKept);
         EXPECT_TRUE(doc.IsModified());
+    }
+}
+
+TEST_F(OptionsTest, ChoosersChangeARowOnlyOnOKAndTheOutputDefaultsComeBack)
+{
+    struct Case {
+        const char* name;
+        bool answer;
+        std::function<void(SheetDriver&)> script;
+        std::function<void(const CZUV3Doc&)> check;
+    } cases[] = {
+        {"a chosen colour goes to the floor-beam pen", true,
+         [](SheetDriver& s) {
+             s.SelectPage(kPensPage);
+             s.Click(IDC_PEN_COLOR + 6);
+             EXPECT_EQ(s.Text(IDC_PEN_COLOR + 6), CString(L"1,2,3"));
+             s.PressOK();
+         },
+         [](const CZUV3Doc& d) { EXPECT_EQ(d.m_Pen[12].lopnColor, 0x030201u); }},
+        {"a cancelled colour chooser keeps the colour", false,
+         [](SheetDriver& s) {
+             s.SelectPage(kPensPage);
+             s.Click(IDC_PEN_COLOR + 6);
+             s.PressOK();
+         },
+         [](const CZUV3Doc& d) { EXPECT_EQ(d.m_Pen[12].lopnColor, 65280u); }},
+        {"a chosen font and colour go to the font of the list item", true,
+         [](SheetDriver& s) {
+             s.SelectPage(kPensPage);
+             s.DoubleClick(IDC_FONT_LIST, 4);
+             s.PressOK();
+         },
+         [](const CZUV3Doc& d) {
+             EXPECT_EQ(d.m_Font[4].lfWeight, 700);
+             EXPECT_EQ(d.m_FontColor[4], 0x030201u);
+             EXPECT_EQ(d.m_Font[3].lfWeight, 400);
+         }},
+        {"the output defaults give the light 60 and the render colours back", true,
+         [](SheetDriver& s) {
+             s.SelectPage(kOutputPage);
+             s.Click(kRenderColorIds[2]);
+             s.Click(IDC_PEN_DEFAULTS);
+             s.PressOK();
+         },
+         [](const CZUV3Doc& d) {
+             EXPECT_EQ(d.m_nGlLight, 60);
+             EXPECT_EQ(d.m_GlColor[2], 8355711u);
+             EXPECT_EQ(d.m_GlColor[4], 16744319u);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        doc.OnNewDocument();
+        StandardFontSizes();
+        doc.m_nGlLight = 5;
+        for (COLORREF& g : doc.m_GlColor)
+            g = 1;
+        const bool answer = c.answer;
+        const ColorDialogHandler colours = SetColorDialogHandler([answer](COLORREF& colour) {
+            colour = 0x030201;
+            return answer;
+        });
+        const FontDialogHandler fonts = SetFontDialogHandler([answer](FontDialogRequest& r) {
+            r.font.lfWeight = 700;
+            r.color = 0x030201;
+            r.pointSize = 90;
+            return answer;
+        });
+        const BOOL ok = RunOptions(c.script);
+        SetColorDialogHandler(colours);
+        SetFontDialogHandler(fonts);
+        EXPECT_TRUE(ok);
+        c.check(doc);
     }
 }
 
