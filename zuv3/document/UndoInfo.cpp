@@ -23,6 +23,8 @@
 #include "zuv_common/document/UndoSteps.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <utility>
 
 void RecordTraits<CNode>::AfterExchange(CZUV3Doc& d, CNode& n) { n.UpdateScreenPos(d); }
@@ -106,6 +108,23 @@ void ExchangePrintRange(CZUV3Doc& doc, UndoRecord& u)
     u.Exchange(doc.m_ViewPos.m_rcPrint);
 }
 
+// A document array of ten integers through a copy of it.
+template <int32_t (CZUV3DocValues::*Array)[10]>
+void ExchangeTenInts(CZUV3Doc& doc, UndoRecord& u)
+{
+    std::array<int32_t, 10> current;
+    std::copy(std::begin(doc.*Array), std::end(doc.*Array), current.begin());
+    u.Exchange(current);
+    std::copy(current.begin(), current.end(), std::begin(doc.*Array));
+}
+
+void ExchangePageSetup(CZUV3Doc& doc, UndoRecord& u)
+{
+    PageSetupValues current = doc.GetPageSetup();
+    u.Exchange(current);
+    doc.SetPageSetup(current);
+}
+
 void ExchangeMemberLoadParameters(CZUV3Doc& doc, UndoRecord& u)
 {
     CMLoad* load = doc.PeekRecord<CMLoad>(u.m_nIndex);
@@ -156,6 +175,9 @@ const Step kUndoSteps[] = {
     {kUndoLabelRect, &ExchangeLabelRect},
     {kUndoLabelText, &ExchangeLabelText},
     {kUndoPrintRange, &ExchangePrintRange},
+    {kUndoCalcOptions, &ExchangeTenInts<&CZUV3DocValues::m_CalcOption>},
+    {kUndoUnitChoices, &ExchangeTenInts<&CZUV3DocValues::m_Unit>},
+    {kUndoPageSetup, &ExchangePageSetup},
 };
 
 } // namespace

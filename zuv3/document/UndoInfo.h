@@ -5,10 +5,12 @@
 // direction. Undo records are never written to a file.
 #pragma once
 
+#include "framework/base/Geometry.h"
 #include "framework/base/Object.h"
 #include "framework/base/Types.h"
 #include "zuv_common/document/Undo.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -52,6 +54,9 @@ enum UndoCode : int {
     kUndoLabelRect = 260,
     kUndoLabelText = 261,
     kUndoPrintRange = 272,
+    kUndoCalcOptions = 273,
+    kUndoUnitChoices = 274,
+    kUndoPageSetup = 275,
 };
 
 // A node taken out of a group's list (or put back), with its place in the
@@ -60,6 +65,17 @@ enum UndoCode : int {
 struct GroupNodeStep {
     int32_t node = 0;
     int32_t position = -1; // -1: at the end
+};
+
+// The page setup of the document as one undo value: margins (hundredths of a
+// millimetre), print options, the single-view flag, the cells across and
+// down a page and the tiled-print list.
+struct PageSetupValues {
+    CRect margin;
+    int32_t options = 0;
+    BOOL displayedOnly = FALSE;
+    std::array<int32_t, 2> division{};
+    std::array<int32_t, 10> items{};
 };
 
 class CUndoInfo : public UndoRecord {

@@ -663,6 +663,13 @@ public:
     // The options command's "set as default": writes the selected node size
     // and the grid divisions as the values of later documents.
     void SaveDefaultOptions();
+    // Writes the 20 pens and 20 fonts with their colours to the profile, as
+    // the pens and fonts of the next start; TRUE.
+    BOOL SavePenStyles();
+    // The page setup as one value (margins, print options, single-view flag,
+    // cells across and down, tiled-print list), and its replacement.
+    PageSetupValues GetPageSetup() const;
+    void SetPageSetup(const PageSetupValues& values);
 
     // ---- eigenvalue analysis and seismic aids ----
     // The eigenvalue command: the data check, the stiffness condensed as for

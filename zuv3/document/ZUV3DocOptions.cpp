@@ -12,6 +12,7 @@
 #include "zuv3/resources/strings/DocumentIds.h"
 #include "zuv3/resources/strings/OptionsIds.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <string>
@@ -273,4 +274,34 @@ void CZUV3Doc::SaveDefaultOptions()
     WriteIntOption(strid::kNodeSize, m_nNodeSize);
     for (int i = 0; i < 3; ++i)
         WriteIntOption(strid::kGridDivX + static_cast<unsigned>(i), m_GridDiv[i]);
+}
+
+BOOL CZUV3Doc::SavePenStyles()
+{
+    for (int i = 0; i < kPenCount; ++i)
+        SavePenSetting(m_Pen[i], i);
+    for (int i = 0; i < kFontCount; ++i)
+        SaveFontSetting(m_FontColor[i], i, m_Font[i]);
+    return TRUE;
+}
+
+PageSetupValues CZUV3Doc::GetPageSetup() const
+{
+    PageSetupValues v;
+    v.margin = m_rcMargin;
+    v.options = m_nPageOptions;
+    v.displayedOnly = m_bPrintDisplayedOnly;
+    v.division = {m_PrintDiv[0], m_PrintDiv[1]};
+    std::copy(std::begin(m_PrintItems), std::end(m_PrintItems), v.items.begin());
+    return v;
+}
+
+void CZUV3Doc::SetPageSetup(const PageSetupValues& v)
+{
+    m_rcMargin = v.margin;
+    m_nPageOptions = v.options;
+    m_bPrintDisplayedOnly = v.displayedOnly;
+    m_PrintDiv[0] = v.division[0];
+    m_PrintDiv[1] = v.division[1];
+    std::copy(v.items.begin(), v.items.end(), std::begin(m_PrintItems));
 }

@@ -5,6 +5,7 @@
 #include "framework/ui/Resources.h"
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv3/ui/FrameFilter.h"
+#include "zuv3/ui/TemplateControls.h"
 #include "zuv3/ui/ToolbarCombos.h"
 #include "zuv3/resources/strings/FrameIds.h"
 #include "zuv3/resources/strings/ViewsIds.h"
@@ -18,6 +19,7 @@ using namespace detailsheet;
 namespace {
 
 using CK = ControlKind;
+using namespace tmpl;
 
 // The check boxes of each page and their bits.
 const std::vector<CDetailPage::BitBox> kFrameBoxes = {
@@ -56,44 +58,11 @@ void FillDecimalsCombo(CDialog& page, UINT id)
             combo->AddString(CString::Formatted(L"%i", d));
 }
 
-void SetSpinRange(CDialog& page, UINT id, int lower, int upper)
-{
-    if (auto* spin = page.GetDlgItemAs<CSpinButtonCtrl>(id))
-        spin->SetRange32(lower, upper);
-}
-
 // ---- templates ----
 
-DialogTemplate Page(UINT id, const wchar_t* caption, std::vector<ControlTemplate> controls)
-{
-    DialogTemplate t;
-    t.id = id;
-    t.caption = caption;
-    t.size = CSize(260, 200);
-    t.controls = std::move(controls);
-    return t;
-}
+const CSize kPageSize = CSize(260, 200);
 
-ControlTemplate Check(UINT id, const wchar_t* text, int x, int y, int cx = 118)
-{
-    return Control(CK::CheckBox, id, text, x, y, cx, 10, WS_TABSTOP);
-}
-ControlTemplate Label(const wchar_t* text, int x, int y, int cx, int cy = 10)
-{
-    return Control(CK::Static, 0xFFFF, text, x, y, cx, cy);
-}
-ControlTemplate Field(UINT id, int x, int y, int cx = 40)
-{
-    return Control(CK::Edit, id, L"", x, y, cx, 12, ES_AUTOHSCROLL | WS_TABSTOP);
-}
-ControlTemplate Spin(UINT id, int x, int y)
-{
-    return Control(CK::Spin, id, L"", x, y, 10, 12, UDS_AUTOBUDDY | UDS_SETBUDDYINT | UDS_ALIGNRIGHT);
-}
-ControlTemplate List(UINT id, int x, int y, int cx = 40)
-{
-    return Control(CK::ComboBox, id, L"", x, y, cx, 100, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP);
-}
+
 
 // Rows of a value check box, a smallest-value field and its label.
 void MinimumRows(std::vector<ControlTemplate>& c, const std::vector<CDetailPage::BitBox>& boxes,
@@ -129,7 +98,7 @@ void RegisterPages()
         }
         c.push_back(Control(CK::PushButton, IDC_SHOW_ALL, L"全て表示", 8, 176, 56, 14, WS_TABSTOP));
         c.push_back(Control(CK::PushButton, IDC_INVERT, L"反　転", 70, 176, 56, 14, WS_TABSTOP));
-        RegisterDialogTemplate(Page(IDD_FRAME_PAGE, L"架構図", std::move(c)));
+        RegisterDialogTemplate(Page(IDD_FRAME_PAGE, L"架構図", kPageSize, std::move(c)));
     }
     {
         static const wchar_t* const texts[10] = {L"節点荷重値", L"部材荷重値", L"強制変位値", L"床荷重値",
@@ -152,7 +121,7 @@ void RegisterPages()
             c.push_back(Label(scales[i][1], 104, y + 1, 60));
         }
         c.push_back(Label(L"※集中荷重・強制変位は０とすると\n　全て 1 cm となります", 168, 140, 88, 30));
-        RegisterDialogTemplate(Page(IDD_LOAD_PAGE, L"荷重図", std::move(c)));
+        RegisterDialogTemplate(Page(IDD_LOAD_PAGE, L"荷重図", kPageSize, std::move(c)));
     }
     {
         static const wchar_t* const texts[6] = {L"δX－変位値", L"δY－変位値", L"δZ－変位値",
@@ -167,7 +136,7 @@ void RegisterPages()
         c.push_back(Label(L"変位図の回転角の表示倍率", 8, 154, 100));
         c.push_back(Field(IDC_ROTATION_FACTOR, 110, 152));
         c.push_back(Label(L"０だと直線表示", 154, 154, 70));
-        RegisterDialogTemplate(Page(IDD_DISP_PAGE, L"変位図", std::move(c)));
+        RegisterDialogTemplate(Page(IDD_DISP_PAGE, L"変位図", kPageSize, std::move(c)));
     }
     {
         static const wchar_t* const values[3] = {L"軸力値", L"せん断力値", L"曲げモーメント値"};
@@ -187,7 +156,7 @@ void RegisterPages()
         c.push_back(Label(L"最大応力値の画面での長さ", 8, 170, 100));
         c.push_back(Field(IDC_STRESS_LENGTH, 110, 168));
         c.push_back(Label(L"0.1mm", 154, 170, 30));
-        RegisterDialogTemplate(Page(IDD_STRESS_PAGE, L"応力図", std::move(c)));
+        RegisterDialogTemplate(Page(IDD_STRESS_PAGE, L"応力図", kPageSize, std::move(c)));
     }
     {
         static const wchar_t* const texts[6] = {L"PX－反力値", L"PY－反力値", L"PZ－反力値",
@@ -203,7 +172,7 @@ void RegisterPages()
         c.push_back(Field(IDC_REACTION_OFFSET, 80, 150));
         c.push_back(Spin(IDC_SPIN_1, 120, 150));
         c.push_back(Label(L"0.1mm", 134, 152, 30));
-        RegisterDialogTemplate(Page(IDD_REACTION_PAGE, L"反力図", std::move(c)));
+        RegisterDialogTemplate(Page(IDD_REACTION_PAGE, L"反力図", kPageSize, std::move(c)));
     }
     {
         static const wchar_t* const texts[9] = {
@@ -215,7 +184,7 @@ void RegisterPages()
             c.push_back(Check(kDesignBoxes[i].id, texts[i], 8, 6 + static_cast<int>(i) * 14, 200));
         c.push_back(Control(CK::PushButton, IDC_SHOW_ALL, L"全て表示", 8, 140, 56, 14, WS_TABSTOP));
         c.push_back(Control(CK::PushButton, IDC_INVERT, L"反　転", 70, 140, 56, 14, WS_TABSTOP));
-        RegisterDialogTemplate(Page(IDD_DESIGN_PAGE, L"断面検定", std::move(c)));
+        RegisterDialogTemplate(Page(IDD_DESIGN_PAGE, L"断面検定", kPageSize, std::move(c)));
     }
     {
         std::vector<ControlTemplate> c;
@@ -239,7 +208,7 @@ void RegisterPages()
             c.push_back(Label(kinds[i], x, y, 60));
             c.push_back(List(IDC_STRESS_COLUMN + static_cast<UINT>(i), x, y + 10, 70));
         }
-        RegisterDialogTemplate(Page(IDD_VIEW_PAGE, L"画面設定", std::move(c)));
+        RegisterDialogTemplate(Page(IDD_VIEW_PAGE, L"画面設定", kPageSize, std::move(c)));
     }
 }
 

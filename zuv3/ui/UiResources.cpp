@@ -5,6 +5,8 @@
 #include "framework/ui/Resources.h"
 #include "zuv3/resources/StringTable.h"
 #include "zuv3/ui/DetailSheet.h"
+#include "zuv3/ui/OptionSheet.h"
+#include "zuv3/ui/PageSetupDlg.h"
 #include "zuv3/ui/UiIds.h"
 #include "zuv3/view/DetailStrsDlg.h"
 #include "zuv3/resources/strings/FrameIds.h"
@@ -652,6 +654,8 @@ void RegisterZuv3UiResources()
     RegisterToolbars();
     RegisterDialogs();
     detailsheet::RegisterTemplates();
+    optionsheet::RegisterTemplates();
+    pagesetup::RegisterTemplates();
     detailstrs::RegisterResources();
     RegisterCursor(IDC_LINKCURSOR, IDC_HAND);
     SetPreviewToolbarTemplate(IDD_PREVIEWBAR);

@@ -4,6 +4,7 @@
 #include "framework/base/Services.h"
 #include "framework/base/TextUtil.h"
 #include "framework/ui/CommonDialogs.h"
+#include "framework/ui/Print.h"
 #include "framework/ui/WinApp.h"
 #include "zuv3/model/Element.h"
 #include "zuv3/ui/DisplayCommands.h"
@@ -14,6 +15,8 @@
 #include "zuv3/ui/InfoDlg.h"
 #include "zuv3/ui/InputDlg.h"
 #include "zuv3/ui/MainFrame.h"
+#include "zuv3/ui/OptionSheet.h"
+#include "zuv3/ui/PageSetupDlg.h"
 #include "zuv3/ui/LabelDlg.h"
 #include "zuv3/ui/ProgressDlg.h"
 #include "zuv3/ui/UiIds.h"
@@ -46,6 +49,25 @@ DisplayCombos FrameCombos()
 }
 
 } // namespace
+
+void CZUV3DocTarget::OnToolsOptions()
+{
+    auto* frame = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+    EditOptions(m_doc, frame, [frame](int fontSize, int fontSize1) {
+        if (frame)
+            frame->ApplyFonts(fontSize, fontSize1);
+    });
+}
+
+void CZUV3DocTarget::OnFilePageSetup()
+{
+    // A running preview stands in the frame's pane: its pages follow the setup.
+    CPreviewView* preview = nullptr;
+    if (auto* frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd()))
+        preview = dynamic_cast<CPreviewView*>(frame->GetActiveView());
+    if (EditPageSetup(m_doc, AfxGetMainWnd(), preview ? &preview->GetPrintInfo() : nullptr) && preview)
+        preview->Invalidate();
+}
 
 CZUV3DocTarget::CZUV3DocTarget(CZUV3Doc& doc) : m_doc(doc)
 {
@@ -129,6 +151,8 @@ void CZUV3DocTarget::DeclareCommands(CommandMap& map)
     map.On(ID_VIEW_REDRAW, [this] { RedrawCommand(m_doc); });
     DeclareDisplayCommands(map, m_doc, &FrameCombos);
 
+    map.On(ID_OPTIONS, [this] { OnToolsOptions(); });
+    map.On(ID_FILE_PAGE_SETUP_ZUV, [this] { OnFilePageSetup(); });
     map.On(ID_FRAME_INFO, [this] { OnFrameInfo(); });
     map.On(ID_FRAME_NAMES, [this] { OnFrameNames(); });
     map.On(ID_HELP_README, [this] { OnReadme(); });

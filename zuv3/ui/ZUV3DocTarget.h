@@ -73,6 +73,9 @@ public:
     void OnStressTableFile();
     void OnMaxStressMembers();
     void OnFrameInfo();
+    // The options sheet and the page setup on the document.
+    void OnToolsOptions();
+    void OnFilePageSetup();
     void OnFrameNames();
     void OnReadme();
     // The selected labels' dialog edit, and their font and colour from the

@@ -539,22 +539,13 @@ TEST_F(DisplayCommandsTest, TheDetailedStressWindowOffersCasesWithResultsOnly)
 
 // ---- the commands in the running program ----
 
-class DisplayProgramTest : public Zuv3UiTest {
+class DisplayProgramTest : public Zuv3ProgramTest {
 protected:
-    void TearDown() override
-    {
-        if (app)
-            app->ExitInstance();
-        app.reset();
-        Zuv3UiTest::TearDown();
-    }
     void Start()
     {
-        app = std::make_unique<CZUV3App>();
-        ASSERT_TRUE(app->InitInstance());
-        frame = app->GetMainFrame();
-        doc = app->GetDocument();
-        doc->m_bBackup = FALSE;
+        Zuv3ProgramTest::Start();
+        if (doc)
+            doc->m_bBackup = FALSE;
     }
     std::vector<CString> ViewItems() const
     {
@@ -564,9 +555,6 @@ protected:
             items.push_back(combo->GetLBTextValue(i));
         return items;
     }
-    std::unique_ptr<CZUV3App> app;
-    CMainFrame* frame = nullptr;
-    CZUV3Doc* doc = nullptr;
 };
 
 TEST_F(DisplayProgramTest, SortingThreeViewsIntoThreeOneDropsTwoAndRenumbersTheCombo)

@@ -22,6 +22,8 @@
 #include "zuv3/ui/NodeDlg.h"
 #include "zuv3/model/Memb.h"
 #include "zuv3/model/Node.h"
+#include "zuv3/ui/OptionSheet.h"
+#include "zuv3/ui/PageSetupDlg.h"
 #include "zuv3/ui/ProgressDlg.h"
 #include "zuv3/ui/SelListDlg.h"
 #include "zuv3/ui/SelectDlg.h"
@@ -199,6 +201,20 @@ TEST_F(QtDialogs, PicturesOfEveryDialog)
         view.SetName(L"南面");
         sheet.FromViewPos(view);
         Picture(sheet, "zuv3-dialog-display-settings");
+    }
+    {
+        CZUV3Doc doc;
+        doc.OnNewDocument();
+        doc.m_SysFontSize[0] = doc.m_SysFontSize[1] = 100;
+        COptionSheet sheet;
+        sheet.FromDocument(doc);
+        Picture(sheet, "zuv3-dialog-options");
+    }
+    {
+        CPrintDlg dlg;
+        dlg.m_dMargin[0] = 12.5;
+        dlg.m_bDrawing[0] = dlg.m_bDrawing[2] = 1;
+        Picture(dlg, "zuv3-dialog-page-setup");
     }
     {
         // A beam of 500 cm with a point load at 225.4 cm in one case.

@@ -7,12 +7,16 @@
 #include "framework/base/Services.h"
 #include "framework/gdi/GdiObject.h"
 #include "framework/headless/HeadlessBackend.h"
+#include "zuv3/document/ZUV3Doc.h"
+#include "zuv3/ui/MainFrame.h"
 #include "zuv3/ui/UiResources.h"
+#include "zuv3/ui/ZUV3App.h"
 #include "zuv_common/units/UnitSystem.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <unistd.h>
 
@@ -70,4 +74,26 @@ protected:
 
 private:
     long m_gdiAtStart = 0;
+};
+
+// The whole program started headless (Start), and taken down after the test.
+class Zuv3ProgramTest : public Zuv3UiTest {
+protected:
+    void TearDown() override
+    {
+        if (app)
+            app->ExitInstance();
+        app.reset();
+        Zuv3UiTest::TearDown();
+    }
+    void Start()
+    {
+        app = std::make_unique<CZUV3App>();
+        ASSERT_TRUE(app->InitInstance());
+        frame = app->GetMainFrame();
+        doc = app->GetDocument();
+    }
+    std::unique_ptr<CZUV3App> app;
+    CMainFrame* frame = nullptr;
+    CZUV3Doc* doc = nullptr;
 };
