@@ -439,6 +439,7 @@ public:
     // The same inside an edit of the caller (rows appended by a paste).
     int AppendGridRow(DocumentEdit& edit);
     int InsertGridRow(int row, int count) override;
+    void CopyAppendGridRows(int first, int last) override;
     int DeleteGridRows(int first, int count) override;
     void SelectGridRowElements(int row) override;
 

@@ -29,7 +29,9 @@
 #include "zuv_common/records/Mate.h"
 #include "zuv_common/records/SharedStringIds.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <type_traits>
 
 namespace {
 
@@ -331,6 +333,8 @@ int CZUV3Doc::AppendGridRow(DocumentEdit& edit)
 {
     if (!CanAddGridRow())
         return 0;
+    if (!AdditionKeepsResults(m_GridKind))
+        edit.DiscardResults();
     AddDefaultGridRow(edit, -1);
     edit.Refresh(kRefreshAllViews);
     return 1;
@@ -338,16 +342,54 @@ int CZUV3Doc::AppendGridRow(DocumentEdit& edit)
 
 int CZUV3Doc::AppendGridRow(int newLevel)
 {
-    if (!CanAddGridRow())
-        return 0;
     std::optional<DocumentEdit> edit;
     if (newLevel)
-        edit.emplace(*this, AdditionKeepsResults(m_GridKind) ? EditResults::Kept : EditResults::Discarded);
+        edit.emplace(*this);
     else
         edit.emplace(*this, DocumentEdit::InOpenLevel{});
-    AppendGridRow(*edit);
+    // A refused row leaves no level behind.
+    if (!AppendGridRow(*edit))
+        return 0;
     edit->Commit();
     return 1;
+}
+
+void CZUV3Doc::CopyAppendGridRows(int first, int last)
+{
+    const int kind = m_GridKind;
+    if (first < 0 || kind == CZUV3Doc::kGridNone)
+        return;
+    if (kind >= CZUV3Doc::kGridDisplacements && kind <= CZUV3Doc::kGridSectionDesign) {
+        AfxMessageBox(strid::kGridCannotAdd, MB_OK);
+        return;
+    }
+    DocumentEdit edit(*this, AdditionKeepsResults(kind) ? EditResults::Kept : EditResults::Discarded);
+    WithRecordKind(kind, [&]<class T>() {
+        // Only the rows there were: the copies appended are not copied again.
+        const int end = std::min(last, GetRecordCount<T>() - 1);
+        for (int row = first; row <= end; ++row) {
+            const T* source = PeekRecord<T>(row);
+            if (!source)
+                break;
+            T copy;
+            copy = *source;
+            T* added = edit.Add(copy);
+            if constexpr (std::is_same_v<T, CNode>) {
+                if (added)
+                    added->UpdateScreenPos(*this);
+            } else if constexpr (std::is_same_v<T, CWall>) {
+                if (added)
+                    added->UpdateWeightLoads(*this);
+            } else if constexpr (std::is_same_v<T, CMLoad>) {
+                if (added)
+                    ResolveLoadPaths(added);
+            }
+        }
+    });
+    if (kind == CZUV3Doc::kGridMembers)
+        edit.Refresh(kRefreshMemberGraph);
+    edit.Refresh(kRefreshAllViews);
+    edit.Commit();
 }
 
 int CZUV3Doc::InsertGridRow(int row, int count)

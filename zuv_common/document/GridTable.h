@@ -25,6 +25,8 @@ public:
     // count default rows before a row; 0 when refused (the user was told why).
     virtual int AppendGridRow(int newLevel) = 0;
     virtual int InsertGridRow(int row, int count) = 0;
+    // Appends copies of the rows from first to last (inclusive) as one step.
+    virtual void CopyAppendGridRows(int first, int last) = 0;
     // Deletes count rows from the first, each with what depends on it; 0
     // when refused.
     virtual int DeleteGridRows(int first, int count) = 0;

@@ -195,6 +195,63 @@ TEST_F(GridServices, AppendedSectionsAreNamedAfterTheLastOne)
     EXPECT_EQ(doc.GetGridRowCount(), 0);
 }
 
+TEST_F(GridServices, AddedRowsKeepTheResultsOnlyWhereTheTableAllows)
+{
+    AddFrame(2);
+    const struct {
+        int kind;
+        bool appendKeeps, insertKeeps;
+    } cases[] = {
+        {CZUV3Doc::kGridNodes, false, false},     {CZUV3Doc::kGridMembers, false, false},
+        {CZUV3Doc::kGridMaterials, true, false},  {CZUV3Doc::kGridSections, true, false},
+        {CZUV3Doc::kGridOutputLoads, true, true}, {CZUV3Doc::kGridLateralBracing, true, true},
+    };
+    for (const auto& c : cases) {
+        doc.m_GridKind = c.kind;
+        const int rows = doc.GetGridRowCount();
+        doc.m_bResults = TRUE;
+        EXPECT_EQ(doc.AppendGridRow(1), 1) << c.kind;
+        EXPECT_EQ(doc.m_bResults != FALSE, c.appendKeeps) << c.kind;
+        // Appended inside the caller's level, as a paste does.
+        doc.m_bResults = TRUE;
+        {
+            DocumentEdit edit(doc);
+            EXPECT_EQ(doc.AppendGridRow(edit), 1) << c.kind;
+            edit.Commit();
+        }
+        EXPECT_EQ(doc.m_bResults != FALSE, c.appendKeeps) << c.kind;
+        doc.m_bResults = TRUE;
+        EXPECT_EQ(doc.InsertGridRow(0, 1), 1) << c.kind;
+        EXPECT_EQ(doc.m_bResults != FALSE, c.insertKeeps) << c.kind;
+        EXPECT_EQ(doc.GetGridRowCount(), rows + 3) << c.kind;
+    }
+}
+
+TEST_F(GridServices, CopiedRowsAreAppendedAsOneStep)
+{
+    AddFrame(4); // members 0 to 2
+    doc.m_MembArray[1]->m_dWeightPerLength = 2.5;
+    doc.m_GridKind = CZUV3Doc::kGridMembers;
+    const std::vector<uint8_t> model = doc.SaveDocumentData();
+    doc.m_bResults = TRUE;
+    doc.CopyAppendGridRows(1, 2);
+    ASSERT_EQ(doc.GetGridRowCount(), 5);
+    for (int column = 1; column < 25; ++column) {
+        EXPECT_EQ(Cell(3, column), Cell(1, column)) << column;
+        EXPECT_EQ(Cell(4, column), Cell(2, column)) << column;
+    }
+    EXPECT_FALSE(doc.m_bResults);
+    doc.OnEditUndo();
+    EXPECT_EQ(doc.SaveDocumentData(), model);
+    // A range beyond the table copies what there is; results are not copied.
+    doc.CopyAppendGridRows(2, 9);
+    EXPECT_EQ(doc.GetGridRowCount(), 4);
+    doc.m_GridKind = CZUV3Doc::kGridStresses;
+    doc.CopyAppendGridRows(0, 0);
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_EQ(boxes.Texts()[0], CString(L"このデータは追加できません。"));
+}
+
 TEST_F(GridServices, RowsThatNeedWhatIsMissingAreRefusedWithTheReason)
 {
     const struct {
