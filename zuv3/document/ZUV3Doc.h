@@ -29,6 +29,7 @@
 #include "zuv3/model/ModelContext.h"
 #include "zuv3/model/ViewPos.h"
 #include "zuv3/model/ZUV.h"
+#include "zuv_common/document/GridTable.h"
 #include "zuv_common/document/RecordTable.h"
 #include "zuv_common/graph/ShortPath.h"
 #include "zuv_common/text/CellText.h"
@@ -36,6 +37,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CZUV3Doc;
@@ -107,7 +109,31 @@ struct CZUV3DocValues {
     static constexpr int kFrameNameLength = 10;
     static constexpr int kLabelFont = 11;
     // Data tables shown by the grid (GridKind).
-    enum GridKindNumber { kGridNodes = 0 };
+    enum GridKindNumber {
+        kGridNodes = 0,
+        kGridMembers = 1,
+        kGridMaterials = 2,
+        kGridSections = 3,
+        kGridSprings = 4,
+        kGridWalls = 5,
+        kGridGroups = 6,
+        kGridHinjis = 7,
+        kGridNodalLoads = 8,
+        kGridMemberLoads = 9,
+        kGridTemperatureLoads = 10,
+        kGridForcedDisplacements = 11,
+        kGridFloorLoads = 12,
+        kGridFloorFramings = 13,
+        kGridRigidFloorLoads = 14,
+        kGridOutputLoads = 15,
+        kGridDisplacements = 16,
+        kGridStresses = 17,
+        kGridReactions = 18,
+        kGridMemberDesign = 19,
+        kGridSectionDesign = 20,
+        kGridLateralBracing = 21,
+        kGridNone = 22, // no table
+    };
 
     // Grid column widths in the units of the profile (pixels at the grid's
     // reference font size), kinds 0 to 21 one after the other. They are read
@@ -233,7 +259,8 @@ class CZUV3Doc : public CObject,
                  public ModelContext,
                  public CZUV3DocValues,
                  public CZUV3DocTables,
-                 public DocumentTables<CZUV3Doc> {
+                 public DocumentTables<CZUV3Doc>,
+                 public GridTable {
 public:
     CZUV3Doc();
     ~CZUV3Doc() override;
@@ -396,6 +423,25 @@ public:
     // (the caller's) and is committed when the record reports a change.
     template <class T>
     CellChange EditRecordCell(int index, int column, const CString& text);
+
+    // ---- grid table services (GridKind is the current table) ----
+    // Tables with records that take cell edits: 0 to 15 and 21 (the model
+    // and its loads), 19 (the members' design cells).
+    int GetGridRowCount(int kind = -1) override;
+    int GetGridCellText(int row, int column, CString& text) override;
+    int SetGridCellText(int row, int column, const CString& text, int newLevel) override;
+    // The same inside an edit of the caller: a batch of cells (a paste) is
+    // one undo step that rebuilds the member graph and refreshes the views
+    // once, when the caller commits. nullopt for a cell outside the table,
+    // else what the record reported.
+    std::optional<CellChange> SetGridCellText(DocumentEdit& edit, int row, int column, const CString& text);
+    int AppendGridRow(int newLevel) override;
+    // The same inside an edit of the caller (rows appended by a paste).
+    int AppendGridRow(DocumentEdit& edit);
+    int InsertGridRow(int row, int count) override;
+    void CopyAppendGridRows(int first, int last) override;
+    int DeleteGridRows(int first, int count) override;
+    void SelectGridRowElements(int row) override;
 
     // ---- add family ----
     CNode* AddNode(const CNode& tmpl, int index = -1);
@@ -715,6 +761,15 @@ public:
 
 
 private:
+    // What a reported cell change means for the results and the windows.
+    void ReactToCellChange(DocumentEdit& edit, CellChange change);
+    // Refuses appending or inserting a row of the current table for lack of
+    // what it needs (the user is told why); true when a row may be added.
+    bool CanAddGridRow();
+    // The table's default row for the current table, added at the index
+    // (appended when negative).
+    void AddDefaultGridRow(DocumentEdit& edit, int index);
+
     // Thrown by the readers when the user declines to read a file of another
     // data version; the open ends without a further report.
     struct ReadingDeclined {};

@@ -48,6 +48,11 @@ CellChange CZUV3Doc::EditRecordCell(DocumentEdit& edit, int index, int column, c
     T* record = GetRecord<T>(index);
     if (!record)
         return CellChange::Unchanged;
+    // The record as it was, recorded before anything the change records so
+    // that undo restores it exactly (no text parsed again) and last.
+    const size_t mark = edit.Mark();
+    T before;
+    before = *record;
 
     // What the kind keeps before the change.
     [[maybe_unused]] MemberLoadParameters previous;
@@ -59,6 +64,7 @@ CellChange CZUV3Doc::EditRecordCell(DocumentEdit& edit, int index, int column, c
     const CellChange change = SetRecordCellText(*record, *this, column, text);
     if (change == CellChange::Unchanged)
         return change;
+    edit.RecordChangeAt(mark, before, index);
 
     // What the kind's change asks for.
     if constexpr (std::is_same_v<T, CNode>) {
@@ -82,6 +88,12 @@ CellChange CZUV3Doc::EditRecordCell(DocumentEdit& edit, int index, int column, c
             edit.Refresh(kRefreshAllViews);
     }
 
+    ReactToCellChange(edit, change);
+    return change;
+}
+
+void CZUV3Doc::ReactToCellChange(DocumentEdit& edit, CellChange change)
+{
     // What the change means for the results and the windows.
     switch (change) {
     case CellChange::ResultsDiscarded:
@@ -99,7 +111,6 @@ CellChange CZUV3Doc::EditRecordCell(DocumentEdit& edit, int index, int column, c
     case CellChange::Unchanged:
         break;
     }
-    return change;
 }
 
 template <class T>

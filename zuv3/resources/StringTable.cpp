@@ -23,6 +23,7 @@ const StringTableEntry kStrings[] = {
 #include "zuv3/resources/strings/Seismic.inc"
 #include "zuv3/resources/strings/Frame.inc"
 #include "zuv3/resources/strings/ViewCommands.inc"
+#include "zuv3/resources/strings/Grid.inc"
 };
 } // namespace
 

@@ -121,6 +121,18 @@ public:
         Recording on(*this);
         return RecordTraits<T>::Delete(m_doc, index);
     }
+    // The place of the next record. A change recorded with RecordChangeAt
+    // and this place is taken back after everything recorded since.
+    size_t Mark() const { return m_doc.UndoRecords().size(); }
+    // Records the record of a counted table as it was before a change (its
+    // change code) at a place from Mark: a record that is changed first and
+    // recorded only when it did change.
+    template <class T>
+    void RecordChangeAt(size_t mark, const T& before, int index)
+    {
+        Recording on(*this);
+        undo::InsertValue(m_doc, mark, RecordTraits<T>::kUndoKind + kUndoChangeOffset, before, index);
+    }
     // Records a field's value before its change with the code of its undo step.
     template <class V>
     void Record(int code, const V& before, int index)

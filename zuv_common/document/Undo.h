@@ -130,6 +130,20 @@ void AppendValue(Doc& doc, int code, const V& value, int index)
         Append(doc, code, std::make_unique<UndoValue<V>>(value), index);
 }
 
+// Inserts one record with the current level at a place in the list (at the
+// end when the place lies beyond it), unless recording is suspended: a step
+// that must be taken back after the records made since that place.
+template <UndoDocument Doc, class V>
+void InsertValue(Doc& doc, size_t position, int code, const V& value, int index)
+{
+    if (doc.m_bUndoSuspended)
+        return;
+    auto& list = doc.UndoRecords();
+    const size_t at = position < list.size() ? position : list.size();
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(at),
+                std::make_unique<RecordOf<Doc>>(doc.m_nUndoLevel, code, index, std::make_unique<UndoValue<V>>(value)));
+}
+
 // Takes out the records at or above a level (and, when dropOldest, those of
 // level 1, lowering the level of every other record by one); empty entries
 // go too. The records taken out come back with their places in the list.

@@ -1,0 +1,40 @@
+// GridTable: what the data grid asks of the document whose current table it
+// shows. The grid holds no model data: rows are the elements of the table
+// from 0, columns count from 0 (column 0 is the row number). A document of
+// either program answers for its own tables and records.
+#pragma once
+
+#include "framework/base/String.h"
+
+class GridTable {
+public:
+    virtual ~GridTable() = default;
+
+    // Rows of a table; a negative kind means the current table; an unknown
+    // kind has none.
+    virtual int GetGridRowCount(int kind = -1) = 0;
+    // The text of a cell of the current table; 0 (and no text) for a cell
+    // outside it.
+    virtual int GetGridCellText(int row, int column, CString& text) = 0;
+    // Hands a typed text to the row's record: 1 when it was handled (also
+    // when nothing changed), 0 for a cell outside the table. With newLevel
+    // the edit is an undo step of its own, otherwise it joins the level the
+    // caller opened.
+    virtual int SetGridCellText(int row, int column, const CString& text, int newLevel) = 0;
+    // A default row at the end (with newLevel as its own undo step) or
+    // count default rows before a row; 0 when refused (the user was told why).
+    virtual int AppendGridRow(int newLevel) = 0;
+    virtual int InsertGridRow(int row, int count) = 0;
+    // Appends copies of the rows from first to last (inclusive) as one step.
+    virtual void CopyAppendGridRows(int first, int last) = 0;
+    // Deletes count rows from the first, each with what depends on it; 0
+    // when refused.
+    virtual int DeleteGridRows(int first, int count) = 0;
+    // Selects in the graphic views the elements a row stands for.
+    virtual void SelectGridRowElements(int row) = 0;
+
+protected:
+    GridTable() = default;
+    GridTable(const GridTable&) = default;
+    GridTable& operator=(const GridTable&) = default;
+};
