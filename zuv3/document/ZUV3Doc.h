@@ -442,6 +442,10 @@ public:
     void CopyAppendGridRows(int first, int last) override;
     int DeleteGridRows(int first, int count) override;
     void SelectGridRowElements(int row) override;
+    int GetGridColumnChoiceCount(int row, int column) override;
+    int GetGridColumnChoices(int row, int column, ChoiceList& choices) override;
+    void SetGridColWidth(int column, int width) override;
+    int GetGridColWidth(int column) override;
 
     // ---- add family ----
     CNode* AddNode(const CNode& tmpl, int index = -1);
@@ -800,6 +804,8 @@ private:
     void ReadOptions();
     void ReadPensAndFonts();
     void ReadGridColWidths();
+    // Index in m_GridColWidths of a column of a kind; -1 outside the kind's columns.
+    int GridColWidthOffset(int kind, int column) const;
     void ReadNewDocumentOptions();
     void ReloadPensAndFonts();
     void WriteOptions();

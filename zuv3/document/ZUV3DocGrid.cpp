@@ -6,6 +6,7 @@
 #include "zuv3/document/ZUV3Doc.h"
 
 #include "framework/base/Services.h"
+#include "framework/base/TextUtil.h"
 #include "zuv3/loads/Comb.h"
 #include "zuv3/loads/GLoad.h"
 #include "zuv3/loads/MLoad.h"
@@ -31,6 +32,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cwchar>
 #include <type_traits>
 
 namespace {
@@ -71,6 +73,35 @@ int RecordCellText(T& record, CZUV3Doc& doc, int column, CString& text)
         return record.GetCellText(doc, column, text);
     else
         return record.GetCellText(column, text);
+}
+
+// The number of fixed choices of a column as the record class gives it; 0
+// for a class with free-text columns only.
+template <class T>
+int RecordChoiceCount(CZUV3Doc& doc, int column)
+{
+    if constexpr (requires { T::GetColumnChoiceCount(doc, column); })
+        return T::GetColumnChoiceCount(doc, column);
+    else if constexpr (requires { T::GetColumnChoiceCount(column); })
+        return T::GetColumnChoiceCount(column);
+    else
+        return 0;
+}
+
+// Lets the record class fill the choices of a column; false for a class with
+// free-text columns only.
+template <class T>
+bool FillRecordChoices(CZUV3Doc& doc, int column, ChoiceList& choices)
+{
+    if constexpr (requires { T::GetColumnChoices(doc, column, choices); }) {
+        T::GetColumnChoices(doc, column, choices);
+        return true;
+    } else if constexpr (requires { T::GetColumnChoices(column, choices); }) {
+        T::GetColumnChoices(column, choices);
+        return true;
+    } else {
+        return false;
+    }
 }
 
 // A result record of a sized table, null beyond it.
@@ -597,4 +628,62 @@ void CZUV3Doc::SelectGridRowElements(int row)
     default: break;
     }
     RedrawViews();
+}
+
+int CZUV3Doc::GetGridColumnChoiceCount(int row, int column)
+{
+    const int kind = m_GridKind;
+    if (row < 0 || row >= GetGridRowCount(kind) || column < 0)
+        return 0;
+    int count = 0;
+    WithRecordKind(kind, [&]<class T>() { count = RecordChoiceCount<T>(*this, column); });
+    return count;
+}
+
+int CZUV3Doc::GetGridColumnChoices(int row, int column, ChoiceList& choices)
+{
+    choices.items.clear();
+    const int kind = m_GridKind;
+    if (kind < 0 || kind > kGridOutputLoads)
+        return 0;
+    CString text;
+    GetGridCellText(row, column, text);
+    const int current = static_cast<int>(std::wcstol(text.GetString(), nullptr, 10));
+    if (kind == kGridNodes) {
+        const CNode* node = PeekRecord<CNode>(row);
+        return node && column >= 0 ? node->GetColumnChoices(column, choices) : -1;
+    }
+    bool filled = false;
+    WithRecordKind(kind, [&]<class T>() { filled = FillRecordChoices<T>(*this, column, choices); });
+    if (!filled)
+        return -1; // springs, restraint changes, nodal and temperature loads, forced displacements
+    if (kind == kGridFloorFramings && column >= CSlab::kColPanel1 && current < 0)
+        return GetRecordCount<CSLoad>() - current; // nested framings follow the floor loads
+    if (kind == kGridRigidFloorLoads)
+        return current - 1; // groups are numbered from 1
+    return current;
+}
+
+void CZUV3Doc::SetGridColWidth(int column, int width)
+{
+    if (const int offset = GridColWidthOffset(m_GridKind, column); offset >= 0)
+        m_GridColWidths[offset] = static_cast<BYTE>(std::clamp(width, 10, 255));
+}
+
+int CZUV3Doc::GetGridColWidth(int column)
+{
+    const int offset = GridColWidthOffset(m_GridKind, column);
+    if (offset < 0)
+        return 0;
+    return std::min(m_GridColWidths[offset] * m_nGridColWidthScale / 100, 255);
+}
+
+int CZUV3Doc::GridColWidthOffset(int kind, int column) const
+{
+    if (kind < 0 || kind >= kGridKindCount || column < 0 || column >= m_GridColCounts[kind])
+        return -1;
+    int offset = column;
+    for (int k = 0; k < kind; ++k)
+        offset += std::max(m_GridColCounts[k], 0);
+    return offset < kGridColumnWidths ? offset : -1;
 }

@@ -6,6 +6,8 @@
 
 #include "framework/base/String.h"
 
+struct ChoiceList;
+
 class GridTable {
 public:
     virtual ~GridTable() = default;
@@ -32,6 +34,16 @@ public:
     virtual int DeleteGridRows(int first, int count) = 0;
     // Selects in the graphic views the elements a row stands for.
     virtual void SelectGridRowElements(int row) = 0;
+    // The number of fixed choices of a column of the current table (0 for
+    // free text or a row outside the table).
+    virtual int GetGridColumnChoiceCount(int row, int column) = 0;
+    // Fills the choices of a column; returns the index of the cell's current
+    // choice, -1 when none applies.
+    virtual int GetGridColumnChoices(int row, int column, ChoiceList& choices) = 0;
+    // Column widths of the current table: stored clamped to 10..255, read
+    // scaled by the width option (percent), at most 255.
+    virtual void SetGridColWidth(int column, int width) = 0;
+    virtual int GetGridColWidth(int column) = 0;
 
 protected:
     GridTable() = default;

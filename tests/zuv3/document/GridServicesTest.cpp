@@ -6,6 +6,7 @@
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv3/loads/MLoad.h"
 #include "zuv3/loads/NLoad.h"
+#include "zuv3/loads/Slab.h"
 #include "zuv3/model/Memb.h"
 #include "zuv3/model/Node.h"
 #include "zuv3/model/Sect.h"
@@ -15,7 +16,11 @@
 #include "zuv_common/records/Mate.h"
 #include "zuv_common/units/UnitSystem.h"
 
+#include "framework/base/TextUtil.h"
+
 #include <gtest/gtest.h>
+
+#include <cwchar>
 
 #include <string>
 #include <vector>
@@ -425,4 +430,108 @@ TEST_F(GridServices, TogglingOneOfTwoSelectedNodesKeepsTheSelectionFlag)
     EXPECT_EQ(doc.m_nSelNode, 1);
     doc.SelectGridRowElements(2);
     EXPECT_EQ(doc.m_nSelNode, 0);
+}
+
+namespace {
+
+int LeadingInt(const CString& text)
+{
+    return static_cast<int>(std::wcstol(text.GetString(), nullptr, 10));
+}
+
+} // namespace
+
+TEST_F(GridServices, ColumnChoicesMatchTheirCountAndPointAtTheCellsValue)
+{
+    AddFrame(2);
+    for (int kind : {CZUV3Doc::kGridSprings, CZUV3Doc::kGridGroups, CZUV3Doc::kGridMemberLoads,
+                     CZUV3Doc::kGridRigidFloorLoads, CZUV3Doc::kGridOutputLoads, CZUV3Doc::kGridFloorLoads,
+                     CZUV3Doc::kGridFloorFramings, CZUV3Doc::kGridFloorFramings}) {
+        doc.m_GridKind = kind;
+        ASSERT_EQ(doc.AppendGridRow(1), 1) << kind;
+    }
+    // The second framing's first panel is the first framing.
+    doc.PeekRecord<CSlab>(1)->m_nPanel[0] = -1;
+    const struct {
+        int kind;
+        int column;
+        int count; // 0: free text
+        int row = 0;
+    } cases[] = {
+        {CZUV3Doc::kGridNodes, CNode::kColRestraintX, 2},
+        {CZUV3Doc::kGridNodes, CNode::kColX, 0},
+        {CZUV3Doc::kGridFloorFramings, CSlab::kColPanel1, 4, 1}, // none, one floor load, two framings
+        {CZUV3Doc::kGridFloorFramings, CSlab::kColPanel1, 4, 0},
+        {CZUV3Doc::kGridMaterials, 1, 0},
+        {CZUV3Doc::kGridMaterials, 2, 5},
+        {CZUV3Doc::kGridGroups, 3, 3},
+        {CZUV3Doc::kGridGroups, 4, 2},
+        {CZUV3Doc::kGridMemberLoads, 4, 10},
+        {CZUV3Doc::kGridMemberLoads, 5, 6},
+        {CZUV3Doc::kGridMemberLoads, 13, 2},
+        {CZUV3Doc::kGridMemberLoads, 6, 0},
+        {CZUV3Doc::kGridRigidFloorLoads, 2, 1}, // one per group
+        {CZUV3Doc::kGridOutputLoads, 22, 2},
+        {CZUV3Doc::kGridSprings, 2, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " column " << c.column);
+        doc.m_GridKind = c.kind;
+        EXPECT_EQ(doc.GetGridColumnChoiceCount(c.row, c.column), c.count);
+        EXPECT_EQ(doc.GetGridColumnChoiceCount(-1, c.column), 0);
+        EXPECT_EQ(doc.GetGridColumnChoiceCount(doc.GetGridRowCount(), c.column), 0);
+        ChoiceList choices;
+        const int current = doc.GetGridColumnChoices(c.row, c.column, choices);
+        if (c.count == 0) {
+            EXPECT_EQ(choices.GetCount(), 0);
+            if (c.kind == CZUV3Doc::kGridSprings)
+                EXPECT_EQ(current, -1);
+            continue;
+        }
+        ASSERT_EQ(choices.GetCount(), c.count);
+        ASSERT_GE(current, 0);
+        ASSERT_LT(current, c.count);
+        // The chosen item carries the number the cell shows.
+        EXPECT_EQ(LeadingInt(choices[current]), LeadingInt(Cell(c.row, c.column)));
+    }
+}
+
+TEST_F(GridServices, ColumnWidthsAreClampedStoredPerKindAndScaledOnReading)
+{
+    const struct {
+        int kind;
+        int column;
+        int width;
+        int scale;
+        int expected;
+    } cases[] = {
+        {CZUV3Doc::kGridNodes, 1, 80, 100, 80},
+        {CZUV3Doc::kGridNodes, 1, 80, 150, 120},
+        {CZUV3Doc::kGridMembers, 2, 3, 100, 10},     // narrower than allowed
+        {CZUV3Doc::kGridMembers, 2, 300, 100, 255},  // wider than a width can be
+        {CZUV3Doc::kGridMembers, 2, 200, 200, 255},  // scaled beyond the widest
+        {CZUV3Doc::kGridMaterials, 0, 201, 50, 100}, // truncated
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " width " << c.width << " scale " << c.scale);
+        doc.m_GridKind = c.kind;
+        doc.m_nGridColWidthScale = c.scale;
+        doc.SetGridColWidth(c.column, c.width);
+        EXPECT_EQ(doc.GetGridColWidth(c.column), c.expected);
+    }
+}
+
+TEST_F(GridServices, AWidthOutsideTheKindsColumnsTouchesNoOtherKind)
+{
+    doc.m_nGridColWidthScale = 100;
+    doc.m_GridKind = CZUV3Doc::kGridMembers;
+    doc.SetGridColWidth(0, 77);
+    doc.m_GridKind = CZUV3Doc::kGridNodes;
+    const int nodeColumns = doc.m_GridColCounts[CZUV3Doc::kGridNodes];
+    for (int column : {-1, nodeColumns}) {
+        doc.SetGridColWidth(column, 200);
+        EXPECT_EQ(doc.GetGridColWidth(column), 0) << column;
+    }
+    doc.m_GridKind = CZUV3Doc::kGridMembers;
+    EXPECT_EQ(doc.GetGridColWidth(0), 77);
 }
