@@ -1,6 +1,7 @@
 #include "zuv3/ui/RecordEditors.h"
 
 #include "zuv3/model/ModelContext.h"
+#include "zuv3/ui/GroupDlg.h"
 #include "zuv3/ui/MembDlg.h"
 #include "zuv3/ui/NodeDlg.h"
 
@@ -14,6 +15,7 @@ struct RecordEditor {
 constexpr RecordEditor kRecordEditors[] = {
     {ModelTable::Node, &EditNode},
     {ModelTable::Memb, &EditMemb},
+    {ModelTable::Group, &EditGroup},
 };
 
 } // namespace

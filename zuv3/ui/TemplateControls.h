@@ -53,6 +53,18 @@ inline ControlTemplate Button(UINT id, const wchar_t* text, int x, int y, int cx
     return Control(ControlKind::PushButton, id, text, x, y, cx, 14, WS_TABSTOP);
 }
 
+inline ControlTemplate Group(UINT id, const wchar_t* text, int x, int y, int cx, int cy)
+{
+    return Control(ControlKind::GroupBox, id, text, x, y, cx, cy);
+}
+// OK, "キャンセル" and "ヘルプ" in a row from (x, y).
+inline void AddOkCancelHelp(std::vector<ControlTemplate>& c, int x, int y)
+{
+    c.push_back(Control(ControlKind::PushButton, IDOK, L"OK", x, y, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP));
+    c.push_back(Control(ControlKind::PushButton, IDCANCEL, L"キャンセル", x + 56, y, 50, 14, WS_TABSTOP));
+    c.push_back(Control(ControlKind::PushButton, ID_HELP, L"ヘルプ", x + 112, y, 50, 14, WS_TABSTOP));
+}
+
 // The range of a spin control of a created dialog, when it has one.
 inline void SetSpinRange(CDialog& dialog, UINT id, int lower, int upper)
 {

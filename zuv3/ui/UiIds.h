@@ -324,6 +324,123 @@ enum : UINT {
     ID_FILE_MRU_LAST = ID_FILE_MRU_FILE1 + 7,
 };
 
+// ---- group, member-edit and editing-tool dialogs ----
+enum : UINT {
+    IDD_ARCH = 304,           // 部材の円弧化
+    IDD_AUTOMAKE = 305,       // フレームの自動作成
+    IDD_AUTOMAKE2 = 307,      // 材料・断面の一括作成
+    IDD_CANTI = 309,          // 片持ち部材の作成
+    IDD_CHAKU = 311,          // 着目点
+    IDD_COPY = 313,           // コピー
+    IDD_DIVIDE = 333,         // 部材の分割
+    IDD_JOINT = 349,          // 鉄骨造はり継手位置の設定
+    IDD_MEMBPIN = 357,        // 部材接合
+    IDD_MEMBFAI = 361,        // 部材剛性増大率
+    IDD_MIRROR = 363,         // ミラー複写
+    IDD_NODEEDIT = 371,       // 同一変位グループの変更
+    IDD_RIGID = 397,          // 剛域の設定
+    IDD_ROUT = 399,           // 回転
+    IDD_SELFLOAD = 413,       // 自重の割増率
+    IDD_STRUCT = 437,         // データタイトル
+    IDD_RENUM = 474,          // データの並び替え
+
+    IDC_TOOL_SPIN = 1601, // the spin control of a count field
+
+    // group dialog
+    IDC_GROUP_NAME = 1337,
+    IDC_GROUP_RIGID_FLOOR = 1211,
+    IDC_GROUP_INVALID = 1185,
+    IDC_GROUP_GX = 1236,
+    IDC_GROUP_GY = 1237,
+    IDC_GROUP_NODES = 1288,
+    IDC_GROUP_TAKE_SELECTION = 1494, // 選択中の節点に変更
+    IDC_GROUP_RESTORE = 1353,        // 元に戻す
+    // member-end pins
+    IDC_PIN_MEMBERS = 1532,
+    IDC_PIN_PRESET = 1417, // four radios, 1417..1420
+    // beam splice positions and buckling length factors
+    IDC_JOINT_START_TITLE = 1533,
+    IDC_JOINT_START_ON = 1520,
+    IDC_JOINT_START = 1471,
+    IDC_JOINT_END_TITLE = 1534,
+    IDC_JOINT_END_ON = 1206,
+    IDC_JOINT_END = 1472,
+    // mirror copy
+    IDC_MIRROR_X = 1564, // radios X, Y, Z: 1564, 1570, 1580
+    IDC_MIRROR_Y = 1570,
+    IDC_MIRROR_Z = 1580,
+    IDC_MIRROR_POSITION = 1199,
+    // frame generation
+    IDC_AUTO_ERASE = 1177,
+    IDC_AUTO_MEMBERS = 1053,
+    // materials and sections in one go
+    IDC_AUTO2_FC = 1304,
+    IDC_AUTO2_PREFIX = 1482,
+    IDC_AUTO2_PREFIX_NAMES = 1488,
+    IDC_AUTO2_ERASE_MATERIALS = 1579,
+    IDC_AUTO2_ERASE_SECTIONS = 1173,
+    // arcs
+    IDC_ARCH_RADIUS = 1447,
+    IDC_ARCH_COUNT = 1187,
+    IDC_ARCH_MODE = 1179, // radios 1179..1182
+    // cantilever
+    IDC_CANTI_LENGTH = 1286,
+    IDC_CANTI_SECTION = 1490,
+    IDC_CANTI_DIRECTION = 1179, // radios 1179..1184
+    // parallel copies
+    IDC_COPY_COUNT = 1166,
+    IDC_COPY_LOADS = 1164,
+    IDC_COPY_SAME = 1165,
+    // member division
+    IDC_DIVIDE_EQUAL = 1450,
+    IDC_DIVIDE_POSITIONS_MODE = 1451,
+    IDC_DIVIDE_COUNT = 1199,
+    IDC_DIVIDE_POSITIONS = 1532,
+    // renumbering
+    IDC_RENUM_NODES = 1450,   // radios 1450..1452
+    IDC_RENUM_MEMBERS = 1701, // radios 1701..1703
+    IDC_RENUM_SECTIONS = 1054,
+    // rotation
+    IDC_ROUT_AXIS = 1563, // radios X, Y, Z: 1563, 1569, 1578
+    IDC_ROUT_AXIS_Y = 1569,
+    IDC_ROUT_AXIS_Z = 1578,
+    IDC_ROUT_ANGLE = 1464,
+    IDC_ROUT_COUNT = 1166,
+    IDC_ROUT_KEEP = 1163,
+    // data title
+    IDC_STRUCT_PROJECT = 1337,
+    IDC_STRUCT_FRAME = 1338,
+    IDC_STRUCT_DATE = 1339,
+    IDC_STRUCT_PERSON = 1340,
+    IDC_STRUCT_KIND = 1479, // radios 1479, 1456, 1518, 1562, 1208
+    IDC_STRUCT_SHOW = 1040,
+};
+
+// Group dialog: tie boxes dX, dY, dZ, rX, rY, rZ.
+inline constexpr UINT kGroupTieControls[6] = {1563, 1569, 1578, 1466, 1469, 1474};
+// Member-end pins: [i, j][about x, y, z].
+inline constexpr UINT kPinControls[2][3] = {{1421, 1422, 1423}, {1424, 1425, 1426}};
+// Stiffness increase ratios A, Asy, Asz, Ix, Iy, Iz: the box and its ratio.
+inline constexpr UINT kFaiChecks[6] = {1563, 1569, 1578, 1466, 1469, 1474};
+inline constexpr UINT kFaiRatios[6] = {1566, 1572, 1582, 1467, 1470, 1475};
+// X, Y, Z fields of a base point, increment or centre.
+inline constexpr UINT kToolXyzControls[3] = {1568, 1574, 1584};
+inline constexpr UINT kAutoBaseControls[3] = {1567, 1573, 1583};
+inline constexpr UINT kAutoSpanControls[3] = {1202, 1203, 1204};
+// Steel grades SS400 .. STKR400 and the five section-name fields C, G, V, B, P.
+inline constexpr UINT kAuto2SteelControls[11] = {1519, 1522, 1523, 1503, 1504, 1500, 1501, 1029, 1030, 1031, 1525};
+inline constexpr UINT kAuto2SectionControls[5] = {1483, 1484, 1485, 1486, 1487};
+// Rigid zones i z, i y, j z, j y: the box and its length.
+inline constexpr UINT kRigidChecks[4] = {1292, 1293, 1294, 1295};
+inline constexpr UINT kRigidLengths[4] = {1471, 1476, 1472, 1477};
+// Points of interest L1..L6: the box and its position.
+inline constexpr UINT kChakuChecks[6] = {1052, 1053, 1054, 1055, 1056, 1057};
+inline constexpr UINT kChakuPositions[6] = {1311, 1312, 1313, 1314, 1315, 1316};
+// Self-weight factors of columns, beams, braces, other members and walls.
+inline constexpr UINT kSelfLoadControls[5] = {1148, 1034, 1042, 1208, 1561};
+// Structure kinds S, RC, SRC, wood, other.
+inline constexpr UINT kStructKindControls[5] = {1479, 1456, 1518, 1562, 1208};
+
 // The pane ids of the status bar that the frame shows its texts in.
 inline constexpr int kPaneCoordinates = 1;
 inline constexpr int kPaneScale = 2;
