@@ -6,6 +6,11 @@
 #include "zuv3/resources/strings/ToolsIds.h"
 #include "zuv3/ui/UiIds.h"
 
+#include "framework/gdi/DC.h"
+#include "framework/gdi/GdiObject.h"
+
+#include <algorithm>
+
 using namespace zuv3ui;
 
 namespace {
@@ -18,6 +23,42 @@ constexpr bool kPresetPins[kPresetCount][2] = {{false, false}, {true, false}, {t
 } // namespace
 
 // ---- member-end pins ----
+
+void DrawPinPreset(CDC& dc, const CRect& rect, int preset)
+{
+    dc.FillSolidRect(rect, RGB(255, 255, 255));
+    if (preset < 0 || preset >= kPresetCount)
+        return;
+    const int r = std::max(2, rect.Height() / 6);
+    const int y = rect.CenterPoint().y;
+    const int ends[2] = {rect.left + 2 * r, rect.right - 2 * r};
+    CPen pen(PS_SOLID, 1, RGB(0, 0, 0));
+    CPen* oldPen = dc.SelectObject(&pen);
+    CBrush white(RGB(255, 255, 255));
+    CBrush* oldBrush = dc.SelectObject(&white);
+    // The member between the two joints.
+    dc.MoveTo(ends[0] + (kPresetPins[preset][0] ? r : 0), y);
+    dc.LineTo(ends[1] - (kPresetPins[preset][1] ? r : 0), y);
+    for (int e = 0; e < 2; ++e) {
+        const int x = ends[e];
+        if (kPresetPins[preset][e]) {
+            dc.Ellipse(x - r, y - r, x + r, y + r);
+        } else {
+            // A rigid joint: the member meets a column drawn across it.
+            dc.MoveTo(x, y - 2 * r);
+            dc.LineTo(x, y + 2 * r);
+        }
+    }
+    dc.SelectObject(oldBrush);
+    dc.SelectObject(oldPen);
+}
+
+void CPinPresetPicture::OnPaint(CDC* dc)
+{
+    CRect client;
+    GetClientRect(&client);
+    DrawPinPreset(*dc, client, m_nPreset);
+}
 
 CMembPinDlg::CMembPinDlg(CWnd* parent) : CDialog(IDD_MEMBPIN, parent) {}
 
@@ -85,6 +126,13 @@ BOOL CMembPinDlg::OnInitDialog()
         text += item;
     }
     SetDlgItemText(IDC_PIN_MEMBERS, text);
+    // Each preset's picture over its radio button.
+    for (int p = 0; p < kPresetCount; ++p) {
+        CRect place(8 + p * 66, 28, 8 + p * 66 + 60, 50);
+        MapDialogRect(&place);
+        m_pictures[p].m_nPreset = p;
+        m_pictures[p].Create(L"", WS_CHILD | WS_VISIBLE, place, this, 0xFFFF);
+    }
     m_nPreset = 0;
     ApplyPreset();
     return CDialog::OnInitDialog();

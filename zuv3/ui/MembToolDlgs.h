@@ -10,10 +10,24 @@
 // keeps while the program runs (its memory), which take the confirmed values.
 #pragma once
 
+#include "framework/base/Geometry.h"
 #include "framework/ui/Dialog.h"
 #include "zuv3/ui/RememberedDialog.h"
 
 #include <vector>
+
+class CDC;
+
+// The picture of a pin preset (0..3): a member drawn across the rectangle
+// with a small circle at each pinned end and a bar at each rigid one.
+void DrawPinPreset(CDC& dc, const CRect& rect, int preset);
+
+// The window that shows one preset's picture beside its radio button.
+class CPinPresetPicture : public CWnd {
+public:
+    int m_nPreset = 0;
+    void OnPaint(CDC* dc) override;
+};
 
 class CMembPinDlg : public CDialog {
 public:
@@ -36,6 +50,7 @@ protected:
 
 private:
     void ApplyPreset();
+    CPinPresetPicture m_pictures[4];
 };
 
 class CMembFaiDlg : public CDialog {

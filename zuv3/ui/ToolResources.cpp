@@ -50,18 +50,19 @@ void RegisterMemberEditDialogs()
         Controls c;
         c.push_back(Control(CK::Static, IDC_PIN_MEMBERS, L"", 8, 6, 260, 20));
         static const wchar_t* const presets[4] = {L"剛－剛", L"ピン－剛", L"ピン－ピン", L"剛－ピン"};
+        // The dialog draws each preset's picture above its radio (28 to 50).
         for (int p = 0; p < 4; ++p)
-            c.push_back(Radio(IDC_PIN_PRESET + p, presets[p], 8 + p * 66, 30, p == 0, 62));
+            c.push_back(Radio(IDC_PIN_PRESET + p, presets[p], 8 + p * 66, 54, p == 0, 62));
         static const wchar_t* const ends[2] = {L"i 端（ピン）", L"j 端（ピン）"};
         static const wchar_t* const axes[3] = {L"x軸回り", L"y軸回り", L"z軸回り"};
         for (int e = 0; e < 2; ++e) {
             const int x = 8 + e * 134;
-            c.push_back(Group(0xFFFF, ends[e], x, 46, 128, 30));
+            c.push_back(Group(0xFFFF, ends[e], x, 70, 128, 30));
             for (int a = 0; a < 3; ++a)
-                c.push_back(Check(kPinControls[e][a], axes[a], x + 6 + a * 40, 58, 40));
+                c.push_back(Check(kPinControls[e][a], axes[a], x + 6 + a * 40, 82, 40));
         }
-        AddOkCancelHelp(c, 106, 84);
-        RegisterDialogTemplate(Page(IDD_MEMBPIN, L"部材接合", CSize(276, 104), std::move(c)));
+        AddOkCancelHelp(c, 106, 108);
+        RegisterDialogTemplate(Page(IDD_MEMBPIN, L"部材接合", CSize(276, 128), std::move(c)));
     }
     {
         Controls c;
@@ -99,11 +100,12 @@ void RegisterMemberEditDialogs()
 }
 
 // Three fields X, Y, Z in a group box at y.
-void XyzGroup(Controls& c, const wchar_t* title, const UINT (&ids)[3], int y, const wchar_t* const (&names)[3] = kXyz)
+void XyzGroup(Controls& c, const wchar_t* title, const UINT (&ids)[3], int y, const wchar_t* const (&names)[3] = kXyz,
+              int labelWidth = 14)
 {
     c.push_back(Group(0xFFFF, title, 8, y, 232, 30));
     for (int k = 0; k < 3; ++k)
-        LabelledField(c, names[k], ids[k], 16 + k * 74, y + 12, 20, 50);
+        LabelledField(c, names[k], ids[k], 14 + k * 74, y + 12, labelWidth, 70 - labelWidth);
 }
 
 void RegisterGenerationDialogs()
@@ -231,7 +233,7 @@ void RegisterEditingToolDialogs()
     {
         Controls c;
         static const wchar_t* const coords[3] = {L"X 座標", L"Y 座標", L"Z 座標"};
-        XyzGroup(c, L"中心座標(cm)", kToolXyzControls, 6, coords);
+        XyzGroup(c, L"中心座標(cm)", kToolXyzControls, 6, coords, 30);
         c.push_back(Group(0xFFFF, L"回転軸", 8, 40, 110, 28));
         static const UINT axes[3] = {IDC_ROUT_AXIS, IDC_ROUT_AXIS_Y, IDC_ROUT_AXIS_Z};
         static const wchar_t* const axisNames[3] = {L"X軸", L"Y軸", L"Z軸"};

@@ -30,6 +30,10 @@
 #include "zuv3/ui/SortDataDlg.h"
 #include "zuv3/ui/UiIds.h"
 #include "zuv3/view/DetailStrsDlg.h"
+#include "zuv3/model/Group.h"
+#include "zuv3/ui/GroupDlg.h"
+#include "zuv3/ui/MembToolDlgs.h"
+#include "zuv3/ui/ToolDlgs.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -253,6 +257,101 @@ TEST_F(QtDialogs, PicturesOfEveryDialog)
         EXPECT_EQ(WidgetAs<QLabel>(dlg.GetDlgItem(IDC_PROGRESS_PERCENT))->text(), QStringLiteral("42%"));
         SavePicture(WindowOf(&dlg), "zuv3-dialog-progress");
         dlg.DestroyWindow();
+    }
+}
+
+TEST_F(QtDialogs, PicturesOfTheGroupMemberEditAndToolDialogs)
+{
+    {
+        CZUV3Doc doc;
+        doc.OnNewDocument();
+        ModelBuilder b(doc);
+        for (int i = 0; i < 24; ++i)
+            b.Node(i * 100);
+        doc.m_NodeArray[5]->m_bSelected = true;
+        CGroup g(L"2F", CGroup::kRigidFloorBit);
+        g.m_nCentre[0] = 123456;
+        for (unsigned n : {2u, 3u, 7u})
+            g.m_Nodes.Add(n);
+        CNodeEditDlg dlg;
+        dlg.FromGroup(doc, g);
+        Picture(dlg, "zuv3-dialog-group");
+    }
+    {
+        CMembPinDlg dlg;
+        dlg.m_members = {1, 4, 12};
+        Picture(dlg, "zuv3-dialog-member-pins");
+    }
+    {
+        CMembFaiDlg dlg;
+        dlg.m_v.use[1] = 0;
+        dlg.m_v.ratio[5] = 2;
+        Picture(dlg, "zuv3-dialog-stiffness-ratios");
+    }
+    {
+        CMirrorDlg dlg;
+        Picture(dlg, "zuv3-dialog-mirror");
+    }
+    {
+        CJointDlg dlg;
+        dlg.m_v.useStart = 1;
+        dlg.m_v.start = 80;
+        Picture(dlg, "zuv3-dialog-joint");
+    }
+    {
+        CAutoMakeDlg dlg;
+        Picture(dlg, "zuv3-dialog-frame-generation");
+    }
+    {
+        CAutoMake2Dlg dlg;
+        dlg.m_v.concrete = L"21,24";
+        dlg.m_v.steel[0] = 1;
+        Picture(dlg, "zuv3-dialog-materials-sections");
+    }
+    {
+        CArchDlg dlg;
+        Picture(dlg, "zuv3-dialog-arc");
+    }
+    {
+        CCantiDlg dlg;
+        dlg.m_sections = {L"C1", L"G1"};
+        dlg.m_nSection = 1;
+        Picture(dlg, "zuv3-dialog-cantilever");
+    }
+    {
+        CCopyDlg dlg(CCopyDlg::kNodeCopy);
+        Picture(dlg, "zuv3-dialog-copy");
+    }
+    {
+        CDivideDlg dlg;
+        Picture(dlg, "zuv3-dialog-divide");
+    }
+    {
+        CRenumDlg dlg;
+        Picture(dlg, "zuv3-dialog-renumber");
+    }
+    {
+        CRigidDlg dlg;
+        dlg.m_v.use[0] = 1;
+        dlg.m_v.length[0] = 30;
+        Picture(dlg, "zuv3-dialog-rigid-zones");
+    }
+    {
+        CRoutDlg dlg;
+        Picture(dlg, "zuv3-dialog-rotation");
+    }
+    {
+        CChakuDlg dlg;
+        Picture(dlg, "zuv3-dialog-points-of-interest");
+    }
+    {
+        CSelfLoadDlg dlg;
+        Picture(dlg, "zuv3-dialog-self-weight");
+    }
+    {
+        CStructDlg dlg;
+        dlg.m_strProject = L"倉庫新築工事";
+        Picture(dlg, "zuv3-dialog-title");
     }
 }
 

@@ -4,6 +4,7 @@
 // keeps while the program runs; the enabling rules.
 #include "tests/zuv3/ui/UiFixture.h"
 
+#include "framework/gdi/RecordingDC.h"
 #include "framework/ui/Controls.h"
 #include "zuv3/ui/MembToolDlgs.h"
 #include "zuv3/ui/ToolDlgs.h"
@@ -58,6 +59,31 @@ TEST_F(ToolDialogsTest, PinPresetsAndBoxesFollowEachOther)
         EXPECT_EQ(dlg.m_nPreset, c.preset);
         EXPECT_EQ(dlg.EndCode(0), CString(c.i));
         EXPECT_EQ(dlg.EndCode(1), CString(c.j));
+    }
+}
+
+TEST_F(ToolDialogsTest, EachPresetPictureCirclesThePinnedEndsOnly)
+{
+    const CRect rect(0, 0, 90, 30);
+    // Preset; whether the left (i) and the right (j) end carry a circle.
+    const struct {
+        int preset;
+        bool pinned[2];
+    } cases[] = {{0, {false, false}}, {1, {true, false}}, {2, {true, true}}, {3, {false, true}}};
+    for (const auto& c : cases) {
+        CRecordingDC dc;
+        DrawPinPreset(dc, rect, c.preset);
+        bool circled[2] = {false, false};
+        int bars = 0;
+        for (const CRecordingDC::Record& r : dc.GetRecords()) {
+            if (r.op == CRecordingDC::Op::Ellipse)
+                circled[r.rect.CenterPoint().x < rect.CenterPoint().x ? 0 : 1] = true;
+            if (r.op == CRecordingDC::Op::Line && r.points.size() == 2 && r.points[0].x == r.points[1].x)
+                ++bars;
+        }
+        EXPECT_EQ(circled[0], c.pinned[0]) << c.preset;
+        EXPECT_EQ(circled[1], c.pinned[1]) << c.preset;
+        EXPECT_EQ(bars, 2 - int(c.pinned[0]) - int(c.pinned[1])) << c.preset << ": a bar at each rigid end";
     }
 }
 
