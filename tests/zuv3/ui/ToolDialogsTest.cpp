@@ -292,6 +292,45 @@ TEST_F(ToolDialogsTest, ValuesOutsideTheirRangesKeepTheDialogOpenWithTheFocusThe
     }
 }
 
+TEST_F(ToolDialogsTest, TextFieldsTakeNoMoreThanTheirLengths)
+{
+    const CString longText(L"1234567890123456789012345678901234567890123456789012345678901234567890"
+                           L"1234567890123456789012345678901234567890123456789012345678901234567890"
+                           L"1234567890123456789012345678901234567890123456789012345678901234567890");
+    const Opener automake = Remembered<CAutoMakeDlg>(&ToolDialogMemory::autoMake);
+    const Opener automake2 = Remembered<CAutoMake2Dlg>(&ToolDialogMemory::autoMake2);
+    const Opener divide = Remembered<CDivideDlg>(&ToolDialogMemory::divide);
+    // The dialog, the field, the value OK gives back and its longest length.
+    const struct {
+        UINT dialog;
+        const Opener& open;
+        UINT id;
+        std::function<CString(const ToolDialogMemory&)> value;
+        int length;
+    } cases[] = {
+        {IDD_AUTOMAKE, automake, kAutoSpanControls[0], [](const ToolDialogMemory& m) { return m.autoMake.spans[0]; },
+         200},
+        {IDD_AUTOMAKE2, automake2, IDC_AUTO2_FC, [](const ToolDialogMemory& m) { return m.autoMake2.concrete; }, 14},
+        {IDD_AUTOMAKE2, automake2, kAuto2SectionControls[4],
+         [](const ToolDialogMemory& m) { return m.autoMake2.sections[4]; }, 100},
+        {IDD_AUTOMAKE2, automake2, IDC_AUTO2_PREFIX, [](const ToolDialogMemory& m) { return m.autoMake2.prefix; }, 2},
+        {IDD_AUTOMAKE2, automake2, IDC_AUTO2_PREFIX_NAMES,
+         [](const ToolDialogMemory& m) { return m.autoMake2.prefixSections; }, 100},
+        {IDD_DIVIDE, divide, IDC_DIVIDE_POSITIONS, [](const ToolDialogMemory& m) { return m.divide.positions; }, 100},
+    };
+    for (const auto& c : cases) {
+        ToolDialogMemory kept;
+        ui.ExpectDialog(c.dialog, [&](DialogDriver& d) {
+            if (c.id == IDC_DIVIDE_POSITIONS)
+                d.Click(IDC_DIVIDE_POSITIONS_MODE);
+            d.Type(c.id, longText);
+            d.PressOK();
+        });
+        ASSERT_TRUE(c.open(kept)) << c.id;
+        EXPECT_EQ(c.value(kept), longText.Left(c.length)) << c.id;
+    }
+}
+
 TEST_F(ToolDialogsTest, SpinControlsTakeTheCountRangesOfTheirFields)
 {
     const struct {
