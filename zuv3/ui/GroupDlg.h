@@ -24,11 +24,11 @@ public:
     explicit CNodeEditDlg(CWnd* parent = nullptr);
 
     CString m_strName;
-    int m_bTie[6] = {};   // dX, dY, dZ, rX, rY, rZ
+    int m_bTie[6] = {}; // dX, dY, dZ, rX, rY, rZ
     int m_bRigidFloor = 0;
     int m_bInvalid = 0;
-    double m_dGX = 0, m_dGY = 0; // cm
-    int m_nNodeCount = 0;        // the list holds 1 .. count
+    double m_dGX = 0, m_dGY = 0;      // cm
+    int m_nNodeCount = 0;             // the list holds 1 .. count
     std::vector<int> m_groupNodes;    // node indexes selected at opening and by "元に戻す"
     std::vector<int> m_selectedNodes; // node indexes selected in the model
     std::vector<int> m_nodes;         // after OK: the chosen node indexes in list order

@@ -34,11 +34,11 @@ public:
 class CAutoMake2Dlg : public CDialog {
 public:
     struct Values {
-        CString concrete;          // Fc values
-        int steel[11] = {};        // SS400 .. STKR400
-        CString sections[5];       // names with C, G, V, B, P
-        CString prefix;            // a leading text of the user's own
-        CString prefixSections;    // the names with it
+        CString concrete;       // Fc values
+        int steel[11] = {};     // SS400 .. STKR400
+        CString sections[5];    // names with C, G, V, B, P
+        CString prefix;         // a leading text of the user's own
+        CString prefixSections; // the names with it
         int eraseMaterials = 0;
         int eraseSections = 0;
     };

@@ -125,8 +125,8 @@ void RegisterGenerationDialogs()
         Controls c;
         c.push_back(Group(0xFFFF, L"材料データ", 8, 6, 300, 76));
         LabelledField(c, L"Fc", IDC_AUTO2_FC, 16, 18, 16, 100);
-        static const wchar_t* const steels[11] = {L"SS400",  L"STK400", L"STK490", L"SN400",  L"SN490",  L"SM400",
-                                                  L"SM490",  L"BCP235", L"BCP325", L"BCR295", L"STKR400"};
+        static const wchar_t* const steels[11] = {L"SS400", L"STK400", L"STK490", L"SN400",  L"SN490",  L"SM400",
+                                                  L"SM490", L"BCP235", L"BCP325", L"BCR295", L"STKR400"};
         for (int k = 0; k < 11; ++k)
             c.push_back(Check(kAuto2SteelControls[k], steels[k], 16 + (k % 6) * 48, 36 + (k / 6) * 14, 46));
         c.push_back(Group(0xFFFF, L"断面データ", 8, 86, 300, 112));
