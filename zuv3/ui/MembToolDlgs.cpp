@@ -128,7 +128,7 @@ BOOL CMembPinDlg::OnInitDialog()
     SetDlgItemText(IDC_PIN_MEMBERS, text);
     // Each preset's picture over its radio button.
     for (int p = 0; p < kPresetCount; ++p) {
-        CRect place(8 + p * 66, 28, 8 + p * 66 + 60, 50);
+        CRect place = PinPresetPlace(p);
         MapDialogRect(&place);
         m_pictures[p].m_nPreset = p;
         m_pictures[p].Create(L"", WS_CHILD | WS_VISIBLE, place, this, 0xFFFF);

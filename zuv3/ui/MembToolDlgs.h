@@ -22,7 +22,11 @@ class CDC;
 // with a small circle at each pinned end and a bar at each rigid one.
 void DrawPinPreset(CDC& dc, const CRect& rect, int preset);
 
-// The window that shows one preset's picture beside its radio button.
+// Where the picture of a preset lies in the dialog, in dialog units (its
+// radio button lies below it).
+inline CRect PinPresetPlace(int preset) { return CRect(8 + preset * 66, 28, 68 + preset * 66, 50); }
+
+// The window that shows one preset's picture above its radio button.
 class CPinPresetPicture : public CWnd {
 public:
     int m_nPreset = 0;

@@ -50,9 +50,11 @@ void RegisterMemberEditDialogs()
         Controls c;
         c.push_back(Control(CK::Static, IDC_PIN_MEMBERS, L"", 8, 6, 260, 20));
         static const wchar_t* const presets[4] = {L"剛－剛", L"ピン－剛", L"ピン－ピン", L"剛－ピン"};
-        // The dialog draws each preset's picture above its radio (28 to 50).
-        for (int p = 0; p < 4; ++p)
-            c.push_back(Radio(IDC_PIN_PRESET + p, presets[p], 8 + p * 66, 54, p == 0, 62));
+        // The dialog draws each preset's picture above its radio.
+        for (int p = 0; p < 4; ++p) {
+            const CRect picture = PinPresetPlace(p);
+            c.push_back(Radio(IDC_PIN_PRESET + p, presets[p], picture.left, picture.bottom + 4, p == 0, 62));
+        }
         static const wchar_t* const ends[2] = {L"i 端（ピン）", L"j 端（ピン）"};
         static const wchar_t* const axes[3] = {L"x軸回り", L"y軸回り", L"z軸回り"};
         for (int e = 0; e < 2; ++e) {
