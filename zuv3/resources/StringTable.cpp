@@ -24,6 +24,7 @@ const StringTableEntry kStrings[] = {
 #include "zuv3/resources/strings/Frame.inc"
 #include "zuv3/resources/strings/ViewCommands.inc"
 #include "zuv3/resources/strings/Grid.inc"
+#include "zuv3/resources/strings/Tree.inc"
 };
 } // namespace
 
