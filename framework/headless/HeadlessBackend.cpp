@@ -316,6 +316,29 @@ void HeadlessBackend::PressKey(UINT virtualKey, BYTE modifiers)
     SetKeyDown(VK_MENU, false);
 }
 
+bool HeadlessBackend::ClickTreeItem(CWnd& tree, HTREEITEM item, bool doubleClick)
+{
+    auto* items = dynamic_cast<CTreeItems*>(&tree);
+    if (!items || !items->IsItem(item))
+        return false;
+    items->EnsureVisible(item);
+    CRect row;
+    if (!items->GetItemRect(item, &row))
+        return false;
+    // On the text, right of the indent and the image.
+    const CPoint point(std::max(0, std::min(row.right - 1, items->GetIndent() * (items->GetLevel(item) + 1) + 24)),
+                       row.top + row.Height() / 2);
+    Mouse(tree, CWnd::MouseAction::LButtonDown, point);
+    if (CWnd::IsLive(&tree))
+        Mouse(tree, CWnd::MouseAction::LButtonUp, point);
+    if (doubleClick && CWnd::IsLive(&tree)) {
+        Mouse(tree, CWnd::MouseAction::LButtonDblClk, point);
+        if (CWnd::IsLive(&tree))
+            Mouse(tree, CWnd::MouseAction::LButtonUp, point);
+    }
+    return true;
+}
+
 void HeadlessBackend::Mouse(CWnd& wnd, CWnd::MouseAction action, CPoint point, UINT flags, short wheel)
 {
     CWnd* target = &wnd;

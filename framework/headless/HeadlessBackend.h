@@ -17,6 +17,7 @@
 #include "framework/headless/DialogDriver.h"
 #include "framework/ui/CommonDialogs.h"
 #include "framework/ui/Print.h"
+#include "framework/ui/TreeCtrl.h"
 #include "framework/ui/UiBackend.h"
 
 #include <deque>
@@ -114,6 +115,11 @@ public:
     // Mouse events at a client point of a window (to the capturing window
     // when one holds the capture).
     void Mouse(CWnd& wnd, CWnd::MouseAction action, CPoint point, UINT flags = 0, short wheel = 0);
+    // A click (or a double click) on a tree item as the user makes it: the
+    // item is scrolled into view, then the left button goes down and up on
+    // its row. False when the window is no tree or the item is not one of
+    // its items.
+    bool ClickTreeItem(CWnd& tree, HTREEITEM item, bool doubleClick = false);
     void SetCursorPos(CPoint screen) { m_cursorPos = screen; }
     UINT LastCursor() const { return m_cursor; }
 

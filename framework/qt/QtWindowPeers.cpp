@@ -8,6 +8,7 @@
 #include "framework/ui/Dialog.h"
 #include "framework/ui/Frame.h"
 #include "framework/ui/PropertySheet.h"
+#include "framework/ui/TreeCtrl.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -22,6 +23,10 @@
 #include <QUrl>
 #include <QEvent>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QHash>
 #include <QIntValidator>
 #include <QKeyEvent>
@@ -48,6 +53,7 @@
 #include <QTextBlock>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <QWidgetAction>
@@ -1688,6 +1694,199 @@ private:
     QList<int> m_lastSet;
 };
 
+// ---- trees ----
+
+// A tree control or tree view on a QTreeWidget. The rows are the items'
+// rows of the framework's layout (same height, same scroll row), so a point
+// means the same item to both: clicks and keys go to the window, which does
+// the tree's own part of them; the widget only shows the items.
+class TreePeer : public QtPeer {
+public:
+    TreePeer(CTreeCtrl& tree, QWidget* parent) : TreePeer(static_cast<CWnd&>(tree), tree, parent) {}
+    TreePeer(CTreeView& tree, QWidget* parent) : TreePeer(static_cast<CWnd&>(tree), tree, parent) {}
+    ~TreePeer() override
+    {
+        m_filter.peer = nullptr;
+        if (m_tree)
+            m_tree->viewport()->removeEventFilter(&m_filter);
+    }
+
+protected:
+    void SyncContent() override
+    {
+        if (!m_tree)
+            return;
+        m_syncing = true;
+        SyncStyle();
+        if (m_builtStructure != m_items.GetStructureVersion() || m_rows.isEmpty() != (m_items.GetCount() == 0))
+            Rebuild();
+        SyncIcons();
+        const int height = m_items.GetItemHeight();
+        m_tree->setIndentation(m_items.GetIndent());
+        for (auto it = m_rows.begin(); it != m_rows.end(); ++it) {
+            HTREEITEM item = it.key();
+            QTreeWidgetItem* row = it.value();
+            row->setText(0, ToQString(m_items.GetItemText(item)));
+            int image = 0, selected = 0;
+            m_items.GetItemImage(item, image, selected);
+            const int shown = item == m_items.GetSelectedItem() ? selected : image;
+            row->setIcon(0, shown >= 0 && shown < m_icons.size() ? m_icons[shown] : QIcon());
+            row->setSizeHint(0, QSize(-1, height));
+            row->setExpanded((m_items.GetItemState(item, TVIS_EXPANDED) & TVIS_EXPANDED) != 0);
+        }
+        QTreeWidgetItem* caret = m_rows.value(m_items.GetSelectedItem(), nullptr);
+        m_tree->setCurrentItem(caret);
+        if (!caret)
+            m_tree->clearSelection();
+        m_tree->verticalScrollBar()->setValue(m_items.GetScrollRow());
+        m_syncing = false;
+    }
+    void SyncFont() override
+    {
+        QtPeer::SyncFont();
+        SyncContent();
+    }
+
+private:
+    TreePeer(CWnd& wnd, CTreeItems& items, QWidget* parent)
+        : QtPeer(wnd, new QTreeWidget(parent), nullptr), m_items(items)
+    {
+        m_tree = static_cast<QTreeWidget*>(m_outer.data());
+        m_tree->setHeaderHidden(true);
+        m_tree->setColumnCount(1);
+        m_tree->setUniformRowHeights(true);
+        m_tree->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+        m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        m_tree->setSelectionMode(QAbstractItemView::SingleSelection);
+        m_tree->setExpandsOnDoubleClick(false);
+        m_tree->setContextMenuPolicy(Qt::PreventContextMenu);
+        m_tree->setFocusPolicy(Qt::StrongFocus);
+        SetClient(m_tree->viewport());
+        m_filter.peer = this;
+        m_tree->viewport()->installEventFilter(&m_filter);
+        m_tree->installEventFilter(&m_filter);
+        QObject::connect(m_tree, &QTreeWidget::currentItemChanged, Context(), [this](QTreeWidgetItem* now) {
+            if (!m_syncing && CWnd::IsLive(&m_wnd) && now)
+                m_items.UserSelected(ItemOf(now));
+        });
+        QObject::connect(m_tree, &QTreeWidget::itemExpanded, Context(), [this](QTreeWidgetItem* row) {
+            if (!m_syncing && CWnd::IsLive(&m_wnd))
+                m_items.UserExpanded(ItemOf(row), true);
+        });
+        QObject::connect(m_tree, &QTreeWidget::itemCollapsed, Context(), [this](QTreeWidgetItem* row) {
+            if (!m_syncing && CWnd::IsLive(&m_wnd))
+                m_items.UserExpanded(ItemOf(row), false);
+        });
+        QObject::connect(m_tree->verticalScrollBar(), &QScrollBar::valueChanged, Context(), [this](int value) {
+            if (!m_syncing && CWnd::IsLive(&m_wnd))
+                m_items.UserScrolled(value);
+        });
+        m_outer->show();
+    }
+
+    void SyncStyle()
+    {
+        const DWORD style = m_wnd.GetStyle();
+        if (style == m_style)
+            return;
+        m_style = style;
+        m_tree->setRootIsDecorated((style & TVS_LINESATROOT) != 0);
+        // Without buttons an item shows no expand mark.
+        m_tree->setStyleSheet((style & TVS_HASBUTTONS) ? QString()
+                                                       : QStringLiteral("QTreeView::branch { image: none; border-image: none; }"));
+        // With TVS_SHOWSELALWAYS the caret stays marked while another window
+        // has the focus.
+        QPalette palette = m_tree->palette();
+        const QPalette::ColorGroup inactive = (style & TVS_SHOWSELALWAYS) ? QPalette::Active : QPalette::Inactive;
+        for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+            palette.setColor(QPalette::Inactive, role, QApplication::palette().color(inactive, role));
+        m_tree->setPalette(palette);
+    }
+
+    HTREEITEM ItemOf(QTreeWidgetItem* row) const
+    {
+        return row ? reinterpret_cast<HTREEITEM>(row->data(0, Qt::UserRole).value<quintptr>()) : nullptr;
+    }
+
+    void Rebuild()
+    {
+        m_tree->clear();
+        m_rows.clear();
+        std::vector<std::pair<HTREEITEM, QTreeWidgetItem*>> stack;
+        for (HTREEITEM root = m_items.GetRootItem(); root; root = m_items.GetNextSiblingItem(root))
+            stack.push_back({root, nullptr});
+        std::reverse(stack.begin(), stack.end());
+        // Children after their parent, in order.
+        while (!stack.empty()) {
+            auto [item, parent] = stack.back();
+            stack.pop_back();
+            auto* row = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(m_tree);
+            row->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(item)));
+            m_rows.insert(item, row);
+            std::vector<std::pair<HTREEITEM, QTreeWidgetItem*>> children;
+            for (HTREEITEM c = m_items.GetChildItem(item); c; c = m_items.GetNextSiblingItem(c))
+                children.push_back({c, row});
+            stack.insert(stack.end(), children.rbegin(), children.rend());
+        }
+        m_builtStructure = m_items.GetStructureVersion();
+    }
+
+    void SyncIcons()
+    {
+        CImageList* images = m_items.GetImageList();
+        const unsigned version = images ? images->GetVersion() : 0;
+        if (images == m_iconSource && version == m_iconVersion)
+            return;
+        m_iconSource = images;
+        m_iconVersion = version;
+        m_icons.clear();
+        if (!images)
+            return;
+        const CSize size = images->GetImageSize();
+        m_tree->setIconSize(QSize(size.cx, size.cy));
+        const COLORREF mask = images->GetMaskColor();
+        for (int i = 0; i < images->GetImageCount(); ++i) {
+            QImage picture(size.cx, size.cy, QImage::Format_ARGB32);
+            for (int y = 0; y < size.cy; ++y)
+                for (int x = 0; x < size.cx; ++x) {
+                    const COLORREF c = images->GetPixel(i, x, y);
+                    picture.setPixel(x, y, c == mask ? qRgba(0, 0, 0, 0) : qRgb(GetRValue(c), GetGValue(c), GetBValue(c)));
+                }
+            m_icons.push_back(QIcon(QPixmap::fromImage(picture)));
+        }
+    }
+
+    struct Filter : QObject {
+        TreePeer* peer = nullptr;
+        bool eventFilter(QObject* watched, QEvent* e) override
+        {
+            if (!peer || !CWnd::IsLive(&peer->m_wnd) || !peer->m_tree)
+                return false;
+            CWnd& wnd = peer->m_wnd;
+            if (watched == peer->m_tree->viewport()) {
+                // The wheel scrolls the widget (the scroll row follows);
+                // buttons and moves are the window's.
+                if (e->type() == QEvent::Wheel)
+                    return false;
+                return ForwardPointer(wnd, peer->m_tree->viewport(), e);
+            }
+            if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)
+                return ForwardKey(wnd, static_cast<QKeyEvent*>(e), e->type() == QEvent::KeyPress);
+            return false;
+        }
+    } m_filter;
+
+    CTreeItems& m_items;
+    QPointer<QTreeWidget> m_tree;
+    QHash<HTREEITEM, QTreeWidgetItem*> m_rows;
+    unsigned m_builtStructure = ~0u;
+    DWORD m_style = ~DWORD(0);
+    CImageList* m_iconSource = nullptr;
+    unsigned m_iconVersion = ~0u;
+    QList<QIcon> m_icons;
+    bool m_syncing = false;
+};
+
 // A peer of the given class when the window is of the class it shows.
 template <class Peer, class Window>
 std::unique_ptr<QtPeer> Try(CWnd& wnd, QWidget* parent)
@@ -1701,6 +1900,7 @@ std::unique_ptr<QtPeer> MakePeer(CWnd& wnd, QWidget* parent)
     using Maker = std::unique_ptr<QtPeer> (*)(CWnd&, QWidget*);
     static const std::pair<WindowKind, Maker> makers[] = {
         {WindowKind::Frame, Try<FramePeer, CFrameWnd>},
+        {WindowKind::View, Try<TreePeer, CTreeView>},
         {WindowKind::View, Try<ViewPeer, CWnd>},
         {WindowKind::PropertySheet, Try<SheetPeer, CPropertySheet>},
         {WindowKind::Splitter, Try<SplitterPeer, CSplitterWnd>},
@@ -1714,6 +1914,7 @@ std::unique_ptr<QtPeer> MakePeer(CWnd& wnd, QWidget* parent)
         {WindowKind::Control, Try<ProgressPeer, CProgressCtrl>},
         {WindowKind::Control, Try<SpinPeer, CSpinButtonCtrl>},
         {WindowKind::Control, Try<SliderPeer, CSliderCtrl>},
+        {WindowKind::Control, Try<TreePeer, CTreeCtrl>},
     };
     if (wnd.GetWindowKind() == WindowKind::Dialog)
         return DialogPeer::Make(wnd, parent, (wnd.GetStyle() & WS_CHILD) != 0);

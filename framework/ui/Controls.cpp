@@ -1,6 +1,7 @@
 #include "framework/ui/Controls.h"
 
 #include "framework/ui/Clipboard.h"
+#include "framework/ui/TreeCtrl.h"
 
 #include <algorithm>
 #include <cwctype>
@@ -764,6 +765,7 @@ std::unique_ptr<CWnd> CreateControlFromTemplate(const ControlTemplate& t, CWnd* 
     case ControlKind::Progress: control = std::make_unique<CProgressCtrl>(); break;
     case ControlKind::Spin: control = std::make_unique<CSpinButtonCtrl>(); break;
     case ControlKind::Slider: control = std::make_unique<CSliderCtrl>(); break;
+    case ControlKind::Tree: control = std::make_unique<CTreeCtrl>(); break;
     }
     if (!control->CreateControl(t.text, style, rect, parent, t.id))
         return nullptr;

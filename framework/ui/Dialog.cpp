@@ -63,6 +63,7 @@ CWnd* CDialog::FirstTabStop() const
         case ControlKind::ComboBox:
         case ControlKind::ListBox:
         case ControlKind::Slider:
+        case ControlKind::Tree:
             return control;
         default:
             break;

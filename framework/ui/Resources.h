@@ -25,6 +25,7 @@ enum class ControlKind {
     Progress,    // a progress bar
     Spin,        // an up-down control; UDS_AUTOBUDDY takes the control before it
     Slider,      // a track bar
+    Tree,        // items in levels (CTreeCtrl)
 };
 
 // One control. Positions and sizes are in dialog units (a quarter of the

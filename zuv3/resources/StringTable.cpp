@@ -25,6 +25,7 @@ const StringTableEntry kStrings[] = {
 #include "zuv3/resources/strings/ViewCommands.inc"
 #include "zuv3/resources/strings/Grid.inc"
 #include "zuv3/resources/strings/Tools.inc"
+#include "zuv3/resources/strings/Tree.inc"
 };
 } // namespace
 

@@ -11,6 +11,7 @@
 #include "zuv3/ui/CustomizeDlg.h"
 #include "zuv3/ui/FrameFilter.h"
 #include "zuv3/ui/InputDlg.h"
+#include "zuv3/ui/TView.h"
 #include "zuv3/ui/ToolbarCombos.h"
 #include "zuv3/ui/UiIds.h"
 #include "zuv3/ui/UiResources.h"
@@ -64,6 +65,14 @@ std::unique_ptr<CView> CMainFrame::MakeGraphicPane()
     if (Panes().graphic)
         return MakePane(Panes().graphic);
     return std::make_unique<CZUV3View>(Doc());
+}
+
+std::unique_ptr<CView> CMainFrame::MakeTreePane()
+{
+    // The tree unless a test put a pane of its own there.
+    if (Panes().tree)
+        return MakePane(Panes().tree);
+    return std::make_unique<CTView>(m_target);
 }
 
 CMainFrame::CMainFrame(CZUV3DocTarget& target)
@@ -145,7 +154,7 @@ BOOL CMainFrame::OnCreateClient(CCreateContext*)
     if (!m_wndSplitter.CreateStatic(this, 1, 2))
         return FALSE;
     const int treeWidth = GetProfileInt(kSettings, L"TreeWidth", 160);
-    if (!m_wndSplitter.CreateView(0, 0, MakePane(Panes().tree), CSize(treeWidth, 0), &context))
+    if (!m_wndSplitter.CreateView(0, 0, MakeTreePane(), CSize(treeWidth, 0), &context))
         return FALSE;
     const int viewHeight = GetProfileInt(kSettings, L"ViewHeight", 300);
     if (!m_wndSplitter2.CreateStatic(&m_wndSplitter, 2, 1, WS_CHILD | WS_VISIBLE | WS_BORDER,

@@ -6,8 +6,9 @@
 // "ビュー" toolbar: registered viewpoints, the standard section, the stress
 // components shown per member kind, the frame shown and the working height.
 //
-// The three panes are made by the makers in Panes(); until the tree and the
-// grid exist they are empty views, the graphic pane is the graphic view. A pane that wants to
+// The three panes are made by the makers in Panes(); without a maker the
+// tree pane is the tree (CTView), the graphic pane the graphic view and the
+// grid pane, until the grid exists, an empty view. A pane that wants to
 // hear from the document attaches itself to it as a DocumentObserver (the
 // frame itself answers the calls about its combo boxes and the screen).
 #pragma once
@@ -109,6 +110,7 @@ protected:
 
 private:
     std::unique_ptr<CView> MakeGraphicPane();
+    std::unique_ptr<CView> MakeTreePane();
     LRESULT OnCursorPos(WPARAM wParam, LPARAM lParam);
     LRESULT OnScaleChanged(WPARAM wParam, LPARAM lParam);
     void OnViewpointSelChange();

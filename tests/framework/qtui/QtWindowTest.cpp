@@ -9,6 +9,7 @@
 #include "framework/ui/Dialog.h"
 #include "framework/ui/Frame.h"
 #include "framework/ui/PropertySheet.h"
+#include "framework/ui/TreeCtrl.h"
 #include "framework/ui/WinApp.h"
 
 #include <QAbstractScrollArea>
@@ -31,6 +32,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
 
@@ -547,6 +550,77 @@ TEST(QtClipboard, TextGoesThroughTheSystemClipboard)
     CString text;
     ASSERT_TRUE(PasteTextFromClipboard(text));
     EXPECT_EQ(text, CString(L"X1"));
+}
+
+} // namespace
+
+// ---- the tree control ----
+
+namespace {
+
+TEST_F(QtFrameTest, ATreeShowsItsItemsOnTheRowsItsClicksAndKeysMean)
+{
+    CTreeCtrl tree;
+    ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS,
+                            CRect(0, 0, 200, 250), view, 500));
+    tree.SetItemHeight(20);
+    // Two images: a red square and a blue one on the transparent colour.
+    CImageList images;
+    images.Create(16, 15, RGB(255, 0, 255));
+    std::vector<COLORREF> pixels(32 * 15, RGB(255, 0, 255));
+    for (int y = 3; y < 12; ++y)
+        for (int x = 3; x < 12; ++x) {
+            pixels[static_cast<size_t>(y * 32 + x)] = RGB(255, 0, 0);
+            pixels[static_cast<size_t>(y * 32 + x + 16)] = RGB(0, 0, 255);
+        }
+    CBitmap strip;
+    strip.CreateBitmap(32, 15, pixels.data());
+    images.Add(strip);
+    tree.SetImageList(&images);
+    HTREEITEM a = tree.InsertItem(L"構造", 0, 0);
+    HTREEITEM a1 = tree.InsertItem(L"節点", 1, 1, a);
+    HTREEITEM a2 = tree.InsertItem(L"部材", 1, 1, a);
+    HTREEITEM b = tree.InsertItem(L"結果", 0, 0);
+    tree.Expand(a, TVE_EXPAND);
+    QApplication::processEvents();
+
+    QWidget* viewport = QtUiBackend::WidgetOf(&tree);
+    ASSERT_NE(viewport, nullptr);
+    auto* widget = qobject_cast<QTreeWidget*>(viewport->parentWidget());
+    ASSERT_NE(widget, nullptr);
+    ASSERT_EQ(widget->topLevelItemCount(), 2);
+    QTreeWidgetItem* top = widget->topLevelItem(0);
+    EXPECT_EQ(top->text(0), QStringLiteral("構造"));
+    EXPECT_TRUE(top->isExpanded());
+    EXPECT_FALSE(top->icon(0).isNull());
+    // The rows stand where the control's layout puts them.
+    for (HTREEITEM item : {a, a1, a2, b}) {
+        CRect row;
+        ASSERT_TRUE(tree.GetItemRect(item, &row));
+        QTreeWidgetItem* shown = nullptr;
+        QTreeWidgetItemIterator it(widget);
+        for (; *it; ++it)
+            if ((*it)->text(0) == QString::fromStdString(tree.GetItemText(item).ToUtf8()))
+                shown = *it;
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(widget->visualItemRect(shown).top(), row.top) << tree.GetItemText(item).ToUtf8();
+    }
+
+    // A click on the third row selects "部材"; Down moves to "結果".
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(60, 50));
+    EXPECT_EQ(tree.GetSelectedItem(), a2);
+    EXPECT_EQ(widget->currentItem()->text(0), QStringLiteral("部材"));
+    QTest::keyClick(widget, Qt::Key_Down);
+    EXPECT_EQ(tree.GetSelectedItem(), b);
+    EXPECT_EQ(widget->currentItem()->text(0), QStringLiteral("結果"));
+    // Collapsing in the control closes the row in the widget.
+    tree.Expand(a, TVE_COLLAPSE);
+    QApplication::processEvents();
+    EXPECT_FALSE(top->isExpanded());
+    EXPECT_EQ(widget->visualItemRect(widget->topLevelItem(1)).top(), 20);
+    tree.Expand(a, TVE_EXPAND);
+    SavePicture(widget, "tree_control");
+    tree.DestroyWindow();
 }
 
 } // namespace

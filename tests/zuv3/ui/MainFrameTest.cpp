@@ -131,8 +131,8 @@ TEST_F(MainFrameTest, AFirstStartWithAnEmptyProfileTakesTheDefaults)
     EXPECT_EQ(frame->GetApplicationLook(), 455u);
     EXPECT_EQ(ui.visualStyle, 5);
     EXPECT_EQ(frame->GetWindowTextValue(), CString(L"無題 - ZUV3"));
-    // The panes exist (empty views until the tree, graphic view and grid
-    // are built), the graphic view is the active one.
+    // The panes exist (the grid an empty view until it is built), the
+    // graphic view is the active one.
     ASSERT_NE(frame->TreePane(), nullptr);
     ASSERT_NE(frame->GridPane(), nullptr);
     EXPECT_EQ(frame->GetActiveView(), frame->GraphicPane());

@@ -1,0 +1,111 @@
+// The tree pane of the program on Qt's offscreen platform: it shows the
+// bundled sample's output load cases and tables, a click on a row acts on
+// the item the tree means by it, and a picture of it goes into the build
+// folder for a reviewer.
+#include "tests/zuv3/ui/QtSupport.h"
+#include "tests/zuv3/ui/UiFixture.h"
+
+#include "apps/zuv3/Zuv3Main.h"
+#include "framework/base/File.h"
+#include "tests/support/TestFolder.h"
+#include "zuv3/document/RecordKinds.h"
+#include "zuv3/document/ZUV3Doc.h"
+#include "zuv3/ui/MainFrame.h"
+#include "zuv3/ui/TView.h"
+#include "zuv3/ui/ZUV3App.h"
+
+#include <QMainWindow>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+// The first visible item with the text.
+HTREEITEM FindItem(const CTView& tree, const wchar_t* text)
+{
+    for (HTREEITEM i = tree.GetRootItem(); i; i = tree.GetNextVisibleItem(i))
+        if (tree.GetItemText(i) == text)
+            return i;
+    return nullptr;
+}
+
+// Clicks the item's row in the widget, as the user does.
+void ClickRow(CTView& tree, QWidget* viewport, HTREEITEM item)
+{
+    ASSERT_NE(item, nullptr);
+    tree.EnsureVisible(item);
+    QApplication::processEvents();
+    CRect row;
+    ASSERT_TRUE(tree.GetItemRect(item, &row));
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(60, row.top + row.Height() / 2));
+}
+
+void DriveTree(CZUV3App& app)
+{
+    CMainFrame* frame = app.GetMainFrame();
+    CZUV3Doc* doc = app.GetDocument();
+    ASSERT_TRUE(frame && doc);
+    auto* main = qobject_cast<QMainWindow*>(WindowOf(frame));
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(main));
+    auto* tree = dynamic_cast<CTView*>(frame->TreePane());
+    ASSERT_NE(tree, nullptr);
+    QWidget* viewport = QtUiBackend::WidgetOf(tree);
+    ASSERT_NE(viewport, nullptr);
+    auto* widget = qobject_cast<QTreeWidget*>(viewport->parentWidget());
+    ASSERT_NE(widget, nullptr);
+
+    // The widget shows the tree's groups, the sample's cases and its tables.
+    ASSERT_EQ(widget->topLevelItemCount(), 5);
+    EXPECT_EQ(widget->topLevelItem(0)->text(0), QStringLiteral("出力荷重"));
+    HTREEITEM loads = tree->GetRootItem();
+    int cases = 0;
+    for (HTREEITEM c = tree->GetChildItem(loads); c; c = tree->GetNextSiblingItem(c))
+        ++cases;
+    EXPECT_EQ(cases, doc->GetRecordCount<CComb>());
+    EXPECT_EQ(widget->topLevelItem(0)->childCount(), cases);
+    EXPECT_EQ(widget->topLevelItem(2)->child(1)->text(0), QStringLiteral("部材"));
+    EXPECT_FALSE(widget->topLevelItem(2)->child(0)->icon(0).isNull());
+
+    // "部材": the grid's table is the member table, the graphic view stays
+    // the active one.
+    ClickRow(*tree, viewport, FindItem(*tree, L"部材"));
+    EXPECT_EQ(doc->m_GridKind, 1);
+    EXPECT_EQ(frame->GetActiveView(), frame->GraphicPane());
+    EXPECT_EQ(widget->currentItem()->text(0), QStringLiteral("部材"));
+    // "Ｍ値" turns bit 3 of the stress word over.
+    const int32_t before = doc->m_ViewPos.m_nGroup[3];
+    ClickRow(*tree, viewport, FindItem(*tree, L"Ｍ値"));
+    EXPECT_EQ(doc->m_ViewPos.m_nGroup[3], before ^ 0b1000);
+    // "Ｑ図" is the diagram kind.
+    ClickRow(*tree, viewport, FindItem(*tree, L"Ｑ図"));
+    EXPECT_EQ(doc->m_ViewPos.m_nStressComponent, 1);
+
+    tree->EnsureVisible(tree->GetRootItem());
+    SavePicture(widget, "zuv3-tree");
+}
+
+} // namespace
+
+TEST(Zuv3TreePane, ShowsTheSampleAndActsOnTheRowClicked)
+{
+    ScopedProfile profile;
+    SetProgramFolder(ResourceFolder());
+    TestFolder folder;
+    const CString sample = folder.Path() + L"Sample3.zu3";
+    CFile::ReplaceWithCopy(sample, ResourceFolder() + L"samples/Sample3.zu3");
+    ScriptedMessageBoxes boxes;
+    bool ran = false;
+    const int code = RunZuv3(*g_backend, {sample}, [&](CZUV3App& app) {
+        ran = true;
+        app.GetDocument()->m_bBackup = FALSE;
+        DriveTree(app);
+        if (CMainFrame* frame = app.GetMainFrame(); frame && frame->IsCreated()) {
+            boxes.Plan(IDNO); // the display changes are not saved
+            frame->OnClose();
+        }
+    });
+    SetProgramFolder(CString());
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(code, 0);
+}
