@@ -101,9 +101,9 @@ public:
 
     // ---- editing ----
     // Opens the editor of the anchor cell: a drop-down for a column with
-    // fixed choices, else the edit box with the initial text. False when none
+    // fixed choices, else the edit box on the cell's text. False when none
     // opened.
-    bool BeginCellEdit(const CString& initial);
+    bool BeginCellEdit();
     // Commits the open editor's value to the anchor cell and closes it.
     void EndCellEdit();
     // Closes an open editor without committing.
@@ -178,6 +178,9 @@ private:
     void TrackTo(CPoint point);
     void EndBorderDrag(CPoint point);
     void AutoScroll();
+    // The cell of a point while the selection is dragged (whole rows or
+    // columns stay whole).
+    CPoint TrackCell(CPoint point) const;
     // Hides both editors; the focus returns to the grid when one had it.
     void HideEditors();
     void ShowMessage(unsigned id);
