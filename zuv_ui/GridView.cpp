@@ -619,6 +619,7 @@ void CGridView::OnLButtonDown(UINT flags, CPoint point)
     if (IsEditing()) {
         EndCellEdit();
         SetSelection(anchorCol, anchorRow, hit.x, hit.y);
+        CancelComposition();
         return;
     }
     if (point.y < m_nTitleHeight) {
@@ -645,6 +646,7 @@ void CGridView::OnLButtonDown(UINT flags, CPoint point)
     m_dragPoint = point;
     SetCapture();
     TrackTo(point);
+    CancelComposition();
 }
 
 void CGridView::TrackTo(CPoint point)
@@ -826,6 +828,28 @@ void CGridView::OnContextMenu(CWnd*, CPoint screenPoint)
     OrderSelection();
     if (CMenu* popup = m_menu.GetSubMenu(0))
         popup->TrackPopupMenu(TPM_RIGHTBUTTON, screenPoint.x, screenPoint.y, this);
+}
+
+void CGridView::OnKillFocus(CWnd* newWnd)
+{
+    // A composition started in the grid does not follow the focus elsewhere;
+    // into the grid's own edit box it does.
+    if (newWnd != &m_edit)
+        CancelComposition();
+    CView::OnKillFocus(newWnd);
+}
+
+bool CGridView::QueryInputMethod(CRect& composition) const
+{
+    if (!IsCreated())
+        return false;
+    if (m_nAnchorCol >= 1 && m_nAnchorRow >= 1) {
+        const CRect cell = GetCellRect(m_nAnchorCol, m_nAnchorRow);
+        composition = CRect(cell.left + 1, cell.top + 1, cell.right, cell.bottom);
+    } else {
+        composition = CRect(m_widths[0] + 1, m_nTitleHeight + 1, m_widths[0] + 2, m_nTitleHeight + m_nRowHeight);
+    }
+    return true;
 }
 
 // ---- column widths ----

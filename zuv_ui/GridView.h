@@ -140,6 +140,10 @@ public:
     BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) override;
     void OnContextMenu(CWnd* wnd, CPoint screenPoint) override;
     void OnCaptureChanged(CWnd* wnd) override;
+    void OnKillFocus(CWnd* newWnd) override;
+    // The grid takes text from an input method: the composition is shown at
+    // the current cell.
+    bool QueryInputMethod(CRect& composition) const override;
 
     // The cursor over the data cells (a registered cursor id; 0: the arrow).
     void SetCellCursor(UINT cursor) { m_nCellCursor = cursor; }

@@ -552,3 +552,33 @@ TEST_F(GridViewTest, AnEmptyTableOpensNoEditorAndAClickOpensTheMenu)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GridViewTest, TheInputMethodComposesAtTheCurrentCellAndIsCancelledWhenTheGridLetsGo)
+{
+    CRect spot;
+    grid->SetSelection(3, 4, 3, 4);
+    ASSERT_TRUE(grid->QueryInputMethod(spot));
+    const CRect cell = grid->GetCellRect(3, 4);
+    EXPECT_EQ(spot.TopLeft(), CPoint(cell.left + 1, cell.top + 1));
+
+    // A committed text of several characters: the first opens the box, the
+    // others follow it.
+    grid->OnChar(L'あ', 1, 0);
+    grid->OnChar(L'い', 1, 0);
+    EXPECT_EQ(grid->EditBox().GetWindowTextValue(), L"あい");
+    const int before = ui.CancelledCompositions();
+    Key(VK_RETURN);
+    EXPECT_EQ(table.Cell(3, 3), L"あい");
+    EXPECT_EQ(ui.CancelledCompositions(), before) << "the focus went into the box and back";
+
+    Click(CellCentre(2, 2));
+    EXPECT_EQ(ui.CancelledCompositions(), before + 1) << "a click";
+    CEdit elsewhere;
+    ASSERT_TRUE(elsewhere.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), &parent, 99));
+    elsewhere.SetFocus();
+    EXPECT_EQ(ui.CancelledCompositions(), before + 2) << "the focus left the grid";
+}
+
+} // namespace
