@@ -14,6 +14,7 @@ constexpr UINT_PTR kAutoScrollTimer = 1;
 constexpr UINT kAutoScrollMs = 60;
 constexpr int kBorderReach = 5;
 constexpr int kMaxWidth = 255;
+constexpr int kMinWidth = 10;
 
 } // namespace
 
@@ -858,8 +859,11 @@ void CGridView::SetColumnWidth(int column, int width)
 {
     if (column < 0 || column >= m_nColumns)
         return;
-    m_widths[static_cast<size_t>(column)] = std::clamp(width, 0, kMaxWidth);
     m_table.SetGridColWidth(column, width);
+    // A column made narrower than the table keeps shows the table's width
+    // (else a column dragged to nothing could not be found again).
+    m_widths[static_cast<size_t>(column)] =
+        width < kMinWidth ? std::clamp(m_table.GetGridColWidth(column), 0, kMaxWidth) : std::min(width, kMaxWidth);
 }
 
 int CGridView::AutoFitWidth(int column)

@@ -94,7 +94,8 @@ public:
     int GetPageRows() const;
 
     // ---- column widths ----
-    // Keeps at most 255 in the grid and hands the width to the table.
+    // Hands the width to the table and shows it, at most 255; a width below
+    // 10 shows what the table keeps.
     void SetColumnWidth(int column, int width);
     // The widest of the title's lines and the column's texts, plus 15.
     int AutoFitWidth(int column);

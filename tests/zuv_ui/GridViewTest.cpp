@@ -440,13 +440,14 @@ TEST_F(GridViewTest, ColumnWidthsByDragAndByFitting)
     EXPECT_EQ(grid->GetColumnWidth(2), 79);
     EXPECT_EQ(table.StoredWidth(2), 79);
 
-    // Dragged left past the column's own left edge: 0 in the grid, the
-    // table keeps at least 10.
+    // Dragged left past the column's own left edge: the table keeps at
+    // least 10, and the grid shows that.
     ui.Mouse(*grid, MA::LButtonDown, CPoint(199, 10), MK_LBUTTON);
     ui.Mouse(*grid, MA::Move, CPoint(20, 10), MK_LBUTTON);
     ui.Mouse(*grid, MA::LButtonUp, CPoint(20, 10), 0);
-    EXPECT_EQ(grid->GetColumnWidth(2), 0);
     EXPECT_EQ(table.StoredWidth(2), 10);
+    EXPECT_EQ(grid->GetColumnWidth(2), 10);
+    EXPECT_EQ(grid->GetCellRect(3, 1).left, 130) << "column 3 follows at once";
 
     // Whole columns 3 to 4 selected: dragging one sizes both.
     grid->SetSelection(3, 0, 4, 30);
