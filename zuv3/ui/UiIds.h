@@ -441,6 +441,14 @@ inline constexpr UINT kSelfLoadControls[5] = {1148, 1034, 1042, 1208, 1561};
 // Structure kinds S, RC, SRC, wood, other.
 inline constexpr UINT kStructKindControls[5] = {1479, 1456, 1518, 1562, 1208};
 
+// The data grid's context menu (popup "GRID"), its key table and the cursor
+// over its cells.
+enum : UINT {
+    IDR_GRIDMENU = 104,
+    IDR_GRIDKEYS = 480,
+    IDC_GRIDCURSOR = 223,
+};
+
 // The pane ids of the status bar that the frame shows its texts in.
 inline constexpr int kPaneCoordinates = 1;
 inline constexpr int kPaneScale = 2;
