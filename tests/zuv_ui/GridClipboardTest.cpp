@@ -1,0 +1,278 @@
+// The grid's copy and paste over a small table: the text of a block, the
+// reading of pasted texts, where a paste goes, and the paste itself with its
+// refusals, its expressions and its one undo step.
+#include "zuv_ui/GridClipboard.h"
+
+#include "framework/base/Services.h"
+#include "tests/zuv_ui/GridTableStub.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// A table of texts with the columns of the grid (column 0 the row number).
+// Column 3 refuses the text "x"; the calls that open an undo level are counted.
+class TextTable : public GridTableStub {
+public:
+    TextTable(int rows, int columns) : m_columns(columns)
+    {
+        for (int r = 0; r < rows; ++r)
+            AddRow(r);
+    }
+    int GetGridRowCount(int) override { return static_cast<int>(cells.size()); }
+    int GetGridCellText(int row, int column, CString& text) override
+    {
+        text.Empty();
+        if (row < 0 || row >= GetGridRowCount(-1) || column < 0 || column >= m_columns)
+            return 0;
+        text = column == 0 ? CString::Formatted(L"%i ", row + 1) : cells[static_cast<size_t>(row)][static_cast<size_t>(column)];
+        return 1;
+    }
+    int SetGridCellText(int row, int column, const CString& text, int newLevel) override
+    {
+        if (row < 0 || row >= GetGridRowCount(-1) || column < 1 || column >= m_columns)
+            return 0;
+        if (newLevel)
+            ++levels;
+        ++edits;
+        if (column == 3 && text == L"x")
+            return 1; // refused by the record, which says so itself
+        cells[static_cast<size_t>(row)][static_cast<size_t>(column)] = text;
+        return 1;
+    }
+    int AppendGridRow(int newLevel) override
+    {
+        if (refuseRows)
+            return 0;
+        if (newLevel)
+            ++levels;
+        AddRow(GetGridRowCount(-1));
+        return 1;
+    }
+
+    std::vector<std::vector<CString>> cells;
+    int levels = 0;
+    int edits = 0;
+    bool refuseRows = false;
+
+private:
+    // Cells "b1", "c1", ... named by column letter and row number.
+    void AddRow(int r)
+    {
+        std::vector<CString> row(static_cast<size_t>(m_columns));
+        for (int c = 1; c < m_columns; ++c)
+            row[static_cast<size_t>(c)] = CString::Formatted(L"%c%i", static_cast<wchar_t>(L'a' + c), r + 1);
+        cells.push_back(row);
+    }
+    int m_columns;
+};
+
+// The grid of a table: its columns and its rows with the title row.
+struct GridSize {
+    int columns, rows;
+};
+
+CString Title(int column) { return CString::Formatted(L"T%i\n(u)", column); }
+
+GridSelection Sel(int anchorColumn, int anchorRow, int cornerColumn, int cornerRow)
+{
+    return GridSelection{anchorColumn, anchorRow, cornerColumn, cornerRow};
+}
+
+} // namespace
+
+TEST(GridCopy, TheBlockOfASelectionAndItsText)
+{
+    TextTable table(4, 4); // grid 4 columns, 5 rows
+    table.cells[1][2] = L"";
+    table.cells[2][1] = L"x\ty\nz";
+    const struct {
+        const char* what;
+        GridSelection selection;
+        const wchar_t* text;
+    } cases[] = {
+        {"rows 2 to 3, columns 1 to 2", Sel(1, 2, 2, 3), L"b2\t \r\nx y z\tc3\r\n"},
+        {"the same dragged from the lower right", Sel(2, 3, 1, 2), L"b2\t \r\nx y z\tc3\r\n"},
+        {"one cell", Sel(3, 4, 3, 4), L"d4\r\n"},
+        {"a column through its title", Sel(2, 0, 2, 0), L"T2 (u)\r\nc1\r\n \r\nc3\r\nc4\r\n"},
+        {"whole rows through their numbers", Sel(0, 3, 0, 4), L"3 \tx y z\tc3\td3\r\n4 \tb4\tc4\td4\r\n"},
+        {"everything", Sel(0, 0, 0, 0),
+         L"T0 (u)\tT1 (u)\tT2 (u)\tT3 (u)\r\n1 \tb1\tc1\td1\r\n2 \tb2\t \td2\r\n3 \tx y z\tc3\td3\r\n4 \tb4\tc4\td4\r\n"},
+    };
+    for (const auto& c : cases) {
+        const GridCellBlock block = GridCopyBlock(c.selection, 4, 5);
+        EXPECT_EQ(BuildGridCopyText(table, block, Title), CString(c.text)) << c.what;
+    }
+}
+
+TEST(GridPasteText, RowsAndItemsOfAText)
+{
+    const CString longItem(L'x', kGridPasteItemLength);
+    const struct {
+        const char* what;
+        CString text;
+        GridPasteStatus status;
+        int rows, columns;
+        std::vector<const wchar_t*> items;
+    } cases[] = {
+        {"two rows of two, CR LF", L"a\tb\r\nc\td\r\n", GridPasteStatus::Done, 2, 2, {L"a", L"b\r", L"c", L"d\r"}},
+        {"line feeds only", L"a\tb\nc\td\n", GridPasteStatus::Done, 2, 2, {L"a", L"b", L"c", L"d"}},
+        {"no line break after the last row", L"a\tb\r\nc\td", GridPasteStatus::Done, 2, 2, {L"a", L"b\r", L"c", L"d"}},
+        {"one item, no line break", L"12", GridPasteStatus::Done, 1, 1, {L"12"}},
+        {"empty items", L"\t\r\n", GridPasteStatus::Done, 1, 2, {L"", L"\r"}},
+        {"an empty last line is a row", L"a\r\n\r\n", GridPasteStatus::Done, 2, 1, {L"a\r", L"\r"}},
+        {"3 tabs over 2 rows", L"a\tb\tc\r\nd\te\r\n", GridPasteStatus::BadFormat, 0, 0, {}},
+        {"2 tabs, unequal rows", L"a\tb\tc\r\nd\r\n", GridPasteStatus::BadFormat, 0, 0, {}},
+        {"an item of 255 characters", longItem + L"\r\n", GridPasteStatus::Done, 1, 1, {}},
+        {"an item of 256 characters", L"1\t" + longItem + L"x\r\n", GridPasteStatus::BadFormat, 0, 0, {}},
+        {"nothing", L"", GridPasteStatus::Nothing, 0, 0, {}},
+    };
+    for (const auto& c : cases) {
+        GridClipItems items;
+        EXPECT_EQ(ReadGridClipText(c.text, items), c.status) << c.what;
+        if (c.status != GridPasteStatus::Done)
+            continue;
+        EXPECT_EQ(items.rows, c.rows) << c.what;
+        EXPECT_EQ(items.columns, c.columns) << c.what;
+        ASSERT_EQ(items.items.size(), static_cast<size_t>(c.rows * c.columns)) << c.what;
+        for (size_t i = 0; i < c.items.size(); ++i)
+            EXPECT_EQ(items.items[i], CString(c.items[i])) << c.what << " item " << i;
+    }
+}
+
+TEST(GridPasteText, WhereABlockGoes)
+{
+    const GridSize grid{5, 4}; // 4 columns of data, 3 rows
+    const struct {
+        const char* what;
+        const wchar_t* text;
+        GridSelection selection;
+        GridPasteStatus status;
+        GridCellBlock target;
+        bool tiled;
+        int append;
+    } cases[] = {
+        {"one cell, block inside", L"a\tb\r\nc\td\r\n", Sel(2, 1, 2, 1), GridPasteStatus::Done, {2, 1, 3, 2}, false, 0},
+        {"into the last row, 3 rows", L"a\r\nb\r\nc\r\n", Sel(1, 3, 1, 3), GridPasteStatus::Done, {1, 3, 1, 5}, false, 2},
+        {"as wide as the table from column 3", L"a\tb\r\n", Sel(3, 1, 3, 1), GridPasteStatus::Done, {3, 1, 4, 1}, false, 0},
+        {"wider than the table from column 4", L"a\tb\r\n", Sel(4, 1, 4, 1), GridPasteStatus::TooWide, {}, false, 0},
+        {"2 x 1 into 4 x 1", L"a\tb\r\n", Sel(1, 2, 4, 2), GridPasteStatus::Done, {1, 2, 4, 2}, true, 0},
+        {"2 x 1 into 4 x 1 dragged back", L"a\tb\r\n", Sel(4, 2, 1, 2), GridPasteStatus::Done, {1, 2, 4, 2}, true, 0},
+        {"2 x 1 into 3 x 1", L"a\tb\r\n", Sel(1, 2, 3, 2), GridPasteStatus::BadFormat, {}, false, 0},
+        {"1 x 2 into 2 x 3", L"a\r\nb\r\n", Sel(1, 1, 2, 3), GridPasteStatus::BadFormat, {}, false, 0},
+        {"1 x 1 into 2 x 3", L"a\r\n", Sel(1, 1, 2, 3), GridPasteStatus::Done, {1, 1, 2, 3}, true, 0},
+        {"whole rows take the copied row numbers", L"1 \ta\tb\tc\td\r\n", Sel(0, 2, 4, 2), GridPasteStatus::Done,
+         {0, 2, 4, 2}, true, 0},
+        {"a column's title is no target", L"a\r\n", Sel(1, 0, 1, 3), GridPasteStatus::Nothing, {}, false, 0},
+    };
+    for (const auto& c : cases) {
+        GridClipItems items;
+        ASSERT_EQ(ReadGridClipText(c.text, items), GridPasteStatus::Done) << c.what;
+        GridPastePlan plan;
+        EXPECT_EQ(PlanGridPaste(items, c.selection, grid.columns, grid.rows, plan), c.status) << c.what;
+        if (c.status != GridPasteStatus::Done)
+            continue;
+        EXPECT_EQ(plan.target.left, c.target.left) << c.what;
+        EXPECT_EQ(plan.target.top, c.target.top) << c.what;
+        EXPECT_EQ(plan.target.right, c.target.right) << c.what;
+        EXPECT_EQ(plan.target.bottom, c.target.bottom) << c.what;
+        EXPECT_EQ(plan.tiled, c.tiled) << c.what;
+        EXPECT_EQ(plan.rowsToAppend, c.append) << c.what;
+    }
+}
+
+TEST(GridPaste, CellsAfterAPasteAndItsOneUndoLevel)
+{
+    const struct {
+        const char* what;
+        const wchar_t* text;
+        GridSelection selection;
+        std::vector<std::vector<const wchar_t*>> rows; // columns 1 to 3 afterwards
+        std::vector<CString> messages;
+    } cases[] = {
+        {"a block, the CR dropped", L"p\tq\r\nr\ts\r\n", Sel(1, 1, 1, 1),
+         {{L"p", L"q", L"d1"}, {L"r", L"s", L"d2"}, {L"b3", L"c3", L"d3"}}, {}},
+        {"tiled over 4 x 1", L"p\t7\r\n", Sel(2, 2, 3, 3),
+         {{L"b1", L"c1", L"d1"}, {L"b2", L"p", L"7"}, {L"b3", L"p", L"7"}}, {}},
+        {"rows appended at the end", L"p\r\nq\r\nr\r\n", Sel(2, 3, 2, 3),
+         {{L"b1", L"c1", L"d1"}, {L"b2", L"c2", L"d2"}, {L"b3", L"p", L"d3"}, {L"b4", L"q", L"d4"}, {L"b5", L"r", L"d5"}},
+         {}},
+        {"expressions evaluated, a faulty one refused", L"=(-2+5)*2\t=1+\t= 1 + 2\r\n", Sel(1, 1, 1, 1),
+         {{L"6", L"c1", L"3"}, {L"b2", L"c2", L"d2"}, {L"b3", L"c3", L"d3"}},
+         {L"数式に誤りがあります。"}},
+        {"a record's refusal leaves its cell", L"p\tq\tx\r\n", Sel(1, 2, 1, 2),
+         {{L"b1", L"c1", L"d1"}, {L"p", L"q", L"d2"}, {L"b3", L"c3", L"d3"}}, {}},
+        {"the row number of whole rows is not pasted", L"1 \tp\tq\t8\r\n", Sel(0, 3, 3, 3),
+         {{L"b1", L"c1", L"d1"}, {L"b2", L"c2", L"d2"}, {L"p", L"q", L"8"}}, {}},
+        {"empty items change nothing", L"\tq\t\r\n", Sel(1, 1, 1, 1),
+         {{L"b1", L"q", L"d1"}, {L"b2", L"c2", L"d2"}, {L"b3", L"c3", L"d3"}}, {}},
+    };
+    for (const auto& c : cases) {
+        TextTable table(3, 4);
+        ScriptedMessageBoxes boxes;
+        GridCellBlock pasted;
+        EXPECT_EQ(PasteGridText(table, c.text, c.selection, 4, 4, &pasted), GridPasteStatus::Done) << c.what;
+        ASSERT_EQ(table.cells.size(), c.rows.size()) << c.what;
+        for (size_t r = 0; r < c.rows.size(); ++r)
+            for (size_t k = 0; k < 3; ++k)
+                EXPECT_EQ(table.cells[r][k + 1], CString(c.rows[r][k])) << c.what << " row " << r << " column " << k + 1;
+        EXPECT_EQ(table.levels, 1) << c.what;
+        EXPECT_EQ(boxes.Texts(), c.messages) << c.what;
+    }
+}
+
+TEST(GridPaste, AFaultyTextChangesNothing)
+{
+    const CString tooLong(L'1', kGridPasteItemLength + 1);
+    const struct {
+        const char* what;
+        CString text;
+        GridSelection selection;
+        GridPasteStatus status;
+        const wchar_t* message; // null: none
+        bool refuseRows;
+    } cases[] = {
+        // Rows that would be appended before the long item is met.
+        {"an item over 255 characters", L"p\r\nq\r\nr\r\n" + tooLong + L"\r\n", Sel(1, 3, 1, 3),
+         GridPasteStatus::BadFormat, L"データ形式が不正です。", false},
+        {"unequal rows", L"p\tq\r\nr\r\n", Sel(1, 1, 1, 1), GridPasteStatus::BadFormat, L"データ形式が不正です。", false},
+        {"a block that does not tile", L"p\tq\r\n", Sel(1, 1, 3, 1), GridPasteStatus::BadFormat,
+         L"データ形式が不正です。", false},
+        {"wider than the table", L"p\tq\tr\r\n", Sel(2, 1, 2, 1), GridPasteStatus::TooWide, L"データ数が不正です。", false},
+        {"an empty clipboard", L"", Sel(1, 1, 1, 1), GridPasteStatus::Nothing, nullptr, false},
+        {"rows that cannot be added", L"p\r\nq\r\n", Sel(1, 3, 1, 3), GridPasteStatus::Refused, nullptr, true},
+    };
+    for (const auto& c : cases) {
+        TextTable table(3, 4);
+        table.refuseRows = c.refuseRows;
+        const auto before = table.cells;
+        ScriptedMessageBoxes boxes;
+        EXPECT_EQ(PasteGridText(table, c.text, c.selection, 4, 4), c.status) << c.what;
+        EXPECT_EQ(table.cells, before) << c.what;
+        EXPECT_EQ(table.levels, 0) << c.what;
+        EXPECT_EQ(table.edits, 0) << c.what;
+        if (c.message)
+            EXPECT_EQ(boxes.Texts(), std::vector<CString>{c.message}) << c.what;
+        else
+            EXPECT_TRUE(boxes.Texts().empty()) << c.what;
+    }
+}
+
+TEST(GridPaste, ACopiedBlockPastesBackAsItWas)
+{
+    TextTable source(3, 4);
+    source.cells[0][1] = L"=1";
+    const CString text = BuildGridCopyText(source, GridCopyBlock(Sel(1, 1, 3, 2), 4, 4), Title);
+    TextTable target(3, 4);
+    EXPECT_EQ(PasteGridText(target, text, Sel(1, 2, 1, 2), 4, 4), GridPasteStatus::Done);
+    // "=1" is an expression again and stores its value.
+    const std::vector<CString> second{L"", L"1", L"c1", L"d1"}, third{L"", L"b2", L"c2", L"d2"};
+    ASSERT_EQ(target.cells.size(), 3u);
+    for (size_t k = 1; k < 4; ++k) {
+        EXPECT_EQ(target.cells[1][k], second[k]) << k;
+        EXPECT_EQ(target.cells[2][k], third[k]) << k;
+    }
+}
