@@ -446,9 +446,6 @@ public:
     int GetGridColumnChoices(int row, int column, ChoiceList& choices) override;
     void SetGridColWidth(int column, int width) override;
     int GetGridColWidth(int column) override;
-    // Cell edits and appended rows as one DocumentEdit: one undo step, the
-    // member graph rebuilt and the views refreshed once at its commit.
-    std::unique_ptr<GridEditBatch> BeginGridEditBatch() override;
 
     // ---- add family ----
     CNode* AddNode(const CNode& tmpl, int index = -1);

@@ -6,23 +6,7 @@
 
 #include "framework/base/String.h"
 
-#include <memory>
-
 struct ChoiceList;
-
-// Cell edits and appended rows of one command (a paste) that form one undo
-// step; what they make out of date is brought up to date once, at Commit.
-// A batch destroyed without Commit leaves what it did as one step too.
-class GridEditBatch {
-public:
-    virtual ~GridEditBatch() = default;
-    // A default row at the end; 0 when refused (the user was told why).
-    virtual int AppendRow() = 0;
-    // Hands a text to a cell's record as SetGridCellText does; 0 for a cell
-    // outside the table.
-    virtual int SetCellText(int row, int column, const CString& text) = 0;
-    virtual void Commit() = 0;
-};
 
 class GridTable {
 public:
@@ -60,11 +44,6 @@ public:
     // scaled by the width option (percent), at most 255.
     virtual void SetGridColWidth(int column, int width) = 0;
     virtual int GetGridColWidth(int column) = 0;
-    // A batch of edits of the current table. This form makes every edit
-    // through the calls above, the first that takes as a new undo level and
-    // the others joining it; a document gives its own to bring things up to
-    // date once.
-    virtual std::unique_ptr<GridEditBatch> BeginGridEditBatch();
 
 protected:
     GridTable() = default;
