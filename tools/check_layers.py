@@ -31,8 +31,9 @@ ANALYSIS = DOCUMENT + ["zuv3/analysis/"]
 DESIGN = ANALYSIS + ["zuv3/design/"]
 # The graphic view and its windows are views of the window framework.
 VIEW = DESIGN + ["framework/ui/", "zuv3/view/"]
-# The windows both programs share, over the shared core.
-ZUV_UI = COMMON + ["framework/ui/", "zuv_ui/"]
+# The windows both programs share (the data grid), on the window framework
+# and the neutral core.
+SHARED_UI = COMMON + ["framework/ui/", "zuv_ui/"]
 UI = VIEW + ["zuv_ui/", "zuv3/ui/"]
 EVERYTHING = UI + ["framework/headless/", "framework/qt/", "apps/"]
 # The plane-frame program: its own string table and records on the shared core.
@@ -47,7 +48,7 @@ LAYERS = [
     ("framework/headless/", FRAMEWORK + ["framework/ui/", "framework/headless/"], False),
     ("framework/qt/", FRAMEWORK + ["framework/ui/", "framework/qt/"], True),
     ("zuv_common/", COMMON, False),
-    ("zuv_ui/", ZUV_UI, False),
+    ("zuv_ui/", SHARED_UI, False),
     ("zuv3/resources/", RESOURCES, False),
     ("zuv3/model/", MODEL, False),
     ("zuv3/loads/", MODEL, False),
@@ -71,8 +72,10 @@ LAYERS = [
                                          "tests/support/"], False),
     ("tests/framework/qtui/", FRAMEWORK + ["framework/ui/", "framework/headless/", "framework/qt/",
                                            "tests/framework/", "tests/support/"], True),
-    ("tests/zuv_ui/qt/", ZUV_UI + ["framework/headless/", "framework/qt/", "tests/zuv_ui/", "tests/support/"], True),
-    ("tests/zuv_ui/", ZUV_UI + ["framework/headless/", "tests/zuv_ui/", "tests/support/"], False),
+    ("tests/zuv_ui/qt/", SHARED_UI + ["framework/headless/", "framework/qt/", "tests/zuv_ui/", "tests/framework/",
+                                      "tests/support/"], True),
+    ("tests/zuv_ui/", SHARED_UI + ["framework/headless/", "tests/zuv_ui/", "tests/framework/", "tests/support/"],
+     False),
     ("tests/zuv_common/", RESOURCES + ["tests/zuv_common/", "tests/framework/base/", "tests/support/"], False),
     # The drawing tests draw into recordings; their Qt part draws the same
     # pictures through the Qt device contexts.
@@ -88,7 +91,7 @@ LAYERS = [
     ("tests/zuv2/", ZUV2_MODEL + ["tests/zuv2/", "tests/support/"], False),
     # The graphic view's benchmark draws into a Qt image on the headless
     # window system.
-    ("bench/qt/", VIEW + ["framework/headless/", "framework/qt/", "bench/"], True),
+    ("bench/qt/", VIEW + ["zuv_ui/", "framework/headless/", "framework/qt/", "bench/"], True),
     # The plane program's bench runs on the plane test model until the plane
     # document exists.
     ("bench/", VIEW + ZUV2_MODEL + ["zuv_ui/", "bench/", "tests/zuv2/support/"], False),
