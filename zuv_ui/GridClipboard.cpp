@@ -3,7 +3,6 @@
 #include "framework/base/Services.h"
 #include "zuv_common/document/GridTable.h"
 #include "zuv_common/messages/SharedMessageIds.h"
-#include "zuv_common/text/CellEntry.h"
 
 #include <algorithm>
 #include <memory>
@@ -121,7 +120,7 @@ GridPasteStatus PlanGridPaste(const GridClipItems& items, const GridSelection& s
 }
 
 GridPasteStatus PasteGridText(GridTable& table, const CString& text, const GridSelection& selection, int columnCount,
-                              int rowCount, GridCellBlock* pasted)
+                              int rowCount, const GridItemCommit& commit, GridCellBlock* pasted)
 {
     GridClipItems items;
     GridPastePlan plan;
@@ -130,28 +129,26 @@ GridPasteStatus PasteGridText(GridTable& table, const CString& text, const GridS
         status = PlanGridPaste(items, selection, columnCount, rowCount, plan);
     if (status != GridPasteStatus::Done) {
         if (status == GridPasteStatus::BadFormat)
-            AfxMessageBox(strid::kMsgPasteFormat, MB_OK);
+            AfxMessageBox(strid::kMsgPasteFormat, MB_OK | MB_ICONEXCLAMATION);
         else if (status == GridPasteStatus::TooWide)
-            AfxMessageBox(strid::kMsgPasteTooWide, MB_OK);
+            AfxMessageBox(strid::kMsgPasteTooWide, MB_OK | MB_ICONEXCLAMATION);
         return status;
     }
 
-    // Rows appended and cells committed are one step, also when it stops
-    // early (the batch keeps what it did).
-    const std::unique_ptr<GridEditBatch> batch = table.BeginGridEditBatch();
+    // Rows appended and cells committed are one undo step; a row refused
+    // takes back the rows appended before it.
+    const std::unique_ptr<GridEditBatch> batch = table.BeginGridEdits();
     for (int i = 0; i < plan.rowsToAppend; ++i)
         if (!batch->AppendRow())
             return GridPasteStatus::Refused;
     const GridCellBlock& t = plan.target;
     for (int row = t.top; row <= t.bottom; ++row) {
         for (int column = std::max(t.left, 1); column <= t.right; ++column) {
-            const CellEntry entry = PrepareCellEntry(items.At((row - t.top) % items.rows, (column - t.left) % items.columns));
+            const CString& item = items.At((row - t.top) % items.rows, (column - t.left) % items.columns);
             // An empty item leaves its cell, also the last of a line that
-            // held only its carriage return.
-            if (entry.status == CellEntryStatus::Ready && !entry.text.IsEmpty())
-                batch->SetCellText(row - 1, column, entry.text);
-            else if (entry.messageId != 0)
-                AfxMessageBox(entry.messageId, MB_OK);
+            // holds only its carriage return.
+            if (!item.IsEmpty() && item != L"\r")
+                commit(row, column, item, *batch);
         }
     }
     batch->Commit();

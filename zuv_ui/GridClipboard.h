@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+class GridEditBatch;
 class GridTable;
 
 // A block of grid cells, corners included.
@@ -76,11 +77,15 @@ struct GridPastePlan {
 GridPasteStatus PlanGridPaste(const GridClipItems& items, const GridSelection& selection, int columnCount,
                               int rowCount, GridPastePlan& plan);
 
+// Hands one pasted item to a cell (grid row and column) within the paste's
+// batch of edits, with the grid's entry rule.
+using GridItemCommit = std::function<void(int row, int column, const CString& item, GridEditBatch& batch)>;
+
 // The paste command's work on a text read from the clipboard. Checks
 // everything first (messages 3123 and 3124 stop it before any change), then
 // pastes the text as one batch of edits of the table: the rows appended,
-// then every item handed to its cell's record (an expression is evaluated
-// first; a refused one shows its message and leaves its cell). Cells of the
-// row-number column take nothing. On Done, pasted is the block filled.
+// then every item committed to its cell. An empty item leaves its cell, and
+// cells of the row-number column take nothing. On Done, pasted is the block
+// filled.
 GridPasteStatus PasteGridText(GridTable& table, const CString& text, const GridSelection& selection, int columnCount,
-                              int rowCount, GridCellBlock* pasted = nullptr);
+                              int rowCount, const GridItemCommit& commit, GridCellBlock* pasted = nullptr);

@@ -2,12 +2,14 @@
 // reading of pasted texts, where a paste goes, and the paste itself with its
 // refusals, its expressions and its one undo step.
 #include "zuv_ui/GridClipboard.h"
+#include "zuv_ui/GridView.h"
 
 #include "framework/base/Services.h"
 #include "tests/zuv_ui/GridTableStub.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,7 @@ public:
             AddRow(r);
     }
     int GetGridRowCount(int) override { return static_cast<int>(cells.size()); }
+    int GetGridColumnCount() override { return m_columns; }
     int GetGridCellText(int row, int column, CString& text) override
     {
         text.Empty();
@@ -76,6 +79,16 @@ struct GridSize {
 };
 
 CString Title(int column) { return CString::Formatted(L"T%i\n(u)", column); }
+
+// Items committed as the grid commits them (its entry rule), by a grid on
+// the table that outlives the paste.
+GridItemCommit ViewCommit(GridTable& table)
+{
+    auto view = std::make_shared<CGridView>(table);
+    return [view](int row, int column, const CString& item, GridEditBatch& batch) {
+        view->CommitCellText(row, column, item, FALSE, &batch);
+    };
+}
 
 GridSelection Sel(int anchorColumn, int anchorRow, int cornerColumn, int cornerRow)
 {
@@ -214,7 +227,7 @@ TEST(GridPaste, CellsAfterAPasteAndItsOneUndoLevel)
         TextTable table(3, 4);
         ScriptedMessageBoxes boxes;
         GridCellBlock pasted;
-        EXPECT_EQ(PasteGridText(table, c.text, c.selection, 4, 4, &pasted), GridPasteStatus::Done) << c.what;
+        EXPECT_EQ(PasteGridText(table, c.text, c.selection, 4, 4, ViewCommit(table), &pasted), GridPasteStatus::Done) << c.what;
         ASSERT_EQ(table.cells.size(), c.rows.size()) << c.what;
         for (size_t r = 0; r < c.rows.size(); ++r)
             for (size_t k = 0; k < 3; ++k)
@@ -250,7 +263,7 @@ TEST(GridPaste, AFaultyTextChangesNothing)
         table.refuseRows = c.refuseRows;
         const auto before = table.cells;
         ScriptedMessageBoxes boxes;
-        EXPECT_EQ(PasteGridText(table, c.text, c.selection, 4, 4), c.status) << c.what;
+        EXPECT_EQ(PasteGridText(table, c.text, c.selection, 4, 4, ViewCommit(table)), c.status) << c.what;
         EXPECT_EQ(table.cells, before) << c.what;
         EXPECT_EQ(table.levels, 0) << c.what;
         EXPECT_EQ(table.edits, 0) << c.what;
@@ -267,7 +280,7 @@ TEST(GridPaste, ACopiedBlockPastesBackAsItWas)
     source.cells[0][1] = L"=1";
     const CString text = BuildGridCopyText(source, GridCopyBlock(Sel(1, 1, 3, 2), 4, 4), Title);
     TextTable target(3, 4);
-    EXPECT_EQ(PasteGridText(target, text, Sel(1, 2, 1, 2), 4, 4), GridPasteStatus::Done);
+    EXPECT_EQ(PasteGridText(target, text, Sel(1, 2, 1, 2), 4, 4, ViewCommit(target)), GridPasteStatus::Done);
     // "=1" is an expression again and stores its value.
     const std::vector<CString> second{L"", L"1", L"c1", L"d1"}, third{L"", L"b2", L"c2", L"d2"};
     ASSERT_EQ(target.cells.size(), 3u);

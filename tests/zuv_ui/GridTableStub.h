@@ -4,6 +4,8 @@
 
 #include "zuv_common/document/GridTable.h"
 
+#include <memory>
+
 class GridTableStub : public GridTable {
 public:
     int GetGridRowCount(int) override { return 0; }
@@ -22,4 +24,29 @@ public:
     int GetGridColumnChoices(int, int, ChoiceList&) override { return -1; }
     void SetGridColWidth(int, int) override {}
     int GetGridColWidth(int) override { return 0; }
+    int GetGridKind() override { return 0; }
+    int GetGridColumnCount() override { return 0; }
+    // Every edit made at once, the first as a new undo level.
+    std::unique_ptr<GridEditBatch> BeginGridEdits() override { return std::make_unique<Batch>(*this); }
+
+private:
+    class Batch : public GridEditBatch {
+    public:
+        explicit Batch(GridTable& table) : m_table(table) {}
+        int SetCellText(int row, int column, const CString& text) override
+        {
+            return Joined(m_table.SetGridCellText(row, column, text, m_bJoined ? 0 : 1));
+        }
+        int AppendRow() override { return Joined(m_table.AppendGridRow(m_bJoined ? 0 : 1)); }
+        void Commit() override {}
+
+    private:
+        int Joined(int answer)
+        {
+            m_bJoined = m_bJoined || answer != 0;
+            return answer;
+        }
+        GridTable& m_table;
+        bool m_bJoined = false;
+    };
 };
