@@ -64,7 +64,7 @@ void CGridEdit::OnKillFocus(CWnd* newWnd)
     CEdit::OnKillFocus(newWnd);
     // To the grid the entry stays: a click in the grid commits it, a key
     // there ends it. Anywhere else it is dropped.
-    if (newWnd != GetParent() && IsWindowVisible())
+    if (newWnd != GetParent() && IsShownFlag())
         Drop();
 }
 
@@ -101,6 +101,6 @@ void CGridCombo::OnKeyDown(UINT ch, UINT repeat, UINT flags)
 void CGridCombo::OnKillFocus(CWnd* newWnd)
 {
     CComboBox::OnKillFocus(newWnd);
-    if (newWnd != GetParent() && IsWindowVisible())
+    if (newWnd != GetParent() && IsShownFlag())
         Drop();
 }

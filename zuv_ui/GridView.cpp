@@ -352,7 +352,7 @@ bool CGridView::ScrollTo(int bar, int pos)
     // The highlight is clipped at the title row and the row numbers: what
     // moved with the content is drawn again.
     InvalidateSelection();
-    if (m_edit.IsCreated() && m_edit.IsWindowVisible())
+    if (m_edit.IsCreated() && m_edit.IsShownFlag())
         m_edit.MoveWindow(GetCellRect(m_nAnchorCol, m_nAnchorRow).left + 1, GetCellRect(m_nAnchorCol, m_nAnchorRow).top + 1,
                           m_edit.GetRectInParent().Width(), m_edit.GetRectInParent().Height());
     return true;

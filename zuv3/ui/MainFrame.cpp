@@ -1,4 +1,5 @@
 #include "zuv3/ui/MainFrame.h"
+#include "zuv3/ui/ZUV3GridView.h"
 
 #include "framework/base/File.h"
 #include "framework/base/Profile.h"
@@ -64,6 +65,14 @@ std::unique_ptr<CView> CMainFrame::MakeGraphicPane()
     if (Panes().graphic)
         return MakePane(Panes().graphic);
     return std::make_unique<CZUV3View>(Doc());
+}
+
+std::unique_ptr<CView> CMainFrame::MakeGridPane()
+{
+    // The data grid unless a test put a pane of its own there.
+    if (Panes().grid)
+        return MakePane(Panes().grid);
+    return std::make_unique<CZUV3GridView>(m_target);
 }
 
 CMainFrame::CMainFrame(CZUV3DocTarget& target)
@@ -152,7 +161,7 @@ BOOL CMainFrame::OnCreateClient(CCreateContext*)
                                      m_wndSplitter.IdFromRowCol(0, 1)))
         return FALSE;
     if (!m_wndSplitter2.CreateView(0, 0, MakeGraphicPane(), CSize(0, viewHeight), &context) ||
-        !m_wndSplitter2.CreateView(1, 0, MakePane(Panes().grid), CSize(0, 0), &context))
+        !m_wndSplitter2.CreateView(1, 0, MakeGridPane(), CSize(0, 0), &context))
         return FALSE;
     m_wndSplitter.RecalcLayout();
     SetActiveView(GraphicPane(), FALSE);
@@ -495,6 +504,9 @@ BOOL CMainFrame::ApplyFonts(int fontSize, int fontSize1)
     for (CView* pane : {TreePane(), GridPane()})
         if (pane)
             pane->SetFont(&m_paneFont, TRUE);
+    // The grid keeps a font of its own (its editors and row height follow it).
+    if (auto* grid = dynamic_cast<CGridView*>(GridPane()))
+        grid->SetGridFont(lf);
     return TRUE;
 }
 
