@@ -5,7 +5,7 @@
 #include "zuv_ui/GridView.h"
 
 #include "framework/base/Services.h"
-#include "tests/zuv_ui/GridTableStub.h"
+#include "tests/zuv_ui/GridTestTable.h"
 
 #include <gtest/gtest.h>
 
@@ -15,62 +15,18 @@
 
 namespace {
 
-// A table of texts with the columns of the grid (column 0 the row number).
-// Column 3 refuses the text "x"; the calls that open an undo level are counted.
-class TextTable : public GridTableStub {
+// A table that adds no row, as one whose rows need records that do not exist.
+class NoRowsTable : public TestGridTable {
 public:
-    TextTable(int rows, int columns) : m_columns(columns)
-    {
-        for (int r = 0; r < rows; ++r)
-            AddRow(r);
-    }
-    int GetGridRowCount(int) override { return static_cast<int>(cells.size()); }
-    int GetGridColumnCount() override { return m_columns; }
-    int GetGridCellText(int row, int column, CString& text) override
-    {
-        text.Empty();
-        if (row < 0 || row >= GetGridRowCount(-1) || column < 0 || column >= m_columns)
-            return 0;
-        text = column == 0 ? CString::Formatted(L"%i ", row + 1) : cells[static_cast<size_t>(row)][static_cast<size_t>(column)];
-        return 1;
-    }
-    int SetGridCellText(int row, int column, const CString& text, int newLevel) override
-    {
-        if (row < 0 || row >= GetGridRowCount(-1) || column < 1 || column >= m_columns)
-            return 0;
-        if (newLevel)
-            ++levels;
-        ++edits;
-        if (column == 3 && text == L"x")
-            return 1; // refused by the record, which says so itself
-        cells[static_cast<size_t>(row)][static_cast<size_t>(column)] = text;
-        return 1;
-    }
-    int AppendGridRow(int newLevel) override
-    {
-        if (refuseRows)
-            return 0;
-        if (newLevel)
-            ++levels;
-        AddRow(GetGridRowCount(-1));
-        return 1;
-    }
-
-    std::vector<std::vector<CString>> cells;
-    int levels = 0;
-    int edits = 0;
-    bool refuseRows = false;
+    using TestGridTable::TestGridTable;
+    std::unique_ptr<GridEditBatch> BeginGridEdits() override { return std::make_unique<Refusing>(); }
 
 private:
-    // Cells "b1", "c1", ... named by column letter and row number.
-    void AddRow(int r)
-    {
-        std::vector<CString> row(static_cast<size_t>(m_columns));
-        for (int c = 1; c < m_columns; ++c)
-            row[static_cast<size_t>(c)] = CString::Formatted(L"%c%i", static_cast<wchar_t>(L'a' + c), r + 1);
-        cells.push_back(row);
-    }
-    int m_columns;
+    struct Refusing : GridEditBatch {
+        int SetCellText(int, int, const CString&) override { return 0; }
+        int AppendRow() override { return 0; }
+        void Commit() override {}
+    };
 };
 
 // The grid of a table: its columns and its rows with the title row.
@@ -99,7 +55,7 @@ GridSelection Sel(int anchorColumn, int anchorRow, int cornerColumn, int cornerR
 
 TEST(GridCopy, TheBlockOfASelectionAndItsText)
 {
-    TextTable table(4, 4); // grid 4 columns, 5 rows
+    TestGridTable table(4, 4); // grid 4 columns, 5 rows
     table.cells[1][2] = L"";
     table.cells[2][1] = L"x\ty\nz";
     const struct {
@@ -107,13 +63,13 @@ TEST(GridCopy, TheBlockOfASelectionAndItsText)
         GridSelection selection;
         const wchar_t* text;
     } cases[] = {
-        {"rows 2 to 3, columns 1 to 2", Sel(1, 2, 2, 3), L"b2\t \r\nx y z\tc3\r\n"},
-        {"the same dragged from the lower right", Sel(2, 3, 1, 2), L"b2\t \r\nx y z\tc3\r\n"},
-        {"one cell", Sel(3, 4, 3, 4), L"d4\r\n"},
-        {"a column through its title", Sel(2, 0, 2, 0), L"T2 (u)\r\nc1\r\n \r\nc3\r\nc4\r\n"},
-        {"whole rows through their numbers", Sel(0, 3, 0, 4), L"3 \tx y z\tc3\td3\r\n4 \tb4\tc4\td4\r\n"},
+        {"rows 2 to 3, columns 1 to 2", Sel(1, 2, 2, 3), L"r1c1\t \r\nx y z\tr2c2\r\n"},
+        {"the same dragged from the lower right", Sel(2, 3, 1, 2), L"r1c1\t \r\nx y z\tr2c2\r\n"},
+        {"one cell", Sel(3, 4, 3, 4), L"r3c3\r\n"},
+        {"a column through its title", Sel(2, 0, 2, 0), L"T2 (u)\r\nr0c2\r\n \r\nr2c2\r\nr3c2\r\n"},
+        {"whole rows through their numbers", Sel(0, 3, 0, 4), L"3 \tx y z\tr2c2\tr2c3\r\n4 \tr3c1\tr3c2\tr3c3\r\n"},
         {"everything", Sel(0, 0, 0, 0),
-         L"T0 (u)\tT1 (u)\tT2 (u)\tT3 (u)\r\n1 \tb1\tc1\td1\r\n2 \tb2\t \td2\r\n3 \tx y z\tc3\td3\r\n4 \tb4\tc4\td4\r\n"},
+         L"T0 (u)\tT1 (u)\tT2 (u)\tT3 (u)\r\n1 \tr0c1\tr0c2\tr0c3\r\n2 \tr1c1\t \tr1c3\r\n3 \tx y z\tr2c2\tr2c3\r\n4 \tr3c1\tr3c2\tr3c3\r\n"},
     };
     for (const auto& c : cases) {
         const GridCellBlock block = GridCopyBlock(c.selection, 4, 5);
@@ -207,24 +163,24 @@ TEST(GridPaste, CellsAfterAPasteAndItsOneUndoLevel)
         std::vector<CString> messages;
     } cases[] = {
         {"a block, the CR dropped", L"p\tq\r\nr\ts\r\n", Sel(1, 1, 1, 1),
-         {{L"p", L"q", L"d1"}, {L"r", L"s", L"d2"}, {L"b3", L"c3", L"d3"}}, {}},
+         {{L"p", L"q", L"r0c3"}, {L"r", L"s", L"r1c3"}, {L"r2c1", L"r2c2", L"r2c3"}}, {}},
         {"tiled over 4 x 1", L"p\t7\r\n", Sel(2, 2, 3, 3),
-         {{L"b1", L"c1", L"d1"}, {L"b2", L"p", L"7"}, {L"b3", L"p", L"7"}}, {}},
+         {{L"r0c1", L"r0c2", L"r0c3"}, {L"r1c1", L"p", L"7"}, {L"r2c1", L"p", L"7"}}, {}},
         {"rows appended at the end", L"p\r\nq\r\nr\r\n", Sel(2, 3, 2, 3),
-         {{L"b1", L"c1", L"d1"}, {L"b2", L"c2", L"d2"}, {L"b3", L"p", L"d3"}, {L"b4", L"q", L"d4"}, {L"b5", L"r", L"d5"}},
+         {{L"r0c1", L"r0c2", L"r0c3"}, {L"r1c1", L"r1c2", L"r1c3"}, {L"r2c1", L"p", L"r2c3"}, {L"r3c1", L"q", L"r3c3"}, {L"r4c1", L"r", L"r4c3"}},
          {}},
         {"expressions evaluated, a faulty one refused", L"=(-2+5)*2\t=1+\t= 1 + 2\r\n", Sel(1, 1, 1, 1),
-         {{L"6", L"c1", L"3"}, {L"b2", L"c2", L"d2"}, {L"b3", L"c3", L"d3"}},
+         {{L"6", L"r0c2", L"3"}, {L"r1c1", L"r1c2", L"r1c3"}, {L"r2c1", L"r2c2", L"r2c3"}},
          {L"数式に誤りがあります。"}},
-        {"a record's refusal leaves its cell", L"p\tq\tx\r\n", Sel(1, 2, 1, 2),
-         {{L"b1", L"c1", L"d1"}, {L"p", L"q", L"d2"}, {L"b3", L"c3", L"d3"}}, {}},
+        {"a record's refusal leaves its cell", L"p\tq\tbad\r\n", Sel(1, 2, 1, 2),
+         {{L"r0c1", L"r0c2", L"r0c3"}, {L"p", L"q", L"r1c3"}, {L"r2c1", L"r2c2", L"r2c3"}}, {}},
         {"the row number of whole rows is not pasted", L"1 \tp\tq\t8\r\n", Sel(0, 3, 3, 3),
-         {{L"b1", L"c1", L"d1"}, {L"b2", L"c2", L"d2"}, {L"p", L"q", L"8"}}, {}},
+         {{L"r0c1", L"r0c2", L"r0c3"}, {L"r1c1", L"r1c2", L"r1c3"}, {L"p", L"q", L"8"}}, {}},
         {"empty items change nothing", L"\tq\t\r\n", Sel(1, 1, 1, 1),
-         {{L"b1", L"q", L"d1"}, {L"b2", L"c2", L"d2"}, {L"b3", L"c3", L"d3"}}, {}},
+         {{L"r0c1", L"q", L"r0c3"}, {L"r1c1", L"r1c2", L"r1c3"}, {L"r2c1", L"r2c2", L"r2c3"}}, {}},
     };
     for (const auto& c : cases) {
-        TextTable table(3, 4);
+        TestGridTable table(3, 4);
         ScriptedMessageBoxes boxes;
         GridCellBlock pasted;
         EXPECT_EQ(PasteGridText(table, c.text, c.selection, 4, 4, ViewCommit(table), &pasted), GridPasteStatus::Done) << c.what;
@@ -232,7 +188,7 @@ TEST(GridPaste, CellsAfterAPasteAndItsOneUndoLevel)
         for (size_t r = 0; r < c.rows.size(); ++r)
             for (size_t k = 0; k < 3; ++k)
                 EXPECT_EQ(table.cells[r][k + 1], CString(c.rows[r][k])) << c.what << " row " << r << " column " << k + 1;
-        EXPECT_EQ(table.levels, 1) << c.what;
+        EXPECT_EQ(table.undoSteps, 1) << c.what;
         EXPECT_EQ(boxes.Texts(), c.messages) << c.what;
     }
 }
@@ -259,14 +215,14 @@ TEST(GridPaste, AFaultyTextChangesNothing)
         {"rows that cannot be added", L"p\r\nq\r\n", Sel(1, 3, 1, 3), GridPasteStatus::Refused, nullptr, true},
     };
     for (const auto& c : cases) {
-        TextTable table(3, 4);
-        table.refuseRows = c.refuseRows;
+        std::unique_ptr<TestGridTable> made =
+            c.refuseRows ? std::make_unique<NoRowsTable>(3, 4) : std::make_unique<TestGridTable>(3, 4);
+        TestGridTable& table = *made;
         const auto before = table.cells;
         ScriptedMessageBoxes boxes;
         EXPECT_EQ(PasteGridText(table, c.text, c.selection, 4, 4, ViewCommit(table)), c.status) << c.what;
         EXPECT_EQ(table.cells, before) << c.what;
-        EXPECT_EQ(table.levels, 0) << c.what;
-        EXPECT_EQ(table.edits, 0) << c.what;
+        EXPECT_EQ(table.undoSteps, 0) << c.what;
         if (c.message)
             EXPECT_EQ(boxes.Texts(), std::vector<CString>{c.message}) << c.what;
         else
@@ -276,13 +232,13 @@ TEST(GridPaste, AFaultyTextChangesNothing)
 
 TEST(GridPaste, ACopiedBlockPastesBackAsItWas)
 {
-    TextTable source(3, 4);
+    TestGridTable source(3, 4);
     source.cells[0][1] = L"=1";
     const CString text = BuildGridCopyText(source, GridCopyBlock(Sel(1, 1, 3, 2), 4, 4), Title);
-    TextTable target(3, 4);
+    TestGridTable target(3, 4);
     EXPECT_EQ(PasteGridText(target, text, Sel(1, 2, 1, 2), 4, 4, ViewCommit(target)), GridPasteStatus::Done);
     // "=1" is an expression again and stores its value.
-    const std::vector<CString> second{L"", L"1", L"c1", L"d1"}, third{L"", L"b2", L"c2", L"d2"};
+    const std::vector<CString> second{L"", L"1", L"r0c2", L"r0c3"}, third{L"", L"r1c1", L"r1c2", L"r1c3"};
     ASSERT_EQ(target.cells.size(), 3u);
     for (size_t k = 1; k < 4; ++k) {
         EXPECT_EQ(target.cells[1][k], second[k]) << k;

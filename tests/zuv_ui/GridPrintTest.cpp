@@ -6,7 +6,7 @@
 #include "framework/base/Services.h"
 #include "framework/gdi/RecordingDC.h"
 #include "framework/ui/Print.h"
-#include "tests/zuv_ui/GridTableStub.h"
+#include "tests/zuv_ui/GridTestTable.h"
 
 #include <gtest/gtest.h>
 
@@ -14,24 +14,6 @@
 #include <vector>
 
 namespace {
-
-// Cells "r<row>c<column>" of a number of records.
-class NumberedTable : public GridTableStub {
-public:
-    explicit NumberedTable(int rows) : m_rows(rows) {}
-    int GetGridRowCount(int) override { return m_rows; }
-    int GetGridCellText(int row, int column, CString& text) override
-    {
-        text.Empty();
-        if (row < 0 || row >= m_rows || column < 0)
-            return 0;
-        text = column == 0 ? CString::Formatted(L"%i ", row + 1) : CString::Formatted(L"r%ic%i", row + 1, column);
-        return 1;
-    }
-
-private:
-    int m_rows;
-};
 
 // A page of 1000 x 2000 units at 96 dpi (no scaling from the screen), its
 // printable area at the page's origin.
@@ -44,7 +26,7 @@ DeviceCaps Page(int width = 1000, int height = 2000, int dpi = 96)
     return caps;
 }
 
-GridPrintTable Table(NumberedTable& source, int records, std::vector<int> widths)
+GridPrintTable Table(TestGridTable& source, int records, std::vector<int> widths)
 {
     GridPrintTable t;
     t.table = &source;
@@ -81,7 +63,7 @@ bool Drew(const CRecordingDC& dc, const wchar_t* text)
 TEST(GridPrintLayout, RowsPerPageAndPagesDown)
 {
     // 2000 units high, no margins: (2000 - 40) / 20 = 98 rows a page.
-    NumberedTable source(300);
+    TestGridTable source(300, 6);
     const struct {
         const char* what;
         int records;
@@ -106,7 +88,7 @@ TEST(GridPrintLayout, RowsPerPageAndPagesDown)
 
 TEST(GridPrintLayout, ColumnBandsFitThePageAcross)
 {
-    NumberedTable source(10);
+    TestGridTable source(10, 6);
     const struct {
         const char* what;
         std::vector<int> widths;
@@ -132,7 +114,7 @@ TEST(GridPrintLayout, ColumnBandsFitThePageAcross)
 
 TEST(GridPrintLayout, PagesRunDownFirst)
 {
-    NumberedTable source(250);
+    TestGridTable source(250, 6);
     // 98 rows a page: 3 pages down; widths make 2 bands (columns 1-2, 3).
     const GridPrintTable t = Table(source, 250, {100, 400, 400, 400});
     const GridPrintLayout layout = ComputeGridPrintLayout(t, GridPrintOptions{}, Page());
@@ -155,7 +137,7 @@ TEST(GridPrintLayout, PagesRunDownFirst)
 
 TEST(GridPrintPage, APageDrawsItsBandAndRows)
 {
-    NumberedTable source(250);
+    TestGridTable source(250, 6);
     // Column 2 has width 0 and is not printed.
     const GridPrintTable t = Table(source, 250, {100, 400, 0, 400, 400});
     GridPrintOptions options;
@@ -176,11 +158,11 @@ TEST(GridPrintPage, APageDrawsItsBandAndRows)
     EXPECT_FALSE(Drew(dc, L"T3"));
     EXPECT_FALSE(Drew(dc, L"T2"));
     EXPECT_TRUE(Drew(dc, L"99 "));
-    EXPECT_TRUE(Drew(dc, L"r99c4 "));
-    EXPECT_TRUE(Drew(dc, L"r196c4 "));
-    EXPECT_FALSE(Drew(dc, L"r98c4 "));
-    EXPECT_FALSE(Drew(dc, L"r197c4 "));
-    EXPECT_FALSE(Drew(dc, L"r99c3 "));
+    EXPECT_TRUE(Drew(dc, L"r98c4 "));
+    EXPECT_TRUE(Drew(dc, L"r195c4 "));
+    EXPECT_FALSE(Drew(dc, L"r97c4 "));
+    EXPECT_FALSE(Drew(dc, L"r196c4 "));
+    EXPECT_FALSE(Drew(dc, L"r98c3 "));
     // One line above and below the title row and one under each row, all
     // as long as the band.
     int lines = 0;
@@ -197,7 +179,7 @@ TEST(GridPrintPage, APageDrawsItsBandAndRows)
 
 TEST(GridPrintPage, TheTitleLineOnlyWhenAskedFor)
 {
-    NumberedTable source(3);
+    TestGridTable source(3, 6);
     const GridPrintTable t = Table(source, 3, {100, 200});
     for (const bool title : {false, true}) {
         GridPrintOptions options;
@@ -207,13 +189,13 @@ TEST(GridPrintPage, TheTitleLineOnlyWhenAskedFor)
         CRecordingDC dc(96, 96);
         PrintGridPage(dc, t, options, layout, 1);
         EXPECT_EQ(Drew(dc, L"P：F"), title);
-        EXPECT_TRUE(Drew(dc, L"r3c1 "));
+        EXPECT_TRUE(Drew(dc, L"r2c1 "));
     }
 }
 
 TEST(GridPrintJob, AChangedPaperIsAskedAbout)
 {
-    NumberedTable source(100);
+    TestGridTable source(100, 6);
     const GridPrintTable t = Table(source, 100, {40, 100, 100});
     PrinterSettings portrait;
     portrait.orientation = DMORIENT_PORTRAIT;

@@ -6,7 +6,7 @@
 #include "framework/ui/Clipboard.h"
 #include "framework/ui/Print.h"
 #include "tests/framework/ui/UiTestSupport.h"
-#include "tests/zuv_ui/TextTable.h"
+#include "tests/zuv_ui/GridTestTable.h"
 #include "zuv_ui/GridClipboard.h"
 
 #include <algorithm>
@@ -49,7 +49,7 @@ protected:
         return text;
     }
 
-    CellTextTable table{3, 4};
+    TestGridTable table{3, 4};
     CDocument doc;
     CFrameWnd frame;
     CGridView* view = nullptr;
@@ -61,11 +61,11 @@ TEST_F(GridOutput, CopyPutsTheSelectedCellsOnTheClipboard)
 {
     view->SetSelection(2, 3, 1, 2);
     Command(ID_EDIT_COPY);
-    EXPECT_EQ(Clipboard(), CString(L"r2c1\tr2c2\r\nr3c1\tr3c2\r\n"));
+    EXPECT_EQ(Clipboard(), CString(L"r1c1\tr1c2\r\nr2c1\tr2c2\r\n"));
     // Whole rows through their numbers: the numbers first.
     view->SetSelection(0, 1, 3, 1);
     Command(ID_EDIT_COPY);
-    EXPECT_EQ(Clipboard(), CString(L"1 \tr1c1\tr1c2\tr1c3\r\n"));
+    EXPECT_EQ(Clipboard(), CString(L"1 \tr0c1\tr0c2\tr0c3\r\n"));
 }
 
 TEST_F(GridOutput, PasteFillsTheTableAndSelectsThePastedBlock)
@@ -78,7 +78,7 @@ TEST_F(GridOutput, PasteFillsTheTableAndSelectsThePastedBlock)
     for (size_t r = 0; r < 3; ++r)
         for (size_t c = 0; c < 2; ++c)
             EXPECT_EQ(table.cells[r + 2][c + 2], CString(expected[r][c])) << r << "," << c;
-    EXPECT_EQ(table.levels, 1);
+    EXPECT_EQ(table.undoSteps, 1);
     EXPECT_EQ(view->GetRowCount(), 6);
     EXPECT_EQ(view->GetAnchorColumn(), 2);
     EXPECT_EQ(view->GetAnchorRow(), 3);
@@ -142,7 +142,7 @@ TEST_F(GridOutput, PrintingTheTable)
     for (const auto& r : job.pages[0]->GetRecords())
         if (r.op == CRecordingDC::Op::DrawText)
             texts.push_back(r.text);
-    for (const wchar_t* text : {L"1/1     ", L"r1c1 ", L"r3c3 ", L"3 "})
+    for (const wchar_t* text : {L"1/1     ", L"r0c1 ", L"r2c3 ", L"3 "})
         EXPECT_NE(std::find(texts.begin(), texts.end(), CString(text)), texts.end()) << CString(text).ToUtf8();
 }
 

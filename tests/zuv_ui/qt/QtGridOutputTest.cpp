@@ -6,7 +6,7 @@
 #include "framework/ui/Print.h"
 #include "tests/framework/qt/QtTestSupport.h"
 #include "tests/support/TestFolder.h"
-#include "tests/zuv_ui/TextTable.h"
+#include "tests/zuv_ui/GridTestTable.h"
 #include "zuv_ui/GridView.h"
 
 #include <QApplication>
@@ -43,7 +43,7 @@ protected:
     }
     void Command(UINT id) { frame.OnCommand(id, CN_COMMAND, nullptr); }
 
-    CellTextTable table{3, 4};
+    TestGridTable table{3, 4};
     CDocument doc;
     CFrameWnd frame;
     CGridView* view = nullptr;
@@ -53,7 +53,7 @@ TEST_F(QtGridOutput, CopyAndPasteThroughTheSystemClipboard)
 {
     view->SetSelection(2, 2, 1, 1);
     Command(ID_EDIT_COPY);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("r1c1\tr1c2\r\nr2c1\tr2c2\r\n"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("r0c1\tr0c2\r\nr1c1\tr1c2\r\n"));
 
     QGuiApplication::clipboard()->setText(QStringLiteral("x\t=1+2\nz\tw\n"));
     view->SetSelection(1, 3, 1, 3);
@@ -63,7 +63,7 @@ TEST_F(QtGridOutput, CopyAndPasteThroughTheSystemClipboard)
     EXPECT_EQ(table.cells[2][2], CString(L"3"));
     EXPECT_EQ(table.cells[3][1], CString(L"z"));
     EXPECT_EQ(table.cells[3][2], CString(L"w"));
-    EXPECT_EQ(table.levels, 1);
+    EXPECT_EQ(table.undoSteps, 1);
 }
 
 TEST_F(QtGridOutput, AJobToPdfHasThePagesOfTheLayout)
@@ -81,7 +81,7 @@ TEST_F(QtGridOutput, AJobToPdfHasThePagesOfTheLayout)
     ASSERT_GT(rowsPerPage, 3);
     // Exactly one page of records, then one record more.
     for (const int records : {rowsPerPage, rowsPerPage + 1}) {
-        table = CellTextTable(records, 4);
+        table = TestGridTable(records, 4);
         view->UpdateTableLayout();
         printer.outputFile = folder.Path() + CString::Formatted(L"grid%i.pdf", records);
         SetPrinterSettings(printer);
