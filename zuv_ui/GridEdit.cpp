@@ -19,7 +19,6 @@ void CGridEdit::ShowAt(const CRect& cell, const CString& text, bool arrowExit)
     MoveWindow(r);
     SetWindowText(text);
     m_bArrowExit = arrowExit;
-    m_bComposing = false;
     ShowWindow(SW_SHOW);
     SetFocus();
     SetSel(text.GetLength(), text.GetLength());
@@ -28,7 +27,6 @@ void CGridEdit::ShowAt(const CRect& cell, const CString& text, bool arrowExit)
 void CGridEdit::Drop()
 {
     m_bArrowExit = false;
-    m_bComposing = false;
     if (!IsCreated())
         return;
     SetWindowText(L"");
@@ -46,12 +44,11 @@ void CGridEdit::OnKeyDown(UINT ch, UINT repeat, UINT flags)
         return;
     case VK_UP:
     case VK_DOWN:
-        if (!m_bComposing)
-            PostToGrid(*this, ch);
+        PostToGrid(*this, ch);
         break;
     case VK_LEFT:
     case VK_RIGHT:
-        if (!m_bComposing && m_bArrowExit)
+        if (m_bArrowExit)
             PostToGrid(*this, ch);
         break;
     default: break;

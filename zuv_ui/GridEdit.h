@@ -3,7 +3,8 @@
 // that end or move the edit to the grid (posted, so that the grid handles a
 // key after the control's own processing of it), and drop their entry when
 // the focus leaves them for anything but the grid: an entry is committed
-// only through the grid.
+// only through the grid. While an input method composes, it takes the keys
+// before the controls see them, so arrows move within the composition.
 #pragma once
 
 #include "framework/ui/Controls.h"
@@ -20,15 +21,12 @@ public:
     bool ArrowExit() const { return m_bArrowExit; }
     // Hides the box and empties it.
     void Drop();
-    // An input-method composition is open: Up and Down stay in the box.
-    void SetComposing(bool composing) { m_bComposing = composing; }
 
     void OnKeyDown(UINT ch, UINT repeat, UINT flags) override;
     void OnKillFocus(CWnd* newWnd) override;
 
 private:
     bool m_bArrowExit = false;
-    bool m_bComposing = false;
 };
 
 class CGridCombo : public CComboBox {

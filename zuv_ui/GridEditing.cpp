@@ -113,6 +113,13 @@ void CGridView::OnChar(UINT ch, UINT repeat, UINT flags)
         CView::OnChar(ch, repeat, flags);
         return;
     }
+    wchar_t typed[2] = {static_cast<wchar_t>(ch), 0};
+    // Further characters of one input-method commit follow the first into
+    // the box it opened.
+    if (m_edit.IsCreated() && m_edit.IsShownFlag() && m_edit.ArrowExit()) {
+        m_edit.ReplaceSel(typed);
+        return;
+    }
     if (IsEditing() || !HasRows() || m_nAnchorCol < 1 || m_nAnchorRow < 1 || !m_edit.IsCreated())
         return;
     CString dummy;
@@ -130,7 +137,6 @@ void CGridView::OnChar(UINT ch, UINT repeat, UINT flags)
     box.IntersectRect(box, client);
     if (box.IsRectEmpty())
         box = GetCellRect(m_nAnchorCol, m_nAnchorRow);
-    wchar_t typed[2] = {static_cast<wchar_t>(ch), 0};
     m_edit.ShowAt(box, CString(typed), true);
 }
 

@@ -14,6 +14,7 @@ constexpr UINT_PTR kAutoScrollTimer = 1;
 constexpr UINT kAutoScrollMs = 60;
 constexpr int kBorderReach = 5;
 constexpr int kMaxWidth = 255;
+constexpr int kMinWidth = 10;
 
 } // namespace
 
@@ -619,6 +620,7 @@ void CGridView::OnLButtonDown(UINT flags, CPoint point)
     if (IsEditing()) {
         EndCellEdit();
         SetSelection(anchorCol, anchorRow, hit.x, hit.y);
+        CancelComposition();
         return;
     }
     if (point.y < m_nTitleHeight) {
@@ -645,6 +647,7 @@ void CGridView::OnLButtonDown(UINT flags, CPoint point)
     m_dragPoint = point;
     SetCapture();
     TrackTo(point);
+    CancelComposition();
 }
 
 void CGridView::TrackTo(CPoint point)
@@ -828,14 +831,39 @@ void CGridView::OnContextMenu(CWnd*, CPoint screenPoint)
         popup->TrackPopupMenu(TPM_RIGHTBUTTON, screenPoint.x, screenPoint.y, this);
 }
 
+void CGridView::OnKillFocus(CWnd* newWnd)
+{
+    // A composition started in the grid does not follow the focus elsewhere;
+    // into the grid's own edit box it does.
+    if (newWnd != &m_edit)
+        CancelComposition();
+    CView::OnKillFocus(newWnd);
+}
+
+bool CGridView::QueryInputMethod(CRect& composition) const
+{
+    if (!IsCreated())
+        return false;
+    if (m_nAnchorCol >= 1 && m_nAnchorRow >= 1) {
+        const CRect cell = GetCellRect(m_nAnchorCol, m_nAnchorRow);
+        composition = CRect(cell.left + 1, cell.top + 1, cell.right, cell.bottom);
+    } else {
+        composition = CRect(m_widths[0] + 1, m_nTitleHeight + 1, m_widths[0] + 2, m_nTitleHeight + m_nRowHeight);
+    }
+    return true;
+}
+
 // ---- column widths ----
 
 void CGridView::SetColumnWidth(int column, int width)
 {
     if (column < 0 || column >= m_nColumns)
         return;
-    m_widths[static_cast<size_t>(column)] = std::clamp(width, 0, kMaxWidth);
     m_table.SetGridColWidth(column, width);
+    // A column made narrower than the table keeps shows the table's width
+    // (else a column dragged to nothing could not be found again).
+    m_widths[static_cast<size_t>(column)] =
+        width < kMinWidth ? std::clamp(m_table.GetGridColWidth(column), 0, kMaxWidth) : std::min(width, kMaxWidth);
 }
 
 int CGridView::AutoFitWidth(int column)

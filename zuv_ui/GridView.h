@@ -95,7 +95,8 @@ public:
     int GetPageRows() const;
 
     // ---- column widths ----
-    // Keeps at most 255 in the grid and hands the width to the table.
+    // Hands the width to the table and shows it, at most 255; a width below
+    // 10 shows what the table keeps.
     void SetColumnWidth(int column, int width);
     // The widest of the title's lines and the column's texts, plus 15.
     int AutoFitWidth(int column);
@@ -154,6 +155,10 @@ public:
     BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) override;
     void OnContextMenu(CWnd* wnd, CPoint screenPoint) override;
     void OnCaptureChanged(CWnd* wnd) override;
+    void OnKillFocus(CWnd* newWnd) override;
+    // The grid takes text from an input method: the composition is shown at
+    // the current cell.
+    bool QueryInputMethod(CRect& composition) const override;
 
     // The cursor over the data cells (a registered cursor id; 0: the arrow).
     void SetCellCursor(UINT cursor) { m_nCellCursor = cursor; }

@@ -440,13 +440,14 @@ TEST_F(GridViewTest, ColumnWidthsByDragAndByFitting)
     EXPECT_EQ(grid->GetColumnWidth(2), 79);
     EXPECT_EQ(table.StoredWidth(2), 79);
 
-    // Dragged left past the column's own left edge: 0 in the grid, the
-    // table keeps at least 10.
+    // Dragged left past the column's own left edge: the table keeps at
+    // least 10, and the grid shows that.
     ui.Mouse(*grid, MA::LButtonDown, CPoint(199, 10), MK_LBUTTON);
     ui.Mouse(*grid, MA::Move, CPoint(20, 10), MK_LBUTTON);
     ui.Mouse(*grid, MA::LButtonUp, CPoint(20, 10), 0);
-    EXPECT_EQ(grid->GetColumnWidth(2), 0);
     EXPECT_EQ(table.StoredWidth(2), 10);
+    EXPECT_EQ(grid->GetColumnWidth(2), 10);
+    EXPECT_EQ(grid->GetCellRect(3, 1).left, 130) << "column 3 follows at once";
 
     // Whole columns 3 to 4 selected: dragging one sizes both.
     grid->SetSelection(3, 0, 4, 30);
@@ -549,6 +550,36 @@ TEST_F(GridViewTest, AnEmptyTableOpensNoEditorAndAClickOpensTheMenu)
     EXPECT_FALSE(grid->IsEditing());
     Key(VK_DOWN);
     EXPECT_FALSE(grid->HasSelection());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GridViewTest, TheInputMethodComposesAtTheCurrentCellAndIsCancelledWhenTheGridLetsGo)
+{
+    CRect spot;
+    grid->SetSelection(3, 4, 3, 4);
+    ASSERT_TRUE(grid->QueryInputMethod(spot));
+    const CRect cell = grid->GetCellRect(3, 4);
+    EXPECT_EQ(spot.TopLeft(), CPoint(cell.left + 1, cell.top + 1));
+
+    // A committed text of several characters: the first opens the box, the
+    // others follow it.
+    grid->OnChar(L'あ', 1, 0);
+    grid->OnChar(L'い', 1, 0);
+    EXPECT_EQ(grid->EditBox().GetWindowTextValue(), L"あい");
+    const int before = ui.CancelledCompositions();
+    Key(VK_RETURN);
+    EXPECT_EQ(table.Cell(3, 3), L"あい");
+    EXPECT_EQ(ui.CancelledCompositions(), before) << "the focus went into the box and back";
+
+    Click(CellCentre(2, 2));
+    EXPECT_EQ(ui.CancelledCompositions(), before + 1) << "a click";
+    CEdit elsewhere;
+    ASSERT_TRUE(elsewhere.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), &parent, 99));
+    elsewhere.SetFocus();
+    EXPECT_EQ(ui.CancelledCompositions(), before + 2) << "the focus left the grid";
 }
 
 } // namespace

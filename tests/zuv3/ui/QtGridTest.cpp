@@ -15,6 +15,7 @@
 #include "zuv3/ui/ZUV3DocTarget.h"
 #include "zuv_ui/GridView.h"
 
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTest>
 
@@ -79,6 +80,24 @@ void DriveGrid(CZUV3App& app)
     QApplication::processEvents();
     EXPECT_FALSE(line->isVisible());
     EXPECT_EQ(doc->PeekRecord<CNode>(1)->m_nY, y);
+
+    // The input method composes at the current cell; its committed text is
+    // typed into the cell.
+    grid->SetSelection(CNode::kColZ, 3, CNode::kColZ, 3);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(focus->inputMethodQuery(Qt::ImEnabled).toBool());
+    const QRect spot = focus->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const CRect zCell = grid->GetCellRect(CNode::kColZ, 3);
+    EXPECT_EQ(focus->mapToGlobal(spot.topLeft()), viewport->mapToGlobal(QPoint(zCell.left + 1, zCell.top + 1)));
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("１２"));
+    QApplication::sendEvent(focus, &commit);
+    QApplication::processEvents();
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_EQ(line->text(), QStringLiteral("１２"));
+    QTest::keyClick(line, Qt::Key_Escape);
+    QApplication::processEvents();
 
     grid->SetSelection(CNode::kColX, 2, CNode::kColZ, 4);
     grid->Invalidate();
