@@ -41,7 +41,7 @@ bool CGridView::BeginCellEdit()
     if (!m_table.GetGridCellText(m_nAnchorRow - 1, m_nAnchorCol, text))
         return false;
     HideEditors();
-    BringIntoView(m_nAnchorCol, m_nAnchorRow, false);
+    BringIntoView(m_nAnchorCol, m_nAnchorRow);
     const CRect cell = GetCellRect(m_nAnchorCol, m_nAnchorRow);
     if (m_table.GetGridColumnChoiceCount(m_nAnchorRow - 1, m_nAnchorCol) == 0) {
         m_edit.ShowAt(cell, text, false);

@@ -276,21 +276,16 @@ void CGridView::OrderSelection()
                  std::max(m_nAnchorRow, cr));
 }
 
-void CGridView::BringIntoView(int column, int row, bool horizontalOneStep)
+void CGridView::BringIntoView(int column, int row)
 {
+    // Far enough that the cell is seen (Home from a column far right, a
+    // page of rows at once), in both directions.
     if (column >= 1 && column < GetFirstColumn()) {
-        ScrollColumns(-1);
-        return;
-    }
-    if (column >= 1 && column > LastFullColumn()) {
-        if (horizontalOneStep) {
-            ScrollColumns(1);
-            return;
-        }
+        ScrollTo(SB_HORZ, column);
+    } else if (column >= 1 && column > LastFullColumn()) {
         while (column > LastFullColumn() && GetFirstColumn() < column)
             if (!ScrollTo(SB_HORZ, GetFirstColumn() + 1))
                 break;
-        return;
     }
     if (row >= 1 && row < GetFirstRow())
         ScrollTo(SB_VERT, row);
@@ -308,7 +303,7 @@ void CGridView::MoveAnchor(int dc, int dr)
         SetSelection(col, row, col, row);
     else
         SetSelection(col, row, m_nCornerCol, m_nCornerRow);
-    BringIntoView(col, row, false);
+    BringIntoView(col, row);
 }
 
 void CGridView::ExtendSelection(int dc, int dr)
@@ -324,7 +319,7 @@ void CGridView::ExtendSelection(int dc, int dr)
     int col = std::clamp(cc + dc, 1, m_nColumns - 1);
     int row = std::clamp(cr + dr, 1, m_nRows - 1);
     SetSelection(m_nAnchorCol, m_nAnchorRow, col, row);
-    BringIntoView(col, row, true);
+    BringIntoView(col, row);
 }
 
 // ---- scrolling ----

@@ -187,7 +187,8 @@ private:
     bool ScrollTo(int bar, int pos);
     void ScrollRows(int delta) { ScrollTo(SB_VERT, GetFirstRow() + delta); }
     void ScrollColumns(int delta) { ScrollTo(SB_HORZ, GetFirstColumn() + delta); }
-    void BringIntoView(int column, int row, bool horizontalOneStep);
+    // Scrolls until the cell is fully seen.
+    void BringIntoView(int column, int row);
     // The highlight's rectangle in client coordinates (empty: none).
     CRect SelectionRect() const;
     void InvalidateSelection();

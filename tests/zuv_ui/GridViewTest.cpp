@@ -583,3 +583,29 @@ TEST_F(GridViewTest, TheInputMethodComposesAtTheCurrentCellAndIsCancelledWhenThe
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GridViewTest, MovingRightOfTheLastFullColumnScrollsItIntoView)
+{
+    for (int c = 1; c < 6; ++c)
+        table.SetGridColWidth(c, 150);
+    grid->OnUpdate(nullptr, 0, nullptr);
+    ASSERT_EQ(grid->LastFullColumn(), 3);
+    grid->SetSelection(3, 1, 3, 1);
+    Key(VK_RIGHT);
+    EXPECT_EQ(grid->GetAnchorColumn(), 4);
+    EXPECT_EQ(grid->GetFirstColumn(), 2);
+    EXPECT_LE(grid->GetCellRect(4, 1).right, 600);
+    Key(VK_END);
+    EXPECT_EQ(grid->GetAnchorColumn(), 5);
+    EXPECT_EQ(grid->GetFirstColumn(), 3);
+    Key(VK_HOME);
+    EXPECT_EQ(grid->GetAnchorColumn(), 1);
+    EXPECT_EQ(grid->GetFirstColumn(), 1);
+    // The cells are drawn where they are after scrolling.
+    grid->SetScrollPos(SB_HORZ, 3);
+    EXPECT_EQ(grid->HitTest(CPoint(60 + 150 + 10, 50)), CPoint(4, 1));
+}
+
+} // namespace

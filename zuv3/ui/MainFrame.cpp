@@ -23,6 +23,9 @@
 
 using namespace zuv3ui;
 
+// The face of the data grid's font, "ＭＳ 明朝" (a text of the label strings).
+constexpr unsigned kGridFontFace = 294;
+
 namespace {
 
 const wchar_t* const kSettings = L"Settings";
@@ -505,8 +508,11 @@ BOOL CMainFrame::ApplyFonts(int fontSize, int fontSize1)
         if (pane)
             pane->SetFont(&m_paneFont, TRUE);
     // The grid keeps a font of its own (its editors and row height follow it).
-    if (auto* grid = dynamic_cast<CGridView*>(GridPane()))
-        grid->SetGridFont(lf);
+    if (auto* grid = dynamic_cast<CGridView*>(GridPane())) {
+        LOGFONT gridFont = lf;
+        gridFont.SetFaceName(LoadResString(kGridFontFace));
+        grid->SetGridFont(gridFont);
+    }
     return TRUE;
 }
 

@@ -15,6 +15,7 @@
 #include "zuv3/ui/ZUV3DocTarget.h"
 #include "zuv_ui/GridView.h"
 
+#include <QComboBox>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -98,6 +99,23 @@ void DriveGrid(CZUV3App& app)
     EXPECT_EQ(line->text(), QStringLiteral("１２"));
     QTest::keyClick(line, Qt::Key_Escape);
     QApplication::processEvents();
+
+    // A restraint is chosen in the drop-down with the arrow keys and Enter.
+    grid->SetSelection(CNode::kColRestraintX, 8, CNode::kColRestraintX, 8);
+    const int32_t restraint = doc->PeekRecord<CNode>(7)->m_nRestraint;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    QApplication::processEvents();
+    auto* combo = qobject_cast<QComboBox*>(QtUiBackend::WidgetOf(&grid->DropDown()));
+    ASSERT_NE(combo, nullptr);
+    EXPECT_TRUE(combo->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), combo);
+    const int shown = combo->currentIndex();
+    ASSERT_GE(shown, 0);
+    QTest::keyClick(combo, shown == 0 ? Qt::Key_Down : Qt::Key_Up);
+    QTest::keyClick(combo, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_FALSE(combo->isVisible());
+    EXPECT_EQ(doc->PeekRecord<CNode>(7)->m_nRestraint ^ restraint, 1) << "restraint X turned";
 
     grid->SetSelection(CNode::kColX, 2, CNode::kColZ, 4);
     grid->Invalidate();
