@@ -160,3 +160,20 @@ TEST_F(GridOutput, AChangedPaperAsksBeforePrinting)
     }
     EXPECT_EQ(boxes.Texts().size(), 2u);
 }
+
+TEST_F(GridOutput, AClipboardHeldElsewhereIsReported)
+{
+    ASSERT_TRUE(CopyTextToClipboard(L"a\r\n"));
+    view->SetSelection(1, 1, 1, 1);
+    const auto before = table.cells;
+    CClipboard held;
+    ASSERT_TRUE(held.Open(nullptr));
+    for (const UINT command : {ID_EDIT_COPY, ID_EDIT_PASTE}) {
+        boxes.Clear();
+        Command(command);
+        EXPECT_EQ(boxes.Texts(), std::vector<CString>{L"エラー"}) << command;
+    }
+    held.Close();
+    EXPECT_EQ(table.cells, before);
+    EXPECT_EQ(Clipboard(), CString(L"a\r\n"));
+}
