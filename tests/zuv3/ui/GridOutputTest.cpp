@@ -7,6 +7,7 @@
 #include "framework/ui/Print.h"
 #include "zuv3/document/RecordKinds.h"
 #include "zuv3/model/Node.h"
+#include "zuv3/ui/UiIds.h"
 #include "zuv3/ui/ZUV3DocTarget.h"
 #include "zuv3/ui/ZUV3GridView.h"
 #include "zuv3/view/ViewPrinting.h"
@@ -99,4 +100,21 @@ TEST_F(GridOutputTest, ThePrintedTableCarriesTheDocumentsLines)
         EXPECT_TRUE(drew(PrintVersionLine(*doc))) << title;
         EXPECT_TRUE(drew(CString::Formatted(L"1/%-4u  ", static_cast<unsigned>(job.pages.size())))) << title;
     }
+}
+
+TEST_F(GridOutputTest, APreviewOfTheGridKeepsTheToolbarCombos)
+{
+    CComboBox* sections = frame->Combo(zuv3ui::ID_COMBO_SECTION);
+    ASSERT_TRUE(sections);
+    const int selected = sections->GetCurSel();
+    ASSERT_TRUE(grid->OnCommand(ID_FILE_PRINT_PREVIEW, CN_COMMAND, nullptr));
+    CPreviewView* preview = GetPrintPreview(*frame);
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(preview->GetPrintView(), grid);
+    EXPECT_GE(preview->GetPageCount(), 2u) << "the node table's bands";
+    EndPrintPreview(*frame);
+    ui.Pump();
+    EXPECT_FALSE(GetPrintPreview(*frame));
+    EXPECT_EQ(sections->GetCurSel(), selected);
+    EXPECT_TRUE(boxes.Texts().empty());
 }
