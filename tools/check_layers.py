@@ -94,7 +94,7 @@ LAYERS = [
     ("bench/qt/", VIEW + ["zuv_ui/", "framework/headless/", "framework/qt/", "bench/"], True),
     # The plane program's bench runs on the plane test model until the plane
     # document exists.
-    ("bench/", VIEW + ZUV2_MODEL + ["bench/", "tests/zuv2/support/"], False),
+    ("bench/", VIEW + ZUV2_MODEL + ["zuv_ui/", "bench/", "tests/zuv2/support/"], False),
     ("fuzz/", DESIGN + ["fuzz/"], False),
 ]
 

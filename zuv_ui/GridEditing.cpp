@@ -317,4 +317,5 @@ void CGridView::DeclareCommands(CommandMap& map)
             EditRow(m_nAnchorRow - 1);
     });
     map.OnUpdate(gridcmd::kEditRow, [this, rowsSelected](CCmdUI* ui) { ui->Enable(rowsSelected() && CanEditRow()); });
+    DeclareOutputCommands(map);
 }

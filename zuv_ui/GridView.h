@@ -19,6 +19,7 @@
 #include "framework/ui/View.h"
 #include "zuv_common/document/GridTable.h"
 #include "zuv_ui/GridEdit.h"
+#include "zuv_ui/GridPrint.h"
 
 #include <array>
 
@@ -118,6 +119,19 @@ public:
     CGridEdit& EditBox() { return m_edit; }
     CGridCombo& DropDown() { return m_combo; }
 
+    // ---- clipboard and printing ----
+    // The selected cells to the clipboard as text; an open edit box copies
+    // its own selection.
+    void OnEditCopy();
+    // The clipboard's text into the table from the current cell or over the
+    // selected block, as one undo step; an open edit box pastes into itself.
+    void OnEditPaste();
+    // The table on as many pages as it needs (the print loop's steps).
+    BOOL OnPreparePrinting(CPrintInfo* info) override;
+    void OnPrint(CDC* pDC, CPrintInfo* info) override;
+    // The data the printout takes from the grid.
+    GridPrintTable GetPrintTable() const;
+
     // ---- CView ----
     void OnDraw(CDC* pDC) override;
     void OnInitialUpdate() override;
@@ -159,6 +173,11 @@ protected:
     // (the command then stays grey).
     virtual bool CanEditRow() const { return false; }
     virtual void EditRow(int /*row*/) {}
+    // The page margins, title line and footer of the printout (screenDpiY
+    // is filled in by the grid); the default prints the table alone.
+    virtual void GetPrintOptions(GridPrintOptions& /*options*/) {}
+    // Runs before the print preview starts.
+    virtual void OnBeforePrintPreview() {}
 
 private:
     enum class Drag { None, Select, Border };
@@ -192,6 +211,8 @@ private:
     void ShowMessage(unsigned id);
 
     // ---- keys and commands ----
+    void DeclareOutputCommands(CommandMap& map);
+    GridPrintOptions PrintOptions();
     void DeleteSelectedCells();
     void CopyCellAbove();
     void OnNewRow();

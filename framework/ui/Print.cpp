@@ -57,6 +57,15 @@ CPageRecordingDC::CPageRecordingDC(const DeviceCaps& caps) : CRecordingDC(caps.l
 
 // ---- CView's printing ----
 
+CRect PrintableRect(const CRect& m, const DeviceCaps& caps)
+{
+    const int dpiX = caps.logPixelsX, dpiY = caps.logPixelsY;
+    const int offX = caps.physicalOffsetX, offY = caps.physicalOffsetY;
+    return CRect(MulDiv(m.left, dpiX, 2540) - offX, MulDiv(m.top, dpiY, 2540) - offY,
+                 caps.physicalWidth - offX - MulDiv(m.right, dpiX, 2540),
+                 caps.physicalHeight - offY - MulDiv(m.bottom, dpiY, 2540));
+}
+
 BOOL CView::OnPreparePrinting(CPrintInfo* info) { return DoPreparePrinting(info); }
 
 void CView::OnPrint(CDC* pDC, CPrintInfo*) { OnDraw(pDC); }

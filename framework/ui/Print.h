@@ -41,6 +41,9 @@ struct CPrintInfo {
 DeviceCaps PrinterPageCaps(const PrinterSettings& settings);
 // A 600 dpi page of the paper and orientation with 4 mm margins.
 DeviceCaps StandardPageCaps(const PrinterSettings& settings, int dpi = 600);
+// The rectangle inside page margins (hundredths of a millimetre from the
+// paper's edges) in the device units of a page, from its printable origin.
+CRect PrintableRect(const CRect& margins, const DeviceCaps& caps);
 
 // A recording made for a page of a printer.
 class CPageRecordingDC : public CRecordingDC {

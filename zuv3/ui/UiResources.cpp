@@ -653,7 +653,8 @@ void RegisterGridResources()
                                       MenuItem(L"ダイアログ編集\tCtrl+E", kEditRow), MenuItem(L"列ソート", kSortColumn),
                                       MenuItem(L"上へ\tCtrl+Up", kMoveRowUp), MenuItem(L"下へ\tCtrl+Down", kMoveRowDown),
                                       MenuSeparator(), MenuItem(L"コピーして追加", kCopyAppendRows),
-                                      MenuItem(L"コピー\tCtrl+C", ID_EDIT_COPY), MenuItem(L"貼り付け\tCtrl+V", ID_EDIT_PASTE),
+                                      MenuItem(L"コピー(&C)\tCtrl+C", ID_EDIT_COPY),
+                                      MenuItem(L"貼り付け(&P)\tCtrl+V", ID_EDIT_PASTE),
                                       MenuItem(L"ヘルプ", kHelp)})});
     const BYTE c = FVIRTKEY | FCONTROL;
     RegisterAccelerators(IDR_GRIDKEYS, {{c, VK_DOWN, kMoveRowDown},

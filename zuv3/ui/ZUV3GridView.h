@@ -19,8 +19,14 @@ public:
     void OnRefreshGrids(int hint) override;
     void OnUnitSystemChanged() override;
 
+    // The toolbar's combo boxes come back after a print preview.
+    void OnEndPrintPreview(CDC* pDC, CPrintInfo* info) override;
+
 protected:
     CString GetColumnTitle(int column) override;
+    // The document's page margins, title line and program line.
+    void GetPrintOptions(GridPrintOptions& options) override;
+    void OnBeforePrintPreview() override;
 
 private:
     CZUV3DocTarget& m_target;

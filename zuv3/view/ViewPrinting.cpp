@@ -1,6 +1,7 @@
 #include "zuv3/view/ViewPrinting.h"
 
 #include "framework/base/TextUtil.h"
+#include "framework/ui/Print.h"
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv3/model/ViewPos.h"
 #include "zuv_common/records/SharedStringIds.h"
@@ -19,18 +20,21 @@ constexpr int kMaxPrintViews = 10;
 
 int ScreenDpi(const CZUV3Doc& doc, int axis) { return doc.m_ScreenDpi[axis] > 0 ? doc.m_ScreenDpi[axis] : 96; }
 
-// "立体フレーム応力解析プログラム ZUV3 ; Version 3.7.4" for data version 374.
-CString VersionLine(const CZUV3Doc& doc)
+} // namespace
+
+CString PrintVersionLine(const CZUV3Doc& doc)
 {
     const UINT v = doc.m_nProgramDataVersion;
     return CString::Formatted(L"%s ; Version %u.%u.%u", LoadResString(strid::kProgramTitle), v / 100, (v / 10) % 10,
                               v % 10);
 }
 
-CString TitleLine(const CZUV3Doc& doc)
+CString PrintTitleLine(const CZUV3Doc& doc)
 {
     return CString::Formatted(L"%s：%s", doc.m_ZUV.m_strProject, doc.m_ZUV.m_strTitle);
 }
+
+namespace {
 
 void TextAt(CDC& dc, UINT align, int x, int y, const CString& text)
 {
@@ -85,15 +89,7 @@ int CountPrintPages(const CZUV3Doc& doc)
     return std::max(1, pages);
 }
 
-CRect GetPrintRect(const CZUV3Doc& doc, const CDC& dc)
-{
-    const int dpiX = dc.GetDeviceCaps(LOGPIXELSX), dpiY = dc.GetDeviceCaps(LOGPIXELSY);
-    const int offX = dc.GetDeviceCaps(PHYSICALOFFSETX), offY = dc.GetDeviceCaps(PHYSICALOFFSETY);
-    const CRect& m = doc.m_rcMargin;
-    return CRect(MulDiv(m.left, dpiX, 2540) - offX, MulDiv(m.top, dpiY, 2540) - offY,
-                 dc.GetDeviceCaps(PHYSICALWIDTH) - offX - MulDiv(m.right, dpiX, 2540),
-                 dc.GetDeviceCaps(PHYSICALHEIGHT) - offY - MulDiv(m.bottom, dpiY, 2540));
-}
+CRect GetPrintRect(const CZUV3Doc& doc, const CDC& dc) { return PrintableRect(doc.m_rcMargin, dc.GetCaps()); }
 
 PictureArea GetPictureArea(const CZUV3Doc& doc, int dpiX, int dpiY)
 {
@@ -167,9 +163,9 @@ void PrintSingleView(CZUV3Doc& doc, CDC& dc)
             const int a = MulDiv(100, dpiX, 254);
             ZUVDrawer(ctx).DrawAxisTriad(r.left + a, r.bottom - a);
         }
-        TextAt(dc, TA_LEFT | TA_TOP, r.left, r.bottom + 1, VersionLine(doc));
+        TextAt(dc, TA_LEFT | TA_TOP, r.left, r.bottom + 1, PrintVersionLine(doc));
         if (doc.m_nPageOptions & printopt::kTitle) {
-            TextAt(dc, TA_CENTER | TA_BOTTOM, r.left + r.Width() / 2, r.top, TitleLine(doc));
+            TextAt(dc, TA_CENTER | TA_BOTTOM, r.left + r.Width() / 2, r.top, PrintTitleLine(doc));
             if (s == 1.0)
                 TextAt(dc, TA_RIGHT | TA_TOP, r.right, r.bottom, CString::Formatted(L"SCALE : 1 / %i", view.m_nScale));
             if (view.m_nOutputLoad != -1) {
@@ -237,8 +233,8 @@ void PrintViewTiles(CZUV3Doc& doc, CDC& dc, int page, int count, const int32_t* 
             }
         }
         if (doc.m_nPageOptions & printopt::kTitle)
-            TextAt(dc, TA_CENTER | TA_BOTTOM, r.left + r.Width() / 2, r.top, TitleLine(doc));
-        TextAt(dc, TA_LEFT | TA_TOP, r.left, r.bottom + 1, VersionLine(doc));
+            TextAt(dc, TA_CENTER | TA_BOTTOM, r.left + r.Width() / 2, r.top, PrintTitleLine(doc));
+        TextAt(dc, TA_LEFT | TA_TOP, r.left, r.bottom + 1, PrintVersionLine(doc));
     }
     doc.m_ViewPos = kept;
 }

@@ -35,6 +35,12 @@ int CountPrintViews(const CZUV3Doc& doc);
 // diagrams over the cells of a page, rounded up (at least 1).
 int CountPrintPages(const CZUV3Doc& doc);
 
+// The printed program line: "立体フレーム応力解析プログラム ZUV3 ; Version
+// 3.7.4" for data version 374.
+CString PrintVersionLine(const CZUV3Doc& doc);
+// The printed title: "project：frame title".
+CString PrintTitleLine(const CZUV3Doc& doc);
+
 // The printable rectangle inside the page margins (hundredths of a
 // millimetre), in the device units of dc.
 CRect GetPrintRect(const CZUV3Doc& doc, const CDC& dc);

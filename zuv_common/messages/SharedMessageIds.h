@@ -11,6 +11,10 @@ enum SharedMessageId : unsigned {
     kMsgCancelQuestion = 3003,      // "計算を中止しますか？": asked when Cancel was pressed
     kMsgExpressionInvalid = 3121,   // "数式に誤りがあります。": a grid entry "=..." that does not evaluate
     kMsgExpressionTooLong = 3177,   // "数式が長すぎます。": a grid expression over 100 characters
+    kMsgClipboardError = 3122,      // "エラー": the grid could not use the clipboard
+    kMsgPasteFormat = 3123,         // "データ形式が不正です。": a pasted text of unequal rows, too long an item, or a block that does not tile the selection
+    kMsgPasteTooWide = 3124,        // "データ数が不正です。": a pasted block wider than the table from the selected column
+    kMsgPrintPaperChanged = 3190,   // "印刷用紙の向きまたはサイズが変更されました。\nこのまま印刷してよろしいですか？"
     kTemplateRefused = 3911,        // "レポートのひな形ファイル\n%s\nは正しくないため、…\n%s"
     kTemplateBadPlaceholder = 3912, // "%i 行目：使えない置換記号があります…"
     kTemplateTooManyPlaceholders = 3913, // "%i 行目：置換記号が多すぎます…"
