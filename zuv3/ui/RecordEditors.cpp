@@ -3,6 +3,8 @@
 #include "zuv3/model/ModelContext.h"
 #include "zuv3/ui/MembDlg.h"
 #include "zuv3/ui/NodeDlg.h"
+#include "zuv3/ui/LoadDlgs.h"
+#include "zuv3/ui/SupportDlgs.h"
 
 namespace {
 
@@ -14,6 +16,15 @@ struct RecordEditor {
 constexpr RecordEditor kRecordEditors[] = {
     {ModelTable::Node, &EditNode},
     {ModelTable::Memb, &EditMemb},
+    {ModelTable::Sprg, &EditSprg},
+    {ModelTable::NDisp, &EditNDisp},
+    {ModelTable::Wall, &EditWall},
+    {ModelTable::NLoad, &EditNLoad},
+    {ModelTable::MLoad, &EditMLoad},
+    {ModelTable::TLoad, &EditTLoad},
+    {ModelTable::GLoad, &EditGLoad},
+    {ModelTable::SLoad, &EditSLoad},
+    {ModelTable::Slab, &EditSlab},
 };
 
 } // namespace

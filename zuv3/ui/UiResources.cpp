@@ -7,6 +7,7 @@
 #include "zuv3/ui/DetailSheet.h"
 #include "zuv3/ui/OptionSheet.h"
 #include "zuv3/ui/PageSetupDlg.h"
+#include "zuv3/ui/LoadDlgTemplates.h"
 #include "zuv3/ui/UiIds.h"
 #include "zuv3/view/DetailStrsDlg.h"
 #include "zuv3/resources/strings/FrameIds.h"
@@ -657,6 +658,7 @@ void RegisterZuv3UiResources()
     optionsheet::RegisterTemplates();
     pagesetup::RegisterTemplates();
     detailstrs::RegisterResources();
+    loaddlgs::RegisterTemplates();
     RegisterCursor(IDC_LINKCURSOR, IDC_HAND);
     SetPreviewToolbarTemplate(IDD_PREVIEWBAR);
 }
