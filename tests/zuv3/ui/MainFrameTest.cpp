@@ -14,6 +14,7 @@
 #include "zuv3/document/RecordKinds.h"
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv3/loads/Comb.h"
+#include "zuv3/loads/SLoad.h"
 #include "zuv3/model/Sprt.h"
 #include "zuv3/model/Version.h"
 #include "zuv3/model/Memb.h"
@@ -884,7 +885,7 @@ TEST_F(MainFrameTest, DoubleClickingAMemberOpensItsDialogAndAKindWithoutEditorSt
     EXPECT_EQ(doc->GetUndoList().size(), undo);
     EXPECT_TRUE(doc->m_MembArray[0]->m_bSelected);
 
-    // A wall has no editor yet: the command is grey and does nothing.
+    // A selected wall opens the wall dialog.
     CWall wall;
     const int corners[4] = {0, 1, 2, 3};
     std::copy(std::begin(corners), std::end(corners), wall.m_nCorner);
@@ -895,8 +896,23 @@ TEST_F(MainFrameTest, DoubleClickingAMemberOpensItsDialogAndAKindWithoutEditorSt
     const size_t withWall = doc->GetUndoList().size();
     edit = ui.OpenMenu(*frame, 1);
     ASSERT_NE(edit, nullptr);
+    EXPECT_FALSE(edit->GetMenuState(34008, MF_BYCOMMAND) & MF_GRAYED);
+    ui.ExpectDialog(IDD_WALL, [](DialogDriver& d) { d.PressCancel(); });
+    view->OnCmdMsg(34008, CN_COMMAND, nullptr, false);
+    EXPECT_EQ(doc->GetUndoList().size(), withWall);
+
+    // Floor loads have no editor yet: the command is grey and does nothing.
+    const int slots[4] = {0, 1, 2, 3};
+    doc->AddSLoad(CSLoad(L"FL", CSLoad::kBothWays, CSLoad::kGlobalZ, slots, 0.0005, 0.0));
+    doc->m_WallArray[0]->m_bSelected = FALSE;
+    doc->m_SLoadArray[0]->m_bSelected = TRUE;
+    doc->UpdateSelectionFlags();
+    doc->m_nSelSLoad = 1; // as the grid's row selection marks it
+    const size_t withFloor = doc->GetUndoList().size();
+    edit = ui.OpenMenu(*frame, 1);
+    ASSERT_NE(edit, nullptr);
     EXPECT_TRUE(edit->GetMenuState(34008, MF_BYCOMMAND) & MF_GRAYED);
     view->OnCmdMsg(34008, CN_COMMAND, nullptr, false);
     EXPECT_TRUE(ui.Unscripted().empty()) << "no dialog";
-    EXPECT_EQ(doc->GetUndoList().size(), withWall);
+    EXPECT_EQ(doc->GetUndoList().size(), withFloor);
 }
