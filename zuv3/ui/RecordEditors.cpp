@@ -3,6 +3,7 @@
 #include "zuv3/model/ModelContext.h"
 #include "zuv3/ui/MembDlg.h"
 #include "zuv3/ui/NodeDlg.h"
+#include "zuv3/ui/CombDlg.h"
 #include "zuv3/ui/LoadDlgs.h"
 #include "zuv3/ui/SupportDlgs.h"
 
@@ -25,6 +26,7 @@ constexpr RecordEditor kRecordEditors[] = {
     {ModelTable::GLoad, &EditGLoad},
     {ModelTable::SLoad, &EditSLoad},
     {ModelTable::Slab, &EditSlab},
+    {ModelTable::Comb, &EditComb},
 };
 
 } // namespace

@@ -405,7 +405,17 @@ enum : UINT {
     IDC_SELCOMB_NEG_Y = 1133,
     // the pictures of the nodal load, forced displacement and spring dialogs
     IDC_LOAD_PICTURE = 1390,
+    // output load case (484 in the numbering the dialogs follow is taken by
+    // the toolbar customisation)
+    IDD_COMB = 485,
+    IDC_COMB_DATA_OUTPUT = 1151,
+    IDC_COMB_SHARE = 1152,
+    IDC_COMB_DRIFT = 1153,
 };
+// Output load case: the ten load numbers, their up-down controls and factors.
+inline constexpr UINT kCombLoadControls[10] = {1058, 1059, 1060, 1061, 1062, 1063, 1064, 1065, 1066, 1067};
+inline constexpr UINT kCombSpinControls[10] = {1601, 1602, 1603, 1604, 1605, 1606, 1607, 1608, 1609, 1610};
+inline constexpr UINT kCombFactorControls[10] = {1076, 1077, 1078, 1079, 1080, 1081, 1082, 1083, 1084, 1085};
 // Nodal load: PX, PY, PZ and MX, MY, MZ.
 inline constexpr UINT kNLoadControls[6] = {1428, 1430, 1433, 1327, 1329, 1331};
 // Forced displacement: dX, dY, dZ and thX, thY, thZ.

@@ -5,11 +5,14 @@
 // the enabling each dialog does by its choices.
 #include "tests/zuv3/ui/UiFixture.h"
 
+#include "framework/base/File.h"
 #include "framework/gdi/RecordingDC.h"
+#include "tests/support/TestFolder.h"
 #include "tests/support/ByteFixture.h"
 #include "tests/zuv3/support/ModelBuilder.h"
 #include "zuv3/document/RecordKinds.h"
 #include "zuv3/document/ZUV3Doc.h"
+#include "zuv3/loads/Comb.h"
 #include "zuv3/loads/GLoad.h"
 #include "zuv3/loads/MLoad.h"
 #include "zuv3/loads/NLoad.h"
@@ -21,10 +24,13 @@
 #include "zuv3/model/Node.h"
 #include "zuv3/model/Sprg.h"
 #include "zuv3/model/Wall.h"
+#include "zuv3/ui/CombDlg.h"
+#include "zuv3/ui/EditDlg.h"
 #include "zuv3/ui/LoadDlgs.h"
 #include "zuv3/ui/RecordEditors.h"
 #include "zuv3/ui/SupportDlgs.h"
 #include "zuv3/ui/UiIds.h"
+#include "zuv3/ui/ZUV3App.h"
 #include "zuv_common/records/Mate.h"
 
 #include <functional>
@@ -785,6 +791,157 @@ TEST_F(LoadEditTest, TheNodeSeismicLoadDialogStartsWithBothDirectionsAndLoads1An
     ASSERT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(dlg.m_bY, 0);
     EXPECT_EQ(dlg.m_nLoadX, 3);
+}
+
+// ---- output load case ----
+
+TEST_F(LoadEditTest, TheOutputLoadDialogShowsFactorsWithFourDecimalsAndRefusesLoadsAboveTheCount)
+{
+    CComb& comb = *doc.InsertComb(CComb(L"G+E", 0, 1.0));
+    comb.m_nLoad[2] = 1;
+    comb.m_dFactor[2] = 0.5;
+    const struct {
+        const wchar_t* load; // typed into pair 2
+        bool accepted;
+    } cases[] = {{L"2", true}, {L"3", false}, {L"0", true}, {L"-1", false}};
+    for (const auto& c : cases) {
+        bool refused = false;
+        ui.ExpectDialog(IDD_COMB, [&](DialogDriver& d) {
+            EXPECT_EQ(d.Text(kCombFactorControls[0]), CString(L"1.0000"));
+            EXPECT_EQ(d.Text(kCombFactorControls[2]), CString(L"0.5000"));
+            EXPECT_EQ(d.Text(kCombFactorControls[1]), CString(L"0")) << "a zero factor keeps its plain form";
+            EXPECT_EQ(d.Items(IDC_COMB_SHARE), (std::vector<CString>{L"しない", L"する"}));
+            EXPECT_EQ(d.Selection(IDC_COMB_DATA_OUTPUT), 1);
+            d.Type(kCombLoadControls[1], c.load);
+            d.PressOK();
+            refused = d.IsOpen();
+            if (refused)
+                d.PressCancel();
+        });
+        // Two basic load cases: 0 to 2 accepted.
+        EXPECT_EQ(Edit(ModelTable::Comb, 0) != FALSE, c.accepted) << CString(c.load).ToUtf8();
+        EXPECT_EQ(refused, !c.accepted);
+        if (c.accepted) {
+            EXPECT_EQ(doc.PeekRecord<CComb>(0)->m_nLoad[1], std::stoi(CString(c.load).ToUtf8()));
+            EXPECT_EQ(doc.m_GridKind, CZUV3Doc::kGridOutputLoads);
+            doc.OnEditUndo();
+        }
+        EXPECT_EQ(doc.PeekRecord<CComb>(0)->m_nLoad[1], 0);
+    }
+}
+
+// The bundled sample, opened and analysed with F5 as a user would.
+class AnalysedSampleTest : public Zuv3UiTest {
+protected:
+    void SetUp() override
+    {
+        Zuv3UiTest::SetUp();
+        const CString copy = folder.Path() + L"Sample3.zu3";
+        CFile::ReplaceWithCopy(copy, ResourceFolder() + L"samples/Sample3.zu3");
+        app = std::make_unique<CZUV3App>();
+        app->SetArguments({copy});
+        ASSERT_TRUE(app->InitInstance());
+        frame = app->GetMainFrame();
+        doc = app->GetDocument();
+        doc->m_bBackup = FALSE;
+        ui.Pump();
+        ui.PressKey(VK_F5);
+        ASSERT_TRUE(doc->m_bResults);
+    }
+    void TearDown() override
+    {
+        if (app)
+            app->ExitInstance();
+        app.reset();
+        Zuv3UiTest::TearDown();
+    }
+    TestFolder folder;
+    std::unique_ptr<CZUV3App> app;
+    CMainFrame* frame = nullptr;
+    CZUV3Doc* doc = nullptr;
+};
+
+TEST_F(AnalysedSampleTest, AnOutputLoadEditKeepsTheResultsAndComputesItsShareFactorsAsTheAnalysisDoes)
+{
+    ASSERT_GE(doc->m_ZUV.m_nComb, 1);
+    CComb& comb = *doc->PeekRecord<CComb>(0);
+    ASSERT_GE(doc->GetStoredLoadCount(), 2);
+    // Factors that no calculation gives, to see which edit computes them.
+    std::fill(std::begin(comb.m_nStoryFactor), std::end(comb.m_nStoryFactor), int16_t(12345));
+    const std::vector<int16_t> stale(std::begin(comb.m_nStoryFactor), std::end(comb.m_nStoryFactor));
+    auto factors = [&comb] { return std::vector<int16_t>(std::begin(comb.m_nStoryFactor), std::end(comb.m_nStoryFactor)); };
+
+    // Share ratios on and only the name changed: the pairs are as they were.
+    ui.ExpectDialog(IDD_COMB, [](DialogDriver& d) {
+        d.Select(IDC_COMB_SHARE, 1);
+        d.Type(IDC_LOAD_NAME, L"G");
+        d.PressOK();
+    });
+    ASSERT_TRUE(FindRecordEditor(ModelTable::Comb)(*doc, 0, frame));
+    EXPECT_TRUE(doc->m_bResults) << "the results are kept";
+    EXPECT_EQ(factors(), stale);
+
+    // The pairs changed: the factors follow at once.
+    ui.ExpectDialog(IDD_COMB, [](DialogDriver& d) {
+        d.Type(kCombLoadControls[0], L"1");
+        d.Type(kCombFactorControls[0], L"1.5");
+        d.PressOK();
+    });
+    ASSERT_TRUE(FindRecordEditor(ModelTable::Comb)(*doc, 0, frame));
+    EXPECT_TRUE(doc->m_bResults) << "the results are kept";
+    const std::vector<int16_t> edited = factors();
+    EXPECT_NE(edited, stale);
+    EXPECT_EQ(edited[1], 10000) << "no brace or wall takes a share";
+
+    // Undo brings the factors back with the pairs.
+    doc->OnEditUndo();
+    EXPECT_EQ(comb.m_dFactor[0], 1.0);
+    EXPECT_EQ(factors(), stale);
+
+    // The analysis gives the same factors as the edit for the edited case.
+    doc->OnEditRedo();
+    EXPECT_EQ(comb.m_dFactor[0], 1.5);
+    ASSERT_TRUE(ui.ChooseMenuCommand(*frame, ID_CALC_STRESS));
+    ASSERT_TRUE(doc->m_bResults);
+    EXPECT_EQ(factors(), edited);
+}
+
+TEST_F(AnalysedSampleTest, TheEccentricityCommandAsksForItsCasesAndShowsTheList)
+{
+    // Cancel: no list, nothing stored.
+    const std::vector<int32_t> before(std::begin(doc->m_EccChoices), std::end(doc->m_EccChoices));
+    ui.ExpectDialog(IDD_SELECTCOMB, [](DialogDriver& d) { d.PressCancel(); });
+    EXPECT_TRUE(ui.ChooseMenuCommand(*frame, ID_CALC_ECCENTRICITY));
+    EXPECT_EQ(std::vector<int32_t>(std::begin(doc->m_EccChoices), std::end(doc->m_EccChoices)), before);
+
+    // The cases chosen are used and kept for the next time.
+    const int count = doc->m_ZUV.m_nComb;
+    ASSERT_GE(count, 2);
+    CString shown;
+    ui.ExpectDialog(IDD_SELECTCOMB, [&](DialogDriver& d) {
+        EXPECT_EQ(d.Items(IDC_SELCOMB_X).size(), size_t(count));
+        d.Select(IDC_SELCOMB_VERTICAL, 0);
+        d.Select(IDC_SELCOMB_X, 1);
+        d.Select(IDC_SELCOMB_Y, 1);
+        d.PressOK();
+    });
+    ui.ExpectDialog(IDD_TEXTVIEWER, [&](DialogDriver& d) {
+        shown = d.Text(IDC_TEXT);
+        d.Close();
+    });
+    EXPECT_TRUE(ui.ChooseMenuCommand(*frame, ID_CALC_ECCENTRICITY));
+    EXPECT_NE(shown.Find(L"重心計算用鉛直荷重"), -1);
+    EXPECT_EQ(doc->m_EccChoices[2], 1);
+    EXPECT_EQ(doc->m_EccChoices[3], 1);
+    ui.ExpectDialog(IDD_SELECTCOMB, [](DialogDriver& d) {
+        EXPECT_EQ(d.Selection(IDC_SELCOMB_Y), 1);
+        d.PressCancel();
+    });
+    EXPECT_TRUE(ui.ChooseMenuCommand(*frame, ID_CALC_ECCENTRICITY));
+
+    // Without results the command is grey.
+    doc->ClearResults();
+    EXPECT_FALSE(ui.ChooseMenuCommand(*frame, ID_CALC_ECCENTRICITY));
 }
 
 } // namespace
