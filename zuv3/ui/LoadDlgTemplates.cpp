@@ -305,8 +305,8 @@ void OutputLoad()
     static const wchar_t* const options[3] = {L"データ出力", L"分担率計算", L"層間変形\n角の計算"};
     static const UINT ids[3] = {IDC_COMB_DATA_OUTPUT, IDC_COMB_SHARE, IDC_COMB_DRIFT};
     for (int k = 0; k < 3; ++k) {
-        c.push_back(tmpl::Label(options[k], 196, 38 + k * 30, 60, 20));
-        c.push_back(tmpl::List(ids[k], 196, 52 + k * 30, 60));
+        c.push_back(tmpl::Label(options[k], 196, 38 + k * 40, 60, 20));
+        c.push_back(tmpl::List(ids[k], 196, 60 + k * 40, 60));
     }
     Buttons(c, 270, 194);
     RegisterDialogTemplate(tmpl::Page(IDD_COMB, L"出力荷重の設定", CSize(270, 214), std::move(c)));

@@ -7,6 +7,7 @@
 #include "framework/ui/Wnd.h"
 
 #include <QApplication>
+#include <QTest>
 #include <QPixmap>
 #include <QTimer>
 #include <QWidget>
@@ -42,4 +43,22 @@ inline void SavePicture(QWidget* window, const char* name)
     EXPECT_FALSE(picture.isNull()) << name;
     EXPECT_TRUE(picture.save(QStringLiteral(ZUV_TEST_OUTPUT_DIR "/") + QString::fromUtf8(name) + QStringLiteral(".png")))
         << name;
+}
+
+// Shows the dialog modally, saves its picture once it is up and closes it
+// with the close box.
+template <class Window>
+void SaveDialogPicture(Window& dlg, const char* name)
+{
+    bool shown = false;
+    Later([&] {
+        QWidget* window = WindowOf(&dlg);
+        ASSERT_NE(window, nullptr) << name;
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window)) << name;
+        SavePicture(window, name);
+        shown = true;
+        window->close();
+    });
+    dlg.DoModal();
+    EXPECT_TRUE(shown) << name;
 }
