@@ -57,7 +57,7 @@ protected:
     template <class Window>
     void Picture(Window& dlg, const char* name)
     {
-        SaveDialogPicture(dlg, name);
+        SaveModalPicture(dlg, name);
     }
     ScopedProfile profile;
     ScriptedMessageBoxes boxes;

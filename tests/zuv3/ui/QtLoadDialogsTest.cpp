@@ -82,12 +82,12 @@ TEST_F(QtLoadDialogs, PicturesOfEveryDialog)
         dlg.m_dLoad[2] = -30;
         dlg.m_strForceUnit = L"kN";
         dlg.m_strMomentUnit = L"kN･m";
-        SaveDialogPicture(dlg, "zuv3-dialog-nodal-load");
+        SaveModalPicture(dlg, "zuv3-dialog-nodal-load");
     }
     {
         CNDispDlg dlg;
         dlg.m_dDisp[2] = -1.5;
-        SaveDialogPicture(dlg, "zuv3-dialog-forced-disp");
+        SaveModalPicture(dlg, "zuv3-dialog-forced-disp");
     }
     {
         CGLoadDlg dlg;
@@ -96,20 +96,20 @@ TEST_F(QtLoadDialogs, PicturesOfEveryDialog)
         dlg.m_nGroup = 1;
         dlg.m_dPx = 120;
         dlg.m_strForceUnit = L"kN";
-        SaveDialogPicture(dlg, "zuv3-dialog-rigid-floor-load");
+        SaveModalPicture(dlg, "zuv3-dialog-rigid-floor-load");
     }
     {
         CMLoadDlg dlg;
         dlg.m_nType = 0;
         dlg.m_dDirect[0][2] = 15;
         dlg.m_dDirect[1][2] = 15;
-        SaveDialogPicture(dlg, "zuv3-dialog-member-load");
+        SaveModalPicture(dlg, "zuv3-dialog-member-load");
     }
     {
         CTLoadDlg dlg;
         const double values[6] = {60, 30, 15, 35, 35, 15};
         std::copy(std::begin(values), std::end(values), dlg.m_dValue);
-        SaveDialogPicture(dlg, "zuv3-dialog-temperature-load");
+        SaveModalPicture(dlg, "zuv3-dialog-temperature-load");
     }
     {
         CSLoadDlg dlg;
@@ -118,7 +118,7 @@ TEST_F(QtLoadDialogs, PicturesOfEveryDialog)
         dlg.m_strUnit = L"kN/m2";
         dlg.m_dLoad = 6.5;
         dlg.m_dLoad2 = 4.0;
-        SaveDialogPicture(dlg, "zuv3-dialog-floor-load");
+        SaveModalPicture(dlg, "zuv3-dialog-floor-load");
     }
     {
         CSlabDlg dlg;
@@ -128,18 +128,18 @@ TEST_F(QtLoadDialogs, PicturesOfEveryDialog)
         dlg.m_nNodeCount = 12;
         const int corners[4] = {1, 2, 6, 5};
         std::copy(std::begin(corners), std::end(corners), dlg.m_nCorner);
-        SaveDialogPicture(dlg, "zuv3-dialog-floor-framing");
+        SaveModalPicture(dlg, "zuv3-dialog-floor-framing");
     }
     {
         CNodeKDlg dlg;
-        SaveDialogPicture(dlg, "zuv3-dialog-node-seismic-loads");
+        SaveModalPicture(dlg, "zuv3-dialog-node-seismic-loads");
     }
     {
         CSprgDlg dlg;
         dlg.m_dSpring[2] = 100;
         dlg.m_strForceUnit = L"kN/cm";
         dlg.m_strMomentUnit = L"kN･m/rad";
-        SaveDialogPicture(dlg, "zuv3-dialog-spring");
+        SaveModalPicture(dlg, "zuv3-dialog-spring");
     }
     {
         CWallDlg dlg;
@@ -148,17 +148,17 @@ TEST_F(QtLoadDialogs, PicturesOfEveryDialog)
         dlg.m_materials = {L"1:Fc21", L"新規材料"};
         dlg.m_nMethod = 4;
         dlg.m_strWeightUnit = L"kN/m2";
-        SaveDialogPicture(dlg, "zuv3-dialog-wall");
+        SaveModalPicture(dlg, "zuv3-dialog-wall");
     }
     {
         CSprtDlg dlg;
         dlg.m_strNodes = L"節点,1 ,2 ";
-        SaveDialogPicture(dlg, "zuv3-dialog-support");
+        SaveModalPicture(dlg, "zuv3-dialog-support");
     }
     {
         CSelectCombDlg dlg;
         dlg.m_names = {L"G", L"X", L"Y"};
-        SaveDialogPicture(dlg, "zuv3-dialog-load-selection");
+        SaveModalPicture(dlg, "zuv3-dialog-load-selection");
     }
     {
         CCombDlg dlg;
@@ -166,7 +166,7 @@ TEST_F(QtLoadDialogs, PicturesOfEveryDialog)
         dlg.m_nLoad[1] = 1;
         dlg.m_dFactor[1] = 0.5;
         dlg.m_nLoadLimit = 2;
-        SaveDialogPicture(dlg, "zuv3-dialog-output-load");
+        SaveModalPicture(dlg, "zuv3-dialog-output-load");
     }
 }
 

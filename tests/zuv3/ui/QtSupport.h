@@ -7,8 +7,8 @@
 #include "framework/ui/Wnd.h"
 
 #include <QApplication>
-#include <QTest>
 #include <QPixmap>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -41,14 +41,15 @@ inline void SavePicture(QWidget* window, const char* name)
     QApplication::processEvents();
     const QPixmap picture = window->grab();
     EXPECT_FALSE(picture.isNull()) << name;
-    EXPECT_TRUE(picture.save(QStringLiteral(ZUV_TEST_OUTPUT_DIR "/") + QString::fromUtf8(name) + QStringLiteral(".png")))
+    EXPECT_TRUE(
+        picture.save(QStringLiteral(ZUV_TEST_OUTPUT_DIR "/") + QString::fromUtf8(name) + QStringLiteral(".png")))
         << name;
 }
 
-// Shows the dialog modally, saves its picture once it is up and closes it
-// with the close box.
+// Shows the dialog modally, saves its picture into the build folder once it
+// is up and closes it (the close box: Cancel).
 template <class Window>
-void SaveDialogPicture(Window& dlg, const char* name)
+void SaveModalPicture(Window& dlg, const char* name)
 {
     bool shown = false;
     Later([&] {
