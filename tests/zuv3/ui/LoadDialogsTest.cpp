@@ -23,6 +23,7 @@
 #include "zuv3/model/NDisp.h"
 #include "zuv3/model/Node.h"
 #include "zuv3/model/Sprg.h"
+#include "zuv3/model/ViewPos.h"
 #include "zuv3/model/Wall.h"
 #include "zuv3/ui/CombDlg.h"
 #include "zuv3/ui/EditDlg.h"
@@ -668,6 +669,50 @@ TEST_F(LoadEditTest, OpeningTheWallDialogLeavesTheWallAsItWas)
     EXPECT_FALSE(Edit(ModelTable::Wall, 0));
     EXPECT_NE(shownA, CString(L"0")) << "the equivalent section of a brace wall is shown";
     EXPECT_EQ(StoredObject(wall), before);
+}
+
+// ---- the floor load or framing the view edits (34008) ----
+
+TEST_F(LoadEditTest, TheViewEditsTheFirstSelectedFloorOfTheShownCaseWhileFloorsAreShown)
+{
+    // The floor load has load number 0, the framing load number 1.
+    doc.PeekRecord<CSlab>(0)->m_nLoadCase = 1;
+    doc.AddComb(L"L0", 0, 1.0);
+    doc.AddComb(L"L1", 1, 1.0);
+    const struct {
+        const char* name;
+        bool floorLoad, framing; // selected
+        bool frame, loads;       // display groups on
+        int outputLoad;          // shown output load case, -1 none
+        bool picked;
+        ModelTable kind;
+        int index;
+    } cases[] = {
+        {"floor load", true, false, true, false, -1, true, ModelTable::SLoad, 0},
+        {"loads shown only", true, false, false, true, -1, true, ModelTable::SLoad, 0},
+        {"neither shown", true, true, false, false, -1, false, ModelTable::SLoad, 0},
+        {"its case shown", true, false, true, false, 0, true, ModelTable::SLoad, 0},
+        {"another case shown", true, false, true, false, 1, true, ModelTable::SLoad, -1},
+        {"framing", false, true, true, false, -1, true, ModelTable::Slab, 0},
+        {"framing of the case", false, true, true, false, 1, true, ModelTable::Slab, 0},
+        {"floor load first", true, true, true, false, -1, true, ModelTable::SLoad, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        doc.PeekRecord<CSLoad>(0)->m_bSelected = c.floorLoad;
+        doc.PeekRecord<CSlab>(0)->m_bSelected = c.framing;
+        doc.m_nSelSLoad = c.floorLoad ? 1 : 0;
+        doc.m_nSelSlab = c.framing ? 1 : 0;
+        doc.m_ViewPos.m_nGroup[CViewPos::FrameGroup] = c.frame ? 1 : 0;
+        doc.m_ViewPos.m_nGroup[CViewPos::LoadGroup] = c.loads ? 1 : 0;
+        doc.m_ViewPos.m_nOutputLoad = c.outputLoad;
+        const auto picked = CZUV3View::FindRecordToEdit(doc);
+        ASSERT_EQ(picked.has_value(), c.picked);
+        if (picked) {
+            EXPECT_EQ(picked->kind, c.kind);
+            EXPECT_EQ(picked->index, c.index);
+        }
+    }
 }
 
 // ---- support state ----
