@@ -228,20 +228,132 @@ TEST_F(LoadEditTest, EveryEditorStoresTheConvertedValueInOneUndoLevelAndCancelCh
     }
 }
 
+// Every value shown and confirmed unchanged comes back as it was stored:
+// what a dialog shows and what it stores use the same units.
+TEST_F(LoadEditTest, ConfirmingADialogUnchangedStoresEveryValueAsItWas)
+{
+    CNLoad& nload = *doc.PeekRecord<CNLoad>(0);
+    const double loads[6] = {1.5, -2.25, 30, 120, -45.5, 7};
+    std::copy(std::begin(loads), std::end(loads), nload.m_dLoad);
+    CNDisp& disp = *doc.PeekRecord<CNDisp>(0);
+    const double disps[6] = {0.5, -1.25, 2, 0.001, -0.002, 0.003};
+    std::copy(std::begin(disps), std::end(disps), disp.m_dDisplacement);
+    CGLoad& gload = *doc.PeekRecord<CGLoad>(0);
+    gload.m_dFx = 12.5;
+    gload.m_dFy = -40;
+    gload.m_nX = 12345;
+    gload.m_nY = -250;
+    CTLoad& tload = *doc.PeekRecord<CTLoad>(0);
+    tload.m_dDepth = 60;
+    tload.m_dWidth = 30;
+    tload.m_dReference = 15;
+    tload.m_dLower = 35;
+    tload.m_dSide = 20;
+    CSLoad& sload = *doc.PeekRecord<CSLoad>(0);
+    sload.m_dOpeningRatio = 0.25;
+    sload.m_nDistribution = CSLoad::kYDirection;
+    CSlab& slab = *doc.PeekRecord<CSlab>(0);
+    slab.m_nBeamCount = 3;
+    slab.m_nRatio[1][0] = 2500;
+    slab.m_nRatio[2][1] = 3333;
+    slab.m_dBeamWeight[0] = 0.0125;
+    CSprg& spring = *doc.PeekRecord<CSprg>(0);
+    const double constants[6] = {50, 75, 100, 2e6, 3e6, 4.5e6};
+    std::copy(std::begin(constants), std::end(constants), spring.m_dSpringConstant);
+    CWall& wall = *doc.PeekRecord<CWall>(0);
+    wall.m_byMethod = CWall::kElementDirect;
+    wall.m_dSectionA = 1200;
+    wall.m_dSectionAs = 1000;
+    wall.m_dSectionI = 9e6;
+    wall.m_nRigidZoneHead = 3050;
+    wall.m_nRigidZoneFoot = 1500;
+    wall.m_dOpeningReduction = 0.8;
+    // The values of each kind that the dialog shows (typed back as shown,
+    // they may differ in the last binary digits only).
+    using Values = std::vector<double>;
+    const auto array = [](const auto& a) { return Values(std::begin(a), std::end(a)); };
+    const struct {
+        ModelTable kind;
+        UINT dialog;
+        std::function<Values(CZUV3Doc&)> values;
+    } dialogs[] = {
+        {ModelTable::NLoad, IDD_NLOAD, [&](CZUV3Doc& d) { return array(d.PeekRecord<CNLoad>(0)->m_dLoad); }},
+        {ModelTable::NDisp, IDD_NDISP, [&](CZUV3Doc& d) { return array(d.PeekRecord<CNDisp>(0)->m_dDisplacement); }},
+        {ModelTable::GLoad, IDD_GLOAD,
+         [](CZUV3Doc& d) {
+             const CGLoad& g = *d.PeekRecord<CGLoad>(0);
+             return Values{g.m_dFx, g.m_dFy, double(g.m_nX), double(g.m_nY)};
+         }},
+        {ModelTable::MLoad, IDD_MLOAD,
+         [&](CZUV3Doc& d) {
+             Values v = array(d.PeekRecord<CMLoad>(0)->m_dP);
+             const MemberForceVector& cmq = d.PeekRecord<CMLoad>(0)->m_Cmq;
+             v.insert(v.end(), cmq.begin(), cmq.end());
+             return v;
+         }},
+        {ModelTable::TLoad, IDD_TLOAD,
+         [](CZUV3Doc& d) {
+             const CTLoad& t = *d.PeekRecord<CTLoad>(0);
+             return Values{t.m_dDepth, t.m_dWidth, t.m_dReference, t.m_dUpper, t.m_dLower, t.m_dSide};
+         }},
+        {ModelTable::SLoad, IDD_SLOAD,
+         [](CZUV3Doc& d) {
+             const CSLoad& l = *d.PeekRecord<CSLoad>(0);
+             return Values{l.m_dLoad[0], l.m_dLoad[3], l.m_dOpeningRatio, double(l.m_nDistribution)};
+         }},
+        {ModelTable::Slab, IDD_SLAB,
+         [&](CZUV3Doc& d) {
+             const CSlab& l = *d.PeekRecord<CSlab>(0);
+             Values v = array(l.m_dBeamWeight);
+             for (const auto& r : l.m_nRatio)
+                 v.insert(v.end(), {double(r[0]), double(r[1])});
+             for (int c : l.m_nCorner)
+                 v.push_back(c);
+             v.push_back(l.m_nBeamCount);
+             return v;
+         }},
+        {ModelTable::Sprg, IDD_SPRG, [&](CZUV3Doc& d) { return array(d.PeekRecord<CSprg>(0)->m_dSpringConstant); }},
+        {ModelTable::Wall, IDD_WALL,
+         [](CZUV3Doc& d) {
+             const CWall& w = *d.PeekRecord<CWall>(0);
+             return Values{w.m_dThickness, w.m_dWeightPerArea, w.m_dOpeningReduction, w.m_dSectionA,
+                           w.m_dSectionAs, w.m_dSectionI, double(w.m_nRigidZoneHead), double(w.m_nRigidZoneFoot),
+                           double(w.m_byMethod), double(w.m_nMaterial), double(w.m_nLoadRule)};
+         }},
+    };
+    for (int unit : {kKiloNewton, kTonForce}) {
+        UnitSystem::Select(unit);
+        for (const auto& c : dialogs) {
+            SCOPED_TRACE(std::to_string(c.dialog) + (unit == kTonForce ? " tf" : " kN"));
+            const Values before = c.values(doc);
+            ui.ExpectDialog(c.dialog, [](DialogDriver& d) { d.PressOK(); });
+            ASSERT_TRUE(Edit(c.kind, 0));
+            const Values after = c.values(doc);
+            ASSERT_EQ(after.size(), before.size());
+            for (size_t k = 0; k < before.size(); ++k)
+                EXPECT_NEAR(after[k], before[k], 1e-12 * std::abs(before[k])) << "value " << k;
+            doc.OnEditUndo();
+        }
+    }
+}
+
 // What each dialog shows of its record, in the kN and the tf system.
 TEST_F(LoadEditTest, TheDialogsShowTheStoredValuesInTheUnitsOfTheSystem)
 {
     doc.PeekRecord<CNLoad>(0)->m_dLoad[3] = 980.665;       // kN cm
     doc.PeekRecord<CSprg>(0)->m_dSpringConstant[0] = 9.80665; // kN/cm
+    doc.PeekRecord<CSprg>(0)->m_dSpringConstant[5] = 980.665; // kN cm/rad
     const struct {
         int unit;
         const wchar_t* moment;     // the nodal load's MX
         const wchar_t* momentUnit; // its label
         const wchar_t* spring;     // KX
         const wchar_t* springUnit;
+        const wchar_t* rotation;   // KRZ
+        const wchar_t* rotationUnit;
     } cases[] = {
-        {kKiloNewton, L"9.80665", L"kN･m", L"9.80665", L"kN/cm"},
-        {kTonForce, L"1", L"tf･m", L"1", L"tf/cm"},
+        {kKiloNewton, L"9.80665", L"kN･m", L"9.80665", L"kN/cm", L"9.80665", L"kN･m/rad"},
+        {kTonForce, L"1", L"tf･m", L"1", L"tf/cm", L"1", L"tf･m/rad"},
     };
     for (const auto& c : cases) {
         UnitSystem::Select(c.unit);
@@ -255,6 +367,8 @@ TEST_F(LoadEditTest, TheDialogsShowTheStoredValuesInTheUnitsOfTheSystem)
         ui.ExpectDialog(IDD_SPRG, [&c](DialogDriver& d) {
             EXPECT_EQ(d.Text(kSprgControls[0]), CString(c.spring));
             EXPECT_EQ(d.Text(IDC_LOAD_FORCE_UNIT), CString(c.springUnit));
+            EXPECT_EQ(d.Text(kSprgControls[5]), CString(c.rotation));
+            EXPECT_EQ(d.Text(IDC_LOAD_MOMENT_UNIT), CString(c.rotationUnit));
             d.PressCancel();
         });
         Edit(ModelTable::Sprg, 0);
