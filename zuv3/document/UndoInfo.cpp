@@ -166,6 +166,7 @@ const Step kUndoSteps[] = {
     FieldStep<CZUV3Doc, &CSLoad::m_nNode>(kUndoSLoadNodes, kThenAfterExchange),
     FieldStep<CZUV3Doc, &CSlab::m_nPanel>(kUndoSlabPanels),
     FieldStep<CZUV3Doc, &CSlab::m_nCorner>(kUndoSlabCorners, kThenAfterExchange),
+    FieldStepOf<CZUV3Doc, CComb, &CComb::m_nStoryFactor>(kUndoCombStoryFactors),
     {kUndoMemberLoadParameters, &ExchangeMemberLoadParameters},
     {kUndoGroupNodeAdded, &ApplyGroupNode},
     {kUndoGroupNodeRemoved, &ApplyGroupNode},

@@ -46,6 +46,7 @@ enum UndoCode : int {
     kUndoSlabPanels = 131,
     kUndoSlabCorners = 132,
     kUndoMemberLoadParameters = 134,
+    kUndoCombStoryFactors = 135,
     kUndoGroupNodeAdded = 145,
     kUndoGroupNodeRemoved = 146,
     kUndoLabelInserted = 257,

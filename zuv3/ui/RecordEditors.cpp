@@ -4,6 +4,9 @@
 #include "zuv3/ui/GroupDlg.h"
 #include "zuv3/ui/MembDlg.h"
 #include "zuv3/ui/NodeDlg.h"
+#include "zuv3/ui/CombDlg.h"
+#include "zuv3/ui/LoadDlgs.h"
+#include "zuv3/ui/SupportDlgs.h"
 
 namespace {
 
@@ -16,6 +19,16 @@ constexpr RecordEditor kRecordEditors[] = {
     {ModelTable::Node, &EditNode},
     {ModelTable::Memb, &EditMemb},
     {ModelTable::Group, &EditGroup},
+    {ModelTable::Sprg, &EditSprg},
+    {ModelTable::NDisp, &EditNDisp},
+    {ModelTable::Wall, &EditWall},
+    {ModelTable::NLoad, &EditNLoad},
+    {ModelTable::MLoad, &EditMLoad},
+    {ModelTable::TLoad, &EditTLoad},
+    {ModelTable::GLoad, &EditGLoad},
+    {ModelTable::SLoad, &EditSLoad},
+    {ModelTable::Slab, &EditSlab},
+    {ModelTable::Comb, &EditComb},
 };
 
 } // namespace

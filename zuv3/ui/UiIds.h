@@ -453,4 +453,112 @@ enum : UINT {
 inline constexpr int kPaneCoordinates = 1;
 inline constexpr int kPaneScale = 2;
 
+// ---- load, spring, support and wall dialogs ----
+enum : UINT {
+    IDD_GLOAD = 341,
+    IDD_SELECTCOMB = 344,
+    IDD_MLOAD = 365,
+    IDD_NDISP = 367,
+    IDD_NLOAD = 369,
+    IDD_NODEK = 375,
+    IDD_SLOAD = 419,
+    IDD_SPRG = 421,
+    IDD_SPRT = 423,
+    IDD_TLOAD = 439,
+    IDD_WALL = 441,
+    IDD_SLAB = 443,
+
+    // shared by the load dialogs
+    IDC_LOAD_NUMBER = 1051,
+    IDC_LOAD_SPIN = 1506,
+    IDC_LOAD_NAME = 1337,
+    IDC_LOAD_DIRECTION = 1179,
+    IDC_LOAD_FORCE_UNIT = 1547,  // nodal load and spring: force (per cm)
+    IDC_LOAD_MOMENT_UNIT = 1548, // nodal load and spring: moment (per rad)
+    IDC_LOAD_UNIT = 1546,        // rigid-floor, floor and wall loads
+    // rigid-floor load
+    IDC_GLOAD_GROUP = 1235,
+    IDC_GLOAD_PX = 1428,
+    IDC_GLOAD_PY = 1430,
+    IDC_GLOAD_LX = 1236,
+    IDC_GLOAD_LY = 1237,
+    // member load
+    IDC_MLOAD_TYPE = 1543,
+    IDC_MLOAD_TC = 1531,
+    IDC_MLOAD_MYC = 1168,
+    IDC_MLOAD_MZC = 1169,
+    IDC_MLOAD_PICTURE = 1392,
+    // node seismic loads
+    IDC_NODEK_X = 1563,
+    IDC_NODEK_Y = 1569,
+    IDC_NODEK_COEFF_X = 1271,
+    IDC_NODEK_COEFF_Y = 1272,
+    IDC_NODEK_LOAD_X = 1282,
+    IDC_NODEK_LOAD_Y = 1283,
+    // floor framing
+    IDC_SLAB_BEAM_DIRECTION = 1032,
+    IDC_SLAB_BEAM_COUNT = 1033,
+    IDC_SLAB_WEIGHT_GROUP = 1546,
+    // floor load
+    IDC_SLOAD_OPENING = 1035,
+    IDC_SLOAD_TRANSFER = 1543,
+    IDC_SLOAD_LOAD = 1188,
+    IDC_SLOAD_LOAD2 = 1296,
+    // temperature load
+    IDC_TLOAD_PICTURE = 1391,
+    // wall
+    IDC_WALL_THICKNESS = 1530,
+    IDC_WALL_MATERIAL = 1305,
+    IDC_WALL_OPENING = 1035,
+    IDC_WALL_METHOD = 1543,
+    IDC_WALL_RULE = 1288,
+    IDC_WALL_WEIGHT = 1495,
+    IDC_WALL_HEAD = 1462,
+    IDC_WALL_FOOT = 1461,
+    IDC_WALL_A = 1011,
+    IDC_WALL_AS = 1025,
+    IDC_WALL_I = 1251,
+    // support state
+    IDC_SPRT_NODES = 1532,
+    IDC_SPRT_PATTERN = 1514, // four radios 1514..1517
+    // output load cases of the eccentricity calculation
+    IDC_SELCOMB_VERTICAL = 1129,
+    IDC_SELCOMB_X = 1130,
+    IDC_SELCOMB_Y = 1131,
+    IDC_SELCOMB_NEGATIVE = 1053,
+    IDC_SELCOMB_NEG_X = 1132,
+    IDC_SELCOMB_NEG_Y = 1133,
+    // the pictures of the nodal load, forced displacement and spring dialogs
+    IDC_LOAD_PICTURE = 1390,
+    // output load case (484 in the numbering the dialogs follow is taken by
+    // the toolbar customisation)
+    IDD_COMB = 485,
+    IDC_COMB_DATA_OUTPUT = 1151,
+    IDC_COMB_SHARE = 1152,
+    IDC_COMB_DRIFT = 1153,
+};
+// Output load case: the ten load numbers, their up-down controls and factors.
+inline constexpr UINT kCombLoadControls[10] = {1058, 1059, 1060, 1061, 1062, 1063, 1064, 1065, 1066, 1067};
+inline constexpr UINT kCombSpinControls[10] = {1601, 1602, 1603, 1604, 1605, 1606, 1607, 1608, 1609, 1610};
+inline constexpr UINT kCombFactorControls[10] = {1076, 1077, 1078, 1079, 1080, 1081, 1082, 1083, 1084, 1085};
+// Nodal load: PX, PY, PZ and MX, MY, MZ.
+inline constexpr UINT kNLoadControls[6] = {1428, 1430, 1433, 1327, 1329, 1331};
+// Forced displacement: dX, dY, dZ and thX, thY, thZ.
+inline constexpr UINT kNDispControls[6] = {1192, 1194, 1196, 1189, 1190, 1191};
+// Member load: P1..P6; direct input of the i and j ends (N, Qy, Qz, T, Cy, Cz).
+inline constexpr UINT kMLoadParamControls[6] = {1355, 1357, 1358, 1359, 1360, 1361};
+inline constexpr UINT kMLoadDirectControls[2][6] = {{1342, 1440, 1441, 1538, 1124, 1125},
+                                                    {1343, 1442, 1443, 1540, 1126, 1127}};
+// Floor framing: corners (lower left, lower right, upper right, upper left),
+// spacing ratios P1..P8 and beam weights w1..w4.
+inline constexpr UINT kSlabCornerControls[4] = {1333, 1334, 1335, 1336};
+inline constexpr UINT kSlabRatioControls[8] = {1355, 1357, 1358, 1359, 1360, 1361, 1362, 1363};
+inline constexpr UINT kSlabWeightControls[4] = {1533, 1534, 1535, 1536};
+// Temperature load: D, B, T0, TU, TB, TL.
+inline constexpr UINT kTLoadControls[6] = {1354, 1355, 1357, 1358, 1359, 1360};
+// Nodal spring: KX, KY, KZ, KRX, KRY, KRZ.
+inline constexpr UINT kSprgControls[6] = {1271, 1272, 1273, 1267, 1268, 1269};
+// Support state: X, Y, Z, X rotation, Y rotation, Z rotation.
+inline constexpr UINT kSprtControls[6] = {1566, 1572, 1582, 1467, 1470, 1475};
+
 } // namespace zuv3ui

@@ -8,6 +8,7 @@
 #include "zuv3/ui/OptionSheet.h"
 #include "zuv3/ui/PageSetupDlg.h"
 #include "zuv3/ui/ToolDlgs.h"
+#include "zuv3/ui/LoadDlgTemplates.h"
 #include "zuv3/ui/UiIds.h"
 #include "zuv3/view/DetailStrsDlg.h"
 #include "zuv_ui/GridCommands.h"
@@ -688,6 +689,7 @@ void RegisterZuv3UiResources()
     pagesetup::RegisterTemplates();
     detailstrs::RegisterResources();
     RegisterToolDialogTemplates();
+    loaddlgs::RegisterTemplates();
     RegisterCursor(IDC_LINKCURSOR, IDC_HAND);
     RegisterGridResources();
     SetPreviewToolbarTemplate(IDD_PREVIEWBAR);

@@ -19,6 +19,7 @@
 #include "zuv3/ui/PageSetupDlg.h"
 #include "zuv3/ui/LabelDlg.h"
 #include "zuv3/ui/ProgressDlg.h"
+#include "zuv3/ui/SupportDlgs.h"
 #include "zuv3/ui/UiIds.h"
 #include "zuv3/ui/ZUV3App.h"
 #include "zuv3/view/LabelCommands.h"
@@ -152,6 +153,13 @@ void CZUV3DocTarget::DeclareCommands(CommandMap& map)
     map.OnUpdate(ID_FILE_STRESS_TABLE, withResults);
     map.On(ID_CALC_MAX_STRESS, [this] { OnMaxStressMembers(); });
     map.OnUpdate(ID_CALC_MAX_STRESS, withResults);
+    map.On(ID_CALC_ECCENTRICITY, [this] { ChooseEccentricityCases(m_doc, AfxGetMainWnd()); });
+    map.OnUpdate(ID_CALC_ECCENTRICITY, withResults);
+    map.On(ID_CHANGE_RESTRAINT, [this] {
+        if (ChangeRestraintOfSelectedNodes(m_doc, AfxGetMainWnd()))
+            m_doc.UpdateAllViews();
+    });
+    map.OnUpdate(ID_CHANGE_RESTRAINT, [this](CCmdUI* ui) { ui->Enable(m_doc.m_nSelNode != 0); });
 
     // The view directions (tilt, roll, plan), fitting and redrawing.
     map.On(ID_VIEW_PLAN, [this] { SetViewDirection(m_doc, -90, 0, 0); });

@@ -4,6 +4,9 @@
 #include "zuv3/document/DocumentEdit.h"
 #include "zuv3/document/UndoInfo.h"
 #include "zuv3/document/ZUV3Doc.h"
+#include "zuv3/loads/Comb.h"
+#include "zuv3/loads/SLoad.h"
+#include "zuv3/loads/Slab.h"
 #include "zuv3/model/Label.h"
 #include "zuv3/model/Memb.h"
 #include "zuv3/model/ModelContext.h"
@@ -180,10 +183,25 @@ std::optional<CZUV3View::PickedRecord> CZUV3View::FindRecordToEdit(CZUV3Doc& doc
         });
         return PickedRecord{ModelTable::Wall, found};
     }
-    if (doc.m_nSelSLoad != 0)
-        return PickedRecord{ModelTable::SLoad, -1};
-    if (doc.m_nSelSlab != 0)
-        return PickedRecord{ModelTable::Slab, -1};
+    // Floor loads and framings while the frame or the loads are shown: the
+    // first selected one whose load number the shown output load case holds.
+    const bool floorsShown =
+        doc.m_ViewPos.IsGroupActive(CViewPos::FrameGroup) || doc.m_ViewPos.IsGroupActive(CViewPos::LoadGroup);
+    const CComb* comb = doc.m_ViewPos.m_nOutputLoad >= 0 && doc.m_ViewPos.m_nOutputLoad < doc.m_ZUV.m_nComb
+                            ? doc.PeekRecord<CComb>(doc.m_ViewPos.m_nOutputLoad)
+                            : nullptr;
+    const auto firstSelected = [&]<class T>() {
+        int first = -1;
+        doc.ForEachRecord<T>([&](const T& floor, int i) {
+            if (first < 0 && floor.IsSelected() && (!comb || comb->FindLoad(floor.m_nLoadCase)))
+                first = i;
+        });
+        return first;
+    };
+    if (floorsShown && doc.m_nSelSLoad != 0)
+        return PickedRecord{ModelTable::SLoad, firstSelected.template operator()<CSLoad>()};
+    if (floorsShown && doc.m_nSelSlab != 0)
+        return PickedRecord{ModelTable::Slab, firstSelected.template operator()<CSlab>()};
     return std::nullopt;
 }
 

@@ -116,9 +116,10 @@ public:
 
     // ---- editing the picked element (command 34008) ----
     // The record 34008 edits: the first displayed and selected node, else
-    // member, else the first selected wall; with floor loads or floor
-    // framings selected, their kind (index -1: they have no editor yet);
-    // none when nothing of these is selected.
+    // member, else the first selected wall; else, while the frame or the
+    // loads are shown, the first selected floor load, else floor framing,
+    // whose load number the shown output load case holds (index -1 when
+    // none does); none when nothing of these is selected.
     struct PickedRecord {
         ModelTable kind;
         int index;

@@ -14,10 +14,12 @@
 #include "zuv3/document/RecordKinds.h"
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv3/loads/Comb.h"
+#include "zuv3/loads/SLoad.h"
 #include "zuv3/model/Sprt.h"
 #include "zuv3/model/Version.h"
 #include "zuv3/model/Memb.h"
 #include "zuv3/model/Node.h"
+#include "zuv3/model/ViewPos.h"
 #include "zuv3/model/Wall.h"
 #include "zuv3/ui/AboutDlg.h"
 #include "zuv3/ui/EditDlg.h"
@@ -856,7 +858,7 @@ TEST_F(MainFrameTest, FunctionKeysTurnTheViewAndFitTheModel)
         EXPECT_TRUE(client.PtInRect(doc->m_NodeArray[i]->m_ptScreen)) << i;
 }
 
-TEST_F(MainFrameTest, DoubleClickingAMemberOpensItsDialogAndAKindWithoutEditorStaysGrey)
+TEST_F(MainFrameTest, DoubleClickingAMemberOpensItsDialogAndAFloorLoadOutsideTheShownCaseStaysGrey)
 {
     ASSERT_TRUE(Start());
     CNode a, b, c, d;
@@ -884,7 +886,7 @@ TEST_F(MainFrameTest, DoubleClickingAMemberOpensItsDialogAndAKindWithoutEditorSt
     EXPECT_EQ(doc->GetUndoList().size(), undo);
     EXPECT_TRUE(doc->m_MembArray[0]->m_bSelected);
 
-    // A wall has no editor yet: the command is grey and does nothing.
+    // A selected wall opens the wall dialog.
     CWall wall;
     const int corners[4] = {0, 1, 2, 3};
     std::copy(std::begin(corners), std::end(corners), wall.m_nCorner);
@@ -895,8 +897,36 @@ TEST_F(MainFrameTest, DoubleClickingAMemberOpensItsDialogAndAKindWithoutEditorSt
     const size_t withWall = doc->GetUndoList().size();
     edit = ui.OpenMenu(*frame, 1);
     ASSERT_NE(edit, nullptr);
+    EXPECT_FALSE(edit->GetMenuState(34008, MF_BYCOMMAND) & MF_GRAYED);
+    ui.ExpectDialog(IDD_WALL, [](DialogDriver& d) { d.PressCancel(); });
+    view->OnCmdMsg(34008, CN_COMMAND, nullptr, false);
+    EXPECT_EQ(doc->GetUndoList().size(), withWall);
+
+    // A selected floor load opens its dialog while the frame is shown.
+    const int slots[4] = {0, 1, 2, 3};
+    doc->AddSLoad(CSLoad(L"FL", CSLoad::kBothWays, CSLoad::kGlobalZ, slots, 0.0005, 0.0));
+    doc->m_WallArray[0]->m_bSelected = FALSE;
+    doc->m_SLoadArray[0]->m_bSelected = TRUE;
+    doc->UpdateSelectionFlags();
+    doc->m_nSelSLoad = 1; // as the grid's row selection marks it
+    ASSERT_TRUE(doc->m_ViewPos.IsGroupActive(CViewPos::FrameGroup));
+    const size_t withFloor = doc->GetUndoList().size();
+    edit = ui.OpenMenu(*frame, 1);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_FALSE(edit->GetMenuState(34008, MF_BYCOMMAND) & MF_GRAYED);
+    ui.ExpectDialog(IDD_SLOAD, [](DialogDriver& d) { d.PressCancel(); });
+    view->OnCmdMsg(34008, CN_COMMAND, nullptr, false);
+    EXPECT_EQ(doc->GetUndoList().size(), withFloor);
+
+    // With an output load case shown that does not hold its load number:
+    // the command is grey and does nothing.
+    doc->AddComb(L"L3", 3, 1.0);
+    doc->m_ViewPos.m_nOutputLoad = doc->m_ZUV.m_nComb - 1;
+    const size_t withCase = doc->GetUndoList().size();
+    edit = ui.OpenMenu(*frame, 1);
+    ASSERT_NE(edit, nullptr);
     EXPECT_TRUE(edit->GetMenuState(34008, MF_BYCOMMAND) & MF_GRAYED);
     view->OnCmdMsg(34008, CN_COMMAND, nullptr, false);
     EXPECT_TRUE(ui.Unscripted().empty()) << "no dialog";
-    EXPECT_EQ(doc->GetUndoList().size(), withWall);
+    EXPECT_EQ(doc->GetUndoList().size(), withCase);
 }

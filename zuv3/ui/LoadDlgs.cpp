@@ -1,0 +1,536 @@
+#include "zuv3/ui/LoadDlgs.h"
+
+#include "framework/base/Services.h"
+#include "framework/base/Util.h"
+#include "framework/ui/Controls.h"
+#include "zuv3/document/DocumentEdit.h"
+#include "zuv3/document/ZUV3Doc.h"
+#include "zuv3/loads/GLoad.h"
+#include "zuv3/loads/MLoad.h"
+#include "zuv3/loads/NLoad.h"
+#include "zuv3/loads/SLoad.h"
+#include "zuv3/loads/Slab.h"
+#include "zuv3/loads/TLoad.h"
+#include "zuv3/model/Group.h"
+#include "zuv3/model/NDisp.h"
+#include "framework/base/TextUtil.h"
+#include "zuv3/resources/strings/LoadsIds.h"
+#include "zuv3/resources/strings/WallsIds.h"
+#include "zuv3/ui/DialogFields.h"
+#include "zuv3/ui/RecordEdit.h"
+#include "zuv3/ui/TemplateControls.h"
+#include "zuv3/ui/UiIds.h"
+#include "zuv_common/units/UnitSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace zuv3ui;
+using namespace dlgfields;
+
+namespace {
+
+constexpr int kMaxLoadNo = 100;
+constexpr double kLengthLimit = 10000000; // cm
+constexpr double kPi = 3.14159265358979;
+constexpr double kMaxRatio = 0.999;
+
+double ForceFactor() { return UnitSystem::Factor(UnitSystem::Force); }
+double MomentFactor() { return UnitSystem::Factor(UnitSystem::Moment); }
+
+void DDX_Name(CDataExchange* pDX, UINT id, CString& name, int length)
+{
+    DDX_Text(pDX, id, name);
+    DDV_MaxChars(pDX, name, length);
+}
+
+// The type's use of P1..P6 and of the direction; the direct-input fields
+// are used by type 0 alone.
+struct TypeFields {
+    int parameters; // P1..Pn enabled
+    bool direction;
+};
+TypeFields FieldsOfType(int type)
+{
+    switch (type) {
+    case CMLoad::kDirect: return {0, false};
+    case CMLoad::kUniform: return {1, true};
+    case CMLoad::kTriangle: return {2, true};
+    case CMLoad::kMountain2: return {6, true};
+    default: return {4, true};
+    }
+}
+
+// The display factor of each CMQ slot: forces for N, Qy, Qz, moments for
+// T, My, Mz of both ends and the three mid-span values.
+double CmqFactor(int slot)
+{
+    const int k = slot % 6;
+    return slot < 12 && k < 3 ? ForceFactor() : MomentFactor();
+}
+
+} // namespace
+
+// ---- load number ----
+
+BOOL CLoadNumberDlg::OnInitDialog()
+{
+    const BOOL focus = CDialog::OnInitDialog();
+    tmpl::SetSpinRange(*this, IDC_LOAD_SPIN, 0, kMaxLoadNo);
+    return focus;
+}
+
+void CLoadNumberDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Text(pDX, IDC_LOAD_NUMBER, m_nLoadNo);
+    DDV_MinMaxInt(pDX, m_nLoadNo, 0, kMaxLoadNo);
+}
+
+// ---- nodal load ----
+
+CNLoadDlg::CNLoadDlg(CWnd* parent) : CLoadNumberDlg(IDD_NLOAD, parent) {}
+
+BOOL CNLoadDlg::OnInitDialog()
+{
+    const BOOL focus = CLoadNumberDlg::OnInitDialog();
+    m_picture.CreateAxesOver(*this, IDC_LOAD_PICTURE, AxesPicture::Forces);
+    return focus;
+}
+
+void CNLoadDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CLoadNumberDlg::DoDataExchange(pDX);
+    for (int i = 0; i < 6; ++i)
+        DDX_Value(pDX, kNLoadControls[i], m_dLoad[i]);
+    DDX_Text(pDX, IDC_LOAD_FORCE_UNIT, m_strForceUnit);
+    DDX_Text(pDX, IDC_LOAD_MOMENT_UNIT, m_strMomentUnit);
+}
+
+BOOL EditNLoad(CZUV3Doc& doc, int index, CWnd* parent)
+{
+    const CNLoad* load = doc.PeekRecord<CNLoad>(index);
+    if (!load)
+        return FALSE;
+    CNLoadDlg dlg(parent);
+    dlg.m_nLoadNo = load->m_nLoadCase;
+    for (int i = 0; i < 6; ++i)
+        dlg.m_dLoad[i] = load->m_dLoad[i] / (i < 3 ? ForceFactor() : MomentFactor());
+    dlg.m_strForceUnit = UnitSystem::Label(UnitSystem::Force);
+    dlg.m_strMomentUnit = UnitSystem::Label(UnitSystem::Moment);
+    if (dlg.DoModal() != IDOK)
+        return FALSE;
+    return StoreRecordEdit<CNLoad>(doc, index, CZUV3Doc::kGridNodalLoads, 0, [&](CNLoad& r, DocumentEdit&) {
+        r.m_nLoadCase = dlg.m_nLoadNo;
+        doc.RaiseBasicLoadCount(dlg.m_nLoadNo);
+        for (int i = 0; i < 6; ++i)
+            r.m_dLoad[i] = dlg.m_dLoad[i] * (i < 3 ? ForceFactor() : MomentFactor());
+    });
+}
+
+// ---- forced displacement ----
+
+CNDispDlg::CNDispDlg(CWnd* parent) : CLoadNumberDlg(IDD_NDISP, parent) {}
+
+BOOL CNDispDlg::OnInitDialog()
+{
+    const BOOL focus = CLoadNumberDlg::OnInitDialog();
+    m_picture.CreateAxesOver(*this, IDC_LOAD_PICTURE, AxesPicture::Displacements);
+    return focus;
+}
+
+void CNDispDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CLoadNumberDlg::DoDataExchange(pDX);
+    for (int i = 0; i < 3; ++i)
+        DDX_Value(pDX, kNDispControls[i], m_dDisp[i]);
+    for (int i = 3; i < 6; ++i)
+        DDX_Value(pDX, kNDispControls[i], m_dDisp[i], -kPi, kPi);
+}
+
+BOOL EditNDisp(CZUV3Doc& doc, int index, CWnd* parent)
+{
+    const CNDisp* disp = doc.PeekRecord<CNDisp>(index);
+    if (!disp)
+        return FALSE;
+    CNDispDlg dlg(parent);
+    dlg.m_nLoadNo = disp->m_nLoadNo;
+    std::copy(std::begin(disp->m_dDisplacement), std::end(disp->m_dDisplacement), dlg.m_dDisp);
+    if (dlg.DoModal() != IDOK)
+        return FALSE;
+    return StoreRecordEdit<CNDisp>(doc, index, CZUV3Doc::kGridForcedDisplacements, 0, [&](CNDisp& r, DocumentEdit&) {
+        r.m_nLoadNo = dlg.m_nLoadNo;
+        doc.RaiseBasicLoadCount(dlg.m_nLoadNo);
+        std::copy(std::begin(dlg.m_dDisp), std::end(dlg.m_dDisp), r.m_dDisplacement);
+    });
+}
+
+// ---- rigid-floor load ----
+
+CGLoadDlg::CGLoadDlg(CWnd* parent) : CLoadNumberDlg(IDD_GLOAD, parent) {}
+
+BOOL CGLoadDlg::OnInitDialog()
+{
+    if (auto* combo = GetDlgItemAs<CComboBox>(IDC_GLOAD_GROUP))
+        for (const CString& group : m_groups)
+            combo->AddString(group);
+    return CLoadNumberDlg::OnInitDialog();
+}
+
+void CGLoadDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CLoadNumberDlg::DoDataExchange(pDX);
+    DDX_Name(pDX, IDC_LOAD_NAME, m_strName, CGLoad::kNameLength);
+    DDX_CBIndex(pDX, IDC_GLOAD_GROUP, m_nGroup);
+    DDX_Value(pDX, IDC_GLOAD_PX, m_dPx);
+    DDX_Value(pDX, IDC_GLOAD_PY, m_dPy);
+    DDX_Text(pDX, IDC_LOAD_UNIT, m_strForceUnit);
+    DDX_Value(pDX, IDC_GLOAD_LX, m_dLx, -kLengthLimit, kLengthLimit);
+    DDX_Value(pDX, IDC_GLOAD_LY, m_dLy, -kLengthLimit, kLengthLimit);
+}
+
+BOOL EditGLoad(CZUV3Doc& doc, int index, CWnd* parent)
+{
+    const CGLoad* load = doc.PeekRecord<CGLoad>(index);
+    if (!load)
+        return FALSE;
+    CGLoadDlg dlg(parent);
+    dlg.m_strName = load->GetName();
+    dlg.m_nLoadNo = load->m_nLoadCase;
+    doc.ForEachRecord<CGroup>([&dlg](const CGroup& g, int i) {
+        CString item;
+        item.Format(L"%i:%s", i + 1, static_cast<const wchar_t*>(g.GetName()));
+        dlg.m_groups.push_back(item);
+    });
+    dlg.m_nGroup = load->m_nGroup;
+    dlg.m_dPx = load->m_dFx / ForceFactor();
+    dlg.m_dPy = load->m_dFy / ForceFactor();
+    dlg.m_dLx = load->m_nX / 100.0;
+    dlg.m_dLy = load->m_nY / 100.0;
+    dlg.m_strForceUnit = UnitSystem::Label(UnitSystem::Force);
+    if (dlg.DoModal() != IDOK)
+        return FALSE;
+    return StoreRecordEdit<CGLoad>(doc, index, CZUV3Doc::kGridRigidFloorLoads, 0, [&](CGLoad& r, DocumentEdit&) {
+        r.m_strName = dlg.m_strName.Left(CGLoad::kNameLength);
+        r.m_nLoadCase = dlg.m_nLoadNo;
+        doc.RaiseBasicLoadCount(dlg.m_nLoadNo);
+        r.m_nGroup = dlg.m_nGroup;
+        r.m_nX = RoundToInt(dlg.m_dLx * 100);
+        r.m_nY = RoundToInt(dlg.m_dLy * 100);
+        r.m_dFx = dlg.m_dPx * ForceFactor();
+        r.m_dFy = dlg.m_dPy * ForceFactor();
+    });
+}
+
+// ---- member load ----
+
+CMLoadDlg::CMLoadDlg(CWnd* parent) : CLoadNumberDlg(IDD_MLOAD, parent) {}
+
+void CMLoadDlg::DeclareCommands(CommandMap& map)
+{
+    CLoadNumberDlg::DeclareCommands(map);
+    map.OnNotify(IDC_MLOAD_TYPE, CBN_SELCHANGE, [this] {
+        UpdateData(TRUE);
+        ApplyType();
+    });
+}
+
+BOOL CMLoadDlg::OnInitDialog()
+{
+    FillCombo(*this, IDC_MLOAD_TYPE,
+              {L"直接入力", L"集中荷重", L"集中曲げ", L" 等  分布", L"不等分布", L"ｽﾗﾌﾞ荷重", L"三角荷重", L"山形荷重",
+               L"三角荷重２", L"山形荷重２"});
+    FillCombo(*this, IDC_LOAD_DIRECTION,
+              {L"基準系 X", L"基準系 Y", L"基準系 Z", L"部材系 x", L"部材系 y", L"部材系 z"});
+    const BOOL focus = CLoadNumberDlg::OnInitDialog();
+    if (CWnd* tc = GetDlgItem(IDC_MLOAD_TC))
+        tc->ShowWindow(SW_HIDE);
+    m_picture.CreateOver(*this, IDC_MLOAD_PICTURE,
+                         [this](CDC& dc, const CRect& r) { DrawMemberLoadShape(dc, r, m_nPictureType); });
+    ApplyType();
+    return focus;
+}
+
+void CMLoadDlg::ApplyType()
+{
+    const TypeFields fields = FieldsOfType(m_nType);
+    for (int k = 0; k < 6; ++k)
+        Enable(*this, kMLoadParamControls[k], k < fields.parameters);
+    Enable(*this, IDC_LOAD_DIRECTION, fields.direction);
+    const bool direct = m_nType == CMLoad::kDirect;
+    for (const auto& end : kMLoadDirectControls)
+        for (UINT id : end)
+            Enable(*this, id, direct);
+    Enable(*this, IDC_MLOAD_MYC, direct);
+    Enable(*this, IDC_MLOAD_MZC, direct);
+    m_nPictureType = m_nType;
+    if (m_picture.IsCreated())
+        m_picture.Invalidate(FALSE);
+}
+
+void CMLoadDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CLoadNumberDlg::DoDataExchange(pDX);
+    DDX_CBIndex(pDX, IDC_MLOAD_TYPE, m_nType);
+    DDV_MinMaxInt(pDX, m_nType, 0, CMLoad::kTypeCount - 1);
+    DDX_CBIndex(pDX, IDC_LOAD_DIRECTION, m_nDirection);
+    for (int k = 0; k < 6; ++k)
+        DDX_Value(pDX, kMLoadParamControls[k], m_dP[k]);
+    for (int e = 0; e < 2; ++e)
+        for (int k = 0; k < 6; ++k)
+            DDX_Value(pDX, kMLoadDirectControls[e][k], m_dDirect[e][k]);
+    DDX_Value(pDX, IDC_MLOAD_TC, m_dTc);
+    DDX_Value(pDX, IDC_MLOAD_MYC, m_dMyc);
+    DDX_Value(pDX, IDC_MLOAD_MZC, m_dMzc);
+}
+
+BOOL EditMLoad(CZUV3Doc& doc, int index, CWnd* parent)
+{
+    const CMLoad* load = doc.PeekRecord<CMLoad>(index);
+    if (!load)
+        return FALSE;
+    CMLoadDlg dlg(parent);
+    dlg.m_nLoadNo = load->m_nLoadCase;
+    dlg.m_nType = std::clamp<int>(load->m_nType, 0, CMLoad::kTypeCount - 1);
+    // A free direction vector has no item: the list shows none and keeps it.
+    dlg.m_nDirection = load->m_nDirection >= 0 && load->m_nDirection <= CMLoad::kMemberZ ? load->m_nDirection : -1;
+    for (int e = 0; e < 2; ++e)
+        for (int k = 0; k < 6; ++k)
+            dlg.m_dDirect[e][k] = load->m_Cmq[e * 6 + k] / CmqFactor(e * 6 + k);
+    dlg.m_dTc = load->m_Cmq[kCmqTc] / CmqFactor(kCmqTc);
+    dlg.m_dMyc = load->m_Cmq[kCmqMyc] / CmqFactor(kCmqMyc);
+    dlg.m_dMzc = load->m_Cmq[kCmqMzc] / CmqFactor(kCmqMzc);
+    load->GetParameters(dlg.m_dP);
+    if (dlg.DoModal() != IDOK)
+        return FALSE;
+    return StoreRecordEdit<CMLoad>(doc, index, CZUV3Doc::kGridMemberLoads, kRefreshMemberGraph,
+                                   [&](CMLoad& r, DocumentEdit&) {
+                                       r.DeletePieces();
+                                       r.m_nLoadCase = dlg.m_nLoadNo;
+                                       doc.RaiseBasicLoadCount(dlg.m_nLoadNo);
+                                       if (dlg.m_nDirection >= 0)
+                                           r.m_nDirection = dlg.m_nDirection;
+                                       r.m_nType = dlg.m_nType;
+                                       for (int e = 0; e < 2; ++e)
+                                           for (int k = 0; k < 6; ++k)
+                                               r.m_Cmq[e * 6 + k] = dlg.m_dDirect[e][k] * CmqFactor(e * 6 + k);
+                                       r.m_Cmq[kCmqTc] = dlg.m_dTc * CmqFactor(kCmqTc);
+                                       r.m_Cmq[kCmqMyc] = dlg.m_dMyc * CmqFactor(kCmqMyc);
+                                       r.m_Cmq[kCmqMzc] = dlg.m_dMzc * CmqFactor(kCmqMzc);
+                                       r.SetParameters(dlg.m_dP);
+                                       if (!r.PlaceAfterEdit(doc))
+                                           AfxMessageBox(strid::kMemberLoadUnplaced, MB_OK);
+                                   });
+}
+
+// ---- temperature load ----
+
+CTLoadDlg::CTLoadDlg(CWnd* parent) : CLoadNumberDlg(IDD_TLOAD, parent) {}
+
+BOOL CTLoadDlg::OnInitDialog()
+{
+    const BOOL focus = CLoadNumberDlg::OnInitDialog();
+    m_picture.CreateOver(*this, IDC_TLOAD_PICTURE, [](CDC& dc, const CRect& r) { DrawTemperaturePicture(dc, r); });
+    return focus;
+}
+
+void CTLoadDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CLoadNumberDlg::DoDataExchange(pDX);
+    for (int k = 0; k < 6; ++k)
+        DDX_Value(pDX, kTLoadControls[k], m_dValue[k], k < 2 ? 0 : -kValueLimit, k < 2 ? kLengthLimit : kValueLimit);
+}
+
+BOOL EditTLoad(CZUV3Doc& doc, int index, CWnd* parent)
+{
+    const CTLoad* load = doc.PeekRecord<CTLoad>(index);
+    if (!load)
+        return FALSE;
+    CTLoadDlg dlg(parent);
+    dlg.m_nLoadNo = load->m_nLoadCase;
+    const double values[6] = {load->m_dDepth, load->m_dWidth, load->m_dReference,
+                              load->m_dUpper, load->m_dLower, load->m_dSide};
+    std::copy(std::begin(values), std::end(values), dlg.m_dValue);
+    if (dlg.DoModal() != IDOK)
+        return FALSE;
+    return StoreRecordEdit<CTLoad>(doc, index, CZUV3Doc::kGridTemperatureLoads, 0, [&](CTLoad& r, DocumentEdit&) {
+        r.m_nLoadCase = dlg.m_nLoadNo;
+        doc.RaiseBasicLoadCount(dlg.m_nLoadNo);
+        double* fields[6] = {&r.m_dDepth, &r.m_dWidth, &r.m_dReference, &r.m_dUpper, &r.m_dLower, &r.m_dSide};
+        for (int k = 0; k < 6; ++k)
+            *fields[k] = dlg.m_dValue[k];
+    });
+}
+
+// ---- floor load ----
+
+CSLoadDlg::CSLoadDlg(CWnd* parent) : CLoadNumberDlg(IDD_SLOAD, parent) {}
+
+BOOL CSLoadDlg::OnInitDialog()
+{
+    FillCombo(*this, IDC_LOAD_DIRECTION, {L"基準系 X-", L"基準系 Y-", L"基準系 Z-", L"面法線"});
+    FillCombo(*this, IDC_SLOAD_TRANSFER, {L"0:両方向伝達", L"1:X方向伝達", L"2:Y方向伝達"});
+    return CLoadNumberDlg::OnInitDialog();
+}
+
+void CSLoadDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CLoadNumberDlg::DoDataExchange(pDX);
+    DDX_Name(pDX, IDC_LOAD_NAME, m_strName, CSLoad::kNameLength);
+    DDX_CBIndex(pDX, IDC_LOAD_DIRECTION, m_nDirection);
+    DDX_Value(pDX, IDC_SLOAD_OPENING, m_dOpening, 0, 1);
+    DDX_CBIndex(pDX, IDC_SLOAD_TRANSFER, m_nTransfer);
+    DDX_Text(pDX, IDC_LOAD_UNIT, m_strUnit);
+    DDX_Value(pDX, IDC_SLOAD_LOAD, m_dLoad);
+    DDX_Value(pDX, IDC_SLOAD_LOAD2, m_dLoad2);
+}
+
+BOOL EditSLoad(CZUV3Doc& doc, int index, CWnd* parent)
+{
+    const CSLoad* load = doc.PeekRecord<CSLoad>(index);
+    if (!load)
+        return FALSE;
+    const double area = UnitSystem::Factor(UnitSystem::ForcePerArea);
+    CSLoadDlg dlg(parent);
+    dlg.m_strName = load->GetName();
+    dlg.m_nLoadNo = load->m_nLoadCase;
+    dlg.m_nDirection = load->m_nDirection;
+    dlg.m_dOpening = load->m_dOpeningRatio;
+    dlg.m_nTransfer = load->m_nDistribution;
+    dlg.m_strUnit = UnitSystem::Label(UnitSystem::ForcePerArea);
+    dlg.m_dLoad = load->m_dLoad[0] / area;
+    dlg.m_dLoad2 = load->m_dLoad[3] / area;
+    if (dlg.DoModal() != IDOK)
+        return FALSE;
+    return StoreRecordEdit<CSLoad>(doc, index, CZUV3Doc::kGridFloorLoads, 0, [&](CSLoad& r, DocumentEdit&) {
+        r.DeleteGenerated();
+        r.SetName(dlg.m_strName);
+        r.m_nLoadCase = dlg.m_nLoadNo;
+        doc.RaiseBasicLoadCount(dlg.m_nLoadNo);
+        r.m_dOpeningRatio = dlg.m_dOpening;
+        // A list without a choice keeps what was stored.
+        if (dlg.m_nDirection >= 0)
+            r.m_nDirection = dlg.m_nDirection;
+        if (dlg.m_nTransfer >= 0)
+            r.m_nDistribution = dlg.m_nTransfer;
+        r.m_dLoad[0] = dlg.m_dLoad * area;
+        r.m_dLoad[3] = dlg.m_dLoad2 * area;
+    });
+}
+
+// ---- floor framing ----
+
+CSlabDlg::CSlabDlg(CWnd* parent) : CLoadNumberDlg(IDD_SLAB, parent) {}
+
+void CSlabDlg::DeclareCommands(CommandMap& map)
+{
+    CLoadNumberDlg::DeclareCommands(map);
+    map.OnNotify(IDC_SLAB_BEAM_COUNT, CBN_SELCHANGE, [this] {
+        // Every field takes part in the exchange before the count applies.
+        for (UINT id : kSlabRatioControls)
+            Enable(*this, id, true);
+        for (UINT id : kSlabWeightControls)
+            Enable(*this, id, true);
+        UpdateData(TRUE);
+        EnableBeams();
+    });
+}
+
+BOOL CSlabDlg::OnInitDialog()
+{
+    FillCombo(*this, IDC_LOAD_DIRECTION, {L"基準系 X", L"基準系 Y", L"基準系 Z", L"面法線"});
+    FillCombo(*this, IDC_SLAB_BEAM_DIRECTION, {L"Ｘ方向", L"Ｙ方向"});
+    FillCombo(*this, IDC_SLAB_BEAM_COUNT, {L"０本", L"１本", L"２本", L"３本", L"４本"});
+    SetDlgItemText(IDC_SLAB_WEIGHT_GROUP, m_strWeightCaption);
+    const BOOL focus = CLoadNumberDlg::OnInitDialog();
+    EnableBeams();
+    return focus;
+}
+
+void CSlabDlg::EnableBeams()
+{
+    for (int k = 0; k < 4; ++k) {
+        const bool on = k < m_nBeamCount;
+        Enable(*this, kSlabRatioControls[k], on);
+        Enable(*this, kSlabRatioControls[k + 4], on);
+        Enable(*this, kSlabWeightControls[k], on);
+    }
+}
+
+void CSlabDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CLoadNumberDlg::DoDataExchange(pDX);
+    DDX_Name(pDX, IDC_LOAD_NAME, m_strName, CSlab::kNameLength);
+    DDX_CBIndex(pDX, IDC_LOAD_DIRECTION, m_nDirection);
+    DDX_CBIndex(pDX, IDC_SLAB_BEAM_DIRECTION, m_nBeamDirection);
+    DDX_CBIndex(pDX, IDC_SLAB_BEAM_COUNT, m_nBeamCount);
+    for (int k = 0; k < 4; ++k) {
+        DDX_Text(pDX, kSlabCornerControls[k], m_nCorner[k]);
+        DDV_MinMaxInt(pDX, m_nCorner[k], 0, m_nNodeCount);
+    }
+    for (int k = 0; k < 8; ++k)
+        DDX_Value(pDX, kSlabRatioControls[k], m_dRatio[k], 0, kMaxRatio);
+    for (int k = 0; k < 4; ++k)
+        DDX_Value(pDX, kSlabWeightControls[k], m_dWeight[k]);
+}
+
+BOOL EditSlab(CZUV3Doc& doc, int index, CWnd* parent)
+{
+    const CSlab* slab = doc.PeekRecord<CSlab>(index);
+    if (!slab)
+        return FALSE;
+    const double perLength = UnitSystem::Factor(UnitSystem::ForcePerLength);
+    CSlabDlg dlg(parent);
+    dlg.m_strName = slab->GetName();
+    ChoiceList words;
+    LoadResStringList(strid::kSlabReportLabels, words);
+    dlg.m_strWeightCaption.Format(L"%s:%s", words.GetCount() > 1 ? static_cast<const wchar_t*>(words[1]) : L"",
+                                  static_cast<const wchar_t*>(UnitSystem::Label(UnitSystem::ForcePerLength)));
+    dlg.m_nDirection = slab->m_nDirection;
+    dlg.m_nLoadNo = slab->m_nLoadCase;
+    dlg.m_nBeamDirection = slab->m_byBeamDirection != 0 ? 1 : 0;
+    dlg.m_nBeamCount = std::clamp<int>(slab->m_nBeamCount, 0, 4);
+    for (int k = 0; k < 4; ++k) {
+        dlg.m_dRatio[k] = slab->m_nRatio[k][0] / 10000.0;
+        dlg.m_dRatio[k + 4] = slab->m_nRatio[k][1] / 10000.0;
+        dlg.m_dWeight[k] = slab->m_dBeamWeight[k] / perLength;
+        dlg.m_nCorner[k] = slab->m_nCorner[k] + 1;
+    }
+    dlg.m_nNodeCount = doc.m_ZUV.m_nNode;
+    if (dlg.DoModal() != IDOK)
+        return FALSE;
+    return StoreRecordEdit<CSlab>(doc, index, CZUV3Doc::kGridFloorFramings, kRefreshAllViews,
+                                  [&](CSlab& r, DocumentEdit&) {
+                                      r.DeleteGenerated();
+                                      r.SetName(dlg.m_strName);
+                                      r.m_nLoadCase = dlg.m_nLoadNo;
+                                      doc.RaiseBasicLoadCount(dlg.m_nLoadNo);
+                                      if (dlg.m_nDirection >= 0)
+                                          r.m_nDirection = dlg.m_nDirection;
+                                      r.m_byBeamDirection = dlg.m_nBeamDirection != 0 ? CSlab::kBeamsAlongY
+                                                                                      : CSlab::kBeamsAlongX;
+                                      r.m_nBeamCount = std::clamp(dlg.m_nBeamCount, 0, 4);
+                                      for (int k = 0; k < 4; ++k)
+                                          r.m_nCorner[k] = dlg.m_nCorner[k] - 1;
+                                      for (int j = 0; j < r.m_nBeamCount; ++j) {
+                                          r.m_nRatio[j][0] = RoundToInt(dlg.m_dRatio[j] * 10000);
+                                          r.m_nRatio[j][1] = RoundToInt(dlg.m_dRatio[j + 4] * 10000);
+                                          r.m_dBeamWeight[j] = dlg.m_dWeight[j] * perLength;
+                                      }
+                                  });
+}
+
+// ---- node seismic loads ----
+
+CNodeKDlg::CNodeKDlg(CWnd* parent) : CDialog(IDD_NODEK, parent) {}
+
+void CNodeKDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Check(pDX, IDC_NODEK_X, m_bX);
+    DDX_Check(pDX, IDC_NODEK_Y, m_bY);
+    DDX_Text(pDX, IDC_NODEK_COEFF_X, m_dCoeffX);
+    DDX_Text(pDX, IDC_NODEK_COEFF_Y, m_dCoeffY);
+    DDX_Text(pDX, IDC_NODEK_LOAD_X, m_nLoadX);
+    DDX_Text(pDX, IDC_NODEK_LOAD_Y, m_nLoadY);
+}

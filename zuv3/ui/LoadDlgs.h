@@ -1,0 +1,157 @@
+// The dialogs of single loads and their record edits: the nodal load
+// ("節点荷重"), the forced displacement ("強制変位"), the rigid-floor load
+// ("剛床荷重の設定"), the member load ("部材荷重"), the temperature load
+// ("温度荷重"), the floor load ("床荷重の設定"), the floor framing
+// ("床組荷重の設定") and the node seismic loads ("地震時節点荷重").
+//
+// Each dialog holds the values as the user types them (the opener converts
+// the stored values into the current unit system). The Edit functions fill
+// the dialog from the record, and on OK store the converted values through
+// one DocumentEdit that discards the results, raise the document's count of
+// basic load cases to the load number + 1 and make the record's table the
+// current table; Cancel changes nothing.
+#pragma once
+
+#include "framework/ui/Dialog.h"
+#include "zuv3/ui/DialogPicture.h"
+
+#include <vector>
+
+class CZUV3Doc;
+
+// A dialog with a load number field (0 .. 100) and its up-down control.
+class CLoadNumberDlg : public CDialog {
+public:
+    using CDialog::CDialog;
+    int m_nLoadNo = 0;
+
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+};
+
+class CNLoadDlg : public CLoadNumberDlg {
+public:
+    explicit CNLoadDlg(CWnd* parent = nullptr);
+    double m_dLoad[6] = {}; // PX, PY, PZ in the force unit; MX, MY, MZ in the moment unit
+    CString m_strForceUnit, m_strMomentUnit;
+
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    CPictureArea m_picture;
+};
+
+class CNDispDlg : public CLoadNumberDlg {
+public:
+    explicit CNDispDlg(CWnd* parent = nullptr);
+    double m_dDisp[6] = {}; // cm, cm, cm, rad, rad, rad
+
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    CPictureArea m_picture;
+};
+
+class CGLoadDlg : public CLoadNumberDlg {
+public:
+    explicit CGLoadDlg(CWnd* parent = nullptr);
+    CString m_strName;
+    std::vector<CString> m_groups; // "%i:%s" per node group
+    int m_nGroup = -1;
+    double m_dPx = 0, m_dPy = 0; // force unit
+    double m_dLx = 0, m_dLy = 0; // cm
+    CString m_strForceUnit;
+
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+};
+
+class CMLoadDlg : public CLoadNumberDlg {
+public:
+    explicit CMLoadDlg(CWnd* parent = nullptr);
+    int m_nType = 0;      // 0 .. 9
+    int m_nDirection = 0; // 0 .. 5
+    double m_dP[6] = {};  // P1..P6 in display units
+    // The direct input: [i, j][N, Qy, Qz, T, Cy, Cz] in display units.
+    double m_dDirect[2][6] = {};
+    double m_dTc = 0, m_dMyc = 0, m_dMzc = 0;
+
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    // The type whose shape the picture shows.
+    int PictureType() const { return m_nPictureType; }
+    CPictureArea m_picture;
+
+protected:
+    void DeclareCommands(CommandMap& map) override;
+
+private:
+    // Enables the fields the type uses and shows its picture.
+    void ApplyType();
+    int m_nPictureType = 0;
+};
+
+class CTLoadDlg : public CLoadNumberDlg {
+public:
+    explicit CTLoadDlg(CWnd* parent = nullptr);
+    double m_dValue[6] = {}; // D, B (cm), T0, TU, TB, TL
+
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    CPictureArea m_picture;
+};
+
+class CSLoadDlg : public CLoadNumberDlg {
+public:
+    explicit CSLoadDlg(CWnd* parent = nullptr);
+    CString m_strName;
+    int m_nDirection = 2;
+    double m_dOpening = 0;
+    int m_nTransfer = -1; // none selected until the opener sets it
+    CString m_strUnit;
+    double m_dLoad = 0, m_dLoad2 = 0; // force per area
+
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+};
+
+class CSlabDlg : public CLoadNumberDlg {
+public:
+    explicit CSlabDlg(CWnd* parent = nullptr);
+    CString m_strName;
+    CString m_strWeightCaption; // "小梁自重:kN/m"
+    int m_nDirection = 2;       // 0..3
+    int m_nBeamDirection = 0;   // 0 X, 1 Y
+    int m_nBeamCount = 0;       // 0..4
+    int m_nNodeCount = 0;       // the corners' upper bound
+    int m_nCorner[4] = {};      // from 1; 0 unset
+    double m_dRatio[8] = {};    // P1..P4 near, P5..P8 far
+    double m_dWeight[4] = {};   // per-length unit
+
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+
+protected:
+    void DeclareCommands(CommandMap& map) override;
+
+private:
+    void EnableBeams();
+};
+
+class CNodeKDlg : public CDialog {
+public:
+    explicit CNodeKDlg(CWnd* parent = nullptr);
+    int m_bX = 1, m_bY = 1;
+    double m_dCoeffX = 0.2, m_dCoeffY = 0.2;
+    int m_nLoadX = 1, m_nLoadY = 2;
+
+    void DoDataExchange(CDataExchange* pDX) override;
+};
+
+// The record edits of the load tables; TRUE when the user pressed OK.
+BOOL EditNLoad(CZUV3Doc& doc, int index, CWnd* parent = nullptr);
+BOOL EditNDisp(CZUV3Doc& doc, int index, CWnd* parent = nullptr);
+BOOL EditGLoad(CZUV3Doc& doc, int index, CWnd* parent = nullptr);
+// The load is placed again on its member or member chain after OK.
+BOOL EditMLoad(CZUV3Doc& doc, int index, CWnd* parent = nullptr);
+BOOL EditTLoad(CZUV3Doc& doc, int index, CWnd* parent = nullptr);
+BOOL EditSLoad(CZUV3Doc& doc, int index, CWnd* parent = nullptr);
+BOOL EditSlab(CZUV3Doc& doc, int index, CWnd* parent = nullptr);
