@@ -446,6 +446,14 @@ public:
     int GetGridColumnChoices(int row, int column, ChoiceList& choices) override;
     void SetGridColWidth(int column, int width) override;
     int GetGridColWidth(int column) override;
+    // Edits the element of a row of the current table in its dialog
+    // (RecordDialogs); the tables without one say so, a negative row and
+    // "no table" do nothing. True when the dialog changed the element.
+    bool EditGridRow(int row);
+    // "0:新規" typed into a member's section or a section's or wall's
+    // material: the new record filled in its dialog, added and chosen in
+    // the edit; nullopt for any other cell.
+    std::optional<CellChange> AddFromNewChoice(DocumentEdit& edit, int row, int column, const CString& text);
 
     // ---- add family ----
     CNode* AddNode(const CNode& tmpl, int index = -1);
