@@ -57,17 +57,7 @@ protected:
     template <class Window>
     void Picture(Window& dlg, const char* name)
     {
-        bool shown = false;
-        Later([&] {
-            QWidget* window = WindowOf(&dlg);
-            ASSERT_NE(window, nullptr) << name;
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(window)) << name;
-            SavePicture(window, name);
-            shown = true;
-            window->close();
-        });
-        dlg.DoModal();
-        EXPECT_TRUE(shown) << name;
+        SaveModalPicture(dlg, name);
     }
     ScopedProfile profile;
     ScriptedMessageBoxes boxes;

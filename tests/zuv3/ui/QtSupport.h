@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QPixmap>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -40,6 +41,25 @@ inline void SavePicture(QWidget* window, const char* name)
     QApplication::processEvents();
     const QPixmap picture = window->grab();
     EXPECT_FALSE(picture.isNull()) << name;
-    EXPECT_TRUE(picture.save(QStringLiteral(ZUV_TEST_OUTPUT_DIR "/") + QString::fromUtf8(name) + QStringLiteral(".png")))
+    EXPECT_TRUE(
+        picture.save(QStringLiteral(ZUV_TEST_OUTPUT_DIR "/") + QString::fromUtf8(name) + QStringLiteral(".png")))
         << name;
+}
+
+// Shows the dialog modally, saves its picture into the build folder once it
+// is up and closes it (the close box: Cancel).
+template <class Window>
+void SaveModalPicture(Window& dlg, const char* name)
+{
+    bool shown = false;
+    Later([&] {
+        QWidget* window = WindowOf(&dlg);
+        ASSERT_NE(window, nullptr) << name;
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window)) << name;
+        SavePicture(window, name);
+        shown = true;
+        window->close();
+    });
+    dlg.DoModal();
+    EXPECT_TRUE(shown) << name;
 }

@@ -882,3 +882,27 @@ TEST_F(GridDialogTest, TheNewChoiceAddsARecordThroughItsDialog)
 }
 
 } // namespace
+
+namespace {
+
+// The program started: its row edit reaches the dialogs, and leaves them
+// at exit.
+class ProgramRowEditTest : public Zuv3ProgramTest {};
+
+TEST_F(ProgramRowEditTest, TheStartedProgramEditsARowInItsDialog)
+{
+    Start();
+    doc->AddMate(CMate(L"SS400", CMate::kSteel, 1, 0));
+    doc->m_GridKind = CZUV3Doc::kGridMaterials;
+    ui.ExpectDialog(IDD_MATE, [](DialogDriver& d) {
+        d.Type(IDC_MATE_NAME, L"SM490");
+        d.PressOK();
+    });
+    EXPECT_TRUE(doc->EditGridRow(0));
+    EXPECT_EQ(doc->m_MateArray[0]->GetName(), CString(L"SM490"));
+    app->ExitInstance();
+    app.reset();
+    EXPECT_FALSE(GetRecordDialogs().editRow);
+}
+
+} // namespace
