@@ -783,8 +783,10 @@ protected:
     {
         SectDialogTest::SetUp();
         ModelBuilder b(doc);
-        b.Member(b.Node(0), b.Node(300), 0);
+        const int n[4] = {b.Node(0), b.Node(300), b.Node(300, 0, 300), b.Node(0, 0, 300)};
+        b.Member(n[0], n[1], 0);
         doc.AddDLenb(CDLenb());
+        doc.AddWall(CWall(L"W1", 0, 0, n, 15, 1));
     }
 };
 
@@ -851,6 +853,7 @@ TEST_F(GridDialogTest, TheNewChoiceAddsARecordThroughItsDialog)
     } cases[] = {
         {CZUV3Doc::kGridSections, CSect::kColMaterial, IDD_MATE, 3, 1},
         {CZUV3Doc::kGridMembers, CMemb::kColSection, IDD_SECT, 2, 2},
+        {CZUV3Doc::kGridWalls, CWall::kColMaterial, IDD_MATE, 3, 1},
     };
     for (const auto& c : cases) {
         doc.m_GridKind = c.kind;
@@ -869,6 +872,8 @@ TEST_F(GridDialogTest, TheNewChoiceAddsARecordThroughItsDialog)
         EXPECT_EQ(doc.m_ZUV.m_nSect, c.sects);
         if (c.kind == CZUV3Doc::kGridSections)
             EXPECT_EQ(doc.m_SectArray[0]->m_nMaterial, 2);
+        else if (c.kind == CZUV3Doc::kGridWalls)
+            EXPECT_EQ(doc.m_WallArray[0]->m_nMaterial, 2);
         else
             EXPECT_EQ(doc.m_MembArray[0]->m_nSection, 1);
         EXPECT_FALSE(doc.m_bResults);
@@ -877,6 +882,7 @@ TEST_F(GridDialogTest, TheNewChoiceAddsARecordThroughItsDialog)
         EXPECT_EQ(doc.m_ZUV.m_nSect, 1);
         EXPECT_EQ(doc.m_SectArray[0]->m_nMaterial, 0);
         EXPECT_EQ(doc.m_MembArray[0]->m_nSection, 0);
+        EXPECT_EQ(doc.m_WallArray[0]->m_nMaterial, 0);
         EXPECT_FALSE(doc.CanUndo());
     }
 }
