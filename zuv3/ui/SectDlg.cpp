@@ -2,6 +2,7 @@
 
 #include "framework/base/TextUtil.h"
 #include "framework/base/Util.h"
+#include "framework/gdi/GdiObject.h"
 #include "zuv3/document/DocumentEdit.h"
 #include "zuv3/model/Sect.h"
 #include "zuv3/ui/MateDlg.h"
@@ -11,6 +12,7 @@
 #include "zuv_common/records/Mate.h"
 #include "zuv_common/records/SharedStringIds.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -64,6 +66,72 @@ void FillCombo(CDialog& dlg, UINT id, const wchar_t* const* items, int count)
     }
 }
 } // namespace
+
+// ---- shape picture ----
+
+void DrawSectionShape(CDC& dc, const CRect& frame, int shape, bool catalogue)
+{
+    dc.FillSolidRect(frame, RGB(255, 255, 255));
+    const int m = 6;
+    const int x0 = frame.left + m, y0 = frame.top + m, x1 = frame.right - m, y1 = frame.bottom - m;
+    const int w = x1 - x0, h = y1 - y0;
+    const int cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+    const int t = std::max(3, std::min(w, h) / 8); // plate thickness
+    CPen pen(PS_SOLID, 1, RGB(0, 0, 0));
+    CBrush fill(catalogue ? RGB(70, 110, 190) : RGB(160, 160, 160));
+    CBrush hole(RGB(255, 255, 255));
+    CPen* oldPen = dc.SelectObject(&pen);
+    CBrush* oldBrush = dc.SelectObject(&fill);
+    const int r = std::min(w, h) / 2;
+    switch (shape) {
+    case kShapeRectangle: dc.Rectangle(cx - w / 4, y0, cx + w / 4, y1); break;
+    case kShapeCircle: dc.Ellipse(cx - r, cy - r, cx + r, cy + r); break;
+    case kShapePipe:
+        dc.Ellipse(cx - r, cy - r, cx + r, cy + r);
+        dc.SelectObject(&hole);
+        dc.Ellipse(cx - r + t, cy - r + t, cx + r - t, cy + r - t);
+        break;
+    case kShapeBox:
+        dc.Rectangle(cx - r, cy - r, cx + r, cy + r);
+        dc.SelectObject(&hole);
+        dc.Rectangle(cx - r + t, cy - r + t, cx + r - t, cy + r - t);
+        break;
+    case kShapeH:
+    case kShapeHWeak: {
+        // Flanges across the top and the bottom, the web between; the weak
+        // axis turns it by 90 degrees.
+        const int b = w / 2 - 2, d = h / 2;
+        CPoint p[12] = {{-b, -d}, {b, -d}, {b, -d + t}, {t / 2, -d + t}, {t / 2, d - t},   {b, d - t},
+                        {b, d},   {-b, d}, {-b, d - t}, {-t / 2, d - t}, {-t / 2, -d + t}, {-b, -d + t}};
+        for (CPoint& q : p)
+            q = shape == kShapeH ? CPoint(cx + q.x, cy + q.y) : CPoint(cx + q.y, cy + q.x);
+        dc.Polygon(p, 12);
+        break;
+    }
+    case kShapeT: {
+        const int b = w / 2 - 2;
+        const CPoint p[8] = {{cx - b, y0},     {cx + b, y0},     {cx + b, y0 + t},     {cx + t / 2, y0 + t},
+                             {cx + t / 2, y1}, {cx - t / 2, y1}, {cx - t / 2, y0 + t}, {cx - b, y0 + t}};
+        dc.Polygon(p, 8);
+        break;
+    }
+    default: {
+        // Any other outline: an angle stands for it.
+        const CPoint p[6] = {{x0, y0}, {x0 + t, y0}, {x0 + t, y1 - t}, {x1, y1 - t}, {x1, y1}, {x0, y1}};
+        dc.Polygon(p, 6);
+        break;
+    }
+    }
+    dc.SelectObject(oldBrush);
+    dc.SelectObject(oldPen);
+}
+
+void CSectShapePicture::OnPaint(CDC* dc)
+{
+    CRect rect;
+    GetClientRect(&rect);
+    DrawSectionShape(*dc, rect, m_owner.m_nShape, m_owner.m_nCatalogue >= 0);
+}
 
 // ---- steel-shape picker ----
 
@@ -183,12 +251,21 @@ BOOL CSectDlg::OnInitDialog()
         for (const CString& item : m_materials)
             combo->AddString(item);
     const BOOL focus = CDialog::OnInitDialog();
+    if (CWnd* frame = GetDlgItem(IDC_SECT_PICTURE)) {
+        CRect rect;
+        frame->GetWindowRect(&rect);
+        ScreenToClient(&rect);
+        rect.DeflateRect(1, 1);
+        m_picture.Create(L"", WS_CHILD | WS_VISIBLE, rect, this, IDC_SECT_PICTURE + 1);
+    }
     EnableFields();
     return focus;
 }
 
 void CSectDlg::EnableFields()
 {
+    if (m_picture.IsCreated())
+        m_picture.Invalidate();
     const int used = DimensionsUsed(m_nShape);
     for (int i = 0; i < 5; ++i)
         if (CWnd* field = GetDlgItem(kSectDimensionControls[i]))

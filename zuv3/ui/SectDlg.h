@@ -40,6 +40,22 @@ public:
     void OnOK() override;
 };
 
+// Draws the picture of a section shape (0..7) into the frame: the outline
+// filled grey for a typed section, blue for one taken from the catalogue.
+void DrawSectionShape(CDC& dc, const CRect& frame, int shape, bool catalogue);
+
+class CSectDlg;
+
+// The picture of the dialog's shape, over its picture frame.
+class CSectShapePicture : public CWnd {
+public:
+    explicit CSectShapePicture(const CSectDlg& owner) : m_owner(owner) {}
+    void OnPaint(CDC* dc) override;
+
+private:
+    const CSectDlg& m_owner;
+};
+
 class CSectDlg : public CDialog {
 public:
     explicit CSectDlg(CWnd* parent = nullptr);
@@ -65,11 +81,14 @@ public:
 
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
+    const CSectShapePicture& Picture() const { return m_picture; }
 
 protected:
     void DeclareCommands(CommandMap& map) override;
 
 private:
+    CSectShapePicture m_picture{*this};
+
     void OnShapeChange();
     void OnCatalogue();
     void EnableFields();

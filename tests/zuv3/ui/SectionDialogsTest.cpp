@@ -7,6 +7,7 @@
 #include "tests/zuv3/support/ModelBuilder.h"
 
 #include "framework/base/File.h"
+#include "framework/gdi/RecordingDC.h"
 #include "zuv3/document/RecordDialogs.h"
 #include "zuv3/document/RecordKinds.h"
 #include "zuv3/model/Memb.h"
@@ -589,6 +590,54 @@ TEST_F(SectDialogTest, ChoosingANewMaterialAddsItInTheSameStep)
         EXPECT_EQ(doc.m_ZUV.m_nMate, 2);
         EXPECT_EQ(doc.m_SectArray[0]->m_nMaterial, 0);
         EXPECT_FALSE(doc.CanUndo());
+    }
+}
+
+TEST(SectionShapePicture, EachShapeHasItsOutlineAndACatalogueSectionItsColour)
+{
+    using Op = CRecordingDC::Op;
+    // Shape; the figures drawn after the white ground; whether the outline
+    // is wider than high.
+    const struct {
+        int shape;
+        std::vector<Op> figures;
+        bool wide;
+    } cases[] = {
+        {0, {Op::Rectangle}, false},
+        {1, {Op::Ellipse}, false},
+        {2, {Op::Ellipse, Op::Ellipse}, false},
+        {3, {Op::Rectangle, Op::Rectangle}, false},
+        {4, {Op::Polygon}, false},
+        {5, {Op::Polygon}, true},
+        {6, {Op::Polygon}, false},
+        {7, {Op::Polygon}, false},
+    };
+    const CRect frame(0, 0, 71, 72);
+    for (const auto& c : cases) {
+        COLORREF fills[2] = {};
+        for (int catalogue = 0; catalogue < 2; ++catalogue) {
+            CRecordingDC dc;
+            DrawSectionShape(dc, frame, c.shape, catalogue != 0);
+            const auto& records = dc.GetRecords();
+            ASSERT_EQ(records.size(), c.figures.size() + 1) << c.shape;
+            EXPECT_EQ(records[0].op, Op::FillSolidRect);
+            for (size_t k = 0; k < c.figures.size(); ++k)
+                EXPECT_EQ(records[k + 1].op, c.figures[k]) << c.shape << " " << k;
+            const CRecordingDC::Record& outline = records[1];
+            fills[catalogue] = outline.state.brush.color;
+            if (outline.op == Op::Polygon) {
+                int minX = 1000, maxX = -1000, minY = 1000, maxY = -1000;
+                for (const CPoint& p : outline.points) {
+                    minX = std::min(minX, int(p.x));
+                    maxX = std::max(maxX, int(p.x));
+                    minY = std::min(minY, int(p.y));
+                    maxY = std::max(maxY, int(p.y));
+                }
+                EXPECT_EQ(maxX - minX > maxY - minY, c.wide) << c.shape;
+                EXPECT_TRUE(frame.PtInRect(CPoint(minX, minY)) && frame.PtInRect(CPoint(maxX, maxY))) << c.shape;
+            }
+        }
+        EXPECT_NE(fills[0], fills[1]) << c.shape;
     }
 }
 
