@@ -7,6 +7,7 @@
 #include "zuv3/ui/DetailSheet.h"
 #include "zuv3/ui/OptionSheet.h"
 #include "zuv3/ui/PageSetupDlg.h"
+#include "zuv3/ui/TemplateControls.h"
 #include "zuv3/ui/UiIds.h"
 #include "zuv3/view/DetailStrsDlg.h"
 #include "zuv3/resources/strings/FrameIds.h"
@@ -598,12 +599,7 @@ void RegisterSectionDialogs()
     const auto label = [](const wchar_t* text, int x, int y, int cx, UINT id = 0xFFFF) {
         return Control(CK::Static, id, text, x, y + 2, cx, 10);
     };
-    const auto field = [](UINT id, int x, int y, int cx = 56) {
-        return Control(CK::Edit, id, L"", x, y, cx, 12, ES_AUTOHSCROLL | WS_TABSTOP);
-    };
-    const auto dropList = [](UINT id, int x, int y, int cx) {
-        return Control(CK::ComboBox, id, L"", x, y, cx, 120, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP);
-    };
+    const auto field = [](UINT id, int x, int y, int cx = 56) { return tmpl::Field(id, x, y, cx); };
     // One material.
     {
         std::vector<ControlTemplate> c;
@@ -661,13 +657,13 @@ void RegisterSectionDialogs()
         c.push_back(label(L"名称", 8, 8, 40));
         c.push_back(field(IDC_SECT_NAME, 50, 8, 70));
         c.push_back(label(L"形状", 8, 24, 40));
-        c.push_back(dropList(IDC_SECT_SHAPE, 50, 24, 70));
+        c.push_back(tmpl::List(IDC_SECT_SHAPE, 50, 24, 70));
         c.push_back(label(L"断面種別", 8, 40, 40));
-        c.push_back(dropList(IDC_SECT_KIND, 50, 40, 70));
+        c.push_back(tmpl::List(IDC_SECT_KIND, 50, 40, 70));
         c.push_back(label(L"材料番号", 8, 56, 40));
-        c.push_back(dropList(IDC_SECT_MATERIAL, 50, 56, 70));
+        c.push_back(tmpl::List(IDC_SECT_MATERIAL, 50, 56, 70));
         c.push_back(label(L"断面特性", 8, 72, 40));
-        c.push_back(dropList(IDC_SECT_TENSION, 50, 72, 70));
+        c.push_back(tmpl::List(IDC_SECT_TENSION, 50, 72, 70));
         c.push_back(Control(CK::Picture, IDC_SECT_PICTURE, L"", 130, 8, 50, 52, SS_SUNKEN));
         c.push_back(Control(CK::GroupBox, 0xFFFF, L"断面寸法 (mm)", 190, 4, 96, 90));
         static const wchar_t* const dims[5] = {L"P1", L"P2", L"P3", L"P4", L"P5"};
