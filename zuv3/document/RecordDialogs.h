@@ -12,6 +12,8 @@ struct RecordDialogs {
     // The dialog edit of a row of a grid table: 1 when the user confirmed,
     // 0 when not, -1 when the table has no dialog.
     std::function<int(CZUV3Doc& doc, int gridKind, int row)> editRow;
+    // Whether a grid table's rows have a dialog.
+    std::function<bool(int gridKind)> hasRowEditor;
     // A new material or section with its defaults filled in its dialog and
     // added through the edit: its index, -1 when the user cancelled.
     std::function<int(CZUV3Doc& doc, DocumentEdit& edit)> addMate;

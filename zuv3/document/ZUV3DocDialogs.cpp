@@ -20,18 +20,37 @@ RecordDialogs g_dialogs;
 void SetRecordDialogs(RecordDialogs dialogs) { g_dialogs = std::move(dialogs); }
 const RecordDialogs& GetRecordDialogs() { return g_dialogs; }
 
+namespace {
+// The tables whose rows are refused a dialog edit with a message.
+bool RefusesRowDialog(int kind)
+{
+    switch (kind) {
+    case CZUV3Doc::kGridHinjis:
+    case CZUV3Doc::kGridDisplacements:
+    case CZUV3Doc::kGridStresses:
+    case CZUV3Doc::kGridReactions:
+    case CZUV3Doc::kGridMemberDesign: return true;
+    default: return false;
+    }
+}
+} // namespace
+
+bool CZUV3Doc::CanEditGridRow() const
+{
+    const int kind = m_GridKind;
+    if (kind < 0 || kind >= kGridNone)
+        return false;
+    return RefusesRowDialog(kind) || (g_dialogs.hasRowEditor && g_dialogs.hasRowEditor(kind));
+}
+
 bool CZUV3Doc::EditGridRow(int row)
 {
     const int kind = m_GridKind;
     if (row < 0 || kind < 0 || kind >= kGridNone)
         return false;
-    switch (kind) {
-    case kGridHinjis:
-    case kGridDisplacements:
-    case kGridStresses:
-    case kGridReactions:
-    case kGridMemberDesign: AfxMessageBox(strid::kGridNoDialogEdit, MB_OK); return false;
-    default: break;
+    if (RefusesRowDialog(kind)) {
+        AfxMessageBox(strid::kGridNoDialogEdit, MB_OK);
+        return false;
     }
     if (row >= GetGridRowCount(kind) || !g_dialogs.editRow)
         return false;

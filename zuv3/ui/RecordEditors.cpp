@@ -77,6 +77,7 @@ void InstallRecordDialogs()
         const CZUV3View::RecordEditFn edit = FindGridRowEditor(gridKind);
         return edit ? (edit(doc, row, AfxGetMainWnd()) ? 1 : 0) : -1;
     };
+    dialogs.hasRowEditor = [](int gridKind) { return FindGridRowEditor(gridKind) != nullptr; };
     dialogs.addMate = [](CZUV3Doc& doc, DocumentEdit& edit) { return AddNewMate(doc, edit, AfxGetMainWnd()); };
     dialogs.addSect = [](CZUV3Doc& doc, DocumentEdit& edit) { return AddNewSect(doc, edit, AfxGetMainWnd()); };
     SetRecordDialogs(std::move(dialogs));

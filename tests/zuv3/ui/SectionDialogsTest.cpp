@@ -863,6 +863,8 @@ TEST_F(GridDialogTest, ARowEditOpensTheDialogOfItsTable)
     for (const auto& c : cases) {
         boxes.Clear();
         doc.m_GridKind = c.kind;
+        // The grid's command is offered where a dialog or a message comes.
+        EXPECT_EQ(doc.CanEditGridRow(), c.dialog != 0 || c.refused) << c.kind;
         if (c.dialog != 0)
             ui.ExpectDialog(c.dialog, [](DialogDriver& d) { d.PressCancel(); });
         EXPECT_FALSE(doc.EditGridRow(0)) << c.kind;
@@ -958,6 +960,7 @@ TEST_F(ProgramRowEditTest, TheStartedProgramEditsARowInItsDialog)
     app->ExitInstance();
     app.reset();
     EXPECT_FALSE(GetRecordDialogs().editRow);
+    EXPECT_FALSE(GetRecordDialogs().hasRowEditor);
 }
 
 } // namespace
