@@ -449,6 +449,18 @@ public:
     int GetGridKind() override { return m_GridKind; }
     int GetGridColumnCount() override;
     std::unique_ptr<GridEditBatch> BeginGridEdits() override;
+    // Edits the element of a row of the current table in its dialog
+    // (RecordDialogs); the tables without one say so, a negative row and
+    // "no table" do nothing. True when the dialog changed the element.
+    bool EditGridRow(int row);
+    // Whether the row edit of the current table does something: opens a
+    // dialog, or says the table has none (the grid's 32890 is grey
+    // otherwise).
+    bool CanEditGridRow() const;
+    // "0:新規" typed into a member's section or a section's or wall's
+    // material: the new record filled in its dialog, added and chosen in
+    // the edit; nullopt for any other cell.
+    std::optional<CellChange> AddFromNewChoice(DocumentEdit& edit, int row, int column, const CString& text);
 
     // ---- add family ----
     CNode* AddNode(const CNode& tmpl, int index = -1);

@@ -193,6 +193,8 @@ std::optional<CellChange> CZUV3Doc::SetGridCellText(DocumentEdit& edit, int row,
     if (kind < 0 || kind >= kGridKindCount || column < 0 || column >= m_GridColCounts[kind] || row < 0 ||
         row >= GetGridRowCount(kind))
         return std::nullopt;
+    if (const std::optional<CellChange> added = AddFromNewChoice(edit, row, column, text))
+        return added;
     CellChange change = CellChange::Unchanged;
     if (WithRecordKind(kind, [&]<class T>() { change = EditRecordCell<T>(edit, row, column, text); })) {
         if (change == CellChange::Unchanged)

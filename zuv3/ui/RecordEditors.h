@@ -10,3 +10,12 @@ enum class ModelTable;
 
 // The editor of a record kind; null when the kind has none.
 CZUV3View::RecordEditFn FindRecordEditor(ModelTable kind);
+
+// The dialog edit of a row of a grid table (the record's editor, the design
+// text for the design-data section table); null when the table has none.
+CZUV3View::RecordEditFn FindGridRowEditor(int gridKind);
+
+// Installs in the document layer the dialogs its grid services open (the
+// row edit, "0:新規"), and takes them away.
+void InstallRecordDialogs();
+void RemoveRecordDialogs();

@@ -448,6 +448,69 @@ enum : UINT {
     IDR_GRIDKEYS = 480,
     IDC_GRIDCURSOR = 223,
 };
+// ---- section, material and lateral-restraint dialogs ----
+enum : UINT {
+    IDD_DLENB = 335,   // "横つなぎ設定"
+    IDD_MATE = 353,    // "材料の設定"
+    IDD_MATEPICK = 355, // "材料選択"
+    IDD_SECT = 405,    // "断面設定"
+    IDD_SECTPICK = 407, // "定型断面選択"
+    IDD_SECTION = 409, // "検定断面"
+    // material dialog
+    IDC_MATE_NAME = 1337,
+    IDC_MATE_KIND_S = 1479, // the five kind radios in kind order
+    IDC_MATE_KIND_RC = 1456,
+    IDC_MATE_KIND_SRC = 1518,
+    IDC_MATE_KIND_WOOD = 1562,
+    IDC_MATE_KIND_OTHER = 1208,
+    IDC_MATE_STRENGTH = 1210,
+    IDC_MATE_YOUNG = 1198,
+    IDC_MATE_SHEAR = 1215,
+    IDC_MATE_THERMAL = 1530,
+    IDC_MATE_WEIGHT = 1217,
+    IDC_MATE_YOUNG_UNIT = 1547,
+    IDC_MATE_SHEAR_UNIT = 1548,
+    IDC_MATE_WEIGHT_UNIT = 1549,
+    IDC_MATE_RECOMPUTE = 1013,
+    IDC_MATE_CATALOGUE = 1457,
+    // catalogue pickers (materials and steel shapes)
+    IDC_PICK_FILES = 1543,
+    IDC_PICK_ENTRIES = 1494,
+    IDC_PICK_TURNED = 1022,
+    // section dialog
+    IDC_SECT_NAME = 1337,
+    IDC_SECT_SHAPE = 1543,
+    IDC_SECT_KIND = 1205,
+    IDC_SECT_MATERIAL = 1305,
+    IDC_SECT_TENSION = 1544,
+    IDC_SECT_DESIGNATION = 1532,
+    IDC_SECT_CATALOGUE = 1457,
+    IDC_SECT_PICTURE = 1392,
+    // design section dialog
+    IDC_SECTION_GRADE = 1150,
+    IDC_SECTION_HAUNCH_I = 1238,
+    IDC_SECTION_HAUNCH_J = 1240,
+    IDC_SECTION_COVER = 1174,
+    IDC_SECTION_RESTORE = 1353,
+    IDC_SECTION_DEFAULT = 1175,
+};
+// Section dialog: P1..P5, then A, Asy, Asz, Ix, Iy, Iz, Zy, Zz, iy, iz,
+// 89000/(h/Af) and eta.
+inline constexpr UINT kSectDimensionControls[5] = {1355, 1357, 1358, 1359, 1360};
+inline constexpr UINT kSectPropertyControls[12] = {1011, 1024, 1025, 1250, 1251, 1252,
+                                                   1592, 1593, 1248, 1249, 1209, 1207};
+// Design section dialog, per position (i end, centre, j end).
+inline constexpr UINT kSectionShapeControls[3] = {1491, 1492, 1493};
+inline constexpr UINT kSectionPickButtons[3] = {1043, 1044, 1045};
+inline constexpr UINT kSectionWidthControls[3] = {1026, 1027, 1028};
+inline constexpr UINT kSectionDepthControls[3] = {1170, 1171, 1172};
+inline constexpr UINT kSectionTopBarControls[3] = {1018, 1019, 1020};
+inline constexpr UINT kSectionBottomBarControls[3] = {1014, 1015, 1016};
+inline constexpr UINT kSectionStirrupControls[3] = {1242, 1243, 1244};
+// Its row labels: b, D, top bars, bottom bars, stirrups.
+inline constexpr UINT kSectionRowLabels[5] = {1610, 1611, 1612, 1613, 1614};
+// Lateral-restraint dialog: Lb1..Lb8.
+inline constexpr UINT kDLenbControls[8] = {1274, 1275, 1276, 1277, 1278, 1279, 1280, 1281};
 
 // The pane ids of the status bar that the frame shows its texts in.
 inline constexpr int kPaneCoordinates = 1;

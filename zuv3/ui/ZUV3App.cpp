@@ -42,6 +42,7 @@ BOOL CZUV3App::InitInstance()
 {
     RegisterZuv3UiResources();
     CZUV3View::SetRecordEditors(&FindRecordEditor);
+    InstallRecordDialogs();
     m_doc = std::make_unique<CZUV3Doc>();
     m_target = std::make_unique<CZUV3DocTarget>(*m_doc);
 
@@ -84,6 +85,7 @@ int CZUV3App::ExitInstance()
     m_target.reset();
     m_doc.reset();
     CZUV3View::SetRecordEditors(nullptr);
+    RemoveRecordDialogs();
     return 0;
 }
 
