@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 // Points the application profile at a file of its own for its lifetime, so
@@ -24,7 +25,14 @@ public:
     PrivateProfile()
     {
         m_saved = GetProfilePath();
-        std::string pattern = (std::filesystem::temp_directory_path() / "zuv2-doc-XXXXXX").string();
+        // In memory where the system has such a folder: the document writes
+        // its settings key by key, each write a synced save.
+        std::error_code ec;
+        const std::filesystem::path shm("/dev/shm");
+        const std::filesystem::path base =
+            std::filesystem::is_directory(shm, ec) && access("/dev/shm", W_OK) == 0 ? shm
+                                                                                   : std::filesystem::temp_directory_path();
+        std::string pattern = (base / "zuv2-doc-XXXXXX").string();
         if (mkdtemp(pattern.data()))
             m_folder = pattern;
         SetProfilePath(CString::FromUtf8(m_folder + "/ZUV2.ini"));
