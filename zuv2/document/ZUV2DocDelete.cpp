@@ -165,6 +165,59 @@ int CZUV2Doc::DeleteComb(int index)
     return DeleteRecordLowering<CComb>(index);
 }
 
+// ---- the delete command ----
+
+BOOL CZUV2Doc::HasSelectedLabel() const
+{
+    for (const CLabel* label : m_LabelArray)
+        if (label && label->IsSelected())
+            return TRUE;
+    return FALSE;
+}
+
+BOOL CZUV2Doc::DeleteSelectedLabels()
+{
+    BOOL deleted = FALSE;
+    for (int i = m_LabelArray.GetSize() - 1; i >= 0; --i) {
+        if (m_LabelArray[i] && m_LabelArray[i]->IsSelected()) {
+            DeleteLabel(i);
+            deleted = TRUE;
+        }
+    }
+    if (deleted)
+        SetModifiedFlag();
+    return deleted;
+}
+
+void CZUV2Doc::OnDeleteSelected()
+{
+    UpdateSelectionFlags();
+    const bool labels = HasSelectedLabel() != FALSE;
+    const bool elements = m_nSelNode || m_nSelMemb || m_nSelWall;
+    if (!labels && !elements)
+        return;
+    PushUndoLevel(elements ? 1 : 0);
+    DeleteSelectedLabels();
+    if (m_nSelMemb || m_nSelWall) {
+        // Members and walls go; their nodes stay.
+        for (int i = GetRecordCount<CMemb>() - 1; i >= 0; --i)
+            if (const CMemb* m = PeekRecord<CMemb>(i); m && m->IsSelected())
+                DeleteMemb(i, true);
+        for (int i = GetRecordCount<CWall>() - 1; i >= 0; --i)
+            if (const CWall* w = PeekRecord<CWall>(i); w && w->IsSelected())
+                DeleteWall(i);
+        m_nSelMemb = m_nSelWall = 0;
+    } else if (m_nSelNode) {
+        for (int i = GetRecordCount<CNode>() - 1; i >= 0; --i)
+            if (const CNode* n = PeekRecord<CNode>(i); n && n->IsSelected())
+                DeleteNode(i);
+        m_nSelNode = m_nSelMemb = m_nSelWall = 0;
+        m_ZUV.ComputeExtents(*this);
+    }
+    if (elements)
+        BuildMemberLengthGraph();
+}
+
 // ---- member ends ----
 
 void CZUV2Doc::ReverseMember(int index)

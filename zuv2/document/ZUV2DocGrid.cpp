@@ -329,7 +329,7 @@ void CZUV2Doc::CopyAppendGridRows(int first, int last)
 {
     const int kind = m_GridKind;
     if (IsResultTable(kind) || kind == kGridMemberDesign || kind == kGridSectionDesign ||
-        kind == kGridMemberStrengths || kind == kGridOrthogonalStresses || kind == kGridNone) {
+        kind == kGridMemberStrengths || kind == kGridNone) {
         AfxMessageBox(strid::kCannotAppend, MB_OK);
         return;
     }
@@ -348,6 +348,9 @@ void CZUV2Doc::CopyAppendGridRows(int first, int last)
             if constexpr (std::is_same_v<T, CNode>) {
                 if (CNode* node = AddNode(copy))
                     node->m_ptScreen = GetScreenMapping().ModelToScreen(node->x, node->z);
+            } else if constexpr (std::is_same_v<T, CWall>) {
+                if (CWall* wall = AddWall(copy))
+                    wall->UpdateWeightLoads(*this);
             } else {
                 RecordTraits<T>::Add(*this, copy, -1);
             }
@@ -365,7 +368,7 @@ int CZUV2Doc::DeleteGridRows(int first, int count)
     if (first < 0 || first >= rows || kind == kGridNone)
         return 0;
     if (IsResultTable(kind) || kind == kGridMemberDesign || kind == kGridSectionDesign ||
-        kind == kGridMemberStrengths || kind == kGridOrthogonalStresses) {
+        kind == kGridMemberStrengths) {
         AfxMessageBox(strid::kCannotDeleteHere, MB_OK);
         return 0;
     }
