@@ -248,3 +248,33 @@ TEST_F(ModelLayer, PinnedNodesAreThoseWhereEveryEndIsAFreePin)
         EXPECT_EQ(doc.IsNodePinned(n), expected[n]) << "node " << n;
     EXPECT_FALSE(doc.IsNodePinned(5));
 }
+
+// A group's nodes are added one by one, each once, and only when every one
+// of them is a node of the model.
+TEST_F(ModelLayer, AGroupTakesItsNodesOnlyWhenAllAreNodes)
+{
+    Frame(3);
+    const struct {
+        std::vector<unsigned> nodes;
+        std::vector<unsigned> kept;
+    } cases[] = {
+        {{2, 0, 2, 1}, {2, 0, 1}},
+        {{0, 3}, {}},
+        {{}, {}},
+    };
+    for (const auto& c : cases) {
+        CGroup g;
+        for (unsigned n : c.nodes)
+            g.m_Nodes.Add(n);
+        doc.PushUndoLevel(0);
+        CGroup* added = doc.AddGroup(g);
+        ASSERT_NE(added, nullptr);
+        EXPECT_EQ(added->m_Nodes.vec(), c.kept);
+        const int count = doc.GetRecordCount<CGroup>();
+        doc.OnEditUndo();
+        EXPECT_EQ(doc.GetRecordCount<CGroup>(), count - 1);
+        doc.OnEditRedo();
+        ASSERT_EQ(doc.GetRecordCount<CGroup>(), count);
+        EXPECT_EQ(doc.GetGroup(count - 1)->m_Nodes.vec(), c.kept);
+    }
+}
