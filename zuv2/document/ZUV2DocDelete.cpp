@@ -3,6 +3,7 @@
 
 #include "framework/base/Services.h"
 #include "zuv2/document/RecordKinds.h"
+#include "zuv_common/document/DeleteSteps.h"
 #include "zuv_common/records/GroupNodes.h"
 
 #include <algorithm>
@@ -84,9 +85,8 @@ int CZUV2Doc::DeleteSect(int index)
     if (!PeekRecord<CSect>(index))
         return 0;
     const int a = index;
-    bool used = false;
-    ForEachRecord<CMemb>([&](const CMemb& m, int) { used = used || m.section == a; });
-    if (used && !m_bUndoSuspended && AfxMessageBox(strid::kSectionInUse, MB_YESNO | MB_ICONQUESTION) == IDYES) {
+    const bool used = IsHeldBy<CMemb>(*this, a, [](CMemb& m) -> int32_t& { return m.section; });
+    if (KeepsElementInUse(*this, used, strid::kSectionInUse)) {
         // The members of the section are shown selected, for a change of
         // their section first.
         ForEachRecord<CMemb>([a](CMemb& m, int) { m.SetSelected(m.section == a); });
@@ -104,10 +104,9 @@ int CZUV2Doc::DeleteMate(int index)
     if (!PeekRecord<CMate>(index))
         return 0;
     const int a = index;
-    bool used = false;
-    ForEachRecord<CSect>([&](const CSect& s, int) { used = used || s.m_nMaterial == a; });
-    ForEachRecord<CWall>([&](const CWall& w, int) { used = used || w.m_nMaterial == a; });
-    if (used && !m_bUndoSuspended && AfxMessageBox(strid::kMaterialInUse, MB_YESNO | MB_ICONQUESTION) == IDYES)
+    const bool used = IsHeldBy<CSect>(*this, a, [](CSect& s) -> int32_t& { return s.m_nMaterial; }) ||
+                      IsHeldBy<CWall>(*this, a, [](CWall& w) -> int32_t& { return w.m_nMaterial; });
+    if (KeepsElementInUse(*this, used, strid::kMaterialInUse))
         return 0;
     MoveHoldersToPrevious<CSect>(*this, a, kUndoSectMaterial, [](CSect& s) -> int32_t& { return s.m_nMaterial; });
     MoveHoldersToPrevious<CWall>(*this, a, kUndoWallMaterial, [](CWall& w) -> int32_t& { return w.m_nMaterial; });
