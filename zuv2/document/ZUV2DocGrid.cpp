@@ -201,7 +201,7 @@ int CZUV2Doc::SetGridCellText(int row, int column, const CString& text, int newL
                 change = m->SetDesignCellText(*this, column, text);
     }
     if (change != CellChange::Unchanged)
-        AddUndoValue(kUndoGridCell, GridCellStep{column, row, former.Left(30)}, kind);
+        AddUndoValue(kUndoGridCell, GridCellStep{column, row, former}, kind);
     switch (change) {
     case CellChange::ResultsDiscarded: ClearResults(); break;
     case CellChange::ResultsKept:
