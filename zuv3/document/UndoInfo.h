@@ -8,7 +8,9 @@
 #include "framework/base/Geometry.h"
 #include "framework/base/Object.h"
 #include "framework/base/Types.h"
+#include "zuv_common/document/SharedUndoSteps.h"
 #include "zuv_common/document/Undo.h"
+#include "zuv_common/records/GroupNodes.h"
 
 #include <array>
 #include <cstdint>
@@ -16,7 +18,8 @@
 
 class CZUV3Doc;
 
-// Operation codes whose meaning does not depend on the record kind. The codes
+// Operation codes whose meaning does not depend on the record kind (with
+// those of SharedUndoCode). The codes
 // of a record kind k are k (inserted), 32 + k (deleted) and 64 + k (changed)
 // (UndoKindOffset).
 enum UndoCode : int {
@@ -47,26 +50,11 @@ enum UndoCode : int {
     kUndoSlabCorners = 132,
     kUndoMemberLoadParameters = 134,
     kUndoCombStoryFactors = 135,
-    kUndoGroupNodeAdded = 145,
-    kUndoGroupNodeRemoved = 146,
-    kUndoLabelInserted = 257,
-    kUndoLabelDeleted = 258,
-    kUndoLabelBlock = 259,
-    kUndoLabelRect = 260,
-    kUndoLabelText = 261,
-    kUndoPrintRange = 272,
     kUndoCalcOptions = 273,
     kUndoUnitChoices = 274,
     kUndoPageSetup = 275,
 };
 
-// A node taken out of a group's list (or put back), with its place in the
-// list, so that undo puts it back where it was: the first node of a rigid
-// floor is its reference.
-struct GroupNodeStep {
-    int32_t node = 0;
-    int32_t position = -1; // -1: at the end
-};
 
 // The page setup of the document as one undo value: margins (hundredths of a
 // millimetre), print options, the single-view flag, the cells across and

@@ -332,30 +332,12 @@ CViewPos* CZUV3Doc::AddViewPos(const CString& name)
 
 CLabel* CZUV3Doc::InsertLabel(int& index)
 {
-    CLabel* label = new CLabel;
-    if (index < 0 || index >= m_LabelArray.GetSize()) {
-        index = m_LabelArray.Add(label);
-    } else {
-        m_LabelArray.InsertAt(index, label);
-    }
-    AddUndo(kUndoLabelInserted, nullptr, index);
-    return label;
+    return sharedsteps::InsertLabel<CLabel>(*this, index);
 }
 
 CLabel* CZUV3Doc::AddLabel(const CString& text, const CRect& rect, const CLabel* tmpl)
 {
-    int index = -1;
-    CLabel* label = InsertLabel(index);
-    AddUndoValue(kUndoLabelText, label->m_strText, index);
-    label->SetText(text);
-    AddUndoValue(kUndoLabelBlock, label->m_block, index);
-    if (tmpl)
-        label->m_block = tmpl->m_block;
-    else
-        label->m_block.font = m_Font[kLabelFont];
-    label->m_block.rect = rect;
-    SetModifiedFlag();
-    return label;
+    return sharedsteps::AddLabel(*this, text, rect, tmpl, m_Font[kLabelFont]);
 }
 
 // ---- member lookups ----
@@ -457,18 +439,6 @@ CString FormatNodePosition(CZUV3Doc& doc, int nodeIndex)
     return CString::Formatted(L"%s:%i(%s/%s/%s)", LoadResString(strid::kNodeWord), node->m_nNumber,
                               doc.m_FrameNames[0][node->m_byFrame[0]], doc.m_FrameNames[1][node->m_byFrame[1]],
                               doc.m_FrameNames[2][node->m_byFrame[2]]);
-}
-
-CString NextElementName(const CString& name)
-{
-    const std::wstring& s = name.str();
-    const size_t first = s.find_first_of(L"0123456789");
-    if (first == std::wstring::npos)
-        return name + L"-1";
-    long long value = 0;
-    for (size_t i = first; i < s.size() && s[i] >= L'0' && s[i] <= L'9'; ++i)
-        value = std::min(value * 10 + (s[i] - L'0'), 9999999999LL);
-    return CString(s.substr(0, first)) + CString::Formatted(L"%lld", value + 1);
 }
 
 void SnapToGrid(CZUV3Doc& doc, int& x, int& y, int& z)

@@ -7,6 +7,7 @@
 // moves those references up again, and then takes back the other steps,
 // which hold the numbering from before the deletion.
 #include "zuv3/document/ZUV3Doc.h"
+#include "zuv_common/document/DeleteSteps.h"
 
 #include "framework/base/Services.h"
 #include "zuv3/document/DocumentEdit.h"
@@ -51,22 +52,6 @@ template <class T, class Test>
 void DeleteWhere(CZUV3Doc& doc, Test test)
 {
     DeleteWhere<T>(doc, test, [&doc](int i) { RecordTraits<T>::Delete(doc, i); });
-}
-
-// The holders at or above the deleted element a: each value is recorded
-// with the code and moves to the element before it (0 stays 0).
-template <class T, class Field>
-void MoveToPrevious(CZUV3Doc& doc, int a, int code, Field field)
-{
-    for (int i = RecordTraits<T>::Count(doc) - 1; i >= 0; --i) {
-        T* r = doc.PeekRecord<T>(i);
-        if (!r || field(*r) < a)
-            continue;
-        int32_t& value = field(*r);
-        doc.AddUndoValue(code, value, i);
-        if (value != 0)
-            --value;
-    }
 }
 
 // A floor load loses its nodes (recorded); the record stays.
@@ -195,18 +180,8 @@ int CZUV3Doc::DeleteDLenb(int index)
 {
     if (!PeekRecord<CDLenb>(index))
         return 0;
-    for (int i = m_ZUV.m_nMemb - 1; i >= 0; --i) {
-        CMemb* m = PeekRecord<CMemb>(i);
-        if (!m || m->m_nLateralRestraint == INT32_MIN)
-            continue;
-        // A reference to the record is cleared with its own undo step; later
-        // ones move towards 0 with the table, as its re-insertion moves them
-        // back, so that a redo does not move them twice.
-        if (std::abs(m->m_nLateralRestraint) - 1 == index) {
-            AddUndoValue(kUndoMembLateralRestraint, m->m_nLateralRestraint, i);
-            m->m_nLateralRestraint = 0;
-        }
-    }
+    ClearSignedReferences<CMemb>(*this, index, kUndoMembLateralRestraint,
+                                 [](CMemb& m) -> int32_t& { return m.m_nLateralRestraint; });
     LowerReferences(RefKind::DLenb, index);
     RemoveRecord<CDLenb>(index);
     return 1;
@@ -217,9 +192,8 @@ int CZUV3Doc::DeleteSect(int index)
     if (!PeekRecord<CSect>(index))
         return 0;
     const int a = index;
-    bool used = false;
-    ForEachRecord<CMemb>([&](const CMemb& m, int) { used = used || m.m_nSection == a; });
-    if (used && !m_bUndoSuspended && AfxMessageBox(strid::kSectionInUse, MB_YESNO | MB_ICONQUESTION) == IDYES) {
+    const bool used = IsHeldBy<CMemb>(*this, a, [](CMemb& m) -> int32_t& { return m.m_nSection; });
+    if (KeepsElementInUse(*this, used, strid::kSectionInUse)) {
         // The members of the section are shown selected, for a change of
         // their section first.
         ForEachRecord<CMemb>([a](CMemb& m, int) { m.SetSelected(m.m_nSection == a); });
@@ -229,7 +203,7 @@ int CZUV3Doc::DeleteSect(int index)
     }
     // Members of the deleted section move to the section before it (or stay
     // on the first).
-    MoveToPrevious<CMemb>(*this, a, kUndoMembSection, [](CMemb& m) -> int32_t& { return m.m_nSection; });
+    MoveHoldersToPrevious<CMemb>(*this, a, kUndoMembSection, [](CMemb& m) -> int32_t& { return m.m_nSection; });
     RemoveRecord<CSect>(a);
     FillSectionCombo(0);
     return 1;
@@ -240,32 +214,21 @@ int CZUV3Doc::DeleteMate(int index)
     if (!PeekRecord<CMate>(index))
         return 0;
     const int a = index;
-    bool used = false;
-    ForEachRecord<CSect>([&](const CSect& s, int) { used = used || s.m_nMaterial == a; });
-    ForEachRecord<CWall>([&](const CWall& w, int) { used = used || w.m_nMaterial == a; });
-    if (used && !m_bUndoSuspended && AfxMessageBox(strid::kMaterialInUse, MB_YESNO | MB_ICONQUESTION) == IDYES)
+    const bool used = IsHeldBy<CSect>(*this, a, [](CSect& s) -> int32_t& { return s.m_nMaterial; }) ||
+                      IsHeldBy<CWall>(*this, a, [](CWall& w) -> int32_t& { return w.m_nMaterial; });
+    if (KeepsElementInUse(*this, used, strid::kMaterialInUse))
         return 0;
     // Sections and walls of the deleted material move to the material
     // before it (or stay on the first).
-    MoveToPrevious<CSect>(*this, a, kUndoSectMaterial, [](CSect& s) -> int32_t& { return s.m_nMaterial; });
-    MoveToPrevious<CWall>(*this, a, kUndoWallMaterial, [](CWall& w) -> int32_t& { return w.m_nMaterial; });
+    MoveHoldersToPrevious<CSect>(*this, a, kUndoSectMaterial, [](CSect& s) -> int32_t& { return s.m_nMaterial; });
+    MoveHoldersToPrevious<CWall>(*this, a, kUndoWallMaterial, [](CWall& w) -> int32_t& { return w.m_nMaterial; });
     RemoveRecord<CMate>(a);
     return 1;
 }
 
 int CZUV3Doc::DeleteLabel(int index)
 {
-    if (index < 0 || index >= m_LabelArray.GetSize())
-        return 0;
-    CLabel* label = m_LabelArray[index];
-    if (label) {
-        AddUndoValue(kUndoLabelBlock, label->m_block, index);
-        AddUndoValue(kUndoLabelText, label->m_strText, index);
-    }
-    AddUndo(kUndoLabelDeleted, nullptr, index);
-    m_LabelArray.RemoveAt(index);
-    delete label;
-    return 1;
+    return sharedsteps::DeleteLabel(*this, index);
 }
 
 BOOL CZUV3Doc::DeleteSelectedLabels()
