@@ -36,6 +36,7 @@ EVERYTHING = UI + ["framework/headless/", "framework/qt/", "apps/"]
 # The plane-frame program: its own string table and records on the shared core.
 ZUV2_RESOURCES = COMMON + ["zuv2/resources/"]
 ZUV2_MODEL = ZUV2_RESOURCES + ["zuv2/model/", "zuv2/loads/"]
+ZUV2_DOCUMENT = ZUV2_MODEL + ["zuv2/document/"]
 
 LAYERS = [
     # (folder, allowed include prefixes, may include Qt)
@@ -56,6 +57,7 @@ LAYERS = [
     ("zuv2/resources/", ZUV2_RESOURCES, False),
     ("zuv2/model/", ZUV2_MODEL, False),
     ("zuv2/loads/", ZUV2_MODEL, False),
+    ("zuv2/document/", ZUV2_DOCUMENT, False),
     ("apps/", EVERYTHING, True),
     # Tests of the framework and of the neutral core stay within what they
     # test (the string table gives the core's messages their texts); the
@@ -80,7 +82,7 @@ LAYERS = [
     ("tests/zuv3/dxf/", VIEW + ["tests/zuv3/", "tests/zuv_common/dxf/", "tests/support/"], False),
     # The catalogue test regenerates the committed files with the generator.
     ("tests/zuv3/", DESIGN + ["tests/zuv3/", "tests/support/", "tools/catalogue/"], False),
-    ("tests/zuv2/", ZUV2_MODEL + ["tests/zuv2/", "tests/support/"], False),
+    ("tests/zuv2/", ZUV2_DOCUMENT + ["tests/zuv2/", "tests/support/"], False),
     # The graphic view's benchmark draws into a Qt image on the headless
     # window system.
     ("bench/qt/", VIEW + ["framework/headless/", "framework/qt/", "bench/"], True),

@@ -187,6 +187,12 @@ bool CMemb::NormalizeEnds()
 {
     if (nodeJ >= nodeI)
         return true;
+    ExchangeEnds();
+    return false;
+}
+
+void CMemb::ExchangeEnds()
+{
     std::swap(nodeI, nodeJ);
     std::swap(endCode[0], endCode[1]);
     std::swap(rigidZone[0], rigidZone[1]);
@@ -202,7 +208,6 @@ bool CMemb::NormalizeEnds()
     std::swap(yieldMark[2], yieldMark[3]);
     // The signed lateral restraint refers to the member's direction.
     lateralRestraint = -lateralRestraint;
-    return false;
 }
 
 void CMemb::GetStiffnessMatrix(ModelContext& model, const SectionStiffness& s, double E, double K[36],

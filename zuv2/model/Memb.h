@@ -77,6 +77,10 @@ public:
     // Puts the end with the lower node index first, with everything that
     // belongs to an end: false when the ends were exchanged.
     bool NormalizeEnds();
+    // Exchanges the two ends with everything that belongs to an end (end
+    // codes, rigid zones, springs, splices, faces, focus points, strengths,
+    // yield marks) and turns the side of the lateral restraint.
+    void ExchangeEnds();
 
     // ---- stiffness ----
     // The member's 6 x 6 stiffness (row-major) in its own axes (axial,

@@ -14,6 +14,8 @@ const StringTableEntry kStrings[] = {
 #include "zuv2/resources/strings/Walls.inc"
 #include "zuv2/resources/strings/Results.inc"
 #include "zuv2/resources/strings/Loads.inc"
+#include "zuv2/resources/strings/Editing.inc"
+#include "zuv2/resources/strings/Options.inc"
 };
 } // namespace
 

@@ -52,18 +52,7 @@ void ApplyGroupNode(CZUV3Doc& doc, UndoRecord& u)
     CGroup* g = doc.PeekRecord<CGroup>(u.m_nIndex);
     const bool remove = u.m_nCode == kUndoGroupNodeAdded;
     if (GroupNodeStep* step = u.Value<GroupNodeStep>(); g && step) {
-        auto& nodes = g->m_Nodes;
-        const unsigned n = static_cast<unsigned>(step->node);
-        const auto it = std::find(nodes.begin(), nodes.end(), n);
-        if (remove && it != nodes.end()) {
-            step->position = static_cast<int32_t>(it - nodes.begin());
-            nodes.RemoveAt(step->position);
-        } else if (!remove && it == nodes.end()) {
-            if (step->position >= 0 && step->position < nodes.GetSize())
-                nodes.InsertAt(step->position, n);
-            else
-                nodes.Add(n);
-        }
+        ApplyGroupNodeStep(g->m_Nodes, *step, remove);
     } else if (const int* node = u.Value<int>(); g && node) {
         if (remove)
             g->RemoveNode(doc, *node);

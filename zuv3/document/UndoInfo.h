@@ -9,6 +9,7 @@
 #include "framework/base/Object.h"
 #include "framework/base/Types.h"
 #include "zuv_common/document/Undo.h"
+#include "zuv_common/records/GroupNodes.h"
 
 #include <array>
 #include <cstdint>
@@ -59,13 +60,6 @@ enum UndoCode : int {
     kUndoPageSetup = 275,
 };
 
-// A node taken out of a group's list (or put back), with its place in the
-// list, so that undo puts it back where it was: the first node of a rigid
-// floor is its reference.
-struct GroupNodeStep {
-    int32_t node = 0;
-    int32_t position = -1; // -1: at the end
-};
 
 // The page setup of the document as one undo value: margins (hundredths of a
 // millimetre), print options, the single-view flag, the cells across and

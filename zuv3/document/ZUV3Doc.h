@@ -33,6 +33,7 @@
 #include "zuv_common/document/RecordTable.h"
 #include "zuv_common/graph/ShortPath.h"
 #include "zuv_common/text/CellText.h"
+#include "zuv_common/text/ElementName.h"
 
 #include <cstdint>
 #include <functional>
@@ -835,7 +836,4 @@ void SnapToGrid(CZUV3Doc& doc, int& x, int& y, int& z);
 // Chooses the unit system from the document's unit option and lets the
 // attached views reload their column titles, which show the unit labels.
 void SetUnitSystem(CZUV3Doc& doc);
-// The default name that follows a name: the part before the first digit and
-// the number there plus one (C12 -> C13, 2F -> 3), or the name and "-1".
-CString NextElementName(const CString& name);
 

@@ -459,18 +459,6 @@ CString FormatNodePosition(CZUV3Doc& doc, int nodeIndex)
                               doc.m_FrameNames[2][node->m_byFrame[2]]);
 }
 
-CString NextElementName(const CString& name)
-{
-    const std::wstring& s = name.str();
-    const size_t first = s.find_first_of(L"0123456789");
-    if (first == std::wstring::npos)
-        return name + L"-1";
-    long long value = 0;
-    for (size_t i = first; i < s.size() && s[i] >= L'0' && s[i] <= L'9'; ++i)
-        value = std::min(value * 10 + (s[i] - L'0'), 9999999999LL);
-    return CString(s.substr(0, first)) + CString::Formatted(L"%lld", value + 1);
-}
-
 void SnapToGrid(CZUV3Doc& doc, int& x, int& y, int& z)
 {
     int* const coords[3] = {&x, &y, &z};

@@ -53,22 +53,6 @@ void DeleteWhere(CZUV3Doc& doc, Test test)
     DeleteWhere<T>(doc, test, [&doc](int i) { RecordTraits<T>::Delete(doc, i); });
 }
 
-// The holders at or above the deleted element a: each value is recorded
-// with the code and moves to the element before it (0 stays 0).
-template <class T, class Field>
-void MoveToPrevious(CZUV3Doc& doc, int a, int code, Field field)
-{
-    for (int i = RecordTraits<T>::Count(doc) - 1; i >= 0; --i) {
-        T* r = doc.PeekRecord<T>(i);
-        if (!r || field(*r) < a)
-            continue;
-        int32_t& value = field(*r);
-        doc.AddUndoValue(code, value, i);
-        if (value != 0)
-            --value;
-    }
-}
-
 // A floor load loses its nodes (recorded); the record stays.
 void ClearFloorLoadNodes(CZUV3Doc& doc, CSLoad& r, int index)
 {
@@ -229,7 +213,7 @@ int CZUV3Doc::DeleteSect(int index)
     }
     // Members of the deleted section move to the section before it (or stay
     // on the first).
-    MoveToPrevious<CMemb>(*this, a, kUndoMembSection, [](CMemb& m) -> int32_t& { return m.m_nSection; });
+    MoveHoldersToPrevious<CMemb>(*this, a, kUndoMembSection, [](CMemb& m) -> int32_t& { return m.m_nSection; });
     RemoveRecord<CSect>(a);
     FillSectionCombo(0);
     return 1;
@@ -247,8 +231,8 @@ int CZUV3Doc::DeleteMate(int index)
         return 0;
     // Sections and walls of the deleted material move to the material
     // before it (or stay on the first).
-    MoveToPrevious<CSect>(*this, a, kUndoSectMaterial, [](CSect& s) -> int32_t& { return s.m_nMaterial; });
-    MoveToPrevious<CWall>(*this, a, kUndoWallMaterial, [](CWall& w) -> int32_t& { return w.m_nMaterial; });
+    MoveHoldersToPrevious<CSect>(*this, a, kUndoSectMaterial, [](CSect& s) -> int32_t& { return s.m_nMaterial; });
+    MoveHoldersToPrevious<CWall>(*this, a, kUndoWallMaterial, [](CWall& w) -> int32_t& { return w.m_nMaterial; });
     RemoveRecord<CMate>(a);
     return 1;
 }

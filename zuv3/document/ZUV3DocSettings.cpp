@@ -1,6 +1,7 @@
 // The document's list of design conditions.
 #include "zuv3/document/ZUV3Doc.h"
 
+#include "zuv_common/design/DefaultSettings.h"
 #include "zuv_common/design/RClmSet.h"
 #include "zuv_common/design/RGrdSet.h"
 #include "zuv_common/design/RWalSet.h"
@@ -26,12 +27,7 @@ const CRuntimeClass* ClassOfKind(int kind)
 
 void CZUV3Doc::AddDefaultSettings()
 {
-    m_SettingList.AddTail(new CSClmSet);
-    m_SettingList.AddTail(new CSGrdSet);
-    m_SettingList.AddTail(new CSBrcSet);
-    m_SettingList.AddTail(new CRClmSet);
-    m_SettingList.AddTail(new CRGrdSet);
-    m_SettingList.AddTail(new CRWalSet);
+    ::AddDefaultSettings(m_SettingList);
 }
 
 CSetting* CZUV3Doc::FindSetting(int kind, int number)

@@ -262,6 +262,23 @@ private:
     Doc& self() { return static_cast<Doc&>(*this); }
 };
 
+// The holders of a reference at or above the deleted element a (records of
+// table T): each value is recorded with the code and moves to the element
+// before it (0 stays 0). A holder of a itself falls back to the one before.
+template <class T, class Doc, class Field>
+void MoveHoldersToPrevious(Doc& doc, int a, int code, Field field)
+{
+    for (int i = RecordTraits<T>::Count(doc) - 1; i >= 0; --i) {
+        T* r = doc.template PeekRecord<T>(i);
+        if (!r || field(*r) < a)
+            continue;
+        int32_t& value = field(*r);
+        undo::AppendValue(doc, code, value, i);
+        if (value != 0)
+            --value;
+    }
+}
+
 namespace undo {
 
 // The insert, delete and change codes of one record kind. True when the code

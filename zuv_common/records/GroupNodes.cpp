@@ -107,3 +107,18 @@ int AppendGroupNodesHtml(CString& s, const CUIntArray& nodes, int nodeCount, con
     }
     return breaks;
 }
+
+void ApplyGroupNodeStep(CUIntArray& nodes, GroupNodeStep& step, bool remove)
+{
+    const unsigned n = static_cast<unsigned>(step.node);
+    const auto it = std::find(nodes.begin(), nodes.end(), n);
+    if (remove && it != nodes.end()) {
+        step.position = static_cast<int32_t>(it - nodes.begin());
+        nodes.RemoveAt(step.position);
+    } else if (!remove && it == nodes.end()) {
+        if (step.position >= 0 && step.position < nodes.GetSize())
+            nodes.InsertAt(step.position, n);
+        else
+            nodes.Add(n);
+    }
+}

@@ -38,3 +38,15 @@ int GroupNodesPerHtmlLine(int nodeCount);
 // node of the model, "<br>" after every GroupNodesPerHtmlLine-th but the
 // last. Nothing for an empty list. Returns the number of breaks.
 int AppendGroupNodesHtml(CString& s, const CUIntArray& nodes, int nodeCount, const wchar_t* firstFormat);
+
+// A node taken out of a group's list (or put back), with its place in the
+// list, so that undo puts it back where it was: the first node of a group
+// may be its reference.
+struct GroupNodeStep {
+    int32_t node = 0;
+    int32_t position = -1; // -1: at the end
+};
+// Takes the step's node out of the list (remove), keeping its place in the
+// step, or puts it back at its place (at the end without one). A node that
+// is already out, or already in, changes nothing.
+void ApplyGroupNodeStep(CUIntArray& nodes, GroupNodeStep& step, bool remove);

@@ -1,6 +1,6 @@
 #include "framework/base/Profile.h"
 #include "framework/base/Services.h"
-#include "zuv3/document/ProfileSettings.h"
+#include "zuv_common/document/ProfileSettings.h"
 #include "zuv3/document/ZUV3Doc.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,17 @@
-#include "zuv3/document/ProfileSettings.h"
+#include "zuv_common/document/ProfileSettings.h"
 
+#include "framework/base/Geometry.h"
 #include "framework/base/Profile.h"
+#include "framework/base/Services.h"
 #include "framework/base/TextUtil.h"
-#include "zuv3/resources/strings/OptionsIds.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdint>
+#include <cstdlib>
 #include <cwchar>
+#include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -138,7 +143,7 @@ void SaveFontSetting(COLORREF colour, int index, const LOGFONT& font)
 
 int LoadGridColWidths(BYTE* widths, int capacity, int kind, BOOL fromResource)
 {
-    const CString defaults = LoadResString(strid::kGridWidthDefaults + static_cast<unsigned>(kind));
+    const CString defaults = LoadResString(kGridWidthDefaultsId + static_cast<unsigned>(kind));
     const CString text =
         fromResource ? defaults
                      : GetProfileString(L"Grid", CString::Formatted(L"GridColWidth%i", kind), defaults.GetString());
@@ -210,4 +215,146 @@ void WriteProfileStringIfChanged(const wchar_t* section, const wchar_t* key, con
 void WriteProfileIntIfChanged(const wchar_t* section, const wchar_t* key, int value)
 {
     WriteProfileStringIfChanged(section, key, CString::Formatted(L"%d", value));
+}
+
+CString FindOnPath(const CString& program)
+{
+    if (program.IsEmpty())
+        return CString();
+    const std::string name = program.ToUtf8();
+    if (name.find('/') != std::string::npos)
+        return ::access(name.c_str(), X_OK) == 0 ? program : CString();
+    const char* path = std::getenv("PATH");
+    std::string dirs = path && *path ? path : "/usr/local/bin:/usr/bin:/bin";
+    size_t start = 0;
+    while (start <= dirs.size()) {
+        size_t colon = dirs.find(':', start);
+        std::string dir = dirs.substr(start, colon == std::string::npos ? std::string::npos : colon - start);
+        if (!dir.empty() && dir[0] == '/') {
+            std::string candidate = dir + "/" + name;
+            if (::access(candidate.c_str(), X_OK) == 0)
+                return CString::FromUtf8(candidate);
+        }
+        if (colon == std::string::npos)
+            break;
+        start = colon + 1;
+    }
+    return CString();
+}
+
+CString DefaultEditor(unsigned id)
+{
+    return FindOnPath(LoadResItem(id, 2));
+}
+
+CString DefaultBackupFolder(const CString& program)
+{
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    CString base = cache && cache[0] == '/' ? CString::FromUtf8(cache) : GetHomeFolder() + L"/.cache";
+    if (base.GetLength() > 1 && base[base.GetLength() - 1] == L'/')
+        base.Truncate(base.GetLength() - 1);
+    return base + L"/Kestrow/" + program + L"/";
+}
+
+bool ConvertDeviceFontHeight(int32_t& height)
+{
+    if (height == INT32_MIN)
+        return false;
+    const int points = MulDiv(-height, 720, 480);
+    if (points < 0 || points > INT32_MAX / 5)
+        return false;
+    height = 5 * points;
+    return true;
+}
+
+bool ConvertDevicePenWidth(int& width)
+{
+    if (width == 0) {
+        width = 5;
+        return true;
+    }
+    const int converted = MulDiv(width, 720, 96);
+    if (converted < 0)
+        return false;
+    width = converted;
+    return true;
+}
+
+void ReadProfilePensAndFonts(LOGPEN* pens, int penCount, LOGFONT* fonts, COLORREF* colours, int fontCount)
+{
+    for (int i = 0; i < penCount; ++i) {
+        std::vector<int> v;
+        LoadResInts(kPenDefaultsId + static_cast<unsigned>(i), v);
+        v.resize(3, 0);
+        pens[i].lopnWidth = CPoint(v[0], 0);
+        pens[i].lopnStyle = static_cast<UINT>(v[1]);
+        pens[i].lopnColor = static_cast<COLORREF>(v[2]);
+    }
+    const LOGFONT defaultFont = MakeDefaultFont(80);
+    for (int i = 0; i < fontCount; ++i) {
+        fonts[i] = defaultFont;
+        colours[i] = 0;
+    }
+
+    // Older versions wrote font heights and pen widths in device units; a
+    // negative font height marks such a profile. Its fonts are converted and
+    // written back in tenths of a point, and its pens widened and written
+    // back with them, so the next start finds nothing left to convert.
+    bool deviceUnits = false;
+    for (int i = 0; i < fontCount; ++i) {
+        LOGFONT font = fonts[i];
+        COLORREF colour = colours[i];
+        bool held = LoadFontSetting(font, colour, i);
+        bool converted = false;
+        if (held && font.lfHeight < 0)
+            held = converted = ConvertDeviceFontHeight(font.lfHeight);
+        deviceUnits = deviceUnits || converted;
+        if (held) {
+            fonts[i] = font;
+            colours[i] = colour;
+        }
+        if (!held || converted)
+            SaveFontSetting(colours[i], i, fonts[i]);
+    }
+    for (int i = 0; i < penCount; ++i) {
+        LOGPEN pen = pens[i];
+        bool held = LoadPenSetting(pen, i);
+        if (held && deviceUnits) {
+            int width = pen.lopnWidth.x;
+            held = ConvertDevicePenWidth(width);
+            pen.lopnWidth = CPoint(width, 0);
+        }
+        if (held)
+            pens[i] = pen;
+        if (!held || deviceUnits)
+            SavePenSetting(pens[i], i);
+    }
+}
+
+void ReadProfileGridColWidths(BYTE* widths, int capacity, const int32_t* counts, int kindCount)
+{
+    int offset = 0;
+    for (int kind = 0; kind < kindCount; ++kind) {
+        const int count = counts[kind];
+        if (count <= 0 || offset + count > capacity)
+            break;
+        BYTE* run = widths + offset;
+        // An entry with another number of widths than the kind has columns
+        // is replaced by the defaults.
+        if (LoadGridColWidths(run, count, kind, FALSE) != count)
+            LoadGridColWidths(run, count, kind, TRUE);
+        offset += count;
+    }
+}
+
+void SaveProfileGridColWidths(const BYTE* widths, int capacity, const int32_t* counts, int kindCount)
+{
+    int offset = 0;
+    for (int kind = 0; kind < kindCount; ++kind) {
+        const int count = counts[kind];
+        if (count <= 0 || offset + count > capacity)
+            break;
+        SaveGridColWidths(widths + offset, count, kind);
+        offset += count;
+    }
 }

@@ -1,0 +1,188 @@
+#include "zuv2/document/UndoInfo.h"
+
+#include "zuv2/document/RecordKinds.h"
+#include "zuv2/document/ZUV2Doc.h"
+#include "zuv_common/document/UndoSteps.h"
+#include "zuv_common/records/GroupNodes.h"
+
+#include <utility>
+
+void RecordTraits<zuv2::CNode>::AfterExchange(zuv2::CZUV2Doc& d, zuv2::CNode& n)
+{
+    n.m_ptScreen = d.GetScreenMapping().ModelToScreen(n.x, n.z);
+}
+
+namespace zuv2 {
+
+IMPLEMENT_DYNAMIC(CUndoInfo, CObject)
+
+CUndoInfo::CUndoInfo(UINT level, int code, int index, std::unique_ptr<UndoPayload> data)
+    : UndoRecord(level, code, index, std::move(data))
+{
+}
+
+namespace {
+
+CLabel* LabelAt(CZUV2Doc& doc, int index)
+{
+    return index >= 0 && index < doc.m_LabelArray.GetSize() ? doc.m_LabelArray[index] : nullptr;
+}
+
+// A node added to or removed from a group's list, put back at its place.
+void ApplyGroupNode(CZUV2Doc& doc, UndoRecord& u)
+{
+    const bool remove = u.m_nCode == kUndoGroupNodeAdded;
+    CGroup* g = doc.PeekRecord<CGroup>(u.m_nIndex);
+    if (GroupNodeStep* step = u.Value<GroupNodeStep>(); g && step)
+        ApplyGroupNodeStep(g->m_Nodes, *step, remove);
+    u.m_nCode = remove ? kUndoGroupNodeRemoved : kUndoGroupNodeAdded;
+}
+
+void ApplyLabelInserted(CZUV2Doc& doc, UndoRecord& u)
+{
+    doc.DeleteLabel(u.m_nIndex);
+    u.m_nCode = kUndoLabelDeleted;
+}
+
+void ApplyLabelDeleted(CZUV2Doc& doc, UndoRecord& u)
+{
+    doc.InsertLabel(u.m_nIndex);
+    u.m_nCode = kUndoLabelInserted;
+}
+
+void ExchangeLabelBlock(CZUV2Doc& doc, UndoRecord& u)
+{
+    if (CLabel* label = LabelAt(doc, u.m_nIndex))
+        u.Exchange(label->m_block);
+}
+
+void ExchangeLabelRect(CZUV2Doc& doc, UndoRecord& u)
+{
+    if (CLabel* label = LabelAt(doc, u.m_nIndex))
+        u.Exchange(label->m_block.rect);
+}
+
+void ExchangeLabelText(CZUV2Doc& doc, UndoRecord& u)
+{
+    if (CLabel* label = LabelAt(doc, u.m_nIndex))
+        u.Exchange(label->m_strText);
+}
+
+void ExchangePrintRange(CZUV2Doc& doc, UndoRecord& u)
+{
+    u.Exchange(doc.m_ViewPos.m_rcPrint);
+}
+
+// A cell edit: the table becomes current and the cell gets its former text
+// back through the table's own cell operation; the record keeps the text
+// the cell had.
+void ApplyGridCell(CZUV2Doc& doc, UndoRecord& u)
+{
+    GridCellStep* step = u.Value<GridCellStep>();
+    if (!step)
+        return;
+    doc.m_GridKind = u.m_nIndex;
+    CString present;
+    doc.GetGridCellText(step->row, step->column, present);
+    doc.SetGridCellText(step->row, step->column, step->text, 0);
+    step->text = present;
+}
+
+void ExchangeMemberLoadParameters(CZUV2Doc& doc, UndoRecord& u)
+{
+    CMLoad* load = doc.PeekRecord<CMLoad>(u.m_nIndex);
+    if (!load)
+        return;
+    MemberLoadParameters current;
+    std::copy(std::begin(load->m_dP), std::end(load->m_dP), current.p);
+    current.cmq = load->m_Cmq;
+    u.Exchange(current);
+    std::copy(std::begin(current.p), std::end(current.p), load->m_dP);
+    load->m_Cmq = current.cmq;
+}
+
+using Step = UndoStep<CZUV2Doc>;
+
+// Every code that is not a whole-record snapshot, with what applying it
+// does: fields exchanged with the stored value, or its own function.
+const Step kUndoSteps[] = {
+    FieldStepOf<CZUV2Doc, CNode, &CNode::x, &CNode::z>(kUndoNodeCoords, kThenAfterExchange),
+    FieldStepOf<CZUV2Doc, CNode, &CNode::restraint>(kUndoNodeRestraint),
+    FieldStepOf<CZUV2Doc, CNode, &CNode::frameX, &CNode::frameZ>(kUndoNodeFrames),
+    FieldStepOf<CZUV2Doc, CNode, &CNode::floorHeight>(kUndoNodeFloorHeight),
+    FieldStepOf<CZUV2Doc, CNode, &CNode::state>(kUndoNodeState),
+    FieldStepOf<CZUV2Doc, CMemb, &CMemb::endCode>(kUndoMembEndCodes),
+    FieldStepOf<CZUV2Doc, CMemb, &CMemb::rigidZone>(kUndoMembRigidZones),
+    FieldStepOf<CZUV2Doc, CMemb, &CMemb::section>(kUndoMembSection),
+    FieldStepOf<CZUV2Doc, CMemb, &CMemb::weight>(kUndoMembWeight),
+    FieldStepOf<CZUV2Doc, CMemb, &CMemb::nodeI, &CMemb::nodeJ>(kUndoMembNodes),
+    FieldStepOf<CZUV2Doc, CMemb, &CMemb::ratio>(kUndoMembStiffnessRatios),
+    FieldStepOf<CZUV2Doc, CMemb, &CMemb::focus>(kUndoMembFocusPoints),
+    FieldStepOf<CZUV2Doc, CMemb, &CMemb::checkGroup>(kUndoMembCheckGroup),
+    FieldStepOf<CZUV2Doc, CMemb, &CMemb::lateralRestraint>(kUndoMembLateralRestraint),
+    FieldStepOf<CZUV2Doc, CMemb, &CMemb::face>(kUndoMembFaces),
+    FieldStepOf<CZUV2Doc, CMemb, &CMemb::spliceI, &CMemb::spliceJ>(kUndoMembSplices),
+    FieldStepOf<CZUV2Doc, CMemb, &CMemb::buckling>(kUndoMembBucklingFactors),
+    FieldStepOf<CZUV2Doc, CMemb, &CMemb::options>(kUndoMembOptions),
+    FieldStepOf<CZUV2Doc, CMemb, &CMemb::strength>(kUndoMembStrengths),
+    FieldStepOf<CZUV2Doc, CSect, &CSect::m_nMaterial>(kUndoSectMaterial),
+    FieldStepOf<CZUV2Doc, CWall, &CWall::m_nMaterial>(kUndoWallMaterial),
+    {kUndoMemberLoadParameters, &ExchangeMemberLoadParameters},
+    {kUndoGridCell, &ApplyGridCell},
+    {kUndoGroupNodeAdded, &ApplyGroupNode},
+    {kUndoGroupNodeRemoved, &ApplyGroupNode},
+    {kUndoLabelInserted, &ApplyLabelInserted},
+    {kUndoLabelDeleted, &ApplyLabelDeleted},
+    {kUndoLabelBlock, &ExchangeLabelBlock},
+    {kUndoLabelRect, &ExchangeLabelRect},
+    {kUndoLabelText, &ExchangeLabelText},
+    {kUndoPrintRange, &ExchangePrintRange},
+};
+
+} // namespace
+
+int CUndoInfo::ApplyUndoRecord(CZUV2Doc& doc)
+{
+    if (!undo::ApplyRecordKinds(doc, *this, CountedRecordKinds{}))
+        ApplyUndoStep<CZUV2Doc>(doc, *this, kUndoSteps);
+    return 1;
+}
+
+// ---- the document's undo ----
+
+void CZUV2Doc::AddUndo(int code, std::unique_ptr<UndoPayload> data, int index)
+{
+    undo::Append(*this, code, std::move(data), index);
+}
+
+int CZUV2Doc::PushUndoLevel(int discardResults)
+{
+    if (m_bUndoSuspended)
+        return -1;
+    if (discardResults)
+        ClearResults();
+    else
+        SetModifiedFlag();
+    return undo::OpenLevel(*this).level;
+}
+
+void CZUV2Doc::OnEditUndo()
+{
+    // Every record applied discards the results first.
+    if (undo::UndoLevel(*this, [this] { ClearResults(); }))
+        RefreshAfterUndoRedo();
+}
+
+void CZUV2Doc::OnEditRedo()
+{
+    if (undo::RedoLevel(*this, [this] { ClearResults(); }))
+        RefreshAfterUndoRedo();
+}
+
+void CZUV2Doc::RefreshAfterUndoRedo()
+{
+    UpdateSelectionFlags();
+    BuildMemberLengthGraph();
+}
+
+} // namespace zuv2

@@ -1,0 +1,433 @@
+// CZUV2Doc: the one document of the plane-frame program. It owns the whole
+// plane model (the model header, one pointer array per record kind, labels,
+// registered views, design conditions), the stored results, the settings
+// saved with a file, the options, pens, fonts and grid column widths of the
+// profile, and the undo list. Records refer to each other by index; they are
+// handed the document as their ModelContext where they need it.
+//
+// Counted tables hold their live elements in slots 0 .. count - 1, the count
+// being kept in the model header; the slots after it are empty. The generic
+// operations on them (GetRecord, InsertRecord, RemoveRecord, RecordChange and
+// the undo of inserts, deletes and changes) come from DocumentTables
+// (zuv_common/document) and are described per kind by RecordTraits in
+// RecordKinds.h.
+#pragma once
+
+#include "framework/base/Collections.h"
+#include "framework/base/Geometry.h"
+#include "framework/base/Object.h"
+#include "framework/base/String.h"
+#include "framework/base/Types.h"
+#include "zuv2/loads/LoadPaths.h"
+#include "zuv2/model/ModelContext.h"
+#include "zuv2/model/ViewPos.h"
+#include "zuv2/model/ZUV.h"
+#include "zuv2/document/UndoInfo.h"
+#include "zuv_common/document/GridTable.h"
+#include "zuv_common/document/RecordTable.h"
+#include "zuv_common/records/GdiRecords.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class CMate;
+class CDLenb;
+class CSetting;
+
+namespace zuv2 {
+
+class CZUV2Doc;
+class CDStrs;
+
+// The one open document of the plane program.
+extern CZUV2Doc* g_pDoc;
+
+// The tables whose indexes other records hold.
+enum class RefKind { None, Node, Memb, Sect, Mate, DLenb };
+
+// The document's data apart from its record tables: the settings stored in a
+// zu2 file, the options of the profile, pens, fonts, grid widths and the view
+// state. Everything here is a value, so that a document read into a second
+// document object can be exchanged with the open one as a whole (with
+// CZUV2DocTables).
+struct CZUV2DocValues {
+    static constexpr int kGridKindCount = 22; // tables 0 to 20, and 21 (empty)
+    static constexpr int kGridColumnWidths = 214;
+    static constexpr int kFontCount = 11;
+    static constexpr int kPenCount = 11;
+    static constexpr int kFrameCount = 256;
+    static constexpr int kFrameNameLength = 10;
+    static constexpr int kLabelFont = 10;
+    static constexpr int kSettingRows = 10;
+    // Data tables shown by the grid (GridKind).
+    enum GridKindNumber {
+        kGridNodes = 0,
+        kGridMembers = 1,
+        kGridMaterials = 2,
+        kGridSections = 3,
+        kGridSprings = 4,
+        kGridWalls = 5,
+        kGridGroups = 6,
+        kGridHinjis = 7,
+        kGridNodalLoads = 8,
+        kGridMemberLoads = 9,
+        kGridTemperatureLoads = 10,
+        kGridForcedDisplacements = 11,
+        kGridOutputLoads = 12,
+        kGridDisplacements = 13,
+        kGridStresses = 14,
+        kGridReactions = 15,
+        kGridMemberDesign = 16,
+        kGridSectionDesign = 17,
+        kGridLateralBracing = 18,
+        kGridOrthogonalStresses = 19,
+        kGridMemberStrengths = 20,
+        kGridNone = 21, // accepted as current, no rows and no columns
+    };
+
+    // ---- stored in the file ----
+    UINT m_nProgramDataVersion = 0;
+    UINT m_nFileDataVersion = 0; // of the file last read
+    BOOL m_bResults = FALSE;     // the three result arrays are present
+    int32_t m_GridKind = 0;
+    int32_t m_nCurSect = 0;
+    int32_t m_nBasicLoadCount = 0; // basic load cases with results
+    int32_t m_nIncrementSteps = 0; // completed increments of the incremental analysis
+    BYTE m_byStructKind = 0;
+    int32_t m_GridPitch[2] = {100, 100}; // X, Z in cm
+    CRect m_rcMargin{1500, 1500, 1500, 1500};
+    int16_t m_nOrientation = 0, m_nPaperSize = 0;
+    int32_t m_nReportLines = 65;
+    BOOL m_bSingleViewPrint = FALSE;
+    int32_t m_nPrintFlags = 0x7FFFFFFF;
+    int32_t m_nReservedWord = 0x7FFFFFFF;
+    BOOL m_bShowGrid = TRUE;
+    double m_dGravity = 9.80665;
+    int32_t m_PrintDiv[2] = {2, 2}; // columns, rows of tiled printing
+    BOOL m_bReportFocusStress = FALSE;
+    int32_t m_nReportFirstPage = 1;
+    BOOL m_bReportNoBreak = FALSE;
+    // The resolution of the device last drawn on (written into a file) and
+    // the resolution a file's label rectangles are expressed in (read).
+    int32_t m_DeviceDpi[2] = {0, 0};
+    int32_t m_ScreenDpi[2] = {0, 0};
+    // Rows of the section check: output load (-1 unused) and load kind.
+    int32_t m_CheckLoads[kSettingRows] = {0, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    int32_t m_CheckKinds[kSettingRows] = {0, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    // Settings lists A (analysis), B (units) and C (tiled print modes).
+    int32_t m_CalcOption[kSettingRows] = {};
+    int32_t m_Unit[kSettingRows] = {};
+    int32_t m_PrintModes[kSettingRows] = {0, 10, 20, 31, 33, 35, 50, -1, -1, -1};
+    // The incremental analysis: three int lists and one real list.
+    int32_t m_IncSettings[3][kSettingRows] = {};
+    double m_IncValues[kSettingRows] = {};
+    CString m_FrameNames[2][kFrameCount]; // X frames, Z frames
+    COLORREF m_FontColor[kFontCount] = {};
+    LOGFONT m_Font[kFontCount];
+    LOGPEN m_Pen[kPenCount];
+    CViewPos m_ViewPos; // current display settings
+    CZUV m_ZUV;         // model header
+
+    // ---- options of the profile ----
+    CString m_strReportEditor, m_strSectionEditor, m_strDxfCad, m_strCurrentFolder, m_strBackupFolder;
+    BOOL m_bSetTitle = TRUE;
+    int32_t m_nUndoCount = 15;
+    int32_t m_nNodeSize = 20;
+    int32_t m_nReadCadApp = 0;
+    BOOL m_bBackup = TRUE;
+    int32_t m_nRepOut = 0;
+    int32_t m_nSecOut = 1;
+    COLORREF m_GlColor[5] = {7566335, 13421772, 8355711, 5023436, 16744319};
+    int32_t m_nGridColWidthScale = 100;
+    int32_t m_nHtmlLineHeight = 90, m_nHtmlFontSize = 90;
+    // Grid column widths, one byte per column, tables 0 to 20 one after the
+    // other; the column count of each table.
+    BYTE m_GridColWidths[kGridColumnWidths] = {};
+    int32_t m_GridColCounts[kGridKindCount] = {};
+
+    // ---- undo and view state, not stored ----
+    UINT m_nUndoLevel = 0;
+    int32_t m_nRedoCount = 0;
+    BOOL m_bUndoSuspended = FALSE;
+    int32_t m_nMouseMode = 0;
+    BOOL m_bPrinting = FALSE;
+    int32_t m_nSelNode = 0, m_nSelMemb = 0, m_nSelWall = 0; // something of the kind selected
+    CRect m_rcVisible;
+};
+
+// The record tables of the document: each owns its records.
+struct CZUV2DocTables {
+    // Counted tables: live elements in slots 0 .. count - 1, the count kept
+    // in the model header.
+    CTypedPtrArray<CNode> m_NodeArray;
+    CTypedPtrArray<CMemb> m_MembArray;
+    CTypedPtrArray<CMate> m_MateArray;
+    CTypedPtrArray<CSect> m_SectArray;
+    CTypedPtrArray<CSprg> m_SprgArray;
+    CTypedPtrArray<CWall> m_WallArray;
+    CTypedPtrArray<CComb> m_CombArray;
+    CTypedPtrArray<CHinji> m_HinjiArray;
+    CTypedPtrArray<CGroup> m_GroupArray;
+    CTypedPtrArray<CNLoad> m_NLoadArray;
+    CTypedPtrArray<CMLoad> m_MLoadArray;
+    CTypedPtrArray<CTLoad> m_TLoadArray;
+    CTypedPtrArray<CNDisp> m_NDispArray;
+    CTypedPtrArray<CDLenb> m_DLenbArray;
+    // The orthogonal stresses: their record class and its table operations
+    // come with the zu2 file's records; until then the table stays empty.
+    CTypedPtrArray<CDStrs> m_DStrsArray;
+    // Whatever a file holds in its two reserved arrays, kept and written back.
+    CTypedPtrArray<CObject> m_SpareA, m_SpareB;
+    // Sized tables.
+    CTypedPtrArray<CLabel> m_LabelArray;
+    CTypedPtrArray<CViewPos> m_ViewPosArray;
+    CTypedPtrList<CSetting> m_SettingList; // design conditions, owned
+    // Results of the basic load cases.
+    CTypedPtrArray<CDisp> m_DispArray;
+    CTypedPtrArray<CStrs> m_StrsArray;
+    CTypedPtrArray<CSprt> m_SprtArray;
+    // The member-length graph and the placing of the member loads.
+    MemberLengthGraph m_Graph;
+};
+
+class CZUV2Doc : public CObject,
+                 public ModelContext,
+                 public CZUV2DocValues,
+                 public CZUV2DocTables,
+                 public DocumentTables<CZUV2Doc>,
+                 public GridTable {
+public:
+    // Reads the options, pens, fonts and grid widths of the profile and
+    // becomes the global document.
+    CZUV2Doc();
+    // Writes the options back (not NSize, Grid or Unit).
+    ~CZUV2Doc() override;
+    CZUV2Doc(const CZUV2Doc&) = delete;
+    CZUV2Doc& operator=(const CZUV2Doc&) = delete;
+
+    // ---- lifecycle ----
+    // Empties the document: every record, result and undo record is deleted,
+    // the counted tables get their empty slots and the header is reset.
+    void DeleteContents();
+    // A new empty document with the defaults of a new model.
+    BOOL OnNewDocument();
+    void SetModifiedFlag(BOOL modified = TRUE) { m_bModified = modified; }
+    BOOL IsModified() const { return m_bModified; }
+    const CString& GetPathName() const { return m_strPathName; }
+    void SetPathName(const CString& path) { m_strPathName = path; }
+
+    // Appends the default design conditions (a new document, and files
+    // older than the design conditions).
+    void AddDefaultSettings();
+
+    // ---- getters: outside the table the kind's warning, then element 0;
+    // null when the table is empty (the caller refuses its operation) ----
+    CNode* GetNode(int index) override;
+    CMemb* GetMemb(int index) override;
+    CSect* GetSect(int index);
+    CMate* GetMate(int index);
+    CSprg* GetSprg(int index);
+    CWall* GetWall(int index);
+    CGroup* GetGroup(int index);
+    CNDisp* GetNDisp(int index);
+    CNLoad* GetNLoad(int index);
+    CMLoad* GetMLoad(int index);
+    CTLoad* GetTLoad(int index);
+    CDLenb* GetDLenb(int index);
+    CHinji* GetHinji(int index);
+    CDisp* GetDisp(int index);
+    CStrs* GetStrs(int index);
+    CSprt* GetSprt(int index);
+    CViewPos* GetViewPos(int index);
+    // The output load case, or null (no message) outside 0 .. count - 1.
+    CComb* GetComb(int index);
+    // The material of a member's section, checked as GetMate does.
+    CMate* GetMembMate(const CMemb& memb);
+
+    // ---- the model context of the records ----
+    CObject* PeekRecordAt(ModelTable table, int index) override;
+    int GetRecordCountOf(ModelTable table) const override;
+    int FindRecordByNameIn(ModelTable table, const CString& name) override;
+    void RaiseBasicLoadCount(int loadNo) override;
+    int GetShearDeformationOption() const override { return m_CalcOption[0]; }
+    int GetGridPitch(int axis) const override { return m_GridPitch[axis == 0 ? 0 : 1]; }
+    bool IsGridShown() const override { return m_bShowGrid != FALSE; }
+    CString GetOutputLoadName(int index) const override;
+    const CViewPos& GetCurrentView() const override { return m_ViewPos; }
+    LOGFONT GetDefaultLabelFont() const override { return m_Font[kLabelFont]; }
+    void ConvertFromRecordedResolution(CRect& rect) const override;
+    ScreenMapping GetScreenMapping() const override;
+    LOGFONT GetDrawingFont(DrawingFont font) const override;
+    void SetViewPlacement(int scale, CPoint origin) override;
+    void ResolveLoadPaths() override;
+    void UpdatePinnedNodeMarks() override;
+    int GetNodePath(int first, int last, std::vector<int>& nodes) override;
+    int GetSelfWeightLoad() const override { return m_CalcOption[1]; }
+    bool HasResults() const override { return m_bResults != FALSE; }
+    int GetStoredLoadCount() const override;
+    int GetStrsPerLoad() const override { return m_ZUV.count[PlaneHeaderFields::kResultStride]; }
+    int GetResultCount(ResultKind kind) const override;
+    CDisp* PeekDisp(int index) override;
+    CStrs* PeekStrs(int index) override;
+    CSprt* PeekSprt(int index) override;
+    void WarnBadResultIndex(ResultKind kind) override;
+    bool GetMembSectionStiffness(int member, SectionStiffness& section) override;
+    int FindMembIndex(int a, int b) override;
+    bool ResolveLoadPaths(CMLoad* load) override;
+    bool GetSectionLoadValues(int section, SectionLoadValues& out) override;
+
+    // Generic forms for the counted tables (DocumentTables, with the kinds
+    // of RecordKinds.h); they are the document's own.
+    using DocumentTables<CZUV2Doc>::PeekRecord;
+    using DocumentTables<CZUV2Doc>::GetRecordCount;
+    using DocumentTables<CZUV2Doc>::ForEachRecord;
+    using DocumentTables<CZUV2Doc>::FindRecordByName;
+
+    // ---- add family: a copy of the template inserted at the index
+    // (appended when negative), one undo step; inserting before existing
+    // elements moves the references at or above the index up ----
+    CNode* AddNode(const CNode& tmpl, int index = -1);
+    // The template's ends are ordered first; the member keeps its own index.
+    CMemb* AddMemb(const CMemb& tmpl, int index = -1);
+    // The new section becomes the current section.
+    CSect* AddSect(const CSect& tmpl, int index = -1);
+    CMate* AddMate(const CMate& tmpl, int index = -1);
+    CSprg* AddSprg(const CSprg& tmpl, int index = -1);
+    CWall* AddWall(const CWall& tmpl, int index = -1);
+    CNLoad* AddNLoad(const CNLoad& tmpl, int index = -1);
+    CMLoad* AddMLoad(const CMLoad& tmpl, int index = -1);
+    CTLoad* AddTLoad(const CTLoad& tmpl, int index = -1);
+    CNDisp* AddNDisp(const CNDisp& tmpl, int index = -1);
+    CComb* InsertComb(const CComb& tmpl, int index = -1);
+    // The group without the template's nodes, then each node as its own
+    // step (a node already listed is skipped); no node at all when any of
+    // them is not a node of the model.
+    CGroup* AddGroup(const CGroup& tmpl, int index = -1);
+    // Members' lateral-bracing numbers at or beyond the index move one
+    // further from zero.
+    CDLenb* AddDLenb(const CDLenb& tmpl, int index = -1);
+    CHinji* AddHinji(const CHinji& tmpl, int index = -1);
+    // The first node less than 0.1 cm (10 units) away on both axes, else a
+    // new node at the point, appended.
+    CNode* FindOrAddNode(int x, int z);
+    // The member joining i and j, else a new one appended (section: the
+    // current section when negative); null when i equals j.
+    CMemb* FindOrAddMemb(int i, int j, int section = -1, double weight = 0.0);
+    // Appends an output load case of that name (10 characters) with one pair.
+    CComb* AddComb(const CString& name, int load, double factor);
+    // A copy of the current display under the name (50 characters); no undo.
+    CViewPos* AddViewPos(const CString& name);
+
+    // ---- lookups ----
+    int FindSectByName(const CString& name);
+    int FindMateByName(const CString& name);
+    // The member from the lower to the higher of the two nodes (in that
+    // order), or null; each member walked gets its own index.
+    CMemb* FindMembByNodes(int a, int b);
+
+    // ---- results ----
+    // Discards the results (marks the document modified); TRUE when there
+    // were any.
+    BOOL ClearResults();
+
+    // ---- deletions: the element at the index with what cannot exist
+    // without it; references to later elements move down, every step is
+    // recorded. 1 when deleted, 0 when there is no such element ----
+    int DeleteNode(int index);
+    // With loads: the member loads placed on the member go first.
+    int DeleteMemb(int index, bool withLoads = false);
+    // Members of the section fall back to the section before it.
+    int DeleteSect(int index);
+    // Sections and walls of the material fall back to the one before it.
+    int DeleteMate(int index);
+    int DeleteSprg(int index);
+    int DeleteWall(int index);
+    int DeleteNLoad(int index);
+    int DeleteMLoad(int index);
+    int DeleteTLoad(int index);
+    int DeleteNDisp(int index);
+    int DeleteComb(int index);
+    int DeleteGroup(int index);
+    // Members' lateral-bracing numbers of the record become 0, later ones
+    // move one towards zero.
+    int DeleteDLenb(int index);
+    int DeleteHinji(int index);
+    // Members on a single node are deleted; the others get the lower node
+    // at end i, what belongs to their ends exchanged with them.
+    void NormalizeMemberEnds();
+    // Exchanges the ends of a member with everything that belongs to an end:
+    // its own end data, its temperature loads' faces, its restraint changes'
+    // end factors, its orthogonal stresses and the side of its lateral
+    // bracing. Each change is recorded.
+    void ReverseMember(int index);
+
+    // ---- references ----
+    void ForEachReference(RefKind kind, const RefVisitor& visit);
+    void RaiseReferences(RefKind kind, int at);
+    void LowerReferences(RefKind kind, int at);
+
+    // ---- member-length graph ----
+    void BuildMemberLengthGraph();
+
+    // ---- undo ----
+    // Opens an undo level; -1 while recording is suspended. With
+    // discardResults the results are discarded, else the document is marked
+    // modified.
+    int PushUndoLevel(int discardResults);
+    void AddUndo(int code, std::unique_ptr<UndoPayload> data, int index);
+    template <class V>
+    void AddUndoValue(int code, const V& value, int index)
+    {
+        undo::AppendValue(*this, code, value, index);
+    }
+    void OnEditUndo();
+    void OnEditRedo();
+    BOOL CanUndo() const { return m_nUndoLevel != 0; }
+    BOOL CanRedo() const { return m_nRedoCount != 0; }
+    void UpdateSelectionFlags();
+    std::vector<std::unique_ptr<CUndoInfo>>& UndoRecords() { return m_UndoList; }
+    const std::vector<std::unique_ptr<CUndoInfo>>& GetUndoList() const { return m_UndoList; }
+
+    // ---- labels ----
+    // A default label inserted at the index, or appended when it is
+    // negative (the index then returned through the argument).
+    CLabel* InsertLabel(int& index);
+    int DeleteLabel(int index);
+
+    // ---- grid table services (GridKind is the current table) ----
+    int GetGridRowCount(int kind = -1) override;
+    int GetGridCellText(int row, int column, CString& text) override;
+    int SetGridCellText(int row, int column, const CString& text, int newLevel) override;
+    int AppendGridRow(int newLevel) override;
+    int InsertGridRow(int row, int count) override;
+    void CopyAppendGridRows(int first, int last) override;
+    int DeleteGridRows(int first, int count) override;
+    void SelectGridRowElements(int row) override;
+    int GetGridColumnChoiceCount(int row, int column) override;
+    int GetGridColumnChoices(int row, int column, ChoiceList& choices) override;
+    void SetGridColWidth(int column, int width) override;
+    int GetGridColWidth(int column) override;
+
+    // The program's data version (version resource of the program; the
+    // build's version here).
+    static UINT GetDataVersion();
+
+private:
+    void FreeRecords();
+    void FreeResults();
+    // Profile options (ZUV2DocOptions.cpp).
+    void ReadOptions();
+    void WriteOptions();
+    void ReadNewDocumentOptions();
+    void ReloadPensAndFonts();
+    void RefreshAfterUndoRedo();
+    // Index in m_GridColWidths of a column of a kind; -1 outside its columns.
+    int GridColWidthOffset(int kind, int column) const;
+
+    BOOL m_bModified = FALSE;
+    CString m_strPathName;
+    std::vector<std::unique_ptr<CUndoInfo>> m_UndoList;
+};
+
+} // namespace zuv2

@@ -1,0 +1,214 @@
+// Deletion with renumbering of references, and the ordering of member ends.
+#include "zuv2/document/ZUV2Doc.h"
+
+#include "framework/base/Services.h"
+#include "zuv2/document/RecordKinds.h"
+#include "zuv_common/records/GroupNodes.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace zuv2 {
+
+namespace {
+
+// Deletes, from the last to the first, every record of table T for which
+// the test holds.
+template <class T, class Test, class Delete>
+void DeleteWhere(CZUV2Doc& doc, Test test, Delete del)
+{
+    for (int i = RecordTraits<T>::Count(doc) - 1; i >= 0; --i)
+        if (T* r = doc.PeekRecord<T>(i); r && test(*r))
+            del(i);
+}
+
+} // namespace
+
+int CZUV2Doc::DeleteNode(int index)
+{
+    const int k = index;
+    if (!PeekRecord<CNode>(k))
+        return 0;
+    const int nodeCount = GetRecordCount<CNode>();
+    DeleteWhere<CSprg>(*this, [k](const CSprg& s) { return s.node == k; }, [this](int i) { DeleteSprg(i); });
+    DeleteWhere<CNLoad>(*this, [k](const CNLoad& l) { return l.m_nNode == k; }, [this](int i) { DeleteNLoad(i); });
+    DeleteWhere<CNDisp>(*this, [k](const CNDisp& d) { return d.node == k; }, [this](int i) { DeleteNDisp(i); });
+    DeleteWhere<CMemb>(*this, [k](const CMemb& m) { return m.nodeI == k || m.nodeJ == k; },
+                       [this](int i) { DeleteMemb(i, false); });
+    DeleteWhere<CMLoad>(*this, [k](const CMLoad& l) { return l.m_nNodeI == k || l.m_nNodeJ == k; },
+                        [this](int i) { DeleteMLoad(i); });
+    DeleteWhere<CWall>(*this, [k](const CWall& w) { return std::find(std::begin(w.m_nCorner), std::end(w.m_nCorner), k) != std::end(w.m_nCorner); },
+                       [this](int i) { DeleteWall(i); });
+    // The groups lose the node, each at its place in the list; a group left
+    // empty, or holding an index that is no node, goes.
+    for (int g = GetRecordCount<CGroup>() - 1; g >= 0; --g) {
+        CGroup* group = PeekRecord<CGroup>(g);
+        if (!group)
+            continue;
+        GroupNodeStep step{k, -1};
+        ApplyGroupNodeStep(group->m_Nodes, step, true);
+        if (step.position >= 0)
+            AddUndoValue(kUndoGroupNodeRemoved, step, g);
+    }
+    DeleteWhere<CGroup>(*this,
+                        [nodeCount](const CGroup& g) {
+                            return g.m_Nodes.IsEmpty() ||
+                                   std::any_of(g.m_Nodes.begin(), g.m_Nodes.end(),
+                                               [nodeCount](unsigned n) { return n >= static_cast<unsigned>(nodeCount); });
+                        },
+                        [this](int i) { DeleteGroup(i); });
+    DeleteRecordLowering<CNode>(k);
+    const int count = GetRecordCount<CNode>();
+    for (int i = k; i < count; ++i)
+        if (CNode* n = PeekRecord<CNode>(i))
+            n->number = i + 1;
+    return 1;
+}
+
+int CZUV2Doc::DeleteMemb(int index, bool withLoads)
+{
+    const int m = index;
+    if (!PeekRecord<CMemb>(m))
+        return 0;
+    if (withLoads)
+        DeleteWhere<CMLoad>(*this, [m](const CMLoad& l) { return l.m_nMember == m; }, [this](int i) { DeleteMLoad(i); });
+    DeleteWhere<CHinji>(*this, [m](const CHinji& h) { return h.member == m; }, [this](int i) { DeleteHinji(i); });
+    DeleteWhere<CTLoad>(*this, [m](const CTLoad& t) { return t.m_nMember == m; }, [this](int i) { DeleteTLoad(i); });
+    DeleteRecordLowering<CMemb>(m);
+    ForEachRecord<CMemb>([](CMemb& memb, int i) { memb.m_nIndex = i; });
+    return 1;
+}
+
+int CZUV2Doc::DeleteSect(int index)
+{
+    if (!PeekRecord<CSect>(index))
+        return 0;
+    const int a = index;
+    bool used = false;
+    ForEachRecord<CMemb>([&](const CMemb& m, int) { used = used || m.section == a; });
+    if (used && !m_bUndoSuspended && AfxMessageBox(strid::kSectionInUse, MB_YESNO | MB_ICONQUESTION) == IDYES) {
+        // The members of the section are shown selected, for a change of
+        // their section first.
+        ForEachRecord<CMemb>([a](CMemb& m, int) { m.SetSelected(m.section == a); });
+        m_nSelMemb = 1;
+        return 0;
+    }
+    MoveHoldersToPrevious<CMemb>(*this, a, kUndoMembSection, [](CMemb& m) -> int32_t& { return m.section; });
+    RemoveRecord<CSect>(a);
+    m_nCurSect = 0;
+    return 1;
+}
+
+int CZUV2Doc::DeleteMate(int index)
+{
+    if (!PeekRecord<CMate>(index))
+        return 0;
+    const int a = index;
+    bool used = false;
+    ForEachRecord<CSect>([&](const CSect& s, int) { used = used || s.m_nMaterial == a; });
+    ForEachRecord<CWall>([&](const CWall& w, int) { used = used || w.m_nMaterial == a; });
+    if (used && !m_bUndoSuspended && AfxMessageBox(strid::kMaterialInUse, MB_YESNO | MB_ICONQUESTION) == IDYES)
+        return 0;
+    MoveHoldersToPrevious<CSect>(*this, a, kUndoSectMaterial, [](CSect& s) -> int32_t& { return s.m_nMaterial; });
+    MoveHoldersToPrevious<CWall>(*this, a, kUndoWallMaterial, [](CWall& w) -> int32_t& { return w.m_nMaterial; });
+    RemoveRecord<CMate>(a);
+    return 1;
+}
+
+int CZUV2Doc::DeleteGroup(int index)
+{
+    CGroup* group = PeekRecord<CGroup>(index);
+    if (!group)
+        return 0;
+    // Each node leaves with its own step, from the last entry to the first,
+    // so that undo puts the list back in its order.
+    for (int p = group->m_Nodes.GetSize() - 1; p >= 0; --p) {
+        GroupNodeStep step{static_cast<int32_t>(group->m_Nodes[p]), p};
+        AddUndoValue(kUndoGroupNodeRemoved, step, index);
+        group->m_Nodes.RemoveAt(p);
+    }
+    RemoveRecord<CGroup>(index);
+    return 1;
+}
+
+int CZUV2Doc::DeleteDLenb(int index)
+{
+    if (!PeekRecord<CDLenb>(index))
+        return 0;
+    for (int i = GetRecordCount<CMemb>() - 1; i >= 0; --i) {
+        CMemb* m = PeekRecord<CMemb>(i);
+        if (!m || m->lateralRestraint == INT32_MIN)
+            continue;
+        // A reference to the record is cleared with its own undo step; later
+        // ones move towards 0 with the table, as its re-insertion moves them
+        // back, so that a redo does not move them twice.
+        if (std::abs(m->lateralRestraint) - 1 == index) {
+            AddUndoValue(kUndoMembLateralRestraint, m->lateralRestraint, i);
+            m->lateralRestraint = 0;
+        }
+    }
+    LowerReferences(RefKind::DLenb, index);
+    RemoveRecord<CDLenb>(index);
+    return 1;
+}
+
+int CZUV2Doc::DeleteMLoad(int index)
+{
+    CMLoad* load = PeekRecord<CMLoad>(index);
+    if (!load)
+        return 0;
+    // The chain is rebuilt from the load's nodes when it comes back.
+    load->DeletePieces();
+    RemoveRecord<CMLoad>(index);
+    return 1;
+}
+
+int CZUV2Doc::DeleteSprg(int index) { return DeleteRecordLowering<CSprg>(index); }
+int CZUV2Doc::DeleteWall(int index) { return DeleteRecordLowering<CWall>(index); }
+int CZUV2Doc::DeleteNLoad(int index) { return DeleteRecordLowering<CNLoad>(index); }
+int CZUV2Doc::DeleteTLoad(int index) { return DeleteRecordLowering<CTLoad>(index); }
+int CZUV2Doc::DeleteNDisp(int index) { return DeleteRecordLowering<CNDisp>(index); }
+int CZUV2Doc::DeleteHinji(int index) { return DeleteRecordLowering<CHinji>(index); }
+
+int CZUV2Doc::DeleteComb(int index)
+{
+    return DeleteRecordLowering<CComb>(index);
+}
+
+// ---- member ends ----
+
+void CZUV2Doc::ReverseMember(int index)
+{
+    CMemb* memb = PeekRecord<CMemb>(index);
+    if (!memb)
+        return;
+    RecordChange<CMemb>(index);
+    memb->ExchangeEnds();
+    ForEachRecord<CTLoad>([&](CTLoad& t, int i) {
+        if (t.m_nMember != index)
+            return;
+        RecordChange<CTLoad>(i);
+        std::swap(t.m_dTU, t.m_dTB);
+    });
+    ForEachRecord<CHinji>([&](CHinji& h, int i) {
+        if (h.member != index)
+            return;
+        RecordChange<CHinji>(i);
+        std::swap(h.factor[CMemb::kMomentFactorI], h.factor[CMemb::kMomentFactorJ]);
+    });
+}
+
+void CZUV2Doc::NormalizeMemberEnds()
+{
+    for (int i = GetRecordCount<CMemb>() - 1; i >= 0; --i) {
+        CMemb* m = PeekRecord<CMemb>(i);
+        if (!m)
+            continue;
+        if (m->nodeI == m->nodeJ)
+            DeleteMemb(i, true);
+        else if (m->nodeJ < m->nodeI)
+            ReverseMember(i);
+    }
+}
+
+} // namespace zuv2

@@ -1,0 +1,516 @@
+// The grid's table services of the plane document: what the data grid asks
+// for its current table (GridKind): rows, cell texts, cell edits, default
+// rows appended or inserted, rows copied or deleted, the elements of a row
+// selected.
+#include "zuv2/document/ZUV2Doc.h"
+
+#include "framework/base/Services.h"
+#include "framework/base/TextUtil.h"
+#include "zuv2/document/RecordKinds.h"
+#include "zuv2/resources/strings/EditingIds.h"
+#include "zuv_common/text/ElementName.h"
+
+#include <algorithm>
+#include <concepts>
+#include <cstdlib>
+
+namespace zuv2 {
+
+namespace {
+
+using Doc = CZUV2Doc;
+
+// Calls f.template operator()<T>() with the record class of a table whose
+// rows are the records of one counted table; false for the other tables.
+template <class F>
+bool WithRecordKind(int kind, F&& f)
+{
+    switch (kind) {
+    case Doc::kGridNodes: f.template operator()<CNode>(); return true;
+    case Doc::kGridMembers: f.template operator()<CMemb>(); return true;
+    case Doc::kGridMaterials: f.template operator()<CMate>(); return true;
+    case Doc::kGridSections: f.template operator()<CSect>(); return true;
+    case Doc::kGridSprings: f.template operator()<CSprg>(); return true;
+    case Doc::kGridWalls: f.template operator()<CWall>(); return true;
+    case Doc::kGridGroups: f.template operator()<CGroup>(); return true;
+    case Doc::kGridHinjis: f.template operator()<CHinji>(); return true;
+    case Doc::kGridNodalLoads: f.template operator()<CNLoad>(); return true;
+    case Doc::kGridMemberLoads: f.template operator()<CMLoad>(); return true;
+    case Doc::kGridTemperatureLoads: f.template operator()<CTLoad>(); return true;
+    case Doc::kGridForcedDisplacements: f.template operator()<CNDisp>(); return true;
+    case Doc::kGridOutputLoads: f.template operator()<CComb>(); return true;
+    case Doc::kGridLateralBracing: f.template operator()<CDLenb>(); return true;
+    default: return false;
+    }
+}
+
+// The record's cell text, whichever form its class gives; false for a class
+// without cell texts.
+template <class T>
+bool RecordCellText(T& r, Doc& doc, int column, CString& text)
+{
+    if constexpr (requires { { r.GetCellText(doc, column) } -> std::convertible_to<CString>; })
+        text = r.GetCellText(doc, column);
+    else if constexpr (requires { { r.GetCellText(column) } -> std::convertible_to<CString>; })
+        text = r.GetCellText(column);
+    else if constexpr (requires { r.GetCellText(column, text); })
+        r.GetCellText(column, text);
+    else
+        return false;
+    return true;
+}
+
+template <class T>
+CellChange RecordSetCellText(T& r, Doc& doc, int column, const CString& text)
+{
+    if constexpr (requires { r.SetCellText(doc, column, text); })
+        return r.SetCellText(doc, column, text);
+    else if constexpr (requires { r.SetCellText(column, text); })
+        return r.SetCellText(column, text);
+    else
+        return CellChange::Unchanged;
+}
+
+// The fixed choices of a column as the record (or its class) gives them;
+// -1 for a column without fixed choices.
+template <class T>
+int RecordChoices(T* r, Doc& doc, int column, ChoiceList& choices)
+{
+    int current = -1;
+    if constexpr (requires { { r->GetColumnChoices(doc, column, choices) } -> std::convertible_to<int>; })
+        current = r->GetColumnChoices(doc, column, choices);
+    else if constexpr (requires { { r->GetColumnChoices(column, choices) } -> std::convertible_to<int>; })
+        current = r->GetColumnChoices(column, choices);
+    else if constexpr (requires { r->GetColumnChoices(column, choices); })
+        r->GetColumnChoices(column, choices);
+    return choices.GetCount() > 0 ? current : -1;
+}
+
+template <class T>
+T* ResultAt(CTypedPtrArray<T>& arr, int row)
+{
+    return row >= 0 && row < arr.GetSize() ? arr[row] : nullptr;
+}
+
+bool IsResultTable(int kind)
+{
+    return kind == Doc::kGridDisplacements || kind == Doc::kGridStresses || kind == Doc::kGridReactions;
+}
+
+// Tables whose additions and deletions keep the results.
+bool KeepsResults(int kind, bool appending)
+{
+    if (appending && (kind == Doc::kGridMaterials || kind == Doc::kGridSections))
+        return true;
+    return kind == Doc::kGridOutputLoads || kind == Doc::kGridLateralBracing || kind == Doc::kGridOrthogonalStresses;
+}
+
+// The name after the last record's, or the first name of an empty table.
+template <class T>
+CString NameAfterLast(Doc& doc, const wchar_t* first)
+{
+    const int count = doc.GetRecordCount<T>();
+    if (const T* last = count > 0 ? doc.PeekRecord<T>(count - 1) : nullptr)
+        return NextElementName(last->GetName());
+    return first;
+}
+
+} // namespace
+
+int CZUV2Doc::GetGridRowCount(int kind)
+{
+    if (kind < 0)
+        kind = m_GridKind;
+    int rows = 0;
+    if (WithRecordKind(kind, [&]<class T>() { rows = GetRecordCount<T>(); }))
+        return rows;
+    switch (kind) {
+    case kGridDisplacements: return m_bResults ? m_DispArray.GetSize() : 0;
+    case kGridStresses: return m_bResults ? m_StrsArray.GetSize() : 0;
+    case kGridReactions: return m_bResults ? m_SprtArray.GetSize() : 0;
+    case kGridMemberDesign:
+    case kGridMemberStrengths: return GetRecordCount<CMemb>();
+    case kGridSectionDesign: return GetRecordCount<CSect>();
+    case kGridOrthogonalStresses: return m_ZUV.count[PlaneHeaderFields::kOrthogonalStresses];
+    default: return 0;
+    }
+}
+
+int CZUV2Doc::GetGridCellText(int row, int column, CString& text)
+{
+    text.Empty();
+    const int kind = m_GridKind;
+    if (kind < 0 || kind >= kGridNone || column < 0 || column >= m_GridColCounts[kind] || row < 0 ||
+        row >= GetGridRowCount(kind))
+        return 0;
+    if (column == 0) {
+        text.Format(L"%i ", row + 1);
+        return 1;
+    }
+    bool answered = false;
+    if (WithRecordKind(kind, [&]<class T>() {
+            if (T* record = PeekRecord<T>(row))
+                answered = RecordCellText(*record, *this, column, text);
+        }))
+        return answered ? 1 : 0;
+    switch (kind) {
+    case kGridDisplacements:
+        if (CDisp* r = ResultAt(m_DispArray, row))
+            text = r->GetCellText(column);
+        return 1;
+    case kGridStresses:
+        if (CStrs* r = ResultAt(m_StrsArray, row))
+            text = r->GetCellText(*this, column);
+        return 1;
+    case kGridReactions:
+        if (CSprt* r = ResultAt(m_SprtArray, row))
+            text = r->GetCellText(column);
+        return 1;
+    case kGridMemberDesign:
+        if (CMemb* m = PeekRecord<CMemb>(row))
+            text = m->GetDesignCellText(*this, column);
+        return 1;
+    case kGridSectionDesign:
+        if (CSect* s = PeekRecord<CSect>(row))
+            s->GetDesignCellText(column, text);
+        return 1;
+    default: return 0;
+    }
+}
+
+int CZUV2Doc::SetGridCellText(int row, int column, const CString& text, int newLevel)
+{
+    const int kind = m_GridKind;
+    // A row equal to the row count has no record behind it.
+    if (kind < 0 || kind >= kGridNone || column < 1 || column >= m_GridColCounts[kind] || row < 0 ||
+        row >= GetGridRowCount(kind))
+        return 0;
+    if (IsResultTable(kind))
+        return 0;
+    CString former;
+    GetGridCellText(row, column, former);
+    if (newLevel)
+        PushUndoLevel(0);
+    CellChange change = CellChange::Unchanged;
+    if (!WithRecordKind(kind, [&]<class T>() {
+            if (T* record = PeekRecord<T>(row))
+                change = RecordSetCellText(*record, *this, column, text);
+        })) {
+        if (kind == kGridMemberDesign)
+            if (CMemb* m = PeekRecord<CMemb>(row))
+                change = m->SetDesignCellText(*this, column, text);
+    }
+    if (change != CellChange::Unchanged)
+        AddUndoValue(kUndoGridCell, GridCellStep{column, row, former.Left(30)}, kind);
+    switch (change) {
+    case CellChange::ResultsDiscarded: ClearResults(); break;
+    case CellChange::ResultsKept:
+    case CellChange::CloseDesignWindow: SetModifiedFlag(); break;
+    case CellChange::Unchanged: break;
+    }
+    if (change != CellChange::Unchanged && kind == kGridMembers && newLevel)
+        BuildMemberLengthGraph();
+    return 1;
+}
+
+namespace {
+
+// The refusal of a new row of the table, 0 when one may be added.
+unsigned AddRefusal(Doc& doc, int kind)
+{
+    switch (kind) {
+    case Doc::kGridMembers:
+    case Doc::kGridSprings:
+    case Doc::kGridWalls:
+    case Doc::kGridNodalLoads:
+    case Doc::kGridForcedDisplacements:
+        return doc.GetRecordCount<CNode>() <= 0 ? static_cast<unsigned>(strid::kNeedNode) : 0u;
+    case Doc::kGridHinjis:
+    case Doc::kGridMemberLoads:
+    case Doc::kGridTemperatureLoads:
+        return doc.GetRecordCount<CMemb>() <= 0 ? static_cast<unsigned>(strid::kNeedMember) : 0u;
+    case Doc::kGridDisplacements:
+    case Doc::kGridStresses:
+    case Doc::kGridReactions: return strid::kCannotAppendResult;
+    // The orthogonal stresses come with their record class.
+    case Doc::kGridOrthogonalStresses:
+    case Doc::kGridMemberDesign:
+    case Doc::kGridSectionDesign:
+    case Doc::kGridMemberStrengths:
+    case Doc::kGridNone: return strid::kCannotAppend;
+    default: return kind < 0 || kind > Doc::kGridNone ? static_cast<unsigned>(strid::kCannotAppend) : 0u;
+    }
+}
+
+} // namespace
+
+// A default element of the current table at the index (appended when
+// negative).
+static void AddDefaultRow(Doc& doc, int index)
+{
+    const bool append = index < 0;
+    switch (doc.m_GridKind) {
+    case Doc::kGridNodes:
+        if (CNode* node = doc.AddNode(CNode(), index))
+            node->m_ptScreen = doc.GetScreenMapping().ModelToScreen(node->x, node->z);
+        break;
+    case Doc::kGridMembers:
+        if (append)
+            doc.AddMemb(CMemb(0, 0, doc.m_nCurSect, 0.0), index);
+        else
+            doc.AddMemb(CMemb(), index);
+        break;
+    case Doc::kGridMaterials: {
+        CMate mate;
+        mate.InitDefaults(L"SS400", doc.m_byStructKind, doc.m_Unit[0], 0.0);
+        doc.AddMate(mate, index);
+        break;
+    }
+    case Doc::kGridSections: {
+        CSect sect;
+        sect.SetName(append ? NameAfterLast<CSect>(doc, L"C1") : LoadResString(2502));
+        doc.AddSect(sect, index);
+        break;
+    }
+    case Doc::kGridSprings: doc.AddSprg(CSprg(), index); break;
+    case Doc::kGridWalls: {
+        CWall wall;
+        if (append)
+            wall.m_strName = NameAfterLast<CWall>(doc, L"W20");
+        doc.AddWall(wall, index);
+        break;
+    }
+    case Doc::kGridGroups: doc.AddGroup(CGroup(), index); break;
+    case Doc::kGridHinjis: doc.AddHinji(CHinji(), index); break;
+    case Doc::kGridNodalLoads: doc.AddNLoad(CNLoad(), index); break;
+    case Doc::kGridMemberLoads: doc.AddMLoad(CMLoad(), index); break;
+    case Doc::kGridTemperatureLoads: doc.AddTLoad(CTLoad(), index); break;
+    case Doc::kGridForcedDisplacements: doc.AddNDisp(CNDisp(), index); break;
+    case Doc::kGridOutputLoads:
+        if (append)
+            doc.AddComb(L"LoadCase", 0, 1.0);
+        else
+            doc.InsertComb(CComb(), index);
+        break;
+    case Doc::kGridLateralBracing: doc.AddDLenb(CDLenb(), index); break;
+    default: break;
+    }
+}
+
+int CZUV2Doc::AppendGridRow(int newLevel)
+{
+    if (const unsigned refusal = AddRefusal(*this, m_GridKind)) {
+        AfxMessageBox(refusal, MB_OK);
+        return 0;
+    }
+    if (newLevel)
+        PushUndoLevel(KeepsResults(m_GridKind, true) ? 0 : 1);
+    AddDefaultRow(*this, -1);
+    return 1;
+}
+
+int CZUV2Doc::InsertGridRow(int row, int count)
+{
+    if (row < 0 || row > GetGridRowCount())
+        return 0;
+    if (const unsigned refusal = AddRefusal(*this, m_GridKind)) {
+        AfxMessageBox(refusal, MB_OK);
+        return 0;
+    }
+    PushUndoLevel(KeepsResults(m_GridKind, false) ? 0 : 1);
+    for (int k = 0; k < count; ++k)
+        AddDefaultRow(*this, row);
+    if (m_GridKind == kGridMembers && count > 0)
+        BuildMemberLengthGraph();
+    return 1;
+}
+
+void CZUV2Doc::CopyAppendGridRows(int first, int last)
+{
+    const int kind = m_GridKind;
+    if (IsResultTable(kind) || kind == kGridMemberDesign || kind == kGridSectionDesign ||
+        kind == kGridMemberStrengths || kind == kGridOrthogonalStresses || kind == kGridNone) {
+        AfxMessageBox(strid::kCannotAppend, MB_OK);
+        return;
+    }
+    const int rows = GetGridRowCount(kind);
+    first = std::max(first, 0);
+    last = std::min(last, rows - 1);
+    if (first > last)
+        return;
+    PushUndoLevel(KeepsResults(kind, true) ? 0 : 1);
+    WithRecordKind(kind, [&]<class T>() {
+        for (int r = first; r <= last; ++r) {
+            const T* record = PeekRecord<T>(r);
+            if (!record)
+                continue;
+            T copy(*record);
+            if constexpr (std::is_same_v<T, CNode>) {
+                if (CNode* node = AddNode(copy))
+                    node->m_ptScreen = GetScreenMapping().ModelToScreen(node->x, node->z);
+            } else {
+                RecordTraits<T>::Add(*this, copy, -1);
+            }
+        }
+    });
+    if (kind == kGridMembers || kind == kGridMemberLoads)
+        BuildMemberLengthGraph();
+}
+
+int CZUV2Doc::DeleteGridRows(int first, int count)
+{
+    const int kind = m_GridKind;
+    const int rows = GetGridRowCount(kind);
+    // A first row at or beyond the row count names no element.
+    if (first < 0 || first >= rows || kind == kGridNone)
+        return 0;
+    if (IsResultTable(kind) || kind == kGridMemberDesign || kind == kGridSectionDesign ||
+        kind == kGridMemberStrengths || kind == kGridOrthogonalStresses) {
+        AfxMessageBox(strid::kCannotDeleteHere, MB_OK);
+        return 0;
+    }
+    PushUndoLevel(KeepsResults(kind, false) ? 0 : 1);
+    const int n = std::min(count, rows - first);
+    WithRecordKind(kind, [&]<class T>() {
+        for (int k = 0; k < n; ++k) {
+            if constexpr (std::is_same_v<T, CMemb>)
+                DeleteMemb(first, false);
+            else
+                RecordTraits<T>::Delete(*this, first);
+        }
+    });
+    if (kind == kGridNodes || kind == kGridMembers)
+        BuildMemberLengthGraph();
+    return 1;
+}
+
+void CZUV2Doc::SelectGridRowElements(int row)
+{
+    if (row < 0 || row >= GetGridRowCount())
+        return;
+    auto selectNode = [this](int n) {
+        if (CNode* node = PeekRecord<CNode>(n)) {
+            node->SetSelected(TRUE);
+            m_nSelNode = 1;
+        }
+    };
+    auto selectMemb = [this](int m) {
+        if (CMemb* memb = PeekRecord<CMemb>(m)) {
+            memb->SetSelected(TRUE);
+            m_nSelMemb = 1;
+        }
+    };
+    switch (m_GridKind) {
+    case kGridNodes:
+        if (CNode* node = PeekRecord<CNode>(row))
+            node->SetSelected(!node->IsSelected());
+        UpdateSelectionFlags();
+        break;
+    case kGridMembers:
+    case kGridMemberDesign:
+    case kGridMemberStrengths:
+        if (m_GridKind == kGridMembers) {
+            if (CMemb* m = PeekRecord<CMemb>(row))
+                m->SetSelected(!m->IsSelected());
+            UpdateSelectionFlags();
+        } else {
+            selectMemb(row);
+        }
+        break;
+    case kGridWalls:
+        if (CWall* w = PeekRecord<CWall>(row))
+            w->SetSelected(!w->IsSelected());
+        UpdateSelectionFlags();
+        break;
+    case kGridMaterials:
+        ForEachRecord<CMemb>([&](CMemb& m, int i) {
+            const CSect* s = PeekRecord<CSect>(m.section);
+            if (s && s->m_nMaterial == row)
+                selectMemb(i);
+        });
+        break;
+    case kGridSections:
+    case kGridSectionDesign:
+        ForEachRecord<CMemb>([&](CMemb& m, int i) {
+            if (m.section == row)
+                selectMemb(i);
+        });
+        break;
+    case kGridSprings: selectNode(PeekRecord<CSprg>(row)->node); break;
+    case kGridNodalLoads: selectNode(PeekRecord<CNLoad>(row)->m_nNode); break;
+    case kGridForcedDisplacements: selectNode(PeekRecord<CNDisp>(row)->node); break;
+    case kGridTemperatureLoads: selectMemb(PeekRecord<CTLoad>(row)->m_nMember); break;
+    case kGridMemberLoads: {
+        CMLoad* load = PeekRecord<CMLoad>(row);
+        if (load->m_nMember >= 0)
+            selectMemb(load->m_nMember);
+        for (int p = 0; p < load->GetPieceCount(); ++p)
+            selectMemb(load->GetPiece(p)->m_nMember);
+        break;
+    }
+    case kGridGroups:
+        // Group rows mark their nodes without the node flag.
+        for (unsigned n : PeekRecord<CGroup>(row)->m_Nodes)
+            if (CNode* node = PeekRecord<CNode>(static_cast<int>(n)))
+                node->SetSelected(TRUE);
+        break;
+    case kGridLateralBracing:
+        ForEachRecord<CMemb>([&](CMemb& m, int i) {
+            if (m.lateralRestraint != INT32_MIN && std::abs(m.lateralRestraint) == row + 1)
+                selectMemb(i);
+        });
+        break;
+    case kGridDisplacements:
+    case kGridReactions: {
+        const int nodes = GetRecordCount<CNode>();
+        if (nodes > 0)
+            selectNode(row % nodes);
+        break;
+    }
+    case kGridStresses: {
+        const int members = GetRecordCount<CMemb>();
+        const int perLoad = GetStrsPerLoad();
+        if (perLoad <= 0)
+            break;
+        const int e = row % perLoad;
+        if (e < members) {
+            selectMemb(e);
+        } else {
+            // The effective walls follow the members in wall order.
+            int k = members;
+            ForEachRecord<CWall>([&](CWall& w, int) {
+                if (!w.IsEffective())
+                    return;
+                if (k++ == e) {
+                    w.SetSelected(TRUE);
+                    m_nSelWall = 1;
+                }
+            });
+        }
+        break;
+    }
+    default: break;
+    }
+}
+
+int CZUV2Doc::GetGridColumnChoiceCount(int row, int column)
+{
+    ChoiceList choices;
+    GetGridColumnChoices(row, column, choices);
+    return choices.GetCount();
+}
+
+int CZUV2Doc::GetGridColumnChoices(int row, int column, ChoiceList& choices)
+{
+    choices.items.clear();
+    if (row < 0 || row >= GetGridRowCount() || column < 1)
+        return -1;
+    int current = -1;
+    WithRecordKind(m_GridKind, [&]<class T>() {
+        if (T* record = PeekRecord<T>(row))
+            current = RecordChoices<T>(record, *this, column, choices);
+    });
+    return current;
+}
+
+} // namespace zuv2

@@ -1,0 +1,118 @@
+// The plane document's program options, pens, fonts and grid column widths
+// in the application profile: read at construction, partly again for every
+// new document, and written back at destruction.
+#include "zuv2/document/ZUV2Doc.h"
+
+#include "framework/base/Services.h"
+#include "zuv2/resources/strings/OptionsIds.h"
+#include "zuv_common/document/ProfileSettings.h"
+
+#include <algorithm>
+
+namespace zuv2 {
+
+namespace {
+constexpr int kDefaultNodeSize = 20;
+constexpr int kMinNodeSize = 5;
+constexpr int kMinGridColWidth = 10;
+constexpr int kMaxGridColWidth = 255;
+} // namespace
+
+void CZUV2Doc::ReadOptions()
+{
+    m_strReportEditor = ReadStringOption(strid::kReportEditor, DefaultEditor(strid::kReportEditor));
+    m_strSectionEditor = ReadStringOption(strid::kSectionEditor, DefaultEditor(strid::kSectionEditor));
+    m_strDxfCad = ReadStringOption(strid::kCadProgram, CString());
+    // The folder the file dialogs start in; the process's working folder is
+    // left alone, so that paths given on the command line keep their meaning.
+    m_strCurrentFolder = ReadStringOption(strid::kCurrentFolder, GetDocumentsFolder());
+    m_strBackupFolder = ReadStringOption(strid::kBackupFolder, DefaultBackupFolder(L"ZUV2"));
+
+    m_bSetTitle = ReadIntOption(strid::kSetTitle);
+    m_nUndoCount = ReadIntOption(strid::kUndoCount);
+    m_nNodeSize = ReadIntOption(strid::kNodeSize);
+    if (m_nNodeSize < kMinNodeSize) {
+        m_nNodeSize = kDefaultNodeSize;
+        WriteIntOption(strid::kNodeSize, m_nNodeSize);
+    }
+    m_nReadCadApp = ReadIntOption(strid::kReadCadApp);
+    m_bBackup = ReadIntOption(strid::kBackup);
+    m_nRepOut = ReadIntOption(strid::kRepOut);
+    m_nSecOut = ReadIntOption(strid::kSecOut);
+    for (int i = 0; i < 5; ++i)
+        m_GlColor[i] = static_cast<COLORREF>(ReadIntOption(strid::kGlColor0 + static_cast<unsigned>(i)));
+    m_nGridColWidthScale = ReadIntOption(strid::kGridColWidthScale);
+    m_nHtmlLineHeight = ReadIntOption(strid::kHtmlLineHeight);
+    m_nHtmlFontSize = ReadIntOption(strid::kHtmlFontSize);
+
+    ReadProfilePensAndFonts(m_Pen, kPenCount, m_Font, m_FontColor, kFontCount);
+    ReadProfileGridColWidths(m_GridColWidths, kGridColumnWidths, m_GridColCounts, kGridNone);
+}
+
+void CZUV2Doc::ReadNewDocumentOptions()
+{
+    m_GridPitch[0] = ReadIntOption(strid::kGridDivX);
+    m_GridPitch[1] = ReadIntOption(strid::kGridDivZ);
+    for (int i = 0; i < 3; ++i)
+        m_Unit[i] = ReadIntOption(strid::kUnitForce + static_cast<unsigned>(i));
+}
+
+void CZUV2Doc::ReloadPensAndFonts()
+{
+    // An absent or malformed entry leaves the pen or font as it is.
+    for (int i = 0; i < kPenCount; ++i)
+        LoadPenSetting(m_Pen[i], i);
+    for (int i = 0; i < kFontCount; ++i)
+        LoadFontSetting(m_Font[i], m_FontColor[i], i);
+}
+
+void CZUV2Doc::WriteOptions()
+{
+    WriteStringOption(strid::kReportEditor, m_strReportEditor);
+    WriteStringOption(strid::kSectionEditor, m_strSectionEditor);
+    WriteStringOption(strid::kCadProgram, m_strDxfCad);
+    WriteStringOption(strid::kCurrentFolder, m_strCurrentFolder);
+    WriteStringOption(strid::kBackupFolder, m_strBackupFolder);
+    WriteIntOption(strid::kSetTitle, m_bSetTitle);
+    WriteIntOption(strid::kUndoCount, m_nUndoCount);
+    WriteIntOption(strid::kReadCadApp, m_nReadCadApp);
+    WriteIntOption(strid::kBackup, m_bBackup);
+    WriteIntOption(strid::kRepOut, m_nRepOut);
+    WriteIntOption(strid::kSecOut, m_nSecOut);
+    for (int i = 0; i < 5; ++i)
+        WriteIntOption(strid::kGlColor0 + static_cast<unsigned>(i), static_cast<int>(m_GlColor[i]));
+    WriteIntOption(strid::kGridColWidthScale, m_nGridColWidthScale);
+    WriteIntOption(strid::kHtmlLineHeight, m_nHtmlLineHeight);
+    WriteIntOption(strid::kHtmlFontSize, m_nHtmlFontSize);
+    SaveProfileGridColWidths(m_GridColWidths, kGridColumnWidths, m_GridColCounts, kGridNone);
+}
+
+// ---- grid column widths ----
+
+int CZUV2Doc::GridColWidthOffset(int kind, int column) const
+{
+    if (kind < 0 || kind >= kGridNone || column < 0 || column >= m_GridColCounts[kind])
+        return -1;
+    int offset = 0;
+    for (int k = 0; k < kind; ++k)
+        offset += m_GridColCounts[k];
+    return offset + column;
+}
+
+void CZUV2Doc::SetGridColWidth(int column, int width)
+{
+    const int at = GridColWidthOffset(m_GridKind, column);
+    if (at >= 0)
+        m_GridColWidths[at] = static_cast<BYTE>(std::clamp(width, kMinGridColWidth, kMaxGridColWidth));
+}
+
+int CZUV2Doc::GetGridColWidth(int column)
+{
+    const int at = GridColWidthOffset(m_GridKind, column);
+    if (at < 0)
+        return 0;
+    const long long scaled = static_cast<long long>(m_GridColWidths[at]) * m_nGridColWidthScale / 100;
+    return static_cast<int>(std::clamp<long long>(scaled, 0, kMaxGridColWidth));
+}
+
+} // namespace zuv2
