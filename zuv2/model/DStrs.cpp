@@ -6,6 +6,8 @@
 #include "zuv2/model/Sect.h"
 #include "zuv_common/units/UnitSystem.h"
 
+#include <utility>
+
 namespace zuv2 {
 
 IMPLEMENT_SERIAL(CDStrs, CObject, VERSIONABLE_SCHEMA | 1)
@@ -52,6 +54,14 @@ void CDStrs::Serialize(CArchive& ar)
         ReadSchema(ar, 1, 1);
         ar >> member >> loadNo >> qyi >> mzi >> qyj >> mzj >> mzc;
     }
+}
+
+void CDStrs::ExchangeEnds()
+{
+    std::swap(qyi, qyj);
+    std::swap(mzi, mzj);
+    mzi = -mzi;
+    mzj = -mzj;
 }
 
 CString CDStrs::GetCellText(ModelContext& model, int column) const

@@ -38,6 +38,10 @@ public:
 
     void Serialize(CArchive& ar) override;
 
+    // The member's ends exchanged: the end values change places and the end
+    // moments their sign.
+    void ExchangeEnds();
+
     CString GetCellText(ModelContext& model, int column) const;
     // A change never touches the analysis results (ResultsKept).
     CellChange SetCellText(ModelContext& model, int column, const CString& text);

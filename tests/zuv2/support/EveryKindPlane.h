@@ -33,6 +33,8 @@ inline void FillEveryPlaneKind(zuv2::CZUV2Doc& doc)
         n.frameZ = static_cast<uint8_t>(k / 3);
         n.restraint = k < 3 ? 7 : 0;
         n.addedWeight = 10.5 * k;
+        // The support marks as a reader derives them.
+        n.UpdateSupportBits();
         doc.AddNode(n);
     }
     const int members[5][3] = {{0, 3, 0}, {1, 4, 0}, {2, 5, 0}, {3, 4, 1}, {4, 5, 1}};
@@ -46,6 +48,7 @@ inline void FillEveryPlaneKind(zuv2::CZUV2Doc& doc)
     spring.node = 2;
     spring.k[0] = 1500.0;
     doc.AddSprg(spring);
+    spring.MarkSupportedNode(doc);
     const int corners[4] = {0, 1, 4, 3};
     doc.AddWall(CWall(L"W1", 0, 1, 15.0, 0.8, corners));
     doc.AddComb(L"LC1", 0, 1.0);
