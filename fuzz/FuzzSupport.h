@@ -3,6 +3,7 @@
 
 #include "framework/base/Profile.h"
 #include "framework/base/Services.h"
+#include "framework/base/Types.h"
 #include "framework/base/String.h"
 
 #include <cstdlib>
