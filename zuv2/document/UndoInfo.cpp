@@ -23,11 +23,6 @@ CUndoInfo::CUndoInfo(UINT level, int code, int index, std::unique_ptr<UndoPayloa
 
 namespace {
 
-CLabel* LabelAt(CZUV2Doc& doc, int index)
-{
-    return index >= 0 && index < doc.m_LabelArray.GetSize() ? doc.m_LabelArray[index] : nullptr;
-}
-
 // A node added to or removed from a group's list, put back at its place.
 void ApplyGroupNode(CZUV2Doc& doc, UndoRecord& u)
 {
@@ -36,41 +31,6 @@ void ApplyGroupNode(CZUV2Doc& doc, UndoRecord& u)
     if (GroupNodeStep* step = u.Value<GroupNodeStep>(); g && step)
         ApplyGroupNodeStep(g->m_Nodes, *step, remove);
     u.m_nCode = remove ? kUndoGroupNodeRemoved : kUndoGroupNodeAdded;
-}
-
-void ApplyLabelInserted(CZUV2Doc& doc, UndoRecord& u)
-{
-    doc.DeleteLabel(u.m_nIndex);
-    u.m_nCode = kUndoLabelDeleted;
-}
-
-void ApplyLabelDeleted(CZUV2Doc& doc, UndoRecord& u)
-{
-    doc.InsertLabel(u.m_nIndex);
-    u.m_nCode = kUndoLabelInserted;
-}
-
-void ExchangeLabelBlock(CZUV2Doc& doc, UndoRecord& u)
-{
-    if (CLabel* label = LabelAt(doc, u.m_nIndex))
-        u.Exchange(label->m_block);
-}
-
-void ExchangeLabelRect(CZUV2Doc& doc, UndoRecord& u)
-{
-    if (CLabel* label = LabelAt(doc, u.m_nIndex))
-        u.Exchange(label->m_block.rect);
-}
-
-void ExchangeLabelText(CZUV2Doc& doc, UndoRecord& u)
-{
-    if (CLabel* label = LabelAt(doc, u.m_nIndex))
-        u.Exchange(label->m_strText);
-}
-
-void ExchangePrintRange(CZUV2Doc& doc, UndoRecord& u)
-{
-    u.Exchange(doc.m_ViewPos.m_rcPrint);
 }
 
 // A cell edit: the table becomes current and the cell gets its former text
@@ -86,19 +46,6 @@ void ApplyGridCell(CZUV2Doc& doc, UndoRecord& u)
     doc.GetGridCellText(step->row, step->column, present);
     doc.SetGridCellText(step->row, step->column, step->text, 0);
     step->text = present;
-}
-
-void ExchangeMemberLoadParameters(CZUV2Doc& doc, UndoRecord& u)
-{
-    CMLoad* load = doc.PeekRecord<CMLoad>(u.m_nIndex);
-    if (!load)
-        return;
-    MemberLoadParameters current;
-    std::copy(std::begin(load->m_dP), std::end(load->m_dP), current.p);
-    current.cmq = load->m_Cmq;
-    u.Exchange(current);
-    std::copy(std::begin(current.p), std::end(current.p), load->m_dP);
-    load->m_Cmq = current.cmq;
 }
 
 using Step = UndoStep<CZUV2Doc>;
@@ -127,16 +74,16 @@ const Step kUndoSteps[] = {
     FieldStepOf<CZUV2Doc, CMemb, &CMemb::strength>(kUndoMembStrengths),
     FieldStepOf<CZUV2Doc, CSect, &CSect::m_nMaterial>(kUndoSectMaterial),
     FieldStepOf<CZUV2Doc, CWall, &CWall::m_nMaterial>(kUndoWallMaterial),
-    {kUndoMemberLoadParameters, &ExchangeMemberLoadParameters},
+    {kUndoMemberLoadParameters, &sharedsteps::ExchangeMemberLoadParameters<CZUV2Doc, CMLoad, MemberLoadParameters>},
     {kUndoGridCell, &ApplyGridCell},
     {kUndoGroupNodeAdded, &ApplyGroupNode},
     {kUndoGroupNodeRemoved, &ApplyGroupNode},
-    {kUndoLabelInserted, &ApplyLabelInserted},
-    {kUndoLabelDeleted, &ApplyLabelDeleted},
-    {kUndoLabelBlock, &ExchangeLabelBlock},
-    {kUndoLabelRect, &ExchangeLabelRect},
-    {kUndoLabelText, &ExchangeLabelText},
-    {kUndoPrintRange, &ExchangePrintRange},
+    {kUndoLabelInserted, &sharedsteps::ApplyLabelInserted<CZUV2Doc>},
+    {kUndoLabelDeleted, &sharedsteps::ApplyLabelDeleted<CZUV2Doc>},
+    {kUndoLabelBlock, &sharedsteps::ExchangeLabelBlock<CZUV2Doc>},
+    {kUndoLabelRect, &sharedsteps::ExchangeLabelRect<CZUV2Doc>},
+    {kUndoLabelText, &sharedsteps::ExchangeLabelText<CZUV2Doc>},
+    {kUndoPrintRange, &sharedsteps::ExchangePrintRange<CZUV2Doc>},
 };
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "framework/base/Object.h"
 #include "framework/base/String.h"
 #include "framework/base/Types.h"
+#include "zuv_common/document/SharedUndoSteps.h"
 #include "zuv_common/document/Undo.h"
 
 #include <cstdint>
@@ -17,7 +18,8 @@ namespace zuv2 {
 
 class CZUV2Doc;
 
-// Operation codes whose meaning does not depend on the record kind. The codes
+// Operation codes whose meaning does not depend on the record kind (with
+// those of SharedUndoCode). The codes
 // of a record kind k are k (inserted), 32 + k (deleted) and 64 + k (changed)
 // (UndoKindOffset).
 enum UndoCode : int {
@@ -45,14 +47,6 @@ enum UndoCode : int {
     kUndoMembOptions = 130,
     kUndoMembStrengths = 131,
     kUndoMemberLoadParameters = 134,
-    kUndoGroupNodeAdded = 145,
-    kUndoGroupNodeRemoved = 146,
-    kUndoLabelInserted = 257,
-    kUndoLabelDeleted = 258,
-    kUndoLabelBlock = 259,
-    kUndoLabelRect = 260,
-    kUndoLabelText = 261,
-    kUndoPrintRange = 272,
 };
 
 // The undo record of a grid cell edit: the column, the row and the cell's

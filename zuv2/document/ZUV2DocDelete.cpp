@@ -136,18 +136,8 @@ int CZUV2Doc::DeleteDLenb(int index)
 {
     if (!PeekRecord<CDLenb>(index))
         return 0;
-    for (int i = GetRecordCount<CMemb>() - 1; i >= 0; --i) {
-        CMemb* m = PeekRecord<CMemb>(i);
-        if (!m || m->lateralRestraint == INT32_MIN)
-            continue;
-        // A reference to the record is cleared with its own undo step; later
-        // ones move towards 0 with the table, as its re-insertion moves them
-        // back, so that a redo does not move them twice.
-        if (std::abs(m->lateralRestraint) - 1 == index) {
-            AddUndoValue(kUndoMembLateralRestraint, m->lateralRestraint, i);
-            m->lateralRestraint = 0;
-        }
-    }
+    ClearSignedReferences<CMemb>(*this, index, kUndoMembLateralRestraint,
+                                 [](CMemb& m) -> int32_t& { return m.lateralRestraint; });
     LowerReferences(RefKind::DLenb, index);
     RemoveRecord<CDLenb>(index);
     return 1;

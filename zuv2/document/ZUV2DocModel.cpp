@@ -252,15 +252,7 @@ CLabel* CZUV2Doc::InsertLabel(int& index)
 
 int CZUV2Doc::DeleteLabel(int index)
 {
-    if (index < 0 || index >= m_LabelArray.GetSize())
-        return 0;
-    CLabel* label = m_LabelArray[index];
-    AddUndoValue(kUndoLabelBlock, label->m_block, index);
-    AddUndoValue(kUndoLabelText, label->m_strText, index);
-    AddUndo(kUndoLabelDeleted, nullptr, index);
-    m_LabelArray.RemoveAt(index);
-    delete label;
-    return 1;
+    return sharedsteps::DeleteLabel(*this, index);
 }
 
 // ---- selection ----

@@ -40,11 +40,6 @@ CUndoInfo::CUndoInfo(UINT level, int code, int index, std::unique_ptr<UndoPayloa
 
 namespace {
 
-CLabel* LabelAt(CZUV3Doc& doc, int index)
-{
-    return index >= 0 && index < doc.m_LabelArray.GetSize() ? doc.m_LabelArray[index] : nullptr;
-}
-
 // A node added to or removed from a group's list. A step that knows the
 // node's place puts it back there.
 void ApplyGroupNode(CZUV3Doc& doc, UndoRecord& u)
@@ -62,41 +57,6 @@ void ApplyGroupNode(CZUV3Doc& doc, UndoRecord& u)
     u.m_nCode = remove ? kUndoGroupNodeRemoved : kUndoGroupNodeAdded;
 }
 
-void ApplyLabelInserted(CZUV3Doc& doc, UndoRecord& u)
-{
-    doc.DeleteLabel(u.m_nIndex);
-    u.m_nCode = kUndoLabelDeleted;
-}
-
-void ApplyLabelDeleted(CZUV3Doc& doc, UndoRecord& u)
-{
-    doc.InsertLabel(u.m_nIndex);
-    u.m_nCode = kUndoLabelInserted;
-}
-
-void ExchangeLabelBlock(CZUV3Doc& doc, UndoRecord& u)
-{
-    if (CLabel* label = LabelAt(doc, u.m_nIndex))
-        u.Exchange(label->m_block);
-}
-
-void ExchangeLabelRect(CZUV3Doc& doc, UndoRecord& u)
-{
-    if (CLabel* label = LabelAt(doc, u.m_nIndex))
-        u.Exchange(label->m_block.rect);
-}
-
-void ExchangeLabelText(CZUV3Doc& doc, UndoRecord& u)
-{
-    if (CLabel* label = LabelAt(doc, u.m_nIndex))
-        u.Exchange(label->m_strText);
-}
-
-void ExchangePrintRange(CZUV3Doc& doc, UndoRecord& u)
-{
-    u.Exchange(doc.m_ViewPos.m_rcPrint);
-}
-
 // A document array of ten integers through a copy of it.
 template <int32_t (CZUV3DocValues::*Array)[10]>
 void ExchangeTenInts(CZUV3Doc& doc, UndoRecord& u)
@@ -112,19 +72,6 @@ void ExchangePageSetup(CZUV3Doc& doc, UndoRecord& u)
     PageSetupValues current = doc.GetPageSetup();
     u.Exchange(current);
     doc.SetPageSetup(current);
-}
-
-void ExchangeMemberLoadParameters(CZUV3Doc& doc, UndoRecord& u)
-{
-    CMLoad* load = doc.PeekRecord<CMLoad>(u.m_nIndex);
-    if (!load)
-        return;
-    MemberLoadParameters current;
-    std::copy(std::begin(load->m_dP), std::end(load->m_dP), current.p);
-    current.cmq = load->m_Cmq;
-    u.Exchange(current);
-    std::copy(std::begin(current.p), std::end(current.p), load->m_dP);
-    load->m_Cmq = current.cmq;
 }
 
 using Step = UndoStep<CZUV3Doc>;
@@ -155,15 +102,15 @@ const Step kUndoSteps[] = {
     FieldStep<CZUV3Doc, &CSLoad::m_nNode>(kUndoSLoadNodes, kThenAfterExchange),
     FieldStep<CZUV3Doc, &CSlab::m_nPanel>(kUndoSlabPanels),
     FieldStep<CZUV3Doc, &CSlab::m_nCorner>(kUndoSlabCorners, kThenAfterExchange),
-    {kUndoMemberLoadParameters, &ExchangeMemberLoadParameters},
+    {kUndoMemberLoadParameters, &sharedsteps::ExchangeMemberLoadParameters<CZUV3Doc, CMLoad, MemberLoadParameters>},
     {kUndoGroupNodeAdded, &ApplyGroupNode},
     {kUndoGroupNodeRemoved, &ApplyGroupNode},
-    {kUndoLabelInserted, &ApplyLabelInserted},
-    {kUndoLabelDeleted, &ApplyLabelDeleted},
-    {kUndoLabelBlock, &ExchangeLabelBlock},
-    {kUndoLabelRect, &ExchangeLabelRect},
-    {kUndoLabelText, &ExchangeLabelText},
-    {kUndoPrintRange, &ExchangePrintRange},
+    {kUndoLabelInserted, &sharedsteps::ApplyLabelInserted<CZUV3Doc>},
+    {kUndoLabelDeleted, &sharedsteps::ApplyLabelDeleted<CZUV3Doc>},
+    {kUndoLabelBlock, &sharedsteps::ExchangeLabelBlock<CZUV3Doc>},
+    {kUndoLabelRect, &sharedsteps::ExchangeLabelRect<CZUV3Doc>},
+    {kUndoLabelText, &sharedsteps::ExchangeLabelText<CZUV3Doc>},
+    {kUndoPrintRange, &sharedsteps::ExchangePrintRange<CZUV3Doc>},
     {kUndoCalcOptions, &ExchangeTenInts<&CZUV3DocValues::m_CalcOption>},
     {kUndoUnitChoices, &ExchangeTenInts<&CZUV3DocValues::m_Unit>},
     {kUndoPageSetup, &ExchangePageSetup},

@@ -8,6 +8,7 @@
 #include "framework/base/Geometry.h"
 #include "framework/base/Object.h"
 #include "framework/base/Types.h"
+#include "zuv_common/document/SharedUndoSteps.h"
 #include "zuv_common/document/Undo.h"
 #include "zuv_common/records/GroupNodes.h"
 
@@ -17,7 +18,8 @@
 
 class CZUV3Doc;
 
-// Operation codes whose meaning does not depend on the record kind. The codes
+// Operation codes whose meaning does not depend on the record kind (with
+// those of SharedUndoCode). The codes
 // of a record kind k are k (inserted), 32 + k (deleted) and 64 + k (changed)
 // (UndoKindOffset).
 enum UndoCode : int {
@@ -47,14 +49,6 @@ enum UndoCode : int {
     kUndoSlabPanels = 131,
     kUndoSlabCorners = 132,
     kUndoMemberLoadParameters = 134,
-    kUndoGroupNodeAdded = 145,
-    kUndoGroupNodeRemoved = 146,
-    kUndoLabelInserted = 257,
-    kUndoLabelDeleted = 258,
-    kUndoLabelBlock = 259,
-    kUndoLabelRect = 260,
-    kUndoLabelText = 261,
-    kUndoPrintRange = 272,
     kUndoCalcOptions = 273,
     kUndoUnitChoices = 274,
     kUndoPageSetup = 275,

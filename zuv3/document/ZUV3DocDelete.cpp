@@ -179,18 +179,8 @@ int CZUV3Doc::DeleteDLenb(int index)
 {
     if (!PeekRecord<CDLenb>(index))
         return 0;
-    for (int i = m_ZUV.m_nMemb - 1; i >= 0; --i) {
-        CMemb* m = PeekRecord<CMemb>(i);
-        if (!m || m->m_nLateralRestraint == INT32_MIN)
-            continue;
-        // A reference to the record is cleared with its own undo step; later
-        // ones move towards 0 with the table, as its re-insertion moves them
-        // back, so that a redo does not move them twice.
-        if (std::abs(m->m_nLateralRestraint) - 1 == index) {
-            AddUndoValue(kUndoMembLateralRestraint, m->m_nLateralRestraint, i);
-            m->m_nLateralRestraint = 0;
-        }
-    }
+    ClearSignedReferences<CMemb>(*this, index, kUndoMembLateralRestraint,
+                                 [](CMemb& m) -> int32_t& { return m.m_nLateralRestraint; });
     LowerReferences(RefKind::DLenb, index);
     RemoveRecord<CDLenb>(index);
     return 1;
@@ -239,17 +229,7 @@ int CZUV3Doc::DeleteMate(int index)
 
 int CZUV3Doc::DeleteLabel(int index)
 {
-    if (index < 0 || index >= m_LabelArray.GetSize())
-        return 0;
-    CLabel* label = m_LabelArray[index];
-    if (label) {
-        AddUndoValue(kUndoLabelBlock, label->m_block, index);
-        AddUndoValue(kUndoLabelText, label->m_strText, index);
-    }
-    AddUndo(kUndoLabelDeleted, nullptr, index);
-    m_LabelArray.RemoveAt(index);
-    delete label;
-    return 1;
+    return sharedsteps::DeleteLabel(*this, index);
 }
 
 BOOL CZUV3Doc::DeleteSelectedLabels()

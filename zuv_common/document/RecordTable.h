@@ -279,6 +279,26 @@ void MoveHoldersToPrevious(Doc& doc, int a, int code, Field field)
     }
 }
 
+// Clears the signed one-based references (+-(index + 1)) of the records of
+// table T to the element at the index, each with its undo step holding the
+// value before. References to later elements are the caller's (they move
+// with the table, as its re-insertion moves them back, so that a redo does
+// not move them twice).
+template <class T, class Doc, class Field>
+void ClearSignedReferences(Doc& doc, int index, int code, Field field)
+{
+    for (int i = RecordTraits<T>::Count(doc) - 1; i >= 0; --i) {
+        T* r = doc.template PeekRecord<T>(i);
+        if (!r || field(*r) == INT32_MIN)
+            continue;
+        int32_t& value = field(*r);
+        if (std::abs(value) - 1 == index) {
+            undo::AppendValue(doc, code, value, i);
+            value = 0;
+        }
+    }
+}
+
 namespace undo {
 
 // The insert, delete and change codes of one record kind. True when the code

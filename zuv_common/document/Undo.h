@@ -158,7 +158,9 @@ RemovedRecords<Doc> Trim(Doc& doc, UINT fromLevel, bool dropOldest)
         auto& u = list[i];
         if (!u)
             continue;
-        if (u->m_nLevel >= fromLevel || (dropOldest && u->m_nLevel == 1)) {
+        // Dropping the oldest level also drops records made outside any level
+        // (level 0), which no undo reaches and whose level cannot go lower.
+        if (u->m_nLevel >= fromLevel || (dropOldest && u->m_nLevel <= 1)) {
             removed.emplace_back(i, std::move(u));
             continue;
         }

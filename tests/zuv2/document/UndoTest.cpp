@@ -1,0 +1,241 @@
+#include "tests/zuv2/document/DocumentFixture.h"
+
+#include "framework/base/Services.h"
+
+#include <functional>
+#include <string>
+
+using namespace zuv2;
+
+namespace {
+
+class Undo : public DocumentFixture {
+protected:
+    // A model with a record of every kind the document adds and references
+    // between them.
+    void Model()
+    {
+        Frame(4);
+        CMate mate;
+        doc.AddMate(mate);
+        Sect(L"C1");
+        Sect(L"C2");
+        doc.GetMemb(2)->section = 1;
+        CSprg sprg;
+        sprg.node = 3;
+        doc.AddSprg(sprg);
+        CWall wall;
+        const int32_t corners[4] = {0, 1, 3, 2};
+        std::copy(std::begin(corners), std::end(corners), wall.m_nCorner);
+        doc.AddWall(wall);
+        CNLoad nload;
+        nload.m_nNode = 2;
+        doc.AddNLoad(nload);
+        CMLoad mload;
+        mload.m_nNodeI = 1;
+        mload.m_nNodeJ = 2;
+        doc.AddMLoad(mload);
+        CTLoad tload;
+        tload.m_nMember = 2;
+        tload.m_dTU = 10;
+        doc.AddTLoad(tload);
+        CNDisp ndisp;
+        ndisp.node = 1;
+        doc.AddNDisp(ndisp);
+        doc.AddComb(L"LC1", 0, 1.0);
+        CGroup group;
+        group.m_Nodes.Add(3);
+        group.m_Nodes.Add(1);
+        doc.AddGroup(group);
+        doc.AddDLenb(CDLenb());
+        doc.AddDLenb(CDLenb());
+        doc.GetMemb(0)->lateralRestraint = 2;
+        doc.GetMemb(1)->lateralRestraint = -1;
+        CHinji hinji;
+        hinji.member = 1;
+        doc.AddHinji(hinji);
+        int at = -1;
+        CLabel* label = doc.InsertLabel(at);
+        label->m_strText = L"ABCDEFGH";
+        label->m_block.rect = CRect(1, 2, 30, 40);
+        doc.BuildMemberLengthGraph();
+    }
+};
+
+struct Command {
+    const char* name;
+    std::function<void(CZUV2Doc&)> run;
+};
+
+} // namespace
+
+// Every operation undone gives the tables back byte for byte, and redone
+// gives the state after the operation again.
+TEST_F(Undo, EveryFamilyUndoneAndRedoneReturnsTheSameTables)
+{
+    ScriptedMessageBoxes boxes;
+    const Command commands[] = {
+        {"node inserted at 0", [](CZUV2Doc& d) { d.AddNode(CNode(-100, 0), 0); }},
+        {"member inserted at 1", [](CZUV2Doc& d) { d.AddMemb(CMemb(3, 0, 1, 0.5), 1); }},
+        {"section inserted at 0", [](CZUV2Doc& d) { d.AddSect(*d.GetSect(1), 0); }},
+        {"material inserted at 0", [](CZUV2Doc& d) { d.AddMate(*d.GetMate(0), 0); }},
+        {"group appended with nodes",
+         [](CZUV2Doc& d) {
+             CGroup g;
+             g.m_Nodes.Add(2);
+             g.m_Nodes.Add(0);
+             d.AddGroup(g);
+         }},
+        {"lateral bracing inserted at 0", [](CZUV2Doc& d) { d.AddDLenb(CDLenb(), 0); }},
+        {"node 1 deleted", [](CZUV2Doc& d) { d.DeleteNode(1); }},
+        {"node 3 deleted", [](CZUV2Doc& d) { d.DeleteNode(3); }},
+        {"member 1 deleted with loads", [](CZUV2Doc& d) { d.DeleteMemb(1, true); }},
+        {"section 0 deleted", [](CZUV2Doc& d) { d.DeleteSect(0); }},
+        {"material 0 deleted", [](CZUV2Doc& d) { d.DeleteMate(0); }},
+        {"group deleted", [](CZUV2Doc& d) { d.DeleteGroup(0); }},
+        {"lateral bracing 0 deleted", [](CZUV2Doc& d) { d.DeleteDLenb(0); }},
+        {"output load deleted", [](CZUV2Doc& d) { d.DeleteComb(0); }},
+        {"spring, loads, displacement, wall, restraint change deleted",
+         [](CZUV2Doc& d) {
+             d.DeleteSprg(0);
+             d.DeleteNLoad(0);
+             d.DeleteMLoad(0);
+             d.DeleteTLoad(0);
+             d.DeleteNDisp(0);
+             d.DeleteWall(0);
+             d.DeleteHinji(0);
+         }},
+        {"member changed", [](CZUV2Doc& d) {
+             d.RecordChange<CMemb>(2);
+             d.GetMemb(2)->weight = 7.5;
+             d.GetMemb(2)->endCode[1] = CMemb::kPin;
+         }},
+        {"member reversed", [](CZUV2Doc& d) { d.ReverseMember(2); }},
+        {"member ends normalized",
+         [](CZUV2Doc& d) {
+             d.RecordChange<CMemb>(0);
+             std::swap(d.GetMemb(0)->nodeI, d.GetMemb(0)->nodeJ);
+             d.RecordChange<CMemb>(1);
+             d.GetMemb(1)->nodeJ = d.GetMemb(1)->nodeI;
+             d.NormalizeMemberEnds();
+         }},
+        {"label deleted", [](CZUV2Doc& d) { d.DeleteLabel(0); }},
+    };
+    for (const Command& c : commands) {
+        SCOPED_TRACE(c.name);
+        doc.DeleteContents();
+        Model();
+        // Sections and materials in use are deleted by force.
+        boxes.Plan(IDNO);
+        boxes.Plan(IDNO);
+        const std::vector<uint8_t> before = TableBytes();
+        ASSERT_GE(doc.PushUndoLevel(1), 1);
+        c.run(doc);
+        const std::vector<uint8_t> after = TableBytes();
+        EXPECT_NE(after, before);
+        doc.OnEditUndo();
+        EXPECT_EQ(TableBytes(), before);
+        doc.OnEditRedo();
+        EXPECT_EQ(TableBytes(), after);
+        doc.OnEditUndo();
+        EXPECT_EQ(TableBytes(), before);
+    }
+}
+
+TEST_F(Undo, NothingIsRecordedWhileUndoApplies)
+{
+    doc.m_bUndoSuspended = TRUE;
+    EXPECT_EQ(doc.PushUndoLevel(0), -1);
+    Node(0, 0);
+    EXPECT_TRUE(doc.GetUndoList().empty());
+    EXPECT_EQ(doc.m_nUndoLevel, 0u);
+}
+
+// With an undo count of n, the (n + 1)th command drops the first one's
+// records and moves the others down one level.
+TEST_F(Undo, TheUndoCountBoundsTheLevelsKept)
+{
+    const struct {
+        int undoCount;
+        int commands;
+        unsigned levels;
+    } cases[] = {{15, 16, 15}, {15, 15, 15}, {3, 5, 3}, {0, 2, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.undoCount);
+        doc.DeleteContents();
+        doc.m_nUndoCount = c.undoCount;
+        for (int k = 0; k < c.commands; ++k) {
+            doc.PushUndoLevel(0);
+            Node(100 * k, 0);
+        }
+        EXPECT_EQ(doc.m_nUndoLevel, c.levels);
+        // One record a command: those of the levels kept, at levels 1 to n.
+        std::vector<unsigned> levels;
+        for (const auto& u : doc.GetUndoList())
+            if (u->m_nLevel > 0)
+                levels.push_back(u->m_nLevel);
+        std::vector<unsigned> expected;
+        for (unsigned l = 1; l <= c.levels; ++l)
+            expected.push_back(l);
+        EXPECT_EQ(levels, expected);
+        // The records kept are those of the last commands: undoing every
+        // level removes exactly the nodes they added.
+        while (doc.CanUndo())
+            doc.OnEditUndo();
+        EXPECT_EQ(doc.GetRecordCount<CNode>(), c.commands - static_cast<int>(c.levels));
+        if (c.commands > static_cast<int>(c.levels))
+            EXPECT_EQ(doc.GetNode(0)->x, 0);
+    }
+}
+
+TEST_F(Undo, ANewCommandAfterAnUndoDropsTheRedoHistory)
+{
+    doc.PushUndoLevel(0);
+    Node(0, 0);
+    doc.PushUndoLevel(0);
+    Node(100, 0);
+    doc.OnEditUndo();
+    EXPECT_TRUE(doc.CanRedo());
+    doc.PushUndoLevel(0);
+    Node(200, 0);
+    EXPECT_FALSE(doc.CanRedo());
+    EXPECT_EQ(doc.m_nUndoLevel, 2u);
+    doc.OnEditUndo();
+    doc.OnEditUndo();
+    EXPECT_EQ(doc.GetRecordCount<CNode>(), 0);
+    doc.OnEditRedo();
+    doc.OnEditRedo();
+    ASSERT_EQ(doc.GetRecordCount<CNode>(), 2);
+    EXPECT_EQ(doc.GetNode(1)->x, 200);
+}
+
+TEST_F(Undo, UndoAndRedoDiscardTheResults)
+{
+    doc.PushUndoLevel(0);
+    Node(0, 0);
+    doc.m_bResults = TRUE;
+    doc.m_DispArray.Add(new CDisp);
+    doc.OnEditUndo();
+    EXPECT_FALSE(doc.HasResults());
+    EXPECT_EQ(doc.m_DispArray.GetSize(), 0);
+}
+
+// A cell edit is undone through the table's own cell operation, which also
+// makes the table current again.
+TEST_F(Undo, ACellEditIsUndoneThroughItsTable)
+{
+    Frame(2);
+    doc.m_GridKind = CZUV2Doc::kGridNodes;
+    CString before;
+    doc.GetGridCellText(1, CNode::kColX, before);
+    ASSERT_EQ(doc.SetGridCellText(1, CNode::kColX, L"250", 1), 1);
+    EXPECT_EQ(doc.GetNode(1)->x, 25000);
+    ASSERT_FALSE(doc.GetUndoList().empty());
+    EXPECT_EQ(doc.GetUndoList().back()->m_nCode, kUndoGridCell);
+    doc.m_GridKind = CZUV2Doc::kGridMembers;
+    doc.OnEditUndo();
+    EXPECT_EQ(doc.m_GridKind, CZUV2Doc::kGridNodes);
+    EXPECT_EQ(doc.GetNode(1)->x, 100);
+    doc.OnEditRedo();
+    EXPECT_EQ(doc.GetNode(1)->x, 25000);
+}

@@ -1,0 +1,112 @@
+// The undo codes and steps whose meaning is the same in both programs'
+// documents: the labels, the print range, a member load's parameters. A
+// document that uses them has m_LabelArray (labels with m_block and
+// m_strText), InsertLabel(int&), DeleteLabel(int), m_ViewPos.m_rcPrint and
+// PeekRecord<T> over its member loads.
+#pragma once
+
+#include "zuv_common/document/Undo.h"
+
+#include <algorithm>
+#include <iterator>
+#include <type_traits>
+
+// Operation codes of both programs.
+enum SharedUndoCode : int {
+    kUndoGroupNodeAdded = 145,
+    kUndoGroupNodeRemoved = 146,
+    kUndoLabelInserted = 257,
+    kUndoLabelDeleted = 258,
+    kUndoLabelBlock = 259,
+    kUndoLabelRect = 260,
+    kUndoLabelText = 261,
+    kUndoPrintRange = 272,
+};
+
+namespace sharedsteps {
+
+template <class Doc>
+auto* LabelAt(Doc& doc, int index)
+{
+    using Label = std::remove_pointer_t<std::remove_reference_t<decltype(doc.m_LabelArray[0])>>;
+    return index >= 0 && index < doc.m_LabelArray.GetSize() ? doc.m_LabelArray[index] : static_cast<Label*>(nullptr);
+}
+
+// An inserted label is taken back by deleting it, and the other way round.
+template <class Doc>
+void ApplyLabelInserted(Doc& doc, UndoRecord& u)
+{
+    doc.DeleteLabel(u.m_nIndex);
+    u.m_nCode = kUndoLabelDeleted;
+}
+
+template <class Doc>
+void ApplyLabelDeleted(Doc& doc, UndoRecord& u)
+{
+    doc.InsertLabel(u.m_nIndex);
+    u.m_nCode = kUndoLabelInserted;
+}
+
+template <class Doc>
+void ExchangeLabelBlock(Doc& doc, UndoRecord& u)
+{
+    if (auto* label = LabelAt(doc, u.m_nIndex))
+        u.Exchange(label->m_block);
+}
+
+template <class Doc>
+void ExchangeLabelRect(Doc& doc, UndoRecord& u)
+{
+    if (auto* label = LabelAt(doc, u.m_nIndex))
+        u.Exchange(label->m_block.rect);
+}
+
+template <class Doc>
+void ExchangeLabelText(Doc& doc, UndoRecord& u)
+{
+    if (auto* label = LabelAt(doc, u.m_nIndex))
+        u.Exchange(label->m_strText);
+}
+
+template <class Doc>
+void ExchangePrintRange(Doc& doc, UndoRecord& u)
+{
+    u.Exchange(doc.m_ViewPos.m_rcPrint);
+}
+
+// The values of a member load and the fixed-end forces that follow them in
+// the record (Parameters: p[6] and cmq).
+template <class Doc, class MLoad, class Parameters>
+void ExchangeMemberLoadParameters(Doc& doc, UndoRecord& u)
+{
+    MLoad* load = doc.template PeekRecord<MLoad>(u.m_nIndex);
+    if (!load)
+        return;
+    Parameters current;
+    std::copy(std::begin(load->m_dP), std::end(load->m_dP), current.p);
+    current.cmq = load->m_Cmq;
+    u.Exchange(current);
+    std::copy(std::begin(current.p), std::end(current.p), load->m_dP);
+    load->m_Cmq = current.cmq;
+}
+
+// Deletes a label of the document's array: its display block, its text and
+// its removal are recorded, in that order, so that undo inserts an empty
+// label and then gives it its text and block back. 0 outside the array.
+template <class Doc>
+int DeleteLabel(Doc& doc, int index)
+{
+    if (index < 0 || index >= doc.m_LabelArray.GetSize())
+        return 0;
+    auto* label = doc.m_LabelArray[index];
+    if (label) {
+        undo::AppendValue(doc, kUndoLabelBlock, label->m_block, index);
+        undo::AppendValue(doc, kUndoLabelText, label->m_strText, index);
+    }
+    undo::Append(doc, kUndoLabelDeleted, nullptr, index);
+    doc.m_LabelArray.RemoveAt(index);
+    delete label;
+    return 1;
+}
+
+} // namespace sharedsteps
