@@ -97,7 +97,7 @@ LAYERS = [
     # The plane program's bench runs on the plane test model until the plane
     # document exists.
     ("bench/", VIEW + ZUV2_MODEL + ["zuv_ui/", "bench/", "tests/zuv2/support/"], False),
-    ("fuzz/", DESIGN + ["fuzz/"], False),
+    ("fuzz/", DESIGN + ZUV2_DOCUMENT + ["fuzz/", "tests/zuv2/support/"], False),
 ]
 
 # Folders whose includes resolve against more than the file's own folder and

@@ -4,8 +4,7 @@
 //
 // The generic operations need the complete record classes, so this header
 // includes them. Every kind is listed in CountedRecordKinds, which the reset
-// and the undo walk. The orthogonal stresses have their traits with their
-// record's document operations.
+// and the undo walk.
 #pragma once
 
 #include "zuv2/document/ZUV2Doc.h"
@@ -13,6 +12,7 @@
 #include "zuv2/loads/NLoad.h"
 #include "zuv2/loads/TLoad.h"
 #include "zuv2/model/Comb.h"
+#include "zuv2/model/DStrs.h"
 #include "zuv2/model/Group.h"
 #include "zuv2/model/Hinji.h"
 #include "zuv2/model/Label.h"
@@ -197,11 +197,23 @@ struct RecordTraits<zuv2::CHinji> {
     static int Delete(zuv2::CZUV2Doc& d, int index) { return d.DeleteHinji(index); }
 };
 
+template <>
+struct RecordTraits<zuv2::CDStrs> {
+    static constexpr int kUndoKind = 17;
+    static constexpr unsigned kWarningId = 0;
+    static constexpr zuv2::RefKind kRefKind = zuv2::RefKind::None;
+    static constexpr int kPresize = 30;
+    static CTypedPtrArray<zuv2::CDStrs>& Array(zuv2::CZUV2Doc& d) { return d.m_DStrsArray; }
+    static int32_t& Count(zuv2::CZUV2Doc& d) { return d.m_ZUV.count[PlaneHeaderFields::kOrthogonalStresses]; }
+    static zuv2::CDStrs* Add(zuv2::CZUV2Doc& d, const zuv2::CDStrs& r, int index) { return d.AddDStrs(r, index); }
+    static int Delete(zuv2::CZUV2Doc& d, int index) { return d.DeleteDStrs(index); }
+};
+
 namespace zuv2 {
 
 // Every counted table with its traits here, in the order of the document's
 // collections.
 using CountedRecordKinds = RecordKindList<CNode, CMemb, ::CMate, CSect, CSprg, CWall, CComb, CHinji, CGroup, CNLoad,
-                                          CMLoad, CTLoad, CNDisp, ::CDLenb>;
+                                          CMLoad, CTLoad, CNDisp, ::CDLenb, CDStrs>;
 
 } // namespace zuv2

@@ -90,7 +90,7 @@ const Step kUndoSteps[] = {
 
 int CUndoInfo::ApplyUndoRecord(CZUV2Doc& doc)
 {
-    if (!undo::ApplyRecordKinds(doc, *this, CountedRecordKinds{}))
+    if (!undo::ApplyRecordKinds(doc, *this, CountedRecordKinds{}) && !doc.ApplyOrderUndo(*this))
         ApplyUndoStep<CZUV2Doc>(doc, *this, kUndoSteps);
     return 1;
 }

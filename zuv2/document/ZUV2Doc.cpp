@@ -37,7 +37,9 @@ CZUV2Doc::CZUV2Doc()
 
 CZUV2Doc::~CZUV2Doc()
 {
-    WriteOptions();
+    // A document a file was read into has written nothing of its own.
+    if (!m_bStaging)
+        WriteOptions();
     FreeRecords();
     if (g_pDoc == this)
         g_pDoc = nullptr;
@@ -82,8 +84,6 @@ void CZUV2Doc::DeleteContents()
 
     FreeRecords();
     ForEachRecordKind(CountedRecordKinds{}, [this]<class T>() { ResetTable<T>(); });
-    m_DStrsArray.RemoveAll();
-    m_DStrsArray.SetSize(30);
     m_SpareA.SetSize(5);
     m_SpareB.SetSize(30);
     m_Graph = MemberLengthGraph();
@@ -201,6 +201,7 @@ CObject* CZUV2Doc::PeekRecordAt(ModelTable table, int index)
     case ModelTable::MLoad: return PeekRecord<CMLoad>(index);
     case ModelTable::TLoad: return PeekRecord<CTLoad>(index);
     case ModelTable::Comb: return PeekRecord<CComb>(index);
+    case ModelTable::DStrs: return PeekRecord<CDStrs>(index);
     case ModelTable::Label:
         return index >= 0 && index < m_LabelArray.GetSize() ? m_LabelArray[index] : nullptr;
     }
@@ -225,6 +226,7 @@ int CZUV2Doc::GetRecordCountOf(ModelTable table) const
     case ModelTable::MLoad: return c[PlaneHeaderFields::kMemberLoads];
     case ModelTable::TLoad: return c[PlaneHeaderFields::kTemperatureLoads];
     case ModelTable::Comb: return c[PlaneHeaderFields::kOutputLoads];
+    case ModelTable::DStrs: return c[PlaneHeaderFields::kOrthogonalStresses];
     case ModelTable::Label: return m_LabelArray.GetSize();
     }
     return 0;

@@ -24,6 +24,7 @@
 #include "zuv2/model/ZUV.h"
 #include "zuv2/document/UndoInfo.h"
 #include "zuv_common/document/GridTable.h"
+#include "zuv_common/document/Permutation.h"
 #include "zuv_common/document/RecordTable.h"
 #include "zuv_common/records/GdiRecords.h"
 
@@ -34,6 +35,7 @@
 class CMate;
 class CDLenb;
 class CSetting;
+struct PlaneHeadFields;
 
 namespace zuv2 {
 
@@ -177,9 +179,7 @@ struct CZUV2DocTables {
     CTypedPtrArray<CTLoad> m_TLoadArray;
     CTypedPtrArray<CNDisp> m_NDispArray;
     CTypedPtrArray<CDLenb> m_DLenbArray;
-    // The orthogonal stresses: their record class and its table operations
-    // come with the zu2 file's records; until then the table stays empty.
-    CTypedPtrArray<CDStrs> m_DStrsArray;
+    CTypedPtrArray<CDStrs> m_DStrsArray; // orthogonal-direction design stresses
     // Whatever a file holds in its two reserved arrays, kept and written back.
     CTypedPtrArray<CObject> m_SpareA, m_SpareB;
     // Sized tables.
@@ -438,6 +438,72 @@ public:
     // build's version here).
     static UINT GetDataVersion();
 
+    // ---- the zu2 file (ZUV2DocFile.cpp, ZUV2DocOld.cpp) ----
+    // A second document that a file is read into: the open one's settings
+    // and options, empty tables; it touches neither the profile nor the
+    // global document.
+    struct StagingTag {};
+    CZUV2Doc(const CZUV2Doc& values, StagingTag);
+    // Thrown by the reader when a newer file is not to be read.
+    struct ReadingDeclined {};
+    // Reads or writes the whole document in the zu2 layout.
+    void Serialize(CArchive& ar) override;
+    // The layout of data version 202 and older, after the data version.
+    void LoadLegacyArchive(CArchive& ar);
+    // The file is read into a second document, which replaces this one only
+    // after a complete read; a failure is reported and leaves this document,
+    // its undo history and the unit system as they were. A newer file read
+    // on is opened untitled.
+    BOOL OnOpenDocument(const CString& path);
+    BOOL OpenDocumentData(const std::vector<uint8_t>& data, const CString& path);
+    // Writes a new file beside the target and renames it over the target.
+    BOOL OnSaveDocument(const CString& path);
+    std::vector<uint8_t> SaveDocumentData();
+    const CString& GetTitle() const { return m_strTitle; }
+
+    // ---- reordering (ZUV2DocOrder.cpp); the sort codes are 161 (nodes) to
+    // 175 (restraint changes), a row exchange's 16 above ----
+    static constexpr int kUndoSortNodes = 161;
+    // The bandwidth numbering: newNumber[i] is the new position of node i.
+    // Changes nothing; false when no numbering could be made.
+    bool RenumberNodes(std::vector<int>& newNumber, int start);
+    // The renumbering command's work: one undo step; false when no
+    // numbering could be made.
+    bool RenumberNodesFrom(int start);
+    // Exchanges the positions of two nodes and every reference (one undo
+    // step); false when either is no node.
+    bool SwapNodeNumbers(int a, int b);
+    // The engine: the records of one table move by the permutation (the new
+    // position of each), every reference to them follows; false and nothing
+    // changed when it is not a permutation of the table.
+    bool ApplyNodePermutation(const Permutation& perm);
+    bool ApplyMemberPermutation(const Permutation& perm);
+    bool ApplySectionPermutation(const Permutation& perm);
+    bool ApplyMaterialPermutation(const Permutation& perm);
+    bool ApplyLateralBracingPermutation(const Permutation& perm);
+    // The engine on the table of a grid kind (0 .. 20).
+    bool ApplyTablePermutation(int table, const Permutation& perm);
+    int GetTableCount(int table);
+    enum class NodeOrder { Keep, Coordinates, Frames };
+    enum class MembOrder { Keep, Nodes, Frames };
+    // The data sort: nodes, then sections, then members, one undo level.
+    void SortData(NodeOrder nodes, MembOrder members, bool sections);
+    // Sorts the current table by a column, by its texts or by their leading
+    // numbers; false for the result tables.
+    bool SortGridByColumn(int column, bool descending, bool byText);
+    // Exchanges two rows of the current table; false when they are equal,
+    // not rows of it, or it is a result table.
+    bool SwapGridRows(int a, int b);
+    // Applies a reordering record and rewrites it for the opposite
+    // direction; false for another code.
+    bool ApplyOrderUndo(UndoRecord& record);
+
+    // ---- orthogonal stresses (DStrsTable.cpp) ----
+    CDStrs* AddDStrs(const CDStrs& tmpl, int index = -1);
+    int DeleteDStrs(int index);
+    // The first record of the member and load number, or null.
+    CDStrs* FindDStrs(int member, int loadNo);
+
 private:
     void FreeRecords();
     void FreeResults();
@@ -451,6 +517,19 @@ private:
     int GridColWidthOffset(int kind, int column) const;
 
     BOOL m_bModified = FALSE;
+    // The zu2 file (ZUV2DocFile.cpp, ZUV2DocOld.cpp).
+    PlaneHeadFields MakeHead() const;
+    void ApplyHead(const PlaneHeadFields& head);
+    void AfterHeadRead();
+    void SerializeTables(CArchive& ar, unsigned version);
+    void CheckTables(CArchive& ar);
+    void UpdateDerivedData();
+    void TakeOverContents(CZUV2Doc& read);
+    BOOL ReadInto(CZUV2Doc& read, const std::vector<uint8_t>& data, const CString& path);
+    void ReportFailure(const CString& path, UINT prompt, const CString& reason);
+    bool m_bStaging = false;   // a document a file is read into
+    bool m_bForcedRead = false; // a newer file was read on
+    CString m_strTitle;
     CString m_strPathName;
     std::vector<std::unique_ptr<CUndoInfo>> m_UndoList;
 };

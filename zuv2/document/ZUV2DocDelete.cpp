@@ -75,6 +75,7 @@ int CZUV2Doc::DeleteMemb(int index, bool withLoads)
         DeleteWhere<CMLoad>(*this, [m](const CMLoad& l) { return l.m_nMember == m; }, [this](int i) { DeleteMLoad(i); });
     DeleteWhere<CHinji>(*this, [m](const CHinji& h) { return h.member == m; }, [this](int i) { DeleteHinji(i); });
     DeleteWhere<CTLoad>(*this, [m](const CTLoad& t) { return t.m_nMember == m; }, [this](int i) { DeleteTLoad(i); });
+    DeleteWhere<CDStrs>(*this, [m](const CDStrs& d) { return d.member == m; }, [this](int i) { DeleteDStrs(i); });
     DeleteRecordLowering<CMemb>(m);
     ForEachRecord<CMemb>([](CMemb& memb, int i) { memb.m_nIndex = i; });
     return 1;
@@ -237,6 +238,12 @@ void CZUV2Doc::ReverseMember(int index)
             return;
         RecordChange<CHinji>(i);
         std::swap(h.factor[CMemb::kMomentFactorI], h.factor[CMemb::kMomentFactorJ]);
+    });
+    ForEachRecord<CDStrs>([&](CDStrs& s, int i) {
+        if (s.member != index)
+            return;
+        RecordChange<CDStrs>(i);
+        s.ExchangeEnds();
     });
 }
 

@@ -40,6 +40,7 @@ bool WithRecordKind(int kind, F&& f)
     case Doc::kGridForcedDisplacements: f.template operator()<CNDisp>(); return true;
     case Doc::kGridOutputLoads: f.template operator()<CComb>(); return true;
     case Doc::kGridLateralBracing: f.template operator()<CDLenb>(); return true;
+    case Doc::kGridOrthogonalStresses: f.template operator()<CDStrs>(); return true;
     default: return false;
     }
 }
@@ -131,7 +132,6 @@ int CZUV2Doc::GetGridRowCount(int kind)
     case kGridMemberDesign:
     case kGridMemberStrengths: return GetRecordCount<CMemb>();
     case kGridSectionDesign: return GetRecordCount<CSect>();
-    case kGridOrthogonalStresses: return m_ZUV.count[PlaneHeaderFields::kOrthogonalStresses];
     default: return 0;
     }
 }
@@ -228,12 +228,11 @@ unsigned AddRefusal(Doc& doc, int kind)
     case Doc::kGridHinjis:
     case Doc::kGridMemberLoads:
     case Doc::kGridTemperatureLoads:
+    case Doc::kGridOrthogonalStresses:
         return doc.GetRecordCount<CMemb>() <= 0 ? static_cast<unsigned>(strid::kNeedMember) : 0u;
     case Doc::kGridDisplacements:
     case Doc::kGridStresses:
     case Doc::kGridReactions: return strid::kCannotAppendResult;
-    // The orthogonal stresses come with their record class.
-    case Doc::kGridOrthogonalStresses:
     case Doc::kGridMemberDesign:
     case Doc::kGridSectionDesign:
     case Doc::kGridMemberStrengths:
@@ -293,6 +292,7 @@ static void AddDefaultRow(Doc& doc, int index)
             doc.InsertComb(CComb(), index);
         break;
     case Doc::kGridLateralBracing: doc.AddDLenb(CDLenb(), index); break;
+    case Doc::kGridOrthogonalStresses: doc.AddDStrs(CDStrs(), index); break;
     default: break;
     }
 }

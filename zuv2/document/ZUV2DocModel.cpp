@@ -44,6 +44,7 @@ void CZUV2Doc::ForEachReference(RefKind kind, const RefVisitor& visit)
         break;
     case RefKind::Memb:
         ForEachRecord<CHinji>([&](CHinji& h, int) { visit(h.member); });
+        ForEachRecord<CDStrs>([&](CDStrs& d, int) { visit(d.member); });
         ForEachRecord<CTLoad>([&](CTLoad& t, int) { visit(t.m_nMember); });
         ForEachRecord<CMLoad>([&](CMLoad& l, int) {
             if (l.m_nMember >= 0)

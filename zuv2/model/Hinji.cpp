@@ -1,6 +1,5 @@
 #include "zuv2/model/Hinji.h"
 
-#include "framework/base/TextUtil.h"
 #include "zuv2/model/Memb.h"
 #include "zuv2/model/ModelContext.h"
 #include "zuv2/model/RecordArchive.h"
@@ -13,27 +12,6 @@
 namespace zuv2 {
 
 IMPLEMENT_SERIAL(CHinji, CObject, VERSIONABLE_SCHEMA | 1)
-
-namespace {
-// The member typed as "i-j" (node numbers in either order) or as its
-// number; -1 when there is none.
-int FindMember(ModelContext& model, const CString& text)
-{
-    const int count = model.GetRecordCountOf(ModelTable::Memb);
-    const int dash = text.Find(L'-');
-    if (dash < 0) {
-        const int n = ToInt(text);
-        return n <= 0 || n > count ? -1 : n - 1;
-    }
-    const int a = ToInt(text.Left(dash)) - 1;
-    const int b = ToInt(text.Mid(dash + 1)) - 1;
-    for (int i = 0; i < count; ++i)
-        if (const CMemb* m = model.PeekRecord<CMemb>(i))
-            if ((m->nodeI == a && m->nodeJ == b) || (m->nodeI == b && m->nodeJ == a))
-                return i;
-    return -1;
-}
-} // namespace
 
 void CHinji::Serialize(CArchive& ar)
 {
@@ -59,7 +37,7 @@ CellChange CHinji::SetCellText(ModelContext& model, int column, const CString& t
 {
     switch (column) {
     case kColMember: {
-        const int found = FindMember(model, text);
+        const int found = FindMembByText(model, text);
         if (found < 0 || found == member)
             return CellChange::Unchanged;
         member = found;

@@ -521,4 +521,21 @@ CString CMemb::GetRatioReportHtml(ModelContext& model) const
                               ratio[0], ratio[1], ratio[2]);
 }
 
+int FindMembByText(ModelContext& model, const CString& text)
+{
+    const int count = model.GetRecordCountOf(ModelTable::Memb);
+    const int dash = text.Find(L'-');
+    if (dash < 0) {
+        const int n = ToInt(text);
+        return n <= 0 || n > count ? -1 : n - 1;
+    }
+    const int a = ToInt(text.Left(dash)) - 1;
+    const int b = ToInt(text.Mid(dash + 1)) - 1;
+    for (int i = 0; i < count; ++i)
+        if (const CMemb* m = model.PeekRecord<CMemb>(i))
+            if ((m->nodeI == a && m->nodeJ == b) || (m->nodeI == b && m->nodeJ == a))
+                return i;
+    return -1;
+}
+
 } // namespace zuv2

@@ -124,4 +124,8 @@ public:
     int32_t m_nIndex = 0;                          // own index, not stored
 };
 
+// The member typed as "i-j" (node numbers from 1, in either order) or as its
+// number from 1; -1 when there is none.
+int FindMembByText(ModelContext& model, const CString& text);
+
 } // namespace zuv2

@@ -32,6 +32,7 @@ class CSprg;
 class CNDisp;
 class CGroup;
 class CHinji;
+class CDStrs;
 class CLabel;
 class CViewPos;
 class CWall;
@@ -46,7 +47,7 @@ class CTLoad;
 struct SectionLoadValues;
 
 // The counted tables of a plane model.
-enum class ModelTable { Node, Memb, Sect, Mate, Sprg, NDisp, Group, DLenb, Hinji, Wall, NLoad, MLoad, TLoad, Comb, Label };
+enum class ModelTable { Node, Memb, Sect, Mate, Sprg, NDisp, Group, DLenb, Hinji, Wall, NLoad, MLoad, TLoad, Comb, Label, DStrs };
 
 // The table of a record kind and the warning of its getter for a bad index
 // (0: the getter shows none).
@@ -68,6 +69,7 @@ ZUV2_MODEL_TABLE(CComb, Comb, 0);
 ZUV2_MODEL_TABLE(CNLoad, NLoad, 0);
 ZUV2_MODEL_TABLE(CMLoad, MLoad, strid::kBadMLoadData);
 ZUV2_MODEL_TABLE(CTLoad, TLoad, 0);
+ZUV2_MODEL_TABLE(CDStrs, DStrs, 0);
 #undef ZUV2_MODEL_TABLE
 
 class ModelContext : public RecordTables<ModelTable, ModelTableOf>, public LabelModel {

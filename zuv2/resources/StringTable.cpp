@@ -8,6 +8,7 @@ namespace {
 const StringTableEntry kStrings[] = {
 #include "zuv2/resources/strings/Model.inc"
 #include "zuv2/resources/strings/Document.inc"
+#include "zuv2/resources/strings/DocumentFile.inc"
 #include "zuv2/resources/strings/Sections.inc"
 #include "zuv2/resources/strings/Views.inc"
 #include "zuv2/resources/strings/Walls.inc"

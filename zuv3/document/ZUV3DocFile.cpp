@@ -138,30 +138,6 @@ void ReadPen(CArchive& ar, LOGPEN& p, unsigned v)
 // The reasons of failures without a file or archive error.
 constexpr DocumentFileMessages kFileMessages{strid::kFileOutOfMemory, strid::kUnexpectedError};
 
-// A counted table read from a file must hold its live elements in slots
-// 0 .. count - 1 (slots after the count may hold anything the file stored).
-template <class T>
-void CheckCountedTable(CZUV3Doc& doc, CArchive& ar)
-{
-    auto& arr = RecordTraits<T>::Array(doc);
-    const int32_t count = RecordTraits<T>::Count(doc);
-    bool ok = count >= 0 && count <= arr.GetSize();
-    for (int i = 0; ok && i < count; ++i)
-        ok = arr[i] != nullptr;
-    if (!ok)
-        ar.ThrowException(CArchiveException::badIndex,
-                          CString::Formatted(L"%s: %i", CString::FromUtf8(T::GetThisClass()->m_lpszClassName), count));
-}
-
-// A sized table holds exactly its elements.
-template <class T>
-void CheckSizedTable(const CTypedPtrArray<T>& arr, CArchive& ar)
-{
-    for (const T* r : arr)
-        if (!r)
-            ar.ThrowException(CArchiveException::badIndex, CString::FromUtf8(T::GetThisClass()->m_lpszClassName));
-}
-
 } // namespace
 
 // ---- reading into a second document ----

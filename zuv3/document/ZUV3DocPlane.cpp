@@ -17,7 +17,7 @@
 #include "zuv3/model/Memb.h"
 #include "zuv3/model/NDisp.h"
 #include "zuv3/model/Node.h"
-#include "zuv_common/records/RecordArchive.h"
+#include "zuv_common/records/PlaneHead.h"
 #include "zuv3/model/Sect.h"
 #include "zuv3/model/Sprg.h"
 #include "zuv3/model/Wall.h"
@@ -26,8 +26,6 @@
 
 namespace {
 
-constexpr int kPlaneFonts = 11;
-constexpr int kPlanePens = 11;
 constexpr int kLastGridKind = 22;
 constexpr int kDefaultReportLines = 65;
 
@@ -52,58 +50,46 @@ void CZUV3Doc::LoadPlaneFrameArchive(CArchive& ar)
         throw ReadingDeclined();
     }
 
-    int32_t flag, reserved;
-    ar >> flag;
-    m_bResults = flag != 0;
-    ar >> m_GridKind >> m_nCurSect >> m_nBasicLoadCount >> m_nSpare1 >> m_byStructKind >> m_GridDiv[0] >> m_GridDiv[2];
-    m_rcMargin = ReadRect(ar);
-    ar >> m_wOrientation >> m_wPaperSize >> m_nReportLines >> flag;
-    if (m_nReportLines < 0)
-        m_nReportLines = kDefaultReportLines;
-    m_bPrintDisplayedOnly = flag;
-    ar >> m_nPageOptions >> m_nSpare2;
-    uint8_t skipped[8];
-    ar.ReadExact(skipped, sizeof skipped);
-    ar >> flag;
-    m_bShowGrid = flag;
-    ar >> m_dGravity >> m_PrintDiv[0] >> m_PrintDiv[1] >> reserved >> flag;
-    m_bReportFocusStress = flag;
-    ar >> m_nReportFirstPage >> flag;
-    m_bReportNoBreak = flag;
-    ar >> m_ScreenDpi[0] >> m_ScreenDpi[1];
-    for (int32_t& i : m_DesignLoads.index)
-        ar >> i;
-    for (int32_t& k : m_DesignLoads.kind)
-        ar >> k;
-    for (int i = 0; i < 10; ++i)
-        ar >> m_CalcOption[i] >> m_Unit[i] >> m_PrintItems[i];
-    // The plane program's fonts and pens: the document keeps its own.
-    for (int i = 0; i < kPlaneFonts; ++i) {
-        int32_t values[5];
-        uint8_t bytes[8];
-        CString face;
-        uint32_t colour;
-        for (int32_t& x : values)
-            ar >> x;
-        ar.ReadExact(bytes, sizeof bytes);
-        ar >> face >> colour;
+    // The plane document's settings; its fonts, pens and view settings are
+    // not taken over.
+    PlaneHeadFields head;
+    head.Read(ar, version);
+    m_GridKind = head.gridKind;
+    m_nCurSect = head.currentSection;
+    m_nBasicLoadCount = head.basicLoadsWithResults;
+    m_nSpare1 = head.completedIncrements;
+    m_byStructKind = head.structureKind;
+    m_GridDiv[0] = head.gridPitch[0];
+    m_GridDiv[2] = head.gridPitch[1];
+    m_rcMargin = head.margins;
+    m_wOrientation = static_cast<WORD>(head.orientation);
+    m_wPaperSize = static_cast<WORD>(head.paperSize);
+    m_nReportLines = head.reportLines < 0 ? kDefaultReportLines : head.reportLines;
+    m_bPrintDisplayedOnly = head.singleViewPrint;
+    m_nPageOptions = head.printFlags;
+    m_nSpare2 = head.reservedWord;
+    m_bShowGrid = head.gridShown;
+    m_dGravity = head.gravity;
+    m_PrintDiv[0] = head.printColumns;
+    m_PrintDiv[1] = head.printRows;
+    m_bReportFocusStress = head.focusStresses;
+    m_nReportFirstPage = head.firstPage;
+    m_bReportNoBreak = head.noPageBreak;
+    for (int axis = 0; axis < 2; ++axis)
+        m_ScreenDpi[axis] = head.dpi[axis];
+    for (int i = 0; i < PlaneHeadFields::kRows; ++i) {
+        m_DesignLoads.index[i] = head.checkLoads[i];
+        m_DesignLoads.kind[i] = head.checkKinds[i];
+        m_CalcOption[i] = head.listA[i];
+        m_Unit[i] = head.listB[i];
+        m_PrintItems[i] = head.listC[i];
+        m_Reserved[i] = ReservedRow{head.incr1[i], head.incr2[i], head.incr3[i], head.incr4[i]};
     }
-    for (int i = 0; i < kPlanePens; ++i) {
-        uint8_t bytes[8];
-        int32_t style;
-        uint32_t colour;
-        ar.ReadExact(bytes, sizeof bytes);
-        ar >> style >> colour;
-    }
-    for (ReservedRow& row : m_Reserved)
-        ar >> row.a >> row.b >> row.c >> row.d;
     // X frames, then Z frames; the Y frame names stay.
-    for (int axis : {0, 2})
-        for (int i = 0; i < kFrameCount; ++i) {
-            CString name;
-            ar >> name;
-            m_FrameNames[axis][i] = name.Left(kFrameNameLength);
-        }
+    for (int i = 0; i < kFrameCount; ++i) {
+        m_FrameNames[0][i] = head.frameNames[0][i].Left(kFrameNameLength);
+        m_FrameNames[2][i] = head.frameNames[1][i].Left(kFrameNameLength);
+    }
 
     UnitSystem::Select(m_Unit[0]);
     m_strExportFile.Empty();

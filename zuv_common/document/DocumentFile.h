@@ -6,6 +6,7 @@
 #pragma once
 
 #include "framework/base/Archive.h"
+#include "framework/base/Collections.h"
 #include "framework/base/Exception.h"
 #include "framework/base/File.h"
 #include "framework/base/String.h"
@@ -16,6 +17,9 @@
 #include <new>
 #include <utility>
 #include <vector>
+
+template <class T>
+struct RecordTraits;
 
 // What reading a file into a staging document came to.
 enum class StagedRead { Read, Declined, Failed };
@@ -77,4 +81,31 @@ bool SaveReplacing(const CString& path, MakeBytes&& makeBytes, const DocumentFil
         reason = LoadResString(messages.outOfMemory);
     }
     return false;
+}
+
+// A counted table read from a file must hold its live elements in slots
+// 0 .. count - 1 (slots after the count may hold anything the file stored);
+// else the archive's bad-index error naming the class and the count. The
+// kind is described by RecordTraits<T> (RecordTable.h).
+template <class T, class Doc>
+void CheckCountedTable(Doc& doc, CArchive& ar)
+{
+    auto& arr = RecordTraits<T>::Array(doc);
+    const int32_t count = RecordTraits<T>::Count(doc);
+    bool ok = count >= 0 && count <= arr.GetSize();
+    for (int i = 0; ok && i < count; ++i)
+        ok = arr[i] != nullptr;
+    if (!ok)
+        ar.ThrowException(CArchiveException::badIndex,
+                          CString::Formatted(L"%s: %i", CString::FromUtf8(T::GetThisClass()->m_lpszClassName), count));
+}
+
+// A sized table holds exactly its elements: an empty slot is the archive's
+// bad-index error.
+template <class T>
+void CheckSizedTable(const CTypedPtrArray<T>& arr, CArchive& ar)
+{
+    for (const T* r : arr)
+        if (!r)
+            ar.ThrowException(CArchiveException::badIndex, CString::FromUtf8(T::GetThisClass()->m_lpszClassName));
 }

@@ -244,3 +244,33 @@ TEST_F(PlaneDocument, ACutPlaneDocumentLeavesTheOpenOne)
     }
     EXPECT_EQ(doc.SaveDocumentData(), before);
 }
+
+// The plane program's document of every kind (its file tests keep the
+// fixture equal to what it writes) comes in whole.
+TEST_F(PlaneDocument, ADocumentOfEveryKindWrittenByThePlaneProgram)
+{
+    const std::vector<uint8_t> bytes = ReadBytes(CString::FromUtf8(ZUV_SOURCE_DIR "/tests/data/zu2/every-kind.zu2"));
+    ASSERT_FALSE(bytes.empty());
+    const CString path = folder.Path("every-kind.zu2");
+    WriteBytes(path, bytes);
+    ASSERT_TRUE(doc.OnOpenDocument(path)) << (boxes.Texts().empty() ? std::string() : boxes.Texts().back().ToUtf8());
+    EXPECT_EQ(doc.m_ZUV.m_nNode, 6);
+    EXPECT_EQ(doc.m_ZUV.m_nMemb, 5);
+    EXPECT_EQ(doc.m_ZUV.m_nMate, 2);
+    EXPECT_EQ(doc.m_ZUV.m_nSect, 2);
+    EXPECT_EQ(doc.m_ZUV.m_strTitle, CString(L"全種類"));
+    EXPECT_EQ(doc.m_NodeArray[4]->m_nX, 60000);
+    EXPECT_EQ(doc.m_NodeArray[4]->m_nZ, 35000);
+    EXPECT_EQ(doc.m_MembArray[3]->m_nNodeI, 3);
+    EXPECT_EQ(doc.m_MembArray[3]->m_nNodeJ, 4);
+    EXPECT_EQ(doc.m_FrameNames[0][1], CString(L"X通り"));
+    EXPECT_EQ(doc.m_FrameNames[2][1], CString(L"2FL"));
+    EXPECT_EQ(doc.m_GridDiv[0], 250);
+    EXPECT_EQ(doc.m_GridDiv[2], 300);
+    EXPECT_EQ(doc.m_nReportLines, 58);
+    EXPECT_EQ(doc.m_nReportFirstPage, 4);
+    EXPECT_EQ(doc.ShearDeformationMode(), 2);
+    EXPECT_EQ(doc.m_DesignLoads.kind[1], 2);
+    EXPECT_EQ(doc.m_Reserved[1].d, 1.75);
+    EXPECT_FALSE(doc.m_bResults);
+}

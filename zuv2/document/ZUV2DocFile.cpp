@@ -1,0 +1,337 @@
+// Reading and writing plane-frame documents (*.zu2): the head of settings
+// (zuv_common/records/PlaneHead), the current display, the model header,
+// every table, the design conditions and the results. A file is read into a
+// second document that replaces the open one only after a complete read; a
+// save writes a new file beside the target and renames it over the target.
+#include "zuv2/document/ZUV2Doc.h"
+
+#include "framework/base/Services.h"
+#include "zuv2/document/RecordKinds.h"
+#include "zuv2/model/DStrs.h"
+#include "zuv2/model/RecordArchive.h"
+#include "zuv2/resources/strings/DocumentFileIds.h"
+#include "zuv_common/design/Setting.h"
+#include "zuv_common/document/DocumentFile.h"
+#include "zuv_common/records/PlaneHead.h"
+#include "zuv_common/units/UnitSystem.h"
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+namespace zuv2 {
+
+namespace {
+
+// Data versions at which the place or presence of a part changed.
+constexpr unsigned kLastWithoutDesignConditions = 207; // the default design conditions are added
+constexpr unsigned kFirstWithRestraintChangesInPlace = 230; // before: after the design conditions
+
+constexpr DocumentFileMessages kFileMessages{strid::kFileOutOfMemory, strid::kUnexpectedError};
+
+CString FileNameOf(const CString& path)
+{
+    const int slash = std::max(path.ReverseFind(L'/'), path.ReverseFind(L'\\'));
+    return path.Mid(slash + 1);
+}
+
+} // namespace
+
+// ---- the head of settings ----
+
+PlaneHeadFields CZUV2Doc::MakeHead() const
+{
+    PlaneHeadFields h;
+    h.resultsPresent = m_bResults ? 1 : 0;
+    h.gridKind = m_GridKind;
+    h.currentSection = m_nCurSect;
+    h.basicLoadsWithResults = m_nBasicLoadCount;
+    h.completedIncrements = m_nIncrementSteps;
+    h.structureKind = m_byStructKind;
+    std::copy(std::begin(m_GridPitch), std::end(m_GridPitch), h.gridPitch);
+    h.margins = m_rcMargin;
+    h.orientation = m_nOrientation;
+    h.paperSize = m_nPaperSize;
+    h.reportLines = m_nReportLines;
+    h.singleViewPrint = m_bSingleViewPrint ? 1 : 0;
+    h.printFlags = m_nPrintFlags;
+    h.reservedWord = m_nReservedWord;
+    h.gridShown = m_bShowGrid ? 1 : 0;
+    h.gravity = m_dGravity;
+    h.printColumns = m_PrintDiv[0];
+    h.printRows = m_PrintDiv[1];
+    h.focusStresses = m_bReportFocusStress ? 1 : 0;
+    h.firstPage = m_nReportFirstPage;
+    h.noPageBreak = m_bReportNoBreak ? 1 : 0;
+    // The resolution of the screen last drawn on: the labels' rectangles are
+    // in its units (never a printer's, or the labels would shrink on the
+    // next open); the usual one while nothing was drawn.
+    const bool drawn = m_DeviceDpi[0] > 0 && m_DeviceDpi[1] > 0;
+    const bool read = m_ScreenDpi[0] > 0 && m_ScreenDpi[1] > 0;
+    for (int axis = 0; axis < 2; ++axis)
+        h.dpi[axis] = drawn ? m_DeviceDpi[axis] : read ? m_ScreenDpi[axis] : PlaneHeadFields::kDefaultDpi;
+    std::copy(std::begin(m_CheckLoads), std::end(m_CheckLoads), h.checkLoads);
+    std::copy(std::begin(m_CheckKinds), std::end(m_CheckKinds), h.checkKinds);
+    std::copy(std::begin(m_CalcOption), std::end(m_CalcOption), h.listA);
+    std::copy(std::begin(m_Unit), std::end(m_Unit), h.listB);
+    std::copy(std::begin(m_PrintModes), std::end(m_PrintModes), h.listC);
+    std::copy(std::begin(m_Font), std::end(m_Font), h.fonts);
+    std::copy(std::begin(m_FontColor), std::end(m_FontColor), h.fontColours);
+    std::copy(std::begin(m_Pen), std::end(m_Pen), h.pens);
+    std::copy(std::begin(m_IncSettings[0]), std::end(m_IncSettings[0]), h.incr1);
+    std::copy(std::begin(m_IncSettings[1]), std::end(m_IncSettings[1]), h.incr2);
+    std::copy(std::begin(m_IncSettings[2]), std::end(m_IncSettings[2]), h.incr3);
+    std::copy(std::begin(m_IncValues), std::end(m_IncValues), h.incr4);
+    for (int axis = 0; axis < 2; ++axis)
+        std::copy(std::begin(m_FrameNames[axis]), std::end(m_FrameNames[axis]), h.frameNames[axis]);
+    return h;
+}
+
+void CZUV2Doc::ApplyHead(const PlaneHeadFields& h)
+{
+    m_bResults = h.resultsPresent != 0;
+    m_GridKind = h.gridKind;
+    m_nCurSect = h.currentSection;
+    m_nBasicLoadCount = h.basicLoadsWithResults;
+    m_nIncrementSteps = h.completedIncrements;
+    m_byStructKind = h.structureKind;
+    std::copy(std::begin(h.gridPitch), std::end(h.gridPitch), m_GridPitch);
+    m_rcMargin = h.margins;
+    m_nOrientation = h.orientation;
+    m_nPaperSize = h.paperSize;
+    m_nReportLines = h.reportLines;
+    m_bSingleViewPrint = h.singleViewPrint != 0;
+    m_nPrintFlags = h.printFlags;
+    m_nReservedWord = h.reservedWord;
+    m_bShowGrid = h.gridShown != 0;
+    m_dGravity = h.gravity;
+    m_PrintDiv[0] = h.printColumns;
+    m_PrintDiv[1] = h.printRows;
+    m_bReportFocusStress = h.focusStresses != 0;
+    m_nReportFirstPage = h.firstPage;
+    m_bReportNoBreak = h.noPageBreak != 0;
+    std::copy(std::begin(h.dpi), std::end(h.dpi), m_ScreenDpi);
+    std::copy(std::begin(h.checkLoads), std::end(h.checkLoads), m_CheckLoads);
+    std::copy(std::begin(h.checkKinds), std::end(h.checkKinds), m_CheckKinds);
+    std::copy(std::begin(h.listA), std::end(h.listA), m_CalcOption);
+    std::copy(std::begin(h.listB), std::end(h.listB), m_Unit);
+    std::copy(std::begin(h.listC), std::end(h.listC), m_PrintModes);
+    std::copy(std::begin(h.fonts), std::end(h.fonts), m_Font);
+    std::copy(std::begin(h.fontColours), std::end(h.fontColours), m_FontColor);
+    std::copy(std::begin(h.pens), std::end(h.pens), m_Pen);
+    std::copy(std::begin(h.incr1), std::end(h.incr1), m_IncSettings[0]);
+    std::copy(std::begin(h.incr2), std::end(h.incr2), m_IncSettings[1]);
+    std::copy(std::begin(h.incr3), std::end(h.incr3), m_IncSettings[2]);
+    std::copy(std::begin(h.incr4), std::end(h.incr4), m_IncValues);
+    for (int axis = 0; axis < 2; ++axis)
+        std::copy(std::begin(h.frameNames[axis]), std::end(h.frameNames[axis]), m_FrameNames[axis]);
+}
+
+// What follows the head, before the tables: the unit system of the settings
+// and a current table this program has.
+void CZUV2Doc::AfterHeadRead()
+{
+    UnitSystem::Select(m_Unit[0]);
+    if (m_GridKind < 0 || m_GridKind >= kGridKindCount)
+        m_GridKind = 0;
+}
+
+// ---- the layout ----
+
+void CZUV2Doc::Serialize(CArchive& ar)
+{
+    SetArchiveModel(ar, this);
+    if (ar.IsStoring()) {
+        MakeHead().Write(ar, m_nProgramDataVersion);
+        ar.m_nDataVersion = m_nProgramDataVersion;
+        SerializeTables(ar, m_nProgramDataVersion);
+        UpdateDerivedData();
+        return;
+    }
+
+    uint32_t version;
+    ar >> version;
+    m_nFileDataVersion = version;
+    // The records read after the head read their layouts by it.
+    ar.m_nDataVersion = version;
+    if (version > m_nProgramDataVersion) {
+        if (AfxMessageBox(strid::kNewerVersionQuestion, MB_YESNO | MB_ICONQUESTION) == IDYES)
+            throw ReadingDeclined();
+        m_bForcedRead = true;
+    }
+    if (version <= PlaneHeadFields::kLastLegacyVersion) {
+        LoadLegacyArchive(ar);
+        return;
+    }
+    PlaneHeadFields head;
+    head.Read(ar, version);
+    ApplyHead(head);
+    AfterHeadRead();
+    // The design conditions read later follow the defaults in the list.
+    if (version <= kLastWithoutDesignConditions)
+        AddDefaultSettings();
+    SerializeTables(ar, version);
+    CheckTables(ar);
+    UpdateDerivedData();
+}
+
+void CZUV2Doc::SerializeTables(CArchive& ar, unsigned version)
+{
+    const bool restraintChangesInPlace = version >= kFirstWithRestraintChangesInPlace;
+    // The current display and the model header are stored in place.
+    ar.SetObjectSchema(static_cast<unsigned>(-1));
+    m_ViewPos.Serialize(ar);
+    m_ZUV.Serialize(ar);
+    m_NodeArray.Serialize(ar);
+    m_MembArray.Serialize(ar);
+    m_MateArray.Serialize(ar);
+    m_SectArray.Serialize(ar);
+    m_SprgArray.Serialize(ar);
+    m_SpareA.Serialize(ar);
+    m_WallArray.Serialize(ar);
+    m_CombArray.Serialize(ar);
+    if (restraintChangesInPlace)
+        m_HinjiArray.Serialize(ar);
+    m_GroupArray.Serialize(ar);
+    m_NLoadArray.Serialize(ar);
+    m_MLoadArray.Serialize(ar);
+    m_TLoadArray.Serialize(ar);
+    m_NDispArray.Serialize(ar);
+    m_SpareB.Serialize(ar);
+    m_LabelArray.Serialize(ar);
+    m_ViewPosArray.Serialize(ar);
+    m_DLenbArray.Serialize(ar);
+    m_DStrsArray.Serialize(ar);
+    m_SettingList.Serialize(ar);
+    if (!restraintChangesInPlace)
+        m_HinjiArray.Serialize(ar);
+    if (m_bResults) {
+        m_DispArray.Serialize(ar);
+        m_StrsArray.Serialize(ar);
+        m_SprtArray.Serialize(ar);
+    }
+}
+
+void CZUV2Doc::CheckTables(CArchive& ar)
+{
+    ForEachRecordKind(CountedRecordKinds{}, [this, &ar]<class T>() { CheckCountedTable<T>(*this, ar); });
+    CheckCountedTable<CDStrs>(*this, ar);
+    CheckSizedTable(m_LabelArray, ar);
+    CheckSizedTable(m_ViewPosArray, ar);
+    CheckSizedTable(m_DispArray, ar);
+    CheckSizedTable(m_StrsArray, ar);
+    CheckSizedTable(m_SprtArray, ar);
+    for (const CSetting* s : m_SettingList)
+        if (!s)
+            ar.ThrowException(CArchiveException::badIndex, L"CSetting");
+}
+
+void CZUV2Doc::UpdateDerivedData()
+{
+    ForEachRecord<CMemb>([](CMemb& m, int i) { m.m_nIndex = i; });
+    UpdatePinnedNodeMarks();
+    m_ZUV.ComputeExtents(*this);
+    BuildMemberLengthGraph();
+}
+
+// ---- reading into a second document ----
+
+CZUV2Doc::CZUV2Doc(const CZUV2Doc& values, StagingTag) : CObject(), CZUV2DocValues(values), m_bStaging(true)
+{
+    DeleteContents();
+    m_bForcedRead = false;
+}
+
+void CZUV2Doc::TakeOverContents(CZUV2Doc& read)
+{
+    std::swap(static_cast<CZUV2DocValues&>(*this), static_cast<CZUV2DocValues&>(read));
+    std::swap(static_cast<CZUV2DocTables&>(*this), static_cast<CZUV2DocTables&>(read));
+    // The undo history of the replaced contents goes with them.
+    m_UndoList.clear();
+    UnitSystem::Select(m_Unit[0]);
+}
+
+BOOL CZUV2Doc::ReadInto(CZUV2Doc& read, const std::vector<uint8_t>& data, const CString& path)
+{
+    CString reason;
+    const StagedRead outcome = ReadStaged<ReadingDeclined>(read, data, path, kFileMessages, reason);
+    if (outcome == StagedRead::Read)
+        return TRUE;
+    // The unit system is shared: it is this document's again.
+    UnitSystem::Select(m_Unit[0]);
+    if (outcome == StagedRead::Failed)
+        ReportFailure(path, strid::kDocumentOpenFailed, reason);
+    return FALSE;
+}
+
+BOOL CZUV2Doc::OpenDocumentData(const std::vector<uint8_t>& data, const CString& path)
+{
+    CZUV2Doc read(*this, StagingTag{});
+    if (!ReadInto(read, data, path))
+        return FALSE;
+    const bool forced = read.m_bForcedRead;
+    TakeOverContents(read);
+    // A file of a newer version, read as far as its layout is known, is not
+    // saved over by a plain save in the older layout.
+    if (forced) {
+        m_strPathName.Empty();
+        m_strTitle = LoadResString(strid::kUntitled);
+    } else {
+        m_strPathName = path;
+        m_strTitle = FileNameOf(path);
+    }
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+BOOL CZUV2Doc::OnOpenDocument(const CString& path)
+{
+    std::vector<uint8_t> data;
+    try {
+        data = ReadWholeFile(path);
+    } catch (const CException& e) {
+        ReportFailure(path, strid::kDocumentOpenFailed, e.GetErrorMessage());
+        return FALSE;
+    } catch (const std::bad_alloc&) {
+        ReportFailure(path, strid::kDocumentOpenFailed, LoadResString(strid::kFileOutOfMemory));
+        return FALSE;
+    }
+    return OpenDocumentData(data, path);
+}
+
+// ---- saving ----
+
+std::vector<uint8_t> CZUV2Doc::SaveDocumentData()
+{
+    CMemFile file;
+    file.SetFilePath(m_strPathName);
+    {
+        CArchive ar(&file, CArchive::store);
+        Serialize(ar);
+        ar.Close();
+    }
+    return file.Detach();
+}
+
+BOOL CZUV2Doc::OnSaveDocument(const CString& path)
+{
+    CString reason;
+    if (!SaveReplacing(path, [this] { return SaveDocumentData(); }, kFileMessages, reason)) {
+        ReportFailure(path, strid::kSaveFailed, reason);
+        return FALSE;
+    }
+    m_strPathName = path;
+    m_strTitle = FileNameOf(path);
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+void CZUV2Doc::ReportFailure(const CString& path, UINT prompt, const CString& reason)
+{
+    CString text = CString::Formatted(LoadResString(prompt), FileNameOf(path).GetString());
+    if (!reason.IsEmpty())
+        text += L"\n" + reason;
+    AfxMessageBox(text, MB_ICONEXCLAMATION);
+}
+
+} // namespace zuv2

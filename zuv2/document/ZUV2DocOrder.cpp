@@ -1,0 +1,412 @@
+// Renumbering, sorting and reordering the tables of the plane document.
+// Every operation computes a permutation (zuv_common/document/Permutation)
+// and hands it to the engine, which moves the records of one table and
+// rewrites every reference other records hold to them. The permutation is
+// recorded first; what the engine then changes beyond the move (member ends
+// put in order, the design data of a check group kept on its first member,
+// an orthogonal stress moved to the first member of its group) is recorded
+// after it as changes of records. Undo takes those changes back and moves
+// the records with the inverse permutation; while undo or redo applies
+// records the engine only moves and maps.
+#include "zuv2/document/ZUV2Doc.h"
+
+#include "zuv2/document/RecordKinds.h"
+#include "zuv2/model/DStrs.h"
+#include "zuv_common/graph/BandwidthOrder.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+namespace zuv2 {
+
+namespace {
+
+// The table a grid kind shows records of (the design definitions and the
+// strengths are member and section tables); -1 for the result tables and
+// what has no table.
+int TableOfGrid(int kind)
+{
+    switch (kind) {
+    case CZUV2Doc::kGridMemberDesign:
+    case CZUV2Doc::kGridMemberStrengths: return CZUV2Doc::kGridMembers;
+    case CZUV2Doc::kGridSectionDesign: return CZUV2Doc::kGridSections;
+    case CZUV2Doc::kGridDisplacements:
+    case CZUV2Doc::kGridStresses:
+    case CZUV2Doc::kGridReactions:
+    case CZUV2Doc::kGridNone: return -1;
+    default: return kind >= 0 && kind < CZUV2Doc::kGridNone ? kind : -1;
+    }
+}
+
+// The undo code of a sort (renumbering, data sort, column sort) of a table;
+// a row exchange has the code 16 above it.
+constexpr int kRowSwapOffset = 16;
+int SortCodeOfTable(int table)
+{
+    switch (table) {
+    case CZUV2Doc::kGridNodes: return CZUV2Doc::kUndoSortNodes;
+    case CZUV2Doc::kGridMembers: return CZUV2Doc::kUndoSortNodes + 1;
+    case CZUV2Doc::kGridSections: return CZUV2Doc::kUndoSortNodes + 2;
+    case CZUV2Doc::kGridMaterials: return CZUV2Doc::kUndoSortNodes + 3;
+    case CZUV2Doc::kGridSprings: return CZUV2Doc::kUndoSortNodes + 4;
+    case CZUV2Doc::kGridWalls: return CZUV2Doc::kUndoSortNodes + 5;
+    case CZUV2Doc::kGridGroups: return CZUV2Doc::kUndoSortNodes + 6;
+    case CZUV2Doc::kGridNodalLoads: return CZUV2Doc::kUndoSortNodes + 7;
+    case CZUV2Doc::kGridMemberLoads: return CZUV2Doc::kUndoSortNodes + 8;
+    case CZUV2Doc::kGridTemperatureLoads: return CZUV2Doc::kUndoSortNodes + 9;
+    case CZUV2Doc::kGridForcedDisplacements: return CZUV2Doc::kUndoSortNodes + 10;
+    case CZUV2Doc::kGridOutputLoads: return CZUV2Doc::kUndoSortNodes + 11;
+    case CZUV2Doc::kGridLateralBracing: return CZUV2Doc::kUndoSortNodes + 12;
+    case CZUV2Doc::kGridOrthogonalStresses: return CZUV2Doc::kUndoSortNodes + 13;
+    case CZUV2Doc::kGridHinjis: return CZUV2Doc::kUndoSortNodes + 14;
+    default: return -1;
+    }
+}
+
+int TableOfCode(int code)
+{
+    for (int table = 0; table < CZUV2Doc::kGridNone; ++table) {
+        const int sort = SortCodeOfTable(table);
+        if (sort >= 0 && (code == sort || code == sort + kRowSwapOffset))
+            return table;
+    }
+    return -1;
+}
+
+// Suspends undo recording for a scope.
+class SuspendedRecording {
+public:
+    explicit SuspendedRecording(CZUV2Doc& doc) : m_doc(doc), m_was(doc.m_bUndoSuspended)
+    {
+        doc.m_bUndoSuspended = TRUE;
+    }
+    ~SuspendedRecording() { m_doc.m_bUndoSuspended = m_was; }
+    SuspendedRecording(const SuspendedRecording&) = delete;
+    SuspendedRecording& operator=(const SuspendedRecording&) = delete;
+
+private:
+    CZUV2Doc& m_doc;
+    BOOL m_was;
+};
+
+template <class T>
+bool PermuteTable(CZUV2Doc& doc, const Permutation& perm)
+{
+    return static_cast<int>(perm.size()) == doc.GetRecordCount<T>() &&
+           PermuteElements(RecordTraits<T>::Array(doc), perm);
+}
+
+} // namespace
+
+// ---- bandwidth renumbering ----
+
+bool CZUV2Doc::RenumberNodes(std::vector<int>& newNumber, int start)
+{
+    const int nodes = GetRecordCount<CNode>();
+    newNumber.assign(static_cast<size_t>(nodes), -1);
+    std::vector<std::pair<int, int>> ends;
+    bool consistent = true;
+    ForEachRecord<CMemb>([&](const CMemb& m, int) {
+        if (m.nodeI < 0 || m.nodeI >= nodes || m.nodeJ < 0 || m.nodeJ >= nodes)
+            consistent = false;
+        else
+            ends.emplace_back(m.nodeI, m.nodeJ);
+    });
+    return consistent && BandwidthOrder(nodes, ends, start, newNumber);
+}
+
+bool CZUV2Doc::RenumberNodesFrom(int start)
+{
+    std::vector<int> perm;
+    if (!RenumberNodes(perm, start) || !IsPermutation(perm))
+        return false;
+    PushUndoLevel(1);
+    AddUndoValue(CZUV2Doc::kUndoSortNodes, perm, static_cast<int>(perm.size()));
+    ApplyNodePermutation(perm);
+    BuildMemberLengthGraph();
+    m_GridKind = kGridNodes;
+    return true;
+}
+
+// ---- the engine ----
+
+bool CZUV2Doc::ApplyNodePermutation(const Permutation& perm)
+{
+    if (!PermuteTable<CNode>(*this, perm))
+        return false;
+    ForEachRecord<CNode>([](CNode& n, int i) { n.number = i + 1; });
+    ForEachReference(RefKind::Node, [&](int32_t& index) { MapIndex(perm, index); });
+    ForEachRecord<CGroup>([](CGroup& g, int) { g.SortNodes(); });
+    // Members now from a higher to a lower node are turned, with everything
+    // that belongs to their ends; recorded after the permutation.
+    if (!m_bUndoSuspended)
+        NormalizeMemberEnds();
+    ResolveLoadPaths(nullptr);
+    return true;
+}
+
+bool CZUV2Doc::ApplyMemberPermutation(const Permutation& perm)
+{
+    const int count = GetRecordCount<CMemb>();
+    if (static_cast<int>(perm.size()) != count || !IsPermutation(perm))
+        return false;
+    // The first member of every check group in the present order.
+    std::map<int32_t, int> firstBefore;
+    ForEachRecord<CMemb>([&](const CMemb& m, int i) {
+        if (m.checkGroup >= 0)
+            firstBefore.emplace(m.checkGroup, i);
+    });
+    PermuteElements(m_MembArray, perm);
+    ForEachRecord<CMemb>([](CMemb& m, int i) { m.m_nIndex = i; });
+    ForEachReference(RefKind::Memb, [&](int32_t& index) { MapIndex(perm, index); });
+    if (!m_bUndoSuspended) {
+        std::map<int32_t, int> firstAfter;
+        ForEachRecord<CMemb>([&](const CMemb& m, int i) {
+            if (m.checkGroup >= 0)
+                firstAfter.emplace(m.checkGroup, i);
+        });
+        // The design data of a group stay on its first member.
+        for (const auto& [group, before] : firstBefore) {
+            const int was = perm[static_cast<size_t>(before)];
+            const int now = firstAfter[group];
+            if (was == now)
+                continue;
+            CMemb* a = PeekRecord<CMemb>(was);
+            CMemb* b = PeekRecord<CMemb>(now);
+            if (!a || !b)
+                continue;
+            RecordChange<CMemb>(was);
+            RecordChange<CMemb>(now);
+            std::swap(a->buckling, b->buckling);
+            std::swap(a->lateralRestraint, b->lateralRestraint);
+        }
+        // The first orthogonal stress of a group moves to its first member.
+        std::map<int32_t, bool> claimed;
+        ForEachRecord<CDStrs>([&](CDStrs& d, int i) {
+            const CMemb* m = PeekRecord<CMemb>(d.member);
+            if (!m || m->checkGroup < 0 || claimed[m->checkGroup])
+                return;
+            claimed[m->checkGroup] = true;
+            const int first = firstAfter[m->checkGroup];
+            if (d.member == first)
+                return;
+            RecordChange<CDStrs>(i);
+            d.member = first;
+        });
+    }
+    ResolveLoadPaths(nullptr);
+    return true;
+}
+
+bool CZUV2Doc::ApplySectionPermutation(const Permutation& perm)
+{
+    if (!PermuteTable<CSect>(*this, perm))
+        return false;
+    ForEachReference(RefKind::Sect, [&](int32_t& index) { MapIndex(perm, index); });
+    MapIndex(perm, m_nCurSect);
+    return true;
+}
+
+bool CZUV2Doc::ApplyMaterialPermutation(const Permutation& perm)
+{
+    if (!PermuteTable<CMate>(*this, perm))
+        return false;
+    ForEachReference(RefKind::Mate, [&](int32_t& index) { MapIndex(perm, index); });
+    return true;
+}
+
+bool CZUV2Doc::ApplyLateralBracingPermutation(const Permutation& perm)
+{
+    if (!PermuteTable<CDLenb>(*this, perm))
+        return false;
+    ForEachReference(RefKind::DLenb, [&](int32_t& index) { MapIndex(perm, index); });
+    return true;
+}
+
+bool CZUV2Doc::ApplyTablePermutation(int table, const Permutation& perm)
+{
+    switch (table) {
+    case kGridNodes: {
+        const bool done = ApplyNodePermutation(perm);
+        if (done)
+            BuildMemberLengthGraph();
+        return done;
+    }
+    case kGridMembers: return ApplyMemberPermutation(perm);
+    case kGridMaterials: return ApplyMaterialPermutation(perm);
+    case kGridSections: return ApplySectionPermutation(perm);
+    case kGridLateralBracing: return ApplyLateralBracingPermutation(perm);
+    case kGridSprings: return PermuteTable<CSprg>(*this, perm);
+    case kGridWalls: return PermuteTable<CWall>(*this, perm);
+    case kGridGroups: return PermuteTable<CGroup>(*this, perm);
+    case kGridHinjis: return PermuteTable<CHinji>(*this, perm);
+    case kGridNodalLoads: return PermuteTable<CNLoad>(*this, perm);
+    case kGridMemberLoads: return PermuteTable<CMLoad>(*this, perm);
+    case kGridTemperatureLoads: return PermuteTable<CTLoad>(*this, perm);
+    case kGridForcedDisplacements: return PermuteTable<CNDisp>(*this, perm);
+    case kGridOutputLoads: return PermuteTable<CComb>(*this, perm);
+    case kGridOrthogonalStresses: return PermuteTable<CDStrs>(*this, perm);
+    default: return false;
+    }
+}
+
+int CZUV2Doc::GetTableCount(int table)
+{
+    switch (table) {
+    case kGridNodes: return GetRecordCount<CNode>();
+    case kGridMembers: return GetRecordCount<CMemb>();
+    case kGridMaterials: return GetRecordCount<CMate>();
+    case kGridSections: return GetRecordCount<CSect>();
+    case kGridSprings: return GetRecordCount<CSprg>();
+    case kGridWalls: return GetRecordCount<CWall>();
+    case kGridGroups: return GetRecordCount<CGroup>();
+    case kGridHinjis: return GetRecordCount<CHinji>();
+    case kGridNodalLoads: return GetRecordCount<CNLoad>();
+    case kGridMemberLoads: return GetRecordCount<CMLoad>();
+    case kGridTemperatureLoads: return GetRecordCount<CTLoad>();
+    case kGridForcedDisplacements: return GetRecordCount<CNDisp>();
+    case kGridOutputLoads: return GetRecordCount<CComb>();
+    case kGridLateralBracing: return GetRecordCount<CDLenb>();
+    case kGridOrthogonalStresses: return GetRecordCount<CDStrs>();
+    default: return 0;
+    }
+}
+
+// ---- commands' work ----
+
+bool CZUV2Doc::SwapNodeNumbers(int a, int b)
+{
+    const Permutation perm = SwapPermutation(GetRecordCount<CNode>(), a, b);
+    if (perm.empty())
+        return false;
+    PushUndoLevel(1);
+    AddUndoValue(kUndoNodeSwap, a, b);
+    ApplyNodePermutation(perm);
+    BuildMemberLengthGraph();
+    return true;
+}
+
+void CZUV2Doc::SortData(NodeOrder nodes, MembOrder members, bool sections)
+{
+    PushUndoLevel(1);
+    const int nodeCount = GetRecordCount<CNode>();
+    if (nodes != NodeOrder::Keep && nodeCount > 1) {
+        std::vector<std::vector<int32_t>> keys(2, std::vector<int32_t>(static_cast<size_t>(nodeCount)));
+        ForEachRecord<CNode>([&](const CNode& n, int i) {
+            const bool byFrames = nodes == NodeOrder::Frames;
+            keys[0][static_cast<size_t>(i)] = byFrames ? n.frameX : n.x;
+            keys[1][static_cast<size_t>(i)] = byFrames ? n.frameZ : n.z;
+        });
+        const Permutation perm = SortByKeys(nodeCount, keys);
+        AddUndoValue(CZUV2Doc::kUndoSortNodes, perm, nodeCount);
+        ApplyNodePermutation(perm);
+        BuildMemberLengthGraph();
+    }
+    const int sectCount = GetRecordCount<CSect>();
+    if (sections && sectCount > 1) {
+        std::vector<std::vector<int32_t>> keys(3, std::vector<int32_t>(static_cast<size_t>(sectCount)));
+        ForEachRecord<CSect>([&](const CSect& s, int i) {
+            keys[0][static_cast<size_t>(i)] = s.m_byShapeCode;
+            keys[1][static_cast<size_t>(i)] = s.m_byMemberKind;
+            keys[2][static_cast<size_t>(i)] = s.m_nMaterial;
+        });
+        const Permutation perm = SortByKeys(sectCount, keys);
+        AddUndoValue(SortCodeOfTable(kGridSections), perm, sectCount);
+        ApplySectionPermutation(perm);
+    }
+    const int membCount = GetRecordCount<CMemb>();
+    if (members != MembOrder::Keep && membCount > 1) {
+        std::vector<std::vector<int32_t>> keys(3, std::vector<int32_t>(static_cast<size_t>(membCount)));
+        ForEachRecord<CMemb>([&](const CMemb& m, int i) {
+            const auto k = static_cast<size_t>(i);
+            if (members == MembOrder::Nodes) {
+                keys[0][k] = m.nodeJ;
+                keys[1][k] = m.nodeI;
+                keys[2][k] = m.section;
+                return;
+            }
+            const CNode* a = PeekRecord<CNode>(m.nodeI);
+            const CNode* b = PeekRecord<CNode>(m.nodeJ);
+            if (!a || !b)
+                return;
+            keys[0][k] = std::min(a->frameX, b->frameX);
+            keys[1][k] = std::min(a->frameZ, b->frameZ) + (a->frameZ != b->frameZ ? 1000 : 0);
+            keys[2][k] = 0;
+        });
+        const Permutation perm = SortByKeys(membCount, keys);
+        AddUndoValue(SortCodeOfTable(kGridMembers), perm, membCount);
+        ApplyMemberPermutation(perm);
+        BuildMemberLengthGraph();
+    }
+    m_GridKind = kGridNodes;
+}
+
+bool CZUV2Doc::SortGridByColumn(int column, bool descending, bool byText)
+{
+    const int table = TableOfGrid(m_GridKind);
+    if (table < 0)
+        return false;
+    const int rows = GetTableCount(table);
+    std::vector<CString> texts(static_cast<size_t>(rows));
+    std::vector<double> numbers(static_cast<size_t>(rows));
+    for (int r = 0; r < rows; ++r) {
+        CString text;
+        GetGridCellText(r, column, text);
+        text.Truncate(kCellTextLength);
+        numbers[static_cast<size_t>(r)] = std::wcstod(text.GetString(), nullptr);
+        texts[static_cast<size_t>(r)] = text;
+    }
+    const Permutation perm = SortByComparison(
+        rows,
+        [&](int a, int b) {
+            return byText ? texts[static_cast<size_t>(a)].Compare(texts[static_cast<size_t>(b)]) < 0
+                          : numbers[static_cast<size_t>(a)] < numbers[static_cast<size_t>(b)];
+        },
+        descending);
+    PushUndoLevel(1);
+    AddUndoValue(SortCodeOfTable(table), perm, rows);
+    return ApplyTablePermutation(table, perm);
+}
+
+bool CZUV2Doc::SwapGridRows(int a, int b)
+{
+    const int table = TableOfGrid(m_GridKind);
+    if (table < 0 || a == b || a < 0 || b < 0)
+        return false;
+    const Permutation perm = SwapPermutation(GetTableCount(table), a, b);
+    if (perm.empty())
+        return false;
+    // Output load cases and lateral bracings do not change the results.
+    PushUndoLevel(table == kGridOutputLoads || table == kGridLateralBracing ? 0 : 1);
+    AddUndoValue(SortCodeOfTable(table) + kRowSwapOffset, perm, static_cast<int>(perm.size()));
+    return ApplyTablePermutation(table, perm);
+}
+
+// ---- undo ----
+
+bool CZUV2Doc::ApplyOrderUndo(UndoRecord& u)
+{
+    if (u.m_nCode == kUndoNodeSwap) {
+        const int* first = u.Value<int>();
+        if (first) {
+            const Permutation perm = SwapPermutation(GetRecordCount<CNode>(), *first, u.m_nIndex);
+            if (!perm.empty()) {
+                ApplyNodePermutation(perm);
+                BuildMemberLengthGraph();
+            }
+        }
+        return true;
+    }
+    const int table = TableOfCode(u.m_nCode);
+    if (table < 0)
+        return false;
+    if (Permutation* perm = u.Value<Permutation>(); perm && IsPermutation(*perm)) {
+        const Permutation inverse = InversePermutation(*perm);
+        if (ApplyTablePermutation(table, inverse))
+            *perm = inverse;
+    }
+    return true;
+}
+
+} // namespace zuv2

@@ -1,0 +1,111 @@
+#include "zuv2/model/DStrs.h"
+
+#include "zuv2/model/Memb.h"
+#include "zuv2/model/ModelContext.h"
+#include "zuv2/model/RecordArchive.h"
+#include "zuv2/model/Sect.h"
+#include "zuv_common/units/UnitSystem.h"
+
+#include <utility>
+
+namespace zuv2 {
+
+IMPLEMENT_SERIAL(CDStrs, CObject, VERSIONABLE_SCHEMA | 1)
+
+namespace {
+
+// The section name a cell shows at most.
+constexpr int kSectionNameCells = 10;
+
+bool IsForceColumn(int column)
+{
+    return column == CDStrs::kColQyi || column == CDStrs::kColQyj;
+}
+
+double& ValueOf(CDStrs& d, int column)
+{
+    switch (column) {
+    case CDStrs::kColQyi: return d.qyi;
+    case CDStrs::kColMzi: return d.mzi;
+    case CDStrs::kColQyj: return d.qyj;
+    case CDStrs::kColMzj: return d.mzj;
+    default: return d.mzc;
+    }
+}
+
+double UnitFactor(int column)
+{
+    return UnitSystem::Factor(IsForceColumn(column) ? UnitSystem::Force : UnitSystem::Moment);
+}
+
+} // namespace
+
+bool CDStrs::operator==(const CDStrs& o) const
+{
+    return member == o.member && loadNo == o.loadNo && qyi == o.qyi && mzi == o.mzi && qyj == o.qyj &&
+           mzj == o.mzj && mzc == o.mzc;
+}
+
+void CDStrs::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << member << loadNo << qyi << mzi << qyj << mzj << mzc;
+    } else {
+        ReadSchema(ar, 1, 1);
+        ar >> member >> loadNo >> qyi >> mzi >> qyj >> mzj >> mzc;
+    }
+}
+
+void CDStrs::ExchangeEnds()
+{
+    std::swap(qyi, qyj);
+    std::swap(mzi, mzj);
+    mzi = -mzi;
+    mzj = -mzj;
+}
+
+CString CDStrs::GetCellText(ModelContext& model, int column) const
+{
+    CString s;
+    if (column == kColMember) {
+        if (const CMemb* m = model.PeekRecord<CMemb>(member)) {
+            const CSect* sect = m->GetSection(model);
+            s.Format(L"%i-%i(%s)", m->nodeI + 1, m->nodeJ + 1,
+                     sect ? sect->GetName().Left(kSectionNameCells).GetString() : L" ?");
+        }
+    } else if (column == kColLoadNo) {
+        s.Format(L"%i", loadNo);
+    } else if (column >= kColQyi && column <= kColMzc) {
+        const double values[] = {qyi, mzi, qyj, mzj, mzc};
+        s.Format(L"%g", values[column - kColQyi] / UnitFactor(column));
+    }
+    FinishCellText(s);
+    return s;
+}
+
+CellChange CDStrs::SetCellText(ModelContext& model, int column, const CString& text)
+{
+    switch (column) {
+    case kColMember: {
+        const int found = FindMembByText(model, text);
+        return found >= 0 && AssignIfChanged(member, static_cast<int32_t>(found)) ? CellChange::ResultsKept
+                                                                                   : CellChange::Unchanged;
+    }
+    case kColLoadNo:
+        if (!AssignIfChanged(loadNo, static_cast<int32_t>(AbsCellInt(text))))
+            return CellChange::Unchanged;
+        model.RaiseBasicLoadCount(loadNo);
+        return CellChange::ResultsKept;
+    case kColQyi:
+    case kColMzi:
+    case kColQyj:
+    case kColMzj:
+    case kColMzc:
+        return AssignIfChanged(ValueOf(*this, column), ToDouble(text) * UnitFactor(column)) ? CellChange::ResultsKept
+                                                                                              : CellChange::Unchanged;
+    default:
+        return CellChange::Unchanged;
+    }
+}
+
+} // namespace zuv2

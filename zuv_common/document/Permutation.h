@@ -1,0 +1,61 @@
+// Reordering the elements of a table: a permutation gives, for the element
+// at each position, its new position (both from 0). The orders of the
+// reordering commands are computed here as permutations; each document
+// moves its records and rewrites the references other records hold with
+// them (MapIndex), and undoes a reordering with the inverse permutation.
+#pragma once
+
+#include "framework/base/Collections.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+using Permutation = std::vector<int>;
+
+// True when every position 0 .. size - 1 appears exactly once.
+bool IsPermutation(const Permutation& perm);
+// The permutation that moves every element back.
+Permutation InversePermutation(const Permutation& perm);
+// The identity with positions a and b exchanged (empty when either is
+// outside 0 .. count - 1).
+Permutation SwapPermutation(int count, int a, int b);
+
+// The new position of the element that stood at index; an index outside the
+// permutation (no element, or a reference of a damaged file) stays.
+inline int32_t MappedIndex(const Permutation& perm, int32_t index)
+{
+    return index >= 0 && index < static_cast<int32_t>(perm.size()) ? perm[static_cast<size_t>(index)] : index;
+}
+inline void MapIndex(const Permutation& perm, int32_t& index)
+{
+    index = MappedIndex(perm, index);
+}
+
+// A stable sort of count elements by several integer keys: keys[0] is the
+// least significant, the last the primary one; equal keys keep the present
+// order. The permutation (new position of every element); empty when there
+// are fewer than two elements or a key does not hold count values.
+Permutation SortByKeys(int count, const std::vector<std::vector<int32_t>>& keys);
+
+// A stable sort by a comparison of two positions (less(a, b): element a
+// comes before element b in ascending order), ascending or descending; equal
+// elements keep their order either way. The permutation.
+Permutation SortByComparison(int count, const std::function<bool(int, int)>& less, bool descending);
+
+// Moves the element at position i of the first perm.size() slots to
+// perm[i]; the elements stay the same objects. False and nothing moved when
+// the permutation is not one of those slots.
+template <class T>
+bool PermuteElements(CTypedPtrArray<T>& arr, const Permutation& perm)
+{
+    const int n = static_cast<int>(perm.size());
+    if (n > arr.GetSize() || !IsPermutation(perm))
+        return false;
+    std::vector<T*> moved(perm.size());
+    for (int i = 0; i < n; ++i)
+        moved[static_cast<size_t>(perm[static_cast<size_t>(i)])] = arr[i];
+    for (int i = 0; i < n; ++i)
+        arr.SetAt(i, moved[static_cast<size_t>(i)]);
+    return true;
+}
