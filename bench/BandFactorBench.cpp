@@ -5,7 +5,9 @@
 //
 // GFlop/s counts a multiply-add as two operations. "executed" counts what the
 // kernels did (every multiply-add of their tiles, padding included, counted
-// as they run); "band" is the work of the band alone, n B^2 / 2 multiply-adds.
+// as they run); "band" is the work of the band alone, n B^2 / 2 multiply-adds;
+// "envelope_share" is the part of that work inside the band's envelope, where
+// the blocked factorisation stays.
 #include "bench/BenchFrames.h"
 #include "zuv3/analysis/StressCalcRun.h"
 #include "zuv3/analysis/ZUVWork.h"
@@ -29,13 +31,13 @@
 namespace {
 
 // The band of a frame, assembled and with its supports, ready to be factored.
-const BandMatrix& FrameBand(int nx, int ny, int stories)
+const BandMatrix& FrameBand(int nx, int ny, int stories, bool floors)
 {
-    static std::map<std::tuple<int, int, int>, BandMatrix> cache;
-    BandMatrix& band = cache[{nx, ny, stories}];
+    static std::map<std::tuple<int, int, int, bool>, BandMatrix> cache;
+    BandMatrix& band = cache[{nx, ny, stories, floors}];
     if (band.IsAllocated())
         return band;
-    std::unique_ptr<CZUV3Doc> doc = bench::BuildFrame(nx, ny, stories, true);
+    std::unique_ptr<CZUV3Doc> doc = bench::BuildFrame(nx, ny, stories, floors);
     StressCalcRun run(*doc);
     if (!run.CheckData().ok() || !run.CreateWorkFiles().ok() || !run.BuildStiffness(true).ok())
         return band;
@@ -56,10 +58,38 @@ void Rates(benchmark::State& state, const BandMatrix& K, double seconds, bool co
     state.counters["band_GFlops"] = n * B * B / seconds / 1e9;
 }
 
-// Arguments: nx, ny, storeys, blocked (0/1), threads.
+// The multiply-adds of the elimination inside the envelope (row k reaching
+// to the last column whose first non-zero row is k or above) over those of
+// the whole band, n B^2 / 2.
+double EnvelopeShare(const BandMatrix& K)
+{
+    const int n = K.Size(), B = K.HalfBand();
+    std::vector<int> first(static_cast<size_t>(n));
+    for (int j = 0; j < n; ++j) {
+        int f = j;
+        for (int i = std::max(0, j - B + 1); i < j; ++i)
+            if (K.Row(i)[j - i] != 0.0) {
+                f = i;
+                break;
+            }
+        first[size_t(j)] = f;
+    }
+    double envelope = 0;
+    int reach = 0;
+    for (int k = 0, j = 0; k < n; ++k) {
+        while (j < n && first[size_t(j)] <= k)
+            reach = std::max(reach, j++);
+        const double w = std::max(reach, k) - k + 1;
+        envelope += w * w / 2;
+    }
+    return envelope / (double(n) * B * B / 2);
+}
+
+// Arguments: nx, ny, storeys, blocked (0/1), threads, rigid floors (0/1).
 void BM_FactorFrame(benchmark::State& state)
 {
-    const BandMatrix& source = FrameBand(int(state.range(0)), int(state.range(1)), int(state.range(2)));
+    const BandMatrix& source =
+        FrameBand(int(state.range(0)), int(state.range(1)), int(state.range(2)), state.range(5) != 0);
     if (!source.IsAllocated()) {
         state.SkipWithError("no band");
         return;
@@ -85,17 +115,21 @@ void BM_FactorFrame(benchmark::State& state)
     }
     // The row-by-row loops are not counted as they run.
     Rates(state, K, seconds, blocked);
+    state.counters["envelope_share"] = EnvelopeShare(source);
     kernels::CountMultiplyAdds(false);
     state.SetLabel(kernels::IsaName(kernels::ActiveIsa()));
 }
 BENCHMARK(BM_FactorFrame)
-    ->Args({17, 17, 16, 0, 1})
-    ->Args({17, 17, 16, 1, 1})
-    ->Args({17, 17, 16, 1, 2})
-    ->Args({17, 17, 16, 1, 4})
-    ->Args({17, 17, 16, 1, 8})
-    ->Args({20, 20, 49, 1, 1})
-    ->Args({20, 20, 49, 1, 8})
+    ->Args({17, 17, 16, 0, 1, 1})
+    ->Args({17, 17, 16, 1, 1, 1})
+    ->Args({17, 17, 16, 1, 2, 1})
+    ->Args({17, 17, 16, 1, 4, 1})
+    ->Args({17, 17, 16, 1, 8, 1})
+    ->Args({20, 20, 49, 1, 1, 1})
+    ->Args({20, 20, 49, 1, 8, 1})
+    ->Args({20, 20, 49, 0, 1, 0})
+    ->Args({20, 20, 49, 1, 1, 0})
+    ->Args({20, 20, 49, 1, 8, 0})
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();

@@ -2,6 +2,7 @@
 
 #include "zuv_common/solver/BandMatrix.h"
 #include "zuv_common/solver/BandSolver.h"
+#include "zuv_common/solver/Kernels.h"
 
 #include <Spectra/SymEigsSolver.h>
 
@@ -21,6 +22,7 @@ public:
     {
         for (int i = 0; i < factor.Size(); ++i)
             m_scale[size_t(i)] = 1.0 / std::sqrt(factor.Row(i)[0]);
+        kernels::RowLastNonZero(factor, m_rowLast);
     }
     Eigen::Index rows() const { return m_K.Size(); }
     Eigen::Index cols() const { return m_K.Size(); }
@@ -29,10 +31,10 @@ public:
         const int n = m_K.Size();
         for (int i = 0; i < n; ++i)
             y[i] = x[i] * m_scale[size_t(i)];
-        SolveUnitUpper(m_K, y);
+        SolveUnitUpper(m_K, y, m_rowLast.data());
         for (int i = 0; i < n; ++i)
             y[i] *= m_mass[i];
-        SolveUnitUpperTransposed(m_K, y);
+        SolveUnitUpperTransposed(m_K, y, m_rowLast.data());
         for (int i = 0; i < n; ++i)
             y[i] *= m_scale[size_t(i)];
     }
@@ -41,13 +43,14 @@ public:
     {
         for (int i = 0; i < m_K.Size(); ++i)
             y[i] *= m_scale[size_t(i)];
-        SolveUnitUpper(m_K, y);
+        SolveUnitUpper(m_K, y, m_rowLast.data());
     }
 
 private:
     const BandMatrix& m_K;
     const double* m_mass;
     std::vector<double> m_scale;
+    std::vector<int> m_rowLast; // the band rows' last non-zero column
 };
 
 } // namespace

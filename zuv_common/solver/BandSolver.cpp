@@ -69,7 +69,7 @@ struct BlockedFactor {
             for (int k = p0; k < p1; ++k) {
                 if (k < K.Size() - 1 && !BeginRow(K, k, progress, result))
                     return false;
-                kernels::EliminateRow(K, k, p1, active);
+                kernels::EliminateRow(K, k, p1, work.reach[size_t(k)], active);
             }
             return true;
         }
@@ -179,6 +179,7 @@ BandResult FactorBand(BandMatrix& K, const BandProgress& progress, const FactorO
     const int kb = std::min(options.blockRows > 0 ? options.blockRows : kDefaultBlockRows, B);
     WorkerTeam team(std::max(1, options.threads));
     kernels::PanelWork work;
+    kernels::BandReach(K, work.reach);
     BlockedFactor blocked{K, progress, work, team, {}};
     BandResult result;
     for (int p0 = 0; p0 < n; p0 += kb) {
@@ -254,7 +255,7 @@ int FirstLimitExceeded(const double* solution, int nodeUnknowns, int unknownsPer
     return -1;
 }
 
-void SolveUnitUpper(const BandMatrix& K, double* x)
+void SolveUnitUpper(const BandMatrix& K, double* x, const int* rowLast)
 {
     // x_i -= sum_j>i K(i, j) x_j / K(i, i), from the last row up; a tall
     // column's terms go to the rows of its segment once its value is known.
@@ -262,7 +263,8 @@ void SolveUnitUpper(const BandMatrix& K, double* x)
     std::vector<double> tallSum(K.TallCount() > 0 ? size_t(n) : 0, 0.0);
     for (int i = n - 1; i >= 0; --i) {
         const double* row = K.Row(i);
-        double s = kernels::Dot(row + 1, x + i + 1, std::min(i + B, n) - i - 1);
+        const int end = rowLast ? rowLast[i] + 1 : std::min(i + B, n);
+        double s = kernels::Dot(row + 1, x + i + 1, end - i - 1);
         if (!tallSum.empty())
             s += tallSum[size_t(i)];
         x[i] -= s / row[0];
@@ -272,7 +274,7 @@ void SolveUnitUpper(const BandMatrix& K, double* x)
     }
 }
 
-void SolveUnitUpperTransposed(const BandMatrix& K, double* x)
+void SolveUnitUpperTransposed(const BandMatrix& K, double* x, const int* rowLast)
 {
     // Row by row from the top: once x_i is final, x_j -= K(i, j) / K(i, i) x_i.
     const int n = K.Size(), B = K.HalfBand();
@@ -284,7 +286,8 @@ void SolveUnitUpperTransposed(const BandMatrix& K, double* x)
         const double f = x[i] / row[0];
         if (!scaled.empty())
             scaled[size_t(i)] = f;
+        const int end = rowLast ? rowLast[i] + 1 : std::min(i + B, n);
         if (f != 0.0)
-            kernels::SubtractScaled(x + i + 1, row + 1, f, std::min(i + B, n) - i - 1);
+            kernels::SubtractScaled(x + i + 1, row + 1, f, end - i - 1);
     }
 }

@@ -92,5 +92,7 @@ int FirstLimitExceeded(const double* solution, int nodeUnknowns, int unknownsPer
                        const DisplacementLimits& limits);
 
 // With the triangulated band K = U^T D U: x := U^-1 x and x := U^-T x.
-void SolveUnitUpper(const BandMatrix& K, double* x);
-void SolveUnitUpperTransposed(const BandMatrix& K, double* x);
+// 'rowLast', when given, holds the last non-zero column of every row
+// (kernels::RowLastNonZero of K); the loops stop there.
+void SolveUnitUpper(const BandMatrix& K, double* x, const int* rowLast = nullptr);
+void SolveUnitUpperTransposed(const BandMatrix& K, double* x, const int* rowLast = nullptr);

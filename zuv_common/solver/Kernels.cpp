@@ -87,12 +87,12 @@ ZUV_INLINE double DotBody(const double* __restrict x, const double* __restrict y
 }
 
 template <class V>
-ZUV_INLINE void EliminateRowBody(BandMatrix& K, int k, int rowEnd, const std::vector<int>& active)
+ZUV_INLINE void EliminateRowBody(BandMatrix& K, int k, int rowEnd, int rowReach, const std::vector<int>& active)
 {
     const int B = K.HalfBand(), n = K.Size();
     const double* rk = K.Row(k);
     const double d = rk[0];
-    const int reach = std::min(k + B, n);
+    const int reach = std::min({k + B, n, rowReach + 1});
     const int iEnd = std::min(reach, rowEnd);
     long long madds = 0;
     for (int i = k + 1; i < iEnd; ++i) {
@@ -278,17 +278,17 @@ ZUV_INLINE void ComputeTask(const PanelJob& j, int index)
 #define ZUV_AVX512 __attribute__((target("avx512f,avx2,fma")))
 #define ZUV_AVX2 __attribute__((target("avx2,fma")))
 
-ZUV_AVX512 void EliminateRowAvx512(BandMatrix& K, int k, int rowEnd, const std::vector<int>& active)
+ZUV_AVX512 void EliminateRowAvx512(BandMatrix& K, int k, int rowEnd, int reach, const std::vector<int>& active)
 {
-    EliminateRowBody<V8>(K, k, rowEnd, active);
+    EliminateRowBody<V8>(K, k, rowEnd, reach, active);
 }
-ZUV_AVX2 void EliminateRowAvx2(BandMatrix& K, int k, int rowEnd, const std::vector<int>& active)
+ZUV_AVX2 void EliminateRowAvx2(BandMatrix& K, int k, int rowEnd, int reach, const std::vector<int>& active)
 {
-    EliminateRowBody<V4>(K, k, rowEnd, active);
+    EliminateRowBody<V4>(K, k, rowEnd, reach, active);
 }
-void EliminateRowGeneric(BandMatrix& K, int k, int rowEnd, const std::vector<int>& active)
+void EliminateRowGeneric(BandMatrix& K, int k, int rowEnd, int reach, const std::vector<int>& active)
 {
-    EliminateRowBody<V2>(K, k, rowEnd, active);
+    EliminateRowBody<V2>(K, k, rowEnd, reach, active);
 }
 
 ZUV_AVX512 void SubtractScaledAvx512(double* y, const double* x, double f, int len)
@@ -374,6 +374,31 @@ void PackAny(const PanelJob& j, int tile)
 
 } // namespace
 
+void RowLastNonZero(const BandMatrix& K, std::vector<int>& last)
+{
+    const int n = K.Size(), B = K.HalfBand();
+    last.assign(size_t(n), 0);
+    for (int i = 0; i < n; ++i) {
+        const double* row = K.Row(i);
+        int j = std::min(B, n - i) - 1;
+        while (j > 0 && row[j] == 0.0)
+            --j;
+        last[size_t(i)] = i + j;
+    }
+}
+
+void BandReach(const BandMatrix& K, std::vector<int>& reach)
+{
+    const int n = K.Size(), B = K.HalfBand();
+    RowLastNonZero(K, reach);
+    for (int q = 0; q < K.TallCount(); ++q) {
+        const int t = K.TallColumnOf(q), i = std::max(0, t - B + 1);
+        reach[size_t(i)] = std::max(reach[size_t(i)], t);
+    }
+    for (int i = 1; i < n; ++i)
+        reach[size_t(i)] = std::max(reach[size_t(i)], reach[size_t(i - 1)]);
+}
+
 void ActiveTallColumns(const BandMatrix& K, int r0, int r1, std::vector<int>& active)
 {
     active.clear();
@@ -440,17 +465,17 @@ void ResetMultiplyAdds()
     g_multiplyAdds.store(0, std::memory_order_relaxed);
 }
 
-void EliminateRow(BandMatrix& K, int k, int rowEnd, const std::vector<int>& active)
+void EliminateRow(BandMatrix& K, int k, int rowEnd, int reach, const std::vector<int>& active)
 {
     switch (ActiveIsa()) {
     case Isa::Avx512:
-        EliminateRowAvx512(K, k, rowEnd, active);
+        EliminateRowAvx512(K, k, rowEnd, reach, active);
         break;
     case Isa::Avx2:
-        EliminateRowAvx2(K, k, rowEnd, active);
+        EliminateRowAvx2(K, k, rowEnd, reach, active);
         break;
     case Isa::Generic:
-        EliminateRowGeneric(K, k, rowEnd, active);
+        EliminateRowGeneric(K, k, rowEnd, reach, active);
         break;
     }
 }
@@ -486,7 +511,8 @@ void ApplyPanel(BandMatrix& K, int p0, int p1, int rowEnd, bool tallPairs, Panel
     const TileShape shape = ShapeOf(isa);
     const int MR = shape.MR, NR = shape.NR;
     const int B = K.HalfBand(), n = K.Size();
-    const int cEnd = std::min(p1 - 1 + B, n); // band columns reached by the panel
+    // Band columns reached by the panel.
+    const int cEnd = std::min({p1 - 1 + B, n, work.reach.empty() ? n : work.reach[size_t(p1 - 1)] + 1});
     PanelJob j{};
     j.K = &K;
     j.B = B;

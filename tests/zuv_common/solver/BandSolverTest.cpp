@@ -20,6 +20,9 @@ struct Shape {
     int tallFrom = 0, tallEvery = 0, tallReach = 0;
     // Every fifth equation an identity row, as rows of supports that hold.
     bool held = false;
+    // Band columns of random heights (a profile well inside the band, as the
+    // stiffness of a frame has), tall columns' band rows included.
+    bool skyline = false;
 };
 
 BandLayout LayoutOf(const Shape& s)
@@ -48,9 +51,17 @@ struct Problem {
         std::mt19937 rng(seed);
         std::uniform_real_distribution<double> u(-1.0, 1.0);
         auto held = [&](int e) { return s.held && e % 5 == 2; };
+        std::vector<int> height(size_t(n), n);
+        if (s.skyline) {
+            std::mt19937 heights(seed + 1);
+            std::uniform_int_distribution<int> h(0, s.halfBand - 1);
+            for (int& v : height)
+                v = h(heights);
+        }
+        auto inProfile = [&](int i, int j) { return j - i >= s.halfBand || j - i <= height[size_t(j)]; };
         for (int i = 0; i < n; ++i)
             for (int j = i + 1; j < n; ++j)
-                if (band.Holds(i, j) && !held(i) && !held(j))
+                if (band.Holds(i, j) && !held(i) && !held(j) && inProfile(i, j))
                     Set(i, j, u(rng));
         // Diagonal dominance makes it positive definite.
         for (int i = 0; i < n; ++i) {
@@ -182,7 +193,13 @@ INSTANTIATE_TEST_SUITE_P(Shapes, BandSolveShapes,
                                            Shape{300, 36, 17, 299, 1, 299},    // the last equation tall
                                            Shape{240, 66, 20, 70, 37, 150, true}, // identity rows in the panels
                                            Shape{500, 300, 0, 0, 0, 0, true},  // large panels of the trailing update
-                                           Shape{420, 120, 0, 130, 19, 400, true}));
+                                           Shape{420, 120, 0, 130, 19, 400, true},
+                                           // Profiles inside the band: loops stop at the envelope.
+                                           Shape{333, 97, 0, 0, 0, 0, false, true},
+                                           Shape{501, 301, 0, 0, 0, 0, true, true},
+                                           Shape{240, 66, 21, 70, 37, 150, false, true},
+                                           Shape{421, 121, 0, 130, 19, 400, true, true},
+                                           Shape{150, 149, 37, 0, 0, 0, false, true}));
 
 TEST(RepairZeroRows, RepairsEmptyRowsAndStopsAtAZeroPivotWithCoupling)
 {
@@ -377,30 +394,47 @@ TEST(FirstLimitExceeded, PlaneNodesHaveTwoTranslationsAndARotation)
 
 TEST(SolveUnitUpper, TheFactorsOfTheTriangulatedBand)
 {
-    // With K = U^T D U: U^-1 and U^-T of a vector against dense products.
-    const Problem p({120, 30, 0, 50, 13, 80}, 21u);
-    BandMatrix K = p.band;
-    ASSERT_TRUE(FactorBand(K).ok());
-    const int n = p.n;
-    std::vector<double> U(size_t(n) * n, 0.0);
-    for (int i = 0; i < n; ++i)
-        for (int j = i; j < n; ++j)
-            U[size_t(i) * n + j] = K.Get(i, j) / K.Get(i, i);
-    std::mt19937 rng(2);
-    std::uniform_real_distribution<double> u(-1.0, 1.0);
-    std::vector<double> x(n);
-    for (double& v : x)
-        v = u(rng);
-    std::vector<double> a = x, b = x;
-    SolveUnitUpper(K, a.data());
-    SolveUnitUpperTransposed(K, b.data());
-    for (int i = 0; i < n; ++i) {
-        double ua = 0, utb = 0;
-        for (int j = 0; j < n; ++j) {
-            ua += U[size_t(i) * n + j] * a[size_t(j)];
-            utb += U[size_t(j) * n + i] * b[size_t(j)];
+    // With K = U^T D U: U^-1 and U^-T of a vector against dense products,
+    // over the whole band and stopping at each row's last non-zero.
+    const struct {
+        Shape shape;
+        bool rowLast;
+    } cases[] = {
+        {{120, 30, 0, 50, 13, 80}, false},
+        {{120, 30, 0, 50, 13, 80}, true},
+        {{131, 41, 0, 50, 13, 80, false, true}, true},
+        {{97, 37, 0, 0, 0, 0, true, true}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.shape.size << " rows, skyline " << c.shape.skyline << ", row ends "
+                                        << c.rowLast);
+        const Problem p(c.shape, 21u);
+        BandMatrix K = p.band;
+        ASSERT_TRUE(FactorBand(K).ok());
+        std::vector<int> last;
+        kernels::RowLastNonZero(K, last);
+        const int* rowLast = c.rowLast ? last.data() : nullptr;
+        const int n = p.n;
+        std::vector<double> U(size_t(n) * n, 0.0);
+        for (int i = 0; i < n; ++i)
+            for (int j = i; j < n; ++j)
+                U[size_t(i) * n + j] = K.Get(i, j) / K.Get(i, i);
+        std::mt19937 rng(2);
+        std::uniform_real_distribution<double> u(-1.0, 1.0);
+        std::vector<double> x(n);
+        for (double& v : x)
+            v = u(rng);
+        std::vector<double> a = x, b = x;
+        SolveUnitUpper(K, a.data(), rowLast);
+        SolveUnitUpperTransposed(K, b.data(), rowLast);
+        for (int i = 0; i < n; ++i) {
+            double ua = 0, utb = 0;
+            for (int j = 0; j < n; ++j) {
+                ua += U[size_t(i) * n + j] * a[size_t(j)];
+                utb += U[size_t(j) * n + i] * b[size_t(j)];
+            }
+            EXPECT_NEAR(ua, x[size_t(i)], 1e-12);
+            EXPECT_NEAR(utb, x[size_t(i)], 1e-12);
         }
-        EXPECT_NEAR(ua, x[size_t(i)], 1e-12);
-        EXPECT_NEAR(utb, x[size_t(i)], 1e-12);
     }
 }
