@@ -1,0 +1,652 @@
+#include "zuv2/analysis/PlaneStressRun.h"
+
+#include "framework/base/Services.h"
+#include "framework/base/TextUtil.h"
+#include "zuv2/document/RecordKinds.h"
+#include "zuv2/document/ZUV2Doc.h"
+#include "zuv2/loads/MLoad.h"
+#include "zuv2/loads/NLoad.h"
+#include "zuv2/loads/TLoad.h"
+#include "zuv2/model/Group.h"
+#include "zuv2/model/Memb.h"
+#include "zuv2/model/NDisp.h"
+#include "zuv2/model/Node.h"
+#include "zuv2/model/Results.h"
+#include "zuv2/model/Sect.h"
+#include "zuv2/model/Sprg.h"
+#include "zuv2/resources/strings/DocumentFileIds.h"
+#include "zuv2/resources/strings/DocumentIds.h"
+#include "zuv2/resources/strings/EngineIds.h"
+#include "zuv_common/solver/BandSolver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+
+namespace zuv2 {
+
+namespace {
+
+constexpr int kDofs = 3; // X, Z, rotation
+
+const wchar_t* DirectionLabel(int dof)
+{
+    static const wchar_t* const kLabels[kDofs] = {L"X", L"Z", L"R"};
+    return kLabels[((dof % kDofs) + kDofs) % kDofs];
+}
+
+const double kIdentity[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+
+// y = R x (transpose: y = R^T x) for a 3 x 3 row-major R.
+void Turn(const double* R, const double* x, double* y, bool transpose)
+{
+    for (int i = 0; i < 3; ++i) {
+        double v = 0;
+        for (int j = 0; j < 3; ++j)
+            v += (transpose ? R[j * 3 + i] : R[i * 3 + j]) * x[j];
+        y[i] = v;
+    }
+}
+
+// The member's rotation from its axes to the plane's, both ends.
+void MemberTransform(double c, double s, double T[36])
+{
+    std::fill(T, T + 36, 0.0);
+    for (int b = 0; b < 2; ++b) {
+        double* t = T + b * 3 * 6 + b * 3;
+        t[0] = c;
+        t[1] = -s;
+        t[6] = s;
+        t[7] = c;
+        t[14] = 1.0;
+    }
+}
+
+} // namespace
+
+PlaneStressRun::PlaneStressRun(CZUV2Doc& doc, PlaneQuestions questions) : m_doc(doc), m_questions(std::move(questions))
+{
+}
+
+bool PlaneStressRun::CancelConfirmed()
+{
+    if (!CurrentProgress().CancelRequested())
+        return false;
+    return m_questions.cancel && m_questions.cancel(Message::Of(strid::kMsgStopCalculation));
+}
+
+const double* PlaneStressRun::Axes(int node) const
+{
+    return m_skewed[size_t(node)] ? &m_axes[size_t(9 * node)] : kIdentity;
+}
+
+Message PlaneStressRun::Unstable(int equation) const
+{
+    const int full = m_numbering.FullOf(equation);
+    if (full < kDofs * m_nodeCount)
+        return Message::Of(strid::kMsgUnstableNode, m_nodeOfEq[size_t(full / kDofs)] + 1, DirectionLabel(full % kDofs));
+    return Message::Of(strid::kMsgUnstableGroup, m_groupUnknowns[size_t(full - kDofs * m_nodeCount)][0] + 1);
+}
+
+void PlaneStressRun::CountLoadCases()
+{
+    int top = -1;
+    auto raise = [&top](int load) { top = std::max(top, load); };
+    m_doc.ForEachRecord<CNLoad>([&](const CNLoad& l, int) { raise(l.m_nLoadNo); });
+    m_doc.ForEachRecord<CMLoad>([&](const CMLoad& l, int) { raise(l.m_nLoadNo); });
+    m_doc.ForEachRecord<CTLoad>([&](const CTLoad& l, int) { raise(l.m_nLoadNo); });
+    m_doc.ForEachRecord<CNDisp>([&](const CNDisp& d, int) { raise(d.loadNo); });
+    bool weights = false;
+    m_doc.ForEachRecord<CMemb>([&](const CMemb& m, int) { weights = weights || m.weight != 0.0; });
+    if (weights)
+        raise(m_doc.GetSelfWeightLoad());
+    m_loadCount = std::max(top + 1, 1);
+}
+
+StepStatus PlaneStressRun::BuildStiffness()
+{
+    CZUV2Doc& doc = m_doc;
+    m_nodeCount = doc.GetRecordCount<CNode>();
+    const int N = m_nodeCount;
+    doc.UpdatePinnedNodeMarks();
+    for (double& v : doc.m_ZUV.maxDisp)
+        v = 0;
+    for (double& v : doc.m_ZUV.maxForce)
+        v = 0;
+    for (double& v : doc.m_ZUV.maxThird)
+        v = 0;
+
+    // The bandwidth numbering; the present order when it finds none (or an
+    // answer that is no permutation).
+    m_map.assign(size_t(N), 0);
+    std::vector<int> renumber(size_t(N), -1);
+    bool valid = N == 0 || doc.RenumberNodes(renumber, -1);
+    m_nodeOfEq.assign(size_t(N), -1);
+    for (int i = 0; valid && i < N; ++i) {
+        const int p = renumber[size_t(i)];
+        if (p < 0 || p >= N || m_nodeOfEq[size_t(p)] >= 0)
+            valid = false;
+        else
+            m_nodeOfEq[size_t(p)] = i;
+    }
+    for (int i = 0; i < N; ++i) {
+        m_map[size_t(i)] = valid ? renumber[size_t(i)] : i;
+        m_nodeOfEq[size_t(m_map[size_t(i)])] = i;
+    }
+
+    // Skewed supports turn the node's unknowns into the support's axes.
+    m_axes.assign(size_t(9 * N), 0.0);
+    m_skewed.assign(size_t(N), 0);
+    for (int i = 0; i < N; ++i) {
+        const CNode* node = doc.PeekRecord<CNode>(i);
+        if (!node || !node->IsSkewSupport())
+            continue;
+        const double a = node->skewAngle * M_PI / 180.0, c = std::cos(a), s = std::sin(a);
+        const double R[9] = {c, -s, 0, s, c, 0, 0, 0, 1};
+        std::copy(R, R + 9, &m_axes[size_t(9 * i)]);
+        m_skewed[size_t(i)] = 1;
+    }
+
+    m_groupUnknowns.clear();
+    doc.ForEachRecord<CGroup>([&](const CGroup& g, int gi) {
+        for (int d = 0; d < kDofs; ++d)
+            if (g.IsTied(d))
+                m_groupUnknowns.push_back({gi, d});
+    });
+
+    m_numbering.Reset(N, kDofs, int(m_groupUnknowns.size()));
+    for (int i = 0; i < N; ++i) {
+        const CNode* node = doc.PeekRecord<CNode>(i);
+        const int p = m_map[size_t(i)];
+        for (int d = 0; d < kDofs; ++d)
+            if (node && node->IsRestrained(d))
+                m_numbering.SetKind(p, d, UnknownKind::Held);
+        if (m_skewed[size_t(i)])
+            m_numbering.SetNodeAxes(p, Axes(i));
+    }
+    for (size_t b = 0; b < m_groupUnknowns.size(); ++b) {
+        const CGroup* g = doc.PeekRecord<CGroup>(m_groupUnknowns[b][0]);
+        const int d = m_groupUnknowns[b][1];
+        for (int t = 0; g && t < g->m_Nodes.GetSize(); ++t) {
+            const int i = int(g->m_Nodes[t]);
+            if (i < 0 || i >= N)
+                continue;
+            const int p = m_map[size_t(i)];
+            if (m_numbering.Kind(p, d) == UnknownKind::Free)
+                m_numbering.Tie(p, d, int(b), 1.0);
+        }
+    }
+
+    // The members: their stiffness in member and in global axes.
+    m_members.clear();
+    const int M = doc.GetRecordCount<CMemb>();
+    for (int mi = 0; mi < M; ++mi) {
+        CMemb* m = doc.PeekRecord<CMemb>(mi);
+        const CNode* ni = m ? doc.PeekRecord<CNode>(m->nodeI) : nullptr;
+        const CNode* nj = m ? doc.PeekRecord<CNode>(m->nodeJ) : nullptr;
+        const CSect* sect = m ? m->GetSection(doc) : nullptr;
+        const CMate* mate = m ? m->GetMaterial(doc) : nullptr;
+        if (!ni || !nj || m->nodeI == m->nodeJ || !sect || !mate || m->GetLength(doc) <= 0)
+            return StepStatus::Failed(strid::kBadMembData);
+        Member e;
+        e.index = mi;
+        e.p = m_map[size_t(m->nodeI)];
+        e.q = m_map[size_t(m->nodeJ)];
+        e.c = m->GetCos(doc);
+        e.s = m->GetSin(doc);
+        m->GetStiffnessMatrix(doc, *sect, *mate, e.k);
+        double T[36], TK[36];
+        MemberTransform(e.c, e.s, T);
+        for (int r = 0; r < 6; ++r)
+            for (int c = 0; c < 6; ++c) {
+                double v = 0;
+                for (int t = 0; t < 6; ++t)
+                    v += T[r * 6 + t] * e.k[t * 6 + c];
+                TK[r * 6 + c] = v;
+            }
+        for (int r = 0; r < 6; ++r)
+            for (int c = 0; c < 6; ++c) {
+                double v = 0;
+                for (int t = 0; t < 6; ++t)
+                    v += TK[r * 6 + t] * T[c * 6 + t];
+                e.kg[r * 6 + c] = v;
+            }
+        const int nodes[2] = {e.p, e.q};
+        m_numbering.AddCoupling(nodes, 2);
+        m_members.push_back(e);
+    }
+    m_numbering.Build(GroupPlacement::AmongNodes);
+
+    try {
+        m_band.Allocate(m_numbering.Layout());
+    } catch (const std::bad_alloc&) {
+        ReleaseWork();
+        return StepStatus::Failed(strid::kFileOutOfMemory);
+    }
+    if (CancelConfirmed()) {
+        ReleaseWork();
+        return StepStatus::Stopped();
+    }
+    for (const Member& e : m_members) {
+        const int nodes[2] = {e.p, e.q};
+        m_numbering.AddElement(m_band, nodes, 2, e.kg);
+    }
+    // Nodal springs: one-node elements in global axes.
+    doc.ForEachRecord<CSprg>([&](const CSprg& s, int) {
+        if (s.node < 0 || s.node >= N)
+            return;
+        const double K[9] = {s.k[0], 0, 0, 0, s.k[1], 0, 0, 0, s.k[2]};
+        const int p = m_map[size_t(s.node)];
+        m_numbering.AddElement(m_band, &p, 1, K);
+    });
+    return StepStatus::Done();
+}
+
+StepStatus PlaneStressRun::PrepareLoadCases()
+{
+    CZUV2Doc& doc = m_doc;
+    const int N = m_nodeCount, C = m_loadCount, M = int(m_members.size());
+    const size_t stride = size_t(kDofs * N);
+    m_loads.assign(size_t(C) * stride, 0.0);
+    m_forced.assign(size_t(C) * stride, 0.0);
+    m_memberLoads.assign(size_t(C) * size_t(M) * 9, 0.0);
+    std::vector<char> used(size_t(C), 0);
+    auto addTerms = [&](int member, int load, const MemberForceVector& f) {
+        if (member < 0 || member >= M || load < 0 || load >= C)
+            return;
+        double* r = &m_memberLoads[(size_t(load) * size_t(M) + size_t(member)) * 9];
+        for (int t = 0; t < 9; ++t)
+            r[t] += f[size_t(t)];
+        used[size_t(load)] = 1;
+    };
+
+    // Self weights, as uniform loads in global Z on their own load case.
+    const int selfWeight = doc.GetSelfWeightLoad();
+    for (int mi = 0; mi < M; ++mi) {
+        const CMemb* m = doc.PeekRecord<CMemb>(mi);
+        if (!m || m->weight == 0.0)
+            continue;
+        CMLoad w(doc, mi, selfWeight);
+        w.m_dP[0] = -m->weight;
+        if (w.ComputeCmq(doc))
+            addTerms(mi, selfWeight, w.GetCmq());
+    }
+    doc.ForEachRecord<CMLoad>([&](CMLoad& l, int) {
+        if (l.GetPieceCount() == 0) {
+            if (l.ComputeCmq(doc))
+                addTerms(l.m_nMember, l.m_nLoadNo, l.GetCmq());
+            return;
+        }
+        for (int t = 0; t < l.GetPieceCount(); ++t) {
+            CMLoad* piece = l.GetPiece(t);
+            if (piece && piece->ComputeCmq(doc))
+                addTerms(piece->m_nMember, l.m_nLoadNo, piece->GetCmq());
+        }
+    });
+    doc.ForEachRecord<CTLoad>([&](CTLoad& l, int) {
+        if (l.ComputeCmq(doc))
+            addTerms(l.m_nMember, l.m_nLoadNo, l.GetCmq());
+    });
+    // The fixed-end values as nodal loads in global axes.
+    for (int k = 0; k < C; ++k) {
+        double* P = &m_loads[size_t(k) * stride];
+        for (int mi = 0; mi < M; ++mi) {
+            const Member& e = m_members[size_t(mi)];
+            const CMemb* m = doc.PeekRecord<CMemb>(e.index);
+            const double* F = &m_memberLoads[(size_t(k) * size_t(M) + size_t(mi)) * 9];
+            const int ends[2] = {m->nodeI, m->nodeJ};
+            for (int b = 0; b < 2; ++b) {
+                double* at = P + size_t(kDofs * ends[b]);
+                at[0] += F[3 * b] * e.c - F[3 * b + 1] * e.s;
+                at[1] += F[3 * b + 1] * e.c + F[3 * b] * e.s;
+                at[2] += F[3 * b + 2];
+            }
+        }
+    }
+    doc.ForEachRecord<CNLoad>([&](const CNLoad& l, int) {
+        if (l.m_nNode < 0 || l.m_nNode >= N || l.m_nLoadNo < 0 || l.m_nLoadNo >= C)
+            return;
+        double* at = &m_loads[size_t(l.m_nLoadNo) * stride + size_t(kDofs * l.m_nNode)];
+        at[0] += l.m_dPX;
+        at[1] += l.m_dPZ;
+        at[2] += l.m_dMY;
+        used[size_t(l.m_nLoadNo)] = 1;
+    });
+    // Forced displacements hold restrained directions at their values (the
+    // node's own axes at a skewed support).
+    doc.ForEachRecord<CNDisp>([&](const CNDisp& f, int) {
+        const CNode* node = doc.PeekRecord<CNode>(f.node);
+        if (!node || f.loadNo < 0 || f.loadNo >= C)
+            return;
+        used[size_t(f.loadNo)] = 1;
+        for (int d = 0; d < kDofs; ++d)
+            if (f.d[d] != 0.0 && node->IsRestrained(d))
+                m_forced[size_t(f.loadNo) * stride + size_t(kDofs * f.node + d)] = f.d[d];
+    });
+    for (int k = 0; k < C; ++k)
+        if (!used[size_t(k)] && m_questions.unusedLoadCase &&
+            m_questions.unusedLoadCase(Message::Of(strid::kMsgUnusedLoadCase, k, C - 1)))
+            return StepStatus::Stopped();
+    return StepStatus::Done();
+}
+
+StepStatus PlaneStressRun::EliminateForward()
+{
+    CZUV2Doc& doc = m_doc;
+    const int N = m_nodeCount;
+    const size_t stride = size_t(kDofs * N);
+    // A node at which every member end is pinned holds its rotation when
+    // nothing turns it; a moment on it makes the frame unstable.
+    for (int i = 0; i < N; ++i) {
+        const CNode* node = doc.PeekRecord<CNode>(i);
+        if (!node || !node->m_nMark[2])
+            continue;
+        const int eq = m_numbering.EquationOf(kDofs * m_map[size_t(i)] + 2);
+        if (eq < 0 || m_band.Get(eq, eq) != 0.0)
+            continue;
+        for (int k = 0; k < m_loadCount; ++k)
+            if (m_loads[size_t(k) * stride + size_t(kDofs * i + 2)] != 0.0) {
+                ReleaseWork();
+                return StepStatus::Failed(strid::kMsgUnstableNode, i + 1, DirectionLabel(2));
+            }
+        *m_band.StiffnessAt(eq, eq) = 1.0;
+    }
+
+    std::vector<int> repaired;
+    const BandResult zero = RepairZeroRows(m_band, repaired);
+    if (!zero.ok()) {
+        const Message m = Unstable(zero.equation);
+        ReleaseWork();
+        return StepStatus::Failed(m);
+    }
+    if (!repaired.empty()) {
+        CString list;
+        for (size_t t = 0; t < repaired.size(); ++t) {
+            const int full = m_numbering.FullOf(repaired[t]);
+            int node = 0, dof = 0;
+            if (full < kDofs * N) {
+                node = m_nodeOfEq[size_t(full / kDofs)];
+                dof = full % kDofs;
+            } else {
+                // A group's own unknown: named by the group's first node.
+                const auto& gu = m_groupUnknowns[size_t(full - kDofs * N)];
+                const CGroup* g = doc.PeekRecord<CGroup>(gu[0]);
+                node = g && g->m_Nodes.GetSize() > 0 ? int(g->m_Nodes[0]) : 0;
+                dof = gu[1];
+            }
+            list += t == 0 ? Message::Of(strid::kMsgUnstableNode, node + 1, DirectionLabel(dof)).Format()
+                           : CString::Formatted(L",%i(%s)", node + 1, DirectionLabel(dof));
+        }
+        list += L"\n";
+        list += LoadResString(strid::kMsgStopCalculation);
+        if (m_questions.unstableRows && m_questions.unstableRows(Message::Text(list, strid::kMsgStopCalculation))) {
+            ReleaseWork();
+            return StepStatus::Stopped();
+        }
+    }
+
+    bool cancelled = false;
+    const BandResult r = FactorBand(m_band, [&](int position) {
+        CurrentProgress().SetPos(position);
+        if (CancelConfirmed()) {
+            cancelled = true;
+            return false;
+        }
+        return true;
+    });
+    if (r.ok())
+        return StepStatus::Done();
+    const StepStatus status = r.status == BandStatus::Unstable ? StepStatus::Failed(Unstable(r.equation))
+                                                                : StepStatus::Stopped();
+    ReleaseWork();
+    return status;
+}
+
+StepStatus PlaneStressRun::SolveLoadCase(int k)
+{
+    CZUV2Doc& doc = m_doc;
+    const int N = m_nodeCount, C = m_loadCount, nb = int(m_groupUnknowns.size());
+    const int M = int(m_members.size());
+    const size_t stride = size_t(kDofs * N);
+    const double* P = &m_loads[size_t(k) * stride];
+    const double* forced = &m_forced[size_t(k) * stride];
+
+    // The prescribed displacements in global axes and the forces they cause.
+    std::vector<double> held(stride, 0.0), heldForces(stride, 0.0);
+    bool anyHeld = false;
+    for (int i = 0; i < N; ++i) {
+        Turn(Axes(i), forced + kDofs * i, &held[size_t(kDofs * i)], false);
+        for (int d = 0; d < kDofs; ++d)
+            anyHeld = anyHeld || forced[kDofs * i + d] != 0.0;
+    }
+    auto memberForces = [&](const std::vector<double>& u, std::vector<double>& out) {
+        for (const Member& e : m_members) {
+            const CMemb* m = doc.PeekRecord<CMemb>(e.index);
+            const int ends[2] = {m->nodeI, m->nodeJ};
+            double ue[6];
+            for (int b = 0; b < 2; ++b)
+                for (int d = 0; d < kDofs; ++d)
+                    ue[3 * b + d] = u[size_t(kDofs * ends[b] + d)];
+            for (int r = 0; r < 6; ++r) {
+                double v = 0;
+                for (int c = 0; c < 6; ++c)
+                    v += e.kg[r * 6 + c] * ue[c];
+                out[size_t(kDofs * ends[r / 3] + r % 3)] += v;
+            }
+        }
+    };
+    if (anyHeld)
+        memberForces(held, heldForces);
+    doc.ForEachRecord<CSprg>([&](const CSprg& s, int) {
+        if (s.node >= 0 && s.node < N)
+            for (int d = 0; d < kDofs; ++d)
+                heldForces[size_t(kDofs * s.node + d)] += s.k[d] * held[size_t(kDofs * s.node + d)];
+    });
+
+    // The load vector over the unknowns: node axes, tied directions moved
+    // onto their group unknown.
+    const int full = m_numbering.FullSize();
+    std::vector<double> F(size_t(full), 0.0);
+    for (int i = 0; i < N; ++i) {
+        double g[3];
+        for (int d = 0; d < kDofs; ++d)
+            g[d] = P[kDofs * i + d] - heldForces[size_t(kDofs * i + d)];
+        Turn(Axes(i), g, &F[size_t(kDofs * m_map[size_t(i)])], true);
+    }
+    std::vector<int> tieOf(stride, -1);
+    for (int b = 0; b < nb; ++b) {
+        const CGroup* g = doc.PeekRecord<CGroup>(m_groupUnknowns[size_t(b)][0]);
+        const int d = m_groupUnknowns[size_t(b)][1];
+        for (int t = 0; g && t < g->m_Nodes.GetSize(); ++t) {
+            const int i = int(g->m_Nodes[t]);
+            if (i < 0 || i >= N)
+                continue;
+            const int u = kDofs * m_map[size_t(i)] + d;
+            if (m_numbering.Kind(m_map[size_t(i)], d) == UnknownKind::Tied && tieOf[size_t(u)] < 0) {
+                tieOf[size_t(u)] = b;
+                F[size_t(kDofs * N + b)] += F[size_t(u)];
+                F[size_t(u)] = 0;
+            }
+        }
+    }
+
+    const int n = m_numbering.Size();
+    std::vector<double> rhs(static_cast<size_t>(n)), x(static_cast<size_t>(n));
+    m_numbering.Gather(F.data(), rhs.data());
+    const int base = 40 * k / C + 40, span = 40 / C;
+    bool cancelled = false;
+    const BandResult r = ::SolveBand(m_band, rhs.data(), x.data(), base, span, [&](int position) {
+        CurrentProgress().SetPos(position);
+        if (CancelConfirmed()) {
+            cancelled = true;
+            return false;
+        }
+        return true;
+    });
+    if (!r.ok()) {
+        ReleaseWork();
+        return StepStatus::Stopped();
+    }
+    std::vector<double> sol(size_t(full), 0.0);
+    m_numbering.Scatter(x.data(), sol.data());
+    for (int i = 0; i < N; ++i)
+        for (int d = 0; d < kDofs; ++d) {
+            const int u = kDofs * m_map[size_t(i)] + d;
+            if (m_numbering.Kind(m_map[size_t(i)], d) == UnknownKind::Held)
+                sol[size_t(u)] = forced[kDofs * i + d];
+            else if (tieOf[size_t(u)] >= 0)
+                sol[size_t(u)] = sol[size_t(kDofs * N + tieOf[size_t(u)])];
+        }
+
+    // The displacement limits: cm and thousandths of a radian.
+    DisplacementLimits limits;
+    const float rotation = float(doc.m_CalcOption[8]) / 1000.0f;
+    limits.translation = double(doc.m_CalcOption[7]);
+    limits.rotation = double(rotation);
+    limits.firstNodeRotation = 2;
+    std::unique_ptr<bool[]> isRotation(new bool[size_t(nb) + 1]);
+    for (int b = 0; b < nb; ++b)
+        isRotation[size_t(b)] = m_groupUnknowns[size_t(b)][1] == 2;
+    limits.groupIsRotation = isRotation.get();
+    const int beyond = FirstLimitExceeded(sol.data(), kDofs * N, kDofs, nb, limits);
+    if (beyond >= 0) {
+        StepStatus status = beyond < kDofs * N
+            ? StepStatus::Failed(strid::kMsgLimitExceeded, float(doc.m_CalcOption[7]), rotation,
+                                 m_nodeOfEq[size_t(beyond / kDofs)] + 1, DirectionLabel(beyond % kDofs))
+            : StepStatus::Failed(strid::kMsgUnstableGroup, m_groupUnknowns[size_t(beyond - kDofs * N)][0] + 1);
+        ReleaseWork();
+        return status;
+    }
+
+    // Displacements in global axes.
+    m_disp.assign(stride, 0.0);
+    for (int i = 0; i < N; ++i)
+        Turn(Axes(i), &sol[size_t(kDofs * m_map[size_t(i)])], &m_disp[size_t(kDofs * i)], false);
+    for (int i = 0; i < N; ++i) {
+        CDisp* rec = doc.m_DispArray[k * N + i];
+        rec->node = i;
+        rec->loadNo = k;
+        for (int d = 0; d < kDofs; ++d) {
+            rec->d[d] = m_disp[size_t(kDofs * i + d)];
+            doc.m_ZUV.maxDisp[d] = std::max(doc.m_ZUV.maxDisp[d], std::fabs(rec->d[d]));
+        }
+    }
+
+    // Member end forces: k d minus the load terms, in member axes.
+    const int E = doc.m_ZUV.count[PlaneHeaderFields::kResultStride];
+    for (int mi = 0; mi < M; ++mi) {
+        const Member& e = m_members[size_t(mi)];
+        const CMemb* m = doc.PeekRecord<CMemb>(e.index);
+        const int ends[2] = {m->nodeI, m->nodeJ};
+        double dl[6];
+        for (int b = 0; b < 2; ++b) {
+            const double* g = &m_disp[size_t(kDofs * ends[b])];
+            dl[3 * b] = e.c * g[0] + e.s * g[1];
+            dl[3 * b + 1] = -e.s * g[0] + e.c * g[1];
+            dl[3 * b + 2] = g[2];
+        }
+        const double* F0 = &m_memberLoads[(size_t(k) * size_t(M) + size_t(mi)) * 9];
+        CStrs* rec = doc.m_StrsArray[k * E + mi];
+        rec->m_nElement = e.index;
+        rec->m_nLoad = k;
+        for (int t = 0; t < 6; ++t) {
+            double v = 0;
+            for (int c = 0; c < 6; ++c)
+                v += e.k[t * 6 + c] * dl[c];
+            rec->m_dValue[t] = v - F0[t];
+        }
+        rec->m_dValue[CStrs::kFurther1] = F0[CStrs::kFurther1];
+        rec->m_dValue[CStrs::kFurther2] = F0[CStrs::kFurther2];
+        rec->m_dValue[CStrs::kMidMoment] = F0[CStrs::kMidMoment] - (rec->m_dValue[CStrs::kMi] - rec->m_dValue[CStrs::kMj]) * 0.5;
+        rec->FillFromSolution(doc, dl);
+        for (int d = 0; d < 3; ++d) {
+            doc.m_ZUV.maxDisp[d] = std::max({doc.m_ZUV.maxDisp[d], std::fabs(rec->m_dDerived[d]), std::fabs(rec->m_dDerived[d + 3])});
+            doc.m_ZUV.maxForce[d] = std::max({doc.m_ZUV.maxForce[d], std::fabs(rec->m_dValue[d]), std::fabs(rec->m_dValue[d + 3])});
+        }
+        doc.m_ZUV.maxForce[2] = std::max(doc.m_ZUV.maxForce[2], std::fabs(rec->m_dValue[CStrs::kMidMoment]));
+    }
+
+    // Reactions: the forces of the members on the nodes minus the loads, in
+    // global axes. A spring's force is part of the reaction; a direction
+    // tied to a group carries no reaction of its own.
+    std::vector<double> R(stride, 0.0);
+    memberForces(m_disp, R);
+    for (size_t t = 0; t < stride; ++t)
+        R[t] -= P[t];
+    for (int i = 0; i < N; ++i)
+        for (int d = 0; d < kDofs; ++d)
+            if (tieOf[size_t(kDofs * m_map[size_t(i)] + d)] >= 0)
+                R[size_t(kDofs * i + d)] = 0;
+    doc.ForEachRecord<CSprg>([&](const CSprg& s, int) {
+        if (s.node < 0 || s.node >= N)
+            return;
+        for (int d = 0; d < kDofs; ++d)
+            if (tieOf[size_t(kDofs * m_map[size_t(s.node)] + d)] >= 0)
+                R[size_t(kDofs * s.node + d)] -= s.k[d] * m_disp[size_t(kDofs * s.node + d)];
+    });
+    for (int i = 0; i < N; ++i) {
+        CSprt* rec = doc.m_SprtArray[k * N + i];
+        rec->m_nNode = i;
+        rec->m_nLoad = k;
+        for (int d = 0; d < kDofs; ++d)
+            rec->m_dValue[d] = R[size_t(kDofs * i + d)];
+        rec->m_nLifted = 0;
+    }
+    if (CancelConfirmed()) {
+        ReleaseWork();
+        return StepStatus::Stopped();
+    }
+    return StepStatus::Done();
+}
+
+void PlaneStressRun::ReleaseWork()
+{
+    m_band.Release();
+    std::vector<double>().swap(m_loads);
+    std::vector<double>().swap(m_forced);
+    std::vector<double>().swap(m_memberLoads);
+}
+
+StepStatus PlaneStressRun::Run()
+{
+    CZUV2Doc& doc = m_doc;
+    doc.ClearResults();
+    auto fail = [&](StepStatus status) {
+        ReleaseWork();
+        doc.ClearResults();
+        return status;
+    };
+    CountLoadCases();
+    CurrentProgress().SetPos(0);
+    if (StepStatus s = BuildStiffness(); !s.ok())
+        return fail(std::move(s));
+    if (StepStatus s = PrepareLoadCases(); !s.ok())
+        return fail(std::move(s));
+
+    // The result records, zeroed, at load x count + element.
+    const int N = m_nodeCount, C = m_loadCount, E = int(m_members.size());
+    doc.m_ZUV.count[PlaneHeaderFields::kResultStride] = E;
+    try {
+        for (int t = 0; t < C * N; ++t) {
+            doc.m_DispArray.Add(new CDisp());
+            doc.m_SprtArray.Add(new CSprt());
+        }
+        for (int t = 0; t < C * E; ++t)
+            doc.m_StrsArray.Add(new CStrs());
+    } catch (const std::bad_alloc&) {
+        return fail(StepStatus::Failed(strid::kFileOutOfMemory));
+    }
+    CurrentProgress().SetPos(10);
+    if (StepStatus s = EliminateForward(); !s.ok())
+        return fail(std::move(s));
+    for (int k = 0; k < C; ++k)
+        if (StepStatus s = SolveLoadCase(k); !s.ok())
+            return fail(std::move(s));
+    ReleaseWork();
+    doc.m_nBasicLoadCount = C;
+    doc.m_bResults = TRUE;
+    CurrentProgress().SetPos(90);
+    return StepStatus::Done();
+}
+
+} // namespace zuv2
