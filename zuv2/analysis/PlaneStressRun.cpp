@@ -8,6 +8,7 @@
 #include "zuv2/loads/NLoad.h"
 #include "zuv2/loads/TLoad.h"
 #include "zuv2/model/Group.h"
+#include "zuv2/model/Hinji.h"
 #include "zuv2/model/Memb.h"
 #include "zuv2/model/NDisp.h"
 #include "zuv2/model/Node.h"
@@ -160,10 +161,11 @@ StepStatus PlaneStressRun::BuildStiffness()
         const int p = m_map[size_t(i)];
         for (int d = 0; d < kDofs; ++d)
             if (node && node->IsRestrained(d))
-                m_numbering.SetKind(p, d, UnknownKind::Held);
+                m_numbering.SetKind(p, d, d == 1 && IsUplift(i) ? UnknownKind::Switchable : UnknownKind::Held);
         if (m_skewed[size_t(i)])
             m_numbering.SetNodeAxes(p, Axes(i));
     }
+    m_tieOf.assign(size_t(kDofs * N), -1);
     for (size_t b = 0; b < m_groupUnknowns.size(); ++b) {
         const CGroup* g = doc.PeekRecord<CGroup>(m_groupUnknowns[b][0]);
         const int d = m_groupUnknowns[b][1];
@@ -172,8 +174,10 @@ StepStatus PlaneStressRun::BuildStiffness()
             if (i < 0 || i >= N)
                 continue;
             const int p = m_map[size_t(i)];
-            if (m_numbering.Kind(p, d) == UnknownKind::Free)
+            if (m_numbering.Kind(p, d) == UnknownKind::Free && m_tieOf[size_t(kDofs * p + d)] < 0) {
                 m_numbering.Tie(p, d, int(b), 1.0);
+                m_tieOf[size_t(kDofs * p + d)] = int(b);
+            }
         }
     }
 
@@ -194,23 +198,7 @@ StepStatus PlaneStressRun::BuildStiffness()
         e.q = m_map[size_t(m->nodeJ)];
         e.c = m->GetCos(doc);
         e.s = m->GetSin(doc);
-        m->GetStiffnessMatrix(doc, *sect, *mate, e.k);
-        double T[36], TK[36];
-        MemberTransform(e.c, e.s, T);
-        for (int r = 0; r < 6; ++r)
-            for (int c = 0; c < 6; ++c) {
-                double v = 0;
-                for (int t = 0; t < 6; ++t)
-                    v += T[r * 6 + t] * e.k[t * 6 + c];
-                TK[r * 6 + c] = v;
-            }
-        for (int r = 0; r < 6; ++r)
-            for (int c = 0; c < 6; ++c) {
-                double v = 0;
-                for (int t = 0; t < 6; ++t)
-                    v += TK[r * 6 + t] * T[c * 6 + t];
-                e.kg[r * 6 + c] = v;
-            }
+        e.tensionOnly = sect->m_nTensionOnly == 1;
         const int nodes[2] = {e.p, e.q};
         m_numbering.AddCoupling(nodes, 2);
         m_members.push_back(e);
@@ -227,7 +215,72 @@ StepStatus PlaneStressRun::BuildStiffness()
         ReleaseWork();
         return StepStatus::Stopped();
     }
-    for (const Member& e : m_members) {
+    return StepStatus::Done();
+}
+
+bool PlaneStressRun::IsUplift(int node) const
+{
+    const CNode* n = m_doc.PeekRecord<CNode>(node);
+    return n && (n->restraint & (1 << PlaneNodeFields::kUpliftBit)) != 0 && n->IsRestrained(1);
+}
+
+PlaneStressRun::CaseState PlaneStressRun::InitialState(int k) const
+{
+    CaseState st;
+    st.released.assign(m_members.size(), 0);
+    st.lifted.assign(size_t(m_nodeCount), 0);
+    // A change from load number b > 0 holds for cases b and after; one
+    // from 0 for case 0 only.
+    m_doc.ForEachRecord<CHinji>([&](const CHinji& h, int index) {
+        if ((h.loadNo > 0 && k >= h.loadNo) || (h.loadNo == 0 && k == 0))
+            st.changes.push_back(index);
+    });
+    return st;
+}
+
+void PlaneStressRun::AssembleBand(const CaseState& st)
+{
+    CZUV2Doc& doc = m_doc;
+    const int N = m_nodeCount;
+    m_band.Zero();
+    // The stiffness factors of the restraint changes that hold (in order:
+    // a later change of the same member wins) live in the member while its
+    // stiffness is computed, and return to 1.0 after.
+    std::vector<const CHinji*> changeOf(m_members.size(), nullptr);
+    for (int h : st.changes)
+        if (const CHinji* c = doc.PeekRecord<CHinji>(h); c && c->member >= 0 && size_t(c->member) < changeOf.size())
+            changeOf[size_t(c->member)] = c;
+    for (size_t mi = 0; mi < m_members.size(); ++mi) {
+        Member& e = m_members[mi];
+        CMemb* m = doc.PeekRecord<CMemb>(e.index);
+        if (changeOf[mi])
+            for (int t = 0; t < 4; ++t)
+                m->m_fFactor[t] = changeOf[mi]->factor[t];
+        m->GetStiffnessMatrix(doc, *m->GetSection(doc), *m->GetMaterial(doc), e.k);
+        for (float& f : m->m_fFactor)
+            f = 1.0f;
+        double T[36], TK[36];
+        MemberTransform(e.c, e.s, T);
+        for (int r = 0; r < 6; ++r)
+            for (int c = 0; c < 6; ++c) {
+                double v = 0;
+                for (int t = 0; t < 6; ++t)
+                    v += T[r * 6 + t] * e.k[t * 6 + c];
+                TK[r * 6 + c] = v;
+            }
+        for (int r = 0; r < 6; ++r)
+            for (int c = 0; c < 6; ++c) {
+                double v = 0;
+                for (int t = 0; t < 6; ++t)
+                    v += TK[r * 6 + t] * T[c * 6 + t];
+                e.kg[r * 6 + c] = v;
+            }
+        // A released tension-only member takes no part.
+        if (st.released[mi]) {
+            std::fill(std::begin(e.k), std::end(e.k), 0.0);
+            std::fill(std::begin(e.kg), std::end(e.kg), 0.0);
+            continue;
+        }
         const int nodes[2] = {e.p, e.q};
         m_numbering.AddElement(m_band, nodes, 2, e.kg);
     }
@@ -239,7 +292,10 @@ StepStatus PlaneStressRun::BuildStiffness()
         const int p = m_map[size_t(s.node)];
         m_numbering.AddElement(m_band, &p, 1, K);
     });
-    return StepStatus::Done();
+    // A support that may lift off holds while it has not lifted.
+    for (int i = 0; i < N; ++i)
+        if (m_numbering.Kind(m_map[size_t(i)], 1) == UnknownKind::Switchable && !st.lifted[size_t(i)])
+            m_band.MakeIdentity(m_numbering.EquationOf(kDofs * m_map[size_t(i)] + 1));
 }
 
 StepStatus PlaneStressRun::PrepareLoadCases()
@@ -330,9 +386,10 @@ StepStatus PlaneStressRun::PrepareLoadCases()
     return StepStatus::Done();
 }
 
-StepStatus PlaneStressRun::EliminateForward()
+StepStatus PlaneStressRun::EliminateForward(const CaseState& st)
 {
     CZUV2Doc& doc = m_doc;
+    AssembleBand(st);
     const int N = m_nodeCount;
     const size_t stride = size_t(kDofs * N);
     // A node at which every member end is pinned holds its rotation when
@@ -402,11 +459,10 @@ StepStatus PlaneStressRun::EliminateForward()
     return status;
 }
 
-StepStatus PlaneStressRun::SolveLoadCase(int k)
+StepStatus PlaneStressRun::SolvePass(int k, const CaseState& st)
 {
     CZUV2Doc& doc = m_doc;
     const int N = m_nodeCount, C = m_loadCount, nb = int(m_groupUnknowns.size());
-    const int M = int(m_members.size());
     const size_t stride = size_t(kDofs * N);
     const double* P = &m_loads[size_t(k) * stride];
     const double* forced = &m_forced[size_t(k) * stride];
@@ -414,10 +470,13 @@ StepStatus PlaneStressRun::SolveLoadCase(int k)
     // The prescribed displacements in global axes and the forces they cause.
     std::vector<double> held(stride, 0.0), heldForces(stride, 0.0);
     bool anyHeld = false;
+    std::vector<double> own(forced, forced + stride);
     for (int i = 0; i < N; ++i) {
-        Turn(Axes(i), forced + kDofs * i, &held[size_t(kDofs * i)], false);
+        if (st.lifted[size_t(i)])
+            own[size_t(kDofs * i + 1)] = 0;
+        Turn(Axes(i), &own[size_t(kDofs * i)], &held[size_t(kDofs * i)], false);
         for (int d = 0; d < kDofs; ++d)
-            anyHeld = anyHeld || forced[kDofs * i + d] != 0.0;
+            anyHeld = anyHeld || own[size_t(kDofs * i + d)] != 0.0;
     }
     auto memberForces = [&](const std::vector<double>& u, std::vector<double>& out) {
         for (const Member& e : m_members) {
@@ -451,24 +510,22 @@ StepStatus PlaneStressRun::SolveLoadCase(int k)
         double g[3];
         for (int d = 0; d < kDofs; ++d)
             g[d] = P[kDofs * i + d] - heldForces[size_t(kDofs * i + d)];
-        Turn(Axes(i), g, &F[size_t(kDofs * m_map[size_t(i)])], true);
-    }
-    std::vector<int> tieOf(stride, -1);
-    for (int b = 0; b < nb; ++b) {
-        const CGroup* g = doc.PeekRecord<CGroup>(m_groupUnknowns[size_t(b)][0]);
-        const int d = m_groupUnknowns[size_t(b)][1];
-        for (int t = 0; g && t < g->m_Nodes.GetSize(); ++t) {
-            const int i = int(g->m_Nodes[t]);
-            if (i < 0 || i >= N)
-                continue;
-            const int u = kDofs * m_map[size_t(i)] + d;
-            if (m_numbering.Kind(m_map[size_t(i)], d) == UnknownKind::Tied && tieOf[size_t(u)] < 0) {
-                tieOf[size_t(u)] = b;
-                F[size_t(kDofs * N + b)] += F[size_t(u)];
-                F[size_t(u)] = 0;
-            }
+        double* at = &F[size_t(kDofs * m_map[size_t(i)])];
+        Turn(Axes(i), g, at, true);
+        if (st.lifted[size_t(i)]) {
+            // A lifted support pulls down with its allowance at most.
+            if (const CNode* node = doc.PeekRecord<CNode>(i))
+                at[1] -= node->upliftResistance;
+        } else if (m_numbering.Kind(m_map[size_t(i)], 1) == UnknownKind::Switchable) {
+            at[1] = own[size_t(kDofs * i + 1)];
         }
     }
+    const std::vector<int>& tieOf = m_tieOf;
+    for (int u = 0; u < int(stride); ++u)
+        if (tieOf[size_t(u)] >= 0) {
+            F[size_t(kDofs * N + tieOf[size_t(u)])] += F[size_t(u)];
+            F[size_t(u)] = 0;
+        }
 
     const int n = m_numbering.Size();
     std::vector<double> rhs(static_cast<size_t>(n)), x(static_cast<size_t>(n));
@@ -492,8 +549,9 @@ StepStatus PlaneStressRun::SolveLoadCase(int k)
     for (int i = 0; i < N; ++i)
         for (int d = 0; d < kDofs; ++d) {
             const int u = kDofs * m_map[size_t(i)] + d;
-            if (m_numbering.Kind(m_map[size_t(i)], d) == UnknownKind::Held)
-                sol[size_t(u)] = forced[kDofs * i + d];
+            const UnknownKind kind = m_numbering.Kind(m_map[size_t(i)], d);
+            if (kind == UnknownKind::Held || (kind == UnknownKind::Switchable && !st.lifted[size_t(i)]))
+                sol[size_t(u)] = own[size_t(kDofs * i + d)];
             else if (tieOf[size_t(u)] >= 0)
                 sol[size_t(u)] = sol[size_t(kDofs * N + tieOf[size_t(u)])];
         }
@@ -522,6 +580,19 @@ StepStatus PlaneStressRun::SolveLoadCase(int k)
     m_disp.assign(stride, 0.0);
     for (int i = 0; i < N; ++i)
         Turn(Axes(i), &sol[size_t(kDofs * m_map[size_t(i)])], &m_disp[size_t(kDofs * i)], false);
+    // The forces of the members on the nodes minus the loads (global axes).
+    m_reactions.assign(stride, 0.0);
+    memberForces(m_disp, m_reactions);
+    for (size_t t = 0; t < stride; ++t)
+        m_reactions[t] -= P[t];
+    return StepStatus::Done();
+}
+
+void PlaneStressRun::StoreResults(int k, const CaseState& st)
+{
+    CZUV2Doc& doc = m_doc;
+    const int N = m_nodeCount, M = int(m_members.size());
+    const std::vector<int>& tieOf = m_tieOf;
     for (int i = 0; i < N; ++i) {
         CDisp* rec = doc.m_DispArray[k * N + i];
         rec->node = i;
@@ -549,9 +620,10 @@ StepStatus PlaneStressRun::SolveLoadCase(int k)
         CStrs* rec = doc.m_StrsArray[k * E + mi];
         rec->m_nElement = e.index;
         rec->m_nLoad = k;
+        // A released member has no stiffness: k d is 0.
         for (int t = 0; t < 6; ++t) {
             double v = 0;
-            for (int c = 0; c < 6; ++c)
+            for (int c = 0; c < 6 && !st.released[size_t(mi)]; ++c)
                 v += e.k[t * 6 + c] * dl[c];
             rec->m_dValue[t] = v - F0[t];
         }
@@ -569,10 +641,7 @@ StepStatus PlaneStressRun::SolveLoadCase(int k)
     // Reactions: the forces of the members on the nodes minus the loads, in
     // global axes. A spring's force is part of the reaction; a direction
     // tied to a group carries no reaction of its own.
-    std::vector<double> R(stride, 0.0);
-    memberForces(m_disp, R);
-    for (size_t t = 0; t < stride; ++t)
-        R[t] -= P[t];
+    std::vector<double> R = m_reactions;
     for (int i = 0; i < N; ++i)
         for (int d = 0; d < kDofs; ++d)
             if (tieOf[size_t(kDofs * m_map[size_t(i)] + d)] >= 0)
@@ -590,8 +659,73 @@ StepStatus PlaneStressRun::SolveLoadCase(int k)
         rec->m_nLoad = k;
         for (int d = 0; d < kDofs; ++d)
             rec->m_dValue[d] = R[size_t(kDofs * i + d)];
-        rec->m_nLifted = 0;
+        rec->m_nLifted = st.lifted[size_t(i)];
     }
+}
+
+bool PlaneStressRun::FindReleases(const CaseState& st, CaseState& next) const
+{
+    bool any = false;
+    for (size_t mi = 0; mi < m_members.size(); ++mi) {
+        const Member& e = m_members[mi];
+        if (!e.tensionOnly || st.released[mi])
+            continue;
+        const CMemb* m = m_doc.PeekRecord<CMemb>(e.index);
+        const double* di = &m_disp[size_t(kDofs * m->nodeI)];
+        const double* dj = &m_disp[size_t(kDofs * m->nodeJ)];
+        if (e.c * (dj[0] - di[0]) + e.s * (dj[1] - di[1]) < 0) {
+            next.released[mi] = 1;
+            any = true;
+        }
+    }
+    return any;
+}
+
+bool PlaneStressRun::FindLiftOffs(const CaseState& st, CaseState& next) const
+{
+    bool any = false;
+    for (int i = 0; i < m_nodeCount; ++i) {
+        if (!IsUplift(i) || st.lifted[size_t(i)])
+            continue;
+        // The reaction along the support's own Z.
+        double own[3];
+        Turn(Axes(i), &m_reactions[size_t(kDofs * i)], own, true);
+        if (own[1] + 0.01 <= -m_doc.PeekRecord<CNode>(i)->upliftResistance) {
+            next.lifted[size_t(i)] = 1;
+            any = true;
+        }
+    }
+    return any;
+}
+
+StepStatus PlaneStressRun::SolveLoadCase(int k)
+{
+    CaseState st = InitialState(k);
+    int passes = 0;
+    for (;;) {
+        // The band of the previous case serves while the same state holds.
+        if (!m_factoredValid || !(m_factored == st)) {
+            m_factoredValid = false;
+            if (StepStatus s = EliminateForward(st); !s.ok())
+                return s;
+            m_factored = st;
+            m_factoredValid = true;
+        }
+        if (StepStatus s = SolvePass(k, st); !s.ok())
+            return s;
+        // Tension-only members that shortened are released first; supports
+        // that lift off are looked at once none did.
+        CaseState next = st;
+        if (!FindReleases(st, next) && !FindLiftOffs(st, next))
+            break;
+        ++passes;
+        // Yes keeps the last solution, with the state it was solved in.
+        if (passes > kResolveLimit && m_questions.reSolution &&
+            m_questions.reSolution(Message::Of(strid::kMsgTooManyPasses, kResolveLimit, passes)))
+            break;
+        st = std::move(next);
+    }
+    StoreResults(k, st);
     if (CancelConfirmed()) {
         ReleaseWork();
         return StepStatus::Stopped();
@@ -637,8 +771,7 @@ StepStatus PlaneStressRun::Run()
         return fail(StepStatus::Failed(strid::kFileOutOfMemory));
     }
     CurrentProgress().SetPos(10);
-    if (StepStatus s = EliminateForward(); !s.ok())
-        return fail(std::move(s));
+    m_factoredValid = false;
     for (int k = 0; k < C; ++k)
         if (StepStatus s = SolveLoadCase(k); !s.ok())
             return fail(std::move(s));

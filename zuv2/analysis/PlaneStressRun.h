@@ -41,6 +41,9 @@ struct PlaneQuestions {
     Question unstableRows;
     // A basic load case has no load: stop the run?
     Question unusedLoadCase;
+    // The re-solutions of one case after tension-only members were released
+    // and supports lifted off exceed their limit: keep the last solution?
+    Question reSolution;
 };
 
 class PlaneStressRun {
@@ -60,9 +63,8 @@ public:
     StepStatus BuildStiffness();
     // The load vectors of every basic load case (global axes, per node).
     StepStatus PrepareLoadCases();
-    // The pinned-node diagonals, the zero-row repair and the elimination.
-    StepStatus EliminateForward();
-    // Solves case k and stores its results.
+    // Solves case k, again while tension-only members are released or
+    // supports lift off, and stores its results.
     StepStatus SolveLoadCase(int k);
     // Frees the work memory.
     void ReleaseWork();
@@ -74,14 +76,43 @@ public:
     // The displacements of case k at node i (global axes) after its solution.
     const double* Displacement(int node) const { return &m_disp[size_t(3 * node)]; }
 
+    // Re-solutions of one case before the question.
+    static constexpr int kResolveLimit = 10;
+
 private:
+    // What the stiffness of a case is made of: the restraint changes that
+    // apply to it (indexes), the released tension-only members and the
+    // supports that lifted off.
+    struct CaseState {
+        std::vector<int> changes;
+        std::vector<char> released; // per member
+        std::vector<char> lifted;   // per node
+        bool operator==(const CaseState&) const = default;
+    };
     struct Member {
         int index = 0;       // in the member table
         int p = 0, q = 0;    // equation nodes of end i and end j
         double c = 1, s = 0; // direction cosines from i to j
         double k[36] = {};   // member axes
         double kg[36] = {};  // global axes (end i, end j)
+        bool tensionOnly = false;
     };
+
+    bool IsUplift(int node) const;
+    CaseState InitialState(int k) const;
+    // The members (with the state's factors, without its released ones),
+    // the springs and the holding supports into the band.
+    void AssembleBand(const CaseState& st);
+    // Assembly, the pinned-node diagonals, the zero-row repair and the
+    // elimination.
+    StepStatus EliminateForward(const CaseState& st);
+    // One solution of case k on the band of st: m_disp and m_reactions.
+    StepStatus SolvePass(int k, const CaseState& st);
+    void StoreResults(int k, const CaseState& st);
+    // Tension-only members that shortened, supports pulled up beyond their
+    // allowance: marked in next; true when there was any.
+    bool FindReleases(const CaseState& st, CaseState& next) const;
+    bool FindLiftOffs(const CaseState& st, CaseState& next) const;
 
     bool CancelConfirmed();
     // The unknown's node (from 1) and direction text, or the group.
@@ -103,6 +134,10 @@ private:
     std::vector<double> m_forced;   // C x 3N, own axes, by node index
     std::vector<double> m_memberLoads; // C x members x 9, fixed-end values
     std::vector<double> m_disp;     // 3N, global axes, of the case last solved
+    std::vector<double> m_reactions; // 3N, global axes, of the case last solved
+    std::vector<int> m_tieOf;       // per unknown 3p + d: its group unknown, -1 for none
+    CaseState m_factored;           // the state the band is triangulated for
+    bool m_factoredValid = false;
     EquationNumbering m_numbering;
     BandMatrix m_band;
 };

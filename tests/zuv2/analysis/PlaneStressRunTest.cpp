@@ -8,6 +8,7 @@
 #include "zuv2/loads/NLoad.h"
 #include "zuv2/loads/TLoad.h"
 #include "zuv2/model/Group.h"
+#include "zuv2/model/Hinji.h"
 #include "zuv2/model/Memb.h"
 #include "zuv2/model/NDisp.h"
 #include "zuv2/model/Node.h"
@@ -299,6 +300,78 @@ const ClosedForm kClosedForms[] = {
          t.Force(b, 0, P, 0);
          return MustRun(t, [](PlaneRun& r) {
              return std::pair{r.Disp(3).d[0], P * L * L * L / (6 * E * I)};
+         });
+     }},
+    {"tension-only brace: the compressed one released", [](PlaneRun& t) {
+         t.doc.PeekRecord<CSect>(t.section)->m_nTensionOnly = 1;
+         const int a = t.At(-L, 0, 3), c = t.At(0, 0), b = t.At(L, 0, 3), d = t.At(0, -L, 3);
+         t.Bar(a, c);
+         t.Bar(c, b);
+         t.Bar(d, c);
+         for (int m = 0; m < 3; ++m)
+             t.doc.PeekRecord<CMemb>(m)->endCode[0] = t.doc.PeekRecord<CMemb>(m)->endCode[1] = CMemb::kPin;
+         t.Force(c, 0, P, 0);
+         return MustRun(t, [](PlaneRun& r) {
+             EXPECT_EQ(r.Forces(1).m_dValue[CStrs::kNi], 0.0);
+             return std::pair{r.Disp(1).d[0], P * L / (E * A)};
+         });
+     }},
+    {"support that lifts off", [](PlaneRun& t) {
+         const int a = t.At(0, 0, 7), b = t.At(L, 0, 2 | (1 << PlaneNodeFields::kUpliftBit));
+         t.doc.PeekRecord<CNode>(b)->upliftResistance = 2;
+         t.Bar(a, b);
+         t.Force(b, 0, 0, P);
+         return MustRun(t, [](PlaneRun& r) {
+             EXPECT_EQ(r.Reaction(1).m_nLifted, 1);
+             EXPECT_TRUE(Near(r.Reaction(1).m_dValue[1], -2.0));
+             return std::pair{r.Disp(1).d[1], (P - 2) * L * L * L / (3 * E * I)};
+         });
+     }},
+    {"support that holds", [](PlaneRun& t) {
+         const int a = t.At(0, 0, 7), b = t.At(L, 0, 2 | (1 << PlaneNodeFields::kUpliftBit));
+         t.doc.PeekRecord<CNode>(b)->upliftResistance = 2 * P;
+         t.Bar(a, b);
+         t.Force(b, 0, 0, P);
+         return MustRun(t, [](PlaneRun& r) {
+             EXPECT_EQ(r.Reaction(1).m_nLifted, 0);
+             EXPECT_EQ(r.Disp(1).d[1], 0.0);
+             return std::pair{r.Reaction(1).m_dValue[1], -P};
+         });
+     }},
+    // A beam fixed at both far ends with a load at its middle node; the
+    // change releases the bending restraint of the first span at that node.
+    {"restraint change from load 1 on", [](PlaneRun& t) {
+         const int a = t.At(0, 0, 7), b = t.At(L, 0), c = t.At(2 * L, 0, 7);
+         const int m = t.Bar(a, b);
+         t.Bar(b, c);
+         t.Force(b, 0, 0, -P);
+         t.Force(b, 1, 0, -P);
+         t.Force(b, 2, 0, -P);
+         CHinji h;
+         h.member = m;
+         h.loadNo = 1;
+         h.factor[3] = 0.0f;
+         t.doc.AddHinji(h);
+         return MustRun(t, [](PlaneRun& r) {
+             EXPECT_TRUE(Near(r.Disp(1, 0).d[1], -P * L * L * L / (24 * E * I))) << r.Disp(1, 0).d[1];
+             EXPECT_TRUE(Near(r.Disp(1, 2).d[1], -P * L * L * L / (6 * E * I))) << r.Disp(1, 2).d[1];
+             return std::pair{r.Disp(1, 1).d[1], -P * L * L * L / (6 * E * I)};
+         });
+     }},
+    {"restraint change from load 0: case 0 only", [](PlaneRun& t) {
+         const int a = t.At(0, 0, 7), b = t.At(L, 0), c = t.At(2 * L, 0, 7);
+         const int m = t.Bar(a, b);
+         t.Bar(b, c);
+         t.Force(b, 0, 0, -P);
+         t.Force(b, 1, 0, -P);
+         CHinji h;
+         h.member = m;
+         h.loadNo = 0;
+         h.factor[3] = 0.0f;
+         t.doc.AddHinji(h);
+         return MustRun(t, [](PlaneRun& r) {
+             EXPECT_TRUE(Near(r.Disp(1, 0).d[1], -P * L * L * L / (6 * E * I))) << r.Disp(1, 0).d[1];
+             return std::pair{r.Disp(1, 1).d[1], -P * L * L * L / (24 * E * I)};
          });
      }},
     {"fixed portal under lateral load: base shears", [](PlaneRun& t) {
