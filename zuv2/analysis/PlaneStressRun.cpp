@@ -21,6 +21,7 @@
 #include "zuv_common/solver/BandSolver.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <new>
 
@@ -35,6 +36,19 @@ const wchar_t* DirectionLabel(int dof)
     static const wchar_t* const kLabels[kDofs] = {L"X", L"Z", L"R"};
     return kLabels[((dof % kDofs) + kDofs) % kDofs];
 }
+
+// Adds the seconds since it was made to a total when it goes.
+class StepClock {
+public:
+    explicit StepClock(double& total) : m_total(total), m_start(std::chrono::steady_clock::now()) {}
+    ~StepClock() { m_total += std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count(); }
+    StepClock(const StepClock&) = delete;
+    StepClock& operator=(const StepClock&) = delete;
+
+private:
+    double& m_total;
+    std::chrono::steady_clock::time_point m_start;
+};
 
 const double kIdentity[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
 
@@ -389,7 +403,10 @@ StepStatus PlaneStressRun::PrepareLoadCases()
 StepStatus PlaneStressRun::EliminateForward(const CaseState& st)
 {
     CZUV2Doc& doc = m_doc;
-    AssembleBand(st);
+    {
+        StepClock clock(m_times.assembly);
+        AssembleBand(st);
+    }
     const int N = m_nodeCount;
     const size_t stride = size_t(kDofs * N);
     // A node at which every member end is pinned holds its rotation when
@@ -442,6 +459,7 @@ StepStatus PlaneStressRun::EliminateForward(const CaseState& st)
         }
     }
 
+    StepClock clock(m_times.factorisation);
     bool cancelled = false;
     const BandResult r = FactorBand(m_band, [&](int position) {
         CurrentProgress().SetPos(position);
@@ -461,6 +479,7 @@ StepStatus PlaneStressRun::EliminateForward(const CaseState& st)
 
 StepStatus PlaneStressRun::SolvePass(int k, const CaseState& st)
 {
+    StepClock clock(m_times.solution);
     CZUV2Doc& doc = m_doc;
     const int N = m_nodeCount, C = m_loadCount, nb = int(m_groupUnknowns.size());
     const size_t stride = size_t(kDofs * N);
@@ -590,6 +609,7 @@ StepStatus PlaneStressRun::SolvePass(int k, const CaseState& st)
 
 void PlaneStressRun::StoreResults(int k, const CaseState& st)
 {
+    StepClock clock(m_times.extraction);
     CZUV2Doc& doc = m_doc;
     const int N = m_nodeCount, M = int(m_members.size());
     const std::vector<int>& tieOf = m_tieOf;
@@ -744,6 +764,7 @@ void PlaneStressRun::ReleaseWork()
 StepStatus PlaneStressRun::Run()
 {
     CZUV2Doc& doc = m_doc;
+    m_times = Times();
     doc.ClearResults();
     auto fail = [&](StepStatus status) {
         ReleaseWork();
@@ -752,7 +773,11 @@ StepStatus PlaneStressRun::Run()
     };
     CountLoadCases();
     CurrentProgress().SetPos(0);
-    if (StepStatus s = BuildStiffness(); !s.ok())
+    if (StepStatus s = [&] {
+            StepClock clock(m_times.assembly);
+            return BuildStiffness();
+        }();
+        !s.ok())
         return fail(std::move(s));
     if (StepStatus s = PrepareLoadCases(); !s.ok())
         return fail(std::move(s));

@@ -72,9 +72,16 @@ public:
     // ---- state for tests and the benchmark ----
     int LoadCaseCount() const { return m_loadCount; }
     int EquationCount() const { return m_numbering.Size(); }
-    int HalfBand() const { return m_band.HalfBand(); }
+    // The half-band of the numbered equations (diagonal included).
+    int HalfBand() const { return m_numbering.Layout().halfBand; }
     // The displacements of case k at node i (global axes) after its solution.
     const double* Displacement(int node) const { return &m_disp[size_t(3 * node)]; }
+
+    // Seconds spent in the steps of the last Run.
+    struct Times {
+        double assembly = 0, factorisation = 0, solution = 0, extraction = 0;
+    };
+    const Times& StepTimes() const { return m_times; }
 
     // Re-solutions of one case before the question.
     static constexpr int kResolveLimit = 10;
@@ -138,6 +145,7 @@ private:
     std::vector<int> m_tieOf;       // per unknown 3p + d: its group unknown, -1 for none
     CaseState m_factored;           // the state the band is triangulated for
     bool m_factoredValid = false;
+    Times m_times;
     EquationNumbering m_numbering;
     BandMatrix m_band;
 };

@@ -197,6 +197,23 @@ std::pair<double, double> MustRun(PlaneRun& t, std::pair<double, double> (*value
     return value(t);
 }
 
+// A beam fixed at both far ends with the same load at its middle node in
+// every case; a change from load number first on releases the bending
+// restraint of the first span at that node.
+void TwoSpansWithChange(PlaneRun& t, int first, int cases)
+{
+    const int a = t.At(0, 0, 7), b = t.At(L, 0), c = t.At(2 * L, 0, 7);
+    const int m = t.Bar(a, b);
+    t.Bar(b, c);
+    for (int k = 0; k < cases; ++k)
+        t.Force(b, k, 0, -P);
+    CHinji h;
+    h.member = m;
+    h.loadNo = first;
+    h.factor[3] = 0.0f;
+    t.doc.AddHinji(h);
+}
+
 const ClosedForm kClosedForms[] = {
     {"cantilever tip force", [](PlaneRun& t) {
          const int a = t.At(0, 0, 7), b = t.At(L, 0);
@@ -338,20 +355,8 @@ const ClosedForm kClosedForms[] = {
              return std::pair{r.Reaction(1).m_dValue[1], -P};
          });
      }},
-    // A beam fixed at both far ends with a load at its middle node; the
-    // change releases the bending restraint of the first span at that node.
     {"restraint change from load 1 on", [](PlaneRun& t) {
-         const int a = t.At(0, 0, 7), b = t.At(L, 0), c = t.At(2 * L, 0, 7);
-         const int m = t.Bar(a, b);
-         t.Bar(b, c);
-         t.Force(b, 0, 0, -P);
-         t.Force(b, 1, 0, -P);
-         t.Force(b, 2, 0, -P);
-         CHinji h;
-         h.member = m;
-         h.loadNo = 1;
-         h.factor[3] = 0.0f;
-         t.doc.AddHinji(h);
+         TwoSpansWithChange(t, 1, 3);
          return MustRun(t, [](PlaneRun& r) {
              EXPECT_TRUE(Near(r.Disp(1, 0).d[1], -P * L * L * L / (24 * E * I))) << r.Disp(1, 0).d[1];
              EXPECT_TRUE(Near(r.Disp(1, 2).d[1], -P * L * L * L / (6 * E * I))) << r.Disp(1, 2).d[1];
@@ -359,16 +364,7 @@ const ClosedForm kClosedForms[] = {
          });
      }},
     {"restraint change from load 0: case 0 only", [](PlaneRun& t) {
-         const int a = t.At(0, 0, 7), b = t.At(L, 0), c = t.At(2 * L, 0, 7);
-         const int m = t.Bar(a, b);
-         t.Bar(b, c);
-         t.Force(b, 0, 0, -P);
-         t.Force(b, 1, 0, -P);
-         CHinji h;
-         h.member = m;
-         h.loadNo = 0;
-         h.factor[3] = 0.0f;
-         t.doc.AddHinji(h);
+         TwoSpansWithChange(t, 0, 2);
          return MustRun(t, [](PlaneRun& r) {
              EXPECT_TRUE(Near(r.Disp(1, 0).d[1], -P * L * L * L / (6 * E * I))) << r.Disp(1, 0).d[1];
              return std::pair{r.Disp(1, 1).d[1], -P * L * L * L / (24 * E * I)};
