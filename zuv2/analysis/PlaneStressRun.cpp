@@ -15,6 +15,7 @@
 #include "zuv2/model/Results.h"
 #include "zuv2/model/Sect.h"
 #include "zuv2/model/Sprg.h"
+#include "zuv2/model/Wall.h"
 #include "zuv2/resources/strings/DocumentFileIds.h"
 #include "zuv2/resources/strings/DocumentIds.h"
 #include "zuv2/resources/strings/EngineIds.h"
@@ -195,7 +196,14 @@ StepStatus PlaneStressRun::BuildStiffness()
         }
     }
 
-    // The members: their stiffness in member and in global axes.
+    // Walls are not part of this analysis yet: a model with a wall that
+    // takes part is refused rather than solved without it.
+    bool walls = false;
+    doc.ForEachRecord<CWall>([&](const CWall& w, int) { walls = walls || w.IsEffective(); });
+    if (walls)
+        return StepStatus::Failed(Message::Text(L"耐震壁を含むモデルはまだ計算できません。"));
+
+    // The members: their geometry and kind.
     m_members.clear();
     const int M = doc.GetRecordCount<CMemb>();
     for (int mi = 0; mi < M; ++mi) {

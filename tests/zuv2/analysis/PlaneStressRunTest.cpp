@@ -3,6 +3,7 @@
 // unstable frames, pinned nodes, rows without stiffness and the limits.
 #include "tests/zuv2/document/DocumentFixture.h"
 
+#include "framework/base/Services.h"
 #include "zuv2/analysis/PlaneStressRun.h"
 #include "zuv2/loads/MLoad.h"
 #include "zuv2/loads/NLoad.h"
@@ -15,6 +16,7 @@
 #include "zuv2/model/Results.h"
 #include "zuv2/model/Sect.h"
 #include "zuv2/model/Sprg.h"
+#include "zuv2/model/Wall.h"
 #include "zuv2/resources/strings/EngineIds.h"
 #include "zuv_common/records/Mate.h"
 #include "zuv_common/sections/SectionProperties.h"
@@ -453,6 +455,86 @@ TEST_F(PlaneRun, MessagesOfUnstableFrames)
         EXPECT_FALSE(doc.HasResults()) << c.name;
         EXPECT_TRUE(doc.m_DispArray.GetSize() == 0) << c.name;
     }
+}
+
+// A sink whose Cancel is pressed at once.
+class PressedCancel : public ProgressSink {
+public:
+    void SetPos(int) override {}
+    void SetStatus(const CString&) override {}
+    bool CancelRequested() override { return true; }
+};
+
+TEST_F(PlaneRun, ConfirmedCancelLeavesNoResults)
+{
+    const int a = At(0, 0, 7), b = At(L, 0);
+    Bar(a, b);
+    Force(b, 0, 0, -P);
+    ASSERT_TRUE(Run().ok());
+    ASSERT_TRUE(doc.HasResults());
+    PressedCancel sink;
+    ProgressScope scope(sink);
+    EXPECT_EQ(Run().outcome(), StepStatus::Outcome::Stopped);
+    EXPECT_FALSE(doc.HasResults());
+    EXPECT_EQ(doc.m_DispArray.GetSize(), 0);
+    EXPECT_EQ(doc.m_StrsArray.GetSize(), 0);
+}
+
+TEST_F(PlaneRun, WallsAreRefusedNotLeftOut)
+{
+    const int a = At(0, 0, 7), b = At(L, 0, 7), c = At(0, L), d = At(L, L);
+    Bar(a, c);
+    Bar(b, d);
+    Bar(c, d);
+    CWall w;
+    w.m_nCorner[0] = a;
+    w.m_nCorner[1] = b;
+    w.m_nCorner[2] = c;
+    w.m_nCorner[3] = d;
+    w.m_byMethod = CWall::kBrace;
+    w.m_dThickness = 15;
+    doc.AddWall(w);
+    Force(c, 0, P, 0);
+    EXPECT_EQ(Run().outcome(), StepStatus::Outcome::Failed);
+    EXPECT_FALSE(doc.HasResults());
+}
+
+// A beam fixed at its left end on a row of supports that may lift off and
+// hold the rotation, pulled up at its right end: the held rotations keep
+// each pass's pull on the next support only, so they lift one by one.
+TEST_F(PlaneRun, ReSolveQuestionComesBeforeThe12thPass)
+{
+    constexpr int kSupports = 30;
+    int prev = At(0, 0, 7);
+    for (int s = 1; s <= kSupports; ++s) {
+        const int n = At(100.0 * s, 0, 2 | 4 | (1 << PlaneNodeFields::kUpliftBit));
+        Bar(prev, n);
+        prev = n;
+    }
+    Force(prev, 0, 0, P);
+    std::vector<CString> questions;
+    PlaneQuestions q;
+    q.reSolution = [&](const Message& m) {
+        questions.push_back(m.Format());
+        return true;
+    };
+    PlaneStressRun run(doc, q);
+    ASSERT_TRUE(run.Run().ok());
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_NE(questions[0].Find(L"10を超えました(11 回）"), -1) << questions[0].ToUtf8();
+    // The stored solution is the last one with the state it was solved in:
+    // a support marked lifted carries nothing, one not marked is held.
+    int lifted = 0;
+    for (int n = 1; n <= kSupports; ++n) {
+        if (Reaction(n).m_nLifted) {
+            ++lifted;
+            EXPECT_NEAR(Reaction(n).m_dValue[1], 0.0, 1e-9 * P) << n;
+        } else {
+            EXPECT_EQ(Disp(n).d[1], 0.0) << n;
+        }
+    }
+    EXPECT_GT(lifted, 0);
+    ExpectEquilibrium(0, RotationSign());
 }
 
 TEST_F(PlaneRun, DisplacementEqualToTheLimitPasses)
