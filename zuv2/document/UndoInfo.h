@@ -50,7 +50,7 @@ enum UndoCode : int {
 };
 
 // The undo record of a grid cell edit: the column, the row and the cell's
-// text before the edit (the record's index is the table).
+// whole text before the edit (the record's index is the table).
 struct GridCellStep {
     int32_t column = 0;
     int32_t row = 0;

@@ -6,9 +6,11 @@
 #include "zuv2/resources/strings/ResultsIds.h"
 #include "zuv_common/design/Setting.h"
 #include "zuv_common/sections/SectionProperties.h"
+#include "zuv_common/units/UnitSystem.h"
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace zuv2 {
 
@@ -107,6 +109,7 @@ BOOL CZUV2Doc::OnNewDocument()
     m_CalcOption[7] = 1000;
     m_CalcOption[8] = 500;
     ReadNewDocumentOptions();
+    SetUnitSystem();
 
     m_bReportFocusStress = FALSE;
     m_bReportNoBreak = FALSE;
@@ -140,6 +143,11 @@ BOOL CZUV2Doc::OnNewDocument()
     }
     SetModifiedFlag(FALSE);
     return TRUE;
+}
+
+void CZUV2Doc::SetUnitSystem()
+{
+    UnitSystem::Select(m_Unit[0]);
 }
 
 // ---- getters ----
@@ -310,7 +318,7 @@ void CZUV2Doc::UpdatePinnedNodeMarks()
                 pinned[static_cast<size_t>(n)] = 0;
         }
     });
-    ForEachRecord<CNode>([&](CNode& node, int i) { node.m_nMark[2] = pinned[static_cast<size_t>(i)]; });
+    m_PinnedNodes = std::move(pinned);
 }
 
 int CZUV2Doc::GetNodePath(int first, int last, std::vector<int>& nodes)

@@ -156,6 +156,9 @@ struct CZUV2DocValues {
     BOOL m_bPrinting = FALSE;
     int32_t m_nSelNode = 0, m_nSelMemb = 0, m_nSelWall = 0; // something of the kind selected
     CRect m_rcVisible;
+    // Per node: every member end at it is a pin without a rigid zone (a
+    // node without members too); renewed by UpdatePinnedNodeMarks.
+    std::vector<char> m_PinnedNodes;
 };
 
 // The record tables of the document: each owns its records.
@@ -214,6 +217,9 @@ public:
     BOOL OnNewDocument();
     void SetModifiedFlag(BOOL modified = TRUE) { m_bModified = modified; }
     BOOL IsModified() const { return m_bModified; }
+    // Selects the unit factors and labels of the displayed values from the
+    // document's force unit (list B element 0: 1 kN, 0 tf).
+    void SetUnitSystem();
     const CString& GetPathName() const { return m_strPathName; }
     void SetPathName(const CString& path) { m_strPathName = path; }
 
@@ -262,6 +268,10 @@ public:
     void SetViewPlacement(int scale, CPoint origin) override;
     void ResolveLoadPaths() override;
     void UpdatePinnedNodeMarks() override;
+    bool IsNodePinned(int node) const
+    {
+        return node >= 0 && node < static_cast<int>(m_PinnedNodes.size()) && m_PinnedNodes[static_cast<size_t>(node)];
+    }
     int GetNodePath(int first, int last, std::vector<int>& nodes) override;
     int GetSelfWeightLoad() const override { return m_CalcOption[1]; }
     bool HasResults() const override { return m_bResults != FALSE; }
@@ -288,7 +298,8 @@ public:
     // (appended when negative), one undo step; inserting before existing
     // elements moves the references at or above the index up ----
     CNode* AddNode(const CNode& tmpl, int index = -1);
-    // The template's ends are ordered first; the member keeps its own index.
+    // The template's ends are ordered first (not while undo or redo puts a
+    // recorded member back); every member keeps its own index.
     CMemb* AddMemb(const CMemb& tmpl, int index = -1);
     // The new section becomes the current section.
     CSect* AddSect(const CSect& tmpl, int index = -1);
@@ -353,6 +364,16 @@ public:
     // move one towards zero.
     int DeleteDLenb(int index);
     int DeleteHinji(int index);
+    // True when a label is selected.
+    BOOL HasSelectedLabel() const;
+    // Deletes every selected label, from the last to the first; TRUE when
+    // one was deleted.
+    BOOL DeleteSelectedLabels();
+    // The delete command: the selected labels, then the selected members
+    // (with their loads) and walls, or else the selected nodes with
+    // everything on them, as one undo step. Results are discarded unless
+    // only labels went.
+    void OnDeleteSelected();
     // Members on a single node are deleted; the others get the lower node
     // at end i, what belongs to their ends exchanged with them.
     void NormalizeMemberEnds();
@@ -393,6 +414,10 @@ public:
     // A default label inserted at the index, or appended when it is
     // negative (the index then returned through the argument).
     CLabel* InsertLabel(int& index);
+    // A label appended with the text; its display block is the template's,
+    // or without one its font is the document's label font; then its
+    // rectangle is set.
+    CLabel* AddLabel(const CString& text, const CRect& rect, const CLabel* tmpl);
     int DeleteLabel(int index);
 
     // ---- grid table services (GridKind is the current table) ----

@@ -3,6 +3,7 @@
 
 #include "framework/base/Services.h"
 #include "zuv2/document/RecordKinds.h"
+#include "zuv_common/document/DeleteSteps.h"
 #include "zuv_common/records/GroupNodes.h"
 
 #include <algorithm>
@@ -85,9 +86,8 @@ int CZUV2Doc::DeleteSect(int index)
     if (!PeekRecord<CSect>(index))
         return 0;
     const int a = index;
-    bool used = false;
-    ForEachRecord<CMemb>([&](const CMemb& m, int) { used = used || m.section == a; });
-    if (used && !m_bUndoSuspended && AfxMessageBox(strid::kSectionInUse, MB_YESNO | MB_ICONQUESTION) == IDYES) {
+    const bool used = IsHeldBy<CMemb>(*this, a, [](CMemb& m) -> int32_t& { return m.section; });
+    if (KeepsElementInUse(*this, used, strid::kSectionInUse)) {
         // The members of the section are shown selected, for a change of
         // their section first.
         ForEachRecord<CMemb>([a](CMemb& m, int) { m.SetSelected(m.section == a); });
@@ -105,10 +105,9 @@ int CZUV2Doc::DeleteMate(int index)
     if (!PeekRecord<CMate>(index))
         return 0;
     const int a = index;
-    bool used = false;
-    ForEachRecord<CSect>([&](const CSect& s, int) { used = used || s.m_nMaterial == a; });
-    ForEachRecord<CWall>([&](const CWall& w, int) { used = used || w.m_nMaterial == a; });
-    if (used && !m_bUndoSuspended && AfxMessageBox(strid::kMaterialInUse, MB_YESNO | MB_ICONQUESTION) == IDYES)
+    const bool used = IsHeldBy<CSect>(*this, a, [](CSect& s) -> int32_t& { return s.m_nMaterial; }) ||
+                      IsHeldBy<CWall>(*this, a, [](CWall& w) -> int32_t& { return w.m_nMaterial; });
+    if (KeepsElementInUse(*this, used, strid::kMaterialInUse))
         return 0;
     MoveHoldersToPrevious<CSect>(*this, a, kUndoSectMaterial, [](CSect& s) -> int32_t& { return s.m_nMaterial; });
     MoveHoldersToPrevious<CWall>(*this, a, kUndoWallMaterial, [](CWall& w) -> int32_t& { return w.m_nMaterial; });
@@ -164,6 +163,59 @@ int CZUV2Doc::DeleteHinji(int index) { return DeleteRecordLowering<CHinji>(index
 int CZUV2Doc::DeleteComb(int index)
 {
     return DeleteRecordLowering<CComb>(index);
+}
+
+// ---- the delete command ----
+
+BOOL CZUV2Doc::HasSelectedLabel() const
+{
+    for (const CLabel* label : m_LabelArray)
+        if (label && label->IsSelected())
+            return TRUE;
+    return FALSE;
+}
+
+BOOL CZUV2Doc::DeleteSelectedLabels()
+{
+    BOOL deleted = FALSE;
+    for (int i = m_LabelArray.GetSize() - 1; i >= 0; --i) {
+        if (m_LabelArray[i] && m_LabelArray[i]->IsSelected()) {
+            DeleteLabel(i);
+            deleted = TRUE;
+        }
+    }
+    if (deleted)
+        SetModifiedFlag();
+    return deleted;
+}
+
+void CZUV2Doc::OnDeleteSelected()
+{
+    UpdateSelectionFlags();
+    const bool labels = HasSelectedLabel() != FALSE;
+    const bool elements = m_nSelNode || m_nSelMemb || m_nSelWall;
+    if (!labels && !elements)
+        return;
+    PushUndoLevel(elements ? 1 : 0);
+    DeleteSelectedLabels();
+    if (m_nSelMemb || m_nSelWall) {
+        // Members and walls go; their nodes stay.
+        for (int i = GetRecordCount<CMemb>() - 1; i >= 0; --i)
+            if (const CMemb* m = PeekRecord<CMemb>(i); m && m->IsSelected())
+                DeleteMemb(i, true);
+        for (int i = GetRecordCount<CWall>() - 1; i >= 0; --i)
+            if (const CWall* w = PeekRecord<CWall>(i); w && w->IsSelected())
+                DeleteWall(i);
+        m_nSelMemb = m_nSelWall = 0;
+    } else if (m_nSelNode) {
+        for (int i = GetRecordCount<CNode>() - 1; i >= 0; --i)
+            if (const CNode* n = PeekRecord<CNode>(i); n && n->IsSelected())
+                DeleteNode(i);
+        m_nSelNode = m_nSelMemb = m_nSelWall = 0;
+        m_ZUV.ComputeExtents(*this);
+    }
+    if (elements)
+        BuildMemberLengthGraph();
 }
 
 // ---- member ends ----

@@ -201,7 +201,7 @@ int CZUV2Doc::SetGridCellText(int row, int column, const CString& text, int newL
                 change = m->SetDesignCellText(*this, column, text);
     }
     if (change != CellChange::Unchanged)
-        AddUndoValue(kUndoGridCell, GridCellStep{column, row, former.Left(30)}, kind);
+        AddUndoValue(kUndoGridCell, GridCellStep{column, row, former}, kind);
     switch (change) {
     case CellChange::ResultsDiscarded: ClearResults(); break;
     case CellChange::ResultsKept:
@@ -348,6 +348,9 @@ void CZUV2Doc::CopyAppendGridRows(int first, int last)
             if constexpr (std::is_same_v<T, CNode>) {
                 if (CNode* node = AddNode(copy))
                     node->m_ptScreen = GetScreenMapping().ModelToScreen(node->x, node->z);
+            } else if constexpr (std::is_same_v<T, CWall>) {
+                if (CWall* wall = AddWall(copy))
+                    wall->UpdateWeightLoads(*this);
             } else {
                 RecordTraits<T>::Add(*this, copy, -1);
             }

@@ -96,8 +96,10 @@ CNode* CZUV2Doc::AddNode(const CNode& tmpl, int index)
 
 CMemb* CZUV2Doc::AddMemb(const CMemb& tmpl, int index)
 {
+    // Undo and redo put back a member exactly as it was recorded.
     CMemb ordered(tmpl);
-    ordered.NormalizeEnds();
+    if (!m_bUndoSuspended)
+        ordered.NormalizeEnds();
     CMemb* memb = InsertRecord(ordered, index);
     ForEachRecord<CMemb>([](CMemb& m, int i) { m.m_nIndex = i; });
     return memb;
@@ -239,15 +241,12 @@ void CZUV2Doc::BuildMemberLengthGraph()
 
 CLabel* CZUV2Doc::InsertLabel(int& index)
 {
-    auto* label = new CLabel;
-    if (index < 0 || index >= m_LabelArray.GetSize()) {
-        index = m_LabelArray.GetSize();
-        m_LabelArray.Add(label);
-    } else {
-        m_LabelArray.InsertAt(index, label);
-    }
-    AddUndo(kUndoLabelInserted, nullptr, index);
-    return label;
+    return sharedsteps::InsertLabel<CLabel>(*this, index);
+}
+
+CLabel* CZUV2Doc::AddLabel(const CString& text, const CRect& rect, const CLabel* tmpl)
+{
+    return sharedsteps::AddLabel(*this, text, rect, tmpl, m_Font[kLabelFont]);
 }
 
 int CZUV2Doc::DeleteLabel(int index)

@@ -332,30 +332,12 @@ CViewPos* CZUV3Doc::AddViewPos(const CString& name)
 
 CLabel* CZUV3Doc::InsertLabel(int& index)
 {
-    CLabel* label = new CLabel;
-    if (index < 0 || index >= m_LabelArray.GetSize()) {
-        index = m_LabelArray.Add(label);
-    } else {
-        m_LabelArray.InsertAt(index, label);
-    }
-    AddUndo(kUndoLabelInserted, nullptr, index);
-    return label;
+    return sharedsteps::InsertLabel<CLabel>(*this, index);
 }
 
 CLabel* CZUV3Doc::AddLabel(const CString& text, const CRect& rect, const CLabel* tmpl)
 {
-    int index = -1;
-    CLabel* label = InsertLabel(index);
-    AddUndoValue(kUndoLabelText, label->m_strText, index);
-    label->SetText(text);
-    AddUndoValue(kUndoLabelBlock, label->m_block, index);
-    if (tmpl)
-        label->m_block = tmpl->m_block;
-    else
-        label->m_block.font = m_Font[kLabelFont];
-    label->m_block.rect = rect;
-    SetModifiedFlag();
-    return label;
+    return sharedsteps::AddLabel(*this, text, rect, tmpl, m_Font[kLabelFont]);
 }
 
 // ---- member lookups ----

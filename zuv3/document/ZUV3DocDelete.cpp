@@ -7,6 +7,7 @@
 // moves those references up again, and then takes back the other steps,
 // which hold the numbering from before the deletion.
 #include "zuv3/document/ZUV3Doc.h"
+#include "zuv_common/document/DeleteSteps.h"
 
 #include "framework/base/Services.h"
 #include "zuv3/document/DocumentEdit.h"
@@ -191,9 +192,8 @@ int CZUV3Doc::DeleteSect(int index)
     if (!PeekRecord<CSect>(index))
         return 0;
     const int a = index;
-    bool used = false;
-    ForEachRecord<CMemb>([&](const CMemb& m, int) { used = used || m.m_nSection == a; });
-    if (used && !m_bUndoSuspended && AfxMessageBox(strid::kSectionInUse, MB_YESNO | MB_ICONQUESTION) == IDYES) {
+    const bool used = IsHeldBy<CMemb>(*this, a, [](CMemb& m) -> int32_t& { return m.m_nSection; });
+    if (KeepsElementInUse(*this, used, strid::kSectionInUse)) {
         // The members of the section are shown selected, for a change of
         // their section first.
         ForEachRecord<CMemb>([a](CMemb& m, int) { m.SetSelected(m.m_nSection == a); });
@@ -214,10 +214,9 @@ int CZUV3Doc::DeleteMate(int index)
     if (!PeekRecord<CMate>(index))
         return 0;
     const int a = index;
-    bool used = false;
-    ForEachRecord<CSect>([&](const CSect& s, int) { used = used || s.m_nMaterial == a; });
-    ForEachRecord<CWall>([&](const CWall& w, int) { used = used || w.m_nMaterial == a; });
-    if (used && !m_bUndoSuspended && AfxMessageBox(strid::kMaterialInUse, MB_YESNO | MB_ICONQUESTION) == IDYES)
+    const bool used = IsHeldBy<CSect>(*this, a, [](CSect& s) -> int32_t& { return s.m_nMaterial; }) ||
+                      IsHeldBy<CWall>(*this, a, [](CWall& w) -> int32_t& { return w.m_nMaterial; });
+    if (KeepsElementInUse(*this, used, strid::kMaterialInUse))
         return 0;
     // Sections and walls of the deleted material move to the material
     // before it (or stay on the first).

@@ -5,6 +5,9 @@
 // PeekRecord<T> over its member loads.
 #pragma once
 
+#include "framework/base/Geometry.h"
+#include "framework/base/String.h"
+#include "framework/gdi/GdiTypes.h"
 #include "zuv_common/document/Undo.h"
 
 #include <algorithm>
@@ -107,6 +110,41 @@ int DeleteLabel(Doc& doc, int index)
     doc.m_LabelArray.RemoveAt(index);
     delete label;
     return 1;
+}
+
+// A default label of class Label inserted at the index, or appended when
+// the index is negative or beyond the array (the index is then set to its
+// place); the insertion is recorded.
+template <class Label, class Doc>
+Label* InsertLabel(Doc& doc, int& index)
+{
+    auto* label = new Label;
+    if (index < 0 || index >= doc.m_LabelArray.GetSize())
+        index = doc.m_LabelArray.Add(label);
+    else
+        doc.m_LabelArray.InsertAt(index, label);
+    undo::Append(doc, kUndoLabelInserted, nullptr, index);
+    return label;
+}
+
+// A label appended with the text; its display block is the template's, or
+// without one its font is the given label font; then its rectangle is set.
+// The text and the block are recorded before they change.
+template <class Label, class Doc>
+Label* AddLabel(Doc& doc, const CString& text, const CRect& rect, const Label* tmpl, const LOGFONT& labelFont)
+{
+    int index = -1;
+    Label* label = doc.InsertLabel(index);
+    undo::AppendValue(doc, kUndoLabelText, label->m_strText, index);
+    label->SetText(text);
+    undo::AppendValue(doc, kUndoLabelBlock, label->m_block, index);
+    if (tmpl)
+        label->m_block = tmpl->m_block;
+    else
+        label->m_block.font = labelFont;
+    label->m_block.rect = rect;
+    doc.SetModifiedFlag();
+    return label;
 }
 
 } // namespace sharedsteps

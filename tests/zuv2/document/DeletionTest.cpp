@@ -2,6 +2,8 @@
 
 #include "framework/base/Services.h"
 
+#include <string>
+
 using namespace zuv2;
 
 namespace {
@@ -208,4 +210,63 @@ TEST_F(Deletion, NormalizingMemberEndsExchangesWhatBelongsToTheEnds)
     // The member on one node went with the loads placed on it.
     EXPECT_EQ(doc.GetRecordCount<CMLoad>(), 0);
     EXPECT_EQ(doc.GetMemb(1)->nodeJ, 2);
+}
+
+// A member stored with its ends the other way round comes back as it was.
+TEST_F(Deletion, UndoPutsBackAReversedMemberAsItWas)
+{
+    Nodes(3);
+    CMemb* m = Memb(0, 2);
+    std::swap(m->nodeI, m->nodeJ);
+    m->endCode[1] = CMemb::kPin;
+    const auto before = TableBytes();
+    doc.PushUndoLevel(1);
+    doc.DeleteNode(1);
+    doc.DeleteMemb(0);
+    doc.OnEditUndo();
+    EXPECT_EQ(TableBytes(), before);
+    EXPECT_EQ(doc.GetMemb(0)->nodeI, 2);
+}
+
+// The delete command takes the selected members before the nodes: a member
+// selected with its end nodes goes alone; nodes alone go with their members.
+TEST_F(Deletion, TheDeleteCommandTakesMembersBeforeNodes)
+{
+    const struct {
+        bool member, nodes;
+        int nodesLeft, membersLeft;
+    } cases[] = {{true, true, 3, 1}, {false, true, 1, 0}, {true, false, 3, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.member) + std::to_string(c.nodes));
+        doc.DeleteContents();
+        Nodes(3);
+        Memb(0, 1);
+        Memb(1, 2);
+        if (c.member)
+            doc.GetMemb(0)->SetSelected(TRUE);
+        if (c.nodes) {
+            doc.GetNode(0)->SetSelected(TRUE);
+            doc.GetNode(1)->SetSelected(TRUE);
+        }
+        doc.OnDeleteSelected();
+        EXPECT_EQ(doc.GetRecordCount<CNode>(), c.nodesLeft);
+        EXPECT_EQ(doc.GetRecordCount<CMemb>(), c.membersLeft);
+        doc.OnEditUndo();
+        EXPECT_EQ(doc.GetRecordCount<CNode>(), 3);
+        EXPECT_EQ(doc.GetRecordCount<CMemb>(), 2);
+    }
+}
+
+TEST_F(Deletion, DeletingOnlyALabelKeepsTheResults)
+{
+    int at = -1;
+    doc.InsertLabel(at)->SetSelected(TRUE);
+    doc.m_bResults = TRUE;
+    doc.OnDeleteSelected();
+    EXPECT_EQ(doc.m_LabelArray.GetSize(), 0);
+    EXPECT_TRUE(doc.HasResults());
+    // Nothing selected: nothing happens, no undo step.
+    const unsigned level = doc.m_nUndoLevel;
+    doc.OnDeleteSelected();
+    EXPECT_EQ(doc.m_nUndoLevel, level);
 }

@@ -217,3 +217,48 @@ TEST_F(GridServices, ChoicesOfTheNodeTable)
     EXPECT_EQ(doc.GetGridColumnChoiceCount(0, CNode::kColX), 0);
     EXPECT_EQ(doc.GetGridColumnChoiceCount(1, CNode::kColRestraintX), 0);
 }
+
+// What a cell edit means for the results: a coordinate discards them, a
+// frame number keeps them; an unchanged cell records nothing.
+TEST_F(GridServices, ACellEditDiscardsTheResultsOnlyWhenTheRecordSaysSo)
+{
+    Frame(2);
+    doc.m_GridKind = CZUV2Doc::kGridNodes;
+    const struct {
+        int column;
+        const wchar_t* text;
+        bool resultsKept;
+        bool recorded;
+    } cases[] = {
+        {CNode::kColFrameX, L"X3", true, true},
+        {CNode::kColFrameX, L"X3", true, false},
+        {CNode::kColX, L"12.5", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        doc.m_bResults = TRUE;
+        doc.m_DispArray.Add(new CDisp);
+        const size_t records = doc.GetUndoList().size();
+        ASSERT_EQ(doc.SetGridCellText(0, c.column, c.text, 1), 1);
+        EXPECT_EQ(doc.HasResults(), c.resultsKept);
+        EXPECT_EQ(doc.GetUndoList().size(), records + (c.recorded ? 1u : 0u));
+        doc.ClearResults();
+    }
+    EXPECT_EQ(doc.GetNode(0)->frameX, 3);
+    EXPECT_EQ(doc.GetNode(0)->x, 1250);
+}
+
+// The result tables and the design text take no cell edits.
+TEST_F(GridServices, TablesWithoutEditsRefuseCells)
+{
+    Frame(2);
+    Sect(L"C1");
+    for (int kind : {CZUV2Doc::kGridDisplacements, CZUV2Doc::kGridNone}) {
+        doc.m_GridKind = kind;
+        EXPECT_EQ(doc.SetGridCellText(0, 1, L"1", 1), 0);
+    }
+    doc.m_GridKind = CZUV2Doc::kGridSectionDesign;
+    const std::vector<uint8_t> before = TableBytes();
+    doc.SetGridCellText(0, 1, L"1", 1);
+    EXPECT_EQ(TableBytes(), before);
+}

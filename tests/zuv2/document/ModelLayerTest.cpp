@@ -227,3 +227,54 @@ TEST_F(ModelLayer, LookupsByNameAndByEnds)
     EXPECT_EQ(doc.FindMembIndex(1, 2), 1);
     EXPECT_EQ(doc.FindMembIndex(0, 2), -1);
 }
+
+// A node is pinned when every member end at it is a pin without a rigid
+// zone; a node without members is too.
+TEST_F(ModelLayer, PinnedNodesAreThoseWhereEveryEndIsAFreePin)
+{
+    for (int k = 0; k < 5; ++k)
+        Node(100 * k, 0);
+    CMemb* a = Memb(0, 1);
+    a->endCode[0] = CMemb::kPin;
+    a->endCode[1] = CMemb::kPin;
+    CMemb* b = Memb(1, 2);
+    b->endCode[0] = CMemb::kPin;
+    CMemb* c = Memb(2, 3);
+    c->endCode[1] = CMemb::kPin;
+    c->rigidZone[1] = 50;
+    doc.UpdatePinnedNodeMarks();
+    const bool expected[] = {true, true, false, false, true};
+    for (int n = 0; n < 5; ++n)
+        EXPECT_EQ(doc.IsNodePinned(n), expected[n]) << "node " << n;
+    EXPECT_FALSE(doc.IsNodePinned(5));
+}
+
+// A group's nodes are added one by one, each once, and only when every one
+// of them is a node of the model.
+TEST_F(ModelLayer, AGroupTakesItsNodesOnlyWhenAllAreNodes)
+{
+    Frame(3);
+    const struct {
+        std::vector<unsigned> nodes;
+        std::vector<unsigned> kept;
+    } cases[] = {
+        {{2, 0, 2, 1}, {2, 0, 1}},
+        {{0, 3}, {}},
+        {{}, {}},
+    };
+    for (const auto& c : cases) {
+        CGroup g;
+        for (unsigned n : c.nodes)
+            g.m_Nodes.Add(n);
+        doc.PushUndoLevel(0);
+        CGroup* added = doc.AddGroup(g);
+        ASSERT_NE(added, nullptr);
+        EXPECT_EQ(added->m_Nodes.vec(), c.kept);
+        const int count = doc.GetRecordCount<CGroup>();
+        doc.OnEditUndo();
+        EXPECT_EQ(doc.GetRecordCount<CGroup>(), count - 1);
+        doc.OnEditRedo();
+        ASSERT_EQ(doc.GetRecordCount<CGroup>(), count);
+        EXPECT_EQ(doc.GetGroup(count - 1)->m_Nodes.vec(), c.kept);
+    }
+}

@@ -1,4 +1,5 @@
 #include "tests/zuv2/document/DocumentFixture.h"
+#include "zuv_common/units/UnitSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -104,3 +105,18 @@ TEST_F(Options, ANewDocumentTakesItsGridAndUnitsFromTheProfile)
     EXPECT_EQ(doc.m_Unit[0], 1);
     EXPECT_EQ(doc.m_Unit[1], 0);
 }
+
+// The force unit of a new document chooses the units of the shown values.
+TEST_F(Options, ANewDocumentSelectsTheUnitsOfItsForceUnit)
+{
+    CZUV2Doc doc;
+    Put(L"Unit", L"Force", L"0");
+    doc.OnNewDocument();
+    const CString tf = GetUnitLabel(UnitSystem::Force);
+    Put(L"Unit", L"Force", L"1");
+    doc.OnNewDocument();
+    const CString kN = GetUnitLabel(UnitSystem::Force);
+    EXPECT_NE(tf, kN);
+    EXPECT_DOUBLE_EQ(UnitSystem::Factor(UnitSystem::Force), 1.0);
+}
+

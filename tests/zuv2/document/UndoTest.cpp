@@ -120,6 +120,7 @@ TEST_F(Undo, EveryFamilyUndoneAndRedoneReturnsTheSameTables)
              d.NormalizeMemberEnds();
          }},
         {"label deleted", [](CZUV2Doc& d) { d.DeleteLabel(0); }},
+        {"label added", [](CZUV2Doc& d) { d.AddLabel(L"A", CRect(5, 5, 50, 20), d.m_LabelArray[0]); }},
     };
     for (const Command& c : commands) {
         SCOPED_TRACE(c.name);
@@ -238,4 +239,27 @@ TEST_F(Undo, ACellEditIsUndoneThroughItsTable)
     EXPECT_EQ(doc.GetNode(1)->x, 100);
     doc.OnEditRedo();
     EXPECT_EQ(doc.GetNode(1)->x, 25000);
+}
+
+// A label text grows from one character to eight and back: undo and redo
+// give each text back whole.
+TEST_F(Undo, LabelTextsOfAnyLengthComeBack)
+{
+    int at = -1;
+    doc.InsertLabel(at)->m_strText = L"A";
+    const CString texts[] = {L"ABCDEFGH", L"A"};
+    for (const CString& t : texts) {
+        doc.PushUndoLevel(0);
+        doc.AddUndoValue(kUndoLabelText, doc.m_LabelArray[at]->m_strText, at);
+        doc.m_LabelArray[at]->m_strText = t;
+    }
+    doc.OnEditUndo();
+    EXPECT_EQ(doc.m_LabelArray[at]->m_strText, CString(L"ABCDEFGH"));
+    doc.OnEditUndo();
+    EXPECT_EQ(doc.m_LabelArray[at]->m_strText, CString(L"A"));
+    doc.OnEditRedo();
+    doc.OnEditRedo();
+    EXPECT_EQ(doc.m_LabelArray[at]->m_strText, CString(L"A"));
+    doc.OnEditUndo();
+    EXPECT_EQ(doc.m_LabelArray[at]->m_strText, CString(L"ABCDEFGH"));
 }
