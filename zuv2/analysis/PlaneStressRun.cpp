@@ -420,8 +420,7 @@ StepStatus PlaneStressRun::EliminateForward(const CaseState& st)
     // A node at which every member end is pinned holds its rotation when
     // nothing turns it; a moment on it makes the frame unstable.
     for (int i = 0; i < N; ++i) {
-        const CNode* node = doc.PeekRecord<CNode>(i);
-        if (!node || !node->m_nMark[2])
+        if (!doc.IsNodePinned(i))
             continue;
         const int eq = m_numbering.EquationOf(kDofs * m_map[size_t(i)] + 2);
         if (eq < 0 || m_band.Get(eq, eq) != 0.0)
