@@ -40,6 +40,7 @@ EVERYTHING = UI + ["framework/headless/", "framework/qt/", "apps/"]
 ZUV2_RESOURCES = COMMON + ["zuv2/resources/"]
 ZUV2_MODEL = ZUV2_RESOURCES + ["zuv2/model/", "zuv2/loads/"]
 ZUV2_DOCUMENT = ZUV2_MODEL + ["zuv2/document/"]
+ZUV2_ANALYSIS = ZUV2_DOCUMENT + ["zuv2/analysis/"]
 
 LAYERS = [
     # (folder, allowed include prefixes, may include Qt)
@@ -62,6 +63,7 @@ LAYERS = [
     ("zuv2/model/", ZUV2_MODEL, False),
     ("zuv2/loads/", ZUV2_MODEL, False),
     ("zuv2/document/", ZUV2_DOCUMENT, False),
+    ("zuv2/analysis/", ZUV2_ANALYSIS, False),
     ("apps/", EVERYTHING, True),
     # Tests of the framework and of the neutral core stay within what they
     # test (the string table gives the core's messages their texts); the
@@ -90,13 +92,13 @@ LAYERS = [
     ("tests/zuv3/dxf/", VIEW + ["tests/zuv3/", "tests/zuv_common/dxf/", "tests/support/"], False),
     # The catalogue test regenerates the committed files with the generator.
     ("tests/zuv3/", DESIGN + ["tests/zuv3/", "tests/support/", "tools/catalogue/"], False),
-    ("tests/zuv2/", ZUV2_DOCUMENT + ["tests/zuv2/", "tests/support/"], False),
+    ("tests/zuv2/", ZUV2_ANALYSIS + ["tests/zuv2/", "tests/support/"], False),
     # The graphic view's benchmark draws into a Qt image on the headless
     # window system.
     ("bench/qt/", VIEW + ["zuv_ui/", "framework/headless/", "framework/qt/", "bench/"], True),
-    # The plane program's bench runs on the plane test model until the plane
-    # document exists.
-    ("bench/", VIEW + ZUV2_MODEL + ["zuv_ui/", "bench/", "tests/zuv2/support/"], False),
+    # The benchmarks run the programs' layers below the windows, the shared
+    # grid and the plane test models.
+    ("bench/", VIEW + ZUV2_ANALYSIS + ["zuv_ui/", "bench/", "tests/zuv2/support/"], False),
     ("fuzz/", DESIGN + ZUV2_DOCUMENT + ["fuzz/", "tests/zuv2/support/"], False),
 ]
 

@@ -16,6 +16,7 @@ const StringTableEntry kStrings[] = {
 #include "zuv2/resources/strings/Loads.inc"
 #include "zuv2/resources/strings/Editing.inc"
 #include "zuv2/resources/strings/Options.inc"
+#include "zuv2/resources/strings/Engine.inc"
 };
 } // namespace
 

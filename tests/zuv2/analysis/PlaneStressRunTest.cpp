@@ -1,0 +1,583 @@
+// The plane frame's linear analysis against closed forms of small frames, with
+// the equilibrium of reactions and loads in every case, and the messages of
+// unstable frames, pinned nodes, rows without stiffness and the limits.
+#include "tests/zuv2/document/DocumentFixture.h"
+
+#include "framework/base/Services.h"
+#include "zuv2/analysis/PlaneStressRun.h"
+#include "zuv2/loads/MLoad.h"
+#include "zuv2/loads/NLoad.h"
+#include "zuv2/loads/TLoad.h"
+#include "zuv2/model/Group.h"
+#include "zuv2/model/Hinji.h"
+#include "zuv2/model/Memb.h"
+#include "zuv2/model/NDisp.h"
+#include "zuv2/model/Node.h"
+#include "zuv2/model/Results.h"
+#include "zuv2/model/Sect.h"
+#include "zuv2/model/Sprg.h"
+#include "zuv2/model/Wall.h"
+#include "zuv2/resources/strings/EngineIds.h"
+#include "zuv_common/records/Mate.h"
+#include "zuv_common/sections/SectionProperties.h"
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace zuv2;
+
+namespace {
+
+constexpr double E = 20500, G = 7900, A = 100, As = 60, I = 20000, ALPHA = 1.2e-5;
+constexpr double L = 400; // cm
+
+bool Near(double value, double expected, double rel = 1e-9)
+{
+    return std::fabs(value - expected) <= rel * std::max(std::fabs(expected), 1e-12);
+}
+
+// The closed-form table builds its models through this fixture's helpers.
+class PlaneRun : public DocumentFixture {
+public:
+    using DocumentFixture::doc;
+    using DocumentFixture::Memb;
+
+    void SetUp() override
+    {
+        DocumentFixture::SetUp();
+        CMate mate;
+        mate.m_dYoungModulus = E;
+        mate.m_dShearModulus = G;
+        mate.m_dThermalCoefficient = ALPHA;
+        const int m = doc.GetRecordCount<CMate>();
+        doc.AddMate(mate);
+        CSect* s = Sect(L"S", m);
+        s->m_dProp[kPlanePropA] = A;
+        s->m_dProp[kPlanePropAs] = As;
+        s->m_dProp[kPlanePropI] = I;
+        section = doc.GetRecordCount<CSect>() - 1;
+        doc.m_CalcOption[0] = ModelContext::kShearIgnored;
+    }
+
+    // A node at (x, z) cm with its restraint bits.
+    int At(double x, double z, int restraint = 0)
+    {
+        const int n = Node(int(std::lround(x * 100)), int(std::lround(z * 100)));
+        doc.PeekRecord<CNode>(n)->restraint = restraint;
+        return n;
+    }
+    int Bar(int i, int j)
+    {
+        Memb(i, j, section);
+        return doc.GetRecordCount<CMemb>() - 1;
+    }
+    void Force(int node, int load, double px, double pz, double m = 0)
+    {
+        CNLoad l;
+        l.m_nNode = node;
+        l.m_nLoadNo = load;
+        l.m_dPX = px;
+        l.m_dPZ = pz;
+        l.m_dMY = m;
+        doc.AddNLoad(l);
+    }
+    void Uniform(int member, int load, double w)
+    {
+        CMLoad l(doc, member, load);
+        l.m_dP[0] = w;
+        doc.AddMLoad(l);
+    }
+
+    StepStatus Run()
+    {
+        PlaneQuestions q;
+        q.unstableRows = [this](const Message& m) {
+            asked.push_back(m.Format());
+            return stopAtRows;
+        };
+        q.unusedLoadCase = [this](const Message& m) {
+            asked.push_back(m.Format());
+            return false;
+        };
+        q.cancel = [](const Message&) { return true; };
+        PlaneStressRun run(doc, q);
+        return run.Run();
+    }
+
+    const CDisp& Disp(int node, int load = 0) { return *doc.m_DispArray[load * doc.GetRecordCount<CNode>() + node]; }
+    const CSprt& Reaction(int node, int load = 0) { return *doc.m_SprtArray[load * doc.GetRecordCount<CNode>() + node]; }
+    const CStrs& Forces(int member, int load = 0)
+    {
+        return *doc.m_StrsArray[load * doc.m_ZUV.count[PlaneHeaderFields::kResultStride] + member];
+    }
+
+    // The sign s of the rigid rotation (u, w, rotation) = (-s z, s x, 1) that
+    // the member stiffness leaves without force.
+    double RotationSign()
+    {
+        double k[36];
+        const SectionStiffness st{A, As, I, E, G};
+        const CMemb probe(0, 1, section, 0.0);
+        probe.GetStiffnessMatrix(doc, st, E, k, L);
+        const double mode[6] = {0, 0, 1, 0, L, 1};
+        double r = 0;
+        for (int c = 0; c < 6; ++c)
+            r += k[1 * 6 + c] * mode[c];
+        return std::fabs(r) < 1e-6 ? 1.0 : -1.0;
+    }
+
+    // Reactions and applied loads (nodal loads and uniform global-Z member
+    // loads) of case k balance in X, Z and moment about the origin.
+    void ExpectEquilibrium(int k, double rotationSign)
+    {
+        double fx = 0, fz = 0, m = 0, scale = 1;
+        auto add = [&](double x, double z, double px, double pz, double mm) {
+            fx += px;
+            fz += pz;
+            m += mm + rotationSign * (x * pz - z * px);
+            scale = std::max({scale, std::fabs(px), std::fabs(pz), std::fabs(mm) / L});
+        };
+        const int N = doc.GetRecordCount<CNode>();
+        for (int i = 0; i < N; ++i) {
+            const CNode* n = doc.PeekRecord<CNode>(i);
+            const CSprt& r = Reaction(i, k);
+            add(n->x / 100.0, n->z / 100.0, r.m_dValue[0], r.m_dValue[1], r.m_dValue[2]);
+        }
+        doc.ForEachRecord<CNLoad>([&](const CNLoad& l, int) {
+            if (l.m_nLoadNo != k)
+                return;
+            const CNode* n = doc.PeekRecord<CNode>(l.m_nNode);
+            add(n->x / 100.0, n->z / 100.0, l.m_dPX, l.m_dPZ, l.m_dMY);
+        });
+        doc.ForEachRecord<CMLoad>([&](const CMLoad& l, int) {
+            if (l.m_nLoadNo != k)
+                return;
+            const CNode* a = doc.PeekRecord<CNode>(l.m_nNodeI);
+            const CNode* b = doc.PeekRecord<CNode>(l.m_nNodeJ);
+            const double len = std::hypot(b->x - a->x, b->z - a->z) / 100.0;
+            add((a->x + b->x) / 200.0, (a->z + b->z) / 200.0, 0, l.m_dP[0] * len, 0);
+        });
+        EXPECT_NEAR(fx, 0, 1e-9 * scale) << "case " << k;
+        EXPECT_NEAR(fz, 0, 1e-9 * scale) << "case " << k;
+        EXPECT_NEAR(m, 0, 1e-9 * scale * L) << "case " << k;
+    }
+
+    int section = 0;
+    bool stopAtRows = false;
+    std::vector<CString> asked;
+};
+
+// ---- closed forms ----
+
+struct ClosedForm {
+    const char* name;
+    // Builds the model; returns the computed and the expected value.
+    std::function<std::pair<double, double>(PlaneRun&)> check;
+};
+
+class ClosedForms : public PlaneRun, public ::testing::WithParamInterface<ClosedForm> {};
+
+TEST_P(ClosedForms, MatchAndBalance)
+{
+    const auto [value, expected] = GetParam().check(*this);
+    const double sign = RotationSign();
+    EXPECT_TRUE(Near(value, expected)) << GetParam().name << ": " << value << " vs " << expected;
+    for (int k = 0; k < doc.m_nBasicLoadCount; ++k)
+        ExpectEquilibrium(k, sign);
+}
+
+constexpr double P = 10, W = 0.05, MOMENT = 2000;
+
+std::pair<double, double> MustRun(PlaneRun& t, std::pair<double, double> (*value)(PlaneRun&))
+{
+    const StepStatus s = t.Run();
+    EXPECT_TRUE(s.ok()) << s.message().Format().ToUtf8();
+    if (!s.ok() || !t.doc.HasResults())
+        return {1, 0};
+    return value(t);
+}
+
+// A beam fixed at both far ends with the same load at its middle node in
+// every case; a change from load number first on releases the bending
+// restraint of the first span at that node.
+void TwoSpansWithChange(PlaneRun& t, int first, int cases)
+{
+    const int a = t.At(0, 0, 7), b = t.At(L, 0), c = t.At(2 * L, 0, 7);
+    const int m = t.Bar(a, b);
+    t.Bar(b, c);
+    for (int k = 0; k < cases; ++k)
+        t.Force(b, k, 0, -P);
+    CHinji h;
+    h.member = m;
+    h.loadNo = first;
+    h.factor[3] = 0.0f;
+    t.doc.AddHinji(h);
+}
+
+const ClosedForm kClosedForms[] = {
+    {"cantilever tip force", [](PlaneRun& t) {
+         const int a = t.At(0, 0, 7), b = t.At(L, 0);
+         t.Bar(a, b);
+         t.Force(b, 0, 0, -P);
+         (void)a;
+         return MustRun(t, [](PlaneRun& r) {
+             return std::pair{r.Disp(1).d[1], -P * L * L * L / (3 * E * I)};
+         });
+     }},
+    {"cantilever tip force with shear deformation", [](PlaneRun& t) {
+         t.doc.m_CalcOption[0] = ModelContext::kShearWithShapeFactor;
+         const int a = t.At(0, 0, 7), b = t.At(L, 0);
+         t.Bar(a, b);
+         t.Force(b, 0, 0, -P);
+         return MustRun(t, [](PlaneRun& r) {
+             return std::pair{r.Disp(1).d[1], -(P * L * L * L / (3 * E * I) + P * L / (G * As))};
+         });
+     }},
+    {"cantilever tip moment", [](PlaneRun& t) {
+         const int a = t.At(0, 0, 7), b = t.At(L, 0);
+         t.Bar(a, b);
+         t.Force(b, 0, 0, 0, MOMENT);
+         return MustRun(t, [](PlaneRun& r) {
+             return std::pair{std::fabs(r.Disp(1).d[2]), MOMENT * L / (E * I)};
+         });
+     }},
+    {"cantilever fixed-end moment", [](PlaneRun& t) {
+         const int a = t.At(0, 0, 7), b = t.At(L, 0);
+         t.Bar(a, b);
+         t.Force(b, 0, 0, -P);
+         return MustRun(t, [](PlaneRun& r) { return std::pair{std::fabs(r.Reaction(0).m_dValue[2]), P * L}; });
+     }},
+    {"propped cantilever under uniform load: prop", [](PlaneRun& t) {
+         const int a = t.At(0, 0, 7), b = t.At(L, 0, 2);
+         t.Uniform(t.Bar(a, b), 0, -W);
+         return MustRun(t, [](PlaneRun& r) { return std::pair{r.Reaction(1).m_dValue[1], 3 * W * L / 8}; });
+     }},
+    {"propped cantilever under uniform load: fixed end", [](PlaneRun& t) {
+         const int a = t.At(0, 0, 7), b = t.At(L, 0, 2);
+         t.Uniform(t.Bar(a, b), 0, -W);
+         return MustRun(t, [](PlaneRun& r) {
+             return std::pair{std::fabs(r.Forces(0).m_dValue[CStrs::kMi]), W * L * L / 8};
+         });
+     }},
+    {"settlement of a fixed end", [](PlaneRun& t) {
+         const int a = t.At(0, 0, 7), b = t.At(L, 0, 7);
+         t.Bar(a, b);
+         CNDisp d;
+         d.node = b;
+         d.loadNo = 0;
+         d.d[1] = -1.5;
+         t.doc.AddNDisp(d);
+         return MustRun(t, [](PlaneRun& r) {
+             return std::pair{std::fabs(r.Forces(0).m_dValue[CStrs::kMi]), 6 * E * I * 1.5 / (L * L)};
+         });
+     }},
+    {"spring support", [](PlaneRun& t) {
+         const int a = t.At(0, 0, 7), b = t.At(L, 0);
+         t.Bar(a, b);
+         CSprg s;
+         s.node = b;
+         s.k[1] = 5.0;
+         t.doc.AddSprg(s);
+         t.Force(b, 0, 0, -P);
+         return MustRun(t, [](PlaneRun& r) {
+             return std::pair{r.Disp(1).d[1], -P / (5.0 + 3 * E * I / (L * L * L))};
+         });
+     }},
+    {"skewed roller", [](PlaneRun& t) {
+         const int a = t.At(0, 0, 7), b = t.At(L, 0, 1);
+         t.doc.PeekRecord<CNode>(b)->skewAngle = 30;
+         t.Bar(a, b);
+         t.Force(b, 0, 0, -P);
+         return MustRun(t, [](PlaneRun& r) {
+             const double c = std::cos(M_PI / 6), s = std::sin(M_PI / 6);
+             const double tt = -P * c / (s * s * E * A / L + c * c * 3 * E * I / (L * L * L));
+             return std::pair{r.Disp(1).d[1], c * tt};
+         });
+     }},
+    {"uniform temperature rise of a member held at both ends", [](PlaneRun& t) {
+         const int a = t.At(0, 0, 7), b = t.At(L, 0, 7);
+         CTLoad l;
+         l.m_nMember = t.Bar(a, b);
+         l.m_dDepth = 30;
+         l.m_dTU = l.m_dTB = 25;
+         t.doc.AddTLoad(l);
+         return MustRun(t, [](PlaneRun& r) {
+             return std::pair{std::fabs(r.Forces(0).m_dValue[CStrs::kNi]), E * A * ALPHA * 25};
+         });
+     }},
+    {"equal-displacement group of two columns", [](PlaneRun& t) {
+         const int a = t.At(0, 0, 7), b = t.At(0, L), c = t.At(600, 0, 7), d = t.At(600, L);
+         t.Bar(a, b);
+         t.Bar(c, d);
+         CGroup g;
+         g.m_nFlags = 1;
+         g.AddNode(b);
+         g.AddNode(d);
+         t.doc.AddGroup(g);
+         t.Force(b, 0, P, 0);
+         return MustRun(t, [](PlaneRun& r) {
+             return std::pair{r.Disp(3).d[0], P * L * L * L / (6 * E * I)};
+         });
+     }},
+    {"tension-only brace: the compressed one released", [](PlaneRun& t) {
+         t.doc.PeekRecord<CSect>(t.section)->m_nTensionOnly = 1;
+         const int a = t.At(-L, 0, 3), c = t.At(0, 0), b = t.At(L, 0, 3), d = t.At(0, -L, 3);
+         t.Bar(a, c);
+         t.Bar(c, b);
+         t.Bar(d, c);
+         for (int m = 0; m < 3; ++m)
+             t.doc.PeekRecord<CMemb>(m)->endCode[0] = t.doc.PeekRecord<CMemb>(m)->endCode[1] = CMemb::kPin;
+         t.Force(c, 0, P, 0);
+         return MustRun(t, [](PlaneRun& r) {
+             EXPECT_EQ(r.Forces(1).m_dValue[CStrs::kNi], 0.0);
+             return std::pair{r.Disp(1).d[0], P * L / (E * A)};
+         });
+     }},
+    {"support that lifts off", [](PlaneRun& t) {
+         const int a = t.At(0, 0, 7), b = t.At(L, 0, 2 | (1 << PlaneNodeFields::kUpliftBit));
+         t.doc.PeekRecord<CNode>(b)->upliftResistance = 2;
+         t.Bar(a, b);
+         t.Force(b, 0, 0, P);
+         return MustRun(t, [](PlaneRun& r) {
+             EXPECT_EQ(r.Reaction(1).m_nLifted, 1);
+             EXPECT_TRUE(Near(r.Reaction(1).m_dValue[1], -2.0));
+             return std::pair{r.Disp(1).d[1], (P - 2) * L * L * L / (3 * E * I)};
+         });
+     }},
+    {"support that holds", [](PlaneRun& t) {
+         const int a = t.At(0, 0, 7), b = t.At(L, 0, 2 | (1 << PlaneNodeFields::kUpliftBit));
+         t.doc.PeekRecord<CNode>(b)->upliftResistance = 2 * P;
+         t.Bar(a, b);
+         t.Force(b, 0, 0, P);
+         return MustRun(t, [](PlaneRun& r) {
+             EXPECT_EQ(r.Reaction(1).m_nLifted, 0);
+             EXPECT_EQ(r.Disp(1).d[1], 0.0);
+             return std::pair{r.Reaction(1).m_dValue[1], -P};
+         });
+     }},
+    {"restraint change from load 1 on", [](PlaneRun& t) {
+         TwoSpansWithChange(t, 1, 3);
+         return MustRun(t, [](PlaneRun& r) {
+             EXPECT_TRUE(Near(r.Disp(1, 0).d[1], -P * L * L * L / (24 * E * I))) << r.Disp(1, 0).d[1];
+             EXPECT_TRUE(Near(r.Disp(1, 2).d[1], -P * L * L * L / (6 * E * I))) << r.Disp(1, 2).d[1];
+             return std::pair{r.Disp(1, 1).d[1], -P * L * L * L / (6 * E * I)};
+         });
+     }},
+    {"restraint change from load 0: case 0 only", [](PlaneRun& t) {
+         TwoSpansWithChange(t, 0, 2);
+         return MustRun(t, [](PlaneRun& r) {
+             EXPECT_TRUE(Near(r.Disp(1, 0).d[1], -P * L * L * L / (6 * E * I))) << r.Disp(1, 0).d[1];
+             return std::pair{r.Disp(1, 1).d[1], -P * L * L * L / (24 * E * I)};
+         });
+     }},
+    {"fixed portal under lateral load: base shears", [](PlaneRun& t) {
+         const int a = t.At(0, 0, 7), b = t.At(0, L), c = t.At(600, L), d = t.At(600, 0, 7);
+         t.Bar(a, b);
+         t.Bar(b, c);
+         t.Bar(d, c);
+         t.Force(b, 0, P, 0);
+         return MustRun(t, [](PlaneRun& r) {
+             return std::pair{r.Reaction(0).m_dValue[0] + r.Reaction(3).m_dValue[0], -P};
+         });
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Plane, ClosedForms, ::testing::ValuesIn(kClosedForms),
+                         [](const auto& info) {
+                             std::string n;
+                             for (const char* c = info.param.name; *c; ++c)
+                                 n += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                             return n;
+                         });
+
+// ---- messages of the solver ----
+
+TEST_F(PlaneRun, PinnedNodeWithoutMomentHoldsItsRotation)
+{
+    const int a = At(0, 0, 3), b = At(L, 0), c = At(2 * L, 0, 3);
+    CMemb* m1 = Memb(a, b, section);
+    m1->endCode[1] = CMemb::kPin;
+    CMemb* m2 = Memb(b, c, section);
+    m2->endCode[0] = CMemb::kPin;
+    m1->endCode[0] = CMemb::kPin;
+    m2->endCode[1] = CMemb::kPin;
+    Force(b, 0, P, 0);
+    const StepStatus s = Run();
+    ASSERT_TRUE(s.ok()) << s.message().Format().ToUtf8();
+    EXPECT_EQ(Disp(b).d[2], 0.0);
+}
+
+TEST_F(PlaneRun, MessagesOfUnstableFrames)
+{
+    struct Case {
+        const char* name;
+        std::function<void(PlaneRun&)> build;
+        unsigned id;
+        const wchar_t* text; // part of the message
+    };
+    const Case cases[] = {
+        {"moment on a pinned node", [](PlaneRun& t) {
+             const int a = t.At(0, 0, 3), b = t.At(L, 0), c = t.At(2 * L, 0, 3);
+             for (auto [i, j] : {std::pair{a, b}, std::pair{b, c}}) {
+                 CMemb* m = t.Memb(i, j, t.section);
+                 m->endCode[0] = m->endCode[1] = CMemb::kPin;
+             }
+             t.Force(b, 0, 0, 0, MOMENT);
+         }, strid::kMsgUnstableNode, L":2(R)"},
+        {"mechanism", [](PlaneRun& t) {
+             const int a = t.At(0, 0, 3), b = t.At(0, L), c = t.At(L, L), d = t.At(L, 0, 3);
+             t.Bar(a, b);
+             t.Bar(b, c);
+             t.Bar(d, c);
+             for (int m = 0; m < 3; ++m)
+                 t.doc.PeekRecord<CMemb>(m)->endCode[0] = t.doc.PeekRecord<CMemb>(m)->endCode[1] = CMemb::kPin;
+             t.Force(b, 0, P, 0);
+         }, strid::kMsgUnstableNode, L"("},
+        {"displacement above its limit", [](PlaneRun& t) {
+             const int a = t.At(0, 0, 7), b = t.At(L, 0);
+             t.Bar(a, b);
+             t.doc.m_CalcOption[7] = 1;
+             t.doc.m_CalcOption[8] = 1000000;
+             t.Force(b, 0, 0, -1e4);
+         }, strid::kMsgLimitExceeded, L":2(Z)"},
+    };
+    for (const Case& c : cases) {
+        PlaneRun::TearDown();
+        doc.OnNewDocument();
+        PlaneRun::SetUp();
+        c.build(*this);
+        const StepStatus s = Run();
+        EXPECT_EQ(s.outcome(), StepStatus::Outcome::Failed) << c.name;
+        EXPECT_EQ(s.message().Id(), c.id) << c.name;
+        EXPECT_NE(s.message().Format().Find(c.text), -1) << c.name << ": " << s.message().Format().ToUtf8();
+        EXPECT_FALSE(doc.HasResults()) << c.name;
+        EXPECT_TRUE(doc.m_DispArray.GetSize() == 0) << c.name;
+    }
+}
+
+// A sink whose Cancel is pressed at once.
+class PressedCancel : public ProgressSink {
+public:
+    void SetPos(int) override {}
+    void SetStatus(const CString&) override {}
+    bool CancelRequested() override { return true; }
+};
+
+TEST_F(PlaneRun, ConfirmedCancelLeavesNoResults)
+{
+    const int a = At(0, 0, 7), b = At(L, 0);
+    Bar(a, b);
+    Force(b, 0, 0, -P);
+    ASSERT_TRUE(Run().ok());
+    ASSERT_TRUE(doc.HasResults());
+    PressedCancel sink;
+    ProgressScope scope(sink);
+    EXPECT_EQ(Run().outcome(), StepStatus::Outcome::Stopped);
+    EXPECT_FALSE(doc.HasResults());
+    EXPECT_EQ(doc.m_DispArray.GetSize(), 0);
+    EXPECT_EQ(doc.m_StrsArray.GetSize(), 0);
+}
+
+TEST_F(PlaneRun, WallsAreRefusedNotLeftOut)
+{
+    const int a = At(0, 0, 7), b = At(L, 0, 7), c = At(0, L), d = At(L, L);
+    Bar(a, c);
+    Bar(b, d);
+    Bar(c, d);
+    CWall w;
+    w.m_nCorner[0] = a;
+    w.m_nCorner[1] = b;
+    w.m_nCorner[2] = c;
+    w.m_nCorner[3] = d;
+    w.m_byMethod = CWall::kBrace;
+    w.m_dThickness = 15;
+    doc.AddWall(w);
+    Force(c, 0, P, 0);
+    EXPECT_EQ(Run().outcome(), StepStatus::Outcome::Failed);
+    EXPECT_FALSE(doc.HasResults());
+}
+
+// A beam fixed at its left end on a row of supports that may lift off and
+// hold the rotation, pulled up at its right end: the held rotations keep
+// each pass's pull on the next support only, so they lift one by one.
+TEST_F(PlaneRun, ReSolveQuestionComesBeforeThe12thPass)
+{
+    constexpr int kSupports = 30;
+    int prev = At(0, 0, 7);
+    for (int s = 1; s <= kSupports; ++s) {
+        const int n = At(100.0 * s, 0, 2 | 4 | (1 << PlaneNodeFields::kUpliftBit));
+        Bar(prev, n);
+        prev = n;
+    }
+    Force(prev, 0, 0, P);
+    std::vector<CString> questions;
+    PlaneQuestions q;
+    q.reSolution = [&](const Message& m) {
+        questions.push_back(m.Format());
+        return true;
+    };
+    PlaneStressRun run(doc, q);
+    ASSERT_TRUE(run.Run().ok());
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_NE(questions[0].Find(L"10を超えました(11 回）"), -1) << questions[0].ToUtf8();
+    // The stored solution is the last one with the state it was solved in:
+    // a support marked lifted carries nothing, one not marked is held.
+    int lifted = 0;
+    for (int n = 1; n <= kSupports; ++n) {
+        if (Reaction(n).m_nLifted) {
+            ++lifted;
+            EXPECT_NEAR(Reaction(n).m_dValue[1], 0.0, 1e-9 * P) << n;
+        } else {
+            EXPECT_EQ(Disp(n).d[1], 0.0) << n;
+        }
+    }
+    EXPECT_GT(lifted, 0);
+    ExpectEquilibrium(0, RotationSign());
+}
+
+TEST_F(PlaneRun, DisplacementEqualToTheLimitPasses)
+{
+    const int a = At(0, 0, 7), b = At(L, 0);
+    Bar(a, b);
+    CNDisp d; // a prescribed 2 cm along Z at a held node
+    doc.PeekRecord<CNode>(b)->restraint = 2;
+    d.node = b;
+    d.d[1] = 2.0;
+    doc.AddNDisp(d);
+    doc.m_CalcOption[7] = 2;
+    EXPECT_TRUE(Run().ok());
+    doc.m_CalcOption[7] = 1;
+    EXPECT_EQ(Run().message().Id(), unsigned(strid::kMsgLimitExceeded));
+}
+
+TEST_F(PlaneRun, RowsWithoutStiffnessAreAskedAbout)
+{
+    const int a = At(0, 0, 7), b = At(L, 0);
+    Bar(a, b);
+    At(0, 900); // a node without members: its rotation is held as at a pinned node
+    Force(b, 0, 0, -P);
+    stopAtRows = false;
+    ASSERT_TRUE(Run().ok());
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_NE(asked[0].Find(L":3(X),3(Z)\n"), -1) << asked[0].ToUtf8();
+    EXPECT_TRUE(doc.HasResults());
+    stopAtRows = true;
+    EXPECT_EQ(Run().outcome(), StepStatus::Outcome::Stopped);
+    EXPECT_FALSE(doc.HasResults());
+}
+
+TEST_F(PlaneRun, UnusedLoadNumbersAreAskedAbout)
+{
+    const int a = At(0, 0, 7), b = At(L, 0);
+    Bar(a, b);
+    Force(b, 2, 0, -P);
+    ASSERT_TRUE(Run().ok());
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_NE(asked[0].Find(L":0（最大値:2）"), -1) << asked[0].ToUtf8();
+    EXPECT_NE(asked[1].Find(L":1（最大値:2）"), -1) << asked[1].ToUtf8();
+    EXPECT_EQ(doc.m_nBasicLoadCount, 3);
+}
+
+} // namespace

@@ -1,0 +1,153 @@
+// PlaneStressRun: the linear analysis of the plane frame on a document: the
+// numbering of the free equations, the assembly of the member stiffnesses
+// into the shared band, the load vectors of the basic load cases, the
+// solution of each case and the storage of its displacements, member end
+// forces and reactions in the document's result arrays.
+//
+// Every node has three unknowns, X, Z and the rotation, in the node's own
+// axes (turned by the skew angle at a skewed support). Only the free
+// unknowns are equations of the band (zuv_common/solver/EquationNumbering):
+// restrained directions are held at 0 or at their forced displacement, the
+// directions of an equal-displacement group are tied to one group unknown,
+// nodal springs are one-node elements. The elimination, the zero-row repair,
+// the solution and the displacement-limit test are the shared kernels with
+// three unknowns per node.
+//
+// The run shows nothing: each step answers a StepStatus, and the questions
+// on the way (stop at Cancel, stop at rows without stiffness, stop at an
+// unused load case) go through PlaneQuestions, so that a run can go headless.
+// Progress and the Cancel poll go to the framework's progress sink.
+#pragma once
+
+#include "zuv_common/messages/StepStatus.h"
+#include "zuv_common/solver/BandMatrix.h"
+#include "zuv_common/solver/EquationNumbering.h"
+
+#include <array>
+#include <functional>
+#include <vector>
+
+namespace zuv2 {
+
+class CZUV2Doc;
+
+// The user's side of a run: each question gets the message the program shows
+// and answers Yes (true) or No.
+struct PlaneQuestions {
+    using Question = std::function<bool(const Message& question)>;
+    // Cancel was pressed: stop the run?
+    Question cancel;
+    // Rows without any stiffness were made to hold (listed): stop the run?
+    Question unstableRows;
+    // A basic load case has no load: stop the run?
+    Question unusedLoadCase;
+    // The re-solutions of one case after tension-only members were released
+    // and supports lifted off exceed their limit: keep the last solution?
+    Question reSolution;
+};
+
+class PlaneStressRun {
+public:
+    PlaneStressRun(CZUV2Doc& doc, PlaneQuestions questions);
+    PlaneStressRun(const PlaneStressRun&) = delete;
+    PlaneStressRun& operator=(const PlaneStressRun&) = delete;
+
+    // The whole analysis: the document's results are cleared first and are
+    // present afterwards only when every basic load case was solved.
+    StepStatus Run();
+
+    // ---- the steps of Run, in order ----
+    // Counts the basic load cases (the largest load number used + 1).
+    void CountLoadCases();
+    // Numbers the equations and assembles the members and springs.
+    StepStatus BuildStiffness();
+    // The load vectors of every basic load case (global axes, per node).
+    StepStatus PrepareLoadCases();
+    // Solves case k, again while tension-only members are released or
+    // supports lift off, and stores its results.
+    StepStatus SolveLoadCase(int k);
+    // Frees the work memory.
+    void ReleaseWork();
+
+    // ---- state for tests and the benchmark ----
+    int LoadCaseCount() const { return m_loadCount; }
+    int EquationCount() const { return m_numbering.Size(); }
+    // The half-band of the numbered equations (diagonal included).
+    int HalfBand() const { return m_numbering.Layout().halfBand; }
+    // The displacements of case k at node i (global axes) after its solution.
+    const double* Displacement(int node) const { return &m_disp[size_t(3 * node)]; }
+
+    // Seconds spent in the steps of the last Run.
+    struct Times {
+        double assembly = 0, factorisation = 0, solution = 0, extraction = 0;
+    };
+    const Times& StepTimes() const { return m_times; }
+
+    // Re-solutions of one case before the question.
+    static constexpr int kResolveLimit = 10;
+
+private:
+    // What the stiffness of a case is made of: the restraint changes that
+    // apply to it (indexes), the released tension-only members and the
+    // supports that lifted off.
+    struct CaseState {
+        std::vector<int> changes;
+        std::vector<char> released; // per member
+        std::vector<char> lifted;   // per node
+        bool operator==(const CaseState&) const = default;
+    };
+    struct Member {
+        int index = 0;       // in the member table
+        int p = 0, q = 0;    // equation nodes of end i and end j
+        double c = 1, s = 0; // direction cosines from i to j
+        double k[36] = {};   // member axes
+        double kg[36] = {};  // global axes (end i, end j)
+        bool tensionOnly = false;
+    };
+
+    bool IsUplift(int node) const;
+    CaseState InitialState(int k) const;
+    // The members (with the state's factors, without its released ones),
+    // the springs and the holding supports into the band.
+    void AssembleBand(const CaseState& st);
+    // Assembly, the pinned-node diagonals, the zero-row repair and the
+    // elimination.
+    StepStatus EliminateForward(const CaseState& st);
+    // One solution of case k on the band of st: m_disp and m_reactions.
+    StepStatus SolvePass(int k, const CaseState& st);
+    void StoreResults(int k, const CaseState& st);
+    // Tension-only members that shortened, supports pulled up beyond their
+    // allowance: marked in next; true when there was any.
+    bool FindReleases(const CaseState& st, CaseState& next) const;
+    bool FindLiftOffs(const CaseState& st, CaseState& next) const;
+
+    bool CancelConfirmed();
+    // The unknown's node (from 1) and direction text, or the group.
+    Message Unstable(int equation) const;
+    // The node axes R (global = R own) of node i.
+    const double* Axes(int node) const;
+
+    CZUV2Doc& m_doc;
+    PlaneQuestions m_questions;
+    int m_nodeCount = 0;
+    int m_loadCount = 0;
+    std::vector<int> m_map;         // node -> equation node
+    std::vector<int> m_nodeOfEq;    // equation node -> node
+    std::vector<std::array<int, 2>> m_groupUnknowns; // (group, direction)
+    std::vector<double> m_axes;     // 9 per node
+    std::vector<char> m_skewed;     // per node
+    std::vector<Member> m_members;
+    std::vector<double> m_loads;    // C x 3N, global axes, by node index
+    std::vector<double> m_forced;   // C x 3N, own axes, by node index
+    std::vector<double> m_memberLoads; // C x members x 9, fixed-end values
+    std::vector<double> m_disp;     // 3N, global axes, of the case last solved
+    std::vector<double> m_reactions; // 3N, global axes, of the case last solved
+    std::vector<int> m_tieOf;       // per unknown 3p + d: its group unknown, -1 for none
+    CaseState m_factored;           // the state the band is triangulated for
+    bool m_factoredValid = false;
+    Times m_times;
+    EquationNumbering m_numbering;
+    BandMatrix m_band;
+};
+
+} // namespace zuv2
