@@ -433,6 +433,9 @@ public:
     int GetGridColumnChoices(int row, int column, ChoiceList& choices) override;
     void SetGridColWidth(int column, int width) override;
     int GetGridColWidth(int column) override;
+    int GetGridKind() override { return m_GridKind; }
+    int GetGridColumnCount() override;
+    std::unique_ptr<GridEditBatch> BeginGridEdits() override;
 
     // The program's data version (version resource of the program; the
     // build's version here).

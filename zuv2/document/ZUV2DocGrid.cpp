@@ -516,4 +516,48 @@ int CZUV2Doc::GetGridColumnChoices(int row, int column, ChoiceList& choices)
     return current;
 }
 
+
+int CZUV2Doc::GetGridColumnCount()
+{
+    if (m_GridKind < 0 || m_GridKind >= kGridKindCount)
+        return 1;
+    return std::max(m_GridColCounts[m_GridKind], 1);
+}
+
+namespace {
+
+// Cells and rows of the grid as one undo step (a block cleared, a paste):
+// the first change opens the level, the rest join it, and the member graph
+// is rebuilt once at the end.
+class PlaneGridBatch : public GridEditBatch {
+public:
+    explicit PlaneGridBatch(Doc& doc) : m_doc(doc), m_kind(doc.GetGridKind()) {}
+    int SetCellText(int row, int column, const CString& text) override
+    {
+        const int done = m_doc.SetGridCellText(row, column, text, m_bOpened ? 0 : 1);
+        m_bOpened = m_bOpened || done != 0;
+        return done;
+    }
+    int AppendRow() override
+    {
+        const int done = m_doc.AppendGridRow(m_bOpened ? 0 : 1);
+        m_bOpened = m_bOpened || done != 0;
+        return done;
+    }
+    void Commit() override
+    {
+        if (m_bOpened && m_kind == Doc::kGridMembers)
+            m_doc.BuildMemberLengthGraph();
+    }
+
+private:
+    Doc& m_doc;
+    int m_kind;
+    bool m_bOpened = false;
+};
+
+} // namespace
+
+std::unique_ptr<GridEditBatch> CZUV2Doc::BeginGridEdits() { return std::make_unique<PlaneGridBatch>(*this); }
+
 } // namespace zuv2

@@ -36,3 +36,7 @@ void CZUV3GridView::OnUnitSystemChanged()
 }
 
 CString CZUV3GridView::GetColumnTitle(int column) { return m_target.GetGridHeaderText(column); }
+
+bool CZUV3GridView::CanEditRow() const { return m_target.Doc().CanEditGridRow(); }
+
+void CZUV3GridView::EditRow(int row) { m_target.Doc().EditGridRow(row); }

@@ -24,6 +24,9 @@ public:
 
 protected:
     CString GetColumnTitle(int column) override;
+    // A row's record in its dialog (Ctrl+E, a row number's double click).
+    bool CanEditRow() const override;
+    void EditRow(int row) override;
     // The document's page margins, title line and program line.
     void GetPrintOptions(GridPrintOptions& options) override;
     void OnBeforePrintPreview() override;

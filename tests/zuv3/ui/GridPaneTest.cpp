@@ -13,6 +13,9 @@
 
 namespace {
 
+using MA = CWnd::MouseAction;
+using namespace zuv3ui;
+
 class GridPaneTest : public Zuv3ProgramTest {
 protected:
     void SetUp() override
@@ -71,6 +74,32 @@ TEST_F(GridPaneTest, TheFrameShowsTheGridOfTheCurrentTable)
     EXPECT_EQ(grid->GetRowCount(), 1);
     frame->Target().SetGridKind(CZUV3Doc::kGridNodes);
     EXPECT_EQ(grid->GetRowCount(), 4);
+}
+
+// Ctrl+E and a double click on a row number open the row's record in its
+// dialog; OK is one undo step, Cancel changes nothing.
+TEST_F(GridPaneTest, ARowOpensItsRecordsDialog)
+{
+    TypeThreeNodes();
+    grid->SetSelection(0, 2, CNode::kColumnCount, 2);
+    ui.ExpectDialog(IDD_NODE, [](DialogDriver& d) {
+        d.Type(IDC_NODE_X, L"250");
+        d.PressOK();
+    });
+    Key('E', FCONTROL);
+    EXPECT_EQ(doc->PeekRecord<CNode>(1)->m_nX, 25000);
+    doc->OnEditUndo();
+    EXPECT_EQ(doc->PeekRecord<CNode>(1)->m_nX, 20000);
+
+    ui.ExpectDialog(IDD_NODE, [](DialogDriver& d) {
+        d.Type(IDC_NODE_X, L"999");
+        d.PressCancel();
+    });
+    const CRect number = grid->GetCellRect(0, 3); // the whole row, the number at its left
+    ui.Mouse(*grid, MA::LButtonDblClk, CPoint(number.left + 3, number.CenterPoint().y), MK_LBUTTON);
+    ui.Pump();
+    EXPECT_EQ(doc->PeekRecord<CNode>(2)->m_nX, 30000);
+    EXPECT_EQ(ui.PendingScripts(), 0u) << "both dialogs opened";
 }
 
 TEST_F(GridPaneTest, ClearingABlockIsOneUndoStepOfTheDocument)
