@@ -29,11 +29,6 @@ constexpr unsigned kFirstWithRestraintChangesInPlace = 230; // before: after the
 
 constexpr DocumentFileMessages kFileMessages{strid::kFileOutOfMemory, strid::kUnexpectedError};
 
-CString FileNameOf(const CString& path)
-{
-    const int slash = std::max(path.ReverseFind(L'/'), path.ReverseFind(L'\\'));
-    return path.Mid(slash + 1);
-}
 
 } // namespace
 
@@ -253,15 +248,7 @@ void CZUV2Doc::TakeOverContents(CZUV2Doc& read)
 
 BOOL CZUV2Doc::ReadInto(CZUV2Doc& read, const std::vector<uint8_t>& data, const CString& path)
 {
-    CString reason;
-    const StagedRead outcome = ReadStaged<ReadingDeclined>(read, data, path, kFileMessages, reason);
-    if (outcome == StagedRead::Read)
-        return TRUE;
-    // The unit system is shared: it is this document's again.
-    UnitSystem::Select(m_Unit[0]);
-    if (outcome == StagedRead::Failed)
-        ReportFailure(path, strid::kDocumentOpenFailed, reason);
-    return FALSE;
+    return ReadDocumentInto<ReadingDeclined>(read, data, path, kFileMessages, m_Unit[0], strid::kDocumentOpenFailed);
 }
 
 BOOL CZUV2Doc::OpenDocumentData(const std::vector<uint8_t>& data, const CString& path)
@@ -278,7 +265,7 @@ BOOL CZUV2Doc::OpenDocumentData(const std::vector<uint8_t>& data, const CString&
         m_strTitle = LoadResString(strid::kUntitled);
     } else {
         m_strPathName = path;
-        m_strTitle = FileNameOf(path);
+        m_strTitle = DocumentFileName(path);
     }
     SetModifiedFlag(FALSE);
     return TRUE;
@@ -321,17 +308,14 @@ BOOL CZUV2Doc::OnSaveDocument(const CString& path)
         return FALSE;
     }
     m_strPathName = path;
-    m_strTitle = FileNameOf(path);
+    m_strTitle = DocumentFileName(path);
     SetModifiedFlag(FALSE);
     return TRUE;
 }
 
 void CZUV2Doc::ReportFailure(const CString& path, UINT prompt, const CString& reason)
 {
-    CString text = CString::Formatted(LoadResString(prompt), FileNameOf(path).GetString());
-    if (!reason.IsEmpty())
-        text += L"\n" + reason;
-    AfxMessageBox(text, MB_ICONEXCLAMATION);
+    ReportDocumentFailure(path, prompt, reason);
 }
 
 } // namespace zuv2

@@ -82,12 +82,6 @@ bool IsZu3Name(const CString& path)
     return LowerTail(path) == L"zu3";
 }
 
-// The name without its folder.
-CString FileNameOf(const CString& path)
-{
-    const int k = std::max(path.ReverseFind(L'/'), path.ReverseFind(L'\\'));
-    return k < 0 ? path : path.Mid(k + 1);
-}
 
 // ---- fonts and pens ----
 
@@ -168,15 +162,7 @@ void CZUV3Doc::TakeOverContents(CZUV3Doc& read)
 
 BOOL CZUV3Doc::ReadInto(CZUV3Doc& read, const std::vector<uint8_t>& data, const CString& path)
 {
-    CString reason;
-    const StagedRead outcome = ReadStaged<ReadingDeclined>(read, data, path, kFileMessages, reason);
-    if (outcome == StagedRead::Read)
-        return TRUE;
-    // The unit system is shared: it is this document's again.
-    UnitSystem::Select(m_Unit[0]);
-    if (outcome == StagedRead::Failed)
-        ReportFailure(path, strid::kDocumentOpenFailed, reason);
-    return FALSE;
+    return ReadDocumentInto<ReadingDeclined>(read, data, path, kFileMessages, m_Unit[0], strid::kDocumentOpenFailed);
 }
 
 BOOL CZUV3Doc::OpenDocumentData(const std::vector<uint8_t>& data, const CString& path)
@@ -199,7 +185,7 @@ BOOL CZUV3Doc::OpenDocumentData(const std::vector<uint8_t>& data, const CString&
         m_strTitle = LoadResString(strid::kUntitled);
     } else {
         m_strPathName = zu3 ? path : path.Left(path.GetLength() - 3) + L"zu3";
-        m_strTitle = FileNameOf(m_strPathName);
+        m_strTitle = DocumentFileName(m_strPathName);
     }
     SetModifiedFlag(FALSE);
     return TRUE;
@@ -277,7 +263,7 @@ BOOL CZUV3Doc::OnSaveDocument(const CString& path)
         return FALSE;
     }
     m_strPathName = path;
-    m_strTitle = FileNameOf(path);
+    m_strTitle = DocumentFileName(path);
     SetModifiedFlag(FALSE);
     return TRUE;
 }
@@ -289,10 +275,7 @@ void CZUV3Doc::ReportSaveLoadException(const CString& path, const CException* e,
 
 void CZUV3Doc::ReportFailure(const CString& path, UINT prompt, const CString& reason)
 {
-    CString text = CString::Formatted(LoadResString(prompt), FileNameOf(path));
-    if (!reason.IsEmpty())
-        text += L"\n" + reason;
-    AfxMessageBox(text, MB_ICONEXCLAMATION);
+    ReportDocumentFailure(path, prompt, reason);
 }
 
 // ---- the zu3 layout ----

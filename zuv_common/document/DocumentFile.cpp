@@ -1,5 +1,9 @@
 #include "zuv_common/document/DocumentFile.h"
 
+#include "framework/base/Services.h"
+
+#include <algorithm>
+
 std::vector<uint8_t> ReadWholeFile(const CString& path)
 {
     CFile file(path, CFile::modeRead | CFile::typeBinary);
@@ -17,4 +21,18 @@ std::vector<uint8_t> ReadWholeFile(const CString& path)
     data.resize(done);
     file.Close();
     return data;
+}
+
+CString DocumentFileName(const CString& path)
+{
+    const int slash = std::max(path.ReverseFind(L'/'), path.ReverseFind(L'\\'));
+    return path.Mid(slash + 1);
+}
+
+void ReportDocumentFailure(const CString& path, unsigned prompt, const CString& reason)
+{
+    CString text = CString::Formatted(LoadResString(prompt), DocumentFileName(path).GetString());
+    if (!reason.IsEmpty())
+        text += L"\n" + reason;
+    AfxMessageBox(text, MB_ICONEXCLAMATION);
 }

@@ -11,6 +11,7 @@
 #include "framework/base/File.h"
 #include "framework/base/String.h"
 #include "framework/base/TextUtil.h"
+#include "zuv_common/units/UnitSystem.h"
 
 #include <cstdint>
 #include <exception>
@@ -33,6 +34,13 @@ struct DocumentFileMessages {
 
 // The bytes of a file (at most 2 GiB - 1). Throws CFileException.
 std::vector<uint8_t> ReadWholeFile(const CString& path);
+
+// The file name of a path: what follows its last slash or backslash.
+CString DocumentFileName(const CString& path);
+
+// Tells that the file at the path could not be read or written: the prompt
+// (a string with one %s for the file name) and the reason under it.
+void ReportDocumentFailure(const CString& path, unsigned prompt, const CString& reason);
 
 // The staging read: reads the bytes as the file of that name into the
 // staging document (a second document with the open one's settings and
@@ -62,6 +70,24 @@ StagedRead ReadStaged(Doc& staging, const std::vector<uint8_t>& data, const CStr
         reason = LoadResString(messages.unexpectedData);
     }
     return StagedRead::Failed;
+}
+
+// The staging read as a document's open runs it: true when the whole file
+// was read; otherwise the open document's unit system (the unit system is
+// shared by the documents) is selected again and a failure reported with
+// the prompt openFailed, a declined read saying nothing more.
+template <class Declined, class Doc>
+bool ReadDocumentInto(Doc& staging, const std::vector<uint8_t>& data, const CString& path,
+                      const DocumentFileMessages& messages, int openUnitSystem, unsigned openFailed)
+{
+    CString reason;
+    const StagedRead outcome = ReadStaged<Declined>(staging, data, path, messages, reason);
+    if (outcome == StagedRead::Read)
+        return true;
+    UnitSystem::Select(openUnitSystem);
+    if (outcome == StagedRead::Failed)
+        ReportDocumentFailure(path, openFailed, reason);
+    return false;
 }
 
 // The atomic save: the bytes that makeBytes() gives replace the file at the
