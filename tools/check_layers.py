@@ -31,7 +31,10 @@ ANALYSIS = DOCUMENT + ["zuv3/analysis/"]
 DESIGN = ANALYSIS + ["zuv3/design/"]
 # The graphic view and its windows are views of the window framework.
 VIEW = DESIGN + ["framework/ui/", "zuv3/view/"]
-UI = VIEW + ["zuv3/ui/"]
+# The windows both programs share (the data grid), on the window framework
+# and the neutral core.
+SHARED_UI = COMMON + ["framework/ui/", "zuv_ui/"]
+UI = VIEW + ["zuv_ui/", "zuv3/ui/"]
 EVERYTHING = UI + ["framework/headless/", "framework/qt/", "apps/"]
 # The plane-frame program: its own string table and records on the shared core.
 ZUV2_RESOURCES = COMMON + ["zuv2/resources/"]
@@ -46,6 +49,7 @@ LAYERS = [
     ("framework/headless/", FRAMEWORK + ["framework/ui/", "framework/headless/"], False),
     ("framework/qt/", FRAMEWORK + ["framework/ui/", "framework/qt/"], True),
     ("zuv_common/", COMMON, False),
+    ("zuv_ui/", SHARED_UI, False),
     ("zuv3/resources/", RESOURCES, False),
     ("zuv3/model/", MODEL, False),
     ("zuv3/loads/", MODEL, False),
@@ -70,6 +74,10 @@ LAYERS = [
                                          "tests/support/"], False),
     ("tests/framework/qtui/", FRAMEWORK + ["framework/ui/", "framework/headless/", "framework/qt/",
                                            "tests/framework/", "tests/support/"], True),
+    ("tests/zuv_ui/qt/", SHARED_UI + ["framework/headless/", "framework/qt/", "tests/zuv_ui/", "tests/framework/",
+                                      "tests/support/"], True),
+    ("tests/zuv_ui/", SHARED_UI + ["framework/headless/", "tests/zuv_ui/", "tests/framework/", "tests/support/"],
+     False),
     ("tests/zuv_common/", RESOURCES + ["tests/zuv_common/", "tests/framework/base/", "tests/support/"], False),
     # The drawing tests draw into recordings; their Qt part draws the same
     # pictures through the Qt device contexts.
@@ -85,7 +93,7 @@ LAYERS = [
     ("tests/zuv2/", ZUV2_DOCUMENT + ["tests/zuv2/", "tests/support/"], False),
     # The graphic view's benchmark draws into a Qt image on the headless
     # window system.
-    ("bench/qt/", VIEW + ["framework/headless/", "framework/qt/", "bench/"], True),
+    ("bench/qt/", VIEW + ["zuv_ui/", "framework/headless/", "framework/qt/", "bench/"], True),
     # The plane program's bench runs on the plane test model until the plane
     # document exists.
     ("bench/", VIEW + ZUV2_MODEL + ["bench/", "tests/zuv2/support/"], False),
@@ -109,7 +117,7 @@ SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".cxx")
 SKIPPED_DIRS = {".git", "build", "docs", "tools"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 QT_HEADER = re.compile(r"^(Q[A-Z]\w*|Qt\w*/.*|q\w+\.h)$")
-TOP_FOLDERS = ("framework/", "zuv_common/", "zuv3/", "zuv2/", "apps/", "tests/", "bench/", "fuzz/")
+TOP_FOLDERS = ("framework/", "zuv_common/", "zuv_ui/", "zuv3/", "zuv2/", "apps/", "tests/", "bench/", "fuzz/")
 
 
 def source_dirs(top, rel_top, dirs):

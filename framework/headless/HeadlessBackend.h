@@ -116,6 +116,9 @@ public:
     void Mouse(CWnd& wnd, CWnd::MouseAction action, CPoint point, UINT flags = 0, short wheel = 0);
     void SetCursorPos(CPoint screen) { m_cursorPos = screen; }
     UINT LastCursor() const { return m_cursor; }
+    // Compositions of the input method cancelled so far.
+    int CancelledCompositions() const { return m_cancelledCompositions; }
+    void CancelComposition() override { ++m_cancelledCompositions; }
 
     // ---- menus ----
     // Opens a popup of a window's menu bar: its update handlers run.
@@ -206,6 +209,7 @@ private:
     int m_popups = 0;
     InMemoryClipboard m_clipboard;
     int m_paints = 0;
+    int m_cancelledCompositions = 0;
     std::vector<std::unique_ptr<PrintedJob>> m_jobs;
     bool m_quit = false;
     int m_quitCode = 0;

@@ -16,6 +16,7 @@
 #include <QCursor>
 #include <QFontMetrics>
 #include <QImage>
+#include <QInputMethod>
 #include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -356,6 +357,12 @@ CPoint QtUiBackend::GetCursorPos()
 {
     QPoint p = QCursor::pos();
     return CPoint(p.x(), p.y());
+}
+
+void QtUiBackend::CancelComposition()
+{
+    if (QInputMethod* im = QGuiApplication::inputMethod())
+        im->reset();
 }
 
 void QtUiBackend::SetCursor(UINT standardCursor)

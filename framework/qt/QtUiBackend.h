@@ -54,6 +54,7 @@ public:
     short GetKeyState(int virtualKey) override;
     CPoint GetCursorPos() override;
     void SetCursor(UINT standardCursor) override;
+    void CancelComposition() override;
     CRect GetDesktopRect() override;
     UINT TrackPopupMenu(CMenu& menu, UINT flags, CPoint screen, CWnd* owner) override;
     ClipboardStore* Clipboard() override;

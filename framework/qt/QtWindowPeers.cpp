@@ -23,6 +23,7 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QHash>
+#include <QInputMethodEvent>
 #include <QIntValidator>
 #include <QKeyEvent>
 #include <QLabel>
@@ -268,6 +269,9 @@ public:
         setFocusPolicy(Qt::StrongFocus);
         setContextMenuPolicy(Qt::PreventContextMenu);
         setFrameShape(QFrame::NoFrame);
+        // Whether the window takes text from an input method is its answer
+        // to the queries (QueryInputMethod).
+        setAttribute(Qt::WA_InputMethodEnabled, true);
         for (int bar : {SB_HORZ, SB_VERT}) {
             QScrollBar* sb = bar == SB_HORZ ? horizontalScrollBar() : verticalScrollBar();
             QObject::connect(sb, &QAbstractSlider::actionTriggered, sb, [this, sb, bar](int action) {
@@ -383,6 +387,40 @@ protected:
         e->ignore();
     }
     void scrollContentsBy(int, int) override {}
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override
+    {
+        CRect spot;
+        const bool takes = m_wnd && CWnd::IsLive(m_wnd) && m_wnd->QueryInputMethod(spot);
+        switch (query) {
+        case Qt::ImEnabled: return takes;
+        case Qt::ImCursorRectangle:
+            if (takes)
+                return QRect(viewport()->mapTo(this, QPoint(spot.left, spot.top)), QSize(std::max(1, spot.Width()), std::max(1, spot.Height())));
+            break;
+        case Qt::ImFont:
+            if (takes)
+                if (CFont* font = m_wnd->GetFont(); font && font->IsCreated())
+                    return QtFontFromLogFont(font->GetDesc(), this).font;
+            break;
+        default: break;
+        }
+        return QAbstractScrollArea::inputMethodQuery(query);
+    }
+    // Committed text reaches the window as typed characters.
+    void inputMethodEvent(QInputMethodEvent* e) override
+    {
+        if (m_wnd && CWnd::IsLive(m_wnd)) {
+            CRect spot;
+            if (m_wnd->QueryInputMethod(spot)) {
+                for (QChar c : e->commitString())
+                    if (CWnd::IsLive(m_wnd))
+                        m_wnd->DispatchChar(c.unicode(), 1, 0);
+                e->accept();
+                return;
+            }
+        }
+        QAbstractScrollArea::inputMethodEvent(e);
+    }
 
 private:
     // Whether the window paints with GL now: its GL widget is made on the

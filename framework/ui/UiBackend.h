@@ -120,6 +120,8 @@ public:
     // The cursor of the window under the mouse (a standard cursor id).
     virtual void SetCursor(UINT /*standardCursor*/) {}
     virtual CRect GetDesktopRect() { return CRect(0, 0, 1920, 1080); }
+    // Ends an open input-method composition without committing it.
+    virtual void CancelComposition() {}
 
     // Shows a popup menu and returns the chosen command, 0 for none. The
     // backend calls owner->OnInitMenuPopup for each submenu it opens.

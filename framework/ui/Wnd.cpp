@@ -764,6 +764,8 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
+void CWnd::CancelComposition() { GetUiBackend().CancelComposition(); }
+
 BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (!m_bCreated)

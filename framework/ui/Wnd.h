@@ -251,6 +251,12 @@ public:
     virtual void OnDropFiles(const std::vector<CString>& paths);
     // The standard cursor of the window where OnSetCursor leaves it.
     virtual UINT GetDefaultCursor() const { return IDC_ARROW; }
+    // A window that takes typed text from an input method answers where the
+    // composition is shown (client coordinates; the font is the window's)
+    // and gets the committed characters through OnChar. False: none.
+    virtual bool QueryInputMethod(CRect& /*composition*/) const { return false; }
+    // Ends an open input-method composition without committing it.
+    static void CancelComposition();
 
 protected:
     // Asks for the default processing of the event being handled.

@@ -447,6 +447,9 @@ public:
     int GetGridColumnChoices(int row, int column, ChoiceList& choices) override;
     void SetGridColWidth(int column, int width) override;
     int GetGridColWidth(int column) override;
+    int GetGridKind() override { return m_GridKind; }
+    int GetGridColumnCount() override;
+    std::unique_ptr<GridEditBatch> BeginGridEdits() override;
 
     // ---- add family ----
     CNode* AddNode(const CNode& tmpl, int index = -1);

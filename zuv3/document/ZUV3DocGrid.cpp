@@ -33,6 +33,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cwchar>
+#include <memory>
+#include <optional>
 #include <type_traits>
 
 namespace {
@@ -687,3 +689,48 @@ int CZUV3Doc::GridColWidthOffset(int kind, int column) const
         offset += std::max(m_GridColCounts[k], 0);
     return offset < kGridColumnWidths ? offset : -1;
 }
+
+int CZUV3Doc::GetGridColumnCount()
+{
+    if (m_GridKind < 0 || m_GridKind >= kGridKindCount)
+        return 1;
+    return std::max(m_GridColCounts[m_GridKind], 1);
+}
+
+namespace {
+
+// Cells and rows of the grid as one undo step (a block cleared, a paste).
+class DocumentGridBatch : public GridEditBatch {
+public:
+    explicit DocumentGridBatch(CZUV3Doc& doc) : m_doc(doc), m_edit(doc) {}
+    int SetCellText(int row, int column, const CString& text) override
+    {
+        const std::optional<CellChange> change = m_doc.SetGridCellText(m_edit, row, column, text);
+        if (!change)
+            return 0;
+        m_bChanged = m_bChanged || *change != CellChange::Unchanged;
+        return 1;
+    }
+    int AppendRow() override
+    {
+        if (!m_doc.AppendGridRow(m_edit))
+            return 0;
+        m_bChanged = true;
+        return 1;
+    }
+    // A batch that changed nothing is taken back, which closes its level.
+    void Commit() override
+    {
+        if (m_bChanged)
+            m_edit.Commit();
+    }
+
+private:
+    CZUV3Doc& m_doc;
+    DocumentEdit m_edit;
+    bool m_bChanged = false;
+};
+
+} // namespace
+
+std::unique_ptr<GridEditBatch> CZUV3Doc::BeginGridEdits() { return std::make_unique<DocumentGridBatch>(*this); }

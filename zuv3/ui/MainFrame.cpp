@@ -1,4 +1,5 @@
 #include "zuv3/ui/MainFrame.h"
+#include "zuv3/ui/ZUV3GridView.h"
 
 #include "framework/base/File.h"
 #include "framework/base/Profile.h"
@@ -21,6 +22,9 @@
 #include "zuv3/resources/strings/ViewsIds.h"
 
 using namespace zuv3ui;
+
+// The face of the data grid's font, "ＭＳ 明朝" (a text of the label strings).
+constexpr unsigned kGridFontFace = 294;
 
 namespace {
 
@@ -64,6 +68,14 @@ std::unique_ptr<CView> CMainFrame::MakeGraphicPane()
     if (Panes().graphic)
         return MakePane(Panes().graphic);
     return std::make_unique<CZUV3View>(Doc());
+}
+
+std::unique_ptr<CView> CMainFrame::MakeGridPane()
+{
+    // The data grid unless a test put a pane of its own there.
+    if (Panes().grid)
+        return MakePane(Panes().grid);
+    return std::make_unique<CZUV3GridView>(m_target);
 }
 
 CMainFrame::CMainFrame(CZUV3DocTarget& target)
@@ -152,7 +164,7 @@ BOOL CMainFrame::OnCreateClient(CCreateContext*)
                                      m_wndSplitter.IdFromRowCol(0, 1)))
         return FALSE;
     if (!m_wndSplitter2.CreateView(0, 0, MakeGraphicPane(), CSize(0, viewHeight), &context) ||
-        !m_wndSplitter2.CreateView(1, 0, MakePane(Panes().grid), CSize(0, 0), &context))
+        !m_wndSplitter2.CreateView(1, 0, MakeGridPane(), CSize(0, 0), &context))
         return FALSE;
     m_wndSplitter.RecalcLayout();
     SetActiveView(GraphicPane(), FALSE);
@@ -495,6 +507,12 @@ BOOL CMainFrame::ApplyFonts(int fontSize, int fontSize1)
     for (CView* pane : {TreePane(), GridPane()})
         if (pane)
             pane->SetFont(&m_paneFont, TRUE);
+    // The grid keeps a font of its own (its editors and row height follow it).
+    if (auto* grid = dynamic_cast<CGridView*>(GridPane())) {
+        LOGFONT gridFont = lf;
+        gridFont.SetFaceName(LoadResString(kGridFontFace));
+        grid->SetGridFont(gridFont);
+    }
     return TRUE;
 }
 

@@ -109,6 +109,7 @@ protected:
 
 private:
     std::unique_ptr<CView> MakeGraphicPane();
+    std::unique_ptr<CView> MakeGridPane();
     LRESULT OnCursorPos(WPARAM wParam, LPARAM lParam);
     LRESULT OnScaleChanged(WPARAM wParam, LPARAM lParam);
     void OnViewpointSelChange();

@@ -324,6 +324,14 @@ enum : UINT {
     ID_FILE_MRU_LAST = ID_FILE_MRU_FILE1 + 7,
 };
 
+// The data grid's context menu (popup "GRID"), its key table and the cursor
+// over its cells.
+enum : UINT {
+    IDR_GRIDMENU = 104,
+    IDR_GRIDKEYS = 480,
+    IDC_GRIDCURSOR = 223,
+};
+
 // The pane ids of the status bar that the frame shows its texts in.
 inline constexpr int kPaneCoordinates = 1;
 inline constexpr int kPaneScale = 2;

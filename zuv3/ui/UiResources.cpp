@@ -9,6 +9,7 @@
 #include "zuv3/ui/PageSetupDlg.h"
 #include "zuv3/ui/UiIds.h"
 #include "zuv3/view/DetailStrsDlg.h"
+#include "zuv_ui/GridCommands.h"
 #include "zuv3/resources/strings/FrameIds.h"
 
 #include <functional>
@@ -638,6 +639,33 @@ CString CommandMenuText(UINT id)
 
 } // namespace zuv3ui
 
+namespace {
+
+// The data grid's context menu, keys and cell cursor.
+void RegisterGridResources()
+{
+    using namespace gridcmd;
+    RegisterMenu(IDR_GRIDMENU,
+                 {MenuPopup(L"GRID", {MenuItem(L"新規データ", kNewRow), MenuItem(L"行挿入\tCtrl+Insert", kInsertRows),
+                                      MenuItem(L"行削除\tCtrl+Delete", kDeleteRows), MenuSeparator(),
+                                      MenuItem(L"データ選択\tCtrl+A", kSelectElements),
+                                      MenuItem(L"ダイアログ編集\tCtrl+E", kEditRow), MenuItem(L"列ソート", kSortColumn),
+                                      MenuItem(L"上へ\tCtrl+Up", kMoveRowUp), MenuItem(L"下へ\tCtrl+Down", kMoveRowDown),
+                                      MenuSeparator(), MenuItem(L"コピーして追加", kCopyAppendRows),
+                                      MenuItem(L"コピー\tCtrl+C", ID_EDIT_COPY), MenuItem(L"貼り付け\tCtrl+V", ID_EDIT_PASTE),
+                                      MenuItem(L"ヘルプ", kHelp)})});
+    const BYTE c = FVIRTKEY | FCONTROL;
+    RegisterAccelerators(IDR_GRIDKEYS, {{c, VK_DOWN, kMoveRowDown},
+                                        {c, 'E', kEditRow},
+                                        {c, 'A', kSelectElements},
+                                        {c, VK_UP, kMoveRowUp},
+                                        {c, VK_DELETE, kDeleteRows},
+                                        {c, VK_INSERT, kInsertRows}});
+    RegisterCursor(IDC_GRIDCURSOR, IDC_CROSS);
+}
+
+} // namespace
+
 void RegisterZuv3UiResources()
 {
     static bool done = false;
@@ -658,5 +686,6 @@ void RegisterZuv3UiResources()
     pagesetup::RegisterTemplates();
     detailstrs::RegisterResources();
     RegisterCursor(IDC_LINKCURSOR, IDC_HAND);
+    RegisterGridResources();
     SetPreviewToolbarTemplate(IDD_PREVIEWBAR);
 }

@@ -24,6 +24,7 @@
 #include "zuv3/view/LabelCommands.h"
 #include "zuv3/view/ViewZoom.h"
 #include "zuv3/view/dxf/DxfExport.h"
+#include "zuv_ui/GridView.h"
 #include "zuv3/resources/strings/EngineIds.h"
 #include "zuv3/resources/strings/FrameIds.h"
 
@@ -46,6 +47,13 @@ DisplayCombos FrameCombos()
             combos.stress[i] = frame->Combo(ID_COMBO_STRESS_COLUMN + static_cast<UINT>(i));
     }
     return combos;
+}
+
+// The data grid of the main frame (null without one).
+CGridView* FrameGrid()
+{
+    auto* frame = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+    return frame ? dynamic_cast<CGridView*>(frame->GridPane()) : nullptr;
 }
 
 } // namespace
@@ -127,6 +135,12 @@ void CZUV3DocTarget::DeclareCommands(CommandMap& map)
     map.On(ID_EDIT_REDO, [this] { m_doc.OnEditRedo(); });
     map.OnUpdate(ID_EDIT_REDO, [this](CCmdUI* ui) { ui->Enable(m_doc.CanRedo()); });
 
+    // F2 in the grid: the in-cell edit of its current cell.
+    map.On(ID_GRID_DATA_CHANGE, [] {
+        if (CGridView* grid = FrameGrid())
+            grid->OnKeyDown(VK_F2, 1, 0);
+    });
+    map.OnUpdate(ID_GRID_DATA_CHANGE, [](CCmdUI* ui) { ui->Enable(FrameGrid() != nullptr); });
     map.On(ID_CALC_STRESS, [this] { OnStressCalc(); });
     map.On(ID_CALC_DATA_CHECK, [this] { OnDataCheck(); });
     map.On(ID_CALC_EIGEN, [this] { OnEigenvalues(); });

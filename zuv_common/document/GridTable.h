@@ -6,7 +6,25 @@
 
 #include "framework/base/String.h"
 
+#include <memory>
+
 struct ChoiceList;
+
+// Edits of the current table that make one undo step together (a paste, a
+// block cleared): while the batch lives its cells and rows join one level;
+// Commit keeps them and refreshes the views once. A batch that changed
+// nothing leaves no step behind; one destroyed without Commit takes its
+// edits back.
+class GridEditBatch {
+public:
+    virtual ~GridEditBatch() = default;
+    // As GridTable::SetGridCellText: 1 when the record handled the text, 0
+    // for a cell outside the table.
+    virtual int SetCellText(int row, int column, const CString& text) = 0;
+    // A default row at the end; 0 when refused (the user was told why).
+    virtual int AppendRow() = 0;
+    virtual void Commit() = 0;
+};
 
 class GridTable {
 public:
@@ -44,6 +62,13 @@ public:
     // scaled by the width option (percent), at most 255.
     virtual void SetGridColWidth(int column, int width) = 0;
     virtual int GetGridColWidth(int column) = 0;
+
+    // The current table: a number that names it (negative: none) and its
+    // columns, the row-number column included.
+    virtual int GetGridKind() = 0;
+    virtual int GetGridColumnCount() = 0;
+    // Starts a batch of edits of the current table that make one undo step.
+    virtual std::unique_ptr<GridEditBatch> BeginGridEdits() = 0;
 
 protected:
     GridTable() = default;

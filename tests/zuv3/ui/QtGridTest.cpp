@@ -1,0 +1,149 @@
+// The data grid of the program on Qt's offscreen platform: a click selects a
+// cell, a double click opens the line edit in the cell, typed keys go
+// through it to the document, keypad + copies the value above, and a picture
+// of the main window with the grid is saved into the build folder.
+#include "tests/zuv3/ui/QtSupport.h"
+#include "tests/zuv3/ui/UiFixture.h"
+
+#include "apps/zuv3/Zuv3Main.h"
+#include "framework/base/File.h"
+#include "tests/support/TestFolder.h"
+#include "zuv3/document/RecordKinds.h"
+#include "zuv3/model/Node.h"
+#include "zuv3/ui/MainFrame.h"
+#include "zuv3/ui/ZUV3App.h"
+#include "zuv3/ui/ZUV3DocTarget.h"
+#include "zuv_ui/GridView.h"
+
+#include <QComboBox>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+QPoint Centre(const CRect& r) { return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2); }
+
+void DriveGrid(CZUV3App& app)
+{
+    CMainFrame* frame = app.GetMainFrame();
+    CZUV3Doc* doc = app.GetDocument();
+    ASSERT_TRUE(frame && doc);
+    doc->m_bBackup = FALSE;
+    auto* grid = dynamic_cast<CGridView*>(frame->GridPane());
+    ASSERT_NE(grid, nullptr);
+    frame->Target().SetGridKind(CZUV3Doc::kGridNodes);
+    ASSERT_GE(doc->GetGridRowCount(), 3) << "the sample has nodes";
+    QWidget* viewport = QtUiBackend::WidgetOf(grid);
+    ASSERT_NE(viewport, nullptr);
+    QWidget* main = viewport->window();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(main));
+    frame->InnerSplitter().SetRowInfo(1, 260, 10);
+    frame->InnerSplitter().RecalcLayout();
+    QApplication::processEvents();
+
+    // A click selects the cell; a double click edits it in a line edit.
+    const CRect cell = grid->GetCellRect(CNode::kColX, 2);
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, Centre(cell));
+    EXPECT_EQ(grid->GetAnchorColumn(), CNode::kColX);
+    EXPECT_EQ(grid->GetAnchorRow(), 2);
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, Centre(cell));
+    QApplication::processEvents();
+    auto* line = qobject_cast<QLineEdit*>(QtUiBackend::WidgetOf(&grid->EditBox()));
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), line);
+    line->selectAll();
+    QTest::keyClicks(line, QStringLiteral("=(-2+5)*2"));
+    QTest::keyClick(line, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_FALSE(line->isVisible());
+    EXPECT_EQ(doc->PeekRecord<CNode>(1)->m_nX, 600) << "6 cm";
+    EXPECT_EQ(grid->GetAnchorColumn(), CNode::kColX + 1) << "Enter moves right";
+
+    // Keypad + on row 3 copies the value of row 2 and moves right.
+    grid->SetSelection(CNode::kColX, 3, CNode::kColX, 3);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus, Qt::KeypadModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(doc->PeekRecord<CNode>(2)->m_nX, 600);
+    EXPECT_EQ(grid->GetAnchorColumn(), CNode::kColX + 1);
+
+    // A typed digit replaces the cell; Esc drops it.
+    grid->SetSelection(CNode::kColY, 2, CNode::kColY, 2);
+    const int32_t y = doc->PeekRecord<CNode>(1)->m_nY;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
+    QApplication::processEvents();
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_EQ(line->text(), QStringLiteral("7"));
+    SavePicture(main, "zuv3-grid-editing");
+    QTest::keyClick(line, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(line->isVisible());
+    EXPECT_EQ(doc->PeekRecord<CNode>(1)->m_nY, y);
+
+    // The input method composes at the current cell; its committed text is
+    // typed into the cell.
+    grid->SetSelection(CNode::kColZ, 3, CNode::kColZ, 3);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(focus->inputMethodQuery(Qt::ImEnabled).toBool());
+    const QRect spot = focus->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const CRect zCell = grid->GetCellRect(CNode::kColZ, 3);
+    EXPECT_EQ(focus->mapToGlobal(spot.topLeft()), viewport->mapToGlobal(QPoint(zCell.left + 1, zCell.top + 1)));
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("１２"));
+    QApplication::sendEvent(focus, &commit);
+    QApplication::processEvents();
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_EQ(line->text(), QStringLiteral("１２"));
+    QTest::keyClick(line, Qt::Key_Escape);
+    QApplication::processEvents();
+
+    // A restraint is chosen in the drop-down with the arrow keys and Enter.
+    grid->SetSelection(CNode::kColRestraintX, 8, CNode::kColRestraintX, 8);
+    const int32_t restraint = doc->PeekRecord<CNode>(7)->m_nRestraint;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    QApplication::processEvents();
+    auto* combo = qobject_cast<QComboBox*>(QtUiBackend::WidgetOf(&grid->DropDown()));
+    ASSERT_NE(combo, nullptr);
+    EXPECT_TRUE(combo->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), combo);
+    const int shown = combo->currentIndex();
+    ASSERT_GE(shown, 0);
+    QTest::keyClick(combo, shown == 0 ? Qt::Key_Down : Qt::Key_Up);
+    QTest::keyClick(combo, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_FALSE(combo->isVisible());
+    EXPECT_EQ(doc->PeekRecord<CNode>(7)->m_nRestraint ^ restraint, 1) << "restraint X turned";
+
+    grid->SetSelection(CNode::kColX, 2, CNode::kColZ, 4);
+    grid->Invalidate();
+    SavePicture(main, "zuv3-grid");
+}
+
+TEST(Zuv3Grid, EditsCellsThroughTheQtWidgets)
+{
+    ScopedProfile profile;
+    SetProgramFolder(ResourceFolder());
+    TestFolder folder;
+    const CString sample = folder.Path() + L"Sample3.zu3";
+    CFile::ReplaceWithCopy(sample, ResourceFolder() + L"samples/Sample3.zu3");
+    ScriptedMessageBoxes boxes;
+    const size_t windowsBefore = CWnd::LiveWindowCount();
+    bool ran = false;
+    const int code = RunZuv3(*g_backend, {sample}, [&](CZUV3App& app) {
+        ran = true;
+        DriveGrid(app);
+        if (CMainFrame* frame = app.GetMainFrame(); frame && frame->IsCreated()) {
+            boxes.Plan(IDNO);
+            frame->OnClose();
+        }
+    });
+    SetProgramFolder(CString());
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(CWnd::LiveWindowCount(), windowsBefore);
+}
+
+} // namespace

@@ -1,0 +1,38 @@
+#include "zuv3/ui/ZUV3GridView.h"
+
+#include "zuv3/ui/UiIds.h"
+#include "zuv3/ui/ZUV3DocTarget.h"
+
+using namespace zuv3ui;
+
+CZUV3GridView::CZUV3GridView(CZUV3DocTarget& target)
+    : CGridView(target.Doc(), IDR_GRIDMENU, IDR_GRIDKEYS), m_target(target)
+{
+    SetCellCursor(IDC_GRIDCURSOR);
+    target.Doc().AddObserver(this);
+}
+
+CZUV3GridView::~CZUV3GridView() { m_target.Doc().RemoveObserver(this); }
+
+void CZUV3GridView::OnUpdateAllViews()
+{
+    if (IsCreated())
+        OnUpdate(nullptr, 0, nullptr);
+}
+
+void CZUV3GridView::OnRefreshGrids(int hint)
+{
+    if (IsCreated())
+        OnUpdate(nullptr, hint, nullptr);
+}
+
+void CZUV3GridView::OnUnitSystemChanged()
+{
+    // The target has read the titles again (it attached itself first).
+    if (IsCreated()) {
+        UpdateTableLayout();
+        Invalidate();
+    }
+}
+
+CString CZUV3GridView::GetColumnTitle(int column) { return m_target.GetGridHeaderText(column); }

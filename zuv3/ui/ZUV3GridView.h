@@ -1,0 +1,27 @@
+// CZUV3GridView: the data grid of ZUV3's main window, the shared grid view on
+// the document's current table. It takes the column titles from the
+// document target (the grid header file), its context menu and keys from
+// ZUV3's resources, and refreshes when the document refreshes its grids.
+#pragma once
+
+#include "zuv3/document/DocumentObserver.h"
+#include "zuv_ui/GridView.h"
+
+class CZUV3DocTarget;
+
+class CZUV3GridView : public CGridView, public DocumentObserver {
+public:
+    explicit CZUV3GridView(CZUV3DocTarget& target);
+    ~CZUV3GridView() override;
+
+    // ---- DocumentObserver ----
+    void OnUpdateAllViews() override;
+    void OnRefreshGrids(int hint) override;
+    void OnUnitSystemChanged() override;
+
+protected:
+    CString GetColumnTitle(int column) override;
+
+private:
+    CZUV3DocTarget& m_target;
+};
