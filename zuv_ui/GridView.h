@@ -159,6 +159,12 @@ protected:
     // (the command then stays grey).
     virtual bool CanEditRow() const { return false; }
     virtual void EditRow(int /*row*/) {}
+    // Reordering the rows: whether the program sorts and moves rows at all
+    // (else the three commands stay grey), the sort of the whole table by a
+    // column, and the exchange of two data rows (0-based; true when done).
+    virtual bool CanReorderRows() const { return false; }
+    virtual void SortByColumn(int /*column*/, bool /*descending*/) {}
+    virtual bool SwapRows(int /*a*/, int /*b*/) { return false; }
 
 private:
     enum class Drag { None, Select, Border };
@@ -168,6 +174,9 @@ private:
     bool ScrollTo(int bar, int pos);
     void ScrollRows(int delta) { ScrollTo(SB_VERT, GetFirstRow() + delta); }
     void ScrollColumns(int delta) { ScrollTo(SB_HORZ, GetFirstColumn() + delta); }
+    // The single selected row exchanged with the row delta away (-1 above,
+    // +1 below); the selection follows it.
+    void OnMoveRow(int delta);
     // Scrolls until the cell is fully seen.
     void BringIntoView(int column, int row);
     // The highlight's rectangle in client coordinates (empty: none).

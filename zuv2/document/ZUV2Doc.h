@@ -28,6 +28,7 @@
 #include "zuv_common/document/RecordTable.h"
 #include "zuv_common/records/GdiRecords.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -408,6 +409,14 @@ public:
     int GetGridColumnChoices(int row, int column, ChoiceList& choices) override;
     void SetGridColWidth(int column, int width) override;
     int GetGridColWidth(int column) override;
+    int GetGridKind() override { return m_GridKind; }
+    int GetGridColumnCount() override
+    {
+        return m_GridKind >= 0 && m_GridKind < kGridKindCount ? std::max(m_GridColCounts[m_GridKind], 1) : 1;
+    }
+    // No grid window shows the plane document yet, so it opens no batch of
+    // grid edits (null: the grid then edits nothing).
+    std::unique_ptr<GridEditBatch> BeginGridEdits() override { return nullptr; }
 
     // The program's data version (version resource of the program; the
     // build's version here).

@@ -1,6 +1,8 @@
 #include "zuv3/ui/ZUV3GridView.h"
 
 #include "zuv3/ui/UiIds.h"
+#include "framework/base/TextUtil.h"
+#include "zuv3/resources/strings/GridIds.h"
 #include "zuv3/ui/ZUV3DocTarget.h"
 
 using namespace zuv3ui;
@@ -36,3 +38,11 @@ void CZUV3GridView::OnUnitSystemChanged()
 }
 
 CString CZUV3GridView::GetColumnTitle(int column) { return m_target.GetGridHeaderText(column); }
+
+void CZUV3GridView::SortByColumn(int column, bool descending)
+{
+    const bool byText = GetColumnTitle(column).Find(LoadResString(strid::kGridNameHeading)) >= 0;
+    m_target.Doc().SortGridTable(column, descending ? TRUE : FALSE, byText);
+}
+
+bool CZUV3GridView::SwapRows(int a, int b) { return m_target.Doc().SwapGridRows(a, b) != FALSE; }
