@@ -23,26 +23,6 @@ namespace {
 constexpr RefKind kRefKinds[] = {RefKind::Node, RefKind::Memb, RefKind::Sect,  RefKind::Mate,
                                  RefKind::Group, RefKind::DLenb, RefKind::SLoad, RefKind::Slab};
 
-std::vector<const void*> Targets(CZUV3Doc& d, RefKind kind)
-{
-    std::vector<const void*> v;
-    auto take = [&v](const auto& arr, int count) {
-        for (int i = 0; i < count && i < arr.GetSize(); ++i)
-            v.push_back(arr[i]);
-    };
-    switch (kind) {
-    case RefKind::Node: take(d.m_NodeArray, d.m_ZUV.m_nNode); break;
-    case RefKind::Memb: take(d.m_MembArray, d.m_ZUV.m_nMemb); break;
-    case RefKind::Sect: take(d.m_SectArray, d.m_ZUV.m_nSect); break;
-    case RefKind::Mate: take(d.m_MateArray, d.m_ZUV.m_nMate); break;
-    case RefKind::Group: take(d.m_GroupArray, d.m_ZUV.m_nGroup); break;
-    case RefKind::DLenb: take(d.m_DLenbArray, d.m_ZUV.m_nDLenb); break;
-    case RefKind::SLoad: take(d.m_SLoadArray, d.m_ZUV.m_nSLoad); break;
-    case RefKind::Slab: take(d.m_SlabArray, d.m_ZUV.m_nSlab); break;
-    default: break;
-    }
-    return v;
-}
 
 // What every reference names, as record objects: a member's ends, a member
 // load's nodes and a group's list as sets (a member may be turned, a list is
@@ -77,7 +57,7 @@ ReferenceMap References(CZUV3Doc& d)
         }
     });
     for (RefKind kind : kRefKinds) {
-        const std::vector<const void*> targets = Targets(d, kind);
+        const std::vector<const void*> targets = ReferenceTargets(d, kind);
         d.ForEachReference(kind, [&](int32_t& index) {
             const void* target = index < static_cast<int32_t>(targets.size()) ? targets[static_cast<size_t>(index)] : nullptr;
             if (kind == RefKind::Node && memberEnds.count(&index))
@@ -90,7 +70,7 @@ ReferenceMap References(CZUV3Doc& d)
         });
     }
     // Member ends as sets.
-    const std::vector<const void*> nodes = Targets(d, RefKind::Node);
+    const std::vector<const void*> nodes = ReferenceTargets(d, RefKind::Node);
     d.ForEachRecord<CMemb>([&](CMemb& m, int) {
         for (int32_t n : {m.m_nNodeI, m.m_nNodeJ})
             r.sets[&m].insert(n >= 0 && n < static_cast<int32_t>(nodes.size()) ? nodes[static_cast<size_t>(n)] : nullptr);
