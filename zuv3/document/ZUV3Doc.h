@@ -596,6 +596,11 @@ public:
     // kept for output loads and lateral bracing); FALSE for equal or
     // negative rows, a row outside the table and the result tables.
     BOOL SwapGridRows(int a, int b);
+    // The renumbering command: the bandwidth numbering (RenumberNodes, from
+    // the first selected node) made the model's order as one undo step that
+    // discards the results; the node table becomes current. Message 3156
+    // and no change when no numbering is found.
+    void OnRenumberNodes();
     // Undo and redo of a reordering: the inverse permutation applied and
     // kept for the opposite direction. False for a code of another kind.
     bool ApplyOrderUndo(UndoRecord& u);

@@ -318,6 +318,32 @@ BOOL CZUV3Doc::SwapGridRows(int a, int b)
     return TRUE;
 }
 
+// ---- the renumbering command ----
+
+void CZUV3Doc::OnRenumberNodes()
+{
+    // The start: the first node displayed and selected, else chosen by the
+    // numbering.
+    int start = -1;
+    ForEachRecord<CNode>([&](const CNode& n, int i) {
+        if (start < 0 && n.IsSelected())
+            start = i;
+    });
+    std::vector<int> perm;
+    if (!RenumberNodes(perm, start) || !IsPermutation(perm)) {
+        AfxMessageBox(strid::kRenumberFailed, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    PushUndoLevel(1);
+    AddUndoValue(SortCodeOfTable(kGridNodes), perm, static_cast<int>(perm.size()));
+    ApplyNodePermutation(perm);
+    BuildMemberLengthGraph();
+    m_GridKind = kGridNodes;
+    SelectTableItem(kGridNodes);
+    RefreshGrids(0);
+    UpdateAllViews();
+}
+
 // ---- undo ----
 
 bool CZUV3Doc::ApplyOrderUndo(UndoRecord& u)

@@ -256,4 +256,31 @@ TEST_F(Reorder, MovingOutputLoadsKeepsTheResultsAndTheShownIndex)
     EXPECT_FALSE(doc.HasResults()) << "a sort always discards them";
 }
 
+TEST_F(Reorder, RenumberingTheNodesKeepsTheReferencesAsOneUndoStep)
+{
+    doc.ClearResults();
+    doc.m_GridKind = CZUV3Doc::kGridMaterials;
+    const std::vector<uint8_t> before = doc.SaveDocumentData();
+    const ReferenceMap refs = References(doc);
+    doc.OnRenumberNodes();
+    EXPECT_TRUE(boxes.Texts().empty());
+    EXPECT_EQ(doc.m_GridKind, CZUV3Doc::kGridNodes);
+    ExpectSameReferences(refs, References(doc), true);
+    for (int i = 0; i < doc.m_ZUV.m_nNode; ++i)
+        EXPECT_EQ(doc.m_NodeArray[i]->m_nNumber, i + 1);
+    doc.OnEditUndo();
+    doc.m_GridKind = CZUV3Doc::kGridMaterials;
+    EXPECT_EQ(FirstDifference(doc.SaveDocumentData(), before), "");
+    EXPECT_FALSE(doc.CanUndo());
+
+    // A member on a node that does not exist: no numbering, nothing changes.
+    doc.m_MembArray[0]->m_nNodeJ = 1000;
+    const std::vector<uint8_t> damaged = doc.SaveDocumentData();
+    doc.OnRenumberNodes();
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_EQ(boxes.Texts()[0], CString(L"リナンバリングできませんでした。"));
+    EXPECT_EQ(FirstDifference(doc.SaveDocumentData(), damaged), "");
+    EXPECT_FALSE(doc.CanUndo());
+}
+
 } // namespace
