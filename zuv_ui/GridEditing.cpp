@@ -318,4 +318,36 @@ void CGridView::DeclareCommands(CommandMap& map)
     });
     map.OnUpdate(gridcmd::kEditRow, [this, rowsSelected](CCmdUI* ui) { ui->Enable(rowsSelected() && CanEditRow()); });
     DeclareOutputCommands(map);
+    // The sort needs a whole column selected (its title clicked).
+    map.On(gridcmd::kSortColumn, [this] {
+        if (m_nAnchorRow == 0 && m_nAnchorCol > 0)
+            SortByColumn(m_nAnchorCol, ShiftDown());
+        Invalidate();
+    });
+    map.OnUpdate(gridcmd::kSortColumn, [this](CCmdUI* ui) {
+        ui->Enable(CanReorderRows() && HasRows() && m_nAnchorRow == 0 && m_nAnchorCol > 0);
+    });
+    // The moves need one row selected, not the first (up) or the last (down).
+    map.On(gridcmd::kMoveRowUp, [this] { OnMoveRow(-1); });
+    map.OnUpdate(gridcmd::kMoveRowUp, [this](CCmdUI* ui) {
+        ui->Enable(CanReorderRows() && HasRows() && m_nAnchorRow > 1 && m_nAnchorRow == m_nCornerRow);
+    });
+    map.On(gridcmd::kMoveRowDown, [this] { OnMoveRow(1); });
+    map.OnUpdate(gridcmd::kMoveRowDown, [this](CCmdUI* ui) {
+        ui->Enable(CanReorderRows() && m_nAnchorRow > 0 && m_nAnchorRow == m_nCornerRow &&
+                   m_nAnchorRow < m_nRows - 1);
+    });
+}
+
+void CGridView::OnMoveRow(int delta)
+{
+    const int row = m_nAnchorRow;
+    const int other = row + delta;
+    if (row < 1 || row != m_nCornerRow || other < 1 || other >= m_nRows)
+        return;
+    if (SwapRows(row - 1, other - 1)) {
+        SetSelection(m_nAnchorCol, other, m_nCornerCol, other);
+        BringIntoView(std::max(m_nAnchorCol, 1), other);
+    }
+    Invalidate();
 }

@@ -178,6 +178,12 @@ protected:
     virtual void GetPrintOptions(GridPrintOptions& /*options*/) {}
     // Runs before the print preview starts.
     virtual void OnBeforePrintPreview() {}
+    // Reordering the rows: whether the program sorts and moves rows at all
+    // (else the three commands stay grey), the sort of the whole table by a
+    // column, and the exchange of two data rows (0-based; true when done).
+    virtual bool CanReorderRows() const { return false; }
+    virtual void SortByColumn(int /*column*/, bool /*descending*/) {}
+    virtual bool SwapRows(int /*a*/, int /*b*/) { return false; }
 
 private:
     enum class Drag { None, Select, Border };
@@ -187,6 +193,9 @@ private:
     bool ScrollTo(int bar, int pos);
     void ScrollRows(int delta) { ScrollTo(SB_VERT, GetFirstRow() + delta); }
     void ScrollColumns(int delta) { ScrollTo(SB_HORZ, GetFirstColumn() + delta); }
+    // The single selected row exchanged with the row delta away (-1 above,
+    // +1 below); the selection follows it.
+    void OnMoveRow(int delta);
     // Scrolls until the cell is fully seen.
     void BringIntoView(int column, int row);
     // The highlight's rectangle in client coordinates (empty: none).

@@ -151,12 +151,9 @@ bool CZUV2Doc::ApplyMemberPermutation(const Permutation& perm)
     const int count = GetRecordCount<CMemb>();
     if (static_cast<int>(perm.size()) != count || !IsPermutation(perm))
         return false;
-    // The first member of every check group in the present order.
-    std::map<int32_t, int> firstBefore;
-    ForEachRecord<CMemb>([&](const CMemb& m, int i) {
-        if (m.checkGroup >= 0)
-            firstBefore.emplace(m.checkGroup, i);
-    });
+    // The check group of every member in the present order.
+    std::vector<int32_t> groupBefore(static_cast<size_t>(count), -1);
+    ForEachRecord<CMemb>([&](const CMemb& m, int i) { groupBefore[static_cast<size_t>(i)] = m.checkGroup; });
     PermuteElements(m_MembArray, perm);
     ForEachRecord<CMemb>([](CMemb& m, int i) { m.m_nIndex = i; });
     ForEachReference(RefKind::Memb, [&](int32_t& index) { MapIndex(perm, index); });
@@ -167,11 +164,7 @@ bool CZUV2Doc::ApplyMemberPermutation(const Permutation& perm)
                 firstAfter.emplace(m.checkGroup, i);
         });
         // The design data of a group stay on its first member.
-        for (const auto& [group, before] : firstBefore) {
-            const int was = perm[static_cast<size_t>(before)];
-            const int now = firstAfter[group];
-            if (was == now)
-                continue;
+        for (const auto& [was, now] : GroupHeadExchanges(groupBefore, perm)) {
             CMemb* a = PeekRecord<CMemb>(was);
             CMemb* b = PeekRecord<CMemb>(now);
             if (!a || !b)
@@ -349,21 +342,11 @@ bool CZUV2Doc::SortGridByColumn(int column, bool descending, bool byText)
         return false;
     const int rows = GetTableCount(table);
     std::vector<CString> texts(static_cast<size_t>(rows));
-    std::vector<double> numbers(static_cast<size_t>(rows));
     for (int r = 0; r < rows; ++r) {
-        CString text;
-        GetGridCellText(r, column, text);
-        text.Truncate(kCellTextLength);
-        numbers[static_cast<size_t>(r)] = std::wcstod(text.GetString(), nullptr);
-        texts[static_cast<size_t>(r)] = text;
+        GetGridCellText(r, column, texts[static_cast<size_t>(r)]);
+        texts[static_cast<size_t>(r)].Truncate(kCellTextLength);
     }
-    const Permutation perm = SortByComparison(
-        rows,
-        [&](int a, int b) {
-            return byText ? texts[static_cast<size_t>(a)].Compare(texts[static_cast<size_t>(b)]) < 0
-                          : numbers[static_cast<size_t>(a)] < numbers[static_cast<size_t>(b)];
-        },
-        descending);
+    const Permutation perm = SortByCellTexts(texts, byText, descending);
     PushUndoLevel(1);
     AddUndoValue(SortCodeOfTable(table), perm, rows);
     return ApplyTablePermutation(table, perm);

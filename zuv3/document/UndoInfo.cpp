@@ -121,6 +121,8 @@ const Step kUndoSteps[] = {
 
 int CUndoInfo::ApplyUndoRecord(CZUV3Doc& doc)
 {
+    if (doc.ApplyOrderUndo(*this))
+        return 1;
     if (!undo::ApplyRecordKinds(doc, *this, CountedRecordKinds{}))
         ApplyUndoStep<CZUV3Doc>(doc, *this, kUndoSteps);
     return 1;

@@ -30,6 +30,7 @@
 #include "zuv3/model/ViewPos.h"
 #include "zuv3/model/ZUV.h"
 #include "zuv_common/document/GridTable.h"
+#include "zuv_common/document/Permutation.h"
 #include "zuv_common/document/RecordTable.h"
 #include "zuv_common/graph/ShortPath.h"
 #include "zuv_common/text/CellText.h"
@@ -580,6 +581,42 @@ public:
     // number (the array is then not to be used).
     BOOL RenumberNodes(std::vector<int>& newNumber, int start);
 
+    // ---- reordering the tables ----
+    // Each moves the records of its table by the permutation (perm[i]: the
+    // new index of the record at i) and rewrites every reference to them;
+    // false and nothing changed when it is no permutation of the table. They
+    // record no undo level of their own. Nodes: the stored numbers follow,
+    // floor-load lists and floor-framing corners are rewritten only when
+    // valid, group lists are sorted, and members now from a higher to a
+    // lower node are turned (recorded, unless undo or redo applies it).
+    // Members: a design group's lateral bracing and buckling-length factors
+    // stay on its first member (recorded likewise), the load paths are
+    // resolved again. Sections: the first becomes the standard section.
+    bool ApplyNodePermutation(const Permutation& perm);
+    bool ApplyMembPermutation(const Permutation& perm);
+    bool ApplySectPermutation(const Permutation& perm);
+    // The operation of a table (GridKindNumber of a data table, 0 to 15, 21).
+    bool ApplyTablePermutation(int table, const Permutation& perm);
+    // Every node's stored number becomes its index + 1.
+    void RefreshNodeIds();
+    // The grid's column sort of the current table, by the cell texts of the
+    // column (byText: the column holds names, compared by code unit; else
+    // the leading numbers) in a stable order, as one undo step that discards
+    // the results. The result tables show 3111 and stay.
+    void SortGridTable(int column, BOOL descending, bool byText);
+    // Exchanges rows a and b of the current table as one undo step (results
+    // kept for output loads and lateral bracing); FALSE for equal or
+    // negative rows, a row outside the table and the result tables.
+    BOOL SwapGridRows(int a, int b);
+    // The renumbering command: the bandwidth numbering (RenumberNodes, from
+    // the first selected node) made the model's order as one undo step that
+    // discards the results; the node table becomes current. Message 3156
+    // and no change when no numbering is found.
+    void OnRenumberNodes();
+    // Undo and redo of a reordering: the inverse permutation applied and
+    // kept for the opposite direction. False for a code of another kind.
+    bool ApplyOrderUndo(UndoRecord& u);
+
     // ---- references ----
     // Calls the visitor for every reference to the table held by any record.
     void ForEachReference(RefKind kind, const RefVisitor& visit);
@@ -827,6 +864,12 @@ private:
     void WriteOptions();
     void SetNewDocumentDefaults();
     void RefreshAfterUndoRedo();
+    // Members from a higher to a lower node turned end for end with their
+    // temperature loads and restraint changes, each change recorded.
+    void NormalizeMemberEnds();
+    // The member-length graph after a node reordering, the tree's output
+    // loads after one of the output loads.
+    void AfterTableReordered(int table);
     // Floor loads and floor framings with valid nodes make their member
     // loads (of their first value), as the data check leaves them.
     void MakeFloorMemberLoads();

@@ -131,6 +131,8 @@ void CZUV3DocTarget::DeclareCommands(CommandMap& map)
         ui->Enable(static_cast<int>(ui->m_nID - ID_FILE_MRU_FIRST) < m_recent.GetCount());
     });
 
+    map.On(ID_TOOL_RENUMBER_NODES, [this] { m_doc.OnRenumberNodes(); });
+    map.OnUpdate(ID_TOOL_RENUMBER_NODES, [this](CCmdUI* ui) { ui->Enable(m_doc.m_ZUV.m_nMemb > 0); });
     map.On(ID_EDIT_UNDO, [this] { m_doc.OnEditUndo(); });
     map.OnUpdate(ID_EDIT_UNDO, [this](CCmdUI* ui) { ui->Enable(m_doc.CanUndo()); });
     map.On(ID_EDIT_REDO, [this] { m_doc.OnEditRedo(); });

@@ -1,6 +1,8 @@
 #include "zuv3/ui/ZUV3GridView.h"
 
 #include "zuv3/ui/UiIds.h"
+#include "framework/base/TextUtil.h"
+#include "zuv3/resources/strings/GridIds.h"
 #include "zuv3/ui/ZUV3DocTarget.h"
 
 using namespace zuv3ui;
@@ -40,3 +42,10 @@ CString CZUV3GridView::GetColumnTitle(int column) { return m_target.GetGridHeade
 bool CZUV3GridView::CanEditRow() const { return m_target.Doc().CanEditGridRow(); }
 
 void CZUV3GridView::EditRow(int row) { m_target.Doc().EditGridRow(row); }
+void CZUV3GridView::SortByColumn(int column, bool descending)
+{
+    const bool byText = GetColumnTitle(column).Find(LoadResString(strid::kGridNameHeading)) >= 0;
+    m_target.Doc().SortGridTable(column, descending ? TRUE : FALSE, byText);
+}
+
+bool CZUV3GridView::SwapRows(int a, int b) { return m_target.Doc().SwapGridRows(a, b) != FALSE; }

@@ -30,6 +30,12 @@ protected:
     // The document's page margins, title line and program line.
     void GetPrintOptions(GridPrintOptions& options) override;
     void OnBeforePrintPreview() override;
+    // The document sorts and moves the rows of its tables (and refuses the
+    // result tables itself); a column whose title holds "名称" is sorted as
+    // text, every other one by its numbers.
+    bool CanReorderRows() const override { return true; }
+    void SortByColumn(int column, bool descending) override;
+    bool SwapRows(int a, int b) override;
 
 private:
     CZUV3DocTarget& m_target;

@@ -1,6 +1,9 @@
 #include "zuv_common/document/Permutation.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cwchar>
+#include <map>
 #include <numeric>
 
 bool IsPermutation(const Permutation& perm)
@@ -70,4 +73,54 @@ Permutation SortByComparison(int count, const std::function<bool(int, int)>& les
     else
         std::stable_sort(order.begin(), order.end(), less);
     return RanksToPermutation(order);
+}
+
+Permutation SortByCellTexts(const std::vector<CString>& cells, bool byText, bool descending)
+{
+    std::vector<double> numbers(cells.size());
+    if (!byText)
+        for (size_t r = 0; r < cells.size(); ++r)
+        {
+            // Only the plain decimal part counts ("inf", "nan" and hex forms
+            // are no numbers here: they read as 0).
+            const wchar_t* text = cells[r].GetString();
+            while (*text == L' ')
+                ++text;
+            const wchar_t* digits = text + (*text == L'-' || *text == L'+' ? 1 : 0);
+            const bool decimal = (*digits >= L'0' && *digits <= L'9') || *digits == L'.';
+            const bool hex = digits[0] == L'0' && (digits[1] == L'x' || digits[1] == L'X');
+            numbers[r] = decimal && !hex ? std::wcstod(text, nullptr) : 0.0;
+            if (!std::isfinite(numbers[r]))
+                numbers[r] = 0.0;
+        }
+    return SortByComparison(
+        static_cast<int>(cells.size()),
+        [&](int a, int b) {
+            const auto ia = static_cast<size_t>(a), ib = static_cast<size_t>(b);
+            return byText ? cells[ia].Compare(cells[ib]) < 0 : numbers[ia] < numbers[ib];
+        },
+        descending);
+}
+
+std::vector<std::pair<int, int>> GroupHeadExchanges(const std::vector<int32_t>& groupBefore, const Permutation& perm)
+{
+    std::vector<std::pair<int, int>> exchanges;
+    if (groupBefore.size() != perm.size() || !IsPermutation(perm))
+        return exchanges;
+    std::map<int32_t, int> firstBefore, firstAfter;
+    for (size_t i = 0; i < groupBefore.size(); ++i) {
+        if (groupBefore[i] < 0)
+            continue;
+        firstBefore.emplace(groupBefore[i], static_cast<int>(i));
+        auto [at, fresh] = firstAfter.emplace(groupBefore[i], perm[i]);
+        if (!fresh)
+            at->second = std::min(at->second, perm[i]);
+    }
+    for (const auto& [group, before] : firstBefore) {
+        const int was = perm[static_cast<size_t>(before)];
+        const int now = firstAfter[group];
+        if (was != now)
+            exchanges.emplace_back(was, now);
+    }
+    return exchanges;
 }

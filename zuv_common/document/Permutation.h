@@ -6,9 +6,11 @@
 #pragma once
 
 #include "framework/base/Collections.h"
+#include "framework/base/String.h"
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 using Permutation = std::vector<int>;
@@ -42,6 +44,18 @@ Permutation SortByKeys(int count, const std::vector<std::vector<int32_t>>& keys)
 // comes before element b in ascending order), ascending or descending; equal
 // elements keep their order either way. The permutation.
 Permutation SortByComparison(int count, const std::function<bool(int, int)>& less, bool descending);
+
+// The order of a grid column sort: the cell texts compared by UTF-16 code
+// unit (byText), or each read as the decimal number it begins with (0 when
+// none) and compared as numbers; stable, ascending or descending.
+Permutation SortByCellTexts(const std::vector<CString>& cells, bool byText, bool descending);
+
+// Design data that belong to the first element (lowest index) of each group
+// stay with the group's first element: groupBefore[i] is the group of
+// element i before the move (negative: none). For every group whose first
+// element changes, the pair (where the old first element is now, the new
+// first element) whose data are to be exchanged, one pair per group.
+std::vector<std::pair<int, int>> GroupHeadExchanges(const std::vector<int32_t>& groupBefore, const Permutation& perm);
 
 // Moves the element at position i of the first perm.size() slots to
 // perm[i]; the elements stay the same objects. False and nothing moved when

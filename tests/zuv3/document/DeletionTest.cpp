@@ -41,28 +41,6 @@ protected:
     CZUV3Doc doc;
 };
 
-// The records of the table that references of a kind point into.
-std::vector<const void*> Targets(CZUV3Doc& d, RefKind kind)
-{
-    std::vector<const void*> v;
-    auto take = [&v](const auto& arr, int count) {
-        for (int i = 0; i < count && i < arr.GetSize(); ++i)
-            v.push_back(arr[i]);
-    };
-    switch (kind) {
-    case RefKind::Node: take(d.m_NodeArray, d.m_ZUV.m_nNode); break;
-    case RefKind::Memb: take(d.m_MembArray, d.m_ZUV.m_nMemb); break;
-    case RefKind::Sect: take(d.m_SectArray, d.m_ZUV.m_nSect); break;
-    case RefKind::Mate: take(d.m_MateArray, d.m_ZUV.m_nMate); break;
-    case RefKind::Group: take(d.m_GroupArray, d.m_ZUV.m_nGroup); break;
-    case RefKind::Comb: take(d.m_CombArray, d.m_ZUV.m_nComb); break;
-    case RefKind::DLenb: take(d.m_DLenbArray, d.m_ZUV.m_nDLenb); break;
-    case RefKind::SLoad: take(d.m_SLoadArray, d.m_ZUV.m_nSLoad); break;
-    case RefKind::Slab: take(d.m_SlabArray, d.m_ZUV.m_nSlab); break;
-    case RefKind::None: break;
-    }
-    return v;
-}
 
 constexpr RefKind kRefKinds[] = {RefKind::Node, RefKind::Memb,  RefKind::Sect,  RefKind::Mate, RefKind::Group,
                                  RefKind::Comb, RefKind::DLenb, RefKind::SLoad, RefKind::Slab};
@@ -84,7 +62,7 @@ std::map<std::pair<int, const int32_t*>, const void*> References(CZUV3Doc& d)
 {
     std::map<std::pair<int, const int32_t*>, const void*> refs;
     for (RefKind kind : kRefKinds) {
-        const std::vector<const void*> targets = Targets(d, kind);
+        const std::vector<const void*> targets = ReferenceTargets(d, kind);
         d.ForEachReference(kind, [&](int32_t& index) {
             if (kind == RefKind::Node && InGroupList(d, &index))
                 return;
@@ -99,7 +77,7 @@ std::map<std::pair<int, const int32_t*>, const void*> References(CZUV3Doc& d)
 std::map<const void*, std::vector<const void*>> GroupNodes(CZUV3Doc& d)
 {
     std::map<const void*, std::vector<const void*>> groups;
-    const std::vector<const void*> nodes = Targets(d, RefKind::Node);
+    const std::vector<const void*> nodes = ReferenceTargets(d, RefKind::Node);
     d.ForEachRecord<CGroup>([&](CGroup& g, int) {
         for (unsigned n : g.m_Nodes)
             groups[&g].push_back(n < nodes.size() ? nodes[n] : nullptr);
@@ -147,7 +125,7 @@ TEST_F(Deletion, EveryElementOfEveryTableKeepsTheReferencesAndUndoRestoresIt)
             // when that was the deleted section or material, at the one before
             // it; an output load case shown by a view is followed by the next.
             for (RefKind kind : kRefKinds) {
-                const std::vector<const void*> targets = Targets(doc, kind);
+                const std::vector<const void*> targets = ReferenceTargets(doc, kind);
                 doc.ForEachReference(kind, [&](int32_t& index) {
                     const auto it = refs.find({static_cast<int>(kind), &index});
                     if (it == refs.end() || kind == RefKind::Comb || (kind == RefKind::Node && InGroupList(doc, &index)))

@@ -51,6 +51,29 @@ private:
     std::string m_path;
 };
 
+// The records of the table that references of a kind point into, in order.
+inline std::vector<const void*> ReferenceTargets(CZUV3Doc& d, RefKind kind)
+{
+    std::vector<const void*> v;
+    auto take = [&v](const auto& arr, int count) {
+        for (int i = 0; i < count && i < arr.GetSize(); ++i)
+            v.push_back(arr[i]);
+    };
+    switch (kind) {
+    case RefKind::Node: take(d.m_NodeArray, d.m_ZUV.m_nNode); break;
+    case RefKind::Memb: take(d.m_MembArray, d.m_ZUV.m_nMemb); break;
+    case RefKind::Sect: take(d.m_SectArray, d.m_ZUV.m_nSect); break;
+    case RefKind::Mate: take(d.m_MateArray, d.m_ZUV.m_nMate); break;
+    case RefKind::Group: take(d.m_GroupArray, d.m_ZUV.m_nGroup); break;
+    case RefKind::Comb: take(d.m_CombArray, d.m_ZUV.m_nComb); break;
+    case RefKind::DLenb: take(d.m_DLenbArray, d.m_ZUV.m_nDLenb); break;
+    case RefKind::SLoad: take(d.m_SLoadArray, d.m_ZUV.m_nSLoad); break;
+    case RefKind::Slab: take(d.m_SlabArray, d.m_ZUV.m_nSlab); break;
+    case RefKind::None: break;
+    }
+    return v;
+}
+
 inline std::vector<uint8_t> ReadBytes(const CString& path)
 {
     std::ifstream in(path.ToUtf8(), std::ios::binary);

@@ -164,4 +164,59 @@ TEST_F(GridPaneTest, TheGridsKeysComeBeforeTheFrames)
     EXPECT_EQ(grid->GetAnchorRow(), 3);
 }
 
+TEST_F(GridPaneTest, CtrlUpAndDownMoveTheRowAndTheSelectionFollows)
+{
+    TypeThreeNodes();
+    const CNode* first = doc->PeekRecord<CNode>(0);
+    const CNode* third = doc->PeekRecord<CNode>(2);
+    struct Case {
+        int row;
+        UINT key;
+        int anchorAfter; // 0: nothing moves
+    } const cases[] = {{1, VK_UP, 0}, {3, VK_DOWN, 0}, {3, VK_UP, 2}, {2, VK_DOWN, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("row " + std::to_string(c.row) + " key " + std::to_string(c.key));
+        const CString before = Cell(c.row - 1, CNode::kColX);
+        grid->SetSelection(CNode::kColX, c.row, CNode::kColX, c.row);
+        const bool couldUndo = doc->CanUndo();
+        Key(c.key, FCONTROL);
+        if (c.anchorAfter == 0) {
+            EXPECT_EQ(grid->GetAnchorRow(), c.row);
+            EXPECT_EQ(Cell(c.row - 1, CNode::kColX), before);
+            EXPECT_EQ(doc->CanUndo(), couldUndo);
+        } else {
+            EXPECT_EQ(grid->GetAnchorRow(), c.anchorAfter);
+            EXPECT_EQ(Cell(c.anchorAfter - 1, CNode::kColX), before);
+        }
+    }
+    // Up then down again: the first order, and each move one undo step.
+    EXPECT_EQ(doc->PeekRecord<CNode>(2), third);
+    doc->OnEditUndo();
+    doc->OnEditUndo();
+    EXPECT_EQ(doc->PeekRecord<CNode>(0), first);
+    EXPECT_EQ(doc->PeekRecord<CNode>(2), third);
+}
+
+TEST_F(GridPaneTest, AWholeColumnSortsTheTable)
+{
+    TypeThreeNodes();
+    const CNode* first = doc->PeekRecord<CNode>(0);
+    // Only a selected column title enables the sort.
+    grid->SetSelection(CNode::kColX, 1, CNode::kColX, 1);
+    grid->OnCommand(gridcmd::kSortColumn, CN_COMMAND, nullptr);
+    EXPECT_EQ(doc->PeekRecord<CNode>(0), first);
+    // Largest first: x 300, 200, 100 after the rows are swapped around.
+    grid->SetSelection(CNode::kColX, 3, CNode::kColX, 3);
+    Key(VK_UP, FCONTROL);
+    Key(VK_UP, FCONTROL);
+    EXPECT_EQ(doc->PeekRecord<CNode>(0)->m_nX, 30000);
+    grid->SetSelection(CNode::kColX, 0, CNode::kColX, 0);
+    ASSERT_TRUE(grid->OnCommand(gridcmd::kSortColumn, CN_COMMAND, nullptr));
+    EXPECT_EQ(doc->PeekRecord<CNode>(0), first);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(doc->PeekRecord<CNode>(i)->m_nX, (i + 1) * 10000);
+        EXPECT_EQ(doc->PeekRecord<CNode>(i)->m_nNumber, i + 1);
+    }
+}
+
 } // namespace

@@ -109,3 +109,48 @@ TEST(Permutation, PermuteElementsMovesTheObjectsAndRefusesBadPermutations)
 }
 
 } // namespace
+
+TEST(Permutation, SortByCellTextsNumbersOrCodeUnits)
+{
+    struct Case {
+        std::vector<CString> cells;
+        bool byText, descending;
+        Permutation expected;
+    } const cases[] = {
+        // Equal keys keep their order either way.
+        {{L"3", L"1", L"3", L"2"}, false, false, {2, 0, 3, 1}},
+        {{L"3", L"1", L"3", L"2"}, false, true, {0, 3, 1, 2}},
+        // The leading number counts; no number reads as 0, and so do the
+        // forms that are no plain decimals.
+        {{L"12.5kN", L"abc", L"-1", L"nan", L"inf", L"0x10"}, false, false, {5, 1, 0, 2, 3, 4}},
+        // Names by code unit: upper-case Latin, lower-case, then full width.
+        {{L"b", L"Ｂ", L"B", L"a"}, true, false, {2, 3, 0, 1}},
+        // As numbers "10" follows "9"; as text it comes first.
+        {{L"9", L"10"}, false, false, {0, 1}},
+        {{L"9", L"10"}, true, false, {1, 0}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SortByCellTexts(c.cells, c.byText, c.descending), c.expected);
+}
+
+TEST(Permutation, GroupHeadExchangesFollowTheFirstElementOfEachGroup)
+{
+    using Pairs = std::vector<std::pair<int, int>>;
+    struct Case {
+        std::vector<int32_t> groups;
+        Permutation perm;
+        Pairs expected;
+    } const cases[] = {
+        // Group 7 = elements 0 and 2; element 2 moves to the front.
+        {{7, -1, 7}, {2, 1, 0}, {{2, 0}}},
+        // The first element stays first: nothing to exchange.
+        {{7, 7, -1}, {0, 2, 1}, {}},
+        // Two groups, each once.
+        {{1, 2, 1, 2}, {3, 2, 1, 0}, {{3, 1}, {2, 0}}},
+        // Not a permutation of the elements.
+        {{1, 1}, {0, 0}, {}},
+        {{1, 1}, {0}, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GroupHeadExchanges(c.groups, c.perm), c.expected);
+}

@@ -11,6 +11,9 @@ enum GridId : unsigned {
     kGridNeedsGroup = 3139,      // "剛床データを最低１つ作成してください。"
     kGridCannotDelete = 3172,    // "このデータは（ここでは）削除できません。"
     kGridNoDialogEdit = 3173,    // "このデータはダイアログ編集できません。"
+    kGridCannotSortResult = 3111, // "計算結果は並び替えができません。"
+    kRenumberFailed = 3156,       // "リナンバリングできませんでした。"
+    kGridNameHeading = 2598,      // "名称": a column of names, sorted as text
 };
 
 } // namespace strid

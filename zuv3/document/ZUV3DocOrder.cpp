@@ -1,0 +1,363 @@
+// Reordering the tables of the document: the column sort and the row moves
+// of the grid. Every reordering is a permutation (zuv_common/document/
+// Permutation) handed to the table's operation, which moves the records and
+// rewrites every reference other records hold to them. The permutation is
+// recorded first; what the operation changes beyond the move (member ends
+// put in order after a node move, the design data of a design group kept on
+// its first member) is recorded after it as changes of records. Undo takes
+// those changes back and then moves the records with the inverse
+// permutation; while undo or redo applies records the operations only move
+// and map.
+#include "zuv3/document/ZUV3Doc.h"
+
+#include "framework/base/Services.h"
+#include "zuv3/document/RecordKinds.h"
+#include "zuv3/loads/Comb.h"
+#include "zuv3/loads/GLoad.h"
+#include "zuv3/loads/MLoad.h"
+#include "zuv3/loads/NLoad.h"
+#include "zuv3/loads/SLoad.h"
+#include "zuv3/loads/Slab.h"
+#include "zuv3/loads/TLoad.h"
+#include "zuv3/model/Group.h"
+#include "zuv3/model/Hinji.h"
+#include "zuv3/model/Memb.h"
+#include "zuv3/model/NDisp.h"
+#include "zuv3/model/Node.h"
+#include "zuv3/model/Sect.h"
+#include "zuv3/model/Sprg.h"
+#include "zuv3/model/Wall.h"
+#include "zuv3/resources/strings/GridIds.h"
+#include "zuv_common/records/DLenb.h"
+#include "zuv_common/records/Mate.h"
+
+#include <array>
+#include <utility>
+
+namespace {
+
+// The table a grid kind reorders (the second column sets of the members and
+// sections reorder those tables); -1 for the result tables and no table.
+int TableOfGrid(int kind)
+{
+    switch (kind) {
+    case CZUV3Doc::kGridMemberDesign: return CZUV3Doc::kGridMembers;
+    case CZUV3Doc::kGridSectionDesign: return CZUV3Doc::kGridSections;
+    case CZUV3Doc::kGridDisplacements:
+    case CZUV3Doc::kGridStresses:
+    case CZUV3Doc::kGridReactions: return -1;
+    default: return kind >= 0 && kind < CZUV3Doc::kGridNone ? kind : -1;
+    }
+}
+
+bool IsResultGrid(int kind)
+{
+    return kind == CZUV3Doc::kGridDisplacements || kind == CZUV3Doc::kGridStresses ||
+           kind == CZUV3Doc::kGridReactions;
+}
+
+// The undo code of a column sort of a table; a row move has the code
+// kRowMoveOffset above it.
+constexpr int kRowMoveOffset = 22;
+int SortCodeOfTable(int table)
+{
+    switch (table) {
+    case CZUV3Doc::kGridNodes: return 161;
+    case CZUV3Doc::kGridMembers: return 162;
+    case CZUV3Doc::kGridSections: return 163;
+    case CZUV3Doc::kGridMaterials: return 164;
+    case CZUV3Doc::kGridSprings: return 165;
+    case CZUV3Doc::kGridWalls: return 166;
+    case CZUV3Doc::kGridGroups: return 167;
+    case CZUV3Doc::kGridNodalLoads: return 168;
+    case CZUV3Doc::kGridMemberLoads: return 169;
+    case CZUV3Doc::kGridTemperatureLoads: return 170;
+    case CZUV3Doc::kGridForcedDisplacements: return 171;
+    case CZUV3Doc::kGridRigidFloorLoads: return 172;
+    case CZUV3Doc::kGridOutputLoads: return 173;
+    case CZUV3Doc::kGridFloorLoads: return 174;
+    case CZUV3Doc::kGridFloorFramings: return 175;
+    case CZUV3Doc::kGridLateralBracing: return 176;
+    case CZUV3Doc::kGridHinjis: return 178;
+    default: return -1;
+    }
+}
+
+int TableOfCode(int code)
+{
+    for (int table = 0; table < CZUV3Doc::kGridNone; ++table) {
+        const int sort = SortCodeOfTable(table);
+        if (sort >= 0 && (code == sort || code == sort + kRowMoveOffset))
+            return table;
+    }
+    return -1;
+}
+
+template <class T>
+bool PermuteTable(CZUV3Doc& doc, const Permutation& perm)
+{
+    return static_cast<int>(perm.size()) == doc.GetRecordCount<T>() &&
+           PermuteElements(RecordTraits<T>::Array(doc), perm);
+}
+
+// A table whose records others refer to: the references follow the move.
+template <class T>
+bool PermuteMapping(CZUV3Doc& doc, const Permutation& perm, RefKind refs)
+{
+    if (!PermuteTable<T>(doc, perm))
+        return false;
+    doc.ForEachReference(refs, [&](int32_t& index) { MapIndex(perm, index); });
+    return true;
+}
+
+// A floor load's node list is rewritten only when it is valid: its first
+// three slots hold nodes and every used slot is below the node count.
+bool FloorLoadListValid(const CSLoad& load, int nodes)
+{
+    const int used = load.GetNodeCount();
+    if (used < 3)
+        return false;
+    for (int k = 0; k < used; ++k)
+        if (load.m_nNode[k] < 0 || load.m_nNode[k] >= nodes)
+            return false;
+    return true;
+}
+
+bool CornersValid(const int32_t (&corner)[4], int nodes)
+{
+    for (int32_t c : corner)
+        if (c < 0 || c >= nodes)
+            return false;
+    return true;
+}
+
+} // namespace
+
+// ---- the operations ----
+
+void CZUV3Doc::RefreshNodeIds()
+{
+    ForEachRecord<CNode>([](CNode& n, int i) { n.m_nNumber = i + 1; });
+}
+
+bool CZUV3Doc::ApplyNodePermutation(const Permutation& perm)
+{
+    const int nodes = GetRecordCount<CNode>();
+    if (static_cast<int>(perm.size()) != nodes || !IsPermutation(perm))
+        return false;
+    // Floor loads with an invalid list and floor framings with an invalid
+    // corner keep their node numbers; so do the unused slots of a list.
+    std::vector<std::pair<CSLoad*, int>> keptLists;
+    ForEachRecord<CSLoad>([&](CSLoad& r, int) {
+        keptLists.emplace_back(&r, FloorLoadListValid(r, nodes) ? r.GetNodeCount() : 0);
+    });
+    std::vector<std::pair<CSLoad*, std::vector<int32_t>>> listBefore;
+    for (auto& [load, used] : keptLists)
+        listBefore.emplace_back(load, std::vector<int32_t>(std::begin(load->m_nNode), std::end(load->m_nNode)));
+    std::vector<std::pair<CSlab*, std::array<int32_t, 4>>> keptCorners;
+    ForEachRecord<CSlab>([&](CSlab& r, int) {
+        if (!CornersValid(r.m_nCorner, nodes))
+            keptCorners.push_back({&r, {r.m_nCorner[0], r.m_nCorner[1], r.m_nCorner[2], r.m_nCorner[3]}});
+    });
+
+    PermuteElements(m_NodeArray, perm);
+    RefreshNodeIds();
+    ForEachReference(RefKind::Node, [&](int32_t& index) { MapIndex(perm, index); });
+    for (size_t k = 0; k < keptLists.size(); ++k) {
+        CSLoad* load = keptLists[k].first;
+        const std::vector<int32_t>& before = listBefore[k].second;
+        for (size_t slot = static_cast<size_t>(keptLists[k].second); slot < before.size(); ++slot)
+            load->m_nNode[slot] = before[slot];
+    }
+    for (auto& [slab, corners] : keptCorners)
+        for (int c = 0; c < 4; ++c)
+            slab->m_nCorner[c] = corners[static_cast<size_t>(c)];
+    ForEachRecord<CGroup>([](CGroup& g, int) { g.SortNodes(); });
+    // Members now from a higher to a lower node are turned with what belongs
+    // to their ends; recorded after the permutation, so undo and redo only
+    // move.
+    if (!m_bUndoSuspended)
+        NormalizeMemberEnds();
+    return true;
+}
+
+void CZUV3Doc::NormalizeMemberEnds()
+{
+    for (int i = 0; i < GetRecordCount<CMemb>(); ++i) {
+        CMemb* m = PeekRecord<CMemb>(i);
+        if (!m || m->m_nNodeI <= m->m_nNodeJ)
+            continue;
+        RecordChange<CMemb>(i);
+        m->NormalizeEnds();
+        ForEachRecord<CTLoad>([&](CTLoad& t, int k) {
+            if (t.m_nMember == i) {
+                RecordChange<CTLoad>(k);
+                t.ReverseEnds();
+            }
+        });
+        ForEachRecord<CHinji>([&](CHinji& h, int k) {
+            if (h.m_nMember == i) {
+                RecordChange<CHinji>(k);
+                h.ReverseEnds();
+            }
+        });
+    }
+}
+
+bool CZUV3Doc::ApplyMembPermutation(const Permutation& perm)
+{
+    const int count = GetRecordCount<CMemb>();
+    if (static_cast<int>(perm.size()) != count || !IsPermutation(perm))
+        return false;
+    std::vector<int32_t> groupBefore(static_cast<size_t>(count), -1);
+    ForEachRecord<CMemb>([&](const CMemb& m, int i) { groupBefore[static_cast<size_t>(i)] = m.m_nDesignGroup; });
+    PermuteElements(m_MembArray, perm);
+    ForEachRecord<CMemb>([](CMemb& m, int i) { m.m_nNumber = i; });
+    ForEachReference(RefKind::Memb, [&](int32_t& index) { MapIndex(perm, index); });
+    // A design group's lateral bracing and buckling-length factors stay on
+    // its first member.
+    if (!m_bUndoSuspended) {
+        for (const auto& [was, now] : GroupHeadExchanges(groupBefore, perm)) {
+            CMemb* a = PeekRecord<CMemb>(was);
+            CMemb* b = PeekRecord<CMemb>(now);
+            if (!a || !b)
+                continue;
+            RecordChange<CMemb>(was);
+            RecordChange<CMemb>(now);
+            std::swap(a->m_nLateralRestraint, b->m_nLateralRestraint);
+            std::swap(a->m_nBucklingFactor, b->m_nBucklingFactor);
+        }
+    }
+    ResolveLoadPaths();
+    return true;
+}
+
+bool CZUV3Doc::ApplySectPermutation(const Permutation& perm)
+{
+    if (!PermuteTable<CSect>(*this, perm))
+        return false;
+    ForEachReference(RefKind::Sect, [&](int32_t& index) { MapIndex(perm, index); });
+    // The first section becomes the standard section.
+    FillSectionCombo(0);
+    return true;
+}
+
+bool CZUV3Doc::ApplyTablePermutation(int table, const Permutation& perm)
+{
+    switch (table) {
+    case kGridNodes: return ApplyNodePermutation(perm);
+    case kGridMembers: return ApplyMembPermutation(perm);
+    case kGridSections: return ApplySectPermutation(perm);
+    case kGridMaterials: return PermuteMapping<CMate>(*this, perm, RefKind::Mate);
+    case kGridGroups: return PermuteMapping<CGroup>(*this, perm, RefKind::Group);
+    case kGridLateralBracing: return PermuteMapping<CDLenb>(*this, perm, RefKind::DLenb);
+    case kGridFloorLoads: return PermuteMapping<CSLoad>(*this, perm, RefKind::SLoad);
+    case kGridFloorFramings: return PermuteMapping<CSlab>(*this, perm, RefKind::Slab);
+    case kGridSprings: return PermuteTable<CSprg>(*this, perm);
+    case kGridWalls: return PermuteTable<CWall>(*this, perm);
+    case kGridHinjis: return PermuteTable<CHinji>(*this, perm);
+    case kGridNodalLoads: return PermuteTable<CNLoad>(*this, perm);
+    case kGridMemberLoads: return PermuteTable<CMLoad>(*this, perm);
+    case kGridTemperatureLoads: return PermuteTable<CTLoad>(*this, perm);
+    case kGridForcedDisplacements: return PermuteTable<CNDisp>(*this, perm);
+    case kGridRigidFloorLoads: return PermuteTable<CGLoad>(*this, perm);
+    // The output load shown keeps its index (it may be another case now).
+    case kGridOutputLoads: return PermuteTable<CComb>(*this, perm);
+    default: return false;
+    }
+}
+
+// What follows a reordering of the table beyond its records.
+void CZUV3Doc::AfterTableReordered(int table)
+{
+    if (table == kGridNodes)
+        BuildMemberLengthGraph();
+    else if (table == kGridOutputLoads)
+        RefreshOutputLoadTree(m_ViewPos.m_nOutputLoad);
+}
+
+// ---- the grid's commands ----
+
+void CZUV3Doc::SortGridTable(int column, BOOL descending, bool byText)
+{
+    if (IsResultGrid(m_GridKind)) {
+        AfxMessageBox(strid::kGridCannotSortResult, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    const int table = TableOfGrid(m_GridKind);
+    if (table < 0)
+        return;
+    const int rows = GetGridRowCount();
+    std::vector<CString> texts(static_cast<size_t>(rows));
+    for (int r = 0; r < rows; ++r)
+        GetGridCellText(r, column, texts[static_cast<size_t>(r)]);
+    const Permutation perm = SortByCellTexts(texts, byText, descending != FALSE);
+    PushUndoLevel(1);
+    AddUndoValue(SortCodeOfTable(table), perm, rows);
+    if (ApplyTablePermutation(table, perm))
+        AfterTableReordered(table);
+    UpdateAllViews();
+}
+
+BOOL CZUV3Doc::SwapGridRows(int a, int b)
+{
+    if (a == b || a < 0 || b < 0 || IsResultGrid(m_GridKind))
+        return FALSE;
+    const int table = TableOfGrid(m_GridKind);
+    if (table < 0)
+        return TRUE; // no table: nothing to move
+    const Permutation perm = SwapPermutation(GetGridRowCount(), a, b);
+    if (perm.empty())
+        return FALSE;
+    // Output load cases and lateral bracing keep the results.
+    PushUndoLevel(table == kGridOutputLoads || table == kGridLateralBracing ? 0 : 1);
+    AddUndoValue(SortCodeOfTable(table) + kRowMoveOffset, perm, static_cast<int>(perm.size()));
+    if (ApplyTablePermutation(table, perm))
+        AfterTableReordered(table);
+    UpdateAllViews();
+    return TRUE;
+}
+
+// ---- the renumbering command ----
+
+void CZUV3Doc::OnRenumberNodes()
+{
+    // The start: the first node displayed and selected, else chosen by the
+    // numbering.
+    int start = -1;
+    ForEachRecord<CNode>([&](const CNode& n, int i) {
+        if (start < 0 && n.IsSelected())
+            start = i;
+    });
+    std::vector<int> perm;
+    if (!RenumberNodes(perm, start) || !IsPermutation(perm)) {
+        AfxMessageBox(strid::kRenumberFailed, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    PushUndoLevel(1);
+    AddUndoValue(SortCodeOfTable(kGridNodes), perm, static_cast<int>(perm.size()));
+    ApplyNodePermutation(perm);
+    BuildMemberLengthGraph();
+    m_GridKind = kGridNodes;
+    SelectTableItem(kGridNodes);
+    RefreshGrids(0);
+    UpdateAllViews();
+}
+
+// ---- undo ----
+
+bool CZUV3Doc::ApplyOrderUndo(UndoRecord& u)
+{
+    const int table = TableOfCode(u.m_nCode);
+    if (table < 0)
+        return false;
+    if (Permutation* perm = u.Value<Permutation>(); perm && IsPermutation(*perm)) {
+        const Permutation inverse = InversePermutation(*perm);
+        if (ApplyTablePermutation(table, inverse)) {
+            *perm = inverse;
+            if (table == kGridOutputLoads)
+                AfterTableReordered(table);
+        }
+    }
+    return true;
+}
