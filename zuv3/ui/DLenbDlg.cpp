@@ -2,6 +2,7 @@
 
 #include "zuv3/document/DocumentEdit.h"
 #include "zuv3/document/ZUV3Doc.h"
+#include "zuv3/ui/RecordEdit.h"
 #include "zuv3/ui/UiIds.h"
 #include "zuv_common/records/DLenb.h"
 
@@ -45,12 +46,7 @@ BOOL EditDLenb(CZUV3Doc& doc, int index, CWnd* parent)
     dlg.FromDLenb(*record);
     if (dlg.DoModal() != IDOK)
         return FALSE;
-    DocumentEdit edit(doc, EditResults::Kept);
-    dlg.ToDLenb(*edit.Modify<CDLenb>(index));
-    doc.m_GridKind = CZUV3Doc::kGridLateralBracing;
-    edit.Refresh(kRefreshRedraw | kRefreshCloseDesignWindow);
-    edit.Commit();
-    doc.SelectTableItem(CZUV3Doc::kGridLateralBracing);
-    doc.RefreshGrids(0);
-    return TRUE;
+    return StoreRecordEdit<CDLenb>(
+        doc, index, CZUV3Doc::kGridLateralBracing, kRefreshCloseDesignWindow,
+        [&](CDLenb& r, DocumentEdit&) { dlg.ToDLenb(r); }, EditResults::Kept);
 }

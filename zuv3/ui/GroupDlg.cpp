@@ -8,6 +8,7 @@
 #include "zuv3/model/Group.h"
 #include "zuv3/model/ModelContext.h"
 #include "zuv3/model/Node.h"
+#include "zuv3/ui/RecordEdit.h"
 #include "zuv3/ui/UiIds.h"
 
 #include <algorithm>
@@ -157,12 +158,7 @@ BOOL EditGroup(CZUV3Doc& doc, int index, CWnd* parent)
         g->m_Nodes.Add(node);
     }
     dlg.ToGroup(*g);
-    doc.m_GridKind = CZUV3Doc::kGridGroups;
-    edit.Refresh(kRefreshRedraw);
-    edit.Commit();
-    doc.SelectTableItem(CZUV3Doc::kGridGroups);
-    doc.RefreshGrids(0);
-    return TRUE;
+    return CommitRecordEdit(doc, edit, CZUV3Doc::kGridGroups, 0);
 }
 
 BOOL EditNewGroup(CZUV3Doc& doc, CGroup& group, CWnd* parent)

@@ -69,6 +69,14 @@ double CmqFactor(int slot)
     return slot < 12 && k < 3 ? ForceFactor() : MomentFactor();
 }
 
+// The confirmed load number, for the record; the document's basic-load count
+// rises to hold it.
+int ConfirmedLoadNumber(CZUV3Doc& doc, const CLoadNumberDlg& dlg)
+{
+    doc.RaiseBasicLoadCount(dlg.m_nLoadNo);
+    return dlg.m_nLoadNo;
+}
+
 } // namespace
 
 // ---- load number ----
@@ -121,8 +129,7 @@ BOOL EditNLoad(CZUV3Doc& doc, int index, CWnd* parent)
     if (dlg.DoModal() != IDOK)
         return FALSE;
     return StoreRecordEdit<CNLoad>(doc, index, CZUV3Doc::kGridNodalLoads, 0, [&](CNLoad& r, DocumentEdit&) {
-        r.m_nLoadCase = dlg.m_nLoadNo;
-        doc.RaiseBasicLoadCount(dlg.m_nLoadNo);
+        r.m_nLoadCase = ConfirmedLoadNumber(doc, dlg);
         for (int i = 0; i < 6; ++i)
             r.m_dLoad[i] = dlg.m_dLoad[i] * (i < 3 ? ForceFactor() : MomentFactor());
     });
@@ -159,8 +166,7 @@ BOOL EditNDisp(CZUV3Doc& doc, int index, CWnd* parent)
     if (dlg.DoModal() != IDOK)
         return FALSE;
     return StoreRecordEdit<CNDisp>(doc, index, CZUV3Doc::kGridForcedDisplacements, 0, [&](CNDisp& r, DocumentEdit&) {
-        r.m_nLoadNo = dlg.m_nLoadNo;
-        doc.RaiseBasicLoadCount(dlg.m_nLoadNo);
+        r.m_nLoadNo = ConfirmedLoadNumber(doc, dlg);
         std::copy(std::begin(dlg.m_dDisp), std::end(dlg.m_dDisp), r.m_dDisplacement);
     });
 }
@@ -212,8 +218,7 @@ BOOL EditGLoad(CZUV3Doc& doc, int index, CWnd* parent)
         return FALSE;
     return StoreRecordEdit<CGLoad>(doc, index, CZUV3Doc::kGridRigidFloorLoads, 0, [&](CGLoad& r, DocumentEdit&) {
         r.m_strName = dlg.m_strName.Left(CGLoad::kNameLength);
-        r.m_nLoadCase = dlg.m_nLoadNo;
-        doc.RaiseBasicLoadCount(dlg.m_nLoadNo);
+        r.m_nLoadCase = ConfirmedLoadNumber(doc, dlg);
         r.m_nGroup = dlg.m_nGroup;
         r.m_nX = RoundToInt(dlg.m_dLx * 100);
         r.m_nY = RoundToInt(dlg.m_dLy * 100);
@@ -306,8 +311,7 @@ BOOL EditMLoad(CZUV3Doc& doc, int index, CWnd* parent)
     return StoreRecordEdit<CMLoad>(doc, index, CZUV3Doc::kGridMemberLoads, kRefreshMemberGraph,
                                    [&](CMLoad& r, DocumentEdit&) {
                                        r.DeletePieces();
-                                       r.m_nLoadCase = dlg.m_nLoadNo;
-                                       doc.RaiseBasicLoadCount(dlg.m_nLoadNo);
+                                       r.m_nLoadCase = ConfirmedLoadNumber(doc, dlg);
                                        if (dlg.m_nDirection >= 0)
                                            r.m_nDirection = dlg.m_nDirection;
                                        r.m_nType = dlg.m_nType;
@@ -354,8 +358,7 @@ BOOL EditTLoad(CZUV3Doc& doc, int index, CWnd* parent)
     if (dlg.DoModal() != IDOK)
         return FALSE;
     return StoreRecordEdit<CTLoad>(doc, index, CZUV3Doc::kGridTemperatureLoads, 0, [&](CTLoad& r, DocumentEdit&) {
-        r.m_nLoadCase = dlg.m_nLoadNo;
-        doc.RaiseBasicLoadCount(dlg.m_nLoadNo);
+        r.m_nLoadCase = ConfirmedLoadNumber(doc, dlg);
         double* fields[6] = {&r.m_dDepth, &r.m_dWidth, &r.m_dReference, &r.m_dUpper, &r.m_dLower, &r.m_dSide};
         for (int k = 0; k < 6; ++k)
             *fields[k] = dlg.m_dValue[k];
@@ -405,8 +408,7 @@ BOOL EditSLoad(CZUV3Doc& doc, int index, CWnd* parent)
     return StoreRecordEdit<CSLoad>(doc, index, CZUV3Doc::kGridFloorLoads, 0, [&](CSLoad& r, DocumentEdit&) {
         r.DeleteGenerated();
         r.SetName(dlg.m_strName);
-        r.m_nLoadCase = dlg.m_nLoadNo;
-        doc.RaiseBasicLoadCount(dlg.m_nLoadNo);
+        r.m_nLoadCase = ConfirmedLoadNumber(doc, dlg);
         r.m_dOpeningRatio = dlg.m_dOpening;
         // A list without a choice keeps what was stored.
         if (dlg.m_nDirection >= 0)
@@ -503,8 +505,7 @@ BOOL EditSlab(CZUV3Doc& doc, int index, CWnd* parent)
                                   [&](CSlab& r, DocumentEdit&) {
                                       r.DeleteGenerated();
                                       r.SetName(dlg.m_strName);
-                                      r.m_nLoadCase = dlg.m_nLoadNo;
-                                      doc.RaiseBasicLoadCount(dlg.m_nLoadNo);
+                                      r.m_nLoadCase = ConfirmedLoadNumber(doc, dlg);
                                       if (dlg.m_nDirection >= 0)
                                           r.m_nDirection = dlg.m_nDirection;
                                       r.m_byBeamDirection = dlg.m_nBeamDirection != 0 ? CSlab::kBeamsAlongY

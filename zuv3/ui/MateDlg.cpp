@@ -2,6 +2,7 @@
 
 #include "zuv3/document/DocumentEdit.h"
 #include "zuv3/document/ZUV3Doc.h"
+#include "zuv3/ui/RecordEdit.h"
 #include "zuv3/ui/TextLengthCheck.h"
 #include "zuv3/ui/UiIds.h"
 #include "zuv_common/design/SteelCatalogue.h"
@@ -16,6 +17,8 @@ using namespace zuv3ui;
 namespace {
 constexpr double kValueLimit = 1e20;
 constexpr UINT kMateDlg2Help = 0x20000 + IDD_MATEPICK;
+constexpr unsigned kNewMaterialItem = 2501; // "新規材料"
+constexpr int kMaterialNameShown = 11;
 constexpr UINT kKindRadios[5] = {IDC_MATE_KIND_S, IDC_MATE_KIND_RC, IDC_MATE_KIND_SRC, IDC_MATE_KIND_WOOD,
                                  IDC_MATE_KIND_OTHER};
 
@@ -193,14 +196,8 @@ BOOL EditMate(CZUV3Doc& doc, int index, CWnd* parent)
     CMate changed(*mate);
     if (!EditNewMate(doc, changed, parent))
         return FALSE;
-    DocumentEdit edit(doc, EditResults::Discarded);
-    *edit.Modify<CMate>(index) = changed;
-    doc.m_GridKind = CZUV3Doc::kGridMaterials;
-    edit.Refresh(kRefreshRedraw);
-    edit.Commit();
-    doc.SelectTableItem(CZUV3Doc::kGridMaterials);
-    doc.RefreshGrids(0);
-    return TRUE;
+    return StoreRecordEdit<CMate>(doc, index, CZUV3Doc::kGridMaterials, 0,
+                                  [&](CMate& r, DocumentEdit&) { r = changed; });
 }
 
 int AddNewMate(CZUV3Doc& doc, DocumentEdit& edit, CWnd* parent)
@@ -211,4 +208,29 @@ int AddNewMate(CZUV3Doc& doc, DocumentEdit& edit, CWnd* parent)
     if (!edit.Add<CMate>(mate))
         return -1;
     return doc.GetRecordCount<CMate>() - 1;
+}
+
+std::vector<CString> MaterialChoices(CZUV3Doc& doc)
+{
+    std::vector<CString> items;
+    doc.ForEachRecord<CMate>([&items](const CMate& mate, int i) {
+        items.push_back(CString::Formatted(L"%i:%s", i + 1, mate.GetNameLeft(kMaterialNameShown)));
+    });
+    items.push_back(LoadResString(kNewMaterialItem));
+    return items;
+}
+
+int MaterialChoiceOf(CZUV3Doc& doc, int material)
+{
+    return material >= 0 && material < doc.GetRecordCount<CMate>() ? material : -1;
+}
+
+int ChosenMaterial(CZUV3Doc& doc, DocumentEdit& edit, int choice, int held, CWnd* parent)
+{
+    if (choice < 0)
+        return held;
+    if (choice < doc.GetRecordCount<CMate>())
+        return choice;
+    const int added = AddNewMate(doc, edit, parent);
+    return added >= 0 ? added : held;
 }

@@ -17,6 +17,8 @@
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv3/ui/CataloguePicker.h"
 
+#include <vector>
+
 class CMate;
 
 class CMateDlg2 : public CCataloguePicker {
@@ -73,3 +75,15 @@ bool EditNewMate(CZUV3Doc& doc, CMate& mate, CWnd* parent = nullptr);
 // and added through the edit; its index, or -1 when the user cancelled
 // (nothing added).
 int AddNewMate(CZUV3Doc& doc, DocumentEdit& edit, CWnd* parent = nullptr);
+
+// The material list of a record's dialog: "n:name" per material of the
+// document, then "新規材料".
+std::vector<CString> MaterialChoices(CZUV3Doc& doc);
+// The item of that list that shows the material; -1 (no item) for one the
+// document does not have.
+int MaterialChoiceOf(CZUV3Doc& doc, int material);
+// The material the chosen item stands for once the record's dialog is
+// confirmed: "新規材料" adds one through its dialog in the same edit. With no
+// item chosen, or the new material cancelled, the record keeps the material
+// it held.
+int ChosenMaterial(CZUV3Doc& doc, DocumentEdit& edit, int choice, int held, CWnd* parent = nullptr);

@@ -9,6 +9,7 @@
 #include "zuv3/model/Node.h"
 #include "zuv3/model/Sect.h"
 #include "zuv3/resources/strings/MembersIds.h"
+#include "zuv3/ui/RecordEdit.h"
 #include "zuv3/ui/UiIds.h"
 #include "zuv_common/units/UnitSystem.h"
 
@@ -184,13 +185,7 @@ BOOL EditMemb(CZUV3Doc& doc, int index, CWnd* parent)
     };
     if (dlg.DoModal() != IDOK)
         return FALSE;
-    DocumentEdit edit(doc, EditResults::Discarded);
-    if (!dlg.ToMemb(doc, *edit.Modify<CMemb>(index)))
-        return FALSE; // taken back: the dialog refused such rigid zones already
-    doc.m_GridKind = kMemberTable;
-    edit.Refresh(kRefreshMemberGraph | kRefreshRedraw);
-    edit.Commit();
-    doc.SelectTableItem(kMemberTable);
-    doc.RefreshGrids(0);
-    return TRUE;
+    // Refused rigid zones take the level back; the dialog refused them already.
+    return StoreRecordEdit<CMemb>(doc, index, kMemberTable, kRefreshMemberGraph,
+                                  [&](CMemb& r, DocumentEdit&) { return dlg.ToMemb(doc, r); });
 }

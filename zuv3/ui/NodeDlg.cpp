@@ -6,6 +6,7 @@
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv3/model/Node.h"
 #include "zuv3/resources/strings/ModelIds.h"
+#include "zuv3/ui/RecordEdit.h"
 #include "zuv3/ui/UiIds.h"
 #include "zuv_common/units/UnitSystem.h"
 
@@ -125,10 +126,5 @@ BOOL EditNode(CZUV3Doc& doc, int index, CWnd* parent)
     } else {
         dlg.ToNode(doc, *edit.Modify<CNode>(index));
     }
-    doc.m_GridKind = CZUV3Doc::kGridNodes;
-    edit.Refresh(kRefreshMemberGraph | kRefreshRedraw);
-    edit.Commit();
-    doc.SelectTableItem(CZUV3Doc::kGridNodes);
-    doc.RefreshGrids(0);
-    return TRUE;
+    return CommitRecordEdit(doc, edit, CZUV3Doc::kGridNodes, kRefreshMemberGraph);
 }

@@ -6,9 +6,25 @@
 #include "zuv3/document/DocumentEdit.h"
 #include "zuv3/document/ZUV3Doc.h"
 
+#include <type_traits>
+
+// Closes the edit of a record of the grid's table: the table made current,
+// the refreshes asked for (with a redraw), the level committed, the table's
+// tree item selected and the grids refreshed. TRUE.
+inline BOOL CommitRecordEdit(CZUV3Doc& doc, DocumentEdit& edit, int gridKind, unsigned refresh)
+{
+    doc.m_GridKind = gridKind;
+    edit.Refresh(refresh | kRefreshRedraw);
+    edit.Commit();
+    doc.SelectTableItem(gridKind);
+    doc.RefreshGrids(0);
+    return TRUE;
+}
+
 // Stores the values (store(record, edit)) into the record at the index;
-// FALSE (nothing changed) when there is no such record. The results are
-// discarded unless told otherwise.
+// FALSE (nothing changed) when there is no such record, or when store
+// returns false (the level is taken back). The results are discarded unless
+// told otherwise.
 template <class T, class Store>
 BOOL StoreRecordEdit(CZUV3Doc& doc, int index, int gridKind, unsigned refresh, Store store,
                      EditResults results = EditResults::Discarded)
@@ -17,11 +33,11 @@ BOOL StoreRecordEdit(CZUV3Doc& doc, int index, int gridKind, unsigned refresh, S
     T* record = edit.template Modify<T>(index);
     if (!record)
         return FALSE;
-    store(*record, edit);
-    doc.m_GridKind = gridKind;
-    edit.Refresh(refresh | kRefreshRedraw);
-    edit.Commit();
-    doc.SelectTableItem(gridKind);
-    doc.RefreshGrids(0);
-    return TRUE;
+    if constexpr (std::is_same_v<std::invoke_result_t<Store&, T&, DocumentEdit&>, bool>) {
+        if (!store(*record, edit))
+            return FALSE;
+    } else {
+        store(*record, edit);
+    }
+    return CommitRecordEdit(doc, edit, gridKind, refresh);
 }

@@ -6,6 +6,7 @@
 #include "zuv3/document/DocumentEdit.h"
 #include "zuv3/model/Sect.h"
 #include "zuv3/ui/MateDlg.h"
+#include "zuv3/ui/RecordEdit.h"
 #include "zuv3/ui/TextLengthCheck.h"
 #include "zuv3/ui/UiIds.h"
 #include "zuv_common/design/SteelCatalogue.h"
@@ -23,9 +24,7 @@ namespace {
 constexpr double kDimensionLimit = 10000000; // mm
 constexpr double kValueLimit = 1e20;
 constexpr UINT kSectDlg2Help = 0x20000 + IDD_SECTPICK;
-constexpr unsigned kNewMaterialItem = 2501; // "新規材料"
-constexpr unsigned kWeakAxisWord = 2576;    // "弱軸"
-constexpr int kMaterialNameShown = 11;
+constexpr unsigned kWeakAxisWord = 2576; // "弱軸"
 
 const wchar_t* const kShapeItems[8] = {L"矩形断面", L"円形断面", L"鋼管断面",  L"箱形断面",
                                        L"Ｈ形強軸", L"Ｈ形弱軸", L"Ｔ 形断面", L"任意形状"};
@@ -180,7 +179,7 @@ void CSectDlg::FromSect(CZUV3Doc& doc, const CSect& sect)
     m_nShape = sect.m_byShapeCode;
     m_nKind = sect.m_byMemberKind;
     // A material the document does not have shows no item, and stays.
-    m_nMaterial = sect.m_nMaterial < doc.GetRecordCount<CMate>() ? sect.m_nMaterial : -1;
+    m_nMaterial = MaterialChoiceOf(doc, sect.m_nMaterial);
     m_nTension = sect.m_nTensionOnly != 0 ? 1 : 0;
     for (int i = 0; i < 5; ++i)
         m_dDim[i] = sect.DimensionMm(i);
@@ -189,14 +188,8 @@ void CSectDlg::FromSect(CZUV3Doc& doc, const CSect& sect)
     m_strDesignation = sect.m_strCatalogueName;
     m_nCatalogue = sect.m_nCatalogueNumber;
     m_bTurned = sect.m_nRotationAngle / 100 == 90 ? 1 : 0;
-    m_materials.clear();
-    doc.ForEachRecord<CMate>([this](const CMate& mate, int i) {
-        m_materials.push_back(CString::Formatted(L"%i:%s", i + 1, mate.GetNameLeft(kMaterialNameShown)));
-    });
-    m_materials.push_back(LoadResString(kNewMaterialItem));
+    m_materials = MaterialChoices(doc);
 }
-
-bool CSectDlg::WantsNewMaterial() const { return m_nMaterial == static_cast<int>(m_materials.size()) - 1; }
 
 void CSectDlg::ToSect(CSect& sect) const
 {
@@ -338,10 +331,7 @@ bool RunSectDialog(CZUV3Doc& doc, CSect& sect, const std::function<DocumentEdit&
     if (dlg.DoModal() != IDOK)
         return false;
     DocumentEdit& edit = editAfterOK();
-    if (dlg.WantsNewMaterial()) {
-        const int added = AddNewMate(doc, edit, parent);
-        dlg.m_nMaterial = added >= 0 ? added : sect.m_nMaterial;
-    }
+    dlg.m_nMaterial = ChosenMaterial(doc, edit, dlg.m_nMaterial, sect.m_nMaterial, parent);
     dlg.ToSect(sect);
     sect.UpdateProperties(doc);
     if (sect.m_byShapeCode != shapeBefore)
@@ -367,12 +357,7 @@ BOOL EditSect(CZUV3Doc& doc, int index, CWnd* parent)
     CSect* target = edit->Modify<CSect>(index);
     *target = changed;
     target->RefreshDesignText(doc);
-    doc.m_GridKind = CZUV3Doc::kGridSections;
-    edit->Refresh(kRefreshRedraw);
-    edit->Commit();
-    doc.SelectTableItem(CZUV3Doc::kGridSections);
-    doc.RefreshGrids(0);
-    return TRUE;
+    return CommitRecordEdit(doc, *edit, CZUV3Doc::kGridSections, 0);
 }
 
 int AddNewSect(CZUV3Doc& doc, DocumentEdit& edit, CWnd* parent)

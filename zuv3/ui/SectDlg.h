@@ -76,8 +76,6 @@ public:
     // The values into the section (dimensions as absolute hundredths of a
     // millimetre); the properties are not recomputed here.
     void ToSect(CSect& sect) const;
-    // True when the last item of the material list ("新規材料") is chosen.
-    bool WantsNewMaterial() const;
 
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;

@@ -5,6 +5,7 @@
 #include "zuv3/document/DocumentEdit.h"
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv3/model/Sect.h"
+#include "zuv3/ui/RecordEdit.h"
 #include "zuv3/ui/SectDlg.h"
 #include "zuv3/ui/TextLengthCheck.h"
 #include "zuv3/ui/UiIds.h"
@@ -234,12 +235,8 @@ BOOL EditSectDesignText(CZUV3Doc& doc, int index, CWnd* parent)
     dlg.m_strDefault = sect->BuildDesignText(doc);
     if (dlg.DoModal() != IDOK)
         return FALSE;
-    DocumentEdit edit(doc, EditResults::Kept);
-    edit.Modify<CSect>(index)->m_strDesignText = dlg.Compose().Left(CSectBase::kDesignTextLength);
-    doc.m_GridKind = CZUV3Doc::kGridSectionDesign;
-    edit.Refresh(kRefreshRedraw | kRefreshDesignViews);
-    edit.Commit();
-    doc.SelectTableItem(CZUV3Doc::kGridSectionDesign);
-    doc.RefreshGrids(0);
-    return TRUE;
+    return StoreRecordEdit<CSect>(
+        doc, index, CZUV3Doc::kGridSectionDesign, kRefreshDesignViews,
+        [&](CSect& r, DocumentEdit&) { r.m_strDesignText = dlg.Compose().Left(CSectBase::kDesignTextLength); },
+        EditResults::Kept);
 }

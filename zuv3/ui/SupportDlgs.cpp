@@ -13,6 +13,7 @@
 #include "zuv3/model/Wall.h"
 #include "zuv3/resources/strings/DocumentIds.h"
 #include "zuv3/ui/DialogFields.h"
+#include "zuv3/ui/MateDlg.h"
 #include "zuv3/ui/RecordEdit.h"
 #include "zuv3/ui/UiIds.h"
 #include "zuv_common/records/Mate.h"
@@ -139,13 +140,8 @@ BOOL EditWall(CZUV3Doc& doc, int index, CWnd* parent)
     dlg.m_strName = wall->GetName();
     dlg.m_dThickness = wall->m_dThickness;
     dlg.m_dOpening = wall->m_dOpeningReduction;
-    doc.ForEachRecord<CMate>([&dlg](const CMate& m, int i) {
-        CString item;
-        item.Format(L"%i:%s", i + 1, static_cast<const wchar_t*>(m.GetName()));
-        dlg.m_materials.push_back(item);
-    });
-    dlg.m_materials.push_back(L"新規材料");
-    dlg.m_nMaterial = wall->m_nMaterial;
+    dlg.m_materials = MaterialChoices(doc);
+    dlg.m_nMaterial = MaterialChoiceOf(doc, wall->m_nMaterial);
     dlg.m_dFoot = wall->m_nRigidZoneFoot / 100.0;
     dlg.m_dHead = wall->m_nRigidZoneHead / 100.0;
     dlg.m_nMethod = wall->m_byMethod;
@@ -168,13 +164,12 @@ BOOL EditWall(CZUV3Doc& doc, int index, CWnd* parent)
     }
     if (dlg.DoModal() != IDOK)
         return FALSE;
-    return StoreRecordEdit<CWall>(doc, index, CZUV3Doc::kGridWalls, kRefreshAllViews, [&](CWall& r, DocumentEdit&) {
+    const auto store = [&](CWall& r, DocumentEdit& edit) {
+        r.m_nMaterial = ChosenMaterial(doc, edit, dlg.m_nMaterial, r.m_nMaterial, parent);
         r.ReleaseLoadChains();
         r.SetName(dlg.m_strName);
         r.m_dThickness = dlg.m_dThickness;
         r.m_dOpeningReduction = dlg.m_dOpening;
-        if (dlg.m_nMaterial >= 0)
-            r.m_nMaterial = dlg.m_nMaterial;
         r.m_nRigidZoneFoot = RoundToInt(dlg.m_dFoot * 100);
         r.m_nRigidZoneHead = RoundToInt(dlg.m_dHead * 100);
         if (dlg.m_nMethod >= 0)
@@ -187,7 +182,8 @@ BOOL EditWall(CZUV3Doc& doc, int index, CWnd* parent)
         r.m_dSectionAs = none ? 0 : dlg.m_dAs;
         r.m_dSectionI = none ? 0 : dlg.m_dI;
         r.UpdateWeightLoads(doc);
-    });
+    };
+    return StoreRecordEdit<CWall>(doc, index, CZUV3Doc::kGridWalls, kRefreshAllViews, store);
 }
 
 // ---- support state ----
@@ -267,12 +263,7 @@ BOOL ChangeRestraintOfSelectedNodes(CZUV3Doc& doc, CWnd* parent)
         edit.Record(kUndoNodeRestraint, node->m_nRestraint, i);
         node->m_nRestraint = (node->m_nRestraint & ~0x3F) | bits;
     }
-    doc.m_GridKind = CZUV3Doc::kGridNodes;
-    edit.Refresh(kRefreshAllViews | kRefreshRedraw);
-    edit.Commit();
-    doc.SelectTableItem(CZUV3Doc::kGridNodes);
-    doc.RefreshGrids(0);
-    return TRUE;
+    return CommitRecordEdit(doc, edit, CZUV3Doc::kGridNodes, kRefreshAllViews);
 }
 
 // ---- output load cases of the eccentricity calculation ----

@@ -729,6 +729,77 @@ TEST_F(LoadEditTest, TheWallMethodEnablesItsSectionAndRigidZoneFields)
     Edit(ModelTable::Wall, 0);
 }
 
+TEST_F(LoadEditTest, ANewMaterialChosenForAWallIsAddedInTheSameUndoStep)
+{
+    // Unit system; whether the material dialog is confirmed; E typed there;
+    // then the wall's material, the material count and the new material's E
+    // (kN/cm²).
+    const double kgf = 9.80665;
+    const struct {
+        int unit;
+        bool confirm;
+        const wchar_t* young;
+        int material;
+        int count;
+        double stored;
+    } cases[] = {
+        {kKiloNewton, true, L"20500", 1, 2, 20500},
+        {kTonForce, true, L"2.1", 1, 2, 2.1 * kgf},
+        // Cancelled: the wall keeps its material, its own values are stored.
+        {kKiloNewton, false, L"20500", 0, 1, 0},
+        {kTonForce, false, L"2.1", 0, 1, 0},
+    };
+    doc.PeekRecord<CWall>(0)->m_nMaterial = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.unit == kTonForce ? "tf" : "kN") + (c.confirm ? " confirmed" : " cancelled"));
+        doc.m_Unit[0] = c.unit;
+        UnitSystem::Select(c.unit);
+        const std::vector<uint8_t> before = StoredBytes<CWall>(doc);
+        ui.ExpectDialog(IDD_WALL, [](DialogDriver& d) {
+            d.Type(IDC_WALL_THICKNESS, L"18");
+            d.Select(IDC_WALL_MATERIAL, 1); // "新規材料"
+            d.PressOK();
+        });
+        ui.ExpectDialog(IDD_MATE, [&c](DialogDriver& d) {
+            d.Type(IDC_MATE_NAME, L"Fc30");
+            d.Type(IDC_MATE_YOUNG, c.young);
+            c.confirm ? d.PressOK() : d.PressCancel();
+        });
+        ASSERT_TRUE(Edit(ModelTable::Wall, 0));
+        const CWall& wall = *doc.PeekRecord<CWall>(0);
+        EXPECT_EQ(wall.m_nMaterial, c.material);
+        EXPECT_EQ(wall.m_dThickness, 18);
+        EXPECT_EQ(doc.m_ZUV.m_nMate, c.count);
+        if (c.confirm) {
+            const CMate* added = doc.PeekRecord<CMate>(c.material);
+            ASSERT_NE(added, nullptr);
+            EXPECT_EQ(added->GetName(), CString(L"Fc30"));
+            EXPECT_NEAR(added->m_dYoungModulus, c.stored, 1e-9 * c.stored);
+        }
+        EXPECT_EQ(doc.m_GridKind, CZUV3Doc::kGridWalls);
+        // One level takes back the wall and the material together.
+        doc.OnEditUndo();
+        EXPECT_EQ(doc.m_ZUV.m_nMate, 1);
+        EXPECT_EQ(StoredBytes<CWall>(doc), before);
+        EXPECT_FALSE(doc.CanUndo());
+    }
+}
+
+TEST_F(LoadEditTest, AWallMaterialTheDocumentLacksShowsNoItemAndStays)
+{
+    CWall& wall = *doc.PeekRecord<CWall>(0);
+    // One past the last material: the index of "新規材料" in the list.
+    wall.m_nMaterial = doc.m_ZUV.m_nMate;
+    ui.ExpectDialog(IDD_WALL, [](DialogDriver& d) {
+        EXPECT_EQ(d.Selection(IDC_WALL_MATERIAL), -1);
+        d.PressOK();
+    });
+    // No material dialog opens: confirming adds no material.
+    ASSERT_TRUE(Edit(ModelTable::Wall, 0));
+    EXPECT_EQ(doc.PeekRecord<CWall>(0)->m_nMaterial, 1);
+    EXPECT_EQ(doc.m_ZUV.m_nMate, 1);
+}
+
 TEST_F(LoadEditTest, AWallEditThroughTheViewStoresItsValuesAndRebuildsItsWeightLoads)
 {
     CWall& wall = *doc.PeekRecord<CWall>(0);
