@@ -1,5 +1,6 @@
 #include "zuv2/document/ZUV2Doc.h"
 
+#include "framework/base/Services.h"
 #include "zuv2/document/RecordKinds.h"
 #include "zuv2/loads/SectionLoadValues.h"
 #include "zuv2/model/RecordArchive.h"
@@ -20,6 +21,24 @@ namespace {
 // Columns of the grid tables 0 to 20 (the row number included); 21 has none.
 constexpr int32_t kGridColumns[CZUV2Doc::kGridKindCount] = {15, 17, 8, 14, 5, 18, 5, 7, 7, 14, 7,
                                                             6,  25, 6, 11, 6, 12, 4, 9, 8, 10, 0};
+
+// The column titles that show a unit: first slot, last slot, quantity.
+constexpr GridUnitRun kGridUnitRuns[] = {
+    {11, 11, UnitSystem::Force},    {14, 14, UnitSystem::Force},           // nodes
+    {23, 24, UnitSystem::Moment},   {28, 28, UnitSystem::ForcePerLength},  // members
+    {35, 37, UnitSystem::Force},                                           // materials
+    {56, 57, UnitSystem::Force},    {58, 58, UnitSystem::Moment},          // springs
+    {71, 71, UnitSystem::Force},                                           // walls
+    {92, 93, UnitSystem::Force},    {94, 94, UnitSystem::Moment},          // nodal loads
+    {158, 159, UnitSystem::Force},  {160, 160, UnitSystem::Moment},        // member forces
+    {161, 162, UnitSystem::Force},  {163, 164, UnitSystem::Moment},
+    {168, 169, UnitSystem::Force},  {170, 170, UnitSystem::Moment},        // support reactions
+    {199, 199, UnitSystem::Force},  {200, 200, UnitSystem::Moment},        // orthogonal stresses
+    {201, 201, UnitSystem::Force},  {202, 203, UnitSystem::Moment},
+    {206, 209, UnitSystem::Force},  {210, 213, UnitSystem::Moment},        // member strengths
+};
+
+constexpr GridHeaderLayout kGridHeaderLayout{L"GridHeader2.txt", kGridColumns, kGridUnitRuns};
 } // namespace
 
 CZUV2Doc::CZUV2Doc()
@@ -32,6 +51,8 @@ CZUV2Doc::CZUV2Doc()
     ReadOptions();
     DeleteContents();
     SetModifiedFlag(FALSE);
+    m_GridHeaders.resize(static_cast<size_t>(kGridHeaderLayout.SlotCount()));
+    LoadGridHeaders();
     g_pDoc = this;
 }
 
@@ -148,6 +169,23 @@ BOOL CZUV2Doc::OnNewDocument()
 void CZUV2Doc::SetUnitSystem()
 {
     UnitSystem::Select(m_Unit[0]);
+    if (!LoadGridHeaders().ok())
+        AfxMessageBox(m_GridHeaderLoad.message, MB_ICONEXCLAMATION);
+}
+
+const GridHeaderLayout& CZUV2Doc::GetGridHeaderLayout() { return kGridHeaderLayout; }
+
+const GridHeaderLoad& CZUV2Doc::LoadGridHeaders(const CString& path)
+{
+    m_GridHeaderLoad = ReadGridHeaderFile(kGridHeaderLayout, m_GridHeaders,
+                                          path.IsEmpty() ? kGridHeaderLayout.Path() : path);
+    return m_GridHeaderLoad;
+}
+
+CString CZUV2Doc::GetGridHeaderText(int kind, int column) const
+{
+    const int slot = kGridHeaderLayout.Slot(kind, column);
+    return slot < 0 ? CString() : m_GridHeaders[static_cast<size_t>(slot)];
 }
 
 // ---- getters ----

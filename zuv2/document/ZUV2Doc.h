@@ -27,6 +27,7 @@
 #include "zuv_common/document/Permutation.h"
 #include "zuv_common/document/RecordTable.h"
 #include "zuv_common/records/GdiRecords.h"
+#include "zuv_common/text/GridHeaders.h"
 
 #include <cstdint>
 #include <memory>
@@ -218,8 +219,24 @@ public:
     void SetModifiedFlag(BOOL modified = TRUE) { m_bModified = modified; }
     BOOL IsModified() const { return m_bModified; }
     // Selects the unit factors and labels of the displayed values from the
-    // document's force unit (list B element 0: 1 kN, 0 tf).
+    // document's force unit (list B element 0: 1 kN, 0 tf) and reloads the
+    // grid's column titles, which show the unit labels; a missing or faulty
+    // header file is reported and the titles stay as they were.
     void SetUnitSystem();
+
+    // ---- grid column titles ("GridHeader2.txt" beside the program) ----
+    // The file name, the tables' column counts and the slots that show a unit.
+    static const GridHeaderLayout& GetGridHeaderLayout();
+    // Reads the header file (beside the program when the path is empty) with
+    // the labels of the current unit system; the titles change only when the
+    // whole file was good. The outcome is kept for the frame, which refuses
+    // to start without the titles.
+    const GridHeaderLoad& LoadGridHeaders(const CString& path = CString());
+    const GridHeaderLoad& GetGridHeaderLoad() const { return m_GridHeaderLoad; }
+    // The title of a column of a table, of the current table without a kind;
+    // empty outside the tables.
+    CString GetGridHeaderText(int column) const { return GetGridHeaderText(m_GridKind, column); }
+    CString GetGridHeaderText(int kind, int column) const;
     const CString& GetPathName() const { return m_strPathName; }
     void SetPathName(const CString& path) { m_strPathName = path; }
 
@@ -422,6 +439,7 @@ public:
 
     // ---- grid table services (GridKind is the current table) ----
     int GetGridRowCount(int kind = -1) override;
+    // Row -1 gives the column's title.
     int GetGridCellText(int row, int column, CString& text) override;
     int SetGridCellText(int row, int column, const CString& text, int newLevel) override;
     int AppendGridRow(int newLevel) override;
@@ -535,6 +553,8 @@ private:
     CString m_strTitle;
     CString m_strPathName;
     std::vector<std::unique_ptr<CUndoInfo>> m_UndoList;
+    std::vector<CString> m_GridHeaders; // one title per slot of the layout
+    GridHeaderLoad m_GridHeaderLoad;
 };
 
 } // namespace zuv2

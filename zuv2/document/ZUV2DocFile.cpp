@@ -243,7 +243,7 @@ void CZUV2Doc::TakeOverContents(CZUV2Doc& read)
     std::swap(static_cast<CZUV2DocTables&>(*this), static_cast<CZUV2DocTables&>(read));
     // The undo history of the replaced contents goes with them.
     m_UndoList.clear();
-    UnitSystem::Select(m_Unit[0]);
+    SetUnitSystem();
 }
 
 BOOL CZUV2Doc::ReadInto(CZUV2Doc& read, const std::vector<uint8_t>& data, const CString& path)

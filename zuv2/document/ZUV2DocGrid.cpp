@@ -140,6 +140,10 @@ int CZUV2Doc::GetGridCellText(int row, int column, CString& text)
 {
     text.Empty();
     const int kind = m_GridKind;
+    if (row == -1 && kind >= 0 && kind < kGridNone && column >= 0 && column < m_GridColCounts[kind]) {
+        text = GetGridHeaderText(column);
+        return 1;
+    }
     if (kind < 0 || kind >= kGridNone || column < 0 || column >= m_GridColCounts[kind] || row < 0 ||
         row >= GetGridRowCount(kind))
         return 0;

@@ -19,6 +19,13 @@ enum SharedMessageId : unsigned {
     kTemplateBadPlaceholder = 3912, // "%i 行目：使えない置換記号があります…"
     kTemplateTooManyPlaceholders = 3913, // "%i 行目：置換記号が多すぎます…"
     kTemplateBadVersionLine = 3914,      // "%i 行目：バージョンは「ZUV3 %%i.%%i.%%i」の形で…"
+    kMsgMissingFiles = 3148,        // "必要なファイルがありません。 ZUVを再インストールしてください。"
+    // Faults of a grid header file: the file and the line, then what is wrong.
+    kMsgHeaderFileLine = 3940,      // "%s の %i 行目: %s"
+    kMsgHeaderTooFew = 3941,        // "列見出しが足りません (%i 個必要です)。"
+    kMsgHeaderUnitSlot = 3942,      // "単位の欄には %%s がちょうど１つ必要です。"
+    kMsgHeaderTooLong = 3943,       // "見出しが 29 文字を超えています。"
+    kMsgHeaderUnreadable = 3944,    // "ファイルを読めません。"
 };
 
 } // namespace strid

@@ -1,8 +1,10 @@
 #include "tests/support/StringIdHeaders.h"
 #include "zuv2/resources/StringTable.h"
+#include "zuv_common/messages/SharedMessageIds.h"
 #include "zuv_common/text/CellEntry.h"
 
 #include <algorithm>
+#include <cwchar>
 
 TEST(Zuv2StringIds, EveryNamedIdIsATextOfItsOwnFile)
 {
@@ -30,5 +32,20 @@ TEST(Zuv2StringIds, HoldsTheTextsOfTheGridEntryRefusals)
         const StringTableEntry* found = std::find_if(e, e + n, [id](const StringTableEntry& s) { return s.id == id; });
         ASSERT_NE(found, e + n) << "id " << id;
         EXPECT_STREQ(found->text, c.message) << "id " << id;
+    }
+}
+
+// The shared loader of the grid's column titles reports through texts that
+// this table must hold too.
+TEST(Zuv2StringIds, HoldsTheTextsOfTheGridHeaderFaults)
+{
+    size_t n = 0;
+    const StringTableEntry* e = zuv2::Zuv2StringEntries(n);
+    const unsigned ids[] = {strid::kMsgMissingFiles, strid::kMsgHeaderFileLine, strid::kMsgHeaderTooFew,
+                            strid::kMsgHeaderUnitSlot, strid::kMsgHeaderTooLong, strid::kMsgHeaderUnreadable};
+    for (unsigned id : ids) {
+        const StringTableEntry* found = std::find_if(e, e + n, [id](const StringTableEntry& s) { return s.id == id; });
+        ASSERT_NE(found, e + n) << "id " << id;
+        EXPECT_GT(std::wcslen(found->text), 0u) << "id " << id;
     }
 }

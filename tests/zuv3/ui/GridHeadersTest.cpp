@@ -3,6 +3,7 @@
 // are refused whole.
 #include "tests/zuv3/ui/UiFixture.h"
 
+#include "tests/support/GridHeaderLines.h"
 #include "tests/support/TestFolder.h"
 #include "zuv_common/records/Mate.h"
 #include "zuv3/document/ZUV3Doc.h"
@@ -32,22 +33,11 @@ namespace {
 class GridHeadersTest : public Zuv3UiTest {
 protected:
     // 298 titles "T0" .. "T297", the unit slots "T<n>(%s)".
-    static std::vector<CString> Titles()
-    {
-        std::vector<CString> titles;
-        for (int i = 0; i < kGridHeaderSlots; ++i)
-            titles.push_back(GridSlotUnit(i) >= 0 ? CString::Formatted(L"T%i(%%s)", i) : CString::Formatted(L"T%i", i));
-        return titles;
-    }
+    static std::vector<CString> Titles() { return GridHeaderTitles(Zuv3GridHeaderLayout()); }
     // Writes the lines as a CP932 file; its path.
     CString Write(const std::vector<CString>& lines)
     {
-        const CString path = folder.Path() + L"GridHeader3.txt";
-        CStdioFile file(path, CFile::modeCreate | CFile::modeWrite | CFile::typeText);
-        for (const CString& line : lines)
-            file.WriteString(line + L"\n");
-        file.Close();
-        return path;
+        return WriteGridHeaderLines(folder.Path() + L"GridHeader3.txt", lines);
     }
     TestFolder folder;
 };

@@ -1,6 +1,8 @@
 // Names of the texts in Frame.inc, for the code that shows them.
 #pragma once
 
+#include "zuv_common/messages/SharedMessageIds.h"
+
 namespace strid {
 
 enum FrameId : unsigned {
@@ -16,12 +18,6 @@ enum FrameId : unsigned {
     kViewpointName = 2573,   // "視点%i"
     kDxfFilter = 2596,       // "DXFファイル(*.dxf)|*.dxf||"
     kWallStressItems = 2618, // "全て,M,Q,N,M + N,M + Q,Q + N,表示しない"
-    kMsgMissingFiles = 3148, // "必要なファイルがありません。 ZUVを再インストールしてください。"
-    kMsgFileLine = 3940,   // "%s の %i 行目: %s"
-    kMsgTooFew = 3941,     // "列見出しが足りません (%i 個必要です)。"
-    kMsgUnitSlot = 3942,   // "単位の欄には %%s がちょうど１つ必要です。"
-    kMsgTooLong = 3943,    // "見出しが 29 文字を超えています。"
-    kMsgUnreadable = 3944, // "ファイルを読めません。"
     kMsgNotCp932 = 3945, // "次の文字はシフトJISで保存できないため、ファイルを保存できませんでし…"
     kMsgReplaceFile = 3946,    // "%s は既に存在します。 上書きしますか?"
     kMsgReadmeMissing = 3947,  // "File not found!  Readme.txt"
