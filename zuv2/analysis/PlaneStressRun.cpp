@@ -196,13 +196,6 @@ StepStatus PlaneStressRun::BuildStiffness()
         }
     }
 
-    // Walls are not part of this analysis yet: a model with a wall that
-    // takes part is refused rather than solved without it.
-    bool walls = false;
-    doc.ForEachRecord<CWall>([&](const CWall& w, int) { walls = walls || w.IsEffective(); });
-    if (walls)
-        return StepStatus::Failed(Message::Text(L"耐震壁を含むモデルはまだ計算できません。"));
-
     // The members: their geometry and kind.
     m_members.clear();
     const int M = doc.GetRecordCount<CMemb>();
@@ -225,6 +218,8 @@ StepStatus PlaneStressRun::BuildStiffness()
         m_numbering.AddCoupling(nodes, 2);
         m_members.push_back(e);
     }
+    if (StepStatus w = CollectWalls(); !w.ok())
+        return w;
     m_numbering.Build(GroupPlacement::AmongNodes);
 
     try {
@@ -306,6 +301,8 @@ void PlaneStressRun::AssembleBand(const CaseState& st)
         const int nodes[2] = {e.p, e.q};
         m_numbering.AddElement(m_band, nodes, 2, e.kg);
     }
+    for (const Wall& w : m_walls)
+        m_numbering.AddElement(m_band, w.eq, 4, w.kg);
     // Nodal springs: one-node elements in global axes.
     doc.ForEachRecord<CSprg>([&](const CSprg& s, int) {
         if (s.node < 0 || s.node >= N)
@@ -519,6 +516,7 @@ StepStatus PlaneStressRun::SolvePass(int k, const CaseState& st)
                 out[size_t(kDofs * ends[r / 3] + r % 3)] += v;
             }
         }
+        AddWallNodeForces(u, out);
     };
     if (anyHeld)
         memberForces(held, heldForces);
@@ -665,6 +663,8 @@ void PlaneStressRun::StoreResults(int k, const CaseState& st)
         doc.m_ZUV.maxForce[2] = std::max(doc.m_ZUV.maxForce[2], std::fabs(rec->m_dValue[CStrs::kMidMoment]));
     }
 
+    StoreWallForces(k);
+
     // Reactions: the forces of the members on the nodes minus the loads, in
     // global axes. A spring's force is part of the reaction; a direction
     // tied to a group carries no reaction of its own.
@@ -790,7 +790,7 @@ StepStatus PlaneStressRun::Run()
         return fail(std::move(s));
 
     // The result records, zeroed, at load x count + element.
-    const int N = m_nodeCount, C = m_loadCount, E = int(m_members.size());
+    const int N = m_nodeCount, C = m_loadCount, E = int(m_members.size() + m_walls.size());
     doc.m_ZUV.count[PlaneHeaderFields::kResultStride] = E;
     try {
         for (int t = 0; t < C * N; ++t) {

@@ -90,6 +90,25 @@ public:
         doc.AddMLoad(l);
     }
 
+    // A wall on corners foot-left, foot-right, head-left, head-right.
+    int Panel(int ll, int lr, int ul, int ur, BYTE method, double thickness = 15)
+    {
+        CWall w;
+        w.m_nCorner[0] = ll;
+        w.m_nCorner[1] = lr;
+        w.m_nCorner[2] = ul;
+        w.m_nCorner[3] = ur;
+        w.m_byMethod = method;
+        w.m_dThickness = thickness;
+        w.m_nMaterial = doc.GetRecordCount<CMate>() - 1;
+        doc.AddWall(w);
+        return doc.GetRecordCount<CWall>() - 1;
+    }
+    const CStrs& WallForces(int wall, int load = 0)
+    {
+        return Forces(doc.GetRecordCount<CMemb>() + wall, load);
+    }
+
     StepStatus Run()
     {
         PlaneQuestions q;
@@ -372,6 +391,26 @@ const ClosedForm kClosedForms[] = {
              return std::pair{r.Disp(1, 1).d[1], -P * L * L * L / (24 * E * I)};
          });
      }},
+    // Square panel, top corners free in X only, each pushed by P: each
+    // corner rests on one brace of lateral stiffness G t / 2.
+    {"brace wall", [](PlaneRun& t) {
+         const int a = t.At(0, 0, 7), b = t.At(L, 0, 7), c = t.At(0, L, 6), d = t.At(L, L, 6);
+         t.Panel(a, b, c, d, CWall::kBrace, 15);
+         t.Force(c, 0, P, 0);
+         t.Force(d, 0, P, 0);
+         return MustRun(t, [](PlaneRun& r) {
+             EXPECT_TRUE(Near(r.Disp(2).d[0], 2 * P / (G * 15))) << r.Disp(2).d[0];
+             const CStrs& w = r.WallForces(0);
+             EXPECT_EQ(w.m_nElement, r.doc.GetRecordCount<CMemb>() + 0);
+             EXPECT_TRUE(Near(std::fabs(w.m_dValue[CStrs::kQi]), 2 * P)) << w.m_dValue[CStrs::kQi];
+             EXPECT_TRUE(Near(std::fabs(w.m_dValue[CStrs::kQj]), 2 * P)) << w.m_dValue[CStrs::kQj];
+             EXPECT_NEAR(w.m_dValue[CStrs::kNi], 0.0, 1e-9 * P);
+             EXPECT_NEAR(w.m_dValue[CStrs::kNj], 0.0, 1e-9 * P);
+             EXPECT_TRUE(Near(std::fabs(w.m_dValue[CStrs::kMi]), P * L)) << w.m_dValue[CStrs::kMi];
+             EXPECT_TRUE(Near(std::fabs(w.m_dValue[CStrs::kMj]), P * L)) << w.m_dValue[CStrs::kMj];
+             return std::pair{r.Disp(3).d[0], 2 * P / (G * 15)};
+         });
+     }},
     {"fixed portal under lateral load: base shears", [](PlaneRun& t) {
          const int a = t.At(0, 0, 7), b = t.At(0, L), c = t.At(600, L), d = t.At(600, 0, 7);
          t.Bar(a, b);
@@ -480,24 +519,48 @@ TEST_F(PlaneRun, ConfirmedCancelLeavesNoResults)
     EXPECT_EQ(doc.m_StrsArray.GetSize(), 0);
 }
 
-TEST_F(PlaneRun, WallsAreRefusedNotLeftOut)
+// A fixed portal with a wall in its bay (two braces or one element, with
+// and without the side columns) under a lateral load at the top and a
+// vertical one: the shears of the columns and the wall add up to the storey
+// shear, and the end moments at the foot with the side columns' axial
+// couple and the columns' own foot moments to the overturning moment.
+struct WallInFrame {
+    BYTE method;
+    int sideColumns;
+};
+
+class WallsInFrames : public PlaneRun, public ::testing::WithParamInterface<WallInFrame> {};
+
+TEST_P(WallsInFrames, ShareTheStoreyShearAndBalance)
 {
+    doc.m_CalcOption[4] = GetParam().sideColumns;
     const int a = At(0, 0, 7), b = At(L, 0, 7), c = At(0, L), d = At(L, L);
-    Bar(a, c);
-    Bar(b, d);
+    const int colA = Bar(a, c), colB = Bar(b, d);
     Bar(c, d);
-    CWall w;
-    w.m_nCorner[0] = a;
-    w.m_nCorner[1] = b;
-    w.m_nCorner[2] = c;
-    w.m_nCorner[3] = d;
-    w.m_byMethod = CWall::kBrace;
-    w.m_dThickness = 15;
-    doc.AddWall(w);
+    Panel(a, b, c, d, GetParam().method, 12);
     Force(c, 0, P, 0);
-    EXPECT_EQ(Run().outcome(), StepStatus::Outcome::Failed);
-    EXPECT_FALSE(doc.HasResults());
+    Force(d, 1, 0, -P);
+    const StepStatus s = Run();
+    ASSERT_TRUE(s.ok()) << s.message().Format().ToUtf8();
+    const double sign = RotationSign();
+    for (int k = 0; k < 2; ++k)
+        ExpectEquilibrium(k, sign);
+
+    const CStrs& wall = WallForces(0);
+    const double columns = Forces(colA).m_dValue[CStrs::kQi] + Forces(colB).m_dValue[CStrs::kQi];
+    EXPECT_TRUE(Near(std::fabs(columns + wall.m_dValue[CStrs::kQi]), P)) << columns << " + " << wall.m_dValue[CStrs::kQi];
+    EXPECT_GT(columns * wall.m_dValue[CStrs::kQi], 0.0) << "the wall and the columns resist together";
+    EXPECT_TRUE(Near(wall.m_dValue[6], (wall.m_dValue[CStrs::kNi] - wall.m_dValue[CStrs::kNj]) / 2));
+    EXPECT_TRUE(Near(wall.m_dValue[8], -(wall.m_dValue[CStrs::kMi] - wall.m_dValue[CStrs::kMj]) / 2));
+    if (GetParam().sideColumns == 1) {
+        const double foot = wall.m_dValue[CStrs::kMi] + Forces(colA).m_dValue[CStrs::kMi] + Forces(colB).m_dValue[CStrs::kMi];
+        EXPECT_TRUE(Near(std::fabs(foot), P * L)) << foot;
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Plane, WallsInFrames,
+                         ::testing::Values(WallInFrame{CWall::kBrace, 0}, WallInFrame{CWall::kBrace, 1},
+                                           WallInFrame{CWall::kElement, 0}, WallInFrame{CWall::kElement, 1}));
 
 // A beam fixed at its left end on a row of supports that may lift off and
 // hold the rotation, pulled up at its right end: the held rotations keep
