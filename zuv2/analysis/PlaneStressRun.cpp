@@ -78,6 +78,12 @@ void MemberTransform(double c, double s, double T[36])
     }
 }
 
+// A wall whose weight reaches the frame as member loads.
+bool HasWeightLoads(const CWall* w)
+{
+    return w && w->m_dWeightPerArea != 0.0 && w->m_nLoadRule != CWall::kIgnore;
+}
+
 } // namespace
 
 PlaneStressRun::PlaneStressRun(CZUV2Doc& doc, PlaneQuestions questions) : m_doc(doc), m_questions(std::move(questions))
@@ -114,6 +120,7 @@ void PlaneStressRun::CountLoadCases()
     m_doc.ForEachRecord<CNDisp>([&](const CNDisp& d, int) { raise(d.loadNo); });
     bool weights = false;
     m_doc.ForEachRecord<CMemb>([&](const CMemb& m, int) { weights = weights || m.weight != 0.0; });
+    m_doc.ForEachRecord<CWall>([&](const CWall& w, int) { weights = weights || HasWeightLoads(&w); });
     if (weights)
         raise(m_doc.GetSelfWeightLoad());
     m_loadCount = std::max(top + 1, 1);
@@ -346,7 +353,8 @@ StepStatus PlaneStressRun::PrepareLoadCases()
         if (w.ComputeCmq(doc))
             addTerms(mi, selfWeight, w.GetCmq());
     }
-    doc.ForEachRecord<CMLoad>([&](CMLoad& l, int) {
+    // A load on one member, or its pieces along a chain of members.
+    auto addMemberLoad = [&](CMLoad& l) {
         if (l.GetPieceCount() == 0) {
             if (l.ComputeCmq(doc))
                 addTerms(l.m_nMember, l.m_nLoadNo, l.GetCmq());
@@ -357,7 +365,31 @@ StepStatus PlaneStressRun::PrepareLoadCases()
             if (piece && piece->ComputeCmq(doc))
                 addTerms(piece->m_nMember, l.m_nLoadNo, piece->GetCmq());
         }
-    });
+    };
+    // The walls' weights, as their member loads on the boundary (rebuilt
+    // from the present frame), on the self-weight case.
+    for (int wi = 0; wi < doc.GetRecordCount<CWall>(); ++wi) {
+        CWall* w = doc.PeekRecord<CWall>(wi);
+        if (!HasWeightLoads(w))
+            continue;
+        const int count = w->UpdateWeightLoads(doc);
+        if (count < 0)
+            return StepStatus::Failed(strid::kBadMembData);
+        for (int t = 0; t < count; ++t) {
+            const WallMemberLoad& wl = w->GetWeightLoad(t);
+            CMLoad l;
+            l.m_nNodeI = wl.nodeI;
+            l.m_nNodeJ = wl.nodeJ;
+            l.m_nLoadNo = selfWeight;
+            l.m_nDirection = CMLoad::kGlobalZ;
+            l.m_nType = wl.kind == WallWeightLoad::kPoint ? memberload::kPoint : memberload::kUniform;
+            std::copy(std::begin(wl.P), std::end(wl.P), l.m_dP);
+            if (!l.PlaceAfterEdit(doc) || (l.m_nMember < 0 && l.GetPieceCount() == 0))
+                return StepStatus::Failed(strid::kBadMembData);
+            addMemberLoad(l);
+        }
+    }
+    doc.ForEachRecord<CMLoad>([&](CMLoad& l, int) { addMemberLoad(l); });
     doc.ForEachRecord<CTLoad>([&](CTLoad& l, int) {
         if (l.ComputeCmq(doc))
             addTerms(l.m_nMember, l.m_nLoadNo, l.GetCmq());

@@ -562,6 +562,50 @@ INSTANTIATE_TEST_SUITE_P(Plane, WallsInFrames,
                          ::testing::Values(WallInFrame{CWall::kBrace, 0}, WallInFrame{CWall::kBrace, 1},
                                            WallInFrame{CWall::kElement, 0}, WallInFrame{CWall::kElement, 1}));
 
+// A wall's weight reaches the frame on the self-weight load case by each
+// transfer rule (also from a wall that takes no stiffness): the vertical
+// reactions carry weight x area, and the rule that ignores it adds no case.
+struct WallWeightCase {
+    int rule;
+    BYTE method;
+    double share; // of weight x area carried
+};
+
+class WallWeights : public PlaneRun, public ::testing::WithParamInterface<WallWeightCase> {};
+
+TEST_P(WallWeights, ReachTheSupportsOnTheSelfWeightCase)
+{
+    constexpr double H = 300, WEIGHT = 0.002;
+    doc.m_CalcOption[1] = 1;
+    const int a = At(0, 0, 7), b = At(L, 0, 7), c = At(0, H), d = At(L, H);
+    Bar(a, b);
+    Bar(a, c);
+    Bar(b, d);
+    Bar(c, d);
+    CWall* w = doc.PeekRecord<CWall>(Panel(a, b, c, d, GetParam().method, 12));
+    w->m_dWeightPerArea = WEIGHT;
+    w->m_nLoadRule = GetParam().rule;
+    Force(c, 0, P, 0);
+    const StepStatus s = Run();
+    ASSERT_TRUE(s.ok()) << s.message().Format().ToUtf8();
+    // An ignored weight makes no self-weight case.
+    ASSERT_EQ(doc.m_nBasicLoadCount, GetParam().share > 0 ? 2 : 1);
+    if (GetParam().share == 0)
+        return;
+    double rz = 0;
+    for (int n : {a, b})
+        rz += Reaction(n, 1).m_dValue[1];
+    EXPECT_NEAR(rz, GetParam().share * WEIGHT * L * H, 1e-9 * WEIGHT * L * H);
+    EXPECT_NEAR(Reaction(a, 0).m_dValue[1] + Reaction(b, 0).m_dValue[1], 0.0, 1e-9 * P) << "the weight stays off case 0";
+}
+
+INSTANTIATE_TEST_SUITE_P(Plane, WallWeights,
+                         ::testing::Values(WallWeightCase{CWall::kBeamEnds, CWall::kNone, 1.0},
+                                           WallWeightCase{CWall::kBeams, CWall::kBrace, 1.0},
+                                           WallWeightCase{CWall::kColumns, CWall::kElement, 1.0},
+                                           WallWeightCase{CWall::kHeadBeam, CWall::kNone, 1.0},
+                                           WallWeightCase{CWall::kIgnore, CWall::kBrace, 0.0}));
+
 // A beam fixed at its left end on a row of supports that may lift off and
 // hold the rotation, pulled up at its right end: the held rotations keep
 // each pass's pull on the next support only, so they lift one by one.
