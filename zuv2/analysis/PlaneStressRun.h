@@ -93,6 +93,27 @@ public:
     // The effective walls of the last BuildStiffness.
     int WallCount() const { return int(m_walls.size()); }
 
+    // ---- the natural-period analysis's data ----
+    // The stiffness of the unloaded frame as the eigenproblem takes it:
+    // numbering, members, walls and springs in the band, skewed supports
+    // in their axes, groups tied; no restraint change, every support that
+    // may lift off held. Not triangulated.
+    StepStatus BuildEigenStiffness();
+    // Writes, after BuildEigenStiffness, the dense stiffness of the free
+    // equations (row by row) and then one mass per equation (kN s²/cm: the
+    // node's two weights / 9.80665 / 100 for a translation, the sum over
+    // the tied nodes for a group's translation, 0 for a rotation), all as
+    // little-endian doubles. map gets one entry per unknown (3 per node in
+    // the bandwidth order, then the groups' unknowns): its equation, the
+    // group's equation for a tied direction, -1 for a held one. False when
+    // the file cannot be written or either count is 0.
+    bool WriteEigenData(const CString& path, int& equationCount, int& massCount, std::vector<int>& map) const;
+    // Reads back what WriteEigenData wrote for equationCount equations.
+    static bool ReadEigenData(const CString& path, int equationCount, std::vector<double>& stiffness,
+                              std::vector<double>& masses);
+    // The equation node (bandwidth order) of node i after BuildStiffness.
+    int EquationNode(int node) const { return m_map[size_t(node)]; }
+
     // Re-solutions of one case before the question.
     static constexpr int kResolveLimit = 10;
 

@@ -1,6 +1,7 @@
 // The plane frame's linear analysis against closed forms of small frames, with
 // the equilibrium of reactions and loads in every case, and the messages of
 // unstable frames, pinned nodes, rows without stiffness and the limits.
+#include "tests/support/TestFolder.h"
 #include "tests/zuv2/document/DocumentFixture.h"
 
 #include "framework/base/Services.h"
@@ -605,6 +606,108 @@ INSTANTIATE_TEST_SUITE_P(Plane, WallWeights,
                                            WallWeightCase{CWall::kColumns, CWall::kElement, 1.0},
                                            WallWeightCase{CWall::kHeadBeam, CWall::kNone, 1.0},
                                            WallWeightCase{CWall::kIgnore, CWall::kBrace, 0.0}));
+
+// ---- the natural-period analysis's data ----
+
+// Builds the unloaded stiffness, writes the work file and reads it back.
+struct EigenFile {
+    bool written = false, read = false;
+    int equations = 0, masses = 0;
+    std::vector<int> map;
+    std::vector<double> K, M;
+    double At(int i, int j) const { return K[size_t(i) * size_t(equations) + size_t(j)]; }
+};
+
+EigenFile WriteAndRead(PlaneStressRun& run)
+{
+    EigenFile f;
+    TestFolder folder;
+    const StepStatus s = run.BuildEigenStiffness();
+    EXPECT_TRUE(s.ok()) << s.message().Format().ToUtf8();
+    const CString path = folder.Path() + L"eigen.bin";
+    f.written = run.WriteEigenData(path, f.equations, f.masses, f.map);
+    f.read = PlaneStressRun::ReadEigenData(path, f.equations, f.K, f.M);
+    return f;
+}
+
+TEST_F(PlaneRun, EigenDataOfAColumnWithATipWeight)
+{
+    constexpr double W1 = 30, W2 = 12;
+    const int a = At(0, 0, 7), b = At(0, L);
+    Bar(a, b);
+    doc.PeekRecord<CNode>(b)->addedWeight = W1;
+    doc.PeekRecord<CNode>(b)->secondWeight = W2;
+    PlaneStressRun run(doc, {});
+    const EigenFile f = WriteAndRead(run);
+    ASSERT_TRUE(f.written);
+    ASSERT_TRUE(f.read);
+    ASSERT_EQ(f.equations, 3);
+    EXPECT_EQ(f.masses, 2);
+    for (int d = 0; d < 3; ++d)
+        EXPECT_EQ(f.map[size_t(3 * run.EquationNode(a) + d)], -1) << "a held direction has no equation";
+    const int x = f.map[size_t(3 * run.EquationNode(b))], z = x + 1, r = x + 2;
+    ASSERT_EQ(f.map[size_t(3 * run.EquationNode(b) + 1)], z);
+    ASSERT_EQ(f.map[size_t(3 * run.EquationNode(b) + 2)], r);
+    struct Entry {
+        int i, j;
+        double expected;
+    };
+    const Entry entries[] = {
+        {x, x, 12 * E * I / (L * L * L)}, {z, z, E * A / L}, {r, r, 4 * E * I / L},
+        {x, r, 6 * E * I / (L * L)},      {r, x, 6 * E * I / (L * L)}, {x, z, 0.0},
+    };
+    for (const Entry& e : entries)
+        EXPECT_NEAR(std::fabs(f.At(e.i, e.j)), e.expected, 1e-9 * E * A / L) << e.i << "," << e.j;
+    const double mass = (W1 + W2) / 9.80665 / 100;
+    EXPECT_TRUE(Near(f.M[size_t(x)], mass));
+    EXPECT_TRUE(Near(f.M[size_t(z)], mass));
+    EXPECT_EQ(f.M[size_t(r)], 0.0);
+}
+
+// Two columns tied in X, a spring and a support that may lift off: the tied
+// directions share the group's equation, whose mass holds both weights; the
+// spring is in the stiffness; the support is held.
+TEST_F(PlaneRun, EigenDataOfTiedNodesSpringsAndLiftingSupports)
+{
+    constexpr double WB = 20, WD = 50, S = 7;
+    const int a = At(0, 0, 7), b = At(0, L), c = At(600, 0, 3 | (1 << PlaneNodeFields::kUpliftBit)), d = At(600, L);
+    Bar(a, b);
+    Bar(c, d);
+    Bar(b, d);
+    doc.PeekRecord<CNode>(b)->addedWeight = WB;
+    doc.PeekRecord<CNode>(d)->secondWeight = WD;
+    CGroup g;
+    g.m_nFlags = 1;
+    g.AddNode(b);
+    g.AddNode(d);
+    doc.AddGroup(g);
+    CSprg spring;
+    spring.node = b;
+    spring.k[1] = S;
+    doc.AddSprg(spring);
+    PlaneStressRun run(doc, {});
+    const EigenFile f = WriteAndRead(run);
+    ASSERT_TRUE(f.written);
+    ASSERT_TRUE(f.read);
+    const int bx = f.map[size_t(3 * run.EquationNode(b))], dx = f.map[size_t(3 * run.EquationNode(d))];
+    ASSERT_GE(bx, 0);
+    EXPECT_EQ(bx, dx);
+    EXPECT_EQ(f.map.back(), bx) << "the group's own unknown";
+    EXPECT_EQ(f.map[size_t(3 * run.EquationNode(c) + 1)], -1);
+    EXPECT_GE(f.map[size_t(3 * run.EquationNode(c) + 2)], 0);
+    EXPECT_TRUE(Near(f.M[size_t(bx)], (WB + WD) / 9.80665 / 100));
+    // b's Z: column b axially, beam b-d in bending, the spring.
+    const int bz = f.map[size_t(3 * run.EquationNode(b) + 1)];
+    EXPECT_TRUE(Near(f.At(bz, bz), E * A / L + 12 * E * I / (600.0 * 600 * 600) + S)) << f.At(bz, bz);
+    // 3 rotations, 2 Z of free nodes, c's rotation, the group's X.
+    EXPECT_EQ(f.equations, 6);
+    EXPECT_EQ(f.masses, 3);
+    double symmetric = 0;
+    for (int i = 0; i < f.equations; ++i)
+        for (int j = 0; j < f.equations; ++j)
+            symmetric = std::max(symmetric, std::fabs(f.At(i, j) - f.At(j, i)));
+    EXPECT_EQ(symmetric, 0.0);
+}
 
 // A beam fixed at its left end on a row of supports that may lift off and
 // hold the rotation, pulled up at its right end: the held rotations keep
