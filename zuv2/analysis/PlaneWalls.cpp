@@ -192,8 +192,11 @@ void PlaneStressRun::CalcWallForces(int wallIndex, int k, double out[9])
                 u[c] = len > 0 ? (ox - Xt[c]) * F / len : 0.0;
                 v[c] = len > 0 ? (oz - Zt[c]) * F / len : 0.0;
             }
+            // Both ends with the corner pairs in the same order as the
+            // wall's own moments (the head's couple thus balances the
+            // columns' head moments).
             Mb += (u[LL] - u[LR]) * (Zt[LR] - Zt[LL]) * 0.5 - (v[LL] - v[LR]) * (Xt[LR] - Xt[LL]) * 0.5;
-            Mt += (u[UL] - u[UR]) * (Zt[UL] - Zt[UR]) * 0.5 - (v[UL] - v[UR]) * (Xt[UL] - Xt[UR]) * 0.5;
+            Mt += (u[UL] - u[UR]) * (Zt[UR] - Zt[UL]) * 0.5 - (v[UL] - v[UR]) * (Xt[UR] - Xt[UL]) * 0.5;
         }
     }
     const double values[9] = {Nb, Qb, Mb, Nt, Qt, Mt, (Nb - Nt) / 2, (Qb - Qt) / 2, -(Mb - Mt) / 2};

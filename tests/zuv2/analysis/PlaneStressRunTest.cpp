@@ -523,11 +523,13 @@ TEST_F(PlaneRun, ConfirmedCancelLeavesNoResults)
 // A fixed portal with a wall in its bay (two braces or one element, with
 // and without the side columns) under a lateral load at the top and a
 // vertical one: the shears of the columns and the wall add up to the storey
-// shear, and the end moments at the foot with the side columns' axial
-// couple and the columns' own foot moments to the overturning moment.
+// shear, and the end moments with the side columns' axial couple and the
+// columns' own end moments to the overturning moment at the foot and to
+// nothing at the head.
 struct WallInFrame {
     BYTE method;
     int sideColumns;
+    bool splitSides; // each column in two members (the sides found as chains)
 };
 
 class WallsInFrames : public PlaneRun, public ::testing::WithParamInterface<WallInFrame> {};
@@ -536,7 +538,17 @@ TEST_P(WallsInFrames, ShareTheStoreyShearAndBalance)
 {
     doc.m_CalcOption[4] = GetParam().sideColumns;
     const int a = At(0, 0, 7), b = At(L, 0, 7), c = At(0, L), d = At(L, L);
-    const int colA = Bar(a, c), colB = Bar(b, d);
+    int colA = 0, colB = 0, topA = 0, topB = 0;
+    if (GetParam().splitSides) {
+        const int ma = At(0, L / 3), mb = At(L, L / 2);
+        colA = Bar(a, ma);
+        colB = Bar(b, mb);
+        topA = Bar(ma, c);
+        topB = Bar(mb, d);
+    } else {
+        topA = colA = Bar(a, c);
+        topB = colB = Bar(b, d);
+    }
     Bar(c, d);
     Panel(a, b, c, d, GetParam().method, 12);
     Force(c, 0, P, 0);
@@ -557,11 +569,19 @@ TEST_P(WallsInFrames, ShareTheStoreyShearAndBalance)
         const double foot = wall.m_dValue[CStrs::kMi] + Forces(colA).m_dValue[CStrs::kMi] + Forces(colB).m_dValue[CStrs::kMi];
         EXPECT_TRUE(Near(std::fabs(foot), P * L)) << foot;
     }
+    if (GetParam().sideColumns == 1 && !GetParam().splitSides) {
+        // At the head the load has no lever arm: the moments cancel.
+        const double head = wall.m_dValue[CStrs::kMj] + Forces(topA).m_dValue[CStrs::kMj] + Forces(topB).m_dValue[CStrs::kMj];
+        EXPECT_NEAR(head, 0.0, 1e-9 * P * L);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Plane, WallsInFrames,
-                         ::testing::Values(WallInFrame{CWall::kBrace, 0}, WallInFrame{CWall::kBrace, 1},
-                                           WallInFrame{CWall::kElement, 0}, WallInFrame{CWall::kElement, 1}));
+                         ::testing::Values(WallInFrame{CWall::kBrace, 0, false}, WallInFrame{CWall::kBrace, 1, false},
+                                           WallInFrame{CWall::kElement, 0, false},
+                                           WallInFrame{CWall::kElement, 1, false},
+                                           WallInFrame{CWall::kBrace, 1, true},
+                                           WallInFrame{CWall::kElement, 1, true}));
 
 // A wall's weight reaches the frame on the self-weight load case by each
 // transfer rule (also from a wall that takes no stiffness): the vertical
