@@ -581,7 +581,12 @@ INSTANTIATE_TEST_SUITE_P(Plane, WallsInFrames,
                                            WallInFrame{CWall::kElement, 0, false},
                                            WallInFrame{CWall::kElement, 1, false},
                                            WallInFrame{CWall::kBrace, 1, true},
-                                           WallInFrame{CWall::kElement, 1, true}));
+                                           WallInFrame{CWall::kElement, 1, true}),
+                         [](const auto& info) {
+                             return std::string(info.param.method == CWall::kBrace ? "Brace" : "Element") +
+                                    (info.param.sideColumns ? "_SideColumns" : "") +
+                                    (info.param.splitSides ? "_Split" : "");
+                         });
 
 // A wall's weight reaches the frame on the self-weight load case by each
 // transfer rule (also from a wall that takes no stiffness): the vertical
@@ -625,7 +630,8 @@ INSTANTIATE_TEST_SUITE_P(Plane, WallWeights,
                                            WallWeightCase{CWall::kBeams, CWall::kBrace, 1.0},
                                            WallWeightCase{CWall::kColumns, CWall::kElement, 1.0},
                                            WallWeightCase{CWall::kHeadBeam, CWall::kNone, 1.0},
-                                           WallWeightCase{CWall::kIgnore, CWall::kBrace, 0.0}));
+                                           WallWeightCase{CWall::kIgnore, CWall::kBrace, 0.0}),
+                         [](const auto& info) { return "Rule" + std::to_string(info.param.rule); });
 
 // ---- the natural-period analysis's data ----
 
