@@ -78,6 +78,12 @@ void MemberTransform(double c, double s, double T[36])
     }
 }
 
+// A wall whose weight reaches the frame as member loads.
+bool HasWeightLoads(const CWall* w)
+{
+    return w && w->m_dWeightPerArea != 0.0 && w->m_nLoadRule != CWall::kIgnore;
+}
+
 } // namespace
 
 PlaneStressRun::PlaneStressRun(CZUV2Doc& doc, PlaneQuestions questions) : m_doc(doc), m_questions(std::move(questions))
@@ -114,6 +120,7 @@ void PlaneStressRun::CountLoadCases()
     m_doc.ForEachRecord<CNDisp>([&](const CNDisp& d, int) { raise(d.loadNo); });
     bool weights = false;
     m_doc.ForEachRecord<CMemb>([&](const CMemb& m, int) { weights = weights || m.weight != 0.0; });
+    m_doc.ForEachRecord<CWall>([&](const CWall& w, int) { weights = weights || HasWeightLoads(&w); });
     if (weights)
         raise(m_doc.GetSelfWeightLoad());
     m_loadCount = std::max(top + 1, 1);
@@ -196,13 +203,6 @@ StepStatus PlaneStressRun::BuildStiffness()
         }
     }
 
-    // Walls are not part of this analysis yet: a model with a wall that
-    // takes part is refused rather than solved without it.
-    bool walls = false;
-    doc.ForEachRecord<CWall>([&](const CWall& w, int) { walls = walls || w.IsEffective(); });
-    if (walls)
-        return StepStatus::Failed(Message::Text(L"耐震壁を含むモデルはまだ計算できません。"));
-
     // The members: their geometry and kind.
     m_members.clear();
     const int M = doc.GetRecordCount<CMemb>();
@@ -225,6 +225,8 @@ StepStatus PlaneStressRun::BuildStiffness()
         m_numbering.AddCoupling(nodes, 2);
         m_members.push_back(e);
     }
+    if (StepStatus w = CollectWalls(); !w.ok())
+        return w;
     m_numbering.Build(GroupPlacement::AmongNodes);
 
     try {
@@ -306,6 +308,8 @@ void PlaneStressRun::AssembleBand(const CaseState& st)
         const int nodes[2] = {e.p, e.q};
         m_numbering.AddElement(m_band, nodes, 2, e.kg);
     }
+    for (const Wall& w : m_walls)
+        m_numbering.AddElement(m_band, w.eq, 4, w.kg);
     // Nodal springs: one-node elements in global axes.
     doc.ForEachRecord<CSprg>([&](const CSprg& s, int) {
         if (s.node < 0 || s.node >= N)
@@ -349,7 +353,8 @@ StepStatus PlaneStressRun::PrepareLoadCases()
         if (w.ComputeCmq(doc))
             addTerms(mi, selfWeight, w.GetCmq());
     }
-    doc.ForEachRecord<CMLoad>([&](CMLoad& l, int) {
+    // A load on one member, or its pieces along a chain of members.
+    auto addMemberLoad = [&](CMLoad& l) {
         if (l.GetPieceCount() == 0) {
             if (l.ComputeCmq(doc))
                 addTerms(l.m_nMember, l.m_nLoadNo, l.GetCmq());
@@ -360,7 +365,31 @@ StepStatus PlaneStressRun::PrepareLoadCases()
             if (piece && piece->ComputeCmq(doc))
                 addTerms(piece->m_nMember, l.m_nLoadNo, piece->GetCmq());
         }
-    });
+    };
+    // The walls' weights, as their member loads on the boundary (rebuilt
+    // from the present frame), on the self-weight case.
+    for (int wi = 0; wi < doc.GetRecordCount<CWall>(); ++wi) {
+        CWall* w = doc.PeekRecord<CWall>(wi);
+        if (!HasWeightLoads(w))
+            continue;
+        const int count = w->UpdateWeightLoads(doc);
+        if (count < 0)
+            return StepStatus::Failed(strid::kBadMembData);
+        for (int t = 0; t < count; ++t) {
+            const WallMemberLoad& wl = w->GetWeightLoad(t);
+            CMLoad l;
+            l.m_nNodeI = wl.nodeI;
+            l.m_nNodeJ = wl.nodeJ;
+            l.m_nLoadNo = selfWeight;
+            l.m_nDirection = CMLoad::kGlobalZ;
+            l.m_nType = wl.kind == WallWeightLoad::kPoint ? memberload::kPoint : memberload::kUniform;
+            std::copy(std::begin(wl.P), std::end(wl.P), l.m_dP);
+            if (!l.PlaceAfterEdit(doc) || (l.m_nMember < 0 && l.GetPieceCount() == 0))
+                return StepStatus::Failed(strid::kBadMembData);
+            addMemberLoad(l);
+        }
+    }
+    doc.ForEachRecord<CMLoad>([&](CMLoad& l, int) { addMemberLoad(l); });
     doc.ForEachRecord<CTLoad>([&](CTLoad& l, int) {
         if (l.ComputeCmq(doc))
             addTerms(l.m_nMember, l.m_nLoadNo, l.GetCmq());
@@ -519,6 +548,7 @@ StepStatus PlaneStressRun::SolvePass(int k, const CaseState& st)
                 out[size_t(kDofs * ends[r / 3] + r % 3)] += v;
             }
         }
+        AddWallNodeForces(u, out);
     };
     if (anyHeld)
         memberForces(held, heldForces);
@@ -665,6 +695,8 @@ void PlaneStressRun::StoreResults(int k, const CaseState& st)
         doc.m_ZUV.maxForce[2] = std::max(doc.m_ZUV.maxForce[2], std::fabs(rec->m_dValue[CStrs::kMidMoment]));
     }
 
+    StoreWallForces(k);
+
     // Reactions: the forces of the members on the nodes minus the loads, in
     // global axes. A spring's force is part of the reaction; a direction
     // tied to a group carries no reaction of its own.
@@ -790,7 +822,7 @@ StepStatus PlaneStressRun::Run()
         return fail(std::move(s));
 
     // The result records, zeroed, at load x count + element.
-    const int N = m_nodeCount, C = m_loadCount, E = int(m_members.size());
+    const int N = m_nodeCount, C = m_loadCount, E = int(m_members.size() + m_walls.size());
     doc.m_ZUV.count[PlaneHeaderFields::kResultStride] = E;
     try {
         for (int t = 0; t < C * N; ++t) {

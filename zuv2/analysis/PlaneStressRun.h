@@ -83,6 +83,37 @@ public:
     };
     const Times& StepTimes() const { return m_times; }
 
+    // The nine forces of wall w (its index in the wall table) from the
+    // displacements of the case last solved, k: bottom N, Q, M, top N, Q,
+    // M, then (Nb - Nt)/2, (Qb - Qt)/2, -(Mb - Mt)/2, in the wall's axes.
+    // With the side-column setting the end moments take the axial forces of
+    // the members along the wall's sides (from the stored records of case k)
+    // into account. Zeros for a wall that takes no part.
+    void CalcWallForces(int w, int k, double out[9]);
+    // The effective walls of the last BuildStiffness.
+    int WallCount() const { return int(m_walls.size()); }
+
+    // ---- the natural-period analysis's data ----
+    // The stiffness of the unloaded frame as the eigenproblem takes it:
+    // numbering, members, walls and springs in the band, skewed supports
+    // in their axes, groups tied; no restraint change, every support that
+    // may lift off held. Not triangulated.
+    StepStatus BuildEigenStiffness();
+    // Writes, after BuildEigenStiffness, the dense stiffness of the free
+    // equations (row by row) and then one mass per equation (kN s²/cm: the
+    // node's two weights / 9.80665 / 100 for a translation, the sum over
+    // the tied nodes for a group's translation, 0 for a rotation), all as
+    // little-endian doubles. map gets one entry per unknown (3 per node in
+    // the bandwidth order, then the groups' unknowns): its equation, the
+    // group's equation for a tied direction, -1 for a held one. False when
+    // the file cannot be written or either count is 0.
+    bool WriteEigenData(const CString& path, int& equationCount, int& massCount, std::vector<int>& map) const;
+    // Reads back what WriteEigenData wrote for equationCount equations.
+    static bool ReadEigenData(const CString& path, int equationCount, std::vector<double>& stiffness,
+                              std::vector<double>& masses);
+    // The equation node (bandwidth order) of node i after BuildStiffness.
+    int EquationNode(int node) const { return m_map[size_t(node)]; }
+
     // Re-solutions of one case before the question.
     static constexpr int kResolveLimit = 10;
 
@@ -105,7 +136,22 @@ private:
         bool tensionOnly = false;
     };
 
+    struct Wall {
+        int index = 0;            // in the wall table
+        int eq[4] = {};           // equation nodes in the order of kg
+        int node[4] = {};         // the same as node indexes
+        double k[144] = {};       // the substitute's own frame, corner order
+        double kg[144] = {};      // global axes, in the order of eq
+    };
+
     bool IsUplift(int node) const;
+    // The effective walls: their stiffness and their nodes' coupling.
+    StepStatus CollectWalls();
+    // out += the forces of the walls on their nodes for the displacements
+    // u (global axes, by node index).
+    void AddWallNodeForces(const std::vector<double>& u, std::vector<double>& out) const;
+    // The wall records of case k.
+    void StoreWallForces(int k);
     CaseState InitialState(int k) const;
     // The members (with the state's factors, without its released ones),
     // the springs and the holding supports into the band.
@@ -137,6 +183,7 @@ private:
     std::vector<double> m_axes;     // 9 per node
     std::vector<char> m_skewed;     // per node
     std::vector<Member> m_members;
+    std::vector<Wall> m_walls;
     std::vector<double> m_loads;    // C x 3N, global axes, by node index
     std::vector<double> m_forced;   // C x 3N, own axes, by node index
     std::vector<double> m_memberLoads; // C x members x 9, fixed-end values

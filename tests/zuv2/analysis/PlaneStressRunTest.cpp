@@ -1,6 +1,7 @@
 // The plane frame's linear analysis against closed forms of small frames, with
 // the equilibrium of reactions and loads in every case, and the messages of
 // unstable frames, pinned nodes, rows without stiffness and the limits.
+#include "tests/support/TestFolder.h"
 #include "tests/zuv2/document/DocumentFixture.h"
 
 #include "framework/base/Services.h"
@@ -88,6 +89,25 @@ public:
         CMLoad l(doc, member, load);
         l.m_dP[0] = w;
         doc.AddMLoad(l);
+    }
+
+    // A wall on corners foot-left, foot-right, head-left, head-right.
+    int Panel(int ll, int lr, int ul, int ur, BYTE method, double thickness = 15)
+    {
+        CWall w;
+        w.m_nCorner[0] = ll;
+        w.m_nCorner[1] = lr;
+        w.m_nCorner[2] = ul;
+        w.m_nCorner[3] = ur;
+        w.m_byMethod = method;
+        w.m_dThickness = thickness;
+        w.m_nMaterial = doc.GetRecordCount<CMate>() - 1;
+        doc.AddWall(w);
+        return doc.GetRecordCount<CWall>() - 1;
+    }
+    const CStrs& WallForces(int wall, int load = 0)
+    {
+        return Forces(doc.GetRecordCount<CMemb>() + wall, load);
     }
 
     StepStatus Run()
@@ -372,6 +392,26 @@ const ClosedForm kClosedForms[] = {
              return std::pair{r.Disp(1, 1).d[1], -P * L * L * L / (24 * E * I)};
          });
      }},
+    // Square panel, top corners free in X only, each pushed by P: each
+    // corner rests on one brace of lateral stiffness G t / 2.
+    {"brace wall", [](PlaneRun& t) {
+         const int a = t.At(0, 0, 7), b = t.At(L, 0, 7), c = t.At(0, L, 6), d = t.At(L, L, 6);
+         t.Panel(a, b, c, d, CWall::kBrace, 15);
+         t.Force(c, 0, P, 0);
+         t.Force(d, 0, P, 0);
+         return MustRun(t, [](PlaneRun& r) {
+             EXPECT_TRUE(Near(r.Disp(2).d[0], 2 * P / (G * 15))) << r.Disp(2).d[0];
+             const CStrs& w = r.WallForces(0);
+             EXPECT_EQ(w.m_nElement, r.doc.GetRecordCount<CMemb>() + 0);
+             EXPECT_TRUE(Near(std::fabs(w.m_dValue[CStrs::kQi]), 2 * P)) << w.m_dValue[CStrs::kQi];
+             EXPECT_TRUE(Near(std::fabs(w.m_dValue[CStrs::kQj]), 2 * P)) << w.m_dValue[CStrs::kQj];
+             EXPECT_NEAR(w.m_dValue[CStrs::kNi], 0.0, 1e-9 * P);
+             EXPECT_NEAR(w.m_dValue[CStrs::kNj], 0.0, 1e-9 * P);
+             EXPECT_TRUE(Near(std::fabs(w.m_dValue[CStrs::kMi]), P * L)) << w.m_dValue[CStrs::kMi];
+             EXPECT_TRUE(Near(std::fabs(w.m_dValue[CStrs::kMj]), P * L)) << w.m_dValue[CStrs::kMj];
+             return std::pair{r.Disp(3).d[0], 2 * P / (G * 15)};
+         });
+     }},
     {"fixed portal under lateral load: base shears", [](PlaneRun& t) {
          const int a = t.At(0, 0, 7), b = t.At(0, L), c = t.At(600, L), d = t.At(600, 0, 7);
          t.Bar(a, b);
@@ -480,23 +520,219 @@ TEST_F(PlaneRun, ConfirmedCancelLeavesNoResults)
     EXPECT_EQ(doc.m_StrsArray.GetSize(), 0);
 }
 
-TEST_F(PlaneRun, WallsAreRefusedNotLeftOut)
+// A fixed portal with a wall in its bay (two braces or one element, with
+// and without the side columns) under a lateral load at the top and a
+// vertical one: the shears of the columns and the wall add up to the storey
+// shear, and the end moments with the side columns' axial couple and the
+// columns' own end moments to the overturning moment at the foot and to
+// nothing at the head.
+struct WallInFrame {
+    BYTE method;
+    int sideColumns;
+    bool splitSides; // each column in two members (the sides found as chains)
+};
+
+class WallsInFrames : public PlaneRun, public ::testing::WithParamInterface<WallInFrame> {};
+
+TEST_P(WallsInFrames, ShareTheStoreyShearAndBalance)
 {
+    doc.m_CalcOption[4] = GetParam().sideColumns;
     const int a = At(0, 0, 7), b = At(L, 0, 7), c = At(0, L), d = At(L, L);
+    int colA = 0, colB = 0, topA = 0, topB = 0;
+    if (GetParam().splitSides) {
+        const int ma = At(0, L / 3), mb = At(L, L / 2);
+        colA = Bar(a, ma);
+        colB = Bar(b, mb);
+        topA = Bar(ma, c);
+        topB = Bar(mb, d);
+    } else {
+        topA = colA = Bar(a, c);
+        topB = colB = Bar(b, d);
+    }
+    Bar(c, d);
+    Panel(a, b, c, d, GetParam().method, 12);
+    Force(c, 0, P, 0);
+    Force(d, 1, 0, -P);
+    const StepStatus s = Run();
+    ASSERT_TRUE(s.ok()) << s.message().Format().ToUtf8();
+    const double sign = RotationSign();
+    for (int k = 0; k < 2; ++k)
+        ExpectEquilibrium(k, sign);
+
+    const CStrs& wall = WallForces(0);
+    const double columns = Forces(colA).m_dValue[CStrs::kQi] + Forces(colB).m_dValue[CStrs::kQi];
+    EXPECT_TRUE(Near(std::fabs(columns + wall.m_dValue[CStrs::kQi]), P)) << columns << " + " << wall.m_dValue[CStrs::kQi];
+    EXPECT_GT(columns * wall.m_dValue[CStrs::kQi], 0.0) << "the wall and the columns resist together";
+    EXPECT_TRUE(Near(wall.m_dValue[6], (wall.m_dValue[CStrs::kNi] - wall.m_dValue[CStrs::kNj]) / 2));
+    EXPECT_TRUE(Near(wall.m_dValue[8], -(wall.m_dValue[CStrs::kMi] - wall.m_dValue[CStrs::kMj]) / 2));
+    if (GetParam().sideColumns == 1) {
+        const double foot = wall.m_dValue[CStrs::kMi] + Forces(colA).m_dValue[CStrs::kMi] + Forces(colB).m_dValue[CStrs::kMi];
+        EXPECT_TRUE(Near(std::fabs(foot), P * L)) << foot;
+    }
+    if (GetParam().sideColumns == 1 && !GetParam().splitSides) {
+        // At the head the load has no lever arm: the moments cancel.
+        const double head = wall.m_dValue[CStrs::kMj] + Forces(topA).m_dValue[CStrs::kMj] + Forces(topB).m_dValue[CStrs::kMj];
+        EXPECT_NEAR(head, 0.0, 1e-9 * P * L);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Plane, WallsInFrames,
+                         ::testing::Values(WallInFrame{CWall::kBrace, 0, false}, WallInFrame{CWall::kBrace, 1, false},
+                                           WallInFrame{CWall::kElement, 0, false},
+                                           WallInFrame{CWall::kElement, 1, false},
+                                           WallInFrame{CWall::kBrace, 1, true},
+                                           WallInFrame{CWall::kElement, 1, true}),
+                         [](const auto& info) {
+                             return std::string(info.param.method == CWall::kBrace ? "Brace" : "Element") +
+                                    (info.param.sideColumns ? "_SideColumns" : "") +
+                                    (info.param.splitSides ? "_Split" : "");
+                         });
+
+// A wall's weight reaches the frame on the self-weight load case by each
+// transfer rule (also from a wall that takes no stiffness): the vertical
+// reactions carry weight x area, and the rule that ignores it adds no case.
+struct WallWeightCase {
+    int rule;
+    BYTE method;
+    double share; // of weight x area carried
+};
+
+class WallWeights : public PlaneRun, public ::testing::WithParamInterface<WallWeightCase> {};
+
+TEST_P(WallWeights, ReachTheSupportsOnTheSelfWeightCase)
+{
+    constexpr double H = 300, WEIGHT = 0.002;
+    doc.m_CalcOption[1] = 1;
+    const int a = At(0, 0, 7), b = At(L, 0, 7), c = At(0, H), d = At(L, H);
+    Bar(a, b);
     Bar(a, c);
     Bar(b, d);
     Bar(c, d);
-    CWall w;
-    w.m_nCorner[0] = a;
-    w.m_nCorner[1] = b;
-    w.m_nCorner[2] = c;
-    w.m_nCorner[3] = d;
-    w.m_byMethod = CWall::kBrace;
-    w.m_dThickness = 15;
-    doc.AddWall(w);
+    CWall* w = doc.PeekRecord<CWall>(Panel(a, b, c, d, GetParam().method, 12));
+    w->m_dWeightPerArea = WEIGHT;
+    w->m_nLoadRule = GetParam().rule;
     Force(c, 0, P, 0);
-    EXPECT_EQ(Run().outcome(), StepStatus::Outcome::Failed);
-    EXPECT_FALSE(doc.HasResults());
+    const StepStatus s = Run();
+    ASSERT_TRUE(s.ok()) << s.message().Format().ToUtf8();
+    // An ignored weight makes no self-weight case.
+    ASSERT_EQ(doc.m_nBasicLoadCount, GetParam().share > 0 ? 2 : 1);
+    if (GetParam().share == 0)
+        return;
+    double rz = 0;
+    for (int n : {a, b})
+        rz += Reaction(n, 1).m_dValue[1];
+    EXPECT_NEAR(rz, GetParam().share * WEIGHT * L * H, 1e-9 * WEIGHT * L * H);
+    EXPECT_NEAR(Reaction(a, 0).m_dValue[1] + Reaction(b, 0).m_dValue[1], 0.0, 1e-9 * P) << "the weight stays off case 0";
+}
+
+INSTANTIATE_TEST_SUITE_P(Plane, WallWeights,
+                         ::testing::Values(WallWeightCase{CWall::kBeamEnds, CWall::kNone, 1.0},
+                                           WallWeightCase{CWall::kBeams, CWall::kBrace, 1.0},
+                                           WallWeightCase{CWall::kColumns, CWall::kElement, 1.0},
+                                           WallWeightCase{CWall::kHeadBeam, CWall::kNone, 1.0},
+                                           WallWeightCase{CWall::kIgnore, CWall::kBrace, 0.0}),
+                         [](const auto& info) { return "Rule" + std::to_string(info.param.rule); });
+
+// ---- the natural-period analysis's data ----
+
+// Builds the unloaded stiffness, writes the work file and reads it back.
+struct EigenFile {
+    bool written = false, read = false;
+    int equations = 0, masses = 0;
+    std::vector<int> map;
+    std::vector<double> K, M;
+    double At(int i, int j) const { return K[size_t(i) * size_t(equations) + size_t(j)]; }
+};
+
+EigenFile WriteAndRead(PlaneStressRun& run)
+{
+    EigenFile f;
+    TestFolder folder;
+    const StepStatus s = run.BuildEigenStiffness();
+    EXPECT_TRUE(s.ok()) << s.message().Format().ToUtf8();
+    const CString path = folder.Path() + L"eigen.bin";
+    f.written = run.WriteEigenData(path, f.equations, f.masses, f.map);
+    f.read = PlaneStressRun::ReadEigenData(path, f.equations, f.K, f.M);
+    return f;
+}
+
+TEST_F(PlaneRun, EigenDataOfAColumnWithATipWeight)
+{
+    constexpr double W1 = 30, W2 = 12;
+    const int a = At(0, 0, 7), b = At(0, L);
+    Bar(a, b);
+    doc.PeekRecord<CNode>(b)->addedWeight = W1;
+    doc.PeekRecord<CNode>(b)->secondWeight = W2;
+    PlaneStressRun run(doc, {});
+    const EigenFile f = WriteAndRead(run);
+    ASSERT_TRUE(f.written);
+    ASSERT_TRUE(f.read);
+    ASSERT_EQ(f.equations, 3);
+    EXPECT_EQ(f.masses, 2);
+    for (int d = 0; d < 3; ++d)
+        EXPECT_EQ(f.map[size_t(3 * run.EquationNode(a) + d)], -1) << "a held direction has no equation";
+    const int x = f.map[size_t(3 * run.EquationNode(b))], z = x + 1, r = x + 2;
+    ASSERT_EQ(f.map[size_t(3 * run.EquationNode(b) + 1)], z);
+    ASSERT_EQ(f.map[size_t(3 * run.EquationNode(b) + 2)], r);
+    struct Entry {
+        int i, j;
+        double expected;
+    };
+    const Entry entries[] = {
+        {x, x, 12 * E * I / (L * L * L)}, {z, z, E * A / L}, {r, r, 4 * E * I / L},
+        {x, r, 6 * E * I / (L * L)},      {r, x, 6 * E * I / (L * L)}, {x, z, 0.0},
+    };
+    for (const Entry& e : entries)
+        EXPECT_NEAR(std::fabs(f.At(e.i, e.j)), e.expected, 1e-9 * E * A / L) << e.i << "," << e.j;
+    const double mass = (W1 + W2) / 9.80665 / 100;
+    EXPECT_TRUE(Near(f.M[size_t(x)], mass));
+    EXPECT_TRUE(Near(f.M[size_t(z)], mass));
+    EXPECT_EQ(f.M[size_t(r)], 0.0);
+}
+
+// Two columns tied in X, a spring and a support that may lift off: the tied
+// directions share the group's equation, whose mass holds both weights; the
+// spring is in the stiffness; the support is held.
+TEST_F(PlaneRun, EigenDataOfTiedNodesSpringsAndLiftingSupports)
+{
+    constexpr double WB = 20, WD = 50, S = 7;
+    const int a = At(0, 0, 7), b = At(0, L), c = At(600, 0, 3 | (1 << PlaneNodeFields::kUpliftBit)), d = At(600, L);
+    Bar(a, b);
+    Bar(c, d);
+    Bar(b, d);
+    doc.PeekRecord<CNode>(b)->addedWeight = WB;
+    doc.PeekRecord<CNode>(d)->secondWeight = WD;
+    CGroup g;
+    g.m_nFlags = 1;
+    g.AddNode(b);
+    g.AddNode(d);
+    doc.AddGroup(g);
+    CSprg spring;
+    spring.node = b;
+    spring.k[1] = S;
+    doc.AddSprg(spring);
+    PlaneStressRun run(doc, {});
+    const EigenFile f = WriteAndRead(run);
+    ASSERT_TRUE(f.written);
+    ASSERT_TRUE(f.read);
+    const int bx = f.map[size_t(3 * run.EquationNode(b))], dx = f.map[size_t(3 * run.EquationNode(d))];
+    ASSERT_GE(bx, 0);
+    EXPECT_EQ(bx, dx);
+    EXPECT_EQ(f.map.back(), bx) << "the group's own unknown";
+    EXPECT_EQ(f.map[size_t(3 * run.EquationNode(c) + 1)], -1);
+    EXPECT_GE(f.map[size_t(3 * run.EquationNode(c) + 2)], 0);
+    EXPECT_TRUE(Near(f.M[size_t(bx)], (WB + WD) / 9.80665 / 100));
+    // b's Z: column b axially, beam b-d in bending, the spring.
+    const int bz = f.map[size_t(3 * run.EquationNode(b) + 1)];
+    EXPECT_TRUE(Near(f.At(bz, bz), E * A / L + 12 * E * I / (600.0 * 600 * 600) + S)) << f.At(bz, bz);
+    // 3 rotations, 2 Z of free nodes, c's rotation, the group's X.
+    EXPECT_EQ(f.equations, 6);
+    EXPECT_EQ(f.masses, 3);
+    double symmetric = 0;
+    for (int i = 0; i < f.equations; ++i)
+        for (int j = 0; j < f.equations; ++j)
+            symmetric = std::max(symmetric, std::fabs(f.At(i, j) - f.At(j, i)));
+    EXPECT_EQ(symmetric, 0.0);
 }
 
 // A beam fixed at its left end on a row of supports that may lift off and
