@@ -5,12 +5,14 @@
 #include "zuv2/loads/MLoad.h"
 #include "zuv2/loads/NLoad.h"
 #include "zuv2/loads/TLoad.h"
+#include "zuv2/model/Group.h"
 #include "zuv2/model/Hinji.h"
 #include "zuv2/model/Memb.h"
 #include "zuv2/model/NDisp.h"
 #include "zuv2/model/Node.h"
 #include "zuv2/model/Sect.h"
 #include "zuv2/model/Sprg.h"
+#include "zuv2/model/Wall.h"
 #include "zuv2/resources/strings/DataCheckIds.h"
 #include "zuv_common/records/Mate.h"
 
@@ -102,8 +104,27 @@ StepStatus CheckPlaneData(CZUV2Doc& doc, const std::function<void(const Message&
         }
     }
 
+    // Walls: material, corners, weight loads.
+    bool wallWeights = false;
+    for (int i = 0; i < doc.GetRecordCount<CWall>(); ++i) {
+        CWall* w = doc.PeekRecord<CWall>(i);
+        if (w->m_dWeightPerArea != 0.0 && w->m_nLoadRule < CWall::kIgnore)
+            wallWeights = true;
+        const bool hasMaterial = w->m_nMaterial >= 0 && w->m_nMaterial < materials;
+        if (!hasMaterial && w->m_dThickness != 0.0)
+            return StepStatus::Failed(strid::kMsgWallMaterial, i + 1);
+        if (hasMaterial && doc.PeekRecord<CMate>(w->m_nMaterial)->m_dYoungModulus == 0.0)
+            return StepStatus::Failed(strid::kMsgNoYoungModulus, w->m_nMaterial + 1);
+        for (int a = 0; a < 4; ++a)
+            for (int b = a + 1; b < 4; ++b)
+                if (w->m_nCorner[a] == w->m_nCorner[b])
+                    return StepStatus::Failed(strid::kMsgWallCorners, i + 1);
+        if (w->UpdateWeightLoads(doc) < 0)
+            return StepStatus::Failed(strid::kMsgWallWeight, i + 1);
+    }
+
     // Loads present at all.
-    loads = loads || doc.GetRecordCount<CNLoad>() > 0 || doc.GetRecordCount<CMLoad>() > 0 ||
+    loads = loads || wallWeights || doc.GetRecordCount<CNLoad>() > 0 || doc.GetRecordCount<CMLoad>() > 0 ||
             doc.GetRecordCount<CTLoad>() > 0 || doc.GetRecordCount<CNDisp>() > 0;
     if (!loads)
         return StepStatus::Failed(strid::kMsgNoLoads);
@@ -128,6 +149,17 @@ StepStatus CheckPlaneData(CZUV2Doc& doc, const std::function<void(const Message&
         }
     }
 
+    // Sections: material and properties.
+    for (int i = 0; i < sections; ++i) {
+        CSect* sect = doc.PeekRecord<CSect>(i);
+        if (sect->m_nMaterial < 0 || sect->m_nMaterial >= materials)
+            return StepStatus::Failed(strid::kMsgSectionMaterial, i + 1);
+        if (doc.PeekRecord<CMate>(sect->m_nMaterial)->m_dYoungModulus == 0.0)
+            return StepStatus::Failed(strid::kMsgNoYoungModulus, sect->m_nMaterial + 1);
+        if (!sect->UpdateProperties(doc))
+            return StepStatus::Failed(strid::kMsgSectionParameters, i + 1);
+    }
+
     // Springs: on a node, never in a held direction.
     for (int i = 0; i < doc.GetRecordCount<CSprg>(); ++i) {
         const CSprg* s = doc.PeekRecord<CSprg>(i);
@@ -142,6 +174,29 @@ StepStatus CheckPlaneData(CZUV2Doc& doc, const std::function<void(const Message&
         }
         supported[size_t(s->node)] = 1;
     }
+    // Equal-displacement groups: each direction of a node in one group only,
+    // never on a skewed or held node.
+    std::vector<int> tied(size_t(nodes), 0);
+    for (int g = 0; g < doc.GetRecordCount<CGroup>(); ++g) {
+        const CGroup* group = doc.PeekRecord<CGroup>(g);
+        const int dirs = group->m_nFlags & kRestraintBits;
+        if (dirs == 0)
+            return StepStatus::Failed(strid::kMsgGroupNoDirection, g + 1);
+        if (group->CheckNodes(doc) < 2)
+            return StepStatus::Failed(strid::kMsgGroupNodes, g + 1);
+        for (int k = 0; k < group->m_Nodes.GetSize(); ++k) {
+            const int node = int(group->m_Nodes[k]);
+            const CNode* n = doc.PeekRecord<CNode>(node);
+            if (n->IsSkewSupport())
+                return StepStatus::Failed(strid::kMsgGroupSkewed, g + 1, node + 1);
+            if (tied[size_t(node)] & dirs)
+                return StepStatus::Failed(strid::kMsgGroupTwice, g + 1, node + 1);
+            if (n->restraint > 0 && (n->restraint & dirs))
+                return StepStatus::Failed(strid::kMsgGroupHeld, g + 1, node + 1);
+            tied[size_t(node)] |= dirs;
+        }
+    }
+
     // A forced displacement needs a restraint in its direction, so it adds no
     // support of its own.
     const bool anySupport = std::find(supported.begin(), supported.end(), 1) != supported.end();
@@ -150,8 +205,8 @@ StepStatus CheckPlaneData(CZUV2Doc& doc, const std::function<void(const Message&
 
     // The basic load cases.
     int count = 0;
-    if (std::any_of(doc.m_MembArray.GetData(), doc.m_MembArray.GetData() + members,
-                    [](const CMemb* m) { return m->weight != 0.0; }))
+    if (wallWeights || std::any_of(doc.m_MembArray.GetData(), doc.m_MembArray.GetData() + members,
+                                   [](const CMemb* m) { return m->weight != 0.0; }))
         count = doc.GetSelfWeightLoad() + 1;
     for (int i = 0; i < doc.GetRecordCount<CNLoad>(); ++i) {
         const CNLoad* l = doc.PeekRecord<CNLoad>(i);

@@ -8,12 +8,14 @@
 #include "zuv2/loads/MLoad.h"
 #include "zuv2/loads/NLoad.h"
 #include "zuv2/loads/TLoad.h"
+#include "zuv2/model/Group.h"
 #include "zuv2/model/Hinji.h"
 #include "zuv2/model/Memb.h"
 #include "zuv2/model/NDisp.h"
 #include "zuv2/model/Node.h"
 #include "zuv2/model/Sect.h"
 #include "zuv2/model/Sprg.h"
+#include "zuv2/model/Wall.h"
 #include "zuv2/resources/strings/DataCheckIds.h"
 #include "zuv_common/records/Mate.h"
 
@@ -85,6 +87,21 @@ public:
         h.loadNo = load;
         doc.AddHinji(h);
     }
+    // A group tying dirs (bit 0 X, 1 Z, 2 rotation) of the nodes.
+    void Group(int dirs, std::initializer_list<int> nodes)
+    {
+        CGroup g;
+        g.m_nFlags = dirs;
+        for (int n : nodes)
+            g.AddNode(n);
+        doc.AddGroup(g);
+    }
+    // A wall on the four corners, without weight.
+    CWall* Wall(int a, int b, int c, int d)
+    {
+        const int corners[4] = {a, b, c, d};
+        return doc.AddWall(CWall(L"W", CWall::kBrace, 0, 20.0, 0.0, corners));
+    }
     void Temperature(int member, int load)
     {
         CTLoad t;
@@ -152,6 +169,25 @@ TEST_F(PlaneCheck, EachFaultStopsWithItsMessage)
          },
          strid::kMsgSameEnds, L"両端の節点番号が同一の部材(3)が存在する。"},
         {"no loads", [](PlaneCheck& t) { t.template RemoveAll<CNLoad>(); }, strid::kMsgNoLoads, L""},
+        {"wall of a missing material", [](PlaneCheck& t) { t.Node(0, 40000); t.Wall(0, 1, 2, 2)->m_nMaterial = 3; },
+         strid::kMsgWallMaterial, L"壁(1番目)の材料が定義されていない。"},
+        {"wall material without Young's modulus",
+         [](PlaneCheck& t) {
+             t.Node(0, 40000);
+             t.Node(40000, 40000);
+             t.Wall(0, 1, 3, 2);
+             t.doc.PeekRecord<CMate>(0)->m_dYoungModulus = 0;
+         },
+         strid::kMsgNoYoungModulus, L"材料(1番目)のヤング係数が０になっている"},
+        {"wall with a corner twice", [](PlaneCheck& t) { t.Node(0, 40000); t.Wall(0, 1, 2, 1); },
+         strid::kMsgWallCorners, L"壁(1番目)の節点番号に誤りがある。"},
+        {"wall weight without a traceable outline",
+         [](PlaneCheck& t) {
+             t.Node(0, 40000);
+             t.Node(40000, 40000);
+             t.Wall(0, 1, 3, 2)->m_dWeightPerArea = 1e-4;
+         },
+         strid::kMsgWallWeight, L"壁(1番目)の自重が計算できません。"},
         {"uplift without Z held",
          [](PlaneCheck& t) { t.doc.PeekRecord<CNode>(0)->restraint = 1 | (1 << PlaneNodeFields::kUpliftBit); },
          strid::kMsgUpliftNotHeld, L""},
@@ -161,10 +197,41 @@ TEST_F(PlaneCheck, EachFaultStopsWithItsMessage)
              t.Memb(0, 2, 0);
          },
          strid::kMsgSamePoint, L"同一座標の節点がある(2 = 3)。"},
+        {"section of a missing material", [](PlaneCheck& t) { t.doc.PeekRecord<CSect>(0)->m_nMaterial = 2; },
+         strid::kMsgSectionMaterial, L"断面(1番目)の材料が定義されていない。"},
+        {"section material without Young's modulus",
+         [](PlaneCheck& t) { t.doc.PeekRecord<CMate>(0)->m_dYoungModulus = 0; }, strid::kMsgNoYoungModulus, L""},
+        {"section of an unknown shape", [](PlaneCheck& t) { t.doc.PeekRecord<CSect>(0)->m_byShapeCode = 99; },
+         strid::kMsgSectionParameters, L"断面(1番目)のパラメータに誤りがある。"},
         {"spring on a missing node", [](PlaneCheck& t) { t.Spring(9, 1, 0, 0); }, strid::kMsgSpringNode,
          L"節点(10)にバネが配置されている。"},
         {"rotation spring on a node fixed in rotation", [](PlaneCheck& t) { t.Spring(0, 0, 0, 5); },
          strid::kMsgSpringHeld, L"バネが配置されている節点(1)が拘束されている。"},
+        {"group without a direction",
+         [](PlaneCheck& t) {
+             t.Node(0, 40000);
+             t.Group(0, {1, 2});
+         },
+         strid::kMsgGroupNoDirection, L"同一変位グループ(1)の設定がすべて無効です。"},
+        {"group of one node", [](PlaneCheck& t) { t.Group(1, {1}); }, strid::kMsgGroupNodes, L""},
+        {"group on a missing node", [](PlaneCheck& t) { t.Group(1, {1, 8}); }, strid::kMsgGroupNodes, L""},
+        {"group on a skewed support",
+         [](PlaneCheck& t) {
+             t.Node(0, 40000);
+             t.doc.PeekRecord<CNode>(0)->skewAngle = 30;
+             t.Group(1, {2, 0});
+         },
+         strid::kMsgGroupSkewed, L"同一変位グループ(1)の節点(1)が傾斜している"},
+        {"node in two groups sharing a direction",
+         [](PlaneCheck& t) {
+             t.Node(0, 40000);
+             t.Node(40000, 40000);
+             t.Group(1, {1, 2});
+             t.Group(3, {3, 1});
+         },
+         strid::kMsgGroupTwice, L"同一変位グループ(2)の節点(2)は既に\n他のグループ設定されている"},
+        {"group on a held direction", [](PlaneCheck& t) { t.Group(4, {1, 0}); }, strid::kMsgGroupHeld,
+         L"同一変位グループ(1)の節点(1)が拘束されている。"},
         {"no support", [](PlaneCheck& t) { t.doc.PeekRecord<CNode>(0)->restraint = 0; }, strid::kMsgNoSupport, L""},
         {"load on a missing node", [](PlaneCheck& t) { t.Force(7, 0); }, strid::kMsgLoadNode,
          L"節点(8)に荷重が配置されている。"},
@@ -258,6 +325,15 @@ TEST_F(PlaneCheck, SoundModelsPassWithTheirLoadCount)
              t.Forced(0, 2, 0.5);
          },
          3},
+        {"a node in two groups of different directions",
+         [](PlaneCheck& t) {
+             t.Node(0, 40000);
+             t.Node(40000, 40000);
+             t.Memb(2, 3, 0);
+             t.Group(1, {1, 2});
+             t.Group(2, {3, 1});
+         },
+         1},
         {"loads up to case 6", [](PlaneCheck& t) { t.Force(1, 6); }, 7},
         {"temperature load in case 3", [](PlaneCheck& t) { t.Temperature(0, 3); }, 4},
     };

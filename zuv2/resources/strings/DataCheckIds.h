@@ -28,6 +28,17 @@ enum DataCheckId : unsigned {
     kMsgChangeTension = 3183,
     kMsgChangeMember = 3185,
     kMsgChangeTwice = 3186,
+    kMsgSectionMaterial = 3013,
+    kMsgSectionParameters = 3014,
+    kMsgWallMaterial = 3015,
+    kMsgWallCorners = 3016,
+    kMsgGroupNodes = 3019,
+    kMsgGroupHeld = 3020,
+    kMsgGroupTwice = 3128,
+    kMsgNoYoungModulus = 3164,
+    kMsgWallWeight = 3175,
+    kMsgGroupSkewed = 3187,
+    kMsgGroupNoDirection = 3188,
 };
 
 } // namespace strid
