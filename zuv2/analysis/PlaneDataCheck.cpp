@@ -236,10 +236,20 @@ StepStatus CheckPlaneData(CZUV2Doc& doc, const std::function<void(const Message&
             count = std::max(count, d->loadNo + 1);
         }
     }
-    for (int i = 0; i < doc.GetRecordCount<CMLoad>(); ++i)
-        count = std::max(count, doc.PeekRecord<CMLoad>(i)->m_nLoadNo + 1);
+    for (int i = 0; i < doc.GetRecordCount<CMLoad>(); ++i) {
+        CMLoad* l = doc.PeekRecord<CMLoad>(i);
+        if (!doc.ResolveLoadPaths(l))
+            return StepStatus::Failed(strid::kMsgMemberLoadPath, i + 1);
+        if (l->m_nMember >= 0) {
+            if (l->m_nMember >= members)
+                return StepStatus::Failed(strid::kMsgMemberLoadMember, i + 1);
+            if (!l->ComputeCmq(doc))
+                return StepStatus::Failed(strid::kMsgMemberLoadValues, i + 1);
+        }
+        count = std::max(count, l->m_nLoadNo + 1);
+    }
     for (int i = 0; i < doc.GetRecordCount<CTLoad>(); ++i) {
-        const CTLoad* t = doc.PeekRecord<CTLoad>(i);
+        CTLoad* t = doc.PeekRecord<CTLoad>(i);
         if (t->m_nMember < 0 || t->m_nMember >= members)
             return StepStatus::Failed(strid::kMsgTempMember, t->m_nMember + 1);
         const CMemb* m = doc.PeekRecord<CMemb>(t->m_nMember);
@@ -247,6 +257,8 @@ StepStatus CheckPlaneData(CZUV2Doc& doc, const std::function<void(const Message&
         const CMate* mate = s ? doc.PeekRecord<CMate>(s->m_nMaterial) : nullptr;
         if (mate && mate->m_dThermalCoefficient == 0.0)
             return StepStatus::Failed(strid::kMsgNoExpansion, s->m_nMaterial + 1);
+        if (!t->ComputeCmq(doc))
+            return StepStatus::Failed(strid::kMsgTempValues, i + 1);
         count = std::max(count, t->m_nLoadNo + 1);
     }
 

@@ -251,6 +251,13 @@ TEST_F(PlaneCheck, EachFaultStopsWithItsMessage)
              t.Forced(0, 0, 1);
          },
          strid::kMsgDispSkewed, L""},
+        {"member load between nodes no member joins",
+         [](PlaneCheck& t) {
+             CMLoad l(t.doc, 0, 0);
+             l.m_nNodeJ = 5;
+             t.doc.AddMLoad(l);
+         },
+         strid::kMsgMemberLoadPath, L"1 番目の部材荷重に誤りがある。"},
         {"temperature load on a missing member", [](PlaneCheck& t) { t.Temperature(3, 0); }, strid::kMsgTempMember,
          L"部材(4)に温度荷重が配置されている。"},
         {"temperature load without expansion",
@@ -335,6 +342,13 @@ TEST_F(PlaneCheck, SoundModelsPassWithTheirLoadCount)
          },
          1},
         {"loads up to case 6", [](PlaneCheck& t) { t.Force(1, 6); }, 7},
+        {"uniform member load in case 2",
+         [](PlaneCheck& t) {
+             CMLoad l(t.doc, 0, 2);
+             l.m_dP[0] = 0.1;
+             t.doc.AddMLoad(l);
+         },
+         3},
         {"temperature load in case 3", [](PlaneCheck& t) { t.Temperature(0, 3); }, 4},
     };
     for (const Sound& m : models) {

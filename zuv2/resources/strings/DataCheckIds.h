@@ -39,6 +39,10 @@ enum DataCheckId : unsigned {
     kMsgWallWeight = 3175,
     kMsgGroupSkewed = 3187,
     kMsgGroupNoDirection = 3188,
+    kMsgMemberLoadPath = 3026,
+    kMsgMemberLoadMember = 3027,
+    kMsgMemberLoadValues = 3028,
+    kMsgTempValues = 3032,
 };
 
 } // namespace strid
