@@ -8,6 +8,8 @@
 #include "zuv2/loads/MLoad.h"
 #include "zuv2/loads/NLoad.h"
 #include "zuv2/loads/TLoad.h"
+#include "framework/base/Services.h"
+#include "zuv2/model/Comb.h"
 #include "zuv2/model/Group.h"
 #include "zuv2/model/Hinji.h"
 #include "zuv2/model/Memb.h"
@@ -20,6 +22,7 @@
 #include "zuv_common/records/Mate.h"
 
 #include <functional>
+#include <sys/stat.h>
 #include <string>
 #include <vector>
 
@@ -421,6 +424,53 @@ TEST_F(PlaneCheck, OrderedModelOpensNoUndoLevel)
     doc.OnEditUndo();
     EXPECT_EQ(doc.PeekRecord<CNode>(1)->x, 40000);
     EXPECT_FALSE(doc.CanUndo());
+}
+
+// The command: a first output load case, the backup copy, then the verdict
+// (or the first fault alone) in one exclamation box.
+TEST_F(PlaneCheck, CommandAddsLoadCase0WritesTheBackupAndSaysWhenNothingIsWrong)
+{
+    ScriptedMessageBoxes boxes;
+    doc.m_bBackup = TRUE;
+    doc.m_strBackupFolder = GetPrivateTempFolder() + L"backup/f6";
+    doc.SetPathName(L"/nonexistent/check.zu2");
+    doc.SetModifiedFlag(FALSE);
+    doc.OnDataCheck();
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_EQ(boxes.Texts()[0], CString(L"データに問題ありません。"));
+    EXPECT_EQ(boxes.Flags()[0] & MB_ICONMASK, unsigned(MB_ICONEXCLAMATION));
+    ASSERT_EQ(doc.GetRecordCount<CComb>(), 1);
+    const CComb* comb = doc.PeekRecord<CComb>(0);
+    EXPECT_EQ(comb->GetName(), CString(L"LoadCase0"));
+    EXPECT_EQ(comb->m_nLoad[0], 0);
+    EXPECT_EQ(comb->m_dFactor[0], 1.0);
+    struct stat st {};
+    EXPECT_EQ(stat((doc.m_strBackupFolder + L"/temp.zu2").ToUtf8().c_str(), &st), 0);
+    EXPECT_GT(st.st_size, 0);
+    // The copy is not the document's file: it keeps its name and stays modified.
+    EXPECT_EQ(doc.GetPathName(), CString(L"/nonexistent/check.zu2"));
+    EXPECT_TRUE(doc.IsModified());
+
+    // A second run keeps the output load case; a fault is the only word.
+    boxes.Clear();
+    doc.m_bBackup = FALSE;
+    doc.PeekRecord<CNode>(0)->restraint = 0;
+    doc.OnDataCheck();
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_EQ(boxes.Texts()[0], CString(L"節点の拘束がされていない。"));
+    EXPECT_EQ(doc.GetRecordCount<CComb>(), 1);
+}
+
+TEST_F(PlaneCheck, CommandShowsTheTurnedMemberAsANote)
+{
+    ScriptedMessageBoxes boxes;
+    doc.m_bBackup = FALSE;
+    doc.PeekRecord<CMemb>(0)->nodeI = 1;
+    doc.PeekRecord<CMemb>(0)->nodeJ = 0;
+    doc.OnDataCheck();
+    ASSERT_EQ(boxes.Texts().size(), 2u);
+    EXPECT_EQ(boxes.Texts()[0], CString(L"1 部材の節点番号を入れ替えます。i > j"));
+    EXPECT_EQ(boxes.Texts()[1], CString(L"データに問題ありません。"));
 }
 
 } // namespace

@@ -43,6 +43,7 @@ enum DataCheckId : unsigned {
     kMsgMemberLoadMember = 3027,
     kMsgMemberLoadValues = 3028,
     kMsgTempValues = 3032,
+    kMsgNoProblem = 3099,
 };
 
 } // namespace strid
