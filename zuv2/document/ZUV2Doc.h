@@ -358,6 +358,10 @@ public:
     // Discards the results (marks the document modified); TRUE when there
     // were any.
     BOOL ClearResults();
+    // The data check command (F6, zuv2/analysis): results discarded, the
+    // backup copy, the first output load case when there is none, then the
+    // check, which names the first fault or says that there is none.
+    void OnDataCheck();
 
     // ---- deletions: the element at the index with what cannot exist
     // without it; references to later elements move down, every step is
@@ -481,6 +485,7 @@ public:
     BOOL OnSaveDocument(const CString& path);
     std::vector<uint8_t> SaveDocumentData();
     const CString& GetTitle() const { return m_strTitle; }
+    void SetTitle(const CString& title) { m_strTitle = title; }
 
     // ---- reordering (ZUV2DocOrder.cpp); the sort codes are 161 (nodes) to
     // 175 (restraint changes), a row exchange's 16 above ----

@@ -17,6 +17,7 @@ const StringTableEntry kStrings[] = {
 #include "zuv2/resources/strings/Editing.inc"
 #include "zuv2/resources/strings/Options.inc"
 #include "zuv2/resources/strings/Engine.inc"
+#include "zuv2/resources/strings/DataCheck.inc"
 };
 } // namespace
 

@@ -12,12 +12,11 @@
 #include "zuv3/model/Wall.h"
 #include "zuv3/resources/strings/CheckIds.h"
 #include "zuv3/resources/strings/EngineIds.h"
+#include "zuv_common/document/BackupCopy.h"
 #include "zuv_common/records/SharedStringIds.h"
 
-#include <cerrno>
 #include <new>
 #include <string>
-#include <sys/stat.h>
 
 namespace {
 
@@ -26,21 +25,6 @@ void AddDefaultOutputLoad(CZUV3Doc& doc)
 {
     if (doc.m_ZUV.m_nComb == 0)
         doc.AddComb(LoadResString(strid::kDefaultLoadCaseName) + L"1", 0, 1.0);
-}
-
-// Creates the folder and the folders above it that are missing, private to
-// the user; false when one cannot be made.
-bool MakePrivateFolders(const CString& folder)
-{
-    const std::string dir = folder.ToUtf8();
-    for (size_t k = 1; k <= dir.size(); ++k) {
-        if (k == dir.size() || dir[k] == '/') {
-            const std::string part = dir.substr(0, k);
-            if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
-                return false;
-        }
-    }
-    return true;
 }
 
 // Undo recording stays off while the calculation changes the model.
@@ -63,18 +47,7 @@ private:
 
 void CZUV3Doc::WriteBackupCopy()
 {
-    if (!m_bBackup || m_strBackupFolder.IsEmpty())
-        return;
-    CString folder = m_strBackupFolder;
-    if (folder[folder.GetLength() - 1] != L'/')
-        folder += L"/";
-    MakePrivateFolders(folder);
-    // Saved as a copy: the document keeps its own file and stays modified.
-    const CString path = GetPathName(), title = GetTitle();
-    OnSaveDocument(folder + L"temp.zu3");
-    SetPathName(path);
-    SetTitle(title);
-    SetModifiedFlag(TRUE);
+    ::WriteBackupCopy(*this, L"temp.zu3");
 }
 
 BOOL CZUV3Doc::DoSaveAs()

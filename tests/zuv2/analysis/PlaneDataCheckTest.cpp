@@ -1,0 +1,476 @@
+// The data check before an analysis: every fault it names is triggered by a
+// minimal change of a model that passes, and the preparations it makes
+// (members turned end for end in their own undo level, load-case count,
+// first load of the restraint changes) are checked on small models.
+#include "tests/zuv2/document/DocumentFixture.h"
+
+#include "zuv2/analysis/PlaneDataCheck.h"
+#include "zuv2/loads/MLoad.h"
+#include "zuv2/loads/NLoad.h"
+#include "zuv2/loads/TLoad.h"
+#include "framework/base/Services.h"
+#include "zuv2/model/Comb.h"
+#include "zuv2/model/Group.h"
+#include "zuv2/model/Hinji.h"
+#include "zuv2/model/Memb.h"
+#include "zuv2/model/NDisp.h"
+#include "zuv2/model/Node.h"
+#include "zuv2/model/Sect.h"
+#include "zuv2/model/Sprg.h"
+#include "zuv2/model/Wall.h"
+#include "zuv2/resources/strings/DataCheckIds.h"
+#include "zuv_common/records/Mate.h"
+
+#include <functional>
+#include <sys/stat.h>
+#include <string>
+#include <vector>
+
+using namespace zuv2;
+
+namespace {
+
+// A cantilever along X, fixed at node 0 (index order i < j), loaded at its
+// tip in load case 0: it passes the check.
+class PlaneCheck : public DocumentFixture {
+public:
+    using DocumentFixture::doc;
+    using DocumentFixture::Memb;
+    using DocumentFixture::Node;
+
+    void SetUp() override
+    {
+        DocumentFixture::SetUp();
+        // An empty model of its own: no defaults of the new document.
+        RemoveAll<CSect>();
+        RemoveAll<CMate>();
+        CMate mate;
+        mate.m_dYoungModulus = 20500;
+        mate.m_dShearModulus = 7900;
+        mate.m_dThermalCoefficient = 1.2e-5;
+        doc.AddMate(mate);
+        Sect(L"S", 0);
+        Node(0, 0);
+        Node(40000, 0);
+        doc.PeekRecord<CNode>(0)->restraint = 7;
+        Memb(0, 1, 0);
+        Force(1, 0);
+    }
+
+    void Force(int node, int load)
+    {
+        CNLoad l;
+        l.m_nNode = node;
+        l.m_nLoadNo = load;
+        l.m_dPZ = -10;
+        doc.AddNLoad(l);
+    }
+    void Spring(int node, double kx, double kz, double kr)
+    {
+        CSprg s;
+        s.node = node;
+        s.k[0] = kx;
+        s.k[1] = kz;
+        s.k[2] = kr;
+        doc.AddSprg(s);
+    }
+    void Forced(int node, int load, double dx, double dz = 0)
+    {
+        CNDisp d;
+        d.node = node;
+        d.loadNo = load;
+        d.d[0] = dx;
+        d.d[1] = dz;
+        doc.AddNDisp(d);
+    }
+    void Change(int member, int load)
+    {
+        CHinji h;
+        h.member = member;
+        h.loadNo = load;
+        doc.AddHinji(h);
+    }
+    // A group tying dirs (bit 0 X, 1 Z, 2 rotation) of the nodes.
+    void Group(int dirs, std::initializer_list<int> nodes)
+    {
+        CGroup g;
+        g.m_nFlags = dirs;
+        for (int n : nodes)
+            g.AddNode(n);
+        doc.AddGroup(g);
+    }
+    // A wall on the four corners, without weight.
+    CWall* Wall(int a, int b, int c, int d)
+    {
+        const int corners[4] = {a, b, c, d};
+        return doc.AddWall(CWall(L"W", CWall::kBrace, 0, 20.0, 0.0, corners));
+    }
+    void Temperature(int member, int load)
+    {
+        CTLoad t;
+        t.m_nMember = member;
+        t.m_nLoadNo = load;
+        doc.AddTLoad(t);
+    }
+    template <class T>
+    void RemoveAll()
+    {
+        while (doc.GetRecordCount<T>() > 0)
+            doc.RemoveRecord<T>(doc.GetRecordCount<T>() - 1);
+    }
+
+    StepStatus Check()
+    {
+        return CheckPlaneData(doc, [this](const Message& m) { notes.push_back(m.Format()); }, result);
+    }
+
+    PlaneCheckResult result;
+    std::vector<CString> notes;
+};
+
+TEST_F(PlaneCheck, MinimalModelPasses)
+{
+    ASSERT_TRUE(Check().ok());
+    EXPECT_EQ(result.loadCount, 1);
+    EXPECT_EQ(result.firstChangeLoad, INT_MAX);
+    EXPECT_TRUE(notes.empty());
+}
+
+// Each row breaks the passing model in one way; the check stops with the
+// message that names the fault, formatted with the element numbers.
+struct Fault {
+    const char* what;
+    std::function<void(PlaneCheck&)> change;
+    unsigned id;
+    std::wstring text; // the formatted message; empty: only the id is compared
+};
+
+TEST_F(PlaneCheck, EachFaultStopsWithItsMessage)
+{
+    const std::vector<Fault> faults = {
+        {"no nodes",
+         [](PlaneCheck& t) {
+             t.template RemoveAll<CNode>();
+         },
+         strid::kMsgNoNodes, L"節点がない。"},
+        {"no members", [](PlaneCheck& t) { t.template RemoveAll<CMemb>(); }, strid::kMsgNoMembers, L""},
+        {"no materials", [](PlaneCheck& t) { t.template RemoveAll<CMate>(); }, strid::kMsgNoMaterials, L""},
+        {"no sections", [](PlaneCheck& t) { t.template RemoveAll<CSect>(); }, strid::kMsgNoSections, L""},
+        {"section outside", [](PlaneCheck& t) { t.doc.PeekRecord<CMemb>(0)->section = 4; }, strid::kMsgSectionUndefined,
+         L"断面(5)が定義されていない。"},
+        {"rigid zones eat the length",
+         [](PlaneCheck& t) {
+             t.doc.PeekRecord<CMemb>(0)->rigidZone[0] = 20000;
+             t.doc.PeekRecord<CMemb>(0)->rigidZone[1] = 20000;
+         },
+         strid::kMsgZeroLength, L"部材(1)の（可とう）長さが０である。"},
+        {"second member on the same nodes, either way round",
+         [](PlaneCheck& t) {
+             t.Node(0, 40000);
+             t.Memb(0, 2, 0);
+             t.Memb(1, 0, 0);
+         },
+         strid::kMsgSameEnds, L"両端の節点番号が同一の部材(3)が存在する。"},
+        {"no loads", [](PlaneCheck& t) { t.template RemoveAll<CNLoad>(); }, strid::kMsgNoLoads, L""},
+        {"wall of a missing material", [](PlaneCheck& t) { t.Node(0, 40000); t.Wall(0, 1, 2, 2)->m_nMaterial = 3; },
+         strid::kMsgWallMaterial, L"壁(1番目)の材料が定義されていない。"},
+        {"wall material without Young's modulus",
+         [](PlaneCheck& t) {
+             t.Node(0, 40000);
+             t.Node(40000, 40000);
+             t.Wall(0, 1, 3, 2);
+             t.doc.PeekRecord<CMate>(0)->m_dYoungModulus = 0;
+         },
+         strid::kMsgNoYoungModulus, L"材料(1番目)のヤング係数が０になっている"},
+        {"wall with a corner twice", [](PlaneCheck& t) { t.Node(0, 40000); t.Wall(0, 1, 2, 1); },
+         strid::kMsgWallCorners, L"壁(1番目)の節点番号に誤りがある。"},
+        {"wall weight without a traceable outline",
+         [](PlaneCheck& t) {
+             t.Node(0, 40000);
+             t.Node(40000, 40000);
+             t.Wall(0, 1, 3, 2)->m_dWeightPerArea = 1e-4;
+         },
+         strid::kMsgWallWeight, L"壁(1番目)の自重が計算できません。"},
+        {"uplift without Z held",
+         [](PlaneCheck& t) { t.doc.PeekRecord<CNode>(0)->restraint = 1 | (1 << PlaneNodeFields::kUpliftBit); },
+         strid::kMsgUpliftNotHeld, L""},
+        {"two nodes on one point",
+         [](PlaneCheck& t) {
+             t.Node(40000, 0);
+             t.Memb(0, 2, 0);
+         },
+         strid::kMsgSamePoint, L"同一座標の節点がある(2 = 3)。"},
+        {"section of a missing material", [](PlaneCheck& t) { t.doc.PeekRecord<CSect>(0)->m_nMaterial = 2; },
+         strid::kMsgSectionMaterial, L"断面(1番目)の材料が定義されていない。"},
+        {"section material without Young's modulus",
+         [](PlaneCheck& t) { t.doc.PeekRecord<CMate>(0)->m_dYoungModulus = 0; }, strid::kMsgNoYoungModulus, L""},
+        {"section of an unknown shape", [](PlaneCheck& t) { t.doc.PeekRecord<CSect>(0)->m_byShapeCode = 99; },
+         strid::kMsgSectionParameters, L"断面(1番目)のパラメータに誤りがある。"},
+        {"spring on a missing node", [](PlaneCheck& t) { t.Spring(9, 1, 0, 0); }, strid::kMsgSpringNode,
+         L"節点(10)にバネが配置されている。"},
+        {"rotation spring on a node fixed in rotation", [](PlaneCheck& t) { t.Spring(0, 0, 0, 5); },
+         strid::kMsgSpringHeld, L"バネが配置されている節点(1)が拘束されている。"},
+        {"group without a direction",
+         [](PlaneCheck& t) {
+             t.Node(0, 40000);
+             t.Group(0, {1, 2});
+         },
+         strid::kMsgGroupNoDirection, L"同一変位グループ(1)の設定がすべて無効です。"},
+        {"group of one node", [](PlaneCheck& t) { t.Group(1, {1}); }, strid::kMsgGroupNodes, L""},
+        {"group on a missing node", [](PlaneCheck& t) { t.Group(1, {1, 8}); }, strid::kMsgGroupNodes, L""},
+        {"group on a skewed support",
+         [](PlaneCheck& t) {
+             t.Node(0, 40000);
+             t.doc.PeekRecord<CNode>(0)->skewAngle = 30;
+             t.Group(1, {2, 0});
+         },
+         strid::kMsgGroupSkewed, L"同一変位グループ(1)の節点(1)が傾斜している"},
+        {"node in two groups sharing a direction",
+         [](PlaneCheck& t) {
+             t.Node(0, 40000);
+             t.Node(40000, 40000);
+             t.Group(1, {1, 2});
+             t.Group(3, {3, 1});
+         },
+         strid::kMsgGroupTwice, L"同一変位グループ(2)の節点(2)は既に\n他のグループ設定されている"},
+        {"group on a held direction", [](PlaneCheck& t) { t.Group(4, {1, 0}); }, strid::kMsgGroupHeld,
+         L"同一変位グループ(1)の節点(1)が拘束されている。"},
+        {"no support", [](PlaneCheck& t) { t.doc.PeekRecord<CNode>(0)->restraint = 0; }, strid::kMsgNoSupport, L""},
+        {"load on a missing node", [](PlaneCheck& t) { t.Force(7, 0); }, strid::kMsgLoadNode,
+         L"節点(8)に荷重が配置されている。"},
+        {"forced displacement on a missing node", [](PlaneCheck& t) { t.Forced(5, 0, 1); }, strid::kMsgDispNode, L""},
+        {"two forced displacements of one node and load",
+         [](PlaneCheck& t) {
+             t.Forced(0, 1, 1);
+             t.Forced(0, 2, 1);
+             t.Forced(0, 1, 0, 1);
+         },
+         strid::kMsgDispTwice, L"同一荷重番号で同一節点に作用する強制変位がある。\n 1 , 3"},
+        {"forced displacement in a free direction", [](PlaneCheck& t) { t.Forced(1, 0, 1); }, strid::kMsgDispFree,
+         L"強制変位が配置されている節点(2)の拘束がない。"},
+        {"forced displacement on a skewed support",
+         [](PlaneCheck& t) {
+             t.doc.PeekRecord<CNode>(0)->skewAngle = 30;
+             t.Forced(0, 0, 1);
+         },
+         strid::kMsgDispSkewed, L""},
+        {"member load between nodes no member joins",
+         [](PlaneCheck& t) {
+             CMLoad l(t.doc, 0, 0);
+             l.m_nNodeJ = 5;
+             t.doc.AddMLoad(l);
+         },
+         strid::kMsgMemberLoadPath, L"1 番目の部材荷重に誤りがある。"},
+        {"temperature load on a missing member", [](PlaneCheck& t) { t.Temperature(3, 0); }, strid::kMsgTempMember,
+         L"部材(4)に温度荷重が配置されている。"},
+        {"temperature load without expansion",
+         [](PlaneCheck& t) {
+             t.doc.PeekRecord<CMate>(0)->m_dThermalCoefficient = 0;
+             t.Temperature(0, 0);
+         },
+         strid::kMsgNoExpansion, L"材料(1番目)の熱膨張係数が０になっている"},
+        {"restraint change on a missing member", [](PlaneCheck& t) { t.Change(2, 1); }, strid::kMsgChangeMember, L""},
+        {"restraint change on a tension-only member",
+         [](PlaneCheck& t) {
+             t.doc.PeekRecord<CSect>(0)->m_nTensionOnly = 1;
+             t.Change(0, 1);
+         },
+         strid::kMsgChangeTension, L"テンション部材に拘束変更データが設定されている。\n拘束変更データ:1"},
+        {"two restraint changes of one member and load",
+         [](PlaneCheck& t) {
+             t.Change(0, 1);
+             t.Change(0, 2);
+             t.Change(0, 1);
+         },
+         strid::kMsgChangeTwice, L"同一荷重番号で同一部材に設定されている拘束変更データがある。\n拘束変更データ:1=3"},
+    };
+    for (const Fault& f : faults) {
+        SCOPED_TRACE(f.what);
+        TearDown();
+        doc.DeleteContents();
+        SetUp();
+        f.change(*this);
+        const StepStatus s = Check();
+        EXPECT_EQ(s.outcome(), StepStatus::Outcome::Failed);
+        EXPECT_EQ(s.message().Id(), f.id);
+        if (!f.text.empty())
+            EXPECT_EQ(std::wstring(s.message().Format().GetString()), f.text);
+    }
+}
+
+// Models that look close to a fault but are sound.
+struct Sound {
+    const char* what;
+    std::function<void(PlaneCheck&)> change;
+    int loadCount;
+};
+
+TEST_F(PlaneCheck, SoundModelsPassWithTheirLoadCount)
+{
+    const std::vector<Sound> models = {
+        {"self weight only, in case 2",
+         [](PlaneCheck& t) {
+             t.template RemoveAll<CNLoad>();
+             t.doc.PeekRecord<CMemb>(0)->weight = 0.01;
+             t.doc.m_CalcOption[1] = 2;
+         },
+         3},
+        {"springs alone hold the frame",
+         [](PlaneCheck& t) {
+             t.doc.PeekRecord<CNode>(0)->restraint = 0;
+             t.Spring(0, 100, 100, 1000);
+         },
+         1},
+        {"X spring on a skewed support held in X",
+         [](PlaneCheck& t) {
+             t.doc.PeekRecord<CNode>(0)->restraint = 3;
+             t.doc.PeekRecord<CNode>(0)->skewAngle = 30;
+             t.Spring(0, 100, 0, 0);
+         },
+         1},
+        {"forced displacement in a held direction, case 4", [](PlaneCheck& t) { t.Forced(0, 4, 0.5); }, 5},
+        {"the same node forced in two load cases",
+         [](PlaneCheck& t) {
+             t.Forced(0, 1, 0.5);
+             t.Forced(0, 2, 0.5);
+         },
+         3},
+        {"a node in two groups of different directions",
+         [](PlaneCheck& t) {
+             t.Node(0, 40000);
+             t.Node(40000, 40000);
+             t.Memb(2, 3, 0);
+             t.Group(1, {1, 2});
+             t.Group(2, {3, 1});
+         },
+         1},
+        {"loads up to case 6", [](PlaneCheck& t) { t.Force(1, 6); }, 7},
+        {"uniform member load in case 2",
+         [](PlaneCheck& t) {
+             CMLoad l(t.doc, 0, 2);
+             l.m_dP[0] = 0.1;
+             t.doc.AddMLoad(l);
+         },
+         3},
+        {"temperature load in case 3", [](PlaneCheck& t) { t.Temperature(0, 3); }, 4},
+    };
+    for (const Sound& m : models) {
+        SCOPED_TRACE(m.what);
+        TearDown();
+        doc.DeleteContents();
+        SetUp();
+        m.change(*this);
+        ASSERT_TRUE(Check().ok()) << std::string(Check().message().Format().ToUtf8());
+        EXPECT_EQ(result.loadCount, m.loadCount);
+    }
+}
+
+TEST_F(PlaneCheck, FirstChangeLoadIsTheSmallest)
+{
+    Node(0, 40000);
+    Memb(0, 2, 0);
+    Change(0, 3);
+    Change(1, 1);
+    Change(0, 2);
+    ASSERT_TRUE(Check().ok());
+    EXPECT_EQ(result.firstChangeLoad, 1);
+}
+
+TEST_F(PlaneCheck, ReversedMemberIsTurnedInAnUndoLevelOfItsOwn)
+{
+    Node(0, 40000);
+    CMemb* m = Memb(0, 2, 0);
+    // Entered from the higher node: a file or an edit may leave it so.
+    m->nodeI = 2;
+    m->nodeJ = 0;
+    m->rigidZone[0] = 100; // at node 2
+    Temperature(1, 0);
+    doc.PeekRecord<CTLoad>(0)->m_dTU = 10;
+    doc.PeekRecord<CTLoad>(0)->m_dTB = 20;
+    // The user's own last level, which the check must leave alone.
+    doc.PushUndoLevel(0);
+    doc.RecordChange<CNode>(1);
+    doc.PeekRecord<CNode>(1)->x = 30000;
+    // The calculation suspends recording while it runs.
+    doc.m_bUndoSuspended = TRUE;
+    ASSERT_TRUE(Check().ok());
+    doc.m_bUndoSuspended = FALSE;
+
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(std::wstring(notes[0].GetString()), L"2 部材の節点番号を入れ替えます。i > j");
+    EXPECT_EQ(result.reversedMembers, 1);
+    const CMemb* turned = doc.PeekRecord<CMemb>(1);
+    EXPECT_EQ(turned->nodeI, 0);
+    EXPECT_EQ(turned->nodeJ, 2);
+    EXPECT_EQ(turned->rigidZone[1], 100);
+    EXPECT_EQ(doc.PeekRecord<CTLoad>(0)->m_dTU, 20);
+
+    // One undo takes back the turn only; the next one the user's change.
+    doc.OnEditUndo();
+    EXPECT_EQ(doc.PeekRecord<CMemb>(1)->nodeI, 2);
+    EXPECT_EQ(doc.PeekRecord<CMemb>(1)->rigidZone[0], 100);
+    EXPECT_EQ(doc.PeekRecord<CTLoad>(0)->m_dTU, 10);
+    EXPECT_EQ(doc.PeekRecord<CNode>(1)->x, 30000);
+    doc.OnEditUndo();
+    EXPECT_EQ(doc.PeekRecord<CNode>(1)->x, 40000);
+}
+
+TEST_F(PlaneCheck, OrderedModelOpensNoUndoLevel)
+{
+    doc.PushUndoLevel(0);
+    doc.RecordChange<CNode>(1);
+    doc.PeekRecord<CNode>(1)->x = 30000;
+    ASSERT_TRUE(Check().ok());
+    doc.OnEditUndo();
+    EXPECT_EQ(doc.PeekRecord<CNode>(1)->x, 40000);
+    EXPECT_FALSE(doc.CanUndo());
+}
+
+// The command: a first output load case, the backup copy, then the verdict
+// (or the first fault alone) in one exclamation box.
+TEST_F(PlaneCheck, CommandAddsLoadCase0WritesTheBackupAndSaysWhenNothingIsWrong)
+{
+    ScriptedMessageBoxes boxes;
+    doc.m_bBackup = TRUE;
+    doc.m_strBackupFolder = GetPrivateTempFolder() + L"backup/f6";
+    doc.SetPathName(L"/nonexistent/check.zu2");
+    doc.SetModifiedFlag(FALSE);
+    doc.OnDataCheck();
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_EQ(boxes.Texts()[0], CString(L"データに問題ありません。"));
+    EXPECT_EQ(boxes.Flags()[0] & MB_ICONMASK, unsigned(MB_ICONEXCLAMATION));
+    ASSERT_EQ(doc.GetRecordCount<CComb>(), 1);
+    const CComb* comb = doc.PeekRecord<CComb>(0);
+    EXPECT_EQ(comb->GetName(), CString(L"LoadCase0"));
+    EXPECT_EQ(comb->m_nLoad[0], 0);
+    EXPECT_EQ(comb->m_dFactor[0], 1.0);
+    struct stat st {};
+    EXPECT_EQ(stat((doc.m_strBackupFolder + L"/temp.zu2").ToUtf8().c_str(), &st), 0);
+    EXPECT_GT(st.st_size, 0);
+    // The copy is not the document's file: it keeps its name and stays modified.
+    EXPECT_EQ(doc.GetPathName(), CString(L"/nonexistent/check.zu2"));
+    EXPECT_TRUE(doc.IsModified());
+
+    // A second run keeps the output load case; a fault is the only word.
+    boxes.Clear();
+    doc.m_bBackup = FALSE;
+    doc.PeekRecord<CNode>(0)->restraint = 0;
+    doc.OnDataCheck();
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_EQ(boxes.Texts()[0], CString(L"節点の拘束がされていない。"));
+    EXPECT_EQ(doc.GetRecordCount<CComb>(), 1);
+}
+
+TEST_F(PlaneCheck, CommandShowsTheTurnedMemberAsANote)
+{
+    ScriptedMessageBoxes boxes;
+    doc.m_bBackup = FALSE;
+    doc.PeekRecord<CMemb>(0)->nodeI = 1;
+    doc.PeekRecord<CMemb>(0)->nodeJ = 0;
+    doc.OnDataCheck();
+    ASSERT_EQ(boxes.Texts().size(), 2u);
+    EXPECT_EQ(boxes.Texts()[0], CString(L"1 部材の節点番号を入れ替えます。i > j"));
+    EXPECT_EQ(boxes.Texts()[1], CString(L"データに問題ありません。"));
+}
+
+} // namespace

@@ -1,0 +1,285 @@
+#include "zuv2/analysis/PlaneDataCheck.h"
+
+#include "zuv2/document/RecordKinds.h"
+#include "zuv2/document/ZUV2Doc.h"
+#include "zuv2/loads/MLoad.h"
+#include "zuv2/loads/NLoad.h"
+#include "zuv2/loads/TLoad.h"
+#include "zuv2/model/Group.h"
+#include "zuv2/model/Hinji.h"
+#include "zuv2/model/Memb.h"
+#include "zuv2/model/NDisp.h"
+#include "zuv2/model/Node.h"
+#include "zuv2/model/Sect.h"
+#include "zuv2/model/Sprg.h"
+#include "zuv2/model/Wall.h"
+#include "zuv2/resources/strings/DataCheckIds.h"
+#include "zuv_common/records/Mate.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <unordered_map>
+
+namespace zuv2 {
+
+namespace {
+
+// Two 32-bit keys as one hash key.
+uint64_t PairKey(int32_t a, int32_t b)
+{
+    return (uint64_t(uint32_t(a)) << 32) | uint32_t(b);
+}
+
+constexpr int kUpliftMask = 1 << PlaneNodeFields::kUpliftBit;
+constexpr int kRestraintBits = 7; // X, Z, rotation
+
+// The members entered from the higher to the lower node are turned in one
+// undo level of their own, recorded even while the caller suspended recording.
+StepStatus NormalizeEnds(CZUV2Doc& doc, const std::function<void(const Message&)>& notice, int& reversed)
+{
+    bool levelOpen = false;
+    for (int i = 0; i < doc.GetRecordCount<CMemb>(); ++i) {
+        CMemb* m = doc.PeekRecord<CMemb>(i);
+        if (!m || m->nodeI <= m->nodeJ)
+            continue;
+        if (!levelOpen) {
+            const BOOL suspended = doc.m_bUndoSuspended;
+            doc.m_bUndoSuspended = FALSE;
+            doc.PushUndoLevel(0);
+            doc.m_bUndoSuspended = suspended;
+            levelOpen = true;
+        }
+        const BOOL suspended = doc.m_bUndoSuspended;
+        doc.m_bUndoSuspended = FALSE;
+        doc.ReverseMember(i);
+        doc.m_bUndoSuspended = suspended;
+        ++reversed;
+        if (notice)
+            notice(Message::Of(strid::kMsgMemberReversed, i + 1));
+    }
+    return StepStatus::Done();
+}
+
+} // namespace
+
+StepStatus CheckPlaneData(CZUV2Doc& doc, const std::function<void(const Message&)>& notice, PlaneCheckResult& result)
+{
+    result = PlaneCheckResult();
+    const int nodes = doc.GetRecordCount<CNode>();
+    const int members = doc.GetRecordCount<CMemb>();
+    const int materials = doc.GetRecordCount<CMate>();
+    const int sections = doc.GetRecordCount<CSect>();
+    if (nodes == 0)
+        return StepStatus::Failed(strid::kMsgNoNodes);
+    if (members == 0)
+        return StepStatus::Failed(strid::kMsgNoMembers);
+    if (materials == 0)
+        return StepStatus::Failed(strid::kMsgNoMaterials);
+    if (sections == 0)
+        return StepStatus::Failed(strid::kMsgNoSections);
+
+    // Members: number, factors, section, flexible length.
+    bool loads = false;
+    for (int i = 0; i < members; ++i) {
+        CMemb* m = doc.PeekRecord<CMemb>(i);
+        m->m_nIndex = i;
+        std::fill(std::begin(m->m_fFactor), std::end(m->m_fFactor), 1.0f);
+        loads = loads || m->weight != 0.0;
+        if (m->section < 0 || m->section >= sections)
+            return StepStatus::Failed(strid::kMsgSectionUndefined, m->section + 1);
+        const double length = m->GetLength(doc);
+        if (length <= 0 || length - (m->rigidZone[0] + m->rigidZone[1]) / 100.0 <= 0)
+            return StepStatus::Failed(strid::kMsgZeroLength, i + 1);
+    }
+    const StepStatus turned = NormalizeEnds(doc, notice, result.reversedMembers);
+    if (!turned.ok())
+        return turned;
+    {
+        std::unordered_map<uint64_t, int> ends;
+        ends.reserve(size_t(members));
+        for (int i = 0; i < members; ++i) {
+            const CMemb* m = doc.PeekRecord<CMemb>(i);
+            if (!ends.emplace(PairKey(m->nodeI, m->nodeJ), i).second)
+                return StepStatus::Failed(strid::kMsgSameEnds, i + 1);
+        }
+    }
+
+    // Walls: material, corners, weight loads.
+    bool wallWeights = false;
+    for (int i = 0; i < doc.GetRecordCount<CWall>(); ++i) {
+        CWall* w = doc.PeekRecord<CWall>(i);
+        if (w->m_dWeightPerArea != 0.0 && w->m_nLoadRule < CWall::kIgnore)
+            wallWeights = true;
+        const bool hasMaterial = w->m_nMaterial >= 0 && w->m_nMaterial < materials;
+        if (!hasMaterial && w->m_dThickness != 0.0)
+            return StepStatus::Failed(strid::kMsgWallMaterial, i + 1);
+        if (hasMaterial && doc.PeekRecord<CMate>(w->m_nMaterial)->m_dYoungModulus == 0.0)
+            return StepStatus::Failed(strid::kMsgNoYoungModulus, w->m_nMaterial + 1);
+        for (int a = 0; a < 4; ++a)
+            for (int b = a + 1; b < 4; ++b)
+                if (w->m_nCorner[a] == w->m_nCorner[b])
+                    return StepStatus::Failed(strid::kMsgWallCorners, i + 1);
+        if (w->UpdateWeightLoads(doc) < 0)
+            return StepStatus::Failed(strid::kMsgWallWeight, i + 1);
+    }
+
+    // Loads present at all.
+    loads = loads || wallWeights || doc.GetRecordCount<CNLoad>() > 0 || doc.GetRecordCount<CMLoad>() > 0 ||
+            doc.GetRecordCount<CTLoad>() > 0 || doc.GetRecordCount<CNDisp>() > 0;
+    if (!loads)
+        return StepStatus::Failed(strid::kMsgNoLoads);
+
+    // Nodes: supports, uplift, coincident points.
+    std::vector<char> supported(size_t(nodes), 0);
+    {
+        std::unordered_map<uint64_t, int> points;
+        points.reserve(size_t(nodes));
+        for (int i = 0; i < nodes; ++i) {
+            CNode* n = doc.PeekRecord<CNode>(i);
+            if (n->restraint > 0) {
+                if ((n->restraint & kUpliftMask) && !n->IsRestrained(1))
+                    return StepStatus::Failed(strid::kMsgUpliftNotHeld, i + 1);
+                supported[size_t(i)] = (n->restraint & kRestraintBits) != 0;
+            } else {
+                n->restraint = 0;
+            }
+            const auto [at, fresh] = points.emplace(PairKey(n->x, n->z), i);
+            if (!fresh)
+                return StepStatus::Failed(strid::kMsgSamePoint, at->second + 1, i + 1);
+        }
+    }
+
+    // Sections: material and properties.
+    for (int i = 0; i < sections; ++i) {
+        CSect* sect = doc.PeekRecord<CSect>(i);
+        if (sect->m_nMaterial < 0 || sect->m_nMaterial >= materials)
+            return StepStatus::Failed(strid::kMsgSectionMaterial, i + 1);
+        if (doc.PeekRecord<CMate>(sect->m_nMaterial)->m_dYoungModulus == 0.0)
+            return StepStatus::Failed(strid::kMsgNoYoungModulus, sect->m_nMaterial + 1);
+        if (!sect->UpdateProperties(doc))
+            return StepStatus::Failed(strid::kMsgSectionParameters, i + 1);
+    }
+
+    // Springs: on a node, never in a held direction.
+    for (int i = 0; i < doc.GetRecordCount<CSprg>(); ++i) {
+        const CSprg* s = doc.PeekRecord<CSprg>(i);
+        if (s->node < 0 || s->node >= nodes)
+            return StepStatus::Failed(strid::kMsgSpringNode, s->node + 1);
+        const CNode* n = doc.PeekRecord<CNode>(s->node);
+        const bool skewed = n->IsSkewSupport();
+        for (int d = 0; d < 3; ++d) {
+            const bool checked = d == 2 || !skewed;
+            if (checked && s->k[d] != 0.0 && n->restraint > 0 && n->IsRestrained(d))
+                return StepStatus::Failed(strid::kMsgSpringHeld, s->node + 1);
+        }
+        supported[size_t(s->node)] = 1;
+    }
+    // Equal-displacement groups: each direction of a node in one group only,
+    // never on a skewed or held node.
+    std::vector<int> tied(size_t(nodes), 0);
+    for (int g = 0; g < doc.GetRecordCount<CGroup>(); ++g) {
+        const CGroup* group = doc.PeekRecord<CGroup>(g);
+        const int dirs = group->m_nFlags & kRestraintBits;
+        if (dirs == 0)
+            return StepStatus::Failed(strid::kMsgGroupNoDirection, g + 1);
+        if (group->CheckNodes(doc) < 2)
+            return StepStatus::Failed(strid::kMsgGroupNodes, g + 1);
+        for (int k = 0; k < group->m_Nodes.GetSize(); ++k) {
+            const int node = int(group->m_Nodes[k]);
+            const CNode* n = doc.PeekRecord<CNode>(node);
+            if (n->IsSkewSupport())
+                return StepStatus::Failed(strid::kMsgGroupSkewed, g + 1, node + 1);
+            if (tied[size_t(node)] & dirs)
+                return StepStatus::Failed(strid::kMsgGroupTwice, g + 1, node + 1);
+            if (n->restraint > 0 && (n->restraint & dirs))
+                return StepStatus::Failed(strid::kMsgGroupHeld, g + 1, node + 1);
+            tied[size_t(node)] |= dirs;
+        }
+    }
+
+    // A forced displacement needs a restraint in its direction, so it adds no
+    // support of its own.
+    const bool anySupport = std::find(supported.begin(), supported.end(), 1) != supported.end();
+    if (!anySupport)
+        return StepStatus::Failed(strid::kMsgNoSupport);
+
+    // The basic load cases.
+    int count = 0;
+    if (wallWeights || std::any_of(doc.m_MembArray.GetData(), doc.m_MembArray.GetData() + members,
+                                   [](const CMemb* m) { return m->weight != 0.0; }))
+        count = doc.GetSelfWeightLoad() + 1;
+    for (int i = 0; i < doc.GetRecordCount<CNLoad>(); ++i) {
+        const CNLoad* l = doc.PeekRecord<CNLoad>(i);
+        if (l->m_nNode < 0 || l->m_nNode >= nodes)
+            return StepStatus::Failed(strid::kMsgLoadNode, l->m_nNode + 1);
+        count = std::max(count, l->m_nLoadNo + 1);
+    }
+    {
+        std::unordered_map<uint64_t, int> seen;
+        for (int i = 0; i < doc.GetRecordCount<CNDisp>(); ++i) {
+            const CNDisp* d = doc.PeekRecord<CNDisp>(i);
+            if (d->node < 0 || d->node >= nodes)
+                return StepStatus::Failed(strid::kMsgDispNode, d->node + 1);
+            const auto [at, fresh] = seen.emplace(PairKey(d->node, d->loadNo), i);
+            if (!fresh) {
+                CString text = Message::Of(strid::kMsgDispTwice).Format();
+                CString pair;
+                pair.Format(L"\n %i , %i", at->second + 1, i + 1);
+                return StepStatus::Failed(Message::Text(text + pair, strid::kMsgDispTwice));
+            }
+            const CNode* n = doc.PeekRecord<CNode>(d->node);
+            for (int k = 0; k < 3; ++k)
+                if (d->d[k] != 0.0 && !(n->restraint > 0 && n->IsRestrained(k)))
+                    return StepStatus::Failed(strid::kMsgDispFree, d->node + 1);
+            if (n->restraint > 0 && n->skewAngle != 0.0)
+                return StepStatus::Failed(strid::kMsgDispSkewed, d->node + 1);
+            count = std::max(count, d->loadNo + 1);
+        }
+    }
+    for (int i = 0; i < doc.GetRecordCount<CMLoad>(); ++i) {
+        CMLoad* l = doc.PeekRecord<CMLoad>(i);
+        if (!doc.ResolveLoadPaths(l))
+            return StepStatus::Failed(strid::kMsgMemberLoadPath, i + 1);
+        if (l->m_nMember >= 0) {
+            if (l->m_nMember >= members)
+                return StepStatus::Failed(strid::kMsgMemberLoadMember, i + 1);
+            if (!l->ComputeCmq(doc))
+                return StepStatus::Failed(strid::kMsgMemberLoadValues, i + 1);
+        }
+        count = std::max(count, l->m_nLoadNo + 1);
+    }
+    for (int i = 0; i < doc.GetRecordCount<CTLoad>(); ++i) {
+        CTLoad* t = doc.PeekRecord<CTLoad>(i);
+        if (t->m_nMember < 0 || t->m_nMember >= members)
+            return StepStatus::Failed(strid::kMsgTempMember, t->m_nMember + 1);
+        const CMemb* m = doc.PeekRecord<CMemb>(t->m_nMember);
+        const CSect* s = doc.PeekRecord<CSect>(m->section);
+        const CMate* mate = s ? doc.PeekRecord<CMate>(s->m_nMaterial) : nullptr;
+        if (mate && mate->m_dThermalCoefficient == 0.0)
+            return StepStatus::Failed(strid::kMsgNoExpansion, s->m_nMaterial + 1);
+        if (!t->ComputeCmq(doc))
+            return StepStatus::Failed(strid::kMsgTempValues, i + 1);
+        count = std::max(count, t->m_nLoadNo + 1);
+    }
+
+    // Restraint changes.
+    {
+        std::unordered_map<uint64_t, int> seen;
+        for (int i = 0; i < doc.GetRecordCount<CHinji>(); ++i) {
+            const CHinji* h = doc.PeekRecord<CHinji>(i);
+            if (h->member < 0 || h->member >= members)
+                return StepStatus::Failed(strid::kMsgChangeMember, h->member + 1);
+            const CSect* s = doc.PeekRecord<CSect>(doc.PeekRecord<CMemb>(h->member)->section);
+            if (s && s->m_nTensionOnly == 1)
+                return StepStatus::Failed(strid::kMsgChangeTension, i + 1);
+            const auto [at, fresh] = seen.emplace(PairKey(h->member, h->loadNo), i);
+            if (!fresh)
+                return StepStatus::Failed(strid::kMsgChangeTwice, at->second + 1, i + 1);
+            result.firstChangeLoad = std::min(result.firstChangeLoad, int(h->loadNo));
+        }
+    }
+    result.loadCount = count;
+    return StepStatus::Done();
+}
+
+} // namespace zuv2
