@@ -487,8 +487,9 @@ CellChange CMemb::SetStrengthCellText(int column, const CString& text)
 {
     if (column < 2 || column > 9)
         return CellChange::Unchanged;
+    // 0 is no value; a number beyond the float range is refused too.
     const float v = static_cast<float>(std::fabs(ToDouble(text)));
-    if (v == 0)
+    if (v == 0 || !std::isfinite(v))
         return CellChange::Unchanged;
     const int slot = column - 2;
     const float before = strength[slot];

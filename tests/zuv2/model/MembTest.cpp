@@ -287,8 +287,10 @@ TEST_F(PlaneMemberGrid, StrengthColumns)
         {
             {1, L"5", C::Unchanged, L"1-2(G1)"},
             {2, L"0", C::Unchanged, L"1e+10"}, // 0 is refused
+            {2, L"1e39", C::Unchanged, L"1e+10"}, // beyond a float
             {3, L"-250", C::ResultsKept, L"250"},
             {3, L"250", C::Unchanged, L"250"},
+            {3, L"x", C::Unchanged, L"250"},
             {4, L"80", C::ResultsKept, L"80"},
             {6, L"-300", C::ResultsKept, L"300"},
             {7, L"400", C::ResultsKept, L"400"},
