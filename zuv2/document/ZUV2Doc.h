@@ -30,6 +30,7 @@
 #include "zuv_common/text/GridHeaders.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -45,6 +46,17 @@ class CDStrs;
 
 // The one open document of the plane program.
 extern CZUV2Doc* g_pDoc;
+
+// The member-strength entry: the eight strengths as shown (positive, in the
+// current force and moment units, slot order of CMemb::Strength) and which
+// of them are to be set.
+struct StrengthEntry {
+    double value[8] = {10000.0, 10000.0, 10000.0, 10000.0, 10000.0, 10000.0, 10000.0, 10000.0};
+    bool checked[8] = {};
+};
+// Shows the entry for editing: false when the user cancelled, else true
+// with the entry as confirmed (each checked value within 1e-20 to 1e20).
+using StrengthQuestion = std::function<bool(StrengthEntry& entry)>;
 
 // The tables whose indexes other records hold.
 enum class RefKind { None, Node, Memb, Sect, Mate, DLenb };
@@ -524,6 +536,17 @@ public:
     // direction; false for another code.
     bool ApplyOrderUndo(UndoRecord& record);
 
+    // ---- member strengths (ZUV2DocStrength.cpp) ----
+    // The member-strength command: the checked strengths of the entry set on
+    // every selected member, one undo level that discards the results; the
+    // grid turns to the member-strength table. The entry proposed is the one
+    // confirmed last. Message 3000 when nothing is checked or no member is
+    // selected. True when members were changed.
+    bool OnMemberStrength(const StrengthQuestion& ask);
+    // One member's eight strengths, all checked, edited through the
+    // question; on OK one undo level (results kept). TRUE on OK.
+    BOOL EditMembStrengths(int index, const StrengthQuestion& ask);
+
     // ---- orthogonal stresses (DStrsTable.cpp) ----
     CDStrs* AddDStrs(const CDStrs& tmpl, int index = -1);
     int DeleteDStrs(int index);
@@ -531,6 +554,8 @@ public:
     CDStrs* FindDStrs(int member, int loadNo);
 
 private:
+    // The member-strength command's entry, kept from one use to the next.
+    StrengthEntry m_StrengthEntry;
     void FreeRecords();
     void FreeResults();
     // Profile options (ZUV2DocOptions.cpp).

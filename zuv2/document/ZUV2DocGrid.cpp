@@ -178,6 +178,10 @@ int CZUV2Doc::GetGridCellText(int row, int column, CString& text)
         if (CSect* s = PeekRecord<CSect>(row))
             s->GetDesignCellText(column, text);
         return 1;
+    case kGridMemberStrengths:
+        if (CMemb* m = PeekRecord<CMemb>(row))
+            text = m->GetStrengthCellText(*this, column);
+        return 1;
     default: return 0;
     }
 }
@@ -203,6 +207,9 @@ int CZUV2Doc::SetGridCellText(int row, int column, const CString& text, int newL
         if (kind == kGridMemberDesign)
             if (CMemb* m = PeekRecord<CMemb>(row))
                 change = m->SetDesignCellText(*this, column, text);
+        if (kind == kGridMemberStrengths)
+            if (CMemb* m = PeekRecord<CMemb>(row))
+                change = m->SetStrengthCellText(column, text);
     }
     if (change != CellChange::Unchanged)
         AddUndoValue(kUndoGridCell, GridCellStep{column, row, former}, kind);

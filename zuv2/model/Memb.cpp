@@ -12,6 +12,7 @@
 #include "zuv_common/units/UnitSystem.h"
 #include "zuv2/resources/strings/ModelIds.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -413,6 +414,108 @@ int CMemb::GetColumnChoices(ModelContext& model, int column, ChoiceList& choices
     for (CString& item : choices.items)
         item.Truncate(kCellTextLength);
     return current;
+}
+
+namespace {
+// Tension, Myu- at i and Myu+ at j are stored negative.
+bool IsStoredNegative(int slot)
+{
+    return slot == CMemb::kNuTension || slot == CMemb::kMyuMinusI || slot == CMemb::kMyuPlusJ;
+}
+
+double StrengthUnitFactor(int slot)
+{
+    return UnitSystem::Factor(slot < CMemb::kMyuPlusI ? UnitSystem::Force : UnitSystem::Moment);
+}
+
+constexpr double kNever = 1e100;
+constexpr double kAlready = 1e-5;
+constexpr double kNoIncrement = 1e-5;
+
+// The factor of a component bounded above by `upper` and below by `lower`
+// (a bound of 0 is no bound): dF > 0 runs towards the upper bound, dF < 0
+// towards the lower.
+double BoundFactor(double f, double df, double upper, double lower)
+{
+    if (std::fabs(df) < kNoIncrement)
+        return kNever;
+    if (df > 0) {
+        if (upper == 0)
+            return kNever;
+        return f < upper ? (upper - f) / df : kAlready;
+    }
+    if (lower == 0)
+        return kNever;
+    return f > lower ? (lower - f) / df : kAlready;
+}
+
+// The factor of a shear force limited in magnitude by s (0: no limit).
+double ShearFactor(double q, double dq, double s)
+{
+    if (std::fabs(dq) < kNoIncrement || s == 0)
+        return kNever;
+    if (!(s > std::fabs(q)))
+        return kAlready;
+    return dq >= 0 ? (s - q) / dq : -(s + q) / dq;
+}
+} // namespace
+
+double CMemb::GetShownStrength(int slot) const
+{
+    const double v = strength[slot] / StrengthUnitFactor(slot);
+    return IsStoredNegative(slot) ? -v : v;
+}
+
+void CMemb::SetShownStrength(int slot, double shown)
+{
+    const double v = shown * StrengthUnitFactor(slot);
+    strength[slot] = static_cast<float>(IsStoredNegative(slot) ? -v : v);
+}
+
+CString CMemb::GetStrengthCellText(ModelContext& model, int column) const
+{
+    CString s;
+    if (column == 1)
+        s = FormatEndsAndSection(model, L" ?");
+    else if (column >= 2 && column <= 9)
+        s.Format(L"%g", GetShownStrength(column - 2));
+    FinishCellText(s);
+    return s;
+}
+
+CellChange CMemb::SetStrengthCellText(int column, const CString& text)
+{
+    if (column < 2 || column > 9)
+        return CellChange::Unchanged;
+    // 0 is no value; a number beyond the float range is refused too.
+    const float v = static_cast<float>(std::fabs(ToDouble(text)));
+    if (v == 0 || !std::isfinite(v))
+        return CellChange::Unchanged;
+    const int slot = column - 2;
+    const float before = strength[slot];
+    SetShownStrength(slot, v);
+    return strength[slot] != before ? CellChange::ResultsKept : CellChange::Unchanged;
+}
+
+double CMemb::CalcYieldFactors(const double F[6], const double dF[6], double factors[6]) const
+{
+    const float* s = strength;
+    for (int k = 0; k < 6; ++k)
+        factors[k] = kNever;
+    if (!yieldMark[0]) {
+        factors[0] = BoundFactor(F[0], dF[0], s[kNuCompression], s[kNuTension]);
+        // At end j the axial force has the opposite sign.
+        factors[1] = BoundFactor(-F[3], -dF[3], s[kNuCompression], s[kNuTension]);
+    }
+    if (!yieldMark[1]) {
+        factors[2] = ShearFactor(F[1], dF[1], s[kQzuI]);
+        factors[3] = ShearFactor(F[4], dF[4], s[kQzuJ]);
+    }
+    if (!yieldMark[2])
+        factors[4] = BoundFactor(F[2], dF[2], s[kMyuPlusI], s[kMyuMinusI]);
+    if (!yieldMark[3])
+        factors[5] = BoundFactor(F[5], dF[5], s[kMyuMinusJ], s[kMyuPlusJ]);
+    return *std::min_element(factors, factors + 6);
 }
 
 CString CMemb::GetDesignCellText(ModelContext& model, int column) const

@@ -120,6 +120,25 @@ public:
     CString GetDesignCellText(ModelContext& model, int column) const;
     CellChange SetDesignCellText(ModelContext& model, int column, const CString& text);
 
+    // ---- strengths and yield factors ----
+    // A strength as shown: positive, in the current force (slots 0 to 3) or
+    // moment (slots 4 to 7) unit; and the reverse, storing a shown value
+    // with its unit factor and its slot's sign.
+    double GetShownStrength(int slot) const;
+    void SetShownStrength(int slot, double shown);
+    // Member-strength grid: column 1 "i-j(section)", columns 2 to 9 the
+    // eight strengths as shown. Setting takes the magnitude of the number;
+    // 0 is refused; a change keeps the results.
+    CString GetStrengthCellText(ModelContext& model, int column) const;
+    CellChange SetStrengthCellText(int column, const CString& text);
+    // With the end forces F and their increment dF per unit load factor
+    // (Ni, Qi, Mi, Nj, Qj, Mj in member axes, axial force at i positive in
+    // compression), the load factor at which each component reaches its
+    // strength: 1e100 when it never does (no increment, no strength in that
+    // direction, or its hinge already formed), 1e-5 when it is already at
+    // or beyond it. Returns the smallest of the six.
+    double CalcYieldFactors(const double F[6], const double dF[6], double factors[6]) const;
+
     float m_fFactor[4] = {1.0f, 1.0f, 1.0f, 1.0f}; // restraint-change factors, not stored
     int32_t m_nIndex = 0;                          // own index, not stored
 };

@@ -278,6 +278,57 @@ TEST_F(PlaneMemberGrid, DesignDefinitionColumns)
     EXPECT_EQ(memb().GetDesignCellText(model, 1), CString(L"1-2( ?)"));
 }
 
+// The strengths are shown positive and typed as magnitudes; tension, Myu-
+// at i and Myu+ at j are stored negative.
+TEST_F(PlaneMemberGrid, StrengthColumns)
+{
+    using C = CellChange;
+    ExpectCellRows(
+        {
+            {1, L"5", C::Unchanged, L"1-2(G1)"},
+            {2, L"0", C::Unchanged, L"1e+10"}, // 0 is refused
+            {2, L"1e39", C::Unchanged, L"1e+10"}, // beyond a float
+            {3, L"-250", C::ResultsKept, L"250"},
+            {3, L"250", C::Unchanged, L"250"},
+            {3, L"x", C::Unchanged, L"250"},
+            {4, L"80", C::ResultsKept, L"80"},
+            {6, L"-300", C::ResultsKept, L"300"},
+            {7, L"400", C::ResultsKept, L"400"},
+            {8, L"300", C::ResultsKept, L"300"},
+            {9, L"50", C::Unchanged, L"50"}, // kN·m shown, kN·cm stored
+            {10, L"1", C::Unchanged, L""},
+        },
+        [&](int column, const CString& text) { return memb().SetStrengthCellText(column, text); },
+        [&](int column) { return memb().GetStrengthCellText(model, column); });
+    const float expected[8] = {1e10f, -250.0f, 80.0f, 1e10f, 30000.0f, -40000.0f, -30000.0f, 5000.0f};
+    for (int k = 0; k < 8; ++k)
+        EXPECT_EQ(memb().strength[k], expected[k]) << "slot " << k;
+    memb().section = 2;
+    EXPECT_EQ(memb().GetStrengthCellText(model, 1), CString(L"1-2( ?)"));
+}
+
+TEST_F(PlaneMemberGrid, StrengthsInTheTonneForceSystem)
+{
+    UnitSystem::Select(0);
+    const struct {
+        int column;
+        double stored;
+    } cases[] = {
+        {2, 9.80665},      // compression: force factor
+        {3, -9.80665},     // tension: negated
+        {5, 9.80665},      // shear at j
+        {6, 980.665},      // Myu+ at i: moment factor
+        {8, -980.665},     // Myu+ at j: negated
+        {9, 980.665},      // Myu- at j
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.column);
+        EXPECT_EQ(memb().SetStrengthCellText(c.column, L"-1"), CellChange::ResultsKept);
+        EXPECT_FLOAT_EQ(memb().strength[c.column - 2], static_cast<float>(c.stored));
+        EXPECT_EQ(memb().GetStrengthCellText(model, c.column), CString(L"1"));
+    }
+}
+
 TEST_F(PlaneMemberGrid, ChoiceCountsAndChoices)
 {
     ChoiceList list;

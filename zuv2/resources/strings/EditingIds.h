@@ -15,6 +15,7 @@ enum EditingId : unsigned {
     kMaterialInUse = 3096,    // "削除する材料はいくつかの断面,壁で使用されています。…"
     kCannotDeleteHere = 3172, // "このデータは（ここでは）削除できません。"
     kNoDialogEdit = 3173,     // "このデータはダイアログ編集できません。"
+    kNoDataChanged = 3000,    // "変更されたデータはありませんでした。"
 };
 
 } // namespace strid

@@ -1,0 +1,85 @@
+// The member strengths: the command that sets chosen strengths on every
+// selected member, and the edit of one member's strengths.
+#include "framework/base/Services.h"
+#include "zuv2/document/RecordKinds.h"
+#include "zuv2/document/ZUV2Doc.h"
+#include "zuv2/model/Memb.h"
+#include "zuv2/resources/strings/EditingIds.h"
+#include "zuv_common/document/UndoSteps.h"
+
+#include <algorithm>
+
+namespace zuv2 {
+
+namespace {
+constexpr int kSlots = 8;
+
+// The strengths before a change, as the undo step exchanges them.
+void RecordStrengths(CZUV2Doc& doc, const CMemb& memb, int index)
+{
+    UndoFieldValue<&CMemb::strength> before{};
+    std::copy(memb.strength, memb.strength + kSlots, before.begin());
+    doc.AddUndoValue(kUndoMembStrengths, before, index);
+}
+
+// An entry the dialog would refuse: a checked value outside 1e-20 to 1e20.
+bool IsValidEntry(const StrengthEntry& entry)
+{
+    for (int k = 0; k < kSlots; ++k)
+        if (entry.checked[k] && !(entry.value[k] >= 1e-20 && entry.value[k] <= 1e20))
+            return false;
+    return true;
+}
+} // namespace
+
+bool CZUV2Doc::OnMemberStrength(const StrengthQuestion& ask)
+{
+    StrengthEntry entry = m_StrengthEntry;
+    if (!ask || !ask(entry) || !IsValidEntry(entry))
+        return false;
+    m_StrengthEntry = entry;
+    if (std::none_of(entry.checked, entry.checked + kSlots, [](bool c) { return c; })) {
+        AfxMessageBox(strid::kNoDataChanged, MB_OK);
+        return false;
+    }
+    bool changed = false;
+    ForEachRecord<CMemb>([&](CMemb& memb, int index) {
+        if (!memb.IsSelected())
+            return;
+        if (!changed)
+            PushUndoLevel(1);
+        changed = true;
+        RecordStrengths(*this, memb, index);
+        for (int k = 0; k < kSlots; ++k)
+            if (entry.checked[k])
+                memb.SetShownStrength(k, entry.value[k]);
+    });
+    if (!changed) {
+        AfxMessageBox(strid::kNoDataChanged, MB_OK);
+        return false;
+    }
+    m_GridKind = kGridMemberStrengths;
+    return true;
+}
+
+BOOL CZUV2Doc::EditMembStrengths(int index, const StrengthQuestion& ask)
+{
+    CMemb* memb = PeekRecord<CMemb>(index);
+    if (!memb || !ask)
+        return FALSE;
+    StrengthEntry entry;
+    for (int k = 0; k < kSlots; ++k) {
+        entry.value[k] = memb->GetShownStrength(k);
+        entry.checked[k] = true;
+    }
+    if (!ask(entry) || !IsValidEntry(entry))
+        return FALSE;
+    PushUndoLevel(0);
+    RecordStrengths(*this, *memb, index);
+    for (int k = 0; k < kSlots; ++k)
+        if (entry.checked[k])
+            memb->SetShownStrength(k, entry.value[k]);
+    return TRUE;
+}
+
+} // namespace zuv2
