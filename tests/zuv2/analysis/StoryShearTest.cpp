@@ -14,6 +14,7 @@
 #include "zuv_common/units/UnitSystem.h"
 
 #include <cmath>
+#include <ostream>
 #include <vector>
 
 using namespace zuv2;
@@ -27,6 +28,11 @@ struct ShareCase {
     double frame, wall;
     double factor, beta;
 };
+void PrintTo(const ShareCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 
 class ShareRule : public ::testing::TestWithParam<ShareCase> {};
 
@@ -56,6 +62,11 @@ struct StoreCase {
     std::vector<double> factors; // of storeys 1 .. floors - 1
     std::vector<int> expected;   // slots 0 .. expected.size() - 1
 };
+void PrintTo(const StoreCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 
 class StoreFactors : public ::testing::TestWithParam<StoreCase> {};
 
@@ -176,6 +187,11 @@ struct BraceLayout {
     const char* name;
     bool lower, upper;
 };
+void PrintTo(const BraceLayout& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 
 class StoreyShears : public AnalysedFrame, public ::testing::WithParamInterface<BraceLayout> {};
 
@@ -280,6 +296,11 @@ struct StartCase {
     const char* name;
     double start;
 };
+void PrintTo(const StartCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 
 class DriftStart : public AnalysedFrame, public ::testing::WithParamInterface<StartCase> {};
 
