@@ -15,7 +15,7 @@ namespace {
 
 double FactorOf(const CComb* comb, int loadNo)
 {
-    return comb ? comb->GetFactor(loadNo) : 1.0;
+    return comb ? comb->GetFactor(loadNo) : 0.0;
 }
 
 } // namespace
