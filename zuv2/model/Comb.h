@@ -11,6 +11,8 @@
 #include "framework/base/String.h"
 #include "zuv_common/records/CombFields.h"
 
+#include <vector>
+
 namespace zuv2 {
 
 class ModelContext;
@@ -63,6 +65,33 @@ public:
     // The nine values of a wall by its position among the effective walls,
     // in display units (force, force, moment for each group of three).
     void GetWallStrs(ModelContext& model, int wallPosition, double out[kStrsCount]) const;
+
+    // ---- storeys ----
+    // Floors are the nodes' Z-frame numbers; storey s (1 .. floors - 1)
+    // lies between floor s and floor s + 1.
+    // The largest floor number; 0 when no node has one.
+    static int GetFloorCount(ModelContext& model);
+    // The horizontal shear of every storey (display units, storey s at index
+    // s - 1), split into the frame members' part and the part of the walls,
+    // the members along the walls' vertical edges and the braces.
+    void CalcStoryShears(ModelContext& model, std::vector<double>& frame, std::vector<double>& wall) const;
+    // The per-floor stress factors from the storey shears (StoryShare);
+    // 0 when no node has a floor number (the factors are left alone), else
+    // 1. The analysis calls it for every case with the share-ratio option
+    // after each successful run.
+    int CalcShareFactors(ModelContext& model);
+
+    // The drift of one column (a member whose section is of the column
+    // kind): its height (cm, from the floor heights and Z coordinates), the
+    // X displacements of its ends (cm) and the ratio R of the drift 1/R.
+    struct ColumnDrift {
+        int member = 0, nodeI = 0, nodeJ = 0;
+        double height = 0, ui = 0, uj = 0, ratio = 0;
+    };
+    // The drift of every column in member order; returns the smallest ratio,
+    // startRatio when no column has a smaller one. A column whose ends move
+    // equally gets startRatio as its ratio.
+    double CalcStoryDrift(ModelContext& model, double startRatio, std::vector<ColumnDrift>& columns) const;
 
     // Set by the incremental analysis on its result case; recomputed by the
     // data check. Not shown in the grid.

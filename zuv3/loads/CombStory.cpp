@@ -5,6 +5,7 @@
 #include "framework/base/File.h"
 #include "zuv3/model/ModelContext.h"
 #include "zuv_common/geometry/GeometryHelpers.h"
+#include "zuv_common/loads/WallEdgeMembers.h"
 #include "zuv_common/text/HtmlText.h"
 #include "zuv3/model/Memb.h"
 #include "zuv3/model/Node.h"
@@ -23,8 +24,6 @@ namespace {
 // 0.00001, Y walls from pi/4 - 0.00001; both marks in between.
 constexpr double kXWallLimit = 0.7854081633974475;
 constexpr double kYWallLimit = 0.7853881633974475;
-// The share above which the factor reaches its cap of 1.5 (1 + 0.7 x 5/7).
-constexpr double kShareCap = 0.7142857142857143;
 // The largest drift ratio R shown (1/R).
 constexpr double kDriftRatioCap = 9999;
 
@@ -58,26 +57,13 @@ double PlanDistance(ModelContext& model, int a, int b)
                       units::FromHundredths(q->m_nY) - units::FromHundredths(p->m_nY));
 }
 
-// Marks the members that join two corners of a wall: the member between
-// them, or, when there is none, the members along the shortest node path
-// between them when that path runs straight in plan (within 30 cm).
+// Marks the members along a wall's edge from corner a to corner b, measured
+// in plan.
 void MarkFramingMembers(ModelContext& model, std::vector<unsigned char>& marks, int a, int b, double angle)
 {
-    const int direct = model.FindMembIndex(a, b);
-    if (direct >= 0) {
-        MarkMember(marks, direct, angle);
-        return;
-    }
-    std::vector<int> path;
-    if (model.GetNodePath(a, b, path) < 2)
-        return;
-    double along = 0;
-    for (size_t k = 1; k < path.size(); ++k)
-        along += PlanDistance(model, path[k - 1], path[k]);
-    if (std::fabs(PlanDistance(model, a, b) - along) > 30)
-        return;
-    for (size_t k = 1; k < path.size(); ++k)
-        MarkMember(marks, model.FindMembIndex(path[k - 1], path[k]), angle);
+    ForEachWallEdgeMember(
+        model, a, b, [&model](int p, int q) { return PlanDistance(model, p, q); },
+        [&](int m) { MarkMember(marks, m, angle); });
 }
 
 // The first twelve end forces of a member or wall turned into global axes.
@@ -98,30 +84,6 @@ void AddToStories(std::vector<CComb::StoryShear>& s, int first, int last, double
         s[static_cast<size_t>(k - 1)].X += x;
         s[static_cast<size_t>(k - 1)].Y += y;
     }
-}
-
-// The share of braces and walls in a story's shear: the part of the frame
-// members (signed), beta, and the stress factor; all 0 / 1.0 for a total
-// below 1.0 in magnitude.
-struct Share {
-    double total = 0, frame = 0, beta = 0, factor = 1.0;
-};
-
-Share ShareOf(double s1, double s2)
-{
-    Share r;
-    r.total = s1 + s2;
-    if (std::fabs(r.total) >= 1.0) {
-        r.frame = s1 / r.total;
-        r.beta = std::fabs(s2 / r.total);
-    }
-    r.factor = r.beta > kShareCap ? 1.5 : 1.0 + 0.7 * r.beta;
-    return r;
-}
-
-int16_t StoredFactor(double fx, double fy)
-{
-    return static_cast<int16_t>(std::max(fx, fy) * 10000);
 }
 
 } // namespace
@@ -202,11 +164,11 @@ int CComb::CalcShareFactors(ModelContext& model)
         return 0;
     std::vector<StoryShear> s1, s2;
     CalcStoryShears(model, s1, s2);
-    for (int k = levels - 1; k >= 1; --k) {
+    StoreStoryFactors(levels, [&](int k) {
         const StoryShear& a = s1[static_cast<size_t>(k - 1)];
         const StoryShear& b = s2[static_cast<size_t>(k - 1)];
-        m_nStoryFactor[k] = StoredFactor(ShareOf(a.X, b.X).factor, ShareOf(a.Y, b.Y).factor);
-    }
+        return std::max(StoryShare::Of(a.X, b.X).factor, StoryShare::Of(a.Y, b.Y).factor);
+    });
     return 1;
 }
 
@@ -220,18 +182,16 @@ void ForEachStoryShare(ModelContext& model, CComb& comb, int levels, Row&& row)
 {
     std::vector<CComb::StoryShear> s1, s2;
     comb.CalcStoryShears(model, s1, s2);
-    for (int k = levels - 1; k >= 1; --k) {
+    comb.StoreStoryFactors(levels, [&](int k) {
         const CComb::StoryShear& a = s1[static_cast<size_t>(k - 1)];
         const CComb::StoryShear& b = s2[static_cast<size_t>(k - 1)];
-        const Share x = ShareOf(a.X, b.X), y = ShareOf(a.Y, b.Y);
-        comb.m_nStoryFactor[k] = StoredFactor(x.factor, y.factor);
+        const StoryShare x = StoryShare::Of(a.X, b.X), y = StoryShare::Of(a.Y, b.Y);
         if (std::fabs(x.total) > 1.0)
             row(k, L'X', x, a.X, b.X);
         if (std::fabs(y.total) > 1.0)
             row(k, L'Y', y, a.Y, b.Y);
-    }
-    if (levels >= 2 && levels < CComb::kStoryCount)
-        comb.m_nStoryFactor[levels] = comb.m_nStoryFactor[levels - 1];
+        return std::max(x.factor, y.factor);
+    });
 }
 
 } // namespace
@@ -244,7 +204,7 @@ void CComb::WriteStoryShearText(ModelContext& model, CStdioFile& file)
         file.WriteString(CString::Formatted(LoadResString(strid::kNoStoriesMessage), name) + L"\n");
         return;
     }
-    ForEachStoryShare(model, *this, levels, [&](int k, wchar_t axis, const Share& s, double s1, double s2) {
+    ForEachStoryShare(model, *this, levels, [&](int k, wchar_t axis, const StoryShare& s, double s1, double s2) {
         file.WriteString(CString::Formatted(L" %s %4i%c %10.1f %10.1f %10.1f %10.1f %10.1f %10.4f\n", name, k, axis,
                                             s.total, s1, s2, 100 * s.frame, 100 * s.beta, s.factor));
     });
@@ -258,7 +218,7 @@ int CComb::WriteStoryShearHtml(ModelContext& model, CStdioFile& file)
         file.WriteString(CString::Formatted(LoadResString(strid::kNoStoriesMessage), CenterToWidth(name, 11)) + L"\n");
         return 0;
     }
-    ForEachStoryShare(model, *this, levels, [&](int k, wchar_t axis, const Share& s, double s1, double s2) {
+    ForEachStoryShare(model, *this, levels, [&](int k, wchar_t axis, const StoryShare& s, double s1, double s2) {
         file.WriteString(CString::Formatted(
             L"<tr><td>%s</td><td>%i(%c)</td><td class = \"textr\">%.2f</td><td class = \"textr\">%.2f</td>"
             L"<td class = \"textr\">%.2f</td><td class = \"textr\">%.1f</td><td class = \"textr\">%.1f</td>"

@@ -16,11 +16,7 @@
 
 namespace {
 
-// A length in cm as a position: hundredths of a centimetre, truncated toward 0.
-int32_t ToPosition(double cm)
-{
-    return static_cast<int32_t>(cm * 100.0);
-}
+using Positions = DetailPositions;
 
 // The load number's factor in the case; 0 without a case.
 double FactorOf(const CComb* comb, int loadNo)
@@ -113,8 +109,8 @@ CDetailStrs::CDetailStrs(ModelContext& model, int member, const CComb* comb, Use
     }
     const double L = GetMemberLength(model);
     AddPosition(0);
-    AddPosition(ToPosition(L * 0.5));
-    AddPosition(ToPosition(L));
+    AddPosition(Positions::ToPosition(L * 0.5));
+    AddPosition(Positions::ToPosition(L));
     AddFocusPoints(model, L);
     CollectMemberLoads(model, index);
 }
@@ -162,89 +158,42 @@ double CDetailStrs::GetMemberLength(ModelContext& model) const
 
 void CDetailStrs::AppendPosition(double cm)
 {
-    m_Positions.push_back(ToPosition(cm));
+    m_Positions.Append(cm);
 }
 
 void CDetailStrs::AddPosition(int position)
 {
-    const int magnitude = std::abs(position);
-    auto at = m_Positions.begin();
-    for (; at != m_Positions.end(); ++at) {
-        if (std::abs(*at) == magnitude)
-            return;
-        if (std::abs(*at) > magnitude)
-            break;
-    }
-    m_Positions.insert(at, position);
+    m_Positions.Add(position);
 }
 
 void CDetailStrs::BuildPositions(ModelContext& model, int divisions, const MemberLoadIndex* index)
 {
     m_Loads.clear();
-    m_Positions.clear();
+    m_Positions.Clear();
     if (model.GetCurrentView().m_strDecimals.GetLength() > 1)
         m_szDecimals[0] = model.GetCurrentView().m_strDecimals[1];
     const double L = GetMemberLength(model);
     AddFocusPoints(model, L);
     AddPosition(0);
-    AddPosition(ToPosition(L * 0.5));
-    AddPosition(ToPosition(L));
+    AddPosition(Positions::ToPosition(L * 0.5));
+    AddPosition(Positions::ToPosition(L));
     CollectMemberLoads(model, index);
     for (const CollectedLoad& c : m_Loads)
         AddLoadPositions(*c.load, L);
-    for (int j = 1; j < divisions; ++j)
-        AddPosition(static_cast<int32_t>(j * L * -100.0 / divisions));
+    m_Positions.AddDivisions(divisions, L);
 }
 
 void CDetailStrs::AddFocusPoints(ModelContext& model, double L)
 {
-    const CMemb* memb = model.GetMemb(m_nMember);
-    if (!memb)
-        return;
-    // Three distances from end i and three from end j; 0 is none, and a
-    // point on or beyond an end is left out.
-    for (int k = 0; k < 6; ++k) {
-        const double d = units::FromHundredths(memb->m_nFocusPoint[k]);
-        const double x = k < 3 ? d : L - d;
-        if (x > 0 && L > x)
-            AddPosition(ToPosition(x));
-    }
+    if (const CMemb* memb = model.GetMemb(m_nMember))
+        m_Positions.AddFocusPoints(memb->m_nFocusPoint, L);
 }
 
 void CDetailStrs::AddLoadPositions(const CMLoad& load, double L)
 {
     double P[6] = {0, 0, 0, 0, 0, 0};
     load.GetParameters(P);
-    switch (load.m_nType) {
-    case CMLoad::kPoint:
-    case CMLoad::kMoment:
-        if (P[0] != 0 && P[1] != 0) {
-            AddPosition(ToPosition(P[1]));
-            AddPosition(static_cast<int32_t>(100 * P[1] + 1));
-        }
-        if (P[2] != 0 && P[3] != 0) {
-            AddPosition(ToPosition(P[3]));
-            AddPosition(static_cast<int32_t>(100 * P[3] + 1));
-        }
-        break;
-    case CMLoad::kPartial:
-    case CMLoad::kMountain:
-        AddPosition(ToPosition(P[2]));
-        AddPosition(ToPosition(L - P[3]));
-        break;
-    case CMLoad::kTriangle:
-        AddPosition(ToPosition(P[1]));
-        break;
-    case CMLoad::kTriangle2:
-        AddPosition(ToPosition(P[2] + P[1]));
-        break;
-    case CMLoad::kMountain2:
-        AddPosition(ToPosition(P[2] + P[4]));
-        AddPosition(ToPosition(L - P[3] - P[5]));
-        break;
-    default:
-        break;
-    }
+    m_Positions.AddLoadPoints(load.m_nType, P, L);
 }
 
 void CDetailStrs::CollectLoad(const CMLoad& load, int loadNo)
@@ -275,11 +224,11 @@ void CDetailStrs::CollectMemberLoads(ModelContext& model, const MemberLoadIndex*
 
 void CDetailStrs::SumLoadEffects(ModelContext& model, SectionForces* out) const
 {
-    std::fill(out, out + m_Positions.size(), SectionForces{});
+    std::fill(out, out + m_Positions.Values().size(), SectionForces{});
     for (const CollectedLoad& c : m_Loads) {
         const double f = FactorOf(m_pComb, c.loadNo);
         if (f != 0)
-            AddLoadAtPositions(model, *c.load, f, m_Positions, out);
+            AddLoadAtPositions(model, *c.load, f, m_Positions.Values(), out);
     }
     const int selfWeightLoad = model.GetCalcOption(ModelContext::kSelfWeightLoad);
     const double fs = FactorOf(m_pComb, selfWeightLoad);
@@ -288,7 +237,7 @@ void CDetailStrs::SumLoadEffects(ModelContext& model, SectionForces* out) const
             CMLoad weight(model, m_nMember, selfWeightLoad, CMLoad::kUniform);
             weight.m_nDirection = CMLoad::kGlobalZ;
             weight.m_dP[0] = -memb->m_dWeightPerLength;
-            AddLoadAtPositions(model, weight, fs, m_Positions, out);
+            AddLoadAtPositions(model, weight, fs, m_Positions.Values(), out);
         }
         model.ForEachRecord<CWall>([&](CWall& wall, int) {
             if (wall.m_dWeightPerArea == 0 || wall.m_nLoadRule == CWall::kIgnore)
@@ -296,12 +245,12 @@ void CDetailStrs::SumLoadEffects(ModelContext& model, SectionForces* out) const
             const int count = std::clamp(static_cast<int>(wall.m_nWeightLoadCount), 0, 2);
             for (int i = 0; i < count; ++i)
                 ForEachPartOnMember(wall.m_WeightLoad[i], m_nMember,
-                                    [&](const CMLoad& part) { AddLoadAtPositions(model, part, fs, m_Positions, out); });
+                                    [&](const CMLoad& part) { AddLoadAtPositions(model, part, fs, m_Positions.Values(), out); });
         });
     }
     const double F = UnitSystem::Factor(UnitSystem::Force);
     const double M = UnitSystem::Factor(UnitSystem::Moment);
-    for (size_t k = 0; k < m_Positions.size(); ++k) {
+    for (size_t k = 0; k < m_Positions.Values().size(); ++k) {
         SectionForces& s = out[k];
         s.N /= F;
         s.Qy /= F;
@@ -314,7 +263,7 @@ void CDetailStrs::SumLoadEffects(ModelContext& model, SectionForces* out) const
 
 void CDetailStrs::CalcStresses(ModelContext& model, SectionForces* out, double* maxima, double* maxPositions) const
 {
-    if (m_Positions.empty())
+    if (m_Positions.Count() == 0)
         return;
     MemberForceVector V{};
     if (m_pComb)
@@ -322,8 +271,8 @@ void CDetailStrs::CalcStresses(ModelContext& model, SectionForces* out, double* 
     SumLoadEffects(model, out);
     const SectionForces E0 = out[0];
     const double L = GetMemberLength(model);
-    for (size_t k = 0; k < m_Positions.size(); ++k) {
-        const double x = units::FromHundredths(std::abs(m_Positions[k]));
+    for (size_t k = 0; k < m_Positions.Values().size(); ++k) {
+        const double x = units::FromHundredths(std::abs(m_Positions.Values()[k]));
         SectionForces& s = out[k];
         s.N = V[kCmqNi] + s.N - E0.N;
         s.Qy = V[kCmqQyi] + s.Qy - E0.Qy;

@@ -15,6 +15,7 @@
 #pragma once
 
 #include "zuv3/loads/MLoad.h"
+#include "zuv_common/loads/DetailPositions.h"
 #include "zuv_common/records/GdiRecords.h"
 
 #include <cstdint>
@@ -96,9 +97,9 @@ public:
     void CalcStresses(ModelContext& model, SectionForces* out, double* maxima, double* maxPositions) const;
 
     // ---- readers ----
-    int GetPositionCount() const { return static_cast<int>(m_Positions.size()); }
+    int GetPositionCount() const { return m_Positions.Count(); }
     // Position i with its sign (negative: an equal-division point).
-    int GetPosition(int i) const { return m_Positions.at(static_cast<size_t>(i)); }
+    int GetPosition(int i) const { return m_Positions.At(i); }
     int GetMember() const { return m_nMember; }
     void SetMember(int member) { m_nMember = member; }
     const CComb* GetComb() const { return m_pComb; }
@@ -133,7 +134,7 @@ private:
     LOGFONT m_Font;
     const CComb* m_pComb = nullptr;
     std::vector<CollectedLoad> m_Loads;
-    std::vector<int32_t> m_Positions;
+    DetailPositions m_Positions;
     int32_t m_nMember = -1;
     int32_t m_nAmplitude = 30;
     bool m_bHasLoads = false;

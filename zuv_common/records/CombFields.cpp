@@ -1,6 +1,7 @@
 #include "zuv_common/records/CombFields.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 CombFields::CombFields() : m_strName(LoadResString(kLoadCaseNameId))
@@ -136,4 +137,28 @@ CellChange CombFields::SetCellText(int column, const CString& text, int loadLimi
                                                                                           : CellChange::Unchanged;
     }
     return CellChange::Unchanged;
+}
+
+StoryShare StoryShare::Of(double frameShear, double wallShear)
+{
+    // The share above which the factor reaches its cap (1 + 0.7 x 5/7).
+    constexpr double kShareCap = 0.7142857142857143;
+    StoryShare r;
+    r.total = frameShear + wallShear;
+    if (std::fabs(r.total) >= 1.0) {
+        r.frame = frameShear / r.total;
+        r.beta = std::fabs(wallShear / r.total);
+    }
+    r.factor = r.beta > kShareCap ? 1.5 : 1.0 + 0.7 * r.beta;
+    return r;
+}
+
+void CombFields::StoreStoryFactors(int floors, const std::function<double(int storey)>& factorOf)
+{
+    std::fill(std::begin(m_nStoryFactor), std::end(m_nStoryFactor), kUnitStoryFactor);
+    const int top = std::min(floors, kStoryCount - 1);
+    for (int s = top - 1; s >= 1; --s)
+        m_nStoryFactor[s] = static_cast<int16_t>(factorOf(s) * 10000);
+    if (top >= 2)
+        m_nStoryFactor[top] = m_nStoryFactor[top - 1];
 }

@@ -12,6 +12,16 @@
 
 #include <climits>
 #include <cstdint>
+#include <functional>
+
+// A storey's shear split between the frame and the walls and braces: the
+// total, the frame's signed part, beta (the walls' and braces' part in
+// magnitude) and the stress factor 1 + 0.7 beta, capped at 1.5 from beta
+// 5/7 on. A total below 1.0 in magnitude gives 0 parts and factor 1.0.
+struct StoryShare {
+    double total = 0, frame = 0, beta = 0, factor = 1.0;
+    static StoryShare Of(double frameShear, double wallShear);
+};
 
 struct CombFields {
     static constexpr int kNameLength = 10;
@@ -52,6 +62,11 @@ struct CombFields {
     // True when every load number is below count: of all ten pairs, or of
     // the pairs whose factor is not 0 only.
     bool AllLoadsBelow(int count, bool usedPairsOnly) const;
+
+    // Resets every storey factor to 1.0, then, from the top storey
+    // (floors - 1) down to 1, stores factorOf(storey) x 10000 (truncated);
+    // the top floor takes the factor of the storey below it.
+    void StoreStoryFactors(int floors, const std::function<double(int storey)>& factorOf);
 
     static int GetColumnChoiceCount(int column);
     // "0:しない" and "1:する" for the option columns.

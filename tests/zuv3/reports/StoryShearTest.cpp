@@ -86,7 +86,9 @@ TEST_F(StoryShearTest, ShareFactorsPerStory)
     EXPECT_EQ(comb->m_nStoryFactor[1], 13244);
     // Story 2 has columns only.
     EXPECT_EQ(comb->m_nStoryFactor[2], 10000);
-    EXPECT_EQ(comb->m_nStoryFactor[3], 7777); // the calculation leaves the top slot
+    // The top floor takes the factor of the storey below it, as the
+    // storey-shear report stores it, so both give the same factors.
+    EXPECT_EQ(comb->m_nStoryFactor[3], comb->m_nStoryFactor[2]);
 
     // Braces taking the whole shear, or exactly 5/7 of it, reach the cap 1.5.
     for (double columns : {0.0, 20.0}) {
