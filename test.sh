@@ -48,6 +48,8 @@ cmake --build "$build_dir"
 # UndefinedBehaviorSanitizer: any fault, leak or undefined behaviour they find
 # fails the test that ran into it.
 sanitize_dir=${SANITIZE_BUILD_DIR:-build-sanitize}
+# Leaks inside system libraries (font caches) are not ours to fix.
+lsan_suppressions="$PWD/tests/lsan.supp"
 cmake -S . -B "$sanitize_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZUV_SANITIZE=ON -DZUV_BUILD_BENCH=OFF
 cmake --build "$sanitize_dir"
-(cd "$sanitize_dir" && UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j"$(nproc)")
+(cd "$sanitize_dir" && UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppressions="$lsan_suppressions" ctest --output-on-failure -j"$(nproc)")

@@ -5,6 +5,9 @@
 // the enabling each dialog does by its choices.
 #include "tests/zuv3/ui/UiFixture.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "framework/base/File.h"
 #include "framework/gdi/RecordingDC.h"
 #include "tests/support/TestFolder.h"
@@ -92,7 +95,10 @@ protected:
         CGLoad gload;
         gload.m_nGroup = 0;
         doc.AddGLoad(gload);
-        const int slots[4] = {0, 1, 2, 3};
+        int slots[CSLoad::kSlotCount];
+        std::fill(std::begin(slots), std::end(slots), -1);
+        for (int k = 0; k < 4; ++k)
+            slots[k] = k;
         doc.AddSLoad(CSLoad(L"FL", CSLoad::kBothWays, CSLoad::kGlobalZ, slots, 0.0005, 0.0002));
         CSlab slab;
         for (int k = 0; k < 4; ++k)

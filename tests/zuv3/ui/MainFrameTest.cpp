@@ -903,7 +903,10 @@ TEST_F(MainFrameTest, DoubleClickingAMemberOpensItsDialogAndAFloorLoadOutsideThe
     EXPECT_EQ(doc->GetUndoList().size(), withWall);
 
     // A selected floor load opens its dialog while the frame is shown.
-    const int slots[4] = {0, 1, 2, 3};
+    int slots[CSLoad::kSlotCount];
+    std::fill(std::begin(slots), std::end(slots), -1);
+    for (int k = 0; k < 4; ++k)
+        slots[k] = k;
     doc->AddSLoad(CSLoad(L"FL", CSLoad::kBothWays, CSLoad::kGlobalZ, slots, 0.0005, 0.0));
     doc->m_WallArray[0]->m_bSelected = FALSE;
     doc->m_SLoadArray[0]->m_bSelected = TRUE;
