@@ -78,12 +78,6 @@ void MemberTransform(double c, double s, double T[36])
     }
 }
 
-// A wall whose weight reaches the frame as member loads.
-bool HasWeightLoads(const CWall* w)
-{
-    return w && w->m_dWeightPerArea != 0.0 && w->m_nLoadRule != CWall::kIgnore;
-}
-
 } // namespace
 
 PlaneStressRun::PlaneStressRun(CZUV2Doc& doc, PlaneQuestions questions) : m_doc(doc), m_questions(std::move(questions))
@@ -120,7 +114,7 @@ void PlaneStressRun::CountLoadCases()
     m_doc.ForEachRecord<CNDisp>([&](const CNDisp& d, int) { raise(d.loadNo); });
     bool weights = false;
     m_doc.ForEachRecord<CMemb>([&](const CMemb& m, int) { weights = weights || m.weight != 0.0; });
-    m_doc.ForEachRecord<CWall>([&](const CWall& w, int) { weights = weights || HasWeightLoads(&w); });
+    m_doc.ForEachRecord<CWall>([&](const CWall& w, int) { weights = weights || w.HasWeightLoads(); });
     if (weights)
         raise(m_doc.GetSelfWeightLoad());
     m_loadCount = std::max(top + 1, 1);
@@ -369,25 +363,14 @@ StepStatus PlaneStressRun::PrepareLoadCases()
     // The walls' weights, as their member loads on the boundary (rebuilt
     // from the present frame), on the self-weight case.
     for (int wi = 0; wi < doc.GetRecordCount<CWall>(); ++wi) {
-        CWall* w = doc.PeekRecord<CWall>(wi);
-        if (!HasWeightLoads(w))
+        const CWall* w = doc.PeekRecord<CWall>(wi);
+        if (!w || !w->HasWeightLoads())
             continue;
-        const int count = w->UpdateWeightLoads(doc);
-        if (count < 0)
+        std::vector<std::unique_ptr<CMLoad>> weights;
+        if (w->MakeWeightMemberLoads(doc, weights) < 0)
             return StepStatus::Failed(strid::kBadMembData);
-        for (int t = 0; t < count; ++t) {
-            const WallMemberLoad& wl = w->GetWeightLoad(t);
-            CMLoad l;
-            l.m_nNodeI = wl.nodeI;
-            l.m_nNodeJ = wl.nodeJ;
-            l.m_nLoadNo = selfWeight;
-            l.m_nDirection = CMLoad::kGlobalZ;
-            l.m_nType = wl.kind == WallWeightLoad::kPoint ? memberload::kPoint : memberload::kUniform;
-            std::copy(std::begin(wl.P), std::end(wl.P), l.m_dP);
-            if (!l.PlaceAfterEdit(doc) || (l.m_nMember < 0 && l.GetPieceCount() == 0))
-                return StepStatus::Failed(strid::kBadMembData);
-            addMemberLoad(l);
-        }
+        for (const auto& l : weights)
+            addMemberLoad(*l);
     }
     doc.ForEachRecord<CMLoad>([&](CMLoad& l, int) { addMemberLoad(l); });
     doc.ForEachRecord<CTLoad>([&](CTLoad& l, int) {

@@ -4,6 +4,7 @@
 #include "zuv2/model/Memb.h"
 #include "zuv2/model/ModelContext.h"
 #include "zuv2/model/ViewPos.h"
+#include "zuv2/model/Wall.h"
 #include "zuv_common/units/UnitSystem.h"
 
 #include <algorithm>
@@ -122,6 +123,32 @@ void CDetailStrs::CollectMemberLoads(ModelContext& model)
             if (const CMLoad* piece = load.GetPiece(i); piece && piece->m_nMember == m_nMember)
                 Take(*piece, load.m_nLoadNo);
     });
+    CollectWallWeights(model);
+}
+
+void CDetailStrs::CollectWallWeights(ModelContext& model)
+{
+    m_WallLoads.clear();
+    m_WallParts.clear();
+    if (m_nMember < 0 || FactorOf(m_pComb, model.GetSelfWeightLoad()) == 0)
+        return;
+    model.ForEachRecord<CWall>([&](const CWall& wall, int) {
+        if (!wall.HasWeightLoads())
+            return;
+        std::vector<std::unique_ptr<CMLoad>> loads;
+        // A wall whose loads cannot be placed gives none; the analysis
+        // refuses such a frame.
+        if (wall.MakeWeightMemberLoads(model, loads) <= 0)
+            return;
+        for (auto& load : loads) {
+            if (load->m_nMember == m_nMember)
+                m_WallParts.push_back(load.get());
+            for (int i = 0; i < load->GetPieceCount(); ++i)
+                if (const CMLoad* piece = load->GetPiece(i); piece && piece->m_nMember == m_nMember)
+                    m_WallParts.push_back(piece);
+            m_WallLoads.push_back(std::move(load));
+        }
+    });
 }
 
 void CDetailStrs::SumLoadEffects(ModelContext& model, SectionForces* out) const
@@ -146,6 +173,9 @@ void CDetailStrs::SumLoadEffects(ModelContext& model, SectionForces* out) const
         weight.m_dP[0] = -m->weight;
         addAtPositions(weight, fs);
     }
+    if (fs != 0)
+        for (const CMLoad* part : m_WallParts)
+            addAtPositions(*part, fs);
     const double F = UnitSystem::Factor(UnitSystem::Force), M = UnitSystem::Factor(UnitSystem::Moment);
     for (int k = 0; k < n; ++k) {
         out[k].N /= F;

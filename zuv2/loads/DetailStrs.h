@@ -1,14 +1,16 @@
 // CDetailStrs: the section forces N, Q, M of one plane member under one
 // output load case at a list of positions along it. The stored results hold
 // the member end forces; between the ends this adds the simple-span effect of
-// the case's member loads on the member (chain pieces included) and of the
-// member's self weight. A caller builds one for one member and one case,
-// reads the forces and destroys it.
+// the case's member loads on the member (chain pieces included), of the
+// member's self weight and of the weights of the walls that the member
+// carries. A caller builds one for one member and one case, reads the forces
+// and destroys it.
 #pragma once
 
 #include "zuv2/loads/MLoad.h"
 #include "zuv_common/loads/DetailPositions.h"
 
+#include <memory>
 #include <vector>
 
 namespace zuv2 {
@@ -43,7 +45,8 @@ public:
     void AddPosition(int position) { m_Positions.Add(position); }
     // Appends the member loads on the member (and chain pieces on it); with a
     // case only those whose load number the case holds with a factor other
-    // than 0, each setting the has-loads flag.
+    // than 0, each setting the has-loads flag. Then takes again the walls'
+    // weight loads on the member when the case holds the self-weight load.
     void CollectMemberLoads(ModelContext& model);
     // The simple-span effect of the loads at every position (display units).
     void SumLoadEffects(ModelContext& model, SectionForces* out) const;
@@ -59,6 +62,8 @@ public:
     const CComb* GetComb() const { return m_pComb; }
     bool HasLoads() const { return m_bHasLoads; }
     int GetLoadCount() const { return static_cast<int>(m_Loads.size()); }
+    // The walls' weight loads (or their chain pieces) on the member.
+    int GetWallWeightCount() const { return static_cast<int>(m_WallParts.size()); }
     // The decimals of stress values in diagrams, from the current view.
     wchar_t GetDecimalsDigit() const { return m_cDecimals; }
 
@@ -69,10 +74,15 @@ private:
     };
     double MemberLength(ModelContext& model) const;
     void Take(const CMLoad& part, int loadNo);
+    void CollectWallWeights(ModelContext& model);
 
     wchar_t m_cDecimals = L'2';
     const CComb* m_pComb = nullptr;
     std::vector<CollectedLoad> m_Loads;
+    // The weight loads of the walls as the analysis places them (owned), and
+    // those of them, or of their pieces, that lie on the member.
+    std::vector<std::unique_ptr<CMLoad>> m_WallLoads;
+    std::vector<const CMLoad*> m_WallParts;
     DetailPositions m_Positions;
     int m_nMember = -1;
     bool m_bHasLoads = false;

@@ -17,12 +17,14 @@
 #include "zuv_common/records/WallFields.h"
 #include "zuv_common/text/CellText.h"
 
+#include <memory>
 #include <vector>
 
 class CStdioFile;
 
 namespace zuv2 {
 
+class CMLoad;
 class ModelContext;
 
 // A weight load of a wall as plain values: the member load (global Z) from
@@ -116,6 +118,18 @@ public:
     // Rebuilds the weight loads: their number (0..2), -1 when the boundary
     // cannot be traced or the rule is unknown (then there are none).
     int UpdateWeightLoads(ModelContext& model);
+    // The same loads of the present frame, not stored.
+    int PlanWeightLoads(ModelContext& model, WallMemberLoad out[2]) const;
+    // The weight reaches the frame: a weight other than 0 and a transfer
+    // rule other than "ignored".
+    bool HasWeightLoads() const { return m_dWeightPerArea != 0.0 && m_nLoadRule != kIgnore; }
+    // The weight loads of the present frame as member loads in global Z of
+    // the self-weight case, each placed on the member joining its nodes or
+    // over the chain of members between them. The analysis and the detailed
+    // member stresses both take the wall's weight from here. Their number;
+    // -1 and none when the boundary cannot be traced, the rule is unknown or
+    // a load finds no member.
+    int MakeWeightMemberLoads(ModelContext& model, std::vector<std::unique_ptr<CMLoad>>& out) const;
     int GetWeightLoadCount() const { return m_nWeightLoadCount; }
     const WallMemberLoad& GetWeightLoad(int i) const { return m_WeightLoad[i]; }
 

@@ -3,6 +3,7 @@
 // the boundary along the members and the weight loads.
 #include "zuv2/model/Wall.h"
 
+#include "zuv2/loads/MLoad.h"
 #include "zuv2/model/ModelContext.h"
 #include "zuv2/model/Node.h"
 #include "zuv_common/geometry/GeometryHelpers.h"
@@ -285,23 +286,22 @@ bool CWall::GetWeightOutline(ModelContext& model, double& area, double side[4]) 
     return true;
 }
 
-int CWall::UpdateWeightLoads(ModelContext& model)
+int CWall::PlanWeightLoads(ModelContext& model, WallMemberLoad out[2]) const
 {
-    m_nWeightLoadCount = 0;
-    m_WeightLoad[0] = m_WeightLoad[1] = WallMemberLoad{};
+    out[0] = out[1] = WallMemberLoad{};
     const double w = m_dWeightPerArea;
     if (w == 0)
         return 0;
     double area = 0, side[4] = {};
     if (!GetWeightOutline(model, area, side))
-        return m_nWeightLoadCount = -1;
+        return -1;
     WallWeightLoad plan[2];
     const int count = PlanWallWeightLoads(m_nLoadRule, w, area, side, plan);
     if (count < 0)
-        return m_nWeightLoadCount = -1;
+        return -1;
     const int loadNo = model.GetSelfWeightLoad();
     for (int i = 0; i < count; ++i) {
-        WallMemberLoad& load = m_WeightLoad[i];
+        WallMemberLoad& load = out[i];
         const int a = m_nCorner[plan[i].cornerA], b = m_nCorner[plan[i].cornerB];
         load.nodeI = std::min(a, b);
         load.nodeJ = std::max(a, b);
@@ -309,7 +309,34 @@ int CWall::UpdateWeightLoads(ModelContext& model)
         load.kind = plan[i].kind;
         std::copy(std::begin(plan[i].P), std::end(plan[i].P), load.P);
     }
-    return m_nWeightLoadCount = count;
+    return count;
+}
+
+int CWall::UpdateWeightLoads(ModelContext& model)
+{
+    return m_nWeightLoadCount = PlanWeightLoads(model, m_WeightLoad);
+}
+
+int CWall::MakeWeightMemberLoads(ModelContext& model, std::vector<std::unique_ptr<CMLoad>>& out) const
+{
+    out.clear();
+    WallMemberLoad plan[2];
+    const int count = PlanWeightLoads(model, plan);
+    for (int t = 0; t < count; ++t) {
+        auto load = std::make_unique<CMLoad>();
+        load->m_nNodeI = plan[t].nodeI;
+        load->m_nNodeJ = plan[t].nodeJ;
+        load->m_nLoadNo = plan[t].loadNo;
+        load->m_nDirection = CMLoad::kGlobalZ;
+        load->m_nType = plan[t].kind == WallWeightLoad::kPoint ? memberload::kPoint : memberload::kUniform;
+        std::copy(std::begin(plan[t].P), std::end(plan[t].P), load->m_dP);
+        if (!load->PlaceAfterEdit(model) || (load->m_nMember < 0 && load->GetPieceCount() == 0)) {
+            out.clear();
+            return -1;
+        }
+        out.push_back(std::move(load));
+    }
+    return count;
 }
 
 bool CWall::SortCorners(ModelContext& model)

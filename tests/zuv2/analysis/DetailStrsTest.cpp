@@ -10,6 +10,7 @@
 #include "zuv2/model/Memb.h"
 #include "zuv2/model/Node.h"
 #include "zuv2/model/Sect.h"
+#include "zuv2/model/Wall.h"
 #include "zuv_common/records/Mate.h"
 #include "zuv_common/sections/SectionProperties.h"
 #include "zuv_common/units/UnitSystem.h"
@@ -58,6 +59,16 @@ protected:
         for (size_t k = 0; k < p.size(); ++k)
             l.m_dP[k] = p[k];
         doc.AddMLoad(l);
+    }
+    // The stress calculation, going on at every question.
+    bool Analyse()
+    {
+        PlaneQuestions q;
+        q.cancel = [](const Message&) { return true; };
+        q.unstableRows = [](const Message&) { return true; };
+        q.unusedLoadCase = [](const Message&) { return false; };
+        PlaneStressRun run(doc, q);
+        return run.Run().ok();
     }
     std::vector<int> Positions(const CDetailStrs& d)
     {
@@ -203,12 +214,7 @@ TEST_P(BeamCurves, MatchClosedForms)
     const BeamCase& c = GetParam();
     const int m = Beam(Lb, c.restraintI, c.restraintJ);
     c.load(*this, m);
-    PlaneQuestions q;
-    q.cancel = [](const Message&) { return true; };
-    q.unstableRows = [](const Message&) { return true; };
-    q.unusedLoadCase = [](const Message&) { return false; };
-    PlaneStressRun run(doc, q);
-    ASSERT_TRUE(run.Run().ok()) << c.name;
+    ASSERT_TRUE(Analyse()) << c.name;
     const CComb comb(L"case", 0, 1.0);
     CDetailStrs d(doc, m, &comb, CDetailStrs::kFrameDiagram);
     const int n = d.GetPositionCount();
@@ -276,6 +282,137 @@ INSTANTIATE_TEST_SUITE_P(
                  [](DetailFixture& t, int m) { static_cast<BeamCurves&>(t).Load(m, memberload::kUniform, {W}); },
                  [](double x) { return W * (Lb - x) * (Lb - x) / 2; },
                  [](double x) { return W * (Lb - x); }, 0}),
+    [](const auto& info) { return std::to_string(info.index); });
+
+
+// ---- the weight of a wall on the members that carry it ----
+
+// A wall panel Lw x Hw whose head edge is a beam held fixed at both ends (in
+// one member or split at its middle node into two). Its weight reaches the
+// frame as member loads on the self-weight case; the detailed forces along
+// each head member must carry the same loads as the analysis, so their
+// values at the member ends are the stored end forces, and between them
+// they follow the fixed-end beam under the wall's load.
+constexpr double Lw = 600, Hw = 300, Ww = 0.002; // cm, cm, kN/cm²
+
+struct WallWeightCase {
+    const char* name;
+    int rule;
+    bool splitHead;
+    double factor; // of the self-weight case in the output load case
+    // M along the head beam (kN cm, x from its left end), up to one sign.
+    std::function<double(double)> moment;
+};
+void PrintTo(const WallWeightCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// The head beam's uniform load of the head-beam rule and of the two-beam
+// rule (weight x area over the head, over head and foot).
+constexpr double qHead = Ww * Lw * Hw / Lw, qBeams = Ww * Lw * Hw / (2 * Lw);
+// The point loads of the beam-ends rule: half the share of the head, 0.01 cm
+// inside each end.
+constexpr double Pend = 0.5 * Ww * Lw * Hw / (2 * Lw) * Lw, aEnd = 0.01;
+
+double FixedUniform(double q, double x)
+{
+    return q * x * (Lw - x) / 2 - q * Lw * Lw / 12;
+}
+double FixedEndPoints(double x)
+{
+    // Two loads P at a from either end: end moments P a b / L each.
+    const double b = Lw - aEnd;
+    const double simple = x < aEnd ? Pend * x : (x > b ? Pend * (Lw - x) : Pend * aEnd);
+    return simple - Pend * aEnd * b / Lw;
+}
+
+class WallWeightDetails : public DetailFixture, public ::testing::WithParamInterface<WallWeightCase> {};
+
+TEST_P(WallWeightDetails, MatchTheEndForcesAndTheBeamCurve)
+{
+    const WallWeightCase& c = GetParam();
+    doc.m_CalcOption[1] = 1; // self weight on load case 1
+    auto at = [&](double x, double z, int restraint) {
+        const int n = Node(int(std::lround(x * 100)), int(std::lround(z * 100)));
+        doc.PeekRecord<CNode>(n)->restraint = restraint;
+        return n;
+    };
+    const int a = at(0, 0, 7), b = at(Lw, 0, 7), ul = at(0, Hw, 7), ur = at(Lw, Hw, 7);
+    Memb(a, b, section);
+    Memb(a, ul, section);
+    Memb(b, ur, section);
+    std::vector<int> head;
+    if (c.splitHead) {
+        const int m = at(Lw / 2, Hw, 0);
+        Memb(ul, m, section);
+        head.push_back(doc.GetRecordCount<CMemb>() - 1);
+        Memb(m, ur, section);
+        head.push_back(doc.GetRecordCount<CMemb>() - 1);
+    } else {
+        Memb(ul, ur, section);
+        head.push_back(doc.GetRecordCount<CMemb>() - 1);
+    }
+    CWall w;
+    const int corners[4] = {a, b, ul, ur};
+    std::copy(corners, corners + 4, w.m_nCorner);
+    w.m_byMethod = CWall::kNone;
+    w.m_dThickness = 15;
+    w.m_dWeightPerArea = Ww;
+    w.m_nLoadRule = c.rule;
+    doc.AddWall(w);
+    ASSERT_TRUE(Analyse()) << c.name;
+
+    const CComb comb(L"case", 1, c.factor);
+    const double F = UnitSystem::Factor(UnitSystem::Force), Mf = UnitSystem::Factor(UnitSystem::Moment);
+    const double scale = std::fabs(c.moment(0)) + std::fabs(c.moment(Lw / 2));
+    for (int m : head) {
+        // M's sign follows the member's own axes: one sign per member.
+        double sign = 0;
+        // The member's end i and its direction along the beam (the document
+        // puts the lower node number at end i).
+        const CMemb* memb = doc.PeekRecord<CMemb>(m);
+        const double xi = doc.PeekRecord<CNode>(memb->nodeI)->x / 100.0;
+        const double dir = doc.PeekRecord<CNode>(memb->nodeJ)->x / 100.0 > xi ? 1 : -1;
+        CDetailStrs d(doc, m, &comb, CDetailStrs::kFrameDiagram);
+        EXPECT_GT(d.GetWallWeightCount(), 0) << c.name;
+        const int n = d.GetPositionCount();
+        std::vector<SectionForces> s(static_cast<size_t>(n));
+        d.CalcStresses(doc, s.data(), nullptr, nullptr);
+        double E[CComb::kStrsCount];
+        comb.GetMembStrs(doc, m, E);
+        const double tolF = 1e-9 * Ww * Lw * Hw * c.factor / F, tolM = 1e-9 * scale * c.factor / Mf;
+        EXPECT_NEAR(s.front().N, E[kNi] / F, tolF) << c.name;
+        EXPECT_NEAR(s.front().Q, E[kQi] / F, tolF) << c.name;
+        EXPECT_NEAR(s.front().M, E[kCi] / Mf, tolM) << c.name;
+        EXPECT_NEAR(s.back().N, -E[kNj] / F, tolF) << c.name;
+        EXPECT_NEAR(s.back().Q, -E[kQj] / F, tolF) << c.name;
+        EXPECT_NEAR(s.back().M, -E[kCj] / Mf, tolM) << c.name;
+        for (int k = 0; k < n; ++k) {
+            const double x = xi + dir * std::abs(d.GetPosition(k)) / 100.0;
+            const double expected = c.factor * c.moment(x) / Mf;
+            if (sign == 0 && std::fabs(expected) > 1e-3 * scale / Mf)
+                sign = s[size_t(k)].M * expected < 0 ? -1 : 1;
+            EXPECT_NEAR(s[size_t(k)].M, sign * expected, 1e-6 * scale * c.factor / Mf) << c.name << " M at " << x;
+        }
+    }
+
+    // A case without the self-weight load takes no wall weight.
+    const CComb other(L"other", 0, 1.0);
+    CDetailStrs none(doc, head.front(), &other, CDetailStrs::kFrameDiagram);
+    EXPECT_EQ(none.GetWallWeightCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WallWeightDetails,
+    ::testing::Values(
+        WallWeightCase{"head beam", CWall::kHeadBeam, false, 1.0, [](double x) { return FixedUniform(qHead, x); }},
+        WallWeightCase{"head beam over a chain of two members, factor 1.5", CWall::kHeadBeam, true, 1.5,
+                       [](double x) { return FixedUniform(qHead, x); }},
+        WallWeightCase{"both beams", CWall::kBeams, false, 1.0, [](double x) { return FixedUniform(qBeams, x); }},
+        WallWeightCase{"both beams, chain", CWall::kBeams, true, 1.0,
+                       [](double x) { return FixedUniform(qBeams, x); }},
+        WallWeightCase{"beam ends", CWall::kBeamEnds, false, 1.0, FixedEndPoints}),
     [](const auto& info) { return std::to_string(info.index); });
 
 } // namespace
