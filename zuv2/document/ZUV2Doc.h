@@ -536,6 +536,13 @@ public:
     // direction; false for another code.
     bool ApplyOrderUndo(UndoRecord& record);
 
+    // ---- largest-stress list (ZUV2DocMaxStress.cpp) ----
+    // For every section and every output load case with data output whose
+    // load numbers all have results, the members of the section with the
+    // largest |M|, |Q|, compression and tension, their end forces in the
+    // current unit system and labelled with its units.
+    CString GetMaxStressListText();
+
     // ---- member strengths (ZUV2DocStrength.cpp) ----
     // The member-strength command: the checked strengths of the entry set on
     // every selected member, one undo level that discards the results; the
