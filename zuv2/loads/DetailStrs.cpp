@@ -130,10 +130,11 @@ void CDetailStrs::CollectWallWeights(ModelContext& model)
 {
     m_WallLoads.clear();
     m_WallParts.clear();
-    if (m_nMember < 0 || FactorOf(m_pComb, model.GetSelfWeightLoad()) == 0)
+    const CMemb* member = model.PeekRecord<CMemb>(m_nMember);
+    if (!member || FactorOf(m_pComb, model.GetSelfWeightLoad()) == 0)
         return;
     model.ForEachRecord<CWall>([&](const CWall& wall, int) {
-        if (!wall.HasWeightLoads())
+        if (!wall.HasWeightLoads() || !wall.MayCarryWeightOn(model, *member))
             return;
         std::vector<std::unique_ptr<CMLoad>> loads;
         // A wall whose loads cannot be placed gives none; the analysis

@@ -130,6 +130,11 @@ public:
     // -1 and none when the boundary cannot be traced, the rule is unknown or
     // a load finds no member.
     int MakeWeightMemberLoads(ModelContext& model, std::vector<std::unique_ptr<CMLoad>>& out) const;
+    // False when no weight load can lie on the member: the boundary accepts
+    // a side's node path only when it is shorter than twice the corners'
+    // distance, so every node of it lies inside that ellipse about the two
+    // corners. A quick test before the boundary is traced.
+    bool MayCarryWeightOn(ModelContext& model, const CMemb& member) const;
     int GetWeightLoadCount() const { return m_nWeightLoadCount; }
     const WallMemberLoad& GetWeightLoad(int i) const { return m_WeightLoad[i]; }
 

@@ -339,6 +339,30 @@ int CWall::MakeWeightMemberLoads(ModelContext& model, std::vector<std::unique_pt
     return count;
 }
 
+bool CWall::MayCarryWeightOn(ModelContext& model, const CMemb& member) const
+{
+    const CNode* ends[2] = {model.PeekRecord<CNode>(member.nodeI), model.PeekRecord<CNode>(member.nodeJ)};
+    if (!ends[0] || !ends[1])
+        return false;
+    const auto P = Corners(model, m_nCorner);
+    // The sides 0-1, 1-3, 3-2, 2-0 (corner indices of P).
+    static const int kSides[4][2] = {{0, 1}, {1, 3}, {3, 2}, {2, 0}};
+    for (const auto& side : kSides) {
+        const IntPoint& a = P[static_cast<size_t>(side[0])];
+        const IntPoint& b = P[static_cast<size_t>(side[1])];
+        // A little room for the rounding of the path's length.
+        const double limit = 2 * DistanceCm(a, b) * (1 + 1e-9) + 1e-6;
+        bool inside = true;
+        for (const CNode* n : ends) {
+            const IntPoint p{n->x, n->z};
+            inside = inside && DistanceCm(a, p) + DistanceCm(p, b) <= limit;
+        }
+        if (inside)
+            return true;
+    }
+    return false;
+}
+
 bool CWall::SortCorners(ModelContext& model)
 {
     const auto P = Corners(model, m_nCorner);

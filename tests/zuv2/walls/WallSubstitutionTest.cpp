@@ -508,3 +508,28 @@ TEST(WallCorners, SortCorners)
 }
 
 } // namespace
+
+TEST(WallWeightLoads, OnlyMembersNearTheSidesMayCarryThem)
+{
+    // A side's path is accepted when shorter than twice the corners'
+    // distance: a member with a node outside every side's ellipse can carry
+    // none of the weight loads, one along a side or an accepted detour may.
+    OutlineModel model;
+    const int near = model.AddNode(30000, -25000);  // a detour of 781 cm for the 600 cm foot
+    const int below = model.AddNode(30000, -60000); // 1342 cm by the foot, 1715 cm by a side
+    const int far = model.AddNode(300000, 0);
+    CWall wall(L"W", 0, 0, 20, 0, model.corner);
+    struct Case {
+        int i, j;
+        bool may;
+    } cases[] = {
+        {model.corner[0], model.middle, true}, {model.middle, model.corner[1], true},
+        {model.corner[1], model.corner[3], true}, {model.corner[2], model.corner[3], true},
+        {model.corner[0], near, true},          {near, below, false},
+        {model.corner[1], far, false},          {below, far, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.i) + "-" + std::to_string(c.j));
+        EXPECT_EQ(wall.MayCarryWeightOn(model, CMemb(c.i, c.j, 0, 0.0)), c.may);
+    }
+}
