@@ -317,6 +317,9 @@ IncrementalOutcome PlaneIncrementalRun::Run(const IncrementalSettings& s)
     const int extraLoad = doc.m_nBasicLoadCount;
 
     auto release = [&] {
+        // The hinges live on in the yield steps; the members' stiffness is
+        // their own again for whatever is computed next.
+        doc.ForEachRecord<CMemb>([](CMemb& m, int) { std::fill(std::begin(m.m_fFactor), std::end(m.m_fFactor), 1.0f); });
         g.ReleaseWork();
         m_factored.Release();
         for (auto* v : {&m_load, &m_stepDisp, &m_disp, &m_reactions, &m_A, &m_B, &m_step, &m_factors})

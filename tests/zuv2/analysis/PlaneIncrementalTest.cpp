@@ -649,6 +649,10 @@ TEST_F(IncrementalCommand, MakesOrReusesTheResultCaseWhichIsSavedWithTheDocument
             EXPECT_EQ(read.m_StrsArray[Extra() * 4 + m]->m_dValue[2], Forces(m, Extra()).m_dValue[2]);
         }
         EXPECT_TRUE(read.GetComb(before)->m_bIncremental);
+
+        // One undo takes the new output load back.
+        doc.OnEditUndo();
+        EXPECT_EQ(doc.GetRecordCount<CComb>(), before);
     }
 }
 
