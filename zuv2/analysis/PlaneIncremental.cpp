@@ -346,8 +346,7 @@ IncrementalOutcome PlaneIncrementalRun::Run(const IncrementalSettings& s)
         }
         if (!built.ok()) {
             release();
-            out.status = built.outcome() == StepStatus::Outcome::Stopped ? StepStatus::Done() : std::move(built);
-            out.reason = IncrementalEnd::Cancelled;
+            out.status = std::move(built);
             return out;
         }
         const int N = g.m_nodeCount, M = int(g.m_members.size());
@@ -432,6 +431,8 @@ IncrementalOutcome PlaneIncrementalRun::Run(const IncrementalSettings& s)
                         v += e.k[r * 6 + c] * dl[c];
                     S[r] = v;
                 }
+                // Nodal loads only: no load terms between the ends.
+                S[6] = S[7] = 0.0;
                 S[8] = -0.5 * (S[2] - S[5]);
                 const double f = m->CalcYieldFactors(&m_B[size_t(9 * mi)], S, &m_factors[size_t(6 * mi)]);
                 if (f < least) {

@@ -313,6 +313,12 @@ TEST_F(Incremental, PortalCollapsesBySwayOrByTheCombinedMechanism)
         const double expected = c.collapseTimesLOverMp * mp / (kH * L);
         EXPECT_NEAR(r.totalFactor, expected, 1e-3 * expected);
         EXPECT_EQ(r.reason, IncrementalEnd::Mechanism);
+        // The result case holds the increment alone, in equilibrium with it.
+        ExpectBalance(1, r.totalFactor, c.name);
+        for (int m = 0; m < 4; ++m) {
+            EXPECT_EQ(Forces(m, Extra()).m_dValue[CStrs::kFurther1], 0.0);
+            EXPECT_EQ(Forces(m, Extra()).m_dValue[CStrs::kFurther2], 0.0);
+        }
         const CMemb* left = doc.PeekRecord<CMemb>(0);
         const CMemb* right = doc.PeekRecord<CMemb>(1);
         // Both feet yield.
