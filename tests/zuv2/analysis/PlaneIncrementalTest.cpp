@@ -9,6 +9,9 @@
 #include "zuv2/loads/MLoad.h"
 #include "zuv2/loads/NLoad.h"
 #include "zuv2/model/Comb.h"
+#include "zuv2/model/Group.h"
+#include "zuv2/model/Sprg.h"
+#include "zuv2/model/Wall.h"
 #include "zuv2/model/Memb.h"
 #include "zuv2/model/Node.h"
 #include "zuv2/model/Results.h"
@@ -389,6 +392,58 @@ TEST_F(Incremental, EveryStepIsInEquilibrium)
     }
 }
 
+// The supports and elements of every kind keep the steps in equilibrium:
+// the reactions (a spring's force among them) balance the increment.
+TEST_F(Incremental, StepsBalanceWithSpringsSkewedSupportsGroupsAndWalls)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Incremental&)> change;
+    } cases[] = {
+        {"spring foot", [](Incremental& t) {
+             t.doc.PeekRecord<CNode>(1)->restraint = 0;
+             CSprg sp;
+             sp.node = 1;
+             sp.k[0] = 1000;
+             sp.k[1] = 1000;
+             sp.k[2] = 1e7;
+             t.doc.AddSprg(sp);
+         }},
+        {"skewed roller foot", [](Incremental& t) {
+             t.doc.PeekRecord<CNode>(1)->restraint = 1;
+             t.doc.PeekRecord<CNode>(1)->skewAngle = 30;
+         }},
+        {"heads tied in X", [](Incremental& t) {
+             CGroup g;
+             g.m_nFlags = 1;
+             g.AddNode(2);
+             g.AddNode(4);
+             t.doc.AddGroup(g);
+         }},
+        {"braces in the bay", [](Incremental& t) {
+             CWall w;
+             w.m_nCorner[0] = 0;
+             w.m_nCorner[1] = 1;
+             w.m_nCorner[2] = 2;
+             w.m_nCorner[3] = 4;
+             w.m_byMethod = 0;
+             w.m_dThickness = 1;
+             w.m_nMaterial = t.doc.GetRecordCount<CMate>() - 1;
+             t.doc.AddWall(w);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreshPortal();
+        c.change(*this);
+        Analyse();
+        const IncrementalOutcome r = Increment(Settings(1, 1, 3));
+        ASSERT_TRUE(r.status.ok());
+        ASSERT_GT(r.steps, 0);
+        ExpectBalance(1, r.totalFactor, c.name);
+    }
+}
+
 // ---- end reasons ----
 
 TEST_F(Incremental, EndReasons)
@@ -534,6 +589,26 @@ TEST_F(Incremental, RefusalsLeaveThePreviousResult)
         EXPECT_EQ(doc.m_DispArray.GetSize(), records);
         EXPECT_EQ(doc.PeekRecord<CMemb>(0)->yieldMark[2], mark);
     }
+}
+
+// Yes to the question runs with the increment's nodal loads only: the
+// member load of the same number changes nothing.
+TEST_F(Incremental, OtherLoadsOfTheIncrementAreIgnoredOnYes)
+{
+    FreshPortal();
+    Analyse();
+    const IncrementalOutcome plain = Increment(Settings(1));
+    FreshPortal();
+    CMLoad l(doc, 2, 1);
+    l.m_dP[0] = -5;
+    doc.AddMLoad(l);
+    Analyse();
+    asked.clear();
+    const IncrementalOutcome r = Increment(Settings(1));
+    ASSERT_EQ(asked.size(), 1u);
+    ASSERT_TRUE(r.status.ok());
+    EXPECT_EQ(r.steps, plain.steps);
+    EXPECT_NEAR(r.totalFactor, plain.totalFactor, 1e-9 * plain.totalFactor);
 }
 
 // Long-term forces beyond a strength: the member is selected, no step is
