@@ -38,19 +38,6 @@ const wchar_t* DirectionLabel(int dof)
     return kLabels[((dof % kDofs) + kDofs) % kDofs];
 }
 
-// Adds the seconds since it was made to a total when it goes.
-class StepClock {
-public:
-    explicit StepClock(double& total) : m_total(total), m_start(std::chrono::steady_clock::now()) {}
-    ~StepClock() { m_total += std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count(); }
-    StepClock(const StepClock&) = delete;
-    StepClock& operator=(const StepClock&) = delete;
-
-private:
-    double& m_total;
-    std::chrono::steady_clock::time_point m_start;
-};
-
 const double kIdentity[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
 
 // y = R x (transpose: y = R^T x) for a 3 x 3 row-major R.
@@ -256,6 +243,28 @@ PlaneStressRun::CaseState PlaneStressRun::InitialState(int k) const
     return st;
 }
 
+void PlaneStressRun::ComputeMemberStiffness(Member& e)
+{
+    CMemb* m = m_doc.PeekRecord<CMemb>(e.index);
+    m->GetStiffnessMatrix(m_doc, *m->GetSection(m_doc), *m->GetMaterial(m_doc), e.k);
+    double T[36], TK[36];
+    MemberTransform(e.c, e.s, T);
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 6; ++c) {
+            double v = 0;
+            for (int t = 0; t < 6; ++t)
+                v += T[r * 6 + t] * e.k[t * 6 + c];
+            TK[r * 6 + c] = v;
+        }
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 6; ++c) {
+            double v = 0;
+            for (int t = 0; t < 6; ++t)
+                v += TK[r * 6 + t] * T[c * 6 + t];
+            e.kg[r * 6 + c] = v;
+        }
+}
+
 void PlaneStressRun::AssembleBand(const CaseState& st)
 {
     CZUV2Doc& doc = m_doc;
@@ -274,25 +283,9 @@ void PlaneStressRun::AssembleBand(const CaseState& st)
         if (changeOf[mi])
             for (int t = 0; t < 4; ++t)
                 m->m_fFactor[t] = changeOf[mi]->factor[t];
-        m->GetStiffnessMatrix(doc, *m->GetSection(doc), *m->GetMaterial(doc), e.k);
+        ComputeMemberStiffness(e);
         for (float& f : m->m_fFactor)
             f = 1.0f;
-        double T[36], TK[36];
-        MemberTransform(e.c, e.s, T);
-        for (int r = 0; r < 6; ++r)
-            for (int c = 0; c < 6; ++c) {
-                double v = 0;
-                for (int t = 0; t < 6; ++t)
-                    v += T[r * 6 + t] * e.k[t * 6 + c];
-                TK[r * 6 + c] = v;
-            }
-        for (int r = 0; r < 6; ++r)
-            for (int c = 0; c < 6; ++c) {
-                double v = 0;
-                for (int t = 0; t < 6; ++t)
-                    v += TK[r * 6 + t] * T[c * 6 + t];
-                e.kg[r * 6 + c] = v;
-            }
         // A released tension-only member takes no part.
         if (st.released[mi]) {
             std::fill(std::begin(e.k), std::end(e.k), 0.0);
@@ -496,6 +489,25 @@ StepStatus PlaneStressRun::EliminateForward(const CaseState& st)
     return status;
 }
 
+void PlaneStressRun::AddElementNodeForces(const std::vector<double>& u, std::vector<double>& out) const
+{
+    for (const Member& e : m_members) {
+        const CMemb* m = m_doc.PeekRecord<CMemb>(e.index);
+        const int ends[2] = {m->nodeI, m->nodeJ};
+        double ue[6];
+        for (int b = 0; b < 2; ++b)
+            for (int d = 0; d < kDofs; ++d)
+                ue[3 * b + d] = u[size_t(kDofs * ends[b] + d)];
+        for (int r = 0; r < 6; ++r) {
+            double v = 0;
+            for (int c = 0; c < 6; ++c)
+                v += e.kg[r * 6 + c] * ue[c];
+            out[size_t(kDofs * ends[r / 3] + r % 3)] += v;
+        }
+    }
+    AddWallNodeForces(u, out);
+}
+
 StepStatus PlaneStressRun::SolvePass(int k, const CaseState& st)
 {
     StepClock clock(m_times.solution);
@@ -516,23 +528,7 @@ StepStatus PlaneStressRun::SolvePass(int k, const CaseState& st)
         for (int d = 0; d < kDofs; ++d)
             anyHeld = anyHeld || own[size_t(kDofs * i + d)] != 0.0;
     }
-    auto memberForces = [&](const std::vector<double>& u, std::vector<double>& out) {
-        for (const Member& e : m_members) {
-            const CMemb* m = doc.PeekRecord<CMemb>(e.index);
-            const int ends[2] = {m->nodeI, m->nodeJ};
-            double ue[6];
-            for (int b = 0; b < 2; ++b)
-                for (int d = 0; d < kDofs; ++d)
-                    ue[3 * b + d] = u[size_t(kDofs * ends[b] + d)];
-            for (int r = 0; r < 6; ++r) {
-                double v = 0;
-                for (int c = 0; c < 6; ++c)
-                    v += e.kg[r * 6 + c] * ue[c];
-                out[size_t(kDofs * ends[r / 3] + r % 3)] += v;
-            }
-        }
-        AddWallNodeForces(u, out);
-    };
+    auto memberForces = [&](const std::vector<double>& u, std::vector<double>& out) { AddElementNodeForces(u, out); };
     if (anyHeld)
         memberForces(held, heldForces);
     doc.ForEachRecord<CSprg>([&](const CSprg& s, int) {
@@ -627,6 +623,18 @@ StepStatus PlaneStressRun::SolvePass(int k, const CaseState& st)
     return StepStatus::Done();
 }
 
+void PlaneStressRun::MemberEndDisplacements(const Member& e, const std::vector<double>& u, double dl[6]) const
+{
+    const CMemb* m = m_doc.PeekRecord<CMemb>(e.index);
+    const int ends[2] = {m->nodeI, m->nodeJ};
+    for (int b = 0; b < 2; ++b) {
+        const double* g = &u[size_t(kDofs * ends[b])];
+        dl[3 * b] = e.c * g[0] + e.s * g[1];
+        dl[3 * b + 1] = -e.s * g[0] + e.c * g[1];
+        dl[3 * b + 2] = g[2];
+    }
+}
+
 void PlaneStressRun::StoreResults(int k, const CaseState& st)
 {
     StepClock clock(m_times.extraction);
@@ -647,15 +655,8 @@ void PlaneStressRun::StoreResults(int k, const CaseState& st)
     const int E = doc.m_ZUV.count[PlaneHeaderFields::kResultStride];
     for (int mi = 0; mi < M; ++mi) {
         const Member& e = m_members[size_t(mi)];
-        const CMemb* m = doc.PeekRecord<CMemb>(e.index);
-        const int ends[2] = {m->nodeI, m->nodeJ};
         double dl[6];
-        for (int b = 0; b < 2; ++b) {
-            const double* g = &m_disp[size_t(kDofs * ends[b])];
-            dl[3 * b] = e.c * g[0] + e.s * g[1];
-            dl[3 * b + 1] = -e.s * g[0] + e.c * g[1];
-            dl[3 * b + 2] = g[2];
-        }
+        MemberEndDisplacements(e, m_disp, dl);
         const double* F0 = &m_memberLoads[(size_t(k) * size_t(M) + size_t(mi)) * 9];
         CStrs* rec = doc.m_StrsArray[k * E + mi];
         rec->m_nElement = e.index;

@@ -24,6 +24,7 @@
 #include "zuv_common/solver/EquationNumbering.h"
 
 #include <array>
+#include <chrono>
 #include <functional>
 #include <vector>
 
@@ -44,6 +45,20 @@ struct PlaneQuestions {
     // The re-solutions of one case after tension-only members were released
     // and supports lifted off exceed their limit: keep the last solution?
     Question reSolution;
+};
+
+// Adds the seconds since it was made to a total when it goes (the times of
+// the steps of a run).
+class StepClock {
+public:
+    explicit StepClock(double& total) : m_total(total), m_start(std::chrono::steady_clock::now()) {}
+    ~StepClock() { m_total += std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count(); }
+    StepClock(const StepClock&) = delete;
+    StepClock& operator=(const StepClock&) = delete;
+
+private:
+    double& m_total;
+    std::chrono::steady_clock::time_point m_start;
 };
 
 class PlaneStressRun {
@@ -144,12 +159,26 @@ private:
         double kg[144] = {};      // global axes, in the order of eq
     };
 
+    // The incremental analysis runs on this engine's numbering, members,
+    // walls and band (zuv2/analysis/PlaneIncremental).
+    friend class PlaneIncrementalRun;
+
     bool IsUplift(int node) const;
+    // The member's stiffness in member and global axes with the stiffness
+    // factors the member holds now.
+    void ComputeMemberStiffness(Member& e);
     // The effective walls: their stiffness and their nodes' coupling.
     StepStatus CollectWalls();
     // out += the forces of the walls on their nodes for the displacements
     // u (global axes, by node index).
     void AddWallNodeForces(const std::vector<double>& u, std::vector<double>& out) const;
+    // The end displacements of a member in its axes (u, w, rotation at i,
+    // then at j) from the displacements u (global axes, by node index).
+    void MemberEndDisplacements(const Member& e, const std::vector<double>& u, double dl[6]) const;
+    // out += the forces of the members (their present stiffness) and the
+    // walls on their nodes for the displacements u (global axes, by node
+    // index).
+    void AddElementNodeForces(const std::vector<double>& u, std::vector<double>& out) const;
     // The wall records of case k.
     void StoreWallForces(int k);
     CaseState InitialState(int k) const;

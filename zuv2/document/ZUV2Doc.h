@@ -58,6 +58,21 @@ struct StrengthEntry {
 // with the entry as confirmed (each checked value within 1e-20 to 1e20).
 using StrengthQuestion = std::function<bool(StrengthEntry& entry)>;
 
+// The incremental analysis's values as its dialog shows them: the output
+// load names to choose the long-term one from (-1: none) and the increment
+// load number (0 to 100), the drift denominator n (1 to 9999) and the step
+// limit (0: none).
+struct IncrementalEntry {
+    std::vector<CString> outputLoads;
+    int longTerm = -1;
+    int incrementLoad = 1;
+    int driftDenominator = 30;
+    int stepLimit = 0;
+};
+// Shows the entry for editing: false when the user cancelled, else true
+// with the entry as confirmed.
+using IncrementalQuestion = std::function<bool(IncrementalEntry& entry)>;
+
 // The tables whose indexes other records hold.
 enum class RefKind { None, Node, Memb, Sect, Mate, DLenb };
 
@@ -553,6 +568,21 @@ public:
     // One member's eight strengths, all checked, edited through the
     // question; on OK one undo level (results kept). TRUE on OK.
     BOOL EditMembStrengths(int index, const StrengthQuestion& ask);
+
+    // ---- the incremental analysis (zuv2/analysis/PlaneIncrementalCommand.cpp) ----
+    // The settings kept with the document (m_IncSettings, m_IncValues).
+    int GetIncLongTerm() const { return m_IncSettings[0][0]; }
+    int GetIncLoad() const { return m_IncSettings[0][1]; }
+    int GetIncStepLimit() const { return m_IncSettings[1][1]; }
+    int GetIncDriftDenominator() const { return m_IncSettings[2][1]; }
+    double GetIncTotalFactor() const { return m_IncValues[1]; }
+    // The command: without stress results it asks for them first and
+    // changes nothing; else the settings through the question (Cancel:
+    // nothing), the run and its summary, then the output load "増分解析"
+    // (the long-term one plus the run's load case with factor 1.0) reused
+    // or added as the current output load, and the share factors of the
+    // output loads that ask for them. Returns the step count (0: none).
+    int OnIncrementalAnalysis(const IncrementalQuestion& ask);
 
     // ---- orthogonal stresses (DStrsTable.cpp) ----
     CDStrs* AddDStrs(const CDStrs& tmpl, int index = -1);

@@ -15,9 +15,9 @@ constexpr int kDefaultBlockRows = 64;
 constexpr int kRowByRowPanel = 16;
 
 // A NaN pivot fails as well: it could only come from a broken stiffness.
-bool UnstablePivot(double pivot)
+bool UnstablePivot(double pivot, bool exactZero)
 {
-    return !(std::fabs(pivot) >= kUnstablePivot);
+    return exactZero ? !(std::fabs(pivot) > 0.0) : !(std::fabs(pivot) >= kUnstablePivot);
 }
 
 bool Exceeds(double value, double limit)
@@ -32,9 +32,9 @@ bool Report(const BandProgress& progress, int position)
 
 // Pivot test and progress of row k before it is eliminated; false with the
 // result set when the run ends here.
-bool BeginRow(const BandMatrix& K, int k, const BandProgress& progress, BandResult& result)
+bool BeginRow(const BandMatrix& K, int k, const BandProgress& progress, bool exactZero, BandResult& result)
 {
-    if (UnstablePivot(K.Row(k)[0])) {
+    if (UnstablePivot(K.Row(k)[0], exactZero)) {
         result = {BandStatus::Unstable, k};
         return false;
     }
@@ -45,10 +45,10 @@ bool BeginRow(const BandMatrix& K, int k, const BandProgress& progress, BandResu
     return true;
 }
 
-BandResult FinishFactor(const BandMatrix& K)
+BandResult FinishFactor(const BandMatrix& K, bool exactZero)
 {
     const int last = K.Size() - 1;
-    if (UnstablePivot(K.Row(last)[0]))
+    if (UnstablePivot(K.Row(last)[0], exactZero))
         return {BandStatus::Unstable, last};
     return {};
 }
@@ -58,6 +58,7 @@ struct BlockedFactor {
     const BandProgress& progress;
     kernels::PanelWork& work;
     WorkerTeam& team;
+    bool exactZero;
     std::vector<int> active;
 
     // Makes rows p0 .. p1 - 1 final, given that every row above p0 has been
@@ -67,7 +68,7 @@ struct BlockedFactor {
         if (p1 - p0 <= kRowByRowPanel) {
             kernels::ActiveTallColumns(K, p0, p1, active);
             for (int k = p0; k < p1; ++k) {
-                if (k < K.Size() - 1 && !BeginRow(K, k, progress, result))
+                if (k < K.Size() - 1 && !BeginRow(K, k, progress, exactZero, result))
                     return false;
                 kernels::EliminateRow(K, k, p1, work.reach[size_t(k)], active);
             }
@@ -120,7 +121,7 @@ int SubstitutionPosition(int i, int n, double base, double span)
     return int(double(n - 1 - i) * span / double(n - 1) + base);
 }
 
-BandResult FactorBandRowByRow(BandMatrix& K, const BandProgress& progress)
+BandResult FactorBandRowByRow(BandMatrix& K, const BandProgress& progress, const FactorOptions& options)
 {
     const int n = K.Size(), B = K.HalfBand();
     if (n == 0)
@@ -128,7 +129,7 @@ BandResult FactorBandRowByRow(BandMatrix& K, const BandProgress& progress)
     BandResult result;
     std::vector<int> active;
     for (int k = 0; k < n - 1; ++k) {
-        if (!BeginRow(K, k, progress, result))
+        if (!BeginRow(K, k, progress, options.exactZeroPivot, result))
             return result;
         // Plain loops, one row at a time: K(i, j) -= K(k, j) * K(k, i) / K(k, k).
         const double* rk = K.Row(k);
@@ -166,7 +167,7 @@ BandResult FactorBandRowByRow(BandMatrix& K, const BandProgress& progress)
         }
         kernels::EliminateTallPairs(K, k, active);
     }
-    return FinishFactor(K);
+    return FinishFactor(K, options.exactZeroPivot);
 }
 
 BandResult FactorBand(BandMatrix& K, const BandProgress& progress, const FactorOptions& options)
@@ -175,12 +176,12 @@ BandResult FactorBand(BandMatrix& K, const BandProgress& progress, const FactorO
     if (n == 0)
         return {};
     if (B < 2 * kRowByRowPanel)
-        return FactorBandRowByRow(K, progress);
+        return FactorBandRowByRow(K, progress, options);
     const int kb = std::min(options.blockRows > 0 ? options.blockRows : kDefaultBlockRows, B);
     WorkerTeam team(std::max(1, options.threads));
     kernels::PanelWork work;
     kernels::BandReach(K, work.reach);
-    BlockedFactor blocked{K, progress, work, team, {}};
+    BlockedFactor blocked{K, progress, work, team, options.exactZeroPivot, {}};
     BandResult result;
     for (int p0 = 0; p0 < n; p0 += kb) {
         const int p1 = std::min(p0 + kb, n);
@@ -188,7 +189,7 @@ BandResult FactorBand(BandMatrix& K, const BandProgress& progress, const FactorO
             return result;
         kernels::ApplyPanel(K, p0, p1, n, true, work, team);
     }
-    return FinishFactor(K);
+    return FinishFactor(K, options.exactZeroPivot);
 }
 
 BandResult SolveBand(const BandMatrix& K, double* load, double* solution, double progressBase, double progressSpan,

@@ -54,12 +54,16 @@ int SubstitutionPosition(int i, int n, double base, double span);
 struct FactorOptions {
     int threads = 1;   // threads of the blocked factorisation (the caller's included)
     int blockRows = 0; // rows of a panel; 0: the tuned default
+    // Only a pivot that is exactly 0 (or not a number) is unstable, instead
+    // of |pivot| < kUnstablePivot: the incremental analysis, whose hinges
+    // leave pivots far below that bound that are still to be solved.
+    bool exactZeroPivot = false;
 };
 
 // Triangulates the band in place. For k = 0 .. n - 2 the pivot of row k is
 // tested as soon as it is final (|pivot| < 1e-20: Unstable at k), then the
 // progress is reported; finally the pivot of row n - 1 is tested.
-BandResult FactorBandRowByRow(BandMatrix& K, const BandProgress& progress = {});
+BandResult FactorBandRowByRow(BandMatrix& K, const BandProgress& progress = {}, const FactorOptions& options = {});
 // The same, cache-blocked: panels of blockRows rows are factored and then
 // applied to the rest of the band as one rank update on the threads.
 BandResult FactorBand(BandMatrix& K, const BandProgress& progress = {}, const FactorOptions& options = {});

@@ -2,7 +2,7 @@
 // the equilibrium of reactions and loads in every case, and the messages of
 // unstable frames, pinned nodes, rows without stiffness and the limits.
 #include "tests/support/TestFolder.h"
-#include "tests/zuv2/document/DocumentFixture.h"
+#include "tests/zuv2/analysis/PlaneFrameFixture.h"
 
 #include "framework/base/Services.h"
 #include "zuv2/analysis/PlaneStressRun.h"
@@ -40,50 +40,14 @@ bool Near(double value, double expected, double rel = 1e-9)
 }
 
 // The closed-form table builds its models through this fixture's helpers.
-class PlaneRun : public DocumentFixture {
+class PlaneRun : public PlaneFrameFixture {
 public:
-    using DocumentFixture::doc;
-    using DocumentFixture::Memb;
-
     void SetUp() override
     {
-        DocumentFixture::SetUp();
-        CMate mate;
-        mate.m_dYoungModulus = E;
-        mate.m_dShearModulus = G;
-        mate.m_dThermalCoefficient = ALPHA;
-        const int m = doc.GetRecordCount<CMate>();
-        doc.AddMate(mate);
-        CSect* s = Sect(L"S", m);
-        s->m_dProp[kPlanePropA] = A;
-        s->m_dProp[kPlanePropAs] = As;
-        s->m_dProp[kPlanePropI] = I;
-        section = doc.GetRecordCount<CSect>() - 1;
-        doc.m_CalcOption[0] = ModelContext::kShearIgnored;
+        PlaneFrameFixture::SetUp();
+        AddFrameSection({E, G, ALPHA, A, As, I});
     }
 
-    // A node at (x, z) cm with its restraint bits.
-    int At(double x, double z, int restraint = 0)
-    {
-        const int n = Node(int(std::lround(x * 100)), int(std::lround(z * 100)));
-        doc.PeekRecord<CNode>(n)->restraint = restraint;
-        return n;
-    }
-    int Bar(int i, int j)
-    {
-        Memb(i, j, section);
-        return doc.GetRecordCount<CMemb>() - 1;
-    }
-    void Force(int node, int load, double px, double pz, double m = 0)
-    {
-        CNLoad l;
-        l.m_nNode = node;
-        l.m_nLoadNo = load;
-        l.m_dPX = px;
-        l.m_dPZ = pz;
-        l.m_dMY = m;
-        doc.AddNLoad(l);
-    }
     void Uniform(int member, int load, double w)
     {
         CMLoad l(doc, member, load);
@@ -184,7 +148,6 @@ public:
         EXPECT_NEAR(m, 0, 1e-9 * scale * L) << "case " << k;
     }
 
-    int section = 0;
     bool stopAtRows = false;
     std::vector<CString> asked;
 };
