@@ -6,7 +6,7 @@
 #include "analysis/EngineTestModel.h"
 
 #include "TestSupport.h"
-#include "zuv3/model/EigenModes.h"
+#include "zuv_common/eigen/EigenModes.h"
 #include "zuv3/model/Group.h"
 #include "zuv3/model/Node.h"
 #include "zuv_common/units/Units.h"
