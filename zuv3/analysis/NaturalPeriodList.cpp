@@ -21,10 +21,9 @@ constexpr EigenTexts kEigenTexts = {strid::kModeCountTexts, strid::kMsgModeCount
                                     0x1801B,                L"~Z3"};
 
 // The engine of the space frame as the eigenvalue analysis uses it.
-class SpaceEigenEngine : public EigenEngine {
+class SpaceEigenEngine : public EngineRunSteps<StressCalcRun> {
 public:
     explicit SpaceEigenEngine(StressCalcRun& run) : m_run(run) {}
-    StepStatus BuildStiffness() override { return m_run.BuildEigenStiffness(); }
     int DegreesOfFreedom(EigenModes& modes, std::vector<double>& masses, int& nonzero) override
     {
         const int n = m_run.EigenDegreesOfFreedom(modes.map, masses, nonzero);
@@ -53,14 +52,9 @@ public:
         }
         return StepStatus::Done();
     }
-    bool SolveOnBand(int m, const EigenModes& modes, const std::vector<double>& masses, std::vector<double>& values,
-                     std::vector<double>& shapes) override
-    {
-        return m_run.SolveEigenModes(m, modes.map, masses, values, shapes);
-    }
-    void ReleaseWork() override { m_run.ReleaseWork(); }
 
 private:
+    StressCalcRun& RunOf() override { return m_run; }
     StressCalcRun& m_run;
 };
 
@@ -89,12 +83,8 @@ CString CZUV3Doc::GetNaturalPeriodListText(const EigenModes& modes)
         if (!g.IsInvalid())
             groups.push_back({index + 1, g.GetName(), unsigned(g.m_nFlags) & 0x3Fu, g.m_dWeight + g.m_dAddedWeight});
     });
-    PeriodListLayout layout;
-    layout.heading = strid::kPeriodListHeading;
-    layout.modeCountTexts = strid::kModeCountTexts;
-    layout.nodeWeightHeading = strid::kNodeWeightHeading;
-    layout.groupWeightHeading = strid::kGroupWeightHeading;
-    layout.nodesPerLine = 9;
-    layout.groupsPerLine = 5;
+    // Node weights nine to a line, group weights five.
+    const PeriodListLayout layout{strid::kPeriodListHeading, strid::kModeCountTexts, strid::kNodeWeightHeading,
+                                  strid::kGroupWeightHeading, 9, 5};
     return NaturalPeriodListText(modes, weights, groups, m_ZUV.m_nGroup > 0, layout);
 }

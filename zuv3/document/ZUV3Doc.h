@@ -23,7 +23,7 @@
 #include "framework/base/Object.h"
 #include "framework/base/String.h"
 #include "framework/base/Types.h"
-#include "zuv3/document/DocumentObserver.h"
+#include "zuv_common/document/DocumentObserver.h"
 #include "zuv3/document/UndoInfo.h"
 #include "zuv_common/records/GdiRecords.h"
 #include "zuv3/model/ModelContext.h"

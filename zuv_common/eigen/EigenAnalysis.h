@@ -61,6 +61,24 @@ public:
     virtual void ReleaseWork() = 0;
 };
 
+// The steps an engine run (the program's stress-analysis run) provides
+// under the same names: BuildEigenStiffness, SolveEigenModes (m, map,
+// masses, values, shapes) and ReleaseWork.
+template <class Run>
+class EngineRunSteps : public EigenEngine {
+public:
+    StepStatus BuildStiffness() override { return RunOf().BuildEigenStiffness(); }
+    bool SolveOnBand(int m, const EigenModes& modes, const std::vector<double>& masses, std::vector<double>& values,
+                     std::vector<double>& shapes) override
+    {
+        return RunOf().SolveEigenModes(m, modes.map, masses, values, shapes);
+    }
+    void ReleaseWork() override { RunOf().ReleaseWork(); }
+
+protected:
+    virtual Run& RunOf() = 0;
+};
+
 // Degrees of freedom up to which the dense solver serves.
 constexpr int kDenseEigenLimit = 300;
 
