@@ -557,3 +557,37 @@ TEST_F(PlaneEigen, ModeCountQuestion)
     EXPECT_EQ(requests[0].value, CString(L"4"));
     EXPECT_EQ(doc.ModeCountSetting(), 2);
 }
+
+// The analysis leaves the stress results as they are.
+TEST_F(PlaneEigen, StressResultsStay)
+{
+    Cantilever(0, 400, 2, 10, 0);
+    PlaneStressRun run(doc, {});
+    ASSERT_TRUE(run.Run().ok());
+    ASSERT_TRUE(doc.HasResults());
+    const double dx = doc.m_DispArray[2]->d[0];
+    ASSERT_NE(dx, 0.0);
+    Eigen({L"2"});
+    ASSERT_EQ(viewer.shown, 1);
+    EXPECT_TRUE(doc.HasResults());
+    EXPECT_EQ(doc.m_DispArray[2]->d[0], dx);
+}
+
+// The stem of the list's file: the path without the file name's extension.
+TEST_F(PlaneEigen, OutputFileStem)
+{
+    const struct {
+        const wchar_t* path;
+        CString stem;
+    } cases[] = {
+        {L"/data/frames/a.zu2", L"/data/frames/a"},
+        {L"/data/frames/a.b.zu2", L"/data/frames/a.b"},
+        {L"/data/v1.2/frame", L"/data/v1.2/frame"},
+        {L"/data/.zu2", L"/data/.zu2"},
+        {L"", GetDocumentsFolder() + L"無題"},
+    };
+    for (const auto& c : cases) {
+        doc.SetPathName(c.path);
+        EXPECT_EQ(doc.GetOutputFileStem(), c.stem) << CString(c.path).ToUtf8();
+    }
+}
