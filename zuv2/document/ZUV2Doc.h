@@ -566,8 +566,11 @@ public:
     // The list of the modes: periods, the mode shapes of every node and
     // group, the node and group weights.
     CString GetNaturalPeriodListText(const EigenModes& modes);
-    // The document's path without its extension, or the untitled name in
-    // the documents folder: the stem of the files a command writes.
+
+    // ---- output names (ZUV2DocStem.cpp) ----
+    // The document's path without its file name's extension, or the
+    // untitled name in the documents folder: the stem of the files a
+    // command writes.
     CString GetOutputFileStem() const;
 
     // ---- orthogonal stresses (DStrsTable.cpp) ----

@@ -1,16 +1,11 @@
-// The natural period list of the plane frame (the model's part of the
-// shared list: node weights, groups and their weights) and the stem of the
-// files the document's commands write.
+// The natural period list of the plane frame: the model's part of the
+// shared list (node weights, groups and their weights).
 #include "zuv2/document/RecordKinds.h"
 #include "zuv2/document/ZUV2Doc.h"
 #include "zuv2/model/Group.h"
 #include "zuv2/model/Node.h"
-#include "zuv2/resources/strings/DocumentFileIds.h"
 #include "zuv2/resources/strings/EigenIds.h"
 #include "zuv_common/eigen/EigenAnalysis.h"
-
-#include "framework/base/Services.h"
-#include "framework/base/TextUtil.h"
 
 namespace zuv2 {
 
@@ -40,16 +35,6 @@ CString CZUV2Doc::GetNaturalPeriodListText(const EigenModes& modes)
     const PeriodListLayout layout{strid::kPeriodListHeading, strid::kModeCountTexts, strid::kNodeWeightHeading,
                                   strid::kGroupWeightHeading, 5, 3};
     return NaturalPeriodListText(modes, weights, groups, !groups.empty(), layout);
-}
-
-CString CZUV2Doc::GetOutputFileStem() const
-{
-    if (m_strPathName.IsEmpty())
-        return GetDocumentsFolder() + LoadResString(strid::kUntitled);
-    // Only a dot in the file name itself starts the extension.
-    const int slash = m_strPathName.ReverseFind(L'/');
-    const int dot = m_strPathName.ReverseFind(L'.');
-    return dot > slash + 1 ? m_strPathName.Left(dot) : m_strPathName;
 }
 
 } // namespace zuv2
