@@ -19,7 +19,7 @@
 // earlier versions of the engine as well, for comparisons in one run.
 #include "bench/BenchFrames.h"
 #include "zuv3/model/Disp.h"
-#include "zuv3/model/EigenModes.h"
+#include "zuv_common/eigen/EigenModes.h"
 
 #include <benchmark/benchmark.h>
 

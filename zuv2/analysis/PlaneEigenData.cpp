@@ -8,6 +8,7 @@
 #include "zuv2/document/ZUV2Doc.h"
 #include "zuv2/model/Group.h"
 #include "zuv2/model/Node.h"
+#include "zuv_common/eigen/EigenAnalysis.h"
 
 #include <bit>
 #include <cstring>
@@ -40,12 +41,11 @@ StepStatus PlaneStressRun::BuildEigenStiffness()
     return StepStatus::Done();
 }
 
-bool PlaneStressRun::WriteEigenData(const CString& path, int& equationCount, int& massCount,
-                                    std::vector<int>& map) const
+int PlaneStressRun::EigenDegreesOfFreedom(std::vector<int>& map, std::vector<double>& masses, int& massCount) const
 {
     CZUV2Doc& doc = m_doc;
     const int N = m_nodeCount, bandSize = m_numbering.Size();
-    equationCount = massCount = 0;
+    massCount = 0;
     // The band's equations but those of supports that may lift off, which
     // the eigenproblem holds.
     std::vector<int> eigenOf(size_t(bandSize), -1), equations;
@@ -66,7 +66,7 @@ bool PlaneStressRun::WriteEigenData(const CString& path, int& equationCount, int
         map[size_t(u)] = u < kDofs * N && m_tieOf[size_t(u)] >= 0 ? eigenEquation(kDofs * N + m_tieOf[size_t(u)])
                                                                     : eigenEquation(u);
 
-    std::vector<double> masses(size_t(n), 0.0);
+    masses.assign(size_t(n), 0.0);
     for (int t = 0; t < n; ++t) {
         const int full = m_numbering.FullOf(equations[size_t(t)]);
         if (full < kDofs * N) {
@@ -84,6 +84,22 @@ bool PlaneStressRun::WriteEigenData(const CString& path, int& equationCount, int
                 weight += NodeWeight(doc, m_nodeOfEq[size_t(p)]);
         masses[size_t(t)] = weight / kGravity;
     }
+    for (double m : masses)
+        massCount += m != 0.0;
+    return n;
+}
+
+bool PlaneStressRun::WriteEigenData(const CString& path, int& equationCount, int& massCount,
+                                    std::vector<int>& map) const
+{
+    std::vector<double> masses;
+    const int n = EigenDegreesOfFreedom(map, masses, massCount);
+    equationCount = n;
+    // The band equation of each degree of freedom.
+    std::vector<int> equations(size_t(n), 0);
+    for (int e = 0; e < m_numbering.Size(); ++e)
+        if (const int t = map[size_t(m_numbering.FullOf(e))]; t >= 0)
+            equations[size_t(t)] = e;
 
     CFile file;
     if (!file.Open(path, CFile::modeCreate | CFile::modeWrite))
@@ -104,10 +120,19 @@ bool PlaneStressRun::WriteEigenData(const CString& path, int& equationCount, int
         file.Abort();
         return false;
     }
-    equationCount = n;
-    for (double m : masses)
-        massCount += m != 0.0;
     return equationCount != 0 && massCount != 0;
+}
+
+bool PlaneStressRun::SolveEigenModes(int m, const std::vector<int>& map, const std::vector<double>& masses,
+                                     std::vector<double>& values, std::vector<double>& shapes)
+{
+    // The degree of freedom of every band equation; a support that may
+    // lift off is held by its identity row and takes no part.
+    std::vector<int> dof(static_cast<size_t>(m_numbering.Size()));
+    for (int e = 0; e < m_numbering.Size(); ++e)
+        dof[size_t(e)] = map[size_t(m_numbering.FullOf(e))];
+    m_factoredValid = false;
+    return SolveBandEigenModes(m_band, 1, dof, masses, int(masses.size()), m, values, shapes);
 }
 
 bool PlaneStressRun::ReadEigenData(const CString& path, int equationCount, std::vector<double>& stiffness,

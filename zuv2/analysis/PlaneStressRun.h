@@ -121,8 +121,18 @@ public:
     // little-endian doubles. map gets one entry per unknown (3 per node in
     // the bandwidth order, then the groups' unknowns): its equation, the
     // group's equation for a tied direction, -1 for a held one. False when
-    // the file cannot be written or either count is 0.
+    // the file cannot be written or either count is 0 (the counts are
+    // given in either case).
     bool WriteEigenData(const CString& path, int& equationCount, int& massCount, std::vector<int>& map) const;
+    // The same degrees of freedom without the file: map as above, the mass
+    // of each and the number of masses other than 0; answers their count.
+    int EigenDegreesOfFreedom(std::vector<int>& map, std::vector<double>& masses, int& massCount) const;
+    // The m longest modes by Lanczos on the band of BuildEigenStiffness
+    // (triangulated in place), in the order of the degrees of freedom; false
+    // when the stiffness is not positive definite or the iteration does not
+    // converge.
+    bool SolveEigenModes(int m, const std::vector<int>& map, const std::vector<double>& masses,
+                         std::vector<double>& values, std::vector<double>& shapes);
     // Reads back what WriteEigenData wrote for equationCount equations.
     static bool ReadEigenData(const CString& path, int equationCount, std::vector<double>& stiffness,
                               std::vector<double>& masses);

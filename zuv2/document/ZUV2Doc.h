@@ -23,9 +23,11 @@
 #include "zuv2/model/ViewPos.h"
 #include "zuv2/model/ZUV.h"
 #include "zuv2/document/UndoInfo.h"
+#include "zuv_common/document/DocumentObserver.h"
 #include "zuv_common/document/GridTable.h"
 #include "zuv_common/document/Permutation.h"
 #include "zuv_common/document/RecordTable.h"
+#include "zuv_common/messages/ValueQuestion.h"
 #include "zuv_common/records/GdiRecords.h"
 #include "zuv_common/text/GridHeaders.h"
 
@@ -36,6 +38,7 @@
 
 class CMate;
 class CDLenb;
+struct EigenModes;
 class CSetting;
 struct PlaneHeadFields;
 
@@ -227,7 +230,8 @@ class CZUV2Doc : public CObject,
                  public CZUV2DocValues,
                  public CZUV2DocTables,
                  public DocumentTables<CZUV2Doc>,
-                 public GridTable {
+                 public GridTable,
+                 public ObservedDocument {
 public:
     // Reads the options, pens, fonts and grid widths of the profile and
     // becomes the global document.
@@ -583,6 +587,27 @@ public:
     // or added as the current output load, and the share factors of the
     // output loads that ask for them. Returns the step count (0: none).
     int OnIncrementalAnalysis(const IncrementalQuestion& ask);
+    // ---- the eigenvalue analysis (zuv2/analysis/PlaneEigenCommand.cpp,
+    // ZUV2DocEigen.cpp) ----
+    // The number of modes last asked for (settings list A, element 3).
+    int32_t& ModeCountSetting() { return m_CalcOption[3]; }
+    // The command: the natural periods and mode shapes of the frame, listed
+    // in the text viewer (saved as the output stem + "-eig"). The mode count
+    // is asked through the question (below 1 refused and asked again, above
+    // the number of masses reduced to it); the results stay as they are.
+    void OnEigenvalues(const ValueQuestion& askModeCount);
+    // The analysis of the command without the list: 1 with the modes, 0
+    // after a message or a Cancel.
+    int ComputeEigenModes(const ValueQuestion& askModeCount, EigenModes& modes);
+    // The list of the modes: periods, the mode shapes of every node and
+    // group, the node and group weights.
+    CString GetNaturalPeriodListText(const EigenModes& modes);
+
+    // ---- output names (ZUV2DocStem.cpp) ----
+    // The document's path without its file name's extension, or the
+    // untitled name in the documents folder: the stem of the files a
+    // command writes.
+    CString GetOutputFileStem() const;
 
     // ---- orthogonal stresses (DStrsTable.cpp) ----
     CDStrs* AddDStrs(const CDStrs& tmpl, int index = -1);

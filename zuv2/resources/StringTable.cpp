@@ -19,6 +19,7 @@ const StringTableEntry kStrings[] = {
 #include "zuv2/resources/strings/Engine.inc"
 #include "zuv2/resources/strings/DataCheck.inc"
 #include "zuv2/resources/strings/Incremental.inc"
+#include "zuv2/resources/strings/Eigen.inc"
 };
 } // namespace
 

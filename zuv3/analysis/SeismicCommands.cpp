@@ -5,7 +5,7 @@
 
 #include "framework/base/Services.h"
 #include "zuv3/document/RecordKinds.h"
-#include "zuv3/model/EigenModes.h"
+#include "zuv_common/eigen/EigenModes.h"
 #include "zuv3/model/Group.h"
 #include "zuv3/resources/strings/SeismicIds.h"
 

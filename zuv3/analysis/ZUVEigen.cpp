@@ -17,8 +17,7 @@
 #include "zuv3/model/Group.h"
 #include "zuv3/model/Node.h"
 #include "zuv3/model/ZUV.h"
-#include "zuv_common/solver/BandEigenSolver.h"
-#include "zuv_common/solver/BandSolver.h"
+#include "zuv_common/eigen/EigenAnalysis.h"
 
 #include <cstddef>
 #include <vector>
@@ -27,8 +26,6 @@ namespace {
 
 // Weights in kN become masses in kN s^2 / cm.
 constexpr double kWeightToMass = 1.0 / 9.80665 / 100.0;
-// The relative residual at which a Lanczos pair counts as converged.
-constexpr double kLanczosTolerance = 1e-13;
 
 double NodeWeight(const CNode& node)
 {
@@ -190,33 +187,13 @@ bool StressCalcRun::SolveEigenModes(int m, const std::vector<int>& map, const st
 {
     ZUVWork& w = m_work;
     const int n = w.band.Size();
-    if (m < 1 || m >= n || int(masses.size()) != n)
-        return false;
     // The degree of freedom of every equation (the equations are the free
     // unknowns, the degrees of freedom the same unknowns in their own order).
     std::vector<int> dof(static_cast<size_t>(n));
-    std::vector<double> mass(static_cast<size_t>(n));
     for (int e = 0; e < n; ++e) {
         dof[size_t(e)] = map[size_t(w.numbering.FullOf(e))];
-        if (dof[size_t(e)] < 0 || dof[size_t(e)] >= n)
+        if (dof[size_t(e)] < 0)
             return false;
-        mass[size_t(e)] = masses[size_t(dof[size_t(e)])];
     }
-    FactorOptions options;
-    options.threads = w.threads;
-    if (!FactorBand(w.band, {}, options).ok())
-        return false;
-    // The dense solver's Cholesky factor needs every pivot positive.
-    for (int e = 0; e < n; ++e)
-        if (!(w.band.Row(e)[0] > 0))
-            return false;
-    std::vector<double> X(size_t(m) * size_t(n));
-    values.assign(size_t(m), 0.0);
-    if (!SolveBandEigen(w.band, mass.data(), m, values.data(), X.data(), kLanczosTolerance))
-        return false;
-    shapes.assign(size_t(m) * size_t(n), 0.0);
-    for (int k = 0; k < m; ++k)
-        for (int e = 0; e < n; ++e)
-            shapes[size_t(k) * size_t(n) + size_t(dof[size_t(e)])] = X[size_t(k) * size_t(n) + size_t(e)];
-    return true;
+    return SolveBandEigenModes(w.band, w.threads, dof, masses, n, m, values, shapes);
 }

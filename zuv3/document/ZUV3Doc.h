@@ -23,7 +23,7 @@
 #include "framework/base/Object.h"
 #include "framework/base/String.h"
 #include "framework/base/Types.h"
-#include "zuv3/document/DocumentObserver.h"
+#include "zuv_common/document/DocumentObserver.h"
 #include "zuv3/document/UndoInfo.h"
 #include "zuv_common/records/GdiRecords.h"
 #include "zuv3/model/ModelContext.h"
@@ -34,6 +34,7 @@
 #include "zuv_common/document/RecordTable.h"
 #include "zuv_common/graph/ShortPath.h"
 #include "zuv_common/text/CellText.h"
+#include "zuv_common/messages/ValueQuestion.h"
 #include "zuv_common/text/ElementName.h"
 
 #include <cstdint>
@@ -71,17 +72,6 @@ struct DesignLoadSelection {
     int32_t kind[10] = {0, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 };
 
-// A one-value question of a command, as the one-value input dialog shows
-// it: the prompt, the unit text, the value proposed and the help context.
-struct ValueRequest {
-    CString prompt;
-    CString unit;
-    CString value;
-    unsigned helpContext = 0;
-};
-// Asks the question: false when the user cancelled, else true with the text
-// typed.
-using ValueQuestion = std::function<bool(const ValueRequest& request, CString& typed)>;
 
 // The choices of the stiffness ratio and eccentricity command, in the order
 // of the document's eccentricity integers: [0] negative-loading flag (0/1),

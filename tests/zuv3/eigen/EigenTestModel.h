@@ -6,7 +6,8 @@
 #include "analysis/EngineTestModel.h"
 
 #include "TestSupport.h"
-#include "zuv3/model/EigenModes.h"
+#include "tests/support/PlannedValues.h"
+#include "zuv_common/eigen/EigenModes.h"
 #include "zuv3/model/Group.h"
 #include "zuv3/model/Node.h"
 #include "zuv_common/units/Units.h"
@@ -66,16 +67,7 @@ protected:
 
     // Answers the mode-count question with the texts in turn, then Cancel;
     // every request is recorded.
-    ValueQuestion Answer(std::vector<CString> typed)
-    {
-        return [this, typed](const ValueRequest& r, CString& out) {
-            requests.push_back(r);
-            if (requests.size() > typed.size())
-                return false;
-            out = typed[requests.size() - 1];
-            return true;
-        };
-    }
+    ValueQuestion Answer(std::vector<CString> typed) { return PlannedValues(requests, std::move(typed)); }
     // The analysis with that many modes asked; the modes (none when it failed).
     EigenModes Modes(int count)
     {

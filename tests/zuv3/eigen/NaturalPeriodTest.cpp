@@ -2,7 +2,7 @@
 // buildings of one and two storeys, a cantilever with a tip mass and a rigid
 // floor whose mass lies off the centre of its columns.
 #include "EigenTestModel.h"
-#include "zuv3/model/EigenModes.h"
+#include "zuv_common/eigen/EigenModes.h"
 #include "zuv3/model/Group.h"
 
 #include <algorithm>
