@@ -7,58 +7,11 @@
 #include "framework/base/TextUtil.h"
 #include "zuv3/resources/strings/DocumentFileIds.h"
 #include "zuv3/resources/strings/ReportsIds.h"
-
-namespace {
-
-// The position of the dot that starts the extension of the path's file name,
-// -1 when the file name has none (a dot in a folder name, or one that starts
-// a hidden file's name, does not count).
-int ExtensionDot(const CString& path)
-{
-    const int slash = path.ReverseFind(L'/');
-    const int dot = path.ReverseFind(L'.');
-    return dot > slash + 1 ? dot : -1;
-}
-
-// The path to write to: the proposed one, or, when a file is there and the
-// user does not want it replaced, one chosen in the save dialog. False when
-// the user cancelled.
-bool ChooseOutputPath(CString& path, const wchar_t* extension, const wchar_t* filter)
-{
-    if (!CFile::Exists(path))
-        return true;
-    switch (
-        AfxMessageBox(CString::Formatted(LoadResString(strid::kOverwrite), path), MB_YESNOCANCEL | MB_ICONQUESTION)) {
-    case IDYES:
-        return true;
-    case IDNO: {
-        CString chosen;
-        if (!AskSaveFileName({path, extension, filter}, chosen) || chosen.IsEmpty())
-            return false;
-        path = chosen;
-        return true;
-    }
-    default:
-        return false;
-    }
-}
-
-// Opens a written file with an editor program (its path is the one argument);
-// a program that cannot be started is named in the message.
-void OpenInEditor(const CString& editor, const CString& path)
-{
-    if (!StartProgram(editor, {path}))
-        AfxMessageBox(LoadResString(strid::kFileMissing) + L"\n" + editor, MB_OK | MB_ICONEXCLAMATION);
-}
-
-} // namespace
+#include "zuv_common/report/ReportOutput.h"
 
 CString CZUV3Doc::GetOutputFileStem() const
 {
-    if (m_strPathName.IsEmpty())
-        return GetDocumentsFolder() + LoadResString(strid::kUntitled);
-    const int dot = ExtensionDot(m_strPathName);
-    return dot < 0 ? m_strPathName : m_strPathName.Left(dot);
+    return OutputFileStem(m_strPathName, LoadResString(strid::kUntitled));
 }
 
 CString CZUV3Doc::GetReportTitle() const

@@ -76,18 +76,6 @@ bool IsEffectiveWall(const CWall& wall)
 
 } // namespace
 
-CString FormatCalcTime(int64_t time)
-{
-    return time != 0 ? CTime(time).Format(L"%Y/%m/%d %H:%M:%S") : LoadResString(strid::kUnknown);
-}
-
-CString FormatRecordedVersion(int version)
-{
-    if (version == 0)
-        return LoadResString(strid::kUnknown);
-    return CString::Formatted(L"ZUV3 %i.%i.%i", version / 100, version / 10 % 10, version % 10);
-}
-
 bool CarriesWeightLoads(const CWall& wall)
 {
     return wall.m_dWeightPerArea != 0 && wall.m_nLoadRule != CWall::kIgnore;
@@ -97,12 +85,6 @@ bool HasRaisedStiffness(const CMemb& memb)
 {
     return std::any_of(std::begin(memb.m_dStiffnessFactor), std::end(memb.m_dStiffnessFactor),
                        [](double f) { return f != 1.0; });
-}
-
-void ShowReportSection(int section, int position)
-{
-    CurrentProgress().SetStatus(LoadResItem(strid::kSectionNames, section) + L"\n");
-    CurrentProgress().SetPos(position);
 }
 
 bool HasWallWeightLoads(CZUV3Doc& doc)
@@ -190,28 +172,9 @@ void WriteWallWeightLoads(CZUV3Doc& doc, CStdioFile& file, bool html)
     });
 }
 
-int CopyUnpagedReport(const CString& outputPath, const CString& tempPath)
+ReportPages GetReportPages(const CZUV3Doc& doc)
 {
-    try {
-        CFile::ReplaceWithCopy(outputPath, tempPath);
-    } catch (const CFileException&) {
-        AfxMessageBox(LoadResString(strid::kCreateFailed) + L"\n" + outputPath, MB_OK | MB_ICONEXCLAMATION);
-        return 0;
-    }
-    return 1;
-}
-
-void LoadPageWords(CString& results, CString& page)
-{
-    results = LoadResItem(strid::kPageWords, 0);
-    page = LoadResItem(strid::kPageWords, 1);
-}
-
-CString LoadListItem(unsigned id, int n)
-{
-    ChoiceList items;
-    LoadResStringList(id, items);
-    return n >= 0 && n < items.GetCount() ? items[n] : CString();
+    return {doc.m_nReportLines, doc.m_nReportFirstPage, doc.m_bReportNoBreak != FALSE, doc.m_ZUV.m_strProject};
 }
 
 bool WriteReportBlocks(CZUV3Doc& doc, CReportWalker& walker, const ReportLayout& layout)

@@ -5,6 +5,7 @@
 
 #include "framework/base/Exception.h"
 #include "framework/base/String.h"
+#include "zuv_common/report/ReportOutput.h"
 #include "zuv_common/report/ReportWalker.h"
 #include "zuv_common/report/ReportWorkFile.h"
 
@@ -18,11 +19,6 @@ class CZUV3Doc;
 // The program's name in the version lines of the report templates.
 constexpr const wchar_t* kReportProgramName = L"ZUV3";
 
-// The time of the last stress calculation as "%Y/%m/%d %H:%M:%S" in local
-// time, or "不明" when none is recorded (0).
-CString FormatCalcTime(int64_t time);
-// "ZUV3 major.minor.build" of a recorded data version, or "不明" for 0.
-CString FormatRecordedVersion(int version);
 // True when a wall hands its weight down as member loads: it has a weight
 // and its transfer rule is not "4:無視".
 bool CarriesWeightLoads(const CWall& wall);
@@ -78,17 +74,5 @@ void WriteWallWeightLoads(CZUV3Doc& doc, CStdioFile& file, bool html);
 // True when a wall of the document takes part in the analysis.
 bool HasEffectiveWall(CZUV3Doc& doc);
 
-// Item n (from 0) of a comma-separated list resource whose items may end in
-// line breaks (the texts of the lists); empty when there is no such item.
-CString LoadListItem(unsigned id, int n);
-
-// Copies the working file to the output unchanged (10 or fewer lines per
-// page); 0 after message 3176 with the path.
-int CopyUnpagedReport(const CString& outputPath, const CString& tempPath);
-// The word that starts the results on a new page and the word after a page
-// number (string 2565).
-void LoadPageWords(CString& results, CString& page);
-
-// Sets the progress line to item section of "入力データ,節点変位,..." (string
-// 2625) and the bar to the position.
-void ShowReportSection(int section, int position);
+// How the reports of the document are cut into pages.
+ReportPages GetReportPages(const CZUV3Doc& doc);

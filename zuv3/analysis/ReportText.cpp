@@ -140,52 +140,7 @@ int CZUV3Doc::WriteTextReport(const CString& path)
 
 int CZUV3Doc::PaginateTextReport(const CString& outputPath, const CString& tempPath, int linesPerPage)
 {
-    if (linesPerPage <= 10)
-        return CopyUnpagedReport(outputPath, tempPath);
-    CString resultsWord, pageWord;
-    LoadPageWords(resultsWord, pageWord);
-    const CString margin(L' ', 40);
-    auto footer = [&](int page) {
-        return L"\n" + margin + CString::Formatted(L"%i%s(%s)", page, pageWord, m_ZUV.m_strProject);
-    };
-    const int N = linesPerPage;
-    CReportWorkFile paged;
-    try {
-        CFileException error(CFileException::none, CString());
-        CStdioFile in, out;
-        if (!in.Open(tempPath, CFile::modeRead | CFile::typeText, CStdioFile::Encoding::Cp932, &error) ||
-            !paged.IsValid() ||
-            !out.Open(paged.GetPath(), CFile::modeCreate | CFile::modeWrite | CFile::typeText,
-                      CStdioFile::Encoding::Cp932, &error)) {
-            ShowFileError(error);
-            return 0;
-        }
-        int page = m_nReportFirstPage;
-        int j = 0;
-        auto blankLines = [&](int count) {
-            for (int k = 0; k < count; ++k)
-                out.WriteString(L"\n");
-        };
-        CString line;
-        while (in.ReadString(line)) {
-            if (j == N) {
-                out.WriteString(footer(page++) + L"\f\n");
-                j = 0;
-            } else if (j > 0 && !resultsWord.IsEmpty() && line.Find(resultsWord) >= 0 && !m_bReportNoBreak) {
-                blankLines(N - j);
-                out.WriteString(footer(page++) + L"\f\n");
-                j = 0;
-            }
-            out.WriteString(line + L"\n");
-            ++j;
-        }
-        blankLines(N - j);
-        out.WriteString(footer(page));
-        out.Close();
-        CFile::ReplaceWithCopy(outputPath, paged.GetPath());
-    } catch (const CFileException& e) {
-        ShowFileError(e);
-        return 0;
-    }
-    return 1;
+    ReportPages pages = GetReportPages(*this);
+    pages.linesPerPage = linesPerPage;
+    return ::PaginateTextReport(outputPath, tempPath, pages);
 }
