@@ -18,6 +18,7 @@ const StringTableEntry kStrings[] = {
 #include "zuv2/resources/strings/Options.inc"
 #include "zuv2/resources/strings/Engine.inc"
 #include "zuv2/resources/strings/DataCheck.inc"
+#include "zuv2/resources/strings/Reports.inc"
 };
 } // namespace
 

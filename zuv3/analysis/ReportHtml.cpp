@@ -8,6 +8,7 @@
 #include "zuv3/document/RecordKinds.h"
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv_common/messages/WarningOnceScope.h"
+#include "zuv_common/report/ReportFile.h"
 #include "zuv_common/report/ReportTemplate.h"
 #include "zuv_common/report/ReportWalker.h"
 #include "zuv_common/report/ReportWorkFile.h"
@@ -23,7 +24,6 @@
 namespace {
 
 constexpr const wchar_t* kTemplateName = L"ReportPage3.html";
-constexpr const wchar_t* kHeadEnd = L"1.)";
 constexpr int kFixedLines = 116;
 
 const std::vector<TemplateRole>& HtmlRoles()
@@ -35,15 +35,6 @@ const std::vector<TemplateRole>& HtmlRoles()
         {102, 4, 0}, {106, 6, 0}, {110, 3, 0},
     };
     return roles;
-}
-
-// The role of a head line: the title, the line height and font size, or both.
-TemplateRole HeadRole(const CString& line)
-{
-    TemplateRole role;
-    role.texts = line.Find(L"<title>") >= 0 ? 1 : 0;
-    role.integers = line.Find(L"line-height:") >= 0 ? 2 : 0;
-    return role;
 }
 
 CString Separator(int columns)
@@ -124,84 +115,16 @@ ReportLayout HtmlLayout(CZUV3Doc& d)
     return layout;
 }
 
-// The head, every line up to the one that holds "1.)": the title and the
-// line height filled where a line asks for them.
-void WriteHead(CZUV3Doc& d, const CReportTemplate& tpl, int head, CStdioFile& out)
-{
-    const std::vector<TemplateValue> values = {HtmlEscape(d.GetReportTitle()), d.m_nHtmlLineHeight,
-                                               d.m_nHtmlFontSize};
-    for (int i = 0; i <= head; ++i) {
-        const CString line = tpl.GetLine(i);
-        const TemplateRole role = HeadRole(line);
-        out.WriteString((role.texts || role.integers ? CReportTemplate::Fill(line, values) : line) + L"\n");
-    }
-}
-
-// The tail, the lines after the fixed ones up to the one that holds "</html>".
-void WriteTail(const CReportTemplate& tpl, int head, CStdioFile& out)
-{
-    for (int i = head + 1 + kFixedLines; i < tpl.GetLineCount(); ++i) {
-        const CString line = tpl.GetLine(i);
-        out.WriteString(line + L"\n");
-        if (line.Find(L"</html>") >= 0)
-            break;
-    }
-}
-
 } // namespace
 
 int CZUV3Doc::WriteHtmlReport(const CString& path)
 {
-    CReportWorkFile work;
-    if (!work.IsValid())
-        return 0;
-    CReportTemplate tpl(kReportProgramName);
-    const CString templatePath = GetProgramFolder() + kTemplateName;
-    CFileException error(CFileException::none, CString());
-    if (!tpl.Read(templatePath, CStdioFile::Encoding::Utf8Bom, error)) {
-        AfxMessageBox(LoadResString(strid::kReportOpenFailed) + L"\n" + templatePath, MB_OK | MB_ICONEXCLAMATION);
-        return 0;
-    }
-    const int head = tpl.FindLine(kHeadEnd);
-    if (head < 0) {
-        AfxMessageBox(
-            CString::Formatted(LoadResString(strid::kTemplateRefused), templatePath, LoadResString(strid::kNoHeadEnd)),
-            MB_OK | MB_ICONEXCLAMATION);
-        return 0;
-    }
-    // The head lines that are filled: the title and the line height.
-    for (int i = 0; i < head; ++i) {
-        const TemplateRole role = HeadRole(tpl.GetLine(i));
-        if (role.texts == 0 && role.integers == 0)
-            continue;
-        if (const unsigned fault = tpl.CheckLine(tpl.GetLine(i), role)) {
-            tpl.ShowRefusal(i, fault, role);
-            return 0;
-        }
-    }
-    if (!tpl.CheckRoles(HtmlRoles(), head + 1))
-        return 0;
-    CWarningOnceScope warnings;
-    try {
-        CStdioFile out;
-        if (!out.Open(work.GetPath(), CFile::modeCreate | CFile::modeWrite | CFile::typeText,
-                      CStdioFile::Encoding::Utf8Bom, &error)) {
-            AfxMessageBox(LoadResString(strid::kCreateFailed) + L"\n" + work.GetPath(), MB_OK | MB_ICONEXCLAMATION);
-            return 0;
-        }
-        WriteHead(*this, tpl, head, out);
-        CReportWalker walker(tpl, head + 1, out);
-        const bool complete = WriteReportBlocks(*this, walker, HtmlLayout(*this));
-        if (complete)
-            WriteTail(tpl, head, out);
-        out.Close();
-        if (!complete)
-            return 0;
-    } catch (const CFileException& e) {
-        ShowFileError(e);
-        return 0;
-    }
-    return PaginateHtmlReport(path, work.GetPath(), m_nReportLines);
+    return WriteHtmlReportFile(path, {GetProgramFolder() + kTemplateName, kReportProgramName, HtmlRoles()},
+                               kFixedLines, {GetReportTitle(), m_nHtmlLineHeight, m_nHtmlFontSize},
+                               [this](CReportWalker& walker) {
+                                   return WriteReportBlocks(*this, walker, HtmlLayout(*this));
+                               },
+                               GetReportPages(*this));
 }
 
 int CZUV3Doc::PaginateHtmlReport(const CString& outputPath, const CString& tempPath, int linesPerPage)

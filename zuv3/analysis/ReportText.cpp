@@ -8,6 +8,7 @@
 #include "zuv3/document/RecordKinds.h"
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv_common/messages/WarningOnceScope.h"
+#include "zuv_common/report/ReportFile.h"
 #include "zuv_common/report/ReportTemplate.h"
 #include "zuv_common/report/ReportWalker.h"
 #include "zuv_common/report/ReportWorkFile.h"
@@ -107,35 +108,11 @@ ReportLayout TextLayout(CZUV3Doc& d)
 
 int CZUV3Doc::WriteTextReport(const CString& path)
 {
-    CReportWorkFile work;
-    if (!work.IsValid())
-        return 0;
-    CReportTemplate tpl(kReportProgramName);
-    CFileException error(CFileException::none, CString());
-    if (!tpl.Read(GetProgramFolder() + kTemplateName, CStdioFile::Encoding::Cp932, error)) {
-        ShowFileError(error);
-        return 0;
-    }
-    if (!tpl.CheckRoles(TextRoles(), 0))
-        return 0;
-    CWarningOnceScope warnings;
-    try {
-        CStdioFile out;
-        if (!out.Open(work.GetPath(), CFile::modeCreate | CFile::modeWrite | CFile::typeText,
-                      CStdioFile::Encoding::Cp932, &error)) {
-            ShowFileError(error);
-            return 0;
-        }
-        CReportWalker walker(tpl, 0, out);
-        const bool complete = WriteReportBlocks(*this, walker, TextLayout(*this));
-        out.Close();
-        if (!complete)
-            return 0;
-    } catch (const CFileException& e) {
-        ShowFileError(e);
-        return 0;
-    }
-    return PaginateTextReport(path, work.GetPath(), m_nReportLines);
+    return WriteTextReportFile(path, {GetProgramFolder() + kTemplateName, kReportProgramName, TextRoles()},
+                               [this](CReportWalker& walker) {
+                                   return WriteReportBlocks(*this, walker, TextLayout(*this));
+                               },
+                               GetReportPages(*this));
 }
 
 int CZUV3Doc::PaginateTextReport(const CString& outputPath, const CString& tempPath, int linesPerPage)
