@@ -2,6 +2,7 @@
 
 #include "framework/base/File.h"
 #include "framework/base/Services.h"
+#include "zuv2/document/RecordKinds.h"
 #include "zuv2/document/ZUV2Doc.h"
 #include "zuv2/loads/MLoad.h"
 #include "zuv2/loads/NLoad.h"
@@ -22,7 +23,7 @@
 #include <algorithm>
 #include <iterator>
 
-using namespace zuv2;
+namespace zuv2 {
 
 namespace {
 
@@ -290,3 +291,5 @@ bool WritePlaneReportBlocks(CZUV2Doc& doc, CReportWalker& walker, const PlaneRep
     }
     return true;
 }
+
+} // namespace zuv2

@@ -5,10 +5,12 @@
 #pragma once
 
 #include "framework/base/String.h"
+#include "zuv2/document/ZUV2Doc.h"
 #include "zuv_common/report/ReportWalker.h"
 
 class CStdioFile;
-class CZUV2Doc;
+
+namespace zuv2 {
 
 // The program's name in the version lines of the templates and the table.
 constexpr const wchar_t* kPlaneProgramName = L"ZUV2";
@@ -45,6 +47,13 @@ struct PlaneReportLayout {
     CString incrementalSum; // takes the three sums as doubles
 };
 
+// The number of records of a kind, as the summary lines print them.
+template <class T>
+int Count(CZUV2Doc& doc)
+{
+    return doc.GetRecordCount<T>();
+}
+
 // The incremental analysis's settings and result that the reports print:
 // the increment load number and the total load factor of the last run.
 int IncrementLoad(const CZUV2Doc& doc);
@@ -61,3 +70,5 @@ bool HasChangedRatio(CZUV2Doc& doc);
 // analysis, with the layout's lines and the rows of its format. False when
 // the user cancelled.
 bool WritePlaneReportBlocks(CZUV2Doc& doc, CReportWalker& walker, const PlaneReportLayout& layout);
+
+} // namespace zuv2

@@ -1,0 +1,27 @@
+// The names and page settings under which the document's reports, lists and
+// exports are written.
+#include "zuv2/document/ZUV2Doc.h"
+
+#include "framework/base/TextUtil.h"
+#include "zuv2/resources/strings/DocumentFileIds.h"
+
+namespace zuv2 {
+
+CString CZUV2Doc::GetOutputFileStem() const
+{
+    return OutputFileStem(m_strPathName, LoadResString(strid::kUntitled));
+}
+
+CString CZUV2Doc::GetReportTitle() const
+{
+    if (m_strPathName.IsEmpty())
+        return LoadResString(strid::kUntitled);
+    return m_strPathName.Mid(m_strPathName.ReverseFind(L'/') + 1);
+}
+
+ReportPages CZUV2Doc::GetReportPages() const
+{
+    return {m_nReportLines, m_nReportFirstPage, m_bReportNoBreak != FALSE, m_ZUV.project};
+}
+
+} // namespace zuv2
