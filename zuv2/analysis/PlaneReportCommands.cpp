@@ -12,29 +12,18 @@ void CZUV2Doc::OnReportFile()
 {
     if (!m_bResults)
         return;
-    const bool html = m_nRepOut == 0;
-    CString path = GetOutputFileStem() + (html ? L".html" : L".txt");
-    if (!ChooseOutputPath(path, html ? L"html" : L"txt",
-                          html ? L"html(*.html)|*.html|ALL(*.*)|*.*||" : L"txt(*.txt)|*.txt|ALL(*.*)|*.*||"))
-        return;
-    CurrentProgress().SetPos(0);
-    if (html) {
-        if (WriteHtmlReport(path) && !OpenWithDefaultProgram(path))
-            AfxMessageBox(strid::kFileMissing, MB_OK | MB_ICONEXCLAMATION);
-    } else if (WriteTextReport(path)) {
-        OpenInEditor(m_strReportEditor, path);
-    }
+    WriteAndOpenReport(
+        GetOutputFileStem(), m_nRepOut == 0, [this](const CString& path) { return WriteHtmlReport(path); },
+        [this](const CString& path) { return WriteTextReport(path); }, m_strReportEditor);
 }
 
 void CZUV2Doc::OnStressTableFile()
 {
     if (!m_bResults)
         return;
-    CString path = GetOutputFileStem() + L".csv";
-    if (!ChooseOutputPath(path, L"csv", L"csv(*.csv)|*.csv|ALL(*.*)|*.*||"))
-        return;
-    if (WriteStressTable(path))
-        OpenInEditor(m_strSectionEditor, path);
+    WriteAndOpenStressTable(
+        GetOutputFileStem(), [this](const CString& path) { return static_cast<int>(WriteStressTable(path)); },
+        m_strSectionEditor);
 }
 
 } // namespace zuv2

@@ -46,11 +46,6 @@ const std::vector<TemplateRole>& HtmlRoles()
     return roles;
 }
 
-CString Separator(int columns)
-{
-    return CString::Formatted(L"<tr><td class = line colspan=\"%i\">&nbsp;</td></tr>\n", columns);
-}
-
 // The lines of the blocks in "ReportPage2.html", counted from the line after
 // the head: a heading and the table head before the rows of a block, the
 // closing line after them (the third line is never written), a separator
@@ -60,13 +55,6 @@ PlaneReportLayout HtmlLayout(CZUV2Doc& d)
     const CZUV& h = d.m_ZUV;
     const CString F = HtmlEscape(GetUnitLabel(0)), M = HtmlEscape(GetUnitLabel(1));
     using L = ReportLine;
-    auto block = [](int first, std::initializer_list<int> unitLines = {}, const std::vector<TemplateValue>& units = {},
-                    int separatorColumns = 0) {
-        ReportBlockLines b{CopyLines(first, first + 1, unitLines, units), {L::Copy(first + 3)}, {}, {}};
-        if (separatorColumns > 0)
-            b.between = {L::Text(Separator(separatorColumns))};
-        return b;
-    };
 
     PlaneReportLayout layout;
     layout.html = true;
@@ -86,34 +74,34 @@ PlaneReportLayout HtmlLayout(CZUV2Doc& d)
                     L::Copy(14)};
 
     auto input = [&layout](PlaneBlock b) -> ReportBlockLines& { return layout.input[static_cast<int>(b)]; };
-    input(PlaneBlock::Nodes) = block(15, {16}, {F});
-    input(PlaneBlock::Materials) = block(19, {20}, {F, F, F});
-    input(PlaneBlock::Sections) = block(23);
+    input(PlaneBlock::Nodes) = HtmlTableBlock(15, {16}, {F});
+    input(PlaneBlock::Materials) = HtmlTableBlock(19, {20}, {F, F, F});
+    input(PlaneBlock::Sections) = HtmlTableBlock(23);
     input(PlaneBlock::Members) = {{L::Fill(27, {d.GetSelfWeightLoad()}), L::Fill(28, {F, F})}, {L::Copy(30)}, {}, {}};
-    input(PlaneBlock::Ratios) = block(31);
-    input(PlaneBlock::Springs) = block(35, {36}, {F, F, M});
-    input(PlaneBlock::Walls) = block(39);
-    input(PlaneBlock::Groups) = block(43);
-    input(PlaneBlock::NodalLoads) = block(47, {48}, {F, F, M});
+    input(PlaneBlock::Ratios) = HtmlTableBlock(31);
+    input(PlaneBlock::Springs) = HtmlTableBlock(35, {36}, {F, F, M});
+    input(PlaneBlock::Walls) = HtmlTableBlock(39);
+    input(PlaneBlock::Groups) = HtmlTableBlock(43);
+    input(PlaneBlock::NodalLoads) = HtmlTableBlock(47, {48}, {F, F, M});
     // Five lines: the fourth heads the walls' weight loads.
-    input(PlaneBlock::MemberLoads) = block(51);
+    input(PlaneBlock::MemberLoads) = HtmlTableBlock(51);
     input(PlaneBlock::MemberLoads).after = {L::Copy(55)};
     layout.wallWeightHeading = L::Copy(54);
-    input(PlaneBlock::Temperature) = block(56);
-    input(PlaneBlock::ForcedDisp) = block(60);
-    input(PlaneBlock::RestraintChanges) = block(64);
-    layout.combs = block(68);
+    input(PlaneBlock::Temperature) = HtmlTableBlock(56);
+    input(PlaneBlock::ForcedDisp) = HtmlTableBlock(60);
+    input(PlaneBlock::RestraintChanges) = HtmlTableBlock(64);
+    layout.combs = HtmlTableBlock(68);
     layout.resultsHeading = L::Copy(72);
 
-    layout.nodeDisp = block(73, {}, {}, 5);
-    layout.detailStrs = block(77, {78}, {F, F, M}, 11);
-    layout.membStrs = block(81, {82}, {F, F, M, M}, 11);
-    layout.wallStrs = block(85, {}, {}, 9);
+    layout.nodeDisp = HtmlTableBlock(73, {}, {}, 5);
+    layout.detailStrs = HtmlTableBlock(77, {78}, {F, F, M}, 11);
+    layout.membStrs = HtmlTableBlock(81, {82}, {F, F, M, M}, 11);
+    layout.wallStrs = HtmlTableBlock(85, {}, {}, 9);
     layout.wallStrs.before = {L::Fill(85, {LoadResItem(strid::kNoYesChoices, d.m_CalcOption[4] != 0 ? 1 : 0)}),
                               L::Fill(86, {F, F, M, M})};
-    layout.reactions = block(89, {90}, {F, F, M}, 5);
-    layout.share = block(93, {94}, {F, F, F}, 8);
-    layout.drift = block(97, {}, {}, 8);
+    layout.reactions = HtmlTableBlock(89, {90}, {F, F, M}, 5);
+    layout.share = HtmlTableBlock(93, {94}, {F, F, F}, 8);
+    layout.drift = HtmlTableBlock(97, {}, {}, 8);
     layout.shareFromReactions = true;
 
     layout.incremental = {L::Fill(101, {static_cast<int>(d.m_nIncrementSteps)}), L::Text(L"<br>\n"),

@@ -17,6 +17,7 @@
 #include "zuv2/model/Wall.h"
 #include "zuv2/resources/strings/ReportsIds.h"
 #include "zuv_common/messages/CancelQuestion.h"
+#include "zuv_common/report/ReportRows.h"
 #include "zuv_common/text/HtmlText.h"
 #include "zuv_common/units/UnitSystem.h"
 
@@ -50,33 +51,6 @@ EndForceRow EndForcesOf(ModelContext& model, const CComb& comb, int member)
     return {{-f[0] / ff, f[1] / ff, -f[2] / fm}, {f[3] / ff, -f[4] / ff, f[5] / fm}, f[8] / fm};
 }
 
-// Calls write(member, index) for every member and polls the user's cancel
-// after each; false when the user cancelled.
-template <class F>
-bool ForEachMemberPolled(ModelContext& model, F&& write)
-{
-    const int count = model.GetRecordCount<CMemb>();
-    for (int m = 0; m < count; ++m) {
-        const CMemb* memb = model.PeekRecord<CMemb>(m);
-        if (!memb)
-            break;
-        write(*memb, m);
-        if (ConfirmCancelRequest())
-            return false;
-    }
-    return true;
-}
-
-template <class F>
-void ForEachEffectiveWall(ModelContext& model, F&& f)
-{
-    int position = 0;
-    model.ForEachRecord<CWall>([&](CWall& wall, int) {
-        if (wall.IsEffective())
-            f(wall, position++);
-    });
-}
-
 // The forces of a member at the report positions: per position the distance
 // (cm) and -N, Q, -M, with the largest absolute value of each.
 struct SectionRows {
@@ -98,12 +72,6 @@ SectionRows ComputeSectionRows(ModelContext& model, int member, const CComb& com
         r.rows.insert(r.rows.end(), row, row + 4);
     }
     return r;
-}
-
-void ShowMemberProgress(const CString& caseName, int member, int count)
-{
-    CurrentProgress().SetStatus(
-        CString::Formatted(L"%s %s %i/%i", LoadResString(strid::kMemberStressWord), caseName, member, count));
 }
 
 } // namespace
@@ -154,7 +122,7 @@ int CComb::WriteNodeDispHtml(ModelContext& model, CStdioFile& file) const
 bool CComb::WriteMembStrsText(ModelContext& model, CStdioFile& file) const
 {
     const CString name = ReportName();
-    return ForEachMemberPolled(model, [&](const CMemb& memb, int m) {
+    return ForEachMemberPolled(model, model.GetRecordCount<CMemb>(), [&](const CMemb& memb, int m) {
         const EndForceRow r = EndForcesOf(model, *this, m);
         file.WriteString(CString::Formatted(L" %s %s%5i %11.3f %15.3f %15.3f\n", name,
                                             PadToWidth(SectionNameOf(model, memb), 11), memb.nodeI + 1, r.i[0],
@@ -168,7 +136,7 @@ int CComb::WriteMembStrsHtml(ModelContext& model, CStdioFile& file) const
 {
     const CString name = HtmlEscape(m_strName);
     int rows = 0;
-    const bool finished = ForEachMemberPolled(model, [&](const CMemb& memb, int m) {
+    const bool finished = ForEachMemberPolled(model, model.GetRecordCount<CMemb>(), [&](const CMemb& memb, int m) {
         const EndForceRow r = EndForcesOf(model, *this, m);
         CString row = CString::Formatted(L"<tr><td>%s</td><td>%i</td><td>%i</td><td>%s</td>", name, memb.nodeI + 1,
                                          memb.nodeJ + 1, HtmlEscape(SectionNameOf(model, memb)));
@@ -187,7 +155,7 @@ bool CComb::WriteMembDetailStrsText(ModelContext& model, CStdioFile& file) const
     const CString name = ReportName();
     const int count = model.GetRecordCount<CMemb>();
     const CString maximum = LoadResString(strid::kMaximumWord);
-    return ForEachMemberPolled(model, [&](const CMemb& memb, int m) {
+    return ForEachMemberPolled(model, model.GetRecordCount<CMemb>(), [&](const CMemb& memb, int m) {
         const SectionRows r = ComputeSectionRows(model, m, *this);
         for (int k = 0; k < r.count; ++k) {
             const double* v = &r.rows[static_cast<size_t>(k) * 4];
@@ -211,7 +179,7 @@ int CComb::WriteMembDetailStrsHtml(ModelContext& model, CStdioFile& file) const
     const int count = model.GetRecordCount<CMemb>();
     const CString maximum = HtmlEscape(LoadResString(strid::kMaximumWord));
     int rows = 0;
-    const bool finished = ForEachMemberPolled(model, [&](const CMemb& memb, int m) {
+    const bool finished = ForEachMemberPolled(model, model.GetRecordCount<CMemb>(), [&](const CMemb& memb, int m) {
         const SectionRows r = ComputeSectionRows(model, m, *this);
         const int span = r.count + 1;
         // One line holds every row of the member, so that a page break
@@ -246,7 +214,7 @@ int CComb::WriteMembDetailStrsHtml(ModelContext& model, CStdioFile& file) const
 void CComb::WriteWallStrsText(ModelContext& model, CStdioFile& file) const
 {
     const CString name = ReportName();
-    ForEachEffectiveWall(model, [&](const CWall& wall, int position) {
+    ForEachEffectiveWall<CWall>(model, [&](const CWall& wall, int position) {
         double w[kStrsCount];
         GetWallStrs(model, position, w);
         const int* c = wall.m_nCorner;
@@ -260,7 +228,7 @@ int CComb::WriteWallStrsHtml(ModelContext& model, CStdioFile& file) const
 {
     const CString name = HtmlEscape(m_strName);
     int rows = 0;
-    ForEachEffectiveWall(model, [&](const CWall& wall, int position) {
+    ForEachEffectiveWall<CWall>(model, [&](const CWall& wall, int position) {
         double w[kStrsCount];
         GetWallStrs(model, position, w);
         const int* c = wall.m_nCorner;

@@ -37,11 +37,6 @@ const std::vector<TemplateRole>& HtmlRoles()
     return roles;
 }
 
-CString Separator(int columns)
-{
-    return CString::Formatted(L"<tr><td class = line colspan=\"%i\">&nbsp;</td></tr>\n", columns);
-}
-
 // The lines of the blocks in "ReportPage3.html", counted from the line after
 // the head: a heading and the table head before the rows of a block, the
 // closing line after them (the third line is never written), a separator
@@ -51,13 +46,6 @@ ReportLayout HtmlLayout(CZUV3Doc& d)
     const CZUV& h = d.m_ZUV;
     const CString U0 = HtmlEscape(GetUnitLabel(0)), U1 = HtmlEscape(GetUnitLabel(1));
     using L = ReportLine;
-    auto block = [](int first, std::initializer_list<int> unitLines = {}, const std::vector<TemplateValue>& units = {},
-                    int separatorColumns = 0) {
-        ReportBlockLines b{CopyLines(first, first + 1, unitLines, units), {L::Copy(first + 3)}, {}, {}};
-        if (separatorColumns > 0)
-            b.between = {L::Text(Separator(separatorColumns))};
-        return b;
-    };
 
     ReportLayout layout;
     layout.html = true;
@@ -77,40 +65,40 @@ ReportLayout HtmlLayout(CZUV3Doc& d)
                     L::Copy(14)};
 
     auto input = [&layout](InputBlock b) -> ReportBlockLines& { return layout.input[static_cast<int>(b)]; };
-    input(InputBlock::Nodes) = block(15, {16}, {U0});
-    input(InputBlock::Materials) = block(19, {20}, {U0, U0, U0});
-    input(InputBlock::Sections) = block(23);
+    input(InputBlock::Nodes) = HtmlTableBlock(15, {16}, {U0});
+    input(InputBlock::Materials) = HtmlTableBlock(19, {20}, {U0, U0, U0});
+    input(InputBlock::Sections) = HtmlTableBlock(23);
     input(InputBlock::Members) = {{L::Fill(27, {d.SelfWeightLoadNo()}), L::Fill(28, {U0, U0})}, {L::Copy(30)}, {}, {}};
-    input(InputBlock::Stiffness) = block(31);
-    input(InputBlock::Springs) = block(35, {36}, {U0, U0, U0, U1, U1, U1});
-    input(InputBlock::Walls) = block(39);
-    input(InputBlock::Groups) = block(43);
-    input(InputBlock::NodalLoads) = block(47, {48}, {U0, U0, U0, U1, U1, U1});
+    input(InputBlock::Stiffness) = HtmlTableBlock(31);
+    input(InputBlock::Springs) = HtmlTableBlock(35, {36}, {U0, U0, U0, U1, U1, U1});
+    input(InputBlock::Walls) = HtmlTableBlock(39);
+    input(InputBlock::Groups) = HtmlTableBlock(43);
+    input(InputBlock::NodalLoads) = HtmlTableBlock(47, {48}, {U0, U0, U0, U1, U1, U1});
     // Five lines: the fourth heads the walls' weight loads.
-    input(InputBlock::MemberLoads) = block(51);
+    input(InputBlock::MemberLoads) = HtmlTableBlock(51);
     input(InputBlock::MemberLoads).after = {L::Copy(55)};
     layout.wallWeightHeading = L::Copy(54);
-    input(InputBlock::Temperature) = block(56);
-    input(InputBlock::ForcedDisp) = block(60);
-    input(InputBlock::FloorLoads) = block(64, {65}, {U0});
-    input(InputBlock::Framings) = block(68);
-    input(InputBlock::RigidFloorLoads) = block(72, {73}, {U0, U0});
-    input(InputBlock::RestraintChanges) = block(76);
-    layout.combs = block(80);
+    input(InputBlock::Temperature) = HtmlTableBlock(56);
+    input(InputBlock::ForcedDisp) = HtmlTableBlock(60);
+    input(InputBlock::FloorLoads) = HtmlTableBlock(64, {65}, {U0});
+    input(InputBlock::Framings) = HtmlTableBlock(68);
+    input(InputBlock::RigidFloorLoads) = HtmlTableBlock(72, {73}, {U0, U0});
+    input(InputBlock::RestraintChanges) = HtmlTableBlock(76);
+    layout.combs = HtmlTableBlock(80);
     layout.allCombDefinitions = true;
     layout.resultsHeading = L::Copy(84);
 
-    layout.nodeDisp = block(85, {}, {}, 8);
-    layout.floorDisp = block(89, {}, {}, 8);
+    layout.nodeDisp = HtmlTableBlock(85, {}, {}, 8);
+    layout.floorDisp = HtmlTableBlock(89, {}, {}, 8);
     layout.floorDispForAnyGroup = true;
-    layout.detailStrs = block(93, {94}, {U0, U0, U0, U1, U1, U1, U0, U0, U0, U1, U1, U1}, 11);
-    layout.membStrs = block(97, {98}, {U0, U0, U0, U1, U1, U1, U1, U0, U0, U0, U1, U1, U1, U1}, 11);
-    layout.wallStrs = block(101, {}, {}, 9);
+    layout.detailStrs = HtmlTableBlock(93, {94}, {U0, U0, U0, U1, U1, U1, U0, U0, U0, U1, U1, U1}, 11);
+    layout.membStrs = HtmlTableBlock(97, {98}, {U0, U0, U0, U1, U1, U1, U1, U0, U0, U0, U1, U1, U1, U1}, 11);
+    layout.wallStrs = HtmlTableBlock(101, {}, {}, 9);
     layout.wallStrs.before = {L::Fill(101, {LoadResItem(strid::kNoYesChoices, d.m_CalcOption[4] != 0 ? 1 : 0)}),
                               L::Fill(102, {U0, U0, U1, U1})};
-    layout.reactions = block(105, {106}, {U0, U0, U0, U1, U1, U1}, 8);
-    layout.share = block(109, {110}, {U0, U0, U0}, 8);
-    layout.drift = block(113, {}, {}, 8);
+    layout.reactions = HtmlTableBlock(105, {106}, {U0, U0, U0, U1, U1, U1}, 8);
+    layout.share = HtmlTableBlock(109, {110}, {U0, U0, U0}, 8);
+    layout.drift = HtmlTableBlock(113, {}, {}, 8);
     layout.shareFromReactions = true;
     return layout;
 }

@@ -21,6 +21,7 @@ enum SharedMessageId : unsigned {
     kTemplateBadVersionLine = 3914,      // "%i 行目：バージョンは「%s」の形で…" (the program's version text)
     kNoHeadEnd = 3915,              // "「1.)」を含む行がありません。"
     // The report commands and the cutting of reports into pages.
+    kMemberStressWord = 2552,       // "部材応力出力"
     kPageWords = 2565,              // "計算結果,ページ"
     kSectionNames = 2625,           // "入力データ,節点変位,部材応力,支点反力,水平力分担,層間変形角"
     kFileMissing = 3170,            // "指定された…ファイルが見つかりません。"

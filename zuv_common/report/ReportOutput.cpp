@@ -6,6 +6,7 @@
 #include "framework/base/TextUtil.h"
 #include "framework/base/Time.h"
 #include "zuv_common/messages/SharedMessageIds.h"
+#include "zuv_common/report/ReportRows.h"
 #include "zuv_common/report/ReportWorkFile.h"
 #include "zuv_common/text/HtmlText.h"
 
@@ -102,6 +103,31 @@ void OpenInEditor(const CString& editor, const CString& path)
         AfxMessageBox(LoadResString(strid::kFileMissing) + L"\n" + editor, MB_OK | MB_ICONEXCLAMATION);
 }
 
+void WriteAndOpenReport(const CString& stem, bool html, const ReportFileWriter& writeHtml,
+                        const ReportFileWriter& writeText, const CString& editor)
+{
+    CString path = stem + (html ? L".html" : L".txt");
+    if (!ChooseOutputPath(path, html ? L"html" : L"txt",
+                          html ? L"html(*.html)|*.html|ALL(*.*)|*.*||" : L"txt(*.txt)|*.txt|ALL(*.*)|*.*||"))
+        return;
+    CurrentProgress().SetPos(0);
+    if (html) {
+        if (writeHtml(path) && !OpenWithDefaultProgram(path))
+            AfxMessageBox(strid::kFileMissing, MB_OK | MB_ICONEXCLAMATION);
+    } else if (writeText(path)) {
+        OpenInEditor(editor, path);
+    }
+}
+
+void WriteAndOpenStressTable(const CString& stem, const ReportFileWriter& write, const CString& editor)
+{
+    CString path = stem + L".csv";
+    if (!ChooseOutputPath(path, L"csv", L"csv(*.csv)|*.csv|ALL(*.*)|*.*||"))
+        return;
+    if (write(path))
+        OpenInEditor(editor, path);
+}
+
 CString FormatCalcTime(int64_t time)
 {
     return time != 0 ? CTime(time).Format(L"%Y/%m/%d %H:%M:%S") : LoadResString(strid::kUnknown);
@@ -134,6 +160,12 @@ void ShowReportSection(int section, int position)
 {
     CurrentProgress().SetStatus(LoadResItem(strid::kSectionNames, section) + L"\n");
     CurrentProgress().SetPos(position);
+}
+
+void ShowMemberProgress(const CString& caseName, int member, int count)
+{
+    CurrentProgress().SetStatus(
+        CString::Formatted(L"%s %s %i/%i", LoadResString(strid::kMemberStressWord), caseName, member, count));
 }
 
 int PaginateTextReport(const CString& outputPath, const CString& bodyPath, const ReportPages& pages)

@@ -9,6 +9,7 @@
 #include "framework/base/String.h"
 
 #include <cstdint>
+#include <functional>
 
 // The path without its file name's extension: only a dot in the file name
 // itself counts (not one in a folder name, nor the leading dot of a hidden
@@ -23,6 +24,17 @@ bool ChooseOutputPath(CString& path, const wchar_t* extension, const wchar_t* fi
 // Opens a written file with an editor program, the path as its one
 // argument; a program that cannot be started is named in the message.
 void OpenInEditor(const CString& editor, const CString& path);
+
+// A file writer of a report command: non-zero when the file was written (a
+// failure has shown its message).
+using ReportFileWriter = std::function<int(const CString& path)>;
+// The report command: the HTML report under stem + ".html", opened with the
+// desktop's opener, or the text report under stem + ".txt", opened in the
+// editor; the user is asked before a file is replaced.
+void WriteAndOpenReport(const CString& stem, bool html, const ReportFileWriter& writeHtml,
+                        const ReportFileWriter& writeText, const CString& editor);
+// The stress table command: stem + ".csv", opened in the editor.
+void WriteAndOpenStressTable(const CString& stem, const ReportFileWriter& write, const CString& editor);
 
 // The time of the last stress calculation as "%Y/%m/%d %H:%M:%S" in local
 // time, or "不明" when none is recorded (0).

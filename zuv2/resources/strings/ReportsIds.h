@@ -8,7 +8,6 @@ namespace strid {
 
 enum ReportsId : unsigned {
     kMaximumWord = 2551,        // "最大値"
-    kMemberStressWord = 2552,   // "部材応力出力"
     kLargestDriftWord = 2553,   // "最大層間変形角"
     kCsvTitle = 2558,           // "部材応力一覧"
     kMemberHeading = 2559,      // "部材,ｉ,ｊ,L,i剛域,j剛域,断面,断面,A,Asz,…"
