@@ -12,40 +12,16 @@
 
 namespace {
 
-class PlaneReportFiles : public PlaneReportModel {
+class PlaneReportFiles : public PlaneReportModel, public RecordedOutsidePrograms {
 protected:
     void SetUp() override
     {
         PlaneReportModel::SetUp();
         Analyse();
-        m_previousStart = SetProgramStartHandler([this](const CString& program, const std::vector<CString>& args) {
-            started.emplace_back(program, args);
-            return startSucceeds;
-        });
-        m_previousSave = SetSaveFileHandler([this](const SaveFileRequest& r, CString& chosen) {
-            requests.push_back(r);
-            chosen = saveAnswer;
-            return !saveAnswer.IsEmpty();
-        });
         doc.SetPathName(folder.WPath("frame.zu2"));
         doc.m_strReportEditor = L"report-editor";
         doc.m_strSectionEditor = L"table-editor";
     }
-    void TearDown() override
-    {
-        SetProgramStartHandler(std::move(m_previousStart));
-        SetSaveFileHandler(std::move(m_previousSave));
-        PlaneReportModel::TearDown();
-    }
-
-    std::vector<std::pair<CString, std::vector<CString>>> started;
-    bool startSucceeds = true;
-    std::vector<SaveFileRequest> requests;
-    CString saveAnswer;
-
-private:
-    ProgramStartHandler m_previousStart;
-    SaveFileHandler m_previousSave;
 };
 
 // ---- the stress table ----

@@ -23,46 +23,13 @@
 #include "zuv_common/units/UnitSystem.h"
 
 #include "TestSupport.h"
+#include "tests/support/ReportFiles.h"
 
 #include <cmath>
 #include <cwchar>
 #include <string>
 #include <vector>
 
-inline std::string ReadBytes(const CString& path)
-{
-    return TempDir::ReadAll(path.ToUtf8());
-}
-inline CString ReadCp932File(const CString& path)
-{
-    return CString::FromCp932(ReadBytes(path));
-}
-inline CString ReadUtf8File(const CString& path)
-{
-    std::string bytes = ReadBytes(path);
-    if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0)
-        bytes.erase(0, 3);
-    return CString::FromUtf8(bytes);
-}
-// The lines of a text (CRLF or LF ends), without their ends.
-inline std::vector<CString> SplitLines(const CString& text)
-{
-    std::vector<CString> lines;
-    std::wstring current;
-    for (wchar_t c : text.str()) {
-        if (c == L'\n') {
-            if (!current.empty() && current.back() == L'\r')
-                current.pop_back();
-            lines.emplace_back(current);
-            current.clear();
-        } else {
-            current += c;
-        }
-    }
-    if (!current.empty())
-        lines.emplace_back(current);
-    return lines;
-}
 // The lines that hold a text.
 inline std::vector<CString> LinesWith(const std::vector<CString>& lines, const wchar_t* text)
 {
