@@ -14,9 +14,7 @@ CString CZUV2Doc::GetOutputFileStem() const
 
 CString CZUV2Doc::GetReportTitle() const
 {
-    if (m_strPathName.IsEmpty())
-        return LoadResString(strid::kUntitled);
-    return m_strPathName.Mid(m_strPathName.ReverseFind(L'/') + 1);
+    return OutputFileTitle(m_strPathName, LoadResString(strid::kUntitled));
 }
 
 ReportPages CZUV2Doc::GetReportPages() const

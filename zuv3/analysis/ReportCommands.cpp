@@ -16,9 +16,7 @@ CString CZUV3Doc::GetOutputFileStem() const
 
 CString CZUV3Doc::GetReportTitle() const
 {
-    if (m_strPathName.IsEmpty())
-        return LoadResString(strid::kUntitled);
-    return m_strPathName.Mid(m_strPathName.ReverseFind(L'/') + 1);
+    return OutputFileTitle(m_strPathName, LoadResString(strid::kUntitled));
 }
 
 void CZUV3Doc::OnReportFile()

@@ -77,6 +77,13 @@ CString OutputFileStem(const CString& pathName, const CString& untitled)
     return dot < 0 ? pathName : pathName.Left(dot);
 }
 
+CString OutputFileTitle(const CString& pathName, const CString& untitled)
+{
+    if (pathName.IsEmpty())
+        return untitled;
+    return pathName.Mid(pathName.ReverseFind(L'/') + 1);
+}
+
 bool ChooseOutputPath(CString& path, const wchar_t* extension, const wchar_t* filter)
 {
     if (!CFile::Exists(path))

@@ -16,6 +16,8 @@
 // file's name). An empty path (a document never saved) gives the documents
 // folder and the untitled name.
 CString OutputFileStem(const CString& pathName, const CString& untitled);
+// The file name of the path (the HTML report's title), or the untitled name.
+CString OutputFileTitle(const CString& pathName, const CString& untitled);
 
 // The path to write to: the proposed one, or, when a file is there and the
 // user does not want it replaced, one chosen in the save dialog. False when
