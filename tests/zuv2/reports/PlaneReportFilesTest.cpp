@@ -254,3 +254,21 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"a folder that does not exist", FailureCase::Unwritable, 1, L"missing"}));
 
 } // namespace
+
+namespace {
+
+// A tail without "</html>" ends with the template: the report is written
+// whole and the copying stops at the end of the file.
+TEST_F(ReportFailures, TailWithoutItsEndStopsWithTheTemplate)
+{
+    UseTemplate("ReportPage2.html", 0, "</html>");
+    const CString path = folder.WPath("cut.html");
+    ASSERT_TRUE(doc.WriteHtmlReport(path));
+    const std::vector<CString> lines = SplitLines(ReadUtf8File(path));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), CString());
+    EXPECT_EQ(lines[lines.size() - 2], L"</body>");
+    EXPECT_TRUE(boxes.Texts().empty());
+}
+
+} // namespace
