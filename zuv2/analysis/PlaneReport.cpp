@@ -192,11 +192,7 @@ bool WritePlaneReportBlocks(CZUV2Doc& doc, CReportWalker& walker, const PlaneRep
     }
     walker.Block(layout.combs, [&] {
         doc.ForEachRecord<CComb>([&](CComb& c, int) {
-            if (html) {
-                file.WriteString(c.GetDefinitionHtml());
-            } else {
-                file.WriteString(c.GetDefinitionText());
-            }
+            file.WriteString(html ? c.GetDefinitionHtml() : c.GetDefinitionText());
         });
     });
     if (layout.cancelBeforeResults && ConfirmCancelRequest())
@@ -212,12 +208,19 @@ bool WritePlaneReportBlocks(CZUV2Doc& doc, CReportWalker& walker, const PlaneRep
     };
     auto selected = [&](int i) { return basic(i) && doc.PeekRecord<CComb>(i)->m_bDataOutput; };
     auto comb = [&doc](int i) -> CComb& { return *doc.PeekRecord<CComb>(i); };
+    // The rows of a case by one of its writers of each format.
+    auto rows = [&](auto text, auto htmlRows) {
+        return [&, text, htmlRows](int i) {
+            if (html)
+                (comb(i).*htmlRows)(doc, file);
+            else
+                (comb(i).*text)(doc, file);
+            return true;
+        };
+    };
 
     ShowReportSection(1, 20);
-    walker.CaseBlock(layout.nodeDisp, count, selected, [&](int i) {
-        html ? void(comb(i).WriteNodeDispHtml(doc, file)) : comb(i).WriteNodeDispText(doc, file);
-        return true;
-    });
+    walker.CaseBlock(layout.nodeDisp, count, selected, rows(&CComb::WriteNodeDispText, &CComb::WriteNodeDispHtml));
 
     ShowReportSection(2, 40);
     walker.Write(layout.stressHeading);
@@ -236,18 +239,15 @@ bool WritePlaneReportBlocks(CZUV2Doc& doc, CReportWalker& walker, const PlaneRep
     if (cancelled)
         return false;
     if (HasEffectiveWall(doc))
-        walker.CaseBlock(layout.wallStrs, count, selected, [&](int i) {
-            html ? void(comb(i).WriteWallStrsHtml(doc, file)) : comb(i).WriteWallStrsText(doc, file);
-            return true;
-        });
+        walker.CaseBlock(layout.wallStrs, count, selected, rows(&CComb::WriteWallStrsText, &CComb::WriteWallStrsHtml));
 
     ShowReportSection(3, 60);
     bool share = false, drift = false;
+    auto reactions = rows(&CComb::WriteReactionsText, &CComb::WriteReactionsHtml);
     walker.CaseBlock(layout.reactions, count, selected, [&](int i) {
         share = share || comb(i).m_bShareRatio;
         drift = drift || comb(i).m_bDrift;
-        html ? void(comb(i).WriteReactionsHtml(doc, file)) : comb(i).WriteReactionsText(doc, file);
-        return true;
+        return reactions(i);
     });
     if (!layout.shareFromReactions) {
         share = drift = false;
@@ -261,18 +261,12 @@ bool WritePlaneReportBlocks(CZUV2Doc& doc, CReportWalker& walker, const PlaneRep
     if (share)
         walker.CaseBlock(
             layout.share, count, [&](int i) { return basic(i) && comb(i).m_bShareRatio; },
-            [&](int i) {
-                html ? void(comb(i).WriteStoryShearHtml(doc, file)) : comb(i).WriteStoryShearText(doc, file);
-                return true;
-            });
+            rows(&CComb::WriteStoryShearText, &CComb::WriteStoryShearHtml));
     ShowReportSection(5, 100);
     if (drift)
         walker.CaseBlock(
             layout.drift, count, [&](int i) { return basic(i) && comb(i).m_bDrift; },
-            [&](int i) {
-                html ? void(comb(i).WriteStoryDriftHtml(doc, file)) : comb(i).WriteStoryDriftText(doc, file);
-                return true;
-            });
+            rows(&CComb::WriteStoryDriftText, &CComb::WriteStoryDriftHtml));
 
     // The incremental analysis: the increment load's nodal loads scaled by
     // the total load factor of the last run, and their sums.
