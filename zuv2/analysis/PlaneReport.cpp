@@ -199,74 +199,12 @@ bool WritePlaneReportBlocks(CZUV2Doc& doc, CReportWalker& walker, const PlaneRep
         return false;
     walker.Write(layout.resultsHeading);
 
-    // The cases of the result blocks, in list order: those with data output
-    // whose load numbers all have results.
-    const int count = doc.GetRecordCount<CComb>();
-    auto basic = [&doc](int i) {
-        const CComb* c = doc.PeekRecord<CComb>(i);
-        return c && c->IsBasicOnly(doc);
-    };
-    auto selected = [&](int i) { return basic(i) && doc.PeekRecord<CComb>(i)->m_bDataOutput; };
-    auto comb = [&doc](int i) -> CComb& { return *doc.PeekRecord<CComb>(i); };
-    // The rows of a case by one of its writers of each format.
-    auto rows = [&](auto text, auto htmlRows) {
-        return [&, text, htmlRows](int i) {
-            if (html)
-                (comb(i).*htmlRows)(doc, file);
-            else
-                (comb(i).*text)(doc, file);
-            return true;
-        };
-    };
-
-    ShowReportSection(1, 20);
-    walker.CaseBlock(layout.nodeDisp, count, selected, rows(&CComb::WriteNodeDispText, &CComb::WriteNodeDispHtml));
-
-    ShowReportSection(2, 40);
-    walker.Write(layout.stressHeading);
-    // The member writers may be cancelled; the report then ends.
-    const bool cancelled = doc.m_bReportFocusStress
-                               ? !walker.CaseBlock(layout.detailStrs, count, selected,
-                                                   [&](int i) {
-                                                       return html ? comb(i).WriteMembDetailStrsHtml(doc, file) !=
-                                                                         CComb::kReportCancelled
-                                                                   : comb(i).WriteMembDetailStrsText(doc, file);
-                                                   })
-                               : !walker.CaseBlock(layout.membStrs, count, selected, [&](int i) {
-                                     return html ? comb(i).WriteMembStrsHtml(doc, file) != CComb::kReportCancelled
-                                                 : comb(i).WriteMembStrsText(doc, file);
-                                 });
-    if (cancelled)
+    // The result blocks of the cases, in list order.
+    if (!WriteResultBlocks(
+            doc, walker, layout, {html, doc.m_bReportFocusStress != FALSE, HasEffectiveWall(doc)},
+            doc.GetRecordCount<CComb>(), [&doc](int i) { return doc.PeekRecord<CComb>(i); },
+            [](const std::function<bool(int)>&) {}))
         return false;
-    if (HasEffectiveWall(doc))
-        walker.CaseBlock(layout.wallStrs, count, selected, rows(&CComb::WriteWallStrsText, &CComb::WriteWallStrsHtml));
-
-    ShowReportSection(3, 60);
-    bool share = false, drift = false;
-    auto reactions = rows(&CComb::WriteReactionsText, &CComb::WriteReactionsHtml);
-    walker.CaseBlock(layout.reactions, count, selected, [&](int i) {
-        share = share || comb(i).m_bShareRatio;
-        drift = drift || comb(i).m_bDrift;
-        return reactions(i);
-    });
-    if (!layout.shareFromReactions) {
-        share = drift = false;
-        doc.ForEachRecord<CComb>([&](CComb& c, int) {
-            share = share || c.m_bShareRatio;
-            drift = drift || c.m_bDrift;
-        });
-    }
-
-    ShowReportSection(4, 80);
-    if (share)
-        walker.CaseBlock(
-            layout.share, count, [&](int i) { return basic(i) && comb(i).m_bShareRatio; },
-            rows(&CComb::WriteStoryShearText, &CComb::WriteStoryShearHtml));
-    ShowReportSection(5, 100);
-    if (drift)
-        walker.CaseBlock(
-            layout.drift, count, [&](int i) { return basic(i) && comb(i).m_bDrift; },
-            rows(&CComb::WriteStoryDriftText, &CComb::WriteStoryDriftHtml));
 
     // The incremental analysis: the increment load's nodal loads scaled by
     // the total load factor of the last run, and their sums.

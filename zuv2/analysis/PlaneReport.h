@@ -6,6 +6,7 @@
 
 #include "framework/base/String.h"
 #include "zuv2/document/ZUV2Doc.h"
+#include "zuv_common/report/ReportResults.h"
 #include "zuv_common/report/ReportWalker.h"
 
 class CStdioFile;
@@ -23,7 +24,7 @@ enum class PlaneBlock {
 };
 constexpr int kPlaneBlockCount = 13;
 
-struct PlaneReportLayout {
+struct PlaneReportLayout : ResultBlockLines {
     bool html = false;
     ReportLines title; // title and counts
     ReportBlockLines input[kPlaneBlockCount];
@@ -33,12 +34,6 @@ struct PlaneReportLayout {
     // The user may stop between the input and the results.
     bool cancelBeforeResults = false;
     ReportLine resultsHeading;
-    ReportBlockLines nodeDisp;
-    ReportLines stressHeading; // before either member stress block
-    ReportBlockLines detailStrs, membStrs, wallStrs, reactions, share, drift;
-    // The share and drift blocks open only for the cases of the reactions
-    // block that have the option, not for any case.
-    bool shareFromReactions = false;
     // The incremental analysis: the step count line, the load line (the
     // increment load number and the total load factor), the lines before
     // the factored loads, the line of their sums and the lines after.

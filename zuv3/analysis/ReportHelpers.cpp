@@ -211,83 +211,24 @@ bool WriteReportBlocks(CZUV3Doc& doc, CReportWalker& walker, const ReportLayout&
         return false;
     walker.Write(layout.resultsHeading);
 
-    // The cases of the result blocks, in index order: those with data
-    // output whose load cases all have results.
+    // The result blocks of the cases, in index order; the rigid-floor
+    // displacements follow the node displacements.
     const int count = doc.m_ZUV.m_nComb;
-    auto basic = [&doc](const CComb* c) { return c && c->IsBasicOnly(doc) != FALSE; };
-    auto selected = [&](int i) {
-        const CComb* c = doc.GetComb(i);
-        return c && c->m_bDataOutput && basic(c);
-    };
-    // The rows of a case by one of its writers of each format.
-    auto rows = [&](auto text, auto htmlRows) {
-        return [&doc, &file, html, text, htmlRows](int i) {
-            CComb& c = *doc.GetComb(i);
-            if (html)
-                (c.*htmlRows)(doc, file);
-            else
-                (c.*text)(doc, file);
-            return true;
-        };
-    };
-
-    ShowReportSection(1, 20);
-    walker.CaseBlock(layout.nodeDisp, count, selected, rows(&CComb::WriteNodeDispText, &CComb::WriteNodeDispHtml));
-    bool floors = false;
-    doc.ForEachRecord<CGroup>([&](CGroup& g, int) { floors = floors || layout.floorDispForAnyGroup || g.IsRigidFloor(); });
-    if (floors)
-        walker.CaseBlock(layout.floorDisp, count, selected,
-                         rows(&CComb::WriteRigidFloorDispText, &CComb::WriteRigidFloorDispHtml));
-
-    ShowReportSection(2, 40);
-    walker.Write(layout.stressHeading);
-    // The member stress writers may be cancelled.
-    if (doc.m_bReportFocusStress) {
-        if (!walker.CaseBlock(layout.detailStrs, count, selected, [&](int i) {
-                CComb& c = *doc.GetComb(i);
-                return html ? c.WriteMembDetailStrsHtml(doc, file) != CComb::kReportCancelled
-                            : c.WriteMembDetailStrsText(doc, file) != 0;
-            }))
-            return false;
-    } else {
-        if (!walker.CaseBlock(layout.membStrs, count, selected, [&](int i) {
-                CComb& c = *doc.GetComb(i);
-                return html ? c.WriteMembStrsHtml(doc, file) != CComb::kReportCancelled
-                            : c.WriteMembStrsText(doc, file) != 0;
-            }))
-            return false;
-    }
-    if (HasEffectiveWall(doc))
-        walker.CaseBlock(layout.wallStrs, count, selected, rows(&CComb::WriteWallStrsText, &CComb::WriteWallStrsHtml));
-
-    ShowReportSection(3, 60);
-    bool share = false, drift = false;
-    auto reactions = rows(&CComb::WriteReactionsText, &CComb::WriteReactionsHtml);
-    walker.CaseBlock(layout.reactions, count, selected, [&](int i) {
-        const CComb& c = *doc.GetComb(i);
-        share = share || c.m_bShareRatio;
-        drift = drift || c.m_bDrift;
-        return reactions(i);
-    });
-    if (!layout.shareFromReactions) {
-        share = drift = false;
-        for (int i = 0; i < count; ++i) {
-            if (const CComb* c = doc.GetComb(i)) {
-                share = share || c->m_bShareRatio;
-                drift = drift || c->m_bDrift;
-            }
-        }
-    }
-
-    ShowReportSection(4, 80);
-    if (share)
-        walker.CaseBlock(
-            layout.share, count, [&](int i) { return basic(doc.GetComb(i)) && doc.GetComb(i)->m_bShareRatio; },
-            rows(&CComb::WriteStoryShearText, &CComb::WriteStoryShearHtml));
-    ShowReportSection(5, 100);
-    if (drift)
-        walker.CaseBlock(
-            layout.drift, count, [&](int i) { return basic(doc.GetComb(i)) && doc.GetComb(i)->m_bDrift; },
-            rows(&CComb::WriteStoryDriftText, &CComb::WriteStoryDriftHtml));
-    return true;
+    return WriteResultBlocks(
+        doc, walker, layout, {html, doc.m_bReportFocusStress != FALSE, HasEffectiveWall(doc)}, count,
+        [&doc](int i) { return doc.GetComb(i); },
+        [&](const std::function<bool(int)>& selected) {
+            bool floors = false;
+            doc.ForEachRecord<CGroup>(
+                [&](CGroup& g, int) { floors = floors || layout.floorDispForAnyGroup || g.IsRigidFloor(); });
+            if (floors)
+                walker.CaseBlock(layout.floorDisp, count, selected, [&](int i) {
+                    CComb& c = *doc.GetComb(i);
+                    if (html)
+                        c.WriteRigidFloorDispHtml(doc, file);
+                    else
+                        c.WriteRigidFloorDispText(doc, file);
+                    return true;
+                });
+        });
 }

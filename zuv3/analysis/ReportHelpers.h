@@ -6,6 +6,7 @@
 #include "framework/base/Exception.h"
 #include "framework/base/String.h"
 #include "zuv_common/report/ReportOutput.h"
+#include "zuv_common/report/ReportResults.h"
 #include "zuv_common/report/ReportWalker.h"
 #include "zuv_common/report/ReportWorkFile.h"
 
@@ -42,7 +43,7 @@ void WriteBlockRows(CZUV3Doc& doc, InputBlock block, CStdioFile& file, bool html
 // The lines of the report's blocks in one template (ReportBlockLines), and
 // what tells the text report from the HTML report where they write other
 // blocks or other cases.
-struct ReportLayout {
+struct ReportLayout : ResultBlockLines {
     bool html = false;
     ReportLines title; // title and counts
     ReportBlockLines input[kInputBlockCount];
@@ -54,14 +55,10 @@ struct ReportLayout {
     // The user may stop between the input and the results.
     bool cancelBeforeResults = false;
     ReportLine resultsHeading;
-    ReportBlockLines nodeDisp, floorDisp;
-    // The rigid-floor displacements for any node group, not only a rigid floor.
+    // After the node displacements: the rigid-floor displacements, for any
+    // node group, not only a rigid floor, when floorDispForAnyGroup.
+    ReportBlockLines floorDisp;
     bool floorDispForAnyGroup = false;
-    ReportLines stressHeading; // before either member stress block
-    ReportBlockLines detailStrs, membStrs, wallStrs, reactions, share, drift;
-    // The share and drift blocks follow the cases of the reactions block
-    // that have the option, not every case.
-    bool shareFromReactions = false;
 };
 // Writes the blocks of the report from the input through the results, in
 // their order, with the layout's lines and the records' rows of its format.
