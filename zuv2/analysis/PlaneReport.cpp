@@ -176,28 +176,24 @@ bool WritePlaneReportBlocks(CZUV2Doc& doc, CReportWalker& walker, const PlaneRep
     CStdioFile& file = walker.File();
     const bool html = layout.html;
 
-    ShowReportSection(0, 0);
-    walker.Write(layout.title);
-    for (int b = 0; b < kPlaneBlockCount; ++b) {
-        const PlaneBlock block = static_cast<PlaneBlock>(b);
-        if (!IsBlockWritten(doc, block))
-            continue;
-        walker.Block(layout.input[b], [&] {
+    const bool complete = WriteInputPart(
+        walker, layout, layout.input, kPlaneBlockCount,
+        [&doc](int b) { return IsBlockWritten(doc, static_cast<PlaneBlock>(b)); },
+        [&](int b) {
+            const PlaneBlock block = static_cast<PlaneBlock>(b);
             WriteBlockRows(doc, block, file, html);
             if (block == PlaneBlock::MemberLoads && HasWallWeightLoads(doc)) {
                 walker.Write(layout.wallWeightHeading);
                 WriteWallWeightLoads(doc, file, html);
             }
+        },
+        [&] {
+            doc.ForEachRecord<CComb>([&](CComb& c, int) {
+                file.WriteString(html ? c.GetDefinitionHtml() : c.GetDefinitionText());
+            });
         });
-    }
-    walker.Block(layout.combs, [&] {
-        doc.ForEachRecord<CComb>([&](CComb& c, int) {
-            file.WriteString(html ? c.GetDefinitionHtml() : c.GetDefinitionText());
-        });
-    });
-    if (layout.cancelBeforeResults && ConfirmCancelRequest())
+    if (!complete)
         return false;
-    walker.Write(layout.resultsHeading);
 
     // The result blocks of the cases, in list order.
     if (!WriteResultBlocks(

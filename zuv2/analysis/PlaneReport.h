@@ -24,16 +24,11 @@ enum class PlaneBlock {
 };
 constexpr int kPlaneBlockCount = 13;
 
-struct PlaneReportLayout : ResultBlockLines {
+struct PlaneReportLayout : InputPartLines, ResultBlockLines {
     bool html = false;
-    ReportLines title; // title and counts
     ReportBlockLines input[kPlaneBlockCount];
     // In the member-load block: the heading of the walls' weight loads.
     ReportLine wallWeightHeading;
-    ReportBlockLines combs;
-    // The user may stop between the input and the results.
-    bool cancelBeforeResults = false;
-    ReportLine resultsHeading;
     // The incremental analysis: the step count line, the load line (the
     // increment load number and the total load factor), the lines before
     // the factored loads, the line of their sums and the lines after.

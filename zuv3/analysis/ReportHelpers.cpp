@@ -182,34 +182,30 @@ bool WriteReportBlocks(CZUV3Doc& doc, CReportWalker& walker, const ReportLayout&
     CStdioFile& file = walker.File();
     const bool html = layout.html;
 
-    ShowReportSection(0, 0);
-    walker.Write(layout.title);
-    for (int b = 0; b < kInputBlockCount; ++b) {
-        const InputBlock block = static_cast<InputBlock>(b);
-        if (!IsBlockWritten(doc, block))
-            continue;
-        walker.Block(layout.input[b], [&] {
+    const bool complete = WriteInputPart(
+        walker, layout, layout.input, kInputBlockCount,
+        [&doc](int b) { return IsBlockWritten(doc, static_cast<InputBlock>(b)); },
+        [&](int b) {
+            const InputBlock block = static_cast<InputBlock>(b);
             WriteBlockRows(doc, block, file, html);
             if (block == InputBlock::MemberLoads && HasWallWeightLoads(doc)) {
                 walker.Write(layout.wallWeightHeading);
                 WriteWallWeightLoads(doc, file, html);
             }
+        },
+        [&] {
+            for (int i = 0; i < doc.m_ZUV.m_nComb; ++i) {
+                const CComb* c = doc.GetComb(i);
+                if (!c || !(layout.allCombDefinitions || c->m_bDataOutput))
+                    continue;
+                if (html)
+                    c->WriteDefinitionHtml(file);
+                else
+                    c->WriteDefinitionText(file);
+            }
         });
-    }
-    walker.Block(layout.combs, [&] {
-        for (int i = 0; i < doc.m_ZUV.m_nComb; ++i) {
-            const CComb* c = doc.GetComb(i);
-            if (!c || !(layout.allCombDefinitions || c->m_bDataOutput))
-                continue;
-            if (html)
-                c->WriteDefinitionHtml(file);
-            else
-                c->WriteDefinitionText(file);
-        }
-    });
-    if (layout.cancelBeforeResults && ConfirmCancelRequest())
+    if (!complete)
         return false;
-    walker.Write(layout.resultsHeading);
 
     // The result blocks of the cases, in index order; the rigid-floor
     // displacements follow the node displacements.

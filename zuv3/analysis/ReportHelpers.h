@@ -43,18 +43,13 @@ void WriteBlockRows(CZUV3Doc& doc, InputBlock block, CStdioFile& file, bool html
 // The lines of the report's blocks in one template (ReportBlockLines), and
 // what tells the text report from the HTML report where they write other
 // blocks or other cases.
-struct ReportLayout : ResultBlockLines {
+struct ReportLayout : InputPartLines, ResultBlockLines {
     bool html = false;
-    ReportLines title; // title and counts
     ReportBlockLines input[kInputBlockCount];
     // In the member-load block: the heading of the walls' weight loads.
     ReportLine wallWeightHeading;
-    ReportBlockLines combs;
     // Every output load case is defined, not only those with data output.
     bool allCombDefinitions = false;
-    // The user may stop between the input and the results.
-    bool cancelBeforeResults = false;
-    ReportLine resultsHeading;
     // After the node displacements: the rigid-floor displacements, for any
     // node group, not only a rigid floor, when floorDispForAnyGroup.
     ReportBlockLines floorDisp;

@@ -12,6 +12,25 @@
 #include <functional>
 #include <type_traits>
 
+// The lines of the input part in one template: the title and counts, the
+// blocks of the model's records, the definitions of the output load cases
+// and the heading of the results.
+struct InputPartLines {
+    ReportLines title;
+    ReportBlockLines combs;
+    // The user may stop between the input and the results.
+    bool cancelBeforeResults = false;
+    ReportLine resultsHeading;
+};
+
+// Writes the input part: the title, every block b of count whose
+// isWritten(b) holds (its lines around rows(b)), the output load cases'
+// block around combRows(), then the results heading. False when the user
+// stopped before the results.
+bool WriteInputPart(CReportWalker& walker, const InputPartLines& lines, const ReportBlockLines* blocks, int count,
+                    const std::function<bool(int)>& isWritten, const std::function<void(int)>& rows,
+                    const std::function<void()>& combRows);
+
 // The lines of the result blocks in one template.
 struct ResultBlockLines {
     ReportBlockLines nodeDisp;
