@@ -1,14 +1,11 @@
 // The reports of the reference plane frame compared with files checked into
-// tests/zuv2/reports/golden. Setting ZUV_WRITE_GOLDEN=1 writes the current
-// output there instead; a file written so must be read and checked before it
-// is committed. The numbers a reviewer checks by hand are checked on their
-// own in PlaneReportTest.cpp.
+// tests/zuv2/reports/golden (GoldenFile.h: ZUV_WRITE_GOLDEN=1 writes them).
+// The numbers a reviewer checks by hand are checked on their own in
+// PlaneReportTest.cpp.
 #include "PlaneReportModel.h"
+#include "tests/support/GoldenFile.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <ctime>
 
 #ifndef ZUV2_REPORT_GOLDEN_DIR
 #error "ZUV2_REPORT_GOLDEN_DIR names the folder of the golden files"
@@ -21,8 +18,6 @@ protected:
     void SetUp() override
     {
         PlaneReportModel::SetUp();
-        ::setenv("TZ", "UTC", 1);
-        ::tzset();
         doc.SetPathName(folder.WPath("frame.zu2"));
         doc.m_ZUV.project = L"検証用架構";
         doc.m_ZUV.title = L"X1通り";
@@ -37,24 +32,12 @@ protected:
         doc.m_IncSettings[0][1] = 0;
         doc.m_IncValues[1] = 1.75;
     }
-    void TearDown() override
-    {
-        ::unsetenv("TZ");
-        ::tzset();
-        PlaneReportModel::TearDown();
-    }
     void ExpectGolden(const CString& written, const std::string& name)
     {
-        const std::string golden = std::string(ZUV2_REPORT_GOLDEN_DIR) + "/" + name;
-        const std::string bytes = ReadBytes(written);
-        if (const char* w = std::getenv("ZUV_WRITE_GOLDEN"); w && *w == '1') {
-            TempDir::WriteAll(golden, bytes);
-            return;
-        }
-        const std::string expected = TempDir::ReadAll(golden);
-        ASSERT_FALSE(expected.empty()) << golden;
-        EXPECT_TRUE(bytes == expected) << name << " differs from its golden file";
+        ExpectGoldenBytes(ReadBytes(written), std::string(ZUV2_REPORT_GOLDEN_DIR) + "/" + name);
     }
+
+    UtcClock utc;
 };
 
 } // namespace
