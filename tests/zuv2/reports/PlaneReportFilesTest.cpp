@@ -91,6 +91,32 @@ TEST_F(PlaneReportFiles, StressTableLeavesOutCasesWithoutResults)
     EXPECT_EQ(lines[4].Right(3), L"( )");
 }
 
+// The unit fields and the forces follow the current unit system: forces
+// over the force factor, moments (kN cm stored) over the moment factor.
+TEST_F(PlaneReportFiles, StressTableInTheCurrentUnits)
+{
+    const struct {
+        int option;
+        const wchar_t* units;
+    } systems[] = {{1, L",(kN･m),(kN･m),(kN･m),(kN),(kN),(kN),(kN)"}, {0, L",(tf･m),(tf･m),(tf･m),(tf),(tf),(tf),(tf)"}};
+    double f[zuv2::CComb::kStrsCount];
+    Comb(0).GetMembStrs(doc, 0, f);
+    for (const auto& u : systems) {
+        UnitSystem::Select(u.option);
+        const CString path = folder.WPath("units.csv");
+        ASSERT_TRUE(doc.WriteStressTable(path));
+        const std::vector<CString> lines = SplitLines(ReadCp932File(path));
+        EXPECT_NE(lines[4].Find(u.units), -1) << lines[4].ToUtf8();
+        // The first case's block of the first column: Mi, Mc, Mj, Qi, Qj, Ni, Nj.
+        const std::vector<double> v = NumbersOf(lines[5].Mid(lines[5].Find(L",C1,")));
+        const double ff = UnitSystem::Factor(UnitSystem::Force), fm = UnitSystem::Factor(UnitSystem::Moment);
+        const size_t at = v.size() - 14;
+        EXPECT_NEAR(v[at], f[2] / fm, 0.006) << u.option;
+        EXPECT_NEAR(v[at + 3], f[1] / ff, 0.006) << u.option;
+        EXPECT_NEAR(v[at + 5], f[0] / ff, 0.006) << u.option;
+    }
+}
+
 // ---- commands ----
 
 TEST_F(PlaneReportFiles, OutputStemDropsOnlyTheFileNamesExtension)
