@@ -29,6 +29,7 @@
 #include "zuv_common/document/RecordTable.h"
 #include "zuv_common/messages/ValueQuestion.h"
 #include "zuv_common/records/GdiRecords.h"
+#include "zuv_common/report/ReportOutput.h"
 #include "zuv_common/text/GridHeaders.h"
 
 #include <cstdint>
@@ -394,6 +395,28 @@ public:
     // check, which names the first fault or says that there is none.
     void OnDataCheck();
 
+    // ---- reports ----
+    // The path without its file name's extension under which reports, lists
+    // and exports are named; an untitled document's stem is "無題" in the
+    // documents folder (ZUV2DocReport.cpp).
+    CString GetOutputFileStem() const;
+    // The file name of the document, or "無題": the HTML report's title.
+    CString GetReportTitle() const;
+    // The pages of the reports: lines per page, first page number, the page
+    // break before the results and the project name of the footers.
+    ReportPages GetReportPages() const;
+    // The report commands (zuv2/analysis): the text or HTML report by the
+    // option RepOut, or the CSV stress table, written under the stem (the
+    // user is asked before a file is replaced) and opened; nothing without
+    // results.
+    void OnReportFile();
+    void OnStressTableFile();
+    // The writers: non-zero when the file was written; a failure or a
+    // cancel has shown its message and left any earlier file as it was.
+    int WriteTextReport(const CString& path);
+    int WriteHtmlReport(const CString& path);
+    BOOL WriteStressTable(const CString& path);
+
     // ---- deletions: the element at the index with what cannot exist
     // without it; references to later elements move down, every step is
     // recorded. 1 when deleted, 0 when there is no such element ----
@@ -602,12 +625,6 @@ public:
     // The list of the modes: periods, the mode shapes of every node and
     // group, the node and group weights.
     CString GetNaturalPeriodListText(const EigenModes& modes);
-
-    // ---- output names (ZUV2DocStem.cpp) ----
-    // The document's path without its file name's extension, or the
-    // untitled name in the documents folder: the stem of the files a
-    // command writes.
-    CString GetOutputFileStem() const;
 
     // ---- orthogonal stresses (DStrsTable.cpp) ----
     CDStrs* AddDStrs(const CDStrs& tmpl, int index = -1);

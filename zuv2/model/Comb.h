@@ -7,6 +7,7 @@
 #pragma once
 
 #include "framework/base/Archive.h"
+#include "framework/base/File.h"
 #include "framework/base/Object.h"
 #include "framework/base/String.h"
 #include "zuv_common/records/CombFields.h"
@@ -93,9 +94,49 @@ public:
     // equally gets startRatio as its ratio.
     double CalcStoryDrift(ModelContext& model, double startRatio, std::vector<ColumnDrift>& columns) const;
 
+    // ---- report sections ----
+    // Each writes the case's rows of one result section to a report file:
+    // fixed-width text lines, or HTML table rows (the HTML writers return
+    // the rows written). The member writers poll the user's cancel after
+    // every member: false, or kReportCancelled, when it was confirmed.
+    static constexpr int kReportCancelled = -1;
+    // The smallest drift ratio a section starts from (printed when no column
+    // has a smaller one).
+    static constexpr double kTextDriftStart = 9999, kHtmlDriftStart = 999999;
+    void WriteNodeDispText(ModelContext& model, CStdioFile& file) const;
+    int WriteNodeDispHtml(ModelContext& model, CStdioFile& file) const;
+    bool WriteMembStrsText(ModelContext& model, CStdioFile& file) const;
+    int WriteMembStrsHtml(ModelContext& model, CStdioFile& file) const;
+    bool WriteMembDetailStrsText(ModelContext& model, CStdioFile& file) const;
+    int WriteMembDetailStrsHtml(ModelContext& model, CStdioFile& file) const;
+    void WriteWallStrsText(ModelContext& model, CStdioFile& file) const;
+    int WriteWallStrsHtml(ModelContext& model, CStdioFile& file) const;
+    void WriteReactionsText(ModelContext& model, CStdioFile& file) const;
+    int WriteReactionsHtml(ModelContext& model, CStdioFile& file) const;
+    // The storey shears recompute the per-floor factors as CalcShareFactors
+    // does; without floor numbers a line asks for them.
+    void WriteStoryShearText(ModelContext& model, CStdioFile& file);
+    int WriteStoryShearHtml(ModelContext& model, CStdioFile& file);
+    void WriteStoryDriftText(ModelContext& model, CStdioFile& file) const;
+    int WriteStoryDriftHtml(ModelContext& model, CStdioFile& file) const;
+
+    // One storey of the shear section, from the top storey down.
+    struct StoryShareRow {
+        int storey = 0;
+        double frame = 0, wall = 0;
+        StoryShare share;
+    };
+    // Recomputes the per-floor factors (CalcShareFactors) and gives the rows;
+    // none when no node has a floor number.
+    std::vector<StoryShareRow> CalcStoryShareRows(ModelContext& model);
+
     // Set by the incremental analysis on its result case; recomputed by the
     // data check. Not shown in the grid.
     bool m_bIncremental = false;
+
+private:
+    // The name padded to 11 columns, as the text rows show it.
+    CString ReportName() const;
 };
 
 } // namespace zuv2

@@ -20,6 +20,7 @@ const StringTableEntry kStrings[] = {
 #include "zuv2/resources/strings/DataCheck.inc"
 #include "zuv2/resources/strings/Incremental.inc"
 #include "zuv2/resources/strings/Eigen.inc"
+#include "zuv2/resources/strings/Reports.inc"
 };
 } // namespace
 

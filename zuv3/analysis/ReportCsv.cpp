@@ -29,17 +29,6 @@ constexpr const wchar_t* kWallCaseHeading = L",Nb,Nt,Mby,---,Mty,---,---,---,---
 constexpr int kMemberColumns[14] = {0, 6, 4, 16, 10, 5, 17, 11, 3, 9, 1, 2, 7, 8};
 constexpr int kWallColumns[14] = {0, 6, 4, 12, 10, 5, 13, 11, 3, 9, 1, 2, 7, 8};
 
-// A text field: in double quotes, its quotes doubled, when it holds a comma,
-// a quote or a line break.
-CString CsvField(const CString& text)
-{
-    if (text.FindOneOf(L",\"\r\n") < 0)
-        return text;
-    CString quoted = text;
-    quoted.Replace(L"\"", L"\"\"");
-    return L"\"" + quoted + L"\"";
-}
-
 // The position of an element between two nodes by their frame numbers, with
 // its closing comma. Walls take the first two patterns without the test that
 // the shared frame number is not 0.
@@ -107,7 +96,7 @@ BOOL CZUV3Doc::WriteStressTable(const CString& path)
         out.WriteString(LoadResString(strid::kCsvTitle) + L"\n");
         ChoiceList formats;
         LoadResStringList(strid::kVersionAndTime, formats);
-        const CString version = FormatRecordedVersion(m_CalcOption[9]);
+        const CString version = FormatRecordedVersion(kReportProgramName, m_CalcOption[9]);
         const CString time = FormatCalcTime(m_ZUV.m_tCalcTime);
         out.WriteString(CReportTemplate::Fill(formats.GetCount() > 0 ? formats[0] : CString(), {version}) + L"\n");
         out.WriteString(CReportTemplate::Fill(formats.GetCount() > 1 ? formats[1] : CString(), {time}) + L"\n");

@@ -76,18 +76,6 @@ bool IsEffectiveWall(const CWall& wall)
 
 } // namespace
 
-CString FormatCalcTime(int64_t time)
-{
-    return time != 0 ? CTime(time).Format(L"%Y/%m/%d %H:%M:%S") : LoadResString(strid::kUnknown);
-}
-
-CString FormatRecordedVersion(int version)
-{
-    if (version == 0)
-        return LoadResString(strid::kUnknown);
-    return CString::Formatted(L"ZUV3 %i.%i.%i", version / 100, version / 10 % 10, version % 10);
-}
-
 bool CarriesWeightLoads(const CWall& wall)
 {
     return wall.m_dWeightPerArea != 0 && wall.m_nLoadRule != CWall::kIgnore;
@@ -97,12 +85,6 @@ bool HasRaisedStiffness(const CMemb& memb)
 {
     return std::any_of(std::begin(memb.m_dStiffnessFactor), std::end(memb.m_dStiffnessFactor),
                        [](double f) { return f != 1.0; });
-}
-
-void ShowReportSection(int section, int position)
-{
-    CurrentProgress().SetStatus(LoadResItem(strid::kSectionNames, section) + L"\n");
-    CurrentProgress().SetPos(position);
 }
 
 bool HasWallWeightLoads(CZUV3Doc& doc)
@@ -190,28 +172,9 @@ void WriteWallWeightLoads(CZUV3Doc& doc, CStdioFile& file, bool html)
     });
 }
 
-int CopyUnpagedReport(const CString& outputPath, const CString& tempPath)
+ReportPages GetReportPages(const CZUV3Doc& doc)
 {
-    try {
-        CFile::ReplaceWithCopy(outputPath, tempPath);
-    } catch (const CFileException&) {
-        AfxMessageBox(LoadResString(strid::kCreateFailed) + L"\n" + outputPath, MB_OK | MB_ICONEXCLAMATION);
-        return 0;
-    }
-    return 1;
-}
-
-void LoadPageWords(CString& results, CString& page)
-{
-    results = LoadResItem(strid::kPageWords, 0);
-    page = LoadResItem(strid::kPageWords, 1);
-}
-
-CString LoadListItem(unsigned id, int n)
-{
-    ChoiceList items;
-    LoadResStringList(id, items);
-    return n >= 0 && n < items.GetCount() ? items[n] : CString();
+    return {doc.m_nReportLines, doc.m_nReportFirstPage, doc.m_bReportNoBreak != FALSE, doc.m_ZUV.m_strProject};
 }
 
 bool WriteReportBlocks(CZUV3Doc& doc, CReportWalker& walker, const ReportLayout& layout)
@@ -219,112 +182,49 @@ bool WriteReportBlocks(CZUV3Doc& doc, CReportWalker& walker, const ReportLayout&
     CStdioFile& file = walker.File();
     const bool html = layout.html;
 
-    ShowReportSection(0, 0);
-    walker.Write(layout.title);
-    for (int b = 0; b < kInputBlockCount; ++b) {
-        const InputBlock block = static_cast<InputBlock>(b);
-        if (!IsBlockWritten(doc, block))
-            continue;
-        walker.Block(layout.input[b], [&] {
+    const bool complete = WriteInputPart(
+        walker, layout, layout.input, kInputBlockCount,
+        [&doc](int b) { return IsBlockWritten(doc, static_cast<InputBlock>(b)); },
+        [&](int b) {
+            const InputBlock block = static_cast<InputBlock>(b);
             WriteBlockRows(doc, block, file, html);
             if (block == InputBlock::MemberLoads && HasWallWeightLoads(doc)) {
                 walker.Write(layout.wallWeightHeading);
                 WriteWallWeightLoads(doc, file, html);
             }
-        });
-    }
-    walker.Block(layout.combs, [&] {
-        for (int i = 0; i < doc.m_ZUV.m_nComb; ++i) {
-            const CComb* c = doc.GetComb(i);
-            if (!c || !(layout.allCombDefinitions || c->m_bDataOutput))
-                continue;
-            if (html)
-                c->WriteDefinitionHtml(file);
-            else
-                c->WriteDefinitionText(file);
-        }
-    });
-    if (layout.cancelBeforeResults && ConfirmCancelRequest())
-        return false;
-    walker.Write(layout.resultsHeading);
-
-    // The cases of the result blocks, in index order: those with data
-    // output whose load cases all have results.
-    const int count = doc.m_ZUV.m_nComb;
-    auto basic = [&doc](const CComb* c) { return c && c->IsBasicOnly(doc) != FALSE; };
-    auto selected = [&](int i) {
-        const CComb* c = doc.GetComb(i);
-        return c && c->m_bDataOutput && basic(c);
-    };
-    // The rows of a case by one of its writers of each format.
-    auto rows = [&](auto text, auto htmlRows) {
-        return [&doc, &file, html, text, htmlRows](int i) {
-            CComb& c = *doc.GetComb(i);
-            if (html)
-                (c.*htmlRows)(doc, file);
-            else
-                (c.*text)(doc, file);
-            return true;
-        };
-    };
-
-    ShowReportSection(1, 20);
-    walker.CaseBlock(layout.nodeDisp, count, selected, rows(&CComb::WriteNodeDispText, &CComb::WriteNodeDispHtml));
-    bool floors = false;
-    doc.ForEachRecord<CGroup>([&](CGroup& g, int) { floors = floors || layout.floorDispForAnyGroup || g.IsRigidFloor(); });
-    if (floors)
-        walker.CaseBlock(layout.floorDisp, count, selected,
-                         rows(&CComb::WriteRigidFloorDispText, &CComb::WriteRigidFloorDispHtml));
-
-    ShowReportSection(2, 40);
-    walker.Write(layout.stressHeading);
-    // The member stress writers may be cancelled.
-    if (doc.m_bReportFocusStress) {
-        if (!walker.CaseBlock(layout.detailStrs, count, selected, [&](int i) {
-                CComb& c = *doc.GetComb(i);
-                return html ? c.WriteMembDetailStrsHtml(doc, file) != CComb::kReportCancelled
-                            : c.WriteMembDetailStrsText(doc, file) != 0;
-            }))
-            return false;
-    } else {
-        if (!walker.CaseBlock(layout.membStrs, count, selected, [&](int i) {
-                CComb& c = *doc.GetComb(i);
-                return html ? c.WriteMembStrsHtml(doc, file) != CComb::kReportCancelled
-                            : c.WriteMembStrsText(doc, file) != 0;
-            }))
-            return false;
-    }
-    if (HasEffectiveWall(doc))
-        walker.CaseBlock(layout.wallStrs, count, selected, rows(&CComb::WriteWallStrsText, &CComb::WriteWallStrsHtml));
-
-    ShowReportSection(3, 60);
-    bool share = false, drift = false;
-    auto reactions = rows(&CComb::WriteReactionsText, &CComb::WriteReactionsHtml);
-    walker.CaseBlock(layout.reactions, count, selected, [&](int i) {
-        const CComb& c = *doc.GetComb(i);
-        share = share || c.m_bShareRatio;
-        drift = drift || c.m_bDrift;
-        return reactions(i);
-    });
-    if (!layout.shareFromReactions) {
-        share = drift = false;
-        for (int i = 0; i < count; ++i) {
-            if (const CComb* c = doc.GetComb(i)) {
-                share = share || c->m_bShareRatio;
-                drift = drift || c->m_bDrift;
+        },
+        [&] {
+            for (int i = 0; i < doc.m_ZUV.m_nComb; ++i) {
+                const CComb* c = doc.GetComb(i);
+                if (!c || !(layout.allCombDefinitions || c->m_bDataOutput))
+                    continue;
+                if (html)
+                    c->WriteDefinitionHtml(file);
+                else
+                    c->WriteDefinitionText(file);
             }
-        }
-    }
+        });
+    if (!complete)
+        return false;
 
-    ShowReportSection(4, 80);
-    if (share)
-        walker.CaseBlock(
-            layout.share, count, [&](int i) { return basic(doc.GetComb(i)) && doc.GetComb(i)->m_bShareRatio; },
-            rows(&CComb::WriteStoryShearText, &CComb::WriteStoryShearHtml));
-    ShowReportSection(5, 100);
-    if (drift)
-        walker.CaseBlock(
-            layout.drift, count, [&](int i) { return basic(doc.GetComb(i)) && doc.GetComb(i)->m_bDrift; },
-            rows(&CComb::WriteStoryDriftText, &CComb::WriteStoryDriftHtml));
-    return true;
+    // The result blocks of the cases, in index order; the rigid-floor
+    // displacements follow the node displacements.
+    const int count = doc.m_ZUV.m_nComb;
+    return WriteResultBlocks(
+        doc, walker, layout, {html, doc.m_bReportFocusStress != FALSE, HasEffectiveWall(doc)}, count,
+        [&doc](int i) { return doc.GetComb(i); },
+        [&](const std::function<bool(int)>& selected) {
+            bool floors = false;
+            doc.ForEachRecord<CGroup>(
+                [&](CGroup& g, int) { floors = floors || layout.floorDispForAnyGroup || g.IsRigidFloor(); });
+            if (floors)
+                walker.CaseBlock(layout.floorDisp, count, selected, [&](int i) {
+                    CComb& c = *doc.GetComb(i);
+                    if (html)
+                        c.WriteRigidFloorDispHtml(doc, file);
+                    else
+                        c.WriteRigidFloorDispText(doc, file);
+                    return true;
+                });
+        });
 }

@@ -5,6 +5,8 @@
 
 #include "framework/base/Exception.h"
 #include "framework/base/String.h"
+#include "zuv_common/report/ReportOutput.h"
+#include "zuv_common/report/ReportResults.h"
 #include "zuv_common/report/ReportWalker.h"
 #include "zuv_common/report/ReportWorkFile.h"
 
@@ -18,11 +20,6 @@ class CZUV3Doc;
 // The program's name in the version lines of the report templates.
 constexpr const wchar_t* kReportProgramName = L"ZUV3";
 
-// The time of the last stress calculation as "%Y/%m/%d %H:%M:%S" in local
-// time, or "不明" when none is recorded (0).
-CString FormatCalcTime(int64_t time);
-// "ZUV3 major.minor.build" of a recorded data version, or "不明" for 0.
-CString FormatRecordedVersion(int version);
 // True when a wall hands its weight down as member loads: it has a weight
 // and its transfer rule is not "4:無視".
 bool CarriesWeightLoads(const CWall& wall);
@@ -46,26 +43,17 @@ void WriteBlockRows(CZUV3Doc& doc, InputBlock block, CStdioFile& file, bool html
 // The lines of the report's blocks in one template (ReportBlockLines), and
 // what tells the text report from the HTML report where they write other
 // blocks or other cases.
-struct ReportLayout {
+struct ReportLayout : InputPartLines, ResultBlockLines {
     bool html = false;
-    ReportLines title; // title and counts
     ReportBlockLines input[kInputBlockCount];
     // In the member-load block: the heading of the walls' weight loads.
     ReportLine wallWeightHeading;
-    ReportBlockLines combs;
     // Every output load case is defined, not only those with data output.
     bool allCombDefinitions = false;
-    // The user may stop between the input and the results.
-    bool cancelBeforeResults = false;
-    ReportLine resultsHeading;
-    ReportBlockLines nodeDisp, floorDisp;
-    // The rigid-floor displacements for any node group, not only a rigid floor.
+    // After the node displacements: the rigid-floor displacements, for any
+    // node group, not only a rigid floor, when floorDispForAnyGroup.
+    ReportBlockLines floorDisp;
     bool floorDispForAnyGroup = false;
-    ReportLines stressHeading; // before either member stress block
-    ReportBlockLines detailStrs, membStrs, wallStrs, reactions, share, drift;
-    // The share and drift blocks follow the cases of the reactions block
-    // that have the option, not every case.
-    bool shareFromReactions = false;
 };
 // Writes the blocks of the report from the input through the results, in
 // their order, with the layout's lines and the records' rows of its format.
@@ -78,17 +66,5 @@ void WriteWallWeightLoads(CZUV3Doc& doc, CStdioFile& file, bool html);
 // True when a wall of the document takes part in the analysis.
 bool HasEffectiveWall(CZUV3Doc& doc);
 
-// Item n (from 0) of a comma-separated list resource whose items may end in
-// line breaks (the texts of the lists); empty when there is no such item.
-CString LoadListItem(unsigned id, int n);
-
-// Copies the working file to the output unchanged (10 or fewer lines per
-// page); 0 after message 3176 with the path.
-int CopyUnpagedReport(const CString& outputPath, const CString& tempPath);
-// The word that starts the results on a new page and the word after a page
-// number (string 2565).
-void LoadPageWords(CString& results, CString& page);
-
-// Sets the progress line to item section of "入力データ,節点変位,..." (string
-// 2625) and the bar to the position.
-void ShowReportSection(int section, int position);
+// How the reports of the document are cut into pages.
+ReportPages GetReportPages(const CZUV3Doc& doc);

@@ -8,6 +8,7 @@
 #include "zuv3/document/RecordKinds.h"
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv_common/messages/WarningOnceScope.h"
+#include "zuv_common/report/ReportFile.h"
 #include "zuv_common/report/ReportTemplate.h"
 #include "zuv_common/report/ReportWalker.h"
 #include "zuv_common/report/ReportWorkFile.h"
@@ -23,7 +24,6 @@
 namespace {
 
 constexpr const wchar_t* kTemplateName = L"ReportPage3.html";
-constexpr const wchar_t* kHeadEnd = L"1.)";
 constexpr int kFixedLines = 116;
 
 const std::vector<TemplateRole>& HtmlRoles()
@@ -37,20 +37,6 @@ const std::vector<TemplateRole>& HtmlRoles()
     return roles;
 }
 
-// The role of a head line: the title, the line height and font size, or both.
-TemplateRole HeadRole(const CString& line)
-{
-    TemplateRole role;
-    role.texts = line.Find(L"<title>") >= 0 ? 1 : 0;
-    role.integers = line.Find(L"line-height:") >= 0 ? 2 : 0;
-    return role;
-}
-
-CString Separator(int columns)
-{
-    return CString::Formatted(L"<tr><td class = line colspan=\"%i\">&nbsp;</td></tr>\n", columns);
-}
-
 // The lines of the blocks in "ReportPage3.html", counted from the line after
 // the head: a heading and the table head before the rows of a block, the
 // closing line after them (the third line is never written), a separator
@@ -60,13 +46,6 @@ ReportLayout HtmlLayout(CZUV3Doc& d)
     const CZUV& h = d.m_ZUV;
     const CString U0 = HtmlEscape(GetUnitLabel(0)), U1 = HtmlEscape(GetUnitLabel(1));
     using L = ReportLine;
-    auto block = [](int first, std::initializer_list<int> unitLines = {}, const std::vector<TemplateValue>& units = {},
-                    int separatorColumns = 0) {
-        ReportBlockLines b{CopyLines(first, first + 1, unitLines, units), {L::Copy(first + 3)}, {}, {}};
-        if (separatorColumns > 0)
-            b.between = {L::Text(Separator(separatorColumns))};
-        return b;
-    };
 
     ReportLayout layout;
     layout.html = true;
@@ -86,256 +65,59 @@ ReportLayout HtmlLayout(CZUV3Doc& d)
                     L::Copy(14)};
 
     auto input = [&layout](InputBlock b) -> ReportBlockLines& { return layout.input[static_cast<int>(b)]; };
-    input(InputBlock::Nodes) = block(15, {16}, {U0});
-    input(InputBlock::Materials) = block(19, {20}, {U0, U0, U0});
-    input(InputBlock::Sections) = block(23);
+    input(InputBlock::Nodes) = HtmlTableBlock(15, {16}, {U0});
+    input(InputBlock::Materials) = HtmlTableBlock(19, {20}, {U0, U0, U0});
+    input(InputBlock::Sections) = HtmlTableBlock(23);
     input(InputBlock::Members) = {{L::Fill(27, {d.SelfWeightLoadNo()}), L::Fill(28, {U0, U0})}, {L::Copy(30)}, {}, {}};
-    input(InputBlock::Stiffness) = block(31);
-    input(InputBlock::Springs) = block(35, {36}, {U0, U0, U0, U1, U1, U1});
-    input(InputBlock::Walls) = block(39);
-    input(InputBlock::Groups) = block(43);
-    input(InputBlock::NodalLoads) = block(47, {48}, {U0, U0, U0, U1, U1, U1});
+    input(InputBlock::Stiffness) = HtmlTableBlock(31);
+    input(InputBlock::Springs) = HtmlTableBlock(35, {36}, {U0, U0, U0, U1, U1, U1});
+    input(InputBlock::Walls) = HtmlTableBlock(39);
+    input(InputBlock::Groups) = HtmlTableBlock(43);
+    input(InputBlock::NodalLoads) = HtmlTableBlock(47, {48}, {U0, U0, U0, U1, U1, U1});
     // Five lines: the fourth heads the walls' weight loads.
-    input(InputBlock::MemberLoads) = block(51);
+    input(InputBlock::MemberLoads) = HtmlTableBlock(51);
     input(InputBlock::MemberLoads).after = {L::Copy(55)};
     layout.wallWeightHeading = L::Copy(54);
-    input(InputBlock::Temperature) = block(56);
-    input(InputBlock::ForcedDisp) = block(60);
-    input(InputBlock::FloorLoads) = block(64, {65}, {U0});
-    input(InputBlock::Framings) = block(68);
-    input(InputBlock::RigidFloorLoads) = block(72, {73}, {U0, U0});
-    input(InputBlock::RestraintChanges) = block(76);
-    layout.combs = block(80);
+    input(InputBlock::Temperature) = HtmlTableBlock(56);
+    input(InputBlock::ForcedDisp) = HtmlTableBlock(60);
+    input(InputBlock::FloorLoads) = HtmlTableBlock(64, {65}, {U0});
+    input(InputBlock::Framings) = HtmlTableBlock(68);
+    input(InputBlock::RigidFloorLoads) = HtmlTableBlock(72, {73}, {U0, U0});
+    input(InputBlock::RestraintChanges) = HtmlTableBlock(76);
+    layout.combs = HtmlTableBlock(80);
     layout.allCombDefinitions = true;
     layout.resultsHeading = L::Copy(84);
 
-    layout.nodeDisp = block(85, {}, {}, 8);
-    layout.floorDisp = block(89, {}, {}, 8);
+    layout.nodeDisp = HtmlTableBlock(85, {}, {}, 8);
+    layout.floorDisp = HtmlTableBlock(89, {}, {}, 8);
     layout.floorDispForAnyGroup = true;
-    layout.detailStrs = block(93, {94}, {U0, U0, U0, U1, U1, U1, U0, U0, U0, U1, U1, U1}, 11);
-    layout.membStrs = block(97, {98}, {U0, U0, U0, U1, U1, U1, U1, U0, U0, U0, U1, U1, U1, U1}, 11);
-    layout.wallStrs = block(101, {}, {}, 9);
+    layout.detailStrs = HtmlTableBlock(93, {94}, {U0, U0, U0, U1, U1, U1, U0, U0, U0, U1, U1, U1}, 11);
+    layout.membStrs = HtmlTableBlock(97, {98}, {U0, U0, U0, U1, U1, U1, U1, U0, U0, U0, U1, U1, U1, U1}, 11);
+    layout.wallStrs = HtmlTableBlock(101, {}, {}, 9);
     layout.wallStrs.before = {L::Fill(101, {LoadResItem(strid::kNoYesChoices, d.m_CalcOption[4] != 0 ? 1 : 0)}),
                               L::Fill(102, {U0, U0, U1, U1})};
-    layout.reactions = block(105, {106}, {U0, U0, U0, U1, U1, U1}, 8);
-    layout.share = block(109, {110}, {U0, U0, U0}, 8);
-    layout.drift = block(113, {}, {}, 8);
+    layout.reactions = HtmlTableBlock(105, {106}, {U0, U0, U0, U1, U1, U1}, 8);
+    layout.share = HtmlTableBlock(109, {110}, {U0, U0, U0}, 8);
+    layout.drift = HtmlTableBlock(113, {}, {}, 8);
     layout.shareFromReactions = true;
     return layout;
-}
-
-// The head, every line up to the one that holds "1.)": the title and the
-// line height filled where a line asks for them.
-void WriteHead(CZUV3Doc& d, const CReportTemplate& tpl, int head, CStdioFile& out)
-{
-    const std::vector<TemplateValue> values = {HtmlEscape(d.GetReportTitle()), d.m_nHtmlLineHeight,
-                                               d.m_nHtmlFontSize};
-    for (int i = 0; i <= head; ++i) {
-        const CString line = tpl.GetLine(i);
-        const TemplateRole role = HeadRole(line);
-        out.WriteString((role.texts || role.integers ? CReportTemplate::Fill(line, values) : line) + L"\n");
-    }
-}
-
-// The tail, the lines after the fixed ones up to the one that holds "</html>".
-void WriteTail(const CReportTemplate& tpl, int head, CStdioFile& out)
-{
-    for (int i = head + 1 + kFixedLines; i < tpl.GetLineCount(); ++i) {
-        const CString line = tpl.GetLine(i);
-        out.WriteString(line + L"\n");
-        if (line.Find(L"</html>") >= 0)
-            break;
-    }
 }
 
 } // namespace
 
 int CZUV3Doc::WriteHtmlReport(const CString& path)
 {
-    CReportWorkFile work;
-    if (!work.IsValid())
-        return 0;
-    CReportTemplate tpl(kReportProgramName);
-    const CString templatePath = GetProgramFolder() + kTemplateName;
-    CFileException error(CFileException::none, CString());
-    if (!tpl.Read(templatePath, CStdioFile::Encoding::Utf8Bom, error)) {
-        AfxMessageBox(LoadResString(strid::kReportOpenFailed) + L"\n" + templatePath, MB_OK | MB_ICONEXCLAMATION);
-        return 0;
-    }
-    const int head = tpl.FindLine(kHeadEnd);
-    if (head < 0) {
-        AfxMessageBox(
-            CString::Formatted(LoadResString(strid::kTemplateRefused), templatePath, LoadResString(strid::kNoHeadEnd)),
-            MB_OK | MB_ICONEXCLAMATION);
-        return 0;
-    }
-    // The head lines that are filled: the title and the line height.
-    for (int i = 0; i < head; ++i) {
-        const TemplateRole role = HeadRole(tpl.GetLine(i));
-        if (role.texts == 0 && role.integers == 0)
-            continue;
-        if (const unsigned fault = tpl.CheckLine(tpl.GetLine(i), role)) {
-            tpl.ShowRefusal(i, fault, role);
-            return 0;
-        }
-    }
-    if (!tpl.CheckRoles(HtmlRoles(), head + 1))
-        return 0;
-    CWarningOnceScope warnings;
-    try {
-        CStdioFile out;
-        if (!out.Open(work.GetPath(), CFile::modeCreate | CFile::modeWrite | CFile::typeText,
-                      CStdioFile::Encoding::Utf8Bom, &error)) {
-            AfxMessageBox(LoadResString(strid::kCreateFailed) + L"\n" + work.GetPath(), MB_OK | MB_ICONEXCLAMATION);
-            return 0;
-        }
-        WriteHead(*this, tpl, head, out);
-        CReportWalker walker(tpl, head + 1, out);
-        const bool complete = WriteReportBlocks(*this, walker, HtmlLayout(*this));
-        if (complete)
-            WriteTail(tpl, head, out);
-        out.Close();
-        if (!complete)
-            return 0;
-    } catch (const CFileException& e) {
-        ShowFileError(e);
-        return 0;
-    }
-    return PaginateHtmlReport(path, work.GetPath(), m_nReportLines);
+    return WriteHtmlReportFile(path, {GetProgramFolder() + kTemplateName, kReportProgramName, HtmlRoles()},
+                               kFixedLines, {GetReportTitle(), m_nHtmlLineHeight, m_nHtmlFontSize},
+                               [this](CReportWalker& walker) {
+                                   return WriteReportBlocks(*this, walker, HtmlLayout(*this));
+                               },
+                               GetReportPages(*this));
 }
-
-namespace {
-
-int CountOf(const CString& line, const wchar_t* what)
-{
-    int n = 0;
-    const int length = static_cast<int>(std::wcslen(what));
-    for (int at = line.Find(what); at >= 0; at = line.Find(what, at + length))
-        ++n;
-    return n;
-}
-
-// The printed rows a line of the working file takes.
-int RowsOf(const CString& line)
-{
-    const int tr = CountOf(line, L"<tr>");
-    if (tr == 0)
-        return 1;
-    if (line.Find(L"<th") >= 0)
-        return line.Find(L"<br>") >= 0 ? 2 : tr;
-    if (line.Find(L"<td") >= 0)
-        return tr + CountOf(line, L"<br>");
-    return 1;
-}
-
-} // namespace
 
 int CZUV3Doc::PaginateHtmlReport(const CString& outputPath, const CString& tempPath, int linesPerPage)
 {
-    if (linesPerPage <= 10)
-        return CopyUnpagedReport(outputPath, tempPath);
-    CString resultsWord, pageWord;
-    LoadPageWords(resultsWord, pageWord);
-    const CString project = HtmlEscape(m_ZUV.m_strProject);
-    const int N = linesPerPage;
-    const int P = m_nReportFirstPage;
-
-    CReportWorkFile paged;
-    CStdioFile in, out;
-    if (!in.Open(tempPath, CFile::modeRead | CFile::typeText, CStdioFile::Encoding::Utf8Bom)) {
-        AfxMessageBox(LoadResString(strid::kReportOpenFailed) + L"\n" + tempPath, MB_OK | MB_ICONEXCLAMATION);
-        return 0;
-    }
-    if (!paged.IsValid() || !out.Open(paged.GetPath(), CFile::modeCreate | CFile::modeWrite | CFile::typeText,
-                                      CStdioFile::Encoding::Utf8Bom)) {
-        AfxMessageBox(LoadResString(strid::kCreateFailed) + L"\n" + outputPath, MB_OK | MB_ICONEXCLAMATION);
-        return 0;
-    }
-    try {
-        int page = P;
-        int j = 1;
-        CString header;
-        int headerRows = 0;
-        auto write = [&](const CString& text) { out.WriteString(text + L"\n"); };
-        auto fillers = [&](int count) {
-            for (int k = 0; k < count; ++k)
-                out.WriteString(L"<br>\n");
-        };
-        auto footer = [&]() {
-            out.WriteString(CString::Formatted(L"<p class = pages>%i%s(%s)</p>\n", page, pageWord, project));
-            ++page;
-        };
-        auto reopen = [&]() { out.WriteString(L"<table><tbody>" + header + L"\n"); };
-        auto closeTable = [&]() { out.WriteString(L"</tbody></table>\n"); };
-
-        CString line;
-        bool body = false;
-        while (!body && in.ReadString(line)) {
-            write(line);
-            body = line.Find(L"<body>") >= 0;
-        }
-        while (in.ReadString(line)) {
-            const int r = RowsOf(line);
-            if (line.Find(L"<th") >= 0) {
-                header = line;
-                headerRows = r;
-            } else if (line.Find(L"<td") >= 0 && j == 1 && page > P) {
-                reopen();
-                j = headerRows + 1;
-            } else if (line.Find(L"</table>") >= 0 && j == 1 && page > P) {
-                continue;
-            }
-            if (line.Find(L"</body>") >= 0) {
-                if (j > 1) {
-                    fillers(std::max(1, N - j));
-                    footer();
-                }
-                write(line);
-                while (line.Find(L"</html>") < 0 && in.ReadString(line))
-                    write(line);
-                break;
-            }
-            if (!resultsWord.IsEmpty() && line.Find(resultsWord) >= 0 && j > 1 && !m_bReportNoBreak) {
-                fillers(N - j);
-                footer();
-                write(line);
-                j = r + 1;
-            } else if (j + 4 >= N && line.Find(L"<table>") >= 0) {
-                fillers(N - j);
-                footer();
-                write(line);
-                j = r + 1;
-            } else if (j + 4 > N && line.Find(L"</table>") >= 0) {
-                write(line);
-                fillers(N - j - 1);
-                footer();
-                j = 1;
-            } else {
-                const int t = j + r;
-                if (t + 1 == N) {
-                    write(line);
-                    closeTable();
-                    footer();
-                    j = 1;
-                } else if (t + 1 > N) {
-                    closeTable();
-                    fillers(N - j);
-                    footer();
-                    reopen();
-                    write(line);
-                    j = headerRows + r + 1;
-                } else {
-                    write(line);
-                    j = t;
-                }
-            }
-        }
-        in.Close();
-        out.Close();
-        CFile::ReplaceWithCopy(outputPath, paged.GetPath());
-    } catch (const CFileException&) {
-        AfxMessageBox(LoadResString(strid::kCreateFailed) + L"\n" + outputPath, MB_OK | MB_ICONEXCLAMATION);
-        return 0;
-    }
-    return 1;
+    ReportPages pages = GetReportPages(*this);
+    pages.linesPerPage = linesPerPage;
+    return ::PaginateHtmlReport(outputPath, tempPath, pages);
 }

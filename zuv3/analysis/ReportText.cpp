@@ -8,6 +8,7 @@
 #include "zuv3/document/RecordKinds.h"
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv_common/messages/WarningOnceScope.h"
+#include "zuv_common/report/ReportFile.h"
 #include "zuv_common/report/ReportTemplate.h"
 #include "zuv_common/report/ReportWalker.h"
 #include "zuv_common/report/ReportWorkFile.h"
@@ -107,85 +108,16 @@ ReportLayout TextLayout(CZUV3Doc& d)
 
 int CZUV3Doc::WriteTextReport(const CString& path)
 {
-    CReportWorkFile work;
-    if (!work.IsValid())
-        return 0;
-    CReportTemplate tpl(kReportProgramName);
-    CFileException error(CFileException::none, CString());
-    if (!tpl.Read(GetProgramFolder() + kTemplateName, CStdioFile::Encoding::Cp932, error)) {
-        ShowFileError(error);
-        return 0;
-    }
-    if (!tpl.CheckRoles(TextRoles(), 0))
-        return 0;
-    CWarningOnceScope warnings;
-    try {
-        CStdioFile out;
-        if (!out.Open(work.GetPath(), CFile::modeCreate | CFile::modeWrite | CFile::typeText,
-                      CStdioFile::Encoding::Cp932, &error)) {
-            ShowFileError(error);
-            return 0;
-        }
-        CReportWalker walker(tpl, 0, out);
-        const bool complete = WriteReportBlocks(*this, walker, TextLayout(*this));
-        out.Close();
-        if (!complete)
-            return 0;
-    } catch (const CFileException& e) {
-        ShowFileError(e);
-        return 0;
-    }
-    return PaginateTextReport(path, work.GetPath(), m_nReportLines);
+    return WriteTextReportFile(path, {GetProgramFolder() + kTemplateName, kReportProgramName, TextRoles()},
+                               [this](CReportWalker& walker) {
+                                   return WriteReportBlocks(*this, walker, TextLayout(*this));
+                               },
+                               GetReportPages(*this));
 }
 
 int CZUV3Doc::PaginateTextReport(const CString& outputPath, const CString& tempPath, int linesPerPage)
 {
-    if (linesPerPage <= 10)
-        return CopyUnpagedReport(outputPath, tempPath);
-    CString resultsWord, pageWord;
-    LoadPageWords(resultsWord, pageWord);
-    const CString margin(L' ', 40);
-    auto footer = [&](int page) {
-        return L"\n" + margin + CString::Formatted(L"%i%s(%s)", page, pageWord, m_ZUV.m_strProject);
-    };
-    const int N = linesPerPage;
-    CReportWorkFile paged;
-    try {
-        CFileException error(CFileException::none, CString());
-        CStdioFile in, out;
-        if (!in.Open(tempPath, CFile::modeRead | CFile::typeText, CStdioFile::Encoding::Cp932, &error) ||
-            !paged.IsValid() ||
-            !out.Open(paged.GetPath(), CFile::modeCreate | CFile::modeWrite | CFile::typeText,
-                      CStdioFile::Encoding::Cp932, &error)) {
-            ShowFileError(error);
-            return 0;
-        }
-        int page = m_nReportFirstPage;
-        int j = 0;
-        auto blankLines = [&](int count) {
-            for (int k = 0; k < count; ++k)
-                out.WriteString(L"\n");
-        };
-        CString line;
-        while (in.ReadString(line)) {
-            if (j == N) {
-                out.WriteString(footer(page++) + L"\f\n");
-                j = 0;
-            } else if (j > 0 && !resultsWord.IsEmpty() && line.Find(resultsWord) >= 0 && !m_bReportNoBreak) {
-                blankLines(N - j);
-                out.WriteString(footer(page++) + L"\f\n");
-                j = 0;
-            }
-            out.WriteString(line + L"\n");
-            ++j;
-        }
-        blankLines(N - j);
-        out.WriteString(footer(page));
-        out.Close();
-        CFile::ReplaceWithCopy(outputPath, paged.GetPath());
-    } catch (const CFileException& e) {
-        ShowFileError(e);
-        return 0;
-    }
-    return 1;
+    ReportPages pages = GetReportPages(*this);
+    pages.linesPerPage = linesPerPage;
+    return ::PaginateTextReport(outputPath, tempPath, pages);
 }

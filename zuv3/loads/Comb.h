@@ -72,10 +72,7 @@ public:
     // refreshes.
     CellChange SetCellText(const ModelContext& model, int column, const CString& text);
 
-    // ---- definition report ----
-    CString GetDefinitionText() const;
-    // The rows and their count (1, or 2 when a pair 6..10 is used).
-    CString GetDefinitionHtml(int* rows = nullptr) const;
+    // ---- definition report (the rows: CombFields) ----
     void WriteDefinitionText(CStdioFile& file) const;
     int WriteDefinitionHtml(CStdioFile& file) const;
 

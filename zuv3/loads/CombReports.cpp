@@ -8,6 +8,7 @@
 #include "zuv3/loads/DetailStrs.h"
 #include "zuv_common/messages/CancelQuestion.h"
 #include "zuv3/model/ModelContext.h"
+#include "zuv_common/report/ReportRows.h"
 #include "zuv_common/text/HtmlText.h"
 #include "zuv3/model/Group.h"
 #include "zuv3/model/Memb.h"
@@ -45,17 +46,6 @@ CString SectionNameOf(ModelContext& model, const CMemb& memb)
 int NodeNumberI(const CMemb& m) { return m.m_nNodeI + 1; }
 int NodeNumberJ(const CMemb& m) { return m.m_nNodeJ + 1; }
 
-// The effective walls with their positions among the effective walls.
-template <class F>
-void ForEachEffectiveWall(ModelContext& model, F&& f)
-{
-    int position = 0;
-    model.ForEachRecord<CWall>([&](CWall& wall, int) {
-        if (wall.IsEffective())
-            f(wall, position++);
-    });
-}
-
 // Signs of the two lines of a member's end forces (f in MemberForceVector
 // order): end i -N, -Qy, Qz, T, My, Mz, -Myc; end j N, Qy, -Qz, -T, -My, -Mz,
 // -Mzc.
@@ -91,30 +81,6 @@ MemberSectionRows ComputeSectionRows(ModelContext& model, int member, const CCom
         r.rows.insert(r.rows.end(), row, row + 7);
     }
     return r;
-}
-
-// Calls write(member, index) for every member and polls the user's cancel
-// after each; false when the user cancelled.
-template <class F>
-bool ForEachMemberPolled(ModelContext& model, F&& write)
-{
-    const int count = model.GetRecordCount<CMemb>();
-    for (int m = 0; m < count; ++m) {
-        const CMemb* memb = model.GetMemb(m);
-        if (!memb)
-            break;
-        write(*memb, m);
-        if (ConfirmCancelRequest())
-            return false;
-    }
-    return true;
-}
-
-// Sets the progress line to the member being written.
-void ShowMemberProgress(const CString& caseName, int member, int count)
-{
-    CurrentProgress().SetStatus(
-        CString::Formatted(L"%s %s %i/%i", LoadResString(strid::kMemberStressWord), caseName, member, count));
 }
 
 } // namespace
@@ -166,7 +132,7 @@ int CComb::WriteNodeDispHtml(ModelContext& model, CStdioFile& file) const
 int CComb::WriteMembStrsText(ModelContext& model, CStdioFile& file) const
 {
     const CString name = CenterToWidth(m_strName, 11);
-    return ForEachMemberPolled(model, [&](const CMemb& memb, int m) {
+    return ForEachMemberPolled(model, model.GetRecordCount<CMemb>(), [&](const CMemb& memb, int m) {
         MemberForceVector f{};
         GetMembStrs(model, m, f);
         double a[7], b[7];
@@ -183,7 +149,7 @@ int CComb::WriteMembStrsHtml(ModelContext& model, CStdioFile& file) const
 {
     const CString name = HtmlEscape(m_strName);
     int rows = 0;
-    const bool finished = ForEachMemberPolled(model, [&](const CMemb& memb, int m) {
+    const bool finished = ForEachMemberPolled(model, model.GetRecordCount<CMemb>(), [&](const CMemb& memb, int m) {
         MemberForceVector f{};
         GetMembStrs(model, m, f);
         double a[7], b[7];
@@ -205,7 +171,7 @@ int CComb::WriteMembDetailStrsText(ModelContext& model, CStdioFile& file) const
     const CString name = CenterToWidth(m_strName, 11);
     const CString maximum = LoadResString(strid::kMaximumWord);
     const int count = model.GetRecordCount<CMemb>();
-    return ForEachMemberPolled(model, [&](const CMemb& memb, int m) {
+    return ForEachMemberPolled(model, model.GetRecordCount<CMemb>(), [&](const CMemb& memb, int m) {
         const MemberSectionRows r = ComputeSectionRows(model, m, *this);
         for (int k = 0; k < r.count; ++k) {
             const double* v = &r.rows[static_cast<size_t>(k) * 7];
@@ -233,7 +199,7 @@ int CComb::WriteMembDetailStrsHtml(ModelContext& model, CStdioFile& file) const
     const CString maximum = HtmlEscape(LoadResString(strid::kMaximumWord));
     const int count = model.GetRecordCount<CMemb>();
     int rows = 0;
-    const bool finished = ForEachMemberPolled(model, [&](const CMemb& memb, int m) {
+    const bool finished = ForEachMemberPolled(model, model.GetRecordCount<CMemb>(), [&](const CMemb& memb, int m) {
         const MemberSectionRows r = ComputeSectionRows(model, m, *this);
         const int span = r.count + 1;
         CString s;
@@ -261,7 +227,7 @@ int CComb::WriteMembDetailStrsHtml(ModelContext& model, CStdioFile& file) const
 void CComb::WriteWallStrsText(ModelContext& model, CStdioFile& file) const
 {
     const CString name = CenterToWidth(m_strName, 11);
-    ForEachEffectiveWall(model, [&](const CWall& wall, int position) {
+    ForEachEffectiveWall<CWall>(model, [&](const CWall& wall, int position) {
         MemberForceVector f{};
         GetWallStrs(model, position, f);
         const int* c = wall.m_nCorner;
@@ -275,7 +241,7 @@ int CComb::WriteWallStrsHtml(ModelContext& model, CStdioFile& file) const
 {
     const CString name = HtmlEscape(m_strName);
     int walls = 0;
-    ForEachEffectiveWall(model, [&](const CWall& wall, int position) {
+    ForEachEffectiveWall<CWall>(model, [&](const CWall& wall, int position) {
         MemberForceVector f{};
         GetWallStrs(model, position, f);
         const int* c = wall.m_nCorner;

@@ -1,5 +1,7 @@
 #include "zuv_common/records/CombFields.h"
 
+#include "zuv_common/text/HtmlText.h"
+
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -161,4 +163,50 @@ void CombFields::StoreStoryFactors(int floors, const std::function<double(int st
         m_nStoryFactor[s] = static_cast<int16_t>(factorOf(s) * 10000);
     if (top >= 2)
         m_nStoryFactor[top] = m_nStoryFactor[top - 1];
+}
+
+CString CombFields::GetDefinitionText() const
+{
+    auto pairs = [this](int first) {
+        CString s;
+        for (int i = first; i < first + 5; ++i) {
+            if (m_dFactor[i] != 0.0)
+                s.AppendFormat(L" %4i %9.4f", m_nLoad[i], m_dFactor[i]);
+            else
+                s += CString(L' ', 15);
+        }
+        return s;
+    };
+    CString s;
+    s.Format(L" %s", CenterToWidth(m_strName, 11));
+    s += pairs(0) + L"\n";
+    s += CString(L' ', 11) + pairs(5) + L"\n";
+    return s;
+}
+
+CString CombFields::GetDefinitionHtml(int* rows) const
+{
+    auto pairs = [this](int first) {
+        CString s;
+        for (int i = first; i < first + 5; ++i) {
+            if (m_dFactor[i] != 0.0)
+                s.AppendFormat(L"<td>%i</td><td>%.4f</td>", m_nLoad[i], m_dFactor[i]);
+            else
+                s += L"<td></td><td></td>";
+        }
+        return s;
+    };
+    const bool second = std::any_of(m_dFactor + 5, m_dFactor + kPairCount, [](double f) { return f != 0.0; });
+    const CString name = HtmlEscape(m_strName);
+    CString s;
+    if (second) {
+        s.Format(L"<tr><td rowspan=\"2\">%s</td>", name);
+        s += pairs(0) + L"</tr>\n<tr>" + pairs(5) + L"</tr>\n";
+    } else {
+        s.Format(L"<tr><td>%s</td>", name);
+        s += pairs(0) + L"</tr>\n";
+    }
+    if (rows)
+        *rows = second ? 2 : 1;
+    return s;
 }

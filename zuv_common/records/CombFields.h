@@ -68,6 +68,12 @@ struct CombFields {
     // the top floor takes the factor of the storey below it.
     void StoreStoryFactors(int floors, const std::function<double(int storey)>& factorOf);
 
+    // The definition rows of the reports: the name and the used pairs, the
+    // text in two lines of five pairs, the HTML in one row or, when a pair
+    // 6..10 is used, two (rows receives the count).
+    CString GetDefinitionText() const;
+    CString GetDefinitionHtml(int* rows = nullptr) const;
+
     static int GetColumnChoiceCount(int column);
     // "0:しない" and "1:する" for the option columns.
     static void GetColumnChoices(int column, ChoiceList& choices);

@@ -9,7 +9,7 @@
 namespace {
 
 // One piece of a parsed line: literal text, or a placeholder with its
-// conversion ('s', 'i' or 'd') and the printf conversion rebuilt from its
+// conversion ('s', 'i', 'd', 'f', 'e' or 'g') and the printf conversion rebuilt from its
 // parsed parts.
 struct Piece {
     bool placeholder = false;
@@ -55,9 +55,10 @@ bool Parse(const CString& line, std::vector<Piece>& pieces)
         if (k >= s.size())
             return false;
         const wchar_t c = s[k];
-        if (c != L's' && c != L'i' && c != L'd')
+        const bool real = c == L'f' || c == L'e' || c == L'g';
+        if (c != L's' && c != L'i' && c != L'd' && !real)
             return false;
-        if (precision && c != L's')
+        if (precision && c != L's' && !real)
             return false;
         spec += c;
         if (!literal.empty())
@@ -71,12 +72,17 @@ bool Parse(const CString& line, std::vector<Piece>& pieces)
     return true;
 }
 
-void CountPlaceholders(const std::vector<Piece>& pieces, int& texts, int& integers)
+bool IsReal(wchar_t conversion)
 {
-    texts = integers = 0;
+    return conversion == L'f' || conversion == L'e' || conversion == L'g';
+}
+
+void CountPlaceholders(const std::vector<Piece>& pieces, int& texts, int& integers, int& reals)
+{
+    texts = integers = reals = 0;
     for (const Piece& p : pieces) {
         if (p.placeholder)
-            ++(p.conversion == L's' ? texts : integers);
+            ++(p.conversion == L's' ? texts : IsReal(p.conversion) ? reals : integers);
     }
 }
 
@@ -113,9 +119,9 @@ unsigned CReportTemplate::CheckLine(const CString& line, const TemplateRole& rol
     std::vector<Piece> pieces;
     if (!Parse(line, pieces))
         return strid::kTemplateBadPlaceholder;
-    int texts, integers;
-    CountPlaceholders(pieces, texts, integers);
-    if (texts > role.texts || integers > role.integers)
+    int texts, integers, reals;
+    CountPlaceholders(pieces, texts, integers, reals);
+    if (texts > role.texts || integers > role.integers || reals > role.reals)
         return strid::kTemplateTooManyPlaceholders;
     // The version line's integers stand together as the program's version.
     if (role.version && integers > 0) {
@@ -123,7 +129,7 @@ unsigned CReportTemplate::CheckLine(const CString& line, const TemplateRole& rol
         if (rest.Replace(VersionText(), L"") != 1)
             return strid::kTemplateBadVersionLine;
         Parse(rest, pieces);
-        CountPlaceholders(pieces, texts, integers);
+        CountPlaceholders(pieces, texts, integers, reals);
         if (integers != 0)
             return strid::kTemplateBadVersionLine;
     }
@@ -147,7 +153,9 @@ void CReportTemplate::ShowRefusal(int index, unsigned fault, const TemplateRole&
     CString detail;
     if (fault == strid::kTemplateTooManyPlaceholders)
         detail.Format(LoadResString(fault), index + 1, role.texts, role.integers);
-    else if (fault == strid::kTemplateBadPlaceholder || fault == strid::kTemplateBadVersionLine)
+    else if (fault == strid::kTemplateBadVersionLine)
+        detail.Format(LoadResString(fault), index + 1, VersionText());
+    else if (fault == strid::kTemplateBadPlaceholder)
         detail.Format(LoadResString(fault), index + 1);
     else
         detail = LoadResString(fault);
@@ -160,7 +168,7 @@ CString CReportTemplate::Fill(const CString& line, const std::vector<TemplateVal
     std::vector<Piece> pieces;
     if (!Parse(line, pieces))
         return line;
-    size_t nextText = 0, nextInteger = 0;
+    size_t nextText = 0, nextInteger = 0, nextReal = 0;
     auto next = [&](TemplateValue::Kind kind, size_t& from) -> const TemplateValue* {
         while (from < values.size() && values[from].kind != kind)
             ++from;
@@ -173,6 +181,9 @@ CString CReportTemplate::Fill(const CString& line, const std::vector<TemplateVal
         } else if (p.conversion == L's') {
             if (const TemplateValue* v = next(TemplateValue::Text, nextText))
                 out += CString::Formatted(p.text, v->text);
+        } else if (IsReal(p.conversion)) {
+            if (const TemplateValue* v = next(TemplateValue::Real, nextReal))
+                out += CString::Formatted(p.text, v->real);
         } else if (const TemplateValue* v = next(TemplateValue::Integer, nextInteger)) {
             out += CString::Formatted(p.text, v->number);
         }

@@ -16,23 +16,27 @@
 
 // A value filled into a template line.
 struct TemplateValue {
-    enum Kind { Text, Integer } kind = Text;
+    enum Kind { Text, Integer, Real } kind = Text;
     CString text;
     long long number = 0;
+    double real = 0;
 
     TemplateValue(const CString& t) : kind(Text), text(t) {}
     TemplateValue(const wchar_t* t) : kind(Text), text(t) {}
     TemplateValue(int n) : kind(Integer), number(n) {}
+    TemplateValue(double x) : kind(Real), real(x) {}
 };
 
 // What a formatted line of a template takes: its number (from 1 within the
-// checked part), how many texts and integers, and whether it is the version
-// line, whose integers must stand as "<program> %i.%i.%i".
+// checked part), how many texts and integers, whether it is the version
+// line, whose integers must stand as "<program> %i.%i.%i", and how many
+// real numbers.
 struct TemplateRole {
     int line = 0;
     int texts = 0;
     int integers = 0;
     bool version = false;
+    int reals = 0;
 };
 
 class CReportTemplate {
@@ -62,7 +66,8 @@ public:
     void ShowRefusal(int index, unsigned fault, const TemplateRole& role) const;
 
     // The line with its placeholders filled: each text placeholder takes the
-    // next text value, each integer placeholder the next integer value.
+    // next text value, each integer placeholder the next integer value, each
+    // real placeholder the next real value.
     // Placeholders without a value are left out. Only for checked lines.
     static CString Fill(const CString& line, const std::vector<TemplateValue>& values);
     // The version line filled with a recorded data version (major x 100 +

@@ -14,6 +14,16 @@ ReportLines CopyLines(int first, int last, std::initializer_list<int> filled, co
     return lines;
 }
 
+ReportBlockLines HtmlTableBlock(int first, std::initializer_list<int> filled, const std::vector<TemplateValue>& values,
+                                int separatorColumns)
+{
+    ReportBlockLines b{CopyLines(first, first + 1, filled, values), {ReportLine::Copy(first + 3)}, {}, {}};
+    if (separatorColumns > 0)
+        b.between = {ReportLine::Text(
+            CString::Formatted(L"<tr><td class = line colspan=\"%i\">&nbsp;</td></tr>\n", separatorColumns))};
+    return b;
+}
+
 void CReportWalker::Write(const ReportLine& line)
 {
     switch (line.kind) {

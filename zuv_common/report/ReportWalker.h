@@ -53,6 +53,14 @@ struct ReportBlockLines {
 ReportLines CopyLines(int first, int last, std::initializer_list<int> filled = {},
                       const std::vector<TemplateValue>& values = {});
 
+// A table block of an HTML template: its first two lines (the heading with
+// the table's opening and the header row; the lines named in filled take
+// the values) before the rows, its fourth line (the closing) after them, its
+// third line never written; between the rows of two cases a separator row
+// spanning the columns (0: none).
+ReportBlockLines HtmlTableBlock(int first, std::initializer_list<int> filled = {},
+                                const std::vector<TemplateValue>& values = {}, int separatorColumns = 0);
+
 class CReportWalker {
 public:
     // Writes into the file the lines of the template counted from the line

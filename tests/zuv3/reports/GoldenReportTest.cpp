@@ -3,6 +3,7 @@
 // ZUV_WRITE_GOLDEN=1 writes the current output there instead; a file written
 // so must be read and checked before it is committed.
 #include "ReportTestModel.h"
+#include "tests/support/GoldenFile.h"
 #include "zuv3/loads/Comb.h"
 #include "zuv3/loads/MLoad.h"
 #include "zuv3/loads/NLoad.h"
@@ -35,8 +36,6 @@ protected:
     void SetUp() override
     {
         ReportTestModel::SetUp();
-        ::setenv("TZ", "UTC", 1);
-        ::tzset();
         doc.m_bBackup = FALSE;
         doc.SetPathName(folder.WPath("portal.zu3"));
         doc.m_ZUV.m_strProject = L"検証用架構";
@@ -79,25 +78,11 @@ protected:
         doc.m_ZUV.m_tCalcTime = 1714979289; // 2024/05/06 07:08:09 UTC
         doc.m_CalcOption[9] = 374;
     }
-    void TearDown() override
-    {
-        ::unsetenv("TZ");
-        ::tzset();
-        ReportTestModel::TearDown();
-    }
     // Compares a written file with its golden file byte by byte (or writes
     // the golden file when asked to).
     void ExpectGolden(const CString& written, const std::string& name)
     {
-        const std::string golden = std::string(ZUV3_REPORT_GOLDEN_DIR) + "/" + name;
-        const std::string bytes = ReadBytes(written);
-        if (const char* w = std::getenv("ZUV_WRITE_GOLDEN"); w && *w == '1') {
-            TempDir::WriteAll(golden, bytes);
-            return;
-        }
-        const std::string expected = TempDir::ReadAll(golden);
-        ASSERT_FALSE(expected.empty()) << golden;
-        EXPECT_TRUE(bytes == expected) << name << " differs from its golden file";
+        ExpectGoldenBytes(ReadBytes(written), std::string(ZUV3_REPORT_GOLDEN_DIR) + "/" + name);
     }
     // The display values of a member's end forces under an output load case.
     MemberForceVector Forces(int comb, int member)
@@ -106,6 +91,8 @@ protected:
         doc.GetComb(comb)->GetMembStrs(doc, member, f);
         return f;
     }
+
+    UtcClock utc;
 };
 
 } // namespace

@@ -9,39 +9,15 @@ namespace {
 
 // The report commands with the outside programs and the save dialog
 // replaced: every program start is recorded and answered as planned.
-class ReportCommandTest : public WholeReportModel {
+class ReportCommandTest : public WholeReportModel, public RecordedOutsidePrograms {
 protected:
     void SetUp() override
     {
         WholeReportModel::SetUp();
-        m_previousStart = SetProgramStartHandler([this](const CString& program, const std::vector<CString>& args) {
-            started.emplace_back(program, args);
-            return startSucceeds;
-        });
-        m_previousSave = SetSaveFileHandler([this](const SaveFileRequest& r, CString& chosen) {
-            requests.push_back(r);
-            chosen = saveAnswer;
-            return !saveAnswer.IsEmpty();
-        });
         doc.SetPathName(folder.WPath("frame.zu3"));
         doc.m_strReportEditor = L"report-editor";
         doc.m_strSectionEditor = L"table-editor";
     }
-    void TearDown() override
-    {
-        SetProgramStartHandler(std::move(m_previousStart));
-        SetSaveFileHandler(std::move(m_previousSave));
-        WholeReportModel::TearDown();
-    }
-
-    std::vector<std::pair<CString, std::vector<CString>>> started;
-    bool startSucceeds = true;
-    std::vector<SaveFileRequest> requests;
-    CString saveAnswer;
-
-private:
-    ProgramStartHandler m_previousStart;
-    SaveFileHandler m_previousSave;
 };
 
 struct ListObserver : DocumentObserver {

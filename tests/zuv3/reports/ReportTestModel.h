@@ -18,6 +18,7 @@
 #include "zuv3/model/Wall.h"
 #include "zuv_common/units/UnitSystem.h"
 #include "support/ModelBuilder.h"
+#include "tests/support/ReportFiles.h"
 
 #include "TestSupport.h"
 
@@ -36,43 +37,12 @@
 // texts come from the framework tests.
 using ScratchFolder = TempDir;
 
-inline std::string ReadBytes(const CString& path) { return TempDir::ReadAll(path.ToUtf8()); }
 inline int CountFiles(const TempDir& folder)
 {
     int n = 0;
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder.Path("")))
         ++n;
     return n;
-}
-
-// The lines of a text (CRLF or LF ends), without their ends.
-inline std::vector<CString> SplitLines(const CString& text)
-{
-    std::vector<CString> lines;
-    std::wstring current;
-    for (wchar_t c : text.str()) {
-        if (c == L'\n') {
-            if (!current.empty() && current.back() == L'\r')
-                current.pop_back();
-            lines.emplace_back(current);
-            current.clear();
-        } else {
-            current += c;
-        }
-    }
-    if (!current.empty())
-        lines.emplace_back(current);
-    return lines;
-}
-
-// The text of a CP932 file, or of a UTF-8 file after its byte-order mark.
-inline CString ReadCp932File(const CString& path) { return CString::FromCp932(ReadBytes(path)); }
-inline CString ReadUtf8File(const CString& path)
-{
-    std::string bytes = ReadBytes(path);
-    if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0)
-        bytes.erase(0, 3);
-    return CString::FromUtf8(bytes);
 }
 
 // Everything written to a text file by a writer.

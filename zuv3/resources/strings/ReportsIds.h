@@ -8,24 +8,16 @@ namespace strid {
 
 enum ReportsId : unsigned {
     kMaximumWord = 2551,        // "最大値"
-    kMemberStressWord = 2552,   // "部材応力出力"
     kLargestDriftWord = 2553,   // "最大層間変形角"
     kCsvTitle = 2558,           // "部材応力一覧"
     kMemberHeading = 2559,      // "位置,ｉ,ｊ,L,i剛域,j剛域,断面,断面,F,A,Asy,Asz,…"
     kMemberUnits = 2560,        // "No,端,端,(cm),(cm),(cm),名称,形状,(N/mm2)…"
     kWallHeading = 2561,        // "壁,壁脚,壁頭,Lw,i剛域,j剛域,断面,壁厚,F,A,---,As…"
     kWallUnits = 2562,          // "No,番号,番号,(cm),(cm),(cm),名称,(cm),(N/…"
-    kPageWords = 2565,          // "計算結果,ページ"
     kMaxStressListTitle = 2566, // "最大応力部材一覧\r "
     kInvalidGroupText = 2595,   // "無効に設定されています。"
-    kSectionNames = 2625,   // "入力データ,節点変位,部材応力,支点反力,水平力分担,層間変形角"
     kVersionAndTime = 2626, // "Version:%s,計算日時%s"
     kNoStoriesMessage = 3125, // " %s 節点データに層番号を設定してください。"
-    kFileMissing = 3170,      // "指定されたファイルが見つかりません。"
-    kCreateFailed = 3176,     // "ファイルの作成に失敗しました。"
-    kReportOpenFailed = 3179, // "ファイルが開けませんでした。"
-    kOverwrite = 3182, // "ファイル %s は既に存在しています。上書きしてよろしいですか？"
-    kNoHeadEnd = 3915, // "「1.)」を含む行がありません。"
 };
 
 } // namespace strid

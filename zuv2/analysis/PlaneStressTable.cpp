@@ -1,0 +1,127 @@
+// The plane program's CSV stress table: one row per member, grouped by
+// section, and one per effective wall, each with its geometry and section
+// values and the seven end forces of every output load case that takes
+// part. Numbers keep fixed widths for a spreadsheet; names are quoted where
+// they would break a field.
+#include "framework/base/File.h"
+#include "framework/base/Services.h"
+#include "framework/base/TextUtil.h"
+#include "zuv2/analysis/PlaneReport.h"
+#include "zuv2/document/RecordKinds.h"
+#include "zuv2/document/ZUV2Doc.h"
+#include "zuv2/model/Comb.h"
+#include "zuv2/model/Memb.h"
+#include "zuv2/model/Node.h"
+#include "zuv2/model/Sect.h"
+#include "zuv2/model/Wall.h"
+#include "zuv2/resources/strings/ReportsIds.h"
+#include "zuv_common/messages/WarningOnceScope.h"
+#include "zuv_common/report/ReportOutput.h"
+#include "zuv_common/report/ReportTemplate.h"
+#include "zuv_common/report/ReportWorkFile.h"
+#include "zuv_common/units/UnitSystem.h"
+
+#include <cmath>
+#include <vector>
+
+namespace zuv2 {
+
+namespace {
+
+constexpr const wchar_t* kMemberCaseHeading = L",Mi,Mc,Mj,Qi,Qj,Ni,Nj";
+constexpr const wchar_t* kWallCaseHeading = L",Mb,--,Mt,Qb,Qt,Nb,Nt";
+
+CString ForceFields(const double (&v)[7])
+{
+    CString s;
+    for (double x : v)
+        s.AppendFormat(L",%10.2f", x);
+    return s;
+}
+
+double NodeX(CZUV2Doc& doc, int node)
+{
+    const CNode* n = doc.PeekRecord<CNode>(node);
+    return n ? n->x / 100.0 : 0.0;
+}
+
+} // namespace
+
+BOOL CZUV2Doc::WriteStressTable(const CString& path)
+{
+    // The cases that take part: data output on and every load with results.
+    std::vector<const CComb*> cases;
+    ForEachRecord<CComb>([&](CComb& c, int) {
+        if (c.m_bDataOutput && c.IsBasicOnly(*this))
+            cases.push_back(&c);
+    });
+    const CString F = GetUnitLabel(0).Left(4), M = GetUnitLabel(1).Left(4);
+    const CString units = CString::Formatted(L",(%s),(%s),(%s),(%s),(%s),(%s),(%s)", M, M, M, F, F, F, F);
+    auto repeat = [&](const CString& block) {
+        CString s;
+        for (size_t i = 0; i < cases.size(); ++i)
+            s += block;
+        return s;
+    };
+    const double ff = UnitSystem::Factor(UnitSystem::Force), fm = UnitSystem::Factor(UnitSystem::Moment);
+
+    CWarningOnceScope warnings;
+    const bool written = CReportWorkFile::WriteReplacing(path, CStdioFile::Encoding::Cp932, [&](CStdioFile& out) {
+        out.WriteString(LoadResString(strid::kCsvTitle) + L"\n");
+        const CString version = FormatRecordedVersion(kPlaneProgramName, m_CalcOption[9]);
+        const CString time = FormatCalcTime(m_ZUV.calcTime);
+        out.WriteString(CReportTemplate::Fill(LoadListItem(strid::kVersionAndTime, 0), {version}) + L"\n");
+        out.WriteString(CReportTemplate::Fill(LoadListItem(strid::kVersionAndTime, 1), {time}) + L"\n");
+        out.WriteString(LoadResString(strid::kMemberHeading) + repeat(kMemberCaseHeading) + L"\n");
+        out.WriteString(LoadResString(strid::kMemberUnits) + repeat(units) + L"\n");
+
+        ForEachRecord<CSect>([&](CSect& sect, int s) {
+            ForEachRecord<CMemb>([&](CMemb& memb, int m) {
+                if (memb.section != s)
+                    return;
+                CString row = CString::Formatted(L"%5i,%5i,%5i,%8.2f,%8.2f,%8.2f", m + 1, memb.nodeI + 1,
+                                                 memb.nodeJ + 1, memb.GetLength(*this),
+                                                 memb.rigidZone[0] / 100.0, memb.rigidZone[1] / 100.0);
+                row.AppendFormat(L",%s,%s", CsvField(sect.GetName()), CsvField(sect.FormatDesignation()));
+                for (double p : sect.m_dProp)
+                    row.AppendFormat(L",%12.2f", p);
+                for (const CComb* c : cases) {
+                    double f[CComb::kStrsCount];
+                    c->GetMembStrs(*this, m, f);
+                    row += ForceFields({f[2] / fm, f[8] / fm, f[5] / fm, f[1] / ff, f[4] / ff, f[0] / ff, f[3] / ff});
+                }
+                out.WriteString(row + L"\n");
+            });
+        });
+        out.WriteString(L"\n");
+
+        if (GetRecordCount<CWall>() > 0) {
+            out.WriteString(LoadResString(strid::kWallHeading) + repeat(kWallCaseHeading) + L"\n");
+            out.WriteString(LoadResString(strid::kWallUnits) + repeat(units) + L"\n");
+            int position = 0;
+            ForEachRecord<CWall>([&](CWall& wall, int w) {
+                if (!wall.IsEffective())
+                    return;
+                const int p = position++;
+                const int* c = wall.m_nCorner;
+                const double Lw = (std::fabs(NodeX(*this, c[1]) - NodeX(*this, c[0])) +
+                                   std::fabs(NodeX(*this, c[3]) - NodeX(*this, c[2]))) /
+                                  2;
+                const double t = wall.m_dThickness;
+                CString row = CString::Formatted(L"%5i,%5i,%5i,%5i,%5i,%8.2f,%s,%8.2f,%8.2f,%8.2f,%8.2f,%8.2f,0,0,0",
+                                                 w + 1, c[0] + 1, c[1] + 1, c[2] + 1, c[3] + 1, Lw,
+                                                 CsvField(wall.GetName()), t, Lw * t, Lw * t, Lw * Lw * Lw * t / 12,
+                                                 Lw * Lw * t / 6);
+                for (const CComb* k : cases) {
+                    double v[CComb::kStrsCount];
+                    k->GetWallStrs(*this, p, v);
+                    row += ForceFields({v[2], v[8], v[5], v[1], v[4], v[0], v[3]});
+                }
+                out.WriteString(row + L"\n");
+            });
+        }
+    });
+    return written ? TRUE : FALSE;
+}
+
+} // namespace zuv2
