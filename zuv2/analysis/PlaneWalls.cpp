@@ -31,6 +31,7 @@ StepStatus PlaneStressRun::CollectWalls()
     CZUV2Doc& doc = m_doc;
     m_walls.clear();
     const int count = doc.GetRecordCount<CWall>();
+    m_walls.reserve(size_t(std::max(count, 0)));
     for (int wi = 0; wi < count; ++wi) {
         CWall* w = doc.PeekRecord<CWall>(wi);
         if (!w || !w->IsEffective())
