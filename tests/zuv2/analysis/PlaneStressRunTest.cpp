@@ -525,13 +525,12 @@ TEST_F(PlaneRun, ConfirmedCancelLeavesNoResults)
 // by intermediate nodes, numbered after the corners or before them, so that
 // the member at a corner meets it with end i or end j) under a lateral load
 // at the head, a vertical one, and a moment with an oblique load and loads
-// along the columns. The
-// columns and the wall share the storey shear, and the cuts just above the
-// foot and just below the head balance: the end forces there (the wall's
-// foot and head values, the columns' ends at the corners) equal the loads
-// above the head cut, and minus all loads at the foot, in X, Z and moment.
-// Without the option the columns' axial couple is not in the wall's
-// moments and the check adds it.
+// along the columns. The columns and the wall share the storey shear, and
+// the cuts just above the foot and just below the head balance: the end
+// forces there (the wall's foot and head values, the columns' ends at the
+// corners) equal the loads above the head cut, and minus all loads at the
+// foot, in X, Z and moment. Without the option the columns' axial couple is
+// not in the wall's moments and the check adds it.
 struct WallInFrame {
     BYTE method;
     int sideColumns;
