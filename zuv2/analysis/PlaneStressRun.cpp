@@ -187,6 +187,9 @@ StepStatus PlaneStressRun::BuildStiffness()
     // The members: their geometry and kind.
     m_members.clear();
     const int M = doc.GetRecordCount<CMemb>();
+    // Sized once: an entry is large, and a list grown one entry at a time
+    // copies it over and over into fresh memory.
+    m_members.reserve(size_t(std::max(M, 0)));
     for (int mi = 0; mi < M; ++mi) {
         CMemb* m = doc.PeekRecord<CMemb>(mi);
         const CNode* ni = m ? doc.PeekRecord<CNode>(m->nodeI) : nullptr;

@@ -31,6 +31,7 @@ StepStatus PlaneStressRun::CollectWalls()
     CZUV2Doc& doc = m_doc;
     m_walls.clear();
     const int count = doc.GetRecordCount<CWall>();
+    m_walls.reserve(size_t(std::max(count, 0)));
     for (int wi = 0; wi < count; ++wi) {
         CWall* w = doc.PeekRecord<CWall>(wi);
         if (!w || !w->IsEffective())
@@ -182,6 +183,8 @@ void PlaneStressRun::CalcWallForces(int wallIndex, int k, double out[9])
             for (int c = 0; c < 4; ++c) {
                 const CMemb* m = doc.PeekRecord<CMemb>(member[c]);
                 const CStrs* rec = doc.m_StrsArray[k * E + member[c]];
+                // The end that meets the corner, found by node: a member of a
+                // split side may meet the head or the foot with either end.
                 const int corner = w->m_nCorner[c];
                 const bool atI = m->nodeI == corner;
                 const double F = atI ? rec->m_dValue[CStrs::kNi] : -rec->m_dValue[CStrs::kNj];

@@ -24,6 +24,7 @@
 #include "zuv2/model/ZUV.h"
 #include "zuv2/document/UndoInfo.h"
 #include "zuv_common/document/DocumentObserver.h"
+#include "zuv_common/document/GridColumns.h"
 #include "zuv_common/document/GridTable.h"
 #include "zuv_common/document/Permutation.h"
 #include "zuv_common/document/RecordTable.h"
@@ -507,10 +508,10 @@ public:
     void SelectGridRowElements(int row) override;
     int GetGridColumnChoiceCount(int row, int column) override;
     int GetGridColumnChoices(int row, int column, ChoiceList& choices) override;
-    void SetGridColWidth(int column, int width) override;
-    int GetGridColWidth(int column) override;
+    void SetGridColWidth(int column, int width) override { GridColumns().Set(m_GridKind, column, width); }
+    int GetGridColWidth(int column) override { return GridColumns().Get(m_GridKind, column, m_nGridColWidthScale); }
     int GetGridKind() override { return m_GridKind; }
-    int GetGridColumnCount() override;
+    int GetGridColumnCount() override { return GridColumns().ColumnCount(m_GridKind); }
     std::unique_ptr<GridEditBatch> BeginGridEdits() override;
 
     // The program's data version (version resource of the program; the
@@ -643,8 +644,8 @@ private:
     void ReadNewDocumentOptions();
     void ReloadPensAndFonts();
     void RefreshAfterUndoRedo();
-    // Index in m_GridColWidths of a column of a kind; -1 outside its columns.
-    int GridColWidthOffset(int kind, int column) const;
+    // The grid's column counts and widths (one code for both programs).
+    GridColumnWidths GridColumns() { return {m_GridColWidths, kGridColumnWidths, m_GridColCounts, kGridKindCount}; }
 
     BOOL m_bModified = FALSE;
     // The zu2 file (ZUV2DocFile.cpp, ZUV2DocOld.cpp).

@@ -83,36 +83,18 @@ int CZUV2Doc::DeleteMemb(int index, bool withLoads)
 
 int CZUV2Doc::DeleteSect(int index)
 {
-    if (!PeekRecord<CSect>(index))
+    const DeleteOutcome done = DeleteSectRecord<CSect, CMemb>(*this, index, strid::kSectionInUse, kUndoMembSection,
+                                                              [](CMemb& m) -> int32_t& { return m.section; });
+    if (done != DeleteOutcome::Deleted)
         return 0;
-    const int a = index;
-    const bool used = IsHeldBy<CMemb>(*this, a, [](CMemb& m) -> int32_t& { return m.section; });
-    if (KeepsElementInUse(*this, used, strid::kSectionInUse)) {
-        // The members of the section are shown selected, for a change of
-        // their section first.
-        ForEachRecord<CMemb>([a](CMemb& m, int) { m.SetSelected(m.section == a); });
-        m_nSelMemb = 1;
-        return 0;
-    }
-    MoveHoldersToPrevious<CMemb>(*this, a, kUndoMembSection, [](CMemb& m) -> int32_t& { return m.section; });
-    RemoveRecord<CSect>(a);
     m_nCurSect = 0;
     return 1;
 }
 
 int CZUV2Doc::DeleteMate(int index)
 {
-    if (!PeekRecord<CMate>(index))
-        return 0;
-    const int a = index;
-    const bool used = IsHeldBy<CSect>(*this, a, [](CSect& s) -> int32_t& { return s.m_nMaterial; }) ||
-                      IsHeldBy<CWall>(*this, a, [](CWall& w) -> int32_t& { return w.m_nMaterial; });
-    if (KeepsElementInUse(*this, used, strid::kMaterialInUse))
-        return 0;
-    MoveHoldersToPrevious<CSect>(*this, a, kUndoSectMaterial, [](CSect& s) -> int32_t& { return s.m_nMaterial; });
-    MoveHoldersToPrevious<CWall>(*this, a, kUndoWallMaterial, [](CWall& w) -> int32_t& { return w.m_nMaterial; });
-    RemoveRecord<CMate>(a);
-    return 1;
+    return DeleteMateRecord<CMate, CSect, CWall>(*this, index, strid::kMaterialInUse, kUndoSectMaterial,
+                                                 kUndoWallMaterial) == DeleteOutcome::Deleted;
 }
 
 int CZUV2Doc::DeleteGroup(int index)
@@ -133,13 +115,8 @@ int CZUV2Doc::DeleteGroup(int index)
 
 int CZUV2Doc::DeleteDLenb(int index)
 {
-    if (!PeekRecord<CDLenb>(index))
-        return 0;
-    ClearSignedReferences<CMemb>(*this, index, kUndoMembLateralRestraint,
-                                 [](CMemb& m) -> int32_t& { return m.lateralRestraint; });
-    LowerReferences(RefKind::DLenb, index);
-    RemoveRecord<CDLenb>(index);
-    return 1;
+    return DeleteDLenbRecord<CDLenb, CMemb>(*this, index, kUndoMembLateralRestraint, RefKind::DLenb,
+                                            [](CMemb& m) -> int32_t& { return m.lateralRestraint; });
 }
 
 int CZUV2Doc::DeleteMLoad(int index)

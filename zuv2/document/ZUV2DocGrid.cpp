@@ -527,14 +527,6 @@ int CZUV2Doc::GetGridColumnChoices(int row, int column, ChoiceList& choices)
     return current;
 }
 
-
-int CZUV2Doc::GetGridColumnCount()
-{
-    if (m_GridKind < 0 || m_GridKind >= kGridKindCount)
-        return 1;
-    return std::max(m_GridColCounts[m_GridKind], 1);
-}
-
 namespace {
 
 // Cells and rows of the grid as one undo step (a block cleared, a paste):

@@ -14,8 +14,6 @@ namespace zuv2 {
 namespace {
 constexpr int kDefaultNodeSize = 20;
 constexpr int kMinNodeSize = 5;
-constexpr int kMinGridColWidth = 10;
-constexpr int kMaxGridColWidth = 255;
 } // namespace
 
 void CZUV2Doc::ReadOptions()
@@ -85,34 +83,6 @@ void CZUV2Doc::WriteOptions()
     WriteIntOption(strid::kHtmlLineHeight, m_nHtmlLineHeight);
     WriteIntOption(strid::kHtmlFontSize, m_nHtmlFontSize);
     SaveProfileGridColWidths(m_GridColWidths, kGridColumnWidths, m_GridColCounts, kGridNone);
-}
-
-// ---- grid column widths ----
-
-int CZUV2Doc::GridColWidthOffset(int kind, int column) const
-{
-    if (kind < 0 || kind >= kGridNone || column < 0 || column >= m_GridColCounts[kind])
-        return -1;
-    int offset = 0;
-    for (int k = 0; k < kind; ++k)
-        offset += m_GridColCounts[k];
-    return offset + column;
-}
-
-void CZUV2Doc::SetGridColWidth(int column, int width)
-{
-    const int at = GridColWidthOffset(m_GridKind, column);
-    if (at >= 0)
-        m_GridColWidths[at] = static_cast<BYTE>(std::clamp(width, kMinGridColWidth, kMaxGridColWidth));
-}
-
-int CZUV2Doc::GetGridColWidth(int column)
-{
-    const int at = GridColWidthOffset(m_GridKind, column);
-    if (at < 0)
-        return 0;
-    const long long scaled = static_cast<long long>(m_GridColWidths[at]) * m_nGridColWidthScale / 100;
-    return static_cast<int>(std::clamp<long long>(scaled, 0, kMaxGridColWidth));
 }
 
 } // namespace zuv2

@@ -29,6 +29,7 @@
 #include "zuv3/model/ModelContext.h"
 #include "zuv3/model/ViewPos.h"
 #include "zuv3/model/ZUV.h"
+#include "zuv_common/document/GridColumns.h"
 #include "zuv_common/document/GridTable.h"
 #include "zuv_common/document/Permutation.h"
 #include "zuv_common/document/RecordTable.h"
@@ -436,10 +437,10 @@ public:
     void SelectGridRowElements(int row) override;
     int GetGridColumnChoiceCount(int row, int column) override;
     int GetGridColumnChoices(int row, int column, ChoiceList& choices) override;
-    void SetGridColWidth(int column, int width) override;
-    int GetGridColWidth(int column) override;
+    void SetGridColWidth(int column, int width) override { GridColumns().Set(m_GridKind, column, width); }
+    int GetGridColWidth(int column) override { return GridColumns().Get(m_GridKind, column, m_nGridColWidthScale); }
     int GetGridKind() override { return m_GridKind; }
-    int GetGridColumnCount() override;
+    int GetGridColumnCount() override { return GridColumns().ColumnCount(m_GridKind); }
     std::unique_ptr<GridEditBatch> BeginGridEdits() override;
     // Edits the element of a row of the current table in its dialog
     // (RecordDialogs); the tables without one say so, a negative row and
@@ -847,8 +848,8 @@ private:
     void ReadOptions();
     void ReadPensAndFonts();
     void ReadGridColWidths();
-    // Index in m_GridColWidths of a column of a kind; -1 outside the kind's columns.
-    int GridColWidthOffset(int kind, int column) const;
+    // The grid's column counts and widths (one code for both programs).
+    GridColumnWidths GridColumns() { return {m_GridColWidths, kGridColumnWidths, m_GridColCounts, kGridKindCount}; }
     void ReadNewDocumentOptions();
     void ReloadPensAndFonts();
     void WriteOptions();

@@ -178,52 +178,30 @@ int CZUV3Doc::DeleteGroup(int index)
 
 int CZUV3Doc::DeleteDLenb(int index)
 {
-    if (!PeekRecord<CDLenb>(index))
-        return 0;
-    ClearSignedReferences<CMemb>(*this, index, kUndoMembLateralRestraint,
-                                 [](CMemb& m) -> int32_t& { return m.m_nLateralRestraint; });
-    LowerReferences(RefKind::DLenb, index);
-    RemoveRecord<CDLenb>(index);
-    return 1;
+    return DeleteDLenbRecord<CDLenb, CMemb>(*this, index, kUndoMembLateralRestraint, RefKind::DLenb,
+                                            [](CMemb& m) -> int32_t& { return m.m_nLateralRestraint; });
 }
 
 int CZUV3Doc::DeleteSect(int index)
 {
-    if (!PeekRecord<CSect>(index))
-        return 0;
-    const int a = index;
-    const bool used = IsHeldBy<CMemb>(*this, a, [](CMemb& m) -> int32_t& { return m.m_nSection; });
-    if (KeepsElementInUse(*this, used, strid::kSectionInUse)) {
-        // The members of the section are shown selected, for a change of
-        // their section first.
-        ForEachRecord<CMemb>([a](CMemb& m, int) { m.SetSelected(m.m_nSection == a); });
-        m_nSelMemb = 1;
-        RedrawViews();
-        return 0;
-    }
     // Members of the deleted section move to the section before it (or stay
     // on the first).
-    MoveHoldersToPrevious<CMemb>(*this, a, kUndoMembSection, [](CMemb& m) -> int32_t& { return m.m_nSection; });
-    RemoveRecord<CSect>(a);
+    switch (DeleteSectRecord<CSect, CMemb>(*this, index, strid::kSectionInUse, kUndoMembSection,
+                                           [](CMemb& m) -> int32_t& { return m.m_nSection; })) {
+    case DeleteOutcome::Missing: return 0;
+    case DeleteOutcome::KeptInUse: RedrawViews(); return 0; // its members shown selected
+    case DeleteOutcome::Deleted: break;
+    }
     FillSectionCombo(0);
     return 1;
 }
 
 int CZUV3Doc::DeleteMate(int index)
 {
-    if (!PeekRecord<CMate>(index))
-        return 0;
-    const int a = index;
-    const bool used = IsHeldBy<CSect>(*this, a, [](CSect& s) -> int32_t& { return s.m_nMaterial; }) ||
-                      IsHeldBy<CWall>(*this, a, [](CWall& w) -> int32_t& { return w.m_nMaterial; });
-    if (KeepsElementInUse(*this, used, strid::kMaterialInUse))
-        return 0;
     // Sections and walls of the deleted material move to the material
     // before it (or stay on the first).
-    MoveHoldersToPrevious<CSect>(*this, a, kUndoSectMaterial, [](CSect& s) -> int32_t& { return s.m_nMaterial; });
-    MoveHoldersToPrevious<CWall>(*this, a, kUndoWallMaterial, [](CWall& w) -> int32_t& { return w.m_nMaterial; });
-    RemoveRecord<CMate>(a);
-    return 1;
+    return DeleteMateRecord<CMate, CSect, CWall>(*this, index, strid::kMaterialInUse, kUndoSectMaterial,
+                                                 kUndoWallMaterial) == DeleteOutcome::Deleted;
 }
 
 int CZUV3Doc::DeleteLabel(int index)

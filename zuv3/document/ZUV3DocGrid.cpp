@@ -668,37 +668,6 @@ int CZUV3Doc::GetGridColumnChoices(int row, int column, ChoiceList& choices)
     return current;
 }
 
-void CZUV3Doc::SetGridColWidth(int column, int width)
-{
-    if (const int offset = GridColWidthOffset(m_GridKind, column); offset >= 0)
-        m_GridColWidths[offset] = static_cast<BYTE>(std::clamp(width, 10, 255));
-}
-
-int CZUV3Doc::GetGridColWidth(int column)
-{
-    const int offset = GridColWidthOffset(m_GridKind, column);
-    if (offset < 0)
-        return 0;
-    return std::min(m_GridColWidths[offset] * m_nGridColWidthScale / 100, 255);
-}
-
-int CZUV3Doc::GridColWidthOffset(int kind, int column) const
-{
-    if (kind < 0 || kind >= kGridKindCount || column < 0 || column >= m_GridColCounts[kind])
-        return -1;
-    int offset = column;
-    for (int k = 0; k < kind; ++k)
-        offset += std::max(m_GridColCounts[k], 0);
-    return offset < kGridColumnWidths ? offset : -1;
-}
-
-int CZUV3Doc::GetGridColumnCount()
-{
-    if (m_GridKind < 0 || m_GridKind >= kGridKindCount)
-        return 1;
-    return std::max(m_GridColCounts[m_GridKind], 1);
-}
-
 namespace {
 
 // Cells and rows of the grid as one undo step (a block cleared, a paste).

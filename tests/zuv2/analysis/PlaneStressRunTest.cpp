@@ -484,72 +484,186 @@ TEST_F(PlaneRun, ConfirmedCancelLeavesNoResults)
 }
 
 // A fixed portal with a wall in its bay (two braces or one element, with
-// and without the side columns) under a lateral load at the top and a
-// vertical one: the shears of the columns and the wall add up to the storey
-// shear, and the end moments with the side columns' axial couple and the
-// columns' own end moments to the overturning moment at the foot and to
-// nothing at the head.
+// and without the side columns' option; each column in one member or split
+// by intermediate nodes, numbered after the corners or before them, so that
+// the member at a corner meets it with end i or end j) under a lateral load
+// at the head, a vertical one, and a moment with an oblique load and loads
+// along the columns. The columns and the wall share the storey shear, and
+// the cuts just above the foot and just below the head balance: the end
+// forces there (the wall's foot and head values, the columns' ends at the
+// corners) equal the loads above the head cut, and minus all loads at the
+// foot, in X, Z and moment. Without the option the columns' axial couple is
+// not in the wall's moments and the check adds it.
 struct WallInFrame {
     BYTE method;
     int sideColumns;
-    bool splitSides; // each column in two members (the sides found as chains)
+    int piecesLeft, piecesRight; // members per column
+    bool middleFirst;            // intermediate nodes numbered before the corners
 };
 
-class WallsInFrames : public PlaneRun, public ::testing::WithParamInterface<WallInFrame> {};
-
-TEST_P(WallsInFrames, ShareTheStoreyShearAndBalance)
-{
-    doc.m_CalcOption[4] = GetParam().sideColumns;
-    const int a = At(0, 0, 7), b = At(L, 0, 7), c = At(0, L), d = At(L, L);
-    int colA = 0, colB = 0, topA = 0, topB = 0;
-    if (GetParam().splitSides) {
-        const int ma = At(0, L / 3), mb = At(L, L / 2);
-        colA = Bar(a, ma);
-        colB = Bar(b, mb);
-        topA = Bar(ma, c);
-        topB = Bar(mb, d);
-    } else {
-        topA = colA = Bar(a, c);
-        topB = colB = Bar(b, d);
+class WallsInFrames : public PlaneRun, public ::testing::WithParamInterface<WallInFrame> {
+public:
+    // The forces acting on a member at one of its end nodes in global axes,
+    // split into the axial and the shear part, with the end moment.
+    struct EndForce {
+        double x = 0, z = 0; // the node
+        double axialX = 0, axialZ = 0, shearX = 0, shearZ = 0, m = 0;
+    };
+    EndForce AtNode(int member, int node, int k)
+    {
+        const CMemb* m = doc.PeekRecord<CMemb>(member);
+        const CNode* ni = doc.PeekRecord<CNode>(m->nodeI);
+        const CNode* nj = doc.PeekRecord<CNode>(m->nodeJ);
+        const double dx = (nj->x - ni->x) / 100.0, dz = (nj->z - ni->z) / 100.0, len = std::hypot(dx, dz);
+        const double ex = dx / len, ez = dz / len;
+        const bool atI = m->nodeI == node;
+        EXPECT_TRUE(atI || m->nodeJ == node);
+        const double* v = Forces(member, k).m_dValue;
+        const double N = v[atI ? CStrs::kNi : CStrs::kNj], Q = v[atI ? CStrs::kQi : CStrs::kQj];
+        const CNode* at = atI ? ni : nj;
+        return {at->x / 100.0, at->z / 100.0, N * ex, N * ez, -Q * ez, Q * ex, v[atI ? CStrs::kMi : CStrs::kMj]};
     }
+};
+
+TEST_P(WallsInFrames, ShareTheStoreyShearAndBalanceAtFootAndHead)
+{
+    const WallInFrame& p = GetParam();
+    doc.m_CalcOption[4] = p.sideColumns;
+    // Intermediate heights of the left and the right column.
+    const std::vector<double> left = p.piecesLeft == 3 ? std::vector<double>{L / 4, 2 * L / 3}
+        : p.piecesLeft == 2                            ? std::vector<double>{L / 3}
+                                                       : std::vector<double>{};
+    const std::vector<double> right = p.piecesRight == 2 ? std::vector<double>{L / 2} : std::vector<double>{};
+    std::vector<int> midLeft, midRight;
+    auto middles = [&] {
+        for (double z : left)
+            midLeft.push_back(At(0, z));
+        for (double z : right)
+            midRight.push_back(At(L, z));
+    };
+    if (p.middleFirst)
+        middles();
+    const int a = At(0, 0, 7), b = At(L, 0, 7), c = At(0, L), d = At(L, L);
+    if (!p.middleFirst)
+        middles();
+    // A column from the foot corner through its intermediate nodes to the
+    // head corner: its members at the foot and at the head.
+    auto column = [&](int foot, const std::vector<int>& mids, int head) {
+        std::vector<int> chain{foot};
+        chain.insert(chain.end(), mids.begin(), mids.end());
+        chain.push_back(head);
+        int first = -1, last = -1;
+        for (size_t t = 0; t + 1 < chain.size(); ++t) {
+            last = Bar(chain[t], chain[t + 1]);
+            if (first < 0)
+                first = last;
+        }
+        return std::pair{first, last};
+    };
+    const auto [footA, headA] = column(a, midLeft, c);
+    const auto [footB, headB] = column(b, midRight, d);
     Bar(c, d);
-    Panel(a, b, c, d, GetParam().method, 12);
+    Panel(a, b, c, d, p.method, 12);
     Force(c, 0, P, 0);
     Force(d, 1, 0, -P);
+    Force(c, 2, 0, 0, MOMENT);
+    Force(d, 2, -P / 2, P / 4);
+    // Loads along the columns: their axial forces differ at the two ends of
+    // a member and from member to member.
+    Uniform(headA, 2, W);
+    Uniform(footB, 2, -W);
     const StepStatus s = Run();
     ASSERT_TRUE(s.ok()) << s.message().Format().ToUtf8();
     const double sign = RotationSign();
-    for (int k = 0; k < 2; ++k)
+    for (int k = 0; k < 3; ++k)
         ExpectEquilibrium(k, sign);
 
+    // The wall's axis (foot midpoint B to head midpoint U) and its normal.
+    const double XB = L / 2, ZB = 0, XU = L / 2, ZU = L;
+    const double ax = (XU - XB) / std::hypot(XU - XB, ZU - ZB), az = (ZU - ZB) / std::hypot(XU - XB, ZU - ZB);
+    auto moment = [&](double x, double z, double fx, double fz, double px, double pz) {
+        return sign * ((x - px) * fz - (z - pz) * fx);
+    };
+    // Sum of the end forces at one cut, moments about (px, pz).
+    struct Resultant {
+        double fx = 0, fz = 0, m = 0;
+    };
+    auto cut = [&](int k, bool head) {
+        const CStrs& wall = WallForces(0, k);
+        const double N = wall.m_dValue[head ? CStrs::kNj : CStrs::kNi];
+        const double Q = wall.m_dValue[head ? CStrs::kQj : CStrs::kQi];
+        const double px = head ? XU : XB, pz = head ? ZU : ZB;
+        Resultant r{N * ax - Q * az, N * az + Q * ax, sign * wall.m_dValue[head ? CStrs::kMj : CStrs::kMi]};
+        const int members[2] = {head ? headA : footA, head ? headB : footB};
+        const int corners[2] = {head ? c : a, head ? d : b};
+        for (int t = 0; t < 2; ++t) {
+            const EndForce e = AtNode(members[t], corners[t], k);
+            r.fx += e.axialX + e.shearX;
+            r.fz += e.axialZ + e.shearZ;
+            r.m += e.m + moment(e.x, e.z, e.shearX, e.shearZ, px, pz);
+            if (p.sideColumns == 0)
+                r.m += moment(e.x, e.z, e.axialX, e.axialZ, px, pz);
+        }
+        return r;
+    };
+    // The loads of case k at the head nodes (head) or at every node, about
+    // the cut's reference point.
+    auto loads = [&](int k, bool head) {
+        Resultant r;
+        const double px = head ? XU : XB, pz = head ? ZU : ZB;
+        doc.ForEachRecord<CNLoad>([&](const CNLoad& l, int) {
+            if (l.m_nLoadNo != k || (head && l.m_nNode != c && l.m_nNode != d))
+                return;
+            const CNode* n = doc.PeekRecord<CNode>(l.m_nNode);
+            r.fx += l.m_dPX;
+            r.fz += l.m_dPZ;
+            r.m += l.m_dMY + moment(n->x / 100.0, n->z / 100.0, l.m_dPX, l.m_dPZ, px, pz);
+        });
+        // Member loads (uniform, global Z) lie below the head cut.
+        doc.ForEachRecord<CMLoad>([&](const CMLoad& l, int) {
+            if (l.m_nLoadNo != k || head)
+                return;
+            const CNode* i = doc.PeekRecord<CNode>(l.m_nNodeI);
+            const CNode* j = doc.PeekRecord<CNode>(l.m_nNodeJ);
+            const double len = std::hypot(j->x - i->x, j->z - i->z) / 100.0, pz = l.m_dP[0] * len;
+            r.fz += pz;
+            r.m += moment((i->x + j->x) / 200.0, (i->z + j->z) / 200.0, 0, pz, XB, ZB);
+        });
+        return r;
+    };
+    for (int k = 0; k < 3; ++k) {
+        const Resultant head = cut(k, true), onHead = loads(k, true);
+        EXPECT_NEAR(head.fx, onHead.fx, 1e-9 * P) << "head, case " << k;
+        EXPECT_NEAR(head.fz, onHead.fz, 1e-9 * P) << "head, case " << k;
+        EXPECT_NEAR(head.m, onHead.m, 1e-9 * P * L) << "head, case " << k;
+        const Resultant foot = cut(k, false), all = loads(k, false);
+        EXPECT_NEAR(foot.fx, -all.fx, 1e-9 * P) << "foot, case " << k;
+        EXPECT_NEAR(foot.fz, -all.fz, 1e-9 * P) << "foot, case " << k;
+        EXPECT_NEAR(foot.m, -all.m, 1e-9 * P * L) << "foot, case " << k;
+    }
+
     const CStrs& wall = WallForces(0);
-    const double columns = Forces(colA).m_dValue[CStrs::kQi] + Forces(colB).m_dValue[CStrs::kQi];
-    EXPECT_TRUE(Near(std::fabs(columns + wall.m_dValue[CStrs::kQi]), P)) << columns << " + " << wall.m_dValue[CStrs::kQi];
-    EXPECT_GT(columns * wall.m_dValue[CStrs::kQi], 0.0) << "the wall and the columns resist together";
+    const double columns = AtNode(footA, a, 0).shearX + AtNode(footB, b, 0).shearX;
+    const double wallShear = -wall.m_dValue[CStrs::kQi] * az;
+    EXPECT_TRUE(Near(std::fabs(columns + wallShear), P)) << columns << " + " << wallShear;
+    EXPECT_GT(columns * wallShear, 0.0) << "the wall and the columns resist together";
     EXPECT_TRUE(Near(wall.m_dValue[6], (wall.m_dValue[CStrs::kNi] - wall.m_dValue[CStrs::kNj]) / 2));
     EXPECT_TRUE(Near(wall.m_dValue[8], -(wall.m_dValue[CStrs::kMi] - wall.m_dValue[CStrs::kMj]) / 2));
-    if (GetParam().sideColumns == 1) {
-        const double foot = wall.m_dValue[CStrs::kMi] + Forces(colA).m_dValue[CStrs::kMi] + Forces(colB).m_dValue[CStrs::kMi];
-        EXPECT_TRUE(Near(std::fabs(foot), P * L)) << foot;
-    }
-    if (GetParam().sideColumns == 1 && !GetParam().splitSides) {
-        // At the head the load has no lever arm: the moments cancel.
-        const double head = wall.m_dValue[CStrs::kMj] + Forces(topA).m_dValue[CStrs::kMj] + Forces(topB).m_dValue[CStrs::kMj];
-        EXPECT_NEAR(head, 0.0, 1e-9 * P * L);
-    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Plane, WallsInFrames,
-                         ::testing::Values(WallInFrame{CWall::kBrace, 0, false}, WallInFrame{CWall::kBrace, 1, false},
-                                           WallInFrame{CWall::kElement, 0, false},
-                                           WallInFrame{CWall::kElement, 1, false},
-                                           WallInFrame{CWall::kBrace, 1, true},
-                                           WallInFrame{CWall::kElement, 1, true}),
-                         [](const auto& info) {
-                             return std::string(info.param.method == CWall::kBrace ? "Brace" : "Element") +
-                                    (info.param.sideColumns ? "_SideColumns" : "") +
-                                    (info.param.splitSides ? "_Split" : "");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Plane, WallsInFrames,
+    ::testing::Values(WallInFrame{CWall::kBrace, 0, 1, 1, false}, WallInFrame{CWall::kBrace, 1, 1, 1, false},
+                      WallInFrame{CWall::kElement, 0, 1, 1, false}, WallInFrame{CWall::kElement, 1, 1, 1, false},
+                      WallInFrame{CWall::kBrace, 1, 2, 2, false}, WallInFrame{CWall::kElement, 1, 2, 2, false},
+                      WallInFrame{CWall::kBrace, 1, 3, 2, true}, WallInFrame{CWall::kElement, 1, 3, 2, true},
+                      WallInFrame{CWall::kElement, 0, 3, 2, true}),
+    [](const auto& info) {
+        const WallInFrame& p = info.param;
+        return std::string(p.method == CWall::kBrace ? "Brace" : "Element") + (p.sideColumns ? "_SideColumns" : "") +
+            (p.piecesLeft > 1 ? "_Split" + std::to_string(p.piecesLeft) + std::to_string(p.piecesRight) : "") +
+            (p.middleFirst ? "_MiddleFirst" : "");
+    });
 
 // A wall's weight reaches the frame on the self-weight load case by each
 // transfer rule (also from a wall that takes no stiffness): the vertical

@@ -44,6 +44,9 @@ TEST_F(PlaneReorder, BandwidthRenumbering)
         {"no members", 3, {}, -1, {0, 1, 2}},
         {"free nodes last in their order", 4, {{0, 2}}, -1, {0, 2, 1, 3}},
         {"two parts", 4, {{0, 1}, {2, 3}}, -1, {0, 1, 2, 3}},
+        // Two bays, one storey: feet 0-2, heads 3-5; breadth first from node
+        // 0, the neighbours of a node in ascending order.
+        {"portal frame", 6, {{0, 3}, {1, 4}, {2, 5}, {3, 4}, {4, 5}}, -1, {0, 3, 5, 1, 2, 4}},
         {"given start", 3, {{0, 1}, {1, 2}}, 2, {2, 1, 0}},
     };
     for (const auto& r : rows) {
