@@ -172,7 +172,22 @@ TEST_P(BandSolveShapes, BlockedRowByRowAndDenseAgree)
             size = std::max(size, std::fabs(reference.Data()[i]));
         }
         EXPECT_LT(diff / size, 1e-13);
-        EXPECT_LT(RelativeDifference(Solve(blocked, load), expected), 1e-12);
+        const std::vector<double> solved = Solve(blocked, load);
+        EXPECT_LT(RelativeDifference(solved, expected), 1e-12);
+        // The solution that stops at the envelope FactorBand reports gives the
+        // same bits as the one over the whole band.
+        {
+            BandMatrix again = p.band;
+            std::vector<int> envelope;
+            FactorOptions options;
+            options.blockRows = s.blockRows;
+            options.envelope = &envelope;
+            ASSERT_TRUE(FactorBand(again, {}, options).ok());
+            ASSERT_EQ(envelope.size(), size_t(p.n));
+            std::vector<double> reduced = load, d(load.size());
+            ASSERT_TRUE(SolveBand(again, reduced.data(), d.data(), 40, 60, {}, envelope.data()).ok());
+            EXPECT_EQ(std::memcmp(d.data(), solved.data(), d.size() * sizeof(double)), 0);
+        }
         // Any number of threads gives the same bits.
         for (int threads : {2, 4}) {
             BandMatrix team = p.band;
