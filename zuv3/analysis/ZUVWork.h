@@ -84,7 +84,7 @@ struct ZUVWork {
     std::vector<int> newlyLifted;
     int loadCount = 0; // L
     int nodeCount = 0; // N
-    int threads = 1;   // of the factorisation
+    int threads = 1;   // of the factorisation and of the member results
     CString file[kFileCount];
 
     int FullSize() const { return 6 * nodeCount + int(groups.size()); }
