@@ -399,9 +399,20 @@ void RowLastNonZero(const BandMatrix& K, std::vector<int>& last)
 {
     const int n = K.Size(), B = K.HalfBand();
     last.assign(size_t(n), 0);
+    constexpr int kStep = 8;
     for (int i = 0; i < n; ++i) {
         const double* row = K.Row(i);
         int j = std::min(B, n - i) - 1;
+        // The zeros at the end of the row, a block at a time (a frame's band
+        // ends in long runs of them), then one at a time.
+        while (j >= kStep) {
+            bool zero = true;
+            for (int l = 0; l < kStep; ++l)
+                zero &= row[j - l] == 0.0;
+            if (!zero)
+                break;
+            j -= kStep;
+        }
         while (j > 0 && row[j] == 0.0)
             --j;
         last[size_t(i)] = i + j;

@@ -453,3 +453,31 @@ TEST(SolveUnitUpper, TheFactorsOfTheTriangulatedBand)
         }
     }
 }
+
+// The last non-zero of every row, with runs of zeros at the row ends of
+// every length around the scan's block of eight, zeros inside the rows,
+// rows cut short by the end of the matrix and rows that hold only their
+// diagonal.
+TEST(RowLastNonZero, FindsTheLastNonZeroOfEveryRow)
+{
+    const int n = 90, B = 40;
+    BandMatrix K;
+    K.Allocate(n, B);
+    std::vector<int> expected(static_cast<size_t>(n), 0);
+    for (int i = 0; i < n; ++i) {
+        const int width = std::min(B, n - i);
+        // Row i keeps (i * 7) % (width + 1) entries after its diagonal.
+        const int kept = (i * 7) % (width + 1);
+        double* row = K.Row(i);
+        row[0] = 1.0;
+        for (int j = 1; j <= kept && j < width; ++j)
+            row[j] = j % 5 == 0 ? 0.0 : -0.5; // a zero inside the row now and then
+        int last = std::min(kept, width - 1);
+        while (last > 0 && row[last] == 0.0)
+            --last;
+        expected[size_t(i)] = i + last;
+    }
+    std::vector<int> last;
+    kernels::RowLastNonZero(K, last);
+    EXPECT_EQ(last, expected);
+}
