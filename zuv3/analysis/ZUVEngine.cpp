@@ -121,6 +121,7 @@ void StressCalcRun::ReleaseWork()
 {
     ZUVWork& w = m_work;
     w.band.Release();
+    std::vector<int>().swap(w.envelope);
     w.numbering = EquationNumbering();
     // Swapping with empty vectors gives the memory back.
     std::vector<double>().swap(w.loads);

@@ -87,6 +87,11 @@ bool MemberEndResponse(CZUV3Doc& doc, CMemb& m, const ZUVWork& w, Vector12& dl, 
 // Adds T f, the member's end forces f turned to global axes, at its nodes'
 // equations in Kd.
 void AddMemberNodalForces(CZUV3Doc& doc, const CMemb& m, const ZUVWork& w, const double* f, double* Kd);
+// g = T f (12 values: node I's six, then node J's), what
+// AddMemberNodalForces adds.
+void MemberNodalForces(CZUV3Doc& doc, const CMemb& m, const double* f, double* g);
+// Adds g of MemberNodalForces at the member's nodes' equations in Kd.
+void AddAtMemberNodes(const CMemb& m, const ZUVWork& w, const double* g, double* Kd);
 // The forces of an effective wall at its four corners from the solution:
 // F = K (T^T D) in the wall's own axes (corners in stored order), and, when
 // Kd is given, T F added at the corners' equations. False without material.

@@ -18,9 +18,11 @@
 #include "zuv3/model/ZUV.h"
 #include "zuv_common/geometry/GeometryHelpers.h"
 #include "zuv_common/geometry/PlaneMapping.h"
+#include "zuv_common/solver/WorkerTeam.h"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -126,17 +128,27 @@ bool MemberEndResponse(CZUV3Doc& doc, CMemb& m, const ZUVWork& w, Vector12& dl, 
     return true;
 }
 
-void AddMemberNodalForces(CZUV3Doc& doc, const CMemb& m, const ZUVWork& w, const double* f, double* Kd)
+void MemberNodalForces(CZUV3Doc& doc, const CMemb& m, const double* f, double* g)
 {
     Matrix12 T;
-    double g[12];
     m.GetTransformMatrix(doc, T);
     MultiplyMatrix12(T.data(), f, g);
+}
+
+void AddAtMemberNodes(const CMemb& m, const ZUVWork& w, const double* g, double* Kd)
+{
     const int ei = 6 * w.nodeMap[size_t(m.m_nNodeI)], ej = 6 * w.nodeMap[size_t(m.m_nNodeJ)];
     for (int d = 0; d < 6; ++d) {
         Kd[ei + d] += g[d];
         Kd[ej + d] += g[6 + d];
     }
+}
+
+void AddMemberNodalForces(CZUV3Doc& doc, const CMemb& m, const ZUVWork& w, const double* f, double* Kd)
+{
+    double g[12];
+    MemberNodalForces(doc, m, f, g);
+    AddAtMemberNodes(m, w, g, Kd);
 }
 
 bool WallCornerForces(CZUV3Doc& doc, CWall& wall, const ZUVWork& w, double* F, double* Kd)
@@ -225,14 +237,22 @@ void StressCalcRun::StoreMemberEndForces(int k)
     CZUV3Doc& doc = m_doc;
     ZUVWork& w = m_work;
     const int E = m_zuv.m_nStrsPerLoad;
-    // The elements' forces on the nodes collect here for the reactions.
-    w.elementForces.assign(size_t(w.FullSize()), 0.0);
-    doc.ForEachRecord<CMemb>([&](CMemb& m, int index) {
+    const int M = doc.GetRecordCount<CMemb>();
+    // Each member's results depend on the solution and the member alone:
+    // they are worked out on the threads, every member's forces on its nodes
+    // kept apart and summed afterwards in member order, as one thread would.
+    std::vector<double> nodal(size_t(M) * 12);
+    std::vector<char> loaded(size_t(M), 0);
+    auto member = [&](int index) {
+        CMemb* m = doc.PeekRecord<CMemb>(index);
+        if (!m)
+            return;
         CStrs* R = doc.m_StrsArray[k * E + index];
         double* v = R->m_dValue;
         Vector12 dl{}, f;
-        if (!m.m_byReleased && engine::MemberEndResponse(doc, m, w, dl, f)) {
-            engine::AddMemberNodalForces(doc, m, w, f.data(), w.elementForces.data());
+        if (!m->m_byReleased && engine::MemberEndResponse(doc, *m, w, dl, f)) {
+            engine::MemberNodalForces(doc, *m, f.data(), nodal.data() + size_t(index) * 12);
+            loaded[size_t(index)] = 1;
             for (int i = 0; i < 12; ++i)
                 v[i] = f[size_t(i)] - v[i];
         } else {
@@ -241,13 +261,35 @@ void StressCalcRun::StoreMemberEndForces(int k)
             for (int i = 0; i < 12; ++i)
                 v[i] = -v[i];
         }
-        std::fill(std::begin(m.m_fReleaseFactor), std::end(m.m_fReleaseFactor), 1.0f);
-        m.m_byReleased = 0;
+        std::fill(std::begin(m->m_fReleaseFactor), std::end(m->m_fReleaseFactor), 1.0f);
+        m->m_byReleased = 0;
         R->m_nElement = index;
         R->m_nLoad = k;
         v[16] -= (v[4] - v[10]) / 2;
         v[17] -= (v[5] - v[11]) / 2;
         R->FillFromSolution(doc, dl);
+    };
+    // Members per task: enough work to outweigh taking it.
+    constexpr int kChunk = 64;
+    const int tasks = (M + kChunk - 1) / kChunk;
+    auto chunk = [&](int t) {
+        for (int index = t * kChunk, end = std::min(M, index + kChunk); index < end; ++index)
+            member(index);
+    };
+    if (w.threads > 1 && tasks > 1) {
+        WorkerTeam team(std::min(w.threads, tasks));
+        team.Run(tasks, [&chunk](int t) { chunk(t); });
+    } else {
+        for (int t = 0; t < tasks; ++t)
+            chunk(t);
+    }
+
+    // The elements' forces on the nodes collect here for the reactions.
+    w.elementForces.assign(size_t(w.FullSize()), 0.0);
+    doc.ForEachRecord<CMemb>([&](CMemb& m, int index) {
+        if (loaded[size_t(index)])
+            engine::AddAtMemberNodes(m, w, nodal.data() + size_t(index) * 12, w.elementForces.data());
+        const double* v = doc.m_StrsArray[k * E + index]->m_dValue;
         for (int i = 0; i < 6; ++i) {
             Raise(m_zuv.m_dMaxDisp[i], v[18 + i]);
             Raise(m_zuv.m_dMaxDisp[i], v[24 + i]);

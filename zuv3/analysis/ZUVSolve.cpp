@@ -117,6 +117,7 @@ StepStatus StressCalcRun::EliminateForward(int /*n*/)
     bool cancelled = false;
     FactorOptions options;
     options.threads = w.threads;
+    options.envelope = &w.envelope;
     const BandResult r = FactorBand(w.band, SolverProgress(*this, cancelled), options);
     if (r.ok())
         return StepStatus::Done();
@@ -178,8 +179,9 @@ StepStatus StressCalcRun::SolveBand(int k, int /*n*/, int base, int span)
     // unknowns, 0 at every other.
     w.numbering.Gather(w.Load(k), w.rhs.data());
     bool cancelled = false;
+    const bool envelope = w.envelope.size() == size_t(w.band.Size());
     const BandResult r = ::SolveBand(w.band, w.rhs.data(), w.displacement.data(), double(base), double(span),
-                                     SolverProgress(*this, cancelled));
+                                     SolverProgress(*this, cancelled), envelope ? w.envelope.data() : nullptr);
     if (!r.ok()) {
         ReleaseWork();
         return StepStatus::Stopped();

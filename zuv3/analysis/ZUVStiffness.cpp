@@ -18,11 +18,14 @@
 #include "zuv3/model/Wall.h"
 #include "zuv3/model/ZUV.h"
 #include "zuv_common/geometry/GeometryHelpers.h"
+#include "zuv_common/solver/WorkerTeam.h"
 #include "zuv3/resources/strings/EngineIds.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <new>
+#include <vector>
 
 namespace {
 
@@ -194,19 +197,47 @@ bool StressCalcRun::AssembleElements(bool cancellable)
     const int N = w.nodeCount;
     const int* map = w.nodeMap.data();
 
-    // Members, each from a copy taken from its lower equation node.
-    bool cancelled = false;
-    Matrix12 K;
-    doc.ForEachRecord<CMemb>([&](CMemb& m, int) {
-        if (cancelled || (cancellable && (cancelled = CheckCancel())))
-            return;
+    // Members, each from a copy taken from its lower equation node. A block
+    // of members has its stiffnesses worked out on the threads (each
+    // depends on its member alone); they are then added in member order, the
+    // same sums as one thread makes.
+    struct MemberStiffness {
+        Matrix12 K;
         int nodes[2];
-        if (!m.m_byReleased && engine::HasValidNodes(m, N) &&
-            engine::GetBandMemberStiffness(doc, m, map, K, nodes[0], nodes[1]))
-            w.numbering.AddElement(w.band, nodes, 2, K.data());
-    });
-    if (cancelled)
-        return false;
+        bool added;
+    };
+    constexpr int kBlock = 1024, kChunk = 64;
+    const int M = doc.GetRecordCount<CMemb>();
+    std::vector<MemberStiffness> block(size_t(std::min(M, kBlock)));
+    std::unique_ptr<WorkerTeam> team;
+    if (w.threads > 1 && M > kChunk)
+        team = std::make_unique<WorkerTeam>(w.threads);
+    for (int b0 = 0; b0 < M; b0 += kBlock) {
+        const int b1 = std::min(M, b0 + kBlock);
+        auto chunk = [&](int t) {
+            for (int index = b0 + t * kChunk, end = std::min(b1, index + kChunk); index < end; ++index) {
+                MemberStiffness& s = block[size_t(index - b0)];
+                const CMemb* m = doc.PeekRecord<CMemb>(index);
+                s.added = m && !m->m_byReleased && engine::HasValidNodes(*m, N) &&
+                          engine::GetBandMemberStiffness(doc, *m, map, s.K, s.nodes[0], s.nodes[1]);
+            }
+        };
+        const int tasks = (b1 - b0 + kChunk - 1) / kChunk;
+        if (team)
+            team->Run(tasks, [&chunk](int t) { chunk(t); });
+        else
+            for (int t = 0; t < tasks; ++t)
+                chunk(t);
+        for (int index = b0; index < b1; ++index) {
+            if (!doc.PeekRecord<CMemb>(index))
+                continue;
+            if (cancellable && CheckCancel())
+                return false;
+            MemberStiffness& s = block[size_t(index - b0)];
+            if (s.added)
+                w.numbering.AddElement(w.band, s.nodes, 2, s.K.data());
+        }
+    }
 
     // Effective walls.
     doc.ForEachRecord<CWall>([&](CWall& wall, int) {

@@ -56,6 +56,9 @@ struct ZUVWork {
 
     EquationNumbering numbering; // the free equations of the unknowns
     BandMatrix band;             // their stiffness
+    // The envelope of the band as last factored (FactorOptions::envelope):
+    // the solutions read no further.
+    std::vector<int> envelope;
     std::vector<double> loads;    // L x FullSize(), case k at k * FullSize()
     std::vector<double> solution; // FullSize()
     std::vector<double> forced;   // FullSize(), scratch of the prescribed-displacement terms
@@ -81,7 +84,7 @@ struct ZUVWork {
     std::vector<int> newlyLifted;
     int loadCount = 0; // L
     int nodeCount = 0; // N
-    int threads = 1;   // of the factorisation
+    int threads = 1;   // of the factorisation and of the member results
     CString file[kFileCount];
 
     int FullSize() const { return 6 * nodeCount + int(groups.size()); }

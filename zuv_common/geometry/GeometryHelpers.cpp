@@ -154,8 +154,61 @@ void MultiplyMatrixLeftTransposed(double* A, const double* B, int n)
     }
 }
 
+namespace {
+
+// Two doubles, the vector every x86-64 processor has; the same rounding as
+// two scalar operations.
+typedef double Pair __attribute__((vector_size(16)));
+
+// A := T A T^T for N (even) unknowns. Every entry is a sum over k in
+// ascending order, as written out, so the result is that of the plain loops;
+// the loops run along rows two entries at a time, with the sizes fixed for
+// the element stiffnesses (12 and 24 unknowns, transformed by the hundred
+// thousand in a large frame).
+template <int N>
+void TransformFixed(double* __restrict A, const double* __restrict T)
+{
+    constexpr int P = N / 2;
+    Pair Tt[N * P], R[N * P];
+    for (int k = 0; k < N; ++k)
+        for (int p = 0; p < P; ++p)
+            Tt[k * P + p] = Pair{T[(2 * p) * N + k], T[(2 * p + 1) * N + k]};
+    // R := A T^T, row by row: R(i, j) = sum_k A(i, k) T(j, k).
+    for (int i = 0; i < N; ++i) {
+        Pair r[P] = {};
+        for (int k = 0; k < N; ++k) {
+            const Pair a = A[i * N + k] - Pair{};
+#pragma GCC unroll 12
+            for (int p = 0; p < P; ++p)
+                r[p] += a * Tt[k * P + p];
+        }
+        for (int p = 0; p < P; ++p)
+            R[i * P + p] = r[p];
+    }
+    // A := T R: A(j, i) = sum_k T(j, k) R(k, i).
+    for (int j = 0; j < N; ++j) {
+        Pair out[P] = {};
+        for (int k = 0; k < N; ++k) {
+            const Pair t = T[j * N + k] - Pair{};
+#pragma GCC unroll 12
+            for (int p = 0; p < P; ++p)
+                out[p] += t * R[k * P + p];
+        }
+        for (int p = 0; p < P; ++p) {
+            A[j * N + 2 * p] = out[p][0];
+            A[j * N + 2 * p + 1] = out[p][1];
+        }
+    }
+}
+
+} // namespace
+
 void TransformMatrix(double* A, const double* T, int n)
 {
+    if (n == 12)
+        return TransformFixed<12>(A, T);
+    if (n == 24)
+        return TransformFixed<24>(A, T);
     if (n <= 0)
         return;
     std::vector<double> s(static_cast<size_t>(n));

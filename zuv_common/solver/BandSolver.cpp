@@ -25,6 +25,21 @@ bool Exceeds(double value, double limit)
     return !(std::fabs(value) <= limit);
 }
 
+// The length of the loops over row i's band after its diagonal: up to
+// column rowLast[i], rounded up to a whole number of the widest vector
+// blocks of kernels::Dot, so that every non-zero term falls into the same
+// lane and block as over the whole band (the terms left out are zero
+// products, which change no partial sum).
+int BandLength(int i, int n, int B, const int* rowLast)
+{
+    const int full = std::min(i + B, n) - i - 1;
+    if (!rowLast)
+        return full;
+    constexpr int kBlock = 16;
+    const int needed = std::max(0, rowLast[i] - i);
+    return std::min(full, (needed + kBlock - 1) / kBlock * kBlock);
+}
+
 bool Report(const BandProgress& progress, int position)
 {
     return !progress || progress(position);
@@ -175,12 +190,17 @@ BandResult FactorBand(BandMatrix& K, const BandProgress& progress, const FactorO
     const int n = K.Size(), B = K.HalfBand();
     if (n == 0)
         return {};
+    if (options.envelope)
+        kernels::BandReach(K, *options.envelope);
     if (B < 2 * kRowByRowPanel)
         return FactorBandRowByRow(K, progress, options);
     const int kb = std::min(options.blockRows > 0 ? options.blockRows : kDefaultBlockRows, B);
     WorkerTeam team(std::max(1, options.threads));
     kernels::PanelWork work;
-    kernels::BandReach(K, work.reach);
+    if (options.envelope)
+        work.reach = *options.envelope;
+    else
+        kernels::BandReach(K, work.reach);
     BlockedFactor blocked{K, progress, work, team, options.exactZeroPivot, {}};
     BandResult result;
     for (int p0 = 0; p0 < n; p0 += kb) {
@@ -193,7 +213,7 @@ BandResult FactorBand(BandMatrix& K, const BandProgress& progress, const FactorO
 }
 
 BandResult SolveBand(const BandMatrix& K, double* load, double* solution, double progressBase, double progressSpan,
-                     const BandProgress& progress)
+                     const BandProgress& progress, const int* rowLast)
 {
     const int n = K.Size(), B = K.HalfBand();
     if (n == 0)
@@ -215,7 +235,7 @@ BandResult SolveBand(const BandMatrix& K, double* load, double* solution, double
         const double f = P[i] / row[0];
         if (tall)
             scaled[size_t(i)] = f;
-        kernels::SubtractScaled(P + i + 1, row + 1, f, std::min(i + B, n) - i - 1);
+        kernels::SubtractScaled(P + i + 1, row + 1, f, BandLength(i, n, B, rowLast));
     }
     if (const int q = K.TallIndex(n - 1); q >= 0)
         P[n - 1] -= kernels::Dot(K.TallData(q), scaled.data() + K.TallFirst(q), K.TallLast(q) - K.TallFirst(q) + 1);
@@ -233,7 +253,7 @@ BandResult SolveBand(const BandMatrix& K, double* load, double* solution, double
         if (!Report(progress, SubstitutionPosition(i, n, progressBase, progressSpan)))
             return {BandStatus::Cancelled, i};
         const double* row = K.Row(i);
-        const double sum = P[i] - kernels::Dot(row + 1, d + i + 1, std::min(i + B, n) - i - 1);
+        const double sum = P[i] - kernels::Dot(row + 1, d + i + 1, BandLength(i, n, B, rowLast));
         d[i] = sum / row[0];
         known(i);
     }

@@ -58,6 +58,10 @@ struct FactorOptions {
     // of |pivot| < kUnstablePivot: the incremental analysis, whose hinges
     // leave pivots far below that bound that are still to be solved.
     bool exactZeroPivot = false;
+    // When given, receives the envelope of the band (kernels::BandReach):
+    // row i holds no non-zero beyond column (*envelope)[i], before or after
+    // the elimination. SolveBand's loops may stop there.
+    std::vector<int>* envelope = nullptr;
 };
 
 // Triangulates the band in place. For k = 0 .. n - 2 the pivot of row k is
@@ -72,8 +76,11 @@ BandResult FactorBand(BandMatrix& K, const BandProgress& progress = {}, const Fa
 // (it keeps the reduced vector) and writes the displacements into 'solution'
 // (n doubles). Progress once per back-substitution row with
 // SubstitutionPosition; Cancelled at the row where the progress asked to stop.
+// 'rowLast', when given, bounds the non-zeros of every row (the envelope
+// FactorBand reports): the loops stop there with the same result, bit for
+// bit, and read only the envelope of the band.
 BandResult SolveBand(const BandMatrix& K, double* load, double* solution, double progressBase, double progressSpan,
-                     const BandProgress& progress = {});
+                     const BandProgress& progress = {}, const int* rowLast = nullptr);
 
 // Limits of the displacement test.
 struct DisplacementLimits {

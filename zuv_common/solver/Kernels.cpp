@@ -204,6 +204,23 @@ ZUV_INLINE double TallValue(const BandMatrix& K, int q, int k)
     return k >= K.TallFirst(q) && k <= K.TallLast(q) ? K.TallData(q)[k - K.TallFirst(q)] : 0.0;
 }
 
+// One row of a band tile: 'width' values of row k from band column p1 + x0
+// on, of which the first 'count' are inside the band (divided by the pivot
+// d for multipliers), the rest padding. A whole tile is one fixed-length
+// loop the compiler vectorises; a vector division rounds every quotient
+// exactly as a scalar one, so the packed values do not depend on the path.
+template <int W, bool Divide>
+ZUV_INLINE void PackBandRow(double* __restrict o, const double* __restrict src, double d, int count)
+{
+    if (count == W) {
+        for (int l = 0; l < W; ++l)
+            o[l] = Divide ? src[l] / d : src[l];
+        return;
+    }
+    for (int l = 0; l < W; ++l)
+        o[l] = l < count ? (Divide ? src[l] / d : src[l]) : 0.0;
+}
+
 // Packs one tile: multipliers K(k, i) / K(k, k) by target row, source values
 // K(k, j) by target column, and the same for the tall columns.
 template <int MR, int NR>
@@ -227,29 +244,28 @@ ZUV_INLINE void PackTile(const PanelJob& j, int tile)
     const int width = kind == 0 || kind == 3 ? MR : NR;
     double* out = (kind == 0 ? j.aNode : kind == 1 ? j.bNode : kind == 2 ? j.bTall : j.aTall) +
                   ptrdiff_t(tile) * width * kb;
+    const int x0 = tile * width;
     for (int kk = 0; kk < kb; ++kk) {
         const int k = j.rows[kk];
         const double* rk = K.Row(k);
         const double d = rk[0];
         const int lim = std::min(k + j.B, j.cEnd) - j.p1; // band columns p1 + c, c < lim, of row k
         double* o = out + kk * width;
+        if (kind == 0) {
+            const int count = std::clamp(std::min(j.mRows, lim) - x0, 0, MR);
+            PackBandRow<MR, true>(o, rk + (j.p1 + x0 - k), d, count);
+            continue;
+        }
+        if (kind == 1) {
+            const int count = std::clamp(std::min(j.nCols, lim) - x0, 0, NR);
+            PackBandRow<NR, false>(o, rk + (j.p1 + x0 - k), d, count);
+            continue;
+        }
         for (int l = 0; l < width; ++l) {
-            const int x = tile * width + l;
+            const int x = x0 + l;
             double v = 0.0;
-            switch (kind) {
-            case 0:
-                v = x < j.mRows && x < lim ? rk[j.p1 + x - k] / d : 0.0;
-                break;
-            case 1:
-                v = x < j.nCols && x < lim ? rk[j.p1 + x - k] : 0.0;
-                break;
-            case 2:
-                v = x < j.na ? TallValue(K, j.active[x], k) : 0.0;
-                break;
-            default:
-                v = x < j.na ? TallValue(K, j.active[x], k) / d : 0.0;
-                break;
-            }
+            if (x < j.na)
+                v = kind == 2 ? TallValue(K, j.active[x], k) : TallValue(K, j.active[x], k) / d;
             o[l] = v;
         }
     }
@@ -317,6 +333,19 @@ double DotGeneric(const double* x, const double* y, int len)
     return DotBody<V2>(x, y, len);
 }
 
+ZUV_AVX512 void PackAvx512(const PanelJob& j, int tile)
+{
+    PackTile<8, 16>(j, tile);
+}
+ZUV_AVX2 void PackAvx2(const PanelJob& j, int tile)
+{
+    PackTile<6, 8>(j, tile);
+}
+void PackGeneric(const PanelJob& j, int tile)
+{
+    PackTile<4, 4>(j, tile);
+}
+
 ZUV_AVX512 void ComputeAvx512(const PanelJob& j, int t)
 {
     ComputeTask<V8, 8, 2>(j, t);
@@ -362,15 +391,7 @@ TileShape ShapeOf(Isa isa)
     return {4, 4};
 }
 
-void PackAny(const PanelJob& j, int tile)
-{
-    if (j.MR == 8)
-        PackTile<8, 16>(j, tile);
-    else if (j.MR == 6)
-        PackTile<6, 8>(j, tile);
-    else
-        PackTile<4, 4>(j, tile);
-}
+
 
 } // namespace
 
@@ -378,9 +399,20 @@ void RowLastNonZero(const BandMatrix& K, std::vector<int>& last)
 {
     const int n = K.Size(), B = K.HalfBand();
     last.assign(size_t(n), 0);
+    constexpr int kStep = 8;
     for (int i = 0; i < n; ++i) {
         const double* row = K.Row(i);
         int j = std::min(B, n - i) - 1;
+        // The zeros at the end of the row, a block at a time (a frame's band
+        // ends in long runs of them), then one at a time.
+        while (j >= kStep) {
+            bool zero = true;
+            for (int l = 0; l < kStep; ++l)
+                zero &= row[j - l] == 0.0;
+            if (!zero)
+                break;
+            j -= kStep;
+        }
         while (j > 0 && row[j] == 0.0)
             --j;
         last[size_t(i)] = i + j;
@@ -587,15 +619,18 @@ void ApplyPanel(BandMatrix& K, int p0, int p1, int rowEnd, bool tallPairs, Panel
     }
     j.tasks = work.tasks.data();
 
-    team.Run(j.aTiles + j.bTiles + j.btTiles + j.atTiles, [&j](int tile) { PackAny(j, tile); });
+    const int tiles = j.aTiles + j.bTiles + j.btTiles + j.atTiles;
     switch (isa) {
     case Isa::Avx512:
+        team.Run(tiles, [&j](int tile) { PackAvx512(j, tile); });
         team.Run(int(work.tasks.size()), [&j](int t) { ComputeAvx512(j, t); });
         break;
     case Isa::Avx2:
+        team.Run(tiles, [&j](int tile) { PackAvx2(j, tile); });
         team.Run(int(work.tasks.size()), [&j](int t) { ComputeAvx2(j, t); });
         break;
     case Isa::Generic:
+        team.Run(tiles, [&j](int tile) { PackGeneric(j, tile); });
         team.Run(int(work.tasks.size()), [&j](int t) { ComputeGeneric(j, t); });
         break;
     }

@@ -1,7 +1,10 @@
 #include "zuv_common/geometry/GeometryHelpers.h"
 
 #include <cmath>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <random>
+#include <vector>
 
 TEST(SegmentIntersection, CrossingParallelAndCoincident)
 {
@@ -92,4 +95,40 @@ TEST(MatrixProducts, AgreeWithDirectProducts)
     EXPECT_EQ(M[1], 2);
     TransformMatrix(M, I, 0); // n = 0 touches nothing
     EXPECT_EQ(M[3], 4);
+}
+
+// T A T^T of element sizes (12 and 24 take their own vectorised loops) and
+// others against the product written out, each entry summed over k in
+// ascending order: the same bits.
+TEST(MatrixProducts, TransformMatrixGivesTheWrittenOutSums)
+{
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<double> u(-3.0, 3.0);
+    for (int n : {5, 12, 24}) {
+        SCOPED_TRACE(n);
+        const size_t nn = size_t(n) * size_t(n);
+        std::vector<double> A(nn), T(nn);
+        for (double& v : A)
+            v = u(rng);
+        for (size_t e = 0; e < nn; ++e)
+            T[e] = e % 7 == 3 ? 0.0 : u(rng); // zeros as in rotations and rigid arms
+        // R = A T^T, then T R.
+        std::vector<double> R(nn), expected(nn);
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < n; ++j) {
+                double sum = 0;
+                for (int k = 0; k < n; ++k)
+                    sum += A[size_t(i * n + k)] * T[size_t(j * n + k)];
+                R[size_t(i * n + j)] = sum;
+            }
+        for (int j = 0; j < n; ++j)
+            for (int i = 0; i < n; ++i) {
+                double sum = 0;
+                for (int k = 0; k < n; ++k)
+                    sum += T[size_t(j * n + k)] * R[size_t(k * n + i)];
+                expected[size_t(j * n + i)] = sum;
+            }
+        TransformMatrix(A.data(), T.data(), n);
+        EXPECT_EQ(std::memcmp(A.data(), expected.data(), nn * sizeof(double)), 0);
+    }
 }

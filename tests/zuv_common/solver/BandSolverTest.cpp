@@ -172,7 +172,22 @@ TEST_P(BandSolveShapes, BlockedRowByRowAndDenseAgree)
             size = std::max(size, std::fabs(reference.Data()[i]));
         }
         EXPECT_LT(diff / size, 1e-13);
-        EXPECT_LT(RelativeDifference(Solve(blocked, load), expected), 1e-12);
+        const std::vector<double> solved = Solve(blocked, load);
+        EXPECT_LT(RelativeDifference(solved, expected), 1e-12);
+        // The solution that stops at the envelope FactorBand reports gives the
+        // same bits as the one over the whole band.
+        {
+            BandMatrix again = p.band;
+            std::vector<int> envelope;
+            FactorOptions options;
+            options.blockRows = s.blockRows;
+            options.envelope = &envelope;
+            ASSERT_TRUE(FactorBand(again, {}, options).ok());
+            ASSERT_EQ(envelope.size(), size_t(p.n));
+            std::vector<double> reduced = load, d(load.size());
+            ASSERT_TRUE(SolveBand(again, reduced.data(), d.data(), 40, 60, {}, envelope.data()).ok());
+            EXPECT_EQ(std::memcmp(d.data(), solved.data(), d.size() * sizeof(double)), 0);
+        }
         // Any number of threads gives the same bits.
         for (int threads : {2, 4}) {
             BandMatrix team = p.band;
@@ -437,4 +452,32 @@ TEST(SolveUnitUpper, TheFactorsOfTheTriangulatedBand)
             EXPECT_NEAR(utb, x[size_t(i)], 1e-12);
         }
     }
+}
+
+// The last non-zero of every row, with runs of zeros at the row ends of
+// every length around the scan's block of eight, zeros inside the rows,
+// rows cut short by the end of the matrix and rows that hold only their
+// diagonal.
+TEST(RowLastNonZero, FindsTheLastNonZeroOfEveryRow)
+{
+    const int n = 90, B = 40;
+    BandMatrix K;
+    K.Allocate(n, B);
+    std::vector<int> expected(static_cast<size_t>(n), 0);
+    for (int i = 0; i < n; ++i) {
+        const int width = std::min(B, n - i);
+        // Row i keeps (i * 7) % (width + 1) entries after its diagonal.
+        const int kept = (i * 7) % (width + 1);
+        double* row = K.Row(i);
+        row[0] = 1.0;
+        for (int j = 1; j <= kept && j < width; ++j)
+            row[j] = j % 5 == 0 ? 0.0 : -0.5; // a zero inside the row now and then
+        int last = std::min(kept, width - 1);
+        while (last > 0 && row[last] == 0.0)
+            --last;
+        expected[size_t(i)] = i + last;
+    }
+    std::vector<int> last;
+    kernels::RowLastNonZero(K, last);
+    EXPECT_EQ(last, expected);
 }
