@@ -811,7 +811,6 @@ StepStatus PlaneStressRun::Run()
         return status;
     };
     CountLoadCases();
-    CurrentProgress().SetPos(0);
     if (StepStatus s = [&] {
             StepClock clock(m_times.assembly);
             return BuildStiffness();

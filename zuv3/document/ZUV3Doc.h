@@ -23,7 +23,7 @@
 #include "framework/base/Object.h"
 #include "framework/base/String.h"
 #include "framework/base/Types.h"
-#include "zuv3/document/DocumentObserver.h"
+#include "zuv_common/document/DocumentObserver.h"
 #include "zuv3/document/UndoInfo.h"
 #include "zuv_common/records/GdiRecords.h"
 #include "zuv3/model/ModelContext.h"
@@ -157,6 +157,7 @@ struct CZUV3DocValues {
     UINT m_nUndoLevel = 0;
     int32_t m_nRedoCount = 0;
     BOOL m_bUndoSuspended = FALSE;
+    BOOL m_bCalculating = FALSE; // a stress calculation is running
     int32_t m_nSelNode = 0, m_nSelMemb = 0, m_nSelWall = 0, m_nSelSLoad = 0, m_nSelSlab = 0;
     int32_t m_nMembDisplay = 0;
     // The resolution of the device being drawn on (dots per inch), set by
@@ -262,7 +263,8 @@ class CZUV3Doc : public CObject,
                  public CZUV3DocValues,
                  public CZUV3DocTables,
                  public DocumentTables<CZUV3Doc>,
-                 public GridTable {
+                 public GridTable,
+                 public ObservedDocument {
 public:
     CZUV3Doc();
     ~CZUV3Doc() override;
@@ -316,16 +318,7 @@ public:
     // open document stays when the answer is No or the file cannot be read.
     BOOL ImportDocument(const CString& path);
 
-    // ---- attached windows ----
-    void AddObserver(DocumentObserver* observer);
-    void RemoveObserver(DocumentObserver* observer);
-    // Makes the call on every attached window.
-    template <class... P, class... A>
-    void NotifyAll(void (DocumentObserver::*call)(P...), A&&... args)
-    {
-        for (DocumentObserver* o : m_Observers)
-            (o->*call)(args...);
-    }
+    // ---- attached windows (ObservedDocument) ----
     void UpdateAllViews();
     // Grid views refresh with the hint, then the tree refreshes its table icons.
     void RefreshGrids(int hint);
@@ -632,15 +625,8 @@ public:
     void OnStressCalc();
     // The data check alone (F6); says so when the data have no fault.
     void OnDataCheck();
-    // The save-as command of the frame; TRUE when the document was saved.
-    BOOL DoSaveAs();
-    // With the option Backup on, writes the document as "temp.zu3" in the
-    // backup folder (made private to the user when missing); the document
-    // keeps its path and stays modified.
-    void WriteBackupCopy();
-    // Output load cases with the storey-share option whose basic loads all
-    // have results recompute their share factors.
-    void RecomputeShareFactors();
+    // The time of the last calculation (seconds since 1970).
+    void SetCalculationTime(int64_t time) { m_ZUV.m_tCalcTime = time; }
 
     // ---- results ----
     // Discards all analysis results; TRUE when there were any.
@@ -881,7 +867,6 @@ private:
     // Set by the reader when the user chose to read a file of a newer data
     // version as far as its layout is known.
     bool m_bForcedRead = false;
-    std::vector<DocumentObserver*> m_Observers;
     std::vector<std::unique_ptr<CUndoInfo>> m_UndoList;
 };
 

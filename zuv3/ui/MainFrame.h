@@ -15,7 +15,7 @@
 
 #include "framework/gdi/GdiObject.h"
 #include "framework/ui/Frame.h"
-#include "zuv3/document/DocumentObserver.h"
+#include "zuv_common/document/DocumentObserver.h"
 
 #include <functional>
 #include <memory>

@@ -18,7 +18,7 @@
 #pragma once
 
 #include "framework/ui/TreeCtrl.h"
-#include "zuv3/document/DocumentObserver.h"
+#include "zuv_common/document/DocumentObserver.h"
 
 #include <functional>
 

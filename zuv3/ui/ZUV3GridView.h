@@ -4,7 +4,7 @@
 // ZUV3's resources, and refreshes when the document refreshes its grids.
 #pragma once
 
-#include "zuv3/document/DocumentObserver.h"
+#include "zuv_common/document/DocumentObserver.h"
 #include "zuv_ui/GridView.h"
 
 class CZUV3DocTarget;

@@ -17,7 +17,7 @@
 
 #include "framework/ui/RectTracker.h"
 #include "framework/ui/View.h"
-#include "zuv3/document/DocumentObserver.h"
+#include "zuv_common/document/DocumentObserver.h"
 #include "zuv3/model/ViewProjection.h"
 #include "zuv3/view/OpenGL.h"
 

@@ -15,7 +15,7 @@
 #include "tests/support/TestFolder.h"
 #include "tests/zuv_common/dxf/DxfEntities.h"
 #include "tests/zuv_common/dxf/DxfReadBack.h"
-#include "zuv3/document/DocumentObserver.h"
+#include "zuv_common/document/DocumentObserver.h"
 #include "zuv3/view/dxf/DxfExport.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // one short text per call in the order of the calls.
 #pragma once
 
-#include "zuv3/document/DocumentObserver.h"
+#include "zuv_common/document/DocumentObserver.h"
 
 #include <algorithm>
 #include <string>

@@ -1,12 +1,16 @@
-// The document's view of the windows attached to it. The graphic view, the
-// grid, the tree, the toolbar and the design-check window implement the calls
-// they care about; a document without attached windows (tests, batch use)
-// simply has nobody to tell. Every call has a harmless default.
+// The document's view of the windows attached to it, for both programs. The
+// graphic view, the grid, the tree, the toolbar and the design-check window
+// implement the calls they care about; a document without attached windows
+// (tests, batch use) simply has nobody to tell. Every call has a harmless
+// default. ObservedDocument is the list of attached windows a document keeps.
 #pragma once
 
 #include "framework/base/Geometry.h"
 #include "framework/base/Types.h"
 #include "framework/base/String.h"
+
+#include <algorithm>
+#include <vector>
 
 class DocumentObserver {
 public:
@@ -61,4 +65,38 @@ public:
 
     // The screen's resolution in dots per inch; false when unknown.
     virtual bool GetScreenResolution(int& /*dpiX*/, int& /*dpiY*/) const { return false; }
+};
+
+// The windows attached to a document.
+class ObservedDocument {
+public:
+    void AddObserver(DocumentObserver* observer)
+    {
+        if (observer && std::find(m_Observers.begin(), m_Observers.end(), observer) == m_Observers.end())
+            m_Observers.push_back(observer);
+    }
+    void RemoveObserver(DocumentObserver* observer)
+    {
+        m_Observers.erase(std::remove(m_Observers.begin(), m_Observers.end(), observer), m_Observers.end());
+    }
+    // Makes the call on every attached window.
+    template <class... P, class... A>
+    void NotifyAll(void (DocumentObserver::*call)(P...), A&&... args)
+    {
+        for (DocumentObserver* o : m_Observers)
+            (o->*call)(args...);
+    }
+    const std::vector<DocumentObserver*>& Observers() const { return m_Observers; }
+    // The frame's save-as (the first window that answers); true when the
+    // document was saved under a new name.
+    bool AskSaveAs()
+    {
+        for (DocumentObserver* o : m_Observers)
+            if (o->SaveDocumentAs())
+                return true;
+        return false;
+    }
+
+private:
+    std::vector<DocumentObserver*> m_Observers;
 };
