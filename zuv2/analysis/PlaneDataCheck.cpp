@@ -15,6 +15,7 @@
 #include "zuv2/model/Sprg.h"
 #include "zuv2/model/Wall.h"
 #include "zuv2/resources/strings/DataCheckIds.h"
+#include "zuv_common/document/FlagScope.h"
 #include "zuv_common/records/Mate.h"
 
 #include <algorithm>
@@ -43,17 +44,12 @@ StepStatus NormalizeEnds(CZUV2Doc& doc, const std::function<void(const Message&)
         CMemb* m = doc.PeekRecord<CMemb>(i);
         if (!m || m->nodeI <= m->nodeJ)
             continue;
+        FlagScope<BOOL> recording(doc.m_bUndoSuspended, FALSE);
         if (!levelOpen) {
-            const BOOL suspended = doc.m_bUndoSuspended;
-            doc.m_bUndoSuspended = FALSE;
             doc.PushUndoLevel(0);
-            doc.m_bUndoSuspended = suspended;
             levelOpen = true;
         }
-        const BOOL suspended = doc.m_bUndoSuspended;
-        doc.m_bUndoSuspended = FALSE;
         doc.ReverseMember(i);
-        doc.m_bUndoSuspended = suspended;
         ++reversed;
         if (notice)
             notice(Message::Of(strid::kMsgMemberReversed, i + 1));

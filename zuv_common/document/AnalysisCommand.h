@@ -19,6 +19,7 @@
 #include "framework/base/TextUtil.h"
 #include "framework/base/Time.h"
 #include "zuv_common/document/BackupCopy.h"
+#include "zuv_common/document/FlagScope.h"
 #include "zuv_common/messages/AnalysisMessageIds.h"
 #include "zuv_common/messages/StepStatus.h"
 #include "zuv_common/records/SharedStringIds.h"
@@ -26,22 +27,6 @@
 #include <cstdint>
 #include <functional>
 #include <new>
-
-// Holds a document flag for the life of the scope and puts back the value
-// it had: the suspended undo recording while a command changes the model for
-// itself, the running flag of an analysis.
-template <class Flag>
-class FlagScope {
-public:
-    FlagScope(Flag& flag, Flag value) : m_flag(flag), m_previous(flag) { flag = value; }
-    ~FlagScope() { m_flag = m_previous; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-
-private:
-    Flag& m_flag;
-    Flag m_previous;
-};
 
 // A document without an output load case gains "LoadCase" + suffix on basic
 // load case 0 with the factor 1 (the stress calculation names it 1, the data
