@@ -45,12 +45,8 @@ void RecomputeShareFactors(Doc& doc)
 {
     const int stored = doc.GetStoredLoadCount();
     doc.template ForEachRecord<Comb>([&](Comb& comb, int) {
-        if (!comb.m_bShareRatio)
-            return;
-        for (int i = 0; i < Comb::kPairCount; ++i)
-            if (comb.m_nLoad[i] >= stored)
-                return;
-        comb.CalcShareFactors(doc);
+        if (comb.m_bShareRatio && comb.AllLoadsBelow(stored, false))
+            comb.CalcShareFactors(doc);
     });
 }
 
