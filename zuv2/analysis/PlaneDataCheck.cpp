@@ -290,7 +290,8 @@ StepStatus CheckPlaneData(CZUV2Doc& doc, const std::function<void(const Message&
     }
     result.loadCount = count;
     // Output load cases that name a load case the model lacks.
-    doc.ForEachRecord<CComb>([count](CComb& comb, int) { comb.m_bBeyondLoadCases = !comb.AllLoadsBelow(count, false); });
+    doc.ForEachRecord<CComb>(
+        [count](CComb& comb, int) { comb.m_bBeyondLoadCases = !comb.AllLoadsBelow(count, false); });
     return StepStatus::Done();
 }
 

@@ -77,7 +77,7 @@ public:
     bool NoResults()
     {
         return !doc.m_bResults && doc.m_DispArray.GetSize() == 0 && doc.m_StrsArray.GetSize() == 0 &&
-               doc.m_SprtArray.GetSize() == 0 && doc.GetStrsPerLoad() == 0;
+            doc.m_SprtArray.GetSize() == 0 && doc.GetStrsPerLoad() == 0;
     }
     double TipDisplacement() { return doc.m_DispArray[1]->d[1]; }
     // The closed form with the moment of inertia the check computed.
@@ -138,8 +138,8 @@ TEST_F(PlaneStressCommand, SuccessStoresResultsWithLoadCase1AndTheProgressOfEach
 struct CommandPath {
     const char* what;
     std::function<void(PlaneStressCommand&)> prepare;
-    bool results;                        // results after the command
-    std::vector<std::wstring> messages;  // every box, in order; "*" at the end: a prefix
+    bool results;                       // results after the command
+    std::vector<std::wstring> messages; // every box, in order; "*" at the end: a prefix
     int saveAsked = 0;
 };
 
@@ -158,43 +158,56 @@ TEST_F(PlaneStressCommand, EachPathLeavesTheDocumentAsItSays)
              t.doc.SetPathName(CString());
              t.windows.answer = FrameWindows::SaveAs::Cancel;
          },
-         true, {}, 1},
+         true,
+         {},
+         1},
         {"untitled, the save fails: nothing changes but the save's message",
          [](PlaneStressCommand& t) {
              t.doc.SetPathName(CString());
              t.windows.answer = FrameWindows::SaveAs::SaveTo;
              t.windows.savePath = t.folder.Path() + L"missing/folder/frame.zu2";
          },
-         true, {L"*"}, 1},
+         true,
+         {L"*"},
+         1},
         {"untitled, saved under a name: the run goes on",
          [](PlaneStressCommand& t) {
              t.doc.SetPathName(CString());
              t.windows.answer = FrameWindows::SaveAs::SaveTo;
              t.windows.savePath = t.folder.Path() + L"named.zu2";
          },
-         true, {}, 1},
-        {"the data check fails", [](PlaneStressCommand& t) { t.doc.PeekRecord<CNode>(0)->restraint = 0; }, false,
+         true,
+         {},
+         1},
+        {"the data check fails",
+         [](PlaneStressCommand& t) { t.doc.PeekRecord<CNode>(0)->restraint = 0; },
+         false,
          {L"節点の拘束がされていない。"}},
-        {"the frame is unstable", [](PlaneStressCommand& t) { t.doc.PeekRecord<CNode>(0)->restraint = 3; }, false,
+        {"the frame is unstable",
+         [](PlaneStressCommand& t) { t.doc.PeekRecord<CNode>(0)->restraint = 3; },
+         false,
          {L"不安定架構*"}},
         {"cancel confirmed",
          [](PlaneStressCommand& t) {
              t.progress.cancelAtPoll = 1;
              t.boxes.Plan(IDYES);
          },
-         false, {L"計算を中止しますか？"}},
+         false,
+         {L"計算を中止しますか？"}},
         {"cancel answered No: the run goes on",
          [](PlaneStressCommand& t) {
              t.progress.cancelAtPoll = 1;
              t.boxes.Plan(IDNO);
          },
-         true, {L"計算を中止しますか？"}},
+         true,
+         {L"計算を中止しますか？"}},
         {"an unused load case, stop answered Yes",
          [](PlaneStressCommand& t) {
              t.Force(1, 2, -5);
              t.boxes.Plan(IDYES);
          },
-         false, {L"荷重番号:1*"}},
+         false,
+         {L"荷重番号:1*"}},
         {"nothing wrong", [](PlaneStressCommand&) {}, true, {}},
     };
     for (const CommandPath& p : paths) {
