@@ -64,7 +64,13 @@ public:
         CantileverFixture::SetUp();
         doc.m_CalcOption[0] = ModelContext::kShearIgnored;
         doc.m_bBackup = FALSE;
+        doc.m_strBackupFolder = folder.Path() + L"backup";
         doc.SetPathName(folder.Path() + L"frame.zu2");
+    }
+    bool BackupWritten()
+    {
+        struct stat st {};
+        return stat((folder.Path() + L"backup/temp.zu2").ToUtf8().c_str(), &st) == 0 && st.st_size > 0;
     }
 
     // F5 with the recorded progress installed.
@@ -96,7 +102,6 @@ public:
 TEST_F(PlaneStressCommand, SuccessStoresResultsWithLoadCase1AndTheProgressOfEachStep)
 {
     doc.m_bBackup = TRUE;
-    doc.m_strBackupFolder = folder.Path() + L"backup";
     doc.SetModifiedFlag(FALSE);
     Run();
     EXPECT_TRUE(boxes.Texts().empty());
@@ -122,10 +127,9 @@ TEST_F(PlaneStressCommand, SuccessStoresResultsWithLoadCase1AndTheProgressOfEach
     EXPECT_EQ(progress.positions.front(), 3);
     EXPECT_EQ(progress.positions.back(), 100);
     EXPECT_TRUE(std::is_sorted(progress.positions.begin(), progress.positions.end()));
-    // The backup copy beside the document's own file, which stays its file.
-    struct stat st {};
-    EXPECT_EQ(stat((folder.Path() + L"backup/temp.zu2").ToUtf8().c_str(), &st), 0);
-    EXPECT_GT(st.st_size, 0);
+    // The backup copy in the backup folder; the document's own file stays its
+    // file.
+    EXPECT_TRUE(BackupWritten());
     EXPECT_EQ(doc.GetPathName(), folder.Path() + L"frame.zu2");
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(doc.m_bUndoSuspended, FALSE);
@@ -235,6 +239,7 @@ TEST_F(PlaneStressCommand, EachPathLeavesTheDocumentAsItSays)
         EXPECT_EQ(doc.m_bUndoSuspended, FALSE);
         EXPECT_EQ(doc.m_bCalculating, FALSE);
         EXPECT_EQ(doc.GetRecordCount<CComb>(), combs);
+        EXPECT_FALSE(BackupWritten()); // the option is off
         if (p.saveAsked > 0 && doc.GetPathName().IsEmpty()) {
             // Not saved: the document and its results as they were.
             EXPECT_TRUE(doc.m_bResults);
