@@ -19,6 +19,7 @@
 #include "zuv2/resources/strings/DocumentFileIds.h"
 #include "zuv2/resources/strings/DocumentIds.h"
 #include "zuv2/resources/strings/EngineIds.h"
+#include "zuv_common/messages/AnalysisMessageIds.h"
 #include "zuv_common/solver/BandSolver.h"
 
 #include <algorithm>
@@ -762,6 +763,8 @@ StepStatus PlaneStressRun::SolveLoadCase(int k)
     CaseState st = InitialState(k);
     int passes = 0;
     for (;;) {
+        CurrentProgress().SetStatus(LoadResString(strid::kStatusLoadCase) +
+                                    CString::Formatted(L":%i/%i Retry:%i", k, m_loadCount, passes));
         // The band of the previous case serves while the same state holds.
         if (!m_factoredValid || !(m_factored == st)) {
             m_factoredValid = false;
@@ -834,6 +837,7 @@ StepStatus PlaneStressRun::Run()
         return fail(StepStatus::Failed(strid::kFileOutOfMemory));
     }
     CurrentProgress().SetPos(10);
+    CurrentProgress().SetStatus(LoadResString(strid::kStatusStiffness));
     m_factoredValid = false;
     for (int k = 0; k < C; ++k)
         if (StepStatus s = SolveLoadCase(k); !s.ok())

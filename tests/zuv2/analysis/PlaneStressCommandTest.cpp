@@ -103,11 +103,14 @@ TEST_F(PlaneStressCommand, SuccessStoresResultsWithLoadCase1AndTheProgressOfEach
 {
     doc.m_bBackup = TRUE;
     doc.SetModifiedFlag(FALSE);
+    Force(1, 1, 2 * kTip);
     Run();
     EXPECT_TRUE(boxes.Texts().empty());
     ASSERT_TRUE(doc.m_bResults);
-    ASSERT_EQ(doc.m_DispArray.GetSize(), 2);
+    // Two load cases of two nodes; the second pushes twice as hard.
+    ASSERT_EQ(doc.m_DispArray.GetSize(), 4);
     EXPECT_NEAR(TipDisplacement(), ExpectedTip(), 1e-9 * std::fabs(ExpectedTip()));
+    EXPECT_NEAR(doc.m_DispArray[3]->d[1], 2 * ExpectedTip(), 2e-9 * std::fabs(ExpectedTip()));
     // The first output load case, shown at once.
     ASSERT_EQ(doc.GetRecordCount<CComb>(), 1);
     const CComb* comb = doc.PeekRecord<CComb>(0);
@@ -121,7 +124,9 @@ TEST_F(PlaneStressCommand, SuccessStoresResultsWithLoadCase1AndTheProgressOfEach
     EXPECT_EQ(doc.m_nFileDataVersion, CZUV2Doc::GetDataVersion());
     EXPECT_NE(doc.m_ZUV.calcTime, 0);
     EXPECT_GT(windows.updates, 0);
-    const std::vector<CString> statuses = {L"データチェック", L"剛性マトリックス作成", L"レポートファイル作成中"};
+    const std::vector<CString> statuses = {L"データチェック", L"剛性マトリックス作成", L"剛性マトリックス作成",
+                                           L"応力計算 荷重:0/2 Retry:0", L"応力計算 荷重:1/2 Retry:0",
+                                           L"レポートファイル作成中"};
     EXPECT_EQ(progress.statuses, statuses);
     ASSERT_FALSE(progress.positions.empty());
     EXPECT_EQ(progress.positions.front(), 3);
