@@ -602,7 +602,6 @@ private:
     void UpdateDerivedData();
     void TakeOverContents(CZUV2Doc& read);
     BOOL ReadInto(CZUV2Doc& read, const std::vector<uint8_t>& data, const CString& path);
-    void ReportFailure(const CString& path, UINT prompt, const CString& reason);
     bool m_bStaging = false;   // a document a file is read into
     bool m_bForcedRead = false; // a newer file was read on
     CString m_strTitle;

@@ -310,9 +310,6 @@ public:
     // Reads a plane-frame document of the program's data version into the
     // X-Z plane, without its results.
     virtual void LoadPlaneFrameArchive(CArchive& ar);
-    // Reports a failed open or save: the default prompt with the reason the
-    // exception gives.
-    void ReportSaveLoadException(const CString& path, const CException* e, BOOL saving, UINT defaultPrompt);
     // The import command's document side: after the question whether all
     // data may be discarded, the file becomes a new untitled document. The
     // open document stays when the answer is No or the file cannot be read.
@@ -825,7 +822,6 @@ private:
     // model of the records read, with the file's data version). FALSE after
     // a reported failure or a declined read.
     BOOL ReadInto(CZUV3Doc& read, const std::vector<uint8_t>& data, const CString& path);
-    void ReportFailure(const CString& path, UINT prompt, const CString& reason);
     // Takes over the contents of a document that was read, giving it this
     // one's, and brings the windows up to date.
     void TakeOverContents(CZUV3Doc& read);

@@ -194,16 +194,7 @@ BOOL CZUV3Doc::OpenDocumentData(const std::vector<uint8_t>& data, const CString&
 BOOL CZUV3Doc::OnOpenDocument(const CString& path)
 {
     std::vector<uint8_t> data;
-    try {
-        data = ReadWholeFile(path);
-    } catch (const CException& e) {
-        ReportSaveLoadException(path, &e, FALSE, strid::kDocumentOpenFailed);
-        return FALSE;
-    } catch (const std::bad_alloc&) {
-        ReportFailure(path, strid::kDocumentOpenFailed, LoadResString(strid::kFileOutOfMemory));
-        return FALSE;
-    }
-    return OpenDocumentData(data, path);
+    return ReadDocumentFile(path, strid::kDocumentOpenFailed, kFileMessages, data) && OpenDocumentData(data, path);
 }
 
 BOOL CZUV3Doc::ImportDocument(const CString& path)
@@ -215,12 +206,8 @@ BOOL CZUV3Doc::ImportDocument(const CString& path)
         return FALSE;
     }
     std::vector<uint8_t> data;
-    try {
-        data = ReadWholeFile(path);
-    } catch (const CException& e) {
-        ReportSaveLoadException(path, &e, FALSE, strid::kDocumentOpenFailed);
+    if (!ReadDocumentFile(path, strid::kDocumentOpenFailed, kFileMessages, data))
         return FALSE;
-    }
     // The file is read into a new document, which replaces this one only
     // when the file could be read.
     CZUV3Doc read(*this, StagingTag{});
@@ -239,14 +226,7 @@ BOOL CZUV3Doc::ImportDocument(const CString& path)
 
 std::vector<uint8_t> CZUV3Doc::SaveDocumentData()
 {
-    CMemFile file;
-    file.SetFilePath(m_strPathName);
-    {
-        CArchive ar(&file, CArchive::store);
-        Serialize(ar);
-        ar.Close();
-    }
-    return file.Detach();
+    return StoreDocumentBytes(*this);
 }
 
 BOOL CZUV3Doc::OnSaveDocument(const CString& path)
@@ -257,25 +237,7 @@ BOOL CZUV3Doc::OnSaveDocument(const CString& path)
         AfxMessageBox(CString::Formatted(LoadResString(strid::kSaveNameRefused), path), MB_ICONEXCLAMATION);
         return FALSE;
     }
-    CString reason;
-    if (!SaveReplacing(path, [this] { return SaveDocumentData(); }, kFileMessages, reason)) {
-        ReportFailure(path, strid::kSaveFailed, reason);
-        return FALSE;
-    }
-    m_strPathName = path;
-    m_strTitle = DocumentFileName(path);
-    SetModifiedFlag(FALSE);
-    return TRUE;
-}
-
-void CZUV3Doc::ReportSaveLoadException(const CString& path, const CException* e, BOOL /*saving*/, UINT defaultPrompt)
-{
-    ReportFailure(path, defaultPrompt, e ? e->GetErrorMessage() : CString());
-}
-
-void CZUV3Doc::ReportFailure(const CString& path, UINT prompt, const CString& reason)
-{
-    ReportDocumentFailure(path, prompt, reason);
+    return SaveDocumentFile(*this, path, strid::kSaveFailed, kFileMessages);
 }
 
 // ---- the zu3 layout ----
