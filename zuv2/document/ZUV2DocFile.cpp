@@ -258,16 +258,7 @@ BOOL CZUV2Doc::OpenDocumentData(const std::vector<uint8_t>& data, const CString&
         return FALSE;
     const bool forced = read.m_bForcedRead;
     TakeOverContents(read);
-    // A file of a newer version, read as far as its layout is known, is not
-    // saved over by a plain save in the older layout.
-    if (forced) {
-        m_strPathName.Empty();
-        m_strTitle = LoadResString(strid::kUntitled);
-    } else {
-        m_strPathName = path;
-        m_strTitle = DocumentFileName(path);
-    }
-    SetModifiedFlag(FALSE);
+    NameOpenedDocument(*this, forced, path, strid::kUntitled);
     return TRUE;
 }
 

@@ -177,17 +177,8 @@ BOOL CZUV3Doc::OpenDocumentData(const std::vector<uint8_t>& data, const CString&
         return FALSE;
     const bool forced = read.m_bForcedRead;
     TakeOverContents(read);
-    // A file of a newer version read as far as its layout is known is not
-    // saved over by a plain save; a plane-frame document is saved beside its
-    // file as a zu3 document.
-    if (forced) {
-        m_strPathName.Empty();
-        m_strTitle = LoadResString(strid::kUntitled);
-    } else {
-        m_strPathName = zu3 ? path : path.Left(path.GetLength() - 3) + L"zu3";
-        m_strTitle = DocumentFileName(m_strPathName);
-    }
-    SetModifiedFlag(FALSE);
+    // A plane-frame document is saved beside its file as a zu3 document.
+    NameOpenedDocument(*this, forced, zu3 ? path : path.Left(path.GetLength() - 3) + L"zu3", strid::kUntitled);
     return TRUE;
 }
 

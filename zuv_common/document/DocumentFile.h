@@ -148,6 +148,18 @@ BOOL SaveDocumentFile(Doc& doc, const CString& path, unsigned saveFailed, const 
     return TRUE;
 }
 
+// The name of a document that has taken over what a file held: the path
+// (its file name the title) and unmodified. A file of a newer version, read
+// only as far as its layout is known, is opened untitled instead, so that a
+// plain save in the older layout never writes over it.
+template <class Doc>
+void NameOpenedDocument(Doc& doc, bool forcedRead, const CString& path, unsigned untitled)
+{
+    doc.SetPathName(forcedRead ? CString() : path);
+    doc.SetTitle(forcedRead ? LoadResString(untitled) : DocumentFileName(path));
+    doc.SetModifiedFlag(FALSE);
+}
+
 // A counted table read from a file must hold its live elements in slots
 // 0 .. count - 1 (slots after the count may hold anything the file stored);
 // else the archive's bad-index error naming the class and the count. The
