@@ -5,6 +5,7 @@
 #include "zuv2/loads/MLoad.h"
 #include "zuv2/loads/NLoad.h"
 #include "zuv2/loads/TLoad.h"
+#include "zuv2/model/Comb.h"
 #include "zuv2/model/Group.h"
 #include "zuv2/model/Hinji.h"
 #include "zuv2/model/Memb.h"
@@ -14,6 +15,7 @@
 #include "zuv2/model/Sprg.h"
 #include "zuv2/model/Wall.h"
 #include "zuv2/resources/strings/DataCheckIds.h"
+#include "zuv_common/document/FlagScope.h"
 #include "zuv_common/records/Mate.h"
 
 #include <algorithm>
@@ -42,17 +44,12 @@ StepStatus NormalizeEnds(CZUV2Doc& doc, const std::function<void(const Message&)
         CMemb* m = doc.PeekRecord<CMemb>(i);
         if (!m || m->nodeI <= m->nodeJ)
             continue;
+        FlagScope<BOOL> recording(doc.m_bUndoSuspended, FALSE);
         if (!levelOpen) {
-            const BOOL suspended = doc.m_bUndoSuspended;
-            doc.m_bUndoSuspended = FALSE;
             doc.PushUndoLevel(0);
-            doc.m_bUndoSuspended = suspended;
             levelOpen = true;
         }
-        const BOOL suspended = doc.m_bUndoSuspended;
-        doc.m_bUndoSuspended = FALSE;
         doc.ReverseMember(i);
-        doc.m_bUndoSuspended = suspended;
         ++reversed;
         if (notice)
             notice(Message::Of(strid::kMsgMemberReversed, i + 1));
@@ -143,6 +140,9 @@ StepStatus CheckPlaneData(CZUV2Doc& doc, const std::function<void(const Message&
             } else {
                 n->restraint = 0;
             }
+            // The support marks follow the restraints (a skewed support
+            // shows X and Z); springs add theirs below.
+            n->UpdateSupportBits();
             const auto [at, fresh] = points.emplace(PairKey(n->x, n->z), i);
             if (!fresh)
                 return StepStatus::Failed(strid::kMsgSamePoint, at->second + 1, i + 1);
@@ -172,6 +172,7 @@ StepStatus CheckPlaneData(CZUV2Doc& doc, const std::function<void(const Message&
             if (checked && s->k[d] != 0.0 && n->restraint > 0 && n->IsRestrained(d))
                 return StepStatus::Failed(strid::kMsgSpringHeld, s->node + 1);
         }
+        s->MarkSupportedNode(doc);
         supported[size_t(s->node)] = 1;
     }
     // Equal-displacement groups: each direction of a node in one group only,
@@ -246,6 +247,15 @@ StepStatus CheckPlaneData(CZUV2Doc& doc, const std::function<void(const Message&
             if (!l->ComputeCmq(doc))
                 return StepStatus::Failed(strid::kMsgMemberLoadValues, i + 1);
         }
+        // A load along a chain: each of its parts on a member of the model,
+        // with fixed-end values.
+        for (int t = 0; l->m_nMember < 0 && t < l->GetPieceCount(); ++t) {
+            CMLoad* piece = l->GetPiece(t);
+            if (!piece || piece->m_nMember < 0 || piece->m_nMember >= members)
+                return StepStatus::Failed(strid::kMsgChainLoadMember, i + 1);
+            if (!piece->ComputeCmq(doc))
+                return StepStatus::Failed(strid::kMsgChainLoadValues, i + 1);
+        }
         count = std::max(count, l->m_nLoadNo + 1);
     }
     for (int i = 0; i < doc.GetRecordCount<CTLoad>(); ++i) {
@@ -279,6 +289,9 @@ StepStatus CheckPlaneData(CZUV2Doc& doc, const std::function<void(const Message&
         }
     }
     result.loadCount = count;
+    // Output load cases that name a load case the model lacks.
+    doc.ForEachRecord<CComb>(
+        [count](CComb& comb, int) { comb.m_bBeyondLoadCases = !comb.AllLoadsBelow(count, false); });
     return StepStatus::Done();
 }
 

@@ -19,6 +19,7 @@
 #include "zuv2/resources/strings/DocumentFileIds.h"
 #include "zuv2/resources/strings/DocumentIds.h"
 #include "zuv2/resources/strings/EngineIds.h"
+#include "zuv_common/messages/AnalysisMessageIds.h"
 #include "zuv_common/solver/BandSolver.h"
 
 #include <algorithm>
@@ -749,6 +750,8 @@ StepStatus PlaneStressRun::SolveLoadCase(int k)
     CaseState st = InitialState(k);
     int passes = 0;
     for (;;) {
+        CurrentProgress().SetStatus(LoadResString(strid::kStatusLoadCase) +
+                                    CString::Formatted(L":%i/%i Retry:%i", k, m_loadCount, passes));
         // The band of the previous case serves while the same state holds.
         if (!m_factoredValid || !(m_factored == st)) {
             m_factoredValid = false;
@@ -798,7 +801,6 @@ StepStatus PlaneStressRun::Run()
         return status;
     };
     CountLoadCases();
-    CurrentProgress().SetPos(0);
     if (StepStatus s = [&] {
             StepClock clock(m_times.assembly);
             return BuildStiffness();
@@ -822,6 +824,7 @@ StepStatus PlaneStressRun::Run()
         return fail(StepStatus::Failed(strid::kFileOutOfMemory));
     }
     CurrentProgress().SetPos(10);
+    CurrentProgress().SetStatus(LoadResString(strid::kStatusStiffness));
     m_factoredValid = false;
     for (int k = 0; k < C; ++k)
         if (StepStatus s = SolveLoadCase(k); !s.ok())

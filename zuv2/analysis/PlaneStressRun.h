@@ -19,6 +19,7 @@
 // Progress and the Cancel poll go to the framework's progress sink.
 #pragma once
 
+#include "zuv_common/messages/EngineQuestions.h"
 #include "zuv_common/messages/StepStatus.h"
 #include "zuv_common/solver/BandMatrix.h"
 #include "zuv_common/solver/EquationNumbering.h"
@@ -32,20 +33,8 @@ namespace zuv2 {
 
 class CZUV2Doc;
 
-// The user's side of a run: each question gets the message the program shows
-// and answers Yes (true) or No.
-struct PlaneQuestions {
-    using Question = std::function<bool(const Message& question)>;
-    // Cancel was pressed: stop the run?
-    Question cancel;
-    // Rows without any stiffness were made to hold (listed): stop the run?
-    Question unstableRows;
-    // A basic load case has no load: stop the run?
-    Question unusedLoadCase;
-    // The re-solutions of one case after tension-only members were released
-    // and supports lifted off exceed their limit: keep the last solution?
-    Question reSolution;
-};
+// The questions of a run: the shared ones of both programs' engines.
+using PlaneQuestions = EngineQuestions;
 
 // Adds the seconds since it was made to a total when it goes (the times of
 // the steps of a run).

@@ -185,6 +185,7 @@ struct CZUV2DocValues {
     UINT m_nUndoLevel = 0;
     int32_t m_nRedoCount = 0;
     BOOL m_bUndoSuspended = FALSE;
+    BOOL m_bCalculating = FALSE; // a stress calculation is running
     int32_t m_nMouseMode = 0;
     BOOL m_bPrinting = FALSE;
     int32_t m_nSelNode = 0, m_nSelMemb = 0, m_nSelWall = 0; // something of the kind selected
@@ -391,10 +392,32 @@ public:
     // Discards the results (marks the document modified); TRUE when there
     // were any.
     BOOL ClearResults();
-    // The data check command (F6, zuv2/analysis): results discarded, the
-    // backup copy, the first output load case when there is none, then the
-    // check, which names the first fault or says that there is none.
+    // The time of the last calculation (seconds since 1970).
+    void SetCalculationTime(int64_t time) { m_ZUV.calcTime = time; }
+
+    // ---- analysis commands (zuv2/analysis) ----
+    static constexpr UINT kCmdDataCheck = 32807;  // "データチェック", F6
+    static constexpr UINT kCmdStressCalc = 32809; // "応力計算", F5
+    // The data check command (F6): results discarded, the backup copy, the
+    // first output load case when there is none, then the check, which
+    // names the first fault or says that there is none.
     void OnDataCheck();
+    // The stress calculation command (F5): an untitled document is saved
+    // first (nothing changes when it is not), then the data check and every
+    // basic load case solved, its results stored and the share factors of
+    // the output load cases recomputed. A failure, a confirmed cancel or an
+    // exhausted memory leaves no results. Progress and Cancel go through the
+    // current progress sink.
+    void OnStressCalc();
+    // The command state of F5 and F6: enabled unless a calculation runs (its
+    // progress window lets commands through).
+    bool IsAnalysisCommandEnabled() const { return !m_bCalculating; }
+
+    // ---- attached windows (ObservedDocument) ----
+    void UpdateAllViews() { NotifyAll(&DocumentObserver::OnUpdateAllViews); }
+    void RefreshGrids(int hint) { NotifyAll(&DocumentObserver::OnRefreshGrids, hint); }
+    // The tree rebuilds its output-load items and marks the current one.
+    void RefreshOutputLoadTree(int current) { NotifyAll(&DocumentObserver::OnRefreshOutputLoads, current); }
 
     // ---- reports ----
     // The path without its file name's extension under which reports, lists
@@ -657,7 +680,6 @@ private:
     void UpdateDerivedData();
     void TakeOverContents(CZUV2Doc& read);
     BOOL ReadInto(CZUV2Doc& read, const std::vector<uint8_t>& data, const CString& path);
-    void ReportFailure(const CString& path, UINT prompt, const CString& reason);
     bool m_bStaging = false;   // a document a file is read into
     bool m_bForcedRead = false; // a newer file was read on
     CString m_strTitle;

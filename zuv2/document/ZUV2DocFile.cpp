@@ -258,64 +258,26 @@ BOOL CZUV2Doc::OpenDocumentData(const std::vector<uint8_t>& data, const CString&
         return FALSE;
     const bool forced = read.m_bForcedRead;
     TakeOverContents(read);
-    // A file of a newer version, read as far as its layout is known, is not
-    // saved over by a plain save in the older layout.
-    if (forced) {
-        m_strPathName.Empty();
-        m_strTitle = LoadResString(strid::kUntitled);
-    } else {
-        m_strPathName = path;
-        m_strTitle = DocumentFileName(path);
-    }
-    SetModifiedFlag(FALSE);
+    NameOpenedDocument(*this, forced, path, strid::kUntitled);
     return TRUE;
 }
 
 BOOL CZUV2Doc::OnOpenDocument(const CString& path)
 {
     std::vector<uint8_t> data;
-    try {
-        data = ReadWholeFile(path);
-    } catch (const CException& e) {
-        ReportFailure(path, strid::kDocumentOpenFailed, e.GetErrorMessage());
-        return FALSE;
-    } catch (const std::bad_alloc&) {
-        ReportFailure(path, strid::kDocumentOpenFailed, LoadResString(strid::kFileOutOfMemory));
-        return FALSE;
-    }
-    return OpenDocumentData(data, path);
+    return ReadDocumentFile(path, strid::kDocumentOpenFailed, kFileMessages, data) && OpenDocumentData(data, path);
 }
 
 // ---- saving ----
 
 std::vector<uint8_t> CZUV2Doc::SaveDocumentData()
 {
-    CMemFile file;
-    file.SetFilePath(m_strPathName);
-    {
-        CArchive ar(&file, CArchive::store);
-        Serialize(ar);
-        ar.Close();
-    }
-    return file.Detach();
+    return StoreDocumentBytes(*this);
 }
 
 BOOL CZUV2Doc::OnSaveDocument(const CString& path)
 {
-    CString reason;
-    if (!SaveReplacing(path, [this] { return SaveDocumentData(); }, kFileMessages, reason)) {
-        ReportFailure(path, strid::kSaveFailed, reason);
-        return FALSE;
-    }
-    m_strPathName = path;
-    m_strTitle = DocumentFileName(path);
-    SetModifiedFlag(FALSE);
-    return TRUE;
-}
-
-void CZUV2Doc::ReportFailure(const CString& path, UINT prompt, const CString& reason)
-{
-    ReportDocumentFailure(path, prompt, reason);
+    return SaveDocumentFile(*this, path, strid::kSaveFailed, kFileMessages);
 }
 
 } // namespace zuv2

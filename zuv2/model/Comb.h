@@ -133,6 +133,9 @@ public:
     // Set by the incremental analysis on its result case; recomputed by the
     // data check. Not shown in the grid.
     bool m_bIncremental = false;
+    // Set by the data check when one of the ten load numbers is not below
+    // the basic load cases it counted. Not stored.
+    bool m_bBeyondLoadCases = false;
 
 private:
     // The name padded to 11 columns, as the text rows show it.

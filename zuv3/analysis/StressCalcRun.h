@@ -23,6 +23,7 @@
 
 #include "framework/base/String.h"
 #include "zuv3/analysis/ZUVWork.h"
+#include "zuv_common/messages/EngineQuestions.h"
 #include "zuv_common/messages/StepStatus.h"
 
 #include <functional>
@@ -31,27 +32,6 @@
 class CMemb;
 class CZUV;
 class CZUV3Doc;
-
-// The user's side of a run: each question gets the message the program shows
-// and answers Yes (true) or No.
-struct EngineQuestions {
-    using Question = std::function<bool(const Message& question)>;
-    // Cancel was pressed: stop the run?
-    Question cancel;
-    // Rows of the band without any stiffness (listed in the question) were
-    // made to hold: stop the run?
-    Question unstableRows;
-    // A basic load case has no load at all: stop the run?
-    Question unusedLoadCase;
-    // More than two re-solutions of a load case: keep the last solution?
-    Question reSolution;
-    // A note of the data check that does not stop it (a member turned end
-    // for end, output load cases removed).
-    std::function<void(const Message& note)> notice;
-
-    // The program's own: message boxes with its texts and buttons.
-    static EngineQuestions Interactive();
-};
 
 class StressCalcRun {
 public:

@@ -27,20 +27,6 @@
 
 // ---- the run ----
 
-EngineQuestions EngineQuestions::Interactive()
-{
-    EngineQuestions q;
-    auto yes = [](unsigned flags) {
-        return [flags](const Message& m) { return AfxMessageBox(m.Format(), flags) == IDYES; };
-    };
-    q.cancel = yes(MB_YESNO);
-    q.unstableRows = yes(MB_YESNO | MB_ICONEXCLAMATION);
-    q.unusedLoadCase = yes(MB_YESNO);
-    q.reSolution = yes(MB_YESNO);
-    q.notice = [](const Message& m) { AfxMessageBox(m.Format(), MB_ICONEXCLAMATION); };
-    return q;
-}
-
 StressCalcRun::StressCalcRun(CZUV3Doc& doc, EngineQuestions questions)
     : m_doc(doc), m_zuv(doc.m_ZUV), m_questions(std::move(questions))
 {

@@ -178,17 +178,6 @@ BOOL CZUV3Doc::OnNewDocument()
 
 // ---- attached windows ----
 
-void CZUV3Doc::AddObserver(DocumentObserver* observer)
-{
-    if (observer && std::find(m_Observers.begin(), m_Observers.end(), observer) == m_Observers.end())
-        m_Observers.push_back(observer);
-}
-
-void CZUV3Doc::RemoveObserver(DocumentObserver* observer)
-{
-    m_Observers.erase(std::remove(m_Observers.begin(), m_Observers.end(), observer), m_Observers.end());
-}
-
 void CZUV3Doc::UpdateAllViews()
 {
     NotifyAll(&DocumentObserver::OnUpdateAllViews);
@@ -223,7 +212,7 @@ void CZUV3Doc::RefreshOutputLoadTree(int current)
 BOOL CZUV3Doc::SelectTableItem(int gridKind)
 {
     BOOL found = FALSE;
-    for (DocumentObserver* o : m_Observers)
+    for (DocumentObserver* o : Observers())
         found = o->OnSelectTableItem(gridKind) || found;
     return found;
 }
@@ -263,7 +252,7 @@ void CZUV3Doc::ConvertFromRecordedResolution(CRect& rect) const
 {
     int dpiX = 0, dpiY = 0;
     bool known = false;
-    for (DocumentObserver* o : m_Observers)
+    for (DocumentObserver* o : Observers())
         if ((known = o->GetScreenResolution(dpiX, dpiY)))
             break;
     if (!known)

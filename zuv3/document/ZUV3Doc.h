@@ -148,6 +148,7 @@ struct CZUV3DocValues {
     UINT m_nUndoLevel = 0;
     int32_t m_nRedoCount = 0;
     BOOL m_bUndoSuspended = FALSE;
+    BOOL m_bCalculating = FALSE; // a stress calculation is running
     int32_t m_nSelNode = 0, m_nSelMemb = 0, m_nSelWall = 0, m_nSelSLoad = 0, m_nSelSlab = 0;
     int32_t m_nMembDisplay = 0;
     // The resolution of the device being drawn on (dots per inch), set by
@@ -253,7 +254,8 @@ class CZUV3Doc : public CObject,
                  public CZUV3DocValues,
                  public CZUV3DocTables,
                  public DocumentTables<CZUV3Doc>,
-                 public GridTable {
+                 public GridTable,
+                 public ObservedDocument {
 public:
     CZUV3Doc();
     ~CZUV3Doc() override;
@@ -299,24 +301,12 @@ public:
     // Reads a plane-frame document of the program's data version into the
     // X-Z plane, without its results.
     virtual void LoadPlaneFrameArchive(CArchive& ar);
-    // Reports a failed open or save: the default prompt with the reason the
-    // exception gives.
-    void ReportSaveLoadException(const CString& path, const CException* e, BOOL saving, UINT defaultPrompt);
     // The import command's document side: after the question whether all
     // data may be discarded, the file becomes a new untitled document. The
     // open document stays when the answer is No or the file cannot be read.
     BOOL ImportDocument(const CString& path);
 
-    // ---- attached windows ----
-    void AddObserver(DocumentObserver* observer);
-    void RemoveObserver(DocumentObserver* observer);
-    // Makes the call on every attached window.
-    template <class... P, class... A>
-    void NotifyAll(void (DocumentObserver::*call)(P...), A&&... args)
-    {
-        for (DocumentObserver* o : m_Observers)
-            (o->*call)(args...);
-    }
+    // ---- attached windows (ObservedDocument) ----
     void UpdateAllViews();
     // Grid views refresh with the hint, then the tree refreshes its table icons.
     void RefreshGrids(int hint);
@@ -623,15 +613,8 @@ public:
     void OnStressCalc();
     // The data check alone (F6); says so when the data have no fault.
     void OnDataCheck();
-    // The save-as command of the frame; TRUE when the document was saved.
-    BOOL DoSaveAs();
-    // With the option Backup on, writes the document as "temp.zu3" in the
-    // backup folder (made private to the user when missing); the document
-    // keeps its path and stays modified.
-    void WriteBackupCopy();
-    // Output load cases with the storey-share option whose basic loads all
-    // have results recompute their share factors.
-    void RecomputeShareFactors();
+    // The time of the last calculation (seconds since 1970).
+    void SetCalculationTime(int64_t time) { m_ZUV.m_tCalcTime = time; }
 
     // ---- results ----
     // Discards all analysis results; TRUE when there were any.
@@ -830,7 +813,6 @@ private:
     // model of the records read, with the file's data version). FALSE after
     // a reported failure or a declined read.
     BOOL ReadInto(CZUV3Doc& read, const std::vector<uint8_t>& data, const CString& path);
-    void ReportFailure(const CString& path, UINT prompt, const CString& reason);
     // Takes over the contents of a document that was read, giving it this
     // one's, and brings the windows up to date.
     void TakeOverContents(CZUV3Doc& read);
@@ -872,7 +854,6 @@ private:
     // Set by the reader when the user chose to read a file of a newer data
     // version as far as its layout is known.
     bool m_bForcedRead = false;
-    std::vector<DocumentObserver*> m_Observers;
     std::vector<std::unique_ptr<CUndoInfo>> m_UndoList;
 };
 

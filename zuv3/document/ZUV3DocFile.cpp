@@ -177,33 +177,15 @@ BOOL CZUV3Doc::OpenDocumentData(const std::vector<uint8_t>& data, const CString&
         return FALSE;
     const bool forced = read.m_bForcedRead;
     TakeOverContents(read);
-    // A file of a newer version read as far as its layout is known is not
-    // saved over by a plain save; a plane-frame document is saved beside its
-    // file as a zu3 document.
-    if (forced) {
-        m_strPathName.Empty();
-        m_strTitle = LoadResString(strid::kUntitled);
-    } else {
-        m_strPathName = zu3 ? path : path.Left(path.GetLength() - 3) + L"zu3";
-        m_strTitle = DocumentFileName(m_strPathName);
-    }
-    SetModifiedFlag(FALSE);
+    // A plane-frame document is saved beside its file as a zu3 document.
+    NameOpenedDocument(*this, forced, zu3 ? path : path.Left(path.GetLength() - 3) + L"zu3", strid::kUntitled);
     return TRUE;
 }
 
 BOOL CZUV3Doc::OnOpenDocument(const CString& path)
 {
     std::vector<uint8_t> data;
-    try {
-        data = ReadWholeFile(path);
-    } catch (const CException& e) {
-        ReportSaveLoadException(path, &e, FALSE, strid::kDocumentOpenFailed);
-        return FALSE;
-    } catch (const std::bad_alloc&) {
-        ReportFailure(path, strid::kDocumentOpenFailed, LoadResString(strid::kFileOutOfMemory));
-        return FALSE;
-    }
-    return OpenDocumentData(data, path);
+    return ReadDocumentFile(path, strid::kDocumentOpenFailed, kFileMessages, data) && OpenDocumentData(data, path);
 }
 
 BOOL CZUV3Doc::ImportDocument(const CString& path)
@@ -215,12 +197,8 @@ BOOL CZUV3Doc::ImportDocument(const CString& path)
         return FALSE;
     }
     std::vector<uint8_t> data;
-    try {
-        data = ReadWholeFile(path);
-    } catch (const CException& e) {
-        ReportSaveLoadException(path, &e, FALSE, strid::kDocumentOpenFailed);
+    if (!ReadDocumentFile(path, strid::kDocumentOpenFailed, kFileMessages, data))
         return FALSE;
-    }
     // The file is read into a new document, which replaces this one only
     // when the file could be read.
     CZUV3Doc read(*this, StagingTag{});
@@ -239,14 +217,7 @@ BOOL CZUV3Doc::ImportDocument(const CString& path)
 
 std::vector<uint8_t> CZUV3Doc::SaveDocumentData()
 {
-    CMemFile file;
-    file.SetFilePath(m_strPathName);
-    {
-        CArchive ar(&file, CArchive::store);
-        Serialize(ar);
-        ar.Close();
-    }
-    return file.Detach();
+    return StoreDocumentBytes(*this);
 }
 
 BOOL CZUV3Doc::OnSaveDocument(const CString& path)
@@ -257,25 +228,7 @@ BOOL CZUV3Doc::OnSaveDocument(const CString& path)
         AfxMessageBox(CString::Formatted(LoadResString(strid::kSaveNameRefused), path), MB_ICONEXCLAMATION);
         return FALSE;
     }
-    CString reason;
-    if (!SaveReplacing(path, [this] { return SaveDocumentData(); }, kFileMessages, reason)) {
-        ReportFailure(path, strid::kSaveFailed, reason);
-        return FALSE;
-    }
-    m_strPathName = path;
-    m_strTitle = DocumentFileName(path);
-    SetModifiedFlag(FALSE);
-    return TRUE;
-}
-
-void CZUV3Doc::ReportSaveLoadException(const CString& path, const CException* e, BOOL /*saving*/, UINT defaultPrompt)
-{
-    ReportFailure(path, defaultPrompt, e ? e->GetErrorMessage() : CString());
-}
-
-void CZUV3Doc::ReportFailure(const CString& path, UINT prompt, const CString& reason)
-{
-    ReportDocumentFailure(path, prompt, reason);
+    return SaveDocumentFile(*this, path, strid::kSaveFailed, kFileMessages);
 }
 
 // ---- the zu3 layout ----

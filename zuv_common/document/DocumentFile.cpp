@@ -29,6 +29,20 @@ CString DocumentFileName(const CString& path)
     return path.Mid(slash + 1);
 }
 
+bool ReadDocumentFile(const CString& path, unsigned openFailed, const DocumentFileMessages& messages,
+                      std::vector<uint8_t>& data)
+{
+    try {
+        data = ReadWholeFile(path);
+        return true;
+    } catch (const CException& e) {
+        ReportDocumentFailure(path, openFailed, e.GetErrorMessage());
+    } catch (const std::bad_alloc&) {
+        ReportDocumentFailure(path, openFailed, LoadResString(messages.outOfMemory));
+    }
+    return false;
+}
+
 void ReportDocumentFailure(const CString& path, unsigned prompt, const CString& reason)
 {
     CString text = CString::Formatted(LoadResString(prompt), DocumentFileName(path).GetString());

@@ -11,6 +11,7 @@
 #include "framework/base/File.h"
 #include "framework/base/String.h"
 #include "framework/base/TextUtil.h"
+#include "framework/base/Types.h"
 #include "zuv_common/units/UnitSystem.h"
 
 #include <cstdint>
@@ -107,6 +108,56 @@ bool SaveReplacing(const CString& path, MakeBytes&& makeBytes, const DocumentFil
         reason = LoadResString(messages.outOfMemory);
     }
     return false;
+}
+
+// The bytes of a file an open reads; a file that cannot be read (or memory
+// that runs out) is reported with the prompt openFailed and gives false.
+bool ReadDocumentFile(const CString& path, unsigned openFailed, const DocumentFileMessages& messages,
+                      std::vector<uint8_t>& data);
+
+// The document as its file holds it: its Serialize on a storing archive that
+// carries the document's path (the layout may follow the file's name).
+template <class Doc>
+std::vector<uint8_t> StoreDocumentBytes(Doc& doc)
+{
+    CMemFile file;
+    file.SetFilePath(doc.GetPathName());
+    {
+        CArchive ar(&file, CArchive::store);
+        doc.Serialize(ar);
+        ar.Close();
+    }
+    return file.Detach();
+}
+
+// The save of a document under the path (SaveReplacing of its bytes): then
+// the document has the path, its file name as title and is unmodified; a
+// failure is reported with the prompt saveFailed and leaves the document and
+// the file as they were.
+template <class Doc>
+BOOL SaveDocumentFile(Doc& doc, const CString& path, unsigned saveFailed, const DocumentFileMessages& messages)
+{
+    CString reason;
+    if (!SaveReplacing(path, [&doc] { return doc.SaveDocumentData(); }, messages, reason)) {
+        ReportDocumentFailure(path, saveFailed, reason);
+        return FALSE;
+    }
+    doc.SetPathName(path);
+    doc.SetTitle(DocumentFileName(path));
+    doc.SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+// The name of a document that has taken over what a file held: the path
+// (its file name the title) and unmodified. A file of a newer version, read
+// only as far as its layout is known, is opened untitled instead, so that a
+// plain save in the older layout never writes over it.
+template <class Doc>
+void NameOpenedDocument(Doc& doc, bool forcedRead, const CString& path, unsigned untitled)
+{
+    doc.SetPathName(forcedRead ? CString() : path);
+    doc.SetTitle(forcedRead ? LoadResString(untitled) : DocumentFileName(path));
+    doc.SetModifiedFlag(FALSE);
 }
 
 // A counted table read from a file must hold its live elements in slots

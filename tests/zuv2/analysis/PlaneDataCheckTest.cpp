@@ -2,7 +2,7 @@
 // minimal change of a model that passes, and the preparations it makes
 // (members turned end for end in their own undo level, load-case count,
 // first load of the restraint changes) are checked on small models.
-#include "tests/zuv2/document/DocumentFixture.h"
+#include "tests/zuv2/analysis/CantileverFixture.h"
 
 #include "zuv2/analysis/PlaneDataCheck.h"
 #include "zuv2/loads/MLoad.h"
@@ -30,41 +30,9 @@ using namespace zuv2;
 
 namespace {
 
-// A cantilever along X, fixed at node 0 (index order i < j), loaded at its
-// tip in load case 0: it passes the check.
-class PlaneCheck : public DocumentFixture {
+// The cantilever, which passes the check, with the records the faults need.
+class PlaneCheck : public CantileverFixture {
 public:
-    using DocumentFixture::doc;
-    using DocumentFixture::Memb;
-    using DocumentFixture::Node;
-
-    void SetUp() override
-    {
-        DocumentFixture::SetUp();
-        // An empty model of its own: no defaults of the new document.
-        RemoveAll<CSect>();
-        RemoveAll<CMate>();
-        CMate mate;
-        mate.m_dYoungModulus = 20500;
-        mate.m_dShearModulus = 7900;
-        mate.m_dThermalCoefficient = 1.2e-5;
-        doc.AddMate(mate);
-        Sect(L"S", 0);
-        Node(0, 0);
-        Node(40000, 0);
-        doc.PeekRecord<CNode>(0)->restraint = 7;
-        Memb(0, 1, 0);
-        Force(1, 0);
-    }
-
-    void Force(int node, int load)
-    {
-        CNLoad l;
-        l.m_nNode = node;
-        l.m_nLoadNo = load;
-        l.m_dPZ = -10;
-        doc.AddNLoad(l);
-    }
     void Spring(int node, double kx, double kz, double kr)
     {
         CSprg s;
@@ -105,18 +73,28 @@ public:
         const int corners[4] = {a, b, c, d};
         return doc.AddWall(CWall(L"W", CWall::kBrace, 0, 20.0, 0.0, corners));
     }
+    // A second member in line beyond the tip, and a uniform load from node 0
+    // to its far end (no member joins them: the load goes along the chain).
+    void ChainLoad(int load, int direction)
+    {
+        Node(80000, 0);
+        Memb(1, 2, 0);
+        doc.BuildMemberLengthGraph();
+        CMLoad l;
+        l.m_nNodeI = 0;
+        l.m_nNodeJ = 2;
+        l.m_nLoadNo = load;
+        l.m_nType = memberload::kUniform;
+        l.m_nDirection = direction;
+        l.m_dP[0] = 0.1;
+        doc.AddMLoad(l);
+    }
     void Temperature(int member, int load)
     {
         CTLoad t;
         t.m_nMember = member;
         t.m_nLoadNo = load;
         doc.AddTLoad(t);
-    }
-    template <class T>
-    void RemoveAll()
-    {
-        while (doc.GetRecordCount<T>() > 0)
-            doc.RemoveRecord<T>(doc.GetRecordCount<T>() - 1);
     }
 
     StepStatus Check()
@@ -261,6 +239,16 @@ TEST_F(PlaneCheck, EachFaultStopsWithItsMessage)
              t.doc.AddMLoad(l);
          },
          strid::kMsgMemberLoadPath, L"1 番目の部材荷重に誤りがある。"},
+        {"member load of no known direction",
+         [](PlaneCheck& t) {
+             CMLoad l(t.doc, 0, 0);
+             l.m_dP[0] = 0.1;
+             l.m_nDirection = 9;
+             t.doc.AddMLoad(l);
+         },
+         strid::kMsgMemberLoadValues, L"1 番目の部材荷重に誤りがある。"},
+        {"load along a chain of no known direction", [](PlaneCheck& t) { t.ChainLoad(0, 9); },
+         strid::kMsgChainLoadValues, L"1 番目の部材荷重に誤りがある。"},
         {"temperature load on a missing member", [](PlaneCheck& t) { t.Temperature(3, 0); }, strid::kMsgTempMember,
          L"部材(4)に温度荷重が配置されている。"},
         {"temperature load without expansion",
@@ -353,6 +341,8 @@ TEST_F(PlaneCheck, SoundModelsPassWithTheirLoadCount)
          },
          3},
         {"temperature load in case 3", [](PlaneCheck& t) { t.Temperature(0, 3); }, 4},
+        {"uniform load along a chain of two members in case 1",
+         [](PlaneCheck& t) { t.ChainLoad(1, CMLoad::kGlobalZ); }, 2},
     };
     for (const Sound& m : models) {
         SCOPED_TRACE(m.what);
@@ -363,6 +353,65 @@ TEST_F(PlaneCheck, SoundModelsPassWithTheirLoadCount)
         ASSERT_TRUE(Check().ok()) << std::string(Check().message().Format().ToUtf8());
         EXPECT_EQ(result.loadCount, m.loadCount);
     }
+}
+
+// The support marks of the nodes (X, Z, rotation) follow their restraints
+// and springs, whatever they were before; a skewed support shows X and Z. The
+// user's choice of showing reaction values stays as it was.
+struct SupportMarks {
+    const char* what;
+    int restraint;
+    double skew;
+    double spring[3]; // at node 1, the free tip
+    int marks0, marks1; // expected bits X 1, Z 2, rotation 4 of nodes 0 and 1
+};
+
+TEST_F(PlaneCheck, SupportMarksFollowRestraintsAndSprings)
+{
+    const std::vector<SupportMarks> cases = {
+        {"fixed", 7, 0, {0, 0, 0}, 7, 0},
+        {"roller held in Z", 2 | 4, 0, {0, 0, 0}, 6, 0},
+        {"skewed roller", 2 | 4, 30, {0, 0, 0}, 7, 0},
+        {"spring along X at the tip", 7, 0, {50, 0, 0}, 7, 1},
+        {"rotation spring at the tip", 7, 0, {0, 0, 80}, 7, 4},
+    };
+    const int kMarks = (1 << CNode::kSupportedX) | (1 << CNode::kSupportedZ) | (1 << CNode::kSupportedTheta);
+    for (const SupportMarks& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        doc.DeleteContents();
+        SetUp();
+        CNode* base = doc.PeekRecord<CNode>(0);
+        CNode* tip = doc.PeekRecord<CNode>(1);
+        base->restraint = c.restraint;
+        base->skewAngle = c.skew;
+        if (c.spring[0] != 0 || c.spring[1] != 0 || c.spring[2] != 0)
+            Spring(1, c.spring[0], c.spring[1], c.spring[2]);
+        // Stale marks of an earlier model, and the reaction values shown at
+        // the tip only.
+        base->state = (1 << CNode::kShowDisplacement);
+        tip->state = kMarks | (1 << CNode::kShowReaction);
+        ASSERT_TRUE(Check().ok()) << std::string(Check().message().Format().ToUtf8());
+        EXPECT_EQ((base->state & kMarks) >> CNode::kSupportedX, c.marks0);
+        EXPECT_EQ((tip->state & kMarks) >> CNode::kSupportedX, c.marks1);
+        EXPECT_EQ(base->state & ~kMarks, 1 << CNode::kShowDisplacement);
+        EXPECT_EQ(tip->state & ~kMarks, 1 << CNode::kShowReaction);
+    }
+}
+
+// Output load cases that name a load case beyond the counted ones are marked,
+// whatever the factor; the others are not.
+TEST_F(PlaneCheck, OutputLoadCasesBeyondTheLoadCasesAreMarked)
+{
+    Force(1, 1); // load cases 0 and 1
+    CComb* inside = doc.AddComb(L"A", 1, 1.0);
+    CComb* beyond = doc.AddComb(L"B", 0, 1.0);
+    beyond->m_nLoad[4] = 2; // an unused pair
+    inside->m_bBeyondLoadCases = true; // of an earlier check
+    ASSERT_TRUE(Check().ok());
+    EXPECT_FALSE(doc.PeekRecord<CComb>(0)->m_bBeyondLoadCases);
+    EXPECT_TRUE(doc.PeekRecord<CComb>(1)->m_bBeyondLoadCases);
+    EXPECT_FALSE(doc.PeekRecord<CComb>(1)->m_bIncremental);
 }
 
 TEST_F(PlaneCheck, FirstChangeLoadIsTheSmallest)

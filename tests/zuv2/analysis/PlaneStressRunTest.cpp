@@ -1,6 +1,7 @@
 // The plane frame's linear analysis against closed forms of small frames, with
 // the equilibrium of reactions and loads in every case, and the messages of
 // unstable frames, pinned nodes, rows without stiffness and the limits.
+#include "tests/support/RecordingProgress.h"
 #include "tests/support/TestFolder.h"
 #include "tests/zuv2/analysis/PlaneFrameFixture.h"
 
@@ -831,10 +832,20 @@ TEST_F(PlaneRun, ReSolveQuestionComesBeforeThe12thPass)
         questions.push_back(m.Format());
         return true;
     };
+    RecordingProgress progress;
+    ProgressScope scope(progress);
     PlaneStressRun run(doc, q);
     ASSERT_TRUE(run.Run().ok());
     ASSERT_EQ(questions.size(), 1u);
     EXPECT_NE(questions[0].Find(L"10を超えました(11 回）"), -1) << questions[0].ToUtf8();
+    // The status line names the case and counts its passes.
+    std::vector<CString> passes;
+    for (const CString& status : progress.statuses)
+        if (status.Find(L"応力計算 荷重") == 0)
+            passes.push_back(status);
+    ASSERT_EQ(passes.size(), 11u);
+    for (int p = 0; p < 11; ++p)
+        EXPECT_EQ(passes[size_t(p)], CString::Formatted(L"応力計算 荷重:0/1 Retry:%i", p));
     // The stored solution is the last one with the state it was solved in:
     // a support marked lifted carries nothing, one not marked is held.
     int lifted = 0;

@@ -12,7 +12,8 @@ TEST(Zuv2StringIds, EveryNamedIdIsATextOfItsOwnFile)
     const StringTableEntry* e = zuv2::Zuv2StringEntries(n);
     const std::filesystem::path source(ZUV_SOURCE_DIR);
     string_ids::CheckIdHeaders(e, n, source / "zuv2/resources/strings",
-                               {source / "zuv_common/records/SharedStringIds.h"});
+                               {source / "zuv_common/records/SharedStringIds.h",
+                                source / "zuv_common/messages/AnalysisMessageIds.h"});
 }
 
 // The grid's refusals of a typed expression name texts of this table too.

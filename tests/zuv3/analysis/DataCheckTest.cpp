@@ -1,6 +1,7 @@
 // The data check before an analysis: every refusal on a model that is valid
 // but for one fault, what the check prepares on a valid model, the members it
 // turns end for end and the output load cases it removes, with their undo.
+#include "tests/support/BoxTexts.h"
 #include "framework/base/Services.h"
 #include "zuv3/analysis/StressCalcRun.h"
 #include "zuv3/document/RecordKinds.h"
@@ -160,13 +161,7 @@ public:
         StressCalcRun run(doc);
         return run.CheckData().Show().ok() ? 1 : 0;
     }
-    std::vector<std::wstring> Texts() const
-    {
-        std::vector<std::wstring> out;
-        for (const CString& t : boxes.Texts())
-            out.emplace_back(t.GetString());
-        return out;
-    }
+    std::vector<std::wstring> Texts() const { return BoxTexts(boxes); }
 
     CZUV3Doc doc;
     ScriptedMessageBoxes boxes;

@@ -17,6 +17,7 @@
 #include "zuv3/model/Sprt.h"
 #include "zuv_common/units/UnitSystem.h"
 #include "support/ModelBuilder.h"
+#include "tests/support/RecordingProgress.h"
 
 #include <gtest/gtest.h>
 
@@ -27,28 +28,6 @@
 #include <functional>
 #include <string>
 #include <vector>
-
-// Records the status lines and positions; answers the cancel poll from a plan.
-class RecordingProgress : public ProgressSink {
-public:
-    void SetPos(int percent) override { positions.push_back(percent); }
-    void SetStatus(const CString& text) override
-    {
-        statuses.push_back(text);
-        if (onStatus)
-            onStatus();
-    }
-    bool CancelRequested() override
-    {
-        ++polls;
-        return cancelAtPoll > 0 && polls == cancelAtPoll;
-    }
-    std::vector<int> positions;
-    std::vector<CString> statuses;
-    int polls = 0;
-    int cancelAtPoll = 0; // the poll that reports Cancel (0: never)
-    std::function<void()> onStatus;
-};
 
 // The engine's work files that exist in the private temporary folder.
 inline int CountWorkFiles()

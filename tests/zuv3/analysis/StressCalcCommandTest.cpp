@@ -362,6 +362,22 @@ TEST_F(StressCommandTest, UntitledDocumentNotSavedComputesNothing)
     EXPECT_TRUE(boxes.Texts().empty());
 }
 
+// The save comes before anything changes: a document whose save-as did not
+// happen keeps its results and stays unmodified.
+TEST_F(StressCommandTest, UntitledDocumentNotSavedKeepsItsResults)
+{
+    Cantilever({0});
+    ASSERT_TRUE(Run());
+    const double tip = Disp(0, 1).m_dValue[2];
+    doc.SetPathName(CString());
+    doc.SetModifiedFlag(FALSE);
+    EXPECT_TRUE(Run());
+    EXPECT_EQ(Disp(0, 1).m_dValue[2], tip);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(doc.m_ZUV.m_nComb, 1);
+    EXPECT_TRUE(boxes.Texts().empty());
+}
+
 TEST_F(StressCommandTest, DataCheckCommandDiscardsResultsAndSaysWhenNothingIsWrong)
 {
     Cantilever({0});

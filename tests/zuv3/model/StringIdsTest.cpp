@@ -8,5 +8,6 @@ TEST(Zuv3StringIds, EveryNamedIdIsATextOfItsOwnFile)
     const std::filesystem::path source(ZUV_SOURCE_DIR);
     string_ids::CheckIdHeaders(
         e, n, source / "zuv3/resources/strings",
-        {source / "zuv_common/records/SharedStringIds.h", source / "zuv_common/messages/SharedMessageIds.h"});
+        {source / "zuv_common/records/SharedStringIds.h", source / "zuv_common/messages/SharedMessageIds.h",
+         source / "zuv_common/messages/AnalysisMessageIds.h"});
 }

@@ -42,8 +42,9 @@ enum DataCheckId : unsigned {
     kMsgMemberLoadPath = 3026,
     kMsgMemberLoadMember = 3027,
     kMsgMemberLoadValues = 3028,
+    kMsgChainLoadMember = 3029,
+    kMsgChainLoadValues = 3030,
     kMsgTempValues = 3032,
-    kMsgNoProblem = 3099,
 };
 
 } // namespace strid

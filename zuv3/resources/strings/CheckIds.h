@@ -33,7 +33,6 @@ enum CheckId : unsigned {
     kChainPieceCmq = 3030,    // "%i 番目の部材荷重に誤りがある。"
     kTempLoadMember = 3031,   // "部材(%i)に温度荷重が配置されている。"
     kTempLoadFault = 3032,    // "%i 番目の温度荷重に誤りがある。"
-    kMsgNoProblem = 3099,     // "データに問題ありません。"
     kGroupShared = 3128, // "剛床・同一変位グループ(%i)の節点(%i)は既に 他のグループ設定さ…"
     kFloorLoadFault = 3129,        // "%i 番目の床荷重に誤りがある。"
     kFramingFault = 3130,          // "%i 番目の床組荷重に誤りがある。"

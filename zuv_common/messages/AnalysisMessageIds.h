@@ -1,0 +1,18 @@
+// Names of the texts the shared frame of the analysis commands shows
+// (zuv_common/document/AnalysisCommand.h): the progress status lines and
+// the messages of the stress calculation and the data check. Every program
+// that runs these commands holds their texts in its string table; its own
+// id headers name them only here.
+#pragma once
+
+namespace strid {
+
+enum AnalysisMessageId : unsigned {
+    kStatusDataCheck = 2508, // "データチェック"
+    kStatusStiffness = 2509, // "剛性マトリックス作成"
+    kStatusReport = 2512,    // "レポートファイル作成中"
+    kMsgNoProblem = 3099,    // "データに問題ありません。"
+    kMsgOutOfMemory = 3290,  // "メモリが不足しています。"
+};
+
+} // namespace strid
