@@ -6,6 +6,7 @@
 #include "zuv2/document/ZUV2Doc.h"
 #include "zuv2/model/Comb.h"
 #include "zuv2/resources/strings/IncrementalIds.h"
+#include "zuv_common/document/AnalysisCommand.h"
 
 #include <climits>
 #include <cstdlib>
@@ -135,11 +136,7 @@ int CZUV2Doc::OnIncrementalAnalysis(const IncrementalQuestion& ask)
         }
     }
     CurrentProgress().SetPos(90);
-    const int withResults = GetStoredLoadCount();
-    ForEachRecord<CComb>([&](CComb& c, int) {
-        if (c.m_bShareRatio && c.AllLoadsBelow(withResults, false))
-            c.CalcShareFactors(*this);
-    });
+    RecomputeShareFactors<CComb>(*this);
     CurrentProgress().SetPos(100);
     return outcome.steps;
 }

@@ -37,7 +37,7 @@ bool AnyRecord(CZUV2Doc& doc, bool (*test)(const R&))
 
 bool CarriesWeightLoads(const CWall& wall)
 {
-    return wall.m_dWeightPerArea != 0 && wall.m_nLoadRule != CWall::kIgnore;
+    return wall.HasWeightLoads();
 }
 
 bool IsEffectiveWall(const CWall& wall)
@@ -122,39 +122,22 @@ void WriteBlockRows(CZUV2Doc& doc, PlaneBlock block, CStdioFile& file, bool html
 }
 
 // The member loads that the walls' weights hand down, as the analysis
-// places them, in wall order.
+// places them, in wall order; a wall whose loads cannot be placed prints
+// none.
 void WriteWallWeightLoads(CZUV2Doc& doc, CStdioFile& file, bool html)
 {
     doc.ForEachRecord<CWall>([&](CWall& w, int) {
         if (!CarriesWeightLoads(w))
             return;
-        const int count = w.UpdateWeightLoads(doc);
-        for (int t = 0; t < count; ++t) {
-            const WallMemberLoad& wl = w.GetWeightLoad(t);
-            CMLoad l;
-            l.m_nNodeI = wl.nodeI;
-            l.m_nNodeJ = wl.nodeJ;
-            l.m_nLoadNo = wl.loadNo;
-            l.m_nDirection = CMLoad::kGlobalZ;
-            l.m_nType = wl.kind == WallWeightLoad::kPoint ? memberload::kPoint : memberload::kUniform;
-            std::copy(std::begin(wl.P), std::end(wl.P), l.m_dP);
-            if (l.PlaceAfterEdit(doc))
-                file.WriteString(html ? l.GetReportHtml(doc) : l.GetReportText(doc));
-        }
+        std::vector<std::unique_ptr<CMLoad>> loads;
+        if (w.MakeWeightMemberLoads(doc, loads) <= 0)
+            return;
+        for (const auto& l : loads)
+            file.WriteString(html ? l->GetReportHtml(doc) : l->GetReportText(doc));
     });
 }
 
 } // namespace
-
-int IncrementLoad(const CZUV2Doc& doc)
-{
-    return doc.m_IncSettings[0][1];
-}
-
-double TotalLoadFactor(const CZUV2Doc& doc)
-{
-    return doc.m_IncValues[1];
-}
 
 bool HasWallWeightLoads(CZUV2Doc& doc)
 {
@@ -206,8 +189,8 @@ bool WritePlaneReportBlocks(CZUV2Doc& doc, CReportWalker& walker, const PlaneRep
     // the total load factor of the last run, and their sums.
     if (doc.m_nIncrementSteps > 0) {
         walker.Write(layout.incremental);
-        const int loadNo = IncrementLoad(doc);
-        const double factor = TotalLoadFactor(doc);
+        const int loadNo = doc.GetIncLoad();
+        const double factor = doc.GetIncTotalFactor();
         double sums[3] = {0, 0, 0};
         doc.ForEachRecord<CNLoad>([&](CNLoad& l, int) {
             if (l.m_nLoadNo != loadNo)

@@ -44,10 +44,6 @@ int Count(CZUV2Doc& doc)
     return doc.GetRecordCount<T>();
 }
 
-// The incremental analysis's settings and result that the reports print:
-// the increment load number and the total load factor of the last run.
-int IncrementLoad(const CZUV2Doc& doc);
-double TotalLoadFactor(const CZUV2Doc& doc);
 // Whether a wall hands its weight down as member loads, and whether one of
 // the document's walls does.
 bool HasWallWeightLoads(CZUV2Doc& doc);

@@ -105,7 +105,7 @@ PlaneReportLayout HtmlLayout(CZUV2Doc& d)
     layout.shareFromReactions = true;
 
     layout.incremental = {L::Fill(101, {static_cast<int>(d.m_nIncrementSteps)}), L::Text(L"<br>\n"),
-                          L::Fill(102, {IncrementLoad(d), TotalLoadFactor(d)}), L::Fill(103, {F, F, M})};
+                          L::Fill(102, {d.GetIncLoad(), d.GetIncTotalFactor()}), L::Fill(103, {F, F, M})};
     // The sum row has no line end of its own: it shares the closing line.
     layout.incrementalSum = L"<tr><td class =\"textr\">Sum</td><td>%g</td><td>%g</td><td>%g</td></tr>";
     layout.incrementalAfter = {L::Copy(105)};

@@ -106,7 +106,7 @@ PlaneReportLayout TextLayout(CZUV2Doc& d)
     layout.drift = {lines(119, 123, true), {}, {}, empty};
 
     layout.incremental = {L::Fill(124, {static_cast<int>(d.m_nIncrementSteps)}), L::Empty(),
-                          L::Fill(125, {IncrementLoad(d), TotalLoadFactor(d)})};
+                          L::Fill(125, {d.GetIncLoad(), d.GetIncTotalFactor()})};
     const ReportLines rest = CopyLines(126, 129, {128}, {F, F, M});
     layout.incremental.insert(layout.incremental.end(), rest.begin(), rest.end());
     layout.incrementalSum = L"            Sum %20.5f %20.5f %25.3f   \n";

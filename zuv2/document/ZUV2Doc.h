@@ -608,6 +608,13 @@ public:
     // largest |M|, |Q|, compression and tension, their end forces in the
     // current unit system and labelled with its units.
     CString GetMaxStressListText();
+    static constexpr UINT kCmdMaxStress = 32806; // "最大応力部材の検索"
+    // The command: the list to the text viewer, saved as the output stem +
+    // "-max"; nothing without results.
+    void OnMaxStressMembers();
+    // The command state of the largest-stress list and the reports: enabled
+    // while the document holds results.
+    bool IsResultCommandEnabled() const { return m_bResults != FALSE; }
 
     // ---- member strengths (ZUV2DocStrength.cpp) ----
     // The member-strength command: the checked strengths of the entry set on

@@ -2,7 +2,8 @@
 // every output load case with data output whose load numbers all have
 // results, the member of that section with the largest bending moment, the
 // largest shear, the largest compression and the largest tension (the shared
-// list with this program's quantities and columns).
+// list with this program's quantities and columns); and its command, which
+// shows the list in the text viewer.
 #include "zuv2/document/ZUV2Doc.h"
 
 #include "zuv2/document/RecordKinds.h"
@@ -48,7 +49,20 @@ const MaxStressLayout& Layout()
     return layout;
 }
 
+// The text viewer of the list: its size in pixels and the help context of
+// its help button.
+constexpr int kViewerWidth = 800, kViewerHeight = 600;
+constexpr unsigned kViewerHelpContext = 0x10000 + CZUV2Doc::kCmdMaxStress;
+
 } // namespace
+
+void CZUV2Doc::OnMaxStressMembers()
+{
+    if (!m_bResults)
+        return;
+    NotifyAll(&DocumentObserver::OnShowTextViewer, GetMaxStressListText(), GetOutputFileStem() + L"-max", kViewerWidth,
+              kViewerHeight, kViewerHelpContext);
+}
 
 CString CZUV2Doc::GetMaxStressListText()
 {

@@ -2,6 +2,7 @@
 // largest forces are known by hand: which member each line names, in which
 // output load case, at which end or mid-span; the output load cases that take
 // part; the unit labels of both systems; a list without results.
+#include "tests/support/ViewerObserver.h"
 #include "tests/zuv2/document/DocumentFixture.h"
 
 #include "zuv2/analysis/PlaneStressRun.h"
@@ -223,6 +224,37 @@ TEST_F(MaxStressFrame, WithoutResultsTheSectionsOnly)
     doc.ClearResults();
     EXPECT_EQ(std::wstring(doc.GetMaxStressListText()),
               std::wstring(L"最大応力部材一覧\r\nC：bD-300x600\r\n\r\nG：bD-300x600\r\n\r\nE：bD-300x600\r\n\r\n"));
+}
+
+TEST_F(MaxStressFrame, CommandShowsTheListInTheViewerOnlyWithResults)
+{
+    struct Case {
+        const char* name;
+        bool results;
+    } cases[] = {{"with results", true}, {"without results", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.results)
+            doc.ClearResults();
+        doc.SetPathName(L"/data/frames.v2/frame.zu2");
+        ViewerObserver viewer;
+        doc.AddObserver(&viewer);
+        doc.OnMaxStressMembers();
+        doc.RemoveObserver(&viewer);
+        EXPECT_EQ(doc.IsResultCommandEnabled(), c.results);
+        if (!c.results) {
+            EXPECT_EQ(viewer.shown, 0);
+            continue;
+        }
+        ASSERT_EQ(viewer.shown, 1);
+        // The list with its result lines; the save name keeps the folder's dot.
+        EXPECT_EQ(std::wstring(viewer.text), std::wstring(doc.GetMaxStressListText()));
+        EXPECT_NE(viewer.text.Find(L"   |M| max("), -1);
+        EXPECT_EQ(std::wstring(viewer.saveStem), std::wstring(L"/data/frames.v2/frame-max"));
+        EXPECT_GT(viewer.width, 0);
+        EXPECT_GT(viewer.height, 0);
+        EXPECT_EQ(viewer.helpContext, 0x10000u + 32806u);
+    }
 }
 
 } // namespace

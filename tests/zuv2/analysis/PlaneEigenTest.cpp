@@ -3,6 +3,7 @@
 // the list as the viewer gets it, and the refusals of the command.
 #include "tests/support/PlannedValues.h"
 #include "tests/support/TestFolder.h"
+#include "tests/support/ViewerObserver.h"
 #include "tests/zuv2/document/DocumentFixture.h"
 
 #include "framework/base/Services.h"
@@ -53,20 +54,6 @@ public:
     void SetPos(int) override {}
     void SetStatus(const CString&) override {}
     bool CancelRequested() override { return false; }
-};
-
-// Records what the text viewer is asked to show.
-struct ViewerObserver : DocumentObserver {
-    void OnShowTextViewer(const CString& t, const CString& stem, int, int, unsigned help) override
-    {
-        text = t;
-        saveStem = stem;
-        helpContext = help;
-        ++shown;
-    }
-    CString text, saveStem;
-    unsigned helpContext = 0;
-    int shown = 0;
 };
 
 // The tables build their models through this fixture's helpers.

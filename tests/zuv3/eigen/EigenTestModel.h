@@ -7,6 +7,7 @@
 
 #include "TestSupport.h"
 #include "tests/support/PlannedValues.h"
+#include "tests/support/ViewerObserver.h"
 #include "zuv_common/eigen/EigenModes.h"
 #include "zuv3/model/Group.h"
 #include "zuv3/model/Node.h"
@@ -18,23 +19,6 @@
 using units::kPi;
 // Weight (kN) to mass (kN s^2 / cm).
 constexpr double kMassOf = 1.0 / 980.665;
-
-// Records what the text viewer is asked to show.
-struct ViewerObserver : DocumentObserver {
-    void OnShowTextViewer(const CString& t, const CString& stem, int w, int h, unsigned help) override
-    {
-        text = t;
-        saveStem = stem;
-        width = w;
-        height = h;
-        helpContext = help;
-        ++shown;
-    }
-    CString text, saveStem;
-    int width = 0, height = 0;
-    unsigned helpContext = 0;
-    int shown = 0;
-};
 
 class EigenModel : public EngineModel {
 protected:
