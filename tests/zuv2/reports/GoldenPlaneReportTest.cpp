@@ -4,6 +4,7 @@
 // PlaneReportTest.cpp.
 #include "PlaneReportModel.h"
 #include "tests/support/GoldenFile.h"
+#include "tests/support/ViewerObserver.h"
 
 #include <gtest/gtest.h>
 
@@ -23,20 +24,28 @@ protected:
         doc.m_ZUV.title = L"X1通り";
         doc.m_ZUV.date = L"2024/05/01";
         doc.m_ZUV.comment = L"構造 太郎";
+        // The real commands: the strengths, F5 (which stamps the version
+        // 3.7.4 and the time), then the incremental run from the vertical
+        // case, which ends with the sway mechanism of the lower storey at
+        // λ = 4 Mp / ((P2 + P3) H) = 2.0 and adds the case "増分解析".
+        PlasticMoments(kMp);
         Analyse();
-        // The calculation record and the incremental result are pinned, so
-        // that the files do not change with the clock or the program.
+        steps = Increment(kDrift);
+        ASSERT_GT(steps, 0);
+        // The calculation time is pinned, so that the files do not change
+        // with the clock.
         doc.m_ZUV.calcTime = 1714979289; // 2024/05/06 07:08:09 UTC
-        doc.m_CalcOption[9] = 374;
-        doc.m_nIncrementSteps = 4;
-        doc.m_IncSettings[0][1] = 0;
-        doc.m_IncValues[1] = 1.75;
     }
     void ExpectGolden(const CString& written, const std::string& name)
     {
         ExpectGoldenBytes(ReadBytes(written), std::string(ZUV2_REPORT_GOLDEN_DIR) + "/" + name);
     }
 
+    // Every member's plastic moment (kN·m) and the drift limit 1/n of the
+    // incremental run.
+    static constexpr double kMp = 100;
+    static constexpr int kDrift = 100;
+    int steps = 0;
     UtcClock utc;
 };
 
@@ -45,8 +54,8 @@ protected:
 TEST_F(GoldenPlaneReport, TextReport)
 {
     // frame.txt: the whole text report in pages of 65 lines: the model, the
-    // end forces of both cases, the wall, the reactions, the storey shears
-    // and drift of the lateral case and the incremental section.
+    // end forces of the three cases, the wall, the reactions, the storey
+    // shears of the lateral case, the drift and the incremental section.
     const CString path = folder.WPath("frame.txt");
     ASSERT_TRUE(doc.WriteTextReport(path));
     ExpectGolden(path, "frame.txt");
@@ -69,4 +78,18 @@ TEST_F(GoldenPlaneReport, StressTable)
     const CString path = folder.WPath("frame.csv");
     ASSERT_TRUE(doc.WriteStressTable(path));
     ExpectGolden(path, "frame.csv");
+}
+
+TEST_F(GoldenPlaneReport, MaxStressList)
+{
+    // frame-max.txt (UTF-8): the largest-stress list the command shows, for
+    // both sections in the lateral, vertical and incremental cases; the
+    // incremental case's |M| lines name members at the plastic moment 100.
+    ViewerObserver viewer;
+    doc.AddObserver(&viewer);
+    doc.OnMaxStressMembers();
+    doc.RemoveObserver(&viewer);
+    ASSERT_EQ(viewer.shown, 1);
+    EXPECT_EQ(viewer.saveStem, folder.WPath("frame-max"));
+    ExpectGoldenBytes(viewer.text.ToUtf8(), std::string(ZUV2_REPORT_GOLDEN_DIR) + "/frame-max.txt");
 }

@@ -33,6 +33,7 @@ TEST_F(PlaneReportFiles, StressTableRowsMatchTheirTitles)
 {
     doc.PeekRecord<zuv2::CSect>(beam)->SetName(L"G,\"1\"");
     doc.m_CalcOption[9] = 374;
+    doc.m_ZUV.calcTime = 0; // results of a program that recorded no time
     const CString path = folder.WPath("table.csv");
     ASSERT_TRUE(doc.WriteStressTable(path));
     const std::vector<CString> lines = SplitLines(ReadCp932File(path));

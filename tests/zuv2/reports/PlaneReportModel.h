@@ -1,8 +1,9 @@
 // The reference plane frame of the report tests: two storeys and one bay
 // with a wall in the lower storey, a rotational spring at a foot, a beam
 // load, nodal loads and a temperature load, two output load cases with the
-// share and drift options, analysed by the real stress calculation; the
-// files written go into a private folder.
+// share and drift options, analysed by the stress calculation command (F5);
+// the member strengths and the incremental run go through their commands
+// too. The files written go into a private folder.
 #pragma once
 
 #include "framework/base/File.h"
@@ -90,6 +91,8 @@ protected:
     int Section(const wchar_t* name, int kind, double A, double I)
     {
         zuv2::CSect* s = Sect(name, 0);
+        // Properties given as numbers: the analysis keeps them.
+        s->m_byShapeCode = kShapeDirect;
         s->m_byMemberKind = static_cast<BYTE>(kind);
         s->m_dProp[kPlanePropA] = A;
         s->m_dProp[kPlanePropAs] = A;
@@ -115,6 +118,7 @@ protected:
         CMate mate;
         mate.m_dYoungModulus = 20500;
         mate.m_dShearModulus = 20500 / 2.6;
+        mate.m_dThermalCoefficient = 1.0e-5;
         doc.AddMate(mate);
         column = Section(L"C1", zuv2::CSect::kColumn, 120, 30000);
         beam = Section(L"G1", zuv2::CSect::kBeam, 80, 40000);
@@ -164,17 +168,43 @@ protected:
         l.m_dPX = px;
         doc.AddNLoad(l);
     }
+    // The stress calculation command (F5) on the frame saved as frame.zu2
+    // in the private folder (an untitled frame would be saved first).
     void Analyse()
     {
-        zuv2::PlaneQuestions q;
-        q.cancel = [](const Message&) { return true; };
-        q.unstableRows = [](const Message&) { return true; };
-        q.unusedLoadCase = [](const Message&) { return false; };
-        q.reSolution = [](const Message&) { return true; };
-        zuv2::PlaneStressRun run(doc, q);
-        const StepStatus s = run.Run();
-        ASSERT_TRUE(s.ok()) << s.message().Format().ToUtf8();
-        ASSERT_TRUE(doc.HasResults());
+        if (doc.GetPathName().IsEmpty())
+            doc.SetPathName(folder.WPath("frame.zu2"));
+        doc.m_bBackup = FALSE;
+        doc.OnStressCalc();
+        ASSERT_TRUE(doc.HasResults()) << (boxes.Texts().empty() ? std::string() : boxes.Texts().back().ToUtf8());
+    }
+    // The plastic moment of every member (kN·m) through the member strength
+    // command; the other strengths keep their defaults.
+    void PlasticMoments(double mp)
+    {
+        doc.ForEachRecord<zuv2::CMemb>([](zuv2::CMemb& m, int) { m.SetSelected(TRUE); });
+        ASSERT_TRUE(doc.OnMemberStrength([&](zuv2::StrengthEntry& e) {
+            for (int k = 0; k < 8; ++k) {
+                e.checked[k] = k >= 4;
+                if (k >= 4)
+                    e.value[k] = mp;
+            }
+            return true;
+        }));
+        doc.ForEachRecord<zuv2::CMemb>([](zuv2::CMemb& m, int) { m.SetSelected(FALSE); });
+    }
+    // The incremental analysis command: the lateral loads (load case 0)
+    // raised from the forces of the vertical output load, up to the drift
+    // 1/n; its step count.
+    int Increment(int n)
+    {
+        return doc.OnIncrementalAnalysis([n](zuv2::IncrementalEntry& e) {
+            e.longTerm = 1;
+            e.incrementLoad = 0;
+            e.driftDenominator = n;
+            e.stepLimit = 0;
+            return true;
+        });
     }
     zuv2::CComb& Comb(int i) { return *doc.PeekRecord<zuv2::CComb>(i); }
 

@@ -2,14 +2,16 @@
 // printed numbers a reviewer checks by hand (reactions against the loads,
 // frame plus wall shear against the storey shear, the factor from beta, the
 // drift ratios, the forces along members against the end forces), the
-// pagination of both formats, the texts of the title and the escaping.
+// pagination of both formats, the texts of the title (the version and the
+// time the stress calculation stamps) and the escaping.
 #include "PlaneReportModel.h"
-
-#include "zuv_common/records/CombFields.h"
+#include "tests/support/GoldenFile.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ctime>
+#include <cwchar>
 #include <ostream>
 
 namespace {
@@ -176,19 +178,26 @@ TEST_F(PlaneTextReport, ForcesAlongMembersEndWithTheEndForces)
     }
 }
 
-// The version and the calculation time of the title.
+// The version and the calculation time of the title: the recorded ones, or
+// "不明" when none is recorded (results of an older program).
 TEST_F(PlaneTextReport, TitleNamesTheProgramVersion)
 {
+    UtcClock utc;
     const struct {
         int version;
+        int64_t time;
         const wchar_t* text;
-    } cases[] = {{374, L"プログラム　：ZUV2 3.7.4"}, {0, L"プログラム　：不明"}, {200, L"プログラム　：ZUV2 2.0.0"}};
+        const wchar_t* timeText;
+    } cases[] = {{374, 1714979289, L"プログラム　：ZUV2 3.7.4", L"応力計算日時：2024/05/06 07:08:09"},
+                 {0, 0, L"プログラム　：不明", L"応力計算日時：不明"},
+                 {200, 1714979289, L"プログラム　：ZUV2 2.0.0", L"応力計算日時：2024/05/06 07:08:09"}};
     for (const auto& c : cases) {
         doc.m_CalcOption[9] = c.version;
+        doc.m_ZUV.calcTime = c.time;
         const std::vector<CString> lines = Text();
         ASSERT_GT(lines.size(), 9u);
         EXPECT_EQ(CString(lines[7]).Trim(), CString(c.text)) << c.version;
-        EXPECT_EQ(CString(lines[8]).Trim(), CString(L"応力計算日時：不明"));
+        EXPECT_EQ(CString(lines[8]).Trim(), CString(c.timeText)) << c.version;
     }
 }
 
@@ -337,15 +346,69 @@ TEST_F(PlaneHtmlReport, TablesReopenWithTheirHeaderAfterAPageEnd)
     EXPECT_GT(reopened, 0);
 }
 
+// The stress calculation command stamps this program's version and the time
+// of the run, and the text report, the HTML report and the stress table
+// print them.
+TEST_F(PlaneHtmlReport, StressCalculationStampsTheVersionAndTimeTheReportsPrint)
+{
+    UtcClock utc;
+    doc.m_CalcOption[9] = 0;
+    doc.m_ZUV.calcTime = 0;
+    const std::time_t before = std::time(nullptr);
+    doc.OnStressCalc();
+    const std::time_t after = std::time(nullptr);
+    ASSERT_TRUE(doc.HasResults());
+    // The time printed after the text; -1 when there is none.
+    auto printedTime = [](const CString& all, const wchar_t* after) -> std::time_t {
+        const int at = all.Find(after);
+        if (at < 0)
+            return -1;
+        std::tm tm{};
+        if (std::swscanf(all.Mid(at + int(std::wcslen(after))).GetString(), L"%d/%d/%d %d:%d:%d", &tm.tm_year,
+                         &tm.tm_mon, &tm.tm_mday, &tm.tm_hour, &tm.tm_min, &tm.tm_sec) != 6)
+            return -1;
+        tm.tm_year -= 1900;
+        tm.tm_mon -= 1;
+        return timegm(&tm);
+    };
+    auto joined = [](const std::vector<CString>& lines) {
+        CString all;
+        for (const CString& l : lines)
+            all += l + L"\n";
+        return all;
+    };
+    const CString csvPath = folder.WPath("frame.csv");
+    ASSERT_TRUE(doc.WriteStressTable(csvPath));
+    const struct {
+        const char* name;
+        CString text;
+        const wchar_t* version;
+        const wchar_t* time;
+    } cases[] = {
+        {"text", joined(Text()), L"プログラム　：ZUV2 3.7.4", L"応力計算日時："},
+        {"HTML", Html(), L"<td class = \"textl\">ZUV2 3.7.4</td>", L"<th>応力計算日時</th><td class = \"textl\">"},
+        {"CSV", joined(SplitLines(ReadCp932File(csvPath))), L"Version:ZUV2 3.7.4", L"計算日時:"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NE(c.text.Find(c.version), -1);
+        EXPECT_EQ(c.text.Find(L"不明"), -1);
+        const std::time_t t = printedTime(c.text, c.time);
+        EXPECT_GE(t, before);
+        EXPECT_LE(t, after);
+    }
+}
+
 // ---- sections without their data ----
 
-// No floor numbers: the shear section asks for them and the factors stay
-// 1.0; no columns: the drift starts value is printed (9999 in text, 999999
+// No floor numbers: the shear section asks for them and leaves the factors
+// as they were; no columns: the drift starts value is printed (9999 in text, 999999
 // in HTML), never "inf".
 TEST_F(PlaneHtmlReport, SectionsWithoutFloorsOrColumns)
 {
     doc.ForEachRecord<zuv2::CNode>([](zuv2::CNode& n, int) { n.frameZ = 0; });
     doc.PeekRecord<zuv2::CSect>(column)->m_byMemberKind = zuv2::CSect::kBrace;
+    const int16_t factor = Comb(0).m_nStoryFactor[1]; // as the stress calculation left it
     const std::vector<CString> text = SplitLines(ReadCp932File([&] {
         const CString path = folder.WPath("no-floors.txt");
         EXPECT_TRUE(doc.WriteTextReport(path));
@@ -355,7 +418,7 @@ TEST_F(PlaneHtmlReport, SectionsWithoutFloorsOrColumns)
     const std::vector<CString> drift = LinesWith(text, L"最大層間変形角: 1/");
     ASSERT_EQ(drift.size(), 1u);
     EXPECT_NE(drift[0].Find(L"1/9999"), -1);
-    EXPECT_EQ(Comb(0).m_nStoryFactor[1], CombFields::kUnitStoryFactor);
+    EXPECT_EQ(Comb(0).m_nStoryFactor[1], factor);
     const CString html = Html();
     EXPECT_NE(html.Find(L"<tr><td colspan=\"8\"> 水平 節点データに層番号を設定してください。</td></tr>"), -1);
     EXPECT_NE(html.Find(L"<td class = \"textr\">1/999999</td>"), -1);
