@@ -71,6 +71,41 @@ TEST_F(PlaneTextReport, ReactionSumsBalanceTheLoads)
     }
 }
 
+// A wall's weight on its head beam (the wall moved to the upper storey,
+// which members enclose): the report lists the member load the analysis
+// applies (the weight over the beam's length on the self-weight case), and
+// the reactions of that case carry the whole weight.
+TEST_F(PlaneTextReport, WallWeightListedAsTheAnalysisAppliesIt)
+{
+    const double w = 2.0; // kN/m²
+    zuv2::CWall* wall = doc.PeekRecord<zuv2::CWall>(0);
+    wall->m_dWeightPerArea = w / 10000; // kN/cm²
+    wall->m_nLoadRule = zuv2::CWall::kHeadBeam;
+    const int corners[4] = {c, d, e, f};
+    std::copy(std::begin(corners), std::end(corners), wall->m_nCorner);
+    Analyse();
+    const double weight = w * (B / 100) * (H / 100); // kN
+    const std::vector<CString> lines = Text();
+    const auto heading = std::find_if(lines.begin(), lines.end(),
+                                      [](const CString& l) { return l.Find(L"＜壁の自重による部材荷重＞") >= 0; });
+    ASSERT_NE(heading, lines.end());
+    ASSERT_NE(heading + 1, lines.end());
+    // Nodes 5-6, the self-weight case 0, uniform along global Z.
+    const std::vector<double> row = NumbersOf(*(heading + 1));
+    ASSERT_GE(row.size(), 6u) << (heading + 1)->ToUtf8();
+    EXPECT_EQ(row[0], e + 1);
+    EXPECT_EQ(row[1], f + 1);
+    EXPECT_EQ(row[2], doc.GetSelfWeightLoad());
+    EXPECT_NEAR(row[5], -weight / (B / 100), 0.005) << (heading + 1)->ToUtf8();
+    EXPECT_TRUE((heading + 2) == lines.end() || CString(*(heading + 2)).Trim().IsEmpty() || (heading + 2)->Find(L"■") == 0);
+    const std::vector<CString> reactions = Section(lines, L"支点反力", L"水平");
+    ASSERT_FALSE(reactions.empty());
+    const CString& sum = reactions.back();
+    const std::vector<double> v = NumbersOf(sum.Mid(sum.Find(L"合計") + 2));
+    ASSERT_EQ(v.size(), 2u) << sum.ToUtf8();
+    EXPECT_NEAR(std::fabs(v[1]), weight, 1e-4) << sum.ToUtf8();
+}
+
 // Frame plus wall shear is the storey shear, the storey shear is the load
 // above the storey, and the factor follows from beta; the stored per-floor
 // factors are those printed.
