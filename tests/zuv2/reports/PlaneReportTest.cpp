@@ -383,7 +383,7 @@ TEST_F(PlaneHtmlReport, TablesReopenWithTheirHeaderAfterAPageEnd)
 
 // The stress calculation command stamps this program's version and the time
 // of the run, and the text report, the HTML report and the stress table
-// print them.
+// print them, also after the document is saved and opened again.
 TEST_F(PlaneHtmlReport, StressCalculationStampsTheVersionAndTimeTheReportsPrint)
 {
     UtcClock utc;
@@ -432,6 +432,15 @@ TEST_F(PlaneHtmlReport, StressCalculationStampsTheVersionAndTimeTheReportsPrint)
         EXPECT_GE(t, before);
         EXPECT_LE(t, after);
     }
+    // Saved and opened again, the report names the same run.
+    const CString title = joined(Text());
+    const CString path = folder.WPath("stamped.zu2");
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+    doc.m_CalcOption[9] = 0;
+    doc.m_ZUV.calcTime = 0;
+    ASSERT_TRUE(doc.OnOpenDocument(path));
+    ASSERT_TRUE(doc.HasResults());
+    EXPECT_EQ(std::wstring(joined(Text())), std::wstring(title));
 }
 
 // ---- sections without their data ----
