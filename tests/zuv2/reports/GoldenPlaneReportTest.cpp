@@ -82,9 +82,7 @@ TEST_F(GoldenPlaneReport, StressTable)
 
 TEST_F(GoldenPlaneReport, MaxStressList)
 {
-    // frame-max.txt (UTF-8): the largest-stress list the command shows, for
-    // both sections in the lateral, vertical and incremental cases; the
-    // incremental case's |M| lines name members at the plastic moment 100.
+    // frame-max.txt (UTF-8): the list the command shows, per section and case (lateral, vertical, at collapse).
     ViewerObserver viewer;
     doc.AddObserver(&viewer);
     doc.OnMaxStressMembers();
