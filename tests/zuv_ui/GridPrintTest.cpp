@@ -232,7 +232,8 @@ TEST(GridPrintJob, AChangedPaperIsAskedAbout)
         EXPECT_EQ(goesOn, c.goesOn) << c.what;
         EXPECT_EQ(pagesInDialog, portraitPages) << c.what;
         EXPECT_EQ(boxes.Texts().size(), c.answer ? 1u : 0u) << c.what;
-        if (c.answer == IDYES)
+        if (c.answer == IDYES) {
             EXPECT_EQ(info.GetMaxPage(), landscapePages) << c.what;
+        }
     }
 }

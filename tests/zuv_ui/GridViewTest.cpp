@@ -134,8 +134,9 @@ TEST_F(GridViewTest, CellRectanglesAndHitsFollowTheScrollPositions)
         grid->SetScrollPos(SB_VERT, c.firstRow);
         grid->SetScrollPos(SB_HORZ, c.firstColumn);
         EXPECT_EQ(grid->GetCellRect(c.column, c.row), c.rect) << c.column << "," << c.row << " from " << c.firstRow;
-        if (c.row >= c.firstRow && c.column >= c.firstColumn && c.column > 0 && c.row > 0)
+        if (c.row >= c.firstRow && c.column >= c.firstColumn && c.column > 0 && c.row > 0) {
             EXPECT_EQ(grid->HitTest(c.rect.CenterPoint()), CPoint(c.column, c.row));
+        }
     }
     // Points past the last column and row are limited to them.
     grid->SetScrollPos(SB_VERT, 25);

@@ -281,8 +281,9 @@ TEST_F(PlaneCheck, EachFaultStopsWithItsMessage)
         const StepStatus s = Check();
         EXPECT_EQ(s.outcome(), StepStatus::Outcome::Failed);
         EXPECT_EQ(s.message().Id(), f.id);
-        if (!f.text.empty())
+        if (!f.text.empty()) {
             EXPECT_EQ(std::wstring(s.message().Format().GetString()), f.text);
+        }
     }
 }
 

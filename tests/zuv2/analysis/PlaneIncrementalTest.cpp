@@ -228,8 +228,9 @@ TEST(IncrementalPivotRule, OnlyAnExactZeroStopsAndTheLastRowIsNamed)
         options.exactZeroPivot = c.exact;
         const BandResult r = FactorBand(K, {}, options);
         EXPECT_EQ(r.status, c.status) << c.name;
-        if (!r.ok())
+        if (!r.ok()) {
             EXPECT_EQ(r.equation, c.equation) << c.name;
+        }
     }
 }
 
@@ -306,10 +307,11 @@ TEST_F(Incremental, PortalCollapsesBySwayOrByTheCombinedMechanism)
             Force(3, 0, 0, -V);
         doc.AddComb(L"LT", 0, V != 0 ? 1.0 : 0.0);
         Analyse();
-        if (V != 0)
+        if (V != 0) {
             for (int m = 0; m < 4; ++m)
                 for (int t : {2, 5})
                     ASSERT_LT(std::fabs(Forces(m, 0).m_dValue[t]), mp) << "member " << m;
+        }
         const int combs = doc.GetRecordCount<CComb>();
         const IncrementalOutcome r = Increment(Settings(1, 1, 0, V != 0 ? combs - 1 : -1));
         ASSERT_TRUE(r.status.ok());
@@ -383,12 +385,13 @@ TEST_F(Incremental, EveryStepIsInEquilibrium)
         for (int k = 0; k < limit; ++k)
             EXPECT_NEAR(r.stepFactors[size_t(k)], full.stepFactors[size_t(k)], 1e-9 * full.totalFactor);
         ExpectBalance(1, r.totalFactor, "step " + std::to_string(limit));
-        if (limit == 1)
+        if (limit == 1) {
             for (int m = 0; m < 4; ++m)
                 for (int t = 0; t < 6; ++t)
                     EXPECT_NEAR(Forces(m, Extra()).m_dValue[t], r.totalFactor * Forces(m, 1).m_dValue[t],
                                 1e-6 * Mp())
                         << "member " << m << " value " << t;
+        }
     }
 }
 

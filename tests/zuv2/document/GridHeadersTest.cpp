@@ -237,8 +237,9 @@ TEST_F(GridHeaders, AMissingOrFaultyFileIsReportedAndTheTitlesStay)
         EXPECT_EQ(doc.GetGridHeaderLoad().result, c.result) << c.what;
         const CString& message = doc.GetGridHeaderLoad().message;
         EXPECT_GE(message.Find(path), 0) << c.what << ": " << message.ToUtf8();
-        if (c.line > 0)
+        if (c.line > 0) {
             EXPECT_GE(message.Find(CString::Formatted(L" %i 行目", c.line)), 0) << c.what << ": " << message.ToUtf8();
+        }
         ASSERT_EQ(boxes.Texts().size(), 1u) << c.what;
         EXPECT_EQ(boxes.Texts().front(), message) << c.what;
         EXPECT_EQ(doc.GetGridHeaderText(Doc::kGridNodalLoads, CNLoad::kColMY), good) << c.what;

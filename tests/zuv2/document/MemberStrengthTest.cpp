@@ -136,8 +136,9 @@ TEST_F(MemberStrengths, RefusalsChangeNothing)
         EXPECT_EQ(doc.m_nUndoLevel, level);
         EXPECT_EQ(doc.GetUndoList().size(), undoRecords);
         ASSERT_EQ(messages.Texts().size(), c.messages);
-        if (c.messages)
+        if (c.messages) {
             EXPECT_EQ(messages.Texts()[0], CString(L"変更されたデータはありませんでした。"));
+        }
     }
 }
 

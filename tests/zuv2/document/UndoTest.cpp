@@ -184,8 +184,9 @@ TEST_F(Undo, TheUndoCountBoundsTheLevelsKept)
         while (doc.CanUndo())
             doc.OnEditUndo();
         EXPECT_EQ(doc.GetRecordCount<CNode>(), c.commands - static_cast<int>(c.levels));
-        if (c.commands > static_cast<int>(c.levels))
+        if (c.commands > static_cast<int>(c.levels)) {
             EXPECT_EQ(doc.GetNode(0)->x, 0);
+        }
     }
 }
 

@@ -291,8 +291,9 @@ TEST_P(TextPages, PagesOfTheirLength)
         lines.resize(static_cast<size_t>(p.lines));
         // The results title stands at the top of its page.
         for (size_t j = 0; j < lines.size(); ++j)
-            if (lines[j].Find(L"計算結果") >= 0)
+            if (lines[j].Find(L"計算結果") >= 0) {
                 EXPECT_TRUE(p.noBreak || j == 0) << "page " << k << " line " << j;
+            }
         kept.insert(kept.end(), lines.begin(), lines.end());
     }
     // The body is all there, in order, only padded with empty lines.

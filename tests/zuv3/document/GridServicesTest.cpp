@@ -484,8 +484,9 @@ TEST_F(GridServices, ColumnChoicesMatchTheirCountAndPointAtTheCellsValue)
         const int current = doc.GetGridColumnChoices(c.row, c.column, choices);
         if (c.count == 0) {
             EXPECT_EQ(choices.GetCount(), 0);
-            if (c.kind == CZUV3Doc::kGridSprings)
+            if (c.kind == CZUV3Doc::kGridSprings) {
                 EXPECT_EQ(current, -1);
+            }
             continue;
         }
         ASSERT_EQ(choices.GetCount(), c.count);

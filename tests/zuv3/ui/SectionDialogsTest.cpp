@@ -366,8 +366,9 @@ TEST_F(SteelPickerTest, TheCatalogueNumberChoosesTheFileAndTheRow)
         ui.ExpectDialog(IDD_SECTPICK, [&c](DialogDriver& d) {
             EXPECT_EQ(d.Selection(IDC_PICK_FILES), c.file) << c.number;
             EXPECT_EQ(d.Selection(IDC_PICK_ENTRIES), c.row) << c.number;
-            if (c.entry)
+            if (c.entry) {
                 EXPECT_EQ(d.Items(IDC_PICK_ENTRIES)[c.row], CString(c.entry));
+            }
             d.PressOK();
         });
         CSectDlg2 picker;
@@ -584,8 +585,9 @@ TEST_F(SectDialogTest, ChoosingANewMaterialAddsItInTheSameStep)
         ASSERT_TRUE(EditSect(doc, 0));
         EXPECT_EQ(doc.m_SectArray[0]->m_nMaterial, c.material);
         EXPECT_EQ(doc.m_ZUV.m_nMate, c.count);
-        if (c.confirm)
+        if (c.confirm) {
             EXPECT_EQ(doc.m_MateArray[2]->GetName(), CString(L"SN400B"));
+        }
         doc.OnEditUndo();
         EXPECT_EQ(doc.m_ZUV.m_nMate, 2);
         EXPECT_EQ(doc.m_SectArray[0]->m_nMaterial, 0);
@@ -869,8 +871,9 @@ TEST_F(GridDialogTest, ARowEditOpensTheDialogOfItsTable)
             ui.ExpectDialog(c.dialog, [](DialogDriver& d) { d.PressCancel(); });
         EXPECT_FALSE(doc.EditGridRow(0)) << c.kind;
         EXPECT_EQ(boxes.Texts().size(), c.refused ? 1u : 0u) << c.kind;
-        if (c.refused)
+        if (c.refused) {
             EXPECT_EQ(boxes.Texts()[0], CString(L"このデータはダイアログ編集できません。"));
+        }
     }
     // No row: nothing opens.
     doc.m_GridKind = CZUV3Doc::kGridSections;

@@ -133,8 +133,9 @@ TEST_F(ToolDialogsTest, RatiosWithNothingToChangeSayNoDataChangedAndAreKept)
         });
         EXPECT_EQ(AskStiffnessRatios(kept, c.members) != FALSE, c.change) << c.members;
         ASSERT_EQ(boxes.Texts().size(), c.change ? 0u : 1u);
-        if (!c.change)
+        if (!c.change) {
             EXPECT_EQ(boxes.Texts()[0], CString(L"変更されたデータはありませんでした。"));
+        }
         // What OK confirmed is what the next opening shows.
         ui.ExpectDialog(IDD_MEMBFAI, [&c](DialogDriver& d) {
             EXPECT_EQ(d.Text(kFaiRatios[0]), CString(c.ratio));

@@ -94,8 +94,9 @@ TEST_F(Solids, PolygonNeedsThreePoints)
         EXPECT_EQ(r.DrawPolygon(COpenGL::kFloor, c.n, p), c.result) << c.n;
         const size_t expected = c.result ? 1 : 0;
         ASSERT_EQ(gl.Primitives().size(), expected) << c.n;
-        if (c.result)
+        if (c.result) {
             EXPECT_EQ(gl.Primitives()[0].vertices.size(), static_cast<size_t>(c.n));
+        }
     }
 }
 

@@ -132,8 +132,9 @@ TEST_F(ViewWindowTest, HomeFitsTheModelIntoTheWindow)
     ui.PressKey(VK_HOME);
     const CRect client(0, 0, 800, 600);
     for (CNode* n : doc.m_NodeArray)
-        if (n)
+        if (n) {
             EXPECT_TRUE(client.PtInRect(n->m_ptScreen));
+        }
     EXPECT_NE(Scale(), 100);
 }
 
@@ -316,8 +317,9 @@ TEST_F(ViewWindowTest, ZoomWindowAndPrintRangesAreOneShotModes)
         doc.m_nPickMode = 3;
         Band(r.from, r.to);
         EXPECT_EQ(doc.m_ViewPos.m_rcPrint.IsRectEmpty(), r.expect.IsRectEmpty());
-        if (!r.expect.IsRectEmpty())
+        if (!r.expect.IsRectEmpty()) {
             EXPECT_EQ(doc.m_ViewPos.m_rcPrint, r.expect);
+        }
         EXPECT_EQ(doc.m_nPickMode, 1);
         doc.OnEditUndo();
         EXPECT_EQ(doc.m_ViewPos.m_rcPrint, CRect(1, 2, 3, 4)) << "one undo step";
