@@ -22,7 +22,13 @@ struct Tracker {
     {
         if (rule == MaxStressLine::kLargestAbs)
             candidate = std::fabs(candidate);
-        if (rule == MaxStressLine::kSmallest ? candidate < value : candidate > value) {
+        bool better = rule == MaxStressLine::kSmallest ? candidate < value : candidate > value;
+        // Values equal to round-off are a tie: the first member stays, on
+        // every machine and build.
+        if (better && found >= 0 &&
+            std::fabs(candidate - value) <= 1e-9 * std::max(std::fabs(candidate), std::fabs(value)))
+            better = false;
+        if (better) {
             value = candidate;
             found = index;
         }

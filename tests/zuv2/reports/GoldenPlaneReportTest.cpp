@@ -8,11 +8,22 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #ifndef ZUV2_REPORT_GOLDEN_DIR
 #error "ZUV2_REPORT_GOLDEN_DIR names the folder of the golden files"
 #endif
 
 namespace {
+
+// At the collapse some forces are zero to round-off, and their printed sign
+// ("-0.00") then depends on the machine's instruction path and the build:
+// the files hold such zeros without their sign.
+std::string UnsignedZeros(const std::string& bytes)
+{
+    static const std::regex signedZero("-(0\\.0+)(?![0-9])");
+    return std::regex_replace(bytes, signedZero, " $1");
+}
 
 class GoldenPlaneReport : public PlaneReportModel {
 protected:
@@ -38,7 +49,7 @@ protected:
     }
     void ExpectGolden(const CString& written, const std::string& name)
     {
-        ExpectGoldenBytes(ReadBytes(written), std::string(ZUV2_REPORT_GOLDEN_DIR) + "/" + name);
+        ExpectGoldenBytes(UnsignedZeros(ReadBytes(written)), std::string(ZUV2_REPORT_GOLDEN_DIR) + "/" + name);
     }
 
     // Every member's plastic moment (kN·m) and the drift limit 1/n of the
@@ -89,5 +100,5 @@ TEST_F(GoldenPlaneReport, MaxStressList)
     doc.RemoveObserver(&viewer);
     ASSERT_EQ(viewer.shown, 1);
     EXPECT_EQ(viewer.saveStem, folder.WPath("frame-max"));
-    ExpectGoldenBytes(viewer.text.ToUtf8(), std::string(ZUV2_REPORT_GOLDEN_DIR) + "/frame-max.txt");
+    ExpectGoldenBytes(UnsignedZeros(viewer.text.ToUtf8()), std::string(ZUV2_REPORT_GOLDEN_DIR) + "/frame-max.txt");
 }
