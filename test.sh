@@ -3,10 +3,14 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
+# xdg-utils gives the desktop's opener, with which the program opens its
+# reports and its read-me; weasyprint lays out the HTML report's page for a
+# test, as a browser does.
 packages=(build-essential cmake ninja-build ccache pkg-config
           qt6-base-dev qt6-svg-dev libqt6opengl6-dev libgl-dev libgl1-mesa-dri
           libgtest-dev libgmock-dev libbenchmark-dev libeigen3-dev libspectra-dev
-          qt6-translations-l10n fonts-noto-cjk poppler-utils xvfb xauth python3-ezdxf locales python3)
+          qt6-translations-l10n fonts-noto-cjk poppler-utils xvfb xauth python3-ezdxf locales python3
+          xdg-utils weasyprint)
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 missing=()

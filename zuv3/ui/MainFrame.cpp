@@ -315,6 +315,8 @@ void CMainFrame::DeclareCommands(CommandMap& map)
         if (CZUV3View::s_nPrevMouseMode >= 2)
             CZUV3View::s_nPrevMouseMode = 0;
         Doc().m_nPickMode = mode;
+        if (auto* view = dynamic_cast<CZUV3View*>(GraphicPane()))
+            view->DropMemberLine();
     };
     map.On(ID_MODE_ADD_MEMBER, [setMode] { setMode(0); });
     map.On(ID_MODE_SELECT, [setMode] { setMode(1); });

@@ -26,6 +26,7 @@
 #include "zuv3/view/ViewZoom.h"
 #include "zuv3/view/dxf/DxfExport.h"
 #include "zuv_ui/GridView.h"
+#include "zuv_common/report/ReportOutput.h"
 #include "zuv3/resources/strings/EngineIds.h"
 #include "zuv3/resources/strings/FrameIds.h"
 
@@ -205,6 +206,8 @@ BOOL CZUV3DocTarget::NewDocument()
     return TRUE;
 }
 
+const CString& CZUV3DocTarget::GetPathName() const { return m_doc.GetPathName(); }
+
 BOOL CZUV3DocTarget::OpenDocumentFile(const CString& path)
 {
     if (!m_doc.OnOpenDocument(path))
@@ -342,7 +345,7 @@ void CZUV3DocTarget::OnReadme()
         AfxMessageBox(strid::kMsgReadmeMissing);
         return;
     }
-    OpenWithDefaultProgram(path);
+    OpenWithDesktop(path);
 }
 
 // ---- shown for the document ----
