@@ -77,6 +77,20 @@ void CheckPrintAndZoom(CMainFrame& frame, CZUV3Doc& doc, QMainWindow* main, cons
     QApplication::processEvents();
 }
 
+// When the window of a command (the progress window, a dialog) closes, the
+// desktop gives the focus back to the pane that had it: the tree.
+void FocusComesBackToTheTree(CMainFrame& frame)
+{
+    auto* widget = qobject_cast<QTreeWidget*>(QtUiBackend::WidgetOf(frame.TreePane())->parentWidget());
+    ASSERT_NE(widget, nullptr);
+    widget->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(widget->window()));
+    widget->clearFocus();
+    QApplication::processEvents();
+    widget->setFocus(Qt::ActiveWindowFocusReason);
+    QApplication::processEvents();
+}
+
 // Clicks the row of the tree's first item with the text, through the window
 // system, as the user does before a command.
 void ClickTreeRow(CMainFrame& frame, QMainWindow* main, const wchar_t* text)
@@ -136,6 +150,7 @@ TEST(Zuv3Commands, AfterF5OpenAndAReportPrintAndZoomStayOfferedAndRun)
         QTest::keyClick(main->windowHandle(), Qt::Key_F5);
         QApplication::processEvents();
         EXPECT_TRUE(doc->m_bResults);
+        FocusComesBackToTheTree(*frame);
         CheckPrintAndZoom(*frame, *doc, main, "F5");
 
         // The HTML report, written beside the document and opened.
@@ -146,6 +161,7 @@ TEST(Zuv3Commands, AfterF5OpenAndAReportPrintAndZoomStayOfferedAndRun)
         QApplication::processEvents();
         const CString folder = sample.Left(sample.ReverseFind(L'/') + 1);
         EXPECT_EQ(opened, std::vector<CString>{folder + L"Sample3.html"});
+        FocusComesBackToTheTree(*frame);
         CheckPrintAndZoom(*frame, *doc, main, "the report");
 
         // File ▸ Open: the dialog starts in the document's folder; the
@@ -160,6 +176,7 @@ TEST(Zuv3Commands, AfterF5OpenAndAReportPrintAndZoomStayOfferedAndRun)
         QApplication::processEvents();
         EXPECT_TRUE(asked);
         EXPECT_EQ(doc->GetPathName(), sample);
+        FocusComesBackToTheTree(*frame);
         CheckPrintAndZoom(*frame, *doc, main, "File Open");
     });
     SetProgramStartHandler(previous);
