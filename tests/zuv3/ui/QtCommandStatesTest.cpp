@@ -1,7 +1,8 @@
 // The running program on Qt's offscreen platform after the commands that
 // show a window of their own: F5 (its progress window), File ▸ Open (the
-// file dialog) and the HTML report. The graphic view stays the active view,
-// so that printing and zooming stay offered and run; the file dialogs start
+// file dialog) and the HTML report, and after a right click on the tree.
+// The graphic view stays the active view, so that printing and zooming stay
+// offered and run; the file dialogs start
 // in the document's folder, or in the documents folder for an untitled
 // document, never in the program's working folder.
 #include "tests/zuv3/ui/QtSample.h"
@@ -93,7 +94,7 @@ void FocusComesBackToTheTree(CMainFrame& frame)
 
 // Clicks the row of the tree's first item with the text, through the window
 // system, as the user does before a command.
-void ClickTreeRow(CMainFrame& frame, QMainWindow* main, const wchar_t* text)
+void ClickTreeRow(CMainFrame& frame, QMainWindow* main, const wchar_t* text, Qt::MouseButton button = Qt::LeftButton)
 {
     auto* tree = dynamic_cast<CTView*>(frame.TreePane());
     ASSERT_NE(tree, nullptr);
@@ -104,7 +105,7 @@ void ClickTreeRow(CMainFrame& frame, QMainWindow* main, const wchar_t* text)
     widget->scrollToItem(found.back());
     QApplication::processEvents();
     const QPoint at = widget->viewport()->mapTo(main, widget->visualItemRect(found.back()).center());
-    QTest::mouseClick(main->windowHandle(), Qt::LeftButton, {}, at);
+    QTest::mouseClick(main->windowHandle(), button, {}, at);
     QApplication::processEvents();
 }
 
@@ -144,6 +145,10 @@ TEST(Zuv3Commands, AfterF5OpenAndAReportPrintAndZoomStayOfferedAndRun)
         ASSERT_NE(main, nullptr);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(main));
         CheckPrintAndZoom(*frame, *doc, main, "the start");
+
+        // A right click on the tree leaves the graphic view the active one.
+        ClickTreeRow(*frame, main, L"部材", Qt::RightButton);
+        CheckPrintAndZoom(*frame, *doc, main, "a right click on the tree");
 
         // The user picks a table in the tree, then presses F5.
         ClickTreeRow(*frame, main, L"部材");
