@@ -9,9 +9,9 @@
 #include "framework/ui/WinApp.h"
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv3/model/Version.h"
-#include "zuv3/ui/CustomizeDlg.h"
+#include "zuv_ui/CustomizeDlg.h"
 #include "zuv3/ui/FrameFilter.h"
-#include "zuv3/ui/InputDlg.h"
+#include "zuv_ui/InputDlg.h"
 #include "zuv3/ui/TView.h"
 #include "zuv3/ui/ToolbarCombos.h"
 #include "zuv3/ui/UiIds.h"
@@ -21,6 +21,7 @@
 #include "zuv3/resources/strings/FrameIds.h"
 #include "zuv_common/records/SharedStringIds.h"
 #include "zuv3/resources/strings/ViewsIds.h"
+#include "zuv_ui/WindowTextIds.h"
 
 using namespace zuv3ui;
 
@@ -28,6 +29,13 @@ using namespace zuv3ui;
 constexpr unsigned kGridFontFace = 294;
 
 namespace {
+
+// The labels of the function-key bar, one per button position (separators
+// included).
+const wchar_t* const kFunctionBarLabels[14] = {
+    L"F1 HELP  ", L"F2 EDIT  ", L"F3 VIEW  ", L"F4 OPTION", L"SP", L"F5 CALC STRESS", L"F6 DATA CHECK",
+    L"F7 REDRAW  ", L"F8 SIZEFIT ", L"SP", L"F9 3D_VIEW ", L"F10 TOP ", L"F11 FRONT  ", L"F12 RIGHT",
+};
 
 const wchar_t* const kSettings = L"Settings";
 const wchar_t* const kWorkspace = L"Workspace";
