@@ -7,11 +7,11 @@
 namespace strid {
 
 enum FrameId : unsigned {
-    kNoSectionChoice = 2564, // "1:未定義"
-    kWallStressItems = 2618, // "全て,M,Q,N,M + N,M + Q,Q + N,表示しない"
-    kMsgReplaceFile = 3946,    // "%s は既に存在します。 上書きしますか?"
-    kMsgReadmeMissing = 3947,  // "File not found!  Readme.txt"
-    kMsgAskSave = 3948,        // "%s への変更を保存しますか?"
+    kNoSectionChoice = 2564,  // "1:未定義"
+    kWallStressItems = 2618,  // "全て,M,Q,N,M + N,M + Q,Q + N,表示しない"
+    kMsgReplaceFile = 3946,   // "%s は既に存在します。 上書きしますか?"
+    kMsgReadmeMissing = 3947, // "File not found!  Readme.txt"
+    kMsgAskSave = 3948,       // "%s への変更を保存しますか?"
 };
 
 } // namespace strid
