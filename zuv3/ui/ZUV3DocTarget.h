@@ -11,7 +11,7 @@
 #include "framework/ui/View.h"
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv3/ui/GridHeaders.h"
-#include "zuv3/ui/RecentFileList.h"
+#include "zuv_ui/RecentFileList.h"
 
 #include <functional>
 

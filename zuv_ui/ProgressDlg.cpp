@@ -1,10 +1,10 @@
-#include "zuv3/ui/ProgressDlg.h"
+#include "zuv_ui/ProgressDlg.h"
 
 #include "framework/base/TextUtil.h"
 #include "framework/ui/WinApp.h"
-#include "zuv3/ui/UiIds.h"
+#include "zuv_ui/WindowIds.h"
 
-using namespace zuv3ui;
+using namespace zuvui;
 
 CProgressDlg::CProgressDlg(UINT captionId) : CDialog(IDD_PROGRESS), m_nCaptionId(captionId) {}
 

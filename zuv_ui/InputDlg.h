@@ -4,7 +4,7 @@
 #pragma once
 
 #include "framework/ui/Dialog.h"
-#include "zuv3/document/ZUV3Doc.h"
+#include "zuv_common/messages/ValueQuestion.h"
 
 class CInputDlg : public CDialog {
 public:

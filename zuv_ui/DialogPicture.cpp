@@ -1,4 +1,4 @@
-#include "zuv3/ui/DialogPicture.h"
+#include "zuv_ui/DialogPicture.h"
 
 #include "framework/gdi/DC.h"
 #include "framework/gdi/GdiObject.h"

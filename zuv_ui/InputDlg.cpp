@@ -1,23 +1,24 @@
-#include "zuv3/ui/InputDlg.h"
+#include "zuv_ui/InputDlg.h"
 
-#include "zuv3/ui/UiIds.h"
+#include "zuv_ui/SharedDialogs.h"
+#include "zuv_ui/WindowIds.h"
 
-using namespace zuv3ui;
+using namespace zuvui;
 
 CInputDlg::CInputDlg(CWnd* parent) : CDialog(IDD_INPUT, parent) {}
 
 void CInputDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_TEXT, m_strValue);
+    DDX_Text(pDX, DialogIds().inputValue, m_strValue);
 }
 
 BOOL CInputDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    SetDlgItemText(IDC_INPUT_PROMPT, m_strPrompt);
-    SetDlgItemText(IDC_INPUT_UNIT, m_strUnit);
-    if (auto* edit = GetDlgItemAs<CEdit>(IDC_TEXT)) {
+    SetDlgItemText(DialogIds().inputPrompt, m_strPrompt);
+    SetDlgItemText(DialogIds().inputUnit, m_strUnit);
+    if (auto* edit = GetDlgItemAs<CEdit>(DialogIds().inputValue)) {
         edit->SetFocus();
         edit->SetSel(0, -1);
     }

@@ -1,14 +1,15 @@
-#include "zuv3/ui/CustomizeDlg.h"
+#include "zuv_ui/CustomizeDlg.h"
 
 #include "framework/base/Profile.h"
 #include "framework/base/StringTable.h"
 #include "framework/base/TextUtil.h"
-#include "zuv3/ui/UiIds.h"
-#include "zuv3/ui/UiResources.h"
+#include "zuv_ui/FrameResources.h"
+#include "zuv_ui/SharedDialogs.h"
+#include "zuv_ui/WindowIds.h"
 
 #include <algorithm>
 
-using namespace zuv3ui;
+using namespace zuvui;
 
 namespace {
 
@@ -26,7 +27,7 @@ CString CommandName(UINT id)
 
 bool Offered(UINT id)
 {
-    static const std::vector<UINT> offered = CustomizableCommands();
+    const std::vector<UINT> offered = CustomizableCommands();
     return std::find(offered.begin(), offered.end(), id) != offered.end();
 }
 
@@ -63,7 +64,7 @@ void SaveUserToolbarSettings(const std::vector<UserToolbar>& bars)
     }
 }
 
-CCustomizeDlg::CCustomizeDlg(CWnd* parent) : CDialog(IDD_CUSTOMIZE, parent) {}
+CCustomizeDlg::CCustomizeDlg(CWnd* parent) : CDialog(DialogIds().customizeTemplate, parent) {}
 
 void CCustomizeDlg::DeclareCommands(CommandMap& map)
 {

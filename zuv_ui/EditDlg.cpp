@@ -1,18 +1,24 @@
-#include "zuv3/ui/EditDlg.h"
+#include "zuv_ui/EditDlg.h"
 
 #include "framework/base/Cp932.h"
 #include "framework/base/TextUtil.h"
 #include "framework/ui/CommonDialogs.h"
 #include "framework/ui/Menu.h"
-#include "zuv3/ui/UiIds.h"
 #include "zuv_common/report/ReportWorkFile.h"
-#include "zuv3/resources/strings/FrameIds.h"
+#include "zuv_ui/SharedDialogs.h"
+#include "zuv_ui/WindowIds.h"
+#include "zuv_ui/WindowTextIds.h"
 
 #include <string>
 
-using namespace zuv3ui;
+using namespace zuvui;
 
-namespace {} // namespace
+namespace {
+
+// The viewer's edit in the program's numbering.
+UINT TextId() { return DialogIds().viewerText; }
+
+} // namespace
 
 void UpdateMenuPopup(CWnd& wnd, CMenu* popup, UINT, BOOL systemMenu)
 {
@@ -32,7 +38,7 @@ void CEditDlg::DeclareCommands(CommandMap& map)
     map.On(ID_VIEWER_COPY, [this] { OnCopy(); });
     map.OnUpdate(ID_VIEWER_COPY, [this](CCmdUI* ui) {
         int start = 0, end = 0;
-        if (auto* edit = GetDlgItemAs<CEdit>(IDC_TEXT))
+        if (auto* edit = GetDlgItemAs<CEdit>(TextId()))
             edit->GetSel(start, end);
         ui->Enable(start != end);
     });
@@ -40,7 +46,7 @@ void CEditDlg::DeclareCommands(CommandMap& map)
 
 BOOL CEditDlg::OnInitDialog()
 {
-    if (auto* edit = GetDlgItemAs<CEdit>(IDC_TEXT)) {
+    if (auto* edit = GetDlgItemAs<CEdit>(TextId())) {
         edit->SetLimitText(kTextLimit);
         edit->SetWindowText(m_strText);
         if (const DialogTemplate* t = GetTemplate())
@@ -72,7 +78,7 @@ BOOL CEditDlg::OnInitDialog()
     OnSize(SIZE_RESTORED, client.Width(), client.Height());
     // The caret at the start, nothing selected (copy stays grey until the
     // user selects).
-    if (auto* edit = GetDlgItemAs<CEdit>(IDC_TEXT)) {
+    if (auto* edit = GetDlgItemAs<CEdit>(TextId())) {
         edit->SetFocus();
         edit->SetSel(0, 0);
     }
@@ -81,7 +87,7 @@ BOOL CEditDlg::OnInitDialog()
 
 void CEditDlg::OnDestroy()
 {
-    if (CWnd* edit = GetDlgItem(IDC_TEXT))
+    if (CWnd* edit = GetDlgItem(TextId()))
         edit->SetFont(nullptr, FALSE);
     m_font.DeleteObject();
     CDialog::OnDestroy();
@@ -90,7 +96,7 @@ void CEditDlg::OnDestroy()
 void CEditDlg::OnSize(UINT type, int cx, int cy)
 {
     CDialog::OnSize(type, cx, cy);
-    if (CWnd* edit = GetDlgItem(IDC_TEXT))
+    if (CWnd* edit = GetDlgItem(TextId()))
         edit->MoveWindow(0, 0, cx, cy);
 }
 
@@ -101,7 +107,7 @@ void CEditDlg::OnInitMenuPopup(CMenu* popup, UINT index, BOOL systemMenu)
 
 void CEditDlg::OnSelectAll()
 {
-    if (auto* edit = GetDlgItemAs<CEdit>(IDC_TEXT)) {
+    if (auto* edit = GetDlgItemAs<CEdit>(TextId())) {
         edit->SetSel(0, -1);
         edit->SetFocus();
     }
@@ -109,7 +115,7 @@ void CEditDlg::OnSelectAll()
 
 void CEditDlg::OnCopy()
 {
-    if (auto* edit = GetDlgItemAs<CEdit>(IDC_TEXT))
+    if (auto* edit = GetDlgItemAs<CEdit>(TextId()))
         edit->Copy();
 }
 
@@ -121,7 +127,7 @@ void CEditDlg::OnSave()
                     L"txt(*.txt)|*.txt|ALL(*.*)|*.*||", this);
     if (dlg.DoModal() == IDOK) {
         CString text;
-        if (auto* edit = GetDlgItemAs<CEdit>(IDC_TEXT))
+        if (auto* edit = GetDlgItemAs<CEdit>(TextId()))
             edit->GetWindowText(text);
         SaveText(dlg.GetPathName(), text);
     }

@@ -1,29 +1,28 @@
-#include "zuv3/ui/DxfFileDlg.h"
+#include "zuv_ui/DxfFileDlg.h"
 
 #include "framework/base/TextUtil.h"
 #include "framework/ui/CommonDialogs.h"
-#include "zuv3/ui/UiIds.h"
-#include "zuv3/resources/strings/FrameIds.h"
+#include "zuv_ui/SharedDialogs.h"
+#include "zuv_ui/WindowIds.h"
+#include "zuv_ui/WindowTextIds.h"
 
-using namespace zuv3ui;
-
-namespace {} // namespace
+using namespace zuvui;
 
 CDxfFileDlg::CDxfFileDlg(CWnd* parent) : CDialog(IDD_DXFFILE, parent) {}
 
 void CDxfFileDlg::DeclareCommands(CommandMap& map)
 {
     CDialog::DeclareCommands(map);
-    map.On(IDC_DXF_BROWSE, [this] { OnBrowseFile(); });
-    map.On(IDC_DXF_BROWSE_PROGRAM, [this] { OnBrowseProgram(); });
+    map.On(DialogIds().dxfBrowse, [this] { OnBrowseFile(); });
+    map.On(DialogIds().dxfBrowseProgram, [this] { OnBrowseProgram(); });
 }
 
 void CDxfFileDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_DXF_FILE, m_strFile);
-    DDX_Check(pDX, IDC_DXF_OPEN, m_bOpen);
-    DDX_Text(pDX, IDC_DXF_PROGRAM, m_strProgram);
+    DDX_Text(pDX, DialogIds().dxfFile, m_strFile);
+    DDX_Check(pDX, DialogIds().dxfOpen, m_bOpen);
+    DDX_Text(pDX, DialogIds().dxfProgram, m_strProgram);
 }
 
 void CDxfFileDlg::OnBrowseFile()

@@ -1,4 +1,4 @@
-#include "zuv3/ui/RecentFileList.h"
+#include "zuv_ui/RecentFileList.h"
 
 #include "framework/base/Profile.h"
 #include "framework/ui/Menu.h"

@@ -1,20 +1,21 @@
-#include "zuv3/ui/SelListDlg.h"
+#include "zuv_ui/SelListDlg.h"
 
-#include "zuv3/ui/UiIds.h"
+#include "zuv_ui/SharedDialogs.h"
+#include "zuv_ui/WindowIds.h"
 
-using namespace zuv3ui;
+using namespace zuvui;
 
 CSelListDlg::CSelListDlg(CWnd* parent) : CDialog(IDD_SELLIST, parent) {}
 
 void CSelListDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
-    DDX_LBIndex(pDX, IDC_LIST, m_nIndex);
+    DDX_LBIndex(pDX, DialogIds().selListList, m_nIndex);
 }
 
 BOOL CSelListDlg::OnInitDialog()
 {
-    if (auto* list = GetDlgItemAs<CListBox>(IDC_LIST))
+    if (auto* list = GetDlgItemAs<CListBox>(DialogIds().selListList))
         for (const CString& name : m_names)
             list->AddString(name);
     // The program has no help topics: its help button stays grey.

@@ -57,12 +57,25 @@ inline ControlTemplate Group(UINT id, const wchar_t* text, int x, int y, int cx,
 {
     return Control(ControlKind::GroupBox, id, text, x, y, cx, cy);
 }
+// The OK button (the default one), "キャンセル" and "ヘルプ".
+inline ControlTemplate Ok(int x, int y, const wchar_t* text = L"OK")
+{
+    return Control(ControlKind::PushButton, IDOK, text, x, y, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP);
+}
+inline ControlTemplate Cancel(int x, int y)
+{
+    return Control(ControlKind::PushButton, IDCANCEL, L"キャンセル", x, y, 50, 14, WS_TABSTOP);
+}
+inline ControlTemplate Help(int x, int y, UINT id = ID_HELP)
+{
+    return Control(ControlKind::PushButton, id, L"ヘルプ", x, y, 50, 14, WS_TABSTOP);
+}
 // OK, "キャンセル" and "ヘルプ" in a row from (x, y).
 inline void AddOkCancelHelp(std::vector<ControlTemplate>& c, int x, int y)
 {
-    c.push_back(Control(ControlKind::PushButton, IDOK, L"OK", x, y, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP));
-    c.push_back(Control(ControlKind::PushButton, IDCANCEL, L"キャンセル", x + 56, y, 50, 14, WS_TABSTOP));
-    c.push_back(Control(ControlKind::PushButton, ID_HELP, L"ヘルプ", x + 112, y, 50, 14, WS_TABSTOP));
+    c.push_back(Ok(x, y));
+    c.push_back(Cancel(x + 56, y));
+    c.push_back(Help(x + 112, y));
 }
 
 // The range of a spin control of a created dialog, when it has one.

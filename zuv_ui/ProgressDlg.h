@@ -11,10 +11,11 @@
 
 #include "framework/base/Services.h"
 #include "framework/ui/Dialog.h"
+#include "zuv_ui/WindowTextIds.h"
 
 class CProgressDlg : public CDialog {
 public:
-    explicit CProgressDlg(UINT captionId = 102);
+    explicit CProgressDlg(UINT captionId = strid::kProgressCaption);
     ~CProgressDlg() override;
 
     // Disables the owner (the main window when none is given) when it is
@@ -58,7 +59,7 @@ private:
 // progress display.
 class ProgressWindow : public ProgressSink {
 public:
-    explicit ProgressWindow(CWnd* owner = nullptr, UINT captionId = 102);
+    explicit ProgressWindow(CWnd* owner = nullptr, UINT captionId = strid::kProgressCaption);
     ~ProgressWindow() override;
     ProgressWindow(const ProgressWindow&) = delete;
     ProgressWindow& operator=(const ProgressWindow&) = delete;

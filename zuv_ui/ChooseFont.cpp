@@ -1,4 +1,4 @@
-#include "zuv3/view/ChooseFont.h"
+#include "zuv_ui/ChooseFont.h"
 
 #include "framework/ui/WinApp.h"
 #include "framework/ui/Wnd.h"

@@ -1,19 +1,20 @@
-#include "zuv3/ui/SortDataDlg.h"
+#include "zuv_ui/SortDataDlg.h"
 
-#include "zuv3/ui/UiIds.h"
+#include "zuv_ui/SharedDialogs.h"
+#include "zuv_ui/WindowIds.h"
 
-using namespace zuv3ui;
+using namespace zuvui;
 
 CSortDataDlg::CSortDataDlg(std::vector<CString>& lines, CWnd* parent) : CDialog(IDD_SORTDATA, parent), m_lines(lines)
 {
 }
 
-CListBox* CSortDataDlg::List() const { return GetDlgItemAs<CListBox>(IDC_LIST); }
+CListBox* CSortDataDlg::List() const { return GetDlgItemAs<CListBox>(DialogIds().sortList); }
 
 void CSortDataDlg::DeclareCommands(CommandMap& map)
 {
     CDialog::DeclareCommands(map);
-    map.OnNotify(IDC_LIST, LBN_SELCHANGE, [this] { UpdateButtons(); });
+    map.OnNotify(DialogIds().sortList, LBN_SELCHANGE, [this] { UpdateButtons(); });
     map.On(IDC_BUTTON_1, [this] { Move(-1); });
     map.On(IDC_BUTTON_2, [this] { Move(+1); });
     map.On(IDC_BUTTON_3, [this] { Remove(); });
