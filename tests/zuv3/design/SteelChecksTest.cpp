@@ -50,13 +50,14 @@ protected:
     }
     // An H-400x200x8x13 (no fillet) SS400 beam of 800 cm, fixed at both
     // ends, under 30 kN/m: a haunch of 50 cm beyond a face of 20 cm at the i
-    // end, splices 100 cm from both ends, bracing points at 150 and 400 cm,
+    // end and one of 40 cm at the j end, splices 100 cm from both ends,
+    // bracing points at 150 and 400 cm,
     // lk = 800 both ways. Rows: L (the load) and S, a snow row of 0.3 times
     // the load.
     int FixedBeam()
     {
         const int a = Node(0, 0, 300, 63), b = Node(800, 0, 300, 63);
-        const int s = SteelSection(L"G1", Steel(L"SS400"), CSect::kBeam, L"H-400x200x8x13", -1, 50, 0);
+        const int s = SteelSection(L"G1", Steel(L"SS400"), CSect::kBeam, L"H-400x200x8x13", -1, 50, 40);
         const int m = Member(a, b, s);
         CMemb& memb = Memb(m);
         memb.m_nBucklingFactor[0] = memb.m_nBucklingFactor[1] = 1000;
@@ -164,17 +165,17 @@ TEST_F(SteelChecks, HBeamWithHaunchSplicesAndBracing)
 {
     const int m = FixedBeam();
     CSGrider beam(doc, run, m);
-    EXPECT_EQ(beam.GetSheetWidth(), static_cast<int>(20 * 0.53 * 54)); // haunch i and two splices shown
+    EXPECT_EQ(beam.GetSheetWidth(), static_cast<int>(20 * 0.53 * 63)); // every position shown
     const SteelBeamResult& r = beam.Check();
-    EXPECT_EQ(std::vector<int>(r.shown, r.shown + 7), (std::vector<int>{1, 1, 1, 1, 1, 0, 1}));
-    EXPECT_EQ(std::vector<double>(r.distance, r.distance + 5), (std::vector<double>{0, 70, 100, 400, 100}));
+    EXPECT_EQ(std::vector<int>(r.shown, r.shown + 7), (std::vector<int>{1, 1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(std::vector<double>(r.distance, r.distance + 7), (std::vector<double>{0, 70, 100, 400, 100, 40, 0}));
     // Fixed-end moments of 30 kN/m on 8 m: M(x) = w (6 L x - 6 x² - L²) / 12:
-    // -160, -83.35, -55, 80, -55 and -160 kN·m at 0, 70, 100, 400, 700, 800
-    // cm (hogging against sagging); shears w (L/2 - x): 120, 99, 90, 0, 90,
-    // 120 kN.
-    const int at[6] = {0, 1, 2, 3, 4, 6};
-    const double M[6] = {160, 83.35, 55, 80, 55, 160}, Q[6] = {120, 99, 90, 0, 90, 120};
-    for (int k = 0; k < 6; ++k) {
+    // -160, -83.35, -55, 80, -55, -114.4 and -160 kN·m at 0, 70, 100, 400,
+    // 700, 760, 800 cm (hogging against sagging); shears w (L/2 - x): 120,
+    // 99, 90, 0, 90, 108, 120 kN.
+    const int at[7] = {0, 1, 2, 3, 4, 5, 6};
+    const double M[7] = {160, 83.35, 55, 80, 55, 114.4, 160}, Q[7] = {120, 99, 90, 0, 90, 108, 120};
+    for (int k = 0; k < 7; ++k) {
         EXPECT_NEAR(std::fabs(r.M[0][at[k]]), M[k], 1e-6) << at[k];
         EXPECT_NEAR(std::fabs(r.Q[0][at[k]]), Q[k], 1e-6) << at[k];
         // The snow row adds 0.3 times the same without any factor.
@@ -185,26 +186,26 @@ TEST_F(SteelChecks, HBeamWithHaunchSplicesAndBracing)
     // flanges, Z = B (H³ - hw³) / (6 H) = 973.86 cm³, As = 0.8 (37.4 - 2 x 3.5)
     // x 0.85 = 20.672 cm²; splices with bolted flanges (net width 20 - 2 x 2.2
     // = 15.6) and web: Z = 759.61, As = 0.8 x 37.4 x 0.8 x 0.85 = 20.346;
-    // haunch and centre whole: Z = 2 I / H = 1148.24, As = 29.92.
-    const double Z[6] = {973.8647, 1148.2434, 759.6144, 1148.2434, 759.6144, 973.8647};
-    const double As[6] = {20.672, 29.92, 20.3456, 29.92, 20.3456, 20.672};
+    // haunches and centre whole: Z = 2 I / H = 1148.24, As = 29.92.
+    const double Z[7] = {973.8647, 1148.2434, 759.6144, 1148.2434, 759.6144, 1148.2434, 973.8647};
+    const double As[7] = {20.672, 29.92, 20.3456, 29.92, 20.3456, 29.92, 20.672};
     // Unbraced lengths from the points at 150 and 400: 150 up to the first
     // point, 400 (the longer segment) at the centre on the second point, 400
     // beyond it. ib = 5.3495 (flange and a sixth of the web), so λb = 28.04
     // and 74.77; fb1 = 89000 x 20 x 1.3 / 40 / lb = 385.7 (capped at ftL =
     // 156.67) and 144.63; fb2 = 235 (2/3 - 4/15 (λb / 119.84)²) = 153.24 and
     // 132.27.
-    const double lb[6] = {150, 150, 150, 400, 400, 400};
-    const double fbL[6] = {156.6667, 156.6667, 156.6667, 144.625, 144.625, 144.625};
-    const double fb2[6] = {153.2359, 153.2359, 153.2359, 132.2700, 132.2700, 132.2700};
+    const double lb[7] = {150, 150, 150, 400, 400, 400, 400};
+    const double fbL[7] = {156.6667, 156.6667, 156.6667, 144.625, 144.625, 144.625, 144.625};
+    const double fb2[7] = {153.2359, 153.2359, 153.2359, 132.2700, 132.2700, 132.2700, 132.2700};
     // Ratios: |σb / fb| (no axial force) and |τ / fs| (fsL = 90.45, fsS =
     // 135.68); the snow row 1.3 times the forces over the short-term values
     // (fbS = 235 and 216.94).
-    const double r1L[6] = {1.04868, 0.46333, 0.46216, 0.48174, 0.50064, 1.13600};
-    const double r1S[6] = {0.90886, 0.40156, 0.40054, 0.41751, 0.43389, 0.98453};
-    const double r2L[6] = {0.64177, 0.36581, 0.48905, 0.0, 0.48905, 0.64177};
-    const double r2S[6] = {0.55620, 0.31704, 0.42385, 0.0, 0.42385, 0.55620};
-    for (int k = 0; k < 6; ++k) {
+    const double r1L[7] = {1.04868, 0.46333, 0.46216, 0.48174, 0.50064, 0.68889, 1.13600};
+    const double r1S[7] = {0.90886, 0.40156, 0.40054, 0.41751, 0.43389, 0.59704, 0.98453};
+    const double r2L[7] = {0.64177, 0.36581, 0.48905, 0.0, 0.48905, 0.39907, 0.64177};
+    const double r2S[7] = {0.55620, 0.31704, 0.42385, 0.0, 0.42385, 0.34586, 0.55620};
+    for (int k = 0; k < 7; ++k) {
         const int p = at[k];
         SCOPED_TRACE(p);
         EXPECT_NEAR(r.Z[p], Z[k], kTol);
