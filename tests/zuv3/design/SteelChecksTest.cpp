@@ -157,7 +157,7 @@ TEST_F(SteelChecks, BoxColumnUnderLongTermAndSeismicRows)
     EXPECT_EQ(r.rankText[0], L"FA/FA"); // 25 <= 33 √(235/295)
     EXPECT_EQ(r.warnings, L"検定値が1.0を超えています。");
 
-    // The same column as the sheet shows it.
+    // column-box.txt: this column's sheet, "*NG*" at both i-end cells.
     ExpectGoldenSheet("column-box.txt", Sheet(column));
 }
 
@@ -233,6 +233,7 @@ TEST_F(SteelChecks, HBeamWithHaunchSplicesAndBracing)
     EXPECT_EQ(std::vector<int>(r.failures, r.failures + 7), (std::vector<int>{1, 0, 0, 0, 0, 0, 1}));
     EXPECT_EQ(r.warnings, L"検定値が1.0を超えています。");
 
+    // beam-haunch-splices.txt: this beam's sheet, seven positions, "*NG*" at both ends.
     ExpectGoldenSheet("beam-haunch-splices.txt", Sheet(beam));
 }
 
@@ -266,6 +267,7 @@ TEST_F(SteelChecks, AngleBraceFromTheCatalogue)
     EXPECT_EQ(std::vector<int>(r.failures, r.failures + 2), (std::vector<int>{0, 0}));
     EXPECT_TRUE(r.warnings.IsEmpty());
 
+    // brace-angle.txt: this brace's sheet, both ends "OK".
     ExpectGoldenSheet("brace-angle.txt", Sheet(brace));
 }
 
@@ -274,6 +276,7 @@ TEST_F(SteelChecks, LongTermRowAloneShowsDashes)
     const int m = AngleBrace();
     Rows({{L"L", 0, 1.0, 0}});
     CSBrace brace(doc, run, m);
+    // brace-long-term-only.txt: the brace's sheet with dashes in every short-term row.
     ExpectGoldenSheet("brace-long-term-only.txt", Sheet(brace));
 }
 
@@ -306,7 +309,7 @@ TEST_F(SteelChecks, UnreadableSectionIsNeverOk)
         EXPECT_EQ(sheet.find("nan"), std::string::npos) << sheet;
         EXPECT_EQ(sheet.find("inf"), std::string::npos) << sheet;
         EXPECT_NE(sheet.find("*NG*"), std::string::npos);
-        if (c.catalogue == 2006)
+        if (c.catalogue == 2006) // brace-unreadable.txt: '#' for no number, "*NG*" and the warning.
             ExpectGoldenSheet("brace-unreadable.txt", sheet);
     }
 }
