@@ -60,6 +60,17 @@ double RcSlendernessFactor(double q)
     return 99.9;
 }
 
+double RcColumnShearCrack(double Fc, double N, double A, double b, double j, double hPrime, double d)
+{
+    return (Fc + 50.0) * (1.0 + 1000.0 * N / (1500.0 * A)) * b * j * 0.065 * 0.72 /
+           (std::min(3.0, hPrime / (2.0 * d)) + 1.7) / 10.0;
+}
+
+double RcColumnAnchorage(bool firstBeam, bool secondBeam, double sft, double db, double fb)
+{
+    return firstBeam ? (secondBeam ? 0.7 : 1.25) * sft * db / (10.0 * fb) : 0.0;
+}
+
 void ParseRcColumnSection(const RcColumnGeometry& g, RcColumnSection& s)
 {
     s = RcColumnSection{};
@@ -198,7 +209,7 @@ void CheckRcColumn(const RcColumnData& d, const DesignSheetState& state, RcColum
 
         // Anchorage into the beams at the end, in the end's direction.
         const bool* beams = joint.beam[e] + 2 * DirectionOf(k);
-        r.lb[k] = beams[0] ? (beams[1] ? 0.7 : 1.25) * r.sft * r.dbMax / (10.0 * r.fbOther) : 0.0;
+        r.lb[k] = RcColumnAnchorage(beams[0], beams[1], r.sft, r.dbMax, r.fbOther);
         r.La[k] = joint.depth[k] > 7.0 ? joint.depth[k] - 7.0 : 0.0;
         if (e == g.lowerEnd && !joint.column[e]) {
             r.Db[k] = 3.6 * (1.5 + 0.1 * r.Fc) / r.sft * joint.depth[k];
@@ -312,8 +323,7 @@ void CheckRcColumn(const RcColumnData& d, const DesignSheetState& state, RcColum
         for (int k = 0; k < K; ++k) {
             r.Nmax[k] = std::max(r.Nmax[k], r.N[row][k]);
             const double N = seismic ? r.Nu[row][k] : r.N[row][k];
-            r.Qc[row][k] = (r.Fc + 50.0) * (1.0 + 1000.0 * N / (1500.0 * r.A[k])) * r.b[k] * r.j[k] * 0.065 * 0.72 /
-                           (std::min(3.0, r.hPrime[k] / (2.0 * r.d[k])) + 1.7) / 10.0;
+            r.Qc[row][k] = RcColumnShearCrack(r.Fc, N, r.A[k], r.b[k], r.j[k], r.hPrime[k], r.d[k]);
         }
         if (s.circular && row == 0)
             for (auto* t : {&r.QSd, &r.QS, &r.M})

@@ -109,6 +109,13 @@ struct RcColumnResult {
 // The slenderness amplification at min(b, D) / h = q: 1 from 1/15, 1 + (1/15
 // - q) 15 from 0.05, 1.25 + (0.05 - q) 50 from 0.04, 99.9 below.
 double RcSlendernessFactor(double q);
+// The concrete's shear crack strength (kN) of a column end under N (kN)
+// with the area A, width b, lever arm j, clear height h' and depth d.
+double RcColumnShearCrack(double Fc, double N, double A, double b, double j, double hPrime, double d);
+// The anchorage length of the column bars (diameter db) into the beams of
+// a direction: 1.25 sft db / (10 fb) with a beam on one side, 0.7 times it
+// with beams on both sides, 0 without a beam.
+double RcColumnAnchorage(bool firstBeam, bool secondBeam, double sft, double db, double fb);
 
 void CheckRcColumn(const RcColumnData& data, const DesignSheetState& state, RcColumnResult& r);
 

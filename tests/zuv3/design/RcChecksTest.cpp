@@ -81,7 +81,8 @@ protected:
     struct Frame {
         int column, left, right, head;
     };
-    Frame ColumnFrame(double moment = 50000)
+    // With steelAcross, a steel beam also frames into the head along Y.
+    Frame ColumnFrame(bool steelAcross = false)
     {
         const int c = Node(-600, 0, 350), foot = Node(0, 0, 0, 63), head = Node(0, 0, 350, 3), d = Node(600, 0, 350);
         const int concrete = Concrete();
@@ -92,7 +93,9 @@ protected:
         Memb(f.left).m_nFaceY[1] = 3000;
         Memb(f.right).m_nFaceY[0] = 3000;
         NodalLoad(head, 0, {0, 0, -1000, 0, 0, 0});
-        NodalLoad(head, 1, {0, 0, 0, 0, moment, 0});
+        NodalLoad(head, 1, {0, 0, 0, 0, 50000, 0});
+        if (steelAcross)
+            Member(head, Node(0, 500, 350), SteelSection(L"S1", Steel(L"SS400"), CSect::kBeam, L"H-400x200x8x13"));
         EXPECT_TRUE(Run());
         Rows({{L"L", 0, 1.0, 0}, {L"E", 1, 1.0, 1}});
         return f;
@@ -387,6 +390,79 @@ TEST_F(RcChecks, InteriorJointAtTheTopFloor)
 
     // rc-joint.txt: this joint's sheet, X beside Y, every verdict "OK".
     ExpectGoldenSheet("rc-joint.txt", Sheet(joint));
+}
+
+TEST_F(RcChecks, LongTermRowAloneShowsDashes)
+{
+    const int m = PropBeam();
+    Rows({{L"L", 0, 1.0, 0}});
+    CRGrider beam(doc, run, m);
+    const RcBeamResult& r = beam.Check();
+    // The governing rows keep their start values; the NG counts come from
+    // row 0 alone.
+    EXPECT_EQ(r.gU[0], -1);
+    EXPECT_EQ(r.gM[0], 1);
+    EXPECT_EQ(r.gS[0], 0);
+    // rc-beam-long-term-only.txt: the beam's sheet with dashes in the short-term rows, the QS row blank under "L".
+    ExpectGoldenSheet("rc-beam-long-term-only.txt", Sheet(beam));
+}
+
+TEST_F(RcChecks, MissingDesignConditionFallsBackToNumberZero)
+{
+    const Frame f = ColumnFrame();
+    Setting<CRClmSet>(CSetting::kRcColumn).m_dN = 3.0;
+    Setting<CRGrdSet>(CSetting::kRcBeam).m_dAlpha = 1.5;
+    Memb(f.column).m_nDesignSettingNo = 7;
+    Memb(f.left).m_nDesignSettingNo = 7;
+    CRColumn column(doc, run, f.column);
+    EXPECT_EQ(column.GetData().setting.m_dN, 3.0);
+    EXPECT_EQ(column.Check().warnings.Find(L"設計条件7がないため設計条件0で検定します。"), 0);
+    CRGrider beam(doc, run, f.left);
+    EXPECT_EQ(beam.GetData().setting.m_dAlpha, 1.5);
+    EXPECT_EQ(beam.Check().warnings.Find(L"設計条件7がないため設計条件0で検定します。"), 0);
+    // A member that is not an RC beam makes no beam record.
+    EXPECT_EQ(CRGrider(doc, run, f.column).m_memberIndex, -1);
+}
+
+TEST_F(RcChecks, SteelBeamAtTheJointIsSkipped)
+{
+    const Frame f = ColumnFrame(true);
+    CRPanel joint(doc, run, f.head);
+    EXPECT_EQ(joint.GetBeam(0), f.left);
+    EXPECT_EQ(joint.GetBeam(1), f.right);
+    EXPECT_EQ(joint.GetBeam(2), -1);
+    const RcJointResult& r = joint.Check();
+    EXPECT_EQ(r.axis[1].kappaA, 3);
+    EXPECT_EQ(r.axis[1].bb, 0.0);
+    EXPECT_EQ(r.axis[0].phi, 0.85);
+    // Nor does the column take it for its beams.
+    CRColumn column(doc, run, f.column);
+    EXPECT_EQ(column.GetBeam(1, 2), -1);
+}
+
+// A sheet column wholly outside the clip is neither computed nor drawn, but
+// the cursor moves by its width and height.
+TEST_F(RcChecks, ColumnsOutsideTheClipAreNotDrawnButTheCursorMoves)
+{
+    const Frame f = ColumnFrame();
+    CRGrider beam(doc, run, f.left);
+    CRColumn column(doc, run, f.column);
+    CRPanel joint(doc, run, f.head);
+    const CRect clip(0, 0, 800, 600);
+    const auto expectSkipped = [&](auto& check, int width, int lines) {
+        CRecordingDC dc;
+        CPoint cursor(5000, 0);
+        check.CheckAndPrint(dc, cursor, &clip);
+        EXPECT_TRUE(dc.GetRecords().empty());
+        EXPECT_EQ(cursor, CPoint(5000 + width, lines * 20));
+        cursor = CPoint(100, 0);
+        check.CheckAndPrint(dc, cursor, &clip);
+        EXPECT_FALSE(dc.GetRecords().empty());
+        EXPECT_EQ(cursor, CPoint(100 + width, lines * 20));
+    };
+    expectSkipped(beam, static_cast<int>(20 * 0.53 * 45), 64);
+    expectSkipped(column, static_cast<int>(20 * 0.53 * 36), 63);
+    expectSkipped(joint, static_cast<int>(20 * 0.53 * 36), 46);
 }
 
 } // namespace
