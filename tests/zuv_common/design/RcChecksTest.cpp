@@ -288,6 +288,38 @@ TEST(RcColumnCheck, AllowablesHoopSpacingAndDashes)
     EXPECT_EQ(dashes, 4u + 6u + 8u);
 }
 
+// A circular column checks the vector sum of X and Y at each end, in both
+// directions, on the square of equal area.
+TEST(RcColumnCheck, CircularColumnCombinesBothDirections)
+{
+    DesignSheetState state;
+    RcColumnData d = ColumnData(Block(0, 600, L"12-D25", L"", L"22-D10-100"));
+    d.forces[0][1] = 8;  // Qy at end i
+    d.forces[0][2] = 6;  // Qz
+    d.forces[0][4] = 30; // My
+    d.forces[0][5] = 40; // Mz
+    RcColumnResult r;
+    CheckRcColumn(d, state, r);
+    for (int k : {0, 2}) {
+        EXPECT_NEAR(r.M[0][k], 50, 1e-12) << k;
+        EXPECT_NEAR(r.QSd[0][k], 10, 1e-12) << k;
+        EXPECT_NEAR(r.b[k], 53.1736, 1e-4) << k;
+        EXPECT_NEAR(r.rM[0][k], 50 / r.Ma[0][k], 1e-12) << k; // no sum across
+    }
+    // Ma of the ring of 12-D25 at 1000 kN, its bars dt = 4 + 1.1 x (1.0 +
+    // 1.25) = 6.475 cm inside the face.
+    EXPECT_NEAR(r.dt[0], 6.475, 1e-12);
+    EXPECT_DOUBLE_EQ(r.Ma[0][0], CalcCircleAllowableMoment(0.6, 0.06475, 12, 5.07e-4, 8000, 215000, 1000, 15));
+    CDMemb head;
+    head.m_sectionName = L"P1";
+    CRecordingDC dc;
+    CPoint cursor(0, 0);
+    DrawRcColumnSheet(dc, cursor, head, d, r, state);
+    const std::string sheet = DrawnText(dc);
+    EXPECT_NE(sheet.find("円形断面"), std::string::npos);
+    EXPECT_NE(sheet.find("(   53.2)(   53.2)(   53.2)(   53.2)"), std::string::npos) << sheet;
+}
+
 // What a beam or column check cannot read is never "OK".
 TEST(RcChecks, UnreadableDataIsNeverOk)
 {
