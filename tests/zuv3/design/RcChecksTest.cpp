@@ -81,8 +81,9 @@ protected:
     struct Frame {
         int column, left, right, head;
     };
-    // With steelAcross, a steel beam also frames into the head along Y.
-    Frame ColumnFrame(bool steelAcross = false)
+    // With steelAcross, a steel beam also frames into the head along Y;
+    // with diagonal, a third RC beam at 45° in plan.
+    Frame ColumnFrame(bool steelAcross = false, bool diagonal = false)
     {
         const int c = Node(-600, 0, 350), foot = Node(0, 0, 0, 63), head = Node(0, 0, 350, 3), d = Node(600, 0, 350);
         const int concrete = Concrete();
@@ -96,20 +97,11 @@ protected:
         NodalLoad(head, 1, {0, 0, 0, 0, 50000, 0});
         if (steelAcross)
             Member(head, Node(0, 500, 350), SteelSection(L"S1", Steel(L"SS400"), CSect::kBeam, L"H-400x200x8x13"));
+        if (diagonal)
+            Member(head, Node(400, 400, 350), gs);
         EXPECT_TRUE(Run());
         Rows({{L"L", 0, 1.0, 0}, {L"E", 1, 1.0, 1}});
         return f;
-    }
-    // The row labels and one column drawn as the design window draws them.
-    template <class Check>
-    std::string Sheet(Check& check)
-    {
-        CRecordingDC dc;
-        CPoint cursor(50, 0);
-        Check::PrintRowLabels(dc, cursor, run.sheet);
-        cursor.y = 0;
-        check.CheckAndPrint(dc, cursor, nullptr);
-        return SheetText(dc);
     }
 };
 
@@ -438,6 +430,19 @@ TEST_F(RcChecks, SteelBeamAtTheJointIsSkipped)
     // Nor does the column take it for its beams.
     CRColumn column(doc, run, f.column);
     EXPECT_EQ(column.GetBeam(1, 2), -1);
+}
+
+// A beam at 45° in plan to the column's axes counts for the beam depth of
+// both directions at the head: La = 80 - 7 across Y as well.
+TEST_F(RcChecks, DiagonalBeamCountsInBothDirections)
+{
+    const Frame f = ColumnFrame(false, true);
+    CRColumn column(doc, run, f.column);
+    const RcColumnResult& r = column.Check();
+    EXPECT_NEAR(r.La[1], 73.0, 1e-9);
+    EXPECT_NEAR(r.La[3], 73.0, 1e-9);
+    EXPECT_EQ(r.La[0], 0.0);
+    EXPECT_EQ(r.La[2], 0.0);
 }
 
 // A sheet column wholly outside the clip is neither computed nor drawn, but

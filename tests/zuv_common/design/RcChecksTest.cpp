@@ -320,6 +320,105 @@ TEST(RcColumnCheck, CircularColumnCombinesBothDirections)
     EXPECT_NE(sheet.find("(   53.2)(   53.2)(   53.2)(   53.2)"), std::string::npos) << sheet;
 }
 
+// A beam 40 x 80 of 800 cm with 3-D22 top and bottom, faces of 30 cm and
+// the stirrups given, no forces.
+RcBeamData BeamData(const wchar_t* stirrups)
+{
+    RcBeamData d;
+    for (CString& b : d.geometry.block)
+        b = Block(400, 800, L"3-D22", L"3-D22", stirrups);
+    d.geometry.cover = 4;
+    d.geometry.length = 800;
+    d.geometry.face[0] = d.geometry.face[1] = 30;
+    d.geometry.position[0] = d.geometry.position[1] = 215;
+    return d;
+}
+
+// The stirrup ratio enters the long-term Qa up to 0.6 %, the short-term up
+// to 1.2 %; a snow, wind or other row takes two thirds of sfs. With D13
+// stirrups jm = 0.875 x (80 - 6.64) = 64.19 cm and α = 1 (no forces):
+// b jm = 2567.6 cm².
+TEST(RcBeamCheck, ShearAllowablesByStirrupRatioAndRowKind)
+{
+    DesignSheetState state;
+    state.rowCount = 3;
+    state.rowKind[1] = DesignSheetState::kSeismic;
+    state.rowKind[2] = DesignSheetState::kWind;
+    struct Case {
+        const wchar_t* stirrups;
+        double pw, QaL, QaSeismic, QaWind;
+    } cases[] = {
+        // pw 0.794 %: long-term 2567.6 (0.73 + 97.5 x 0.004) / 10, seismic
+        // 2567.6 (1.095 + 147.5 x 0.0059375) / 10, wind with 0.73 for 1.095.
+        {L"2-D13-80", 0.79375, 287.5712, 506.0177937, 412.3003937},
+        // pw 2.54 %: 0.6 % and 1.2 %.
+        {L"4-D13-50", 2.54, 287.5712, 2567.6 * (1.095 + 147.5 * 0.010) / 10, 2567.6 * (0.73 + 147.5 * 0.010) / 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(CString(c.stirrups).ToUtf8());
+        RcBeamResult r;
+        CheckRcBeam(BeamData(c.stirrups), state, r);
+        for (int p = 0; p < 5; ++p) {
+            EXPECT_NEAR(r.pw[p], c.pw, 1e-12) << p;
+            EXPECT_NEAR(r.Qa[0][p], c.QaL, 1e-6) << p;
+            EXPECT_NEAR(r.Qa[1][p], c.QaSeismic, 1e-6) << p;
+            EXPECT_NEAR(r.Qa[2][p], c.QaWind, 1e-6) << p;
+        }
+        EXPECT_LT(r.warnings.Find(rcwarn::kStirrupSpacing), 0) << r.warnings.ToUtf8();
+    }
+}
+
+// Stirrups wider than 250 mm, or than half the depth, warn once; the
+// mid-span deflection warns below L/250 and shows beyond L/10000 as 9999;
+// the column is 27 cells wide and nine more per intermediate position.
+TEST(RcBeamCheck, DetailingDeflectionAndWidth)
+{
+    DesignSheetState state;
+    struct Spacing {
+        double depth;
+        const wchar_t* stirrups;
+        bool warns;
+    } spacings[] = {
+        {800, L"2-D10-250", false}, {800, L"2-D10-260", true}, {400, L"2-D10-200", false}, {400, L"2-D10-210", true},
+    };
+    for (const Spacing& c : spacings) {
+        RcBeamData d = BeamData(c.stirrups);
+        for (CString& b : d.geometry.block)
+            b = Block(400, c.depth, L"3-D22", L"3-D22", c.stirrups);
+        RcBeamResult r;
+        CheckRcBeam(d, state, r);
+        const int at = r.warnings.Find(rcwarn::kStirrupSpacing);
+        EXPECT_EQ(at >= 0, c.warns) << CString(c.stirrups).ToUtf8();
+        if (at >= 0) { // once, however many positions exceed
+            EXPECT_LT(r.warnings.Find(rcwarn::kStirrupSpacing, at + 1), 0);
+        }
+    }
+    // A sagging centre moment alone: δ = kδ 5 L² Mc / (48 Ec Ic), so the
+    // moment that gives L/δ = t is 48 Ec Ic / (5 kδ L t) (kN·cm).
+    const double EcIc = GetConcreteYoung(L"FC24") * 40.0 * 80 * 80 * 80 / 12;
+    struct Deflection {
+        double target, shown;
+        bool warns;
+    } deflections[] = {
+        {249, 249, true}, {251, 251, false}, {12000, 9999, false}, {-12000, 9999, false}, {-200, -200, true},
+    };
+    for (const Deflection& c : deflections) {
+        RcBeamData d = BeamData(L"2-D10-200");
+        d.forces[0][2][2] = -48.0 * EcIc / (5.0 * d.setting.m_dDeflectionFactor * 800 * c.target) / 100.0;
+        RcBeamResult r;
+        CheckRcBeam(d, state, r);
+        EXPECT_NEAR(r.deflectionRatio, c.shown, 1e-6) << c.target;
+        EXPECT_EQ(r.warnings.Find(rcwarn::kDeflection) >= 0, c.warns) << c.target;
+    }
+    state.lineHeight = 20;
+    RcBeamGeometry g = BeamData(L"2-D10-200").geometry;
+    EXPECT_EQ(RcBeamSheetWidth(g, state), static_cast<int>(20 * 0.53 * 45));
+    g.position[1] = 0;
+    EXPECT_EQ(RcBeamSheetWidth(g, state), static_cast<int>(20 * 0.53 * 36));
+    g.position[0] = 0;
+    EXPECT_EQ(RcBeamSheetWidth(g, state), static_cast<int>(20 * 0.53 * 27));
+}
+
 // What a beam or column check cannot read is never "OK".
 TEST(RcChecks, UnreadableDataIsNeverOk)
 {
