@@ -150,6 +150,100 @@ CString FormatDashRow(const BYTE* flags, int count)
     return row;
 }
 
+namespace {
+// Marks the values below the limit (under) or above it.
+CString FormatMarkedRow(const double* values, int decimals, double limit, bool under, const BYTE* flags, int count,
+                        int* marks)
+{
+    const CString format = CellFormat(L"%%8.%if", decimals);
+    CString row(L" ");
+    int n = 0;
+    for (int p = 0; p < count; ++p) {
+        if (!Shown(flags, p))
+            continue;
+        const bool mark = under ? values[p] < limit : values[p] > limit;
+        row += FormatNumber(format, values[p]) + (mark ? L"*" : L" ");
+        n += mark ? 1 : 0;
+    }
+    if (marks)
+        *marks = n;
+    return row;
+}
+} // namespace
+
+CString FormatValueRowUnderLimit(const double* values, int decimals, double limit, const BYTE* flags, int count,
+                                 int* marks)
+{
+    return FormatMarkedRow(values, decimals, limit, true, flags, count, marks);
+}
+
+CString FormatValueRowOverLimit(const double* values, int decimals, double limit, const BYTE* flags, int count,
+                                int* marks)
+{
+    return FormatMarkedRow(values, decimals, limit, false, flags, count, marks);
+}
+
+CString FormatParenValueRow(const double* values, const BYTE* flags, int count)
+{
+    CString row;
+    for (int p = 0; p < count; ++p)
+        if (Shown(flags, p))
+            row += FormatNumber(L"(%7.1f)", values[p]);
+    return row;
+}
+
+CString FormatInverseRatioRow(const double* values, double limit, const BYTE* flags, int count, int* marks)
+{
+    CString row;
+    int n = 0;
+    for (int p = 0; p < count; ++p) {
+        if (!Shown(flags, p))
+            continue;
+        const bool mark = values[p] < limit;
+        row += FormatNumber(L"  1/%-4.1f", 1.0 / values[p]) + (mark ? L"*" : L" ");
+        n += mark ? 1 : 0;
+    }
+    if (marks)
+        *marks = n;
+    return row;
+}
+
+CString FormatColumnEndPairRow(const double* first, const double* second, int decimals, const BYTE* flags, int count)
+{
+    const CString format = CellFormat(L"%%3.%if", decimals);
+    CString row;
+    for (int p = 0; p < count; ++p)
+        if (Shown(flags, p))
+            row += L" " + FormatNumber(format, first[p]) + L"[" + FormatNumber(format, second[p]) + L"]";
+    return row;
+}
+
+CString FormatEndValueRow(double iEnd, double jEnd, const BYTE* flags, int count)
+{
+    CString row;
+    for (int p = 0; p < count; ++p) {
+        if (!Shown(flags, p))
+            continue;
+        if (p == 0)
+            row += FormatNumber(L" %8.1f", iEnd);
+        else if (p == count - 1)
+            row += FormatNumber(L" %8.1f", jEnd);
+        else
+            row += CString(L' ', 9);
+    }
+    return row;
+}
+
+CString FormatRcBeamPositionHeader(const BYTE* flags)
+{
+    static const wchar_t* const kCells[5] = {L"   ｉ　端", L"   ハンチ", L"   中　央", L"   ハンチ", L"   ｊ　端"};
+    CString row;
+    for (int p = 0; p < 5; ++p)
+        if (Shown(flags, p))
+            row += kCells[p];
+    return row;
+}
+
 CString FormatBeamPositionHeader(const BYTE* flags)
 {
     static const wchar_t* const kCells[kBeamPositions] = {L"   ｉ　端", L"   ハンチ", L"   継　手", L"   中　央",
@@ -319,6 +413,13 @@ void SheetColumnRows::Head(const CString& name, const CString& position)
 void SheetColumnRows::Put(const CString& text)
 {
     m_writer.Row(text);
+    if (m_layout.RuleAfter(++m_row))
+        m_writer.Rule();
+}
+
+void SheetColumnRows::PutIndented(const CString& text)
+{
+    m_writer.IndentedRow(text);
     if (m_layout.RuleAfter(++m_row))
         m_writer.Rule();
 }

@@ -81,6 +81,25 @@ CString FormatCaseValueRow(const double* table, const int* row, int decimals, co
                            int count = kBeamPositions);
 // "      ---" per shown position.
 CString FormatDashRow(const BYTE* flags, int count = kBeamPositions);
+// One blank, then per shown position " %8.nf" without its blank and "*"
+// where the value is below (UnderLimit) or above (OverLimit) the limit, a
+// blank otherwise; marks counts the "*" cells.
+CString FormatValueRowUnderLimit(const double* values, int decimals, double limit, const BYTE* flags, int count,
+                                 int* marks = nullptr);
+CString FormatValueRowOverLimit(const double* values, int decimals, double limit, const BYTE* flags, int count,
+                                int* marks = nullptr);
+// "(%7.1f)" of each value.
+CString FormatParenValueRow(const double* values, const BYTE* flags, int count);
+// "  1/%-4.1f" of 1 / value and "*" where the value is below the limit (a
+// blank otherwise); marks counts the "*" cells.
+CString FormatInverseRatioRow(const double* values, double limit, const BYTE* flags, int count, int* marks = nullptr);
+// " %3.nf[%3.nf]" of each pair of first[p] and second[p].
+CString FormatColumnEndPairRow(const double* first, const double* second, int decimals, const BYTE* flags, int count);
+// " %8.1f" of the i-end value at the first position and of the j-end value
+// at the last, nine blanks at the shown positions between.
+CString FormatEndValueRow(double iEnd, double jEnd, const BYTE* flags, int count);
+// "   ｉ　端", "   ハンチ", "   中　央", "   ハンチ", "   ｊ　端".
+CString FormatRcBeamPositionHeader(const BYTE* flags);
 // "   ｉ　端", "   ハンチ", "   継　手", "   中　央", "   継　手", "   ハンチ", "   ｊ　端".
 CString FormatBeamPositionHeader(const BYTE* flags);
 // "   ｉ端Ｘ", "   ｊ端Ｘ", "   ｉ端Ｙ", "   ｊ端Ｙ".
@@ -170,6 +189,8 @@ public:
                     const BYTE* flags, int count);
     void Head(const CString& name, const CString& position);
     void Put(const CString& text);
+    // A row drawn one line height right of the column's left edge.
+    void PutIndented(const CString& text);
     // FormatValueRow of the shown positions.
     CString Values(const double* values, int decimals) const;
     // The text, or the dash row (or the dashes given) without short-term rows.

@@ -22,6 +22,8 @@
 #include <tuple>
 #include <vector>
 
+inline std::string SheetText(const CRecordingDC& dc);
+
 class DesignFixture : public EngineModel {
 protected:
     void SetUp() override
@@ -101,6 +103,17 @@ protected:
         run.bracing.assign(static_cast<size_t>(doc.GetRecordCount<CMemb>()), CLenbMemb());
         for (int m = 0; m < doc.GetRecordCount<CMemb>(); ++m)
             run.bracing[static_cast<size_t>(m)].m_length = doc.GetMemb(m)->GetLength(doc);
+    }
+    // The row labels and one column drawn as the design window draws them.
+    template <class Check>
+    std::string Sheet(Check& check)
+    {
+        CRecordingDC dc;
+        CPoint cursor(50, 0);
+        Check::PrintRowLabels(dc, cursor, run.sheet);
+        cursor.y = 0;
+        check.CheckAndPrint(dc, cursor, nullptr);
+        return SheetText(dc);
     }
 
     DesignRunState run;

@@ -91,17 +91,6 @@ protected:
         EmptyBracing();
         return m;
     }
-    // The row labels and one column drawn as the design window draws them.
-    template <class Check>
-    std::string Sheet(Check& check)
-    {
-        CRecordingDC dc;
-        CPoint cursor(50, 0);
-        Check::PrintRowLabels(dc, cursor, run.sheet);
-        cursor.y = 0;
-        check.CheckAndPrint(dc, cursor, nullptr);
-        return SheetText(dc);
-    }
 };
 
 TEST_F(SteelChecks, BoxColumnUnderLongTermAndSeismicRows)
