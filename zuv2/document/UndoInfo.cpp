@@ -33,19 +33,11 @@ void ApplyGroupNode(CZUV2Doc& doc, UndoRecord& u)
     u.m_nCode = remove ? kUndoGroupNodeRemoved : kUndoGroupNodeAdded;
 }
 
-// A cell edit: the table becomes current and the cell gets its former text
-// back through the table's own cell operation; the record keeps the text
-// the cell had.
+// A cell edit: the table becomes current again and the row's record gets
+// back the values it had (ZUV2DocGrid.cpp).
 void ApplyGridCell(CZUV2Doc& doc, UndoRecord& u)
 {
-    GridCellStep* step = u.Value<GridCellStep>();
-    if (!step)
-        return;
-    doc.m_GridKind = u.m_nIndex;
-    CString present;
-    doc.GetGridCellText(step->row, step->column, present);
-    doc.SetGridCellText(step->row, step->column, step->text, 0);
-    step->text = present;
+    doc.ApplyGridCellUndo(u);
 }
 
 using Step = UndoStep<CZUV2Doc>;

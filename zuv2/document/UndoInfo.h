@@ -49,14 +49,6 @@ enum UndoCode : int {
     kUndoMemberLoadParameters = 134,
 };
 
-// The undo record of a grid cell edit: the column, the row and the cell's
-// whole text before the edit (the record's index is the table).
-struct GridCellStep {
-    int32_t column = 0;
-    int32_t row = 0;
-    CString text;
-};
-
 class CUndoInfo : public UndoRecord {
     DECLARE_DYNAMIC(CUndoInfo)
 public:

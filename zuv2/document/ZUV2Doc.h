@@ -560,6 +560,10 @@ public:
     int GetGridKind() override { return m_GridKind; }
     int GetGridColumnCount() override { return GridColumns().ColumnCount(m_GridKind); }
     std::unique_ptr<GridEditBatch> BeginGridEdits() override;
+    // Applies the undo step of a cell edit (code kUndoGridCell, index the
+    // table): the table becomes current and the row's record exchanges its
+    // values with those the step keeps.
+    void ApplyGridCellUndo(UndoRecord& record);
 
     // The program's data version (version resource of the program; the
     // build's version here).

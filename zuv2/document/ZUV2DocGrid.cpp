@@ -15,6 +15,8 @@
 #include <concepts>
 #include <cstdlib>
 #include <optional>
+#include <type_traits>
+#include <utility>
 
 namespace zuv2 {
 
@@ -46,6 +48,55 @@ bool WithRecordKind(int kind, F&& f)
     default: return false;
     }
 }
+
+// The record class behind the rows of a table that takes cell edits: the
+// counted tables, and the members for their design and strength columns.
+template <class F>
+bool WithCellRecordKind(int kind, F&& f)
+{
+    if (kind == Doc::kGridMemberDesign || kind == Doc::kGridMemberStrengths) {
+        f.template operator()<CMemb>();
+        return true;
+    }
+    return WithRecordKind(kind, std::forward<F>(f));
+}
+
+// A record copied with every field a cell sets: the copy operation, and
+// what it leaves out (a member's display options, a member load's piece
+// drawing flag).
+template <class T>
+void CopyCellFields(T& to, const T& from)
+{
+    to = from;
+    if constexpr (std::is_same_v<T, CMemb>)
+        to.options = from.options;
+    else if constexpr (std::is_same_v<T, CMLoad>)
+        to.m_nPiecesFlag = from.m_nPiecesFlag;
+}
+
+// The undo step of a cell edit (its index is the table): the cell, and the
+// record of the row as it was, so that undo and redo give back the values
+// themselves rather than the texts the cells show.
+template <class T>
+struct GridCellRecord {
+    int32_t column = 0;
+    int32_t row = 0;
+    T record;
+
+    GridCellRecord() = default;
+    GridCellRecord(int c, int r, const T& rec) : column(c), row(r) { CopyCellFields(record, rec); }
+    GridCellRecord(const GridCellRecord& other) : column(other.column), row(other.row)
+    {
+        CopyCellFields(record, other.record);
+    }
+    GridCellRecord& operator=(const GridCellRecord& other)
+    {
+        column = other.column;
+        row = other.row;
+        CopyCellFields(record, other.record);
+        return *this;
+    }
+};
 
 // The record's cell text, whichever form its class gives; false for a class
 // without cell texts.
@@ -197,23 +248,29 @@ std::optional<CellChange> CZUV2Doc::SetGridCellText(DocumentEdit& edit, int row,
         return std::nullopt;
     if (IsResultTable(kind))
         return std::nullopt;
-    CString former;
-    GetGridCellText(row, column, former);
+    // The row's record as it was goes before anything the change records.
+    const size_t mark = edit.Mark();
     CellChange change = CellChange::Unchanged;
-    if (!WithRecordKind(kind, [&]<class T>() {
-            if (T* record = PeekRecord<T>(row))
+    WithCellRecordKind(kind, [&]<class T>() {
+        T* record = PeekRecord<T>(row);
+        if (!record)
+            return;
+        const GridCellRecord<T> before(column, row, *record);
+        if constexpr (std::is_same_v<T, CMemb>) {
+            if (kind == kGridMemberDesign)
+                change = record->SetDesignCellText(*this, column, text);
+            else if (kind == kGridMemberStrengths)
+                change = record->SetStrengthCellText(column, text);
+            else
                 change = RecordSetCellText(*record, *this, column, text);
-        })) {
-        if (kind == kGridMemberDesign)
-            if (CMemb* m = PeekRecord<CMemb>(row))
-                change = m->SetDesignCellText(*this, column, text);
-        if (kind == kGridMemberStrengths)
-            if (CMemb* m = PeekRecord<CMemb>(row))
-                change = m->SetStrengthCellText(column, text);
-    }
+        } else {
+            change = RecordSetCellText(*record, *this, column, text);
+        }
+        if (change != CellChange::Unchanged)
+            edit.RecordAt(mark, kUndoGridCell, before, kind);
+    });
     if (change == CellChange::Unchanged)
         return change;
-    edit.Record(kUndoGridCell, GridCellStep{column, row, former}, kind);
     if (kind == kGridMembers)
         edit.Refresh(kRefreshMemberGraph);
     else if (kind == kGridSections && column == CSect::kColName)
@@ -539,6 +596,24 @@ int CZUV2Doc::GetGridColumnChoices(int row, int column, ChoiceList& choices)
             current = RecordChoices<T>(record, *this, column, choices);
     });
     return current;
+}
+
+void CZUV2Doc::ApplyGridCellUndo(UndoRecord& u)
+{
+    const int kind = u.m_nIndex;
+    WithCellRecordKind(kind, [&]<class T>() {
+        GridCellRecord<T>* step = u.Value<GridCellRecord<T>>();
+        T* current = step ? PeekRecord<T>(step->row) : nullptr;
+        if (!current)
+            return;
+        m_GridKind = kind;
+        T present;
+        CopyCellFields(present, *current);
+        CopyCellFields(*current, step->record);
+        CopyCellFields(step->record, present);
+        if constexpr (requires { RecordTraits<T>::AfterExchange(*this, *current); })
+            RecordTraits<T>::AfterExchange(*this, *current);
+    });
 }
 
 std::unique_ptr<GridEditBatch> CZUV2Doc::BeginGridEdits() { return std::make_unique<gridedits::Batch<CZUV2Doc>>(*this); }

@@ -131,8 +131,14 @@ public:
     template <class T>
     void RecordChangeAt(size_t mark, const T& before, int index)
     {
+        RecordAt(mark, RecordTraits<T>::kUndoKind + kUndoChangeOffset, before, index);
+    }
+    // Records a value with the code of its undo step at a place from Mark.
+    template <class V>
+    void RecordAt(size_t mark, int code, const V& before, int index)
+    {
         Recording on(*this);
-        undo::InsertValue(m_doc, mark, RecordTraits<T>::kUndoKind + kUndoChangeOffset, before, index);
+        undo::InsertValue(m_doc, mark, code, before, index);
     }
     // Records a field's value before its change with the code of its undo step.
     template <class V>
