@@ -593,9 +593,8 @@ public:
     const CString& GetTitle() const { return m_strTitle; }
     void SetTitle(const CString& title) { m_strTitle = title; }
 
-    // ---- reordering (ZUV2DocOrder.cpp); the sort codes are 161 (nodes) to
-    // 175 (restraint changes), a row exchange's 16 above ----
-    static constexpr int kUndoSortNodes = 161;
+    // ---- reordering (ZUV2DocOrder.cpp); the sort codes are 161 (nodes,
+    // kUndoSortNodes) to 175 (restraint changes), a row exchange's 16 above ----
     // The bandwidth numbering: newNumber[i] is the new position of node i.
     // Changes nothing; false when no numbering could be made.
     bool RenumberNodes(std::vector<int>& newNumber, int start);

@@ -45,21 +45,21 @@ constexpr int kRowSwapOffset = 16;
 int SortCodeOfTable(int table)
 {
     switch (table) {
-    case CZUV2Doc::kGridNodes: return CZUV2Doc::kUndoSortNodes;
-    case CZUV2Doc::kGridMembers: return CZUV2Doc::kUndoSortNodes + 1;
-    case CZUV2Doc::kGridSections: return CZUV2Doc::kUndoSortNodes + 2;
-    case CZUV2Doc::kGridMaterials: return CZUV2Doc::kUndoSortNodes + 3;
-    case CZUV2Doc::kGridSprings: return CZUV2Doc::kUndoSortNodes + 4;
-    case CZUV2Doc::kGridWalls: return CZUV2Doc::kUndoSortNodes + 5;
-    case CZUV2Doc::kGridGroups: return CZUV2Doc::kUndoSortNodes + 6;
-    case CZUV2Doc::kGridNodalLoads: return CZUV2Doc::kUndoSortNodes + 7;
-    case CZUV2Doc::kGridMemberLoads: return CZUV2Doc::kUndoSortNodes + 8;
-    case CZUV2Doc::kGridTemperatureLoads: return CZUV2Doc::kUndoSortNodes + 9;
-    case CZUV2Doc::kGridForcedDisplacements: return CZUV2Doc::kUndoSortNodes + 10;
-    case CZUV2Doc::kGridOutputLoads: return CZUV2Doc::kUndoSortNodes + 11;
-    case CZUV2Doc::kGridLateralBracing: return CZUV2Doc::kUndoSortNodes + 12;
-    case CZUV2Doc::kGridOrthogonalStresses: return CZUV2Doc::kUndoSortNodes + 13;
-    case CZUV2Doc::kGridHinjis: return CZUV2Doc::kUndoSortNodes + 14;
+    case CZUV2Doc::kGridNodes: return kUndoSortNodes;
+    case CZUV2Doc::kGridMembers: return kUndoSortNodes + 1;
+    case CZUV2Doc::kGridSections: return kUndoSortNodes + 2;
+    case CZUV2Doc::kGridMaterials: return kUndoSortNodes + 3;
+    case CZUV2Doc::kGridSprings: return kUndoSortNodes + 4;
+    case CZUV2Doc::kGridWalls: return kUndoSortNodes + 5;
+    case CZUV2Doc::kGridGroups: return kUndoSortNodes + 6;
+    case CZUV2Doc::kGridNodalLoads: return kUndoSortNodes + 7;
+    case CZUV2Doc::kGridMemberLoads: return kUndoSortNodes + 8;
+    case CZUV2Doc::kGridTemperatureLoads: return kUndoSortNodes + 9;
+    case CZUV2Doc::kGridForcedDisplacements: return kUndoSortNodes + 10;
+    case CZUV2Doc::kGridOutputLoads: return kUndoSortNodes + 11;
+    case CZUV2Doc::kGridLateralBracing: return kUndoSortNodes + 12;
+    case CZUV2Doc::kGridOrthogonalStresses: return kUndoSortNodes + 13;
+    case CZUV2Doc::kGridHinjis: return kUndoSortNodes + 14;
     default: return -1;
     }
 }
@@ -122,7 +122,7 @@ bool CZUV2Doc::RenumberNodesFrom(int start)
     if (!RenumberNodes(perm, start) || !IsPermutation(perm))
         return false;
     DocumentEdit edit(*this, EditResults::Discarded);
-    edit.Record(CZUV2Doc::kUndoSortNodes, perm, static_cast<int>(perm.size()));
+    edit.Record(kUndoSortNodes, perm, static_cast<int>(perm.size()));
     ApplyNodePermutation(perm);
     ShowGridTable(edit, kGridNodes);
     edit.Refresh(kRefreshMemberGraph | kRefreshAllViews);
@@ -304,7 +304,7 @@ void CZUV2Doc::SortData(NodeOrder nodes, MembOrder members, bool sections)
             keys[1][static_cast<size_t>(i)] = byFrames ? n.frameZ : n.z;
         });
         const Permutation perm = SortByKeys(nodeCount, keys);
-        edit.Record(CZUV2Doc::kUndoSortNodes, perm, nodeCount);
+        edit.Record(kUndoSortNodes, perm, nodeCount);
         ApplyNodePermutation(perm);
         BuildMemberLengthGraph();
     }

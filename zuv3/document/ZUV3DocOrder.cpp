@@ -62,7 +62,7 @@ constexpr int kRowMoveOffset = 22;
 int SortCodeOfTable(int table)
 {
     switch (table) {
-    case CZUV3Doc::kGridNodes: return 161;
+    case CZUV3Doc::kGridNodes: return kUndoSortNodes;
     case CZUV3Doc::kGridMembers: return 162;
     case CZUV3Doc::kGridSections: return 163;
     case CZUV3Doc::kGridMaterials: return 164;
