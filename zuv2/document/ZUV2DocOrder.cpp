@@ -64,38 +64,6 @@ int SortCodeOfTable(int table)
     }
 }
 
-int TableOfCode(int code)
-{
-    for (int table = 0; table < CZUV2Doc::kGridNone; ++table) {
-        const int sort = SortCodeOfTable(table);
-        if (sort >= 0 && (code == sort || code == sort + kRowSwapOffset))
-            return table;
-    }
-    return -1;
-}
-
-// Suspends undo recording for a scope.
-class SuspendedRecording {
-public:
-    explicit SuspendedRecording(CZUV2Doc& doc) : m_doc(doc), m_was(doc.m_bUndoSuspended)
-    {
-        doc.m_bUndoSuspended = TRUE;
-    }
-    ~SuspendedRecording() { m_doc.m_bUndoSuspended = m_was; }
-    SuspendedRecording(const SuspendedRecording&) = delete;
-    SuspendedRecording& operator=(const SuspendedRecording&) = delete;
-
-private:
-    CZUV2Doc& m_doc;
-    BOOL m_was;
-};
-
-template <class T>
-bool PermuteTable(CZUV2Doc& doc, const Permutation& perm)
-{
-    return static_cast<int>(perm.size()) == doc.GetRecordCount<T>() &&
-           PermuteElements(RecordTraits<T>::Array(doc), perm);
-}
 
 } // namespace
 
@@ -134,7 +102,7 @@ bool CZUV2Doc::RenumberNodesFrom(int start)
 
 bool CZUV2Doc::ApplyNodePermutation(const Permutation& perm)
 {
-    if (!PermuteTable<CNode>(*this, perm))
+    if (!PermuteRecordTable<CNode>(*this, perm))
         return false;
     ForEachRecord<CNode>([](CNode& n, int i) { n.number = i + 1; });
     ForEachReference(RefKind::Node, [&](int32_t& index) { MapIndex(perm, index); });
@@ -159,11 +127,9 @@ bool CZUV2Doc::ApplyMemberPermutation(const Permutation& perm)
     ForEachRecord<CMemb>([](CMemb& m, int i) { m.m_nIndex = i; });
     ForEachReference(RefKind::Memb, [&](int32_t& index) { MapIndex(perm, index); });
     if (!m_bUndoSuspended) {
-        std::map<int32_t, int> firstAfter;
-        ForEachRecord<CMemb>([&](const CMemb& m, int i) {
-            if (m.checkGroup >= 0)
-                firstAfter.emplace(m.checkGroup, i);
-        });
+        std::vector<int32_t> groupAfter(static_cast<size_t>(count), -1);
+        ForEachRecord<CMemb>([&](const CMemb& m, int i) { groupAfter[static_cast<size_t>(i)] = m.checkGroup; });
+        std::map<int32_t, int> firstAfter = FirstOfEachGroup(groupAfter);
         // The design data of a group stay on its first member.
         for (const auto& [was, now] : GroupHeadExchanges(groupBefore, perm)) {
             CMemb* a = PeekRecord<CMemb>(was);
@@ -195,7 +161,7 @@ bool CZUV2Doc::ApplyMemberPermutation(const Permutation& perm)
 
 bool CZUV2Doc::ApplySectionPermutation(const Permutation& perm)
 {
-    if (!PermuteTable<CSect>(*this, perm))
+    if (!PermuteRecordTable<CSect>(*this, perm))
         return false;
     ForEachReference(RefKind::Sect, [&](int32_t& index) { MapIndex(perm, index); });
     // The current section stays the same section.
@@ -206,7 +172,7 @@ bool CZUV2Doc::ApplySectionPermutation(const Permutation& perm)
 
 bool CZUV2Doc::ApplyMaterialPermutation(const Permutation& perm)
 {
-    if (!PermuteTable<CMate>(*this, perm))
+    if (!PermuteRecordTable<CMate>(*this, perm))
         return false;
     ForEachReference(RefKind::Mate, [&](int32_t& index) { MapIndex(perm, index); });
     return true;
@@ -214,7 +180,7 @@ bool CZUV2Doc::ApplyMaterialPermutation(const Permutation& perm)
 
 bool CZUV2Doc::ApplyLateralBracingPermutation(const Permutation& perm)
 {
-    if (!PermuteTable<CDLenb>(*this, perm))
+    if (!PermuteRecordTable<CDLenb>(*this, perm))
         return false;
     ForEachReference(RefKind::DLenb, [&](int32_t& index) { MapIndex(perm, index); });
     return true;
@@ -233,23 +199,23 @@ bool CZUV2Doc::ApplyTablePermutation(int table, const Permutation& perm)
     case kGridMaterials: return ApplyMaterialPermutation(perm);
     case kGridSections: return ApplySectionPermutation(perm);
     case kGridLateralBracing: return ApplyLateralBracingPermutation(perm);
-    case kGridSprings: return PermuteTable<CSprg>(*this, perm);
-    case kGridWalls: return PermuteTable<CWall>(*this, perm);
-    case kGridGroups: return PermuteTable<CGroup>(*this, perm);
-    case kGridHinjis: return PermuteTable<CHinji>(*this, perm);
-    case kGridNodalLoads: return PermuteTable<CNLoad>(*this, perm);
-    case kGridMemberLoads: return PermuteTable<CMLoad>(*this, perm);
-    case kGridTemperatureLoads: return PermuteTable<CTLoad>(*this, perm);
-    case kGridForcedDisplacements: return PermuteTable<CNDisp>(*this, perm);
+    case kGridSprings: return PermuteRecordTable<CSprg>(*this, perm);
+    case kGridWalls: return PermuteRecordTable<CWall>(*this, perm);
+    case kGridGroups: return PermuteRecordTable<CGroup>(*this, perm);
+    case kGridHinjis: return PermuteRecordTable<CHinji>(*this, perm);
+    case kGridNodalLoads: return PermuteRecordTable<CNLoad>(*this, perm);
+    case kGridMemberLoads: return PermuteRecordTable<CMLoad>(*this, perm);
+    case kGridTemperatureLoads: return PermuteRecordTable<CTLoad>(*this, perm);
+    case kGridForcedDisplacements: return PermuteRecordTable<CNDisp>(*this, perm);
     case kGridOutputLoads: {
         // The tree's output-load items are rebuilt around the unchanged
         // current position.
-        const bool done = PermuteTable<CComb>(*this, perm);
+        const bool done = PermuteRecordTable<CComb>(*this, perm);
         if (done)
             RefreshOutputLoadTree(m_ViewPos.m_nOutputLoad);
         return done;
     }
-    case kGridOrthogonalStresses: return PermuteTable<CDStrs>(*this, perm);
+    case kGridOrthogonalStresses: return PermuteRecordTable<CDStrs>(*this, perm);
     default: return false;
     }
 }
@@ -404,7 +370,7 @@ bool CZUV2Doc::ApplyOrderUndo(UndoRecord& u)
         }
         return true;
     }
-    const int table = TableOfCode(u.m_nCode);
+    const int table = TableOfSortCode(u.m_nCode, CZUV2Doc::kGridNone, kRowSwapOffset, SortCodeOfTable);
     if (table < 0)
         return false;
     if (Permutation* perm = u.Value<Permutation>(); perm && IsPermutation(*perm)) {

@@ -56,10 +56,8 @@ CellChange CZUV3Doc::EditRecordCell(DocumentEdit& edit, int index, int column, c
 
     // What the kind keeps before the change.
     [[maybe_unused]] MemberLoadParameters previous;
-    if constexpr (std::is_same_v<T, CMLoad>) {
-        std::copy(std::begin(record->m_dP), std::end(record->m_dP), previous.p);
-        previous.cmq = record->m_Cmq;
-    }
+    if constexpr (std::is_same_v<T, CMLoad>)
+        previous = ParametersOf(*record);
 
     const CellChange change = SetRecordCellText(*record, *this, column, text);
     if (change == CellChange::Unchanged)

@@ -10,6 +10,7 @@
 #include "framework/base/String.h"
 #include "framework/gdi/GdiTypes.h"
 #include "zuv_common/document/Undo.h"
+#include "zuv_common/loads/MemberLoadTypes.h"
 
 #include <algorithm>
 #include <iterator>
@@ -104,19 +105,16 @@ void ExchangePrintRange(Doc& doc, UndoRecord& u)
 }
 
 // The values of a member load and the fixed-end forces that follow them in
-// the record (Parameters: p[6] and cmq).
+// the record (Parameters: ParametersOf the load).
 template <class Doc, class MLoad, class Parameters>
 void ExchangeMemberLoadParameters(Doc& doc, UndoRecord& u)
 {
     MLoad* load = doc.template PeekRecord<MLoad>(u.m_nIndex);
     if (!load)
         return;
-    Parameters current;
-    std::copy(std::begin(load->m_dP), std::end(load->m_dP), current.p);
-    current.cmq = load->m_Cmq;
+    Parameters current = ParametersOf(*load);
     u.Exchange(current);
-    std::copy(std::begin(current.p), std::end(current.p), load->m_dP);
-    load->m_Cmq = current.cmq;
+    SetParametersOf(*load, current);
 }
 
 // Deletes a label of the document's array: its display block, its text and
