@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 
 namespace zuv2 {
@@ -39,21 +40,21 @@ constexpr int kRestraintBits = 7; // X, Z, rotation
 // undo level of their own, recorded even while the caller suspended recording.
 StepStatus NormalizeEnds(CZUV2Doc& doc, const std::function<void(const Message&)>& notice, int& reversed)
 {
-    bool levelOpen = false;
+    std::optional<DocumentEdit> edit;
     for (int i = 0; i < doc.GetRecordCount<CMemb>(); ++i) {
         CMemb* m = doc.PeekRecord<CMemb>(i);
         if (!m || m->nodeI <= m->nodeJ)
             continue;
+        if (!edit)
+            edit.emplace(doc, EditResults::Kept, DocumentEdit::RecordingAlways{});
         FlagScope<BOOL> recording(doc.m_bUndoSuspended, FALSE);
-        if (!levelOpen) {
-            doc.PushUndoLevel(0);
-            levelOpen = true;
-        }
         doc.ReverseMember(i);
         ++reversed;
         if (notice)
             notice(Message::Of(strid::kMsgMemberReversed, i + 1));
     }
+    if (edit)
+        edit->Commit();
     return StepStatus::Done();
 }
 

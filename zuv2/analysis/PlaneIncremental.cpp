@@ -152,11 +152,11 @@ bool PlaneIncrementalRun::SolveStep(IncrementalEnd& reason)
     const int full = g.m_numbering.FullSize();
     std::vector<double> F(size_t(full), 0.0);
     for (int i = 0; i < N; ++i) {
-        const double* R = g.Axes(i);
+        const Matrix3& R = g.Axes(i);
         const double* P = &m_load[size_t(kNodeDofs * i)];
         double* at = &F[size_t(kNodeDofs * g.m_map[size_t(i)])];
         for (int r = 0; r < kNodeDofs; ++r)
-            at[r] = R[0 * 3 + r] * P[0] + R[1 * 3 + r] * P[1] + R[2 * 3 + r] * P[2];
+            at[r] = R(0, r) * P[0] + R(1, r) * P[1] + R(2, r) * P[2];
     }
     for (int u = 0; u < kNodeDofs * N; ++u)
         if (g.m_tieOf[size_t(u)] >= 0) {
@@ -202,11 +202,11 @@ bool PlaneIncrementalRun::SolveStep(IncrementalEnd& reason)
     }
     m_stepDisp.assign(size_t(kNodeDofs * N), 0.0);
     for (int i = 0; i < N; ++i) {
-        const double* R = g.Axes(i);
+        const Matrix3& R = g.Axes(i);
         const double* own = &sol[size_t(kNodeDofs * g.m_map[size_t(i)])];
         double* out = &m_stepDisp[size_t(kNodeDofs * i)];
         for (int r = 0; r < kNodeDofs; ++r)
-            out[r] = R[r * 3 + 0] * own[0] + R[r * 3 + 1] * own[1] + R[r * 3 + 2] * own[2];
+            out[r] = R(r, 0) * own[0] + R(r, 1) * own[1] + R(r, 2) * own[2];
     }
     return true;
 }
@@ -427,7 +427,7 @@ IncrementalOutcome PlaneIncrementalRun::Run(const IncrementalSettings& s)
                 for (int r = 0; r < 6; ++r) {
                     double v = 0;
                     for (int c = 0; c < 6; ++c)
-                        v += e.k[r * 6 + c] * dl[c];
+                        v += e.k(r, c) * dl[c];
                     S[r] = v;
                 }
                 // Nodal loads only: no load terms between the ends.
@@ -518,9 +518,9 @@ IncrementalOutcome PlaneIncrementalRun::Run(const IncrementalSettings& s)
                 }
                 if (yielded) {
                     const int nodes[2] = {e.p, e.q};
-                    g.m_numbering.AddElement(g.m_band, nodes, 2, e.kg, -1.0);
+                    g.m_numbering.AddElement(g.m_band, nodes, 2, e.kg.data(), -1.0);
                     g.ComputeMemberStiffness(e);
-                    g.m_numbering.AddElement(g.m_band, nodes, 2, e.kg, 1.0);
+                    g.m_numbering.AddElement(g.m_band, nodes, 2, e.kg.data(), 1.0);
                 }
                 double* A = &m_A[size_t(9 * mi)];
                 double* B = &m_B[size_t(9 * mi)];

@@ -38,31 +38,31 @@ const wchar_t* DirectionLabel(int dof)
     return kLabels[((dof % kNodeDofs) + kNodeDofs) % kNodeDofs];
 }
 
-const double kIdentity[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+const Matrix3 kIdentityAxes = Matrix3::Identity();
 
-// y = R x (transpose: y = R^T x) for a 3 x 3 row-major R.
-void Turn(const double* R, const double* x, double* y, bool transpose)
+// y = R x (transpose: y = R^T x).
+void Turn(const Matrix3& R, const double* x, double* y, bool transpose)
 {
     for (int i = 0; i < 3; ++i) {
         double v = 0;
         for (int j = 0; j < 3; ++j)
-            v += (transpose ? R[j * 3 + i] : R[i * 3 + j]) * x[j];
+            v += (transpose ? R(j, i) : R(i, j)) * x[j];
         y[i] = v;
     }
 }
 
 // The member's rotation from its axes to the plane's, both ends.
-void MemberTransform(double c, double s, double T[36])
+Matrix6 MemberTransform(double c, double s)
 {
-    std::fill(T, T + 36, 0.0);
-    for (int b = 0; b < 2; ++b) {
-        double* t = T + b * 3 * 6 + b * 3;
-        t[0] = c;
-        t[1] = -s;
-        t[6] = s;
-        t[7] = c;
-        t[14] = 1.0;
+    Matrix6 T;
+    for (int b = 0; b < 6; b += 3) {
+        T(b, b) = c;
+        T(b, b + 1) = -s;
+        T(b + 1, b) = s;
+        T(b + 1, b + 1) = c;
+        T(b + 2, b + 2) = 1.0;
     }
+    return T;
 }
 
 } // namespace
@@ -78,9 +78,9 @@ bool PlaneStressRun::CancelConfirmed()
     return m_questions.cancel && m_questions.cancel(Message::Of(strid::kMsgStopCalculation));
 }
 
-const double* PlaneStressRun::Axes(int node) const
+const Matrix3& PlaneStressRun::Axes(int node) const
 {
-    return m_skewed[size_t(node)] ? &m_axes[size_t(9 * node)] : kIdentity;
+    return m_skewed[size_t(node)] ? m_axes[size_t(node)] : kIdentityAxes;
 }
 
 Message PlaneStressRun::Unstable(int equation) const
@@ -139,15 +139,18 @@ StepStatus PlaneStressRun::BuildStiffness()
     }
 
     // Skewed supports turn the node's unknowns into the support's axes.
-    m_axes.assign(size_t(9 * N), 0.0);
+    m_axes.assign(size_t(N), Matrix3{});
     m_skewed.assign(size_t(N), 0);
     for (int i = 0; i < N; ++i) {
         const CNode* node = doc.PeekRecord<CNode>(i);
         if (!node || !node->IsSkewSupport())
             continue;
         const double a = node->skewAngle * M_PI / 180.0, c = std::cos(a), s = std::sin(a);
-        const double R[9] = {c, -s, 0, s, c, 0, 0, 0, 1};
-        std::copy(R, R + 9, &m_axes[size_t(9 * i)]);
+        Matrix3& R = m_axes[size_t(i)];
+        R(0, 0) = R(1, 1) = c;
+        R(0, 1) = -s;
+        R(1, 0) = s;
+        R(2, 2) = 1;
         m_skewed[size_t(i)] = 1;
     }
 
@@ -166,7 +169,7 @@ StepStatus PlaneStressRun::BuildStiffness()
             if (node && node->IsRestrained(d))
                 m_numbering.SetKind(p, d, d == 1 && IsUplift(i) ? UnknownKind::Switchable : UnknownKind::Held);
         if (m_skewed[size_t(i)])
-            m_numbering.SetNodeAxes(p, Axes(i));
+            m_numbering.SetNodeAxes(p, Axes(i).data());
     }
     m_tieOf.assign(size_t(kNodeDofs * N), -1);
     for (size_t b = 0; b < m_groupUnknowns.size(); ++b) {
@@ -250,21 +253,22 @@ void PlaneStressRun::ComputeMemberStiffness(Member& e)
 {
     CMemb* m = m_doc.PeekRecord<CMemb>(e.index);
     m->GetStiffnessMatrix(m_doc, *m->GetSection(m_doc), *m->GetMaterial(m_doc), e.k);
-    double T[36], TK[36];
-    MemberTransform(e.c, e.s, T);
+    // kg = (T k) T^T.
+    const Matrix6 T = MemberTransform(e.c, e.s);
+    Matrix6 TK;
     for (int r = 0; r < 6; ++r)
         for (int c = 0; c < 6; ++c) {
             double v = 0;
             for (int t = 0; t < 6; ++t)
-                v += T[r * 6 + t] * e.k[t * 6 + c];
-            TK[r * 6 + c] = v;
+                v += T(r, t) * e.k(t, c);
+            TK(r, c) = v;
         }
     for (int r = 0; r < 6; ++r)
         for (int c = 0; c < 6; ++c) {
             double v = 0;
             for (int t = 0; t < 6; ++t)
-                v += TK[r * 6 + t] * T[c * 6 + t];
-            e.kg[r * 6 + c] = v;
+                v += TK(r, t) * T(c, t);
+            e.kg(r, c) = v;
         }
 }
 
@@ -291,22 +295,24 @@ void PlaneStressRun::AssembleBand(const CaseState& st)
             f = 1.0f;
         // A released tension-only member takes no part.
         if (st.released[mi]) {
-            std::fill(std::begin(e.k), std::end(e.k), 0.0);
-            std::fill(std::begin(e.kg), std::end(e.kg), 0.0);
+            e.k.Fill(0.0);
+            e.kg.Fill(0.0);
             continue;
         }
         const int nodes[2] = {e.p, e.q};
-        m_numbering.AddElement(m_band, nodes, 2, e.kg);
+        m_numbering.AddElement(m_band, nodes, 2, e.kg.data());
     }
     for (const Wall& w : m_walls)
-        m_numbering.AddElement(m_band, w.eq, 4, w.kg);
+        m_numbering.AddElement(m_band, w.eq, 4, w.kg.data());
     // Nodal springs: one-node elements in global axes.
     doc.ForEachRecord<CSprg>([&](const CSprg& s, int) {
         if (s.node < 0 || s.node >= N)
             return;
-        const double K[9] = {s.k[0], 0, 0, 0, s.k[1], 0, 0, 0, s.k[2]};
+        Matrix3 K;
+        for (int d = 0; d < kNodeDofs; ++d)
+            K(d, d) = s.k[d];
         const int p = m_map[size_t(s.node)];
-        m_numbering.AddElement(m_band, &p, 1, K);
+        m_numbering.AddElement(m_band, &p, 1, K.data());
     });
     // A support that may lift off holds while it has not lifted.
     for (int i = 0; i < N; ++i)
@@ -504,7 +510,7 @@ void PlaneStressRun::AddElementNodeForces(const std::vector<double>& u, std::vec
         for (int r = 0; r < 6; ++r) {
             double v = 0;
             for (int c = 0; c < 6; ++c)
-                v += e.kg[r * 6 + c] * ue[c];
+                v += e.kg(r, c) * ue[c];
             out[size_t(kNodeDofs * ends[r / 3] + r % 3)] += v;
         }
     }
@@ -668,7 +674,7 @@ void PlaneStressRun::StoreResults(int k, const CaseState& st)
         for (int t = 0; t < 6; ++t) {
             double v = 0;
             for (int c = 0; c < 6 && !st.released[size_t(mi)]; ++c)
-                v += e.k[t * 6 + c] * dl[c];
+                v += e.k(t, c) * dl[c];
             rec->m_dValue[t] = v - F0[t];
         }
         rec->m_dValue[CStrs::kFurther1] = F0[CStrs::kFurther1];

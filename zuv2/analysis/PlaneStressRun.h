@@ -19,6 +19,7 @@
 // Progress and the Cancel poll go to the framework's progress sink.
 #pragma once
 
+#include "zuv_common/geometry/FixedMatrix.h"
 #include "zuv_common/messages/EngineQuestions.h"
 #include "zuv_common/messages/StepStatus.h"
 #include "zuv_common/solver/BandMatrix.h"
@@ -148,8 +149,8 @@ private:
         int index = 0;       // in the member table
         int p = 0, q = 0;    // equation nodes of end i and end j
         double c = 1, s = 0; // direction cosines from i to j
-        double k[36] = {};   // member axes
-        double kg[36] = {};  // global axes (end i, end j)
+        Matrix6 k;           // member axes
+        Matrix6 kg;          // global axes (end i, end j)
         bool tensionOnly = false;
     };
 
@@ -157,8 +158,8 @@ private:
         int index = 0;            // in the wall table
         int eq[4] = {};           // equation nodes in the order of kg
         int node[4] = {};         // the same as node indexes
-        double k[144] = {};       // the substitute's own frame, corner order
-        double kg[144] = {};      // global axes, in the order of eq
+        Matrix12 k;               // the substitute's own frame, corner order
+        Matrix12 kg;              // global axes, in the order of eq
     };
 
     // The incremental analysis runs on this engine's numbering, members,
@@ -202,7 +203,7 @@ private:
     // The unknown's node (from 1) and direction text, or the group.
     Message Unstable(int equation) const;
     // The node axes R (global = R own) of node i.
-    const double* Axes(int node) const;
+    const Matrix3& Axes(int node) const;
 
     CZUV2Doc& m_doc;
     PlaneQuestions m_questions;
@@ -211,7 +212,7 @@ private:
     std::vector<int> m_map;         // node -> equation node
     std::vector<int> m_nodeOfEq;    // equation node -> node
     std::vector<std::array<int, 2>> m_groupUnknowns; // (group, direction)
-    std::vector<double> m_axes;     // 9 per node
+    std::vector<Matrix3> m_axes;    // per node
     std::vector<char> m_skewed;     // per node
     std::vector<Member> m_members;
     std::vector<Wall> m_walls;

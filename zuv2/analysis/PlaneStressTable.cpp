@@ -16,6 +16,7 @@
 #include "zuv2/model/Wall.h"
 #include "zuv2/resources/strings/ReportsIds.h"
 #include "zuv_common/messages/WarningOnceScope.h"
+#include "zuv_common/report/CsvStressTable.h"
 #include "zuv_common/report/ReportOutput.h"
 #include "zuv_common/report/ReportTemplate.h"
 #include "zuv_common/report/ReportWorkFile.h"
@@ -56,70 +57,54 @@ BOOL CZUV2Doc::WriteStressTable(const CString& path)
             cases.push_back(&c);
     });
     const CString F = GetUnitLabel(0).Left(4), M = GetUnitLabel(1).Left(4);
-    const CString units = CString::Formatted(L",(%s),(%s),(%s),(%s),(%s),(%s),(%s)", M, M, M, F, F, F, F);
-    auto repeat = [&](const CString& block) {
-        CString s;
-        for (size_t i = 0; i < cases.size(); ++i)
-            s += block;
-        return s;
-    };
+    CsvStressTableTexts texts;
+    texts.titleId = strid::kCsvTitle;
+    texts.versionAndTimeId = strid::kVersionAndTime;
+    texts.version = FormatRecordedVersion(kPlaneProgramName, m_CalcOption[9]);
+    texts.time = FormatCalcTime(m_ZUV.calcTime);
+    texts.memberHeadingId = strid::kMemberHeading;
+    texts.memberUnitsId = strid::kMemberUnits;
+    texts.wallHeadingId = strid::kWallHeading;
+    texts.wallUnitsId = strid::kWallUnits;
+    texts.memberCaseHeading = kMemberCaseHeading;
+    texts.wallCaseHeading = kWallCaseHeading;
+    texts.caseUnits = CString::Formatted(L",(%s),(%s),(%s),(%s),(%s),(%s),(%s)", M, M, M, F, F, F, F);
+    texts.caseCount = cases.size();
     const double ff = UnitSystem::Factor(UnitSystem::Force), fm = UnitSystem::Factor(UnitSystem::Moment);
 
+    const auto memberRow = [&](CMemb& memb, int m) {
+        const CSect* sect = PeekRecord<CSect>(memb.section);
+        CString row = CString::Formatted(L"%5i,%5i,%5i,%8.2f,%8.2f,%8.2f", m + 1, memb.nodeI + 1, memb.nodeJ + 1,
+                                         memb.GetLength(*this), memb.rigidZone[0] / 100.0, memb.rigidZone[1] / 100.0);
+        row.AppendFormat(L",%s,%s", CsvField(sect->GetName()), CsvField(sect->FormatDesignation()));
+        for (double p : sect->m_dProp)
+            row.AppendFormat(L",%12.2f", p);
+        for (const CComb* c : cases) {
+            double f[CComb::kStrsCount];
+            c->GetMembStrs(*this, m, f);
+            row += ForceFields({f[2] / fm, f[8] / fm, f[5] / fm, f[1] / ff, f[4] / ff, f[0] / ff, f[3] / ff});
+        }
+        return row;
+    };
+    const auto wallRow = [&](CWall& wall, int w, int position) {
+        const int* c = wall.m_nCorner;
+        const double Lw =
+            (std::fabs(NodeX(*this, c[1]) - NodeX(*this, c[0])) + std::fabs(NodeX(*this, c[3]) - NodeX(*this, c[2]))) / 2;
+        const double t = wall.m_dThickness;
+        CString row = CString::Formatted(L"%5i,%5i,%5i,%5i,%5i,%8.2f,%s,%8.2f,%8.2f,%8.2f,%8.2f,%8.2f,0,0,0", w + 1,
+                                         c[0] + 1, c[1] + 1, c[2] + 1, c[3] + 1, Lw, CsvField(wall.GetName()), t,
+                                         Lw * t, Lw * t, Lw * Lw * Lw * t / 12, Lw * Lw * t / 6);
+        for (const CComb* k : cases) {
+            double v[CComb::kStrsCount];
+            k->GetWallStrs(*this, position, v);
+            row += ForceFields({v[2], v[8], v[5], v[1], v[4], v[0], v[3]});
+        }
+        return row;
+    };
     CWarningOnceScope warnings;
     const bool written = CReportWorkFile::WriteReplacing(path, CStdioFile::Encoding::Cp932, [&](CStdioFile& out) {
-        out.WriteString(LoadResString(strid::kCsvTitle) + L"\n");
-        const CString version = FormatRecordedVersion(kPlaneProgramName, m_CalcOption[9]);
-        const CString time = FormatCalcTime(m_ZUV.calcTime);
-        out.WriteString(CReportTemplate::Fill(LoadListItem(strid::kVersionAndTime, 0), {version}) + L"\n");
-        out.WriteString(CReportTemplate::Fill(LoadListItem(strid::kVersionAndTime, 1), {time}) + L"\n");
-        out.WriteString(LoadResString(strid::kMemberHeading) + repeat(kMemberCaseHeading) + L"\n");
-        out.WriteString(LoadResString(strid::kMemberUnits) + repeat(units) + L"\n");
-
-        ForEachRecord<CSect>([&](CSect& sect, int s) {
-            ForEachRecord<CMemb>([&](CMemb& memb, int m) {
-                if (memb.section != s)
-                    return;
-                CString row = CString::Formatted(L"%5i,%5i,%5i,%8.2f,%8.2f,%8.2f", m + 1, memb.nodeI + 1,
-                                                 memb.nodeJ + 1, memb.GetLength(*this),
-                                                 memb.rigidZone[0] / 100.0, memb.rigidZone[1] / 100.0);
-                row.AppendFormat(L",%s,%s", CsvField(sect.GetName()), CsvField(sect.FormatDesignation()));
-                for (double p : sect.m_dProp)
-                    row.AppendFormat(L",%12.2f", p);
-                for (const CComb* c : cases) {
-                    double f[CComb::kStrsCount];
-                    c->GetMembStrs(*this, m, f);
-                    row += ForceFields({f[2] / fm, f[8] / fm, f[5] / fm, f[1] / ff, f[4] / ff, f[0] / ff, f[3] / ff});
-                }
-                out.WriteString(row + L"\n");
-            });
-        });
-        out.WriteString(L"\n");
-
-        if (GetRecordCount<CWall>() > 0) {
-            out.WriteString(LoadResString(strid::kWallHeading) + repeat(kWallCaseHeading) + L"\n");
-            out.WriteString(LoadResString(strid::kWallUnits) + repeat(units) + L"\n");
-            int position = 0;
-            ForEachRecord<CWall>([&](CWall& wall, int w) {
-                if (!wall.IsEffective())
-                    return;
-                const int p = position++;
-                const int* c = wall.m_nCorner;
-                const double Lw = (std::fabs(NodeX(*this, c[1]) - NodeX(*this, c[0])) +
-                                   std::fabs(NodeX(*this, c[3]) - NodeX(*this, c[2]))) /
-                                  2;
-                const double t = wall.m_dThickness;
-                CString row = CString::Formatted(L"%5i,%5i,%5i,%5i,%5i,%8.2f,%s,%8.2f,%8.2f,%8.2f,%8.2f,%8.2f,0,0,0",
-                                                 w + 1, c[0] + 1, c[1] + 1, c[2] + 1, c[3] + 1, Lw,
-                                                 CsvField(wall.GetName()), t, Lw * t, Lw * t, Lw * Lw * Lw * t / 12,
-                                                 Lw * Lw * t / 6);
-                for (const CComb* k : cases) {
-                    double v[CComb::kStrsCount];
-                    k->GetWallStrs(*this, p, v);
-                    row += ForceFields({v[2], v[8], v[5], v[1], v[4], v[0], v[3]});
-                }
-                out.WriteString(row + L"\n");
-            });
-        }
+        WriteCsvStressTable<CSect, CMemb, CWall>(out, *this, texts, [](const CMemb& m) { return m.section; },
+                                                 memberRow, wallRow);
     });
     return written ? TRUE : FALSE;
 }

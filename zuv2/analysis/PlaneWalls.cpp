@@ -42,11 +42,11 @@ StepStatus PlaneStressRun::CollectWalls()
         e.index = wi;
         const SectionStiffness section = w->GetEquivalentSection(doc);
         w->GetElementStiffness(doc, section, e.k);
-        double G[kN * kN];
+        Matrix12 G;
         w->GetCornerTransform(doc, G, e.eq, m_map.data());
         // kg = G k G^T: the corner blocks in global axes, in the order of eq.
-        std::copy(e.k, e.k + kN * kN, e.kg);
-        TransformMatrix(e.kg, G, kN);
+        e.kg = e.k;
+        TransformMatrix(e.kg, G);
         for (int s = 0; s < 4; ++s)
             e.node[s] = m_nodeOfEq[size_t(e.eq[s])];
         m_numbering.AddCoupling(e.eq, 4);
@@ -65,7 +65,7 @@ void PlaneStressRun::AddWallNodeForces(const std::vector<double>& u, std::vector
         for (int r = 0; r < kN; ++r) {
             double v = 0;
             for (int c = 0; c < kN; ++c)
-                v += e.kg[r * kN + c] * ue[c];
+                v += e.kg(r, c) * ue[c];
             out[size_t(3 * e.node[r / 3] + r % 3)] += v;
         }
     }
@@ -86,7 +86,8 @@ void PlaneStressRun::CalcWallForces(int wallIndex, int k, double out[9])
     // forces follow the wall's own corner order.
     int order[4];
     w->GetCornerOrder(order);
-    double d[kN], T[kN * kN], local[kN], f[kN];
+    double d[kN], local[kN], f[kN];
+    Matrix12 T;
     for (int s = 0; s < 4; ++s)
         for (int t = 0; t < 3; ++t)
             d[3 * s + t] = m_disp[size_t(3 * order[s] + t)];
@@ -94,13 +95,13 @@ void PlaneStressRun::CalcWallForces(int wallIndex, int k, double out[9])
     for (int c = 0; c < kN; ++c) {
         double v = 0;
         for (int r = 0; r < kN; ++r)
-            v += T[r * kN + c] * d[r];
+            v += T(r, c) * d[r];
         local[c] = v;
     }
     for (int r = 0; r < kN; ++r) {
         double v = 0;
         for (int c = 0; c < kN; ++c)
-            v += e.k[r * kN + c] * local[c];
+            v += e.k(r, c) * local[c];
         f[r] = v;
     }
 

@@ -33,19 +33,11 @@ void ApplyGroupNode(CZUV2Doc& doc, UndoRecord& u)
     u.m_nCode = remove ? kUndoGroupNodeRemoved : kUndoGroupNodeAdded;
 }
 
-// A cell edit: the table becomes current and the cell gets its former text
-// back through the table's own cell operation; the record keeps the text
-// the cell had.
+// A cell edit: the table becomes current again and the row's record gets
+// back the values it had (ZUV2DocGrid.cpp).
 void ApplyGridCell(CZUV2Doc& doc, UndoRecord& u)
 {
-    GridCellStep* step = u.Value<GridCellStep>();
-    if (!step)
-        return;
-    doc.m_GridKind = u.m_nIndex;
-    CString present;
-    doc.GetGridCellText(step->row, step->column, present);
-    doc.SetGridCellText(step->row, step->column, step->text, 0);
-    step->text = present;
+    doc.ApplyGridCellUndo(u);
 }
 
 using Step = UndoStep<CZUV2Doc>;
@@ -63,14 +55,14 @@ const Step kUndoSteps[] = {
     FieldStepOf<CZUV2Doc, CMemb, &CMemb::section>(kUndoMembSection),
     FieldStepOf<CZUV2Doc, CMemb, &CMemb::weight>(kUndoMembWeight),
     FieldStepOf<CZUV2Doc, CMemb, &CMemb::nodeI, &CMemb::nodeJ>(kUndoMembNodes),
-    FieldStepOf<CZUV2Doc, CMemb, &CMemb::ratio>(kUndoMembStiffnessRatios),
+    FieldStepOf<CZUV2Doc, CMemb, &CMemb::ratio>(kUndoMembStiffnessFactors),
     FieldStepOf<CZUV2Doc, CMemb, &CMemb::focus>(kUndoMembFocusPoints),
-    FieldStepOf<CZUV2Doc, CMemb, &CMemb::checkGroup>(kUndoMembCheckGroup),
+    FieldStepOf<CZUV2Doc, CMemb, &CMemb::checkGroup>(kUndoMembDesignGroup),
     FieldStepOf<CZUV2Doc, CMemb, &CMemb::lateralRestraint>(kUndoMembLateralRestraint),
     FieldStepOf<CZUV2Doc, CMemb, &CMemb::face>(kUndoMembFaces),
     FieldStepOf<CZUV2Doc, CMemb, &CMemb::spliceI, &CMemb::spliceJ>(kUndoMembSplices),
     FieldStepOf<CZUV2Doc, CMemb, &CMemb::buckling>(kUndoMembBucklingFactors),
-    FieldStepOf<CZUV2Doc, CMemb, &CMemb::options>(kUndoMembOptions),
+    FieldStepOf<CZUV2Doc, CMemb, &CMemb::options>(kUndoMembFlags),
     FieldStepOf<CZUV2Doc, CMemb, &CMemb::strength>(kUndoMembStrengths),
     FieldStepOf<CZUV2Doc, CSect, &CSect::m_nMaterial>(kUndoSectMaterial),
     FieldStepOf<CZUV2Doc, CWall, &CWall::m_nMaterial>(kUndoWallMaterial),
@@ -104,13 +96,7 @@ void CZUV2Doc::AddUndo(int code, std::unique_ptr<UndoPayload> data, int index)
 
 int CZUV2Doc::PushUndoLevel(int discardResults)
 {
-    if (m_bUndoSuspended)
-        return -1;
-    if (discardResults)
-        ClearResults();
-    else
-        SetModifiedFlag();
-    return undo::OpenLevel(*this).level;
+    return OpenUndoLevel(*this, discardResults);
 }
 
 void CZUV2Doc::OnEditUndo()
@@ -130,6 +116,19 @@ void CZUV2Doc::RefreshAfterUndoRedo()
 {
     UpdateSelectionFlags();
     BuildMemberLengthGraph();
+    UpdateAllViews();
+}
+
+// ---- the edit transaction ----
+
+void CZUV2Doc::RefreshAfterEdit(unsigned refresh, bool resultsDiscarded)
+{
+    RefreshAfterCommit(*this, refresh, resultsDiscarded, [this] { m_ZUV.ComputeExtents(*this); });
+}
+
+void CZUV2Doc::RefreshAfterTakeBack()
+{
+    RefreshAfterUndoRedo();
 }
 
 } // namespace zuv2

@@ -18,43 +18,13 @@ namespace zuv2 {
 
 class CZUV2Doc;
 
-// Operation codes whose meaning does not depend on the record kind (with
-// those of SharedUndoCode). The codes
+// Operation codes of this program alone whose meaning does not depend on
+// the record kind (those of both: SharedUndoCode). The codes
 // of a record kind k are k (inserted), 32 + k (deleted) and 64 + k (changed)
 // (UndoKindOffset).
 enum UndoCode : int {
-    kUndoGridCell = 64,
-    kUndoNodeCoords = 97,
-    kUndoNodeRestraint = 99,
-    kUndoNodeSwap = 100,
-    kUndoNodeFrames = 101,
-    kUndoNodeFloorHeight = 102,
-    kUndoNodeState = 103,
-    kUndoMembEndCodes = 113,
-    kUndoMembRigidZones = 114,
-    kUndoMembSection = 115,
-    kUndoMembWeight = 116,
-    kUndoMembNodes = 117,
-    kUndoSectMaterial = 119,
-    kUndoWallMaterial = 121,
-    kUndoMembStiffnessRatios = 123,
-    kUndoMembFocusPoints = 124,
-    kUndoMembCheckGroup = 125,
-    kUndoMembLateralRestraint = 126,
     kUndoMembFaces = 127,
-    kUndoMembSplices = 128,
-    kUndoMembBucklingFactors = 129,
-    kUndoMembOptions = 130,
     kUndoMembStrengths = 131,
-    kUndoMemberLoadParameters = 134,
-};
-
-// The undo record of a grid cell edit: the column, the row and the cell's
-// whole text before the edit (the record's index is the table).
-struct GridCellStep {
-    int32_t column = 0;
-    int32_t row = 0;
-    CString text;
 };
 
 class CUndoInfo : public UndoRecord {

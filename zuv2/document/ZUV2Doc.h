@@ -23,6 +23,7 @@
 #include "zuv2/model/ViewPos.h"
 #include "zuv2/model/ZUV.h"
 #include "zuv2/document/UndoInfo.h"
+#include "zuv_common/document/DocumentEdit.h"
 #include "zuv_common/document/DocumentObserver.h"
 #include "zuv_common/document/GridColumns.h"
 #include "zuv_common/document/GridTable.h"
@@ -36,6 +37,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CMate;
@@ -48,6 +50,13 @@ namespace zuv2 {
 
 class CZUV2Doc;
 class CDStrs;
+
+// The transaction of one editing command on the plane document (the shared
+// BasicDocumentEdit, zuv_common/document/DocumentEdit.h): it opens one undo
+// level, collects the EditRefresh bits and whether the results go, and
+// Commit does that once in CZUV2Doc::RefreshAfterEdit; leaving the scope
+// without Commit takes the level back.
+using DocumentEdit = BasicDocumentEdit<CZUV2Doc>;
 
 // The one open document of the plane program.
 extern CZUV2Doc* g_pDoc;
@@ -389,8 +398,8 @@ public:
     CMemb* FindMembByNodes(int a, int b);
 
     // ---- results ----
-    // Discards the results (marks the document modified); TRUE when there
-    // were any.
+    // Discards the results (marks the document modified, closes the design
+    // window); TRUE when there were any.
     BOOL ClearResults();
     // The time of the last calculation (seconds since 1970).
     void SetCalculationTime(int64_t time) { m_ZUV.calcTime = time; }
@@ -413,11 +422,20 @@ public:
     // progress window lets commands through).
     bool IsAnalysisCommandEnabled() const { return !m_bCalculating; }
 
-    // ---- attached windows (ObservedDocument) ----
-    void UpdateAllViews() { NotifyAll(&DocumentObserver::OnUpdateAllViews); }
+    // ---- attached windows (ObservedDocument: the other calls by name) ----
+    // The grid views are updated (the hint is passed on).
     void RefreshGrids(int hint) { NotifyAll(&DocumentObserver::OnRefreshGrids, hint); }
-    // The tree rebuilds its output-load items and marks the current one.
-    void RefreshOutputLoadTree(int current) { NotifyAll(&DocumentObserver::OnRefreshOutputLoads, current); }
+    // The section combo box is refilled; a section index (not negative)
+    // becomes the current section.
+    void FillSectionCombo(int index);
+    // Shows a table after an edit: it becomes the current table (GridKind),
+    // the tree selects its item and the edit refreshes the grids.
+    void ShowGridTable(DocumentEdit& edit, int kind);
+    // What a committed edit asked for (EditRefresh bits), in the shared order.
+    void RefreshAfterEdit(unsigned refresh, bool resultsDiscarded);
+    // After an edit was taken back: the selection flags, the member-length
+    // graph and all views.
+    void RefreshAfterTakeBack();
 
     // ---- reports ----
     // The path without its file name's extension under which reports, lists
@@ -491,9 +509,10 @@ public:
     void BuildMemberLengthGraph();
 
     // ---- undo ----
-    // Opens an undo level; -1 while recording is suspended. With
-    // discardResults the results are discarded, else the document is marked
-    // modified.
+    // Opens an undo level by hand; -1 while recording is suspended. With
+    // discardResults the results are discarded (all views updated when there
+    // were any), else the document is marked modified. Commands open their
+    // level through a DocumentEdit instead.
     int PushUndoLevel(int discardResults);
     void AddUndo(int code, std::unique_ptr<UndoPayload> data, int index);
     template <class V>
@@ -524,7 +543,12 @@ public:
     // Row -1 gives the column's title.
     int GetGridCellText(int row, int column, CString& text) override;
     int SetGridCellText(int row, int column, const CString& text, int newLevel) override;
+    // The cell edit inside the caller's edit: what the record answered,
+    // nothing for a refused cell and the tables that take no edits.
+    std::optional<CellChange> SetGridCellText(DocumentEdit& edit, int row, int column, const CString& text);
     int AppendGridRow(int newLevel) override;
+    // A default row appended inside the caller's edit; 0 after a refusal.
+    int AppendGridRow(DocumentEdit& edit);
     int InsertGridRow(int row, int count) override;
     void CopyAppendGridRows(int first, int last) override;
     int DeleteGridRows(int first, int count) override;
@@ -536,6 +560,10 @@ public:
     int GetGridKind() override { return m_GridKind; }
     int GetGridColumnCount() override { return GridColumns().ColumnCount(m_GridKind); }
     std::unique_ptr<GridEditBatch> BeginGridEdits() override;
+    // Applies the undo step of a cell edit (code kUndoGridCell, index the
+    // table): the table becomes current and the row's record exchanges its
+    // values with those the step keeps.
+    void ApplyGridCellUndo(UndoRecord& record);
 
     // The program's data version (version resource of the program; the
     // build's version here).
@@ -565,9 +593,8 @@ public:
     const CString& GetTitle() const { return m_strTitle; }
     void SetTitle(const CString& title) { m_strTitle = title; }
 
-    // ---- reordering (ZUV2DocOrder.cpp); the sort codes are 161 (nodes) to
-    // 175 (restraint changes), a row exchange's 16 above ----
-    static constexpr int kUndoSortNodes = 161;
+    // ---- reordering (ZUV2DocOrder.cpp); the sort codes are 161 (nodes,
+    // kUndoSortNodes) to 175 (restraint changes), a row exchange's 16 above ----
     // The bandwidth numbering: newNumber[i] is the new position of node i.
     // Changes nothing; false when no numbering could be made.
     bool RenumberNodes(std::vector<int>& newNumber, int start);

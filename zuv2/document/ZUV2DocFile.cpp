@@ -13,6 +13,7 @@
 #include "zuv_common/design/Setting.h"
 #include "zuv_common/document/DocumentFile.h"
 #include "zuv_common/records/PlaneHead.h"
+#include "zuv_common/records/PlaneTables.h"
 #include "zuv_common/units/UnitSystem.h"
 
 #include <algorithm>
@@ -144,16 +145,9 @@ void CZUV2Doc::Serialize(CArchive& ar)
         return;
     }
 
-    uint32_t version;
-    ar >> version;
+    const uint32_t version =
+        ReadDataVersion<ReadingDeclined>(ar, m_nProgramDataVersion, strid::kNewerVersionQuestion, m_bForcedRead);
     m_nFileDataVersion = version;
-    // The records read after the head read their layouts by it.
-    ar.m_nDataVersion = version;
-    if (version > m_nProgramDataVersion) {
-        if (AfxMessageBox(strid::kNewerVersionQuestion, MB_YESNO | MB_ICONQUESTION) == IDYES)
-            throw ReadingDeclined();
-        m_bForcedRead = true;
-    }
     if (version <= PlaneHeadFields::kLastLegacyVersion) {
         LoadLegacyArchive(ar);
         return;
@@ -177,23 +171,7 @@ void CZUV2Doc::SerializeTables(CArchive& ar, unsigned version)
     ar.SetObjectSchema(static_cast<unsigned>(-1));
     m_ViewPos.Serialize(ar);
     m_ZUV.Serialize(ar);
-    m_NodeArray.Serialize(ar);
-    m_MembArray.Serialize(ar);
-    m_MateArray.Serialize(ar);
-    m_SectArray.Serialize(ar);
-    m_SprgArray.Serialize(ar);
-    m_SpareA.Serialize(ar);
-    m_WallArray.Serialize(ar);
-    m_CombArray.Serialize(ar);
-    if (restraintChangesInPlace)
-        m_HinjiArray.Serialize(ar);
-    m_GroupArray.Serialize(ar);
-    m_NLoadArray.Serialize(ar);
-    m_MLoadArray.Serialize(ar);
-    m_TLoadArray.Serialize(ar);
-    m_NDispArray.Serialize(ar);
-    m_SpareB.Serialize(ar);
-    m_LabelArray.Serialize(ar);
+    SerializePlaneRecordTables(ar, *this, restraintChangesInPlace);
     m_ViewPosArray.Serialize(ar);
     m_DLenbArray.Serialize(ar);
     m_DStrsArray.Serialize(ar);
@@ -211,14 +189,7 @@ void CZUV2Doc::CheckTables(CArchive& ar)
 {
     ForEachRecordKind(CountedRecordKinds{}, [this, &ar]<class T>() { CheckCountedTable<T>(*this, ar); });
     CheckCountedTable<CDStrs>(*this, ar);
-    CheckSizedTable(m_LabelArray, ar);
-    CheckSizedTable(m_ViewPosArray, ar);
-    CheckSizedTable(m_DispArray, ar);
-    CheckSizedTable(m_StrsArray, ar);
-    CheckSizedTable(m_SprtArray, ar);
-    for (const CSetting* s : m_SettingList)
-        if (!s)
-            ar.ThrowException(CArchiveException::badIndex, L"CSetting");
+    CheckSizedDocumentTables(*this, ar);
 }
 
 void CZUV2Doc::UpdateDerivedData()

@@ -181,6 +181,22 @@ void CZUV2Doc::AddDefaultSettings()
     ::AddDefaultSettings(m_SettingList);
 }
 
+// ---- windows ----
+
+void CZUV2Doc::FillSectionCombo(int index)
+{
+    NotifyAll(&DocumentObserver::OnRefreshSectionCombo, index);
+    if (index >= 0)
+        m_nCurSect = index;
+}
+
+void CZUV2Doc::ShowGridTable(DocumentEdit& edit, int kind)
+{
+    m_GridKind = kind;
+    SelectTableItem(kind);
+    edit.Refresh(kRefreshGrids);
+}
+
 // ---- lookups ----
 
 int CZUV2Doc::FindSectByName(const CString& name) { return FindRecordByName<CSect>(name); }
@@ -221,6 +237,7 @@ int CZUV2Doc::FindMembIndex(int a, int b)
 BOOL CZUV2Doc::ClearResults()
 {
     SetModifiedFlag();
+    CloseDesignWindow();
     m_ZUV.count[PlaneHeaderFields::kResultStride] = 0;
     m_nIncrementSteps = 0;
     FreeResults();

@@ -9,6 +9,7 @@
 #include "zuv2/model/RecordArchive.h"
 #include "zuv_common/design/Setting.h"
 #include "zuv_common/records/PlaneHead.h"
+#include "zuv_common/records/PlaneTables.h"
 
 #include <algorithm>
 #include <iterator>
@@ -63,21 +64,7 @@ void CZUV2Doc::LoadLegacyArchive(CArchive& ar)
     AddDefaultSettings();
 
     m_ZUV.Serialize(ar);
-    m_NodeArray.Serialize(ar);
-    m_MembArray.Serialize(ar);
-    m_MateArray.Serialize(ar);
-    m_SectArray.Serialize(ar);
-    m_SprgArray.Serialize(ar);
-    m_SpareA.Serialize(ar);
-    m_WallArray.Serialize(ar);
-    m_CombArray.Serialize(ar);
-    m_GroupArray.Serialize(ar);
-    m_NLoadArray.Serialize(ar);
-    m_MLoadArray.Serialize(ar);
-    m_TLoadArray.Serialize(ar);
-    m_NDispArray.Serialize(ar);
-    m_SpareB.Serialize(ar);
-    m_LabelArray.Serialize(ar);
+    SerializePlaneRecordTables(ar, *this, false);
     // The registered views of this layout are a list: appended in its order.
     CTypedPtrList<CViewPos> views;
     try {

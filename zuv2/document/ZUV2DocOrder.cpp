@@ -45,57 +45,25 @@ constexpr int kRowSwapOffset = 16;
 int SortCodeOfTable(int table)
 {
     switch (table) {
-    case CZUV2Doc::kGridNodes: return CZUV2Doc::kUndoSortNodes;
-    case CZUV2Doc::kGridMembers: return CZUV2Doc::kUndoSortNodes + 1;
-    case CZUV2Doc::kGridSections: return CZUV2Doc::kUndoSortNodes + 2;
-    case CZUV2Doc::kGridMaterials: return CZUV2Doc::kUndoSortNodes + 3;
-    case CZUV2Doc::kGridSprings: return CZUV2Doc::kUndoSortNodes + 4;
-    case CZUV2Doc::kGridWalls: return CZUV2Doc::kUndoSortNodes + 5;
-    case CZUV2Doc::kGridGroups: return CZUV2Doc::kUndoSortNodes + 6;
-    case CZUV2Doc::kGridNodalLoads: return CZUV2Doc::kUndoSortNodes + 7;
-    case CZUV2Doc::kGridMemberLoads: return CZUV2Doc::kUndoSortNodes + 8;
-    case CZUV2Doc::kGridTemperatureLoads: return CZUV2Doc::kUndoSortNodes + 9;
-    case CZUV2Doc::kGridForcedDisplacements: return CZUV2Doc::kUndoSortNodes + 10;
-    case CZUV2Doc::kGridOutputLoads: return CZUV2Doc::kUndoSortNodes + 11;
-    case CZUV2Doc::kGridLateralBracing: return CZUV2Doc::kUndoSortNodes + 12;
-    case CZUV2Doc::kGridOrthogonalStresses: return CZUV2Doc::kUndoSortNodes + 13;
-    case CZUV2Doc::kGridHinjis: return CZUV2Doc::kUndoSortNodes + 14;
+    case CZUV2Doc::kGridNodes: return kUndoSortNodes;
+    case CZUV2Doc::kGridMembers: return kUndoSortNodes + 1;
+    case CZUV2Doc::kGridSections: return kUndoSortNodes + 2;
+    case CZUV2Doc::kGridMaterials: return kUndoSortNodes + 3;
+    case CZUV2Doc::kGridSprings: return kUndoSortNodes + 4;
+    case CZUV2Doc::kGridWalls: return kUndoSortNodes + 5;
+    case CZUV2Doc::kGridGroups: return kUndoSortNodes + 6;
+    case CZUV2Doc::kGridNodalLoads: return kUndoSortNodes + 7;
+    case CZUV2Doc::kGridMemberLoads: return kUndoSortNodes + 8;
+    case CZUV2Doc::kGridTemperatureLoads: return kUndoSortNodes + 9;
+    case CZUV2Doc::kGridForcedDisplacements: return kUndoSortNodes + 10;
+    case CZUV2Doc::kGridOutputLoads: return kUndoSortNodes + 11;
+    case CZUV2Doc::kGridLateralBracing: return kUndoSortNodes + 12;
+    case CZUV2Doc::kGridOrthogonalStresses: return kUndoSortNodes + 13;
+    case CZUV2Doc::kGridHinjis: return kUndoSortNodes + 14;
     default: return -1;
     }
 }
 
-int TableOfCode(int code)
-{
-    for (int table = 0; table < CZUV2Doc::kGridNone; ++table) {
-        const int sort = SortCodeOfTable(table);
-        if (sort >= 0 && (code == sort || code == sort + kRowSwapOffset))
-            return table;
-    }
-    return -1;
-}
-
-// Suspends undo recording for a scope.
-class SuspendedRecording {
-public:
-    explicit SuspendedRecording(CZUV2Doc& doc) : m_doc(doc), m_was(doc.m_bUndoSuspended)
-    {
-        doc.m_bUndoSuspended = TRUE;
-    }
-    ~SuspendedRecording() { m_doc.m_bUndoSuspended = m_was; }
-    SuspendedRecording(const SuspendedRecording&) = delete;
-    SuspendedRecording& operator=(const SuspendedRecording&) = delete;
-
-private:
-    CZUV2Doc& m_doc;
-    BOOL m_was;
-};
-
-template <class T>
-bool PermuteTable(CZUV2Doc& doc, const Permutation& perm)
-{
-    return static_cast<int>(perm.size()) == doc.GetRecordCount<T>() &&
-           PermuteElements(RecordTraits<T>::Array(doc), perm);
-}
 
 } // namespace
 
@@ -121,11 +89,12 @@ bool CZUV2Doc::RenumberNodesFrom(int start)
     std::vector<int> perm;
     if (!RenumberNodes(perm, start) || !IsPermutation(perm))
         return false;
-    PushUndoLevel(1);
-    AddUndoValue(CZUV2Doc::kUndoSortNodes, perm, static_cast<int>(perm.size()));
+    DocumentEdit edit(*this, EditResults::Discarded);
+    edit.Record(kUndoSortNodes, perm, static_cast<int>(perm.size()));
     ApplyNodePermutation(perm);
-    BuildMemberLengthGraph();
-    m_GridKind = kGridNodes;
+    ShowGridTable(edit, kGridNodes);
+    edit.Refresh(kRefreshMemberGraph | kRefreshAllViews);
+    edit.Commit();
     return true;
 }
 
@@ -133,7 +102,7 @@ bool CZUV2Doc::RenumberNodesFrom(int start)
 
 bool CZUV2Doc::ApplyNodePermutation(const Permutation& perm)
 {
-    if (!PermuteTable<CNode>(*this, perm))
+    if (!PermuteRecordTable<CNode>(*this, perm))
         return false;
     ForEachRecord<CNode>([](CNode& n, int i) { n.number = i + 1; });
     ForEachReference(RefKind::Node, [&](int32_t& index) { MapIndex(perm, index); });
@@ -158,11 +127,9 @@ bool CZUV2Doc::ApplyMemberPermutation(const Permutation& perm)
     ForEachRecord<CMemb>([](CMemb& m, int i) { m.m_nIndex = i; });
     ForEachReference(RefKind::Memb, [&](int32_t& index) { MapIndex(perm, index); });
     if (!m_bUndoSuspended) {
-        std::map<int32_t, int> firstAfter;
-        ForEachRecord<CMemb>([&](const CMemb& m, int i) {
-            if (m.checkGroup >= 0)
-                firstAfter.emplace(m.checkGroup, i);
-        });
+        std::vector<int32_t> groupAfter(static_cast<size_t>(count), -1);
+        ForEachRecord<CMemb>([&](const CMemb& m, int i) { groupAfter[static_cast<size_t>(i)] = m.checkGroup; });
+        std::map<int32_t, int> firstAfter = FirstOfEachGroup(groupAfter);
         // The design data of a group stay on its first member.
         for (const auto& [was, now] : GroupHeadExchanges(groupBefore, perm)) {
             CMemb* a = PeekRecord<CMemb>(was);
@@ -194,16 +161,18 @@ bool CZUV2Doc::ApplyMemberPermutation(const Permutation& perm)
 
 bool CZUV2Doc::ApplySectionPermutation(const Permutation& perm)
 {
-    if (!PermuteTable<CSect>(*this, perm))
+    if (!PermuteRecordTable<CSect>(*this, perm))
         return false;
     ForEachReference(RefKind::Sect, [&](int32_t& index) { MapIndex(perm, index); });
+    // The current section stays the same section.
     MapIndex(perm, m_nCurSect);
+    FillSectionCombo(m_nCurSect);
     return true;
 }
 
 bool CZUV2Doc::ApplyMaterialPermutation(const Permutation& perm)
 {
-    if (!PermuteTable<CMate>(*this, perm))
+    if (!PermuteRecordTable<CMate>(*this, perm))
         return false;
     ForEachReference(RefKind::Mate, [&](int32_t& index) { MapIndex(perm, index); });
     return true;
@@ -211,7 +180,7 @@ bool CZUV2Doc::ApplyMaterialPermutation(const Permutation& perm)
 
 bool CZUV2Doc::ApplyLateralBracingPermutation(const Permutation& perm)
 {
-    if (!PermuteTable<CDLenb>(*this, perm))
+    if (!PermuteRecordTable<CDLenb>(*this, perm))
         return false;
     ForEachReference(RefKind::DLenb, [&](int32_t& index) { MapIndex(perm, index); });
     return true;
@@ -230,16 +199,23 @@ bool CZUV2Doc::ApplyTablePermutation(int table, const Permutation& perm)
     case kGridMaterials: return ApplyMaterialPermutation(perm);
     case kGridSections: return ApplySectionPermutation(perm);
     case kGridLateralBracing: return ApplyLateralBracingPermutation(perm);
-    case kGridSprings: return PermuteTable<CSprg>(*this, perm);
-    case kGridWalls: return PermuteTable<CWall>(*this, perm);
-    case kGridGroups: return PermuteTable<CGroup>(*this, perm);
-    case kGridHinjis: return PermuteTable<CHinji>(*this, perm);
-    case kGridNodalLoads: return PermuteTable<CNLoad>(*this, perm);
-    case kGridMemberLoads: return PermuteTable<CMLoad>(*this, perm);
-    case kGridTemperatureLoads: return PermuteTable<CTLoad>(*this, perm);
-    case kGridForcedDisplacements: return PermuteTable<CNDisp>(*this, perm);
-    case kGridOutputLoads: return PermuteTable<CComb>(*this, perm);
-    case kGridOrthogonalStresses: return PermuteTable<CDStrs>(*this, perm);
+    case kGridSprings: return PermuteRecordTable<CSprg>(*this, perm);
+    case kGridWalls: return PermuteRecordTable<CWall>(*this, perm);
+    case kGridGroups: return PermuteRecordTable<CGroup>(*this, perm);
+    case kGridHinjis: return PermuteRecordTable<CHinji>(*this, perm);
+    case kGridNodalLoads: return PermuteRecordTable<CNLoad>(*this, perm);
+    case kGridMemberLoads: return PermuteRecordTable<CMLoad>(*this, perm);
+    case kGridTemperatureLoads: return PermuteRecordTable<CTLoad>(*this, perm);
+    case kGridForcedDisplacements: return PermuteRecordTable<CNDisp>(*this, perm);
+    case kGridOutputLoads: {
+        // The tree's output-load items are rebuilt around the unchanged
+        // current position.
+        const bool done = PermuteRecordTable<CComb>(*this, perm);
+        if (done)
+            RefreshOutputLoadTree(m_ViewPos.m_nOutputLoad);
+        return done;
+    }
+    case kGridOrthogonalStresses: return PermuteRecordTable<CDStrs>(*this, perm);
     default: return false;
     }
 }
@@ -273,16 +249,18 @@ bool CZUV2Doc::SwapNodeNumbers(int a, int b)
     const Permutation perm = SwapPermutation(GetRecordCount<CNode>(), a, b);
     if (perm.empty())
         return false;
-    PushUndoLevel(1);
-    AddUndoValue(kUndoNodeSwap, a, b);
+    DocumentEdit edit(*this, EditResults::Discarded);
+    edit.Record(kUndoNodeSwap, a, b);
     ApplyNodePermutation(perm);
-    BuildMemberLengthGraph();
+    ShowGridTable(edit, kGridNodes);
+    edit.Refresh(kRefreshMemberGraph | kRefreshAllViews);
+    edit.Commit();
     return true;
 }
 
 void CZUV2Doc::SortData(NodeOrder nodes, MembOrder members, bool sections)
 {
-    PushUndoLevel(1);
+    DocumentEdit edit(*this, EditResults::Discarded);
     const int nodeCount = GetRecordCount<CNode>();
     if (nodes != NodeOrder::Keep && nodeCount > 1) {
         std::vector<std::vector<int32_t>> keys(2, std::vector<int32_t>(static_cast<size_t>(nodeCount)));
@@ -292,7 +270,7 @@ void CZUV2Doc::SortData(NodeOrder nodes, MembOrder members, bool sections)
             keys[1][static_cast<size_t>(i)] = byFrames ? n.frameZ : n.z;
         });
         const Permutation perm = SortByKeys(nodeCount, keys);
-        AddUndoValue(CZUV2Doc::kUndoSortNodes, perm, nodeCount);
+        edit.Record(kUndoSortNodes, perm, nodeCount);
         ApplyNodePermutation(perm);
         BuildMemberLengthGraph();
     }
@@ -305,7 +283,7 @@ void CZUV2Doc::SortData(NodeOrder nodes, MembOrder members, bool sections)
             keys[2][static_cast<size_t>(i)] = s.m_nMaterial;
         });
         const Permutation perm = SortByKeys(sectCount, keys);
-        AddUndoValue(SortCodeOfTable(kGridSections), perm, sectCount);
+        edit.Record(SortCodeOfTable(kGridSections), perm, sectCount);
         ApplySectionPermutation(perm);
     }
     const int membCount = GetRecordCount<CMemb>();
@@ -328,11 +306,13 @@ void CZUV2Doc::SortData(NodeOrder nodes, MembOrder members, bool sections)
             keys[2][k] = 0;
         });
         const Permutation perm = SortByKeys(membCount, keys);
-        AddUndoValue(SortCodeOfTable(kGridMembers), perm, membCount);
+        edit.Record(SortCodeOfTable(kGridMembers), perm, membCount);
         ApplyMemberPermutation(perm);
         BuildMemberLengthGraph();
     }
-    m_GridKind = kGridNodes;
+    ShowGridTable(edit, kGridNodes);
+    edit.Refresh(kRefreshAllViews);
+    edit.Commit();
 }
 
 bool CZUV2Doc::SortGridByColumn(int column, bool descending, bool byText)
@@ -347,9 +327,13 @@ bool CZUV2Doc::SortGridByColumn(int column, bool descending, bool byText)
         texts[static_cast<size_t>(r)].Truncate(kCellTextLength);
     }
     const Permutation perm = SortByCellTexts(texts, byText, descending);
-    PushUndoLevel(1);
-    AddUndoValue(SortCodeOfTable(table), perm, rows);
-    return ApplyTablePermutation(table, perm);
+    DocumentEdit edit(*this, EditResults::Discarded);
+    edit.Record(SortCodeOfTable(table), perm, rows);
+    if (!ApplyTablePermutation(table, perm))
+        return false;
+    edit.Refresh(kRefreshAllViews);
+    edit.Commit();
+    return true;
 }
 
 bool CZUV2Doc::SwapGridRows(int a, int b)
@@ -361,9 +345,14 @@ bool CZUV2Doc::SwapGridRows(int a, int b)
     if (perm.empty())
         return false;
     // Output load cases and lateral bracings do not change the results.
-    PushUndoLevel(table == kGridOutputLoads || table == kGridLateralBracing ? 0 : 1);
-    AddUndoValue(SortCodeOfTable(table) + kRowSwapOffset, perm, static_cast<int>(perm.size()));
-    return ApplyTablePermutation(table, perm);
+    DocumentEdit edit(*this, table == kGridOutputLoads || table == kGridLateralBracing ? EditResults::Kept
+                                                                                         : EditResults::Discarded);
+    edit.Record(SortCodeOfTable(table) + kRowSwapOffset, perm, static_cast<int>(perm.size()));
+    if (!ApplyTablePermutation(table, perm))
+        return false;
+    edit.Refresh(kRefreshAllViews);
+    edit.Commit();
+    return true;
 }
 
 // ---- undo ----
@@ -381,7 +370,7 @@ bool CZUV2Doc::ApplyOrderUndo(UndoRecord& u)
         }
         return true;
     }
-    const int table = TableOfCode(u.m_nCode);
+    const int table = TableOfSortCode(u.m_nCode, CZUV2Doc::kGridNone, kRowSwapOffset, SortCodeOfTable);
     if (table < 0)
         return false;
     if (Permutation* perm = u.Value<Permutation>(); perm && IsPermutation(*perm)) {

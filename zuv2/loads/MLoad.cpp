@@ -66,12 +66,6 @@ CMLoad& CMLoad::operator=(const CMLoad& other)
     return *this;
 }
 
-void CMLoad::DeletePieces()
-{
-    m_Pieces.clear();
-    m_nPathMembers = 0;
-}
-
 void CMLoad::Reset()
 {
     const CString name = m_strName;
@@ -229,14 +223,6 @@ CellChange CMLoad::SetCellText(ModelContext& model, int column, const CString& t
 }
 
 bool CMLoad::PlaceAfterEdit(ModelContext& model) { return PlaceLoadAfterEdit(model, *this); }
-
-MemberLoadParameters CMLoad::GetUndoParameters() const
-{
-    MemberLoadParameters p;
-    std::copy(std::begin(m_dP), std::end(m_dP), p.p);
-    p.cmq = m_Cmq;
-    return p;
-}
 
 void CMLoad::GetParameters(double display[6]) const { GetDisplayParameters(m_nType, m_dP, display); }
 

@@ -36,12 +36,9 @@ struct SectionForces {
 
 // What the undo step of a change of the load type keeps: P1..P6 and the
 // fixed-end forces.
-struct MemberLoadParameters {
-    double p[6] = {};
-    MemberForceVector cmq{};
-};
+using MemberLoadParameters = MemberLoadParametersOf<MemberForceVector>;
 
-class CMLoad : public CObject {
+class CMLoad : public CObject, public MemberLoadPieces<CMLoad> {
     DECLARE_SERIAL(CMLoad)
 public:
     // The columns of the member-load table (0 is the row number).
@@ -96,13 +93,12 @@ public:
     CString GetCellText(int column);
     // Stores a typed cell. A change of nodes, type, direction or parameters
     // (columns 1 to 11) leaves the load to be placed again (PlaceAfterEdit)
-    // by the caller, which also keeps GetUndoParameters before a type change.
+    // by the caller.
     CellChange SetCellText(ModelContext& model, int column, const CString& text);
     // Places the load after an edit when node i < node j: on the member that
     // joins its nodes, else over its chain. False when it cannot be placed
     // (the caller shows string 3002).
     bool PlaceAfterEdit(ModelContext& model);
-    MemberLoadParameters GetUndoParameters() const;
 
     // ---- parameters in display units ----
     void SetParameters(const double display[6]);
@@ -149,10 +145,6 @@ public:
     bool SplitOverChain(ModelContext& model, const std::vector<int>& path,
                         const std::function<int(int, int)>& findMember);
 
-    int GetPieceCount() const { return static_cast<int>(m_Pieces.size()); }
-    CMLoad* GetPiece(int i) const { return m_Pieces.at(static_cast<size_t>(i)).get(); }
-    void DeletePieces();
-
     // Stored fields
     CString m_strName;
     int32_t m_nNodeI = -1;
@@ -167,13 +159,10 @@ public:
 
     // In memory only
     int32_t m_nMember = -1;     // the member carrying the load; -1 for a chain load
-    int32_t m_nPathMembers = 0; // members of the node path
 
 private:
     CString GetOwnReportText(ModelContext& model) const;
     CString GetOwnReportHtml(ModelContext& model) const;
-
-    std::vector<std::unique_ptr<CMLoad>> m_Pieces;
 };
 
 } // namespace zuv2

@@ -53,25 +53,14 @@ EndForceRow EndForcesOf(ModelContext& model, const CComb& comb, int member)
 
 // The forces of a member at the report positions: per position the distance
 // (cm) and -N, Q, -M, with the largest absolute value of each.
-struct SectionRows {
-    std::vector<double> rows; // 4 values per position
-    double maxima[3] = {0, 0, 0};
-    int count = 0;
-};
-
-SectionRows ComputeSectionRows(ModelContext& model, int member, const CComb& comb)
+MemberSectionRows<3> ComputeSectionRows(ModelContext& model, int member, const CComb& comb)
 {
-    CDetailStrs detail(model, member, &comb, CDetailStrs::kReport);
-    SectionRows r;
-    r.count = detail.GetPositionCount();
-    std::vector<SectionForces> forces(static_cast<size_t>(r.count));
-    detail.CalcStresses(model, forces.data(), r.maxima, nullptr);
-    for (int k = 0; k < r.count; ++k) {
-        const SectionForces& s = forces[static_cast<size_t>(k)];
-        const double row[4] = {std::abs(detail.GetPosition(k)) / 100.0, -s.N, s.Q, -s.M};
-        r.rows.insert(r.rows.end(), row, row + 4);
-    }
-    return r;
+    return ComputeMemberSectionRows<3, CDetailStrs, SectionForces>(model, member, comb,
+                                                                   [](const SectionForces& s, double* v) {
+                                                                       v[0] = -s.N;
+                                                                       v[1] = s.Q;
+                                                                       v[2] = -s.M;
+                                                                   });
 }
 
 } // namespace
@@ -86,15 +75,14 @@ CString CComb::ReportName() const
 void CComb::WriteNodeDispText(ModelContext& model, CStdioFile& file) const
 {
     const CString name = ReportName();
-    double maxima[3] = {0, 0, 0};
-    model.ForEachRecord<CNode>([&](CNode&, int n) {
-        double d[kDispCount];
-        GetNodeDisp(model, n, d);
-        for (int k = 0; k < 3; ++k)
-            maxima[k] = std::max(maxima[k], std::fabs(d[k]));
-        file.WriteString(CString::Formatted(L" %s %5i  %20.5f %20.5f %25.8f\n", name, n + 1, d[0], d[1], d[2]));
-    });
-    file.WriteString(CString::Formatted(L" %s  |MAX|:%20.5f %20.5f %25.8f\n", name, maxima[0], maxima[1], maxima[2]));
+    WriteNodeRowsWithMaxima<CNode, kDispCount>(
+        model, [&](int n, double* d) { GetNodeDisp(model, n, d); },
+        [&](int n, const double* d) {
+            file.WriteString(CString::Formatted(L" %s %5i  %20.5f %20.5f %25.8f\n", name, n + 1, d[0], d[1], d[2]));
+        },
+        [&](const double* m) {
+            file.WriteString(CString::Formatted(L" %s  |MAX|:%20.5f %20.5f %25.8f\n", name, m[0], m[1], m[2]));
+        });
 }
 
 int CComb::WriteNodeDispHtml(ModelContext& model, CStdioFile& file) const
@@ -102,19 +90,14 @@ int CComb::WriteNodeDispHtml(ModelContext& model, CStdioFile& file) const
     const CString name = HtmlEscape(m_strName);
     const CString cells = CString(L"<td class = \"textr\">%.5f</td><td class = \"textr\">%.5f</td>") +
                           L"<td class = \"textr\">%.8f</td></tr>\n";
-    double maxima[3] = {0, 0, 0};
-    int rows = 0;
-    model.ForEachRecord<CNode>([&](CNode&, int n) {
-        double d[kDispCount];
-        GetNodeDisp(model, n, d);
-        for (int k = 0; k < 3; ++k)
-            maxima[k] = std::max(maxima[k], std::fabs(d[k]));
-        file.WriteString(CString::Formatted(L"<tr><td>%s</td><td>%i</td>" + cells, name, n + 1, d[0], d[1], d[2]));
-        ++rows;
-    });
-    file.WriteString(
-        CString::Formatted(L"<tr><td>%s</td><td>|Max|</td>" + cells, name, maxima[0], maxima[1], maxima[2]));
-    return rows + 1;
+    return WriteNodeRowsWithMaxima<CNode, kDispCount>(
+        model, [&](int n, double* d) { GetNodeDisp(model, n, d); },
+        [&](int n, const double* d) {
+            file.WriteString(CString::Formatted(L"<tr><td>%s</td><td>%i</td>" + cells, name, n + 1, d[0], d[1], d[2]));
+        },
+        [&](const double* m) {
+            file.WriteString(CString::Formatted(L"<tr><td>%s</td><td>|Max|</td>" + cells, name, m[0], m[1], m[2]));
+        });
 }
 
 // ---- member end forces ----
@@ -156,7 +139,7 @@ bool CComb::WriteMembDetailStrsText(ModelContext& model, CStdioFile& file) const
     const int count = model.GetRecordCount<CMemb>();
     const CString maximum = LoadResString(strid::kMaximumWord);
     return ForEachMemberPolled(model, model.GetRecordCount<CMemb>(), [&](const CMemb& memb, int m) {
-        const SectionRows r = ComputeSectionRows(model, m, *this);
+        const MemberSectionRows<3> r = ComputeSectionRows(model, m, *this);
         for (int k = 0; k < r.count; ++k) {
             const double* v = &r.rows[static_cast<size_t>(k) * 4];
             if (k == 0)
@@ -180,7 +163,7 @@ int CComb::WriteMembDetailStrsHtml(ModelContext& model, CStdioFile& file) const
     const CString maximum = HtmlEscape(LoadResString(strid::kMaximumWord));
     int rows = 0;
     const bool finished = ForEachMemberPolled(model, model.GetRecordCount<CMemb>(), [&](const CMemb& memb, int m) {
-        const SectionRows r = ComputeSectionRows(model, m, *this);
+        const MemberSectionRows<3> r = ComputeSectionRows(model, m, *this);
         const int span = r.count + 1;
         // One line holds every row of the member, so that a page break
         // never splits the cells that span them.

@@ -51,13 +51,15 @@ bool WithinLength(double a, double b, double L)
 }
 } // namespace
 
-void BuildTransformMatrix(double T[9], double x1, double z1, double x2, double z2)
+void BuildTransformMatrix(Matrix3& T, double x1, double z1, double x2, double z2)
 {
     const double l = std::hypot(x2 - x1, z2 - z1);
     const double c = x1 == x2 ? 0.0 : (x2 - x1) / l;
     const double s = z1 == z2 ? 0.0 : (z2 - z1) / l;
-    const double m[9] = {c, -s, 0, s, c, 0, 0, 0, 1};
-    std::copy(m, m + 9, T);
+    T = Matrix3::Identity();
+    T(0, 0) = T(1, 1) = c;
+    T(0, 1) = -s;
+    T(1, 0) = s;
 }
 
 CMemb::CMemb(int32_t i, int32_t j, int32_t sect, double w)
@@ -228,7 +230,7 @@ void CMemb::ExchangeEnds()
     lateralRestraint = -lateralRestraint;
 }
 
-void CMemb::GetStiffnessMatrix(ModelContext& model, const SectionStiffness& s, double E, double K[36],
+void CMemb::GetStiffnessMatrix(ModelContext& model, const SectionStiffness& s, double E, Matrix6& K,
                                double length) const
 {
     const double ri = rigidZone[0] / 100.0;
@@ -246,30 +248,30 @@ void CMemb::GetStiffnessMatrix(ModelContext& model, const SectionStiffness& s, d
 
     // The cantilever of the clear span built in at the inner face of end i,
     // in all four quadrants.
-    double k[3][3] = {};
-    k[0][0] = EA / d * m_fFactor[kAxialFactor];
-    k[1][1] = c.alpha * 12.0 * EI / (d * d * d);
-    k[1][2] = k[2][1] = c.beta * (-6.0 * EI / (d * d));
-    k[2][2] = c.gamma * 4.0 * EI / d;
+    Matrix3 k;
+    k(0, 0) = EA / d * m_fFactor[kAxialFactor];
+    k(1, 1) = c.alpha * 12.0 * EI / (d * d * d);
+    k(1, 2) = k(2, 1) = c.beta * (-6.0 * EI / (d * d));
+    k(2, 2) = c.gamma * 4.0 * EI / d;
     for (int r = 0; r < 6; ++r)
         for (int col = 0; col < 6; ++col)
-            K[r * 6 + col] = k[r % 3][col % 3];
+            K(r, col) = k(r % 3, col % 3);
 
     // From the end displacements to the deformation of the clear span,
     // through the rigid zones.
-    double R[36] = {};
-    R[0] = -1;
-    R[7] = -1;
-    R[13] = -(ri + d);
-    R[14] = -1;
-    R[21] = 1;
-    R[28] = 1;
-    R[34] = -rj;
-    R[35] = 1;
-    TransformMatrix(K, R, 6);
+    Matrix6 R;
+    R(0, 0) = -1;
+    R(1, 1) = -1;
+    R(2, 1) = -(ri + d);
+    R(2, 2) = -1;
+    R(3, 3) = 1;
+    R(4, 4) = 1;
+    R(5, 4) = -rj;
+    R(5, 5) = 1;
+    TransformMatrix(K, R);
 }
 
-void CMemb::GetStiffnessMatrix(ModelContext& model, const CSect& sect, const CMate& mate, double K[36],
+void CMemb::GetStiffnessMatrix(ModelContext& model, const CSect& sect, const CMate& mate, Matrix6& K,
                                double length) const
 {
     const CMate* own = sect.GetMaterial(model);
@@ -278,14 +280,14 @@ void CMemb::GetStiffnessMatrix(ModelContext& model, const CSect& sect, const CMa
     GetStiffnessMatrix(model, s, mate.m_dYoungModulus, K, length);
 }
 
-void CMemb::GetTransformMatrix(ModelContext& model, double T[9]) const
+void CMemb::GetTransformMatrix(ModelContext& model, Matrix3& T) const
 {
     double xi = 0, zi = 0, xj = 0, zj = 0;
     EndCoords(model, nodeI, nodeJ, xi, zi, xj, zj);
     BuildTransformMatrix(T, xi, zi, xj, zj);
 }
 
-bool CMemb::GetDofMap(ModelContext& model, double T6[36], int& ni, int& nj, const int* renumbering) const
+bool CMemb::GetDofMap(ModelContext& model, Matrix6& T6, int& ni, int& nj, const int* renumbering) const
 {
     ni = renumbering[nodeI];
     nj = renumbering[nodeJ];
@@ -294,12 +296,12 @@ bool CMemb::GetDofMap(ModelContext& model, double T6[36], int& ni, int& nj, cons
         std::swap(ni, nj);
     double xi = 0, zi = 0, xj = 0, zj = 0;
     EndCoords(model, swapped ? nodeJ : nodeI, swapped ? nodeI : nodeJ, xi, zi, xj, zj);
-    double T[9];
+    Matrix3 T;
     BuildTransformMatrix(T, xi, zi, xj, zj);
-    std::fill(T6, T6 + 36, 0.0);
+    T6 = Matrix6{};
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c)
-            T6[r * 6 + c] = T6[(r + 3) * 6 + c + 3] = T[r * 3 + c];
+            T6(r, c) = T6(r + 3, c + 3) = T(r, c);
     return swapped;
 }
 

@@ -10,6 +10,7 @@
 #include "framework/base/String.h"
 #include "framework/base/TextUtil.h"
 #include "zuv_common/design/DesignMember.h"
+#include "zuv_common/geometry/FixedMatrix.h"
 #include "zuv_common/records/Element.h"
 #include "zuv_common/records/PlaneLayouts.h"
 #include "zuv_common/text/CellText.h"
@@ -30,9 +31,9 @@ struct SectionStiffness {
     double E = 0, G = 0;
 };
 
-// The 3 x 3 rotation (row-major) from the axes of the line from (x1, z1) to
-// (x2, z2) to the plane's axes: [[c, -s, 0], [s, c, 0], [0, 0, 1]].
-void BuildTransformMatrix(double T[9], double x1, double z1, double x2, double z2);
+// The rotation from the axes of the line from (x1, z1) to (x2, z2) to the
+// plane's axes: [[c, -s, 0], [s, c, 0], [0, 0, 1]].
+void BuildTransformMatrix(Matrix3& T, double x1, double z1, double x2, double z2);
 
 class CMemb : public CElement, public PlaneMembFields {
     DECLARE_SERIAL(CMemb)
@@ -109,23 +110,23 @@ public:
     void ExchangeEnds();
 
     // ---- stiffness ----
-    // The member's 6 x 6 stiffness (row-major) in its own axes (axial,
+    // The member's stiffness in its own axes (axial,
     // transverse, rotation at i, then at j) with rigid zones, shear
     // deformation (off with the model's option 2), end conditions, ratios and
     // restraint factors; E is the modulus of the material given by the
     // caller. A length of 0 means the member's own.
-    void GetStiffnessMatrix(ModelContext& model, const SectionStiffness& section, double E, double K[36],
+    void GetStiffnessMatrix(ModelContext& model, const SectionStiffness& section, double E, Matrix6& K,
                             double length = 0) const;
     // The same with A, As and I of the section and E and G of the
     // section's own material (0 when it has none), E of mate.
-    void GetStiffnessMatrix(ModelContext& model, const CSect& section, const CMate& mate, double K[36],
+    void GetStiffnessMatrix(ModelContext& model, const CSect& section, const CMate& mate, Matrix6& K,
                             double length = 0) const;
     // The rotation of the member from node i to node j.
-    void GetTransformMatrix(ModelContext& model, double T[9]) const;
+    void GetTransformMatrix(ModelContext& model, Matrix3& T) const;
     // ni, nj: the renumbered indices of node i and node j, in increasing
     // order (true when swapped); T6 the block-diagonal rotation built from
     // the lower-numbered end towards the other.
-    bool GetDofMap(ModelContext& model, double T6[36], int& ni, int& nj, const int* renumbering) const;
+    bool GetDofMap(ModelContext& model, Matrix6& T6, int& ni, int& nj, const int* renumbering) const;
 
     // ---- report rows (values in the current unit system) ----
     CString GetReportText(ModelContext& model) const;

@@ -88,9 +88,9 @@ void CStrs::RebuildDerivedValues(ModelContext& model)
     const CDisp* dj = model.PeekDisp(ResultIndex(m_nLoad, nodes, member->nodeJ));
     if (!di || !dj)
         return;
-    double T[9];
+    Matrix3 T;
     member->GetTransformMatrix(model, T);
-    const double c = T[0], s = T[3];
+    const double c = T(0, 0), s = T(1, 0);
     const double d[6] = {c * di->d[0] + s * di->d[1], -s * di->d[0] + c * di->d[1], di->d[2],
                          c * dj->d[0] + s * dj->d[1], -s * dj->d[0] + c * dj->d[1], dj->d[2]};
     FillFromSolution(model, d);
@@ -127,9 +127,9 @@ void CStrs::FillFromSolution(ModelContext& model, const double dl[6])
         hj = tj - (wj - wi) / e;
     }
 
-    double T[9];
+    Matrix3 T;
     member->GetTransformMatrix(model, T);
-    const double c = T[0], s = T[3];
+    const double c = T(0, 0), s = T(1, 0);
     const double local[2][3] = {{ui, wi, ti - hi}, {uj, wj, tj - hj}};
     for (int end = 0; end < 2; ++end) {
         const double u = local[end][0], w = local[end][1];

@@ -99,13 +99,13 @@ public:
     // The stiffness of the substitute on the corners' 12 freedoms (corner 0
     // first, X, Z, rotation each) in the substitute's own frame (row-major).
     // A section without stiffness gives a zero matrix.
-    void GetElementStiffness(ModelContext& model, const SectionStiffness& section, double K[kDofs * kDofs]) const;
+    void GetElementStiffness(ModelContext& model, const SectionStiffness& section, Matrix12& K) const;
     // The transformation from the corners' global freedoms to that frame,
     // the corner blocks in the analysis order: by the renumbered equation
     // numbers (order receives them), or by node index.
-    void GetCornerTransform(ModelContext& model, double G[kDofs * kDofs], int order[4],
+    void GetCornerTransform(ModelContext& model, Matrix12& G, int order[4],
                             const int* renumbering) const;
-    void GetForceTransform(ModelContext& model, double G[kDofs * kDofs]) const;
+    void GetForceTransform(ModelContext& model, Matrix12& G) const;
 
     // ---- boundary and weight loads ----
     // The boundary nodes 0 -> 1 -> 3 -> 2 -> 0 along the members; the number

@@ -56,13 +56,13 @@ std::array<IntPoint, 4> Corners(ModelContext& model, const int32_t* corner)
 
 // G = P * D: the 3 x 3 block R[i] of stored corner i in the row block of its
 // analysis slot.
-void PlaceCornerBlocks(const std::array<int, 4>& slot, const double (&R)[4][9], double* G)
+void PlaceCornerBlocks(const std::array<int, 4>& slot, const std::array<Matrix3, 4>& R, Matrix12& G)
 {
-    std::fill(G, G + kN * kN, 0.0);
+    G = Matrix12{};
     for (int i = 0; i < 4; ++i)
         for (int k = 0; k < 3; ++k)
             for (int m = 0; m < 3; ++m)
-                G[(3 * slot[static_cast<size_t>(i)] + k) * kN + 3 * i + m] = R[i][k * 3 + m];
+                G(3 * slot[static_cast<size_t>(i)] + k, 3 * i + m) = R[static_cast<size_t>(i)](k, m);
 }
 } // namespace
 
@@ -135,16 +135,16 @@ int CWall::GetNodeSpan(const int* renumbering) const
     return WallNodeSpan(IsBraceMethod(), v);
 }
 
-void CWall::GetElementStiffness(ModelContext& model, const SectionStiffness& section, double K[kDofs * kDofs]) const
+void CWall::GetElementStiffness(ModelContext& model, const SectionStiffness& section, Matrix12& K) const
 {
-    std::fill(K, K + kN * kN, 0.0);
+    K = Matrix12{};
     // A section without stiffness, or a material without modulus, adds
     // nothing (and divides by nothing).
     if ((section.A == 0 && section.As == 0 && section.I == 0) || section.E == 0)
         return;
     const auto P = Corners(model, m_nCorner);
     CMemb work;
-    double k[36];
+    Matrix6 k;
 
     if (IsBraceMethod()) {
         auto place = [&](int a, int b) {
@@ -153,10 +153,10 @@ void CWall::GetElementStiffness(ModelContext& model, const SectionStiffness& sec
                 return;
             work.GetStiffnessMatrix(model, section, section.E, k, length);
             const int ia = 3 * a, ib = 3 * b;
-            K[ia * kN + ia] = k[0];
-            K[ia * kN + ib] = k[3];
-            K[ib * kN + ia] = k[3 * 6];
-            K[ib * kN + ib] = k[3 * 6 + 3];
+            K(ia, ia) = k(0, 0);
+            K(ia, ib) = k(0, 3);
+            K(ib, ia) = k(3, 0);
+            K(ib, ib) = k(3, 3);
         };
         place(0, 3);
         place(1, 2);
@@ -173,13 +173,13 @@ void CWall::GetElementStiffness(ModelContext& model, const SectionStiffness& sec
     // The element's ends at positions 0-2 and 6-8.
     for (int r = 0; r < 6; ++r)
         for (int c = 0; c < 6; ++c)
-            K[(r < 3 ? r : r + 3) * kN + (c < 3 ? c : c + 3)] = k[r * 6 + c];
+            K(r < 3 ? r : r + 3, c < 3 ? c : c + 3) = k(r, c);
 
     // Each end follows its edge as a rigid bar: the mean of the two
     // corners' translations and the edge's turn, in the element's frame (x
     // along the axis).
     const double angle = GetLocalAngle(model), c = std::cos(angle), s = std::sin(angle);
-    double T[kN * kN] = {};
+    Matrix12 T;
     auto tie = [&](int row, int ca, int cb) {
         const IntPoint& a = P[static_cast<size_t>(ca)];
         const IntPoint& b = P[static_cast<size_t>(cb)];
@@ -187,55 +187,53 @@ void CWall::GetElementStiffness(ModelContext& model, const SectionStiffness& sec
         const double dx = c * dX + s * dZ, dz = -s * dX + c * dZ;
         const double l2 = dx * dx + dz * dz;
         const int ua = 3 * ca, ub = 3 * cb;
-        T[row * kN + ua] = T[row * kN + ub] = 0.5;
-        T[(row + 1) * kN + ua + 1] = T[(row + 1) * kN + ub + 1] = 0.5;
+        T(row, ua) = T(row, ub) = 0.5;
+        T(row + 1, ua + 1) = T(row + 1, ub + 1) = 0.5;
         if (l2 == 0)
             return;
         // theta = (dx (w_b - w_a) - dz (u_b - u_a)) / l², counter-clockwise
         // as the member's end rotations.
-        T[(row + 2) * kN + ua] = dz / l2;
-        T[(row + 2) * kN + ub] = -dz / l2;
-        T[(row + 2) * kN + ua + 1] = -dx / l2;
-        T[(row + 2) * kN + ub + 1] = dx / l2;
+        T(row + 2, ua) = dz / l2;
+        T(row + 2, ub) = -dz / l2;
+        T(row + 2, ua + 1) = -dx / l2;
+        T(row + 2, ub + 1) = dx / l2;
     };
     tie(0, 0, 1);
     tie(6, 2, 3);
     // K := T^T K T, as the congruence A := M A M^T with M = T^T.
-    double Tt[kN * kN];
+    Matrix12 Tt;
     for (int r = 0; r < kN; ++r)
         for (int col = 0; col < kN; ++col)
-            Tt[col * kN + r] = T[r * kN + col];
-    TransformMatrix(K, Tt, kN);
+            Tt(col, r) = T(r, col);
+    TransformMatrix(K, Tt);
 }
 
 namespace {
-void BuildCornerTransform(ModelContext& model, const CWall& wall, const int* v, double* G)
+void BuildCornerTransform(ModelContext& model, const CWall& wall, const int* v, Matrix12& G)
 {
     const auto P = Corners(model, wall.m_nCorner);
-    double R[4][9] = {};
+    std::array<Matrix3, 4> R{};
     if (wall.IsBraceMethod()) {
         auto brace = [&](int a, int b) {
-            double T[9];
+            Matrix3 T;
             BuildTransformMatrix(T, P[static_cast<size_t>(a)].x, P[static_cast<size_t>(a)].z,
                                  P[static_cast<size_t>(b)].x, P[static_cast<size_t>(b)].z);
-            T[8] = 0; // a brace takes no rotation
-            std::copy(T, T + 9, R[a]);
-            std::copy(T, T + 9, R[b]);
+            T(2, 2) = 0; // a brace takes no rotation
+            R[static_cast<size_t>(a)] = R[static_cast<size_t>(b)] = T;
         };
         brace(0, 3);
         brace(1, 2);
     } else {
         const IntPoint foot = Midpoint(P[0], P[1]), head = Midpoint(P[2], P[3]);
-        double T[9];
+        Matrix3 T;
         BuildTransformMatrix(T, foot.x, foot.z, head.x, head.z);
-        for (auto& block : R)
-            std::copy(T, T + 9, block);
+        R.fill(T);
     }
     PlaceCornerBlocks(WallCornerSlots(wall.IsBraceMethod(), v), R, G);
 }
 } // namespace
 
-void CWall::GetCornerTransform(ModelContext& model, double G[kDofs * kDofs], int order[4],
+void CWall::GetCornerTransform(ModelContext& model, Matrix12& G, int order[4],
                                const int* renumbering) const
 {
     GetCornerEquationOrder(order, renumbering);
@@ -245,7 +243,7 @@ void CWall::GetCornerTransform(ModelContext& model, double G[kDofs * kDofs], int
     BuildCornerTransform(model, *this, v, G);
 }
 
-void CWall::GetForceTransform(ModelContext& model, double G[kDofs * kDofs]) const
+void CWall::GetForceTransform(ModelContext& model, Matrix12& G) const
 {
     BuildCornerTransform(model, *this, m_nCorner, G);
 }

@@ -14,6 +14,7 @@
 #include "zuv3/model/Sect.h"
 #include "zuv3/model/Wall.h"
 #include "zuv_common/messages/WarningOnceScope.h"
+#include "zuv_common/report/CsvStressTable.h"
 #include "zuv_common/report/ReportTemplate.h"
 #include "zuv_common/report/ReportWorkFile.h"
 #include "zuv_common/units/UnitSystem.h"
@@ -81,68 +82,52 @@ BOOL CZUV3Doc::WriteStressTable(const CString& path)
         if (CComb* c = GetComb(i); c && c->m_bDataOutput)
             cases.push_back(c);
     const CString F = GetUnitLabel(0), M = GetUnitLabel(1);
-    CString units;
-    units.Format(L",(%s),(%s),(%s),(%s),(%s),(%s),(%s),(%s),(%s),(%s),(%s),(%s),(%s),(%s)", F, F, M, M, M, M, M, M, M,
-                 M, F, F, F, F);
-    auto repeat = [&](const CString& block) {
-        CString s;
-        for (size_t i = 0; i < cases.size(); ++i)
-            s += block;
-        return s;
-    };
+    CsvStressTableTexts texts;
+    texts.titleId = strid::kCsvTitle;
+    texts.versionAndTimeId = strid::kVersionAndTime;
+    texts.version = FormatRecordedVersion(kReportProgramName, m_CalcOption[9]);
+    texts.time = FormatCalcTime(m_ZUV.m_tCalcTime);
+    texts.memberHeadingId = strid::kMemberHeading;
+    texts.memberUnitsId = strid::kMemberUnits;
+    texts.wallHeadingId = strid::kWallHeading;
+    texts.wallUnitsId = strid::kWallUnits;
+    texts.memberCaseHeading = kCaseHeading;
+    texts.wallCaseHeading = kWallCaseHeading;
+    texts.caseUnits.Format(L",(%s),(%s),(%s),(%s),(%s),(%s),(%s),(%s),(%s),(%s),(%s),(%s),(%s),(%s)", F, F, M, M, M,
+                           M, M, M, M, M, F, F, F, F);
+    texts.caseCount = cases.size();
 
+    const auto memberRow = [&](CMemb& memb, int m) {
+        const CSect* sect = PeekRecord<CSect>(memb.m_nSection);
+        const int* rz = memb.m_nRigidZone;
+        CString row = PositionText(*this, memb.m_nNodeI, memb.m_nNodeJ, false);
+        row.AppendFormat(L"%i,%i,%.2f,%.2f,%.2f", memb.m_nNodeI + 1, memb.m_nNodeJ + 1, memb.GetLength(*this),
+                         (rz[1] + rz[2]) / 2.0 / 100.0, (rz[4] + rz[5]) / 2.0 / 100.0);
+        row.AppendFormat(L",%s,%s,%g", CsvField(sect->GetName()), CsvField(sect->FormatDesignation()),
+                         MaterialStrength(*this, sect->m_nMaterial));
+        for (double p : sect->m_dProp)
+            row.AppendFormat(L",%.2f", p);
+        row += CaseValues(cases, kMemberColumns,
+                          [this, m](const CComb& c, MemberForceVector& e) { c.GetMembStrs(*this, m, e); });
+        return row;
+    };
+    const auto wallRow = [&](CWall& wall, int, int p) {
+        const int* c = wall.m_nCorner;
+        const double Lw = wall.GetMeanLength(*this), t = wall.m_dThickness;
+        CString row = PositionText(*this, c[0], c[1], true);
+        row.AppendFormat(L"'%i-%i,'%i-%i,%.2f,%.2f,%.2f,", c[0] + 1, c[1] + 1, c[2] + 1, c[3] + 1, Lw,
+                         wall.m_nRigidZoneFoot / 100.0, wall.m_nRigidZoneHead / 100.0);
+        row.AppendFormat(L"%s,%g,%.2f,%.2f,0,%.2f,0,%.2f,0,%.2f,0,0,0,0,0", CsvField(wall.GetName()), t,
+                         MaterialStrength(*this, wall.m_nMaterial), Lw * t, Lw * t, t * Lw * Lw * Lw / 12,
+                         t * Lw * Lw / 6);
+        row += CaseValues(cases, kWallColumns,
+                          [this, p](const CComb& k, MemberForceVector& e) { k.GetWallStrs(*this, p, e); });
+        return row;
+    };
     CWarningOnceScope warnings;
     const bool written = CReportWorkFile::WriteReplacing(path, CStdioFile::Encoding::Cp932, [&](CStdioFile& out) {
-        out.WriteString(LoadResString(strid::kCsvTitle) + L"\n");
-        ChoiceList formats;
-        LoadResStringList(strid::kVersionAndTime, formats);
-        const CString version = FormatRecordedVersion(kReportProgramName, m_CalcOption[9]);
-        const CString time = FormatCalcTime(m_ZUV.m_tCalcTime);
-        out.WriteString(CReportTemplate::Fill(formats.GetCount() > 0 ? formats[0] : CString(), {version}) + L"\n");
-        out.WriteString(CReportTemplate::Fill(formats.GetCount() > 1 ? formats[1] : CString(), {time}) + L"\n");
-        out.WriteString(LoadResString(strid::kMemberHeading) + repeat(kCaseHeading) + L"\n");
-        out.WriteString(LoadResString(strid::kMemberUnits) + repeat(units) + L"\n");
-
-        ForEachRecord<CSect>([&](CSect& sect, int s) {
-            ForEachRecord<CMemb>([&](CMemb& memb, int m) {
-                if (memb.m_nSection != s)
-                    return;
-                const int* rz = memb.m_nRigidZone;
-                CString row = PositionText(*this, memb.m_nNodeI, memb.m_nNodeJ, false);
-                row.AppendFormat(L"%i,%i,%.2f,%.2f,%.2f", memb.m_nNodeI + 1, memb.m_nNodeJ + 1, memb.GetLength(*this),
-                                 (rz[1] + rz[2]) / 2.0 / 100.0, (rz[4] + rz[5]) / 2.0 / 100.0);
-                row.AppendFormat(L",%s,%s,%g", CsvField(sect.GetName()), CsvField(sect.FormatDesignation()),
-                                 MaterialStrength(*this, sect.m_nMaterial));
-                for (double p : sect.m_dProp)
-                    row.AppendFormat(L",%.2f", p);
-                row += CaseValues(cases, kMemberColumns,
-                                  [this, m](const CComb& c, MemberForceVector& e) { c.GetMembStrs(*this, m, e); });
-                out.WriteString(row + L"\n");
-            });
-        });
-        out.WriteString(L"\n");
-
-        if (m_ZUV.m_nWall > 0) {
-            out.WriteString(LoadResString(strid::kWallHeading) + repeat(kWallCaseHeading) + L"\n");
-            out.WriteString(LoadResString(strid::kWallUnits) + repeat(units) + L"\n");
-            int position = 0;
-            ForEachRecord<CWall>([&](CWall& wall, int) {
-                if (!wall.IsEffective())
-                    return;
-                const int p = position++;
-                const int* c = wall.m_nCorner;
-                const double Lw = wall.GetMeanLength(*this), t = wall.m_dThickness;
-                CString row = PositionText(*this, c[0], c[1], true);
-                row.AppendFormat(L"'%i-%i,'%i-%i,%.2f,%.2f,%.2f,", c[0] + 1, c[1] + 1, c[2] + 1, c[3] + 1, Lw,
-                                 wall.m_nRigidZoneFoot / 100.0, wall.m_nRigidZoneHead / 100.0);
-                row.AppendFormat(L"%s,%g,%.2f,%.2f,0,%.2f,0,%.2f,0,%.2f,0,0,0,0,0", CsvField(wall.GetName()), t,
-                                 MaterialStrength(*this, wall.m_nMaterial), Lw * t, Lw * t, t * Lw * Lw * Lw / 12,
-                                 t * Lw * Lw / 6);
-                row += CaseValues(cases, kWallColumns,
-                                  [this, p](const CComb& k, MemberForceVector& e) { k.GetWallStrs(*this, p, e); });
-                out.WriteString(row + L"\n");
-            });
-        }
+        WriteCsvStressTable<CSect, CMemb, CWall>(out, *this, texts, [](const CMemb& m) { return m.m_nSection; },
+                                                 memberRow, wallRow);
     });
     return written ? TRUE : FALSE;
 }

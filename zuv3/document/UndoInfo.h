@@ -18,37 +18,15 @@
 
 class CZUV3Doc;
 
-// Operation codes whose meaning does not depend on the record kind (with
-// those of SharedUndoCode). The codes
+// Operation codes of this program alone whose meaning does not depend on
+// the record kind (those of both: SharedUndoCode). The codes
 // of a record kind k are k (inserted), 32 + k (deleted) and 64 + k (changed)
 // (UndoKindOffset).
 enum UndoCode : int {
-    kUndoGridCell = 64,
-    kUndoNodeCoords = 97,
-    kUndoNodeRestraint = 99,
-    kUndoNodeSwap = 100,
-    kUndoNodeFrames = 101,
-    kUndoNodeFloorHeight = 102,
-    kUndoNodeState = 103,
-    kUndoMembEndCodes = 113,
-    kUndoMembRigidZones = 114,
-    kUndoMembSection = 115,
-    kUndoMembWeight = 116,
-    kUndoMembNodes = 117,
     kUndoMembAxisAngle = 118,
-    kUndoSectMaterial = 119,
     kUndoSLoadNodes = 120,
-    kUndoWallMaterial = 121,
-    kUndoMembStiffnessFactors = 123,
-    kUndoMembFocusPoints = 124,
-    kUndoMembDesignGroup = 125,
-    kUndoMembLateralRestraint = 126,
-    kUndoMembSplices = 128,
-    kUndoMembBucklingFactors = 129,
-    kUndoMembFlags = 130,
     kUndoSlabPanels = 131,
     kUndoSlabCorners = 132,
-    kUndoMemberLoadParameters = 134,
     kUndoCombStoryFactors = 135,
     kUndoCalcOptions = 273,
     kUndoUnitChoices = 274,

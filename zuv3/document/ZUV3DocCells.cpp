@@ -56,10 +56,8 @@ CellChange CZUV3Doc::EditRecordCell(DocumentEdit& edit, int index, int column, c
 
     // What the kind keeps before the change.
     [[maybe_unused]] MemberLoadParameters previous;
-    if constexpr (std::is_same_v<T, CMLoad>) {
-        std::copy(std::begin(record->m_dP), std::end(record->m_dP), previous.p);
-        previous.cmq = record->m_Cmq;
-    }
+    if constexpr (std::is_same_v<T, CMLoad>)
+        previous = ParametersOf(*record);
 
     const CellChange change = SetRecordCellText(*record, *this, column, text);
     if (change == CellChange::Unchanged)
@@ -94,23 +92,7 @@ CellChange CZUV3Doc::EditRecordCell(DocumentEdit& edit, int index, int column, c
 
 void CZUV3Doc::ReactToCellChange(DocumentEdit& edit, CellChange change)
 {
-    // What the change means for the results and the windows.
-    switch (change) {
-    case CellChange::ResultsDiscarded:
-        // All views are updated when there are results to discard.
-        edit.DiscardResults();
-        if (!m_bResults)
-            edit.Refresh(kRefreshRedraw);
-        break;
-    case CellChange::ResultsKept:
-        edit.Refresh(kRefreshRedraw | kRefreshDesignViews);
-        break;
-    case CellChange::CloseDesignWindow:
-        edit.Refresh(kRefreshCloseDesignWindow | kRefreshRedraw);
-        break;
-    case CellChange::Unchanged:
-        break;
-    }
+    ::ReactToCellChange(edit, change, m_bResults != FALSE);
 }
 
 template <class T>

@@ -300,16 +300,9 @@ void CZUV3Doc::SerializeHeader(CArchive& ar)
         return;
     }
 
-    uint32_t version;
-    ar >> version;
+    const uint32_t version =
+        ReadDataVersion<ReadingDeclined>(ar, m_nProgramDataVersion, strid::kNewerVersionQuestion, m_bForcedRead);
     m_nFileDataVersion = version;
-    // The records read after the header read their layouts by it.
-    ar.m_nDataVersion = version;
-    if (version > m_nProgramDataVersion) {
-        if (AfxMessageBox(strid::kNewerVersionQuestion, MB_YESNO | MB_ICONQUESTION) == IDYES)
-            throw ReadingDeclined();
-        m_bForcedRead = true;
-    }
     const unsigned v = version;
     int32_t flag, reserved;
     double constant;
@@ -458,14 +451,7 @@ void CZUV3Doc::SerializeTables(CArchive& ar)
 void CZUV3Doc::CheckTables(CArchive& ar)
 {
     ForEachRecordKind(CountedRecordKinds{}, [this, &ar]<class T>() { CheckCountedTable<T>(*this, ar); });
-    CheckSizedTable(m_LabelArray, ar);
-    CheckSizedTable(m_ViewPosArray, ar);
-    CheckSizedTable(m_DispArray, ar);
-    CheckSizedTable(m_StrsArray, ar);
-    CheckSizedTable(m_SprtArray, ar);
-    for (const CSetting* s : m_SettingList)
-        if (!s)
-            ar.ThrowException(CArchiveException::badIndex, L"CSetting");
+    CheckSizedDocumentTables(*this, ar);
     RefuseFloorFramingCycles(ar);
 }
 

@@ -62,7 +62,7 @@ constexpr int kRowMoveOffset = 22;
 int SortCodeOfTable(int table)
 {
     switch (table) {
-    case CZUV3Doc::kGridNodes: return 161;
+    case CZUV3Doc::kGridNodes: return kUndoSortNodes;
     case CZUV3Doc::kGridMembers: return 162;
     case CZUV3Doc::kGridSections: return 163;
     case CZUV3Doc::kGridMaterials: return 164;
@@ -83,28 +83,12 @@ int SortCodeOfTable(int table)
     }
 }
 
-int TableOfCode(int code)
-{
-    for (int table = 0; table < CZUV3Doc::kGridNone; ++table) {
-        const int sort = SortCodeOfTable(table);
-        if (sort >= 0 && (code == sort || code == sort + kRowMoveOffset))
-            return table;
-    }
-    return -1;
-}
-
-template <class T>
-bool PermuteTable(CZUV3Doc& doc, const Permutation& perm)
-{
-    return static_cast<int>(perm.size()) == doc.GetRecordCount<T>() &&
-           PermuteElements(RecordTraits<T>::Array(doc), perm);
-}
 
 // A table whose records others refer to: the references follow the move.
 template <class T>
 bool PermuteMapping(CZUV3Doc& doc, const Permutation& perm, RefKind refs)
 {
-    if (!PermuteTable<T>(doc, perm))
+    if (!PermuteRecordTable<T>(doc, perm))
         return false;
     doc.ForEachReference(refs, [&](int32_t& index) { MapIndex(perm, index); });
     return true;
@@ -234,7 +218,7 @@ bool CZUV3Doc::ApplyMembPermutation(const Permutation& perm)
 
 bool CZUV3Doc::ApplySectPermutation(const Permutation& perm)
 {
-    if (!PermuteTable<CSect>(*this, perm))
+    if (!PermuteRecordTable<CSect>(*this, perm))
         return false;
     ForEachReference(RefKind::Sect, [&](int32_t& index) { MapIndex(perm, index); });
     // The first section becomes the standard section.
@@ -253,16 +237,16 @@ bool CZUV3Doc::ApplyTablePermutation(int table, const Permutation& perm)
     case kGridLateralBracing: return PermuteMapping<CDLenb>(*this, perm, RefKind::DLenb);
     case kGridFloorLoads: return PermuteMapping<CSLoad>(*this, perm, RefKind::SLoad);
     case kGridFloorFramings: return PermuteMapping<CSlab>(*this, perm, RefKind::Slab);
-    case kGridSprings: return PermuteTable<CSprg>(*this, perm);
-    case kGridWalls: return PermuteTable<CWall>(*this, perm);
-    case kGridHinjis: return PermuteTable<CHinji>(*this, perm);
-    case kGridNodalLoads: return PermuteTable<CNLoad>(*this, perm);
-    case kGridMemberLoads: return PermuteTable<CMLoad>(*this, perm);
-    case kGridTemperatureLoads: return PermuteTable<CTLoad>(*this, perm);
-    case kGridForcedDisplacements: return PermuteTable<CNDisp>(*this, perm);
-    case kGridRigidFloorLoads: return PermuteTable<CGLoad>(*this, perm);
+    case kGridSprings: return PermuteRecordTable<CSprg>(*this, perm);
+    case kGridWalls: return PermuteRecordTable<CWall>(*this, perm);
+    case kGridHinjis: return PermuteRecordTable<CHinji>(*this, perm);
+    case kGridNodalLoads: return PermuteRecordTable<CNLoad>(*this, perm);
+    case kGridMemberLoads: return PermuteRecordTable<CMLoad>(*this, perm);
+    case kGridTemperatureLoads: return PermuteRecordTable<CTLoad>(*this, perm);
+    case kGridForcedDisplacements: return PermuteRecordTable<CNDisp>(*this, perm);
+    case kGridRigidFloorLoads: return PermuteRecordTable<CGLoad>(*this, perm);
     // The output load shown keeps its index (it may be another case now).
-    case kGridOutputLoads: return PermuteTable<CComb>(*this, perm);
+    case kGridOutputLoads: return PermuteRecordTable<CComb>(*this, perm);
     default: return false;
     }
 }
@@ -348,7 +332,7 @@ void CZUV3Doc::OnRenumberNodes()
 
 bool CZUV3Doc::ApplyOrderUndo(UndoRecord& u)
 {
-    const int table = TableOfCode(u.m_nCode);
+    const int table = TableOfSortCode(u.m_nCode, CZUV3Doc::kGridNone, kRowMoveOffset, SortCodeOfTable);
     if (table < 0)
         return false;
     if (Permutation* perm = u.Value<Permutation>(); perm && IsPermutation(*perm)) {

@@ -17,7 +17,9 @@
 #include "zuv3/model/Memb.h"
 #include "zuv3/model/NDisp.h"
 #include "zuv3/model/Node.h"
+#include "zuv_common/document/DocumentFile.h"
 #include "zuv_common/records/PlaneHead.h"
+#include "zuv_common/records/PlaneTables.h"
 #include "zuv3/model/Sect.h"
 #include "zuv3/model/Sprg.h"
 #include "zuv3/model/Wall.h"
@@ -37,15 +39,10 @@ void CZUV3Doc::LoadPlaneFrameArchive(CArchive& ar)
         ar.ThrowException(CArchiveException::readOnly);
 
     SetArchiveModel(ar, this);
-    uint32_t version;
-    ar >> version;
+    const uint32_t version =
+        ReadDataVersion<ReadingDeclined>(ar, m_nProgramDataVersion, strid::kNewerVersionQuestion, m_bForcedRead);
     m_nFileDataVersion = version;
-    ar.m_nDataVersion = version;
-    if (version > m_nProgramDataVersion) {
-        if (AfxMessageBox(strid::kNewerVersionQuestion, MB_YESNO | MB_ICONQUESTION) == IDYES)
-            throw ReadingDeclined();
-        m_bForcedRead = true;
-    } else if (version < m_nProgramDataVersion) {
+    if (version < m_nProgramDataVersion) {
         AfxMessageBox(strid::kOlderPlaneDocument, MB_OK | MB_ICONEXCLAMATION);
         throw ReadingDeclined();
     }
@@ -99,22 +96,8 @@ void CZUV3Doc::LoadPlaneFrameArchive(CArchive& ar)
     ar.SetObjectSchema(static_cast<unsigned>(-1));
     m_ViewPos.Serialize(ar);
     m_ZUV.Serialize(ar);
-    m_NodeArray.Serialize(ar);
-    m_MembArray.Serialize(ar);
-    m_MateArray.Serialize(ar);
-    m_SectArray.Serialize(ar);
-    m_SprgArray.Serialize(ar);
-    m_SpareA.Serialize(ar);
-    m_WallArray.Serialize(ar);
-    m_CombArray.Serialize(ar);
-    m_HinjiArray.Serialize(ar);
-    m_GroupArray.Serialize(ar);
-    m_NLoadArray.Serialize(ar);
-    m_MLoadArray.Serialize(ar);
-    m_TLoadArray.Serialize(ar);
-    m_NDispArray.Serialize(ar);
-    m_SpareB.Serialize(ar);
-    m_LabelArray.Serialize(ar);
+    // The program's own data version only: the restraint changes in place.
+    SerializePlaneRecordTables(ar, *this, true);
     m_ViewPosArray.Serialize(ar);
     m_DLenbArray.Serialize(ar);
     CheckTables(ar);

@@ -57,30 +57,17 @@ void EndForceLines(const MemberForceVector& f, double* endI, double* endJ)
     std::copy(j, j + 7, endJ);
 }
 
-// The section forces of a member at the report positions: the positions in
-// cm and per position x and the six values as the report shows them (-N,
-// -Qy, Qz, T, -My, Mz), with the six largest absolute values.
-struct MemberSectionRows {
-    std::vector<double> rows; // 7 values per position: x and the six forces
-    double maxima[6] = {0, 0, 0, 0, 0, 0};
-    int count = 0;
-};
-
-MemberSectionRows ComputeSectionRows(ModelContext& model, int member, const CComb& comb)
+// The section forces of a member at the report positions: per position x
+// (cm) and the six values as the report shows them (-N, -Qy, Qz, T, -My,
+// Mz), with the six largest absolute values.
+MemberSectionRows<6> ComputeSectionRows(ModelContext& model, int member, const CComb& comb)
 {
-    CDetailStrs detail(model, member, &comb, CDetailStrs::kReport);
-    MemberSectionRows r;
-    r.count = detail.GetPositionCount();
-    std::vector<SectionForces> forces(static_cast<size_t>(r.count));
-    detail.CalcStresses(model, forces.data(), r.maxima, nullptr);
-    r.rows.reserve(static_cast<size_t>(r.count) * 7);
-    for (int k = 0; k < r.count; ++k) {
-        const SectionForces& s = forces[static_cast<size_t>(k)];
-        const double row[7] = {
-            units::FromHundredths(std::abs(detail.GetPosition(k))), -s.N, -s.Qy, s.Qz, s.T, -s.My, s.Mz};
-        r.rows.insert(r.rows.end(), row, row + 7);
-    }
-    return r;
+    return ComputeMemberSectionRows<6, CDetailStrs, SectionForces>(model, member, comb,
+                                                                   [](const SectionForces& s, double* v) {
+                                                                       const double row[6] = {-s.N, -s.Qy, s.Qz,
+                                                                                              s.T,  -s.My, s.Mz};
+                                                                       std::copy(row, row + 6, v);
+                                                                   });
 }
 
 } // namespace
@@ -90,17 +77,16 @@ MemberSectionRows ComputeSectionRows(ModelContext& model, int member, const CCom
 void CComb::WriteNodeDispText(ModelContext& model, CStdioFile& file) const
 {
     const CString name = CenterToWidth(m_strName, 11);
-    double maxima[6] = {0, 0, 0, 0, 0, 0};
-    model.ForEachRecord<CNode>([&](CNode&, int n) {
-        double d[6];
-        GetNodeDisp(model, n, d);
-        for (int i = 0; i < 6; ++i)
-            maxima[i] = std::max(maxima[i], std::fabs(d[i]));
-        file.WriteString(CString::Formatted(L"%s %5i %10.04f %10.04f %10.04f  %11.07f %11.07f %11.07f\n", name, n + 1,
-                                            d[0], d[1], d[2], d[3], d[4], d[5]));
-    });
-    file.WriteString(CString::Formatted(L"%s |MAX|:%10.04f %10.04f %10.04f  %11.07f %11.07f %11.07f\n", name,
-                                        maxima[0], maxima[1], maxima[2], maxima[3], maxima[4], maxima[5]));
+    WriteNodeRowsWithMaxima<CNode, 6>(
+        model, [&](int n, double* d) { GetNodeDisp(model, n, d); },
+        [&](int n, const double* d) {
+            file.WriteString(CString::Formatted(L"%s %5i %10.04f %10.04f %10.04f  %11.07f %11.07f %11.07f\n", name,
+                                                n + 1, d[0], d[1], d[2], d[3], d[4], d[5]));
+        },
+        [&](const double* m) {
+            file.WriteString(CString::Formatted(L"%s |MAX|:%10.04f %10.04f %10.04f  %11.07f %11.07f %11.07f\n", name,
+                                                m[0], m[1], m[2], m[3], m[4], m[5]));
+        });
 }
 
 int CComb::WriteNodeDispHtml(ModelContext& model, CStdioFile& file) const
@@ -109,22 +95,15 @@ int CComb::WriteNodeDispHtml(ModelContext& model, CStdioFile& file) const
         L"<td class = \"textr\">%.5f</td><td class = \"textr\">%.5f</td><td class = \"textr\">%.5f</td>"
         L"<td class = \"textr\">%.8f</td><td class = \"textr\">%.8f</td><td class = \"textr\">%.8f</td></tr>\n";
     const CString name = HtmlEscape(m_strName);
-    double maxima[6] = {0, 0, 0, 0, 0, 0};
-    int rows = 0;
-    model.ForEachRecord<CNode>([&](CNode&, int n) {
-        double d[6];
-        GetNodeDisp(model, n, d);
-        for (int i = 0; i < 6; ++i)
-            maxima[i] = std::max(maxima[i], std::fabs(d[i]));
-        CString s = CString::Formatted(L"<tr><td>%s</td><td>%i</td>", name, n + 1);
-        s.AppendFormat(kRow, d[0], d[1], d[2], d[3], d[4], d[5]);
+    const auto write = [&](const CString& head, const double* v) {
+        CString s = head;
+        s.AppendFormat(kRow, v[0], v[1], v[2], v[3], v[4], v[5]);
         file.WriteString(s);
-        ++rows;
-    });
-    CString s = CString::Formatted(L"<tr><td>%s</td><td>|Max|</td>", name);
-    s.AppendFormat(kRow, maxima[0], maxima[1], maxima[2], maxima[3], maxima[4], maxima[5]);
-    file.WriteString(s);
-    return rows + 1;
+    };
+    return WriteNodeRowsWithMaxima<CNode, 6>(
+        model, [&](int n, double* d) { GetNodeDisp(model, n, d); },
+        [&](int n, const double* d) { write(CString::Formatted(L"<tr><td>%s</td><td>%i</td>", name, n + 1), d); },
+        [&](const double* m) { write(CString::Formatted(L"<tr><td>%s</td><td>|Max|</td>", name), m); });
 }
 
 // ---- member end forces ----
@@ -172,7 +151,7 @@ int CComb::WriteMembDetailStrsText(ModelContext& model, CStdioFile& file) const
     const CString maximum = LoadResString(strid::kMaximumWord);
     const int count = model.GetRecordCount<CMemb>();
     return ForEachMemberPolled(model, model.GetRecordCount<CMemb>(), [&](const CMemb& memb, int m) {
-        const MemberSectionRows r = ComputeSectionRows(model, m, *this);
+        const MemberSectionRows<6> r = ComputeSectionRows(model, m, *this);
         for (int k = 0; k < r.count; ++k) {
             const double* v = &r.rows[static_cast<size_t>(k) * 7];
             CString line;
@@ -200,7 +179,7 @@ int CComb::WriteMembDetailStrsHtml(ModelContext& model, CStdioFile& file) const
     const int count = model.GetRecordCount<CMemb>();
     int rows = 0;
     const bool finished = ForEachMemberPolled(model, model.GetRecordCount<CMemb>(), [&](const CMemb& memb, int m) {
-        const MemberSectionRows r = ComputeSectionRows(model, m, *this);
+        const MemberSectionRows<6> r = ComputeSectionRows(model, m, *this);
         const int span = r.count + 1;
         CString s;
         for (int k = 0; k < r.count; ++k) {

@@ -73,12 +73,6 @@ CMLoad& CMLoad::operator=(const CMLoad& other)
     return *this;
 }
 
-void CMLoad::DeletePieces()
-{
-    m_Pieces.clear();
-    m_nPathMembers = 0;
-}
-
 void CMLoad::Reset()
 {
     const CString name = m_strName;

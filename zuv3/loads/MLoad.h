@@ -13,6 +13,7 @@
 #include "framework/base/String.h"
 #include "framework/base/TextUtil.h"
 #include "framework/base/Types.h"
+#include "zuv_common/loads/MemberLoadTypes.h"
 #include "zuv_common/text/CellText.h"
 
 #include <array>
@@ -47,12 +48,9 @@ struct SectionForces {
 };
 
 // What the undo step of a member-load parameter edit keeps: P1..P6 and the CMQ.
-struct MemberLoadParameters {
-    double p[6] = {};
-    MemberForceVector cmq{};
-};
+using MemberLoadParameters = MemberLoadParametersOf<MemberForceVector>;
 
-class CMLoad : public CObject {
+class CMLoad : public CObject, public MemberLoadPieces<CMLoad> {
     DECLARE_SERIAL(CMLoad)
 public:
     // The columns of the member-load table (0 is the row number): P1..P6 are
@@ -186,10 +184,6 @@ public:
     int SplitOverChain(ModelContext& model, const std::vector<int>& path,
                        const std::function<int(int, int)>& findMember);
 
-    // ---- pieces of a chain load ----
-    int GetPieceCount() const { return static_cast<int>(m_Pieces.size()); }
-    CMLoad* GetPiece(int i) const { return m_Pieces.at(static_cast<size_t>(i)).get(); }
-    void DeletePieces();
     bool IsChain() const { return m_nMember < 0; }
 
     // Stored fields
@@ -206,7 +200,6 @@ public:
 
     // In memory only
     int32_t m_nMember = 0;      // the member carrying the load; -1 for a chain load
-    int32_t m_nPathMembers = 0; // members of the node path of a chain load
     double m_dVector[3] = {0, 0, 0};
     BYTE m_bRestraint = 0;      // generated secondary-beam reaction that restrains the member
 
@@ -215,6 +208,4 @@ private:
     // The row of a load on one member.
     CString GetOwnReportText(ModelContext& model) const;
     CString GetOwnReportHtml(ModelContext& model, int& lines) const;
-
-    std::vector<std::unique_ptr<CMLoad>> m_Pieces;
 };

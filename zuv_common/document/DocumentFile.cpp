@@ -50,3 +50,8 @@ void ReportDocumentFailure(const CString& path, unsigned prompt, const CString& 
         text += L"\n" + reason;
     AfxMessageBox(text, MB_ICONEXCLAMATION);
 }
+
+bool StopAtNewerVersion(unsigned question)
+{
+    return AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) == IDYES;
+}

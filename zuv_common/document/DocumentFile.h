@@ -148,6 +148,28 @@ BOOL SaveDocumentFile(Doc& doc, const CString& path, unsigned saveFailed, const 
     return TRUE;
 }
 
+// Asks the question whether to stop reading a file of a newer data version;
+// true for Yes.
+bool StopAtNewerVersion(unsigned question);
+
+// Reads the data version that opens a document file and makes it the
+// archive's (the records read after it read their layouts by it). A file
+// newer than the program asks the question whether to stop: Yes throws
+// Declined; No reads on as far as the layout is known and sets forcedRead.
+template <class Declined>
+uint32_t ReadDataVersion(CArchive& ar, unsigned programVersion, unsigned newerQuestion, bool& forcedRead)
+{
+    uint32_t version = 0;
+    ar >> version;
+    ar.m_nDataVersion = version;
+    if (version > programVersion) {
+        if (StopAtNewerVersion(newerQuestion))
+            throw Declined();
+        forcedRead = true;
+    }
+    return version;
+}
+
 // The name of a document that has taken over what a file held: the path
 // (its file name the title) and unmodified. A file of a newer version, read
 // only as far as its layout is known, is opened untitled instead, so that a
@@ -185,4 +207,19 @@ void CheckSizedTable(const CTypedPtrArray<T>& arr, CArchive& ar)
     for (const T* r : arr)
         if (!r)
             ar.ThrowException(CArchiveException::badIndex, CString::FromUtf8(T::GetThisClass()->m_lpszClassName));
+}
+
+// The tables both documents hold without a count (labels, registered views,
+// the result tables) and the design-condition list: no empty slot.
+template <class Doc>
+void CheckSizedDocumentTables(Doc& doc, CArchive& ar)
+{
+    CheckSizedTable(doc.m_LabelArray, ar);
+    CheckSizedTable(doc.m_ViewPosArray, ar);
+    CheckSizedTable(doc.m_DispArray, ar);
+    CheckSizedTable(doc.m_StrsArray, ar);
+    CheckSizedTable(doc.m_SprtArray, ar);
+    for (const auto* s : doc.m_SettingList)
+        if (!s)
+            ar.ThrowException(CArchiveException::badIndex, L"CSetting");
 }

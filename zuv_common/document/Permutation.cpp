@@ -102,25 +102,39 @@ Permutation SortByCellTexts(const std::vector<CString>& cells, bool byText, bool
         descending);
 }
 
+std::map<int32_t, int> FirstOfEachGroup(const std::vector<int32_t>& groups)
+{
+    std::map<int32_t, int> first;
+    for (size_t i = 0; i < groups.size(); ++i)
+        if (groups[i] >= 0)
+            first.emplace(groups[i], static_cast<int>(i));
+    return first;
+}
+
 std::vector<std::pair<int, int>> GroupHeadExchanges(const std::vector<int32_t>& groupBefore, const Permutation& perm)
 {
     std::vector<std::pair<int, int>> exchanges;
     if (groupBefore.size() != perm.size() || !IsPermutation(perm))
         return exchanges;
-    std::map<int32_t, int> firstBefore, firstAfter;
-    for (size_t i = 0; i < groupBefore.size(); ++i) {
-        if (groupBefore[i] < 0)
-            continue;
-        firstBefore.emplace(groupBefore[i], static_cast<int>(i));
-        auto [at, fresh] = firstAfter.emplace(groupBefore[i], perm[i]);
-        if (!fresh)
-            at->second = std::min(at->second, perm[i]);
-    }
-    for (const auto& [group, before] : firstBefore) {
+    std::vector<int32_t> groupAfter(groupBefore.size(), -1);
+    for (size_t i = 0; i < groupBefore.size(); ++i)
+        groupAfter[static_cast<size_t>(perm[i])] = groupBefore[i];
+    const std::map<int32_t, int> firstAfter = FirstOfEachGroup(groupAfter);
+    for (const auto& [group, before] : FirstOfEachGroup(groupBefore)) {
         const int was = perm[static_cast<size_t>(before)];
-        const int now = firstAfter[group];
+        const int now = firstAfter.at(group);
         if (was != now)
             exchanges.emplace_back(was, now);
     }
     return exchanges;
+}
+
+int TableOfSortCode(int code, int tableCount, int rowMoveOffset, const std::function<int(int)>& sortCodeOf)
+{
+    for (int table = 0; table < tableCount; ++table) {
+        const int sort = sortCodeOf(table);
+        if (sort >= 0 && (code == sort || code == sort + rowMoveOffset))
+            return table;
+    }
+    return -1;
 }

@@ -10,10 +10,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <utility>
 #include <vector>
 
 using Permutation = std::vector<int>;
+
+template <class T>
+struct RecordTraits;
 
 // True when every position 0 .. size - 1 appears exactly once.
 bool IsPermutation(const Permutation& perm);
@@ -50,6 +54,10 @@ Permutation SortByComparison(int count, const std::function<bool(int, int)>& les
 // none) and compared as numbers; stable, ascending or descending.
 Permutation SortByCellTexts(const std::vector<CString>& cells, bool byText, bool descending);
 
+// The first element (lowest position) of each group: groups[i] is the
+// group of element i (negative: none).
+std::map<int32_t, int> FirstOfEachGroup(const std::vector<int32_t>& groups);
+
 // Design data that belong to the first element (lowest index) of each group
 // stay with the group's first element: groupBefore[i] is the group of
 // element i before the move (negative: none). For every group whose first
@@ -73,3 +81,17 @@ bool PermuteElements(CTypedPtrArray<T>& arr, const Permutation& perm)
         arr.SetAt(i, moved[static_cast<size_t>(i)]);
     return true;
 }
+
+// Moves a document's record table (RecordTraits<T>) by the permutation;
+// false, nothing moved, when it does not fit the table.
+template <class T, class Doc>
+bool PermuteRecordTable(Doc& doc, const Permutation& perm)
+{
+    return static_cast<int>(perm.size()) == doc.template GetRecordCount<T>() &&
+           PermuteElements(RecordTraits<T>::Array(doc), perm);
+}
+
+// The grid table (0 .. tableCount - 1) whose sort or row move an undo code
+// records: sortCodeOf(table) for a sort, that plus rowMoveOffset for a row
+// move; -1 for none.
+int TableOfSortCode(int code, int tableCount, int rowMoveOffset, const std::function<int(int)>& sortCodeOf);

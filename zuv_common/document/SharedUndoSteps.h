@@ -1,5 +1,6 @@
 // The undo codes and steps whose meaning is the same in both programs'
-// documents: the labels, the print range, a member load's parameters. A
+// documents: the codes both record (one name each), and the steps of the
+// labels, the print range and a member load's parameters. A
 // document that uses them has m_LabelArray (labels with m_block and
 // m_strText), InsertLabel(int&), DeleteLabel(int), m_ViewPos.m_rcPrint and
 // PeekRecord<T> over its member loads.
@@ -9,6 +10,7 @@
 #include "framework/base/String.h"
 #include "framework/gdi/GdiTypes.h"
 #include "zuv_common/document/Undo.h"
+#include "zuv_common/loads/MemberLoadTypes.h"
 
 #include <algorithm>
 #include <iterator>
@@ -16,8 +18,33 @@
 
 // Operation codes of both programs.
 enum SharedUndoCode : int {
+    kUndoGridCell = 64,
+    kUndoNodeCoords = 97,
+    kUndoNodeRestraint = 99,
+    kUndoNodeSwap = 100,
+    kUndoNodeFrames = 101,
+    kUndoNodeFloorHeight = 102,
+    kUndoNodeState = 103,
+    kUndoMembEndCodes = 113,
+    kUndoMembRigidZones = 114,
+    kUndoMembSection = 115,
+    kUndoMembWeight = 116,
+    kUndoMembNodes = 117,
+    kUndoSectMaterial = 119,
+    kUndoWallMaterial = 121,
+    kUndoMembStiffnessFactors = 123,
+    kUndoMembFocusPoints = 124,
+    kUndoMembDesignGroup = 125,
+    kUndoMembLateralRestraint = 126,
+    kUndoMembSplices = 128,
+    kUndoMembBucklingFactors = 129,
+    kUndoMembFlags = 130,
+    kUndoMemberLoadParameters = 134,
     kUndoGroupNodeAdded = 145,
     kUndoGroupNodeRemoved = 146,
+    // The sort of the node table; the other tables' sort codes follow it in
+    // each program's own table order.
+    kUndoSortNodes = 161,
     kUndoLabelInserted = 257,
     kUndoLabelDeleted = 258,
     kUndoLabelBlock = 259,
@@ -78,19 +105,16 @@ void ExchangePrintRange(Doc& doc, UndoRecord& u)
 }
 
 // The values of a member load and the fixed-end forces that follow them in
-// the record (Parameters: p[6] and cmq).
+// the record (Parameters: ParametersOf the load).
 template <class Doc, class MLoad, class Parameters>
 void ExchangeMemberLoadParameters(Doc& doc, UndoRecord& u)
 {
     MLoad* load = doc.template PeekRecord<MLoad>(u.m_nIndex);
     if (!load)
         return;
-    Parameters current;
-    std::copy(std::begin(load->m_dP), std::end(load->m_dP), current.p);
-    current.cmq = load->m_Cmq;
+    Parameters current = ParametersOf(*load);
     u.Exchange(current);
-    std::copy(std::begin(current.p), std::end(current.p), load->m_dP);
-    load->m_Cmq = current.cmq;
+    SetParametersOf(*load, current);
 }
 
 // Deletes a label of the document's array: its display block, its text and

@@ -8,9 +8,11 @@
 
 #include "zuv_common/loads/MemberLoadTypes.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 // The type and parameters P1..P6 of a load or of one of its pieces.
@@ -146,5 +148,54 @@ bool SplitLoadOverChain(Model& model, const Load& load, const std::vector<int>& 
     for (auto& piece : pieces)
         if (piece->m_nNodeJ < piece->m_nNodeI)
             piece->ReverseEnds(model, 0);
+    return true;
+}
+
+// Whether the load lies on the member from node a to node b: the load
+// itself, or one of its pieces either way round.
+template <class Load>
+bool LoadLiesOn(const Load& load, int a, int b)
+{
+    if (load.m_nNodeI == a && load.m_nNodeJ == b)
+        return true;
+    for (int k = 0; k < load.GetPieceCount(); ++k) {
+        const Load* piece = load.GetPiece(k);
+        if ((piece->m_nNodeI == a && piece->m_nNodeJ == b) || (piece->m_nNodeI == b && piece->m_nNodeJ == a))
+            return true;
+    }
+    return false;
+}
+
+// Appends the elementary pieces of a load record over a span of length T
+// (0: the length of its member, memberLength(), which answers 0 without one).
+template <class Load, class MemberLength>
+void DecomposeLoadRecord(const Load& load, double T, MemberLength&& memberLength, std::vector<Load>& out)
+{
+    if (T == 0)
+        T = memberLength();
+    std::vector<LoadShape> shapes;
+    DecomposeLoad(ShapeOf(load), T, shapes);
+    for (const LoadShape& shape : shapes)
+        out.push_back(WithShape(load, shape));
+}
+
+// Spreads a load record over the node path (SplitLoadOverChain) and gives it
+// the pieces (SetPieces with the number of path members). A direct-input
+// load's first piece loses the fixed-end-force slots endJ, its last the
+// slots endI. False, with no pieces, when it cannot be spread.
+template <class Memb, class Model, class Load>
+bool SpreadLoadOverChain(Model& model, Load& load, const std::vector<int>& path,
+                         const std::function<int(int, int)>& findMember, std::span<const int> endJ,
+                         std::span<const int> endI)
+{
+    load.DeletePieces();
+    const auto splitDirect = [&](Load& piece, bool first) {
+        for (int s : first ? endJ : endI)
+            piece.m_Cmq[static_cast<size_t>(s)] = 0;
+    };
+    std::vector<std::unique_ptr<Load>> pieces;
+    if (!SplitLoadOverChain<Memb>(model, load, path, findMember, splitDirect, pieces))
+        return false;
+    load.SetPieces(std::move(pieces), static_cast<int32_t>(path.size()) - 1);
     return true;
 }

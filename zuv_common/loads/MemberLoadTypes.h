@@ -2,7 +2,12 @@
 // stored in the files and name the items of the type list (string 2539).
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <memory>
+#include <type_traits>
+#include <vector>
 
 namespace memberload {
 
@@ -26,3 +31,54 @@ inline constexpr unsigned kMsgMemberLoadFaultWords = 2571; // "部材荷重タ�
 inline constexpr unsigned kMsgLoadPositionFault = 3127;    // "%sの作用位置に誤りがある。"
 
 } // namespace memberload
+
+// What the undo step of a member load's parameters keeps: P1..P6 and the
+// fixed-end forces (Cmq: each program's own force vector).
+template <class Cmq>
+struct MemberLoadParametersOf {
+    double p[6] = {};
+    Cmq cmq{};
+};
+
+// The parameters of a load record (m_dP, m_Cmq), and a record given them.
+template <class Load>
+auto ParametersOf(const Load& load)
+{
+    MemberLoadParametersOf<std::decay_t<decltype(load.m_Cmq)>> v;
+    std::copy(std::begin(load.m_dP), std::end(load.m_dP), v.p);
+    v.cmq = load.m_Cmq;
+    return v;
+}
+template <class Load, class Parameters>
+void SetParametersOf(Load& load, const Parameters& v)
+{
+    std::copy(std::begin(v.p), std::end(v.p), load.m_dP);
+    load.m_Cmq = v.cmq;
+}
+
+// The pieces a chain load is spread into over the members of its node path
+// (Load: the program's member-load record, which derives from this). Kept in
+// memory only; a copy of the load has none.
+template <class Load>
+class MemberLoadPieces {
+public:
+    int GetPieceCount() const { return static_cast<int>(m_Pieces.size()); }
+    Load* GetPiece(int i) const { return m_Pieces.at(static_cast<size_t>(i)).get(); }
+    void DeletePieces()
+    {
+        m_Pieces.clear();
+        m_nPathMembers = 0;
+    }
+    // The pieces as the chain split made them, over that many members of
+    // the node path.
+    void SetPieces(std::vector<std::unique_ptr<Load>>&& pieces, int32_t pathMembers)
+    {
+        m_Pieces = std::move(pieces);
+        m_nPathMembers = pathMembers;
+    }
+
+    int32_t m_nPathMembers = 0; // members of the node path of a chain load
+
+protected:
+    std::vector<std::unique_ptr<Load>> m_Pieces;
+};

@@ -140,7 +140,7 @@ public:
     // s (x pz - z px).
     double RotationSign()
     {
-        double k[36];
+        Matrix6 k;
         const CMemb* m = doc.PeekRecord<CMemb>(0);
         const CNode* a = doc.PeekRecord<CNode>(m->nodeI);
         const CNode* b = doc.PeekRecord<CNode>(m->nodeJ);
@@ -151,8 +151,8 @@ public:
         const double turn[6] = {0, 0, 1, 0, len, 1};
         double r = 0;
         for (int c = 0; c < 6; ++c)
-            r += k[6 + c] * turn[c];
-        return std::fabs(r) < 1e-6 * k[7] * len ? 1.0 : -1.0;
+            r += k(1, c) * turn[c];
+        return std::fabs(r) < 1e-6 * k(1, 1) * len ? 1.0 : -1.0;
     }
     // The extra case's reactions balance factor x the increment's nodal
     // loads in X, Z and moment about the origin.

@@ -102,14 +102,14 @@ public:
     // the member stiffness leaves without force.
     double RotationSign()
     {
-        double k[36];
+        Matrix6 k;
         const SectionStiffness st{A, As, I, E, G};
         const CMemb probe(0, 1, section, 0.0);
         probe.GetStiffnessMatrix(doc, st, E, k, L);
         const double mode[6] = {0, 0, 1, 0, L, 1};
         double r = 0;
         for (int c = 0; c < 6; ++c)
-            r += k[1 * 6 + c] * mode[c];
+            r += k(1, c) * mode[c];
         return std::fabs(r) < 1e-6 ? 1.0 : -1.0;
     }
 

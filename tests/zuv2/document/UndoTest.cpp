@@ -264,3 +264,55 @@ TEST_F(Undo, LabelTextsOfAnyLengthComeBack)
     doc.OnEditUndo();
     EXPECT_EQ(doc.m_LabelArray[at]->m_strText, CString(L"ABCDEFGH"));
 }
+
+// A cell edit undone and redone gives back the values the record held, not
+// what its cells show: a value with more digits than its cell shows, the
+// properties typed into a direct section whose shape changes (undo used to
+// compute them again from the dimensions), a number beyond the cell's
+// format and a dimension the shape does not show (redo used to type the
+// cell as shown). The saved bytes before the edit come back after Undo, and
+// those after it after Redo.
+TEST_F(Undo, ACellEditComesBackExactlyInBothDirections)
+{
+    struct Case {
+        const char* name;
+        int table;
+        int column;
+        std::function<void(CZUV2Doc&)> prepare;
+        const wchar_t* typed;
+    };
+    const Case cases[] = {
+        {"material Young's modulus", CZUV2Doc::kGridMaterials, CMate::kColYoungModulus,
+         [](CZUV2Doc& d) { d.GetMate(0)->m_dYoungModulus = 1.23456789; }, L"2"},
+        {"member weight", CZUV2Doc::kGridMembers, 13, [](CZUV2Doc& d) { d.GetMemb(0)->weight = 1.23456789; }, L"2"},
+        {"member weight beyond the cell's format", CZUV2Doc::kGridMembers, 13, [](CZUV2Doc&) {}, L"2147483649"},
+        {"shape of a direct section", CZUV2Doc::kGridSections, CSect::kColShape,
+         [](CZUV2Doc& d) {
+             CSect* s = d.GetSect(0);
+             s->m_byShapeCode = kShapeDirect;
+             s->m_dProp[kPlanePropA] = 1.23456789;
+             s->m_dProp[kPlanePropAs] = 2.3456789;
+             s->m_dProp[kPlanePropI] = 3.456789;
+         },
+         L"0"},
+        {"a dimension the shape does not show", CZUV2Doc::kGridSections, CSect::kColP4,
+         [](CZUV2Doc& d) { d.GetSect(0)->m_byShapeCode = kShapeRectangle; }, L"5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        doc.OnNewDocument();
+        Frame(2);
+        doc.AddMate(CMate());
+        Sect(L"C1");
+        c.prepare(doc);
+        doc.m_GridKind = c.table;
+        const std::vector<uint8_t> before = doc.SaveDocumentData();
+        ASSERT_EQ(doc.SetGridCellText(0, c.column, c.typed, 1), 1);
+        const std::vector<uint8_t> after = doc.SaveDocumentData();
+        ASSERT_NE(after, before);
+        doc.OnEditUndo();
+        EXPECT_EQ(doc.SaveDocumentData(), before);
+        doc.OnEditRedo();
+        EXPECT_EQ(doc.SaveDocumentData(), after);
+    }
+}

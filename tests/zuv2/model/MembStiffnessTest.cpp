@@ -16,13 +16,20 @@ using zuv2::SectionStiffness;
 
 namespace {
 
-using Matrix6 = std::array<double, 36>;
-
 constexpr double kE = 20500, kG = 7900, kA = 100, kAs = 50, kI = 10000, kL = 400;
 
 double At(const Matrix6& K, int r, int c)
 {
-    return K[static_cast<size_t>(r * 6 + c)];
+    return K(r, c);
+}
+
+// The largest absolute entry.
+double Scale(const Matrix6& K)
+{
+    double scale = 0;
+    for (size_t i = 0; i < Matrix6::size(); ++i)
+        scale = std::max(scale, std::fabs(K.data()[i]));
+    return scale;
 }
 
 // The classical plane frame matrix of a span L with the axial stiffness EA
@@ -31,7 +38,7 @@ double At(const Matrix6& K, int r, int c)
 Matrix6 Classical(double EA, double EI, double L, double phi)
 {
     Matrix6 K{};
-    auto set = [&K](int r, int c, double v) { K[static_cast<size_t>(r * 6 + c)] = K[static_cast<size_t>(c * 6 + r)] = v; };
+    auto set = [&K](int r, int c, double v) { K(r, c) = K(c, r) = v; };
     set(0, 0, EA / L);
     set(3, 3, EA / L);
     set(0, 3, -EA / L);
@@ -49,9 +56,7 @@ Matrix6 Classical(double EA, double EI, double L, double phi)
 
 void ExpectMatrixNear(const Matrix6& actual, const Matrix6& expected, double relative)
 {
-    double scale = 0;
-    for (double v : expected)
-        scale = std::max(scale, std::fabs(v));
+    const double scale = Scale(expected);
     for (int r = 0; r < 6; ++r)
         for (int c = 0; c < 6; ++c)
             EXPECT_NEAR(At(actual, r, c), At(expected, r, c), relative * scale) << "row " << r << " column " << c;
@@ -74,7 +79,7 @@ Matrix6 Stiffness(const std::function<void(CMemb&, TestModel&)>& setUp)
     if (setUp)
         setUp(m, model);
     Matrix6 K{};
-    m.GetStiffnessMatrix(model, SectionStiffness{kA, kAs, kI, kE, kG}, kE, K.data());
+    m.GetStiffnessMatrix(model, SectionStiffness{kA, kAs, kI, kE, kG}, kE, K);
     return K;
 }
 
@@ -203,9 +208,7 @@ TEST_P(MembStiffness, MatchesItsClosedForm)
 TEST_P(MembStiffness, IsSymmetricAndFreeOfRigidBodyForces)
 {
     const Matrix6 K = Stiffness(GetParam().setUp);
-    double scale = 0;
-    for (double v : K)
-        scale = std::max(scale, std::fabs(v));
+    const double scale = Scale(K);
     const double motions[3][6] = {{1, 0, 0, 1, 0, 0}, {0, 1, 0, 0, 1, 0}, {0, 0, 1, 0, kL, 1}};
     for (int r = 0; r < 6; ++r) {
         for (int c = 0; c < 6; ++c)
@@ -230,7 +233,7 @@ TEST(MembStiffnessLength, AGivenLengthReplacesTheMembersOwn)
     model.AddNode(12345, 6789);
     CMemb m(0, 1, 0, 0.0);
     Matrix6 K{};
-    m.GetStiffnessMatrix(model, SectionStiffness{kA, kAs, kI, kE, kG}, kE, K.data(), kL);
+    m.GetStiffnessMatrix(model, SectionStiffness{kA, kAs, kI, kE, kG}, kE, K, kL);
     ExpectMatrixNear(K, Classical(EA, EI, kL, 0), 1e-12);
 }
 
@@ -272,7 +275,7 @@ TEST(MembStiffnessSection, TakesItsValuesFromTheSectionAndTheMaterials)
         sect.m_nMaterial = r.material;
         CMemb m(0, 1, 0, 0.0);
         Matrix6 K{};
-        m.GetStiffnessMatrix(model, sect, r.passed, K.data());
+        m.GetStiffnessMatrix(model, sect, r.passed, K);
         ExpectMatrixNear(K, r.expected, 1e-12);
     }
 }
@@ -283,11 +286,11 @@ TEST(MembTransform, RotationFromTheMemberAxis)
         double x1, z1, x2, z2, c, s;
     } rows[] = {{0, 0, 300, 400, 0.6, 0.8}, {0, 0, 0, 500, 0, 1}, {500, 0, 0, 0, -1, 0}, {3, 3, 3, 3, 0, 0}};
     for (const Row& r : rows) {
-        double T[9];
+        Matrix3 T;
         zuv2::BuildTransformMatrix(T, r.x1, r.z1, r.x2, r.z2);
         const double expected[9] = {r.c, -r.s, 0, r.s, r.c, 0, 0, 0, 1};
         for (int k = 0; k < 9; ++k)
-            EXPECT_DOUBLE_EQ(T[k], expected[k]) << r.x2 << "," << r.z2 << " element " << k;
+            EXPECT_DOUBLE_EQ(T.data()[k], expected[k]) << r.x2 << "," << r.z2 << " element " << k;
     }
 }
 
@@ -304,20 +307,20 @@ TEST(MembDofMap, AReversedMemberIsMappedFromItsLowerNumberedEnd)
     } rows[] = {{0, 1, true, -0.6, -0.8}, {1, 0, false, -0.6, -0.8}};
     for (const auto& r : rows) {
         CMemb m(r.i, r.j, 0, 0.0);
-        double T6[36];
-        std::fill(T6, T6 + 36, 7.0);
+        Matrix6 T6;
+        T6.Fill(7.0);
         int ni = -1, nj = -1;
         EXPECT_EQ(m.GetDofMap(model, T6, ni, nj, renumbering), r.swapped);
         EXPECT_EQ(ni, 0);
         EXPECT_EQ(nj, 2);
         for (int block : {0, 3}) {
-            EXPECT_DOUBLE_EQ(T6[block * 6 + block], r.c);
-            EXPECT_DOUBLE_EQ(T6[block * 6 + block + 1], -r.s);
-            EXPECT_DOUBLE_EQ(T6[(block + 1) * 6 + block], r.s);
-            EXPECT_DOUBLE_EQ(T6[(block + 2) * 6 + block + 2], 1.0);
+            EXPECT_DOUBLE_EQ(T6(block, block), r.c);
+            EXPECT_DOUBLE_EQ(T6(block, block + 1), -r.s);
+            EXPECT_DOUBLE_EQ(T6(block + 1, block), r.s);
+            EXPECT_DOUBLE_EQ(T6(block + 2, block + 2), 1.0);
         }
-        EXPECT_EQ(T6[3], 0.0); // off-diagonal blocks zeroed
-        EXPECT_EQ(T6[18], 0.0);
+        EXPECT_EQ(T6(0, 3), 0.0); // off-diagonal blocks zeroed
+        EXPECT_EQ(T6(3, 0), 0.0);
     }
 }
 

@@ -15,7 +15,7 @@ using namespace zuv2;
 namespace {
 
 constexpr int kN = CWall::kDofs;
-using Matrix = std::array<double, kN * kN>;
+using Matrix = Matrix12;
 using Vector = std::array<double, kN>;
 
 Vector Multiply(const Matrix& K, const Vector& d)
@@ -23,7 +23,7 @@ Vector Multiply(const Matrix& K, const Vector& d)
     Vector f{};
     for (int r = 0; r < kN; ++r)
         for (int c = 0; c < kN; ++c)
-            f[r] += K[r * kN + c] * d[c];
+            f[r] += K(r, c) * d[c];
     return f;
 }
 
@@ -96,15 +96,13 @@ TEST(WallEquivalentSection, DegenerateWallsHaveNoSection)
 
     // An all-zero section adds no stiffness and divides by nothing.
     Matrix K;
-    K.fill(1.0);
-    opened.GetElementStiffness(model, s, K.data());
-    for (double k : K)
-        EXPECT_EQ(k, 0.0);
+    K.Fill(1.0);
+    opened.GetElementStiffness(model, s, K);
+    EXPECT_EQ(K, Matrix{});
     CWall noMaterial(L"M", CWall::kBrace, 5, 20.0, 0, panel);
     const SectionStiffness none = noMaterial.GetEquivalentSection(model);
-    noMaterial.GetElementStiffness(model, none, K.data());
-    for (double k : K)
-        EXPECT_EQ(k, 0.0);
+    noMaterial.GetElementStiffness(model, none, K);
+    EXPECT_EQ(K, Matrix{});
 }
 
 TEST(WallEquivalentSection, Participation)
@@ -166,13 +164,13 @@ TEST(WallStiffness, ElementWallActsAsTheBeamColumnBetweenEdgeMidpoints)
     wall.m_nRigidZoneHead = 4500;
     const SectionStiffness s = wall.GetEquivalentSection(model);
     Matrix K;
-    wall.GetElementStiffness(model, s, K.data());
+    wall.GetElementStiffness(model, s, K);
 
     const int foot = model.AddNode(30000, 0), head = model.AddNode(30000, 40000);
     CMemb member(foot, head, 0, 0);
     member.rigidZone[0] = 3000;
     member.rigidZone[1] = 4500;
-    double k6[36];
+    Matrix6 k6;
     member.GetStiffnessMatrix(model, s, s.E, k6);
 
     const double motions[][6] = {
@@ -184,7 +182,7 @@ TEST(WallStiffness, ElementWallActsAsTheBeamColumnBetweenEdgeMidpoints)
         double f6[6] = {};
         for (int r = 0; r < 6; ++r)
             for (int c = 0; c < 6; ++c)
-                f6[r] += k6[r * 6 + c] * m[c];
+                f6[r] += k6(r, c) * m[c];
         double w6 = 0;
         for (int r = 0; r < 6; ++r)
             w6 += m[r] * f6[r];
@@ -222,8 +220,8 @@ TEST(WallStiffness, RigidMotionOfTheWholeWallStrainsNothing)
         CWall wall(L"W", c.method, 0, 20.0, 0.1, corner);
         const SectionStiffness s = wall.GetEquivalentSection(model);
         Matrix K, G;
-        wall.GetElementStiffness(model, s, K.data());
-        wall.GetForceTransform(model, G.data());
+        wall.GetElementStiffness(model, s, K);
+        wall.GetForceTransform(model, G);
         // A small turn alpha about (X0, Z0) and a shift (a, b) in global
         // axes, then to the substitute's frame with G^T.
         const double alpha = 0.002, X0 = 130, Z0 = -70, a = 0.4, b = -0.25;
@@ -237,11 +235,11 @@ TEST(WallStiffness, RigidMotionOfTheWholeWallStrainsNothing)
         Vector local{};
         for (int r = 0; r < kN; ++r)
             for (int col = 0; col < kN; ++col)
-                local[col] += G[r * kN + col] * global[r];
+                local[col] += G(r, col) * global[r];
         const Vector f = Multiply(K, local);
         double scale = 0;
-        for (double k : K)
-            scale = std::max(scale, std::fabs(k));
+        for (size_t i = 0; i < Matrix::size(); ++i)
+            scale = std::max(scale, std::fabs(K.data()[i]));
         ASSERT_GT(scale, 0);
         for (int i = 0; i < kN; ++i)
             EXPECT_NEAR(f[i], 0.0, 1e-9 * scale) << i;
@@ -256,7 +254,7 @@ TEST(WallStiffness, BracesTakeOnlyTheAxialTermsOfTheirDiagonals)
     CWall wall(L"B", CWall::kBraceDirect, 0, 20.0, 0.0, corner);
     wall.m_dSectionA = 100;
     Matrix K;
-    wall.GetElementStiffness(model, wall.GetEquivalentSection(model), K.data());
+    wall.GetElementStiffness(model, wall.GetEquivalentSection(model), K);
     const double EA_L = 2050.0 * 100 / 500;
     for (int r = 0; r < kN; ++r)
         for (int c = 0; c < kN; ++c) {
@@ -265,7 +263,7 @@ TEST(WallStiffness, BracesTakeOnlyTheAxialTermsOfTheirDiagonals)
             const bool d12 = (r == 3 || r == 6) && (c == 3 || c == 6);
             if (d03 || d12)
                 expected = r == c ? EA_L : -EA_L;
-            EXPECT_NEAR(K[r * kN + c], expected, 1e-9) << r << "," << c;
+            EXPECT_NEAR(K(r, c), expected, 1e-9) << r << "," << c;
         }
 }
 
@@ -313,14 +311,14 @@ TEST(WallCorners, OrdersSpansAndTransformSlots)
         // order, in its own column block.
         Matrix G;
         int got[4];
-        wall.GetCornerTransform(model, G.data(), got, renumber);
+        wall.GetCornerTransform(model, G, got, renumber);
         EXPECT_EQ(std::vector<int>(got, got + 4), std::vector<int>(expected, expected + 4));
         for (int k = 0; k < 4; ++k) {
             const int slot = static_cast<int>(std::find(got, got + 4, renumber[c.corner[k]]) - got);
             double sum = 0;
             for (int r = 0; r < 3; ++r)
                 for (int col = 0; col < 2; ++col)
-                    sum += std::fabs(G[(3 * slot + r) * kN + 3 * k + col]);
+                    sum += std::fabs(G(3 * slot + r, 3 * k + col));
             EXPECT_GT(sum, 0.5) << "corner " << k;
         }
     }

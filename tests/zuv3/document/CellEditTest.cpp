@@ -119,3 +119,20 @@ TEST_F(CellEdit, ABadIndexGetsTheGettersWarningAndTheFirstRecord)
     // An empty table has no record to edit.
     EXPECT_EQ(doc.EditRecordCell<CHinji>(0, 2, L"1"), CellChange::Unchanged);
 }
+
+// A value with more digits than its cell shows comes back exactly after an
+// edit and Undo, and the edit after Redo.
+TEST_F(CellEdit, UndoAndRedoGiveBackTheValuesNotTheirTexts)
+{
+    doc.GetMate(0)->m_dYoungModulus = 1.23456789;
+    doc.m_GridKind = CZUV3Doc::kGridMaterials;
+    const std::vector<uint8_t> before = doc.SaveDocumentData();
+    ASSERT_EQ(doc.SetGridCellText(0, CMate::kColYoungModulus, L"2", 1), 1);
+    const std::vector<uint8_t> after = doc.SaveDocumentData();
+    ASSERT_NE(after, before);
+    doc.OnEditUndo();
+    EXPECT_EQ(doc.GetMate(0)->m_dYoungModulus, 1.23456789);
+    EXPECT_EQ(doc.SaveDocumentData(), before);
+    doc.OnEditRedo();
+    EXPECT_EQ(doc.SaveDocumentData(), after);
+}
