@@ -117,6 +117,25 @@ void DrawSquareMark(DrawingContext& ctx, int x, int y, int h)
 
 void DrawNodeMarker(DrawingContext& ctx, int h, int x, int y) { DrawSquareMark(ctx, x, y, h); }
 
+void DrawDimensionLine(DrawingContext& ctx, std::span<const CPoint> stations, std::span<const CString> spanTexts,
+                       CSize offset, CSize tick, int markHalf)
+{
+    for (size_t k = 0; k + 1 < stations.size() && k < spanTexts.size(); ++k) {
+        const CPoint a1 = stations[k] + offset;
+        const CPoint b1 = stations[k + 1] + offset;
+        DrawLine(ctx, a1.x, a1.y, b1.x, b1.y);
+        DrawLine(ctx, a1.x, a1.y, a1.x + tick.cx, a1.y + tick.cy);
+        DrawLine(ctx, b1.x, b1.y, b1.x + tick.cx, b1.y + tick.cy);
+        TextOutVisible(ctx, (a1.x + b1.x) / 2, (a1.y + b1.y) / 2, spanTexts[k], TA_CENTER | TA_BOTTOM);
+        if (ctx.InVisible(stations[k]))
+            DrawSquareMark(ctx, a1.x, a1.y, markHalf);
+    }
+    if (stations.size() >= 2 && spanTexts.size() + 1 >= stations.size() && ctx.InVisible(stations.back())) {
+        const CPoint last = stations.back() + offset;
+        DrawSquareMark(ctx, last.x, last.y, markHalf);
+    }
+}
+
 void DrawCrossMark(DrawingContext& ctx, int x, int y)
 {
     CDC& dc = ctx.DC();

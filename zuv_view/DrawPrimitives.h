@@ -1,6 +1,6 @@
 // The drawing primitives of the frame drawings of both programs: labels
 // inside the visible rectangle, marks, arrows, load arrows, moment arcs,
-// springs and texts of several lines.
+// springs, dimension lines and texts of several lines.
 // Each draws with the pen, brush, font and text colour the caller selected
 // and makes no drawing object. Points are device points already projected;
 // sizes that must look the same on screen and paper are given in pixels of a
@@ -12,6 +12,8 @@
 #include "framework/base/Geometry.h"
 #include "framework/base/String.h"
 #include "framework/base/Types.h"
+
+#include <span>
 
 class DrawingContext;
 
@@ -40,6 +42,15 @@ void DrawCrossMark(DrawingContext& ctx, int x, int y);
 void DrawLine(DrawingContext& ctx, int x1, int y1, int x2, int y2);
 // Point 0 to point 1 and point 1 to point 2.
 void DrawLineStrip(DrawingContext& ctx, const CPoint points[3]);
+
+// A dimension line beside a row of stations (device points in order): the
+// span between two neighbouring stations moved by offset, a tick from each
+// of its moved ends, and spanTexts[k] centred over span k (alignment
+// centre-bottom, written when inside the visible rectangle); a square of
+// half size markHalf at each moved station whose own point is visible.
+// spanTexts holds one text less than there are stations.
+void DrawDimensionLine(DrawingContext& ctx, std::span<const CPoint> stations, std::span<const CString> spanTexts,
+                       CSize offset, CSize tick, int markHalf);
 // The hourglass of the lateral-restraint marks: the corners (-5, -5), (5,
 // -5), (-5, 5), (5, 5) turned about the point and filled as one polygon.
 void DrawRotatedSquareMark(DrawingContext& ctx, double angle, int x, int y);

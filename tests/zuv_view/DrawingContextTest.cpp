@@ -1,6 +1,7 @@
 // The drawing context without a document: the program's pen and font tables
 // made for the device's resolution once per pass, the monochrome pass, the
-// visible rectangle; it draws nothing and selects nothing by being made.
+// visible rectangle; it draws nothing and selects nothing by being made. The
+// primitives draw on it without a program.
 #include "framework/gdi/RecordingDC.h"
 #include "zuv_view/DrawingContext.h"
 #include "zuv_common/units/UnitSystem.h"
@@ -10,6 +11,8 @@
 
 #include <array>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -110,5 +113,48 @@ TEST(DrawingContext, LoadArrowsFollowTheScalesGiven)
         device.dpiX = device.dpiY = 254;
         DrawingContext ctx(dc, device, DrawingTables{}, c.scales);
         EXPECT_EQ(LoadArrowLength(ctx, c.label, 100), c.length) << &c - cases;
+    }
+}
+
+// A dimension line: each span moved beside the stations with its ticks and
+// its text, the text only inside the visible rectangle, the end squares only
+// where the station itself is visible (the last one included).
+TEST(DrawingContext, DimensionLineDrawsSpansTicksTextsAndVisibleStationMarks)
+{
+    struct Case {
+        CRect visible;
+        std::vector<std::string> drawn;
+    };
+    const Case cases[] = {
+        {CRect(0, 0, 100, 100),
+         {"L 10,70 60,70", "L 10,70 10,65", "L 60,70 60,65", "T 0.5 35,70", "P 10,70", "L 60,70 200,70",
+          "L 60,70 60,65", "L 200,70 200,65", "P 60,70"}},
+        {CRect(0, 0, 300, 100),
+         {"L 10,70 60,70", "L 10,70 10,65", "L 60,70 60,65", "T 0.5 35,70", "P 10,70", "L 60,70 200,70",
+          "L 60,70 60,65", "L 200,70 200,65", "T 1.4 130,70", "P 60,70", "P 200,70"}},
+        {CRect(20, 0, 50, 100), {"L 10,70 60,70", "L 10,70 10,65", "L 60,70 60,65", "T 0.5 35,70", "L 60,70 200,70",
+                                 "L 60,70 60,65", "L 200,70 200,65"}},
+    };
+    const CPoint stations[] = {CPoint(10, 50), CPoint(60, 50), CPoint(200, 50)};
+    const CString texts[] = {L"0.5", L"1.4"};
+    for (const Case& c : cases) {
+        CRecordingDC dc;
+        DrawingDevice device;
+        device.visible = c.visible;
+        DrawingContext ctx(dc, device, DrawingTables{});
+        DrawDimensionLine(ctx, stations, texts, CSize(0, 20), CSize(0, -5), 2);
+        std::vector<std::string> drawn;
+        for (const CRecordingDC::Record& r : dc.GetRecords()) {
+            const auto at = [](CPoint p) { return std::to_string(p.x) + "," + std::to_string(p.y); };
+            if (r.op == CRecordingDC::Op::Line)
+                drawn.push_back("L " + at(r.points[0]) + " " + at(r.points[1]));
+            else if (r.op == CRecordingDC::Op::TextOut)
+                drawn.push_back("T " + r.text.ToUtf8() + " " + at(r.points[0]));
+            else if (r.op == CRecordingDC::Op::Polygon)
+                drawn.push_back("P " + at(CPoint((r.points[0].x + r.points[2].x) / 2, (r.points[0].y + r.points[2].y) / 2)));
+            else
+                drawn.push_back("other");
+        }
+        EXPECT_EQ(drawn, c.drawn) << c.visible.right;
     }
 }
