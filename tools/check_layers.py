@@ -24,25 +24,34 @@ import sys
 # is the order of the libraries the build links (docs/ARCHITECTURE.md).
 FRAMEWORK = ["framework/base/", "framework/gdi/"]
 COMMON = FRAMEWORK + ["zuv_common/"]
+# The drawing kit both programs share (drawing context without a document,
+# primitives, zoom, labels): on the device context and the neutral core, no
+# window, so that the design checks' sheets may draw with it.
+DRAWING = COMMON + ["zuv_view/"]
 RESOURCES = COMMON + ["zuv3/resources/"]
 MODEL = RESOURCES + ["zuv3/model/", "zuv3/loads/"]
 DOCUMENT = MODEL + ["zuv3/document/"]
 ANALYSIS = DOCUMENT + ["zuv3/analysis/"]
-DESIGN = ANALYSIS + ["zuv3/design/"]
+# The design checks draw their sheets with the drawing kit; their windows
+# belong to the program's window layer.
+DESIGN = ANALYSIS + ["zuv_view/", "zuv3/design/"]
+# The windows both programs share (the data grid, the printing and copying of
+# a picture, the label tracker), on the window framework, the drawing kit and
+# the neutral core.
+SHARED_UI = DRAWING + ["framework/ui/", "zuv_ui/"]
 # The graphic view and its windows are views of the window framework.
-VIEW = DESIGN + ["framework/ui/", "zuv3/view/"]
-# The graphic view's own dialogs use the shared window kit (the font chooser).
-VIEW += ["zuv_ui/"]
-# The windows both programs share (the data grid), on the window framework
-# and the neutral core.
-SHARED_UI = COMMON + ["framework/ui/", "zuv_ui/"]
-UI = VIEW + ["zuv_ui/", "zuv3/ui/"]
-EVERYTHING = UI + ["framework/headless/", "framework/qt/", "apps/"]
+VIEW = DESIGN + ["framework/ui/", "zuv_ui/", "zuv3/view/"]
+UI = VIEW + ["zuv3/ui/"]
+EVERYTHING = UI + ["framework/headless/", "framework/qt/", "apps/zuv3/"]
 # The plane-frame program: its own string table and records on the shared core.
 ZUV2_RESOURCES = COMMON + ["zuv2/resources/"]
 ZUV2_MODEL = ZUV2_RESOURCES + ["zuv2/model/", "zuv2/loads/"]
 ZUV2_DOCUMENT = ZUV2_MODEL + ["zuv2/document/"]
 ZUV2_ANALYSIS = ZUV2_DOCUMENT + ["zuv2/analysis/"]
+ZUV2_DESIGN = ZUV2_ANALYSIS + ["zuv_view/", "zuv2/design/"]
+ZUV2_VIEW = ZUV2_DESIGN + ["framework/ui/", "zuv_ui/", "zuv2/view/"]
+ZUV2_UI = ZUV2_VIEW + ["zuv2/ui/"]
+ZUV2_EVERYTHING = ZUV2_UI + ["framework/headless/", "framework/qt/", "apps/zuv2/"]
 
 LAYERS = [
     # (folder, allowed include prefixes, may include Qt)
@@ -52,6 +61,7 @@ LAYERS = [
     ("framework/headless/", FRAMEWORK + ["framework/ui/", "framework/headless/"], False),
     ("framework/qt/", FRAMEWORK + ["framework/ui/", "framework/qt/"], True),
     ("zuv_common/", COMMON, False),
+    ("zuv_view/", DRAWING, False),
     ("zuv_ui/", SHARED_UI, False),
     ("zuv3/resources/", RESOURCES, False),
     ("zuv3/model/", MODEL, False),
@@ -66,6 +76,10 @@ LAYERS = [
     ("zuv2/loads/", ZUV2_MODEL, False),
     ("zuv2/document/", ZUV2_DOCUMENT, False),
     ("zuv2/analysis/", ZUV2_ANALYSIS, False),
+    ("zuv2/design/", ZUV2_DESIGN, False),
+    ("zuv2/view/", ZUV2_VIEW, False),
+    ("zuv2/ui/", ZUV2_UI, False),
+    ("apps/zuv2/", ZUV2_EVERYTHING, True),
     ("apps/", EVERYTHING, True),
     # Tests of the framework and of the neutral core stay within what they
     # test (the string table gives the core's messages their texts); the
@@ -82,6 +96,7 @@ LAYERS = [
                                       "tests/support/"], True),
     ("tests/zuv_ui/", SHARED_UI + ["framework/headless/", "tests/zuv_ui/", "tests/framework/", "tests/support/"],
      False),
+    ("tests/zuv_view/", DRAWING + ["tests/zuv_view/", "tests/framework/", "tests/support/"], False),
     ("tests/zuv_common/", RESOURCES + ["tests/zuv_common/", "tests/framework/base/", "tests/support/"], False),
     # The drawing tests draw into recordings; their Qt part draws the same
     # pictures through the Qt device contexts.
@@ -113,7 +128,7 @@ EXTRA_INCLUDE_DIRS = {"tests/zuv3/": ["tests/zuv3/"]}
 # get their model as a parameter.
 FORBIDDEN_NAMES = [
     (re.compile(r"\bg_pDoc\b"), "g_pDoc",
-     ("zuv_common/", "zuv3/resources/", "zuv3/model/", "zuv3/loads/", "zuv3/analysis/", "zuv2/resources/",
+     ("zuv_common/", "zuv_view/", "zuv3/resources/", "zuv3/model/", "zuv3/loads/", "zuv3/analysis/", "zuv2/resources/",
       "zuv2/model/", "zuv2/loads/")),
 ]
 
@@ -121,7 +136,7 @@ SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".cxx")
 SKIPPED_DIRS = {".git", "build", "docs", "tools"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 QT_HEADER = re.compile(r"^(Q[A-Z]\w*|Qt\w*/.*|q\w+\.h)$")
-TOP_FOLDERS = ("framework/", "zuv_common/", "zuv_ui/", "zuv3/", "zuv2/", "apps/", "tests/", "bench/", "fuzz/")
+TOP_FOLDERS = ("framework/", "zuv_common/", "zuv_view/", "zuv_ui/", "zuv3/", "zuv2/", "apps/", "tests/", "bench/", "fuzz/")
 
 
 def source_dirs(top, rel_top, dirs):

@@ -49,6 +49,16 @@ CASES = [
      '#include "zuv3/ui/MainFrame.h"', "zuv3/document/ZUV3Doc.cpp:1: zuv3/document/ includes zuv3/ui/MainFrame.h"),
     ("the window layer includes the Qt backend", "zuv3/ui/MainFrame.cpp",
      '#include "framework/qt/QtUiBackend.h"', "zuv3/ui/MainFrame.cpp:1: zuv3/ui/ includes framework/qt/QtUiBackend.h"),
+    # The plane program's window layers have their rows before their first
+    # file: a new file there is checked against them.
+    ("the plane view includes the 3-D view", "zuv2/view/ZUV2View.cpp",
+     '#include "zuv3/view/DrawContext.h"', "zuv2/view/ZUV2View.cpp:1: zuv2/view/ includes zuv3/view/DrawContext.h"),
+    ("the plane design check includes its view", "zuv2/design/MemberCheck.cpp",
+     '#include "zuv2/view/ZUV2View.h"', "zuv2/design/MemberCheck.cpp:1: zuv2/design/ includes zuv2/view/ZUV2View.h"),
+    ("the plane design check draws with the drawing kit", "zuv2/design/MemberCheck.cpp",
+     '#include "zuv_view/DrawPrimitives.h"', None),
+    ("the drawing kit includes the window framework", "zuv_view/DrawPrimitives.cpp",
+     '#include "framework/ui/Wnd.h"', "zuv_view/DrawPrimitives.cpp:1: zuv_view/ includes framework/ui/Wnd.h"),
 ]
 
 

@@ -124,16 +124,6 @@ bool ViewProjection::GetAxisScreenAngle(int axis, double& angle) const
     return true;
 }
 
-void RotateFourPoints(CPoint points[4], double angle, CPoint centre)
-{
-    const double c = std::cos(angle), s = std::sin(angle);
-    for (int k = 0; k < 4; ++k) {
-        const double dx = points[k].x - centre.x, dy = points[k].y - centre.y;
-        points[k].x = static_cast<int>(c * dx - s * dy + centre.x);
-        points[k].y = static_cast<int>(c * dy + s * dx + centre.y);
-    }
-}
-
 ModelPoint RotatePoint3D(const double angles[3], const ModelPoint& point, const ModelPoint& centre)
 {
     const double dx = static_cast<double>(point.x) - centre.x;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "framework/base/Geometry.h"
+#include "zuv_common/geometry/ScreenRotation.h"
 
 class CViewPos;
 
@@ -71,12 +72,6 @@ private:
     double m_sinA, m_cosA, m_sinB, m_cosB, m_sinC, m_cosC;
 };
 
-// The value of pi the projection and the drawings convert degrees with.
-constexpr double kDrawingPi = 3.14159265358979;
-
-// Turns four device points about the centre by the angle (radians): in
-// device coordinates a positive angle turns clockwise as seen.
-void RotateFourPoints(CPoint points[4], double angle, CPoint centre);
 // Turns a model point about a centre by three angles (about x, y, z in the
 // order of the projection: plan, tilt, roll), truncating the result.
 ModelPoint RotatePoint3D(const double angles[3], const ModelPoint& point, const ModelPoint& centre);

@@ -9,7 +9,7 @@
 #include "zuv3/model/Wall.h"
 #include "zuv3/view/DetailStrsDrawer.h"
 #include "zuv3/view/DrawContext.h"
-#include "zuv3/view/DrawPrimitives.h"
+#include "zuv_view/DrawPrimitives.h"
 #include "zuv3/view/MembDrawer.h"
 #include "zuv3/view/StressDiagram.h"
 

@@ -3,7 +3,7 @@
 #include "zuv3/loads/DetailStrs.h"
 #include "zuv3/model/Memb.h"
 #include "zuv3/view/DrawContext.h"
-#include "zuv3/view/DrawPrimitives.h"
+#include "zuv_view/DrawPrimitives.h"
 #include "zuv3/view/MembDrawer.h"
 #include "zuv3/view/StressDiagram.h"
 #include "zuv3/resources/strings/ViewsIds.h"

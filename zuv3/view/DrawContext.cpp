@@ -1,6 +1,5 @@
 #include "zuv3/view/DrawContext.h"
 
-
 namespace {
 
 // Print option bit 0: colour printing.
@@ -12,20 +11,34 @@ CRect Normalized(CRect r)
     return r;
 }
 
+DrawingDevice DeviceOf(const CZUV3Doc& doc, const CDC& dc)
+{
+    DrawingDevice d;
+    d.dpiX = dc.GetDeviceCaps(LOGPIXELSX);
+    d.dpiY = dc.GetDeviceCaps(LOGPIXELSY);
+    d.printing = doc.m_bPrinting != FALSE;
+    d.monochrome = d.printing && (doc.m_nPageOptions & kColourPrinting) == 0;
+    return d;
+}
+
+DrawingTables TablesOf(const CZUV3Doc& doc) { return DrawingTables{doc.m_Pen, doc.m_Font, doc.m_FontColor}; }
+
+LoadArrowScales ScalesOf(const CZUV3Doc& doc)
+{
+    const CViewPos& view = doc.m_ViewPos;
+    return LoadArrowScales{view.m_nSetting[CViewPos::PointLoadScale], view.m_nSetting[CViewPos::ForcedDispScale]};
+}
+
 } // namespace
 
-DrawContext::DrawContext(CZUV3Doc& doc, CDC& dc, const CRect& visible)
-    : DrawContext(doc, dc, visible, dc.IsPrinting() != FALSE)
-{
-}
-
-DrawContext::DrawContext(CZUV3Doc& doc, CDC& dc, const CRect& visible, bool printing)
-    : m_doc(doc), m_dc(dc),
+DrawContext::DrawContext(CZUV3Doc& doc, CDC& dc)
+    : DrawingContext(dc, DeviceOf(doc, dc), TablesOf(doc), ScalesOf(doc)), m_doc(doc),
       m_projection(doc.m_ViewPos, dc.GetDeviceCaps(LOGPIXELSX), dc.GetDeviceCaps(LOGPIXELSY))
 {
-    PrepareDrawingPass(doc, m_projection.GetDpiX(), m_projection.GetDpiY(), visible, printing);
-    m_monochrome = printing && (doc.m_nPageOptions & kColourPrinting) == 0;
+    FollowVisible(doc.m_rcVisible);
 }
+
+DrawContext::~DrawContext() = default;
 
 void PrepareDrawingPass(CZUV3Doc& doc, int dpiX, int dpiY, const CRect& visible, bool printing)
 {
@@ -37,53 +50,15 @@ void PrepareDrawingPass(CZUV3Doc& doc, int dpiX, int dpiY, const CRect& visible,
     doc.m_ZUV.ComputeExtents(doc, doc.m_MaxFrame);
 }
 
-DrawContext::~DrawContext() = default;
-
-CPen& DrawContext::DocumentPen(int k)
+detail::PreparedPass::PreparedPass(CZUV3Doc& doc, CDC& dc, const CRect& visible, bool printing)
 {
-    std::unique_ptr<CPen>& p = m_pens.at(static_cast<size_t>(k));
-    if (!p) {
-        p = std::make_unique<CPen>();
-        MakeDrawingPen(*this, m_doc.m_Pen[k], *p);
-    }
-    return *p;
+    PrepareDrawingPass(doc, dc.GetDeviceCaps(LOGPIXELSX), dc.GetDeviceCaps(LOGPIXELSY), visible, printing);
 }
 
-CFont& DrawContext::DocumentFont(int k)
-{
-    std::unique_ptr<CFont>& f = m_fonts.at(static_cast<size_t>(k));
-    if (!f) {
-        f = std::make_unique<CFont>();
-        MakeDrawingFont(*this, m_doc.m_Font[k], *f, m_doc.m_Font[k].lfEscapement);
-    }
-    return *f;
-}
+DrawingPass::DrawingPass(CZUV3Doc& doc, CDC& dc, const CRect& visible)
+    : DrawingPass(doc, dc, visible, dc.IsPrinting() != FALSE)
+{}
 
-COLORREF DrawContext::DocumentTextColour(int k) const { return Colour(m_doc.m_FontColor[k]); }
-
-int DrawContext::DocumentFontHeight(int k) const
-{
-    const int h = m_doc.m_Font[k].lfHeight;
-    return (h < 0 ? -h : h) * DpiY() / 720;
-}
-
-void MakeDrawingPen(const DrawContext& ctx, const LOGPEN& stored, CPen& pen)
-{
-    const COLORREF colour = ctx.Colour(stored.lopnColor);
-    const int width = ctx.FromTenthsPt(stored.lopnWidth.x);
-    const int style = static_cast<int>(stored.lopnStyle) & PS_STYLE_MASK;
-    if (width != 0) {
-        const LOGBRUSH brush{BS_SOLID, colour, 0};
-        pen.CreatePen(style | PS_GEOMETRIC | PS_ENDCAP_FLAT, width, brush);
-    } else {
-        pen.CreatePen(style, 0, colour);
-    }
-}
-
-void MakeDrawingFont(const DrawContext& ctx, const LOGFONT& stored, CFont& font, int escapement)
-{
-    LOGFONT f = stored;
-    f.lfEscapement = escapement;
-    f.lfOrientation = escapement;
-    font.CreatePointFontIndirect(&f, &ctx.DC());
-}
+DrawingPass::DrawingPass(CZUV3Doc& doc, CDC& dc, const CRect& visible, bool printing)
+    : PreparedPass(doc, dc, visible, printing), DrawContext(doc, dc)
+{}

@@ -3,7 +3,7 @@
 #include "zuv3/model/Group.h"
 #include "zuv3/model/Node.h"
 #include "zuv3/view/DrawContext.h"
-#include "zuv3/view/DrawPrimitives.h"
+#include "zuv_view/DrawPrimitives.h"
 
 void GroupDrawer::Draw(const CGroup& group)
 {

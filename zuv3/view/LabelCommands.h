@@ -1,13 +1,15 @@
 // What the graphic view's commands do to the document's text labels and to
 // the sizes the drawing is made with: aligning, sizing, shrinking, copying
-// and restyling the selected labels (each change one undo level), the texts
-// of the legends and of the section list, the ladders of the font heights
-// and of the diagram scales.
+// and restyling the selected labels (each change one undo level; the shared
+// label commands of zuv_view/LabelCommands.h on this document), the texts of
+// the legends and of the section list, the ladder of the diagram scales (the
+// font ladder is the shared one).
 #pragma once
 
 #include "framework/base/Geometry.h"
 #include "framework/base/String.h"
 #include "framework/gdi/GdiTypes.h"
+#include "zuv_view/LabelCommands.h"
 
 #include <vector>
 
@@ -17,7 +19,6 @@ class CZUV3Doc;
 std::vector<int> SelectedLabels(const CZUV3Doc& doc);
 bool HasSelectedLabel(const CZUV3Doc& doc);
 
-enum class LabelEdge { Left, Top };
 // Moves the selected labels so that their left (top) edges stand at the
 // smallest one, each keeping its size. With fewer than two selected: message
 // 3149, nothing changes and no undo level is opened (false). invalid: the
@@ -45,11 +46,6 @@ CString ReactionLegendText();
 // outside the materials: no list at all).
 bool SectionListText(CZUV3Doc& doc, CString& text);
 
-// One step of the font ladder (heights in tenths of a point): larger below
-// 120 by 5, below 720 by 10, else none; smaller above 120 by 10, then above
-// 50 by 5.
-int FontHeightLarger(int height);
-int FontHeightSmaller(int height);
 // One step of a diagram scale: + 5 below 300, - 5 above 5.
 int DiagramScaleLarger(int scale);
 int DiagramScaleSmaller(int scale);

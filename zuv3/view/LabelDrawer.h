@@ -1,10 +1,11 @@
-// The drawer of text labels (CLabel): the label's frame and background and
-// its text of several lines in the label's font, colour and alignment; and
-// the fitting of its rectangle to the text.
+// The drawer of text labels (CLabel) on the shared label drawing
+// (zuv_view/LabelDrawing.h): the frame pen, the screen resolution and the
+// drawings a label is printed with come from the document.
 #pragma once
 
 #include "framework/base/Geometry.h"
 #include "framework/base/Types.h"
+#include "zuv_view/LabelDrawing.h"
 
 class CLabel;
 class DrawContext;
@@ -23,6 +24,3 @@ public:
 private:
     DrawContext& m_ctx;
 };
-
-// The DrawText format of a label's alignment.
-UINT LabelTextFormat(const CLabel& label);

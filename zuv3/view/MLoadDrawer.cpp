@@ -5,7 +5,7 @@
 #include "zuv3/model/Memb.h"
 #include "zuv3/model/Node.h"
 #include "zuv3/view/DrawContext.h"
-#include "zuv3/view/DrawPrimitives.h"
+#include "zuv_view/DrawPrimitives.h"
 #include "zuv3/view/MembDrawer.h"
 #include "zuv3/view/StressDiagram.h"
 #include "zuv_common/units/UnitSystem.h"

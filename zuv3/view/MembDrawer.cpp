@@ -8,7 +8,7 @@
 #include "zuv3/model/Node.h"
 #include "zuv3/model/Sect.h"
 #include "zuv3/view/DrawContext.h"
-#include "zuv3/view/DrawPrimitives.h"
+#include "zuv_view/DrawPrimitives.h"
 #include "zuv_common/geometry/GeometryHelpers.h"
 #include "zuv_common/units/UnitSystem.h"
 

@@ -3,7 +3,8 @@
 #include "zuv3/model/NDisp.h"
 #include "zuv3/model/Node.h"
 #include "zuv3/view/DrawContext.h"
-#include "zuv3/view/DrawPrimitives.h"
+#include "zuv3/view/FrameSymbols.h"
+#include "zuv_view/DrawPrimitives.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 
 #include "zuv3/model/Node.h"
 #include "zuv3/view/DrawContext.h"
-#include "zuv3/view/DrawPrimitives.h"
+#include "zuv_view/DrawPrimitives.h"
 
 namespace {
 
@@ -76,22 +76,9 @@ void NodeDrawer::Draw(const CNode& node)
     ScopedStock hollow(dc, HOLLOW_BRUSH);
     const int t = m_ctx.DocumentFontHeight(kNodeNumberFont);
     switch (GetSupportSymbol(node.m_nRestraint)) {
-    case SupportSymbol::Roller: {
-        const CPoint tri[3] = {CPoint(x, y), CPoint(x - D(4), y + D(8)), CPoint(x + D(4), y + D(8))};
-        dc.Polygon(tri, 3);
-        DrawLine(m_ctx, x - D(8), y + D(11), x + D(8), y + D(11));
-        break;
-    }
-    case SupportSymbol::Pin: {
-        const CPoint tri[3] = {CPoint(x, y), CPoint(x - D(5), y + D(10)), CPoint(x + D(5), y + D(10))};
-        dc.Polygon(tri, 3);
-        break;
-    }
-    case SupportSymbol::Fixed:
-        DrawLine(m_ctx, x - D(8), y, x + D(8), y);
-        for (int k : {-6, -2, 2, 6})
-            DrawLine(m_ctx, x + D(k), y, x + D(k - 4), y + D(5));
-        break;
+    case SupportSymbol::Roller: DrawRollerSupport(m_ctx, x, y); break;
+    case SupportSymbol::Pin: DrawPinSupport(m_ctx, x, y); break;
+    case SupportSymbol::Fixed: DrawFixedSupport(m_ctx, x, y); break;
     case SupportSymbol::Code:
         DrawSquareMark(m_ctx, x, y, D(4));
         DrawLabelVisible(m_ctx, TA_CENTER | TA_TOP, SupportCodeText(node.m_nRestraint), x, y + t);

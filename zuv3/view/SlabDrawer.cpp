@@ -4,7 +4,7 @@
 #include "zuv3/loads/Slab.h"
 #include "zuv3/model/Node.h"
 #include "zuv3/view/DrawContext.h"
-#include "zuv3/view/DrawPrimitives.h"
+#include "zuv_view/DrawPrimitives.h"
 #include "zuv3/view/SLoadDrawer.h"
 #include "zuv_common/units/UnitSystem.h"
 

@@ -1,10 +1,7 @@
-// The printed and copied pictures of the frame view. A picture is the model
-// drawn into a recording made for the target device (a printer's page, a
-// preview page or the clipboard's reference device), so that every record
-// draws once at the target's resolution; the recording is then played into
-// the page. The single view places the current view on the page with frame
-// lines, title, scale and caption; tiled printing draws a list of diagrams
-// of the current view into a grid of cells per page.
+// The printed and copied pictures of the frame view, on the shared picture
+// printing (zuv_ui/PicturePrint.h): the picture is the model drawn by
+// DrawModel into a recording made for the target device; the single view
+// and the tiles take their options, texts and captions from the document.
 //
 // Rectangles kept in screen units (the print range) are converted by the
 // target's resolution over the screen resolution recorded in the document.
@@ -13,6 +10,7 @@
 #include "framework/base/Geometry.h"
 #include "framework/gdi/GdiObject.h"
 #include "framework/gdi/RecordingDC.h"
+#include "zuv_ui/PicturePrint.h"
 
 #include <memory>
 
@@ -49,10 +47,6 @@ CRect GetPrintRect(const CZUV3Doc& doc, const CDC& dc);
 // print range: every record counts as visible (the largest rectangle) and
 // the clip is empty. Otherwise the print range converted to the device,
 // normalised, is both.
-struct PictureArea {
-    CRect visible;
-    CRect clip; // empty: none
-};
 PictureArea GetPictureArea(const CZUV3Doc& doc, int dpiX, int dpiY);
 
 // The model drawn into a recording made for dc (its resolution and its text
@@ -60,9 +54,6 @@ PictureArea GetPictureArea(const CZUV3Doc& doc, int dpiX, int dpiY);
 // null when the model has no node. printing: the picture goes to paper
 // (no selection marks, colours by the print options).
 std::unique_ptr<CRecordingDC> DrawToMetafile(CZUV3Doc& doc, CDC& dc, const PictureArea& area, bool printing);
-
-// The printed-text font: "ＭＳ 明朝" at 10.5 points for the device.
-void MakePrintTextFont(const CDC& dc, CFont& font);
 
 // The single view on a page: the current view as the screen shows it,
 // centred in the printable rectangle, with frame lines, program and version,

@@ -14,41 +14,16 @@
 namespace {
 
 constexpr int kDefaultDpi = 96;
-// The step of a band of the zoom ladder out, from the largest n first.
-struct Band {
-    int from;
-    int step;
-};
-constexpr Band kOutBands[] = {{2000, 200}, {500, 50}, {100, 20}, {10, 10}};
-constexpr Band kInBands[] = {{2001, 200}, {501, 50}, {101, 20}, {20, 10}};
 
-// The next multiple of step above (out) or below (in) n, in 64 bits, kept
-// within int.
-int Clamp(long long v) { return static_cast<int>(std::clamp<long long>(v, 1, INT_MAX)); }
+ZoomState ZoomOf(const CViewPos& view) { return ZoomState{view.m_nScale, view.m_ptOrigin}; }
+
+void Apply(CViewPos& view, const ZoomState& z)
+{
+    view.m_nScale = z.scale;
+    view.m_ptOrigin = z.origin;
+}
 
 } // namespace
-
-int ZoomOutStep(int n)
-{
-    if (n < 1)
-        n = 1;
-    for (const Band& b : kOutBands)
-        if (n >= b.from)
-            return Clamp(static_cast<long long>(n / b.step) * b.step + b.step);
-    return n + 1;
-}
-
-int ZoomInStep(int n)
-{
-    if (n <= 1)
-        return 0;
-    for (const Band& b : kInBands)
-        if (n >= b.from)
-            return Clamp(static_cast<long long>(n / b.step) * b.step - b.step);
-    // 16 to 19 lie between the bands of 1 and of 10: the next smaller
-    // denominator of the ladder is 15.
-    return n >= 16 ? 15 : n - 1;
-}
 
 int ViewDpiX(const CZUV3Doc& doc) { return doc.m_OutputDpi[0] > 0 ? doc.m_OutputDpi[0] : kDefaultDpi; }
 int ViewDpiY(const CZUV3Doc& doc) { return doc.m_OutputDpi[1] > 0 ? doc.m_OutputDpi[1] : kDefaultDpi; }
@@ -68,43 +43,22 @@ void ScrollOrigin(CZUV3Doc& doc, int dx, int dy)
 void SetScale(CZUV3Doc& doc, int n, const CPoint* fixed)
 {
     CViewPos& view = doc.m_ViewPos;
-    const int k = view.m_nScale;
     const CRect& vis = doc.m_rcVisible;
     const CPoint p = fixed ? *fixed : CPoint((vis.right - vis.left) / 2, (vis.bottom - vis.top) / 2);
-    if (n <= 0)
-        n = 1;
-    view.m_nScale = n;
-    const int dpiX = ViewDpiX(doc), dpiY = ViewDpiY(doc);
-    const long long ax = static_cast<long long>(p.x) * (k - n) / n;
-    const long long by = static_cast<long long>(p.y) * (k - n) / n;
-    view.m_ptOrigin.x = MulDiv(static_cast<int>(ax), 254, dpiX) + MulDiv(view.m_ptOrigin.x, k, n);
-    view.m_ptOrigin.y = MulDiv(static_cast<int>(-by), 254, dpiY) + MulDiv(view.m_ptOrigin.y, k, n);
+    ZoomState z = ZoomOf(view);
+    ScaleAbout(z, n, p, ViewDpiX(doc), ViewDpiY(doc));
+    Apply(view, z);
     RecomputeExtents(doc);
 }
 
 void ZoomToRect(CZUV3Doc& doc, int x1, int y1, int x2, int y2)
 {
     CViewPos& view = doc.m_ViewPos;
-    const int top = std::min(y1, y2), h = std::abs(y2 - y1);
-    const int left = std::min(x1, x2), w = std::abs(x2 - x1);
-    const int W = doc.m_rcVisible.Width(), H = doc.m_rcVisible.Height();
-    if (W <= 0 || H <= 0)
+    ZoomState z = ZoomOf(view);
+    if (!ZoomIntoWindow(z, std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1),
+                        doc.m_rcVisible.Width(), doc.m_rcVisible.Height(), ViewDpiX(doc), ViewDpiY(doc)))
         return;
-    const int k = view.m_nScale;
-    const int dpiX = ViewDpiX(doc), dpiY = ViewDpiY(doc);
-    int& Ox = view.m_ptOrigin.x;
-    int& Oy = view.m_ptOrigin.y;
-    if (static_cast<double>(h) / H > static_cast<double>(w) / W) {
-        const int n = std::max(1, MulDiv(k, h, H));
-        view.m_nScale = n;
-        Ox = MulDiv(MulDiv(left, 254, dpiX) + Ox, k, n) - MulDiv((W - MulDiv(w, k, n)) / 2, 254, dpiX);
-        Oy = MulDiv(Oy - MulDiv(top, 254, dpiY), k, n);
-    } else {
-        const int n = std::max(1, MulDiv(k, w, W));
-        view.m_nScale = n;
-        Ox = MulDiv(MulDiv(left, 254, dpiX) + Ox, k, n);
-        Oy = MulDiv((H - MulDiv(h, k, n)) / 2, 254, dpiY) + MulDiv(Oy - MulDiv(top, 254, dpiY), k, n);
-    }
+    Apply(view, z);
     RecomputeExtents(doc);
 }
 
@@ -139,31 +93,11 @@ bool FitAll(CZUV3Doc& doc)
         return false;
     }
     const int dpiX = ViewDpiX(doc), dpiY = ViewDpiY(doc);
-    const int dx = maxX - minX, dy = maxY - minY;
     const int mv = MulDiv(view.m_nSetting[CViewPos::DimOffsetX], dpiY, 254);
     const int mh = MulDiv(view.m_nSetting[CViewPos::DimOffsetY], dpiX, 254);
-    const int usableH = H - mv - 60, usableW = W - mh - 60;
-    const double ry = static_cast<double>(dy) / usableH;
-    const double rx = static_cast<double>(dx) / usableW;
-    // A window with no room left in the governing direction (none at all
-    // included, which would divide by zero) draws at 1 : 1000.
-    auto scaleFor = [](int extent, int usable) {
-        if (usable <= 0)
-            return 1000;
-        const int q = extent / usable;
-        return q >= 2 ? q : 1;
-    };
-    int n;
-    if (ry > rx) {
-        n = scaleFor(dy, usableH);
-        view.m_ptOrigin.x = MulDiv(minX / n - (W - dx / n) / 2, 254, dpiX);
-        view.m_ptOrigin.y = MulDiv(dy / n - maxY / n + 30, 254, dpiY);
-    } else {
-        n = scaleFor(dx, usableW);
-        view.m_ptOrigin.x = MulDiv(minX / n - mh - 30, 254, dpiX);
-        view.m_ptOrigin.y = MulDiv((H - dy / n) / 2 - minY / n - 30, 254, dpiY);
-    }
-    view.m_nScale = n;
+    ZoomState z = ZoomOf(view);
+    FitIntoWindow(z, CRect(minX, minY, maxX, maxY), W, H, mv, mh, dpiX, dpiY);
+    Apply(view, z);
     RecomputeExtents(doc);
     return true;
 }

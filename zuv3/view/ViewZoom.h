@@ -1,6 +1,6 @@
-// Where and how large the model is drawn in the graphic view: the zoom
-// ladder of the zoom commands and the wheel, the scale change about a fixed
-// device point, the zoom window, fitting the displayed nodes into the
+// Where and how large the model is drawn in the graphic view, on the shared
+// zoom arithmetic (zuv_view/Zoom.h: the zoom ladder, the scale change about a
+// fixed device point, the zoom window and the fit): the scale change the zoom window, fitting the displayed nodes into the
 // window, moving the origin, the view directions and the device rectangle
 // of the whole drawing. They work on the document's current display
 // (CViewPos: scale denominator n, origin in tenths of a millimetre, angles)
@@ -9,16 +9,9 @@
 #pragma once
 
 #include "framework/base/Geometry.h"
+#include "zuv_view/Zoom.h"
 
 class CZUV3Doc;
-
-// One step of the zoom ladder out (n larger): 1..9 by 1, up to 99 by 10, up
-// to 499 by 20, up to 1999 by 50, then by 200, each to the next multiple.
-int ZoomOutStep(int n);
-// One step in (n smaller): 2..15 by 1, 16..19 to 15, 20..100 by 10, up to
-// 500 by 20, up to 2000 by 50, then by 200, each from the multiple below;
-// 0 when there is no step (n is 1 or less).
-int ZoomInStep(int n);
 
 // The resolution the document's conversions use: that of the last drawing
 // pass, 96 dpi while none was drawn.

@@ -20,6 +20,7 @@
 #include "zuv3/view/ViewPick.h"
 #include "zuv3/view/ViewZoom.h"
 #include "zuv3/view/ZUVDrawer.h"
+#include "zuv_ui/LabelTracker.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -224,7 +225,7 @@ void CZUV3View::OnDraw(CDC* pDC)
         return;
     CRect client;
     GetClientRect(&client);
-    DrawContext ctx(m_doc, *pDC, client, false);
+    DrawingPass ctx(m_doc, *pDC, client, false);
     m_doc.m_ScreenDpi[0] = ctx.DpiX();
     m_doc.m_ScreenDpi[1] = ctx.DpiY();
     const CViewPos& view = m_doc.m_ViewPos;
@@ -239,12 +240,8 @@ void CZUV3View::OnDraw(CDC* pDC)
             if (m_doc.m_bShowGrid)
                 DrawGrid(ctx);
             DrawModel(ctx);
-            for (int i = 0; i < m_doc.m_LabelArray.GetSize(); ++i) {
-                const CLabel* label = m_doc.m_LabelArray[i];
-                // The tracker being dragged is drawn where the mouse has it.
-                if (label && label->m_bSelected && !(m_drag == Drag::Tracker && i == m_nTrackLabel))
-                    LabelTracker(label->m_block.rect).Draw(pDC);
-            }
+            // The tracker being dragged is drawn where the mouse has it.
+            DrawSelectedLabelTrackers(pDC, m_doc.m_LabelArray, m_drag == Drag::Tracker ? m_nTrackLabel : -1);
         } else {
             RenderSolid(ctx);
         }
@@ -811,44 +808,11 @@ BOOL CZUV3View::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message)
 
 // ---- labels and trackers ----
 
-CRectTracker CZUV3View::LabelTracker(const CRect& rect)
-{
-    return CRectTracker(rect, CRectTracker::resizeOutside, 5);
-}
+CRectTracker CZUV3View::LabelTracker(const CRect& rect) { return ::LabelTracker(rect); }
 
-int CZUV3View::HitLabel(UINT flags, CPoint point)
-{
-    int found = -1;
-    for (int i = 0; i < m_doc.m_LabelArray.GetSize(); ++i) {
-        CLabel* label = m_doc.m_LabelArray[i];
-        if (!label)
-            continue;
-        CRect r;
-        LabelTracker(label->m_block.rect).GetTrueRect(&r);
-        if (r.PtInRect(point)) {
-            found = i;
-        } else if (!(flags & MK_CONTROL) && label->m_bSelected) {
-            label->m_bSelected = false;
-            InvalidateRect(&r, TRUE);
-        }
-    }
-    return found;
-}
+int CZUV3View::HitLabel(UINT flags, CPoint point) { return ::HitLabel(m_doc.m_LabelArray, flags, point, *this); }
 
-void CZUV3View::SelectLabelsInRect(const CRect& rect)
-{
-    for (CLabel* label : m_doc.m_LabelArray) {
-        if (!label)
-            continue;
-        CRect r;
-        LabelTracker(label->m_block.rect).GetTrueRect(&r);
-        const bool inside = rect.PtInRect(r.TopLeft()) && rect.PtInRect(r.BottomRight());
-        if (label->m_bSelected != inside) {
-            label->m_bSelected = inside;
-            InvalidateRect(&rect, TRUE);
-        }
-    }
-}
+void CZUV3View::SelectLabelsInRect(const CRect& rect) { ::SelectLabelsInRect(m_doc.m_LabelArray, rect, *this); }
 
 void CZUV3View::StartTracker(int label, CRectTracker tracker, CPoint point, int hit, bool copy)
 {

@@ -112,7 +112,7 @@ void CZUV3View::AddViewLabel(const CString& text, const CRect& rect)
         CRect client;
         GetClientRect(&client);
         {
-            DrawContext ctx(m_doc, *dc, client, false);
+            DrawingPass ctx(m_doc, *dc, client, false);
             shown = LabelDrawer(ctx).Draw(*label, true);
         }
         label->m_bFit = false;

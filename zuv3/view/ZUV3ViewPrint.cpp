@@ -97,25 +97,10 @@ void CZUV3View::OnEditCopy()
     }
     // The picture is made for the default printer when there is one, else
     // for the window.
-    std::unique_ptr<CDC> reference;
-    PrinterSettings printer;
-    const bool onPrinter = GetPrinterDeviceDefaults(printer);
-    CDC* window = nullptr;
-    if (onPrinter) {
-        reference = std::make_unique<CPageRecordingDC>(PrinterPageCaps(printer));
-    } else {
-        window = GetDC();
-        if (!window)
-            return;
-    }
-    CDC& dc = reference ? *reference : *window;
-    const PictureArea area = GetPictureArea(m_doc, dc.GetDeviceCaps(LOGPIXELSX), dc.GetDeviceCaps(LOGPIXELSY));
-    if (std::unique_ptr<CRecordingDC> picture = DrawToMetafile(m_doc, dc, area, false)) {
-        picture->SetAttribDC(nullptr);
-        const CRect frame = area.clip.IsRectEmpty() ? picture->GetBounds() : area.clip;
-        clipboard.SetPicture(std::move(picture), frame);
-    }
-    if (window)
-        ReleaseDC(window);
-    BackToScreen();
+    const bool copied = CopyPictureToClipboard(clipboard, *this, [&](CDC& dc, PictureArea& area) {
+        area = GetPictureArea(m_doc, dc.GetDeviceCaps(LOGPIXELSX), dc.GetDeviceCaps(LOGPIXELSY));
+        return DrawToMetafile(m_doc, dc, area, false);
+    });
+    if (copied)
+        BackToScreen();
 }

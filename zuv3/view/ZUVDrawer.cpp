@@ -8,7 +8,7 @@
 #include "zuv3/model/Node.h"
 #include "zuv3/model/Sect.h"
 #include "zuv3/view/DrawContext.h"
-#include "zuv3/view/DrawPrimitives.h"
+#include "zuv_view/DrawPrimitives.h"
 #include "zuv3/view/MembDrawer.h"
 
 #include <climits>
@@ -287,23 +287,14 @@ void ZUVDrawer::DrawGridLines(int axis, const LOGFONT& font)
     };
 
     const std::vector<int> stations = DimensionStations(doc, axis);
-    CPoint b, b1;
-    for (size_t k = 0; k + 1 < stations.size(); ++k) {
-        const CPoint a = stationPoint(stations[k]);
-        b = stationPoint(stations[k + 1]);
-        const CPoint a1 = a + offset;
-        b1 = b + offset;
-        DrawLine(m_ctx, a1.x, a1.y, b1.x, b1.y);
-        DrawLine(m_ctx, a1.x, a1.y, a1.x + tick.cx, a1.y + tick.cy);
-        DrawLine(m_ctx, b1.x, b1.y, b1.x + tick.cx, b1.y + tick.cy);
-        TextOutVisible(m_ctx, (a1.x + b1.x) / 2, (a1.y + b1.y) / 2,
-                       CString::Formatted(L"%g", (stations[k + 1] - static_cast<double>(stations[k])) / 100),
-                       TA_CENTER | TA_BOTTOM);
-        if (m_ctx.InVisible(a))
-            DrawSquareMark(m_ctx, a1.x, a1.y, half);
+    std::vector<CPoint> points;
+    std::vector<CString> spans;
+    for (size_t k = 0; k < stations.size(); ++k) {
+        points.push_back(stationPoint(stations[k]));
+        if (k > 0)
+            spans.push_back(CString::Formatted(L"%g", (stations[k] - static_cast<double>(stations[k - 1])) / 100));
     }
-    if (stations.size() >= 2 && m_ctx.InVisible(b))
-        DrawSquareMark(m_ctx, b1.x, b1.y, half);
+    DrawDimensionLine(m_ctx, points, spans, offset, tick, half);
 }
 
 void ZUVDrawer::DrawFrame()

@@ -7,34 +7,37 @@
 namespace strid {
 
 enum SharedMessageId : unsigned {
-    kUnknown = 2624,                // "不明"
-    kMsgCancelQuestion = 3003,      // "計算を中止しますか？": asked when Cancel was pressed
-    kMsgExpressionInvalid = 3121,   // "数式に誤りがあります。": a grid entry "=..." that does not evaluate
-    kMsgExpressionTooLong = 3177,   // "数式が長すぎます。": a grid expression over 100 characters
-    kMsgClipboardError = 3122,      // "エラー": the grid could not use the clipboard
-    kMsgPasteFormat = 3123,         // "データ形式が不正です。": a pasted text of unequal rows, too long an item, or a block that does not tile the selection
-    kMsgPasteTooWide = 3124,        // "データ数が不正です。": a pasted block wider than the table from the selected column
-    kMsgPrintPaperChanged = 3190,   // "印刷用紙の向きまたはサイズが変更されました。\nこのまま印刷してよろしいですか？"
-    kTemplateRefused = 3911,        // "レポートのひな形ファイル\n%s\nは正しくないため、…\n%s"
-    kTemplateBadPlaceholder = 3912, // "%i 行目：使えない置換記号があります…"
+    kUnknown = 2624,              // "不明"
+    kMsgCancelQuestion = 3003,    // "計算を中止しますか？": asked when Cancel was pressed
+    kMsgExpressionInvalid = 3121, // "数式に誤りがあります。": a grid entry "=..." that does not evaluate
+    kMsgExpressionTooLong = 3177, // "数式が長すぎます。": a grid expression over 100 characters
+    kMsgClipboardError = 3122,    // "エラー": the grid could not use the clipboard
+    kMsgPasteFormat =
+        3123, // "データ形式が不正です。": a pasted text of unequal rows, too long an item, or a block that does not tile the selection
+    kMsgPasteTooWide = 3124, // "データ数が不正です。": a pasted block wider than the table from the selected column
+    kMsgSelectTwoLabels =
+        3149, // "２つ以上のラベルを選択して下さい。\nこの操作は無視されます。": the label commands' refusal
+    kMsgPrintPaperChanged = 3190, // "印刷用紙の向きまたはサイズが変更されました。\nこのまま印刷してよろしいですか？"
+    kTemplateRefused = 3911,      // "レポートのひな形ファイル\n%s\nは正しくないため、…\n%s"
+    kTemplateBadPlaceholder = 3912,      // "%i 行目：使えない置換記号があります…"
     kTemplateTooManyPlaceholders = 3913, // "%i 行目：置換記号が多すぎます…"
-    kTemplateBadVersionLine = 3914,      // "%i 行目：バージョンは「%s」の形で…" (the program's version text)
+    kTemplateBadVersionLine = 3914, // "%i 行目：バージョンは「%s」の形で…" (the program's version text)
     kNoHeadEnd = 3915,              // "「1.)」を含む行がありません。"
     // The report commands and the cutting of reports into pages.
-    kMemberStressWord = 2552,       // "部材応力出力"
-    kPageWords = 2565,              // "計算結果,ページ"
-    kSectionNames = 2625,           // "入力データ,節点変位,部材応力,支点反力,水平力分担,層間変形角"
-    kFileMissing = 3170,            // "指定された…ファイルが見つかりません。"
-    kCreateFailed = 3176,           // "ファイルの作成に失敗しました。"
-    kReportOpenFailed = 3179,       // "ファイルが開けませんでした。"
-    kOverwrite = 3182,              // "ファイル\n%s\nは既に存在しています。上書きしてよろしいですか？"
-    kMsgMissingFiles = 3148,        // "必要なファイルがありません。 ZUVを再インストールしてください。"
+    kMemberStressWord = 2552, // "部材応力出力"
+    kPageWords = 2565,        // "計算結果,ページ"
+    kSectionNames = 2625, // "入力データ,節点変位,部材応力,支点反力,水平力分担,層間変形角"
+    kFileMissing = 3170,  // "指定された…ファイルが見つかりません。"
+    kCreateFailed = 3176, // "ファイルの作成に失敗しました。"
+    kReportOpenFailed = 3179, // "ファイルが開けませんでした。"
+    kOverwrite = 3182, // "ファイル\n%s\nは既に存在しています。上書きしてよろしいですか？"
+    kMsgMissingFiles = 3148, // "必要なファイルがありません。 ZUVを再インストールしてください。"
     // Faults of a grid header file: the file and the line, then what is wrong.
-    kMsgHeaderFileLine = 3940,      // "%s の %i 行目: %s"
-    kMsgHeaderTooFew = 3941,        // "列見出しが足りません (%i 個必要です)。"
-    kMsgHeaderUnitSlot = 3942,      // "単位の欄には %%s がちょうど１つ必要です。"
-    kMsgHeaderTooLong = 3943,       // "見出しが 29 文字を超えています。"
-    kMsgHeaderUnreadable = 3944,    // "ファイルを読めません。"
+    kMsgHeaderFileLine = 3940,   // "%s の %i 行目: %s"
+    kMsgHeaderTooFew = 3941,     // "列見出しが足りません (%i 個必要です)。"
+    kMsgHeaderUnitSlot = 3942,   // "単位の欄には %%s がちょうど１つ必要です。"
+    kMsgHeaderTooLong = 3943,    // "見出しが 29 文字を超えています。"
+    kMsgHeaderUnreadable = 3944, // "ファイルを読めません。"
 };
 
 } // namespace strid

@@ -129,7 +129,7 @@ protected:
         CRecordingDC dc;
         std::vector<Segment> screen;
         {
-            DrawContext ctx(doc, dc, CRect(0, 0, 800, 600));
+            DrawingPass ctx(doc, dc, CRect(0, 0, 800, 600));
             CPoint pi, pj;
             ASSERT_TRUE(MembDrawer::GetScreenEnds(doc, memb, pi, pj));
             if (detailed)

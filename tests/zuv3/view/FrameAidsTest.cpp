@@ -26,7 +26,7 @@ TEST_F(FrameAids, DimensionLineThroughNodesAt0_600_1200)
     for (double x : {0.0, 600.0, 1200.0})
         Node(x, 0, 0);
     CRecordingDC dc;
-    DrawContext ctx(doc, dc, visible);
+    DrawingPass ctx(doc, dc, visible);
     ZUVDrawer(ctx).DrawGridLinesX(doc.m_Font[7]);
     // Two segments, each labelled with its spacing in cm at its middle,
     // 13.5 mm (51 units) below the nodes; squares at the three stations.
@@ -79,7 +79,7 @@ TEST_F(FrameAids, LeftViewPutsTheYLineBelowTheModel)
         Node(0, y, 0);
     Node(0, 0, 350);
     CRecordingDC dc;
-    DrawContext ctx(doc, dc, visible);
+    DrawingPass ctx(doc, dc, visible);
     int lowestNode = INT_MIN;
     doc.ForEachRecord<CNode>([&](CNode& n, int) { lowestNode = std::max(lowestNode, n.m_ptScreen.y); });
     ZUVDrawer(ctx).DrawGridLinesY(doc.m_Font[7]);
@@ -97,7 +97,7 @@ TEST_F(FrameAids, StationsComeFromDisplayedNodesOnly)
     const int hidden = Node(900, 0, 0);
     doc.m_NodeArray[hidden]->m_nState &= ~1;
     CRecordingDC dc;
-    DrawContext ctx(doc, dc, visible); // the pass measures the extents
+    DrawingPass ctx(doc, dc, visible); // the pass measures the extents
     EXPECT_EQ(DimensionStations(doc, 0), (std::vector<int>{0, 60000, 120000}));
 }
 
@@ -105,7 +105,7 @@ TEST_F(FrameAids, AxisTriadLinesAre10MmAtAnyScale)
 {
     FrontView(250);
     CRecordingDC dc;
-    DrawContext ctx(doc, dc, visible);
+    DrawingPass ctx(doc, dc, visible);
     ZUVDrawer(ctx).DrawAxisTriad(80, 400);
     const auto lines = Calls(dc, Op::Line);
     ASSERT_EQ(lines.size(), 3u);
@@ -238,7 +238,7 @@ TEST_F(MemberGroups, LateralTiesOfColumnsAndBeams)
     {
         CRecordingDC dc;
         doc.m_ViewPos.m_nGroup[CViewPos::DesignGroup] = design;
-        DrawContext ctx(doc, dc, visible);
+        DrawingPass ctx(doc, dc, visible);
         ZUVDrawer(ctx).DrawFrame();
         const auto bows = Calls(dc, Op::Polygon);
         ASSERT_EQ(bows.size(), 2u);

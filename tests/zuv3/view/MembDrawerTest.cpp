@@ -30,7 +30,7 @@ protected:
     // Draws the beam; the recording.
     void Draw(CRecordingDC& dc, bool printing = false)
     {
-        DrawContext ctx(doc, dc, visible, printing);
+        DrawingPass ctx(doc, dc, visible, printing);
         MembDrawer(ctx).Draw(Beam());
     }
     int beam = 0;
@@ -126,7 +126,7 @@ TEST_F(MembDrawing, MembersOnTheSamePointDrawNothing)
     Node(0, 300, 0); // behind node 0 in the front view
     const int m = Member(0, 2, 0);
     CRecordingDC dc;
-    DrawContext ctx(doc, dc, visible);
+    DrawingPass ctx(doc, dc, visible);
     MembDrawer d(ctx);
     d.Draw(*doc.m_MembArray[m]);
     d.DrawInfo(*doc.m_MembArray[m]);
@@ -142,7 +142,7 @@ TEST_F(MembDrawing, WeightLabelAtThreeQuarters)
 {
     Beam().m_dWeightPerLength = 0.015; // kN/cm: 1.5 kN/m
     CRecordingDC dc;
-    DrawContext ctx(doc, dc, visible);
+    DrawingPass ctx(doc, dc, visible);
     MembDrawer(ctx).DrawWeightLabel(Beam(), 2.0);
     const Record* text = FindText(dc, L"3(kN/m)");
     ASSERT_TRUE(text);
@@ -157,7 +157,7 @@ TEST_F(MembDrawing, LateralRestraintBeyondTheLengthShowsTheNote)
     Beam().m_nLateralRestraint = 1;
     doc.m_ViewPos.m_nGroup[CViewPos::DesignGroup] = ~0;
     CRecordingDC dc;
-    DrawContext ctx(doc, dc, visible);
+    DrawingPass ctx(doc, dc, visible);
     MembDrawer(ctx).DrawInfo(Beam());
     const Record* note = FindText(dc, L"横つなぎ位置が部材長以上です。");
     ASSERT_TRUE(note);
@@ -177,7 +177,7 @@ TEST_F(MembDrawing, LateralRestraintBeyondTheLengthShowsTheNote)
 TEST_F(MembDrawing, ReleaseMarksOfTheFactorsBelowOne)
 {
     CRecordingDC dc;
-    DrawContext ctx(doc, dc, visible);
+    DrawingPass ctx(doc, dc, visible);
     const float axialOnly[7] = {0, 1, 1, 1, 1, 1, 1};
     MembDrawer(ctx).DrawReleaseMarks(Beam(), axialOnly);
     // A square of half size 5 at the middle and nothing at the ends.
@@ -196,7 +196,7 @@ TEST_F(MembDrawing, ReleaseMarksOfTheFactorsBelowOne)
 TEST_F(MembDrawing, HitTestAndScreenRectangle)
 {
     CRecordingDC dc;
-    DrawContext ctx(doc, dc, visible); // projects the nodes
+    DrawingPass ctx(doc, dc, visible); // projects the nodes
     struct Case {
         int x, y, result;
     };

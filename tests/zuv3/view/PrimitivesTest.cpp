@@ -2,7 +2,7 @@
 // length follows the value, moment arcs, springs and texts of several lines.
 #include "ViewTestSupport.h"
 
-#include "zuv3/view/DrawPrimitives.h"
+#include "zuv_view/DrawPrimitives.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ TEST_F(Primitives, LabelsInsideTheVisibleRectangleOnly)
     const Case cases[] = {{{10, 20}, true},   {{109, 219}, true}, {{110, 50}, false},
                           {{50, 220}, false}, {{9, 50}, false},   {{50, 19}, false}};
     CRecordingDC dc;
-    DrawContext ctx(doc, dc, CRect(10, 20, 110, 220));
+    DrawingPass ctx(doc, dc, CRect(10, 20, 110, 220));
     dc.SetTextAlign(TA_LEFT | TA_BASELINE);
     for (const Case& c : cases) {
         EXPECT_EQ(TextOutVisible(ctx, c.at.x, c.at.y, L"N", TA_RIGHT | TA_BOTTOM), c.drawn)
@@ -42,7 +42,7 @@ TEST_F(Primitives, DirectionArrowIs30PixelsOfA96DpiScreen)
     // 30 at 96 dpi; 187 at 600 dpi (30 x 6.25 = 187.5, truncated).
     for (int dpi : {96, 600}) {
         CRecordingDC dc(dpi, dpi);
-        DrawContext ctx(doc, dc, visible);
+        DrawingPass ctx(doc, dc, visible);
         EXPECT_TRUE(DrawDirectionArrow(ctx, L"x", TA_CENTER | TA_BOTTOM, 100, 200, 0.0));
         const auto lines = Calls(dc, Op::Polyline);
         ASSERT_EQ(lines.size(), 1u);
@@ -80,7 +80,7 @@ TEST_F(Primitives, LoadArrowLengthFollowsTheValue)
         doc.m_ViewPos.m_nSetting[CViewPos::PointLoadScale] = c.pointScale;
         doc.m_ViewPos.m_nSetting[CViewPos::ForcedDispScale] = c.dispScale;
         CRecordingDC dc;
-        DrawContext ctx(doc, dc, visible);
+        DrawingPass ctx(doc, dc, visible);
         EXPECT_EQ(LoadArrowLength(ctx, c.label, 100), c.expected) << CString(c.label).ToUtf8();
         // The arrow's tip points at the point; the tail lies the length before.
         DrawLoadArrow(ctx, true, c.label, true, 100, 500, 300, 0.0);
@@ -94,7 +94,7 @@ TEST_F(Primitives, LoadArrowLengthFollowsTheValue)
 TEST_F(Primitives, LoadLabelSidesAndHiddenArrows)
 {
     CRecordingDC dc;
-    DrawContext ctx(doc, dc, visible);
+    DrawingPass ctx(doc, dc, visible);
     DrawLoadArrow(ctx, true, L"-3.2kN", true, 100, 400, 400, kDrawingPi);
     DrawLoadArrow(ctx, true, L"3.2kN", true, 100, 400, 400, kDrawingPi);
     // A negative value is written right-aligned at the tail, a positive one
@@ -103,7 +103,7 @@ TEST_F(Primitives, LoadLabelSidesAndHiddenArrows)
     EXPECT_EQ(FindText(dc, L"3.2kN")->state.textAlign, TA_LEFT | TA_BOTTOM);
     // An axis pointing at the viewer: no arrow, the label at the point.
     CRecordingDC hidden;
-    DrawContext ctx2(doc, hidden, visible);
+    DrawingPass ctx2(doc, hidden, visible);
     DrawLoadArrow(ctx2, true, L"5kN", false, 100, 321, 123, 0.0);
     EXPECT_TRUE(Calls(hidden, Op::Polyline).empty());
     EXPECT_EQ(FindText(hidden, L"5kN")->points[0], CPoint(321, 123));
@@ -112,7 +112,7 @@ TEST_F(Primitives, LoadLabelSidesAndHiddenArrows)
 TEST_F(Primitives, MomentSymbols)
 {
     CRecordingDC dc;
-    DrawContext ctx(doc, dc, visible);
+    DrawingPass ctx(doc, dc, visible);
     EXPECT_FALSE(DrawMomentLoad(ctx, 1, L"kN･m", true, 100, 100, 0.0));
     EXPECT_FALSE(DrawNodalMoment(ctx, true, L"kN･m", 100, 100, 0, 0, 0));
     EXPECT_TRUE(dc.GetRecords().empty());
@@ -130,7 +130,7 @@ TEST_F(Primitives, MomentSymbols)
 TEST_F(Primitives, MomentArrowheadMeetsTheArcAt600Dpi)
 {
     CRecordingDC dc(600, 600);
-    DrawContext ctx(doc, dc, CRect(0, 0, 5000, 5000));
+    DrawingPass ctx(doc, dc, CRect(0, 0, 5000, 5000));
     DrawNodalMoment(ctx, false, L"", 1000, 1000, 1, 0, 0);
     const auto heads = Calls(dc, Op::Polyline);
     ASSERT_EQ(heads.size(), 1u);
@@ -152,13 +152,13 @@ TEST_F(Primitives, SpringTexts)
     };
     for (const Case& c : cases) {
         CRecordingDC dc;
-        DrawContext ctx(doc, dc, visible);
+        DrawingPass ctx(doc, dc, visible);
         DrawSpringLabel(ctx, true, L"kN･m", 100, 100, c.krx, c.kry, c.krz);
         EXPECT_EQ(Texts(dc), std::vector<CString>{c.text});
         EXPECT_EQ(Calls(dc, Op::Arc).size(), 2u);
     }
     CRecordingDC dc;
-    DrawContext ctx(doc, dc, visible);
+    DrawingPass ctx(doc, dc, visible);
     DrawSpringLabel(ctx, true, L"kN･m", 100, 100, 0, 0, 0);
     DrawSpringLabel(ctx, false, L"kN･m", 100, 100, 0, 5, 5);
     EXPECT_TRUE(Texts(dc).empty());
@@ -176,7 +176,7 @@ TEST_F(Primitives, SpringTexts)
 TEST_F(Primitives, MultilineTextBlocks)
 {
     CRecordingDC dc;
-    DrawContext ctx(doc, dc, visible);
+    DrawingPass ctx(doc, dc, visible);
     const CRect box(0, 0, 100, 100);
     // Three lines set on the bottom; the middle one is empty (its CR only).
     DrawMultilineText(ctx, L"A\r\n\r\nB", DT_BOTTOM, 10, false, box);
@@ -214,7 +214,7 @@ TEST_F(Primitives, MultilineTextBlocks)
 TEST_F(Primitives, RotatedSquareMarkIsABowTie)
 {
     CRecordingDC dc;
-    DrawContext ctx(doc, dc, visible);
+    DrawingPass ctx(doc, dc, visible);
     DrawRotatedSquareMark(ctx, 0.0, 50, 60);
     const auto marks = Calls(dc, Op::Polygon);
     ASSERT_EQ(marks.size(), 1u);

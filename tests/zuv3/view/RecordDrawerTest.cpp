@@ -71,7 +71,7 @@ TEST_F(RecordDrawing, SupportSymbols)
     for (const Case& c : cases) {
         doc.m_NodeArray[n]->m_nRestraint = c.restraint;
         CRecordingDC dc;
-        DrawContext ctx(doc, dc, visible);
+        DrawingPass ctx(doc, dc, visible);
         NodeDrawer(ctx).Draw(*doc.m_NodeArray[n]);
         const auto calls = Calls(dc, c.op);
         ASSERT_FALSE(calls.empty()) << c.restraint;
@@ -93,7 +93,7 @@ TEST_F(RecordDrawing, NodeMarksNumbersAndSkewAngles)
     node.m_nSkew[2] = -250;
     node.m_bSelected = true;
     CRecordingDC dc;
-    DrawContext ctx(doc, dc, visible);
+    DrawingPass ctx(doc, dc, visible);
     NodeDrawer(ctx).Draw(node);
     // A selected node: the node size 2 mm, half 1 mm (3 units); the number;
     // the pin; the skew angles two font heights (8 pt: 10 units) below.
@@ -116,7 +116,7 @@ TEST_F(RecordDrawing, SupportsInPrintWithoutTheFrameDrawing)
     doc.m_ViewPos.SetDisplayMode(31); // the stress drawing is active
     for (bool printing : {false, true}) {
         CRecordingDC dc;
-        DrawContext ctx(doc, dc, visible, printing);
+        DrawingPass ctx(doc, dc, visible, printing);
         NodeDrawer(ctx).Draw(*doc.m_NodeArray[n]);
         EXPECT_EQ(Calls(dc, Op::Line).size(), printing ? 5u : 0u);
     }
@@ -131,7 +131,7 @@ TEST_F(RecordDrawing, SpringsAlongTheAxesWithTheirConstants)
     s.m_dSpringConstant[2] = 100; // kN/cm along Z
     s.m_dSpringConstant[4] = s.m_dSpringConstant[5] = 500;
     CRecordingDC dc;
-    DrawContext ctx(doc, dc, visible);
+    DrawingPass ctx(doc, dc, visible);
     SprgDrawer(ctx).Draw(s);
     const auto springs = Calls(dc, Op::Polyline);
     ASSERT_EQ(springs.size(), 1u);
@@ -159,7 +159,7 @@ TEST_F(RecordDrawing, ForcedDisplacementFollowsTheFactor)
     const Case cases[] = {{1.0, {111, 300}, L"3mm"}, {-2.0, {77, 300}, L"6mm"}};
     for (const Case& c : cases) {
         CRecordingDC dc;
-        DrawContext ctx(doc, dc, visible);
+        DrawingPass ctx(doc, dc, visible);
         NDispDrawer(ctx).Draw(d, c.factor);
         const auto arrows = Calls(dc, Op::Polyline);
         ASSERT_EQ(arrows.size(), 1u);
@@ -169,7 +169,7 @@ TEST_F(RecordDrawing, ForcedDisplacementFollowsTheFactor)
     CNDisp none;
     none.m_nNode = n;
     CRecordingDC dc;
-    DrawContext ctx(doc, dc, visible);
+    DrawingPass ctx(doc, dc, visible);
     NDispDrawer(ctx).Draw(none, 1.0);
     EXPECT_TRUE(dc.GetRecords().empty());
 }
@@ -181,7 +181,7 @@ TEST_F(RecordDrawing, NodalLoads)
     l.m_nNode = n;
     l.m_dLoad[4] = 250; // My only: no arrow, one arc
     CRecordingDC dc;
-    DrawContext ctx(doc, dc, visible);
+    DrawingPass ctx(doc, dc, visible);
     NLoadDrawer(ctx).Draw(l, 1.0);
     EXPECT_TRUE(Calls(dc, Op::Polyline).size() == 1u && Calls(dc, Op::Arc).size() == 1u);
     EXPECT_EQ(Texts(dc), std::vector<CString>{L"My:2.5 kN･m"});
@@ -214,7 +214,7 @@ TEST_F(RecordDrawing, RigidFloorLoadAtTheCentreOfGravity)
     ASSERT_TRUE(GetRigidFloorLoadPoint(doc, l, at));
     EXPECT_EQ(at, (ModelPoint{35000, 0, 33333})); // mean height 1000 / 3
     CRecordingDC dc;
-    DrawContext ctx(doc, dc, visible);
+    DrawingPass ctx(doc, dc, visible);
     GLoadDrawer(ctx).Draw(l, 1.0);
     EXPECT_EQ(Calls(dc, Op::Polyline).size(), 2u);
     // The labels end in a blank: fixed arrows of 1 cm.
@@ -238,7 +238,7 @@ TEST_F(RecordDrawing, TemperatureLabelOneFifthAlongTheMember)
     t.m_dLower = 5;
     EXPECT_EQ(TemperatureLabel(t, 1.5), CString(L" 30 ~ -15℃"));
     CRecordingDC dc;
-    DrawContext ctx(doc, dc, visible);
+    DrawingPass ctx(doc, dc, visible);
     TLoadDrawer(ctx).Draw(t, 1.0);
     const auto texts = Calls(dc, Op::TextOut);
     ASSERT_EQ(texts.size(), 1u);
@@ -254,7 +254,7 @@ TEST_F(RecordDrawing, GroupsCircleTheirNodes)
     g.m_Nodes.Add(b);
     doc.AddGroup(g);
     CRecordingDC dc;
-    DrawContext ctx(doc, dc, visible);
+    DrawingPass ctx(doc, dc, visible);
     GroupDrawer(ctx).Draw(*doc.m_GroupArray[0]);
     const auto circles = Calls(dc, Op::Ellipse);
     ASSERT_EQ(circles.size(), 2u);
@@ -279,7 +279,7 @@ TEST_F(RecordDrawing, WallsByTheirSubstitution)
         doc.DeleteWall(0);
         doc.AddWall(CWall(L"W1", k.method, 0, c, 20, 0));
         CRecordingDC dc;
-        DrawContext ctx(doc, dc, visible);
+        DrawingPass ctx(doc, dc, visible);
         WallDrawer(ctx).Draw(*doc.m_WallArray[0]);
         EXPECT_EQ(Calls(dc, Op::Line).size(), k.lines) << k.method;
         // The name always; the material not for a wall without substitution.
@@ -296,7 +296,7 @@ TEST_F(RecordDrawing, BadIndexesWarnOncePerPassAndDrawNothing)
     doc.AddWall(CWall(L"W2", CWall::kBrace, 0, bad, 20, 0));
     for (int pass = 1; pass <= 2; ++pass) {
         CRecordingDC dc;
-        DrawContext ctx(doc, dc, visible);
+        DrawingPass ctx(doc, dc, visible);
         WallDrawer walls(ctx);
         walls.Draw(*doc.m_WallArray[0]);
         walls.Draw(*doc.m_WallArray[1]);
@@ -313,7 +313,7 @@ TEST_F(RecordDrawing, LabelFitsItsTextAndPrintsInItsModes)
     label.m_block.font.lfHeight = 90; // 9 points
     {
         CRecordingDC dc;
-        DrawContext ctx(doc, dc, visible);
+        DrawingPass ctx(doc, dc, visible);
         // Two lines of a 9-point font (12 units) and one millimetre (3).
         LabelDrawer(ctx).Draw(label, true);
         EXPECT_EQ(label.m_block.rect.Height(), 2 * 12 + 3);
@@ -323,7 +323,7 @@ TEST_F(RecordDrawing, LabelFitsItsTextAndPrintsInItsModes)
     label.m_block.printModes = 0;
     for (bool printing : {false, true}) {
         CRecordingDC dc;
-        DrawContext ctx(doc, dc, visible, printing);
+        DrawingPass ctx(doc, dc, visible, printing);
         const CRect drawn = LabelDrawer(ctx).Draw(label, false);
         EXPECT_EQ(drawn.IsRectEmpty(), printing);
         EXPECT_EQ(Texts(dc).size(), printing ? 0u : 2u);
@@ -331,7 +331,7 @@ TEST_F(RecordDrawing, LabelFitsItsTextAndPrintsInItsModes)
     // On a printer of 600 dpi the rectangle follows the resolution.
     label.m_block.printModes = 1;
     CRecordingDC paper(600, 600);
-    DrawContext ctx(doc, paper, CRect(0, 0, 5000, 7000), true);
+    DrawingPass ctx(doc, paper, CRect(0, 0, 5000, 7000), true);
     EXPECT_EQ(LabelDrawer(ctx).Draw(label, false), CRect(63, 125, 306, 294));
 }
 
@@ -360,7 +360,7 @@ TEST_F(FloorDrawing, TributaryLinesValueAndSelection)
 {
     Load().m_bSelected = true;
     CRecordingDC dc;
-    DrawContext ctx(doc, dc, visible);
+    DrawingPass ctx(doc, dc, visible);
     SLoadDrawer(ctx).Draw(Load(), true, true, 2.0);
     // The tint: a fill in the mask raster operation without an outline.
     const auto fills = Calls(dc, Op::Polygon);
@@ -374,7 +374,7 @@ TEST_F(FloorDrawing, TributaryLinesValueAndSelection)
     EXPECT_EQ(Texts(dc), std::vector<CString>{L"10 kN/m2"});
     // Printing shows no selection.
     CRecordingDC paper;
-    DrawContext print(doc, paper, visible, true);
+    DrawingPass print(doc, paper, visible, true);
     SLoadDrawer(print).Draw(Load(), false, true, 1.0);
     EXPECT_TRUE(Calls(paper, Op::Polygon).empty());
 }
@@ -383,7 +383,7 @@ TEST_F(FloorDrawing, ClockwiseFloorIsStillDivided)
 {
     std::swap(Load().m_nNode[1], Load().m_nNode[3]);
     CRecordingDC dc;
-    DrawContext ctx(doc, dc, visible);
+    DrawingPass ctx(doc, dc, visible);
     SLoadDrawer(ctx).Draw(Load(), false, true, 1.0);
     EXPECT_EQ(Calls(dc, Op::Line).size(), 12u);
 }
@@ -402,7 +402,7 @@ TEST_F(FloorDrawing, FewerThanThreeNodesDrawNothingAndNeverHit)
             load.m_nNode[k] = k == c.emptySlot ? -1 : k;
         load.m_bSelected = true;
         CRecordingDC dc;
-        DrawContext ctx(doc, dc, visible);
+        DrawingPass ctx(doc, dc, visible);
         SLoadDrawer drawer(ctx);
         drawer.Draw(load, true, true, 1.0);
         drawer.DrawName(load);
@@ -418,7 +418,7 @@ TEST_F(FloorDrawing, FewerThanThreeNodesDrawNothingAndNeverHit)
 TEST_F(FloorDrawing, HitTestByWinding)
 {
     CRecordingDC dc;
-    DrawContext ctx(doc, dc, visible);
+    DrawingPass ctx(doc, dc, visible);
     const CPoint c = GetPolygonCentroidInt(std::vector<CPoint>{doc.m_NodeArray[0]->m_ptScreen, doc.m_NodeArray[1]->m_ptScreen,
                                                                doc.m_NodeArray[2]->m_ptScreen, doc.m_NodeArray[3]->m_ptScreen}
                                                .data(),
@@ -448,7 +448,7 @@ TEST_F(FloorDrawing, FramingStripsBeamsAndNames)
     CSlab& s = *doc.m_SlabArray[0];
     s.m_bSelected = true;
     CRecordingDC dc;
-    DrawContext ctx(doc, dc, visible);
+    DrawingPass ctx(doc, dc, visible);
     SlabDrawer drawer(ctx);
     drawer.Draw(s, true, true, 1.0);
     const auto fills = Calls(dc, Op::Polygon);
@@ -505,7 +505,7 @@ TEST_F(MemberLoads, UniformLoadStandsOnTheSideItComesFrom)
     const CMLoad l = Load(CMLoad::kUniform, {-0.2});
     for (double factor : {1.0, -1.0}) {
         CRecordingDC dc;
-        DrawContext ctx(doc, dc, visible);
+        DrawingPass ctx(doc, dc, visible);
         MLoadDrawer(ctx).Draw(l, factor);
         const auto shapes = Calls(dc, Op::Polygon);
         ASSERT_EQ(shapes.size(), 1u);
@@ -517,7 +517,7 @@ TEST_F(MemberLoads, UniformLoadStandsOnTheSideItComesFrom)
     }
     // A value of 0 draws nothing.
     CRecordingDC dc;
-    DrawContext ctx(doc, dc, visible);
+    DrawingPass ctx(doc, dc, visible);
     MLoadDrawer(ctx).Draw(Load(CMLoad::kUniform, {0}), 1.0);
     EXPECT_TRUE(dc.GetRecords().empty());
 }
@@ -552,7 +552,7 @@ TEST_F(MemberLoads, ChainLoadPieceByPieceOrAsOneShape)
         CRecordingDC dc;
         int x0 = 0, x1 = 0, x2 = 0;
         {
-            DrawContext ctx(doc, dc, visible);
+            DrawingPass ctx(doc, dc, visible);
             MLoadDrawer(ctx).Draw(*l, 1.0);
             x0 = doc.m_NodeArray[0]->m_ptScreen.x;
             x1 = doc.m_NodeArray[1]->m_ptScreen.x;
@@ -598,7 +598,7 @@ TEST_F(MemberLoads, ShapesOfTheTypes)
         CMLoad l(doc, beam, 0, c.type);
         std::copy(c.p.begin(), c.p.end(), l.m_dP);
         CRecordingDC dc;
-        DrawContext ctx(doc, dc, visible);
+        DrawingPass ctx(doc, dc, visible);
         MLoadDrawer(ctx).Draw(l, 1.0);
         EXPECT_EQ(Calls(dc, Op::Polyline).size(), c.arrows) << c.type;
         const auto shapes = Calls(dc, Op::Polygon);
@@ -612,7 +612,7 @@ TEST_F(MemberLoads, MemberAxisLoadsHatchDiagonallyAndHiddenAxesDrawNoShape)
     CMLoad l = Load(CMLoad::kUniform, {-0.2});
     l.m_nDirection = CMLoad::kMemberY; // local y points at the viewer here
     CRecordingDC dc;
-    DrawContext ctx(doc, dc, visible);
+    DrawingPass ctx(doc, dc, visible);
     MLoadDrawer(ctx).Draw(l, 1.0);
     EXPECT_TRUE(Calls(dc, Op::Polygon).empty());
     l.m_nDirection = CMLoad::kMemberZ;

@@ -40,7 +40,7 @@ protected:
         doc.m_ViewPos.SetDisplayMode(mode);
         doc.m_ViewPos.m_nOutputLoad = outputLoad;
         {
-            DrawContext ctx(doc, dc, CRect(0, 0, 800, 600));
+            DrawingPass ctx(doc, dc, CRect(0, 0, 800, 600));
             DrawModel(ctx);
         }
         EXPECT_TRUE(boxes.Texts().empty()) << boxes.Texts()[0].ToUtf8();
@@ -187,7 +187,7 @@ TEST_F(ReferenceDrawing, DetailedDiagramsCloseOnTheirEndLinesAndPeakAtWL2Over8)
         const CDetailStrs detail(doc, c.member, &comb, CDetailStrs::kFrameDiagram);
         CRecordingDC dc;
         {
-            DrawContext ctx(doc, dc, CRect(0, 0, 800, 600));
+            DrawingPass ctx(doc, dc, CRect(0, 0, 800, 600));
             DetailStrsDrawer(ctx).Draw(detail, V, c.mask, S, memb, pi, pj);
         }
         const auto lines = Calls(dc, Op::Line);
@@ -277,7 +277,7 @@ TEST_F(ReferenceDrawing, PassesLeakNoDrawingObject)
         CRecordingDC paper(600, 600);
         doc.m_ViewPos.SetDisplayMode(mode);
         doc.m_ViewPos.m_nOutputLoad = mode >= 20 && mode <= 50 ? 0 : -1;
-        DrawContext ctx(doc, paper, CRect(0, 0, 5000, 3750), true);
+        DrawingPass ctx(doc, paper, CRect(0, 0, 5000, 3750), true);
         DrawModel(ctx);
         EXPECT_FALSE(paper.GetRecords().empty()) << mode;
     }

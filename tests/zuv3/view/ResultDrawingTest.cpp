@@ -30,7 +30,7 @@ protected:
 
     void Draw(void (CombDrawer::*what)(const CComb&), CRecordingDC& dc)
     {
-        DrawContext ctx(doc, dc, visible);
+        DrawingPass ctx(doc, dc, visible);
         (CombDrawer(ctx).*what)(comb);
         lpx = MulDiv(ctx.DpiX(), doc.m_ViewPos.m_nSetting[CViewPos::DispLength], 254);
     }
@@ -216,7 +216,7 @@ protected:
     {
         CRecordingDC dc;
         {
-            DrawContext ctx(doc, dc, visible);
+            DrawingPass ctx(doc, dc, visible);
             CombDrawer(ctx).DrawWallStrs(comb);
         }
         if (lines)

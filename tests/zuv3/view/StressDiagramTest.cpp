@@ -83,7 +83,7 @@ TEST_F(StressDiagram, AxialLabels)
     for (const Case& c : cases) {
         CRecordingDC dc;
         doc.m_ViewPos.m_nGroup[CViewPos::StressGroup] = c.largerOnly ? (1 << 11) | 1 : 1;
-        DrawContext ctx(doc, dc, visible);
+        DrawingPass ctx(doc, dc, visible);
         MemberForceVector V{};
         V[kCmqNi] = c.Ni;
         V[kCmqNj] = c.Nj;
@@ -101,7 +101,7 @@ TEST_F(StressDiagram, LabelsChangeSidesWithTheDirectionTheMemberWasDrawn)
     V[kCmqMyi] = 12.4;
     for (bool leftward : {false, true}) {
         CRecordingDC dc;
-        DrawContext ctx(doc, dc, visible);
+        DrawingPass ctx(doc, dc, visible);
         DrawMemberStressDiagram(ctx, V, kQzi | kMyi, 50, Beam(), leftward ? p2 : p1, leftward ? p1 : p2);
         const Record* shear = FindText(dc, L"(-3.20)");
         const Record* moment = FindText(dc, L" +12.40 ");
@@ -118,7 +118,7 @@ TEST_F(StressDiagram, DecimalsOfTheView)
     V[kCmqMyj] = 12.4;
     V[kCmqQyj] = 0.6;
     CRecordingDC dc;
-    DrawContext ctx(doc, dc, visible);
+    DrawingPass ctx(doc, dc, visible);
     DrawMemberStressDiagram(ctx, V, kMyj | kQyj, 50, Beam(), p1, p2);
     EXPECT_EQ(Texts(dc), (std::vector<CString>{L"(+1)", L" +12 "}));
 }
@@ -131,7 +131,7 @@ TEST_F(StressDiagram, MomentDiagramScalesAgainstTheLargestMoment)
     MemberForceVector V{};
     V[kCmqMyc] = 50;
     CRecordingDC dc;
-    DrawContext ctx(doc, dc, visible);
+    DrawingPass ctx(doc, dc, visible);
     DrawMemberStressDiagram(ctx, V, kDiagramMy | kMyc, 50, Beam(), p1, p2);
     const auto lines = Calls(dc, Op::Line);
     ASSERT_EQ(lines.size(), 4u); // the polyline's two pieces and the two end lines
@@ -154,7 +154,7 @@ TEST_F(StressDiagram, TinyLargestValueDrawsNoDiagramButTheValues)
     MemberForceVector V{};
     V[kCmqMyi] = 0.004;
     CRecordingDC dc;
-    DrawContext ctx(doc, dc, visible);
+    DrawingPass ctx(doc, dc, visible);
     DrawMemberStressDiagram(ctx, V, kDiagramMy | kMyi, 50, Beam(), p1, p2);
     EXPECT_TRUE(Calls(dc, Op::Line).empty());
     EXPECT_EQ(Texts(dc), std::vector<CString>{L" +0.00 "});
@@ -175,7 +175,7 @@ TEST_F(StressDiagram, AxialDiagramFacesUpWhicheverWayTheMemberRuns)
     V[kCmqNj] = -50;
     for (bool leftward : {false, true}) {
         CRecordingDC dc;
-        DrawContext ctx(doc, dc, visible);
+        DrawingPass ctx(doc, dc, visible);
         DrawMemberStressDiagram(ctx, V, kDiagramN, 50, Beam(), leftward ? p2 : p1, leftward ? p1 : p2);
         const auto lines = Calls(dc, Op::Line);
         ASSERT_EQ(lines.size(), 3u);
@@ -193,7 +193,7 @@ TEST_F(StressDiagram, WallMomentDiagramNeedsAValueBit)
     V[kCmqMyi] = 40;
     V[kCmqMyj] = -40;
     CRecordingDC dc;
-    DrawContext ctx(doc, dc, visible);
+    DrawingPass ctx(doc, dc, visible);
     const CPoint foot(300, 300), head(300, 100);
     DrawWallStressDiagram(ctx, V, kDiagramMy, 50, wall, foot, head);
     EXPECT_TRUE(dc.GetRecords().empty());

@@ -11,7 +11,7 @@
 #include "zuv3/view/SLoadDrawer.h"
 #include "zuv3/view/SlabDrawer.h"
 #include "zuv_common/geometry/PlaneMapping.h"
-#include "zuv3/view/DrawPrimitives.h"
+#include "zuv_view/DrawPrimitives.h"
 #include "zuv_common/units/UnitSystem.h"
 
 #include <algorithm>

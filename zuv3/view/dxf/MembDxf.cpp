@@ -13,7 +13,7 @@
 #include "zuv3/model/Node.h"
 #include "zuv3/model/Sect.h"
 #include "zuv3/view/MembDrawer.h"
-#include "zuv3/view/DrawPrimitives.h"
+#include "zuv_view/DrawPrimitives.h"
 #include "zuv_common/units/UnitSystem.h"
 
 #include <algorithm>

@@ -18,7 +18,7 @@
 #include "zuv3/view/NodeDrawer.h"
 #include "zuv3/view/TLoadDrawer.h"
 #include "zuv3/view/WallDrawer.h"
-#include "zuv3/view/DrawPrimitives.h"
+#include "zuv_view/DrawPrimitives.h"
 #include "zuv_common/units/UnitSystem.h"
 
 #include <cmath>

@@ -61,7 +61,7 @@ TEST_F(ReferenceQt, ImageAt96DpiAndPdfAt600DpiPlaceTheModelAlike)
     {
         CQtDC dc(&image);
         ASSERT_EQ(dc.GetDeviceCaps(LOGPIXELSX), 96);
-        DrawContext ctx(doc, dc, CRect(0, 0, 800, 600));
+        DrawingPass ctx(doc, dc, CRect(0, 0, 800, 600));
         DrawModel(ctx);
         screen = NodePoints();
     }
@@ -82,7 +82,7 @@ TEST_F(ReferenceQt, ImageAt96DpiAndPdfAt600DpiPlaceTheModelAlike)
     std::vector<CPoint> paper;
     {
         const CRect page(0, 0, printer->GetDeviceCaps(HORZRES), printer->GetDeviceCaps(VERTRES));
-        DrawContext ctx(doc, *printer, page);
+        DrawingPass ctx(doc, *printer, page);
         EXPECT_TRUE(ctx.IsPrinting());
         DrawModel(ctx);
         paper = NodePoints();
@@ -123,7 +123,7 @@ TEST_F(ReferenceQt, ResultDiagramsOnTheImage)
     double ordinate = 0;
     {
         CQtDC dc(&image);
-        DrawContext ctx(doc, dc, CRect(0, 0, 800, 600));
+        DrawingPass ctx(doc, dc, CRect(0, 0, 800, 600));
         DrawModel(ctx);
         const CMemb& beam = *doc.m_MembArray[reference::kSimpleBeam];
         const CPoint pi = doc.m_NodeArray[beam.m_nNodeI]->m_ptScreen, pj = doc.m_NodeArray[beam.m_nNodeJ]->m_ptScreen;

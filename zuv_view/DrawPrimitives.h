@@ -1,5 +1,6 @@
-// The drawing primitives of the frame drawing: labels inside the visible
-// rectangle, marks, arrows, moment arcs, springs and texts of several lines.
+// The drawing primitives of the frame drawings of both programs: labels
+// inside the visible rectangle, marks, arrows, load arrows, moment arcs,
+// springs, dimension lines and texts of several lines.
 // Each draws with the pen, brush, font and text colour the caller selected
 // and makes no drawing object. Points are device points already projected;
 // sizes that must look the same on screen and paper are given in pixels of a
@@ -12,15 +13,13 @@
 #include "framework/base/String.h"
 #include "framework/base/Types.h"
 
-class DrawContext;
-struct Point3D;
+#include <span>
+
+class DrawingContext;
 
 // The base length of the load arrows of nodal, floor, forced-displacement
 // and member loads.
 inline constexpr int kArrowBase = 100;
-
-// The device point of a model point given in metres (projected in cm).
-CPoint ProjectCm(const DrawContext& ctx, const Point3D& p);
 
 // A symbol defined in local coordinates (u along its direction, v across)
 // placed at (x, y) turned by the angle: x + trunc(u cos + v sin),
@@ -30,52 +29,64 @@ CPoint PlaceLocalPoint(int x, int y, double angle, double u, double v);
 // Writes the text at (x, y) with the alignment when the point lies inside
 // the visible rectangle (left and top edges inside, right and bottom
 // outside); the previous alignment is selected again. True when written.
-bool TextOutVisible(DrawContext& ctx, int x, int y, const CString& text, UINT align);
+bool TextOutVisible(DrawingContext& ctx, int x, int y, const CString& text, UINT align);
 // The same, in the argument order most record drawings use.
-bool DrawLabelVisible(DrawContext& ctx, UINT align, const CString& text, int x, int y);
+bool DrawLabelVisible(DrawingContext& ctx, UINT align, const CString& text, int x, int y);
 // " %i" of the number at the point, alignment left-top (node numbers).
-void DrawNumberLabel(DrawContext& ctx, int number, int x, int y);
+void DrawNumberLabel(DrawingContext& ctx, int number, int x, int y);
 
 // An ellipse in the square of half size r about the point, filled with the
 // current brush.
-void DrawCircleMark(DrawContext& ctx, int r, int x, int y);
+void DrawCircleMark(DrawingContext& ctx, int r, int x, int y);
 // A filled square of half size h about the point.
-void DrawSquareMark(DrawContext& ctx, int x, int y, int h);
-void DrawNodeMarker(DrawContext& ctx, int h, int x, int y);
+void DrawSquareMark(DrawingContext& ctx, int x, int y, int h);
+void DrawNodeMarker(DrawingContext& ctx, int h, int x, int y);
 // An X of +-5 device units (not scaled).
-void DrawCrossMark(DrawContext& ctx, int x, int y);
-void DrawLine(DrawContext& ctx, int x1, int y1, int x2, int y2);
+void DrawCrossMark(DrawingContext& ctx, int x, int y);
+void DrawLine(DrawingContext& ctx, int x1, int y1, int x2, int y2);
 // Point 0 to point 1 and point 1 to point 2.
-void DrawLineStrip(DrawContext& ctx, const CPoint points[3]);
+void DrawLineStrip(DrawingContext& ctx, const CPoint points[3]);
+
+// A dimension line beside a row of stations (device points in order): the
+// span between two neighbouring stations moved by offset, a tick from each
+// of its moved ends, and spanTexts[k] centred over span k (alignment
+// centre-bottom, written when inside the visible rectangle); a square of
+// half size markHalf at each moved station whose own point is visible.
+// spanTexts holds one text less than there are stations.
+void DrawDimensionLine(DrawingContext& ctx, std::span<const CPoint> stations, std::span<const CString> spanTexts,
+                       CSize offset, CSize tick, int markHalf);
 // The hourglass of the lateral-restraint marks: the corners (-5, -5), (5,
 // -5), (-5, 5), (5, 5) turned about the point and filled as one polygon.
-void DrawRotatedSquareMark(DrawContext& ctx, double angle, int x, int y);
+void DrawRotatedSquareMark(DrawingContext& ctx, double angle, int x, int y);
+
+// The support symbols at a node, in units of dpi / 96 (double precision,
+// each offset truncated), drawn with the current pen and brush: the roller
+// (a triangle under the point and a line below it), the pin (a taller
+// triangle) and the fixed support (a line with four hatch strokes).
+void DrawRollerSupport(DrawingContext& ctx, int x, int y);
+void DrawPinSupport(DrawingContext& ctx, int x, int y);
+void DrawFixedSupport(DrawingContext& ctx, int x, int y);
 
 // An arrow 30 (x Factor96) long from the point in the direction, with the
 // text at the base of its head (the member axes). True.
-bool DrawDirectionArrow(DrawContext& ctx, const CString& text, UINT align, int x, int y, double angle);
+bool DrawDirectionArrow(DrawingContext& ctx, const CString& text, UINT align, int x, int y, double angle);
 // The length of a load arrow in device units: a label ending in "mm" (a
-// forced displacement) follows the view's forced-displacement scale, one
+// forced displacement) follows the context's forced-displacement scale, one
 // ending in a blank has the fixed length, any other (a force in the unit
 // shown) the concentrated-load scale; base in tenths of a millimetre.
-int LoadArrowLength(const DrawContext& ctx, const CString& label, int base);
+int LoadArrowLength(const DrawingContext& ctx, const CString& label, int base);
 // A load or forced-displacement arrow whose tip points at (x, y), with the
 // label at its tail (right-aligned when it begins with "-"). Without
 // drawArrow nothing is drawn and the label stands at (x, y). True.
-bool DrawLoadArrow(DrawContext& ctx, bool showLabel, const CString& label, bool drawArrow, int base, int x, int y,
+bool DrawLoadArrow(DrawingContext& ctx, bool showLabel, const CString& label, bool drawArrow, int base, int x, int y,
                    double angle);
-// A load arrow along global axis 0, 1 or 2 (X, Y, Z) whose tip points at
-// the point: along the axis for a positive value, against it otherwise; the
-// label only (at the point) when the axis points at the viewer.
-void DrawAxisLoadArrow(DrawContext& ctx, int axis, double value, bool showLabel, const CString& label, int base, int x,
-                       int y);
 // A moment arc with its arrowhead about the point and the label of the
 // component (0..2 about the global axes "MX:", "MY:", "MZ:", 3..5 about the
 // member axes "Mx:", "My:", "Mz:"). Nothing and false for a value of 0.
-bool DrawMomentLoad(DrawContext& ctx, int code, const CString& unit, bool showLabel, int x, int y, double value);
+bool DrawMomentLoad(DrawingContext& ctx, int code, const CString& unit, bool showLabel, int x, int y, double value);
 // The same arc with one label of every non-zero component; nothing and
 // false when all three are 0.
-bool DrawNodalMoment(DrawContext& ctx, bool showLabel, const CString& unit, int x, int y, double mx, double my,
+bool DrawNodalMoment(DrawingContext& ctx, bool showLabel, const CString& unit, int x, int y, double mx, double my,
                      double mz);
 // The label of DrawNodalMoment: "Mx:%g ", "My:%g ", "Mz:%g " of the non-zero
 // components, then the unit.
@@ -87,16 +98,16 @@ CString WeightText(double value, double factor, int quantity);
 // A zigzag spring at the point on the side opposite to the axis' positive
 // screen direction (p, q), its label at the far end; nothing when the axis
 // points at the viewer.
-void DrawSpringSymbol(DrawContext& ctx, double p, double q, const CString& label, int x, int y);
+void DrawSpringSymbol(DrawingContext& ctx, double p, double q, const CString& label, int x, int y);
 // A rotational-spring curl at the point with the label beside it.
-void DrawRotSpringSymbol(DrawContext& ctx, UINT align, const CString& label, int x, int y);
+void DrawRotSpringSymbol(DrawingContext& ctx, UINT align, const CString& label, int x, int y);
 // The curl with the text of the rotational constants (or without text when
 // showValues is clear); nothing when all three are 0.
-void DrawSpringLabel(DrawContext& ctx, bool showValues, const CString& unit, int x, int y, double krx, double kry,
+void DrawSpringLabel(DrawingContext& ctx, bool showValues, const CString& unit, int x, int y, double krx, double kry,
                      double krz);
 // Draws a text of lines (CR LF or LF breaks) in the rectangle, each line
 // lineHeight high, with DrawText's format flags (DT_VCENTER centres the
 // block, DT_BOTTOM sets it on the bottom); or, with measure, only measures:
 // the widest line and the summed heights. (0, 0) when drawing.
-CSize DrawMultilineText(DrawContext& ctx, const CString& text, UINT format, int lineHeight, bool measure,
+CSize DrawMultilineText(DrawingContext& ctx, const CString& text, UINT format, int lineHeight, bool measure,
                         const CRect& rect);

@@ -1,11 +1,10 @@
-#include "zuv3/view/DrawPrimitives.h"
+#include "zuv_view/DrawPrimitives.h"
 
 #include "framework/base/TextUtil.h"
-#include "zuv3/model/ViewPos.h"
-#include "zuv3/view/DrawContext.h"
-#include "zuv_common/geometry/PlaneMapping.h"
+#include "zuv_common/geometry/ScreenRotation.h"
 #include "zuv_common/text/LabelTexts.h"
 #include "zuv_common/units/UnitSystem.h"
+#include "zuv_view/DrawingContext.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -22,7 +21,6 @@ bool EndsWith(const CString& text, const wchar_t* tail)
     return text.GetLength() >= n && text.Right(n) == CString(tail);
 }
 
-
 // A polyline of local points (u, v) scaled by f, placed at the point.
 std::vector<CPoint> PlacedPolyline(int x, int y, double angle, double f, const double (*local)[2], int count)
 {
@@ -34,7 +32,7 @@ std::vector<CPoint> PlacedPolyline(int x, int y, double angle, double f, const d
 }
 
 // The arc and arrowhead of the moment symbols about (x, y).
-void DrawMomentArc(DrawContext& ctx, int x, int y)
+void DrawMomentArc(DrawingContext& ctx, int x, int y)
 {
     const float f = ctx.Factor96();
     const int r = static_cast<int>(12 * f);
@@ -88,7 +86,7 @@ CPoint PlaceLocalPoint(int x, int y, double angle, double u, double v)
     return CPoint(x + static_cast<int>(u * c + v * s), y + static_cast<int>(v * c - u * s));
 }
 
-bool TextOutVisible(DrawContext& ctx, int x, int y, const CString& text, UINT align)
+bool TextOutVisible(DrawingContext& ctx, int x, int y, const CString& text, UINT align)
 {
     if (!ctx.InVisible(CPoint(x, y)))
         return false;
@@ -99,27 +97,46 @@ bool TextOutVisible(DrawContext& ctx, int x, int y, const CString& text, UINT al
     return true;
 }
 
-bool DrawLabelVisible(DrawContext& ctx, UINT align, const CString& text, int x, int y)
+bool DrawLabelVisible(DrawingContext& ctx, UINT align, const CString& text, int x, int y)
 {
     return TextOutVisible(ctx, x, y, text, align);
 }
 
-void DrawNumberLabel(DrawContext& ctx, int number, int x, int y)
+void DrawNumberLabel(DrawingContext& ctx, int number, int x, int y)
 {
     TextOutVisible(ctx, x, y, CString::Formatted(L" %i", number), TA_LEFT | TA_TOP);
 }
 
-void DrawCircleMark(DrawContext& ctx, int r, int x, int y) { ctx.DC().Ellipse(x - r, y - r, x + r, y + r); }
+void DrawCircleMark(DrawingContext& ctx, int r, int x, int y) { ctx.DC().Ellipse(x - r, y - r, x + r, y + r); }
 
-void DrawSquareMark(DrawContext& ctx, int x, int y, int h)
+void DrawSquareMark(DrawingContext& ctx, int x, int y, int h)
 {
     const CPoint p[4] = {CPoint(x - h, y - h), CPoint(x + h, y - h), CPoint(x + h, y + h), CPoint(x - h, y + h)};
     ctx.DC().Polygon(p, 4);
 }
 
-void DrawNodeMarker(DrawContext& ctx, int h, int x, int y) { DrawSquareMark(ctx, x, y, h); }
+void DrawNodeMarker(DrawingContext& ctx, int h, int x, int y) { DrawSquareMark(ctx, x, y, h); }
 
-void DrawCrossMark(DrawContext& ctx, int x, int y)
+void DrawDimensionLine(DrawingContext& ctx, std::span<const CPoint> stations, std::span<const CString> spanTexts,
+                       CSize offset, CSize tick, int markHalf)
+{
+    for (size_t k = 0; k + 1 < stations.size() && k < spanTexts.size(); ++k) {
+        const CPoint a1 = stations[k] + offset;
+        const CPoint b1 = stations[k + 1] + offset;
+        DrawLine(ctx, a1.x, a1.y, b1.x, b1.y);
+        DrawLine(ctx, a1.x, a1.y, a1.x + tick.cx, a1.y + tick.cy);
+        DrawLine(ctx, b1.x, b1.y, b1.x + tick.cx, b1.y + tick.cy);
+        TextOutVisible(ctx, (a1.x + b1.x) / 2, (a1.y + b1.y) / 2, spanTexts[k], TA_CENTER | TA_BOTTOM);
+        if (ctx.InVisible(stations[k]))
+            DrawSquareMark(ctx, a1.x, a1.y, markHalf);
+    }
+    if (stations.size() >= 2 && spanTexts.size() + 1 >= stations.size() && ctx.InVisible(stations.back())) {
+        const CPoint last = stations.back() + offset;
+        DrawSquareMark(ctx, last.x, last.y, markHalf);
+    }
+}
+
+void DrawCrossMark(DrawingContext& ctx, int x, int y)
 {
     CDC& dc = ctx.DC();
     dc.MoveTo(x - 5, y - 5);
@@ -128,27 +145,55 @@ void DrawCrossMark(DrawContext& ctx, int x, int y)
     dc.LineTo(x + 5, y - 5);
 }
 
-void DrawLine(DrawContext& ctx, int x1, int y1, int x2, int y2)
+void DrawLine(DrawingContext& ctx, int x1, int y1, int x2, int y2)
 {
     CDC& dc = ctx.DC();
     dc.MoveTo(x1, y1);
     dc.LineTo(x2, y2);
 }
 
-void DrawLineStrip(DrawContext& ctx, const CPoint points[3])
+void DrawLineStrip(DrawingContext& ctx, const CPoint points[3])
 {
     DrawLine(ctx, points[0].x, points[0].y, points[1].x, points[1].y);
     DrawLine(ctx, points[1].x, points[1].y, points[2].x, points[2].y);
 }
 
-void DrawRotatedSquareMark(DrawContext& ctx, double angle, int x, int y)
+void DrawRotatedSquareMark(DrawingContext& ctx, double angle, int x, int y)
 {
     CPoint p[4] = {CPoint(x - 5, y - 5), CPoint(x + 5, y - 5), CPoint(x - 5, y + 5), CPoint(x + 5, y + 5)};
     RotateFourPoints(p, angle, CPoint(x, y));
     ctx.DC().Polygon(p, 4);
 }
 
-bool DrawDirectionArrow(DrawContext& ctx, const CString& text, UINT align, int x, int y, double angle)
+namespace {
+// An offset of k units of dpi / 96, truncated.
+int SupportUnits(const DrawingContext& ctx, double k) { return static_cast<int>(k * (ctx.DpiX() / 96.0)); }
+} // namespace
+
+void DrawRollerSupport(DrawingContext& ctx, int x, int y)
+{
+    auto D = [&](double k) { return SupportUnits(ctx, k); };
+    const CPoint tri[3] = {CPoint(x, y), CPoint(x - D(4), y + D(8)), CPoint(x + D(4), y + D(8))};
+    ctx.DC().Polygon(tri, 3);
+    DrawLine(ctx, x - D(8), y + D(11), x + D(8), y + D(11));
+}
+
+void DrawPinSupport(DrawingContext& ctx, int x, int y)
+{
+    auto D = [&](double k) { return SupportUnits(ctx, k); };
+    const CPoint tri[3] = {CPoint(x, y), CPoint(x - D(5), y + D(10)), CPoint(x + D(5), y + D(10))};
+    ctx.DC().Polygon(tri, 3);
+}
+
+void DrawFixedSupport(DrawingContext& ctx, int x, int y)
+{
+    auto D = [&](double k) { return SupportUnits(ctx, k); };
+    DrawLine(ctx, x - D(8), y, x + D(8), y);
+    for (int k : {-6, -2, 2, 6})
+        DrawLine(ctx, x + D(k), y, x + D(k - 4), y + D(5));
+}
+
+bool DrawDirectionArrow(DrawingContext& ctx, const CString& text, UINT align, int x, int y, double angle)
 {
     static const double kArrow[6][2] = {{0, 0}, {25, 0}, {21, 4}, {30, 0}, {21, -4}, {25, 0}};
     const std::vector<CPoint> pts = PlacedPolyline(x, y, angle, ctx.Factor96(), kArrow, 6);
@@ -158,13 +203,13 @@ bool DrawDirectionArrow(DrawContext& ctx, const CString& text, UINT align, int x
     return true;
 }
 
-int LoadArrowLength(const DrawContext& ctx, const CString& label, int base)
+int LoadArrowLength(const DrawingContext& ctx, const CString& label, int base)
 {
     const int dpi = ctx.DpiX();
     const int fixed = MulDiv(base, dpi, 254);
-    const CViewPos& view = ctx.View();
+    const LoadArrowScales& scales = ctx.ArrowScales();
     if (EndsWith(label, L"mm")) {
-        const int s = view.m_nSetting[CViewPos::ForcedDispScale];
+        const int s = scales.forcedDisp;
         if (s < 1)
             return fixed;
         const double v = ToDouble(label);
@@ -172,14 +217,14 @@ int LoadArrowLength(const DrawContext& ctx, const CString& label, int base)
     }
     if (EndsWith(label, L" "))
         return fixed;
-    const int s = view.m_nSetting[CViewPos::PointLoadScale];
+    const int s = scales.pointLoad;
     if (s < 1)
         return fixed;
     const double v = ToDouble(label);
     return MulDiv(std::abs(static_cast<int>(v * base * UnitSystem::Factor(UnitSystem::Force))), dpi, s * 254);
 }
 
-bool DrawLoadArrow(DrawContext& ctx, bool showLabel, const CString& label, bool drawArrow, int base, int x, int y,
+bool DrawLoadArrow(DrawingContext& ctx, bool showLabel, const CString& label, bool drawArrow, int base, int x, int y,
                    double angle)
 {
     CPoint labelAt(x, y);
@@ -198,17 +243,7 @@ bool DrawLoadArrow(DrawContext& ctx, bool showLabel, const CString& label, bool 
     return true;
 }
 
-void DrawAxisLoadArrow(DrawContext& ctx, int axis, double value, bool showLabel, const CString& label, int base, int x,
-                       int y)
-{
-    double angle;
-    const bool shows = ctx.Projection().GetAxisScreenAngle(axis, angle);
-    if (!(value > 0))
-        angle += kDrawingPi;
-    DrawLoadArrow(ctx, showLabel, label, shows, base, x, y, angle);
-}
-
-bool DrawMomentLoad(DrawContext& ctx, int code, const CString& unit, bool showLabel, int x, int y, double value)
+bool DrawMomentLoad(DrawingContext& ctx, int code, const CString& unit, bool showLabel, int x, int y, double value)
 {
     if (value == 0)
         return false;
@@ -239,7 +274,7 @@ CString NodalMomentText(const CString& unit, double mx, double my, double mz)
     return text + unit;
 }
 
-bool DrawNodalMoment(DrawContext& ctx, bool showLabel, const CString& unit, int x, int y, double mx, double my,
+bool DrawNodalMoment(DrawingContext& ctx, bool showLabel, const CString& unit, int x, int y, double mx, double my,
                      double mz)
 {
     if (mx == 0 && my == 0 && mz == 0)
@@ -251,7 +286,7 @@ bool DrawNodalMoment(DrawContext& ctx, bool showLabel, const CString& unit, int 
     return true;
 }
 
-void DrawSpringSymbol(DrawContext& ctx, double p, double q, const CString& label, int x, int y)
+void DrawSpringSymbol(DrawingContext& ctx, double p, double q, const CString& label, int x, int y)
 {
     if (std::fabs(p) < kAxisTolerance && std::fabs(q) < kAxisTolerance)
         return;
@@ -263,7 +298,7 @@ void DrawSpringSymbol(DrawContext& ctx, double p, double q, const CString& label
         TextOutVisible(ctx, pts[6].x, pts[6].y, label, TA_LEFT | TA_TOP);
 }
 
-void DrawRotSpringSymbol(DrawContext& ctx, UINT align, const CString& label, int x, int y)
+void DrawRotSpringSymbol(DrawingContext& ctx, UINT align, const CString& label, int x, int y)
 {
     const int r = static_cast<int>(10.0f * static_cast<float>(ctx.DpiX()) / 96.0f);
     CDC& dc = ctx.DC();
@@ -273,16 +308,15 @@ void DrawRotSpringSymbol(DrawContext& ctx, UINT align, const CString& label, int
         TextOutVisible(ctx, x + r, y, label, align);
 }
 
-void DrawSpringLabel(DrawContext& ctx, bool showValues, const CString& unit, int x, int y, double krx, double kry,
+void DrawSpringLabel(DrawingContext& ctx, bool showValues, const CString& unit, int x, int y, double krx, double kry,
                      double krz)
 {
     if (krx == 0 && kry == 0 && krz == 0)
         return;
-    DrawRotSpringSymbol(ctx, TA_LEFT | TA_TOP, showValues ? SpringConstantsText(krx, kry, krz, unit) : CString(), x,
-                        y);
+    DrawRotSpringSymbol(ctx, TA_LEFT | TA_TOP, showValues ? SpringConstantsText(krx, kry, krz, unit) : CString(), x, y);
 }
 
-CSize DrawMultilineText(DrawContext& ctx, const CString& text, UINT format, int lineHeight, bool measure,
+CSize DrawMultilineText(DrawingContext& ctx, const CString& text, UINT format, int lineHeight, bool measure,
                         const CRect& rect)
 {
     int breaks = 0;
@@ -316,10 +350,4 @@ CSize DrawMultilineText(DrawContext& ctx, const CString& text, UINT format, int 
             line.bottom = rect.bottom;
     }
     return measure ? measured : CSize();
-}
-
-CPoint ProjectCm(const DrawContext& ctx, const Point3D& p)
-{
-    return ctx.Project(static_cast<int>(std::llround(p.x * 100)), static_cast<int>(std::llround(p.y * 100)),
-                       static_cast<int>(std::llround(p.z * 100)));
 }
