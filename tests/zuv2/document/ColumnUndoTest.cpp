@@ -26,7 +26,7 @@ struct TableColumn {
 };
 
 // Columns that take no typed value in the model of every kind.
-const TableColumn kReadOnly[] = {
+const TableColumn kUndoReadOnly[] = {
     {D::kGridMemberDesign, 1, "the member's nodes and section, shown only"},
     {D::kGridSectionDesign, zuv2::CSect::kDesignColName, "the design text is edited in its own window"},
     {D::kGridSectionDesign, zuv2::CSect::kDesignColDesignation, "the design text is edited in its own window"},
@@ -58,14 +58,14 @@ const TableColumn kPendingSnapshotUndo[] = {
 };
 
 // The tables that take typed values.
-const int kTables[] = {D::kGridNodes,          D::kGridMembers,           D::kGridMaterials,
+const int kUndoTables[] = {D::kGridNodes,          D::kGridMembers,           D::kGridMaterials,
                        D::kGridSections,       D::kGridSprings,           D::kGridWalls,
                        D::kGridGroups,         D::kGridHinjis,            D::kGridNodalLoads,
                        D::kGridMemberLoads,    D::kGridTemperatureLoads,  D::kGridForcedDisplacements,
                        D::kGridOutputLoads,    D::kGridMemberDesign,      D::kGridSectionDesign,
                        D::kGridLateralBracing, D::kGridOrthogonalStresses, D::kGridMemberStrengths};
 
-bool IsListed(const TableColumn* begin, const TableColumn* end, int table, int column)
+bool IsListedColumn(const TableColumn* begin, const TableColumn* end, int table, int column)
 {
     return std::any_of(begin, end, [&](const TableColumn& r) { return r.table == table && r.column == column; });
 }
@@ -96,16 +96,16 @@ protected:
     // Every column of the tables but the listed ones.
     void CheckTables(const TableColumn* skipBegin, const TableColumn* skipEnd)
     {
-        for (const int table : kTables) {
+        for (const int table : kUndoTables) {
             doc.OpenDocumentData(base, L"base.zu2");
             doc.m_GridKind = table;
             ASSERT_GT(doc.GetGridRowCount(), 0) << "table " << table;
             const int columns = doc.GetGridColumnCount();
             for (int column = 1; column < columns; ++column) {
-                if (IsListed(skipBegin, skipEnd, table, column))
+                if (IsListedColumn(skipBegin, skipEnd, table, column))
                     continue;
                 const ColumnUndoResult r = CheckColumnUndo(doc, base, L"base.zu2", table, column);
-                EXPECT_EQ(r.changed, !IsListed(std::begin(kReadOnly), std::end(kReadOnly), table, column))
+                EXPECT_EQ(r.changed, !IsListedColumn(std::begin(kUndoReadOnly), std::end(kUndoReadOnly), table, column))
                     << "table " << table << " column " << column;
                 EXPECT_EQ(r.fault, "") << "table " << table << " column " << column << " typed " << r.typed.ToUtf8();
             }
@@ -137,7 +137,7 @@ TEST_F(PlaneColumnUndo, ColumnsPendingSnapshotUndoAreUndoneAndRedoneToTheByte)
 // that is not finite.
 TEST_F(PlaneColumnUndo, TypedNumbersThatAreNotFiniteAreNoNumbers)
 {
-    EXPECT_EQ(TypeNonFiniteNumbers(doc, base, L"base.zu2", kTables,
+    EXPECT_EQ(TypeNonFiniteNumbers(doc, base, L"base.zu2", kUndoTables,
                                    [](auto& d, NonFiniteInput& found) { return zuv2::FindNonFiniteModelInput(d, found); }),
               "");
 }

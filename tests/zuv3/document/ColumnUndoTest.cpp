@@ -23,16 +23,16 @@ struct ReadOnlyColumn {
     int column;
     const char* why;
 };
-const ReadOnlyColumn kReadOnly[] = {
+const ReadOnlyColumn kUndoReadOnly[] = {
     {D::kGridMemberDesign, CMemb::kDesignColMember, "the member's nodes and section, shown only"},
     {D::kGridSectionDesign, CSect::kDesignColName, "the design text is edited in its own window"},
     {D::kGridSectionDesign, CSect::kDesignColDesignation, "the design text is edited in its own window"},
     {D::kGridSectionDesign, CSect::kDesignColHint, "the design text is edited in its own window"},
 };
 
-bool IsReadOnly(int table, int column)
+bool IsReadOnlyColumn(int table, int column)
 {
-    return std::any_of(std::begin(kReadOnly), std::end(kReadOnly),
+    return std::any_of(std::begin(kUndoReadOnly), std::end(kUndoReadOnly),
                        [&](const ReadOnlyColumn& r) { return r.table == table && r.column == column; });
 }
 
@@ -65,7 +65,7 @@ protected:
 };
 
 // The tables that take typed values.
-const int kTables[] = {D::kGridNodes,           D::kGridMembers,          D::kGridMaterials,
+const int kUndoTables[] = {D::kGridNodes,           D::kGridMembers,          D::kGridMaterials,
                        D::kGridSections,        D::kGridSprings,          D::kGridWalls,
                        D::kGridGroups,          D::kGridHinjis,           D::kGridNodalLoads,
                        D::kGridMemberLoads,     D::kGridTemperatureLoads, D::kGridForcedDisplacements,
@@ -75,14 +75,14 @@ const int kTables[] = {D::kGridNodes,           D::kGridMembers,          D::kGr
 
 TEST_F(ColumnUndo, EveryEditableColumnIsUndoneAndRedoneToTheByte)
 {
-    for (const int table : kTables) {
+    for (const int table : kUndoTables) {
         doc.OpenDocumentData(base, L"base.zu3");
         doc.m_GridKind = table;
         ASSERT_GT(doc.GetGridRowCount(), 0) << "table " << table;
         const int columns = doc.GetGridColumnCount();
         for (int column = 1; column < columns; ++column) {
             const ColumnUndoResult r = CheckColumnUndo(doc, base, L"base.zu3", table, column);
-            EXPECT_EQ(r.changed, !IsReadOnly(table, column)) << "table " << table << " column " << column;
+            EXPECT_EQ(r.changed, !IsReadOnlyColumn(table, column)) << "table " << table << " column " << column;
             EXPECT_EQ(r.fault, "") << "table " << table << " column " << column << " typed " << r.typed.ToUtf8();
         }
     }
@@ -93,7 +93,7 @@ TEST_F(ColumnUndo, EveryEditableColumnIsUndoneAndRedoneToTheByte)
 // that is not finite.
 TEST_F(ColumnUndo, TypedNumbersThatAreNotFiniteAreNoNumbers)
 {
-    EXPECT_EQ(TypeNonFiniteNumbers(doc, base, L"base.zu3", kTables,
+    EXPECT_EQ(TypeNonFiniteNumbers(doc, base, L"base.zu3", kUndoTables,
                                    [](auto& d, NonFiniteInput& found) { return FindNonFiniteModelInput(d, found); }),
               "");
 }
