@@ -1,13 +1,16 @@
 // Pasting 10,000 rows of 8 columns into the member table of the 20 x 20 x 49
 // frame through the grid: the rows below the table are appended and every
 // cell is handed to its member, as one undo step that rebuilds the member
-// graph and refreshes the views once at the end.
+// graph and refreshes the views once at the end. Reading a text of a
+// million lines.
 #include "bench/BenchFrames.h"
 
 #include "zuv_ui/GridClipboard.h"
 #include "zuv_ui/GridView.h"
 
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 namespace {
 
@@ -47,6 +50,29 @@ void BM_PasteMemberRows(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PasteMemberRows)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// Reading a pasted text of 1,000,000 lines before anything is planned or
+// refused: one number a line, and the same with a tab at its very end,
+// which makes the last line uneven (the text is refused after the reading).
+void BM_ReadMillionLines(benchmark::State& state)
+{
+    std::wstring text;
+    text.reserve(3000001);
+    for (int i = 0; i < 1000000; ++i)
+        text += L"1\r\n";
+    const bool trailingTab = state.range(0) != 0;
+    if (trailingTab)
+        text += L'\t';
+    const CString pasted(std::move(text));
+    for (auto _ : state) {
+        GridClipItems items;
+        const GridPasteStatus status = ReadGridClipText(pasted, items);
+        if (status != (trailingTab ? GridPasteStatus::BadFormat : GridPasteStatus::Done))
+            state.SkipWithError("the text was not read as expected");
+        benchmark::DoNotOptimize(items);
+    }
+}
+BENCHMARK(BM_ReadMillionLines)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

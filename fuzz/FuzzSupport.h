@@ -5,9 +5,12 @@
 #include "framework/base/Services.h"
 #include "framework/base/Types.h"
 #include "framework/base/String.h"
+#include "zuv_common/text/CellEntry.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 #include <system_error>
@@ -114,4 +117,96 @@ private:
     Doc* m_doc = nullptr;
     CString m_path, m_title;
     std::vector<uint8_t> m_model;
+};
+
+// The grid target's checks, for any document type. Each input is a series of
+// typed cells from the model of every kind (without results, which an edit
+// discards and no undo brings back): a byte choosing the table, one the row,
+// one the column, one the length of the text, then the text (UTF-8). Each
+// text goes through the grid's entry rule into the cell, and every column of
+// the row is read back. An edit that made an undo level is undone, which
+// must give back the bytes before it, and redone, which must give the bytes
+// after it; an edit that changed the bytes without a level is a finding.
+template <class Doc>
+class GridInputFuzz {
+public:
+    // fill puts the records of every kind into the new document; tables is
+    // the number of grid tables; name the file name a document is opened under.
+    // unchecked(table, column) names the columns whose undo is known not to
+    // give back the bytes yet: their edits are made, not checked.
+    template <class Fill>
+    void Initialize(Fill&& fill, int tables, const CString& name,
+                    std::function<bool(int, int)> unchecked = nullptr)
+    {
+        m_unchecked = std::move(unchecked);
+        SetMessageBoxHandler([](const CString&, unsigned flags) {
+            return (flags & MB_TYPEMASK) == MB_YESNO ? IDNO : DefaultMessageBoxAnswer(flags);
+        });
+        m_tables = tables;
+        m_name = name;
+        m_doc = new Doc;
+        m_doc->OnNewDocument();
+        fill(*m_doc);
+        m_doc->ClearResults();
+        const std::vector<uint8_t> built = m_doc->SaveDocumentData();
+        if (!m_doc->OpenDocumentData(built, m_name))
+            __builtin_trap();
+        m_base = m_doc->SaveDocumentData();
+    }
+
+    void TestOne(const uint8_t* data, size_t size)
+    {
+        if (!m_doc->OpenDocumentData(m_base, m_name))
+            __builtin_trap();
+        size_t at = 0;
+        while (at + 4 <= size) {
+            m_doc->m_GridKind = data[at] % m_tables;
+            const int rows = m_doc->GetGridRowCount();
+            const int columns = m_doc->GetGridColumnCount();
+            const int row = rows > 0 ? data[at + 1] % rows : 0;
+            const int column = columns > 1 ? 1 + data[at + 2] % (columns - 1) : 0;
+            const size_t length = std::min<size_t>(data[at + 3], size - at - 4);
+            const std::string typed(reinterpret_cast<const char*>(data + at + 4), length);
+            at += 4 + length;
+            if (rows <= 0 || columns <= 1)
+                continue;
+            const CellEntry entry = PrepareCellEntry(CString::FromUtf8(typed));
+            if (entry.status != CellEntryStatus::Ready)
+                continue;
+            // The row as the grid shows it (showing a cell may tidy a stored
+            // flag, as drawing the grid would).
+            ReadRow(row, columns);
+            const std::vector<uint8_t> before = m_doc->SaveDocumentData();
+            const UINT level = m_doc->m_nUndoLevel;
+            m_doc->SetGridCellText(row, column, entry.text, TRUE);
+            ReadRow(row, columns);
+            const std::vector<uint8_t> after = m_doc->SaveDocumentData();
+            if (m_unchecked && m_unchecked(m_doc->m_GridKind, column))
+                continue;
+            if (m_doc->m_nUndoLevel != level) {
+                m_doc->OnEditUndo();
+                if (m_doc->SaveDocumentData() != before)
+                    __builtin_trap();
+                m_doc->OnEditRedo();
+                if (m_doc->SaveDocumentData() != after)
+                    __builtin_trap();
+            } else if (after != before) {
+                __builtin_trap();
+            }
+        }
+    }
+
+private:
+    void ReadRow(int row, int columns)
+    {
+        CString text;
+        for (int c = 0; c < columns; ++c)
+            m_doc->GetGridCellText(row, c, text);
+    }
+
+    Doc* m_doc = nullptr;
+    std::function<bool(int, int)> m_unchecked;
+    int m_tables = 0;
+    CString m_name;
+    std::vector<uint8_t> m_base;
 };

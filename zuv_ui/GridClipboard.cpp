@@ -71,10 +71,13 @@ GridPasteStatus ReadGridClipText(const CString& text, GridClipItems& items)
         int count = 0;
         size_t itemStart = lineStart;
         for (;;) {
-            size_t itemEnd = s.find(L'\t', itemStart);
-            const bool last = itemEnd == std::wstring::npos || itemEnd > lineEnd;
-            if (last)
-                itemEnd = lineEnd;
+            // The tab is looked for within the line only, so that the
+            // reading stays linear in the text's length.
+            size_t itemEnd = static_cast<size_t>(
+                std::find(s.begin() + static_cast<std::ptrdiff_t>(itemStart),
+                          s.begin() + static_cast<std::ptrdiff_t>(lineEnd), L'\t') -
+                s.begin());
+            const bool last = itemEnd == lineEnd;
             CString item(s.substr(itemStart, itemEnd - itemStart));
             // The CR of a CR LF is no part of the item's length.
             const int length = item.GetLength() - (last && broken && item.GetLength() > 0 &&

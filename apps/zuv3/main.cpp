@@ -1,5 +1,6 @@
 // ZUV3: the Qt backend, the profile of the program, and the program's run.
 #include "apps/zuv3/Zuv3Main.h"
+#include "framework/base/Process.h"
 #include "framework/base/Profile.h"
 #include "framework/qt/QtUiBackend.h"
 
@@ -7,6 +8,7 @@
 
 int main(int argc, char** argv)
 {
+    PrepareProgramProcess();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZUV3"));
     QApplication::setOrganizationName(QStringLiteral("Kestrow"));

@@ -299,16 +299,15 @@ void ReplaceAtomically(const CString& target, Fill&& fill)
         ::unlink(temp.c_str());
         ThrowPathError(target, err);
     }
-    // The rename itself is made durable; a folder that cannot be synced (a
-    // file system without it) is no failure.
+    // The rename is made durable where the folder can be synced. The file
+    // is replaced by now: a folder that cannot be synced, for whatever
+    // reason, is no failed save (the caller would keep the document
+    // modified under a path whose file already holds it).
     const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
-        if (::fsync(dir) != 0 && errno != EINVAL && errno != EROFS)
-            err = errno;
+        ::fsync(dir);
         ::close(dir);
     }
-    if (err != 0)
-        ThrowPathError(target, err);
 }
 
 } // namespace

@@ -656,7 +656,10 @@ double ToDouble(const wchar_t* text)
     if (!text)
         return 0.0;
     CLocaleScope cLocale;
-    return std::wcstod(text, nullptr);
+    const double v = std::wcstod(text, nullptr);
+    // "nan", "inf" and numbers beyond the double range are no values of the
+    // program: they read as a text that is no number does.
+    return std::isfinite(v) ? v : 0.0;
 }
 
 namespace {

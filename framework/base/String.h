@@ -206,7 +206,8 @@ inline fmtdetail::Arg fmtdetail::MakeArg(const CString& s)
 }
 
 // The C library's conversions of leading text: text that does not begin with a
-// number gives 0; leading blanks are skipped.
+// number gives 0; leading blanks are skipped. A real number that is not
+// finite ("nan", "inf", "1e999") gives 0 as well.
 int ToInt(const wchar_t* text);
 long long ToInt64(const wchar_t* text);
 double ToDouble(const wchar_t* text);

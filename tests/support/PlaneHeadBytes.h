@@ -19,6 +19,7 @@ struct OldHead {
     int32_t listA7 = 0, listA8 = 0;
     int32_t printColumns = 3, printRows = 1;
     int32_t firstPage = 2;
+    int32_t reportLines = 60;
 
     std::vector<uint8_t> Bytes() const
     {
@@ -32,7 +33,7 @@ struct OldHead {
         b.i32(static_cast<int32_t>(version)).i32(1).i32(5).i32(2).i32(3).i32(4);
         b.u8(1).i32(250).i32(300);
         b.i32(1000).i32(1100).i32(1200).i32(1300);
-        b.u16(2).u16(8).i32(60).i32(1).i32(0x12).i32(77);
+        b.u16(2).u16(8).i32(reportLines).i32(1).i32(0x12).i32(77);
         b.f64(100.0).i32(1).f64(9.8).i32(printColumns).i32(printRows).i32(0).i32(1).i32(firstPage).i32(1);
         b.i32(dpi[0]).i32(dpi[1]);
         for (int32_t x : checkLoads)

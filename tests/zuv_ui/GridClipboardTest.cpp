@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -110,6 +111,25 @@ TEST(GridPasteText, RowsAndItemsOfAText)
         for (size_t i = 0; i < c.items.size(); ++i)
             EXPECT_EQ(items.items[i], CString(c.items[i])) << c.what << " item " << i;
     }
+}
+
+// Reading takes time in proportion to the text: 300,000 lines, whose last
+// ends in a tab that every line used to search the rest of the text for,
+// are read (and refused for the uneven last line) in a small part of a
+// second; the bound allows for a loaded machine and the sanitizers.
+TEST(GridPasteText, ReadingAHugeTextIsLinear)
+{
+    std::wstring text;
+    text.reserve(300000 * 3 + 1);
+    for (int i = 0; i < 300000; ++i)
+        text += L"1\r\n";
+    text += L'\t';
+    const CString pasted(std::move(text));
+    GridClipItems items;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(ReadGridClipText(pasted, items), GridPasteStatus::BadFormat);
+    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(seconds, 3.0);
 }
 
 TEST(GridPasteText, WhereABlockGoes)

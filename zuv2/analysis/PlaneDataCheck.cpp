@@ -1,4 +1,6 @@
 #include "zuv2/analysis/PlaneDataCheck.h"
+#include "zuv_common/text/ShownNumber.h"
+#include "zuv2/analysis/PlaneFiniteInputs.h"
 
 #include "zuv2/document/RecordKinds.h"
 #include "zuv2/document/ZUV2Doc.h"
@@ -16,6 +18,7 @@
 #include "zuv2/model/Wall.h"
 #include "zuv2/resources/strings/DataCheckIds.h"
 #include "zuv_common/document/FlagScope.h"
+#include "zuv_common/loads/BasicLoadCount.h"
 #include "zuv_common/records/Mate.h"
 
 #include <algorithm>
@@ -75,6 +78,8 @@ StepStatus CheckPlaneData(CZUV2Doc& doc, const std::function<void(const Message&
         return StepStatus::Failed(strid::kMsgNoMaterials);
     if (sections == 0)
         return StepStatus::Failed(strid::kMsgNoSections);
+    if (StepStatus finite = CheckFiniteInputs(doc); !finite.ok())
+        return finite;
 
     // Members: number, factors, section, flexible length.
     bool loads = false;
@@ -84,7 +89,7 @@ StepStatus CheckPlaneData(CZUV2Doc& doc, const std::function<void(const Message&
         std::fill(std::begin(m->m_fFactor), std::end(m->m_fFactor), 1.0f);
         loads = loads || m->weight != 0.0;
         if (m->section < 0 || m->section >= sections)
-            return StepStatus::Failed(strid::kMsgSectionUndefined, m->section + 1);
+            return StepStatus::Failed(strid::kMsgSectionUndefined, ShownNumber(m->section));
         const double length = m->GetLength(doc);
         if (length <= 0 || length - (m->rigidZone[0] + m->rigidZone[1]) / 100.0 <= 0)
             return StepStatus::Failed(strid::kMsgZeroLength, i + 1);
@@ -112,7 +117,7 @@ StepStatus CheckPlaneData(CZUV2Doc& doc, const std::function<void(const Message&
         if (!hasMaterial && w->m_dThickness != 0.0)
             return StepStatus::Failed(strid::kMsgWallMaterial, i + 1);
         if (hasMaterial && doc.PeekRecord<CMate>(w->m_nMaterial)->m_dYoungModulus == 0.0)
-            return StepStatus::Failed(strid::kMsgNoYoungModulus, w->m_nMaterial + 1);
+            return StepStatus::Failed(strid::kMsgNoYoungModulus, ShownNumber(w->m_nMaterial));
         for (int a = 0; a < 4; ++a)
             for (int b = a + 1; b < 4; ++b)
                 if (w->m_nCorner[a] == w->m_nCorner[b])
@@ -156,7 +161,7 @@ StepStatus CheckPlaneData(CZUV2Doc& doc, const std::function<void(const Message&
         if (sect->m_nMaterial < 0 || sect->m_nMaterial >= materials)
             return StepStatus::Failed(strid::kMsgSectionMaterial, i + 1);
         if (doc.PeekRecord<CMate>(sect->m_nMaterial)->m_dYoungModulus == 0.0)
-            return StepStatus::Failed(strid::kMsgNoYoungModulus, sect->m_nMaterial + 1);
+            return StepStatus::Failed(strid::kMsgNoYoungModulus, ShownNumber(sect->m_nMaterial));
         if (!sect->UpdateProperties(doc))
             return StepStatus::Failed(strid::kMsgSectionParameters, i + 1);
     }
@@ -165,13 +170,13 @@ StepStatus CheckPlaneData(CZUV2Doc& doc, const std::function<void(const Message&
     for (int i = 0; i < doc.GetRecordCount<CSprg>(); ++i) {
         const CSprg* s = doc.PeekRecord<CSprg>(i);
         if (s->node < 0 || s->node >= nodes)
-            return StepStatus::Failed(strid::kMsgSpringNode, s->node + 1);
+            return StepStatus::Failed(strid::kMsgSpringNode, ShownNumber(s->node));
         const CNode* n = doc.PeekRecord<CNode>(s->node);
         const bool skewed = n->IsSkewSupport();
         for (int d = 0; d < 3; ++d) {
             const bool checked = d == 2 || !skewed;
             if (checked && s->k[d] != 0.0 && n->restraint > 0 && n->IsRestrained(d))
-                return StepStatus::Failed(strid::kMsgSpringHeld, s->node + 1);
+                return StepStatus::Failed(strid::kMsgSpringHeld, ShownNumber(s->node));
         }
         s->MarkSupportedNode(doc);
         supported[size_t(s->node)] = 1;
@@ -190,11 +195,11 @@ StepStatus CheckPlaneData(CZUV2Doc& doc, const std::function<void(const Message&
             const int node = int(group->m_Nodes[k]);
             const CNode* n = doc.PeekRecord<CNode>(node);
             if (n->IsSkewSupport())
-                return StepStatus::Failed(strid::kMsgGroupSkewed, g + 1, node + 1);
+                return StepStatus::Failed(strid::kMsgGroupSkewed, g + 1, ShownNumber(node));
             if (tied[size_t(node)] & dirs)
-                return StepStatus::Failed(strid::kMsgGroupTwice, g + 1, node + 1);
+                return StepStatus::Failed(strid::kMsgGroupTwice, g + 1, ShownNumber(node));
             if (n->restraint > 0 && (n->restraint & dirs))
-                return StepStatus::Failed(strid::kMsgGroupHeld, g + 1, node + 1);
+                return StepStatus::Failed(strid::kMsgGroupHeld, g + 1, ShownNumber(node));
             tied[size_t(node)] |= dirs;
         }
     }
@@ -209,19 +214,19 @@ StepStatus CheckPlaneData(CZUV2Doc& doc, const std::function<void(const Message&
     int count = 0;
     if (wallWeights || std::any_of(doc.m_MembArray.GetData(), doc.m_MembArray.GetData() + members,
                                    [](const CMemb* m) { return m->weight != 0.0; }))
-        count = doc.GetSelfWeightLoad() + 1;
+        count = RaisedBasicLoadCount(0, doc.GetSelfWeightLoad());
     for (int i = 0; i < doc.GetRecordCount<CNLoad>(); ++i) {
         const CNLoad* l = doc.PeekRecord<CNLoad>(i);
         if (l->m_nNode < 0 || l->m_nNode >= nodes)
-            return StepStatus::Failed(strid::kMsgLoadNode, l->m_nNode + 1);
-        count = std::max(count, l->m_nLoadNo + 1);
+            return StepStatus::Failed(strid::kMsgLoadNode, ShownNumber(l->m_nNode));
+        count = RaisedBasicLoadCount(count, l->m_nLoadNo);
     }
     {
         std::unordered_map<uint64_t, int> seen;
         for (int i = 0; i < doc.GetRecordCount<CNDisp>(); ++i) {
             const CNDisp* d = doc.PeekRecord<CNDisp>(i);
             if (d->node < 0 || d->node >= nodes)
-                return StepStatus::Failed(strid::kMsgDispNode, d->node + 1);
+                return StepStatus::Failed(strid::kMsgDispNode, ShownNumber(d->node));
             const auto [at, fresh] = seen.emplace(PairKey(d->node, d->loadNo), i);
             if (!fresh) {
                 CString text = Message::Of(strid::kMsgDispTwice).Format();
@@ -232,10 +237,10 @@ StepStatus CheckPlaneData(CZUV2Doc& doc, const std::function<void(const Message&
             const CNode* n = doc.PeekRecord<CNode>(d->node);
             for (int k = 0; k < 3; ++k)
                 if (d->d[k] != 0.0 && !(n->restraint > 0 && n->IsRestrained(k)))
-                    return StepStatus::Failed(strid::kMsgDispFree, d->node + 1);
+                    return StepStatus::Failed(strid::kMsgDispFree, ShownNumber(d->node));
             if (n->restraint > 0 && n->skewAngle != 0.0)
-                return StepStatus::Failed(strid::kMsgDispSkewed, d->node + 1);
-            count = std::max(count, d->loadNo + 1);
+                return StepStatus::Failed(strid::kMsgDispSkewed, ShownNumber(d->node));
+            count = RaisedBasicLoadCount(count, d->loadNo);
         }
     }
     for (int i = 0; i < doc.GetRecordCount<CMLoad>(); ++i) {
@@ -257,20 +262,20 @@ StepStatus CheckPlaneData(CZUV2Doc& doc, const std::function<void(const Message&
             if (!piece->ComputeCmq(doc))
                 return StepStatus::Failed(strid::kMsgChainLoadValues, i + 1);
         }
-        count = std::max(count, l->m_nLoadNo + 1);
+        count = RaisedBasicLoadCount(count, l->m_nLoadNo);
     }
     for (int i = 0; i < doc.GetRecordCount<CTLoad>(); ++i) {
         CTLoad* t = doc.PeekRecord<CTLoad>(i);
         if (t->m_nMember < 0 || t->m_nMember >= members)
-            return StepStatus::Failed(strid::kMsgTempMember, t->m_nMember + 1);
+            return StepStatus::Failed(strid::kMsgTempMember, ShownNumber(t->m_nMember));
         const CMemb* m = doc.PeekRecord<CMemb>(t->m_nMember);
         const CSect* s = doc.PeekRecord<CSect>(m->section);
         const CMate* mate = s ? doc.PeekRecord<CMate>(s->m_nMaterial) : nullptr;
         if (mate && mate->m_dThermalCoefficient == 0.0)
-            return StepStatus::Failed(strid::kMsgNoExpansion, s->m_nMaterial + 1);
+            return StepStatus::Failed(strid::kMsgNoExpansion, ShownNumber(s->m_nMaterial));
         if (!t->ComputeCmq(doc))
             return StepStatus::Failed(strid::kMsgTempValues, i + 1);
-        count = std::max(count, t->m_nLoadNo + 1);
+        count = RaisedBasicLoadCount(count, t->m_nLoadNo);
     }
 
     // Restraint changes.
@@ -279,7 +284,7 @@ StepStatus CheckPlaneData(CZUV2Doc& doc, const std::function<void(const Message&
         for (int i = 0; i < doc.GetRecordCount<CHinji>(); ++i) {
             const CHinji* h = doc.PeekRecord<CHinji>(i);
             if (h->member < 0 || h->member >= members)
-                return StepStatus::Failed(strid::kMsgChangeMember, h->member + 1);
+                return StepStatus::Failed(strid::kMsgChangeMember, ShownNumber(h->member));
             const CSect* s = doc.PeekRecord<CSect>(doc.PeekRecord<CMemb>(h->member)->section);
             if (s && s->m_nTensionOnly == 1)
                 return StepStatus::Failed(strid::kMsgChangeTension, i + 1);

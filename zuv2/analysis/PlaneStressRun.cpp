@@ -1,4 +1,5 @@
 #include "zuv2/analysis/PlaneStressRun.h"
+#include "zuv_common/text/ShownNumber.h"
 
 #include "framework/base/Services.h"
 #include "framework/base/TextUtil.h"
@@ -469,8 +470,8 @@ StepStatus PlaneStressRun::EliminateForward(const CaseState& st)
                 node = g && g->m_Nodes.GetSize() > 0 ? int(g->m_Nodes[0]) : 0;
                 dof = gu[1];
             }
-            list += t == 0 ? Message::Of(strid::kMsgUnstableNode, node + 1, DirectionLabel(dof)).Format()
-                           : CString::Formatted(L",%i(%s)", node + 1, DirectionLabel(dof));
+            list += t == 0 ? Message::Of(strid::kMsgUnstableNode, ShownNumber(node), DirectionLabel(dof)).Format()
+                           : CString::Formatted(L",%i(%s)", ShownNumber(node), DirectionLabel(dof));
         }
         list += L"\n";
         list += LoadResString(strid::kMsgStopCalculation);

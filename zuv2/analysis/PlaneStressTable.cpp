@@ -4,6 +4,7 @@
 // part. Numbers keep fixed widths for a spreadsheet; names are quoted where
 // they would break a field.
 #include "framework/base/File.h"
+#include "zuv_common/text/ShownNumber.h"
 #include "framework/base/Services.h"
 #include "framework/base/TextUtil.h"
 #include "zuv2/analysis/PlaneReport.h"
@@ -74,7 +75,7 @@ BOOL CZUV2Doc::WriteStressTable(const CString& path)
 
     const auto memberRow = [&](CMemb& memb, int m) {
         const CSect* sect = PeekRecord<CSect>(memb.section);
-        CString row = CString::Formatted(L"%5i,%5i,%5i,%8.2f,%8.2f,%8.2f", m + 1, memb.nodeI + 1, memb.nodeJ + 1,
+        CString row = CString::Formatted(L"%5i,%5i,%5i,%8.2f,%8.2f,%8.2f", m + 1, ShownNumber(memb.nodeI), ShownNumber(memb.nodeJ),
                                          memb.GetLength(*this), memb.rigidZone[0] / 100.0, memb.rigidZone[1] / 100.0);
         row.AppendFormat(L",%s,%s", CsvField(sect->GetName()), CsvField(sect->FormatDesignation()));
         for (double p : sect->m_dProp)
@@ -92,7 +93,7 @@ BOOL CZUV2Doc::WriteStressTable(const CString& path)
             (std::fabs(NodeX(*this, c[1]) - NodeX(*this, c[0])) + std::fabs(NodeX(*this, c[3]) - NodeX(*this, c[2]))) / 2;
         const double t = wall.m_dThickness;
         CString row = CString::Formatted(L"%5i,%5i,%5i,%5i,%5i,%8.2f,%s,%8.2f,%8.2f,%8.2f,%8.2f,%8.2f,0,0,0", w + 1,
-                                         c[0] + 1, c[1] + 1, c[2] + 1, c[3] + 1, Lw, CsvField(wall.GetName()), t,
+                                         ShownNumber(c[0]), ShownNumber(c[1]), ShownNumber(c[2]), ShownNumber(c[3]), Lw, CsvField(wall.GetName()), t,
                                          Lw * t, Lw * t, Lw * Lw * Lw * t / 12, Lw * Lw * t / 6);
         for (const CComb* k : cases) {
             double v[CComb::kStrsCount];

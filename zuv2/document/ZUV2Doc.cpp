@@ -6,6 +6,7 @@
 #include "zuv2/model/RecordArchive.h"
 #include "zuv2/resources/strings/ResultsIds.h"
 #include "zuv_common/design/Setting.h"
+#include "zuv_common/loads/BasicLoadCount.h"
 #include "zuv_common/sections/SectionProperties.h"
 #include "zuv_common/units/UnitSystem.h"
 
@@ -39,6 +40,21 @@ constexpr GridUnitRun kGridUnitRuns[] = {
 };
 
 constexpr GridHeaderLayout kGridHeaderLayout{L"GridHeader2.txt", kGridColumns, kGridUnitRuns};
+
+// The header file as this run read it: every document shows its titles in
+// the unit system it chooses, without reading the file again.
+struct GridHeaderFile {
+    bool read = false;
+    bool reported = false; // a failed read was shown once
+    GridHeaderLoad load;
+    std::vector<CString> lines;
+};
+
+GridHeaderFile& HeaderFile()
+{
+    static GridHeaderFile file;
+    return file;
+}
 } // namespace
 
 CZUV2Doc::CZUV2Doc()
@@ -169,16 +185,25 @@ BOOL CZUV2Doc::OnNewDocument()
 void CZUV2Doc::SetUnitSystem()
 {
     UnitSystem::Select(m_Unit[0]);
-    if (!LoadGridHeaders().ok())
+    GridHeaderFile& file = HeaderFile();
+    if (!LoadGridHeaders().ok() && !file.reported) {
+        file.reported = true;
         AfxMessageBox(m_GridHeaderLoad.message, MB_ICONEXCLAMATION);
+    }
 }
 
 const GridHeaderLayout& CZUV2Doc::GetGridHeaderLayout() { return kGridHeaderLayout; }
 
 const GridHeaderLoad& CZUV2Doc::LoadGridHeaders(const CString& path)
 {
-    m_GridHeaderLoad = ReadGridHeaderFile(kGridHeaderLayout, m_GridHeaders,
-                                          path.IsEmpty() ? kGridHeaderLayout.Path() : path);
+    GridHeaderFile& file = HeaderFile();
+    if (!path.IsEmpty() || !file.read) {
+        file.load = ReadGridHeaderLines(kGridHeaderLayout, file.lines, path.IsEmpty() ? kGridHeaderLayout.Path() : path);
+        file.read = true;
+        file.reported = false;
+    }
+    m_GridHeaderLoad = file.load;
+    FillGridTitles(kGridHeaderLayout, file.lines, m_GridHeaders);
     return m_GridHeaderLoad;
 }
 
@@ -284,7 +309,7 @@ int CZUV2Doc::FindRecordByNameIn(ModelTable table, const CString& name)
 
 void CZUV2Doc::RaiseBasicLoadCount(int loadNo)
 {
-    m_nBasicLoadCount = std::max(m_nBasicLoadCount, loadNo + 1);
+    m_nBasicLoadCount = RaisedBasicLoadCount(m_nBasicLoadCount, loadNo);
 }
 
 CString CZUV2Doc::GetOutputLoadName(int index) const
@@ -297,7 +322,7 @@ void CZUV2Doc::ConvertFromRecordedResolution(CRect& rect) const
 {
     for (int axis = 0; axis < 2; ++axis) {
         const int from = m_ScreenDpi[axis];
-        const int to = m_DeviceDpi[axis] > 0 ? m_DeviceDpi[axis] : 96;
+        const int to = DrawingDpi(axis);
         if (from <= 0 || from == to)
             continue;
         if (axis == 0) {
@@ -315,7 +340,7 @@ ScreenMapping CZUV2Doc::GetScreenMapping() const
     ScreenMapping m;
     m.origin = m_ViewPos.m_ptOrigin;
     m.scale = std::max(1, m_ViewPos.m_nScale);
-    m.dpi = CSize(m_DeviceDpi[0] > 0 ? m_DeviceDpi[0] : 96, m_DeviceDpi[1] > 0 ? m_DeviceDpi[1] : 96);
+    m.dpi = CSize(DrawingDpi(0), DrawingDpi(1));
     return m;
 }
 

@@ -152,8 +152,9 @@ struct CZUV2DocValues {
     BOOL m_bReportFocusStress = FALSE;
     int32_t m_nReportFirstPage = 1;
     BOOL m_bReportNoBreak = FALSE;
-    // The resolution of the device last drawn on (written into a file) and
-    // the resolution a file's label rectangles are expressed in (read).
+    // The resolution of the screen last drawn on, and the resolution the
+    // label rectangles are expressed in (the file's while it is read, then
+    // the one they were converted to; written into the file).
     int32_t m_DeviceDpi[2] = {0, 0};
     int32_t m_ScreenDpi[2] = {0, 0};
     // Rows of the section check: output load (-1 unused) and load kind.
@@ -262,18 +263,19 @@ public:
     void SetModifiedFlag(BOOL modified = TRUE) { m_bModified = modified; }
     BOOL IsModified() const { return m_bModified; }
     // Selects the unit factors and labels of the displayed values from the
-    // document's force unit (list B element 0: 1 kN, 0 tf) and reloads the
-    // grid's column titles, which show the unit labels; a missing or faulty
-    // header file is reported and the titles stay as they were.
+    // document's force unit (list B element 0: 1 kN, 0 tf) and puts the unit
+    // labels into the grid's column titles; a missing or faulty header file
+    // is reported once in the run and the titles stay as they were.
     void SetUnitSystem();
 
     // ---- grid column titles ("GridHeader2.txt" beside the program) ----
     // The file name, the tables' column counts and the slots that show a unit.
     static const GridHeaderLayout& GetGridHeaderLayout();
-    // Reads the header file (beside the program when the path is empty) with
-    // the labels of the current unit system; the titles change only when the
-    // whole file was good. The outcome is kept for the frame, which refuses
-    // to start without the titles.
+    // The titles of the header file with the labels of the current unit
+    // system. The file beside the program is read once in the run (the
+    // first call without a path); a path given reads that file. The titles
+    // change only when the whole file was good. The outcome is kept for the
+    // frame, which refuses to start without the titles.
     const GridHeaderLoad& LoadGridHeaders(const CString& path = CString());
     const GridHeaderLoad& GetGridHeaderLoad() const { return m_GridHeaderLoad; }
     // The title of a column of a table, of the current table without a kind;
@@ -323,6 +325,9 @@ public:
     const CViewPos& GetCurrentView() const override { return m_ViewPos; }
     LOGFONT GetDefaultLabelFont() const override { return m_Font[kLabelFont]; }
     void ConvertFromRecordedResolution(CRect& rect) const override;
+    // The resolution the model and its labels are drawn in: the screen's last
+    // drawn on, else 96.
+    int DrawingDpi(int axis) const { return m_DeviceDpi[axis] > 0 ? m_DeviceDpi[axis] : 96; }
     ScreenMapping GetScreenMapping() const override;
     LOGFONT GetDrawingFont(DrawingFont font) const override;
     void SetViewPlacement(int scale, CPoint origin) override;

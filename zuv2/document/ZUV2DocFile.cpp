@@ -59,13 +59,13 @@ PlaneHeadFields CZUV2Doc::MakeHead() const
     h.focusStresses = m_bReportFocusStress ? 1 : 0;
     h.firstPage = m_nReportFirstPage;
     h.noPageBreak = m_bReportNoBreak ? 1 : 0;
-    // The resolution of the screen last drawn on: the labels' rectangles are
-    // in its units (never a printer's, or the labels would shrink on the
-    // next open); the usual one while nothing was drawn.
-    const bool drawn = m_DeviceDpi[0] > 0 && m_DeviceDpi[1] > 0;
-    const bool read = m_ScreenDpi[0] > 0 && m_ScreenDpi[1] > 0;
+    // The resolution the labels' rectangles are in: the one they were
+    // converted to when read (a screen's, never a printer's), so that the
+    // next open converts them back to the same size; in a document never
+    // read, the one they were drawn in.
+    const bool known = m_ScreenDpi[0] > 0 && m_ScreenDpi[1] > 0;
     for (int axis = 0; axis < 2; ++axis)
-        h.dpi[axis] = drawn ? m_DeviceDpi[axis] : read ? m_ScreenDpi[axis] : PlaneHeadFields::kDefaultDpi;
+        h.dpi[axis] = known ? m_ScreenDpi[axis] : DrawingDpi(axis);
     std::copy(std::begin(m_CheckLoads), std::end(m_CheckLoads), h.checkLoads);
     std::copy(std::begin(m_CheckKinds), std::end(m_CheckKinds), h.checkKinds);
     std::copy(std::begin(m_CalcOption), std::end(m_CalcOption), h.listA);
@@ -95,7 +95,7 @@ void CZUV2Doc::ApplyHead(const PlaneHeadFields& h)
     m_rcMargin = h.margins;
     m_nOrientation = h.orientation;
     m_nPaperSize = h.paperSize;
-    m_nReportLines = h.reportLines;
+    m_nReportLines = ClampReportLines(h.reportLines);
     m_bSingleViewPrint = h.singleViewPrint != 0;
     m_nPrintFlags = h.printFlags;
     m_nReservedWord = h.reservedWord;
@@ -150,18 +150,22 @@ void CZUV2Doc::Serialize(CArchive& ar)
     m_nFileDataVersion = version;
     if (version <= PlaneHeadFields::kLastLegacyVersion) {
         LoadLegacyArchive(ar);
-        return;
+    } else {
+        PlaneHeadFields head;
+        head.Read(ar, version);
+        ApplyHead(head);
+        AfterHeadRead();
+        // The design conditions read later follow the defaults in the list.
+        if (version <= kLastWithoutDesignConditions)
+            AddDefaultSettings();
+        SerializeTables(ar, version);
+        CheckTables(ar);
+        UpdateDerivedData();
     }
-    PlaneHeadFields head;
-    head.Read(ar, version);
-    ApplyHead(head);
-    AfterHeadRead();
-    // The design conditions read later follow the defaults in the list.
-    if (version <= kLastWithoutDesignConditions)
-        AddDefaultSettings();
-    SerializeTables(ar, version);
-    CheckTables(ar);
-    UpdateDerivedData();
+    // The label rectangles were converted from the file's resolution to the
+    // one they are drawn in: from now on they are in that one.
+    for (int axis = 0; axis < 2; ++axis)
+        m_ScreenDpi[axis] = DrawingDpi(axis);
 }
 
 void CZUV2Doc::SerializeTables(CArchive& ar, unsigned version)

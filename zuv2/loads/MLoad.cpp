@@ -1,4 +1,5 @@
 #include "zuv2/loads/MLoad.h"
+#include "zuv_common/text/ShownNumber.h"
 
 #include "framework/base/File.h"
 #include "framework/base/Util.h"
@@ -155,8 +156,8 @@ CString CMLoad::GetCellText(int column)
 {
     CString text;
     switch (column) {
-    case kColNodeI: text.Format(L"%i", m_nNodeI + 1); break;
-    case kColNodeJ: text.Format(L"%i", m_nNodeJ + 1); break;
+    case kColNodeI: text.Format(L"%i", ShownNumber(m_nNodeI)); break;
+    case kColNodeJ: text.Format(L"%i", ShownNumber(m_nNodeJ)); break;
     case kColLoadNo: text.Format(L"%i", m_nLoadNo); break;
     case kColType: text = GetTypeName(); break;
     case kColDirection: text = GetDirectionName(); break;
@@ -332,5 +333,13 @@ CString CMLoad::GetReportHtml(ModelContext& model) const
 void CMLoad::WriteReportText(ModelContext& model, CStdioFile& file) const { file.WriteString(GetReportText(model)); }
 
 void CMLoad::WriteReportHtml(ModelContext& model, CStdioFile& file) const { file.WriteString(GetReportHtml(model)); }
+
+int CMLoad::NonFiniteColumn(double& value) const
+{
+    // The factor has no column of its own: it scales the values from P1.
+    if (const int column = FirstNonFiniteRun(kColP1, m_dP, 6, value))
+        return column;
+    return FirstNonFiniteCell({{kColP1, m_dFactor}}, value);
+}
 
 } // namespace zuv2

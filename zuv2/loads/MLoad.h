@@ -70,6 +70,9 @@ public:
     // Copies member, nodes, load number, direction, type, factor, P1..P6,
     // the fixed-end forces and the name; never the pieces flag or pieces.
     CMLoad& operator=(const CMLoad& other);
+    // The pieces flag, which the copy leaves but the grid edits: undo and
+    // redo copy it too (CopyForUndo).
+    void CopyKeptFields(const CMLoad& other) { m_nPiecesFlag = other.m_nPiecesFlag; }
     ~CMLoad() override = default;
 
     // Deletes the pieces and returns every field but the name to its default.
@@ -91,6 +94,9 @@ public:
     // The text of a column; showing column 12 reduces the pieces flag to
     // its bit 0.
     CString GetCellText(int column);
+    // The grid column of the first real value that is not finite (with the
+    // value), 0 when every value is finite.
+    int NonFiniteColumn(double& value) const;
     // Stores a typed cell. A change of nodes, type, direction or parameters
     // (columns 1 to 11) leaves the load to be placed again (PlaceAfterEdit)
     // by the caller.

@@ -1,4 +1,5 @@
 #include "zuv2/loads/NLoad.h"
+#include "zuv_common/text/ShownNumber.h"
 
 #include "framework/base/File.h"
 #include "zuv2/model/ModelContext.h"
@@ -44,14 +45,14 @@ void CNLoad::Serialize(CArchive& ar)
 
 CString CNLoad::GetReportText() const
 {
-    return CString::Formatted(L"%5i    %5i  %20.2f %20.2f %25.2f   \n", m_nNode + 1, m_nLoadNo, m_dPX / Force(),
+    return CString::Formatted(L"%5i    %5i  %20.2f %20.2f %25.2f   \n", ShownNumber(m_nNode), m_nLoadNo, m_dPX / Force(),
                               m_dPZ / Force(), m_dMY / Moment());
 }
 
 CString CNLoad::GetReportHtml() const
 {
     return CString::Formatted(L"<tr><td>%i</td><td>%i</td><td>%g</td><td>%g</td><td>%g</td><td>%s</td></tr>\n",
-                              m_nNode + 1, m_nLoadNo, m_dPX / Force(), m_dPZ / Force(), m_dMY / Moment(),
+                              ShownNumber(m_nNode), m_nLoadNo, m_dPX / Force(), m_dPZ / Force(), m_dMY / Moment(),
                               HtmlEscape(m_strName));
 }
 
@@ -63,7 +64,7 @@ CString CNLoad::GetFactoredText(double f, double* sum) const
         sum[1] += pz;
         sum[2] += my;
     }
-    return CString::Formatted(L"  %5i         %20.5f %20.5f %25.3f   \n", m_nNode + 1, px, pz, my);
+    return CString::Formatted(L"  %5i         %20.5f %20.5f %25.3f   \n", ShownNumber(m_nNode), px, pz, my);
 }
 
 CString CNLoad::GetFactoredHtml(double f, double* sum) const
@@ -74,7 +75,7 @@ CString CNLoad::GetFactoredHtml(double f, double* sum) const
         sum[1] += pz;
         sum[2] += my;
     }
-    return CString::Formatted(L"<tr><td>%i</td><td>%.5f</td><td>%.5f</td><td>%.3f</td></tr>\n", m_nNode + 1, px, pz,
+    return CString::Formatted(L"<tr><td>%i</td><td>%.5f</td><td>%.5f</td><td>%.3f</td></tr>\n", ShownNumber(m_nNode), px, pz,
                               my);
 }
 
@@ -96,7 +97,7 @@ CString CNLoad::GetCellText(int column) const
 {
     CString s;
     switch (column) {
-    case kColNode: s.Format(L"%i", m_nNode + 1); break;
+    case kColNode: s.Format(L"%i", ShownNumber(m_nNode)); break;
     case kColLoadNo: s.Format(L"%i", m_nLoadNo); break;
     case kColPX: s.Format(L"%g", m_dPX / Force()); break;
     case kColPZ: s.Format(L"%g", m_dPZ / Force()); break;
@@ -129,6 +130,12 @@ CellChange CNLoad::SetCellText(ModelContext& model, int column, const CString& t
     case kColName: return SetCellName(m_strName, text, kNameLength) ? CellChange::ResultsKept : CellChange::Unchanged;
     default: return CellChange::Unchanged;
     }
+}
+
+int CNLoad::NonFiniteColumn(double& value) const
+{
+    // The factor has no column; a load's values are shown in the PX column.
+    return FirstNonFiniteCell({{kColPX, m_dPX}, {kColPZ, m_dPZ}, {kColMY, m_dMY}, {kColPX, m_dFactor}}, value);
 }
 
 } // namespace zuv2

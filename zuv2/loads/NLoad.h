@@ -42,6 +42,9 @@ public:
     void WriteFactoredHtml(double f, CStdioFile& file, double* sum = nullptr) const;
 
     CString GetCellText(int column) const;
+    // The grid column of the first real value that is not finite (with the
+    // value), 0 when every value is finite.
+    int NonFiniteColumn(double& value) const;
     CellChange SetCellText(ModelContext& model, int column, const CString& text);
 
     CString m_strName;

@@ -1,4 +1,5 @@
 #include "zuv2/loads/TLoad.h"
+#include "zuv_common/text/ShownNumber.h"
 
 #include "framework/base/File.h"
 #include "framework/base/TextUtil.h"
@@ -42,7 +43,7 @@ CString CTLoad::GetCellText(ModelContext& model, int column) const
     switch (column) {
     case kColMember:
         if (const CMemb* m = model.GetRecordWarnOnce<CMemb>(m_nMember))
-            s.Format(L"%i-%i", m->nodeI + 1, m->nodeJ + 1);
+            s.Format(L"%i-%i", ShownNumber(m->nodeI), ShownNumber(m->nodeJ));
         break;
     case kColLoadNo: s.Format(L"%i", m_nLoadNo); break;
     case kColDepth:
@@ -108,9 +109,9 @@ CString CTLoad::GetReportText(ModelContext& model) const
     if (!m)
         return CString();
     if (m_dDepth != 0)
-        return CString::Formatted(L"%5i-%5i  %5i     %8.2f  %17.4f %17.4f %17.4f\n", m->nodeI + 1, m->nodeJ + 1,
+        return CString::Formatted(L"%5i-%5i  %5i     %8.2f  %17.4f %17.4f %17.4f\n", ShownNumber(m->nodeI), ShownNumber(m->nodeJ),
                                   m_nLoadNo, m_dDepth, m_dT0, m_dTU, m_dTB);
-    return CString::Formatted(L"%5i-%5i  %5i    (%8.2f) %17.4f %17.4f %17.4f\n", m->nodeI + 1, m->nodeJ + 1, m_nLoadNo,
+    return CString::Formatted(L"%5i-%5i  %5i    (%8.2f) %17.4f %17.4f %17.4f\n", ShownNumber(m->nodeI), ShownNumber(m->nodeJ), m_nLoadNo,
                               GetEffectiveDepth(model), m_dT0, m_dTU, m_dTB);
 }
 
@@ -121,11 +122,11 @@ CString CTLoad::GetReportHtml(ModelContext& model) const
         return CString();
     if (m_dDepth != 0)
         return CString::Formatted(
-            L"<tr><td>%i</td><td>%i</td><td>%i</td><td>%g</td><td>%g</td><td>%g</td><td>%g</td></tr>\n", m->nodeI + 1,
-            m->nodeJ + 1, m_nLoadNo, m_dDepth, m_dT0, m_dTU, m_dTB);
+            L"<tr><td>%i</td><td>%i</td><td>%i</td><td>%g</td><td>%g</td><td>%g</td><td>%g</td></tr>\n", ShownNumber(m->nodeI),
+            ShownNumber(m->nodeJ), m_nLoadNo, m_dDepth, m_dT0, m_dTU, m_dTB);
     return CString::Formatted(
-        L"<tr><td>%i</td><td>%i</td><td>%i</td><td>(%g)</td><td>%g</td><td>%g</td><td>%g</td></tr>\n", m->nodeI + 1,
-        m->nodeJ + 1, m_nLoadNo, GetEffectiveDepth(model), m_dT0, m_dTU, m_dTB);
+        L"<tr><td>%i</td><td>%i</td><td>%i</td><td>(%g)</td><td>%g</td><td>%g</td><td>%g</td></tr>\n", ShownNumber(m->nodeI),
+        ShownNumber(m->nodeJ), m_nLoadNo, GetEffectiveDepth(model), m_dT0, m_dTU, m_dTB);
 }
 
 void CTLoad::WriteReportText(ModelContext& model, CStdioFile& file) const { file.WriteString(GetReportText(model)); }
@@ -155,6 +156,11 @@ bool CTLoad::ComputeCmq(ModelContext& model)
         ShiftEndMomentsToNodes(*m, q);
     m_Cmq = q;
     return true;
+}
+
+int CTLoad::NonFiniteColumn(double& value) const
+{
+    return FirstNonFiniteCell({{kColDepth, m_dDepth}, {kColT0, m_dT0}, {kColTU, m_dTU}, {kColTB, m_dTB}}, value);
 }
 
 } // namespace zuv2

@@ -32,6 +32,9 @@ public:
     void Serialize(CArchive& ar) override;
 
     CString GetCellText(ModelContext& model, int column) const;
+    // The grid column of the first real value that is not finite (with the
+    // value), 0 when every value is finite.
+    int NonFiniteColumn(double& value) const;
     CellChange SetCellText(ModelContext& model, int column, const CString& text);
 
     // Report rows; a depth of 0 prints the section's depth in parentheses.

@@ -5,6 +5,7 @@
 // HTML rows are one table row per line (a member's positions one line of
 // rows), names escaped.
 #include "zuv2/model/Comb.h"
+#include "zuv_common/text/ShownNumber.h"
 
 #include "framework/base/File.h"
 #include "framework/base/Services.h"
@@ -108,10 +109,10 @@ bool CComb::WriteMembStrsText(ModelContext& model, CStdioFile& file) const
     return ForEachMemberPolled(model, model.GetRecordCount<CMemb>(), [&](const CMemb& memb, int m) {
         const EndForceRow r = EndForcesOf(model, *this, m);
         file.WriteString(CString::Formatted(L" %s %s%5i %11.3f %15.3f %15.3f\n", name,
-                                            PadToWidth(SectionNameOf(model, memb), 11), memb.nodeI + 1, r.i[0],
+                                            PadToWidth(SectionNameOf(model, memb), 11), ShownNumber(memb.nodeI), r.i[0],
                                             r.i[1], r.i[2]));
         file.WriteString(CString::Formatted(L"                       %5i%11.3f %15.3f %15.3f %14.3f\n",
-                                            memb.nodeJ + 1, r.j[0], r.j[1], r.j[2], r.mc));
+                                            ShownNumber(memb.nodeJ), r.j[0], r.j[1], r.j[2], r.mc));
     });
 }
 
@@ -121,8 +122,8 @@ int CComb::WriteMembStrsHtml(ModelContext& model, CStdioFile& file) const
     int rows = 0;
     const bool finished = ForEachMemberPolled(model, model.GetRecordCount<CMemb>(), [&](const CMemb& memb, int m) {
         const EndForceRow r = EndForcesOf(model, *this, m);
-        CString row = CString::Formatted(L"<tr><td>%s</td><td>%i</td><td>%i</td><td>%s</td>", name, memb.nodeI + 1,
-                                         memb.nodeJ + 1, HtmlEscape(SectionNameOf(model, memb)));
+        CString row = CString::Formatted(L"<tr><td>%s</td><td>%i</td><td>%i</td><td>%s</td>", name, ShownNumber(memb.nodeI),
+                                         ShownNumber(memb.nodeJ), HtmlEscape(SectionNameOf(model, memb)));
         for (double v : {r.i[0], r.i[1], r.i[2], r.j[0], r.j[1], r.j[2], r.mc})
             row.AppendFormat(kCell3, v);
         file.WriteString(row + L"</tr>\n");
@@ -144,7 +145,7 @@ bool CComb::WriteMembDetailStrsText(ModelContext& model, CStdioFile& file) const
             const double* v = &r.rows[static_cast<size_t>(k) * 4];
             if (k == 0)
                 file.WriteString(CString::Formatted(L" %s %5i %5i %14.2f %15.3f %15.3f %15.3f\n", name,
-                                                    memb.nodeI + 1, memb.nodeJ + 1, v[0], v[1], v[2], v[3]));
+                                                    ShownNumber(memb.nodeI), ShownNumber(memb.nodeJ), v[0], v[1], v[2], v[3]));
             else
                 file.WriteString(
                     CString::Formatted(L"                        %14.2f %15.3f %15.3f %15.3f\n", v[0], v[1], v[2], v[3]));
@@ -173,7 +174,7 @@ int CComb::WriteMembDetailStrsHtml(ModelContext& model, CStdioFile& file) const
             if (k == 0)
                 line.AppendFormat(L"<tr><td rowspan=\"%i\">%s</td><td rowspan=\"%i\">%i</td><td rowspan=\"%i\">%i</td>"
                                   L"<td rowspan=\"%i\">%s</td>",
-                                  span, name, span, memb.nodeI + 1, span, memb.nodeJ + 1, span,
+                                  span, name, span, ShownNumber(memb.nodeI), span, ShownNumber(memb.nodeJ), span,
                                   HtmlEscape(SectionNameOf(model, memb)));
             else
                 line += L"<tr>";
@@ -201,9 +202,9 @@ void CComb::WriteWallStrsText(ModelContext& model, CStdioFile& file) const
         double w[kStrsCount];
         GetWallStrs(model, position, w);
         const int* c = wall.m_nCorner;
-        file.WriteString(CString::Formatted(L" %s %5i %5i %15.3f %15.3f %15.3f%15.3f\n", name, c[2] + 1, c[3] + 1,
+        file.WriteString(CString::Formatted(L" %s %5i %5i %15.3f %15.3f %15.3f%15.3f\n", name, ShownNumber(c[2]), ShownNumber(c[3]),
                                             -w[0], w[1], -w[2], w[5]));
-        file.WriteString(CString::Formatted(L"            %5i %5i\n", c[0] + 1, c[1] + 1));
+        file.WriteString(CString::Formatted(L"            %5i %5i\n", ShownNumber(c[0]), ShownNumber(c[1])));
     });
 }
 
@@ -216,7 +217,7 @@ int CComb::WriteWallStrsHtml(ModelContext& model, CStdioFile& file) const
         GetWallStrs(model, position, w);
         const int* c = wall.m_nCorner;
         CString row = CString::Formatted(L"<tr><td>%s</td><td>%i</td><td>%i</td><td>%i</td><td>%i</td>", name,
-                                         c[0] + 1, c[1] + 1, c[2] + 1, c[3] + 1);
+                                         ShownNumber(c[0]), ShownNumber(c[1]), ShownNumber(c[2]), ShownNumber(c[3]));
         for (double v : {-w[0], w[1], -w[2], w[5]})
             row.AppendFormat(kCell3, v);
         file.WriteString(row + L"</tr>\n");
@@ -337,7 +338,7 @@ void CComb::WriteStoryDriftText(ModelContext& model, CStdioFile& file) const
     for (const ColumnDrift& c : columns) {
         const CMemb* memb = model.PeekRecord<CMemb>(c.member);
         file.WriteString(CString::Formatted(L" %s %5i %5i   %s %8.02f %12.05f %12.05f      1/%-6.0f\n", name,
-                                            c.nodeI + 1, c.nodeJ + 1,
+                                            ShownNumber(c.nodeI), ShownNumber(c.nodeJ),
                                             PadToWidth(memb ? SectionNameOf(model, *memb) : CString(), 11), c.height,
                                             c.ui, c.uj, c.ratio));
     }
@@ -355,7 +356,7 @@ int CComb::WriteStoryDriftHtml(ModelContext& model, CStdioFile& file) const
         file.WriteString(CString::Formatted(
             L"<tr><td>%s</td><td>%i</td><td>%i</td><td>%s</td><td class = \"textr\">%.2f</td>"
             L"<td class = \"textr\">%.5f</td><td class = \"textr\">%.5f</td><td class = \"textr\">1/%.0f</td></tr>\n",
-            name, c.nodeI + 1, c.nodeJ + 1, HtmlEscape(memb ? SectionNameOf(model, *memb) : CString()), c.height, c.ui,
+            name, ShownNumber(c.nodeI), ShownNumber(c.nodeJ), HtmlEscape(memb ? SectionNameOf(model, *memb) : CString()), c.height, c.ui,
             c.uj, c.ratio));
     }
     file.WriteString(CString::Formatted(

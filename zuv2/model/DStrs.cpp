@@ -1,4 +1,5 @@
 #include "zuv2/model/DStrs.h"
+#include "zuv_common/text/ShownNumber.h"
 
 #include "zuv2/model/Memb.h"
 #include "zuv2/model/ModelContext.h"
@@ -70,7 +71,7 @@ CString CDStrs::GetCellText(ModelContext& model, int column) const
     if (column == kColMember) {
         if (const CMemb* m = model.PeekRecord<CMemb>(member)) {
             const CSect* sect = m->GetSection(model);
-            s.Format(L"%i-%i(%s)", m->nodeI + 1, m->nodeJ + 1,
+            s.Format(L"%i-%i(%s)", ShownNumber(m->nodeI), ShownNumber(m->nodeJ),
                      sect ? sect->GetName().Left(kSectionNameCells).GetString() : L" ?");
         }
     } else if (column == kColLoadNo) {
@@ -106,6 +107,11 @@ CellChange CDStrs::SetCellText(ModelContext& model, int column, const CString& t
     default:
         return CellChange::Unchanged;
     }
+}
+
+int CDStrs::NonFiniteColumn(double& value) const
+{
+    return FirstNonFiniteCell({{kColQyi, qyi}, {kColMzi, mzi}, {kColQyj, qyj}, {kColMzj, mzj}, {kColMzc, mzc}}, value);
 }
 
 } // namespace zuv2

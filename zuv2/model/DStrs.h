@@ -43,6 +43,9 @@ public:
     void ExchangeEnds();
 
     CString GetCellText(ModelContext& model, int column) const;
+    // The grid column of the first real value that is not finite (with the
+    // value), 0 when every value is finite.
+    int NonFiniteColumn(double& value) const;
     // A change never touches the analysis results (ResultsKept).
     CellChange SetCellText(ModelContext& model, int column, const CString& text);
 

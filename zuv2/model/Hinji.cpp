@@ -1,4 +1,5 @@
 #include "zuv2/model/Hinji.h"
+#include "zuv_common/text/ShownNumber.h"
 
 #include "zuv2/model/Memb.h"
 #include "zuv2/model/ModelContext.h"
@@ -61,12 +62,12 @@ CellChange CHinji::SetCellText(ModelContext& model, int column, const CString& t
 }
 
 namespace {
-void MemberTexts(ModelContext& model, int member, int& i, int& j, CString& section)
+void MemberTexts(ModelContext& model, int member, long long& i, long long& j, CString& section)
 {
     i = j = 0;
     if (const CMemb* m = model.GetMemb(member)) {
-        i = m->nodeI + 1;
-        j = m->nodeJ + 1;
+        i = ShownNumber(m->nodeI);
+        j = ShownNumber(m->nodeJ);
         if (const CSect* s = m->GetSection(model))
             section = s->GetName();
     }
@@ -75,7 +76,7 @@ void MemberTexts(ModelContext& model, int member, int& i, int& j, CString& secti
 
 CString CHinji::GetReportText(ModelContext& model) const
 {
-    int i, j;
+    long long i, j;
     CString section;
     MemberTexts(model, member, i, j, section);
     CString s = CString::Formatted(loadNo >= 1 ? L"%5i-%5i %s %5i～" : L"%5i-%5i %s %5i  ", i, j,
@@ -87,7 +88,7 @@ CString CHinji::GetReportText(ModelContext& model) const
 
 CString CHinji::GetReportHtml(ModelContext& model) const
 {
-    int i, j;
+    long long i, j;
     CString section;
     MemberTexts(model, member, i, j, section);
     CString s = CString::Formatted(loadNo >= 1 ? L"<tr><td>%i</td><td>%i</td><td>%s</td><td>%i～</td>"
@@ -96,6 +97,11 @@ CString CHinji::GetReportHtml(ModelContext& model) const
     s += FormatFactors(factor, 4, kFactorHtmlCells);
     s += L"</tr>\n";
     return s;
+}
+
+int CHinji::NonFiniteColumn(double& value) const
+{
+    return FirstNonFiniteRun(kColAxial, factor, 4, value);
 }
 
 } // namespace zuv2

@@ -1,4 +1,5 @@
 #include "zuv2/model/Memb.h"
+#include "zuv_common/text/ShownNumber.h"
 
 #include "framework/base/Util.h"
 #include "zuv2/loads/MemberForceVector.h"
@@ -6,6 +7,7 @@
 #include "zuv2/model/ModelContext.h"
 #include "zuv2/model/Node.h"
 #include "zuv2/model/RecordArchive.h"
+#include "zuv_common/records/RecordArchive.h"
 #include "zuv2/model/Sect.h"
 #include "zuv_common/geometry/GeometryHelpers.h"
 #include "zuv_common/records/Mate.h"
@@ -128,7 +130,7 @@ bool CMemb::SetSelfWeight(ModelContext& model, double factor)
 CString CMemb::FormatEndsAndSection(ModelContext& model, const wchar_t* missing) const
 {
     const CSect* sect = GetSection(model);
-    return CString::Formatted(L"%i-%i(%s)", nodeI + 1, nodeJ + 1, sect ? sect->GetName().GetString() : missing);
+    return CString::Formatted(L"%i-%i(%s)", ShownNumber(nodeI), ShownNumber(nodeJ), sect ? sect->GetName().GetString() : missing);
 }
 
 double CMemb::GetLength(ModelContext& model) const
@@ -227,7 +229,7 @@ void CMemb::ExchangeEnds()
     std::swap(strength[kMyuMinusI], strength[kMyuPlusJ]);
     std::swap(yieldMark[2], yieldMark[3]);
     // The signed lateral restraint refers to the member's direction.
-    lateralRestraint = -lateralRestraint;
+    lateralRestraint = LateralRestraintFromOtherEnd(lateralRestraint);
 }
 
 void CMemb::GetStiffnessMatrix(ModelContext& model, const SectionStiffness& s, double E, Matrix6& K,
@@ -309,13 +311,13 @@ CString CMemb::GetCellText(ModelContext& model, int column) const
 {
     CString s;
     switch (column) {
-    case 1: s.Format(L"%i", nodeI + 1); break;
-    case 2: s.Format(L"%i", nodeJ + 1); break;
+    case 1: s.Format(L"%i", ShownNumber(nodeI)); break;
+    case 2: s.Format(L"%i", ShownNumber(nodeJ)); break;
     case 3:
         if (const CSect* sect = SectionAt(model, section))
-            s.Format(L"%i:%s", section + 1, sect->GetName().GetString());
+            s.Format(L"%i:%s", ShownNumber(section), sect->GetName().GetString());
         else
-            s.Format(L"%i: ?", section + 1);
+            s.Format(L"%i: ?", ShownNumber(section));
         break;
     case 4: case 5: {
         const int code = endCode[column - 4];
@@ -546,7 +548,7 @@ CString CMemb::GetDesignCellText(ModelContext& model, int column) const
     case 4: s.Format(L"%g", spliceI / 100.0); break;
     case 5: s.Format(L"%g", spliceJ / 100.0); break;
     case 6: s.Format(L"%i", lateralRestraint); break;
-    case 7: s.Format(L"%i", checkGroup + 1); break;
+    case 7: s.Format(L"%i", ShownNumber(checkGroup)); break;
     case 8: case 9: case 10: case 11: s.Format(L"%g", face[column - 8] / 100.0); break;
     default: break;
     }
@@ -608,7 +610,7 @@ CString CMemb::GetReportText(ModelContext& model) const
 {
     CString sect, mate;
     SectionAndMaterialNames(model, GetSection(model), sect, mate);
-    return CString::Formatted(L"%5i %5i  %s %s %8.02f %8.02f %8s %8s %7.02f %7.02f\n", nodeI + 1, nodeJ + 1,
+    return CString::Formatted(L"%5i %5i  %s %s %8.02f %8.02f %8s %8s %7.02f %7.02f\n", ShownNumber(nodeI), ShownNumber(nodeJ),
                               CenterToWidth(sect, 11).GetString(), CenterToWidth(mate, 11).GetString(),
                               weight / UnitSystem::Factor(UnitSystem::ForcePerLength), GetLength(model),
                               EndText(*this, 0, L"%8.01f").GetString(), EndText(*this, 1, L"%8.01f").GetString(),
@@ -621,7 +623,7 @@ CString CMemb::GetReportHtml(ModelContext& model) const
     SectionAndMaterialNames(model, GetSection(model), sect, mate);
     return CString::Formatted(
         L"<tr><td>%i</td><td>%i</td><td>%s</td><td>%s</td><td>%.2f</td><td>%.2f</td><td>%s</td><td>%s</td><td>%g</td><td>%g</td></tr>\n",
-        nodeI + 1, nodeJ + 1, HtmlEscape(sect).GetString(), HtmlEscape(mate).GetString(),
+        ShownNumber(nodeI), ShownNumber(nodeJ), HtmlEscape(sect).GetString(), HtmlEscape(mate).GetString(),
         weight / UnitSystem::Factor(UnitSystem::ForcePerLength), GetLength(model),
         EndText(*this, 0, L"%.0f").GetString(), EndText(*this, 1, L"%.0f").GetString(), rigidZone[0] / 100.0,
         rigidZone[1] / 100.0);
@@ -630,7 +632,7 @@ CString CMemb::GetReportHtml(ModelContext& model) const
 CString CMemb::GetRatioReportText(ModelContext& model) const
 {
     const CSect* sect = GetSection(model);
-    return CString::Formatted(L"%5i %5i    %s %18.5f  %18.5f  %18.5f  \n", nodeI + 1, nodeJ + 1,
+    return CString::Formatted(L"%5i %5i    %s %18.5f  %18.5f  %18.5f  \n", ShownNumber(nodeI), ShownNumber(nodeJ),
                               CenterToWidth(sect ? sect->GetName() : CString(), 11).GetString(), ratio[0], ratio[1],
                               ratio[2]);
 }
@@ -639,7 +641,7 @@ CString CMemb::GetRatioReportHtml(ModelContext& model) const
 {
     const CSect* sect = GetSection(model);
     return CString::Formatted(L"<tr><td>%i</td><td>%i</td><td>%s</td><td>%.4f</td><td>%.4f</td><td>%.4f</td></tr>\n",
-                              nodeI + 1, nodeJ + 1, HtmlEscape(sect ? sect->GetName() : CString()).GetString(),
+                              ShownNumber(nodeI), ShownNumber(nodeJ), HtmlEscape(sect ? sect->GetName() : CString()).GetString(),
                               ratio[0], ratio[1], ratio[2]);
 }
 
@@ -658,6 +660,17 @@ int FindMembByText(ModelContext& model, const CString& text)
             if ((m->nodeI == a && m->nodeJ == b) || (m->nodeI == b && m->nodeJ == a))
                 return i;
     return -1;
+}
+
+int CMemb::NonFiniteColumn(double& value) const
+{
+    return FirstNonFiniteCell(
+        {{8, spring[0]}, {9, spring[1]}, {10, ratio[0]}, {11, ratio[1]}, {12, ratio[2]}, {13, weight}}, value);
+}
+
+int CMemb::NonFiniteStrengthColumn(double& value) const
+{
+    return FirstNonFiniteRun(2, strength, 8, value);
 }
 
 } // namespace zuv2

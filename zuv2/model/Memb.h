@@ -50,6 +50,9 @@ public:
     // Assigns every field but the options, the index and the end-position
     // marks.
     CMemb& operator=(const CMemb& other);
+    // The options, which the copy leaves but the grid edits: undo and redo
+    // copy them too (CopyForUndo).
+    void CopyKeptFields(const CMemb& other) { options = other.options; }
 
     void Serialize(CArchive& ar) override;
 
@@ -137,6 +140,9 @@ public:
 
     // ---- member grid ----
     CString GetCellText(ModelContext& model, int column) const;
+    // The grid column of the first real value that is not finite (with the
+    // value), 0 when every value is finite.
+    int NonFiniteColumn(double& value) const;
     CellChange SetCellText(ModelContext& model, int column, const CString& text);
     int GetColumnChoiceCount(ModelContext& model, int column) const;
     // The choices of a column with fixed choices and the current one (the
@@ -158,6 +164,8 @@ public:
     // 0 is refused; a change keeps the results.
     CString GetStrengthCellText(ModelContext& model, int column) const;
     CellChange SetStrengthCellText(int column, const CString& text);
+    // As NonFiniteColumn for the columns of the strength table.
+    int NonFiniteStrengthColumn(double& value) const;
     // With the end forces F and their increment dF per unit load factor
     // (Ni, Qi, Mi, Nj, Qj, Mj in member axes, axial force at i positive in
     // compression), the load factor at which each component reaches its

@@ -1,4 +1,5 @@
 #include "zuv2/model/NDisp.h"
+#include "zuv_common/text/ShownNumber.h"
 
 #include "zuv2/model/ModelContext.h"
 #include "zuv2/model/RecordArchive.h"
@@ -26,7 +27,7 @@ CString CNDisp::GetCellText(int column) const
 {
     CString s;
     if (column == kColNode)
-        s.Format(L"%i", node + 1);
+        s.Format(L"%i", ShownNumber(node));
     else if (column == kColLoadNo)
         s.Format(L"%i", loadNo);
     else if (column >= kColDx && column <= kColRotation)
@@ -61,13 +62,18 @@ CellChange CNDisp::SetCellText(ModelContext& model, int column, const CString& t
 
 CString CNDisp::GetReportText() const
 {
-    return CString::Formatted(L"%5i    %5i  %20.4f %20.4f %25.6f   \n", node + 1, loadNo, d[0], d[1], d[2]);
+    return CString::Formatted(L"%5i    %5i  %20.4f %20.4f %25.6f   \n", ShownNumber(node), loadNo, d[0], d[1], d[2]);
 }
 
 CString CNDisp::GetReportHtml() const
 {
-    return CString::Formatted(L"<tr><td>%i</td><td>%i</td><td>%g</td><td>%g</td><td>%g</td></tr>\n", node + 1, loadNo,
+    return CString::Formatted(L"<tr><td>%i</td><td>%i</td><td>%g</td><td>%g</td><td>%g</td></tr>\n", ShownNumber(node), loadNo,
                               d[0], d[1], d[2]);
+}
+
+int CNDisp::NonFiniteColumn(double& value) const
+{
+    return FirstNonFiniteRun(kColDx, d, 3, value);
 }
 
 } // namespace zuv2

@@ -31,6 +31,9 @@ public:
     CString GetReportHtml() const;
 
     CString GetCellText(int column) const;
+    // The grid column of the first real value that is not finite (with the
+    // value), 0 when every value is finite.
+    int NonFiniteColumn(double& value) const;
     CellChange SetCellText(ModelContext& model, int column, const CString& text);
 };
 

@@ -246,4 +246,10 @@ CString CNode::GetReportHtml() const
                               uplift.GetString());
 }
 
+int CNode::NonFiniteColumn(double& value) const
+{
+    return FirstNonFiniteCell(
+        {{kColSkewAngle, skewAngle}, {kColWeight, addedWeight}, {kColUpliftResistance, upliftResistance}}, value);
+}
+
 } // namespace zuv2

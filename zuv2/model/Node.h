@@ -72,6 +72,9 @@ public:
 
     // ---- node grid ----
     CString GetCellText(int column) const;
+    // The grid column of the first real value that is not finite (with the
+    // value), 0 when every value is finite.
+    int NonFiniteColumn(double& value) const;
     CellChange SetCellText(ModelContext& model, int column, const CString& text);
     // The choices of a column with fixed choices and the current one; -1
     // for other columns.

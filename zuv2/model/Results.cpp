@@ -1,4 +1,5 @@
 #include "zuv2/model/Results.h"
+#include "zuv_common/text/ShownNumber.h"
 
 #include "zuv2/model/Memb.h"
 #include "zuv2/model/ModelContext.h"
@@ -40,7 +41,7 @@ void CDisp::Serialize(CArchive& ar)
 CString CDisp::GetCellText(int column) const
 {
     switch (column) {
-    case 1: return CString::Formatted(L"%i", node + 1);
+    case 1: return CString::Formatted(L"%i", ShownNumber(node));
     case 2: return CString::Formatted(L"%i", loadNo);
     case 3: return CString::Formatted(L"%.5f", d[0]);
     case 4: return CString::Formatted(L"%.5f", d[1]);
@@ -148,7 +149,7 @@ CString CStrs::GetCellText(ModelContext& model, int column) const
         if (!isMember)
             return CString::Formatted(L"W-%i", m_nElement - members + 1);
         if (const CMemb* m = model.PeekRecord<CMemb>(m_nElement))
-            return CString::Formatted(L"%i-%i", m->nodeI + 1, m->nodeJ + 1);
+            return CString::Formatted(L"%i-%i", ShownNumber(m->nodeI), ShownNumber(m->nodeJ));
         return CString();
     case 2:
         if (!isMember) {
@@ -190,7 +191,7 @@ CString CSprt::GetCellText(int column) const
 {
     const double ff = UnitSystem::Factor(UnitSystem::Force), fm = UnitSystem::Factor(UnitSystem::Moment);
     switch (column) {
-    case 1: return CString::Formatted(L"%i", m_nNode + 1);
+    case 1: return CString::Formatted(L"%i", ShownNumber(m_nNode));
     case 2: return CString::Formatted(L"%i", m_nLoad);
     case 3: return CString::Formatted(L"%.3f", m_dValue[0] / ff);
     case 4: return CString::Formatted(L"%.3f", m_dValue[1] / ff);

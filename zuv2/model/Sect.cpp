@@ -131,4 +131,9 @@ CString CSect::GetReportHtml(ModelContext& model, int row) const
         m_dProp[kPlanePropI], HtmlEscape(FormatDesignation()));
 }
 
+int CSect::NonFiniteColumn(double& value) const
+{
+    return FirstNonFiniteRun(kColA, m_dProp, kColI - kColA + 1, value);
+}
+
 } // namespace zuv2

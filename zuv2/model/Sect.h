@@ -53,6 +53,9 @@ public:
     // ---- grid (the choices are CSectOnModel's) ----
     // The text of a column (at most 29 characters).
     CString GetCellText(ModelContext& model, int column) const;
+    // The grid column of the first real value that is not finite (with the
+    // value), 0 when every value is finite.
+    int NonFiniteColumn(double& value) const;
     // The text "0:新規" of the material column asks for a new material in
     // its dialog: the grid takes no new material here and refuses it.
     CellChange SetCellText(ModelContext& model, int column, const CString& text);

@@ -1,4 +1,5 @@
 #include "zuv2/model/Sprg.h"
+#include "zuv_common/text/ShownNumber.h"
 
 #include "framework/base/Util.h"
 #include "zuv2/model/ModelContext.h"
@@ -59,7 +60,7 @@ CString CSprg::GetCellText(int column) const
 {
     CString s;
     if (column == 1)
-        s.Format(L"%i", node + 1);
+        s.Format(L"%i", ShownNumber(node));
     else if (column >= 2 && column <= 4)
         s.Format(L"%g", k[column - 2] / Factor(column - 2));
     FinishCellText(s);
@@ -83,14 +84,19 @@ void CMSprg::Serialize(CArchive& ar)
 
 CString CSprg::GetReportText() const
 {
-    return CString::Formatted(L"%5i   %20.3f  %20.3f  %23.3f \n", node + 1, k[0] / Factor(0), k[1] / Factor(1),
+    return CString::Formatted(L"%5i   %20.3f  %20.3f  %23.3f \n", ShownNumber(node), k[0] / Factor(0), k[1] / Factor(1),
                               k[2] / Factor(2));
 }
 
 CString CSprg::GetReportHtml() const
 {
-    return CString::Formatted(L"<tr><td>%i</td><td>%g</td><td>%g</td><td>%g</td></tr>\n", node + 1, k[0] / Factor(0),
+    return CString::Formatted(L"<tr><td>%i</td><td>%g</td><td>%g</td><td>%g</td></tr>\n", ShownNumber(node), k[0] / Factor(0),
                               k[1] / Factor(1), k[2] / Factor(2));
+}
+
+int CSprg::NonFiniteColumn(double& value) const
+{
+    return FirstNonFiniteRun(2, k, 3, value);
 }
 
 } // namespace zuv2

@@ -1,4 +1,5 @@
 #include "zuv2/model/Wall.h"
+#include "zuv_common/text/ShownNumber.h"
 
 #include "framework/base/File.h"
 #include "framework/base/Util.h"
@@ -91,8 +92,8 @@ CString CWall::GetCellText(ModelContext& model, int column) const
     if (column != kColMaterial)
         return GetFieldCellText(column, kLabelsBit);
     const CMate* mate = model.PeekRecord<CMate>(m_nMaterial);
-    CString text = mate ? CString::Formatted(L"%i:%s", m_nMaterial + 1, mate->GetName())
-                        : CString::Formatted(L"%i: ?", m_nMaterial + 1);
+    CString text = mate ? CString::Formatted(L"%i:%s", ShownNumber(m_nMaterial), mate->GetName())
+                        : CString::Formatted(L"%i: ?", ShownNumber(m_nMaterial));
     FinishCellText(text);
     return text;
 }

@@ -2,6 +2,7 @@
 // vertical components of the loads of one load number gathered at the nodes,
 // summed per storey and per rigid floor, with the centres of gravity.
 #include "framework/base/TextUtil.h"
+#include "zuv_common/text/ShownNumber.h"
 #include "zuv3/analysis/ReportHelpers.h"
 #include "zuv3/document/RecordKinds.h"
 #include "zuv3/document/ZUV3Doc.h"
@@ -159,10 +160,10 @@ private:
             const double W = m.m_dWeightPerLength * L / 2;
             AddWeight(m.m_nNodeI, W);
             AddWeight(m.m_nNodeJ, W);
-            m_text.AppendFormat(L"       %5i   Ｗ ＝%7.2f×%7.2f／２＝%7.2f [%i-%i %s]\r\n", m.m_nNodeI + 1,
-                                m.m_dWeightPerLength * 100, L / 100, W, m.m_nNodeI + 1, m.m_nNodeJ + 1,
+            m_text.AppendFormat(L"       %5i   Ｗ ＝%7.2f×%7.2f／２＝%7.2f [%i-%i %s]\r\n", ShownNumber(m.m_nNodeI),
+                                m.m_dWeightPerLength * 100, L / 100, W, ShownNumber(m.m_nNodeI), ShownNumber(m.m_nNodeJ),
                                 section->GetName());
-            m_text.AppendFormat(L"       %5i                            ＝%7.2f\r\n", m.m_nNodeJ + 1, W);
+            m_text.AppendFormat(L"       %5i                            ＝%7.2f\r\n", ShownNumber(m.m_nNodeJ), W);
             any = true;
         });
         if (!any)
@@ -186,8 +187,8 @@ private:
             for (int32_t c : wall.m_nCorner)
                 AddWeight(c, W);
             const int32_t* c = wall.m_nCorner;
-            m_text.AppendFormat(L"       %5i   Ｗ ＝%7.2f×%7.2f／４＝%7.2f [%i-%i-%i-%i %s]\r\n", c[0] + 1,
-                                wall.m_dWeightPerArea * 10000, A / 10000, W, c[0] + 1, c[1] + 1, c[2] + 1, c[3] + 1,
+            m_text.AppendFormat(L"       %5i   Ｗ ＝%7.2f×%7.2f／４＝%7.2f [%i-%i-%i-%i %s]\r\n", ShownNumber(c[0]),
+                                wall.m_dWeightPerArea * 10000, A / 10000, W, ShownNumber(c[0]), ShownNumber(c[1]), ShownNumber(c[2]), ShownNumber(c[3]),
                                 wall.GetName());
             for (int k = 1; k < 4; ++k)
                 m_text.AppendFormat(L"       %5i                            ＝%7.2f\r\n", c[k] + 1, W);
@@ -209,7 +210,7 @@ private:
             if (W == 0.0)
                 return;
             AddWeight(load.m_nNode, W);
-            m_text.AppendFormat(L"       %5i   Ｗ ＝%9.2f×%7.2f  ＝%7.2f\r\n", load.m_nNode + 1, -Pz, k, W);
+            m_text.AppendFormat(L"       %5i   Ｗ ＝%9.2f×%7.2f  ＝%7.2f\r\n", ShownNumber(load.m_nNode), -Pz, k, W);
             any = true;
         });
         if (!any)
@@ -240,9 +241,9 @@ private:
                 double zi = 0, zj = 0;
                 if (!TakeEndShears(part, k, m, zi, zj))
                     return;
-                m_text.AppendFormat(L"       %5i   Ｗ ＝%9.2f×%7.2f  ＝%7.2f [%i-%i ﾀｲﾌﾟ%s]\r\n", m->m_nNodeI + 1, -zi, k,
-                                    -zi * k, m->m_nNodeI + 1, m->m_nNodeJ + 1, part.GetTypeName());
-                m_text.AppendFormat(L"       %5i   Ｗ ＝%9.2f×%7.2f  ＝%7.2f\r\n", m->m_nNodeJ + 1, -zj, k, -zj * k);
+                m_text.AppendFormat(L"       %5i   Ｗ ＝%9.2f×%7.2f  ＝%7.2f [%i-%i ﾀｲﾌﾟ%s]\r\n", ShownNumber(m->m_nNodeI), -zi, k,
+                                    -zi * k, ShownNumber(m->m_nNodeI), ShownNumber(m->m_nNodeJ), part.GetTypeName());
+                m_text.AppendFormat(L"       %5i   Ｗ ＝%9.2f×%7.2f  ＝%7.2f\r\n", ShownNumber(m->m_nNodeJ), -zj, k, -zj * k);
                 any = true;
             });
         });
@@ -262,11 +263,11 @@ private:
                 if (!TakeEndShears(part, 1.0, m, zi, zj))
                     return;
                 if (first)
-                    m_text.AppendFormat(L"       %5i   Ｗ                       ＝%7.2f [%s]\r\n", m->m_nNodeI + 1, -zi,
+                    m_text.AppendFormat(L"       %5i   Ｗ                       ＝%7.2f [%s]\r\n", ShownNumber(m->m_nNodeI), -zi,
                                         owner.GetName());
                 else
-                    m_text.AppendFormat(L"       %5i   Ｗ                       ＝%7.2f\r\n", m->m_nNodeI + 1, -zi);
-                m_text.AppendFormat(L"       %5i   Ｗ                       ＝%7.2f\r\n", m->m_nNodeJ + 1, -zj);
+                    m_text.AppendFormat(L"       %5i   Ｗ                       ＝%7.2f\r\n", ShownNumber(m->m_nNodeI), -zi);
+                m_text.AppendFormat(L"       %5i   Ｗ                       ＝%7.2f\r\n", ShownNumber(m->m_nNodeJ), -zj);
                 first = false;
                 any = true;
             });

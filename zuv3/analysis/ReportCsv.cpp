@@ -2,6 +2,7 @@
 // output load case that asks for data output, with each member's position by
 // frame numbers, its geometry and its section properties.
 #include "framework/base/File.h"
+#include "zuv_common/text/ShownNumber.h"
 #include "framework/base/Services.h"
 #include "framework/base/TextUtil.h"
 #include "zuv3/analysis/ReportHelpers.h"
@@ -101,7 +102,7 @@ BOOL CZUV3Doc::WriteStressTable(const CString& path)
         const CSect* sect = PeekRecord<CSect>(memb.m_nSection);
         const int* rz = memb.m_nRigidZone;
         CString row = PositionText(*this, memb.m_nNodeI, memb.m_nNodeJ, false);
-        row.AppendFormat(L"%i,%i,%.2f,%.2f,%.2f", memb.m_nNodeI + 1, memb.m_nNodeJ + 1, memb.GetLength(*this),
+        row.AppendFormat(L"%i,%i,%.2f,%.2f,%.2f", ShownNumber(memb.m_nNodeI), ShownNumber(memb.m_nNodeJ), memb.GetLength(*this),
                          (rz[1] + rz[2]) / 2.0 / 100.0, (rz[4] + rz[5]) / 2.0 / 100.0);
         row.AppendFormat(L",%s,%s,%g", CsvField(sect->GetName()), CsvField(sect->FormatDesignation()),
                          MaterialStrength(*this, sect->m_nMaterial));
@@ -115,7 +116,7 @@ BOOL CZUV3Doc::WriteStressTable(const CString& path)
         const int* c = wall.m_nCorner;
         const double Lw = wall.GetMeanLength(*this), t = wall.m_dThickness;
         CString row = PositionText(*this, c[0], c[1], true);
-        row.AppendFormat(L"'%i-%i,'%i-%i,%.2f,%.2f,%.2f,", c[0] + 1, c[1] + 1, c[2] + 1, c[3] + 1, Lw,
+        row.AppendFormat(L"'%i-%i,'%i-%i,%.2f,%.2f,%.2f,", ShownNumber(c[0]), ShownNumber(c[1]), ShownNumber(c[2]), ShownNumber(c[3]), Lw,
                          wall.m_nRigidZoneFoot / 100.0, wall.m_nRigidZoneHead / 100.0);
         row.AppendFormat(L"%s,%g,%.2f,%.2f,0,%.2f,0,%.2f,0,%.2f,0,0,0,0,0", CsvField(wall.GetName()), t,
                          MaterialStrength(*this, wall.m_nMaterial), Lw * t, Lw * t, t * Lw * Lw * Lw / 12,

@@ -11,6 +11,7 @@
 // element without drift, a storey without columns) is shown as "--" and an
 // element's stiffness that cannot be formed adds nothing to the sums.
 #include "framework/base/TextUtil.h"
+#include "zuv_common/text/ShownNumber.h"
 #include "zuv3/analysis/ReportHelpers.h"
 #include "zuv3/document/RecordKinds.h"
 #include "zuv3/document/ZUV3Doc.h"
@@ -309,7 +310,7 @@ private:
             Matrix12 T;
             m.GetTransformMatrix(m_doc, T);
             Element(
-                s, CString::Formatted(L"%5i-%-5i", m.m_nNodeI + 1, m.m_nNodeJ + 1), T, iUpper ? 0 : 6,
+                s, CString::Formatted(L"%5i-%-5i", ShownNumber(m.m_nNodeI), ShownNumber(m.m_nNodeJ)), T, iUpper ? 0 : 6,
                 units::FromHundredths(lower.m_nX), units::FromHundredths(lower.m_nY), std::fabs(h),
                 section->m_byMemberKind == CSect::kColumn,
                 [&](const CComb& c, MemberForceVector& f) { c.GetMembStrs(m_doc, index, f); },

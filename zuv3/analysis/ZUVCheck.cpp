@@ -27,8 +27,11 @@
 #include "zuv3/document/DocumentEdit.h"
 #include "zuv3/document/RecordKinds.h"
 #include "zuv3/document/ZUV3Doc.h"
+#include "zuv_common/loads/BasicLoadCount.h"
 #include "zuv_common/messages/WarningOnceScope.h"
 #include "zuv3/resources/strings/CheckIds.h"
+#include "zuv3/resources/strings/TreeIds.h"
+#include "zuv3/document/FiniteInputs.h"
 
 #include <algorithm>
 #include <array>
@@ -55,12 +58,6 @@ constexpr uint32_t kRigidFloorTies = 0x63; // rigid floor: X, Y and rotation abo
 bool IsInside(int64_t index, int count)
 {
     return index >= 0 && index < count;
-}
-
-// A load number that can name a basic load case.
-bool IsLoadNumber(int32_t load)
-{
-    return load >= 0 && load < INT_MAX;
 }
 
 using Key = std::array<int64_t, 3>;
@@ -124,6 +121,8 @@ public:
             return Refuse(strid::kNoMaterial);
         if (m_zuv.m_nSect <= 0)
             return Refuse(strid::kNoSection);
+        if (!CheckFiniteInputs())
+            return 0;
         if (!CheckMembers())
             return 0;
         // Walls and member loads find their members over the graph of the
@@ -139,7 +138,7 @@ public:
             return Refuse(strid::kNoSupport);
         if (m_bSelfWeight) {
             const int32_t load = m_doc.SelfWeightLoadNo();
-            if (!IsLoadNumber(load))
+            if (!IsBasicLoadNumber(load))
                 return Refuse(strid::kSelfWeightLoadNumber, load);
             UseLoad(load);
         }
@@ -182,18 +181,30 @@ private:
         return *m_edit;
     }
 
-    void UseLoad(int32_t load) { m_doc.m_nBasicLoadCount = std::max(m_doc.m_nBasicLoadCount, load + 1); }
+    void UseLoad(int32_t load) { m_doc.m_nBasicLoadCount = RaisedBasicLoadCount(m_doc.m_nBasicLoadCount, load); }
 
     // The load number of a load that passed its tests: raises the count of
     // basic load cases, or refuses a number that names none.
     bool TakeLoadNumber(int32_t load, LoadKind kind, int index)
     {
-        if (!IsLoadNumber(load)) {
+        if (!IsBasicLoadNumber(load)) {
             Refuse(strid::kLoadNumber, LoadResItem(strid::kLoadKindNames, kind), index + 1, load);
             return false;
         }
         UseLoad(load);
         return true;
+    }
+
+    // Every real value of the model is a number (a file may hold NaN or an
+    // infinity): the first that is not names its table, record and column.
+    bool CheckFiniteInputs()
+    {
+        NonFiniteInput found;
+        if (!FindNonFiniteModelInput(m_doc, found))
+            return true;
+        // The model data names of the tree are the tables' names after its own.
+        Refuse(NonFiniteInputMessage(LoadResItem(strid::kTreeModelData, found.table + 1), found));
+        return false;
     }
 
     CNode& NodeAt(int i) { return *m_doc.m_NodeArray[i]; }
@@ -216,7 +227,7 @@ private:
             if (m.m_dWeightPerLength != 0)
                 m_bSelfWeight = true;
             if (!IsInside(m.m_nSection, m_zuv.m_nSect))
-                return Refuse(strid::kMemberSection, m.m_nSection + 1);
+                return Refuse(strid::kMemberSection, ShownNumber(m.m_nSection));
             // An end that is no node: the document's own report of a bad
             // node reference (the engine must never index with it).
             if (!IsInside(m.m_nNodeI, m_zuv.m_nNode) || !IsInside(m.m_nNodeJ, m_zuv.m_nNode))
@@ -273,7 +284,7 @@ private:
             if (IsInside(wall.m_nMaterial, m_zuv.m_nMate)) {
                 const CMate& mate = *m_doc.m_MateArray[wall.m_nMaterial];
                 if (mate.m_dYoungModulus == 0)
-                    return Refuse(strid::kYoungModulusZero, wall.m_nMaterial + 1);
+                    return Refuse(strid::kYoungModulusZero, ShownNumber(wall.m_nMaterial));
             } else if (wall.m_dThickness != 0 || wall.IsEffective()) {
                 // The material is used whenever the wall takes part in the
                 // analysis, also by the direct methods without a thickness.
@@ -344,7 +355,7 @@ private:
             if (!IsInside(sect.m_nMaterial, m_zuv.m_nMate))
                 return Refuse(strid::kSectionMaterial, s + 1);
             if (m_doc.m_MateArray[sect.m_nMaterial]->m_dYoungModulus == 0)
-                return Refuse(strid::kYoungModulusZero, sect.m_nMaterial + 1);
+                return Refuse(strid::kYoungModulusZero, ShownNumber(sect.m_nMaterial));
             if (!sect.UpdateProperties(m_doc))
                 return Refuse(strid::kSectionProperties, s + 1);
         }
@@ -358,7 +369,7 @@ private:
         for (int k = 0; k < m_zuv.m_nSprg; ++k) {
             const CSprg& spring = *m_doc.m_SprgArray[k];
             if (!IsInside(spring.m_nNode, m_zuv.m_nNode))
-                return Refuse(strid::kSpringNode, spring.m_nNode + 1);
+                return Refuse(strid::kSpringNode, ShownNumber(spring.m_nNode));
             CNode& n = NodeAt(spring.m_nNode);
             const bool skewed = n.IsSkewSupport();
             for (int d = 0; d < 6; ++d) {
@@ -367,7 +378,7 @@ private:
                 if (skewed && d < 3)
                     continue;
                 if ((n.m_nRestraint & (1 << d)) != 0 && spring.m_dSpringConstant[d] != 0)
-                    return Refuse(strid::kSpringRestrained, spring.m_nNode + 1);
+                    return Refuse(strid::kSpringRestrained, ShownNumber(spring.m_nNode));
             }
             for (int d = 0; d < 6; ++d)
                 if (spring.m_dSpringConstant[d] != 0 || (skewed && d < 3))
@@ -422,7 +433,7 @@ private:
         for (int k = 0; k < m_zuv.m_nNLoad; ++k) {
             const CNLoad& load = *m_doc.m_NLoadArray[k];
             if (!IsInside(load.m_nNode, m_zuv.m_nNode))
-                return Refuse(strid::kNodalLoadNode, load.m_nNode + 1);
+                return Refuse(strid::kNodalLoadNode, ShownNumber(load.m_nNode));
             if (!TakeLoadNumber(load.m_nLoadCase, kNodalLoad, k))
                 return false;
         }
@@ -439,7 +450,7 @@ private:
         for (int k = 0; k < count; ++k) {
             const CNDisp& disp = *m_doc.m_NDispArray[k];
             if (!IsInside(disp.m_nNode, m_zuv.m_nNode))
-                return Refuse(strid::kForcedNode, disp.m_nNode + 1);
+                return Refuse(strid::kForcedNode, ShownNumber(disp.m_nNode));
             if (same[static_cast<size_t>(k)] >= 0) {
                 CString text = LoadResString(strid::kDuplicateForced);
                 text.AppendFormat(L"\n %i , %i", k + 1, same[static_cast<size_t>(k)] + 1);
@@ -448,9 +459,9 @@ private:
             CNode& n = NodeAt(disp.m_nNode);
             for (int d = 0; d < 6; ++d)
                 if (disp.m_dDisplacement[d] != 0 && (n.m_nRestraint & (1 << d)) == 0)
-                    return Refuse(strid::kForcedFree, disp.m_nNode + 1);
+                    return Refuse(strid::kForcedFree, ShownNumber(disp.m_nNode));
             if (n.m_nRestraint != 0 && (n.m_nSkew[0] != 0 || n.m_nSkew[1] != 0 || n.m_nSkew[2] != 0))
-                return Refuse(strid::kForcedSkewed, disp.m_nNode + 1);
+                return Refuse(strid::kForcedSkewed, ShownNumber(disp.m_nNode));
             if (!TakeLoadNumber(disp.m_nLoadNo, kForcedDisp, k))
                 return false;
             n.m_nState |= kSupportState;
@@ -492,12 +503,12 @@ private:
         for (int k = 0; k < m_zuv.m_nTLoad; ++k) {
             const CTLoad& load = *m_doc.m_TLoadArray[k];
             if (load.m_nMember >= m_zuv.m_nMemb)
-                return Refuse(strid::kTempLoadMember, load.m_nMember + 1);
+                return Refuse(strid::kTempLoadMember, ShownNumber(load.m_nMember));
             if (load.m_nMember < 0)
                 return Refuse(strid::kTempLoadFault, k + 1);
             const CSect& sect = *m_doc.m_SectArray[MembAt(load.m_nMember).m_nSection];
             if (m_doc.m_MateArray[sect.m_nMaterial]->m_dThermalCoefficient == 0)
-                return Refuse(strid::kThermalZero, sect.m_nMaterial + 1);
+                return Refuse(strid::kThermalZero, ShownNumber(sect.m_nMaterial));
             MemberForceVector q{};
             if (!load.ComputeCmq(m_doc, q))
                 return Refuse(strid::kTempLoadFault, k + 1);
@@ -538,12 +549,12 @@ private:
         for (int k = 0; k < m_zuv.m_nGLoad; ++k) {
             const CGLoad& load = *m_doc.m_GLoadArray[k];
             if (!IsInside(load.m_nGroup, m_zuv.m_nGroup))
-                return Refuse(strid::kFloorLoadGroup, load.m_nGroup + 1);
+                return Refuse(strid::kFloorLoadGroup, ShownNumber(load.m_nGroup));
             const CGroup& group = *m_doc.m_GroupArray[load.m_nGroup];
             if (group.IsInvalid())
-                return Refuse(strid::kFloorLoadInvalidGroup, load.m_nGroup + 1);
+                return Refuse(strid::kFloorLoadInvalidGroup, ShownNumber(load.m_nGroup));
             if ((group.m_nFlags & CGroup::kRigidFloorBit) == 0)
-                return Refuse(strid::kFloorLoadNotRigid, load.m_nGroup + 1);
+                return Refuse(strid::kFloorLoadNotRigid, ShownNumber(load.m_nGroup));
             if (!TakeLoadNumber(load.m_nLoadCase, kFloorRigidLoad, k))
                 return false;
         }
@@ -563,7 +574,7 @@ private:
             const CHinji& change = *m_doc.m_HinjiArray[k];
             m_zuv.m_nFirstHinjiLoad = std::min(m_zuv.m_nFirstHinjiLoad, change.m_nLoadNo);
             if (!IsInside(change.m_nMember, m_zuv.m_nMemb))
-                return Refuse(strid::kHinjiMember, change.m_nMember + 1);
+                return Refuse(strid::kHinjiMember, ShownNumber(change.m_nMember));
             if (m_doc.m_SectArray[MembAt(change.m_nMember).m_nSection]->m_nTensionOnly != 0)
                 return Refuse(strid::kHinjiTensionOnly, k + 1);
             if (same[static_cast<size_t>(k)] >= 0)

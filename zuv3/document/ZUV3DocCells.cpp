@@ -52,7 +52,7 @@ CellChange CZUV3Doc::EditRecordCell(DocumentEdit& edit, int index, int column, c
     // that undo restores it exactly (no text parsed again) and last.
     const size_t mark = edit.Mark();
     T before;
-    before = *record;
+    CopyForUndo(before, *record);
 
     // What the kind keeps before the change.
     [[maybe_unused]] MemberLoadParameters previous;

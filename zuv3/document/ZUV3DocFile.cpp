@@ -36,6 +36,7 @@
 #include "zuv3/model/Wall.h"
 #include "zuv_common/design/Setting.h"
 #include "zuv_common/document/DocumentFile.h"
+#include "zuv_common/report/ReportOutput.h"
 #include "zuv_common/units/UnitSystem.h"
 #include "zuv3/resources/strings/DocumentFileIds.h"
 
@@ -311,6 +312,7 @@ void CZUV3Doc::SerializeHeader(CArchive& ar)
     ar >> m_GridKind >> m_nCurSect >> m_nBasicLoadCount >> m_nSpare1 >> m_byStructKind >> m_GridDiv[0] >> m_GridDiv[1];
     m_rcMargin = ReadRect(ar);
     ar >> m_wOrientation >> m_wPaperSize >> m_nReportLines >> flag;
+    m_nReportLines = ClampReportLines(m_nReportLines);
     m_bPrintDisplayedOnly = flag;
     ar >> m_nPageOptions >> m_nSpare2 >> constant >> flag;
     m_bShowGrid = flag;
@@ -320,8 +322,7 @@ void CZUV3Doc::SerializeHeader(CArchive& ar)
     ar >> m_PrintDiv[0] >> m_PrintDiv[1] >> reserved >> flag;
     m_bReportFocusStress = flag;
     ar >> m_nReportFirstPage >> flag;
-    if (m_nReportFirstPage < 1)
-        m_nReportFirstPage = 1;
+    m_nReportFirstPage = ClampReportFirstPage(m_nReportFirstPage);
     m_bReportNoBreak = flag;
     if (v > kDeviceUnitsUpTo)
         ar >> m_ScreenDpi[0] >> m_ScreenDpi[1];

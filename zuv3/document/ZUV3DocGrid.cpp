@@ -212,7 +212,7 @@ std::optional<CellChange> CZUV3Doc::SetGridCellText(DocumentEdit& edit, int row,
             return std::nullopt;
         const size_t mark = edit.Mark();
         CMemb before;
-        before = *m;
+        CopyForUndo(before, *m);
         change = m->SetDesignCellText(*this, column, text);
         if (change != CellChange::Unchanged) {
             edit.RecordChangeAt(mark, before, row);
@@ -606,7 +606,7 @@ void CZUV3Doc::SelectGridRowElements(int row)
         break;
     case CZUV3Doc::kGridLateralBracing:
         ForEachRecord<CMemb>([&](const CMemb& m, int i) {
-            if (std::abs(m.m_nLateralRestraint) == row + 1)
+            if (m.m_nLateralRestraint != INT32_MIN && std::abs(m.m_nLateralRestraint) == row + 1)
                 selectMemb(i);
         });
         break;

@@ -18,6 +18,7 @@
 #include "zuv3/model/Sect.h"
 #include "zuv3/model/Sprg.h"
 #include "zuv3/model/Wall.h"
+#include "zuv_common/loads/BasicLoadCount.h"
 
 #include <climits>
 
@@ -74,8 +75,12 @@ int CZUV3Doc::FindRecordByNameIn(ModelTable table, const CString& name)
 
 void CZUV3Doc::RaiseBasicLoadCount(int loadNo)
 {
-    if (loadNo < INT_MAX && m_nBasicLoadCount < loadNo + 1)
-        m_nBasicLoadCount = loadNo + 1;
+    const int32_t raised = RaisedBasicLoadCount(m_nBasicLoadCount, loadNo);
+    if (raised == m_nBasicLoadCount)
+        return;
+    // Recorded into the edit that raised it, whose undo lowers it again.
+    AddUndoValue(kUndoBasicLoadCount, m_nBasicLoadCount, 0);
+    m_nBasicLoadCount = raised;
 }
 
 int CZUV3Doc::GetCalcOption(int index) const

@@ -20,6 +20,7 @@
 #include "zuv_common/document/DocumentFile.h"
 #include "zuv_common/records/PlaneHead.h"
 #include "zuv_common/records/PlaneTables.h"
+#include "zuv_common/report/ReportOutput.h"
 #include "zuv3/model/Sect.h"
 #include "zuv3/model/Sprg.h"
 #include "zuv3/model/Wall.h"
@@ -61,7 +62,7 @@ void CZUV3Doc::LoadPlaneFrameArchive(CArchive& ar)
     m_rcMargin = head.margins;
     m_wOrientation = static_cast<WORD>(head.orientation);
     m_wPaperSize = static_cast<WORD>(head.paperSize);
-    m_nReportLines = head.reportLines < 0 ? kDefaultReportLines : head.reportLines;
+    m_nReportLines = head.reportLines < 0 ? kDefaultReportLines : ClampReportLines(head.reportLines);
     m_bPrintDisplayedOnly = head.singleViewPrint;
     m_nPageOptions = head.printFlags;
     m_nSpare2 = head.reservedWord;

@@ -2,6 +2,7 @@
 // node displacements, member end forces, member forces at positions along the
 // members, wall forces, support reactions and rigid-floor displacements.
 #include "zuv3/loads/Comb.h"
+#include "zuv_common/text/ShownNumber.h"
 
 #include "framework/base/File.h"
 #include "framework/base/Services.h"
@@ -43,8 +44,8 @@ CString SectionNameOf(ModelContext& model, const CMemb& memb)
 }
 
 // The member's node numbers counted from 1.
-int NodeNumberI(const CMemb& m) { return m.m_nNodeI + 1; }
-int NodeNumberJ(const CMemb& m) { return m.m_nNodeJ + 1; }
+long long NodeNumberI(const CMemb& m) { return ShownNumber(m.m_nNodeI); }
+long long NodeNumberJ(const CMemb& m) { return ShownNumber(m.m_nNodeJ); }
 
 // Signs of the two lines of a member's end forces (f in MemberForceVector
 // order): end i -N, -Qy, Qz, T, My, Mz, -Myc; end j N, Qy, -Qz, -T, -My, -Mz,
@@ -210,9 +211,9 @@ void CComb::WriteWallStrsText(ModelContext& model, CStdioFile& file) const
         MemberForceVector f{};
         GetWallStrs(model, position, f);
         const int* c = wall.m_nCorner;
-        file.WriteString(CString::Formatted(L" %s %5i %5i %15.3f %15.3f %15.3f%15.3f\n", name, c[2] + 1, c[3] + 1,
+        file.WriteString(CString::Formatted(L" %s %5i %5i %15.3f %15.3f %15.3f%15.3f\n", name, ShownNumber(c[2]), ShownNumber(c[3]),
                                             -f[kCmqNi], f[kCmqQzi], f[kCmqMyi], -f[kCmqMyj]));
-        file.WriteString(CString::Formatted(L"            %5i %5i\n", c[0] + 1, c[1] + 1));
+        file.WriteString(CString::Formatted(L"            %5i %5i\n", ShownNumber(c[0]), ShownNumber(c[1])));
     });
 }
 
@@ -226,7 +227,7 @@ int CComb::WriteWallStrsHtml(ModelContext& model, CStdioFile& file) const
         const int* c = wall.m_nCorner;
         const double v[4] = {-f[kCmqNi], f[kCmqQzi], f[kCmqMyi], -f[kCmqMyj]};
         CString s = CString::Formatted(L"<tr><td>%s</td><td>%i</td><td>%i</td><td>%i</td><td>%i</td>", name,
-                                       c[0] + 1, c[1] + 1, c[2] + 1, c[3] + 1);
+                                       ShownNumber(c[0]), ShownNumber(c[1]), ShownNumber(c[2]), ShownNumber(c[3]));
         s += ValueCells(v, 4) + L"</tr>\n";
         file.WriteString(s);
         ++walls;

@@ -1,6 +1,7 @@
 // Story shears of an output load case, the share of braces and walls with the
 // stress factor of the steel member checks, and the story drift of the columns.
 #include "zuv3/loads/Comb.h"
+#include "zuv_common/text/ShownNumber.h"
 
 #include "framework/base/File.h"
 #include "zuv3/model/ModelContext.h"
@@ -282,7 +283,7 @@ void CComb::WriteStoryDriftText(ModelContext& model, CStdioFile& file) const
     double minRx, minRy;
     ForEachColumnDrift(model, *this, minRx, minRy, [&](const CMemb& memb, const ColumnDrift& d) {
         file.WriteString(CString::Formatted(L" %s %5i %5i %s %8.02f %12.05f  1/%-4.0f %12.05f  1/%-4.0f\n", name,
-                                            memb.m_nNodeI + 1, memb.m_nNodeJ + 1,
+                                            ShownNumber(memb.m_nNodeI), ShownNumber(memb.m_nNodeJ),
                                             CenterToWidth(memb.GetSectionOf(model)->GetName(), 11), d.H, d.dx, d.Rx, d.dy,
                                             d.Ry));
     });
@@ -300,7 +301,7 @@ int CComb::WriteStoryDriftHtml(ModelContext& model, CStdioFile& file) const
             L"<tr><td>%s</td><td>%i</td><td>%i</td><td>%s</td><td class = \"textr\">%.2f</td>"
             L"<td class = \"textr\">%.5f</td><td class = \"textr\">1/%.0f</td><td class = \"textr\">%.5f</td>"
             L"<td class = \"textr\">1/%.0f</td></tr>\n",
-            name, memb.m_nNodeI + 1, memb.m_nNodeJ + 1, HtmlEscape(memb.GetSectionOf(model)->GetName()), d.H, d.dx, d.Rx,
+            name, ShownNumber(memb.m_nNodeI), ShownNumber(memb.m_nNodeJ), HtmlEscape(memb.GetSectionOf(model)->GetName()), d.H, d.dx, d.Rx,
             d.dy, d.Ry));
         ++rows;
     });

@@ -1,4 +1,5 @@
 #include "zuv3/loads/GLoad.h"
+#include "zuv_common/text/ShownNumber.h"
 
 #include "framework/base/File.h"
 #include "framework/base/Util.h"
@@ -75,9 +76,9 @@ int CGLoad::GetCellText(const ModelContext& model, int column, CString& text) co
     case kColGroup: {
         const CGroup* g = model.PeekRecord<CGroup>(m_nGroup);
         if (g && m_nGroup >= 0)
-            text.Format(L"%i:%s", m_nGroup + 1, g->GetName());
+            text.Format(L"%i:%s", ShownNumber(m_nGroup), g->GetName());
         else
-            text.Format(L"%i: ?", m_nGroup + 1);
+            text.Format(L"%i: ?", ShownNumber(m_nGroup));
         break;
     }
     case kColLoadCase: text.Format(L"%i", m_nLoadCase); break;
@@ -99,7 +100,7 @@ CellChange CGLoad::SetCellText(ModelContext& model, int column, const CString& t
         return StoreNameCell(m_strName, text, kNameLength);
     case kColGroup: {
         const int count = model.GetRecordCount<CGroup>();
-        if (n < 1 || n > count || n == m_nGroup + 1)
+        if (n < 1 || n > count || n == ShownNumber(m_nGroup))
             return CellChange::Unchanged;
         m_nGroup = n - 1;
         return CellChange::ResultsDiscarded;
@@ -140,4 +141,9 @@ void CGLoad::WriteReportText(ModelContext& model, CStdioFile& file) const
 void CGLoad::WriteReportHtml(ModelContext& model, CStdioFile& file) const
 {
     file.WriteString(GetReportHtml(model));
+}
+
+int CGLoad::NonFiniteColumn(double& value) const
+{
+    return FirstNonFiniteCell({{kColFx, m_dFx}, {kColFy, m_dFy}}, value);
 }

@@ -38,6 +38,9 @@ public:
     static int GetColumnChoices(const ModelContext& model, int column, ChoiceList& choices);
     // Grid columns 1..7 (an unknown column shows nothing).
     int GetCellText(const ModelContext& model, int column, CString& text) const;
+    // The grid column of the first real value that is not finite (with the
+    // value), 0 when every value is finite.
+    int NonFiniteColumn(double& value) const;
     // 0 nothing changed or refused, 1 changed with results invalidated, 2
     // changed with results kept.
     CellChange SetCellText(ModelContext& model, int column, const CString& text);

@@ -1,4 +1,5 @@
 #include "zuv3/loads/MLoad.h"
+#include "zuv_common/text/ShownNumber.h"
 
 #include "framework/base/File.h"
 #include "framework/base/Services.h"
@@ -249,8 +250,8 @@ int CMLoad::GetCellText(int column, CString& text)
 {
     auto param = [&](int k) { text = memberload::GetParameterCellText(m_nType, m_dP, k); };
     switch (column) {
-    case kColNodeI: text.Format(L"%i", m_nNodeI + 1); break;
-    case kColNodeJ: text.Format(L"%i", m_nNodeJ + 1); break;
+    case kColNodeI: text.Format(L"%i", ShownNumber(m_nNodeI)); break;
+    case kColNodeJ: text.Format(L"%i", ShownNumber(m_nNodeJ)); break;
     case kColLoadCase: text.Format(L"%i", m_nLoadCase); break;
     case kColType: text = GetTypeName(); break;
     case kColDirection: text = GetDirectionName(); break;
@@ -442,4 +443,11 @@ int CMLoad::WriteReportHtml(ModelContext& model, CStdioFile& file)
     int lines = 0;
     file.WriteString(GetReportHtml(model, lines));
     return lines;
+}
+
+int CMLoad::NonFiniteColumn(double& value) const
+{
+    if (const int column = FirstNonFiniteRun(kColP1, m_dP, 6, value))
+        return column;
+    return FirstNonFiniteCell({{kColFactor, m_dFactor}}, value);
 }

@@ -83,6 +83,9 @@ public:
     // direction vector, restraint flag and name; never the pieces flag or the
     // pieces.
     CMLoad& operator=(const CMLoad& other);
+    // The pieces flag, which the copy leaves but the grid edits: undo and
+    // redo copy it too.
+    void CopyKeptFields(const CMLoad& other) { m_nPiecesFlag = other.m_nPiecesFlag; }
     ~CMLoad() override = default;
 
     // Deletes the pieces and returns every field but the name to its default.
@@ -109,6 +112,9 @@ public:
     // The text of a column (at most 29 characters); returns its length.
     // Showing column 13 reduces the pieces flag to its bit 0.
     int GetCellText(int column, CString& text);
+    // The grid column of the first real value that is not finite (with the
+    // value), 0 when every value is finite.
+    int NonFiniteColumn(double& value) const;
     // Stores a typed cell. A change of the nodes, the type, the direction or
     // the parameters (columns 1 to 11) leaves the load to be placed again
     // (PlaceAfterEdit) by the caller, which also keeps the parameters for

@@ -1,4 +1,5 @@
 #include "zuv3/loads/NLoad.h"
+#include "zuv_common/text/ShownNumber.h"
 
 #include "framework/base/File.h"
 #include "zuv3/model/ModelContext.h"
@@ -69,7 +70,7 @@ void CNLoad::ReadPlaneRecord(CArchive& ar)
 int CNLoad::GetCellText(int column, CString& text) const
 {
     switch (column) {
-    case kColNode: text.Format(L"%i", m_nNode + 1); break;
+    case kColNode: text.Format(L"%i", ShownNumber(m_nNode)); break;
     case kColLoadCase: text.Format(L"%i", m_nLoadCase); break;
     case kColPx: case kColPy: case kColPz: case kColMx: case kColMy: case kColMz:
         text.Format(L"%g", m_dLoad[column - kColPx] / ComponentFactor(column - kColPx));
@@ -88,7 +89,7 @@ CellChange CNLoad::SetCellText(ModelContext& model, int column, const CString& t
     switch (column) {
     case kColNode: {
         const int count = model.GetRecordCount<CNode>();
-        if (n < 1 || n > count || n == m_nNode + 1)
+        if (n < 1 || n > count || n == ShownNumber(m_nNode))
             return CellChange::Unchanged;
         m_nNode = n - 1;
         return CellChange::ResultsDiscarded;
@@ -110,7 +111,7 @@ CString CNLoad::GetReportText() const
 {
     const double F = UnitSystem::Factor(UnitSystem::Force), M = UnitSystem::Factor(UnitSystem::Moment);
     const double* p = m_dLoad;
-    return CString::Formatted(L"%5i %5i %11.2f %11.2f %11.2f %12.2f %12.2f %12.2f\n", m_nNode + 1, m_nLoadCase,
+    return CString::Formatted(L"%5i %5i %11.2f %11.2f %11.2f %12.2f %12.2f %12.2f\n", ShownNumber(m_nNode), m_nLoadCase,
                               p[0] / F, p[1] / F, p[2] / F, p[3] / M, p[4] / M, p[5] / M);
 }
 
@@ -120,7 +121,7 @@ CString CNLoad::GetReportHtml() const
     const double* p = m_dLoad;
     return CString::Formatted(L"<tr><td>%i</td><td>%i</td><td>%g</td><td>%g</td><td>%g</td><td>%g</td><td>%g</td>"
                               L"<td>%g</td></tr>\n",
-                              m_nNode + 1, m_nLoadCase, p[0] / F, p[1] / F, p[2] / F, p[3] / M, p[4] / M, p[5] / M);
+                              ShownNumber(m_nNode), m_nLoadCase, p[0] / F, p[1] / F, p[2] / F, p[3] / M, p[4] / M, p[5] / M);
 }
 
 void CNLoad::WriteReportText(CStdioFile& file) const
@@ -131,4 +132,11 @@ void CNLoad::WriteReportText(CStdioFile& file) const
 void CNLoad::WriteReportHtml(CStdioFile& file) const
 {
     file.WriteString(GetReportHtml());
+}
+
+int CNLoad::NonFiniteColumn(double& value) const
+{
+    if (const int column = FirstNonFiniteRun(kColPx, m_dLoad, 6, value))
+        return column;
+    return FirstNonFiniteCell({{kColFactor, m_dFactor}}, value);
 }

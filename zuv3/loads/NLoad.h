@@ -33,6 +33,9 @@ public:
 
     // Grid columns 1..10 (an unknown column shows nothing).
     int GetCellText(int column, CString& text) const;
+    // The grid column of the first real value that is not finite (with the
+    // value), 0 when every value is finite.
+    int NonFiniteColumn(double& value) const;
     // 0 nothing changed or refused, 1 changed with results invalidated, 2
     // changed with results kept.
     CellChange SetCellText(ModelContext& model, int column, const CString& text);

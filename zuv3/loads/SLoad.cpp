@@ -1,4 +1,5 @@
 #include "zuv3/loads/SLoad.h"
+#include "zuv_common/text/ShownNumber.h"
 
 #include "framework/base/File.h"
 #include "zuv3/model/ModelContext.h"
@@ -44,9 +45,9 @@ CString NodeList(const int32_t* nodes, int from, int to, bool text)
     CString s;
     for (int k = from; k < to; ++k) {
         if (k == 0)
-            s.AppendFormat(text ? L"%4i" : L"%i", nodes[k] + 1);
+            s.AppendFormat(text ? L"%4i" : L"%i", ShownNumber(nodes[k]));
         else
-            s.AppendFormat(text ? L"-%4i" : L"-%i", nodes[k] + 1);
+            s.AppendFormat(text ? L"-%4i" : L"-%i", ShownNumber(nodes[k]));
     }
     return s;
 }
@@ -366,4 +367,10 @@ int CSLoad::SortNodesByAngle(ModelContext& model)
     ClearNodes();
     std::copy(kept.begin(), kept.end(), m_nNode);
     return 1;
+}
+
+int CSLoad::NonFiniteColumn(double& value) const
+{
+    return FirstNonFiniteCell({{kColLoad, m_dLoad[0]}, {kColLoadLle, m_dLoad[3]}, {kColOpeningRatio, m_dOpeningRatio}},
+                              value);
 }

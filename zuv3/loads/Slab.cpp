@@ -1,4 +1,5 @@
 #include "zuv3/loads/Slab.h"
+#include "zuv_common/text/ShownNumber.h"
 
 #include "framework/base/File.h"
 #include "framework/base/Services.h"
@@ -307,7 +308,7 @@ CString CSlab::GetReportText(ModelContext& model) const
     const int n = std::clamp<int>(m_nBeamCount, 0, kMaxBeams);
     CString corners;
     if (m_nCorner[1] >= 0 && m_nCorner[2] >= 0 && m_nCorner[3] >= 0)
-        corners.Format(L"%i-%4i-%4i-%4i", m_nCorner[0] + 1, m_nCorner[1] + 1, m_nCorner[2] + 1, m_nCorner[3] + 1);
+        corners.Format(L"%i-%4i-%4i-%4i", ShownNumber(m_nCorner[0]), ShownNumber(m_nCorner[1]), ShownNumber(m_nCorner[2]), ShownNumber(m_nCorner[3]));
     CString s;
     s.Format(L" %s %5i      %-8s     %-i%s    %5s   %-29s\n", CenterToWidth(m_strName, 11), m_nLoadCase,
              DirectionText(m_nDirection), m_nBeamCount, LoadResItem(strid::kSlabReportLabels, 2),
@@ -349,8 +350,8 @@ CString CSlab::GetReportHtml(ModelContext& model, int& rows) const
              L"<td>%i</td><td>%i</td></tr>",
              static_cast<unsigned>(rows), HtmlEscape(m_strName), m_nLoadCase, HtmlEscape(DirectionText(m_nDirection)),
              m_nBeamCount, LoadResItem(strid::kSlabReportLabels, 2), BeamDirectionText(m_byBeamDirection),
-             std::max(m_nCorner[0] + 1, 0), std::max(m_nCorner[1] + 1, 0), std::max(m_nCorner[2] + 1, 0),
-             std::max(m_nCorner[3] + 1, 0));
+             std::max(ShownNumber(m_nCorner[0]), 0LL), std::max(ShownNumber(m_nCorner[1]), 0LL), std::max(ShownNumber(m_nCorner[2]), 0LL),
+             std::max(ShownNumber(m_nCorner[3]), 0LL));
     const wchar_t* open = L"<tr><td class = \"textr\">%s:</td><td class = \"textl\" colspan = \"7\">";
     s.AppendFormat(open, LoadResItem(strid::kSlabReportLabels, 0));
     if (n > 0) {
@@ -533,4 +534,9 @@ bool CSlab::IsInRect(ModelContext& model, const CRect& rect) const
         if (!rect.PtInRect(model.PeekRecord<CNode>(c)->m_ptScreen))
             return false;
     return true;
+}
+
+int CSlab::NonFiniteColumn(double& value) const
+{
+    return FirstNonFiniteRun(kColBeamWeight1, m_dBeamWeight, kColBeamWeight4 - kColBeamWeight1 + 1, value);
 }

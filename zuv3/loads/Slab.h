@@ -78,6 +78,9 @@ public:
     static int GetColumnChoiceCount(ModelContext& model, int column);
     static int GetColumnChoices(ModelContext& model, int column, ChoiceList& choices);
     int GetCellText(ModelContext& model, int column, CString& text) const;
+    // The grid column of the first real value that is not finite (with the
+    // value), 0 when every value is finite.
+    int NonFiniteColumn(double& value) const;
     CellChange SetCellText(ModelContext& model, int column, const CString& text);
 
     // ---- reports ----

@@ -1,4 +1,5 @@
 #include "zuv3/loads/TLoad.h"
+#include "zuv_common/text/ShownNumber.h"
 
 #include "framework/base/File.h"
 #include "framework/base/TextUtil.h"
@@ -106,7 +107,7 @@ int CTLoad::GetCellText(ModelContext& model, int column, CString& text) const
     case kColMember: {
         CMemb* memb = GetRecordWarnOnce<CMemb>(model, m_nMember);
         if (memb)
-            text.Format(L"%i-%i", memb->m_nNodeI + 1, memb->m_nNodeJ + 1);
+            text.Format(L"%i-%i", ShownNumber(memb->m_nNodeI), ShownNumber(memb->m_nNodeJ));
         else
             text.Empty();
         break;
@@ -172,7 +173,7 @@ CString CTLoad::DepthText(ModelContext& model, double value, bool aboutY, bool h
 CString CTLoad::GetReportText(ModelContext& model) const
 {
     CMemb* memb = GetRecordWarnOnce<CMemb>(model, m_nMember);
-    const int ni = memb ? memb->m_nNodeI + 1 : 0, nj = memb ? memb->m_nNodeJ + 1 : 0;
+    const long long ni = memb ? ShownNumber(memb->m_nNodeI) : 0, nj = memb ? ShownNumber(memb->m_nNodeJ) : 0;
     return CString::Formatted(L"%5i-%5i %5i  %s %s %11.4f %11.4f %11.4f %11.4f\n", ni, nj, m_nLoadCase,
                               DepthText(model, m_dDepth, true, false), DepthText(model, m_dWidth, false, false), m_dReference,
                               m_dUpper, m_dLower, m_dSide);
@@ -181,7 +182,7 @@ CString CTLoad::GetReportText(ModelContext& model) const
 CString CTLoad::GetReportHtml(ModelContext& model) const
 {
     CMemb* memb = GetRecordWarnOnce<CMemb>(model, m_nMember);
-    const int ni = memb ? memb->m_nNodeI + 1 : 0, nj = memb ? memb->m_nNodeJ + 1 : 0;
+    const long long ni = memb ? ShownNumber(memb->m_nNodeI) : 0, nj = memb ? ShownNumber(memb->m_nNodeJ) : 0;
     return CString::Formatted(L"<tr><td>%i</td><td>%i</td><td>%i</td><td>%s</td><td>%s</td><td>%g</td><td>%g</td>"
                               L"<td>%g</td><td>%g</td></tr>\n",
                               ni, nj, m_nLoadCase, DepthText(model, m_dDepth, true, true), DepthText(model, m_dWidth, false, true),
@@ -196,4 +197,15 @@ void CTLoad::WriteReportText(ModelContext& model, CStdioFile& file) const
 void CTLoad::WriteReportHtml(ModelContext& model, CStdioFile& file) const
 {
     file.WriteString(GetReportHtml(model));
+}
+
+int CTLoad::NonFiniteColumn(double& value) const
+{
+    return FirstNonFiniteCell({{kColDepth, m_dDepth},
+                               {kColWidth, m_dWidth},
+                               {kColReference, m_dReference},
+                               {kColUpper, m_dUpper},
+                               {kColLower, m_dLower},
+                               {kColSide, m_dSide}},
+                              value);
 }

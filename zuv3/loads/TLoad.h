@@ -42,6 +42,9 @@ public:
 
     // Grid columns 1..8 (an unknown column shows nothing).
     int GetCellText(ModelContext& model, int column, CString& text) const;
+    // The grid column of the first real value that is not finite (with the
+    // value), 0 when every value is finite.
+    int NonFiniteColumn(double& value) const;
     // 0 nothing changed or refused, 1 changed.
     CellChange SetCellText(ModelContext& model, int column, const CString& text);
 

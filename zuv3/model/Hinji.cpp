@@ -1,4 +1,5 @@
 #include "zuv3/model/Hinji.h"
+#include "zuv_common/text/ShownNumber.h"
 
 #include "framework/base/File.h"
 #include "zuv3/model/Lookups.h"
@@ -72,15 +73,15 @@ void CHinji::ReverseEnds()
     std::swap(m_fFactor[4], m_fFactor[6]);
 }
 
-void CHinji::GetMemberTexts(ModelContext& model, int& nodeI, int& nodeJ, CString& section) const
+void CHinji::GetMemberTexts(ModelContext& model, long long& nodeI, long long& nodeJ, CString& section) const
 {
     nodeI = nodeJ = 0;
     section = L"?";
     const CMemb* m = model.GetMemb(m_nMember);
     if (!m)
         return;
-    nodeI = m->m_nNodeI + 1;
-    nodeJ = m->m_nNodeJ + 1;
+    nodeI = ShownNumber(m->m_nNodeI);
+    nodeJ = ShownNumber(m->m_nNodeJ);
     if (const CSect* s = m->GetSectionOf(model))
         section = s->GetName();
 }
@@ -90,7 +91,7 @@ void CHinji::GetMemberTexts(ModelContext& model, int& nodeI, int& nodeJ, CString
 int CHinji::GetCellText(ModelContext& model, int column, CString& text) const
 {
     if (column == kColMember) {
-        int i = 0, j = 0;
+        long long i = 0, j = 0;
         CString name;
         GetMemberTexts(model, i, j, name);
         text.Format(L"%i-%i(%s)", i, j, name);
@@ -151,7 +152,7 @@ CellChange CHinji::SetCellText(ModelContext& model, int column, const CString& t
 
 CString CHinji::GetReportText(ModelContext& model) const
 {
-    int i = 0, j = 0;
+    long long i = 0, j = 0;
     CString name;
     GetMemberTexts(model, i, j, name);
     CString s = CString::Formatted(m_nLoadNo >= 1 ? L"%5i-%5i %s%5i～ " : L"%5i-%5i %s%5i   ", i, j,
@@ -163,7 +164,7 @@ CString CHinji::GetReportText(ModelContext& model) const
 
 CString CHinji::GetReportHtml(ModelContext& model) const
 {
-    int i = 0, j = 0;
+    long long i = 0, j = 0;
     CString name;
     GetMemberTexts(model, i, j, name);
     CString s = CString::Formatted(m_nLoadNo >= 1 ? L"<tr><td>%i</td><td>%i</td><td>%s</td><td>%i～</td>"
@@ -184,4 +185,9 @@ int CHinji::WriteReportHtml(ModelContext& model, CStdioFile& file) const
 {
     file.WriteString(GetReportHtml(model));
     return 1;
+}
+
+int CHinji::NonFiniteColumn(double& value) const
+{
+    return FirstNonFiniteRun(kColAxial, m_fFactor, kColEndJZ - kColAxial + 1, value);
 }

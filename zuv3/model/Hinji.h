@@ -47,6 +47,9 @@ public:
     void ReverseEnds();
 
     int GetCellText(ModelContext& model, int column, CString& text) const;
+    // The grid column of the first real value that is not finite (with the
+    // value), 0 when every value is finite.
+    int NonFiniteColumn(double& value) const;
     CellChange SetCellText(ModelContext& model, int column, const CString& text);
 
     CString GetReportText(ModelContext& model) const;
@@ -61,5 +64,5 @@ public:
 
 private:
     // Node numbers from 1 and the section name of the member.
-    void GetMemberTexts(ModelContext& model, int& nodeI, int& nodeJ, CString& section) const;
+    void GetMemberTexts(ModelContext& model, long long& nodeI, long long& nodeJ, CString& section) const;
 };

@@ -1,4 +1,5 @@
 #include "zuv3/model/Lookups.h"
+#include "zuv_common/text/ShownNumber.h"
 
 #include "zuv3/model/Memb.h"
 #include "zuv3/model/ModelContext.h"
@@ -18,7 +19,7 @@ int FindMembByText(ModelContext& model, const CString& text)
     const int p = std::min(a, b), q = std::max(a, b);
     int found = -1;
     model.ForEachRecord<CMemb>([&](const CMemb& m, int i) {
-        if (found < 0 && m.m_nNodeI + 1 == p && m.m_nNodeJ + 1 == q)
+        if (found < 0 && ShownNumber(m.m_nNodeI) == p && ShownNumber(m.m_nNodeJ) == q)
             found = i;
     });
     return found;

@@ -1,4 +1,5 @@
 #include "zuv3/model/Memb.h"
+#include "zuv_common/text/ShownNumber.h"
 
 #include "framework/base/File.h"
 #include "framework/base/Util.h"
@@ -13,6 +14,7 @@
 #include "zuv_common/units/UnitSystem.h"
 #include "zuv_common/records/Mate.h"
 #include "zuv_common/records/PlaneLayouts.h"
+#include "zuv_common/records/RecordArchive.h"
 #include "zuv_common/stiffness/MemberEnds.h"
 #include "zuv3/resources/strings/MembersIds.h"
 #include "zuv3/resources/strings/ModelIds.h"
@@ -135,6 +137,8 @@ void CMemb::SerializeLoad(CArchive& ar, unsigned schema)
 {
     int32_t dropped = 0;
     ar >> m_nNodeI >> m_nNodeJ >> m_nSection >> m_nAxisAngle >> m_dWeightPerLength;
+    // Within a half turn, as the grid stores it (the ends' exchange negates it).
+    m_nAxisAngle %= kHalfTurn;
     if (schema == 1)
         ar >> dropped;
     ar >> m_nFlags;
@@ -161,7 +165,7 @@ void CMemb::SerializeLoad(CArchive& ar, unsigned schema)
     if (version < 220)
         m_nFocusPoint[5] = m_nFocusPoint[2];
     if (version <= 350)
-        m_nLateralRestraint += 1;
+        m_nLateralRestraint = LateralRestraintFromZeroBased(m_nLateralRestraint);
     m_nFlags |= 1;
 }
 
@@ -487,7 +491,7 @@ int CMemb::NormalizeEnds()
     std::swap(m_nFaceZ[0], m_nFaceZ[1]);
     // The lateral restraint spacings keep their side: measured from the
     // other end now.
-    m_nLateralRestraint = -m_nLateralRestraint;
+    m_nLateralRestraint = LateralRestraintFromOtherEnd(m_nLateralRestraint);
     m_nAxisAngle = -m_nAxisAngle;
     return 0;
 }
@@ -649,14 +653,14 @@ int CMemb::GetCellText(ModelContext& model, int column, CString& text) const
     const double fm = UnitSystem::Factor(UnitSystem::Moment);
     static const int kZone[4] = {1, 2, 4, 5};
     switch (column) {
-    case kColNodeI: text.Format(L"%i", m_nNodeI + 1); break;
-    case kColNodeJ: text.Format(L"%i", m_nNodeJ + 1); break;
+    case kColNodeI: text.Format(L"%i", ShownNumber(m_nNodeI)); break;
+    case kColNodeJ: text.Format(L"%i", ShownNumber(m_nNodeJ)); break;
     case kColSection: {
         CString name;
         if (SectionName(model, *this, name))
-            text.Format(L"%i:%s", m_nSection + 1, name);
+            text.Format(L"%i:%s", ShownNumber(m_nSection), name);
         else
-            text.Format(L"%i: ?", m_nSection + 1);
+            text.Format(L"%i: ?", ShownNumber(m_nSection));
         break;
     }
     case kColEndCodeI: text = CodeText(m_szEndCodeI); break;
@@ -789,7 +793,7 @@ int CMemb::GetDesignCellText(ModelContext& model, int column, CString& text) con
             name = name.Left(10);
         else
             name = L" ?";
-        text.Format(L"%i-%i(%s)", m_nNodeI + 1, m_nNodeJ + 1, name);
+        text.Format(L"%i-%i(%s)", ShownNumber(m_nNodeI), ShownNumber(m_nNodeJ), name);
         break;
     }
     case kDesignColBucklingY:
@@ -797,7 +801,7 @@ int CMemb::GetDesignCellText(ModelContext& model, int column, CString& text) con
     case kDesignColSpliceI: text.Format(L"%g", m_nSpliceI / 100.0); break;
     case kDesignColSpliceJ: text.Format(L"%g", m_nSpliceJ / 100.0); break;
     case kDesignColLateralRestraint: text.Format(L"%i", m_nLateralRestraint); break;
-    case kDesignColDesignGroup: text.Format(L"%i", m_nDesignGroup + 1); break;
+    case kDesignColDesignGroup: text.Format(L"%i", ShownNumber(m_nDesignGroup)); break;
     case kDesignColFaceYI:
     case kDesignColFaceYJ: text.Format(L"%g", m_nFaceY[column - kDesignColFaceYI] / 100.0); break;
     case kDesignColFaceZI:
@@ -843,8 +847,8 @@ CString CMemb::GetReportText(ModelContext& model) const
     CString name;
     SectionName(model, *this, name);
     const double flin = UnitSystem::Factor(UnitSystem::ForcePerLength);
-    CString s = CString::Formatted(L"%5i %5i  %s %3s  %3s %8.2f %8.2f %8.1f %8.1f %8.3f %8.2f\n", m_nNodeI + 1,
-                                   m_nNodeJ + 1, CenterToWidth(name, 11), CodeText(m_szEndCodeI),
+    CString s = CString::Formatted(L"%5i %5i  %s %3s  %3s %8.2f %8.2f %8.1f %8.1f %8.3f %8.2f\n", ShownNumber(m_nNodeI),
+                                   ShownNumber(m_nNodeJ), CenterToWidth(name, 11), CodeText(m_szEndCodeI),
                                    CodeText(m_szEndCodeJ), m_nRigidZone[1] / 100.0, m_nRigidZone[4] / 100.0,
                                    GetSpringShown(1), GetSpringShown(4), m_nAxisAngle / 100.0,
                                    m_dWeightPerLength / flin);
@@ -861,7 +865,7 @@ CString CMemb::GetReportHtml(ModelContext& model) const
     return CString::Formatted(
         L"<tr><td>%i</td><td>%i</td><td>%s</td><td>%3s</td><td>%3s</td><td>%.2f</td><td>%.2f</td><td>%.2f</td>"
         L"<td>%.2f</td><td>%.0f</td><td>%.0f</td><td>%.0f</td><td>%.0f</td><td>%g</td><td>%g</td></tr>\n",
-        m_nNodeI + 1, m_nNodeJ + 1, HtmlEscape(name), CodeText(m_szEndCodeI), CodeText(m_szEndCodeJ),
+        ShownNumber(m_nNodeI), ShownNumber(m_nNodeJ), HtmlEscape(name), CodeText(m_szEndCodeI), CodeText(m_szEndCodeJ),
         m_nRigidZone[1] / 100.0, m_nRigidZone[2] / 100.0, m_nRigidZone[4] / 100.0, m_nRigidZone[5] / 100.0,
         GetSpringShown(1), GetSpringShown(2), GetSpringShown(4), GetSpringShown(5),
         RoundDecimals(m_nAxisAngle / 100.0, 3), RoundDecimals(m_dWeightPerLength / flin, 2));
@@ -874,7 +878,7 @@ CString CMemb::GetPropertyReportText(ModelContext& model) const
     const double* f = m_dStiffnessFactor;
     return CString::Formatted(
         L"%5i %5i    %s %18.5f  %18.5f  %18.5f  \n                          %18.5f  %18.5f  %18.5f  \n",
-        m_nNodeI + 1, m_nNodeJ + 1, CenterToWidth(name, 11), f[0], f[1], f[2], f[3], f[4], f[5]);
+        ShownNumber(m_nNodeI), ShownNumber(m_nNodeJ), CenterToWidth(name, 11), f[0], f[1], f[2], f[3], f[4], f[5]);
 }
 
 CString CMemb::GetPropertyReportHtml(ModelContext& model) const
@@ -884,7 +888,7 @@ CString CMemb::GetPropertyReportHtml(ModelContext& model) const
     const double* f = m_dStiffnessFactor;
     return CString::Formatted(L"<tr><td>%i</td><td>%i</td><td>%s</td><td>%.4f</td><td>%.4f</td><td>%.4f</td>"
                               L"<td>%.4f</td><td>%.4f</td><td>%.4f</td></tr>\n",
-                              m_nNodeI + 1, m_nNodeJ + 1, HtmlEscape(name), f[0], f[1], f[2], f[3], f[4], f[5]);
+                              ShownNumber(m_nNodeI), ShownNumber(m_nNodeJ), HtmlEscape(name), f[0], f[1], f[2], f[3], f[4], f[5]);
 }
 
 void CMemb::WriteReportText(ModelContext& model, CStdioFile& file) const
@@ -905,4 +909,23 @@ void CMemb::WritePropertyReportText(ModelContext& model, CStdioFile& file) const
 void CMemb::WritePropertyReportHtml(ModelContext& model, CStdioFile& file) const
 {
     file.WriteString(GetPropertyReportHtml(model));
+}
+
+int CMemb::NonFiniteColumn(double& value) const
+{
+    // Springs [1], [2], [4], [5] are shown; [0] and [3] are their means.
+    return FirstNonFiniteCell({{kColSpringIy, m_dEndSpring[1]},
+                               {kColSpringIz, m_dEndSpring[2]},
+                               {kColSpringJy, m_dEndSpring[4]},
+                               {kColSpringJz, m_dEndSpring[5]},
+                               {kColSpringIy, m_dEndSpring[0]},
+                               {kColSpringJy, m_dEndSpring[3]},
+                               {kColWeight, m_dWeightPerLength},
+                               {kColStiffnessA, m_dStiffnessFactor[0]},
+                               {kColStiffnessAsy, m_dStiffnessFactor[1]},
+                               {kColStiffnessAsz, m_dStiffnessFactor[2]},
+                               {kColStiffnessIx, m_dStiffnessFactor[3]},
+                               {kColStiffnessIy, m_dStiffnessFactor[4]},
+                               {kColStiffnessIz, m_dStiffnessFactor[5]}},
+                              value);
 }

@@ -91,6 +91,9 @@ public:
     // Copies every field but the flags, the number, the released mark and
     // the end-position marks.
     CMemb& operator=(const CMemb& other);
+    // The flags, which the copy leaves but the grid edits: undo and redo
+    // copy them too.
+    void CopyKeptFields(const CMemb& other) { m_nFlags = other.m_nFlags; }
 
     void Serialize(CArchive& ar) override;
     void ReadPlaneRecord(CArchive& ar);
@@ -174,6 +177,9 @@ public:
     static int GetColumnChoiceCount(const ModelContext& model, int column);
     static void GetColumnChoices(const ModelContext& model, int column, ChoiceList& choices);
     int GetCellText(ModelContext& model, int column, CString& text) const;
+    // The grid column of the first real value that is not finite (with the
+    // value), 0 when every value is finite.
+    int NonFiniteColumn(double& value) const;
     CellChange SetCellText(ModelContext& model, int column, const CString& text);
     int GetDesignCellText(ModelContext& model, int column, CString& text) const;
     CellChange SetDesignCellText(const ModelContext& model, int column, const CString& text);
@@ -204,7 +210,8 @@ public:
     double m_dStiffnessFactor[6] = {1, 1, 1, 1, 1, 1};
     // Bit 0 shown; bits 1, 2, 3 label the diagram values at i, j, mid-span.
     int32_t m_nFlags = kDefaultFlags;
-    int32_t m_nAxisAngle = 0; // hundredths of a degree
+    int32_t m_nAxisAngle = 0; // hundredths of a degree, within a half turn either way
+    static constexpr int32_t kHalfTurn = 18000;
     // Hundredths of a cm: [0..2] from the i end, [3..5] from the j end.
     int32_t m_nFocusPoint[6] = {0, 0, 0, 0, 0, 0};
     int32_t m_nDesignGroup = -1;

@@ -1,4 +1,5 @@
 #include "zuv3/model/NDisp.h"
+#include "zuv_common/text/ShownNumber.h"
 
 #include "framework/base/File.h"
 #include "zuv3/model/ModelContext.h"
@@ -58,7 +59,7 @@ void CNDisp::ReadPlaneRecord(CArchive& ar)
 int CNDisp::GetCellText(int column, CString& text) const
 {
     if (column == kColNode)
-        text.Format(L"%i", m_nNode + 1);
+        text.Format(L"%i", ShownNumber(m_nNode));
     else if (column == kColLoadNo)
         text.Format(L"%i", m_nLoadNo);
     else if (column >= kColDx && column <= kColRz)
@@ -74,7 +75,7 @@ CellChange CNDisp::SetCellText(ModelContext& model, int column, const CString& t
     switch (column) {
     case kColNode: {
         const int count = model.GetRecordCount<CNode>();
-        if (n <= 0 || n > count || n == m_nNode + 1)
+        if (n <= 0 || n > count || n == ShownNumber(m_nNode))
             return CellChange::Unchanged;
         m_nNode = n - 1;
         return CellChange::ResultsDiscarded;
@@ -108,7 +109,7 @@ CellChange CNDisp::SetCellText(ModelContext& model, int column, const CString& t
 CString CNDisp::GetReportText() const
 {
     const double* d = m_dDisplacement;
-    return CString::Formatted(L"%5i %5i %11.4f %11.4f %11.4f %12.6f %12.6f %12.6f\n", m_nNode + 1, m_nLoadNo, d[0],
+    return CString::Formatted(L"%5i %5i %11.4f %11.4f %11.4f %12.6f %12.6f %12.6f\n", ShownNumber(m_nNode), m_nLoadNo, d[0],
                               d[1], d[2], d[3], d[4], d[5]);
 }
 
@@ -117,7 +118,7 @@ CString CNDisp::GetReportHtml() const
     const double* d = m_dDisplacement;
     return CString::Formatted(L"<tr><td>%i</td><td>%i</td><td>%g</td><td>%g</td><td>%g</td><td>%g</td><td>%g</td>"
                               L"<td>%g</td></tr>\n",
-                              m_nNode + 1, m_nLoadNo, d[0], d[1], d[2], d[3], d[4], d[5]);
+                              ShownNumber(m_nNode), m_nLoadNo, d[0], d[1], d[2], d[3], d[4], d[5]);
 }
 
 void CNDisp::WriteReportText(CStdioFile& file) const
@@ -128,4 +129,9 @@ void CNDisp::WriteReportText(CStdioFile& file) const
 void CNDisp::WriteReportHtml(CStdioFile& file) const
 {
     file.WriteString(GetReportHtml());
+}
+
+int CNDisp::NonFiniteColumn(double& value) const
+{
+    return FirstNonFiniteRun(kColDx, m_dDisplacement, 6, value);
 }

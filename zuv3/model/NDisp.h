@@ -30,6 +30,9 @@ public:
     void ReadPlaneRecord(CArchive& ar);
 
     int GetCellText(int column, CString& text) const;
+    // The grid column of the first real value that is not finite (with the
+    // value), 0 when every value is finite.
+    int NonFiniteColumn(double& value) const;
     CellChange SetCellText(ModelContext& model, int column, const CString& text);
 
     CString GetReportText() const;

@@ -490,3 +490,8 @@ void CNode::WriteReportHtml(CStdioFile& file) const
 {
     file.WriteString(GetReportHtml());
 }
+
+int CNode::NonFiniteColumn(double& value) const
+{
+    return FirstNonFiniteCell({{kColWeight, m_dWeight}, {kColUpliftResistance, m_dUplift}}, value);
+}

@@ -103,6 +103,9 @@ public:
     // The text of a column (at most 29 characters; "??" for an unknown
     // column); returns its length.
     int GetCellText(int column, CString& text) const;
+    // The grid column of the first real value that is not finite (with the
+    // value), 0 when every value is finite.
+    int NonFiniteColumn(double& value) const;
     // Parses and stores a typed cell. A changed coordinate (columns 1 to 3)
     // moves the screen position; the caller places the member loads again.
     // A changed frame number (14 to 16) may raise the document's largest

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "framework/base/Archive.h"
+#include "zuv_common/text/ShownNumber.h"
 #include "framework/base/String.h"
 
 #include <cstdint>
@@ -33,7 +34,7 @@ inline void SerializeNodeResult(CArchive& ar, int32_t& node, int32_t& load, doub
 inline bool NodeResultKeyCell(int column, int32_t node, int32_t load, CString& text)
 {
     if (column == 1)
-        text.Format(L"%i", node + 1);
+        text.Format(L"%i", ShownNumber(node));
     else if (column == 2)
         text.Format(L"%i", load);
     else

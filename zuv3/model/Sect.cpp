@@ -204,3 +204,8 @@ void CSect::WriteReportHtml(ModelContext& model, CStdioFile& file, int index) co
 {
     file.WriteString(GetReportHtml(model, index));
 }
+
+int CSect::NonFiniteColumn(double& value) const
+{
+    return FirstNonFiniteRun(kColA, m_dProp, kColIz - kColA + 1, value);
+}

@@ -58,6 +58,9 @@ public:
     // ---- grid (the choices are CSectOnModel's) ----
     // The text of a column (at most 29 characters); returns its length.
     int GetCellText(ModelContext& model, int column, CString& text) const;
+    // The grid column of the first real value that is not finite (with the
+    // value), 0 when every value is finite.
+    int NonFiniteColumn(double& value) const;
     CellChange SetCellText(ModelContext& model, int column, const CString& text);
 
     // ---- reports ----

@@ -1,4 +1,5 @@
 #include "zuv3/model/Sprg.h"
+#include "zuv_common/text/ShownNumber.h"
 
 #include "framework/base/File.h"
 #include "framework/base/Util.h"
@@ -74,7 +75,7 @@ double CSprg::Shown(int k) const
 int CSprg::GetCellText(int column, CString& text) const
 {
     if (column == kColNode)
-        text.Format(L"%i", m_nNode + 1);
+        text.Format(L"%i", ShownNumber(m_nNode));
     else if (column >= kColKx && column <= kColKrz)
         text.Format(L"%g", Shown(column - kColKx));
     else
@@ -87,7 +88,7 @@ CellChange CSprg::SetCellText(const ModelContext& model, int column, const CStri
     if (column == kColNode) {
         const int n = AbsCellInt(text);
         const int count = model.GetRecordCount<CNode>();
-        if (n <= 0 || n > count || n == m_nNode + 1)
+        if (n <= 0 || n > count || n == ShownNumber(m_nNode))
             return CellChange::Unchanged;
         m_nNode = n - 1;
         return CellChange::ResultsDiscarded;
@@ -104,14 +105,14 @@ CellChange CSprg::SetCellText(const ModelContext& model, int column, const CStri
 
 CString CSprg::GetReportText() const
 {
-    return CString::Formatted(L"%5i %11.3f %11.3f %11.3f %14.3f %14.3f %14.3f\n", m_nNode + 1, Shown(0), Shown(1),
+    return CString::Formatted(L"%5i %11.3f %11.3f %11.3f %14.3f %14.3f %14.3f\n", ShownNumber(m_nNode), Shown(0), Shown(1),
                               Shown(2), Shown(3), Shown(4), Shown(5));
 }
 
 CString CSprg::GetReportHtml() const
 {
     return CString::Formatted(
-        L"<tr><td>%i</td><td>%g</td><td>%g</td><td>%g</td><td>%g</td><td>%g</td><td>%g</td></tr>\n", m_nNode + 1,
+        L"<tr><td>%i</td><td>%g</td><td>%g</td><td>%g</td><td>%g</td><td>%g</td><td>%g</td></tr>\n", ShownNumber(m_nNode),
         Shown(0), Shown(1), Shown(2), Shown(3), Shown(4), Shown(5));
 }
 
@@ -123,4 +124,9 @@ void CSprg::WriteReportText(CStdioFile& file) const
 void CSprg::WriteReportHtml(CStdioFile& file) const
 {
     file.WriteString(GetReportHtml());
+}
+
+int CSprg::NonFiniteColumn(double& value) const
+{
+    return FirstNonFiniteRun(kColKx, m_dSpringConstant, 6, value);
 }

@@ -1,4 +1,5 @@
 #include "zuv3/model/Strs.h"
+#include "zuv_common/text/ShownNumber.h"
 
 #include "zuv3/model/ResultRecords.h"
 #include "zuv3/model/Disp.h"
@@ -173,7 +174,7 @@ int CStrs::GetCellText(ModelContext& model, int column, CString& text) const
         if (!isMember)
             text.Format(L"W-%i", m_nElement - members + 1);
         else if (member)
-            text.Format(L"%i-%i", member->m_nNodeI + 1, member->m_nNodeJ + 1);
+            text.Format(L"%i-%i", ShownNumber(member->m_nNodeI), ShownNumber(member->m_nNodeJ));
     } else if (column == 2) {
         if (!isMember) {
             if (const CWall* w = model.PeekRecord<CWall>(m_nElement - members))

@@ -319,8 +319,11 @@ bool ApplyRecordKind(Doc& doc, UndoRecord& u)
     }
     if (u.m_nCode == k + kUndoDeleteOffset) {
         if (T* snap = u.Value<T>()) {
-            if (T* inserted = Tr::Add(doc, *snap, u.m_nIndex))
-                *snap = *inserted;
+            if (T* inserted = Tr::Add(doc, *snap, u.m_nIndex)) {
+                if constexpr (requires { inserted->CopyKeptFields(*snap); })
+                    inserted->CopyKeptFields(*snap);
+                CopyForUndo(*snap, *inserted);
+            }
         }
         u.m_nCode = k + kUndoInsertOffset;
         return true;
@@ -330,9 +333,9 @@ bool ApplyRecordKind(Doc& doc, UndoRecord& u)
         T* snap = u.Value<T>();
         if (current && snap) {
             T previous;
-            previous = *current;
-            *current = *snap;
-            *snap = previous;
+            CopyForUndo(previous, *current);
+            CopyForUndo(*current, *snap);
+            CopyForUndo(*snap, previous);
             if constexpr (requires { Tr::AfterExchange(doc, *current); })
                 Tr::AfterExchange(doc, *current);
         }

@@ -32,13 +32,26 @@ public:
     virtual ~UndoPayload() = default;
 };
 
+// The copy an undo step keeps of a value and puts back: the copy operation,
+// and for a record whose copy operation leaves some fields to the target
+// (display flags that other copies must not take over, but that a cell
+// edits) those fields too, through the record's CopyKeptFields. So undo and
+// redo restore every field an edit changed.
+template <class V>
+void CopyForUndo(V& to, const V& from)
+{
+    to = from;
+    if constexpr (requires { to.CopyKeptFields(from); })
+        to.CopyKeptFields(from);
+}
+
 // A value of any copyable type. Records are copied with their copy operation
-// (default construction, then assignment), so what a record generates and
+// (default construction, then CopyForUndo), so what a record generates and
 // owns itself is never part of a snapshot.
 template <class V>
 class UndoValue final : public UndoPayload {
 public:
-    explicit UndoValue(const V& v) { value = v; }
+    explicit UndoValue(const V& v) { CopyForUndo(value, v); }
     V value{};
 };
 
@@ -71,7 +84,7 @@ public:
     void SetValue(const V& v)
     {
         if (V* stored = Value<V>())
-            *stored = v;
+            CopyForUndo(*stored, v);
         else
             m_pData = std::make_unique<UndoValue<V>>(v);
     }

@@ -1,4 +1,5 @@
 #include "zuv_common/loads/LoadParameters.h"
+#include "zuv_common/text/ShownNumber.h"
 
 #include "framework/base/TextUtil.h"
 #include "zuv_common/text/CellText.h"
@@ -274,13 +275,13 @@ int GetChoiceItems(unsigned id, int count, ChoiceList& choices)
 
 CString FormatReportHeadText(int nodeI, int nodeJ, int loadNo, const CString& type, const CString& direction)
 {
-    return CString::Formatted(L"%5i %5i %5i  %-s %s ", nodeI + 1, nodeJ + 1, loadNo, PadToWidth(type, 13),
+    return CString::Formatted(L"%5i %5i %5i  %-s %s ", ShownNumber(nodeI), ShownNumber(nodeJ), loadNo, PadToWidth(type, 13),
                               PadToWidth(direction, 7));
 }
 
 CString FormatReportHeadHtml(int nodeI, int nodeJ, int loadNo, const CString& type, const CString& direction)
 {
-    return CString::Formatted(L"<tr><td>%i</td><td>%i</td><td>%i</td><td>%s</td><td>%s</td>", nodeI + 1, nodeJ + 1,
+    return CString::Formatted(L"<tr><td>%i</td><td>%i</td><td>%i</td><td>%s</td><td>%s</td>", ShownNumber(nodeI), ShownNumber(nodeJ),
                               loadNo, HtmlEscape(type), HtmlEscape(direction));
 }
 

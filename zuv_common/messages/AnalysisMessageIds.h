@@ -12,6 +12,7 @@ enum AnalysisMessageId : unsigned {
     kStatusStiffness = 2509, // "剛性マトリックス作成"
     kStatusReport = 2512,    // "レポートファイル作成中"
     kMsgNoProblem = 3099,    // "データに問題ありません。"
+    kMsgNonFiniteInput = 3953, // "%s(%i番目)の%i列目の値(%s)が数値ではない。"
     kMsgOutOfMemory = 3290,  // "メモリが不足しています。"
 };
 

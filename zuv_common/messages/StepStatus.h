@@ -7,6 +7,7 @@
 #pragma once
 
 #include "framework/base/String.h"
+#include "zuv_common/text/ShownNumber.h"
 
 #include <type_traits>
 #include <utility>

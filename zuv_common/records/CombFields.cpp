@@ -210,3 +210,14 @@ CString CombFields::GetDefinitionHtml(int* rows) const
         *rows = second ? 2 : 1;
     return s;
 }
+
+int CombFields::NonFiniteColumn(double& value) const
+{
+    for (int pair = 0; pair < kPairCount; ++pair) {
+        if (!std::isfinite(m_dFactor[pair])) {
+            value = m_dFactor[pair];
+            return kColLoad1 + 2 * pair + 1;
+        }
+    }
+    return 0;
+}

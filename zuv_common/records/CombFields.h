@@ -81,6 +81,9 @@ struct CombFields {
     // for a factor of 0); the three options. Any other column is empty.
     // Returns the length written.
     int GetCellText(int column, CString& text) const;
+    // The grid column of the first real value that is not finite (with the
+    // value), 0 when every value is finite.
+    int NonFiniteColumn(double& value) const;
     // A load number is taken as its absolute value and refused from
     // loadLimit on. Unchanged (also for a refused text) or changed with the
     // results kept.

@@ -216,3 +216,13 @@ void CMate::WriteReportHtml(CStdioFile& file, int index) const
 {
     file.WriteString(GetReportHtml(index));
 }
+
+int CMate::NonFiniteColumn(double& value) const
+{
+    return FirstNonFiniteCell({{kColYoungModulus, m_dYoungModulus},
+                               {kColShearModulus, m_dShearModulus},
+                               {kColUnitWeight, m_dUnitWeight},
+                               {kColThermalCoefficient, m_dThermalCoefficient},
+                               {kColStrength, m_dStrength}},
+                              value);
+}

@@ -65,6 +65,9 @@ public:
     // The text of a column (at most 29 characters; "??" for an unknown
     // column); returns its length.
     int GetCellText(int column, CString& text) const;
+    // The grid column of the first real value that is not finite (with the
+    // value), 0 when every value is finite.
+    int NonFiniteColumn(double& value) const;
     // 0 nothing changed, 1 changed with results invalidated, 2 changed with
     // results kept, 3 changed with the design-check window to be closed. A
     // changed unit weight answers unitWeightChange: the three-dimensional

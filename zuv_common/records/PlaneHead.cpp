@@ -2,6 +2,7 @@
 
 #include "zuv_common/records/GdiRecords.h"
 #include "zuv_common/records/RecordArchive.h"
+#include "zuv_common/report/ReportOutput.h"
 
 #include <algorithm>
 
@@ -86,8 +87,10 @@ void ApplyCommonCorrections(PlaneHeadFields& h)
 {
     if (h.printColumns == 0 && h.printRows == 0)
         h.printColumns = h.printRows = 2;
-    if (h.firstPage < 1)
-        h.firstPage = 1;
+    // A negative count is left to the reader, whose rule differs (ZUV3's
+    // import takes the default for it).
+    h.reportLines = std::min(h.reportLines, kMaxReportLines);
+    h.firstPage = ClampReportFirstPage(h.firstPage);
     if (h.dpi[0] < 1 || h.dpi[1] < 1)
         h.dpi[0] = h.dpi[1] = PlaneHeadFields::kDefaultDpi;
 }
@@ -268,8 +271,7 @@ void ReadPlaneLegacyHead(CArchive& ar, PlaneHeadFields& h, PlaneLegacyDisplay& d
     // The old paper choice is not taken: the caller sets A4 portrait.
     int16_t paper;
     ar >> paper >> paper >> h.reportLines;
-    if (h.reportLines < 0)
-        h.reportLines = kDefaultReportLines;
+    h.reportLines = h.reportLines < 0 ? kDefaultReportLines : ClampReportLines(h.reportLines);
     ar >> h.singleViewPrint >> h.printFlags >> h.reservedWord;
     h.singleViewPrint = 1;
     h.reservedWord = 0x7FFFFFFF;

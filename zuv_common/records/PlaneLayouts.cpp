@@ -61,7 +61,7 @@ void PlaneMembFields::RepairForDataVersion(unsigned dataVersion)
     if (dataVersion < 220)
         focus[5] = focus[2];
     if (dataVersion <= 350)
-        lateralRestraint += 1;
+        lateralRestraint = LateralRestraintFromZeroBased(lateralRestraint);
 }
 
 void PlaneMembFields::Write(CArchive& ar) const

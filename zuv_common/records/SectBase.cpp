@@ -1,4 +1,5 @@
 #include "zuv_common/records/SectBase.h"
+#include "zuv_common/text/ShownNumber.h"
 
 #include "framework/base/TextUtil.h"
 #include "framework/base/Util.h"
@@ -192,7 +193,7 @@ CString CSectBase::GetMateName(const CMate* mate)
 
 CString CSectBase::GetMaterialCellText(const CMate* mate) const
 {
-    return mate ? MaterialChoice(m_nMaterial, *mate) : CString::Formatted(L"%i: ?", m_nMaterial + 1);
+    return mate ? MaterialChoice(m_nMaterial, *mate) : CString::Formatted(L"%i: ?", ShownNumber(m_nMaterial));
 }
 
 CString CSectBase::GetKindCellText() const

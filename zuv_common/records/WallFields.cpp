@@ -1,4 +1,5 @@
 #include "zuv_common/records/WallFields.h"
+#include "zuv_common/text/ShownNumber.h"
 
 #include "framework/base/Util.h"
 #include "zuv_common/text/HtmlText.h"
@@ -273,7 +274,7 @@ CString WallFields::GetFieldCellText(int column, int flagBit) const
     case kColMethod: text = GetMethodText(); break;
     case kColThickness: text.Format(L"%g", m_dThickness); break;
     case kColNode1: case kColNode2: case kColNode3: case kColNode4:
-        text.Format(L"%i", m_nCorner[column - kColNode1] + 1);
+        text.Format(L"%i", ShownNumber(m_nCorner[column - kColNode1]));
         break;
     case kColRigidZoneFoot: text = zone(m_nRigidZoneFoot); break;
     case kColRigidZoneHead: text = zone(m_nRigidZoneHead); break;
@@ -351,7 +352,7 @@ CString WallFields::FormatReportText(const CString& mateName, const EquivalentSe
         return CString();
     const bool brace = IsBraceMethod();
     const CString name = fit(m_strName, 11), mate = fit(mateName, 11);
-    const int c1 = m_nCorner[0] + 1, c2 = m_nCorner[1] + 1, c3 = m_nCorner[2] + 1, c4 = m_nCorner[3] + 1;
+    const long long c1 = ShownNumber(m_nCorner[0]), c2 = ShownNumber(m_nCorner[1]), c3 = ShownNumber(m_nCorner[2]), c4 = ShownNumber(m_nCorner[3]);
     CString s;
     if (brace)
         s.Format(L" %s %6i-%6i-%6i-%6i  %s %7.2f      --      --   %7.4f\n", name, c1, c2, c3, c4, mate,
@@ -373,7 +374,7 @@ CString WallFields::FormatReportHtml(const CString& mateName, const EquivalentSe
     const CString label = LoadResItem(kReportLabelsId, 0), props = LoadResItem(kReportLabelsId, 1);
     const CString word = LoadResItem(kMethodWordsId, brace ? 0 : 1);
     const CString name = HtmlEscape(m_strName), mate = HtmlEscape(mateName);
-    const int c1 = m_nCorner[0] + 1, c2 = m_nCorner[1] + 1, c3 = m_nCorner[2] + 1, c4 = m_nCorner[3] + 1;
+    const long long c1 = ShownNumber(m_nCorner[0]), c2 = ShownNumber(m_nCorner[1]), c3 = ShownNumber(m_nCorner[2]), c4 = ShownNumber(m_nCorner[3]);
     CString s;
     if (brace) {
         s.Format(L"<tr><td rowspan=\"2\">%s</td><td>%i</td><td>%i</td><td>%i</td><td>%i</td><td>%s</td><td>%g</td>"
@@ -393,4 +394,15 @@ CString WallFields::FormatReportHtml(const CString& mateName, const EquivalentSe
                    L"A=%.*f(cm<sup>2</sup>)、As=%.*f(cm<sup>2</sup>)、Iw=%.0f(cm<sup>4</sup>)</td></tr>\n",
                    label, word, props, d, e.A, d, e.As, e.I);
     return s;
+}
+
+int WallFields::NonFiniteColumn(double& value) const
+{
+    return FirstNonFiniteCell({{kColThickness, m_dThickness},
+                               {kColOpeningReduction, m_dOpeningReduction},
+                               {kColWeight, m_dWeightPerArea},
+                               {kColSectionA, m_dSectionA},
+                               {kColSectionAs, m_dSectionAs},
+                               {kColSectionI, m_dSectionI}},
+                              value);
 }

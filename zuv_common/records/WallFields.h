@@ -82,6 +82,12 @@ struct WallFields {
     // The text of every column but the material column (empty); flagBit is
     // the bit of the flags that the last column shows.
     CString GetFieldCellText(int column, int flagBit) const;
+    // The flags, which the copy of either program's wall leaves but the grid
+    // edits: undo and redo copy them too (CopyForUndo).
+    void CopyKeptFields(const WallFields& other) { m_nFlags = other.m_nFlags; }
+    // The grid column of the first real value that is not finite (with the
+    // value), 0 when every value is finite.
+    int NonFiniteColumn(double& value) const;
     // A typed cell of every column but the material column: unchanged,
     // changed with the results kept (name, flag), or changed with the
     // results discarded (the caller then rebuilds the weight loads). A

@@ -1,4 +1,5 @@
 #include "zuv_common/report/MaxStressList.h"
+#include "zuv_common/text/ShownNumber.h"
 
 #include "framework/base/TextUtil.h"
 #include "zuv_common/units/UnitSystem.h"
@@ -55,7 +56,7 @@ void AppendCase(CString& text, const MaxStressLayout& layout, const MaxStressCas
         const MaxStressMember& m = members[static_cast<size_t>(t.found)];
         std::fill(forces.begin(), forces.end(), 0.0);
         c.endForces(m.member, forces.data());
-        text.AppendFormat(L"%s(%4i-%4i) ", layout.lines[q].label, m.nodeI + 1, m.nodeJ + 1);
+        text.AppendFormat(L"%s(%4i-%4i) ", layout.lines[q].label, ShownNumber(m.nodeI), ShownNumber(m.nodeJ));
         for (const MaxStressColumn& col : layout.columns)
             text.AppendFormat(L"%9.2f ", Value(forces.data(), col.value));
         text += L"\r\n";

@@ -180,6 +180,16 @@ void ShowMemberProgress(const CString& caseName, int member, int count)
         CString::Formatted(L"%s %s %i/%i", LoadResString(strid::kMemberStressWord), caseName, member, count));
 }
 
+int32_t ClampReportLines(int32_t lines)
+{
+    return std::clamp(lines, int32_t{0}, kMaxReportLines);
+}
+
+int32_t ClampReportFirstPage(int32_t page)
+{
+    return std::clamp(page, int32_t{1}, kMaxReportFirstPage);
+}
+
 int PaginateTextReport(const CString& outputPath, const CString& bodyPath, const ReportPages& pages)
 {
     if (pages.linesPerPage <= 10)

@@ -61,6 +61,15 @@ CString LoadListItem(unsigned id, int n);
 // 2625) and the bar to the position.
 void ShowReportSection(int section, int position);
 
+// The page settings of the reports as the options dialog takes them: lines
+// per page 0 to 999999 (10 or fewer: no page breaks), first page number 1 to
+// 999999. A file may hold any value; the readers bring it into range, so that
+// a page count cannot overflow and padding stays bounded.
+inline constexpr int32_t kMaxReportLines = 999999;
+inline constexpr int32_t kMaxReportFirstPage = 999999;
+int32_t ClampReportLines(int32_t lines);
+int32_t ClampReportFirstPage(int32_t page);
+
 // How a report body is cut into pages.
 struct ReportPages {
     int linesPerPage = 65; // 10 or fewer: the body is copied as it is

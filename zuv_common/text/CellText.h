@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cwchar>
+#include <initializer_list>
 
 // A grid cell holds 30 characters with the terminator.
 constexpr int kCellTextLength = 29;
@@ -49,6 +50,40 @@ inline double RoundDecimals(double v, int n)
 {
     const double p = std::pow(10.0, n);
     return std::floor(v * p + 0.5) / p;
+}
+
+// A real value of a record with the grid column that shows it.
+struct RealCell {
+    int column;
+    double value;
+};
+
+// The first of the cells whose value is not finite: its column, with the
+// value; 0 when every value is finite. A record names the real values it
+// holds this way, so that a check can refuse a non-finite one read from a
+// file and name where it is.
+inline int FirstNonFiniteCell(std::initializer_list<RealCell> cells, double& value)
+{
+    for (const RealCell& c : cells) {
+        if (!std::isfinite(c.value)) {
+            value = c.value;
+            return c.column;
+        }
+    }
+    return 0;
+}
+
+// The same over a run of values shown in consecutive columns from the first.
+template <class V>
+int FirstNonFiniteRun(int firstColumn, const V* values, int count, double& value)
+{
+    for (int k = 0; k < count; ++k) {
+        if (!std::isfinite(static_cast<double>(values[k]))) {
+            value = static_cast<double>(values[k]);
+            return firstColumn + k;
+        }
+    }
+    return 0;
 }
 
 // Stores the value when it differs from the field; true when it did.

@@ -31,6 +31,15 @@ GridHeaderLoad Fault(const CString& path, int line, unsigned reason, int slots)
     return load;
 }
 
+// A title line with the label of its unit in place of its "%s".
+CString WithUnitLabel(const CString& line, int unit)
+{
+    if (unit < 0)
+        return line;
+    const int at = line.Find(L"%s");
+    return line.Left(at) + UnitSystem::Label(unit) + line.Mid(at + 2);
+}
+
 } // namespace
 
 int GridHeaderLayout::SlotCount() const
@@ -67,7 +76,7 @@ int GridHeaderLayout::SlotUnit(int slot) const
 
 CString GridHeaderLayout::Path() const { return GetProgramFolder() + fileName; }
 
-GridHeaderLoad ReadGridHeaderFile(const GridHeaderLayout& layout, std::span<CString> titles, const CString& path)
+GridHeaderLoad ReadGridHeaderLines(const GridHeaderLayout& layout, std::vector<CString>& lines, const CString& path)
 {
     const int slots = layout.SlotCount();
     CStdioFile file;
@@ -88,13 +97,9 @@ GridHeaderLoad ReadGridHeaderFile(const GridHeaderLayout& layout, std::span<CStr
                 continue;
             line.Replace(L"\\n", L"\n");
             const int unit = layout.SlotUnit(slot);
-            if (unit >= 0) {
-                if (CountOf(line, L"%s") != 1)
-                    return Fault(path, lineNumber, strid::kMsgHeaderUnitSlot, slots);
-                const int at = line.Find(L"%s");
-                line = line.Left(at) + UnitSystem::Label(unit) + line.Mid(at + 2);
-            }
-            if (line.GetLength() > kGridTitleLength)
+            if (unit >= 0 && CountOf(line, L"%s") != 1)
+                return Fault(path, lineNumber, strid::kMsgHeaderUnitSlot, slots);
+            if (WithUnitLabel(line, unit).GetLength() > kGridTitleLength)
                 return Fault(path, lineNumber, strid::kMsgHeaderTooLong, slots);
             read[static_cast<size_t>(slot++)] = line;
         }
@@ -103,7 +108,22 @@ GridHeaderLoad ReadGridHeaderFile(const GridHeaderLayout& layout, std::span<CStr
     }
     if (slot < slots)
         return Fault(path, lineNumber + 1, strid::kMsgHeaderTooFew, slots);
-    std::move(read.begin(), read.begin() + std::min<ptrdiff_t>(slots, static_cast<ptrdiff_t>(titles.size())),
-              titles.begin());
+    lines = std::move(read);
     return {};
+}
+
+void FillGridTitles(const GridHeaderLayout& layout, const std::vector<CString>& lines, std::span<CString> titles)
+{
+    const size_t n = std::min(lines.size(), titles.size());
+    for (size_t slot = 0; slot < n; ++slot)
+        titles[slot] = WithUnitLabel(lines[slot], layout.SlotUnit(static_cast<int>(slot)));
+}
+
+GridHeaderLoad ReadGridHeaderFile(const GridHeaderLayout& layout, std::span<CString> titles, const CString& path)
+{
+    std::vector<CString> lines;
+    GridHeaderLoad load = ReadGridHeaderLines(layout, lines, path);
+    if (load.ok())
+        FillGridTitles(layout, lines, titles);
+    return load;
 }

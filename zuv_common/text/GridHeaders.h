@@ -9,6 +9,7 @@
 #include "framework/base/String.h"
 
 #include <span>
+#include <vector>
 
 inline constexpr int kGridTitleLength = 29;
 
@@ -47,3 +48,9 @@ struct GridHeaderLoad {
 // of the current unit system. The titles change only when the whole file was
 // good.
 GridHeaderLoad ReadGridHeaderFile(const GridHeaderLayout& layout, std::span<CString> titles, const CString& path);
+// The same in two steps, for a program that reads the file once and shows
+// the titles in whichever unit system is chosen later: the checked lines of
+// the file, each unit title with its "%s" (lines change only when the whole
+// file was good), and the titles from them with the current unit labels.
+GridHeaderLoad ReadGridHeaderLines(const GridHeaderLayout& layout, std::vector<CString>& lines, const CString& path);
+void FillGridTitles(const GridHeaderLayout& layout, const std::vector<CString>& lines, std::span<CString> titles);

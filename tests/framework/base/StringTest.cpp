@@ -202,3 +202,13 @@ TEST(StringConversion, LeadingNumbersAsTheCLibrary)
     EXPECT_EQ(ToDouble(L" 1.5e3x"), 1500.0);
     EXPECT_EQ(ToDouble(L""), 0.0);
 }
+
+// A typed or read number that is not finite is no value of the program: it
+// reads as 0, as text that is no number does.
+TEST(StringConversion, NonFiniteNumbersReadAsNoNumber)
+{
+    for (const wchar_t* text : {L"nan", L"-NaN", L"nan(1)", L"inf", L"-Infinity", L" INFx", L"1e999", L"-1e400"})
+        EXPECT_EQ(ToDouble(text), 0.0) << CString(text).ToUtf8();
+    EXPECT_EQ(ToDouble(L"1e308"), 1e308);
+    EXPECT_EQ(ToDouble(L"4.9e-324"), 4.9e-324);
+}

@@ -19,9 +19,12 @@
 #include "zuv2/model/Sprg.h"
 #include "zuv2/model/Wall.h"
 #include "zuv2/resources/strings/DataCheckIds.h"
+#include "zuv_common/messages/AnalysisMessageIds.h"
 #include "zuv_common/records/Mate.h"
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <sys/stat.h>
 #include <string>
 #include <vector>
@@ -100,6 +103,25 @@ public:
     StepStatus Check()
     {
         return CheckPlaneData(doc, [this](const Message& m) { notes.push_back(m.Format()); }, result);
+    }
+
+    // Each fault on the passing model: the check stops with its message.
+    template <class Fault>
+    void ExpectEachFault(const std::vector<Fault>& faults)
+    {
+        for (const Fault& f : faults) {
+            SCOPED_TRACE(f.what);
+            TearDown();
+            doc.DeleteContents();
+            SetUp();
+            f.change(*this);
+            const StepStatus s = Check();
+            EXPECT_EQ(s.outcome(), StepStatus::Outcome::Failed);
+            EXPECT_EQ(s.message().Id(), f.id);
+            if (!f.text.empty()) {
+                EXPECT_EQ(std::wstring(s.message().Format().GetString()), f.text);
+            }
+        }
     }
 
     PlaneCheckResult result;
@@ -272,19 +294,51 @@ TEST_F(PlaneCheck, EachFaultStopsWithItsMessage)
          },
          strid::kMsgChangeTwice, L"同一荷重番号で同一部材に設定されている拘束変更データがある。\n拘束変更データ:1=3"},
     };
-    for (const Fault& f : faults) {
-        SCOPED_TRACE(f.what);
-        TearDown();
-        doc.DeleteContents();
-        SetUp();
-        f.change(*this);
-        const StepStatus s = Check();
-        EXPECT_EQ(s.outcome(), StepStatus::Outcome::Failed);
-        EXPECT_EQ(s.message().Id(), f.id);
-        if (!f.text.empty()) {
-            EXPECT_EQ(std::wstring(s.message().Format().GetString()), f.text);
-        }
-    }
+    ExpectEachFault(faults);
+}
+
+// What a file may hold and the check must name as it is: an index of the
+// largest int (shown one more, not as the overflow), and a real value that
+// is no number (the table, the record, the column and the value).
+TEST_F(PlaneCheck, IndexesAtTheIntLimitAndValuesThatAreNoNumbers)
+{
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    const std::vector<Fault> faults = {
+        {"section", [](PlaneCheck& t) { t.doc.PeekRecord<CMemb>(0)->section = INT32_MAX; }, strid::kMsgSectionUndefined,
+         L"断面(2147483648)が定義されていない。"},
+        {"spring node", [](PlaneCheck& t) { t.Spring(INT32_MAX, 1, 0, 0); }, strid::kMsgSpringNode,
+         L"節点(2147483648)にバネが配置されている。"},
+        {"load node", [](PlaneCheck& t) { t.Force(INT32_MAX, 0); }, strid::kMsgLoadNode,
+         L"節点(2147483648)に荷重が配置されている。"},
+        {"forced displacement node", [](PlaneCheck& t) { t.Forced(INT32_MAX, 0, 1); }, strid::kMsgDispNode,
+         L"節点(2147483648)に強制変位が配置されている。"},
+        {"temperature load member", [](PlaneCheck& t) { t.Temperature(INT32_MAX, 0); }, strid::kMsgTempMember,
+         L"部材(2147483648)に温度荷重が配置されている。"},
+        {"restraint change member", [](PlaneCheck& t) { t.Change(INT32_MAX, 1); }, strid::kMsgChangeMember,
+         L"部材(2147483648)に拘束変更が設定されている"},
+        {"material unit weight", [](PlaneCheck& t) { t.doc.PeekRecord<CMate>(0)->m_dUnitWeight = kNaN; },
+         strid::kMsgNonFiniteInput, L"材料(1番目)の5列目の値(nan)が数値ではない。"},
+        {"thermal coefficient", [](PlaneCheck& t) { t.doc.PeekRecord<CMate>(0)->m_dThermalCoefficient = -kInf; },
+         strid::kMsgNonFiniteInput, L"材料(1番目)の6列目の値(-inf)が数値ではない。"},
+        {"member stiffness ratio", [](PlaneCheck& t) { t.doc.PeekRecord<CMemb>(0)->ratio[2] = kInf; },
+         strid::kMsgNonFiniteInput, L"部材(1番目)の12列目の値(inf)が数値ではない。"},
+        {"member weight", [](PlaneCheck& t) { t.doc.PeekRecord<CMemb>(0)->weight = kNaN; },
+         strid::kMsgNonFiniteInput, L"部材(1番目)の13列目の値(nan)が数値ではない。"},
+        {"node skew angle", [](PlaneCheck& t) { t.doc.PeekRecord<CNode>(1)->skewAngle = kNaN; },
+         strid::kMsgNonFiniteInput, L"節点(2番目)の6列目の値(nan)が数値ではない。"},
+        {"member strength", [](PlaneCheck& t) { t.doc.PeekRecord<CMemb>(0)->strength[3] = float(kInf); },
+         strid::kMsgNonFiniteInput, L"部材耐力(1番目)の5列目の値(inf)が数値ではない。"},
+        {"output load factor",
+         [](PlaneCheck& t) {
+             t.doc.AddComb(L"LC", 0, 1.0);
+             t.doc.PeekRecord<CComb>(0)->m_dFactor[0] = kNaN;
+         },
+         strid::kMsgNonFiniteInput, L"出力荷重(1番目)の3列目の値(nan)が数値ではない。"},
+        {"nodal load", [](PlaneCheck& t) { t.doc.PeekRecord<CNLoad>(0)->m_dPZ = kInf; }, strid::kMsgNonFiniteInput,
+         L"節点荷重(1番目)の4列目の値(inf)が数値ではない。"},
+    };
+    ExpectEachFault(faults);
 }
 
 // Models that look close to a fault but are sound.

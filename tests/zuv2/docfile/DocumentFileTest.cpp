@@ -7,6 +7,8 @@
 #include "zuv2/model/DStrs.h"
 #include "zuv2/model/Label.h"
 #include "zuv2/model/Results.h"
+#include "tests/support/ByteFixture.h"
+#include "zuv_common/records/PlaneHead.h"
 #include "zuv_common/document/DocumentFile.h"
 #include "zuv_common/units/UnitSystem.h"
 
@@ -109,23 +111,53 @@ TEST_F(PlaneDocumentFile, SaveReplacesTheFileAndLeavesNothingBeside)
     EXPECT_EQ(doc->GetPathName(), path);
 }
 
-// Items 26 and 27: the resolution of the screen last drawn on; the one read
-// while nothing was drawn; 96 when neither is known.
-TEST_F(PlaneDocumentFile, TheResolutionWrittenIsTheScreens)
+// The resolution a saved document records for its labels.
+CSize RecordedDpi(const std::vector<uint8_t>& bytes)
+{
+    LoadingArchive in(bytes, L"dpi.zu2");
+    uint32_t version;
+    in.ar >> version;
+    PlaneHeadFields head;
+    head.Read(in.ar, version);
+    return CSize(head.dpi[0], head.dpi[1]);
+}
+
+// Items 26 and 27: the resolution the label rectangles are in. Once a file
+// was read that is the one they were converted to (the screen's last drawn
+// on, else 96); in a document never read, the screen's they were drawn on.
+TEST_F(PlaneDocumentFile, TheResolutionWrittenIsTheLabelRectangles)
 {
     const struct {
         int32_t device, screen, written;
-    } rows[] = {{144, 120, 144}, {0, 120, 120}, {0, 0, 96}};
+    } rows[] = {{144, 120, 120}, {0, 120, 120}, {144, 0, 144}, {0, 0, 96}};
     for (const auto& r : rows) {
         doc->m_DeviceDpi[0] = doc->m_DeviceDpi[1] = r.device;
         doc->m_ScreenDpi[0] = doc->m_ScreenDpi[1] = r.screen;
-        const std::vector<uint8_t> bytes = State();
-        // After the version, 24 int32, a byte, the margins and two int16, then
-        // 8 int32 and 2 reals lie before the resolution.
-        ASSERT_TRUE(doc->OpenDocumentData(bytes, L"dpi.zu2"));
-        EXPECT_EQ(doc->m_ScreenDpi[0], r.written) << r.device << " " << r.screen;
-        EXPECT_EQ(doc->m_ScreenDpi[1], r.written);
+        EXPECT_EQ(RecordedDpi(State()), CSize(r.written, r.written)) << r.device << " " << r.screen;
     }
+}
+
+// A file that records 120 dpi, opened where nothing was drawn yet: the
+// labels are converted to 96 once, and every later open and save keeps
+// them (they used to shrink by a fifth at every cycle).
+TEST_F(PlaneDocumentFile, LabelsKeepTheirSizeOverOpenAndSave)
+{
+    doc->m_DeviceDpi[0] = doc->m_DeviceDpi[1] = 0;
+    doc->m_ScreenDpi[0] = doc->m_ScreenDpi[1] = 120;
+    doc->m_LabelArray[0]->m_block.rect = CRect(10, 20, 210, 60);
+    const std::vector<uint8_t> at120 = State();
+    ASSERT_EQ(RecordedDpi(at120), CSize(120, 120));
+
+    ASSERT_TRUE(doc->OpenDocumentData(at120, L"a.zu2"));
+    EXPECT_EQ(doc->m_LabelArray[0]->m_block.rect, CRect(8, 16, 168, 48));
+    const std::vector<uint8_t> first = State();
+    ASSERT_TRUE(doc->OpenDocumentData(first, L"a.zu2"));
+    const std::vector<uint8_t> second = State();
+    ASSERT_TRUE(doc->OpenDocumentData(second, L"a.zu2"));
+    EXPECT_TRUE(State() == second) << FirstDifference(State(), second);
+    EXPECT_TRUE(second == first) << FirstDifference(second, first);
+    EXPECT_EQ(doc->m_LabelArray[0]->m_block.rect, CRect(8, 16, 168, 48));
+    EXPECT_EQ(RecordedDpi(second), CSize(96, 96));
 }
 
 class PlaneDocumentFailures : public PlaneDocumentFile {

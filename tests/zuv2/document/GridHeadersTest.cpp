@@ -1,7 +1,8 @@
 // The plane document's column titles from "GridHeader2.txt": the records'
 // column names against the titles of the program's file, the unit labels
-// reloaded when the unit system changes, and missing or faulty files that
-// are reported and leave the titles as they were.
+// put in again when the unit system changes, the file read once in a run,
+// and missing or faulty files that are reported once and leave the titles
+// as they were.
 #include "tests/zuv2/document/DocumentFixture.h"
 
 #include "framework/base/File.h"
@@ -37,6 +38,8 @@ protected:
     {
         SetProgramFolder(m_programFolder);
         UnitSystem::Select(1);
+        // The titles of the run are the program's file's again.
+        doc.LoadGridHeaders(Doc::GetGridHeaderLayout().Path());
     }
     static std::vector<CString> Titles() { return GridHeaderTitles(Doc::GetGridHeaderLayout()); }
     // Writes the lines as "GridHeader2.txt" into the test's folder, which
@@ -198,8 +201,8 @@ TEST_F(GridHeaders, AUnitChangeReloadsTheTitlesWithTheNewLabels)
     EXPECT_TRUE(boxes.Texts().empty());
 }
 
-// A missing or faulty file is reported with the file (and the line) and the
-// titles of the last good file stay.
+// A missing or faulty file is reported once, with the file (and the line),
+// and the titles of the last good file stay.
 TEST_F(GridHeaders, AMissingOrFaultyFileIsReportedAndTheTitlesStay)
 {
     struct Case {
@@ -233,7 +236,9 @@ TEST_F(GridHeaders, AMissingOrFaultyFileIsReportedAndTheTitlesStay)
             SetProgramFolder(folder.Path());
         }
         boxes.Clear();
+        doc.LoadGridHeaders(path);
         SelectUnits(0);
+        SelectUnits(1);
         EXPECT_EQ(doc.GetGridHeaderLoad().result, c.result) << c.what;
         const CString& message = doc.GetGridHeaderLoad().message;
         EXPECT_GE(message.Find(path), 0) << c.what << ": " << message.ToUtf8();
@@ -243,13 +248,35 @@ TEST_F(GridHeaders, AMissingOrFaultyFileIsReportedAndTheTitlesStay)
         ASSERT_EQ(boxes.Texts().size(), 1u) << c.what;
         EXPECT_EQ(boxes.Texts().front(), message) << c.what;
         EXPECT_EQ(doc.GetGridHeaderText(Doc::kGridNodalLoads, CNLoad::kColMY), good) << c.what;
-        SelectUnits(1);
     }
     // A good file again: its titles in the labels of the units.
-    Write(Titles());
+    const CString path = Write(Titles());
     boxes.Clear();
+    doc.LoadGridHeaders(path);
     SelectUnits(0);
     EXPECT_TRUE(doc.GetGridHeaderLoad().ok());
     EXPECT_EQ(doc.GetGridHeaderText(Doc::kGridNodalLoads, CNLoad::kColMY), CString(L"T94(tf･m)"));
+    EXPECT_TRUE(boxes.Texts().empty());
+}
+
+// The file is read once in a run: new documents, opened files and changes
+// of units show the titles read then, also when the file is gone since.
+TEST_F(GridHeaders, TheFileIsReadOnceInARun)
+{
+    const CString path = Write(Titles());
+    ASSERT_TRUE(doc.LoadGridHeaders(path).ok());
+    CFile::Remove(path);
+    boxes.Clear();
+    const std::vector<uint8_t> saved = doc.SaveDocumentData();
+    ASSERT_TRUE(doc.OpenDocumentData(saved, folder.Path() + L"a.zu2"));
+    ASSERT_TRUE(doc.OnNewDocument());
+    for (int option : {0, 1}) {
+        SelectUnits(option);
+        EXPECT_EQ(doc.GetGridHeaderText(Doc::kGridNodalLoads, CNLoad::kColMY),
+                  CString(option == 1 ? L"T94(kN･m)" : L"T94(tf･m)"));
+    }
+    Doc another;
+    EXPECT_EQ(another.GetGridHeaderText(Doc::kGridNodalLoads, CNLoad::kColMY), CString(L"T94(kN･m)"));
+    EXPECT_TRUE(another.GetGridHeaderLoad().ok());
     EXPECT_TRUE(boxes.Texts().empty());
 }

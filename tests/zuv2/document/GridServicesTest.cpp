@@ -1,4 +1,5 @@
 #include "tests/zuv2/document/DocumentFixture.h"
+#include "tests/zuv2/support/EveryKindPlane.h"
 
 #include "framework/base/Services.h"
 #include "framework/base/TextUtil.h"
@@ -261,4 +262,31 @@ TEST_F(GridServices, TablesWithoutEditsRefuseCells)
     const std::vector<uint8_t> before = TableBytes();
     doc.SetGridCellText(0, 1, L"1", 1);
     EXPECT_EQ(TableBytes(), before);
+}
+
+// A load number typed into a load-number column: the count of basic load
+// cases rises to hold it, except for the largest int, which names no case
+// (its count would not fit an int) and leaves the count.
+TEST_F(GridServices, LoadNumbersRaiseTheBasicLoadCountWithoutOverflow)
+{
+    FillEveryPlaneKind(doc);
+    const struct {
+        int table, column;
+    } columns[] = {
+        {CZUV2Doc::kGridHinjis, CHinji::kColLoadNo},
+        {CZUV2Doc::kGridForcedDisplacements, CNDisp::kColLoadNo},
+        {CZUV2Doc::kGridOrthogonalStresses, CDStrs::kColLoadNo},
+        {CZUV2Doc::kGridNodalLoads, CNLoad::kColLoadNo},
+    };
+    for (const auto& c : columns) {
+        doc.m_GridKind = c.table;
+        doc.m_nBasicLoadCount = 2;
+        ASSERT_EQ(doc.SetGridCellText(0, c.column, L"2147483647", 1), 1) << c.table;
+        CString text;
+        doc.GetGridCellText(0, c.column, text);
+        EXPECT_EQ(text.Left(10), CString(L"2147483647")) << c.table;
+        EXPECT_EQ(doc.m_nBasicLoadCount, 2) << c.table;
+        ASSERT_EQ(doc.SetGridCellText(0, c.column, L"6", 1), 1) << c.table;
+        EXPECT_EQ(doc.m_nBasicLoadCount, 7) << c.table;
+    }
 }

@@ -29,7 +29,7 @@ void AppendHeadAndEnds(ByteFixture& b, unsigned schema)
     }
 }
 
-std::vector<uint8_t> MemberRecord(unsigned schema)
+std::vector<uint8_t> MemberRecord(unsigned schema, int32_t lateral = 3)
 {
     ByteFixture b;
     b.newClass("CMemb", static_cast<uint16_t>(schema));
@@ -41,7 +41,7 @@ std::vector<uint8_t> MemberRecord(unsigned schema)
     if (schema == 4)
         for (int k = 0; k < 6; ++k)
             b.i32(10 + k);
-    b.i32(21).i32(22).i32(1500).i32(2500).i32(3).i32(4); // splices, buckling, lateral restraint, group
+    b.i32(21).i32(22).i32(1500).i32(2500).i32(lateral).i32(4); // splices, buckling, lateral restraint, group
     if (schema == 2)
         return b.bytes();
     b.i32(31).i32(32).i32(33).i32(34).i32(99); // faces, reserved
@@ -111,6 +111,29 @@ TEST(PlaneMember, EverySchemaAndTheRepairsByDataVersion)
         EXPECT_EQ(m->reserved, r.reserved);
         EXPECT_EQ(m->strength[0], r.strength0);
         EXPECT_EQ(m->yieldMark[0], r.mark0);
+    }
+}
+
+// A file may hold any spacing reference: the repair of the old versions
+// saturates, and turning the member end for end negates it without
+// overflow (the smallest int names no spacing and stays).
+TEST(PlaneMember, SpacingReferencesAtTheEndsOfTheIntRange)
+{
+    const struct {
+        unsigned version;
+        int32_t stored, read, turned;
+    } rows[] = {
+        {350, INT32_MAX, INT32_MAX, -INT32_MAX},
+        {350, 2, 3, -3},
+        {374, INT32_MIN, INT32_MIN, INT32_MIN},
+        {374, -INT32_MAX, -INT32_MAX, INT32_MAX},
+    };
+    for (const auto& r : rows) {
+        auto m = ReadMember(MemberRecord(4, r.stored), r.version);
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->lateralRestraint, r.read) << r.stored;
+        m->ExchangeEnds();
+        EXPECT_EQ(m->lateralRestraint, r.turned) << r.stored;
     }
 }
 

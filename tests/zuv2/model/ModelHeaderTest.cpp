@@ -154,6 +154,38 @@ TEST_F(PlanePicking, ModelAndScreenMapBothWays)
     EXPECT_EQ(model.mapping.ModelToScreen(10, 20), CPoint(410, 830));
 }
 
+// An origin, a scale or a resolution read from a file may be any value: the
+// mapping computes without overflow and saturates what leaves the int range.
+TEST(ScreenMapping, ExtremeValuesFromAFileSaturate)
+{
+    struct Row {
+        CPoint origin;
+        int scale;
+        CSize dpi;
+        CPoint model, screen; // ModelToScreen(model) == screen
+    };
+    const Row rows[] = {
+        // 0 - INT_MIN is 2^31, 2^31 * 96 / 254 = 811647363.02
+        {CPoint(INT_MIN, INT_MIN), 1, CSize(96, 96), CPoint(0, 0), CPoint(811647363, -811647363)},
+        {CPoint(INT_MAX, INT_MIN), 1, CSize(254, 254), CPoint(INT_MIN, INT_MAX), CPoint(INT_MIN, INT_MIN)},
+        {CPoint(INT_MIN, INT_MAX), 1, CSize(INT_MAX, INT_MAX), CPoint(INT_MAX, INT_MIN), CPoint(INT_MAX, INT_MAX)},
+        {CPoint(-400, 850), 100, CSize(254, 254), CPoint(100000, 50000), CPoint(1400, 350)},
+    };
+    for (const Row& r : rows) {
+        zuv2::ScreenMapping m;
+        m.origin = r.origin;
+        m.scale = r.scale;
+        m.dpi = r.dpi;
+        EXPECT_EQ(m.ModelToScreen(r.model.x, r.model.y), r.screen) << r.origin.x << "," << r.origin.y;
+    }
+    zuv2::ScreenMapping m;
+    m.origin = CPoint(INT_MIN, INT_MAX);
+    m.scale = 1000;
+    m.dpi = CSize(96, 96);
+    EXPECT_EQ(m.ScreenToModel(CPoint(0, 0)), CPoint(INT_MIN, INT_MAX));
+    EXPECT_EQ(m.ScreenToModel(CPoint(INT_MAX, INT_MIN)), CPoint(INT_MAX, INT_MAX));
+}
+
 TEST_F(PlanePicking, WithoutNodesTheSnappedPoint)
 {
     CPoint screen(400 + 480, 850 - 260); // model (48000, 26000)

@@ -389,6 +389,44 @@ const RefusalCase kRefusals[] = {
      },
      L"同一荷重番号で同一部材に設定されている拘束変更データがある。\n拘束変更データ:1=3", 0},
     {"OutputLoadBeyondTheLoads", [](DataCheck& t) { t.doc.AddComb(L"L4", 4, 1.0); }, L"出力番号に誤りがある。削除します。", 1},
+    // An index of the largest int read from a file is shown one more, not
+    // as the overflow.
+    {"MemberSectionAtTheIntLimit", [](DataCheck& t) { t.Memb(1).m_nSection = INT_MAX; },
+     L"断面(2147483648)が定義されていない。", 0},
+    {"SpringNodeAtTheIntLimit", [](DataCheck& t) { t.Spring(INT_MAX, 0, 10); },
+     L"節点(2147483648)にバネが配置されている。", 0},
+    {"NodalLoadNodeAtTheIntLimit", [](DataCheck& t) { t.doc.m_NLoadArray[0]->m_nNode = INT_MAX; },
+     L"節点(2147483648)に荷重が配置されている。", 0},
+    {"NodalLoadNumberAtTheIntLimit", [](DataCheck& t) { t.doc.m_NLoadArray[0]->m_nLoadCase = INT_MAX; },
+     L"節点荷重(1番目)の荷重番号(2147483647)に誤りがある。", 0},
+    {"ForcedNodeAtTheIntLimit", [](DataCheck& t) { t.Forced(INT_MAX, 0, 2, 1); },
+     L"節点(2147483648)に強制変位が配置されている。", 0},
+    {"TempLoadMemberAtTheIntLimit", [](DataCheck& t) { t.TempLoad(INT_MAX); },
+     L"部材(2147483648)に温度荷重が配置されている。", 0},
+    {"RigidFloorLoadGroupAtTheIntLimit", [](DataCheck& t) { t.FloorRigidLoad(INT_MAX); },
+     L"剛床(2147483648)に剛床荷重が配置されている。", 0},
+    {"RestraintChangeMemberAtTheIntLimit", [](DataCheck& t) { t.Hinji(INT_MAX, 1); },
+     L"部材(2147483648)に拘束変更が設定されている", 0},
+    // A real value that is no number (a file may hold NaN or an infinity):
+    // the table, the record, the grid column and the value.
+    {"MaterialUnitWeightIsNoNumber", [](DataCheck& t) { t.mate(0).m_dUnitWeight = std::nan(""); },
+     L"材料(1番目)の5列目の値(nan)が数値ではない。", 0},
+    {"MaterialStrengthIsInfinite", [](DataCheck& t) { t.mate(0).m_dStrength = -HUGE_VAL; },
+     L"材料(1番目)の7列目の値(-inf)が数値ではない。", 0},
+    {"MemberWeightIsNoNumber", [](DataCheck& t) { t.Memb(2).m_dWeightPerLength = std::nan(""); },
+     L"部材(3番目)の15列目の値(nan)が数値ではない。", 0},
+    {"MemberStiffnessFactorIsInfinite", [](DataCheck& t) { t.Memb(0).m_dStiffnessFactor[4] = HUGE_VAL; },
+     L"部材(1番目)の20列目の値(inf)が数値ではない。", 0},
+    {"NodalLoadIsNoNumber", [](DataCheck& t) { t.doc.m_NLoadArray[0]->m_dLoad[2] = std::nan(""); },
+     L"節点荷重(1番目)の5列目の値(nan)が数値ではない。", 0},
+    {"OutputLoadFactorIsNoNumber",
+     [](DataCheck& t) {
+         t.doc.AddComb(L"L1", 0, 1.0);
+         t.doc.m_CombArray[0]->m_dFactor[0] = std::nan("");
+     },
+     L"出力荷重(1番目)の3列目の値(nan)が数値ではない。", 0},
+    {"SpringConstantIsInfinite", [](DataCheck& t) { t.Spring(1, 3, HUGE_VAL); },
+     L"バネ(1番目)の5列目の値(inf)が数値ではない。", 0},
 };
 
 TEST_P(DataCheckRefusal, ShowsItsMessage)

@@ -451,13 +451,20 @@ TEST_F(DocumentFileFaults, FilesOfTheFuzzCorpusOpenOrAreRefusedCleanly)
     // the file. Among them: header counts of 2147483647 with one floor
     // framing or one floor load (the records were named from the count
     // before it was checked), and a member between nodes at the two ends of
-    // the coordinate range (its length overflowed the member-length graph).
+    // the coordinate range (its length overflowed the member-length graph);
+    // values at the ends of the int range and values that are no number,
+    // which open as they are (the data check refuses what it must).
     const struct {
         const char* name;
         bool opens;
     } cases[] = {{"count-overflow-floor-framing", false}, {"count-overflow-floor-load", false},
                  {"longest-member", true},               {"every-kind", true},
-                 {"plane-frame", true},                  {"version-231", true}};
+                 {"plane-frame", true},                  {"version-231", true},
+                 {"report-page-limits", true},           {"index-limits", true},
+                 {"axis-angle-limit", true},             {"not-finite", true},
+                 {"zu2-report-page-limits", true},       {"zu2-display-origin-limit", true},
+                 {"zu2-labels-at-120-dpi", true},        {"zu2-lateral-restraint-limit", true},
+                 {"zu2-not-finite", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::vector<uint8_t> file = ReadBytes(CString::FromUtf8(std::string(ZUV_DOCUMENT_CORPUS "/") + c.name));

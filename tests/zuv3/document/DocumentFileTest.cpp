@@ -19,6 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <tuple>
+
 namespace {
 
 class DocumentFile : public ::testing::Test {
@@ -391,6 +394,20 @@ TEST_F(DocumentFile, OutOfRangeValuesAreRepaired)
     EXPECT_EQ(doc.m_PrintDiv[1], 2);
     EXPECT_EQ(doc.m_ScreenDpi[0], 96);
     EXPECT_EQ(doc.m_ScreenDpi[1], 96);
+
+    // The report's page settings come into the range of the options dialog:
+    // a first page number whose pages would overflow, lines per page that
+    // would pad a report to gigabytes.
+    for (const auto& [lines, page, expectLines, expectPage] :
+         {std::tuple{INT32_MAX, INT32_MAX, 999999, 999999}, std::tuple{-3, -3, 0, 1}, std::tuple{12, 5, 12, 5}}) {
+        f.reportLines = lines;
+        f.firstPage = page;
+        ASSERT_TRUE(Open(Zu3File(f)));
+        EXPECT_EQ(doc.m_nReportLines, expectLines) << lines;
+        EXPECT_EQ(doc.m_nReportFirstPage, expectPage) << page;
+    }
+    f.reportLines = 65;
+    f.firstPage = 1;
 
     f.gridKind = 22;
     f.printAcross = 0;

@@ -218,6 +218,46 @@ TEST_F(MembTest, DataVersionRepairsOfFocusPointsAndSpacingReference)
     }
 }
 
+// A file may hold any axis angle and spacing reference: the angle comes
+// within a half turn as the grid keeps it, the old versions' reference is
+// raised without overflow, and turning the member end for end negates both
+// without overflow.
+TEST_F(MembTest, AnglesAndSpacingReferencesAtTheEndsOfTheIntRange)
+{
+    const struct {
+        unsigned version;
+        int32_t angle, lateral;
+        int32_t readAngle, readLateral;
+        int32_t turnedAngle, turnedLateral;
+    } cases[] = {
+        {350, INT32_MIN, INT32_MAX, -11648, INT32_MAX, 11648, -INT32_MAX},
+        {374, INT32_MAX, INT32_MIN, 11647, INT32_MIN, -11647, INT32_MIN},
+        {374, 27000, -2, 9000, -2, -9000, 2},
+        {374, -17999, 1, -17999, 1, 17999, -1},
+    };
+    for (const auto& c : cases) {
+        doc.m_nFileDataVersion = c.version;
+        CMemb m = Sample();
+        m.m_nNodeI = 2;
+        m.m_nNodeJ = 1;
+        m.m_nAxisAngle = c.angle;
+        ByteFixture b;
+        b.newClass("CMemb", 3);
+        Head(b, m);
+        b.i32(m.m_nFlags);
+        Body(b, m);
+        b.i32(0).i32(0).i32(0).i32(0).i32(c.lateral).i32(0).i32(0).i32(0).i32(0).i32(0).i32(0);
+        CMemb* r = Read(b, L"a.zu3");
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->m_nAxisAngle, c.readAngle) << c.angle;
+        EXPECT_EQ(r->m_nLateralRestraint, c.readLateral) << c.lateral;
+        r->NormalizeEnds();
+        EXPECT_EQ(r->m_nAxisAngle, c.turnedAngle) << c.angle;
+        EXPECT_EQ(r->m_nLateralRestraint, c.turnedLateral) << c.lateral;
+        delete r;
+    }
+}
+
 TEST_F(MembTest, PlaneFrameMemberBendsAboutTheMemberYAxis)
 {
     ByteFixture b;

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <utility>
+
 
 namespace {
 
@@ -111,11 +114,16 @@ TEST(PlaneHead, StoredValuesOutsideTheirRange)
         int32_t dpiX, dpiY, expectX, expectY;
         int32_t columns, rows, expectColumns, expectRows;
         int32_t firstPage, expectFirstPage;
+        int32_t lines = 60, expectLines = 60; // the range of the options dialog: 0 to 999999
     } rows[] = {
         {0, 120, 96, 96, 0, 0, 2, 2, 0, 1},
         {120, 0, 96, 96, 0, 3, 0, 3, -4, 1},
         {-1, -1, 96, 96, 5, 0, 5, 0, 1, 1},
         {120, 144, 120, 144, 1, 1, 1, 1, 7, 7},
+        // A page count that would overflow, a report that would fill the disk.
+        {96, 96, 96, 96, 1, 1, 1, 1, INT32_MAX, 999999, INT32_MAX, 999999},
+        {96, 96, 96, 96, 1, 1, 1, 1, 999999, 999999, 1000000, 999999},
+        {96, 96, 96, 96, 1, 1, 1, 1, INT32_MIN, 1, -5, -5}, // a negative count is the reader's to correct
     };
     for (const auto& r : rows) {
         OldHead f;
@@ -124,12 +132,24 @@ TEST(PlaneHead, StoredValuesOutsideTheirRange)
         f.printColumns = r.columns;
         f.printRows = r.rows;
         f.firstPage = r.firstPage;
+        f.reportLines = r.lines;
         const PlaneHeadFields h = ReadHead(f.Bytes());
         EXPECT_EQ(h.dpi[0], r.expectX) << r.dpiX;
         EXPECT_EQ(h.dpi[1], r.expectY) << r.dpiY;
         EXPECT_EQ(h.printColumns, r.expectColumns);
         EXPECT_EQ(h.printRows, r.expectRows);
         EXPECT_EQ(h.firstPage, r.expectFirstPage);
+        EXPECT_EQ(h.reportLines, r.expectLines);
+    }
+    // The oldest layout: a negative count is the default, a huge one the most.
+    for (const auto& [lines, expected] : {std::pair{-1, 65}, std::pair{INT32_MAX, 999999}, std::pair{70, 70}}) {
+        LoadingArchive in(LegacyHead(lines), L"a.zu2");
+        uint32_t version;
+        in.ar >> version;
+        PlaneHeadFields h;
+        PlaneLegacyDisplay d;
+        ReadPlaneLegacyHead(in.ar, h, d);
+        EXPECT_EQ(h.reportLines, expected) << lines;
     }
 }
 
