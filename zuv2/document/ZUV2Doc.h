@@ -293,6 +293,7 @@ public:
     CTLoad* GetTLoad(int index);
     CDLenb* GetDLenb(int index);
     CHinji* GetHinji(int index);
+    CDStrs* GetDStrs(int index);
     CDisp* GetDisp(int index);
     CStrs* GetStrs(int index);
     CSprt* GetSprt(int index);
@@ -315,6 +316,13 @@ public:
     LOGFONT GetDefaultLabelFont() const override { return m_Font[kLabelFont]; }
     void ConvertFromRecordedResolution(CRect& rect) const override;
     ScreenMapping GetScreenMapping() const override;
+    const CRect& GetVisibleRect() const override { return m_rcVisible; }
+    // Stores the view's visible rectangle, its sides put in order.
+    void SetVisibleRect(const CRect& rect)
+    {
+        m_rcVisible = rect;
+        m_rcVisible.NormalizeRect();
+    }
     LOGFONT GetDrawingFont(DrawingFont font) const override;
     void SetViewPlacement(int scale, CPoint origin) override;
     void ResolveLoadPaths() override;
@@ -387,6 +395,13 @@ public:
     // The member from the lower to the higher of the two nodes (in that
     // order), or null; each member walked gets its own index.
     CMemb* FindMembByNodes(int a, int b);
+
+    // ---- position texts of the design sheets (ZUV2DocPosition.cpp) ----
+    // "i-j(X/Z)" of a member from its end nodes: the node numbers, then the
+    // X and the Z frame names of its ends, "A-B" where they differ.
+    CString FormatMemberPosition(int nodeA, int nodeB);
+    // "節点:n(X/Z)": the node's number and frame names.
+    CString FormatNodePosition(int node);
 
     // ---- results ----
     // Discards the results (marks the document modified); TRUE when there

@@ -108,4 +108,13 @@ CellChange CDStrs::SetCellText(ModelContext& model, int column, const CString& t
     }
 }
 
+CDStrs* FindDStrs(ModelContext& model, int member, int loadNo)
+{
+    const int count = model.GetRecordCount<CDStrs>();
+    for (int i = 0; i < count; ++i)
+        if (CDStrs* d = model.PeekRecord<CDStrs>(i); d && d->member == member && d->loadNo == loadNo)
+            return d;
+    return nullptr;
+}
+
 } // namespace zuv2
