@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 
 namespace zuv2 {
@@ -44,7 +45,7 @@ struct CheckRun {
     int nodes = 0, members = 0, materials = 0, sections = 0;
     bool memberWeights = false; // some member has a self weight
     bool wallWeights = false;   // some wall passes its weight on
-    bool turnLevelOpen = false; // the undo level of the turned members
+    std::optional<DocumentEdit> turnEdit; // the edit of the turned members
     std::vector<char> supported;
     int loadCount = 0;
 };
@@ -54,11 +55,9 @@ struct CheckRun {
 // while the caller suspended recording.
 void TurnMember(CheckRun& run, int index)
 {
+    if (!run.turnEdit)
+        run.turnEdit.emplace(run.doc, EditResults::Kept, DocumentEdit::RecordingAlways{});
     FlagScope<BOOL> recording(run.doc.m_bUndoSuspended, FALSE);
-    if (!run.turnLevelOpen) {
-        run.doc.PushUndoLevel(0);
-        run.turnLevelOpen = true;
-    }
     run.doc.ReverseMember(index);
     ++run.result.reversedMembers;
     if (run.notice)
@@ -68,7 +67,7 @@ void TurnMember(CheckRun& run, int index)
 // Members, one after the other: number, factors, section, flexible length,
 // the ends put in order, then a member on the same two nodes as an earlier
 // one.
-StepStatus CheckMembers(CheckRun& run)
+StepStatus WalkMembers(CheckRun& run)
 {
     CZUV2Doc& doc = run.doc;
     std::unordered_map<uint64_t, int> ends;
@@ -89,6 +88,15 @@ StepStatus CheckMembers(CheckRun& run)
             return StepStatus::Failed(strid::kMsgSameEnds, i + 1);
     }
     return StepStatus::Done();
+}
+
+// The members turned before a fault stay turned.
+StepStatus CheckMembers(CheckRun& run)
+{
+    const StepStatus status = WalkMembers(run);
+    if (run.turnEdit)
+        run.turnEdit->Commit();
+    return status;
 }
 
 // Walls: material, corners, weight loads.

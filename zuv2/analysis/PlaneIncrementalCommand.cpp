@@ -73,6 +73,8 @@ int CZUV2Doc::OnIncrementalAnalysis(const IncrementalQuestion& ask)
         outcome.status.Show();
         return 0;
     }
+    // The run's end: the views show the model as the run left it.
+    UpdateAllViews();
     m_nIncrementSteps = 0;
     m_IncValues[1] = 0.0;
     if (outcome.status.outcome() != StepStatus::Outcome::Done) {
@@ -127,12 +129,15 @@ int CZUV2Doc::OnIncrementalAnalysis(const IncrementalQuestion& ask)
             c->m_bDrift = true;
             c->SetName(name);
             m_ViewPos.m_nOutputLoad = found;
+            RefreshOutputLoadTree(found);
         } else {
             made.SetName(name);
-            PushUndoLevel(0);
-            InsertComb(made, -1);
+            DocumentEdit edit(*this);
+            edit.Add(made);
             m_ViewPos.m_nOutputLoad = GetRecordCount<CComb>() - 1;
-            m_GridKind = kGridOutputLoads;
+            ShowGridTable(edit, kGridOutputLoads);
+            edit.Refresh(kRefreshOutputLoadTree);
+            edit.Commit();
         }
     }
     CurrentProgress().SetPos(90);

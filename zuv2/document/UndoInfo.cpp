@@ -9,7 +9,7 @@
 
 void RecordTraits<zuv2::CNode>::AfterExchange(zuv2::CZUV2Doc& d, zuv2::CNode& n)
 {
-    n.m_ptScreen = d.GetScreenMapping().ModelToScreen(n.x, n.z);
+    n.UpdateScreenPos(d);
 }
 
 namespace zuv2 {
@@ -104,13 +104,7 @@ void CZUV2Doc::AddUndo(int code, std::unique_ptr<UndoPayload> data, int index)
 
 int CZUV2Doc::PushUndoLevel(int discardResults)
 {
-    if (m_bUndoSuspended)
-        return -1;
-    if (discardResults)
-        ClearResults();
-    else
-        SetModifiedFlag();
-    return undo::OpenLevel(*this).level;
+    return OpenUndoLevel(*this, discardResults);
 }
 
 void CZUV2Doc::OnEditUndo()
@@ -130,6 +124,19 @@ void CZUV2Doc::RefreshAfterUndoRedo()
 {
     UpdateSelectionFlags();
     BuildMemberLengthGraph();
+    UpdateAllViews();
+}
+
+// ---- the edit transaction ----
+
+void CZUV2Doc::RefreshAfterEdit(unsigned refresh, bool resultsDiscarded)
+{
+    RefreshAfterCommit(*this, refresh, resultsDiscarded, [this] { m_ZUV.ComputeExtents(*this); });
+}
+
+void CZUV2Doc::RefreshAfterTakeBack()
+{
+    RefreshAfterUndoRedo();
 }
 
 } // namespace zuv2

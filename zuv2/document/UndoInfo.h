@@ -26,7 +26,6 @@ enum UndoCode : int {
     kUndoGridCell = 64,
     kUndoNodeCoords = 97,
     kUndoNodeRestraint = 99,
-    kUndoNodeSwap = 100,
     kUndoNodeFrames = 101,
     kUndoNodeFloorHeight = 102,
     kUndoNodeState = 103,

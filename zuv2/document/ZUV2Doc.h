@@ -23,6 +23,7 @@
 #include "zuv2/model/ViewPos.h"
 #include "zuv2/model/ZUV.h"
 #include "zuv2/document/UndoInfo.h"
+#include "zuv_common/document/DocumentEdit.h"
 #include "zuv_common/document/DocumentObserver.h"
 #include "zuv_common/document/GridColumns.h"
 #include "zuv_common/document/GridTable.h"
@@ -36,6 +37,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CMate;
@@ -48,6 +50,13 @@ namespace zuv2 {
 
 class CZUV2Doc;
 class CDStrs;
+
+// The transaction of one editing command on the plane document (the shared
+// BasicDocumentEdit, zuv_common/document/DocumentEdit.h): it opens one undo
+// level, collects the EditRefresh bits and whether the results go, and
+// Commit does that once in CZUV2Doc::RefreshAfterEdit; leaving the scope
+// without Commit takes the level back.
+using DocumentEdit = BasicDocumentEdit<CZUV2Doc>;
 
 // The one open document of the plane program.
 extern CZUV2Doc* g_pDoc;
@@ -404,8 +413,8 @@ public:
     CString FormatNodePosition(int node);
 
     // ---- results ----
-    // Discards the results (marks the document modified); TRUE when there
-    // were any.
+    // Discards the results (marks the document modified, closes the design
+    // window); TRUE when there were any.
     BOOL ClearResults();
     // The time of the last calculation (seconds since 1970).
     void SetCalculationTime(int64_t time) { m_ZUV.calcTime = time; }
@@ -428,11 +437,20 @@ public:
     // progress window lets commands through).
     bool IsAnalysisCommandEnabled() const { return !m_bCalculating; }
 
-    // ---- attached windows (ObservedDocument) ----
-    void UpdateAllViews() { NotifyAll(&DocumentObserver::OnUpdateAllViews); }
+    // ---- attached windows (ObservedDocument: the other calls by name) ----
+    // The grid views are updated (the hint is passed on).
     void RefreshGrids(int hint) { NotifyAll(&DocumentObserver::OnRefreshGrids, hint); }
-    // The tree rebuilds its output-load items and marks the current one.
-    void RefreshOutputLoadTree(int current) { NotifyAll(&DocumentObserver::OnRefreshOutputLoads, current); }
+    // The section combo box is refilled; a section index (not negative)
+    // becomes the current section.
+    void FillSectionCombo(int index);
+    // Shows a table after an edit: it becomes the current table (GridKind),
+    // the tree selects its item and the edit refreshes the grids.
+    void ShowGridTable(DocumentEdit& edit, int kind);
+    // What a committed edit asked for (EditRefresh bits), in the shared order.
+    void RefreshAfterEdit(unsigned refresh, bool resultsDiscarded);
+    // After an edit was taken back: the selection flags, the member-length
+    // graph and all views.
+    void RefreshAfterTakeBack();
 
     // ---- reports ----
     // The path without its file name's extension under which reports, lists
@@ -506,9 +524,10 @@ public:
     void BuildMemberLengthGraph();
 
     // ---- undo ----
-    // Opens an undo level; -1 while recording is suspended. With
-    // discardResults the results are discarded, else the document is marked
-    // modified.
+    // Opens an undo level by hand; -1 while recording is suspended. With
+    // discardResults the results are discarded (all views updated when there
+    // were any), else the document is marked modified. Commands open their
+    // level through a DocumentEdit instead.
     int PushUndoLevel(int discardResults);
     void AddUndo(int code, std::unique_ptr<UndoPayload> data, int index);
     template <class V>
@@ -539,7 +558,12 @@ public:
     // Row -1 gives the column's title.
     int GetGridCellText(int row, int column, CString& text) override;
     int SetGridCellText(int row, int column, const CString& text, int newLevel) override;
+    // The cell edit inside the caller's edit: what the record answered,
+    // nothing for a refused cell and the tables that take no edits.
+    std::optional<CellChange> SetGridCellText(DocumentEdit& edit, int row, int column, const CString& text);
     int AppendGridRow(int newLevel) override;
+    // A default row appended inside the caller's edit; 0 after a refusal.
+    int AppendGridRow(DocumentEdit& edit);
     int InsertGridRow(int row, int count) override;
     void CopyAppendGridRows(int first, int last) override;
     int DeleteGridRows(int first, int count) override;
@@ -582,7 +606,7 @@ public:
 
     // ---- reordering (ZUV2DocOrder.cpp); the sort codes are 161 (nodes) to
     // 175 (restraint changes), a row exchange's 16 above ----
-    static constexpr int kUndoSortNodes = 161;
+    static constexpr int kUndoSortNodes = kUndoNodeOrder;
     // The bandwidth numbering: newNumber[i] is the new position of node i.
     // Changes nothing; false when no numbering could be made.
     bool RenumberNodes(std::vector<int>& newNumber, int start);
@@ -607,6 +631,36 @@ public:
     enum class MembOrder { Keep, Nodes, Frames };
     // The data sort: nodes, then sections, then members, one undo level.
     void SortData(NodeOrder nodes, MembOrder members, bool sections);
+
+    // ---- the tools menu's numbering commands (NodeNumbering.h) ----
+    static constexpr UINT kCmdRenumberNodes = 32943;   // "節点番号リナンバリング"
+    static constexpr UINT kCmdSwapNodeNumbers = 32944; // "節点番号の入れ替え"
+    static constexpr UINT kCmdSortData = 34023;        // "データの並び替え"
+    // The node swap: the first two selected nodes in node order exchange
+    // their numbers (a third selected node asks whether to go on with the
+    // first two; fewer than two: a message). True when they were exchanged.
+    bool OnSwapNodeNumbers();
+    // The renumbering from the first selected node, else from the one the
+    // numbering chooses; a message when no numbering is found.
+    bool OnRenumberNodes();
+    // The data sort's choices as its dialog shows them, preset for every
+    // use: nodes by coordinates, members by their node numbers, sections by
+    // material, kind and shape.
+    struct SortDataEntry {
+        NodeOrder nodes = NodeOrder::Coordinates;
+        MembOrder members = MembOrder::Nodes;
+        bool sections = true;
+    };
+    // Shows the entry for editing: false when the user cancelled.
+    using SortDataQuestion = std::function<bool(SortDataEntry& entry)>;
+    // The data sort command: the choices through the question (Cancel:
+    // nothing), then SortData as one undo level that discards the results,
+    // also when nothing is to be sorted. True unless cancelled.
+    bool OnSortData(const SortDataQuestion& ask);
+    // The command states: the swap while a node is selected, the
+    // renumbering while the model has a member; the data sort always.
+    bool IsNodeSwapEnabled() const { return m_nSelNode != 0; }
+    bool IsRenumberEnabled() const { return m_ZUV.count[PlaneHeaderFields::kMembers] > 0; }
     // Sorts the current table by a column, by its texts or by their leading
     // numbers; false for the result tables.
     bool SortGridByColumn(int column, bool descending, bool byText);

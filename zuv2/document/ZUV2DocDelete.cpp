@@ -139,7 +139,12 @@ int CZUV2Doc::DeleteHinji(int index) { return DeleteRecordLowering<CHinji>(index
 
 int CZUV2Doc::DeleteComb(int index)
 {
-    return DeleteRecordLowering<CComb>(index);
+    if (!DeleteRecordLowering<CComb>(index))
+        return 0;
+    // The tree's output-load items are rebuilt with none current.
+    RefreshOutputLoadTree(-1);
+    CloseDesignWindow();
+    return 1;
 }
 
 // ---- the delete command ----
@@ -173,26 +178,25 @@ void CZUV2Doc::OnDeleteSelected()
     const bool elements = m_nSelNode || m_nSelMemb || m_nSelWall;
     if (!labels && !elements)
         return;
-    PushUndoLevel(elements ? 1 : 0);
-    DeleteSelectedLabels();
+    // Labels alone keep the results.
+    DocumentEdit edit(*this, elements ? EditResults::Discarded : EditResults::Kept);
+    if (DeleteSelectedLabels())
+        edit.Refresh(kRefreshRedraw);
     if (m_nSelMemb || m_nSelWall) {
         // Members and walls go; their nodes stay.
         for (int i = GetRecordCount<CMemb>() - 1; i >= 0; --i)
             if (const CMemb* m = PeekRecord<CMemb>(i); m && m->IsSelected())
                 DeleteMemb(i, true);
-        for (int i = GetRecordCount<CWall>() - 1; i >= 0; --i)
-            if (const CWall* w = PeekRecord<CWall>(i); w && w->IsSelected())
-                DeleteWall(i);
+        DeleteWhere<CWall>(*this, [](const CWall& w) { return w.IsSelected(); }, [&edit](int i) { edit.Remove<CWall>(i); });
         m_nSelMemb = m_nSelWall = 0;
     } else if (m_nSelNode) {
-        for (int i = GetRecordCount<CNode>() - 1; i >= 0; --i)
-            if (const CNode* n = PeekRecord<CNode>(i); n && n->IsSelected())
-                DeleteNode(i);
+        DeleteWhere<CNode>(*this, [](const CNode& n) { return n.IsSelected(); }, [&edit](int i) { edit.Remove<CNode>(i); });
         m_nSelNode = m_nSelMemb = m_nSelWall = 0;
-        m_ZUV.ComputeExtents(*this);
+        edit.Refresh(kRefreshExtents);
     }
     if (elements)
-        BuildMemberLengthGraph();
+        edit.Refresh(kRefreshMemberGraph | kRefreshAllViews);
+    edit.Commit();
 }
 
 // ---- member ends ----

@@ -7,12 +7,14 @@
 #include "framework/base/Services.h"
 #include "framework/base/TextUtil.h"
 #include "zuv2/document/RecordKinds.h"
+#include "zuv_common/document/GridEdits.h"
 #include "zuv2/resources/strings/EditingIds.h"
 #include "zuv_common/text/ElementName.h"
 
 #include <algorithm>
 #include <concepts>
 #include <cstdlib>
+#include <optional>
 
 namespace zuv2 {
 
@@ -186,19 +188,17 @@ int CZUV2Doc::GetGridCellText(int row, int column, CString& text)
     }
 }
 
-int CZUV2Doc::SetGridCellText(int row, int column, const CString& text, int newLevel)
+std::optional<CellChange> CZUV2Doc::SetGridCellText(DocumentEdit& edit, int row, int column, const CString& text)
 {
     const int kind = m_GridKind;
     // A row equal to the row count has no record behind it.
     if (kind < 0 || kind >= kGridNone || column < 1 || column >= m_GridColCounts[kind] || row < 0 ||
         row >= GetGridRowCount(kind))
-        return 0;
+        return std::nullopt;
     if (IsResultTable(kind))
-        return 0;
+        return std::nullopt;
     CString former;
     GetGridCellText(row, column, former);
-    if (newLevel)
-        PushUndoLevel(0);
     CellChange change = CellChange::Unchanged;
     if (!WithRecordKind(kind, [&]<class T>() {
             if (T* record = PeekRecord<T>(row))
@@ -211,17 +211,20 @@ int CZUV2Doc::SetGridCellText(int row, int column, const CString& text, int newL
             if (CMemb* m = PeekRecord<CMemb>(row))
                 change = m->SetStrengthCellText(column, text);
     }
-    if (change != CellChange::Unchanged)
-        AddUndoValue(kUndoGridCell, GridCellStep{column, row, former}, kind);
-    switch (change) {
-    case CellChange::ResultsDiscarded: ClearResults(); break;
-    case CellChange::ResultsKept:
-    case CellChange::CloseDesignWindow: SetModifiedFlag(); break;
-    case CellChange::Unchanged: break;
-    }
-    if (change != CellChange::Unchanged && kind == kGridMembers && newLevel)
-        BuildMemberLengthGraph();
-    return 1;
+    if (change == CellChange::Unchanged)
+        return change;
+    edit.Record(kUndoGridCell, GridCellStep{column, row, former}, kind);
+    if (kind == kGridMembers)
+        edit.Refresh(kRefreshMemberGraph);
+    else if (kind == kGridSections && column == CSect::kColName)
+        FillSectionCombo(-1);
+    ReactToCellChange(edit, change, m_bResults != FALSE);
+    return change;
+}
+
+int CZUV2Doc::SetGridCellText(int row, int column, const CString& text, int newLevel)
+{
+    return gridedits::SetCellText(*this, newLevel, row, column, text);
 }
 
 namespace {
@@ -256,68 +259,74 @@ unsigned AddRefusal(Doc& doc, int kind)
 
 // A default element of the current table at the index (appended when
 // negative).
-static void AddDefaultRow(Doc& doc, int index)
+static void AddDefaultRow(Doc& doc, DocumentEdit& edit, int index)
 {
     const bool append = index < 0;
     switch (doc.m_GridKind) {
     case Doc::kGridNodes:
-        if (CNode* node = doc.AddNode(CNode(), index))
-            node->m_ptScreen = doc.GetScreenMapping().ModelToScreen(node->x, node->z);
+        if (CNode* node = edit.Add(CNode(), index))
+            node->UpdateScreenPos(doc);
         break;
     case Doc::kGridMembers:
         if (append)
-            doc.AddMemb(CMemb(0, 0, doc.m_nCurSect, 0.0), index);
+            edit.Add(CMemb(0, 0, doc.m_nCurSect, 0.0), index);
         else
-            doc.AddMemb(CMemb(), index);
+            edit.Add(CMemb(), index);
         break;
     case Doc::kGridMaterials: {
         CMate mate;
         mate.InitDefaults(L"SS400", doc.m_byStructKind, doc.m_Unit[0], 0.0);
-        doc.AddMate(mate, index);
+        edit.Add(mate, index);
         break;
     }
     case Doc::kGridSections: {
         CSect sect;
         sect.SetName(append ? NameAfterLast<CSect>(doc, L"C1") : LoadResString(2502));
-        doc.AddSect(sect, index);
+        edit.Add(sect, index);
         break;
     }
-    case Doc::kGridSprings: doc.AddSprg(CSprg(), index); break;
+    case Doc::kGridSprings: edit.Add(CSprg(), index); break;
     case Doc::kGridWalls: {
         CWall wall;
         if (append)
             wall.m_strName = NameAfterLast<CWall>(doc, L"W20");
-        doc.AddWall(wall, index);
+        edit.Add(wall, index);
         break;
     }
-    case Doc::kGridGroups: doc.AddGroup(CGroup(), index); break;
-    case Doc::kGridHinjis: doc.AddHinji(CHinji(), index); break;
-    case Doc::kGridNodalLoads: doc.AddNLoad(CNLoad(), index); break;
-    case Doc::kGridMemberLoads: doc.AddMLoad(CMLoad(), index); break;
-    case Doc::kGridTemperatureLoads: doc.AddTLoad(CTLoad(), index); break;
-    case Doc::kGridForcedDisplacements: doc.AddNDisp(CNDisp(), index); break;
+    case Doc::kGridGroups: edit.Add(CGroup(), index); break;
+    case Doc::kGridHinjis: edit.Add(CHinji(), index); break;
+    case Doc::kGridNodalLoads: edit.Add(CNLoad(), index); break;
+    case Doc::kGridMemberLoads: edit.Add(CMLoad(), index); break;
+    case Doc::kGridTemperatureLoads: edit.Add(CTLoad(), index); break;
+    case Doc::kGridForcedDisplacements: edit.Add(CNDisp(), index); break;
     case Doc::kGridOutputLoads:
         if (append)
             doc.AddComb(L"LoadCase", 0, 1.0);
         else
-            doc.InsertComb(CComb(), index);
+            edit.Add(CComb(), index);
         break;
-    case Doc::kGridLateralBracing: doc.AddDLenb(CDLenb(), index); break;
-    case Doc::kGridOrthogonalStresses: doc.AddDStrs(CDStrs(), index); break;
+    case Doc::kGridLateralBracing: edit.Add(CDLenb(), index); break;
+    case Doc::kGridOrthogonalStresses: edit.Add(CDStrs(), index); break;
     default: break;
     }
 }
 
-int CZUV2Doc::AppendGridRow(int newLevel)
+int CZUV2Doc::AppendGridRow(DocumentEdit& edit)
 {
     if (const unsigned refusal = AddRefusal(*this, m_GridKind)) {
         AfxMessageBox(refusal, MB_OK);
         return 0;
     }
-    if (newLevel)
-        PushUndoLevel(KeepsResults(m_GridKind, true) ? 0 : 1);
-    AddDefaultRow(*this, -1);
+    if (!KeepsResults(m_GridKind, true))
+        edit.DiscardResults();
+    AddDefaultRow(*this, edit, -1);
+    edit.Refresh(kRefreshAllViews);
     return 1;
+}
+
+int CZUV2Doc::AppendGridRow(int newLevel)
+{
+    return gridedits::AppendRow(*this, newLevel);
 }
 
 int CZUV2Doc::InsertGridRow(int row, int count)
@@ -328,11 +337,13 @@ int CZUV2Doc::InsertGridRow(int row, int count)
         AfxMessageBox(refusal, MB_OK);
         return 0;
     }
-    PushUndoLevel(KeepsResults(m_GridKind, false) ? 0 : 1);
+    DocumentEdit edit(*this, KeepsResults(m_GridKind, false) ? EditResults::Kept : EditResults::Discarded);
     for (int k = 0; k < count; ++k)
-        AddDefaultRow(*this, row);
+        AddDefaultRow(*this, edit, row);
     if (m_GridKind == kGridMembers && count > 0)
-        BuildMemberLengthGraph();
+        edit.Refresh(kRefreshMemberGraph);
+    edit.Refresh(kRefreshAllViews);
+    edit.Commit();
     return 1;
 }
 
@@ -349,7 +360,7 @@ void CZUV2Doc::CopyAppendGridRows(int first, int last)
     last = std::min(last, rows - 1);
     if (first > last)
         return;
-    PushUndoLevel(KeepsResults(kind, true) ? 0 : 1);
+    DocumentEdit edit(*this, KeepsResults(kind, true) ? EditResults::Kept : EditResults::Discarded);
     WithRecordKind(kind, [&]<class T>() {
         for (int r = first; r <= last; ++r) {
             const T* record = PeekRecord<T>(r);
@@ -357,18 +368,20 @@ void CZUV2Doc::CopyAppendGridRows(int first, int last)
                 continue;
             T copy(*record);
             if constexpr (std::is_same_v<T, CNode>) {
-                if (CNode* node = AddNode(copy))
-                    node->m_ptScreen = GetScreenMapping().ModelToScreen(node->x, node->z);
+                if (CNode* node = edit.Add(copy))
+                    node->UpdateScreenPos(*this);
             } else if constexpr (std::is_same_v<T, CWall>) {
-                if (CWall* wall = AddWall(copy))
+                if (CWall* wall = edit.Add(copy))
                     wall->UpdateWeightLoads(*this);
             } else {
-                RecordTraits<T>::Add(*this, copy, -1);
+                edit.Add(copy);
             }
         }
     });
     if (kind == kGridMembers || kind == kGridMemberLoads)
-        BuildMemberLengthGraph();
+        edit.Refresh(kRefreshMemberGraph);
+    edit.Refresh(kRefreshAllViews);
+    edit.Commit();
 }
 
 int CZUV2Doc::DeleteGridRows(int first, int count)
@@ -383,18 +396,18 @@ int CZUV2Doc::DeleteGridRows(int first, int count)
         AfxMessageBox(strid::kCannotDeleteHere, MB_OK);
         return 0;
     }
-    PushUndoLevel(KeepsResults(kind, false) ? 0 : 1);
+    DocumentEdit edit(*this, KeepsResults(kind, false) ? EditResults::Kept : EditResults::Discarded);
     const int n = std::min(count, rows - first);
     WithRecordKind(kind, [&]<class T>() {
-        for (int k = 0; k < n; ++k) {
-            if constexpr (std::is_same_v<T, CMemb>)
-                DeleteMemb(first, false);
-            else
-                RecordTraits<T>::Delete(*this, first);
-        }
+        // Each deletion removes the row that moved up into the first row's
+        // place (a member with what belongs to it, its loads staying).
+        for (int k = 0; k < n; ++k)
+            edit.template Remove<T>(first);
     });
     if (kind == kGridNodes || kind == kGridMembers)
-        BuildMemberLengthGraph();
+        edit.Refresh(kRefreshMemberGraph);
+    edit.Refresh(kRefreshAllViews);
+    edit.Commit();
     return 1;
 }
 
@@ -505,6 +518,7 @@ void CZUV2Doc::SelectGridRowElements(int row)
     }
     default: break;
     }
+    RedrawViews();
 }
 
 int CZUV2Doc::GetGridColumnChoiceCount(int row, int column)
@@ -527,40 +541,6 @@ int CZUV2Doc::GetGridColumnChoices(int row, int column, ChoiceList& choices)
     return current;
 }
 
-namespace {
-
-// Cells and rows of the grid as one undo step (a block cleared, a paste):
-// the first change opens the level, the rest join it, and the member graph
-// is rebuilt once at the end.
-class PlaneGridBatch : public GridEditBatch {
-public:
-    explicit PlaneGridBatch(Doc& doc) : m_doc(doc), m_kind(doc.GetGridKind()) {}
-    int SetCellText(int row, int column, const CString& text) override
-    {
-        const int done = m_doc.SetGridCellText(row, column, text, m_bOpened ? 0 : 1);
-        m_bOpened = m_bOpened || done != 0;
-        return done;
-    }
-    int AppendRow() override
-    {
-        const int done = m_doc.AppendGridRow(m_bOpened ? 0 : 1);
-        m_bOpened = m_bOpened || done != 0;
-        return done;
-    }
-    void Commit() override
-    {
-        if (m_bOpened && m_kind == Doc::kGridMembers)
-            m_doc.BuildMemberLengthGraph();
-    }
-
-private:
-    Doc& m_doc;
-    int m_kind;
-    bool m_bOpened = false;
-};
-
-} // namespace
-
-std::unique_ptr<GridEditBatch> CZUV2Doc::BeginGridEdits() { return std::make_unique<PlaneGridBatch>(*this); }
+std::unique_ptr<GridEditBatch> CZUV2Doc::BeginGridEdits() { return std::make_unique<gridedits::Batch<CZUV2Doc>>(*this); }
 
 } // namespace zuv2

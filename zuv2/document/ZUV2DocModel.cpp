@@ -5,6 +5,7 @@
 
 #include "zuv2/document/RecordKinds.h"
 #include "zuv_common/design/DefaultSettings.h"
+#include "zuv_common/document/NodeNumbering.h"
 #include "zuv_common/records/GroupNodes.h"
 
 #include <algorithm>
@@ -181,6 +182,20 @@ void CZUV2Doc::AddDefaultSettings()
     ::AddDefaultSettings(m_SettingList);
 }
 
+// ---- windows ----
+
+void CZUV2Doc::FillSectionCombo(int index)
+{
+    NotifyAll(&DocumentObserver::OnRefreshSectionCombo, index);
+    if (index >= 0)
+        m_nCurSect = index;
+}
+
+void CZUV2Doc::ShowGridTable(DocumentEdit& edit, int kind)
+{
+    ::ShowGridTable(*this, edit, kind);
+}
+
 // ---- lookups ----
 
 int CZUV2Doc::FindSectByName(const CString& name) { return FindRecordByName<CSect>(name); }
@@ -221,6 +236,7 @@ int CZUV2Doc::FindMembIndex(int a, int b)
 BOOL CZUV2Doc::ClearResults()
 {
     SetModifiedFlag();
+    CloseDesignWindow();
     m_ZUV.count[PlaneHeaderFields::kResultStride] = 0;
     m_nIncrementSteps = 0;
     FreeResults();

@@ -12,6 +12,7 @@
 
 #include "zuv2/document/RecordKinds.h"
 #include "zuv2/model/DStrs.h"
+#include "zuv_common/document/NodeNumbering.h"
 #include "zuv_common/graph/BandwidthOrder.h"
 
 #include <algorithm>
@@ -118,15 +119,7 @@ bool CZUV2Doc::RenumberNodes(std::vector<int>& newNumber, int start)
 
 bool CZUV2Doc::RenumberNodesFrom(int start)
 {
-    std::vector<int> perm;
-    if (!RenumberNodes(perm, start) || !IsPermutation(perm))
-        return false;
-    PushUndoLevel(1);
-    AddUndoValue(CZUV2Doc::kUndoSortNodes, perm, static_cast<int>(perm.size()));
-    ApplyNodePermutation(perm);
-    BuildMemberLengthGraph();
-    m_GridKind = kGridNodes;
-    return true;
+    return ::RenumberNodesFrom(*this, start);
 }
 
 // ---- the engine ----
@@ -197,7 +190,9 @@ bool CZUV2Doc::ApplySectionPermutation(const Permutation& perm)
     if (!PermuteTable<CSect>(*this, perm))
         return false;
     ForEachReference(RefKind::Sect, [&](int32_t& index) { MapIndex(perm, index); });
+    // The current section stays the same section.
     MapIndex(perm, m_nCurSect);
+    FillSectionCombo(m_nCurSect);
     return true;
 }
 
@@ -238,7 +233,14 @@ bool CZUV2Doc::ApplyTablePermutation(int table, const Permutation& perm)
     case kGridMemberLoads: return PermuteTable<CMLoad>(*this, perm);
     case kGridTemperatureLoads: return PermuteTable<CTLoad>(*this, perm);
     case kGridForcedDisplacements: return PermuteTable<CNDisp>(*this, perm);
-    case kGridOutputLoads: return PermuteTable<CComb>(*this, perm);
+    case kGridOutputLoads: {
+        // The tree's output-load items are rebuilt around the unchanged
+        // current position.
+        const bool done = PermuteTable<CComb>(*this, perm);
+        if (done)
+            RefreshOutputLoadTree(m_ViewPos.m_nOutputLoad);
+        return done;
+    }
     case kGridOrthogonalStresses: return PermuteTable<CDStrs>(*this, perm);
     default: return false;
     }
@@ -270,19 +272,12 @@ int CZUV2Doc::GetTableCount(int table)
 
 bool CZUV2Doc::SwapNodeNumbers(int a, int b)
 {
-    const Permutation perm = SwapPermutation(GetRecordCount<CNode>(), a, b);
-    if (perm.empty())
-        return false;
-    PushUndoLevel(1);
-    AddUndoValue(kUndoNodeSwap, a, b);
-    ApplyNodePermutation(perm);
-    BuildMemberLengthGraph();
-    return true;
+    return ::SwapNodeNumbers<CNode>(*this, a, b);
 }
 
 void CZUV2Doc::SortData(NodeOrder nodes, MembOrder members, bool sections)
 {
-    PushUndoLevel(1);
+    DocumentEdit edit(*this, EditResults::Discarded);
     const int nodeCount = GetRecordCount<CNode>();
     if (nodes != NodeOrder::Keep && nodeCount > 1) {
         std::vector<std::vector<int32_t>> keys(2, std::vector<int32_t>(static_cast<size_t>(nodeCount)));
@@ -292,7 +287,7 @@ void CZUV2Doc::SortData(NodeOrder nodes, MembOrder members, bool sections)
             keys[1][static_cast<size_t>(i)] = byFrames ? n.frameZ : n.z;
         });
         const Permutation perm = SortByKeys(nodeCount, keys);
-        AddUndoValue(CZUV2Doc::kUndoSortNodes, perm, nodeCount);
+        edit.Record(CZUV2Doc::kUndoSortNodes, perm, nodeCount);
         ApplyNodePermutation(perm);
         BuildMemberLengthGraph();
     }
@@ -305,7 +300,7 @@ void CZUV2Doc::SortData(NodeOrder nodes, MembOrder members, bool sections)
             keys[2][static_cast<size_t>(i)] = s.m_nMaterial;
         });
         const Permutation perm = SortByKeys(sectCount, keys);
-        AddUndoValue(SortCodeOfTable(kGridSections), perm, sectCount);
+        edit.Record(SortCodeOfTable(kGridSections), perm, sectCount);
         ApplySectionPermutation(perm);
     }
     const int membCount = GetRecordCount<CMemb>();
@@ -328,11 +323,34 @@ void CZUV2Doc::SortData(NodeOrder nodes, MembOrder members, bool sections)
             keys[2][k] = 0;
         });
         const Permutation perm = SortByKeys(membCount, keys);
-        AddUndoValue(SortCodeOfTable(kGridMembers), perm, membCount);
+        edit.Record(SortCodeOfTable(kGridMembers), perm, membCount);
         ApplyMemberPermutation(perm);
         BuildMemberLengthGraph();
     }
-    m_GridKind = kGridNodes;
+    ShowGridTable(edit, kGridNodes);
+    edit.Refresh(kRefreshAllViews);
+    edit.Commit();
+}
+
+// ---- the commands of the tools menu ----
+
+bool CZUV2Doc::OnSwapNodeNumbers()
+{
+    return SwapNodeNumbersCommand<CNode>(*this);
+}
+
+bool CZUV2Doc::OnRenumberNodes()
+{
+    return RenumberNodesCommand<CNode>(*this);
+}
+
+bool CZUV2Doc::OnSortData(const SortDataQuestion& ask)
+{
+    SortDataEntry entry;
+    if (!ask || !ask(entry))
+        return false;
+    SortData(entry.nodes, entry.members, entry.sections);
+    return true;
 }
 
 bool CZUV2Doc::SortGridByColumn(int column, bool descending, bool byText)
@@ -347,9 +365,13 @@ bool CZUV2Doc::SortGridByColumn(int column, bool descending, bool byText)
         texts[static_cast<size_t>(r)].Truncate(kCellTextLength);
     }
     const Permutation perm = SortByCellTexts(texts, byText, descending);
-    PushUndoLevel(1);
-    AddUndoValue(SortCodeOfTable(table), perm, rows);
-    return ApplyTablePermutation(table, perm);
+    DocumentEdit edit(*this, EditResults::Discarded);
+    edit.Record(SortCodeOfTable(table), perm, rows);
+    if (!ApplyTablePermutation(table, perm))
+        return false;
+    edit.Refresh(kRefreshAllViews);
+    edit.Commit();
+    return true;
 }
 
 bool CZUV2Doc::SwapGridRows(int a, int b)
@@ -361,9 +383,14 @@ bool CZUV2Doc::SwapGridRows(int a, int b)
     if (perm.empty())
         return false;
     // Output load cases and lateral bracings do not change the results.
-    PushUndoLevel(table == kGridOutputLoads || table == kGridLateralBracing ? 0 : 1);
-    AddUndoValue(SortCodeOfTable(table) + kRowSwapOffset, perm, static_cast<int>(perm.size()));
-    return ApplyTablePermutation(table, perm);
+    DocumentEdit edit(*this, table == kGridOutputLoads || table == kGridLateralBracing ? EditResults::Kept
+                                                                                         : EditResults::Discarded);
+    edit.Record(SortCodeOfTable(table) + kRowSwapOffset, perm, static_cast<int>(perm.size()));
+    if (!ApplyTablePermutation(table, perm))
+        return false;
+    edit.Refresh(kRefreshAllViews);
+    edit.Commit();
+    return true;
 }
 
 // ---- undo ----

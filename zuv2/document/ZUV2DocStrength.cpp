@@ -8,6 +8,7 @@
 #include "zuv_common/document/UndoSteps.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace zuv2 {
 
@@ -15,11 +16,11 @@ namespace {
 constexpr int kSlots = 8;
 
 // The strengths before a change, as the undo step exchanges them.
-void RecordStrengths(CZUV2Doc& doc, const CMemb& memb, int index)
+void RecordStrengths(DocumentEdit& edit, const CMemb& memb, int index)
 {
     UndoFieldValue<&CMemb::strength> before{};
     std::copy(memb.strength, memb.strength + kSlots, before.begin());
-    doc.AddUndoValue(kUndoMembStrengths, before, index);
+    edit.Record(kUndoMembStrengths, before, index);
 }
 
 // An entry the dialog would refuse: a checked value outside 1e-20 to 1e20.
@@ -42,23 +43,25 @@ bool CZUV2Doc::OnMemberStrength(const StrengthQuestion& ask)
         AfxMessageBox(strid::kNoDataChanged, MB_OK);
         return false;
     }
-    bool changed = false;
+    // One level, which discards the results, for the members changed.
+    std::optional<DocumentEdit> edit;
     ForEachRecord<CMemb>([&](CMemb& memb, int index) {
         if (!memb.IsSelected())
             return;
-        if (!changed)
-            PushUndoLevel(1);
-        changed = true;
-        RecordStrengths(*this, memb, index);
+        if (!edit)
+            edit.emplace(*this, EditResults::Discarded);
+        RecordStrengths(*edit, memb, index);
         for (int k = 0; k < kSlots; ++k)
             if (entry.checked[k])
                 memb.SetShownStrength(k, entry.value[k]);
     });
-    if (!changed) {
+    if (!edit) {
         AfxMessageBox(strid::kNoDataChanged, MB_OK);
         return false;
     }
-    m_GridKind = kGridMemberStrengths;
+    ShowGridTable(*edit, kGridMemberStrengths);
+    edit->Refresh(kRefreshAllViews);
+    edit->Commit();
     return true;
 }
 
@@ -74,11 +77,13 @@ BOOL CZUV2Doc::EditMembStrengths(int index, const StrengthQuestion& ask)
     }
     if (!ask(entry) || !IsValidEntry(entry))
         return FALSE;
-    PushUndoLevel(0);
-    RecordStrengths(*this, *memb, index);
+    DocumentEdit edit(*this);
+    RecordStrengths(edit, *memb, index);
     for (int k = 0; k < kSlots; ++k)
         if (entry.checked[k])
             memb->SetShownStrength(k, entry.value[k]);
+    edit.Refresh(kRefreshAllViews);
+    edit.Commit();
     return TRUE;
 }
 

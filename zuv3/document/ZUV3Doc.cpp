@@ -178,53 +178,10 @@ BOOL CZUV3Doc::OnNewDocument()
 
 // ---- attached windows ----
 
-void CZUV3Doc::UpdateAllViews()
-{
-    NotifyAll(&DocumentObserver::OnUpdateAllViews);
-}
-
 void CZUV3Doc::RefreshGrids(int hint)
 {
     NotifyAll(&DocumentObserver::OnRefreshGrids, hint);
     NotifyAll(&DocumentObserver::OnRefreshTableIcons);
-}
-
-void CZUV3Doc::RedrawViews()
-{
-    NotifyAll(&DocumentObserver::OnRedrawViews);
-}
-
-void CZUV3Doc::RefreshDesignViews()
-{
-    NotifyAll(&DocumentObserver::OnRefreshDesignViews);
-}
-
-void CZUV3Doc::CloseDesignWindow()
-{
-    NotifyAll(&DocumentObserver::OnCloseDesignWindow);
-}
-
-void CZUV3Doc::RefreshOutputLoadTree(int current)
-{
-    NotifyAll(&DocumentObserver::OnRefreshOutputLoads, current);
-}
-
-BOOL CZUV3Doc::SelectTableItem(int gridKind)
-{
-    BOOL found = FALSE;
-    for (DocumentObserver* o : Observers())
-        found = o->OnSelectTableItem(gridKind) || found;
-    return found;
-}
-
-void CZUV3Doc::UpdateTreeItemStates()
-{
-    NotifyAll(&DocumentObserver::OnRefreshTreeItemStates);
-}
-
-void CZUV3Doc::FillFrameCombo(int select)
-{
-    NotifyAll(&DocumentObserver::OnRefreshFrameCombo, select);
 }
 
 void CZUV3Doc::NotifyUnitSystemChanged()

@@ -306,17 +306,9 @@ public:
     // open document stays when the answer is No or the file cannot be read.
     BOOL ImportDocument(const CString& path);
 
-    // ---- attached windows (ObservedDocument) ----
-    void UpdateAllViews();
+    // ---- attached windows (ObservedDocument: the other calls by name) ----
     // Grid views refresh with the hint, then the tree refreshes its table icons.
     void RefreshGrids(int hint);
-    void RedrawViews();
-    void RefreshDesignViews();
-    void CloseDesignWindow();
-    void RefreshOutputLoadTree(int current);
-    BOOL SelectTableItem(int gridKind);
-    void UpdateTreeItemStates();
-    void FillFrameCombo(int select);
     // The frame keeps the state of its toolbar combo boxes (m_SavedToolbar)
     // before a print preview and rebuilds them from it afterwards.
     void SaveToolbarCombos();

@@ -94,23 +94,7 @@ CellChange CZUV3Doc::EditRecordCell(DocumentEdit& edit, int index, int column, c
 
 void CZUV3Doc::ReactToCellChange(DocumentEdit& edit, CellChange change)
 {
-    // What the change means for the results and the windows.
-    switch (change) {
-    case CellChange::ResultsDiscarded:
-        // All views are updated when there are results to discard.
-        edit.DiscardResults();
-        if (!m_bResults)
-            edit.Refresh(kRefreshRedraw);
-        break;
-    case CellChange::ResultsKept:
-        edit.Refresh(kRefreshRedraw | kRefreshDesignViews);
-        break;
-    case CellChange::CloseDesignWindow:
-        edit.Refresh(kRefreshCloseDesignWindow | kRefreshRedraw);
-        break;
-    case CellChange::Unchanged:
-        break;
-    }
+    ::ReactToCellChange(edit, change, m_bResults != FALSE);
 }
 
 template <class T>

@@ -8,27 +8,7 @@
 
 void CZUV3Doc::RefreshAfterEdit(unsigned refresh, bool resultsDiscarded)
 {
-    // Discarding the results has closed the design window already.
-    if ((refresh & kRefreshCloseDesignWindow) != 0 && !resultsDiscarded)
-        CloseDesignWindow();
-    if ((refresh & kRefreshExtents) != 0)
-        m_ZUV.ComputeExtents(*this, m_MaxFrame);
-    if ((refresh & kRefreshMemberGraph) != 0)
-        BuildMemberLengthGraph();
-    if ((refresh & kRefreshFrameCombo) != 0)
-        FillFrameCombo(-1);
-    if ((refresh & kRefreshOutputLoadTree) != 0)
-        RefreshOutputLoadTree(m_ViewPos.m_nOutputLoad);
-    if ((refresh & kRefreshTreeItems) != 0)
-        UpdateTreeItemStates();
-    if ((refresh & kRefreshGrids) != 0)
-        RefreshGrids(0);
-    if ((refresh & kRefreshAllViews) != 0)
-        UpdateAllViews();
-    if ((refresh & kRefreshRedraw) != 0)
-        RedrawViews();
-    if ((refresh & kRefreshDesignViews) != 0)
-        RefreshDesignViews();
+    RefreshAfterCommit(*this, refresh, resultsDiscarded, [this] { m_ZUV.ComputeExtents(*this, m_MaxFrame); });
 }
 
 void CZUV3Doc::RefreshAfterTakeBack()

@@ -4,6 +4,7 @@
 #include "zuv3/document/DocumentEdit.h"
 #include "zuv3/document/RecordKinds.h"
 #include "zuv3/document/ZUV3Doc.h"
+#include "zuv_common/document/GridEdits.h"
 
 #include "framework/base/Services.h"
 #include "framework/base/TextUtil.h"
@@ -224,18 +225,7 @@ std::optional<CellChange> CZUV3Doc::SetGridCellText(DocumentEdit& edit, int row,
 
 int CZUV3Doc::SetGridCellText(int row, int column, const CString& text, int newLevel)
 {
-    std::optional<DocumentEdit> edit;
-    if (newLevel)
-        edit.emplace(*this);
-    else
-        edit.emplace(*this, DocumentEdit::InOpenLevel{});
-    const std::optional<CellChange> change = SetGridCellText(*edit, row, column, text);
-    if (!change)
-        return 0;
-    // An unchanged cell leaves no undo step behind (its level is closed).
-    if (*change != CellChange::Unchanged)
-        edit->Commit();
-    return 1;
+    return gridedits::SetCellText(*this, newLevel, row, column, text);
 }
 
 bool CZUV3Doc::CanAddGridRow()
@@ -377,16 +367,7 @@ int CZUV3Doc::AppendGridRow(DocumentEdit& edit)
 
 int CZUV3Doc::AppendGridRow(int newLevel)
 {
-    std::optional<DocumentEdit> edit;
-    if (newLevel)
-        edit.emplace(*this);
-    else
-        edit.emplace(*this, DocumentEdit::InOpenLevel{});
-    // A refused row leaves no level behind.
-    if (!AppendGridRow(*edit))
-        return 0;
-    edit->Commit();
-    return 1;
+    return gridedits::AppendRow(*this, newLevel);
 }
 
 void CZUV3Doc::CopyAppendGridRows(int first, int last)
@@ -668,40 +649,4 @@ int CZUV3Doc::GetGridColumnChoices(int row, int column, ChoiceList& choices)
     return current;
 }
 
-namespace {
-
-// Cells and rows of the grid as one undo step (a block cleared, a paste).
-class DocumentGridBatch : public GridEditBatch {
-public:
-    explicit DocumentGridBatch(CZUV3Doc& doc) : m_doc(doc), m_edit(doc) {}
-    int SetCellText(int row, int column, const CString& text) override
-    {
-        const std::optional<CellChange> change = m_doc.SetGridCellText(m_edit, row, column, text);
-        if (!change)
-            return 0;
-        m_bChanged = m_bChanged || *change != CellChange::Unchanged;
-        return 1;
-    }
-    int AppendRow() override
-    {
-        if (!m_doc.AppendGridRow(m_edit))
-            return 0;
-        m_bChanged = true;
-        return 1;
-    }
-    // A batch that changed nothing is taken back, which closes its level.
-    void Commit() override
-    {
-        if (m_bChanged)
-            m_edit.Commit();
-    }
-
-private:
-    CZUV3Doc& m_doc;
-    DocumentEdit m_edit;
-    bool m_bChanged = false;
-};
-
-} // namespace
-
-std::unique_ptr<GridEditBatch> CZUV3Doc::BeginGridEdits() { return std::make_unique<DocumentGridBatch>(*this); }
+std::unique_ptr<GridEditBatch> CZUV3Doc::BeginGridEdits() { return std::make_unique<gridedits::Batch<CZUV3Doc>>(*this); }

@@ -5,6 +5,7 @@
 #include "zuv3/model/Memb.h"
 #include "zuv3/model/Node.h"
 #include "zuv3/model/Wall.h"
+#include "zuv_common/document/DocumentEdit.h"
 
 #include <utility>
 
@@ -15,17 +16,7 @@ void CZUV3Doc::AddUndo(int code, std::unique_ptr<UndoPayload> data, int index)
 
 int CZUV3Doc::PushUndoLevel(int discardResults)
 {
-    if (m_bUndoSuspended)
-        return -1;
-    if (discardResults) {
-        if (ClearResults())
-            UpdateAllViews();
-    } else {
-        SetModifiedFlag();
-    }
-    // The records the opening drops (the redo history, or the oldest level
-    // when there would be one too many) are deleted with it.
-    return undo::OpenLevel(*this).level;
+    return OpenUndoLevel(*this, discardResults);
 }
 
 void CZUV3Doc::OnEditUndo()

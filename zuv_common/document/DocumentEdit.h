@@ -25,6 +25,7 @@
 
 #include "zuv_common/document/RecordTable.h"
 #include "zuv_common/document/Undo.h"
+#include "zuv_common/text/CellText.h"
 
 #include <cstddef>
 #include <utility>
@@ -215,3 +216,73 @@ private:
     undo::OpenedLevel<Doc> m_opened;
     size_t m_first = 0;
 };
+
+// Does what a committed edit asked for, in the order both documents keep:
+// the design window closed (discarding the results has closed it already),
+// the extents (updateExtents), the member-length graph, the frame combo, the
+// output-load items of the tree, the tree's item states, the grids, all
+// views, a redraw and the design-check views. The document has the calls
+// of ObservedDocument, RefreshGrids(int), BuildMemberLengthGraph() and
+// m_ViewPos.m_nOutputLoad.
+template <class Doc, class UpdateExtents>
+void RefreshAfterCommit(Doc& doc, unsigned refresh, bool resultsDiscarded, UpdateExtents&& updateExtents)
+{
+    if ((refresh & kRefreshCloseDesignWindow) != 0 && !resultsDiscarded)
+        doc.CloseDesignWindow();
+    if ((refresh & kRefreshExtents) != 0)
+        updateExtents();
+    if ((refresh & kRefreshMemberGraph) != 0)
+        doc.BuildMemberLengthGraph();
+    if ((refresh & kRefreshFrameCombo) != 0)
+        doc.FillFrameCombo(-1);
+    if ((refresh & kRefreshOutputLoadTree) != 0)
+        doc.RefreshOutputLoadTree(doc.m_ViewPos.m_nOutputLoad);
+    if ((refresh & kRefreshTreeItems) != 0)
+        doc.UpdateTreeItemStates();
+    if ((refresh & kRefreshGrids) != 0)
+        doc.RefreshGrids(0);
+    if ((refresh & kRefreshAllViews) != 0)
+        doc.UpdateAllViews();
+    if ((refresh & kRefreshRedraw) != 0)
+        doc.RedrawViews();
+    if ((refresh & kRefreshDesignViews) != 0)
+        doc.RefreshDesignViews();
+}
+
+// What a record's answer to a cell edit asks of the edit: the results
+// discarded (all views updated when there are any, else a redraw), a redraw
+// with the design-check views, or the design window closed and a redraw.
+template <class Doc>
+void ReactToCellChange(BasicDocumentEdit<Doc>& edit, CellChange change, bool hasResults)
+{
+    switch (change) {
+    case CellChange::ResultsDiscarded:
+        edit.DiscardResults();
+        if (!hasResults)
+            edit.Refresh(kRefreshRedraw);
+        break;
+    case CellChange::ResultsKept: edit.Refresh(kRefreshRedraw | kRefreshDesignViews); break;
+    case CellChange::CloseDesignWindow: edit.Refresh(kRefreshCloseDesignWindow | kRefreshRedraw); break;
+    case CellChange::Unchanged: break;
+    }
+}
+
+// Opens an undo level outside an edit: with discardResults the results are
+// discarded (all views updated when there were any), else the document is
+// marked modified. The level; -1 while recording is suspended (nothing
+// happens then).
+template <class Doc>
+int OpenUndoLevel(Doc& doc, int discardResults)
+{
+    if (doc.m_bUndoSuspended)
+        return -1;
+    if (discardResults) {
+        if (doc.ClearResults())
+            doc.UpdateAllViews();
+    } else {
+        doc.SetModifiedFlag(TRUE);
+    }
+    // The records the opening drops (the redo history, or the oldest level
+    // when there would be one too many) are deleted with it.
+    return undo::OpenLevel(doc).level;
+}

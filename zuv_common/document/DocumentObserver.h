@@ -87,6 +87,24 @@ public:
             (o->*call)(args...);
     }
     const std::vector<DocumentObserver*>& Observers() const { return m_Observers; }
+
+    // The calls both documents make on their windows, by name.
+    void UpdateAllViews() { NotifyAll(&DocumentObserver::OnUpdateAllViews); }
+    void RedrawViews() { NotifyAll(&DocumentObserver::OnRedrawViews); }
+    void RefreshDesignViews() { NotifyAll(&DocumentObserver::OnRefreshDesignViews); }
+    void CloseDesignWindow() { NotifyAll(&DocumentObserver::OnCloseDesignWindow); }
+    // The tree rebuilds its output-load items and marks the current one.
+    void RefreshOutputLoadTree(int current) { NotifyAll(&DocumentObserver::OnRefreshOutputLoads, current); }
+    void UpdateTreeItemStates() { NotifyAll(&DocumentObserver::OnRefreshTreeItemStates); }
+    void FillFrameCombo(int select) { NotifyAll(&DocumentObserver::OnRefreshFrameCombo, select); }
+    // The tree selects the item of a data table; TRUE when a window found it.
+    BOOL SelectTableItem(int gridKind)
+    {
+        BOOL found = FALSE;
+        for (DocumentObserver* o : m_Observers)
+            found = o->OnSelectTableItem(gridKind) || found;
+        return found;
+    }
     // The frame's save-as (the first window that answers); true when the
     // document was saved under a new name.
     bool AskSaveAs()

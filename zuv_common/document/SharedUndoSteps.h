@@ -16,6 +16,8 @@
 
 // Operation codes of both programs.
 enum SharedUndoCode : int {
+    kUndoNodeSwap = 100,  // two nodes exchanged: index the second, value the first
+    kUndoNodeOrder = 161, // the nodes reordered: index the count, value the permutation
     kUndoGroupNodeAdded = 145,
     kUndoGroupNodeRemoved = 146,
     kUndoLabelInserted = 257,

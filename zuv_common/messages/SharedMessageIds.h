@@ -29,6 +29,10 @@ enum SharedMessageId : unsigned {
     kReportOpenFailed = 3179,       // "ファイルが開けませんでした。"
     kOverwrite = 3182,              // "ファイル\n%s\nは既に存在しています。上書きしてよろしいですか？"
     kMsgMissingFiles = 3148,        // "必要なファイルがありません。 ZUVを再インストールしてください。"
+    // The node numbering commands.
+    kMsgOneNodeSelected = 3094,     // "節点が１つしか選択されていない。"
+    kMsgManyNodesSelected = 3150,   // "３つ以上の節点が選択されています。 この操作を続行しますか？"
+    kMsgRenumberFailed = 3156,      // "リナンバリングできませんでした。"
     // Faults of a grid header file: the file and the line, then what is wrong.
     kMsgHeaderFileLine = 3940,      // "%s の %i 行目: %s"
     kMsgHeaderTooFew = 3941,        // "列見出しが足りません (%i 個必要です)。"

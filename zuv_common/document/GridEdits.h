@@ -1,0 +1,88 @@
+// The grid's edits on a document, for both programs: one cell or one
+// appended row in an edit of its own (a new undo level, or the level the
+// caller opened), and the batch of a block of cells and rows that is one
+// undo step. The document answers the edit forms
+//   std::optional<CellChange> SetGridCellText(edit, row, column, text)
+//                             (nothing for a refused cell)
+//   int AppendGridRow(edit)   (0 after a refusal)
+#pragma once
+
+#include "zuv_common/document/DocumentEdit.h"
+#include "zuv_common/document/GridTable.h"
+
+#include <optional>
+
+namespace gridedits {
+
+// Opens the edit of one grid operation: a new level, or the caller's.
+template <class Doc>
+void OpenEdit(std::optional<BasicDocumentEdit<Doc>>& edit, Doc& doc, int newLevel)
+{
+    if (newLevel)
+        edit.emplace(doc);
+    else
+        edit.emplace(doc, typename BasicDocumentEdit<Doc>::InOpenLevel{});
+}
+
+// One cell: 0 when refused, else 1. An unchanged cell leaves no undo step
+// behind (its level is closed again).
+template <class Doc>
+int SetCellText(Doc& doc, int newLevel, int row, int column, const CString& text)
+{
+    std::optional<BasicDocumentEdit<Doc>> edit;
+    OpenEdit(edit, doc, newLevel);
+    const std::optional<CellChange> change = doc.SetGridCellText(*edit, row, column, text);
+    if (!change)
+        return 0;
+    if (*change != CellChange::Unchanged)
+        edit->Commit();
+    return 1;
+}
+
+// One default row appended: 0 when refused (no level is left behind), else 1.
+template <class Doc>
+int AppendRow(Doc& doc, int newLevel)
+{
+    std::optional<BasicDocumentEdit<Doc>> edit;
+    OpenEdit(edit, doc, newLevel);
+    if (!doc.AppendGridRow(*edit))
+        return 0;
+    edit->Commit();
+    return 1;
+}
+
+// Cells and rows as one undo step (a block cleared, a paste): one edit,
+// committed once; a batch that changed nothing is taken back, which closes
+// its level.
+template <class Doc>
+class Batch : public GridEditBatch {
+public:
+    explicit Batch(Doc& doc) : m_doc(doc), m_edit(doc) {}
+    int SetCellText(int row, int column, const CString& text) override
+    {
+        const std::optional<CellChange> change = m_doc.SetGridCellText(m_edit, row, column, text);
+        if (!change)
+            return 0;
+        m_bChanged = m_bChanged || *change != CellChange::Unchanged;
+        return 1;
+    }
+    int AppendRow() override
+    {
+        if (!m_doc.AppendGridRow(m_edit))
+            return 0;
+        m_bChanged = true;
+        return 1;
+    }
+    void Commit() override
+    {
+        if (m_bChanged)
+            m_edit.Commit();
+    }
+
+private:
+    Doc& m_doc;
+    BasicDocumentEdit<Doc> m_edit;
+    bool m_bChanged = false;
+};
+
+} // namespace gridedits
