@@ -1,5 +1,4 @@
 #include "zuv2/analysis/PlaneDataCheck.h"
-#include "zuv_common/text/ShownNumber.h"
 #include "zuv2/analysis/PlaneFiniteInputs.h"
 
 #include "zuv2/document/RecordKinds.h"
@@ -20,6 +19,7 @@
 #include "zuv_common/document/FlagScope.h"
 #include "zuv_common/loads/BasicLoadCount.h"
 #include "zuv_common/records/Mate.h"
+#include "zuv_common/text/ShownNumber.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -39,81 +39,78 @@ uint64_t PairKey(int32_t a, int32_t b)
 constexpr int kUpliftMask = 1 << PlaneNodeFields::kUpliftBit;
 constexpr int kRestraintBits = 7; // X, Z, rotation
 
-// The members entered from the higher to the lower node are turned in one
-// undo level of their own, recorded even while the caller suspended recording.
-StepStatus NormalizeEnds(CZUV2Doc& doc, const std::function<void(const Message&)>& notice, int& reversed)
+// What the checks of the record kinds share: the table sizes, what they found
+// so far and what they hand on to the engine.
+struct CheckRun {
+    CZUV2Doc& doc;
+    const std::function<void(const Message&)>& notice;
+    PlaneCheckResult& result;
+    int nodes = 0, members = 0, materials = 0, sections = 0;
+    bool memberWeights = false; // some member has a self weight
+    bool wallWeights = false;   // some wall passes its weight on
+    std::optional<DocumentEdit> turnEdit; // the edit of the turned members
+    std::vector<char> supported;
+    int loadCount = 0;
+};
+
+// A member entered from the higher to the lower node is turned end for end.
+// The turns of one check share an undo level of their own, recorded even
+// while the caller suspended recording.
+void TurnMember(CheckRun& run, int index)
 {
-    std::optional<DocumentEdit> edit;
-    for (int i = 0; i < doc.GetRecordCount<CMemb>(); ++i) {
-        CMemb* m = doc.PeekRecord<CMemb>(i);
-        if (!m || m->nodeI <= m->nodeJ)
-            continue;
-        if (!edit)
-            edit.emplace(doc, EditResults::Kept, DocumentEdit::RecordingAlways{});
-        FlagScope<BOOL> recording(doc.m_bUndoSuspended, FALSE);
-        doc.ReverseMember(i);
-        ++reversed;
-        if (notice)
-            notice(Message::Of(strid::kMsgMemberReversed, i + 1));
-    }
-    if (edit)
-        edit->Commit();
-    return StepStatus::Done();
+    if (!run.turnEdit)
+        run.turnEdit.emplace(run.doc, EditResults::Kept, DocumentEdit::RecordingAlways{});
+    FlagScope<BOOL> recording(run.doc.m_bUndoSuspended, FALSE);
+    run.doc.ReverseMember(index);
+    ++run.result.reversedMembers;
+    if (run.notice)
+        run.notice(Message::Of(strid::kMsgMemberReversed, index + 1));
 }
 
-} // namespace
-
-StepStatus CheckPlaneData(CZUV2Doc& doc, const std::function<void(const Message&)>& notice, PlaneCheckResult& result)
+// Members, one after the other: number, factors, section, flexible length,
+// the ends put in order, then a member on the same two nodes as an earlier
+// one.
+StepStatus WalkMembers(CheckRun& run)
 {
-    result = PlaneCheckResult();
-    const int nodes = doc.GetRecordCount<CNode>();
-    const int members = doc.GetRecordCount<CMemb>();
-    const int materials = doc.GetRecordCount<CMate>();
-    const int sections = doc.GetRecordCount<CSect>();
-    if (nodes == 0)
-        return StepStatus::Failed(strid::kMsgNoNodes);
-    if (members == 0)
-        return StepStatus::Failed(strid::kMsgNoMembers);
-    if (materials == 0)
-        return StepStatus::Failed(strid::kMsgNoMaterials);
-    if (sections == 0)
-        return StepStatus::Failed(strid::kMsgNoSections);
-    if (StepStatus finite = CheckFiniteInputs(doc); !finite.ok())
-        return finite;
-
-    // Members: number, factors, section, flexible length.
-    bool loads = false;
-    for (int i = 0; i < members; ++i) {
+    CZUV2Doc& doc = run.doc;
+    std::unordered_map<uint64_t, int> ends;
+    ends.reserve(size_t(run.members));
+    for (int i = 0; i < run.members; ++i) {
         CMemb* m = doc.PeekRecord<CMemb>(i);
         m->m_nIndex = i;
         std::fill(std::begin(m->m_fFactor), std::end(m->m_fFactor), 1.0f);
-        loads = loads || m->weight != 0.0;
-        if (m->section < 0 || m->section >= sections)
+        run.memberWeights = run.memberWeights || m->weight != 0.0;
+        if (m->section < 0 || m->section >= run.sections)
             return StepStatus::Failed(strid::kMsgSectionUndefined, ShownNumber(m->section));
         const double length = m->GetLength(doc);
         if (length <= 0 || length - (m->rigidZone[0] + m->rigidZone[1]) / 100.0 <= 0)
             return StepStatus::Failed(strid::kMsgZeroLength, i + 1);
+        if (m->nodeI > m->nodeJ)
+            TurnMember(run, i);
+        if (!ends.emplace(PairKey(m->nodeI, m->nodeJ), i).second)
+            return StepStatus::Failed(strid::kMsgSameEnds, i + 1);
     }
-    const StepStatus turned = NormalizeEnds(doc, notice, result.reversedMembers);
-    if (!turned.ok())
-        return turned;
-    {
-        std::unordered_map<uint64_t, int> ends;
-        ends.reserve(size_t(members));
-        for (int i = 0; i < members; ++i) {
-            const CMemb* m = doc.PeekRecord<CMemb>(i);
-            if (!ends.emplace(PairKey(m->nodeI, m->nodeJ), i).second)
-                return StepStatus::Failed(strid::kMsgSameEnds, i + 1);
-        }
-    }
+    return StepStatus::Done();
+}
 
-    // Walls: material, corners, weight loads.
-    bool wallWeights = false;
+// The members turned before a fault stay turned.
+StepStatus CheckMembers(CheckRun& run)
+{
+    const StepStatus status = WalkMembers(run);
+    if (run.turnEdit)
+        run.turnEdit->Commit();
+    return status;
+}
+
+// Walls: material, corners, weight loads.
+StepStatus CheckWalls(CheckRun& run)
+{
+    CZUV2Doc& doc = run.doc;
     for (int i = 0; i < doc.GetRecordCount<CWall>(); ++i) {
         CWall* w = doc.PeekRecord<CWall>(i);
         if (w->m_dWeightPerArea != 0.0 && w->m_nLoadRule < CWall::kIgnore)
-            wallWeights = true;
-        const bool hasMaterial = w->m_nMaterial >= 0 && w->m_nMaterial < materials;
+            run.wallWeights = true;
+        const bool hasMaterial = w->m_nMaterial >= 0 && w->m_nMaterial < run.materials;
         if (!hasMaterial && w->m_dThickness != 0.0)
             return StepStatus::Failed(strid::kMsgWallMaterial, i + 1);
         if (hasMaterial && doc.PeekRecord<CMate>(w->m_nMaterial)->m_dYoungModulus == 0.0)
@@ -125,51 +122,68 @@ StepStatus CheckPlaneData(CZUV2Doc& doc, const std::function<void(const Message&
         if (w->UpdateWeightLoads(doc) < 0)
             return StepStatus::Failed(strid::kMsgWallWeight, i + 1);
     }
+    return StepStatus::Done();
+}
 
-    // Loads present at all.
-    loads = loads || wallWeights || doc.GetRecordCount<CNLoad>() > 0 || doc.GetRecordCount<CMLoad>() > 0 ||
-            doc.GetRecordCount<CTLoad>() > 0 || doc.GetRecordCount<CNDisp>() > 0;
-    if (!loads)
-        return StepStatus::Failed(strid::kMsgNoLoads);
+// Loads present at all.
+StepStatus CheckAnyLoads(CheckRun& run)
+{
+    CZUV2Doc& doc = run.doc;
+    const bool loads = run.memberWeights || run.wallWeights || doc.GetRecordCount<CNLoad>() > 0 ||
+                       doc.GetRecordCount<CMLoad>() > 0 || doc.GetRecordCount<CTLoad>() > 0 ||
+                       doc.GetRecordCount<CNDisp>() > 0;
+    return loads ? StepStatus::Done() : StepStatus::Failed(strid::kMsgNoLoads);
+}
 
-    // Nodes: supports, uplift, coincident points.
-    std::vector<char> supported(size_t(nodes), 0);
-    {
-        std::unordered_map<uint64_t, int> points;
-        points.reserve(size_t(nodes));
-        for (int i = 0; i < nodes; ++i) {
-            CNode* n = doc.PeekRecord<CNode>(i);
-            if (n->restraint > 0) {
-                if ((n->restraint & kUpliftMask) && !n->IsRestrained(1))
-                    return StepStatus::Failed(strid::kMsgUpliftNotHeld, i + 1);
-                supported[size_t(i)] = (n->restraint & kRestraintBits) != 0;
-            } else {
-                n->restraint = 0;
-            }
-            // The support marks follow the restraints (a skewed support
-            // shows X and Z); springs add theirs below.
-            n->UpdateSupportBits();
-            const auto [at, fresh] = points.emplace(PairKey(n->x, n->z), i);
-            if (!fresh)
-                return StepStatus::Failed(strid::kMsgSamePoint, at->second + 1, i + 1);
+// Nodes: supports, uplift, coincident points.
+StepStatus CheckNodes(CheckRun& run)
+{
+    CZUV2Doc& doc = run.doc;
+    run.supported.assign(size_t(run.nodes), 0);
+    std::unordered_map<uint64_t, int> points;
+    points.reserve(size_t(run.nodes));
+    for (int i = 0; i < run.nodes; ++i) {
+        CNode* n = doc.PeekRecord<CNode>(i);
+        if (n->restraint > 0) {
+            if ((n->restraint & kUpliftMask) && !n->IsRestrained(1))
+                return StepStatus::Failed(strid::kMsgUpliftNotHeld, i + 1);
+            run.supported[size_t(i)] = (n->restraint & kRestraintBits) != 0;
+        } else {
+            n->restraint = 0;
         }
+        // The support marks follow the restraints (a skewed support shows X
+        // and Z); springs add theirs below.
+        n->UpdateSupportBits();
+        const auto [at, fresh] = points.emplace(PairKey(n->x, n->z), i);
+        if (!fresh)
+            return StepStatus::Failed(strid::kMsgSamePoint, at->second + 1, i + 1);
     }
+    return StepStatus::Done();
+}
 
-    // Sections: material and properties.
-    for (int i = 0; i < sections; ++i) {
+// Sections: material and properties.
+StepStatus CheckSections(CheckRun& run)
+{
+    CZUV2Doc& doc = run.doc;
+    for (int i = 0; i < run.sections; ++i) {
         CSect* sect = doc.PeekRecord<CSect>(i);
-        if (sect->m_nMaterial < 0 || sect->m_nMaterial >= materials)
+        if (sect->m_nMaterial < 0 || sect->m_nMaterial >= run.materials)
             return StepStatus::Failed(strid::kMsgSectionMaterial, i + 1);
         if (doc.PeekRecord<CMate>(sect->m_nMaterial)->m_dYoungModulus == 0.0)
             return StepStatus::Failed(strid::kMsgNoYoungModulus, ShownNumber(sect->m_nMaterial));
         if (!sect->UpdateProperties(doc))
             return StepStatus::Failed(strid::kMsgSectionParameters, i + 1);
     }
+    return StepStatus::Done();
+}
 
-    // Springs: on a node, never in a held direction.
+// Springs: on a node, never in a held direction.
+StepStatus CheckSprings(CheckRun& run)
+{
+    CZUV2Doc& doc = run.doc;
     for (int i = 0; i < doc.GetRecordCount<CSprg>(); ++i) {
         const CSprg* s = doc.PeekRecord<CSprg>(i);
-        if (s->node < 0 || s->node >= nodes)
+        if (s->node < 0 || s->node >= run.nodes)
             return StepStatus::Failed(strid::kMsgSpringNode, ShownNumber(s->node));
         const CNode* n = doc.PeekRecord<CNode>(s->node);
         const bool skewed = n->IsSkewSupport();
@@ -179,11 +193,17 @@ StepStatus CheckPlaneData(CZUV2Doc& doc, const std::function<void(const Message&
                 return StepStatus::Failed(strid::kMsgSpringHeld, ShownNumber(s->node));
         }
         s->MarkSupportedNode(doc);
-        supported[size_t(s->node)] = 1;
+        run.supported[size_t(s->node)] = 1;
     }
-    // Equal-displacement groups: each direction of a node in one group only,
-    // never on a skewed or held node.
-    std::vector<int> tied(size_t(nodes), 0);
+    return StepStatus::Done();
+}
+
+// Equal-displacement groups: each direction of a node in one group only,
+// never on a skewed or held node.
+StepStatus CheckGroups(CheckRun& run)
+{
+    CZUV2Doc& doc = run.doc;
+    std::vector<int> tied(size_t(run.nodes), 0);
     for (int g = 0; g < doc.GetRecordCount<CGroup>(); ++g) {
         const CGroup* group = doc.PeekRecord<CGroup>(g);
         const int dirs = group->m_nFlags & kRestraintBits;
@@ -203,52 +223,67 @@ StepStatus CheckPlaneData(CZUV2Doc& doc, const std::function<void(const Message&
             tied[size_t(node)] |= dirs;
         }
     }
+    return StepStatus::Done();
+}
 
-    // A forced displacement needs a restraint in its direction, so it adds no
-    // support of its own.
-    const bool anySupport = std::find(supported.begin(), supported.end(), 1) != supported.end();
-    if (!anySupport)
-        return StepStatus::Failed(strid::kMsgNoSupport);
+// Some node held by a restraint or a spring. A forced displacement needs a
+// restraint in its direction, so it adds no support of its own.
+StepStatus CheckAnySupport(CheckRun& run)
+{
+    const bool any = std::find(run.supported.begin(), run.supported.end(), 1) != run.supported.end();
+    return any ? StepStatus::Done() : StepStatus::Failed(strid::kMsgNoSupport);
+}
 
-    // The basic load cases.
-    int count = 0;
-    if (wallWeights || std::any_of(doc.m_MembArray.GetData(), doc.m_MembArray.GetData() + members,
-                                   [](const CMemb* m) { return m->weight != 0.0; }))
-        count = RaisedBasicLoadCount(0, doc.GetSelfWeightLoad());
+StepStatus CheckNodalLoads(CheckRun& run)
+{
+    CZUV2Doc& doc = run.doc;
     for (int i = 0; i < doc.GetRecordCount<CNLoad>(); ++i) {
         const CNLoad* l = doc.PeekRecord<CNLoad>(i);
-        if (l->m_nNode < 0 || l->m_nNode >= nodes)
+        if (l->m_nNode < 0 || l->m_nNode >= run.nodes)
             return StepStatus::Failed(strid::kMsgLoadNode, ShownNumber(l->m_nNode));
-        count = RaisedBasicLoadCount(count, l->m_nLoadNo);
+        run.loadCount = RaisedBasicLoadCount(run.loadCount, l->m_nLoadNo);
     }
-    {
-        std::unordered_map<uint64_t, int> seen;
-        for (int i = 0; i < doc.GetRecordCount<CNDisp>(); ++i) {
-            const CNDisp* d = doc.PeekRecord<CNDisp>(i);
-            if (d->node < 0 || d->node >= nodes)
-                return StepStatus::Failed(strid::kMsgDispNode, ShownNumber(d->node));
-            const auto [at, fresh] = seen.emplace(PairKey(d->node, d->loadNo), i);
-            if (!fresh) {
-                CString text = Message::Of(strid::kMsgDispTwice).Format();
-                CString pair;
-                pair.Format(L"\n %i , %i", at->second + 1, i + 1);
-                return StepStatus::Failed(Message::Text(text + pair, strid::kMsgDispTwice));
-            }
-            const CNode* n = doc.PeekRecord<CNode>(d->node);
-            for (int k = 0; k < 3; ++k)
-                if (d->d[k] != 0.0 && !(n->restraint > 0 && n->IsRestrained(k)))
-                    return StepStatus::Failed(strid::kMsgDispFree, ShownNumber(d->node));
-            if (n->restraint > 0 && n->skewAngle != 0.0)
-                return StepStatus::Failed(strid::kMsgDispSkewed, ShownNumber(d->node));
-            count = RaisedBasicLoadCount(count, d->loadNo);
+    return StepStatus::Done();
+}
+
+// Forced displacements: on a node, once per node and load case, in held
+// directions only, never on a skewed support.
+StepStatus CheckForcedDisplacements(CheckRun& run)
+{
+    CZUV2Doc& doc = run.doc;
+    std::unordered_map<uint64_t, int> seen;
+    for (int i = 0; i < doc.GetRecordCount<CNDisp>(); ++i) {
+        const CNDisp* d = doc.PeekRecord<CNDisp>(i);
+        if (d->node < 0 || d->node >= run.nodes)
+            return StepStatus::Failed(strid::kMsgDispNode, ShownNumber(d->node));
+        const auto [at, fresh] = seen.emplace(PairKey(d->node, d->loadNo), i);
+        if (!fresh) {
+            CString text = Message::Of(strid::kMsgDispTwice).Format();
+            CString pair;
+            pair.Format(L"\n %i , %i", at->second + 1, i + 1);
+            return StepStatus::Failed(Message::Text(text + pair, strid::kMsgDispTwice));
         }
+        const CNode* n = doc.PeekRecord<CNode>(d->node);
+        for (int k = 0; k < 3; ++k)
+            if (d->d[k] != 0.0 && !(n->restraint > 0 && n->IsRestrained(k)))
+                return StepStatus::Failed(strid::kMsgDispFree, ShownNumber(d->node));
+        if (n->restraint > 0 && n->skewAngle != 0.0)
+            return StepStatus::Failed(strid::kMsgDispSkewed, ShownNumber(d->node));
+        run.loadCount = RaisedBasicLoadCount(run.loadCount, d->loadNo);
     }
+    return StepStatus::Done();
+}
+
+// Member loads: placed on their member or chain, with fixed-end values.
+StepStatus CheckMemberLoads(CheckRun& run)
+{
+    CZUV2Doc& doc = run.doc;
     for (int i = 0; i < doc.GetRecordCount<CMLoad>(); ++i) {
         CMLoad* l = doc.PeekRecord<CMLoad>(i);
         if (!doc.ResolveLoadPaths(l))
             return StepStatus::Failed(strid::kMsgMemberLoadPath, i + 1);
         if (l->m_nMember >= 0) {
-            if (l->m_nMember >= members)
+            if (l->m_nMember >= run.members)
                 return StepStatus::Failed(strid::kMsgMemberLoadMember, i + 1);
             if (!l->ComputeCmq(doc))
                 return StepStatus::Failed(strid::kMsgMemberLoadValues, i + 1);
@@ -257,16 +292,24 @@ StepStatus CheckPlaneData(CZUV2Doc& doc, const std::function<void(const Message&
         // with fixed-end values.
         for (int t = 0; l->m_nMember < 0 && t < l->GetPieceCount(); ++t) {
             CMLoad* piece = l->GetPiece(t);
-            if (!piece || piece->m_nMember < 0 || piece->m_nMember >= members)
+            if (!piece || piece->m_nMember < 0 || piece->m_nMember >= run.members)
                 return StepStatus::Failed(strid::kMsgChainLoadMember, i + 1);
             if (!piece->ComputeCmq(doc))
                 return StepStatus::Failed(strid::kMsgChainLoadValues, i + 1);
         }
-        count = RaisedBasicLoadCount(count, l->m_nLoadNo);
+        run.loadCount = RaisedBasicLoadCount(run.loadCount, l->m_nLoadNo);
     }
+    return StepStatus::Done();
+}
+
+// Temperature loads: on a member whose material expands, with fixed-end
+// values.
+StepStatus CheckTemperatureLoads(CheckRun& run)
+{
+    CZUV2Doc& doc = run.doc;
     for (int i = 0; i < doc.GetRecordCount<CTLoad>(); ++i) {
         CTLoad* t = doc.PeekRecord<CTLoad>(i);
-        if (t->m_nMember < 0 || t->m_nMember >= members)
+        if (t->m_nMember < 0 || t->m_nMember >= run.members)
             return StepStatus::Failed(strid::kMsgTempMember, ShownNumber(t->m_nMember));
         const CMemb* m = doc.PeekRecord<CMemb>(t->m_nMember);
         const CSect* s = doc.PeekRecord<CSect>(m->section);
@@ -275,27 +318,73 @@ StepStatus CheckPlaneData(CZUV2Doc& doc, const std::function<void(const Message&
             return StepStatus::Failed(strid::kMsgNoExpansion, ShownNumber(s->m_nMaterial));
         if (!t->ComputeCmq(doc))
             return StepStatus::Failed(strid::kMsgTempValues, i + 1);
-        count = RaisedBasicLoadCount(count, t->m_nLoadNo);
+        run.loadCount = RaisedBasicLoadCount(run.loadCount, t->m_nLoadNo);
     }
+    return StepStatus::Done();
+}
 
-    // Restraint changes.
-    {
-        std::unordered_map<uint64_t, int> seen;
-        for (int i = 0; i < doc.GetRecordCount<CHinji>(); ++i) {
-            const CHinji* h = doc.PeekRecord<CHinji>(i);
-            if (h->member < 0 || h->member >= members)
-                return StepStatus::Failed(strid::kMsgChangeMember, ShownNumber(h->member));
-            const CSect* s = doc.PeekRecord<CSect>(doc.PeekRecord<CMemb>(h->member)->section);
-            if (s && s->m_nTensionOnly == 1)
-                return StepStatus::Failed(strid::kMsgChangeTension, i + 1);
-            const auto [at, fresh] = seen.emplace(PairKey(h->member, h->loadNo), i);
-            if (!fresh)
-                return StepStatus::Failed(strid::kMsgChangeTwice, at->second + 1, i + 1);
-            result.firstChangeLoad = std::min(result.firstChangeLoad, int(h->loadNo));
-        }
+// Restraint changes: on a member that is not tension-only, once per member
+// and load case; the smallest first load case is kept.
+StepStatus CheckRestraintChanges(CheckRun& run)
+{
+    CZUV2Doc& doc = run.doc;
+    std::unordered_map<uint64_t, int> seen;
+    for (int i = 0; i < doc.GetRecordCount<CHinji>(); ++i) {
+        const CHinji* h = doc.PeekRecord<CHinji>(i);
+        if (h->member < 0 || h->member >= run.members)
+            return StepStatus::Failed(strid::kMsgChangeMember, ShownNumber(h->member));
+        const CSect* s = doc.PeekRecord<CSect>(doc.PeekRecord<CMemb>(h->member)->section);
+        if (s && s->m_nTensionOnly == 1)
+            return StepStatus::Failed(strid::kMsgChangeTension, i + 1);
+        const auto [at, fresh] = seen.emplace(PairKey(h->member, h->loadNo), i);
+        if (!fresh)
+            return StepStatus::Failed(strid::kMsgChangeTwice, at->second + 1, i + 1);
+        run.result.firstChangeLoad = std::min(run.result.firstChangeLoad, int(h->loadNo));
     }
-    result.loadCount = count;
+    return StepStatus::Done();
+}
+
+} // namespace
+
+StepStatus CheckPlaneData(CZUV2Doc& doc, const std::function<void(const Message&)>& notice, PlaneCheckResult& result)
+{
+    result = PlaneCheckResult();
+    CheckRun run{doc, notice, result};
+    run.nodes = doc.GetRecordCount<CNode>();
+    run.members = doc.GetRecordCount<CMemb>();
+    run.materials = doc.GetRecordCount<CMate>();
+    run.sections = doc.GetRecordCount<CSect>();
+    if (run.nodes == 0)
+        return StepStatus::Failed(strid::kMsgNoNodes);
+    if (run.members == 0)
+        return StepStatus::Failed(strid::kMsgNoMembers);
+    if (run.materials == 0)
+        return StepStatus::Failed(strid::kMsgNoMaterials);
+    if (run.sections == 0)
+        return StepStatus::Failed(strid::kMsgNoSections);
+    if (StepStatus finite = CheckFiniteInputs(doc); !finite.ok())
+        return finite;
+
+    // The record kinds in this order, each record by record; the first fault
+    // ends the check.
+    using Check = StepStatus (*)(CheckRun&);
+    static constexpr Check kChecks[] = {CheckMembers, CheckWalls, CheckAnyLoads, CheckNodes, CheckSections,
+                                         CheckSprings, CheckGroups, CheckAnySupport};
+    for (Check check : kChecks)
+        if (StepStatus s = check(run); !s.ok())
+            return s;
+    // The basic load cases: the self weight of members and walls, then
+    // every load's case.
+    if (run.memberWeights || run.wallWeights)
+        run.loadCount = RaisedBasicLoadCount(0, doc.GetSelfWeightLoad());
+    static constexpr Check kLoadChecks[] = {CheckNodalLoads, CheckForcedDisplacements, CheckMemberLoads,
+                                             CheckTemperatureLoads, CheckRestraintChanges};
+    for (Check check : kLoadChecks)
+        if (StepStatus s = check(run); !s.ok())
+            return s;
+    result.loadCount = run.loadCount;
     // Output load cases that name a load case the model lacks.
+    const int count = run.loadCount;
     doc.ForEachRecord<CComb>(
         [count](CComb& comb, int) { comb.m_bBeyondLoadCases = !comb.AllLoadsBelow(count, false); });
     return StepStatus::Done();

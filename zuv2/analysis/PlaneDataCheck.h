@@ -1,6 +1,10 @@
 // PlaneDataCheck: validates the plane frame before an analysis and prepares
-// it for the engine. It stops at the first fault with the message that names
-// the element; on its way it numbers the members and resets their stiffness
+// it for the engine. It walks the record kinds in a fixed order (members,
+// walls, nodes, sections, springs, groups, then the loads and the restraint
+// changes), each record through all of its tests before the next one, and
+// stops at the first fault with the message that names the element; so the
+// fault reported is the first one met on that walk. On its way it numbers
+// the members and resets their stiffness
 // factors, turns members entered from the higher to the lower node end for
 // end (with everything that belongs to an end, as one undo level of its own,
 // with a note), clears the nodes' run flags, counts the basic load cases and

@@ -1,6 +1,7 @@
 // The table of orthogonal-direction design stresses of the plane document.
 #include "zuv2/document/RecordKinds.h"
 #include "zuv2/document/ZUV2Doc.h"
+#include "zuv2/model/DStrs.h"
 
 namespace zuv2 {
 
@@ -16,11 +17,7 @@ int CZUV2Doc::DeleteDStrs(int index)
 
 CDStrs* CZUV2Doc::FindDStrs(int member, int loadNo)
 {
-    const int count = GetRecordCount<CDStrs>();
-    for (int i = 0; i < count; ++i)
-        if (CDStrs* d = PeekRecord<CDStrs>(i); d && d->member == member && d->loadNo == loadNo)
-            return d;
-    return nullptr;
+    return zuv2::FindDStrs(*this, member, loadNo);
 }
 
 } // namespace zuv2

@@ -200,7 +200,7 @@ struct RecordTraits<zuv2::CHinji> {
 template <>
 struct RecordTraits<zuv2::CDStrs> {
     static constexpr int kUndoKind = 17;
-    static constexpr unsigned kWarningId = 0;
+    static constexpr unsigned kWarningId = zuv2::ModelTableOf<zuv2::CDStrs>::kWarningId;
     static constexpr zuv2::RefKind kRefKind = zuv2::RefKind::None;
     static constexpr int kPresize = 30;
     static CTypedPtrArray<zuv2::CDStrs>& Array(zuv2::CZUV2Doc& d) { return d.m_DStrsArray; }

@@ -9,7 +9,7 @@
 
 void RecordTraits<zuv2::CNode>::AfterExchange(zuv2::CZUV2Doc& d, zuv2::CNode& n)
 {
-    n.m_ptScreen = d.GetScreenMapping().ModelToScreen(n.x, n.z);
+    n.UpdateScreenPos(d);
 }
 
 namespace zuv2 {

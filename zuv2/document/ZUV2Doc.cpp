@@ -228,6 +228,7 @@ CMLoad* CZUV2Doc::GetMLoad(int index) { return GetRecord<CMLoad>(index); }
 CTLoad* CZUV2Doc::GetTLoad(int index) { return GetRecord<CTLoad>(index); }
 CDLenb* CZUV2Doc::GetDLenb(int index) { return GetRecord<CDLenb>(index); }
 CHinji* CZUV2Doc::GetHinji(int index) { return GetRecord<CHinji>(index); }
+CDStrs* CZUV2Doc::GetDStrs(int index) { return GetRecord<CDStrs>(index); }
 
 CDisp* CZUV2Doc::GetDisp(int index) { return GetSizedRecord(m_DispArray, index, strid::kBadDispData); }
 CStrs* CZUV2Doc::GetStrs(int index) { return GetSizedRecord(m_StrsArray, index, strid::kBadStrsData); }

@@ -304,6 +304,7 @@ public:
     CTLoad* GetTLoad(int index);
     CDLenb* GetDLenb(int index);
     CHinji* GetHinji(int index);
+    CDStrs* GetDStrs(int index);
     CDisp* GetDisp(int index);
     CStrs* GetStrs(int index);
     CSprt* GetSprt(int index);
@@ -329,6 +330,13 @@ public:
     // drawn on, else 96.
     int DrawingDpi(int axis) const { return m_DeviceDpi[axis] > 0 ? m_DeviceDpi[axis] : 96; }
     ScreenMapping GetScreenMapping() const override;
+    const CRect& GetVisibleRect() const override { return m_rcVisible; }
+    // Stores the view's visible rectangle, its sides put in order.
+    void SetVisibleRect(const CRect& rect)
+    {
+        m_rcVisible = rect;
+        m_rcVisible.NormalizeRect();
+    }
     LOGFONT GetDrawingFont(DrawingFont font) const override;
     void SetViewPlacement(int scale, CPoint origin) override;
     void ResolveLoadPaths() override;
@@ -401,6 +409,13 @@ public:
     // The member from the lower to the higher of the two nodes (in that
     // order), or null; each member walked gets its own index.
     CMemb* FindMembByNodes(int a, int b);
+
+    // ---- position texts of the design sheets (ZUV2DocPosition.cpp) ----
+    // "i-j(X/Z)" of a member from its end nodes: the node numbers, then the
+    // X and the Z frame names of its ends, "A-B" where they differ.
+    CString FormatMemberPosition(int nodeA, int nodeB);
+    // "節点:n(X/Z)": the node's number and frame names.
+    CString FormatNodePosition(int node);
 
     // ---- results ----
     // Discards the results (marks the document modified, closes the design
@@ -624,6 +639,36 @@ public:
     enum class MembOrder { Keep, Nodes, Frames };
     // The data sort: nodes, then sections, then members, one undo level.
     void SortData(NodeOrder nodes, MembOrder members, bool sections);
+
+    // ---- the tools menu's numbering commands (NodeNumbering.h) ----
+    static constexpr UINT kCmdRenumberNodes = 32943;   // "節点番号リナンバリング"
+    static constexpr UINT kCmdSwapNodeNumbers = 32944; // "節点番号の入れ替え"
+    static constexpr UINT kCmdSortData = 34023;        // "データの並び替え"
+    // The node swap: the first two selected nodes in node order exchange
+    // their numbers (a third selected node asks whether to go on with the
+    // first two; fewer than two: a message). True when they were exchanged.
+    bool OnSwapNodeNumbers();
+    // The renumbering from the first selected node, else from the one the
+    // numbering chooses; a message when no numbering is found.
+    bool OnRenumberNodes();
+    // The data sort's choices as its dialog shows them, preset for every
+    // use: nodes by coordinates, members by their node numbers, sections by
+    // material, kind and shape.
+    struct SortDataEntry {
+        NodeOrder nodes = NodeOrder::Coordinates;
+        MembOrder members = MembOrder::Nodes;
+        bool sections = true;
+    };
+    // Shows the entry for editing: false when the user cancelled.
+    using SortDataQuestion = std::function<bool(SortDataEntry& entry)>;
+    // The data sort command: the choices through the question (Cancel:
+    // nothing), then SortData as one undo level that discards the results,
+    // also when nothing is to be sorted. True unless cancelled.
+    bool OnSortData(const SortDataQuestion& ask);
+    // The command states: the swap while a node is selected, the
+    // renumbering while the model has a member; the data sort always.
+    bool IsNodeSwapEnabled() const { return m_nSelNode != 0; }
+    bool IsRenumberEnabled() const { return m_ZUV.count[PlaneHeaderFields::kMembers] > 0; }
     // Sorts the current table by a column, by its texts or by their leading
     // numbers; false for the result tables.
     bool SortGridByColumn(int column, bool descending, bool byText);

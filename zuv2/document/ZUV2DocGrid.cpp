@@ -322,7 +322,7 @@ static void AddDefaultRow(Doc& doc, DocumentEdit& edit, int index)
     switch (doc.m_GridKind) {
     case Doc::kGridNodes:
         if (CNode* node = edit.Add(CNode(), index))
-            node->m_ptScreen = doc.GetScreenMapping().ModelToScreen(node->x, node->z);
+            node->UpdateScreenPos(doc);
         break;
     case Doc::kGridMembers:
         if (append)
@@ -426,7 +426,7 @@ void CZUV2Doc::CopyAppendGridRows(int first, int last)
             T copy(*record);
             if constexpr (std::is_same_v<T, CNode>) {
                 if (CNode* node = edit.Add(copy))
-                    node->m_ptScreen = GetScreenMapping().ModelToScreen(node->x, node->z);
+                    node->UpdateScreenPos(*this);
             } else if constexpr (std::is_same_v<T, CWall>) {
                 if (CWall* wall = edit.Add(copy))
                     wall->UpdateWeightLoads(*this);

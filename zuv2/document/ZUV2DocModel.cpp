@@ -5,6 +5,7 @@
 
 #include "zuv2/document/RecordKinds.h"
 #include "zuv_common/design/DefaultSettings.h"
+#include "zuv_common/document/NodeNumbering.h"
 #include "zuv_common/records/GroupNodes.h"
 
 #include <algorithm>
@@ -192,9 +193,7 @@ void CZUV2Doc::FillSectionCombo(int index)
 
 void CZUV2Doc::ShowGridTable(DocumentEdit& edit, int kind)
 {
-    m_GridKind = kind;
-    SelectTableItem(kind);
-    edit.Refresh(kRefreshGrids);
+    ::ShowGridTable(*this, edit, kind);
 }
 
 // ---- lookups ----

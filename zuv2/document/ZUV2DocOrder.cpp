@@ -12,6 +12,7 @@
 
 #include "zuv2/document/RecordKinds.h"
 #include "zuv2/model/DStrs.h"
+#include "zuv_common/document/NodeNumbering.h"
 #include "zuv_common/graph/BandwidthOrder.h"
 
 #include <algorithm>
@@ -86,16 +87,7 @@ bool CZUV2Doc::RenumberNodes(std::vector<int>& newNumber, int start)
 
 bool CZUV2Doc::RenumberNodesFrom(int start)
 {
-    std::vector<int> perm;
-    if (!RenumberNodes(perm, start) || !IsPermutation(perm))
-        return false;
-    DocumentEdit edit(*this, EditResults::Discarded);
-    edit.Record(kUndoSortNodes, perm, static_cast<int>(perm.size()));
-    ApplyNodePermutation(perm);
-    ShowGridTable(edit, kGridNodes);
-    edit.Refresh(kRefreshMemberGraph | kRefreshAllViews);
-    edit.Commit();
-    return true;
+    return ::RenumberNodesFrom(*this, start);
 }
 
 // ---- the engine ----
@@ -246,16 +238,7 @@ int CZUV2Doc::GetTableCount(int table)
 
 bool CZUV2Doc::SwapNodeNumbers(int a, int b)
 {
-    const Permutation perm = SwapPermutation(GetRecordCount<CNode>(), a, b);
-    if (perm.empty())
-        return false;
-    DocumentEdit edit(*this, EditResults::Discarded);
-    edit.Record(kUndoNodeSwap, a, b);
-    ApplyNodePermutation(perm);
-    ShowGridTable(edit, kGridNodes);
-    edit.Refresh(kRefreshMemberGraph | kRefreshAllViews);
-    edit.Commit();
-    return true;
+    return ::SwapNodeNumbers<CNode>(*this, a, b);
 }
 
 void CZUV2Doc::SortData(NodeOrder nodes, MembOrder members, bool sections)
@@ -313,6 +296,27 @@ void CZUV2Doc::SortData(NodeOrder nodes, MembOrder members, bool sections)
     ShowGridTable(edit, kGridNodes);
     edit.Refresh(kRefreshAllViews);
     edit.Commit();
+}
+
+// ---- the commands of the tools menu ----
+
+bool CZUV2Doc::OnSwapNodeNumbers()
+{
+    return SwapNodeNumbersCommand<CNode>(*this);
+}
+
+bool CZUV2Doc::OnRenumberNodes()
+{
+    return RenumberNodesCommand<CNode>(*this);
+}
+
+bool CZUV2Doc::OnSortData(const SortDataQuestion& ask)
+{
+    SortDataEntry entry;
+    if (!ask || !ask(entry))
+        return false;
+    SortData(entry.nodes, entry.members, entry.sections);
+    return true;
 }
 
 bool CZUV2Doc::SortGridByColumn(int column, bool descending, bool byText)

@@ -1,5 +1,6 @@
 #include "zuv2/model/Comb.h"
 
+#include "zuv2/model/DStrs.h"
 #include "zuv2/model/Memb.h"
 #include "zuv2/model/ModelContext.h"
 #include "zuv2/model/Node.h"
@@ -134,6 +135,24 @@ void CComb::GetWallStrs(ModelContext& model, int wallPosition, double out[kStrsC
     const double ff = UnitSystem::Factor(UnitSystem::Force), fm = UnitSystem::Factor(UnitSystem::Moment);
     for (int k = 0; k < kStrsCount; ++k)
         out[k] /= k % 3 == 2 ? fm : ff;
+}
+
+void CComb::GetOrthoStrs(ModelContext& model, int member, double out[kOrthoCount]) const
+{
+    std::fill(out, out + kOrthoCount, 0.0);
+    for (int i = 0; i < kPairCount; ++i) {
+        const double factor = m_dFactor[i];
+        if (factor == 0.0)
+            continue;
+        if (const CDStrs* d = FindDStrs(model, member, m_nLoad[i])) {
+            const double values[kOrthoCount] = {d->qyi, d->mzi, d->qyj, d->mzj, d->mzc};
+            for (int k = 0; k < kOrthoCount; ++k)
+                out[k] += factor * values[k];
+        }
+    }
+    const double ff = UnitSystem::Factor(UnitSystem::Force), fm = UnitSystem::Factor(UnitSystem::Moment);
+    for (int k = 0; k < kOrthoCount; ++k)
+        out[k] /= k == 0 || k == 2 ? ff : fm;
 }
 
 } // namespace zuv2

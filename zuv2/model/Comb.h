@@ -25,6 +25,7 @@ public:
     static constexpr int kStrsCount = 9;     // the values of an end-force record
     static constexpr int kEndDispCount = 6;  // X, Z, rotation at the faces i and j
     static constexpr int kReactionCount = 3; // RX, RZ, M
+    static constexpr int kOrthoCount = 5;    // Qyi, Mzi, Qyj, Mzj, Mzc
 
     CComb() = default;
     // The defaults, then the name (cut to 10 characters) and pair 1.
@@ -66,6 +67,10 @@ public:
     // The nine values of a wall by its position among the effective walls,
     // in display units (force, force, moment for each group of three).
     void GetWallStrs(ModelContext& model, int wallPosition, double out[kStrsCount]) const;
+    // The member's orthogonal-direction design stresses (the CDStrs record
+    // of the member and each used load number; a load number without one
+    // adds nothing) in display units: force, moment, force, moment, moment.
+    void GetOrthoStrs(ModelContext& model, int member, double out[kOrthoCount]) const;
 
     // ---- storeys ----
     // Floors are the nodes' Z-frame numbers; storey s (1 .. floors - 1)

@@ -114,4 +114,13 @@ int CDStrs::NonFiniteColumn(double& value) const
     return FirstNonFiniteCell({{kColQyi, qyi}, {kColMzi, mzi}, {kColQyj, qyj}, {kColMzj, mzj}, {kColMzc, mzc}}, value);
 }
 
+CDStrs* FindDStrs(ModelContext& model, int member, int loadNo)
+{
+    const int count = model.GetRecordCount<CDStrs>();
+    for (int i = 0; i < count; ++i)
+        if (CDStrs* d = model.PeekRecord<CDStrs>(i); d && d->member == member && d->loadNo == loadNo)
+            return d;
+    return nullptr;
+}
+
 } // namespace zuv2

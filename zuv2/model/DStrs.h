@@ -65,4 +65,7 @@ private:
     }
 };
 
+// The first record of the member and basic load number, or null.
+CDStrs* FindDStrs(ModelContext& model, int member, int loadNo);
+
 } // namespace zuv2

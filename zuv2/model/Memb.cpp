@@ -10,6 +10,7 @@
 #include "zuv_common/records/RecordArchive.h"
 #include "zuv2/model/Sect.h"
 #include "zuv_common/geometry/GeometryHelpers.h"
+#include "zuv_common/geometry/ScreenShapes.h"
 #include "zuv_common/records/Mate.h"
 #include "zuv_common/stiffness/MemberEnds.h"
 #include "zuv_common/text/HtmlText.h"
@@ -171,6 +172,35 @@ bool CMemb::IsReversed(ModelContext& model) const
     if (!EndCoords(model, nodeI, nodeJ, xi, zi, xj, zj))
         return false;
     return xj < xi || (xi == xj && zj < zi);
+}
+
+bool CMemb::GetScreenEnds(ModelContext& model, CPoint& pi, CPoint& pj) const
+{
+    const CNode* a = model.GetNode(nodeI);
+    const CNode* b = model.GetNode(nodeJ);
+    if (!a || !b)
+        return false;
+    pi = a->m_ptScreen;
+    pj = b->m_ptScreen;
+    return true;
+}
+
+bool CMemb::IsVisible(ModelContext& model) const
+{
+    CPoint pi, pj;
+    return GetScreenEnds(model, pi, pj) && LineMeetsRect(pi, pj, model.GetVisibleRect());
+}
+
+CRect CMemb::GetScreenRect(ModelContext& model) const
+{
+    CPoint pi, pj;
+    return GetScreenEnds(model, pi, pj) ? LineRepaintRect(pi, pj) : CRect();
+}
+
+int CMemb::HitDistance(ModelContext& model, CPoint point) const
+{
+    CPoint pi, pj;
+    return GetScreenEnds(model, pi, pj) ? LineHitDistance(pi, pj, point) : -1;
 }
 
 bool CMemb::SetRigidZones(ModelContext& model, double ri, double rj)

@@ -7,6 +7,7 @@
 // plane analysis.
 #pragma once
 
+#include "framework/base/Geometry.h"
 #include "framework/base/String.h"
 #include "framework/base/TextUtil.h"
 #include "zuv_common/design/DesignMember.h"
@@ -64,6 +65,17 @@ public:
     double GetSin(ModelContext& model) const;
     // Node j lies left of node i, or straight below it.
     bool IsReversed(ModelContext& model) const;
+
+    // ---- screen (the end nodes' kept device points) ----
+    // The device points of node i and node j; false without nodes.
+    bool GetScreenEnds(ModelContext& model, CPoint& pi, CPoint& pj) const;
+    // The member may show in the view's visible rectangle.
+    bool IsVisible(ModelContext& model) const;
+    // The area to repaint around the member.
+    CRect GetScreenRect(ModelContext& model) const;
+    // The pick distance of a device point from the member in pixels, -1
+    // when the point lies beside it (LineHitDistance).
+    int HitDistance(ModelContext& model, CPoint point) const;
 
     // The section when its index is in the table, else null (no message),
     // and that section's material, null when either is missing.

@@ -69,7 +69,7 @@ ZUV2_MODEL_TABLE(CComb, Comb, 0);
 ZUV2_MODEL_TABLE(CNLoad, NLoad, 0);
 ZUV2_MODEL_TABLE(CMLoad, MLoad, strid::kBadMLoadData);
 ZUV2_MODEL_TABLE(CTLoad, TLoad, 0);
-ZUV2_MODEL_TABLE(CDStrs, DStrs, 0);
+ZUV2_MODEL_TABLE(CDStrs, DStrs, strid::kBadDStrsData);
 #undef ZUV2_MODEL_TABLE
 
 class ModelContext : public RecordTables<ModelTable, ModelTableOf>, public LabelModel {
@@ -103,6 +103,9 @@ public:
     // The current view's origin and scale with the pixels per inch of the
     // device drawn on.
     virtual ScreenMapping GetScreenMapping() const = 0;
+    // The rectangle of the view in device pixels that the view stores before
+    // it draws; points outside it are not drawn.
+    virtual const CRect& GetVisibleRect() const = 0;
     // The drawing fonts of the options (height in tenths of a point).
     enum class DrawingFont { NodeNumbers, MemberNumbers, WallNumbers, SpringConstants, LoadValues, Groups,
                              DimensionValues, DispValues, StressValues, ReactionValues, Labels };

@@ -57,6 +57,17 @@ void CNode::MoveBy(double dx, double dz)
     SetCoords(x + RoundToInt(dx * 100.0), z + RoundToInt(dz * 100.0));
 }
 
+CPoint CNode::UpdateScreenPos(const ModelContext& model)
+{
+    m_ptScreen = model.GetScreenMapping().ModelToScreen(x, z);
+    return m_ptScreen;
+}
+
+bool CNode::IsOnScreen(const ModelContext& model) const
+{
+    return model.GetVisibleRect().PtInRect(m_ptScreen);
+}
+
 void CNode::NormalizeSkew()
 {
     if (IsRestrained(0) == IsRestrained(1))

@@ -55,6 +55,12 @@ public:
     // Moves by centimetres.
     void MoveBy(double dx, double dz);
 
+    // ---- screen ----
+    // Maps the node to the device point of the current view and keeps it.
+    CPoint UpdateScreenPos(const ModelContext& model);
+    // The kept device point lies in the view's visible rectangle.
+    bool IsOnScreen(const ModelContext& model) const;
+
     bool IsRestrained(int dof) const { return ((restraint >> dof) & 1) != 0; }
     // A skew angle is kept only while exactly one of dX and dZ is restrained.
     void NormalizeSkew();

@@ -85,6 +85,10 @@ public:
     // ---- substitution ----
     // All four corners are nodes and no two lie at the same point.
     bool HasDistinctCorners(ModelContext& model) const;
+    // The rectangle spanned by the corners' kept device points, and their
+    // mean; a corner that is no node warns and stands for node 0.
+    CRect GetScreenRect(ModelContext& model) const;
+    CPoint GetScreenCenter(ModelContext& model) const;
     // Mean length of the foot and head edges and mean height (cm).
     void GetMeanLengths(ModelContext& model, double& L, double& H) const;
     // The equivalent section with the modulus of the wall's material (zero

@@ -7,6 +7,7 @@
 #include "zuv2/model/ModelContext.h"
 #include "zuv2/model/Node.h"
 #include "zuv_common/geometry/GeometryHelpers.h"
+#include "zuv_common/geometry/ScreenShapes.h"
 #include "zuv_common/records/Mate.h"
 
 #include <algorithm>
@@ -65,6 +66,16 @@ void PlaceCornerBlocks(const std::array<int, 4>& slot, const std::array<Matrix3,
                 G(3 * slot[static_cast<size_t>(i)] + k, 3 * i + m) = R[static_cast<size_t>(i)](k, m);
 }
 } // namespace
+
+CRect CWall::GetScreenRect(ModelContext& model) const
+{
+    return NodeScreenPoints<4>(model, m_nCorner).Rect();
+}
+
+CPoint CWall::GetScreenCenter(ModelContext& model) const
+{
+    return NodeScreenPoints<4>(model, m_nCorner).Center();
+}
 
 bool CWall::HasDistinctCorners(ModelContext& model) const
 {

@@ -24,6 +24,7 @@
 #include "zuv3/model/Sprg.h"
 #include "zuv3/model/Wall.h"
 #include "zuv3/resources/strings/DocumentIds.h"
+#include "zuv_common/text/PositionText.h"
 
 #include <algorithm>
 #include <climits>
@@ -398,37 +399,16 @@ CString CZUV3Doc::FormatMemberPosition(int nodeI, int nodeJ)
     CNode* nj = GetNode(nodeJ);
     if (!ni || !nj)
         return CString();
-    const int a = ni->m_nNumber, b = nj->m_nNumber;
-    const CString& X1 = m_FrameNames[0][ni->m_byFrame[0]];
-    const CString& Y1 = m_FrameNames[1][ni->m_byFrame[1]];
-    const CString& Z1 = m_FrameNames[2][ni->m_byFrame[2]];
-    const CString& X2 = m_FrameNames[0][nj->m_byFrame[0]];
-    const CString& Y2 = m_FrameNames[1][nj->m_byFrame[1]];
-    const CString& Z2 = m_FrameNames[2][nj->m_byFrame[2]];
-    const bool dx = ni->m_byFrame[0] != nj->m_byFrame[0];
-    const bool dy = ni->m_byFrame[1] != nj->m_byFrame[1];
-    const bool dz = ni->m_byFrame[2] != nj->m_byFrame[2];
-    CString s;
-    if (!dz) {
-        if (!dx && !dy)
-            s.Format(L"%i-%i(%s/%s/%s)", a, b, X1, Y1, Z1);
-        else if (!dx)
-            s.Format(L"%i-%i(%s/%s-%s/%s)", a, b, X1, Y1, Y2, Z1);
-        else if (!dy)
-            s.Format(L"%i-%i(%s/%s-%s/%s)", a, b, Y1, X1, X2, Z1);
-        else
-            s.Format(L"%i-%i(%s-%s/%s-%s/%s)", a, b, X1, X2, Y1, Y2, Z1);
-    } else {
-        if (!dx && !dy)
-            s.Format(L"%i-%i(%s/%s/%s-%s)", a, b, X1, Y1, Z1, Z2);
-        else if (!dx)
-            s.Format(L"%i-%i(%s/%s-%s/%s-%s)", a, b, X1, Y1, Y2, Z1, Z2);
-        else if (!dy)
-            s.Format(L"%i-%i(%s/%s-%s/%s-%s)", a, b, Y1, X1, X2, Z1, Z2);
-        else
-            s.Format(L"%i-%i(%s-%s/%s-%s/%s-%s)", a, b, X1, X2, Y1, Y2, Z1, Z2);
-    }
-    return s;
+    const FrameSpan x{m_FrameNames[0][ni->m_byFrame[0]], m_FrameNames[0][nj->m_byFrame[0]],
+                      ni->m_byFrame[0] != nj->m_byFrame[0]};
+    const FrameSpan y{m_FrameNames[1][ni->m_byFrame[1]], m_FrameNames[1][nj->m_byFrame[1]],
+                      ni->m_byFrame[1] != nj->m_byFrame[1]};
+    const FrameSpan z{m_FrameNames[2][ni->m_byFrame[2]], m_FrameNames[2][nj->m_byFrame[2]],
+                      ni->m_byFrame[2] != nj->m_byFrame[2]};
+    // A member across X frames alone names its Y frame first.
+    if (x.differs && !y.differs)
+        return MemberPositionText(ni->m_nNumber, nj->m_nNumber, {y, x, z});
+    return MemberPositionText(ni->m_nNumber, nj->m_nNumber, {x, y, z});
 }
 
 CString FormatNodePosition(CZUV3Doc& doc, int nodeIndex)
@@ -436,9 +416,9 @@ CString FormatNodePosition(CZUV3Doc& doc, int nodeIndex)
     CNode* node = doc.GetNode(nodeIndex);
     if (!node)
         return CString();
-    return CString::Formatted(L"%s:%i(%s/%s/%s)", LoadResString(strid::kNodeWord), node->m_nNumber,
-                              doc.m_FrameNames[0][node->m_byFrame[0]], doc.m_FrameNames[1][node->m_byFrame[1]],
-                              doc.m_FrameNames[2][node->m_byFrame[2]]);
+    return NodePositionText(LoadResString(strid::kNodeWord), node->m_nNumber,
+                            {doc.m_FrameNames[0][node->m_byFrame[0]], doc.m_FrameNames[1][node->m_byFrame[1]],
+                             doc.m_FrameNames[2][node->m_byFrame[2]]});
 }
 
 void SnapToGrid(CZUV3Doc& doc, int& x, int& y, int& z)

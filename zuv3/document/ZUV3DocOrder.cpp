@@ -28,6 +28,7 @@
 #include "zuv3/model/Sprg.h"
 #include "zuv3/model/Wall.h"
 #include "zuv3/resources/strings/GridIds.h"
+#include "zuv_common/document/NodeNumbering.h"
 #include "zuv_common/records/DLenb.h"
 #include "zuv_common/records/Mate.h"
 
@@ -306,26 +307,7 @@ BOOL CZUV3Doc::SwapGridRows(int a, int b)
 
 void CZUV3Doc::OnRenumberNodes()
 {
-    // The start: the first node displayed and selected, else chosen by the
-    // numbering.
-    int start = -1;
-    ForEachRecord<CNode>([&](const CNode& n, int i) {
-        if (start < 0 && n.IsSelected())
-            start = i;
-    });
-    std::vector<int> perm;
-    if (!RenumberNodes(perm, start) || !IsPermutation(perm)) {
-        AfxMessageBox(strid::kRenumberFailed, MB_OK | MB_ICONEXCLAMATION);
-        return;
-    }
-    PushUndoLevel(1);
-    AddUndoValue(SortCodeOfTable(kGridNodes), perm, static_cast<int>(perm.size()));
-    ApplyNodePermutation(perm);
-    BuildMemberLengthGraph();
-    m_GridKind = kGridNodes;
-    SelectTableItem(kGridNodes);
-    RefreshGrids(0);
-    UpdateAllViews();
+    RenumberNodesCommand<CNode>(*this);
 }
 
 // ---- undo ----

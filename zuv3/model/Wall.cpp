@@ -12,6 +12,7 @@
 #include "zuv_common/units/UnitSystem.h"
 #include "zuv3/resources/strings/ModelIds.h"
 #include "zuv3/resources/strings/WallsIds.h"
+#include "zuv_common/geometry/ScreenShapes.h"
 
 #include <algorithm>
 #include <climits>
@@ -202,26 +203,10 @@ bool CWall::IsVisible(ModelContext& model) const
 
 CPoint CWall::GetScreenCenter(ModelContext& model) const
 {
-    int sx = 0, sy = 0;
-    for (int32_t c : m_nCorner)
-        if (const CNode* node = model.GetNode(c)) {
-            sx += node->m_ptScreen.x;
-            sy += node->m_ptScreen.y;
-        }
-    return CPoint(sx / 4, sy / 4);
+    return NodeScreenPoints<4>(model, m_nCorner).Center();
 }
 
 CRect CWall::GetScreenRect(ModelContext& model) const
 {
-    CRect r(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
-    for (int32_t c : m_nCorner)
-        if (const CNode* node = model.GetNode(c)) {
-            r.left = std::min(r.left, node->m_ptScreen.x);
-            r.top = std::min(r.top, node->m_ptScreen.y);
-            r.right = std::max(r.right, node->m_ptScreen.x);
-            r.bottom = std::max(r.bottom, node->m_ptScreen.y);
-        }
-    if (r.left > r.right)
-        return CRect();
-    return r;
+    return NodeScreenPoints<4>(model, m_nCorner).Rect();
 }

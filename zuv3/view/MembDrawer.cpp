@@ -10,6 +10,7 @@
 #include "zuv3/view/DrawContext.h"
 #include "zuv_view/DrawPrimitives.h"
 #include "zuv_common/geometry/GeometryHelpers.h"
+#include "zuv_common/geometry/ScreenShapes.h"
 #include "zuv_common/units/UnitSystem.h"
 
 #include <algorithm>
@@ -27,13 +28,6 @@ constexpr COLORREF kAxesColour = RGB(237, 143, 8);
 
 int FrameFlags(const DrawContext& ctx) { return ctx.View().m_nGroup[CViewPos::FrameGroup]; }
 int DesignFlags(const DrawContext& ctx) { return ctx.View().m_nGroup[CViewPos::DesignGroup]; }
-
-CRect EndsRect(CPoint pi, CPoint pj)
-{
-    CRect r(pi, pj);
-    r.NormalizeRect();
-    return r;
-}
 
 } // namespace
 
@@ -114,12 +108,7 @@ bool MembDrawer::IsSelected(const CMemb& memb) { return (memb.m_nFlags & 1) && m
 bool MembDrawer::IsVisible(const ModelContext& model, const CMemb& memb)
 {
     CPoint pi, pj;
-    if (!(memb.m_nFlags & 1) || !GetScreenEnds(model, memb, pi, pj))
-        return false;
-    CRect r = EndsRect(pi, pj);
-    r.InflateRect(2, 2);
-    CRect common;
-    return common.IntersectRect(r, model.GetVisibleRect());
+    return (memb.m_nFlags & 1) && GetScreenEnds(model, memb, pi, pj) && LineMeetsRect(pi, pj, model.GetVisibleRect());
 }
 
 CRect MembDrawer::GetScreenRect(const ModelContext& model, const CMemb& memb)
@@ -127,9 +116,7 @@ CRect MembDrawer::GetScreenRect(const ModelContext& model, const CMemb& memb)
     CPoint pi, pj;
     if (!GetScreenEnds(model, memb, pi, pj))
         return CRect();
-    CRect r = EndsRect(pi, pj);
-    r.InflateRect(50, 50);
-    return r;
+    return LineRepaintRect(pi, pj);
 }
 
 int MembDrawer::HitTest(const ModelContext& model, const CMemb& memb, int x, int y)
@@ -137,14 +124,7 @@ int MembDrawer::HitTest(const ModelContext& model, const CMemb& memb, int x, int
     CPoint pi, pj;
     if (!GetScreenEnds(model, memb, pi, pj))
         return -1;
-    CRect r = EndsRect(pi, pj);
-    if (r.Width() < 10)
-        r.InflateRect(15, 0);
-    if (r.Height() < 10)
-        r.InflateRect(0, 15);
-    if (x < r.left || x > r.right || y < r.top || y > r.bottom)
-        return -1;
-    return std::abs(PointLineDistance(x, y, pi.x, pi.y, pj.x, pj.y));
+    return LineHitDistance(pi, pj, CPoint(x, y));
 }
 
 double MembDrawer::GetScreenCos(const ModelContext& model, const CMemb& memb)
@@ -419,12 +399,7 @@ void MembDrawer::DrawInfo(const CMemb& memb)
 void MembDrawer::DrawReleaseMarks(const CMemb& memb, const float f[7])
 {
     CPoint pi, pj;
-    if (!GetScreenEnds(m_ctx.Doc(), memb, pi, pj))
-        return;
-    CRect r = EndsRect(pi, pj);
-    r.InflateRect(2, 2);
-    CRect common;
-    if (!common.IntersectRect(r, m_ctx.Visible()))
+    if (!GetScreenEnds(m_ctx.Doc(), memb, pi, pj) || !LineMeetsRect(pi, pj, m_ctx.Visible()))
         return;
     const double theta = std::atan2(static_cast<double>(pi.y - pj.y), static_cast<double>(pj.x - pi.x));
     const double c = std::cos(theta), s = std::sin(theta);

@@ -24,14 +24,18 @@ enum SharedMessageId : unsigned {
     kTemplateBadVersionLine = 3914, // "%i 行目：バージョンは「%s」の形で…" (the program's version text)
     kNoHeadEnd = 3915,              // "「1.)」を含む行がありません。"
     // The report commands and the cutting of reports into pages.
-    kMemberStressWord = 2552, // "部材応力出力"
-    kPageWords = 2565,        // "計算結果,ページ"
-    kSectionNames = 2625, // "入力データ,節点変位,部材応力,支点反力,水平力分担,層間変形角"
-    kFileMissing = 3170,  // "指定された…ファイルが見つかりません。"
-    kCreateFailed = 3176, // "ファイルの作成に失敗しました。"
-    kReportOpenFailed = 3179, // "ファイルが開けませんでした。"
-    kOverwrite = 3182, // "ファイル\n%s\nは既に存在しています。上書きしてよろしいですか？"
-    kMsgMissingFiles = 3148, // "必要なファイルがありません。 ZUVを再インストールしてください。"
+    kMemberStressWord = 2552,       // "部材応力出力"
+    kPageWords = 2565,              // "計算結果,ページ"
+    kSectionNames = 2625,           // "入力データ,節点変位,部材応力,支点反力,水平力分担,層間変形角"
+    kFileMissing = 3170,            // "指定された…ファイルが見つかりません。"
+    kCreateFailed = 3176,           // "ファイルの作成に失敗しました。"
+    kReportOpenFailed = 3179,       // "ファイルが開けませんでした。"
+    kOverwrite = 3182,              // "ファイル\n%s\nは既に存在しています。上書きしてよろしいですか？"
+    kMsgMissingFiles = 3148,        // "必要なファイルがありません。 ZUVを再インストールしてください。"
+    // The node numbering commands.
+    kMsgOneNodeSelected = 3094,     // "節点が１つしか選択されていない。"
+    kMsgManyNodesSelected = 3150,   // "３つ以上の節点が選択されています。 この操作を続行しますか？"
+    kMsgRenumberFailed = 3156,      // "リナンバリングできませんでした。"
     // Faults of a grid header file: the file and the line, then what is wrong.
     kMsgHeaderFileLine = 3940,   // "%s の %i 行目: %s"
     kMsgHeaderTooFew = 3941,     // "列見出しが足りません (%i 個必要です)。"

@@ -27,6 +27,7 @@
 #include <limits>
 #include <sys/stat.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace zuv2;
@@ -339,6 +340,132 @@ TEST_F(PlaneCheck, IndexesAtTheIntLimitAndValuesThatAreNoNumbers)
          L"節点荷重(1番目)の4列目の値(inf)が数値ではない。"},
     };
     ExpectEachFault(faults);
+}
+
+// Each document holds two faults; the check reports the one it meets first
+// walking the record kinds in order and each record through all its tests
+// (members one by one: section, length, turn, twin), with the notes of the
+// members it turned before it stopped. Without the first fault the same
+// document reports the second, so every row holds two real faults.
+struct TwoFaults {
+    const char* what;
+    std::function<void(PlaneCheck&)> base;   // records both faults need; none when empty
+    std::function<void(PlaneCheck&)> first;  // made first
+    std::function<void(PlaneCheck&)> second; // made after it
+    std::wstring firstText;                  // reported with both faults
+    size_t notes;                            // members turned before it
+    std::wstring secondText;                 // reported without the first fault
+};
+
+TEST_F(PlaneCheck, TheFirstFaultOnTheWalkIsReported)
+{
+    const auto node2 = [](PlaneCheck& t) { t.Node(0, 40000); };
+    // A member from node 2 to node 1 as a file may hold it (the add
+    // operation would put its ends in order).
+    const auto reversed = [](PlaneCheck& t) {
+        CMemb* m = t.Memb(1, 2, 0);
+        std::swap(m->nodeI, m->nodeJ);
+    };
+    const auto badLoadPath = [](PlaneCheck& t) {
+        CMLoad l(t.doc, 0, 0);
+        l.m_nNodeJ = 5;
+        t.doc.AddMLoad(l);
+    };
+    const auto uplift = [](PlaneCheck& t, int node) {
+        t.doc.PeekRecord<CNode>(node)->restraint = 1 | (1 << PlaneNodeFields::kUpliftBit);
+    };
+    const std::vector<TwoFaults> rows = {
+        {"a twin member before a member of no section", node2, [](PlaneCheck& t) { t.Memb(0, 1, 0); },
+         [](PlaneCheck& t) { t.Memb(1, 2, 4); }, L"両端の節点番号が同一の部材(2)が存在する。", 0,
+         L"断面(5)が定義されていない。"},
+        {"a member of no section before a twin member", node2, [](PlaneCheck& t) { t.Memb(1, 2, 4); },
+         [](PlaneCheck& t) { t.Memb(0, 1, 0); }, L"断面(5)が定義されていない。", 0,
+         L"両端の節点番号が同一の部材(2)が存在する。"},
+        {"a twin member before a member without flexible length", node2, [](PlaneCheck& t) { t.Memb(0, 1, 0); },
+         [](PlaneCheck& t) { t.Memb(1, 2, 0)->rigidZone[0] = 60000; }, L"両端の節点番号が同一の部材(2)が存在する。",
+         0, L"部材(2)の（可とう）長さが０である。"},
+        {"a member without flexible length before a twin member", node2,
+         [](PlaneCheck& t) { t.Memb(1, 2, 0)->rigidZone[1] = 60000; }, [](PlaneCheck& t) { t.Memb(0, 1, 0); },
+         L"部材(2)の（可とう）長さが０である。", 0, L"両端の節点番号が同一の部材(2)が存在する。"},
+        {"a turned member, then a member of no section before a twin member",
+         [node2, reversed](PlaneCheck& t) {
+             node2(t);
+             reversed(t);
+         },
+         [](PlaneCheck& t) { t.Memb(0, 2, 4); }, [](PlaneCheck& t) { t.Memb(0, 1, 0); },
+         L"断面(5)が定義されていない。", 1, L"両端の節点番号が同一の部材(3)が存在する。"},
+        {"a member that turned becomes the twin of an earlier one",
+         [node2](PlaneCheck& t) {
+             node2(t);
+             t.Memb(1, 2, 0);
+         },
+         reversed, [](PlaneCheck& t) { t.Memb(0, 2, 4); }, L"両端の節点番号が同一の部材(3)が存在する。", 1,
+         L"断面(5)が定義されていない。"},
+        {"a member fault before a wall fault", node2,
+         [](PlaneCheck& t) { t.doc.PeekRecord<CMemb>(0)->section = 2; }, [](PlaneCheck& t) { t.Wall(0, 1, 2, 1); },
+         L"断面(3)が定義されていない。", 0, L"壁(1番目)の節点番号に誤りがある。"},
+        {"a wall fault before the lack of loads", node2, [](PlaneCheck& t) { t.Wall(0, 1, 2, 1); },
+         [](PlaneCheck& t) { t.template RemoveAll<CNLoad>(); }, L"壁(1番目)の節点番号に誤りがある。", 0,
+         L"荷重がない。"},
+        {"the lack of loads before a node fault", nullptr, [](PlaneCheck& t) { t.template RemoveAll<CNLoad>(); },
+         [uplift](PlaneCheck& t) { uplift(t, 0); }, L"荷重がない。", 0,
+         L"浮き上がり考慮の節点(1)のZ方向が拘束されていない。"},
+        {"a node's uplift fault before its place on another node",
+         [](PlaneCheck& t) {
+             t.Node(80000, 0);
+             t.Memb(0, 2, 0);
+         },
+         [uplift](PlaneCheck& t) { uplift(t, 2); }, [](PlaneCheck& t) { t.doc.PeekRecord<CNode>(2)->x = 40000; },
+         L"浮き上がり考慮の節点(3)のZ方向が拘束されていない。", 0, L"同一座標の節点がある(2 = 3)。"},
+        {"a node fault before a section fault", nullptr, [](PlaneCheck& t) { t.Node(0, 0); },
+         [](PlaneCheck& t) { t.doc.PeekRecord<CSect>(0)->m_byShapeCode = 99; }, L"同一座標の節点がある(1 = 3)。", 0,
+         L"断面(1番目)のパラメータに誤りがある。"},
+        {"a section fault before a spring fault", nullptr,
+         [](PlaneCheck& t) { t.doc.PeekRecord<CSect>(0)->m_nMaterial = 2; },
+         [](PlaneCheck& t) { t.Spring(9, 1, 0, 0); }, L"断面(1番目)の材料が定義されていない。", 0,
+         L"節点(10)にバネが配置されている。"},
+        {"a spring fault before a group fault", nullptr, [](PlaneCheck& t) { t.Spring(0, 0, 0, 5); },
+         [](PlaneCheck& t) { t.Group(1, {1}); }, L"バネが配置されている節点(1)が拘束されている。", 0,
+         L"同一変位グループ(1)の節点数が１以下か、\n無効な節点が設定されています。"},
+        {"a group fault before the lack of supports", nullptr, [](PlaneCheck& t) { t.Group(0, {0, 1}); },
+         [](PlaneCheck& t) { t.doc.PeekRecord<CNode>(0)->restraint = 0; },
+         L"同一変位グループ(1)の設定がすべて無効です。", 0, L"節点の拘束がされていない。"},
+        {"the lack of supports before a load fault", nullptr,
+         [](PlaneCheck& t) { t.doc.PeekRecord<CNode>(0)->restraint = 0; }, [](PlaneCheck& t) { t.Force(7, 0); },
+         L"節点の拘束がされていない。", 0, L"節点(8)に荷重が配置されている。"},
+        {"a nodal load fault before a forced displacement fault", nullptr, [](PlaneCheck& t) { t.Force(7, 0); },
+         [](PlaneCheck& t) { t.Forced(5, 0, 1); }, L"節点(8)に荷重が配置されている。", 0,
+         L"節点(6)に強制変位が配置されている。"},
+        {"a forced displacement fault before a member load fault", nullptr,
+         [](PlaneCheck& t) { t.Forced(1, 0, 1); }, badLoadPath, L"強制変位が配置されている節点(2)の拘束がない。", 0,
+         L"1 番目の部材荷重に誤りがある。"},
+        {"a member load fault before a temperature load fault", nullptr, badLoadPath,
+         [](PlaneCheck& t) { t.Temperature(3, 0); }, L"1 番目の部材荷重に誤りがある。", 0,
+         L"部材(4)に温度荷重が配置されている。"},
+        {"a temperature load fault before a restraint change fault", nullptr,
+         [](PlaneCheck& t) { t.Temperature(3, 0); }, [](PlaneCheck& t) { t.Change(2, 1); },
+         L"部材(4)に温度荷重が配置されている。", 0, L"部材(3)に拘束変更が設定されている"},
+    };
+    const auto check = [this](const TwoFaults& r, bool withFirst) {
+        TearDown();
+        doc.DeleteContents();
+        SetUp();
+        notes.clear();
+        if (r.base)
+            r.base(*this);
+        if (withFirst)
+            r.first(*this);
+        r.second(*this);
+        const StepStatus s = Check();
+        EXPECT_EQ(s.outcome(), StepStatus::Outcome::Failed);
+        return std::wstring(s.message().Format().GetString());
+    };
+    for (const TwoFaults& r : rows) {
+        SCOPED_TRACE(r.what);
+        EXPECT_EQ(check(r, true), r.firstText);
+        EXPECT_EQ(notes.size(), r.notes);
+        EXPECT_EQ(check(r, false), r.secondText);
+    }
 }
 
 // Models that look close to a fault but are sound.

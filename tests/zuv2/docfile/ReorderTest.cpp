@@ -318,3 +318,177 @@ TEST_F(PlaneReorder, TheOrthogonalStressTable)
 }
 
 } // namespace
+
+namespace {
+
+// What the tools menu's numbering commands tell the windows.
+class NumberingWindows : public DocumentObserver {
+public:
+    void OnUpdateAllViews() override { ++updates; }
+    void OnRefreshGrids(int) override { ++grids; }
+    bool OnSelectTableItem(int kind) override
+    {
+        tables.push_back(kind);
+        return true;
+    }
+    int updates = 0, grids = 0;
+    std::vector<int> tables;
+};
+
+// Nodes at x = 0, 300, 100, 200 in a chain 0-2-1-3, the current table the
+// walls'.
+class NumberingCommands : public PlaneReorder {
+protected:
+    void BuildChain()
+    {
+        doc->OnNewDocument();
+        for (int x : {0, 30000, 10000, 20000})
+            Node(x, 0);
+        Memb(0, 2);
+        Memb(1, 2);
+        Memb(1, 3);
+        doc->m_GridKind = CZUV2Doc::kGridWalls;
+    }
+    void Select(std::initializer_list<int> nodes)
+    {
+        for (int n : nodes)
+            doc->m_NodeArray[n]->m_bSelected = true;
+        doc->UpdateSelectionFlags();
+    }
+    std::vector<int> Xs()
+    {
+        std::vector<int> xs;
+        doc->ForEachRecord<CNode>([&](const CNode& n, int) { xs.push_back(n.x / 100); });
+        return xs;
+    }
+};
+
+const wchar_t kOneNode[] = L"節点が１つしか選択されていない。";
+const wchar_t kManyNodes[] = L"３つ以上の節点が選択されています。\nこの操作を続行しますか？";
+const wchar_t kNoNumbering[] = L"リナンバリングできませんでした。";
+
+} // namespace
+
+// Each command through its handler: the order of the nodes after it, what it
+// said, and, when it changed the model, the node table shown, the grids and
+// views refreshed, one undo giving back the saved bytes and redo the result.
+TEST_F(NumberingCommands, SwapRenumberAndSortThroughTheirCommands)
+{
+    using Entry = CZUV2Doc::SortDataEntry;
+    const auto swap = [](CZUV2Doc& d) { return d.OnSwapNodeNumbers(); };
+    const auto renumber = [](CZUV2Doc& d) { return d.OnRenumberNodes(); };
+    const struct {
+        const char* what;
+        std::vector<int> selected;
+        int answer; // to the question, 0: none planned
+        std::function<void(CZUV2Doc&)> damage;
+        std::function<bool(CZUV2Doc&)> command;
+        bool changed;
+        std::vector<int> xs;
+        std::vector<std::wstring> said;
+    } rows[] = {
+        {"swap of two selected nodes", {1, 3}, 0, nullptr, swap, true, {0, 200, 100, 300}, {}},
+        {"swap with three selected, go on", {0, 2, 3}, IDYES, nullptr, swap, true, {100, 300, 0, 200}, {kManyNodes}},
+        {"swap with three selected, stop", {0, 2, 3}, IDNO, nullptr, swap, false, {0, 300, 100, 200}, {kManyNodes}},
+        {"swap with one selected", {2}, 0, nullptr, swap, false, {0, 300, 100, 200}, {kOneNode}},
+        {"swap with none selected", {}, 0, nullptr, swap, false, {0, 300, 100, 200}, {kOneNode}},
+        // The chain's end of lowest position starts the numbering.
+        {"renumbering from the chosen start", {}, 0, nullptr, renumber, true, {0, 100, 300, 200}, {}},
+        {"renumbering from the first selected node", {3, 0}, 0, nullptr, renumber, true, {0, 100, 300, 200}, {}},
+        {"renumbering from the selected far end", {3}, 0, nullptr, renumber, true, {200, 300, 100, 0}, {}},
+        {"renumbering of a member to no node", {}, 0, [](CZUV2Doc& d) { d.m_MembArray[1]->nodeJ = 9; }, renumber,
+         false, {0, 300, 100, 200}, {kNoNumbering}},
+        {"data sort as preset: nodes by coordinates", {}, 0, nullptr,
+         [](CZUV2Doc& d) {
+             return d.OnSortData([](Entry& e) {
+                 EXPECT_EQ(e.nodes, CZUV2Doc::NodeOrder::Coordinates);
+                 EXPECT_EQ(e.members, CZUV2Doc::MembOrder::Nodes);
+                 EXPECT_TRUE(e.sections);
+                 return true;
+             });
+         },
+         true, {0, 100, 200, 300}, {}},
+        {"data sort cancelled", {}, 0, nullptr, [](CZUV2Doc& d) { return d.OnSortData([](Entry&) { return false; }); },
+         false, {0, 300, 100, 200}, {}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        BuildChain();
+        Select({});
+        for (int n : r.selected)
+            doc->m_NodeArray[n]->m_bSelected = true;
+        doc->UpdateSelectionFlags();
+        if (r.damage)
+            r.damage(*doc);
+        if (r.answer)
+            boxes.Plan(r.answer);
+        boxes.Clear();
+        const std::vector<uint8_t> before = State();
+        NumberingWindows windows;
+        doc->AddObserver(&windows);
+        EXPECT_EQ(r.command(*doc), r.changed);
+        doc->RemoveObserver(&windows);
+
+        EXPECT_EQ(Xs(), r.xs);
+        std::vector<std::wstring> said;
+        for (const CString& t : boxes.Texts())
+            said.emplace_back(t.GetString());
+        EXPECT_EQ(said, r.said);
+        EXPECT_EQ(doc->CanUndo() != FALSE, r.changed);
+        if (!r.changed) {
+            EXPECT_EQ(State(), before);
+            EXPECT_EQ(doc->m_GridKind, CZUV2Doc::kGridWalls);
+            continue;
+        }
+        EXPECT_EQ(doc->m_GridKind, CZUV2Doc::kGridNodes);
+        EXPECT_EQ(windows.tables, std::vector<int>{CZUV2Doc::kGridNodes});
+        EXPECT_GE(windows.grids, 1);
+        EXPECT_GE(windows.updates, 1);
+        // The current table is saved with the file, but it is the user's
+        // view, which undo leaves alone.
+        doc->m_GridKind = CZUV2Doc::kGridWalls;
+        ExpectUndoRedo(before);
+        doc->OnEditUndo();
+        EXPECT_FALSE(doc->CanUndo());
+    }
+}
+
+// The data sort with nothing to sort still discards the results and opens
+// an undo level; the node exchange and the renumbering discard them too.
+TEST_F(NumberingCommands, TheCommandsDiscardTheResults)
+{
+    const std::function<bool(CZUV2Doc&)> commands[] = {
+        [](CZUV2Doc& d) {
+            return d.OnSortData([](CZUV2Doc::SortDataEntry& e) {
+                e = {CZUV2Doc::NodeOrder::Keep, CZUV2Doc::MembOrder::Keep, false};
+                return true;
+            });
+        },
+        [](CZUV2Doc& d) { return d.OnSwapNodeNumbers(); },
+        [](CZUV2Doc& d) { return d.OnRenumberNodes(); },
+    };
+    for (const auto& command : commands) {
+        BuildChain();
+        Select({0, 1});
+        doc->m_bResults = TRUE;
+        doc->SetModifiedFlag(FALSE);
+        EXPECT_TRUE(command(*doc));
+        EXPECT_FALSE(doc->m_bResults);
+        EXPECT_TRUE(doc->IsModified());
+        EXPECT_TRUE(doc->CanUndo());
+    }
+}
+
+// The command states: the swap while a node is selected, the renumbering
+// while the model has a member.
+TEST_F(NumberingCommands, CommandStates)
+{
+    BuildChain();
+    EXPECT_FALSE(doc->IsNodeSwapEnabled());
+    EXPECT_TRUE(doc->IsRenumberEnabled());
+    Select({2});
+    EXPECT_TRUE(doc->IsNodeSwapEnabled());
+    doc->OnNewDocument();
+    Node(0, 0);
+    EXPECT_FALSE(doc->IsRenumberEnabled());
+}

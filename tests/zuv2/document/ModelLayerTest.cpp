@@ -1,9 +1,15 @@
 #include "tests/zuv2/document/DocumentFixture.h"
 
 #include "framework/base/Services.h"
+#include "zuv2/model/DStrs.h"
+#include "zuv2/model/Hinji.h"
+#include "zuv2/model/Memb.h"
+#include "zuv2/model/Node.h"
+#include "zuv_common/records/DLenb.h"
 #include "zuv_common/text/ElementName.h"
 
 #include <string>
+#include <utility>
 
 using namespace zuv2;
 
@@ -277,4 +283,78 @@ TEST_F(ModelLayer, AGroupTakesItsNodesOnlyWhenAllAreNodes)
         ASSERT_EQ(doc.GetRecordCount<CGroup>(), count);
         EXPECT_EQ(doc.GetGroup(count - 1)->m_Nodes.vec(), c.kept);
     }
+}
+
+namespace {
+// Adds a record when the table is empty; then the getter asked for the
+// element one beyond the table, and the first element.
+template <class T, class Getter>
+std::pair<const void*, const void*> BeyondTheTable(CZUV2Doc& doc, Getter get)
+{
+    if (doc.GetRecordCount<T>() == 0)
+        RecordTraits<T>::Add(doc, T(), -1);
+    return {(doc.*get)(doc.GetRecordCount<T>()), doc.PeekRecord<T>(0)};
+}
+} // namespace
+
+// Each getter names its own kind when the index lies outside its table and
+// carries on with the first element.
+TEST_F(ModelLayer, EachGetterWarnsWithItsKind)
+{
+    Frame(2);
+    const struct {
+        const char* kind;
+        std::pair<const void*, const void*> (*get)(CZUV2Doc&);
+        const wchar_t* text;
+    } rows[] = {
+        {"node", [](CZUV2Doc& d) { return BeyondTheTable<CNode>(d, &CZUV2Doc::GetNode); },
+         L"不正なデータが検出されました。(節点)\n一度ファイルを閉じてください。"},
+        {"member", [](CZUV2Doc& d) { return BeyondTheTable<CMemb>(d, &CZUV2Doc::GetMemb); },
+         L"不正なデータが検出されました。(部材)\n一度ファイルを閉じてください。"},
+        {"lateral bracing", [](CZUV2Doc& d) { return BeyondTheTable<CDLenb>(d, &CZUV2Doc::GetDLenb); },
+         L"不正なデータが検出されました。(横つなぎ)\n一度ファイルを閉じてください。"},
+        {"orthogonal stress", [](CZUV2Doc& d) { return BeyondTheTable<CDStrs>(d, &CZUV2Doc::GetDStrs); },
+         L"不正なデータが検出されました。(直行応力)\n一度ファイルを閉じてください。"},
+        {"restraint change", [](CZUV2Doc& d) { return BeyondTheTable<CHinji>(d, &CZUV2Doc::GetHinji); },
+         L"不正なデータが検出されました。(拘束変更)\n一度ファイルを閉じてください。"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.kind);
+        ScriptedMessageBoxes boxes;
+        const auto [got, first] = r.get(doc);
+        EXPECT_EQ(got, first);
+        ASSERT_EQ(boxes.Texts().size(), 1u);
+        EXPECT_EQ(std::wstring(boxes.Texts()[0].GetString()), r.text);
+    }
+}
+
+// The position of a member names its end nodes and, per axis, the frame of
+// both ends or the two frames joined by "-"; a node's names its frames.
+TEST_F(ModelLayer, PositionTextsNameTheFramesOfTheEnds)
+{
+    for (int k = 0; k < 7; ++k)
+        Node(100 * k, 0);
+    doc.m_FrameNames[1][7] = L"RF";
+    const struct {
+        int frameA[2], frameB[2]; // X, Z of the nodes numbered 4 and 7
+        int a, b;
+        const wchar_t* text;
+    } rows[] = {
+        {{1, 3}, {2, 3}, 3, 6, L"4-7(X1-X2/Z3)"},
+        {{1, 3}, {1, 3}, 3, 6, L"4-7(X1/Z3)"},
+        {{1, 2}, {1, 3}, 3, 6, L"4-7(X1/Z2-Z3)"},
+        {{1, 2}, {4, 3}, 3, 6, L"4-7(X1-X4/Z2-Z3)"},
+        {{1, 2}, {4, 3}, 6, 3, L"7-4(X4-X1/Z3-Z2)"},
+        {{0, 7}, {0, 7}, 3, 6, L"4-7(X0/RF)"},
+    };
+    for (const auto& r : rows) {
+        CNode* a = doc.GetNode(3);
+        CNode* b = doc.GetNode(6);
+        a->frameX = uint8_t(r.frameA[0]);
+        a->frameZ = uint8_t(r.frameA[1]);
+        b->frameX = uint8_t(r.frameB[0]);
+        b->frameZ = uint8_t(r.frameB[1]);
+        EXPECT_EQ(std::wstring(doc.FormatMemberPosition(r.a, r.b).GetString()), r.text);
+    }
+    EXPECT_EQ(std::wstring(doc.FormatNodePosition(3).GetString()), L"節点:4(X0/RF)");
 }

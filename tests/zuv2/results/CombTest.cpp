@@ -5,6 +5,7 @@
 #include "tests/zuv2/support/RecordBytes.h"
 #include "tests/zuv2/support/TestModel.h"
 #include "zuv2/model/Comb.h"
+#include "zuv2/model/DStrs.h"
 #include "zuv2/model/Results.h"
 #include "zuv_common/units/UnitSystem.h"
 
@@ -333,6 +334,50 @@ TEST_F(Superposition, BadIndicesWarnAndAddNothing)
     comb.GetNodeDisp(none, 0, d);
     EXPECT_EQ(d[0], 0);
     EXPECT_EQ(none.badResultWarnings[static_cast<int>(ResultKind::Disp)], 2);
+}
+
+// The orthogonal stresses entered for a member and a basic load case,
+// superposed over the used pairs: the first record of each (member, load)
+// counts, a load without a record adds nothing, an empty pair is skipped even
+// when its load has a record; the values come in display units.
+TEST_F(Superposition, OrthogonalStressesOfTheMemberInDisplayUnits)
+{
+    std::vector<std::unique_ptr<CDStrs>> owned;
+    auto add = [&](int member, int load, double base) {
+        owned.push_back(std::make_unique<CDStrs>());
+        CDStrs& d = *owned.back();
+        d.member = member;
+        d.loadNo = load;
+        d.qyi = base;
+        d.mzi = 100 * base;
+        d.qyj = 2 * base;
+        d.mzj = 200 * base;
+        d.mzc = 300 * base;
+        model.records[TestModel::Table::DStrs].push_back(&d);
+    };
+    add(1, 0, 1000); // another member
+    add(0, 0, 10);
+    add(0, 0, 5000); // a second record of member 0 and case 0
+    add(0, 2, 30);
+    add(0, 999, 7000); // the load of the empty pair
+    comb.m_nLoad[3] = 4; // a used pair without a record
+    comb.m_dFactor[3] = 3.0;
+    // 2 x case 0 - 0.5 x case 2: 2 x 10 - 0.5 x 30 = 5 times the base pattern.
+    const double expected[CComb::kOrthoCount] = {5, 500, 10, 1000, 1500};
+    for (int unit : {1, 0}) {
+        SCOPED_TRACE(unit);
+        UnitSystem::Select(unit);
+        const double force = unit == 1 ? 1 : 9.80665, moment = unit == 1 ? 100 : 980.665;
+        const double units[CComb::kOrthoCount] = {force, moment, force, moment, moment};
+        double out[CComb::kOrthoCount] = {9, 9, 9, 9, 9};
+        comb.GetOrthoStrs(model, 0, out);
+        for (int k = 0; k < CComb::kOrthoCount; ++k)
+            EXPECT_NEAR(out[k], expected[k] / units[k], 1e-9) << k;
+    }
+    double none[CComb::kOrthoCount] = {9, 9, 9, 9, 9};
+    comb.GetOrthoStrs(model, 5, none); // a member without records
+    for (double v : none)
+        EXPECT_EQ(v, 0);
 }
 
 } // namespace

@@ -90,6 +90,7 @@ public:
     int GetGridPitch(int axis) const override { return gridPitch[axis]; }
     bool IsGridShown() const override { return gridShown; }
     zuv2::ScreenMapping GetScreenMapping() const override { return mapping; }
+    const CRect& GetVisibleRect() const override { return visible; }
     LOGFONT GetDrawingFont(DrawingFont font) const override { return drawingFonts[static_cast<int>(font)]; }
     void SetViewPlacement(int scale, CPoint origin) override
     {
@@ -190,6 +191,7 @@ public:
     int gridPitch[2] = {100, 100};
     bool gridShown = false;
     zuv2::ScreenMapping mapping;
+    CRect visible;
     zuv2::CViewPos currentView;
     LOGFONT labelFont{};
     LOGFONT drawingFonts[11]{};
