@@ -53,6 +53,7 @@ enum UndoCode : int {
     kUndoCalcOptions = 273,
     kUndoUnitChoices = 274,
     kUndoPageSetup = 275,
+    kUndoBasicLoadCount = 276, // the number of basic load cases (int32)
 };
 
 
