@@ -63,14 +63,6 @@ bool AskNumber(ValueRequest request, double& value)
     }
 }
 
-void RaiseLoadCountInEdit(CZUV3Doc& doc, DocumentEdit& edit, int loadNo)
-{
-    const int32_t before = doc.m_nBasicLoadCount;
-    doc.RaiseBasicLoadCount(loadNo);
-    if (doc.m_nBasicLoadCount != before)
-        edit.Record(kUndoBasicLoadCount, before, 0);
-}
-
 void ShowTable(CZUV3Doc& doc, int gridKind)
 {
     doc.m_GridKind = gridKind;
@@ -88,3 +80,11 @@ void CommitShowingTable(CZUV3Doc& doc, DocumentEdit& edit, int gridKind, unsigne
 }
 
 } // namespace editcmd
+
+void CZUV3Doc::RaiseBasicLoadCount(DocumentEdit& edit, int loadNo)
+{
+    const int32_t before = m_nBasicLoadCount;
+    RaiseBasicLoadCount(loadNo);
+    if (m_nBasicLoadCount != before)
+        edit.Record(kUndoBasicLoadCount, before, 0);
+}

@@ -30,10 +30,6 @@ void ShowTable(CZUV3Doc& doc, int gridKind);
 // Commits the edit (with the refreshes asked for), then makes the table current.
 void CommitShowingTable(CZUV3Doc& doc, DocumentEdit& edit, int gridKind, unsigned refresh);
 
-// Raises the number of basic load cases to take in the load number, as a
-// step of the edit.
-void RaiseLoadCountInEdit(CZUV3Doc& doc, DocumentEdit& edit, int loadNo);
-
 // The edit of a command that opens its undo level only at its first change.
 class LazyEdit {
 public:

@@ -372,6 +372,8 @@ public:
     int GetBasicLoadCount() const override { return m_nBasicLoadCount; }
     // Raises the number of basic load cases to take in the load number.
     void RaiseBasicLoadCount(int loadNo) override;
+    // The same as a step of the edit, which undo takes back.
+    void RaiseBasicLoadCount(DocumentEdit& edit, int loadNo);
     bool HasResults() const override { return m_bResults != FALSE; }
     int GetCalcOption(int index) const override;
     const CViewPos& GetCurrentView() const override { return m_ViewPos; }

@@ -68,7 +68,7 @@ void AddOnSelectedNodes(CZUV3Doc& doc, T& tmpl, Values values, Node node, int gr
     if (!edit.IsOpen())
         return;
     if (loadNo)
-        RaiseLoadCountInEdit(doc, *edit, *loadNo);
+        doc.RaiseBasicLoadCount(*edit, *loadNo);
     CommitShowingTable(doc, *edit, gridKind, kRefreshRedraw);
 }
 
@@ -81,7 +81,7 @@ void AddOne(CZUV3Doc& doc, T& tmpl, int gridKind, const int32_t* loadNo)
         return;
     edit->Add<T>(tmpl);
     if (loadNo)
-        RaiseLoadCountInEdit(doc, *edit, *loadNo);
+        doc.RaiseBasicLoadCount(*edit, *loadNo);
     CommitShowingTable(doc, *edit, gridKind, kRefreshRedraw);
 }
 
@@ -200,7 +200,7 @@ void CZUV3Doc::OnAddTempLoad()
     }
     if (!edit.IsOpen())
         return;
-    RaiseLoadCountInEdit(*this, *edit, tmpl->m_nLoadCase);
+    RaiseBasicLoadCount(*edit, tmpl->m_nLoadCase);
     CommitShowingTable(*this, *edit, kGridTemperatureLoads, kRefreshRedraw);
 }
 
@@ -240,7 +240,7 @@ void CZUV3Doc::OnAddMemberLoad()
     }
     if (!edit.IsOpen())
         return;
-    RaiseLoadCountInEdit(*this, *edit, tmpl->m_nLoadCase);
+    RaiseBasicLoadCount(*edit, tmpl->m_nLoadCase);
     CommitShowingTable(*this, *edit, kGridMemberLoads, kRefreshAllViews);
 }
 

@@ -96,7 +96,7 @@ auto TakeLoad(CZUV3Doc& doc, LazyEdit& edit)
 {
     return [&doc, &edit](T& record, const T& changed) {
         record = changed;
-        RaiseLoadCountInEdit(doc, *edit, record.*LoadNo);
+        doc.RaiseBasicLoadCount(*edit, record.*LoadNo);
     };
 }
 
@@ -264,7 +264,7 @@ void CZUV3Doc::OnChangeMemberLoads()
         [this, &edit](CMLoad& record, const CMLoad& changed) {
             record.DeletePieces();
             record = changed;
-            RaiseLoadCountInEdit(*this, *edit, record.m_nLoadCase);
+            RaiseBasicLoadCount(*edit, record.m_nLoadCase);
         });
     if (edit.IsOpen())
         CommitShowingTable(*this, *edit, kGridMemberLoads, kRefreshMemberGraph | kRefreshRedraw);
