@@ -42,6 +42,18 @@ ValueRequest CentimetreRequest(const CString& prompt, const CString& value, UINT
     return request;
 }
 
+// The amount of a move along the axis, proposing the one kept from the last
+// move of the family, which keeps the amount typed.
+bool AskMoveAmount(double& kept, unsigned prompts, UINT firstCommand, int axis, double& amount)
+{
+    if (!AskNumber(CentimetreRequest(LoadResItem(prompts, axis), CString::Formatted(L"%g", kept),
+                                     firstCommand + static_cast<UINT>(axis)),
+                   amount))
+        return false;
+    kept = amount;
+    return true;
+}
+
 // Moves the nodes by the amount (cm) along the axis, each recorded once.
 void MoveNodes(CZUV3Doc& doc, const std::vector<int>& nodes, int axis, double amount)
 {
@@ -103,13 +115,9 @@ void CZUV3Doc::OnMoveNodes(int axis)
 {
     if (axis < 0 || axis > 2)
         return;
-    double& kept = GetCommandMemory().nodeMove[axis];
     double v = 0;
-    if (!AskNumber(CentimetreRequest(LoadResItem(strid::kNodeMovePrompts, axis), CString::Formatted(L"%g", kept),
-                                     kCmdMoveNodesX + static_cast<UINT>(axis)),
-                   v))
+    if (!AskMoveAmount(GetCommandMemory().nodeMove[axis], strid::kNodeMovePrompts, kCmdMoveNodesX, axis, v))
         return;
-    kept = v;
     const std::vector<int> nodes = SelectedNodes(*this);
     if (v == 0 || nodes.empty()) {
         NothingChanged();
@@ -122,13 +130,9 @@ void CZUV3Doc::OnMoveMembers(int axis)
 {
     if (axis < 0 || axis > 2)
         return;
-    double& kept = GetCommandMemory().memberMove[axis];
     double v = 0;
-    if (!AskNumber(CentimetreRequest(LoadResItem(strid::kMemberMovePrompts, axis), CString::Formatted(L"%g", kept),
-                                     kCmdMoveMembersX + static_cast<UINT>(axis)),
-                   v))
+    if (!AskMoveAmount(GetCommandMemory().memberMove[axis], strid::kMemberMovePrompts, kCmdMoveMembersX, axis, v))
         return;
-    kept = v;
     // Each end node of a selected member moves once.
     std::vector<bool> marked(static_cast<size_t>(GetRecordCount<CNode>()), false);
     for (int m : SelectedMembers(*this)) {

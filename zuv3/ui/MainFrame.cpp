@@ -428,8 +428,11 @@ void CMainFrame::OnSectionSelChange()
 {
     const CComboBox* combo = Combo(ID_COMBO_SECTION);
     const int s = combo ? combo->GetCurSel() : -1;
-    if (s >= 0)
-        Doc().m_nCurSect = s;
+    if (s < 0)
+        return;
+    Doc().m_nCurSect = s;
+    // The selected members may take the section too.
+    Doc().ApplyComboSection(s);
 }
 
 void CMainFrame::OnStressKindSelChange()

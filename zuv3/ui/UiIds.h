@@ -18,6 +18,7 @@ enum : UINT {
     IDR_VIEWBAR = 109,       // "ビュー": viewpoints, sections, stresses, frames, height
     IDR_FUNCTIONBAR = 103,   // function keys at the bottom
     IDR_VIEWERMENU = 135,    // the text viewer's menu
+    IDR_EDITMENU = 119,      // the edit menu as a context menu
 
     IDD_PROGRESS = 101,
     IDD_ABOUTBOX = 301,

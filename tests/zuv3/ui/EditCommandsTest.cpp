@@ -22,6 +22,8 @@
 #include "zuv3/loads/Slab.h"
 #include "zuv3/loads/TLoad.h"
 #include "zuv3/model/Group.h"
+#include "zuv3/model/Label.h"
+#include "zuv3/model/ViewPos.h"
 #include "zuv3/model/Memb.h"
 #include "zuv3/model/NDisp.h"
 #include "zuv3/model/Node.h"
@@ -33,6 +35,7 @@
 #include "zuv3/ui/UiIds.h"
 #include "zuv_common/records/Mate.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -951,6 +954,145 @@ TEST_F(EditCommandsTest, ARigidZoneLongerThanAMemberLeavesThatMember)
     EXPECT_EQ(Memb(6).m_nRigidZone[1], 45000);
     doc.OnEditUndo();
     EXPECT_EQ(Memb(3).m_nRigidZone[4], 0);
+}
+
+// ---- the program's windows ----
+
+// The program started headless on a bay of two columns and a beam with a
+// nodal load and a label.
+class EditCommandsProgramTest : public Zuv3ProgramTest {
+protected:
+    void SetUp() override
+    {
+        Zuv3ProgramTest::SetUp();
+        Start();
+        ModelBuilder b(*doc);
+        b.Material(20500, 7900);
+        b.Section(0, 100, 50, 50, 500, 4000, 3000, L"C1");
+        b.Section(0, 50, 25, 25, 200, 2000, 1000, L"G1");
+        b.Node(0, 0, 0, 0x3F);
+        b.Node(600, 0, 0, 0x3F);
+        b.Node(0, 0, 400);
+        b.Node(600, 0, 400);
+        b.Member(0, 2, 0);
+        b.Member(1, 3, 0);
+        b.Member(2, 3, 1);
+        b.NodalLoad(3, 0, {10});
+        doc->AddLabel(L"note", CRect(10, 10, 80, 30), nullptr);
+        doc->FillSectionCombo(0);
+        doc->UpdateAllViews();
+        view = frame->GraphicPane();
+        ASSERT_NE(view, nullptr);
+    }
+    void Select(const std::vector<int>& nodes, const std::vector<int>& members, bool label = false)
+    {
+        doc->ForEachRecord<CNode>([&](CNode& n, int i) {
+            n.m_bSelected = std::find(nodes.begin(), nodes.end(), i) != nodes.end();
+        });
+        doc->ForEachRecord<CMemb>([&](CMemb& m, int i) {
+            m.m_bSelected = std::find(members.begin(), members.end(), i) != members.end();
+        });
+        if (doc->m_LabelArray.GetSize() > 0)
+            doc->m_LabelArray[0]->m_bSelected = label;
+        doc->UpdateSelectionFlags();
+    }
+    // A right click in the view; the command its menu gives (0: none).
+    void RightClick(UINT choose = 0)
+    {
+        ui.SetPopupChooser([choose](const MenuSnapshot&) { return choose; });
+        ui.Mouse(*view, CWnd::MouseAction::RButtonDown, CPoint(200, 200));
+        ui.Mouse(*view, CWnd::MouseAction::RButtonUp, CPoint(200, 200));
+    }
+    CView* view = nullptr;
+};
+
+TEST_F(EditCommandsProgramTest, TheRightButtonOpensTheMenuOfTheSelection)
+{
+    const struct {
+        const char* selection;
+        std::vector<int> nodes, members;
+        bool label;
+        UINT shown, absent; // a command of the popup and one of another
+    } cases[] = {
+        {"a node", {3}, {}, false, ID_CHANGE_FRAME_NUMBER, ID_CHANGE_RIGID_ZONE},
+        {"a node and a member", {3}, {2}, false, ID_CHANGE_FRAME_NUMBER, ID_CHANGE_RIGID_ZONE},
+        {"a member", {}, {2}, false, ID_CHANGE_RIGID_ZONE, ID_CHANGE_FRAME_NUMBER},
+        {"a label", {}, {}, true, ID_LABEL_EDIT, ID_CHANGE_RIGID_ZONE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.selection);
+        Select(c.nodes, c.members, c.label);
+        doc->m_nPickMode = 1;
+        const int before = ui.PopupCount();
+        RightClick();
+        ASSERT_EQ(ui.PopupCount(), before + 1);
+        EXPECT_NE(ui.LastPopup().Find(c.shown), nullptr);
+        EXPECT_EQ(ui.LastPopup().Find(c.absent), nullptr);
+        EXPECT_EQ(doc->m_nPickMode, 1) << "a selection keeps the selection mode";
+    }
+    // Nothing selected: no menu, and the mouse draws members again.
+    Select({}, {});
+    const int before = ui.PopupCount();
+    RightClick();
+    EXPECT_EQ(ui.PopupCount(), before);
+    EXPECT_EQ(doc->m_nPickMode, 0);
+}
+
+TEST_F(EditCommandsProgramTest, TheNodeMenuFollowsTheLoadDiagramAndRunsItsCommands)
+{
+    Select({3}, {});
+    doc->m_nPickMode = 1;
+    RightClick();
+    EXPECT_TRUE(ui.LastPopup().Find(ID_DELETE_NODAL_LOADS)->enabled);
+    EXPECT_FALSE(ui.LastPopup().Find(ID_DELETE_SPRINGS)->enabled) << "no spring";
+    doc->m_ViewPos.m_nGroup[CViewPos::LoadGroup] &= ~1;
+    RightClick();
+    EXPECT_FALSE(ui.LastPopup().Find(ID_DELETE_NODAL_LOADS)->enabled) << "the frame diagram only";
+    EXPECT_FALSE(ui.LastPopup().Find(ID_CHANGE_NODAL_LOADS)->enabled);
+    EXPECT_TRUE(ui.LastPopup().Find(ID_CHANGE_FRAME_NUMBER)->enabled);
+    // A command of the popup goes through the view to the document.
+    ui.ExpectDialog(IDD_INPUT, [](DialogDriver& d) {
+        d.Type(IDC_TEXT, L"Z2");
+        d.PressOK();
+    });
+    RightClick(ID_CHANGE_FRAME_NUMBER);
+    EXPECT_EQ(doc->PeekRecord<CNode>(3)->m_byFrame[2], 2);
+}
+
+TEST_F(EditCommandsProgramTest, DeleteTakesALabelAloneAndCtrlEEditsTheSelectedNode)
+{
+    Select({}, {}, true);
+    ASSERT_TRUE(ui.ChooseMenuCommand(*frame, ID_DELETE_SELECTED));
+    EXPECT_EQ(doc->m_LabelArray.GetSize(), 0);
+    Select({}, {});
+    EXPECT_FALSE(ui.ChooseMenuCommand(*frame, ID_DELETE_SELECTED)) << "nothing selected";
+
+    Select({2}, {});
+    view->SetFocus();
+    ui.ExpectDialog(IDD_NODE, [](DialogDriver& d) { d.PressCancel(); });
+    ui.PressKey('E', FCONTROL);
+}
+
+TEST_F(EditCommandsProgramTest, TheToolbarSectionGoesToTheSelectedMembersAfterTheQuestion)
+{
+    CComboBox* sections = frame->Combo(ID_COMBO_SECTION);
+    ASSERT_NE(sections, nullptr);
+    ASSERT_EQ(sections->GetCount(), 2);
+    Select({}, {0, 1});
+    boxes.Plan(IDNO);
+    sections->UserSelected(1);
+    EXPECT_EQ(doc->m_nCurSect, 1) << "the standard section";
+    EXPECT_EQ(doc->PeekRecord<CMemb>(0)->m_nSection, 0);
+    boxes.Plan(IDYES);
+    sections->UserSelected(0);
+    boxes.Plan(IDYES);
+    sections->UserSelected(1);
+    EXPECT_EQ(boxes.Texts(), std::vector<CString>(3, L"選択されている部材断面を変更しますか。"));
+    EXPECT_EQ(doc->PeekRecord<CMemb>(0)->m_nSection, 1);
+    EXPECT_EQ(doc->PeekRecord<CMemb>(1)->m_nSection, 1);
+    EXPECT_EQ(doc->PeekRecord<CMemb>(2)->m_nSection, 1) << "the beam, not selected, was on it already";
+    doc->OnEditUndo();
+    EXPECT_EQ(doc->PeekRecord<CMemb>(0)->m_nSection, 0);
 }
 
 } // namespace
