@@ -3,10 +3,48 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
+# Wall time of each phase, printed at the end (also when a phase fails), so
+# that every change sees what it costs.
+phase_names=()
+phase_secs=()
+phase_name=""
+phase_start=0
+phase() {
+  local now
+  now=$(date +%s)
+  if [ -n "$phase_name" ]; then
+    phase_names+=("$phase_name")
+    phase_secs+=($((now - phase_start)))
+  fi
+  phase_name="$1"
+  phase_start=$now
+}
+print_phases() {
+  local rc=$?
+  phase ""
+  [ ${#phase_names[@]} -eq 0 ] && return $rc
+  echo
+  echo "Wall time per phase ($(nproc) cores):"
+  local total=0 i
+  for i in "${!phase_names[@]}"; do
+    printf '  %-22s %5d s\n' "${phase_names[$i]}" "${phase_secs[$i]}"
+    total=$((total + phase_secs[i]))
+  done
+  printf '  %-22s %5d s\n' "total" "$total"
+  return $rc
+}
+trap print_phases EXIT
+
+phase "packages"
+
+# xdg-utils gives the desktop's opener, with which the program opens its
+# reports and its read-me; weasyprint lays out the HTML report's page for a
+# test, as a browser does.
 packages=(build-essential cmake ninja-build ccache pkg-config
           qt6-base-dev qt6-svg-dev libqt6opengl6-dev libgl-dev libgl1-mesa-dri
           libgtest-dev libgmock-dev libbenchmark-dev libeigen3-dev libspectra-dev
-          qt6-translations-l10n fonts-noto-cjk poppler-utils xvfb xauth python3-ezdxf locales python3)
+          qt6-translations-l10n fonts-noto-cjk poppler-utils xvfb xauth python3-ezdxf locales python3
+          xdg-utils weasyprint mold)
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 missing=()
@@ -20,7 +58,10 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # run.sh needs the packages only.
-[ "${1:-}" = "--packages-only" ] && exit 0
+if [ "${1:-}" = "--packages-only" ]; then
+  trap - EXIT
+  exit 0
+fi
 
 # A locale with a decimal comma, so that the tests of number formatting under
 # such a locale run instead of skipping. Only this one locale is compiled.
@@ -39,10 +80,26 @@ python3 tools/check_layers.py
 
 export QT_QPA_PLATFORM=offscreen
 
+# The cores this run may use (nproc follows taskset); builds and tests use
+# them all.
+jobs=$(nproc)
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$jobs}
+ctest_jobs=${CTEST_PARALLEL_LEVEL:-$jobs}
+
+# The compiler cache lies outside the checkout (ccache's own folder in the
+# user's cache), with paths relative to this checkout, so a fresh clone
+# elsewhere on the same machine reuses what an earlier one compiled.
+export CCACHE_BASEDIR="$PWD"
+export CCACHE_NOHASHDIR=true
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-20G}
+
 build_dir=${BUILD_DIR:-build}
+phase "Release build"
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build "$build_dir"
-(cd "$build_dir" && ctest --output-on-failure -j"$(nproc)")
+phase "Release tests"
+(cd "$build_dir" && ctest --output-on-failure -j"$ctest_jobs")
 
 # The whole suite again in a Debug build with AddressSanitizer and
 # UndefinedBehaviorSanitizer: any fault, leak or undefined behaviour they find
@@ -50,6 +107,8 @@ cmake --build "$build_dir"
 sanitize_dir=${SANITIZE_BUILD_DIR:-build-sanitize}
 # Leaks inside system libraries (font caches) are not ours to fix.
 lsan_suppressions="$PWD/tests/lsan.supp"
+phase "sanitizer build"
 cmake -S . -B "$sanitize_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZUV_SANITIZE=ON -DZUV_BUILD_BENCH=OFF
 cmake --build "$sanitize_dir"
-(cd "$sanitize_dir" && UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppressions="$lsan_suppressions" ctest --output-on-failure -j"$(nproc)")
+phase "sanitizer tests"
+(cd "$sanitize_dir" && UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppressions="$lsan_suppressions" ctest --output-on-failure -j"$ctest_jobs")

@@ -31,6 +31,8 @@ ANALYSIS = DOCUMENT + ["zuv3/analysis/"]
 DESIGN = ANALYSIS + ["zuv3/design/"]
 # The graphic view and its windows are views of the window framework.
 VIEW = DESIGN + ["framework/ui/", "zuv3/view/"]
+# The graphic view's own dialogs use the shared window kit (the font chooser).
+VIEW += ["zuv_ui/"]
 # The windows both programs share (the data grid), on the window framework
 # and the neutral core.
 SHARED_UI = COMMON + ["framework/ui/", "zuv_ui/"]

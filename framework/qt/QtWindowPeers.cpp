@@ -54,6 +54,7 @@
 #include <QTextBlock>
 #include <QToolBar>
 #include <QToolButton>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -203,6 +204,21 @@ bool ForwardKey(CWnd& wnd, QKeyEvent* event, bool down)
     return consumed;
 }
 
+// Whether a key event came up to the widget from a control inside it that
+// has the focus and left the key alone. Such a key is the control's: the
+// window that holds the control never sees it (a cell editor's Shift must
+// not reach its grid).
+bool KeyFromChildControl(const QWidget* widget, std::initializer_list<const QWidget*> own = {})
+{
+    const QWidget* focus = QApplication::focusWidget();
+    if (!focus || focus == widget || !widget->isAncestorOf(focus))
+        return false;
+    for (const QWidget* w : own)
+        if (focus == w)
+            return false;
+    return true;
+}
+
 // Mouse buttons, moves and the wheel of a widget that shows a window; true
 // when the event went to the window.
 bool ForwardPointer(CWnd& wnd, QWidget* widget, QEvent* e)
@@ -244,7 +260,7 @@ protected:
             return QWidget::event(e);
         if (ForwardPointer(*m_wnd, this, e))
             return true;
-        if ((e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) &&
+        if ((e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) && !KeyFromChildControl(this) &&
             ForwardKey(*m_wnd, static_cast<QKeyEvent*>(e), e->type() == QEvent::KeyPress)) {
             e->accept();
             return true;
@@ -382,13 +398,15 @@ protected:
     }
     void keyPressEvent(QKeyEvent* e) override
     {
-        if (m_wnd && CWnd::IsLive(m_wnd) && ForwardKey(*m_wnd, e, true))
+        if (m_wnd && CWnd::IsLive(m_wnd) && !KeyFromChildControl(this, {viewport(), m_gl.data()}) &&
+            ForwardKey(*m_wnd, e, true))
             return;
         e->ignore();
     }
     void keyReleaseEvent(QKeyEvent* e) override
     {
-        if (m_wnd && CWnd::IsLive(m_wnd) && ForwardKey(*m_wnd, e, false))
+        if (m_wnd && CWnd::IsLive(m_wnd) && !KeyFromChildControl(this, {viewport(), m_gl.data()}) &&
+            ForwardKey(*m_wnd, e, false))
             return;
         e->ignore();
     }
@@ -1734,10 +1752,26 @@ private:
 
 // ---- trees ----
 
+// Rows as high as the tree's set height; without one, as high as the
+// widget makes them for their font and icons.
+class TreeRowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    int height = -1;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        if (height > 0)
+            size.setHeight(height);
+        return size;
+    }
+};
+
 // A tree control or tree view on a QTreeWidget. The rows are the items'
 // rows of the framework's layout (same height, same scroll row), so a point
-// means the same item to both: clicks and keys go to the window, which does
-// the tree's own part of them; the widget only shows the items.
+// means the same item to both: the widget's row height is the one the tree
+// reads, clicks and keys go to the window, which does the tree's own part
+// of them; the widget only shows the items.
 class TreePeer : public QtPeer {
 public:
     TreePeer(CTreeCtrl& tree, QWidget* parent) : TreePeer(static_cast<CWnd&>(tree), tree, parent) {}
@@ -1759,7 +1793,7 @@ protected:
         if (m_builtStructure != m_items.GetStructureVersion() || m_rows.isEmpty() != (m_items.GetCount() == 0))
             Rebuild();
         SyncIcons();
-        const int height = m_items.GetItemHeight();
+        m_delegate->height = m_items.HasSetItemHeight() ? m_items.GetItemHeight() : -1;
         m_tree->setIndentation(m_items.GetIndent());
         for (auto it = m_rows.begin(); it != m_rows.end(); ++it) {
             HTREEITEM item = it.key();
@@ -1769,9 +1803,11 @@ protected:
             m_items.GetItemImage(item, image, selected);
             const int shown = item == m_items.GetSelectedItem() ? selected : image;
             row->setIcon(0, shown >= 0 && shown < m_icons.size() ? m_icons[shown] : QIcon());
-            row->setSizeHint(0, QSize(-1, height));
             row->setExpanded((m_items.GetItemState(item, TVIS_EXPANDED) & TVIS_EXPANDED) != 0);
         }
+        // The height the widget gives its rows is the tree's.
+        if (QTreeWidgetItem* first = m_tree->topLevelItem(0))
+            m_items.NoteShownItemHeight(m_tree->visualItemRect(first).height());
         QTreeWidgetItem* caret = m_rows.value(m_items.GetSelectedItem(), nullptr);
         m_tree->setCurrentItem(caret);
         if (!caret)
@@ -1799,6 +1835,8 @@ private:
         m_tree->setExpandsOnDoubleClick(false);
         m_tree->setContextMenuPolicy(Qt::PreventContextMenu);
         m_tree->setFocusPolicy(Qt::StrongFocus);
+        m_delegate = new TreeRowDelegate(m_tree);
+        m_tree->setItemDelegate(m_delegate);
         SetClient(m_tree->viewport());
         m_filter.peer = this;
         m_tree->viewport()->installEventFilter(&m_filter);
@@ -1916,6 +1954,7 @@ private:
 
     CTreeItems& m_items;
     QPointer<QTreeWidget> m_tree;
+    TreeRowDelegate* m_delegate = nullptr;
     QHash<HTREEITEM, QTreeWidgetItem*> m_rows;
     unsigned m_builtStructure = ~0u;
     DWORD m_style = ~DWORD(0);

@@ -1,6 +1,8 @@
 #include "framework/ui/CommonDialogs.h"
 
+#include "framework/ui/Frame.h"
 #include "framework/ui/UiBackend.h"
+#include "framework/ui/WinApp.h"
 
 #include <mutex>
 
@@ -112,10 +114,35 @@ CFileDialog::CFileDialog(BOOL openFileDialog, const wchar_t* defaultExtension, c
     m_request.filter = filter ? filter : L"";
 }
 
+namespace {
+
+// The folder a file dialog starts in when it is given no folder: that of the
+// document shown in the main window, the documents folder for an untitled
+// one; never the process's working folder.
+CString DialogFolder()
+{
+    if (auto* frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd()))
+        if (CDocument* doc = frame->GetActiveDocument()) {
+            const CString& path = doc->GetPathName();
+            const int slash = path.ReverseFind(L'/');
+            if (slash > 0)
+                return path.Left(slash + 1);
+        }
+    CString folder = GetDocumentsFolder();
+    if (!folder.IsEmpty() && folder[folder.GetLength() - 1] != L'/')
+        folder += L'/';
+    return folder;
+}
+
+} // namespace
+
 int CFileDialog::DoModal()
 {
     CString chosen;
-    bool ok = m_open ? AskOpenFileName(m_request, chosen) : AskSaveFileName(m_request, chosen);
+    SaveFileRequest request = m_request;
+    if (request.initialPath.Find(L'/') < 0)
+        request.initialPath = DialogFolder() + request.initialPath;
+    bool ok = m_open ? AskOpenFileName(request, chosen) : AskSaveFileName(request, chosen);
     if (!ok || chosen.IsEmpty())
         return IDCANCEL;
     m_chosen = chosen;

@@ -68,6 +68,8 @@ BOOL CTreeItems::DeleteItem(HTREEITEM item)
         return FALSE;
     if (m_caret && (m_caret == item || Contains(item->children, m_caret)))
         SetCaret(nullptr, true);
+    if (m_pendingVisible && (m_pendingVisible == item || Contains(item->children, m_pendingVisible)))
+        m_pendingVisible = nullptr;
     Children& list = ChildrenOf(item->parent);
     list.erase(std::find_if(list.begin(), list.end(), [item](const auto& c) { return c.get() == item; }));
     ++m_structure;
@@ -81,6 +83,7 @@ BOOL CTreeItems::DeleteAllItems()
     if (m_caret)
         SetCaret(nullptr, true);
     m_roots.clear();
+    m_pendingVisible = nullptr;
     m_top = 0;
     ++m_structure;
     TreeChanged();
@@ -307,6 +310,11 @@ BOOL CTreeItems::EnsureVisible(HTREEITEM item)
         return FALSE;
     for (HTREEITEM p = item->parent; p; p = p->parent)
         SetExpanded(p, true, false);
+    if (!TreeWnd().IsWindowVisible()) {
+        m_pendingVisible = item;
+        return TRUE;
+    }
+    m_pendingVisible = nullptr;
     const int row = RowOf(item);
     const int fit = std::max(1, RowsInView());
     if (row < m_top)
@@ -356,6 +364,8 @@ int CTreeItems::GetItemHeight() const
 {
     if (m_itemHeight > 0)
         return m_itemHeight;
+    if (m_shownHeight > 0)
+        return m_shownHeight;
     // A line of the font with a little room, and never less than an image.
     int height = 16;
     if (CFont* font = TreeWnd().GetFont(); font && font->IsCreated())
@@ -430,6 +440,28 @@ void CTreeItems::UserExpanded(HTREEITEM item, bool expanded) { SetExpanded(item,
 
 void CTreeItems::UserScrolled(int row) { SetScrollRow(row); }
 
+void CTreeItems::TreeResized()
+{
+    const int before = m_top;
+    ClampScroll();
+    if (m_top != before)
+        TreeChanged();
+    if (m_pendingVisible && TreeWnd().IsWindowVisible()) {
+        CRect client;
+        TreeWnd().GetClientRect(&client);
+        if (client.Height() >= GetItemHeight())
+            EnsureVisible(m_pendingVisible);
+    }
+}
+
+void CTreeItems::NoteShownItemHeight(int height)
+{
+    if (height <= 0 || height == m_shownHeight)
+        return;
+    m_shownHeight = height;
+    ClampScroll();
+}
+
 void CTreeItems::DefaultLButtonDown(CPoint point)
 {
     if (HTREEITEM item = HitTest(point))
@@ -493,6 +525,12 @@ void CTreeCtrl::OnLButtonDown(UINT, CPoint point)
 
 void CTreeCtrl::OnLButtonDblClk(UINT, CPoint point) { DefaultLButtonDblClk(point); }
 
+void CTreeCtrl::OnSize(UINT type, int cx, int cy)
+{
+    CControlWnd::OnSize(type, cx, cy);
+    TreeResized();
+}
+
 void CTreeCtrl::OnKeyDown(UINT key, UINT repeat, UINT flags)
 {
     if (!DefaultKeyDown(key))
@@ -504,6 +542,12 @@ void CTreeCtrl::OnKeyDown(UINT key, UINT repeat, UINT flags)
 void CTreeView::OnLButtonDown(UINT, CPoint point) { DefaultLButtonDown(point); }
 
 void CTreeView::OnLButtonDblClk(UINT, CPoint point) { DefaultLButtonDblClk(point); }
+
+void CTreeView::OnSize(UINT type, int cx, int cy)
+{
+    CView::OnSize(type, cx, cy);
+    TreeResized();
+}
 
 void CTreeView::OnKeyDown(UINT key, UINT repeat, UINT flags)
 {

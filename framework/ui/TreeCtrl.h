@@ -7,7 +7,10 @@
 // Layout: the visible items (roots, and the children of expanded items) are
 // rows of GetItemHeight() pixels from the top of the client area, the first
 // shown row being the scroll position. A backend shows the rows at exactly
-// these places, so that a point means the same item to both.
+// these places, so that a point means the same item to both: it shows rows
+// of a height set with SetItemHeight, and otherwise tells the tree the
+// height its rows take (NoteShownItemHeight), which hit-testing, the item
+// rectangles and scrolling then use.
 //
 // Notifications: a selection by the user (a click, a key) tells the window
 // TVN_SELCHANGED; so does SelectItem, as on the platform. An expansion by the
@@ -120,7 +123,9 @@ public:
     // view.
     BOOL SelectItem(HTREEITEM item);
     HTREEITEM GetSelectedItem() const { return m_caret; }
-    // Expands the item's parents and scrolls it into view.
+    // Expands the item's parents and scrolls it into view; before the tree
+    // is shown (its rows have no room yet) the scrolling waits for the
+    // first size it is shown at.
     BOOL EnsureVisible(HTREEITEM item);
     // The first row shown (0 the top).
     int GetScrollRow() const { return m_top; }
@@ -130,9 +135,11 @@ public:
     // The image list of the items (kept by pointer; null: none).
     CImageList* SetImageList(CImageList* images, int which = TVSIL_NORMAL);
     CImageList* GetImageList(int which = TVSIL_NORMAL) const;
-    // The height of a row: set, or from the font and the images.
+    // The height of a row: set, else the one the backend shows, else from
+    // the font and the images.
     int GetItemHeight() const;
     int SetItemHeight(int height);
+    bool HasSetItemHeight() const { return m_itemHeight > 0; }
     // The indent of a level in pixels.
     int GetIndent() const { return m_indent; }
     void SetIndent(int indent);
@@ -155,6 +162,11 @@ public:
     void UserExpanded(HTREEITEM item, bool expanded);
     // The user scrolled to a row.
     void UserScrolled(int row);
+    // The backend shows rows of this height (its font and images decide).
+    void NoteShownItemHeight(int height);
+    // The client area changed its size: the scroll row stays within the
+    // rows, and an item waiting to be scrolled into view is.
+    void TreeResized();
 
 protected:
     // The window of the tree.
@@ -188,8 +200,10 @@ private:
     HTREEITEM m_caret = nullptr;
     CImageList* m_images = nullptr;
     int m_itemHeight = -1;
+    int m_shownHeight = 0;
     int m_indent = 19;
     int m_top = 0;
+    HTREEITEM m_pendingVisible = nullptr;
     unsigned m_structure = 0;
 };
 
@@ -202,6 +216,7 @@ public:
     void OnLButtonDown(UINT flags, CPoint point) override;
     void OnLButtonDblClk(UINT flags, CPoint point) override;
     void OnKeyDown(UINT key, UINT repeat, UINT flags) override;
+    void OnSize(UINT type, int cx, int cy) override;
 
 protected:
     CWnd& TreeWnd() override { return *this; }
@@ -219,6 +234,7 @@ public:
     void OnLButtonDown(UINT flags, CPoint point) override;
     void OnLButtonDblClk(UINT flags, CPoint point) override;
     void OnKeyDown(UINT key, UINT repeat, UINT flags) override;
+    void OnSize(UINT type, int cx, int cy) override;
 
 protected:
     // The caret item changed (the new one may be null).

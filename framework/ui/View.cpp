@@ -66,9 +66,8 @@ bool CView::OnCmdMsg(UINT id, int code, CCmdUI* ui, bool probe)
     return m_pDocument && m_pDocument->OnCmdMsg(id, code, ui, probe);
 }
 
-void CView::OnSetFocus(CWnd* oldWnd)
+void CView::ActivateByMouse()
 {
-    CWnd::OnSetFocus(oldWnd);
     if (CFrameWnd* frame = GetParentFrame())
         frame->SetActiveView(this, TRUE);
 }

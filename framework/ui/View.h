@@ -34,7 +34,9 @@ public:
 
     virtual void SetModifiedFlag(BOOL modified = TRUE) { m_bModified = modified != FALSE; }
     BOOL IsModified() const { return m_bModified ? TRUE : FALSE; }
-    const CString& GetPathName() const { return m_strPathName; }
+    // The file of the document (empty: untitled); a document that keeps
+    // its path elsewhere answers with it.
+    virtual const CString& GetPathName() const { return m_strPathName; }
     virtual void SetPathName(const wchar_t* path) { m_strPathName = path ? path : L""; }
     const CString& GetTitle() const { return m_strTitle; }
     virtual void SetTitle(const wchar_t* title) { m_strTitle = title ? title : L""; }
@@ -87,8 +89,10 @@ public:
     void OnFilePrintDirect();
     void OnFilePrintPreview();
 
-    // The view becomes the active one of its frame when it takes the focus.
-    void OnSetFocus(CWnd* oldWnd) override;
+    // A button pressed in the view makes it the active one of its frame.
+    // The focus alone does not: when a dialog closes, the focus may come
+    // back to any pane while the active view stays the one the user chose.
+    void ActivateByMouse() override;
     void OnPaint(CDC* pDC) override;
 
 public:

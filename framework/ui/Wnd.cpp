@@ -859,8 +859,11 @@ bool CWnd::DispatchMouse(MouseAction action, UINT flags, CPoint point, short whe
     // A button pressed in a view makes it the focused (and active) view.
     bool press = action == MouseAction::LButtonDown || action == MouseAction::RButtonDown ||
                  action == MouseAction::MButtonDown;
-    if (press && GetWindowKind() == WindowKind::View && FocusWnd() != this) {
-        SetFocus();
+    if (press && GetWindowKind() == WindowKind::View) {
+        if (FocusWnd() != this)
+            SetFocus();
+        if (IsLive(this) && m_bCreated)
+            ActivateByMouse();
         if (!IsLive(this) || !m_bCreated)
             return false;
     }

@@ -236,6 +236,9 @@ public:
     virtual void OnKeyUp(UINT ch, UINT repeat, UINT flags);
     virtual void OnChar(UINT ch, UINT repeat, UINT flags);
     virtual void OnTimer(UINT_PTR id);
+    // A button was pressed in the window (a view becomes its frame's active
+    // view).
+    virtual void ActivateByMouse() {}
     virtual void OnSetFocus(CWnd* oldWnd);
     virtual void OnKillFocus(CWnd* newWnd);
     virtual void OnHScroll(UINT code, UINT pos, CWnd* scrollBar);

@@ -1,6 +1,8 @@
 #include "zuv2/model/Memb.h"
 
 #include "framework/base/Util.h"
+#include "zuv2/loads/MemberForceVector.h"
+#include "zuv2/model/Comb.h"
 #include "zuv2/model/ModelContext.h"
 #include "zuv2/model/Node.h"
 #include "zuv2/model/RecordArchive.h"
@@ -73,6 +75,21 @@ CMemb& CMemb::operator=(const CMemb& other)
     options = keptOptions;
     std::copy(other.m_fFactor, other.m_fFactor + 4, m_fFactor);
     return *this;
+}
+
+static_assert(DesignMemberOf<CMemb, ModelContext, CComb>);
+
+void CMemb::GetDesignEndForces(ModelContext& model, const CComb& comb, int index, DesignEndForces& out) const
+{
+    double f[kForceCount];
+    comb.GetMembStrs(model, index, f);
+    out = DesignEndForces{};
+    out.N[0] = f[kNi];
+    out.Qz[0] = f[kQi];
+    out.My[0] = f[kCi] / 100.0;
+    out.N[1] = -f[kNj];
+    out.Qz[1] = -f[kQj];
+    out.My[1] = -f[kCj] / 100.0;
 }
 
 void CMemb::Serialize(CArchive& ar)

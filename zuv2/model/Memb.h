@@ -9,6 +9,7 @@
 
 #include "framework/base/String.h"
 #include "framework/base/TextUtil.h"
+#include "zuv_common/design/DesignMember.h"
 #include "zuv_common/records/Element.h"
 #include "zuv_common/records/PlaneLayouts.h"
 #include "zuv_common/text/CellText.h"
@@ -19,6 +20,7 @@ namespace zuv2 {
 
 class ModelContext;
 class CSect;
+class CComb;
 
 // What the stiffness of a member takes from its section: the area, the shear
 // area and the second moment (cm², cm⁴), with E and G (kN/cm²) of the
@@ -44,7 +46,8 @@ public:
     CMemb() = default;
     CMemb(int32_t nodeI, int32_t nodeJ, int32_t section, double weight);
     CMemb(const CMemb& other) : CElement(), PlaneMembFields() { *this = other; }
-    // Assigns every field but the options and the index.
+    // Assigns every field but the options, the index and the end-position
+    // marks.
     CMemb& operator=(const CMemb& other);
 
     void Serialize(CArchive& ar) override;
@@ -65,6 +68,29 @@ public:
     // "i-j(section)" with the node numbers from 1; missing stands for the
     // name when the section index is not below the section count.
     CString FormatEndsAndSection(ModelContext& model, const wchar_t* missing) const;
+
+    // ---- the design vocabulary both programs' members answer (DesignMember) ----
+    // The plane is bent about the member's y axis: the in-plane values are
+    // those about y; about z a plane member has no rigid zone.
+    int GetNodeIndex(int end) const { return end == 0 ? nodeI : nodeJ; }
+    int GetSectionIndex() const { return section; }
+    bool IsEndPinned(int end) const { return endCode[end == 0 ? 0 : 1] == kPin; }
+    // The end code as one digit.
+    CString GetEndCodeText(int end) const { return CString::Formatted(L"%1i", endCode[end == 0 ? 0 : 1]); }
+    int GetCheckGroup() const { return checkGroup; }
+    // The design-condition number is the layout's last int32 before the
+    // strengths.
+    int GetDesignSettingNo() const { return reserved; }
+    double GetBucklingFactor(int axis) const { return buckling[axis == 0 ? 0 : 1] / 1000.0; }
+    double GetSpliceDistance(int end) const { return (end == 0 ? spliceI : spliceJ) / 100.0; }
+    double GetFaceDistance(int axis, int end) const { return face[(axis == 0 ? 0 : 2) + (end == 0 ? 0 : 1)] / 100.0; }
+    double GetRigidZone(int axis, int end) const { return axis == 0 ? rigidZone[end == 0 ? 0 : 1] / 100.0 : 0.0; }
+    int GetLateralRestraintRef() const { return lateralRestraint; }
+    int GetEndPosition(int end) const { return m_byEndPosition[end == 0 ? 0 : 1]; }
+    void SetEndPosition(int end, int position) { m_byEndPosition[end == 0 ? 0 : 1] = static_cast<uint8_t>(position); }
+    // The end forces of the output load case in section signs (N, Qz, My;
+    // the stored kN and kN·cm to kN and kN·m), whatever the unit system.
+    void GetDesignEndForces(ModelContext& model, const CComb& comb, int index, DesignEndForces& out) const;
 
     // ---- setters of the commands (cm; false and nothing changed when refused) ----
     bool SetRigidZones(ModelContext& model, double ri, double rj);
@@ -141,6 +167,9 @@ public:
 
     float m_fFactor[4] = {1.0f, 1.0f, 1.0f, 1.0f}; // restraint-change factors, not stored
     int32_t m_nIndex = 0;                          // own index, not stored
+    // DesignEndPosition of each end, written by the section check run (not
+    // stored, not copied).
+    uint8_t m_byEndPosition[2] = {0, 0};
 };
 
 // The member typed as "i-j" (node numbers from 1, in either order) or as its

@@ -6,6 +6,7 @@
 #include "zuv3/document/RecordKinds.h"
 #include "zuv3/model/Memb.h"
 #include "zuv3/model/Node.h"
+#include "zuv3/resources/strings/ToolsIds.h"
 
 namespace {
 CommandDialogs g_commandDialogs;
@@ -23,6 +24,8 @@ CommandMemory& GetCommandMemory()
 void ResetCommandMemory() { GetCommandMemory() = CommandMemory(); }
 
 namespace editcmd {
+
+void NothingChanged() { AfxMessageBox(strid::kNoDataChanged, MB_OK | MB_ICONINFORMATION); }
 
 std::vector<int> SelectedNodes(CZUV3Doc& doc)
 {

@@ -25,6 +25,9 @@ bool AskNumber(ValueRequest request, double& value);
 // The text typed; false when cancelled or when there is no dialog.
 bool AskText(const ValueRequest& request, CString& typed);
 
+// Tells that no data was changed (message 3000).
+void NothingChanged();
+
 // Makes a table current: the grid kind, its tree item, the grids refreshed.
 void ShowTable(CZUV3Doc& doc, int gridKind);
 // Commits the edit (with the refreshes asked for), then makes the table current.

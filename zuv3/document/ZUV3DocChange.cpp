@@ -24,8 +24,6 @@ using namespace editcmd;
 
 namespace {
 
-void NothingChanged() { AfxMessageBox(strid::kNoDataChanged, MB_OK | MB_ICONINFORMATION); }
-
 bool AnyUsed(const bool* use, int count) { return std::any_of(use, use + count, [](bool u) { return u; }); }
 
 // The names of the records of a table, in table order.

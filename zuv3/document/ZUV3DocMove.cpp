@@ -28,8 +28,6 @@ constexpr UINT kCmdMoveMembersX = 32820;
 constexpr UINT kCmdFloorHeight = 32830;
 constexpr unsigned kHelpOfCommand = 0x10000;
 
-void NothingChanged() { AfxMessageBox(strid::kNoDataChanged, MB_OK | MB_ICONINFORMATION); }
-
 int32_t& Coordinate(CNode& node, int axis) { return axis == 0 ? node.m_nX : axis == 1 ? node.m_nY : node.m_nZ; }
 
 ValueRequest CentimetreRequest(const CString& prompt, const CString& value, UINT command)

@@ -2,6 +2,7 @@
 
 #include "framework/base/File.h"
 #include "framework/base/Util.h"
+#include "zuv3/loads/Comb.h"
 #include "zuv3/model/ModelContext.h"
 #include "zuv_common/units/Units.h"
 #include "zuv3/model/Node.h"
@@ -71,6 +72,39 @@ CMemb& CMemb::operator=(const CMemb& other)
     m_nDesignSettingNo = other.m_nDesignSettingNo;
     std::copy(std::begin(other.m_fReleaseFactor), std::end(other.m_fReleaseFactor), m_fReleaseFactor);
     return *this;
+}
+
+// ---- the design vocabulary ----
+
+static_assert(DesignMemberOf<CMemb, ModelContext, CComb>);
+
+CString CMemb::GetEndCodeText(int end) const
+{
+    const char* code = EndCodeOf(end);
+    return CString::Formatted(L"%c%c%c", static_cast<wchar_t>(code[0]), static_cast<wchar_t>(code[1]),
+                              static_cast<wchar_t>(code[2]));
+}
+
+void CMemb::GetDesignEndForces(ModelContext& model, const CComb& comb, int index, DesignEndForces& out) const
+{
+    MemberForceVector f;
+    comb.GetMembStrs(model, index, f);
+    // Display units times the force unit's factor: kN, and kN·m from the
+    // displayed kN·m or tf·m.
+    const double h = UnitSystem::Factor(UnitSystem::Force);
+    const double* v = f.data();
+    out.N[0] = v[0] * h;
+    out.Qy[0] = v[1] * h;
+    out.Qz[0] = v[2] * h;
+    out.T[0] = v[3] * h;
+    out.My[0] = -v[4] * h;
+    out.Mz[0] = v[5] * h;
+    out.N[1] = -v[6] * h;
+    out.Qy[1] = -v[7] * h;
+    out.Qz[1] = -v[8] * h;
+    out.T[1] = -v[9] * h;
+    out.My[1] = v[10] * h;
+    out.Mz[1] = -v[11] * h;
 }
 
 // ---- file layouts ----

@@ -10,6 +10,7 @@
 #include "framework/base/TextUtil.h"
 #include "framework/base/Types.h"
 #include "zuv3/model/Element.h"
+#include "zuv_common/design/DesignMember.h"
 #include "zuv_common/geometry/FixedMatrix.h"
 #include "zuv_common/text/CellText.h"
 
@@ -18,6 +19,7 @@
 class CStdioFile;
 class CSect;
 class CMate;
+class CComb;
 class ModelContext;
 
 // The 3 x 3 direction cosines (columns: member x, y, z axes in global X, Y,
@@ -86,7 +88,8 @@ public:
     CMemb();
     CMemb(int nodeI, int nodeJ, int section, double weight);
     CMemb(const CMemb& other) : CElement(other) { *this = other; }
-    // Copies every field but the flags, the number and the released mark.
+    // Copies every field but the flags, the number, the released mark and
+    // the end-position marks.
     CMemb& operator=(const CMemb& other);
 
     void Serialize(CArchive& ar) override;
@@ -146,6 +149,27 @@ public:
     // angle: the working copy of a member whose ends are taken j first.
     void SwapEndData();
 
+    // ---- the design vocabulary both programs' members answer (DesignMember) ----
+    int GetNodeIndex(int end) const { return end == 0 ? m_nNodeI : m_nNodeJ; }
+    int GetSectionIndex() const { return m_nSection; }
+    // Pinned about y: the end code's second character.
+    bool IsEndPinned(int end) const { return EndCodeOf(end)[kSlotAboutY] == kEndPin; }
+    // The three characters of the end code.
+    CString GetEndCodeText(int end) const;
+    int GetCheckGroup() const { return m_nDesignGroup; }
+    int GetDesignSettingNo() const { return m_nDesignSettingNo; }
+    double GetBucklingFactor(int axis) const { return m_nBucklingFactor[axis == 0 ? 0 : 1] / 1000.0; }
+    double GetSpliceDistance(int end) const { return (end == 0 ? m_nSpliceI : m_nSpliceJ) / 100.0; }
+    double GetFaceDistance(int axis, int end) const { return (axis == 0 ? m_nFaceY : m_nFaceZ)[end == 0 ? 0 : 1] / 100.0; }
+    double GetRigidZone(int axis, int end) const { return m_nRigidZone[(end == 0 ? 0 : 3) + (axis == 0 ? 1 : 2)] / 100.0; }
+    int GetLateralRestraintRef() const { return m_nLateralRestraint; }
+    int GetEndPosition(int end) const { return m_byEndPosition[end == 0 ? 0 : 1]; }
+    void SetEndPosition(int end, int position) { m_byEndPosition[end == 0 ? 0 : 1] = static_cast<BYTE>(position); }
+    // The end forces of the output load case in section signs, kN and kN·m
+    // (the case gives them in display units; the unit factor of forces
+    // brings both back to kN).
+    void GetDesignEndForces(ModelContext& model, const CComb& comb, int index, DesignEndForces& out) const;
+
     // ---- grid ----
     static int GetColumnChoiceCount(const ModelContext& model, int column);
     static void GetColumnChoices(const ModelContext& model, int column, ChoiceList& choices);
@@ -197,8 +221,12 @@ public:
     float m_fReleaseFactor[7] = {1, 1, 1, 1, 1, 1, 1};
     int32_t m_nNumber = 0;     // index, written by the data check
     BYTE m_byReleased = 0;     // tension-only member left out (not stored)
+    // DesignEndPosition of each end, written by the section check run (not
+    // stored).
+    BYTE m_byEndPosition[2] = {0, 0};
 
 private:
+    const char* EndCodeOf(int end) const { return end == 0 ? m_szEndCodeI : m_szEndCodeJ; }
     void SerializeLoad(CArchive& ar, unsigned schema);
     double GetSpringShown(int k) const;
 };

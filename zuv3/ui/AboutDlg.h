@@ -1,28 +1,13 @@
-// CAboutDlg: the about box ("バージョン情報"): the program's version and word
-// size, and two links (the web page and a mail to the maker) that open with
-// the desktop's programs.
+// CAboutDlg: ZUV3's about box, the shared one with this program's name and
+// version.
 #pragma once
 
-#include "framework/gdi/GdiObject.h"
-#include "framework/ui/Dialog.h"
+#include "zuv_ui/AboutBox.h"
 
-class CAboutDlg : public CDialog {
+class CAboutDlg : public CAboutBox {
 public:
     explicit CAboutDlg(CWnd* parent = nullptr);
 
-    // "ZUV3 Version 3.7.4 64bit": the version and the word size of this build.
+    // "ZUV3 Version 3.7.4 64bit".
     static CString VersionText();
-    // The targets of the two links.
-    static CString WebPage();
-    static CString MailTarget();
-
-    BOOL OnInitDialog() override;
-    void OnDestroy() override;
-    BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) override;
-
-protected:
-    void DeclareCommands(CommandMap& map) override;
-
-private:
-    CFont m_linkFont;
 };

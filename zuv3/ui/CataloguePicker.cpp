@@ -3,7 +3,7 @@
 #include "framework/base/Exception.h"
 #include "framework/base/File.h"
 #include "framework/base/Services.h"
-#include "zuv3/ui/EditDlg.h"
+#include "zuv_ui/EditDlg.h"
 #include "zuv3/ui/UiIds.h"
 #include "zuv_common/design/SteelCatalogue.h"
 

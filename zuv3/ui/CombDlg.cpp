@@ -4,9 +4,9 @@
 #include "zuv3/document/UndoInfo.h"
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv3/loads/Comb.h"
-#include "zuv3/ui/DialogFields.h"
+#include "zuv_ui/DialogFields.h"
 #include "zuv3/ui/RecordEdit.h"
-#include "zuv3/ui/TemplateControls.h"
+#include "zuv_ui/TemplateControls.h"
 #include "zuv3/ui/UiIds.h"
 #include "zuv_common/document/UndoSteps.h"
 

@@ -5,7 +5,7 @@
 #include "framework/ui/Resources.h"
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv3/ui/FrameFilter.h"
-#include "zuv3/ui/TemplateControls.h"
+#include "zuv_ui/TemplateControls.h"
 #include "zuv3/ui/ToolbarCombos.h"
 #include "zuv3/resources/strings/FrameIds.h"
 #include "zuv3/resources/strings/ViewsIds.h"

@@ -2,7 +2,7 @@
 
 #include "zuv3/document/UndoInfo.h"
 #include "zuv3/document/ZUV3Doc.h"
-#include "zuv3/view/ChooseFont.h"
+#include "zuv_ui/ChooseFont.h"
 #include "zuv3/ui/UiIds.h"
 
 using namespace zuv3ui;

@@ -2,7 +2,7 @@
 #include "zuv3/ui/LoadDlgTemplates.h"
 
 #include "framework/ui/Resources.h"
-#include "zuv3/ui/TemplateControls.h"
+#include "zuv_ui/TemplateControls.h"
 #include "zuv3/ui/UiIds.h"
 
 #include <utility>
@@ -15,16 +15,10 @@ namespace {
 using CK = ControlKind;
 using Controls = std::vector<ControlTemplate>;
 
-ControlTemplate Ok(int x, int y)
-{
-    return Control(CK::PushButton, IDOK, L"OK", x, y, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP);
-}
-ControlTemplate Cancel(int x, int y) { return Control(CK::PushButton, IDCANCEL, L"キャンセル", x, y, 50, 14, WS_TABSTOP); }
-ControlTemplate Help(int x, int y) { return Control(CK::PushButton, ID_HELP, L"ヘルプ", x, y, 50, 14, WS_TABSTOP); }
-ControlTemplate Group(UINT id, const wchar_t* title, int x, int y, int cx, int cy)
-{
-    return Control(CK::GroupBox, id, title, x, y, cx, cy);
-}
+using tmpl::Cancel;
+using tmpl::Group;
+using tmpl::Help;
+using tmpl::Ok;
 ControlTemplate Frame(UINT id, int x, int y, int cx, int cy)
 {
     return Control(CK::Static, id, L"", x, y, cx, cy, SS_SUNKEN);

@@ -16,9 +16,9 @@
 #include "framework/base/TextUtil.h"
 #include "zuv3/resources/strings/LoadsIds.h"
 #include "zuv3/resources/strings/WallsIds.h"
-#include "zuv3/ui/DialogFields.h"
+#include "zuv_ui/DialogFields.h"
 #include "zuv3/ui/RecordEdit.h"
-#include "zuv3/ui/TemplateControls.h"
+#include "zuv_ui/TemplateControls.h"
 #include "zuv3/ui/UiIds.h"
 #include "zuv_common/units/UnitSystem.h"
 

@@ -13,7 +13,7 @@
 #pragma once
 
 #include "framework/ui/Dialog.h"
-#include "zuv3/ui/DialogPicture.h"
+#include "zuv_ui/DialogPicture.h"
 
 #include <vector>
 

@@ -12,7 +12,7 @@
 
 #include "framework/base/Geometry.h"
 #include "framework/ui/Dialog.h"
-#include "zuv3/ui/RememberedDialog.h"
+#include "zuv_ui/RememberedDialog.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "zuv3/ui/OptionSheet.h"
 
-#include "zuv3/ui/TemplateControls.h"
+#include "zuv_ui/TemplateControls.h"
 
 #include "framework/base/TextUtil.h"
 #include "framework/ui/CommonDialogs.h"
@@ -8,9 +8,10 @@
 #include "framework/ui/Resources.h"
 #include "zuv3/document/DocumentEdit.h"
 #include "zuv3/document/ZUV3Doc.h"
-#include "zuv3/view/ChooseFont.h"
+#include "zuv_ui/ChooseFont.h"
 #include "zuv3/resources/strings/DocumentIds.h"
 #include "zuv3/resources/strings/FrameIds.h"
+#include "zuv_ui/WindowTextIds.h"
 #include "zuv3/resources/strings/OptionsIds.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "zuv3/ui/PageSetupDlg.h"
 
-#include "zuv3/ui/TemplateControls.h"
+#include "zuv_ui/TemplateControls.h"
 
 #include "framework/ui/CommonDialogs.h"
 #include "framework/ui/Controls.h"

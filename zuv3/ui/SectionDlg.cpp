@@ -7,7 +7,7 @@
 #include "zuv3/model/Sect.h"
 #include "zuv3/ui/RecordEdit.h"
 #include "zuv3/ui/SectDlg.h"
-#include "zuv3/ui/TextLengthCheck.h"
+#include "zuv_ui/TextLengthCheck.h"
 #include "zuv3/ui/UiIds.h"
 #include "zuv_common/records/Mate.h"
 

@@ -12,7 +12,7 @@
 #include "zuv3/model/Sprg.h"
 #include "zuv3/model/Wall.h"
 #include "zuv3/resources/strings/DocumentIds.h"
-#include "zuv3/ui/DialogFields.h"
+#include "zuv_ui/DialogFields.h"
 #include "zuv3/ui/MateDlg.h"
 #include "zuv3/ui/RecordEdit.h"
 #include "zuv3/ui/UiIds.h"

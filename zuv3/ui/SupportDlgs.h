@@ -5,7 +5,7 @@
 #pragma once
 
 #include "framework/ui/Dialog.h"
-#include "zuv3/ui/DialogPicture.h"
+#include "zuv_ui/DialogPicture.h"
 
 #include <functional>
 #include <vector>

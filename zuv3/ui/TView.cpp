@@ -458,6 +458,8 @@ void CTView::ActivateGraphicView()
         frame->SetActiveView(frame->GraphicPane(), FALSE);
 }
 
+void CTView::ActivateByMouse() { ActivateGraphicView(); }
+
 void CTView::OnLButtonDown(UINT flags, CPoint point)
 {
     if (HTREEITEM item = HitTest(point)) {

@@ -78,6 +78,10 @@ public:
     HTREEITEM FindItemByData(DWORD_PTR data) const;
 
     // ---- handlers ----
+    // A button pressed in the tree leaves the graphic view the active one
+    // (the tree takes the keys): what the view prints and zooms stays
+    // offered whichever button was pressed.
+    void ActivateByMouse() override;
     void OnLButtonDown(UINT flags, CPoint point) override;
     // Double clicks do nothing: items are neither expanded nor collapsed.
     void OnLButtonDblClk(UINT flags, CPoint point) override;

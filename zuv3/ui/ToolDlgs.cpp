@@ -4,7 +4,7 @@
 #include "framework/base/TextUtil.h"
 #include "framework/ui/Controls.h"
 #include "zuv3/resources/strings/ToolsIds.h"
-#include "zuv3/ui/TemplateControls.h"
+#include "zuv_ui/TemplateControls.h"
 #include "zuv3/ui/UiIds.h"
 
 using namespace zuv3ui;

@@ -11,7 +11,7 @@
 
 #include "framework/ui/Dialog.h"
 #include "zuv3/ui/MembToolDlgs.h"
-#include "zuv3/ui/RememberedDialog.h"
+#include "zuv_ui/RememberedDialog.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 // The templates of the group dialog, the member-edit dialogs and the editing
 // tools' dialogs.
 #include "framework/ui/Resources.h"
-#include "zuv3/ui/TemplateControls.h"
+#include "zuv_ui/TemplateControls.h"
 #include "zuv3/ui/ToolDlgs.h"
 #include "zuv3/ui/UiIds.h"
 

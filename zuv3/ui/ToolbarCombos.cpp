@@ -38,14 +38,6 @@ void FillSectionCombo(CZUV3Doc& doc, CComboBox& combo, int index)
     doc.m_nCurSect = combo.GetCurSel() < 0 ? 0 : combo.GetCurSel();
 }
 
-void FillComboFromList(CComboBox& combo, unsigned listId)
-{
-    ChoiceList items;
-    LoadResStringList(listId, items);
-    for (const CString& item : items.items)
-        combo.AddString(item);
-}
-
 void SelectStressCombos(const CZUV3Doc& doc, CComboBox* const combos[5])
 {
     for (int i = 0; i < 5; ++i)

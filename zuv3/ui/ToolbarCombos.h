@@ -5,12 +5,11 @@
 #pragma once
 
 #include "framework/base/String.h"
+#include "zuv_ui/FrameResources.h" // FillComboFromList
 
 class CComboBox;
 class CZUV3Doc;
 
-// Appends the items of a comma-separated list text (strings 2517, 2618).
-void FillComboFromList(CComboBox& combo, unsigned listId);
 // Empties the registered-view combo box and lists "%i:%s" of every view;
 // nothing is selected; the combo box notifies its selection.
 void FillViewPosCombo(const CZUV3Doc& doc, CComboBox& combo);

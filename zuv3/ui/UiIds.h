@@ -1,64 +1,32 @@
 // Numbers of ZUV3's window resources: menus, toolbars and accelerator
 // tables, dialog templates, their controls, and the commands the menus,
 // keys and toolbars send. The resources themselves are C++ data registered
-// at start-up (UiResources.cpp).
+// at start-up (UiResources.cpp). The numbers both programs share (the main
+// frame's, the shared dialogs') are zuv_ui's and are named here too.
 #pragma once
 
 #include "framework/ui/UiTypes.h"
+#include "zuv_ui/WindowIds.h"
 
 namespace zuv3ui {
 
+using namespace zuvui;
+
 // ---- resources ----
 enum : UINT {
-    IDR_MAINFRAME = 131,     // main menu, accelerators, frame title string
-    IDR_MAINTOOLBAR = 132,   // the standard toolbar
-    IDR_DISPLAYBAR = 106,    // "表示"
-    IDR_TOOLBAR1 = 107,      // "ツール１"
-    IDR_TOOLBAR2 = 108,      // "ツール２"
-    IDR_VIEWBAR = 109,       // "ビュー": viewpoints, sections, stresses, frames, height
-    IDR_FUNCTIONBAR = 103,   // function keys at the bottom
-    IDR_VIEWERMENU = 135,    // the text viewer's menu
-    IDR_EDITMENU = 119,      // the edit menu as a context menu
+    IDR_EDITMENU = 119, // the edit menu as a context menu
 
-    IDD_PROGRESS = 101,
-    IDD_ABOUTBOX = 301,
-    IDD_TEXTVIEWER = 339,
     IDD_INFO = 345,
-    IDD_INPUT = 347,
     IDD_LABEL = 351,
     IDD_MEMB = 359,
     IDD_NODE = 373,
-    IDD_SELECT = 411,
-    IDD_SELLIST = 415,
     IDD_PREVIEWBAR = 468,
-    IDD_DXFFILE = 469,
-    IDD_SORTDATA = 482,
     IDD_FRAMENAME = 483,
     IDD_CUSTOMIZE = 484,
-
-    IDC_LINKCURSOR = 217,
-};
-
-// ---- bar ids of the frame ----
-enum : UINT {
-    ID_VIEW_DISPLAYBAR = 0xE802,
-    ID_VIEW_TOOLBAR1 = 0xE803,
-    ID_VIEW_TOOLBAR2 = 0xE804,
-    ID_VIEW_VIEWBAR = 0xE805,
-    ID_VIEW_FUNCTIONBAR = 0xE806,
-    ID_VIEW_USERTOOLBAR_FIRST = 0xE828, // ten user toolbars, to 0xE831
 };
 
 // ---- controls ----
 enum : UINT {
-    // progress dialog
-    IDC_PROGRESS_PERCENT = 1000,
-    IDC_PROGRESS_BAR = 1001,
-    IDC_PROGRESS_STATUS = 1002,
-    // about box
-    IDC_ABOUT_VERSION = 1551,
-    IDC_ABOUT_WEB = 1550,
-    IDC_ABOUT_MAIL = 1303,
     // text viewer, one-value input and label text
     IDC_TEXT = 1199,
     IDC_INPUT_PROMPT = 1532,
@@ -80,10 +48,7 @@ enum : UINT {
     IDC_FRAME_LIST_Z = 1291,
     IDC_FRAME_EDIT_X = 1337,
     IDC_FRAME_EDIT_Y = 1338,
-    IDC_FRAME_EDIT_Z = 1339,
-    IDC_BUTTON_1 = 1043, // 変更 (X) / 上へ
-    IDC_BUTTON_2 = 1044, // 変更 (Y) / 下へ
-    IDC_BUTTON_3 = 1045, // 変更 (Z) / 削除
+    IDC_FRAME_EDIT_Z = 1339, // and the buttons 変更 (X, Y, Z): IDC_BUTTON_1 .. 3
     IDC_LIST = 1288,
     // selection dialog
     IDC_SELECT_SELECTED = 1450,
@@ -94,15 +59,6 @@ enum : UINT {
     IDC_DXF_OPEN = 1053,
     IDC_DXF_PROGRAM = 1200,
     IDC_DXF_BROWSE_PROGRAM = 1459,
-    // toolbar customisation
-    IDC_CUSTOM_TOOLBARS = 1600,
-    IDC_CUSTOM_NEW = 1601,
-    IDC_CUSTOM_DELETE = 1602,
-    IDC_CUSTOM_COMMANDS = 1603,
-    IDC_CUSTOM_BUTTONS = 1604,
-    IDC_CUSTOM_ADD = 1605,
-    IDC_CUSTOM_REMOVE = 1606,
-    IDC_CUSTOM_NAME = 1607,
     // node dialog
     IDC_NODE_NUMBER = 1348, // group box "節点番号：n"
     IDC_NODE_X = 1568,
@@ -170,14 +126,12 @@ enum : UINT {
     ID_ADD_NODAL_LOAD = 32783,
     ID_ADD_TEMP_LOAD = 32784,
     ID_ADD_MATERIAL = 32785,
-    ID_MODE_ADD_MEMBER = 32786,
     ID_ADD_NODE = 32787,
     ID_ADD_RIGID_ZONES = 32788,
     ID_ADD_SECTION = 32789,
     ID_ADD_FLOOR_FRAMING = 32790,
     ID_ADD_FLOOR_LOAD = 32791,
     ID_ADD_SPRING = 32792,
-    ID_VIEWPOINT_REGISTER = 32793,
     ID_ADD_WALL = 32794,
     // 計算・設計ツール
     ID_CALC_EIGEN = 32795,
@@ -214,7 +168,6 @@ enum : UINT {
     ID_CHANGE_NODE_Z = 32836,
     ID_CHANGE_RESTRAINT = 32837,
     ID_CHANGE_TITLE = 32838,
-    ID_VIEWPOINT_DELETE = 32841,
     ID_DESIGN_CHECK = 32848,
     ID_SELECT_SECTION_MEMBERS = 32872,
     ID_SELECT_BEAMS = 32863,
@@ -224,7 +177,6 @@ enum : UINT {
     ID_SELECT_WALLS = 32875,
     ID_DELETE_SELECTED = 32859,
     ID_GRID_DATA_CHANGE = 32860,
-    ID_MODE_SELECT = 32861,
     ID_FILE_IMPORT_ZU2 = 32878,
     ID_FILE_IMPORT_TEXT = 32879,
     ID_FILE_REPORT = 32880,
@@ -233,8 +185,6 @@ enum : UINT {
     ID_PRINT_RANGE_CLEAR = 32883,
     ID_PRINT_RANGE_SET = 32884,
     ID_PRINT_RANGE_CHANGE = 32885,
-    ID_INDICATOR_SCALE = 32904,
-    ID_INDICATOR_COORDS = 32905,
     // ツール
     ID_TOOL_ARC_MEMBERS = 32931,
     ID_TOOL_DELETE_UNUSED_NODES = 32932,
@@ -298,31 +248,9 @@ enum : UINT {
     ID_VIEW_RESET_DISPLAY = 34037,
     ID_LABEL_EDIT = 34044,
     ID_LABEL_FONT = 34045,
-    // the text viewer's menu
-    ID_VIEWER_COPY = 34003,
-    ID_VIEWER_SELECT_ALL = 34004,
-    ID_VIEWER_SAVE = 34051,
-    ID_VIEWER_CLOSE = 34052,
-    // the looks and the toolbar customisation
-    ID_LOOK_FIRST = 450,
-    ID_LOOK_LAST = 464,
-    ID_LOOK_DEFAULT = 455,
-    ID_VIEW_CUSTOMIZE = 465,
-    // status panes 1 and 2 (kept enabled)
-    ID_INDICATOR_PANE = 1003,
-    // toolbar controls of the "ビュー" bar
-    ID_COMBO_VIEWPOINT = 40001,
-    ID_COMBO_SECTION = 40002,
-    ID_COMBO_STRESS_COLUMN = 40003,
-    ID_COMBO_STRESS_BEAM = 40004,
-    ID_COMBO_STRESS_BRACE = 40005,
-    ID_COMBO_STRESS_OTHER = 40006,
-    ID_COMBO_STRESS_WALL = 40007,
+    // ZUV3's toolbar controls of the "ビュー" bar after the shared ones
     ID_COMBO_FRAME = 40008,
     ID_COMBO_HEIGHT = 40009,
-    // the recent files of the File menu
-    ID_FILE_MRU_FIRST = ID_FILE_MRU_FILE1,
-    ID_FILE_MRU_LAST = ID_FILE_MRU_FILE1 + 7,
 };
 
 // ---- editing commands of the selection ----
@@ -534,10 +462,6 @@ inline constexpr UINT kSectionStirrupControls[3] = {1242, 1243, 1244};
 inline constexpr UINT kSectionRowLabels[5] = {1610, 1611, 1612, 1613, 1614};
 // Lateral-restraint dialog: Lb1..Lb8.
 inline constexpr UINT kDLenbControls[8] = {1274, 1275, 1276, 1277, 1278, 1279, 1280, 1281};
-
-// The pane ids of the status bar that the frame shows its texts in.
-inline constexpr int kPaneCoordinates = 1;
-inline constexpr int kPaneScale = 2;
 
 // ---- load, spring, support and wall dialogs ----
 enum : UINT {

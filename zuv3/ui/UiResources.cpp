@@ -9,8 +9,9 @@
 #include "zuv3/ui/PageSetupDlg.h"
 #include "zuv3/ui/ToolDlgs.h"
 #include "zuv3/ui/LoadDlgTemplates.h"
-#include "zuv3/ui/TemplateControls.h"
+#include "zuv_ui/TemplateControls.h"
 #include "zuv3/ui/UiIds.h"
+#include "zuv_ui/SharedDialogs.h"
 #include "zuv3/view/DetailStrsDlg.h"
 #include "zuv_ui/GridCommands.h"
 #include "zuv3/resources/strings/FrameIds.h"
@@ -18,15 +19,6 @@
 #include <functional>
 
 using namespace zuv3ui;
-
-namespace zuv3ui {
-
-const wchar_t* const kFunctionBarLabels[14] = {
-    L"F1 HELP  ", L"F2 EDIT  ", L"F3 VIEW  ", L"F4 OPTION", L"SP", L"F5 CALC STRESS", L"F6 DATA CHECK",
-    L"F7 REDRAW  ", L"F8 SIZEFIT ", L"SP", L"F9 3D_VIEW ", L"F10 TOP ", L"F11 FRONT  ", L"F12 RIGHT",
-};
-
-} // namespace zuv3ui
 
 namespace {
 
@@ -126,6 +118,8 @@ std::vector<M> MemberContextMenu()
         MenuSeparator(),
         MenuItem(L"部材荷重の追加", ID_ADD_MEMBER_LOAD),
         MenuItem(L"温度荷重の追加", ID_ADD_TEMP_LOAD),
+        MenuSeparator(),
+        MenuItem(L"詳細応力図\tCtrl+1", ID_VIEW_DETAIL_STRESS),
         MenuSeparator(),
         MenuItem(L"断面の変更", ID_CHANGE_SECTION),
         MenuItem(L"材端拘束の変更", ID_CHANGE_END_RESTRAINT),
@@ -397,12 +391,28 @@ void RegisterToolbars()
 
 using CK = ControlKind;
 
-ControlTemplate Ok(int x, int y, const wchar_t* text = L"OK")
-{
-    return Control(CK::PushButton, IDOK, text, x, y, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP);
-}
-ControlTemplate Cancel(int x, int y) { return Control(CK::PushButton, IDCANCEL, L"キャンセル", x, y, 50, 14, WS_TABSTOP); }
-ControlTemplate Help(int x, int y, UINT id = ID_HELP) { return Control(CK::PushButton, id, L"ヘルプ", x, y, 50, 14, WS_TABSTOP); }
+// ZUV3's numbering of the shared dialogs' controls.
+constexpr SharedDialogIds kSharedDialogIds{
+    .viewerText = IDC_TEXT,
+    .inputPrompt = IDC_INPUT_PROMPT,
+    .inputValue = IDC_TEXT,
+    .inputUnit = IDC_INPUT_UNIT,
+    .inputHelp = ID_HELP,
+    .selectSelected = IDC_SELECT_SELECTED,
+    .selectAll = IDC_SELECT_ALL,
+    .selListList = IDC_LIST,
+    .sortList = IDC_LIST,
+    .dxfFile = IDC_DXF_FILE,
+    .dxfBrowse = IDC_DXF_BROWSE,
+    .dxfOpen = IDC_DXF_OPEN,
+    .dxfProgram = IDC_DXF_PROGRAM,
+    .dxfBrowseProgram = IDC_DXF_BROWSE_PROGRAM,
+    .customizeTemplate = IDD_CUSTOMIZE,
+};
+
+using tmpl::Cancel;
+using tmpl::Help;
+using tmpl::Ok;
 
 DialogTemplate Dialog(UINT id, const wchar_t* caption, int cx, int cy, std::vector<ControlTemplate> controls)
 {
@@ -416,42 +426,6 @@ DialogTemplate Dialog(UINT id, const wchar_t* caption, int cx, int cy, std::vect
 
 void RegisterDialogs()
 {
-    // Progress window of long operations.
-    {
-        DialogTemplate t = Dialog(IDD_PROGRESS, L"計算中", 200, 74,
-                                  {Control(CK::Static, IDC_PROGRESS_STATUS, L"", 8, 8, 184, 10),
-                                   Control(CK::Static, IDC_PROGRESS_PERCENT, L" 0 %", 8, 22, 184, 10, SS_CENTER),
-                                   Control(CK::Progress, IDC_PROGRESS_BAR, L"", 8, 36, 184, 10),
-                                   Control(CK::PushButton, IDCANCEL, L"キャンセル", 75, 54, 50, 14, WS_TABSTOP)});
-        t.fontPoints = 12;
-        RegisterDialogTemplate(t);
-    }
-    // About box.
-    RegisterDialogTemplate(Dialog(IDD_ABOUTBOX, L"バージョン情報", 230, 92,
-                                  {Control(CK::Static, IDC_ABOUT_VERSION, L"ZUV3 Version", 12, 10, 206, 10),
-                                   Control(CK::Static, 0xFFFF, L"立体フレーム応力解析プログラム", 12, 24, 206, 10),
-                                   Control(CK::Static, 0xFFFF, L"Copyright (C) Kestrow", 12, 38, 206, 10),
-                                   Control(CK::PushButton, IDC_ABOUT_WEB, L"ホームページ", 12, 52, 110, 14, WS_TABSTOP),
-                                   Control(CK::PushButton, IDC_ABOUT_MAIL, L"お問い合わせ（メール）", 12, 70, 110, 14, WS_TABSTOP),
-                                   Ok(168, 70)}));
-    // Text viewer: one read-only edit over the whole client area.
-    {
-        DialogTemplate t = Dialog(IDD_TEXTVIEWER, L"簡易テキストビューワ", 400, 300,
-                                  {Control(CK::Edit, IDC_TEXT, L"", 0, 0, 400, 300,
-                                           ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL | ES_READONLY | WS_VSCROLL |
-                                               WS_HSCROLL | WS_TABSTOP)});
-        t.fontFace = L"ＭＳ ゴシック";
-        t.fontPoints = 12;
-        t.style = WS_THICKFRAME;
-        t.menuId = IDR_VIEWERMENU;
-        RegisterDialogTemplate(t);
-    }
-    // One-value input.
-    RegisterDialogTemplate(Dialog(IDD_INPUT, L"設定", 210, 86,
-                                  {Control(CK::Static, IDC_INPUT_PROMPT, L"", 8, 8, 194, 30),
-                                   Control(CK::Edit, IDC_TEXT, L"", 8, 42, 130, 12, ES_AUTOHSCROLL | WS_TABSTOP),
-                                   Control(CK::Static, IDC_INPUT_UNIT, L"単位", 144, 44, 58, 10),
-                                   Ok(24, 64), Cancel(80, 64), Help(136, 64)}));
     // Frame information: the counts of the model and of the results.
     {
         static const wchar_t* const names[19] = {L"節点",     L"部材",     L"材料",     L"断面",    L"節点バネ",
@@ -579,16 +553,6 @@ void RegisterDialogs()
         c.push_back(Help(262, 312));
         RegisterDialogTemplate(Dialog(IDD_MEMB, L"部材の設定", 320, 332, std::move(c)));
     }
-    // Members selected or all.
-    RegisterDialogTemplate(Dialog(
-        IDD_SELECT, L"選択ダイアログ", 180, 80,
-        {Control(CK::GroupBox, 0xFFFF, L"選択", 8, 4, 164, 44),
-         Control(CK::RadioButton, IDC_SELECT_SELECTED, L"選択された部材のみ", 16, 16, 148, 10, WS_GROUP | WS_TABSTOP),
-         Control(CK::RadioButton, IDC_SELECT_ALL, L"全ての部材", 16, 30, 148, 10), Ok(36, 58), Cancel(94, 58)}));
-    // One entry of a list.
-    RegisterDialogTemplate(Dialog(IDD_SELLIST, L"選択", 180, 140,
-                                  {Control(CK::ListBox, IDC_LIST, L"", 8, 8, 164, 102, WS_VSCROLL | WS_TABSTOP),
-                                   Ok(8, 118), Cancel(65, 118), Help(122, 118, IDHELP)}));
     // The print preview's toolbar.
     RegisterDialogTemplate(Dialog(IDD_PREVIEWBAR, L"", 420, 16,
                                   {Control(CK::PushButton, AFX_ID_PREVIEW_PRINT, L"印刷(&P)", 0, 0, 46, 14),
@@ -599,23 +563,6 @@ void RegisterDialogs()
                                    Control(CK::PushButton, AFX_ID_PREVIEW_ZOOMIN, L"拡大(&I)", 256, 0, 46, 14),
                                    Control(CK::PushButton, AFX_ID_PREVIEW_ZOOMOUT, L"縮小(&O)", 304, 0, 46, 14),
                                    Control(CK::PushButton, AFX_ID_PREVIEW_CLOSE, L"閉じる(&C)", 352, 0, 50, 14)}));
-    // DXF file and the program that opens it.
-    RegisterDialogTemplate(Dialog(
-        IDD_DXFFILE, L"ＤＸＦファイルの作成", 262, 96,
-        {Control(CK::Static, 0xFFFF, L"ＤＸＦファイル名", 8, 8, 120, 10),
-         Control(CK::Edit, IDC_DXF_FILE, L"", 8, 20, 200, 12, ES_AUTOHSCROLL | WS_TABSTOP),
-         Control(CK::PushButton, IDC_DXF_BROWSE, L"参照", 212, 19, 42, 14, WS_TABSTOP),
-         Control(CK::CheckBox, IDC_DXF_OPEN, L"指定アプリで開く", 8, 42, 120, 10, WS_TABSTOP),
-         Control(CK::Edit, IDC_DXF_PROGRAM, L"", 8, 54, 200, 12, ES_AUTOHSCROLL | WS_TABSTOP),
-         Control(CK::PushButton, IDC_DXF_BROWSE_PROGRAM, L"参照", 212, 53, 42, 14, WS_TABSTOP), Ok(96, 76),
-         Cancel(152, 76)}));
-    // Reordering the lines of a list.
-    RegisterDialogTemplate(Dialog(IDD_SORTDATA, L"データの並び替えダイアログ", 230, 150,
-                                  {Control(CK::ListBox, IDC_LIST, L"", 8, 8, 156, 134, WS_VSCROLL | WS_TABSTOP),
-                                   Control(CK::PushButton, IDC_BUTTON_1, L"上へ", 172, 8, 50, 14, WS_TABSTOP),
-                                   Control(CK::PushButton, IDC_BUTTON_2, L"下へ", 172, 26, 50, 14, WS_TABSTOP),
-                                   Control(CK::PushButton, IDC_BUTTON_3, L"削除", 172, 44, 50, 14, WS_TABSTOP),
-                                   Ok(172, 110), Cancel(172, 128)}));
     // Frame names of the three axes.
     {
         static const wchar_t* const titles[3] = {L"Xフレーム", L"Yフレーム", L"Zフレーム"};
@@ -632,43 +579,11 @@ void RegisterDialogs()
         c.push_back(Cancel(202, 170));
         RegisterDialogTemplate(Dialog(IDD_FRAMENAME, L"フレーム名称", 260, 190, std::move(c)));
     }
-    // Toolbar customisation: the user's own toolbars and their buttons.
-    RegisterDialogTemplate(Dialog(
-        IDD_CUSTOMIZE, L"カスタマイズ", 330, 200,
-        {Control(CK::Static, 0xFFFF, L"ユーザー ツール バー", 8, 8, 100, 10),
-         Control(CK::ListBox, IDC_CUSTOM_TOOLBARS, L"", 8, 20, 100, 120, WS_VSCROLL | WS_TABSTOP),
-         Control(CK::Edit, IDC_CUSTOM_NAME, L"", 8, 144, 100, 12, ES_AUTOHSCROLL | WS_TABSTOP),
-         Control(CK::PushButton, IDC_CUSTOM_NEW, L"新規作成", 8, 160, 48, 14, WS_TABSTOP),
-         Control(CK::PushButton, IDC_CUSTOM_DELETE, L"削除", 60, 160, 48, 14, WS_TABSTOP),
-         Control(CK::Static, 0xFFFF, L"コマンド", 116, 8, 100, 10),
-         Control(CK::ListBox, IDC_CUSTOM_COMMANDS, L"", 116, 20, 100, 154, WS_VSCROLL | WS_TABSTOP),
-         Control(CK::PushButton, IDC_CUSTOM_ADD, L"追加 >>", 220, 60, 30, 14, WS_TABSTOP),
-         Control(CK::PushButton, IDC_CUSTOM_REMOVE, L"<< 削除", 220, 80, 30, 14, WS_TABSTOP),
-         Control(CK::Static, 0xFFFF, L"ボタン", 254, 8, 68, 10),
-         Control(CK::ListBox, IDC_CUSTOM_BUTTONS, L"", 254, 20, 68, 154, WS_VSCROLL | WS_TABSTOP),
-         Ok(216, 180), Cancel(272, 180)}));
 }
 
 } // namespace
 
 namespace zuv3ui {
-
-std::vector<CString> ToolbarTitles()
-{
-    CString list;
-    FindResString(strid::kBarNames, list);
-    std::vector<CString> titles;
-    CString item;
-    for (int i = 0; i <= list.GetLength(); ++i) {
-        if (i == list.GetLength() || list[i] == L',') {
-            titles.push_back(item);
-            item.Empty();
-        } else {
-            item += list[i];
-        }
-    }
-    return titles;
-}
 
 // The section, material, design-section and lateral-restraint dialogs and
 // the catalogue pickers.
@@ -832,51 +747,6 @@ void RegisterSectionDialogs()
     }
 }
 
-std::vector<UINT> CustomizableCommands()
-{
-    std::vector<UINT> ids;
-    std::function<void(const std::vector<MenuTemplate>&)> walk = [&](const std::vector<MenuTemplate>& items) {
-        for (const MenuTemplate& m : items) {
-            if (!m.items.empty())
-                walk(m.items);
-            else if (m.id != 0 && (m.id < ID_FILE_MRU_FIRST || m.id > ID_FILE_MRU_LAST))
-                ids.push_back(m.id);
-        }
-    };
-    walk(MainMenu());
-    return ids;
-}
-
-CString CommandMenuText(UINT id)
-{
-    std::function<const MenuTemplate*(const std::vector<MenuTemplate>&)> find =
-        [&](const std::vector<MenuTemplate>& items) -> const MenuTemplate* {
-        for (const MenuTemplate& m : items) {
-            if (m.items.empty()) {
-                if (m.id == id)
-                    return &m;
-            } else if (const MenuTemplate* inner = find(m.items)) {
-                return inner;
-            }
-        }
-        return nullptr;
-    };
-    const std::vector<MenuTemplate> menu = MainMenu();
-    const MenuTemplate* item = id != 0 ? find(menu) : nullptr;
-    if (!item)
-        return CString();
-    CString text = item->text;
-    if (const int tab = text.Find(L'\t'); tab >= 0)
-        text = text.Left(tab);
-    if (text.Right(3) == L"...")
-        text = text.Left(text.GetLength() - 3);
-    // "(&O)" goes whole; a mnemonic inside the text loses its "&".
-    if (const int open = text.Find(L"(&"); open >= 0 && text.Right(1) == L")")
-        text = text.Left(open);
-    text.Remove(L'&');
-    return text;
-}
-
 } // namespace zuv3ui
 
 namespace {
@@ -920,11 +790,9 @@ void RegisterZuv3UiResources()
     // The edit menu as a context menu of its own ("編集").
     RegisterMenu(IDR_EDITMENU, {MenuPopup(L"編集", EditMenu())});
     RegisterAccelerators(IDR_MAINFRAME, MainAccelerators());
-    RegisterMenu(IDR_VIEWERMENU,
-                 {MenuItem(L"閉じる", ID_VIEWER_CLOSE), MenuItem(L"保存", ID_VIEWER_SAVE),
-                  MenuPopup(L"編集", {MenuItem(L"全てを選択", ID_VIEWER_SELECT_ALL), MenuItem(L"コピー", ID_VIEWER_COPY)}),
-                  MenuItem(L"ヘルプ", ID_HELP)});
     RegisterToolbars();
+    RegisterSharedDialogs(kSharedDialogIds);
+    RegisterAboutBox(L"ZUV3", L"立体フレーム応力解析プログラム");
     RegisterDialogs();
     RegisterSectionDialogs();
     detailsheet::RegisterTemplates();
@@ -933,7 +801,6 @@ void RegisterZuv3UiResources()
     detailstrs::RegisterResources();
     RegisterToolDialogTemplates();
     loaddlgs::RegisterTemplates();
-    RegisterCursor(IDC_LINKCURSOR, IDC_HAND);
     RegisterGridResources();
     SetPreviewToolbarTemplate(IDD_PREVIEWBAR);
 }

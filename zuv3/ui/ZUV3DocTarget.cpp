@@ -8,18 +8,18 @@
 #include "framework/ui/WinApp.h"
 #include "zuv3/model/Element.h"
 #include "zuv3/ui/DisplayCommands.h"
-#include "zuv3/view/ChooseFont.h"
-#include "zuv3/ui/DxfFileDlg.h"
+#include "zuv_ui/ChooseFont.h"
+#include "zuv_ui/DxfFileDlg.h"
+#include "zuv_ui/EditDlg.h"
 #include "zuv3/ui/EditCommands.h"
-#include "zuv3/ui/EditDlg.h"
 #include "zuv3/ui/FrameNameDlg.h"
 #include "zuv3/ui/InfoDlg.h"
-#include "zuv3/ui/InputDlg.h"
+#include "zuv_ui/InputDlg.h"
 #include "zuv3/ui/MainFrame.h"
 #include "zuv3/ui/OptionSheet.h"
 #include "zuv3/ui/PageSetupDlg.h"
 #include "zuv3/ui/LabelDlg.h"
-#include "zuv3/ui/ProgressDlg.h"
+#include "zuv_ui/ProgressDlg.h"
 #include "zuv3/ui/SupportDlgs.h"
 #include "zuv3/ui/UiIds.h"
 #include "zuv3/ui/ZUV3App.h"
@@ -27,6 +27,7 @@
 #include "zuv3/view/ViewZoom.h"
 #include "zuv3/view/dxf/DxfExport.h"
 #include "zuv_ui/GridView.h"
+#include "zuv_common/report/ReportOutput.h"
 #include "zuv3/resources/strings/EngineIds.h"
 #include "zuv3/resources/strings/FrameIds.h"
 
@@ -207,6 +208,8 @@ BOOL CZUV3DocTarget::NewDocument()
     return TRUE;
 }
 
+const CString& CZUV3DocTarget::GetPathName() const { return m_doc.GetPathName(); }
+
 BOOL CZUV3DocTarget::OpenDocumentFile(const CString& path)
 {
     if (!m_doc.OnOpenDocument(path))
@@ -344,7 +347,7 @@ void CZUV3DocTarget::OnReadme()
         AfxMessageBox(strid::kMsgReadmeMissing);
         return;
     }
-    OpenWithDefaultProgram(path);
+    OpenWithDesktop(path);
 }
 
 // ---- shown for the document ----

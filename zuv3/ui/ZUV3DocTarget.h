@@ -11,7 +11,7 @@
 #include "framework/ui/View.h"
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv3/ui/GridHeaders.h"
-#include "zuv3/ui/RecentFileList.h"
+#include "zuv_ui/RecentFileList.h"
 
 #include <functional>
 
@@ -34,6 +34,8 @@ public:
     CString GetGridHeaderText(int column) const;
 
     // ---- files ----
+    // The document's file (the file dialogs start in its folder).
+    const CString& GetPathName() const override;
     CRecentFileList& RecentFiles() { return m_recent; }
     // Asks whether unsaved changes are to be saved first: false when the
     // user cancelled or the save failed.

@@ -6,7 +6,7 @@
 #include "framework/ui/Resources.h"
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv3/loads/Comb.h"
-#include "zuv3/view/ChooseFont.h"
+#include "zuv_ui/ChooseFont.h"
 
 #include <memory>
 

@@ -543,10 +543,19 @@ void CZUV3View::RestorePreviousMode()
 void CZUV3View::OnLButtonDown(UINT flags, CPoint point)
 {
     if (m_drag == Drag::Member) {
-        // The second press ends the member at the point under the cursor.
-        TrackMember(flags, point);
-        EndMember(true);
-        return;
+        CRect client;
+        GetClientRect(&client);
+        if (MouseMode() == 0 && client.PtInRect(point)) {
+            // The second press ends the member at the point under the cursor.
+            TrackMember(flags, point);
+            EndMember(true);
+            return;
+        }
+        // A press outside the picture, or after the mode changed, adds
+        // nothing: the line is dropped.
+        EndMember(false);
+        if (!client.PtInRect(point))
+            return;
     }
     if (m_drag != Drag::None)
         return;
@@ -684,6 +693,10 @@ void CZUV3View::EndBand(UINT flags, CPoint point)
 
 void CZUV3View::OnLButtonDblClk(UINT flags, CPoint point)
 {
+    // The first press of a double click started a line; the double click
+    // ends it without a member.
+    if (m_drag == Drag::Member)
+        EndMember(false);
     // Editing the picked element is the command's; it is grey (and does
     // nothing) while the picked record's kind has no editor.
     OnCommand(kEditElementCommand, 0, nullptr);
@@ -764,6 +777,12 @@ void CZUV3View::PanBy(CPoint from, CPoint to)
     if (from == to)
         return;
     ScrollOrigin(m_doc, MulDiv(from.x - to.x, 254, ViewDpiX(m_doc)), MulDiv(to.y - from.y, 254, ViewDpiY(m_doc)));
+}
+
+void CZUV3View::OnKillFocus(CWnd* newWnd)
+{
+    DropMemberLine();
+    CView::OnKillFocus(newWnd);
 }
 
 void CZUV3View::OnCaptureChanged(CWnd* wnd)
@@ -944,7 +963,9 @@ void CZUV3View::StartMember(UINT flags, CPoint point)
     CPoint device;
     if (!PickMemberPoint(flags, point, start, device))
         return;
-    SetCapture();
+    // The line follows the mouse over the view without holding the mouse:
+    // a click elsewhere (a toolbar button, the tree) goes where it was aimed,
+    // and the change of mode or of the focus it brings drops the line.
     m_drag = Drag::Member;
     m_memberStart = m_memberEnd = start;
     m_ptMemberStart = m_ptMemberEnd = device;
@@ -975,10 +996,15 @@ void CZUV3View::TrackMember(UINT flags, CPoint point)
         main->PostMessage(WM_APP, static_cast<WPARAM>(end.x), end.y);
 }
 
+void CZUV3View::DropMemberLine()
+{
+    if (m_drag == Drag::Member)
+        EndMember(false);
+}
+
 void CZUV3View::EndMember(bool accept)
 {
     m_drag = Drag::None;
-    ReleaseCapture();
     Invalidate(FALSE);
     if (!accept || m_memberEnd == m_memberStart)
         return;

@@ -88,6 +88,10 @@ public:
     BOOL OnMouseWheel(UINT flags, short delta, CPoint screenPoint) override;
     BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) override;
     void OnCaptureChanged(CWnd* wnd) override;
+    // Losing the focus drops a member line.
+    void OnKillFocus(CWnd* newWnd) override;
+    // Ends a member line without a member (the mouse mode changed).
+    void DropMemberLine();
 
     // ---- keys and scroll bars ----
     void OnKeyDown(UINT ch, UINT repeat, UINT flags) override;

@@ -187,6 +187,7 @@ void CZUV3View::OnLabelSameSize()
 
 void CZUV3View::EnterOneShotMode(int mode)
 {
+    DropMemberLine();
     s_nPrevMouseMode = m_doc.m_nPickMode;
     m_doc.m_nPickMode = mode;
 }

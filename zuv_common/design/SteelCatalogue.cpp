@@ -4,6 +4,11 @@
 #include "framework/base/Services.h"
 
 #include <cmath>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
 
 namespace {
 bool IsFieldSeparator(wchar_t c)
@@ -11,14 +16,58 @@ bool IsFieldSeparator(wchar_t c)
     return c == L' ' || c == L',' || c == L'\t';
 }
 
-// The row's values, or false when the row is not in the file.
-bool ReadSteelFields(int catalogueNumber, double (&f)[kSteelCatalogueFields], const CString& folder)
+bool MatchesRow(const double dims[6], const double (&f)[kSteelCatalogueFields]);
+
+// The entry lines of the catalogue files read so far, kept while the file
+// keeps its size and time: the checks read rows on every paint and page.
+struct CachedCatalogue {
+    std::filesystem::file_time_type time;
+    uintmax_t size = 0;
+    std::shared_ptr<const std::vector<CString>> entries;
+};
+std::mutex s_cacheMutex;
+std::map<std::string, CachedCatalogue> s_cache;
+
+// The entries of the file; throws CFileException when it cannot be opened.
+std::shared_ptr<const std::vector<CString>> CatalogueEntries(const CString& path)
+{
+    const std::string key = path.ToUtf8();
+    std::error_code ec;
+    const std::filesystem::path file(key);
+    const auto time = std::filesystem::last_write_time(file, ec);
+    const uintmax_t size = ec ? 0 : std::filesystem::file_size(file, ec);
+    if (!ec) {
+        const std::lock_guard<std::mutex> lock(s_cacheMutex);
+        const auto it = s_cache.find(key);
+        if (it != s_cache.end() && it->second.time == time && it->second.size == size)
+            return it->second.entries;
+    }
+    CStdioFile in(path, CFile::modeRead | CFile::typeText);
+    CachedCatalogue c;
+    c.time = time;
+    c.size = size;
+    auto entries = std::make_shared<std::vector<CString>>();
+    CString line;
+    while (in.ReadString(line))
+        if (!IsCatalogueCommentLine(line))
+            entries->push_back(line);
+    c.entries = entries;
+    if (!ec) {
+        const std::lock_guard<std::mutex> lock(s_cacheMutex);
+        s_cache[key] = c;
+    }
+    return c.entries;
+}
+
+// Where a catalogue number's row stands: the row's values when it is in the
+// file and its dimensions match the designation's.
+SteelTableStatus ReadSteelFields(int catalogueNumber, const double dims[6], double (&f)[kSteelCatalogueFields])
 {
     CString line;
-    if (!ReadSteelCatalogueRow(catalogueNumber, line, folder))
-        return false;
+    if (!ReadSteelCatalogueRow(catalogueNumber, line))
+        return SteelTableStatus::NoRow;
     ReadCatalogueNumbers(line, f, kSteelCatalogueFields);
-    return true;
+    return MatchesRow(dims, f) ? SteelTableStatus::Filled : SteelTableStatus::RowMismatch;
 }
 
 // The designation's first four dimensions (cm) against the row's fields 2 to
@@ -131,15 +180,10 @@ bool ReadCatalogueEntries(const CString& path, std::vector<CString>& names)
 
 bool ReadCatalogueRow(const CString& path, int row, CString& line)
 {
-    CStdioFile file(path, CFile::modeRead | CFile::typeText);
-    if (row < 0)
-        return false;
-    int entry = 0;
-    while (file.ReadString(line)) {
-        if (IsCatalogueCommentLine(line))
-            continue;
-        if (entry++ == row)
-            return true;
+    const std::shared_ptr<const std::vector<CString>> entries = CatalogueEntries(path);
+    if (row >= 0 && row < static_cast<int>(entries->size())) {
+        line = (*entries)[static_cast<size_t>(row)];
+        return true;
     }
     line.Empty();
     return false;
@@ -157,34 +201,55 @@ bool ReadSteelCatalogueRow(int catalogueNumber, CString& line, const CString& fo
 bool ReadSteelTable(int shape, const double dims[6], SteelSectionProps& out, int webOption, int catalogueNumber,
                     double scallop, double kAe, double kx, double ky)
 {
+    return ReadSteelTableStatus(shape, dims, out, webOption, catalogueNumber, scallop, kAe, kx, ky) ==
+           SteelTableStatus::Filled;
+}
+
+SteelTableStatus ReadSteelTableStatus(int shape, const double dims[6], SteelSectionProps& out, int webOption,
+                                      int catalogueNumber, double scallop, double kAe, double kx, double ky)
+{
     if (IsFormulaShape(shape))
-        return ComputeSteelColumnProps(shape, dims, SteelColumnOptions{webOption, scallop, kAe, kx, ky}, out);
+        return ComputeSteelColumnProps(shape, dims, SteelColumnOptions{webOption, scallop, kAe, kx, ky}, out)
+                   ? SteelTableStatus::Filled
+                   : SteelTableStatus::NotComputed;
     double f[kSteelCatalogueFields];
-    if (!ReadSteelFields(catalogueNumber, f, CString()) || !MatchesRow(dims, f))
-        return false;
+    const SteelTableStatus status = ReadSteelFields(catalogueNumber, dims, f);
+    if (status != SteelTableStatus::Filled)
+        return status;
     FillCommon(f, out);
     out.m_plasticX = f[21];
     out.m_plasticY = f[22];
     out.m_effectiveArea = f[24] != 0.0 ? f[24] : f[9] * kAe;
     out.m_shearAreaX = f[25] * kx;
     out.m_shearAreaY = f[26] * ky;
-    return true;
+    return SteelTableStatus::Filled;
 }
 
 bool ReadSteelTableBeam(int shape, const double dims[6], SteelSectionProps& out, int webOption, bool flangesBolted,
                         bool webBolted, int catalogueNumber, double scallop, double boltDiameter, double kx)
 {
+    return ReadSteelTableBeamStatus(shape, dims, out, webOption, flangesBolted, webBolted, catalogueNumber, scallop,
+                                    boltDiameter, kx) == SteelTableStatus::Filled;
+}
+
+SteelTableStatus ReadSteelTableBeamStatus(int shape, const double dims[6], SteelSectionProps& out, int webOption,
+                                          bool flangesBolted, bool webBolted, int catalogueNumber, double scallop,
+                                          double boltDiameter, double kx)
+{
     if (IsFormulaShape(shape))
         return ComputeSteelBeamProps(shape, dims,
-                                     SteelBeamOptions{webOption, flangesBolted, webBolted, scallop, boltDiameter, kx}, out);
+                                     SteelBeamOptions{webOption, flangesBolted, webBolted, scallop, boltDiameter, kx}, out)
+                   ? SteelTableStatus::Filled
+                   : SteelTableStatus::NotComputed;
     double f[kSteelCatalogueFields];
-    if (!ReadSteelFields(catalogueNumber, f, CString()) || !MatchesRow(dims, f))
-        return false;
+    const SteelTableStatus status = ReadSteelFields(catalogueNumber, dims, f);
+    if (status != SteelTableStatus::Filled)
+        return status;
     FillCommon(f, out);
     out.m_plasticX = 0.0;
     out.m_plasticY = 0.0;
     out.m_effectiveArea = f[9];
     out.m_shearAreaX = f[25];
     out.m_shearAreaY = f[26];
-    return true;
+    return SteelTableStatus::Filled;
 }

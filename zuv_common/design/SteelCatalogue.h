@@ -53,7 +53,8 @@ std::vector<CString> ReadCatalogueTitles(const CString& folder, const wchar_t* s
 bool ReadCatalogueEntries(const CString& path, std::vector<CString>& names);
 
 // Entry row (from 0) of a catalogue file. False when the file has fewer
-// entries; throws CFileException when it cannot be opened.
+// entries; throws CFileException when it cannot be opened. The entries of a
+// file stay in memory after the first read while its size and time stay.
 bool ReadCatalogueRow(const CString& path, int row, CString& line);
 
 // The row of a steel catalogue number in the program's folder (or folder
@@ -71,3 +72,14 @@ bool ReadSteelTable(int shape, const double dims[6], SteelSectionProps& out, int
 // The same for the beam and post checks.
 bool ReadSteelTableBeam(int shape, const double dims[6], SteelSectionProps& out, int webOption, bool flangesBolted,
                         bool webBolted, int catalogueNumber, double scallop, double boltDiameter, double kx);
+
+// What a read of the section properties came to: filled; the formulas
+// could not compute the shape from its dimensions; the catalogue holds no
+// row of that number; the row's dimensions are not the designation's.
+enum class SteelTableStatus { Filled, NotComputed, NoRow, RowMismatch };
+// ReadSteelTable and ReadSteelTableBeam telling why nothing was filled.
+SteelTableStatus ReadSteelTableStatus(int shape, const double dims[6], SteelSectionProps& out, int webOption,
+                                      int catalogueNumber, double scallop, double kAe, double kx, double ky);
+SteelTableStatus ReadSteelTableBeamStatus(int shape, const double dims[6], SteelSectionProps& out, int webOption,
+                                          bool flangesBolted, bool webBolted, int catalogueNumber, double scallop,
+                                          double boltDiameter, double kx);

@@ -104,11 +104,16 @@ bool ChooseOutputPath(CString& path, const wchar_t* extension, const wchar_t* fi
     }
 }
 
-void OpenInEditor(const CString& editor, const CString& path)
+bool OpenInEditor(const CString& editor, const CString& path)
 {
-    if (!StartProgram(editor, {path}))
-        AfxMessageBox(LoadResString(strid::kFileMissing) + L"\n" + editor, MB_OK | MB_ICONEXCLAMATION);
+    const CString argument = !path.IsEmpty() && path[0] == L'-' ? L"./" + path : path;
+    if (StartProgram(editor, {argument}))
+        return true;
+    AfxMessageBox(LoadResString(strid::kFileMissing) + L"\n" + editor + L"\n" + path, MB_OK | MB_ICONEXCLAMATION);
+    return false;
 }
+
+bool OpenWithDesktop(const CString& path) { return OpenInEditor(kDesktopOpener, path); }
 
 void WriteAndOpenReport(const CString& stem, bool html, const ReportFileWriter& writeHtml,
                         const ReportFileWriter& writeText, const CString& editor)
@@ -119,8 +124,8 @@ void WriteAndOpenReport(const CString& stem, bool html, const ReportFileWriter& 
         return;
     CurrentProgress().SetPos(0);
     if (html) {
-        if (writeHtml(path) && !OpenWithDefaultProgram(path))
-            AfxMessageBox(strid::kFileMissing, MB_OK | MB_ICONEXCLAMATION);
+        if (writeHtml(path))
+            OpenWithDesktop(path);
     } else if (writeText(path)) {
         OpenInEditor(editor, path);
     }

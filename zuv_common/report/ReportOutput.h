@@ -23,9 +23,16 @@ CString OutputFileTitle(const CString& pathName, const CString& untitled);
 // user does not want it replaced, one chosen in the save dialog. False when
 // the user cancelled.
 bool ChooseOutputPath(CString& path, const wchar_t* extension, const wchar_t* filter);
-// Opens a written file with an editor program, the path as its one
-// argument; a program that cannot be started is named in the message.
-void OpenInEditor(const CString& editor, const CString& path);
+// The desktop's opener of files: it starts the program associated with a
+// file's type (package xdg-utils).
+inline constexpr const wchar_t* kDesktopOpener = L"xdg-open";
+// Opens a file with a program (an editor, a CAD program, the desktop's
+// opener), the path as its one argument (a relative name that starts with
+// '-', which would read as an option, gets "./" before it). When the program cannot be started,
+// message 3170 names the program and the file; false then.
+bool OpenInEditor(const CString& editor, const CString& path);
+// Opens a file with the desktop's opener, as OpenInEditor.
+bool OpenWithDesktop(const CString& path);
 
 // A file writer of a report command: non-zero when the file was written (a
 // failure has shown its message).

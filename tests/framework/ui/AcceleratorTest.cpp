@@ -100,8 +100,11 @@ TEST_F(AcceleratorTest, KeysOutsideTheTablesReachTheFocusedWindow)
 
 TEST_F(AcceleratorTest, AClickMakesAViewFocusedAndActive)
 {
-    view->SetFocus();
-    ASSERT_EQ(frame.GetActiveView(), view);
+    frame.SetActiveView(view);
+    ASSERT_EQ(CWnd::GetFocus(), view);
+    // The focus alone (given back when a window closes) changes nothing.
+    grid->SetFocus();
+    EXPECT_EQ(frame.GetActiveView(), view);
     ui.Mouse(*grid, CWnd::MouseAction::LButtonDown, CPoint(5, 5));
     EXPECT_EQ(CWnd::GetFocus(), grid);
     EXPECT_EQ(frame.GetActiveView(), grid);

@@ -29,7 +29,7 @@ class TreeCtrlTest : public HeadlessUiTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(frame.Create(L"frame", 0, CRect(0, 0, 400, 400), nullptr, 0));
+        ASSERT_TRUE(frame.Create(L"frame", WS_VISIBLE, CRect(0, 0, 400, 400), nullptr, 0));
         // Ten rows of 20 pixels fit.
         ASSERT_TRUE(frame.tree.Create(WS_CHILD | WS_VISIBLE | TVS_HASLINES, CRect(0, 0, 200, 200), &frame, kTree));
         frame.tree.SetItemHeight(20);
@@ -141,6 +141,50 @@ TEST_F(TreeCtrlTest, ScrollingMovesTheRowsAndStopsAtTheLastScreenful)
     // Selecting the first item brings it back into view.
     t.SelectItem(a1);
     EXPECT_EQ(t.GetScrollRow(), 1);
+}
+
+TEST_F(TreeCtrlTest, RowsAreAsHighAsTheBackendShowsThemUnlessAHeightIsSet)
+{
+    CTreeCtrl& t = frame.tree;
+    // The backend's rows of 25 pixels win over the tree's own guess...
+    CTreeCtrl shown;
+    ASSERT_TRUE(shown.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), &frame, kTree + 1));
+    HTREEITEM one = shown.InsertItem(L"one");
+    HTREEITEM two = shown.InsertItem(L"two");
+    for (int i = 0; i < 8; ++i)
+        shown.InsertItem(L"more");
+    shown.NoteShownItemHeight(25);
+    EXPECT_EQ(shown.GetItemHeight(), 25);
+    EXPECT_EQ(shown.HitTest(CPoint(5, 24)), one);
+    EXPECT_EQ(shown.HitTest(CPoint(5, 25)), two);
+    // ... and so does scrolling: four rows fit, the top stops at row 6.
+    shown.SetScrollRow(100);
+    EXPECT_EQ(shown.GetScrollRow(), 6);
+    // A height set by the program is the one the backend shows.
+    t.NoteShownItemHeight(25);
+    EXPECT_EQ(t.GetItemHeight(), 20);
+    EXPECT_EQ(t.HitTest(CPoint(5, 20)), a1);
+}
+
+TEST_F(TreeCtrlTest, AnItemSelectedBeforeTheTreeIsShownComesIntoViewWhenItIs)
+{
+    TreeFrame hidden;
+    ASSERT_TRUE(hidden.Create(L"hidden", 0, CRect(0, 0, 400, 400), nullptr, 0));
+    ASSERT_TRUE(hidden.tree.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 30), &hidden, kTree));
+    hidden.tree.SetItemHeight(20);
+    std::vector<HTREEITEM> items;
+    for (int i = 0; i < 40; ++i)
+        items.push_back(hidden.tree.InsertItem(L"row"));
+    // Not shown yet, the tree has no real size: it stays at its top.
+    hidden.tree.SelectItem(items[15]);
+    EXPECT_EQ(hidden.tree.GetScrollRow(), 0);
+    // Shown at its size (ten rows), the item comes into view.
+    hidden.ShowWindow(SW_SHOW);
+    hidden.tree.MoveWindow(CRect(0, 0, 200, 200));
+    EXPECT_EQ(hidden.tree.GetScrollRow(), 6);
+    // A window that holds every row shows them from the top.
+    hidden.tree.MoveWindow(CRect(0, 0, 200, 1000));
+    EXPECT_EQ(hidden.tree.GetScrollRow(), 0);
 }
 
 TEST_F(TreeCtrlTest, TheParentHearsOfEveryChangeOfTheCaretOnce)

@@ -164,7 +164,8 @@ TEST_F(PlaneReportFiles, WrittenFilesAreOpened)
     ASSERT_EQ(boxes.Texts().size(), 2u);
     EXPECT_EQ(boxes.Texts()[0],
               L"ファイル\n" + folder.WPath("frame.csv") + L"\nは既に存在しています。上書きしてよろしいですか？");
-    EXPECT_EQ(boxes.Texts()[1], L"指定されたアプリケーションファイルが見つかりません。\ntable-editor");
+    EXPECT_EQ(boxes.Texts()[1],
+              L"指定されたアプリケーションファイルが見つかりません。\ntable-editor\n" + folder.WPath("frame.csv"));
 }
 
 // Cancel in the question, or No and then Cancel in the save dialog, writes

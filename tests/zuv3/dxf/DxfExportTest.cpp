@@ -442,7 +442,7 @@ TEST_F(DxfCommand, TheCadProgramStartsOnlyWithTheOpenFlagAndGetsTheFileAsItsOneA
     } cases[] = {
         {"flag clear: no program", false, true, 0, false},
         {"flag set: the program with the file", true, true, 1, false},
-        {"a program that cannot start is named", true, false, 1, true},
+        {"a program that cannot start is named with the file", true, false, 1, true},
     };
     for (const Case& c : cases) {
         started.clear();
@@ -463,7 +463,7 @@ TEST_F(DxfCommand, TheCadProgramStartsOnlyWithTheOpenFlagAndGetsTheFileAsItsOneA
         }
         ASSERT_EQ(boxes.Texts().size(), c.message ? 1u : 0u) << c.name;
         if (c.message) {
-            EXPECT_EQ(boxes.Texts()[0], LoadResString(3170) + L"\n/opt/cad/bin/cad") << c.name;
+            EXPECT_EQ(boxes.Texts()[0], LoadResString(3170) + L"\n/opt/cad/bin/cad\n" + path) << c.name;
         }
         EXPECT_EQ(doc.m_nReadCadApp, c.open ? 1 : 0) << c.name;
     }

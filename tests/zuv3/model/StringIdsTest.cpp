@@ -11,3 +11,13 @@ TEST(Zuv3StringIds, EveryNamedIdIsATextOfItsOwnFile)
         {source / "zuv_common/records/SharedStringIds.h", source / "zuv_common/messages/SharedMessageIds.h",
          source / "zuv_common/messages/AnalysisMessageIds.h"});
 }
+
+// The texts the shared windows show (the frame's skeleton and the shared
+// dialogs) are in the table, each named once.
+TEST(Zuv3StringIds, HoldsTheTextsOfTheSharedWindows)
+{
+    size_t n = 0;
+    const StringTableEntry* e = Zuv3StringEntries(n);
+    const std::filesystem::path source(ZUV_SOURCE_DIR);
+    string_ids::CheckIdHeaders(e, n, source / "zuv3/resources/strings", {source / "zuv_ui/WindowTextIds.h"});
+}

@@ -55,7 +55,7 @@ TEST_F(ReportCommandTest, OutputNamesReplaceTheExtensionOfTheFileName)
     EXPECT_NE(ReadUtf8File(folder.WPath("無題.html")).Find(L"</html>"), -1);
 }
 
-TEST_F(ReportCommandTest, HtmlReportIsWrittenAndOpened)
+TEST_F(ReportCommandTest, HtmlReportIsWrittenAndOpenedAndAnOpenerThatCannotStartIsNamedWithTheReport)
 {
     doc.OnReportFile();
     const CString path = folder.WPath("frame.html");
@@ -64,12 +64,12 @@ TEST_F(ReportCommandTest, HtmlReportIsWrittenAndOpened)
     EXPECT_EQ(started[0].first, L"xdg-open");
     EXPECT_EQ(started[0].second, std::vector<CString>{path});
 
-    // Nothing to open: the message names no program.
+    // The desktop's opener cannot start: the message names it and the report.
     startSucceeds = false;
     doc.OnReportFile(); // the file exists: the default answer Yes replaces it
     ASSERT_EQ(boxes.Texts().size(), 2u);
     EXPECT_EQ(boxes.Texts()[0], L"ファイル\n" + path + L"\nは既に存在しています。上書きしてよろしいですか？");
-    EXPECT_EQ(boxes.Texts()[1], L"指定されたファイルが見つかりません。");
+    EXPECT_EQ(boxes.Texts()[1], L"指定されたファイルが見つかりません。\nxdg-open\n" + path);
 }
 
 TEST_F(ReportCommandTest, ExistingReportAsksBeforeItIsReplaced)
@@ -108,7 +108,7 @@ TEST_F(ReportCommandTest, ExistingReportAsksBeforeItIsReplaced)
     doc.OnReportFile();
     EXPECT_NE(ReadCp932File(path).Find(L"合計"), -1);
     ASSERT_EQ(boxes.Texts().size(), 2u);
-    EXPECT_EQ(boxes.Texts()[1], L"指定されたファイルが見つかりません。\nreport-editor");
+    EXPECT_EQ(boxes.Texts()[1], L"指定されたファイルが見つかりません。\nreport-editor\n" + path);
 }
 
 TEST_F(ReportCommandTest, CommandsNeedResults)

@@ -267,4 +267,15 @@ TEST_F(FrameFilterTest, ReadmeOpensTheFileBesideTheProgramOrSaysItIsMissing)
     EXPECT_EQ(boxes.Texts()[0], CString(L"File not found!  Readme.txt"));
 }
 
+TEST_F(FrameFilterTest, ReadmeOnAMachineWithoutTheDesktopOpenerNamesTheOpenerAndTheFile)
+{
+    CZUV3DocTarget target(doc);
+    ProgramStartHandler previous =
+        SetProgramStartHandler([](const CString&, const std::vector<CString>&) { return false; });
+    target.OnReadme();
+    SetProgramStartHandler(previous);
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_EQ(boxes.Texts()[0], L"指定されたファイルが見つかりません。\nxdg-open\n" + ResourceFolder() + L"Readme.txt");
+}
+
 } // namespace

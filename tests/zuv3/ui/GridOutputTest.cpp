@@ -27,7 +27,7 @@ protected:
         grid = dynamic_cast<CZUV3GridView*>(frame->GridPane());
         ASSERT_NE(grid, nullptr);
         frame->Target().SetGridKind(CZUV3Doc::kGridNodes);
-        grid->SetFocus();
+        frame->SetActiveView(grid); // as a click into the grid makes it
         ASSERT_TRUE(grid->OnCommand(gridcmd::kNewRow, CN_COMMAND, nullptr));
     }
     void TearDown() override

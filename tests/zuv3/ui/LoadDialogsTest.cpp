@@ -29,7 +29,7 @@
 #include "zuv3/model/ViewPos.h"
 #include "zuv3/model/Wall.h"
 #include "zuv3/ui/CombDlg.h"
-#include "zuv3/ui/EditDlg.h"
+#include "zuv_ui/EditDlg.h"
 #include "zuv3/ui/LoadDlgs.h"
 #include "zuv3/ui/RecordEditors.h"
 #include "zuv3/ui/SupportDlgs.h"

@@ -7,8 +7,8 @@
 #include "framework/ui/Frame.h"
 #include "framework/ui/Menu.h"
 #include "tests/support/TestFolder.h"
-#include "zuv3/ui/EditDlg.h"
-#include "zuv3/ui/ProgressDlg.h"
+#include "zuv_ui/EditDlg.h"
+#include "zuv_ui/ProgressDlg.h"
 #include "zuv3/ui/UiIds.h"
 
 #include <fstream>

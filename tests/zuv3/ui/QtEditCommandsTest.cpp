@@ -3,12 +3,8 @@
 // enabled by the document's command state, its dialog shows real widgets,
 // the typed values and OK change the model as the headless tests do, and
 // one undo takes the change back.
-#include "tests/zuv3/ui/QtSupport.h"
-#include "tests/zuv3/ui/UiFixture.h"
+#include "tests/zuv3/ui/QtSample.h"
 
-#include "apps/zuv3/Zuv3Main.h"
-#include "framework/base/File.h"
-#include "tests/support/TestFolder.h"
 #include "zuv3/document/RecordKinds.h"
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv3/loads/NLoad.h"
@@ -173,24 +169,8 @@ void Drive(CZUV3App& app)
 
 TEST(Zuv3EditCommands, AnAddAndAChangeCommandRunFromTheMenuThroughRealDialogs)
 {
-    ScopedProfile profile;
-    SetProgramFolder(ResourceFolder());
-    TestFolder folder;
-    const CString sample = folder.Path() + L"Sample3.zu3";
-    CFile::ReplaceWithCopy(sample, ResourceFolder() + L"samples/Sample3.zu3");
     ScriptedMessageBoxes boxes;
-    bool ran = false;
-    const int code = RunZuv3(*g_backend, {sample}, [&](CZUV3App& app) {
-        ran = true;
-        Drive(app);
-        if (CMainFrame* frame = app.GetMainFrame(); frame && frame->IsCreated()) {
-            boxes.Plan(IDNO); // the changes are not saved
-            frame->OnClose();
-        }
-    });
-    SetProgramFolder(CString());
-    EXPECT_TRUE(ran);
-    EXPECT_EQ(code, 0);
+    RunOnSample(boxes, [](CZUV3App& app, const CString&) { Drive(app); });
     EXPECT_TRUE(boxes.Texts().size() <= 1u) << "only the question about saving";
 }
 

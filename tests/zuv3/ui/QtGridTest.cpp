@@ -2,6 +2,7 @@
 // cell, a double click opens the line edit in the cell, typed keys go
 // through it to the document, keypad + copies the value above, and a picture
 // of the main window with the grid is saved into the build folder.
+#include "tests/zuv3/ui/QtSample.h"
 #include "tests/zuv3/ui/QtSupport.h"
 #include "tests/zuv3/ui/UiFixture.h"
 
@@ -120,6 +121,107 @@ void DriveGrid(CZUV3App& app)
     grid->SetSelection(CNode::kColX, 2, CNode::kColZ, 4);
     grid->Invalidate();
     SavePicture(main, "zuv3-grid");
+}
+
+// Types the text as a keyboard does, into whatever widget has the focus:
+// Shift is pressed before a character it makes (capitals, "*()+^") and
+// released after it, each key as a press and a release.
+void TypeWithShift(const QString& text)
+{
+    const QString shifted = QStringLiteral("*()+^");
+    for (QChar c : text) {
+        const bool shift = c.isUpper() || shifted.contains(c);
+        const Qt::KeyboardModifiers mods = shift ? Qt::ShiftModifier : Qt::NoModifier;
+        const auto key = static_cast<Qt::Key>(c.toUpper().unicode());
+        auto send = [](QTest::KeyAction action, Qt::Key k, const QString& t, Qt::KeyboardModifiers m) {
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr);
+            QTest::sendKeyEvent(action, focus, k, t, m);
+            QApplication::processEvents();
+        };
+        if (shift)
+            send(QTest::Press, Qt::Key_Shift, QString(), Qt::ShiftModifier);
+        send(QTest::Press, key, QString(c), mods);
+        send(QTest::Release, key, QString(c), mods);
+        if (shift)
+            send(QTest::Release, Qt::Key_Shift, QString(), Qt::NoModifier);
+    }
+}
+
+void TypeIntoCells(CZUV3App& app, ScriptedMessageBoxes& boxes)
+{
+    CMainFrame* frame = app.GetMainFrame();
+    CZUV3Doc* doc = app.GetDocument();
+    ASSERT_TRUE(frame && doc);
+    doc->m_bBackup = FALSE;
+    auto* grid = dynamic_cast<CGridView*>(frame->GridPane());
+    ASSERT_NE(grid, nullptr);
+    frame->Target().SetGridKind(CZUV3Doc::kGridNodes);
+    QWidget* viewport = QtUiBackend::WidgetOf(grid);
+    ASSERT_NE(viewport, nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(viewport->window()));
+    frame->InnerSplitter().SetRowInfo(1, 260, 10);
+    frame->InnerSplitter().RecalcLayout();
+    QApplication::processEvents();
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, Centre(grid->GetCellRect(CNode::kColX, 2)));
+    auto* line = qobject_cast<QLineEdit*>(QtUiBackend::WidgetOf(&grid->EditBox()));
+    ASSERT_NE(line, nullptr);
+
+    // Typed into the selected cell and ended with Enter: the value, or the
+    // expression's message with the cell as it was.
+    struct Entry {
+        const char* typed;
+        int32_t stored; // hundredths of a cm
+        const wchar_t* message;
+    } entries[] = {
+        {"=2*3", 600, nullptr},
+        {"=(1+2)^2", 900, nullptr},
+        {"=2*Abc", 900, L"数式に誤りがあります。"},
+    };
+    for (const Entry& e : entries) {
+        grid->SetSelection(CNode::kColX, 2, CNode::kColX, 2);
+        boxes.Clear();
+        TypeWithShift(QString::fromUtf8(e.typed));
+        EXPECT_EQ(line->text(), QString::fromUtf8(e.typed)) << e.typed;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(doc->PeekRecord<CNode>(1)->m_nX, e.stored) << e.typed;
+        if (e.message) {
+            ASSERT_EQ(boxes.Texts().size(), 1u) << e.typed;
+            EXPECT_EQ(boxes.Texts()[0], CString(e.message)) << e.typed;
+        } else {
+            EXPECT_TRUE(boxes.Texts().empty()) << e.typed;
+        }
+    }
+
+    // An arrow key that leaves the box commits it and moves one cell.
+    grid->SetSelection(CNode::kColY, 3, CNode::kColY, 3);
+    TypeWithShift(QStringLiteral("5"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QApplication::processEvents();
+    EXPECT_EQ(doc->PeekRecord<CNode>(2)->m_nY, 500);
+    EXPECT_EQ(grid->GetAnchorRow(), 2);
+    EXPECT_EQ(grid->GetAnchorColumn(), CNode::kColY);
+
+    // Shift in the drop-down leaves it open.
+    grid->SetSelection(CNode::kColRestraintX, 4, CNode::kColRestraintX, 4);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    QApplication::processEvents();
+    auto* combo = qobject_cast<QComboBox*>(QtUiBackend::WidgetOf(&grid->DropDown()));
+    ASSERT_NE(combo, nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), combo);
+    QTest::sendKeyEvent(QTest::Press, combo, Qt::Key_Shift, QString(), Qt::ShiftModifier);
+    QTest::sendKeyEvent(QTest::Release, combo, Qt::Key_Shift, QString(), Qt::NoModifier);
+    QApplication::processEvents();
+    EXPECT_TRUE(combo->isVisible());
+    QTest::keyClick(combo, Qt::Key_Escape);
+    QApplication::processEvents();
+}
+
+TEST(Zuv3Grid, TypingExpressionsWithTheShiftKeyStoresTheirValues)
+{
+    ScriptedMessageBoxes boxes;
+    RunOnSample(boxes, [&](CZUV3App& app, const CString&) { TypeIntoCells(app, boxes); });
 }
 
 TEST(Zuv3Grid, EditsCellsThroughTheQtWidgets)

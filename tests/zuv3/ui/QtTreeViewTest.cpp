@@ -2,6 +2,7 @@
 // bundled sample's output load cases and tables, a click on a row acts on
 // the item the tree means by it, and a picture of it goes into the build
 // folder for a reviewer.
+#include "tests/zuv3/ui/QtSample.h"
 #include "tests/zuv3/ui/QtSupport.h"
 #include "tests/zuv3/ui/UiFixture.h"
 
@@ -16,7 +17,10 @@
 
 #include <QMainWindow>
 #include <QTest>
+#include <QScrollBar>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <QWheelEvent>
 
 namespace {
 
@@ -85,7 +89,100 @@ void DriveTree(CZUV3App& app)
     SavePicture(widget, "zuv3-tree");
 }
 
+// The rows the widget shows whole now, top to bottom: where it paints each
+// and the tree's item it stands for (the peer keeps the handle with the row).
+std::vector<std::pair<QRect, HTREEITEM>> ShownRows(QTreeWidget* widget)
+{
+    std::vector<std::pair<QRect, HTREEITEM>> rows;
+    const QRect area = widget->viewport()->rect();
+    for (QTreeWidgetItemIterator it(widget); *it; ++it) {
+        const QRect r = widget->visualItemRect(*it);
+        if (r.isValid() && area.contains(r))
+            rows.emplace_back(r, reinterpret_cast<HTREEITEM>((*it)->data(0, Qt::UserRole).value<quintptr>()));
+    }
+    return rows;
+}
+
+// Clicks the centre of every row the widget shows and checks that the item
+// of that row is the one acted on, and that the click leaves the scrolling
+// as it was.
+void ClickEveryShownRow(CTView& tree, QTreeWidget* widget, CZUV3Doc& doc, const char* when)
+{
+    const std::vector<std::pair<QRect, HTREEITEM>> rows = ShownRows(widget);
+    ASSERT_GE(rows.size(), 10u) << when;
+    const int scroll = widget->verticalScrollBar()->value();
+    for (const auto& [rect, item] : rows) {
+        const std::string what = std::string(when) + ": " + tree.GetItemText(item).ToUtf8();
+        ASSERT_TRUE(tree.IsItem(item)) << what;
+        const bool checked = tree.GetCheck(item) != FALSE;
+        int image = 0, selected = 0;
+        tree.GetItemImage(item, image, selected);
+        QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, rect.center());
+        QApplication::processEvents();
+        EXPECT_EQ(tree.GetSelectedItem(), item) << what;
+        int after = 0;
+        tree.GetItemImage(item, after, selected);
+        switch (image) {
+        case CTView::kSwitchOff:
+        case CTView::kSwitchOn: EXPECT_NE(tree.GetCheck(item) != FALSE, checked) << what; break;
+        case CTView::kDiagramOff:
+        case CTView::kDiagramOn: EXPECT_EQ(after, CTView::kDiagramOn) << what; break;
+        case CTView::kLoadOff:
+        case CTView::kLoadOn: EXPECT_EQ(after, CTView::kLoadOn) << what; break;
+        case CTView::kTableEmpty:
+        case CTView::kTableFilled:
+            EXPECT_EQ(doc.m_GridKind, static_cast<int>(tree.GetItemData(item)) - CTView::kTableData) << what;
+            break;
+        default: break;
+        }
+        EXPECT_EQ(widget->verticalScrollBar()->value(), scroll) << what << ": the click scrolled the tree";
+        EXPECT_EQ(widget->visualItemRect(widget->currentItem()), rect) << what;
+    }
+}
+
+void ClickEveryRow(CZUV3App& app)
+{
+    CMainFrame* frame = app.GetMainFrame();
+    CZUV3Doc* doc = app.GetDocument();
+    ASSERT_TRUE(frame && doc);
+    auto* main = qobject_cast<QMainWindow*>(WindowOf(frame));
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(main));
+    auto* tree = dynamic_cast<CTView*>(frame->TreePane());
+    ASSERT_NE(tree, nullptr);
+    auto* widget = qobject_cast<QTreeWidget*>(QtUiBackend::WidgetOf(tree)->parentWidget());
+    ASSERT_NE(widget, nullptr);
+    QApplication::processEvents();
+    // The tree opens at its top.
+    EXPECT_EQ(widget->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(tree->GetScrollRow(), 0);
+
+    // A window too low for every row: the tree scrolls.
+    main->resize(1000, 560);
+    QApplication::processEvents();
+    ClickEveryShownRow(*tree, widget, *doc, "at the top");
+
+    // The wheel scrolls the rows; the tree keeps the scrolling and a click
+    // acts on the row under it.
+    const QPoint inside = widget->viewport()->rect().center();
+    QWheelEvent wheel(inside, widget->viewport()->mapToGlobal(inside), QPoint(), QPoint(0, -360), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget->viewport(), &wheel);
+    QApplication::processEvents();
+    const int scrolled = widget->verticalScrollBar()->value();
+    ASSERT_GT(scrolled, 0);
+    EXPECT_EQ(tree->GetScrollRow(), scrolled);
+    ClickEveryShownRow(*tree, widget, *doc, "scrolled");
+    EXPECT_EQ(widget->verticalScrollBar()->value(), scrolled);
+}
+
 } // namespace
+
+TEST(Zuv3TreePane, ClickingEveryShownRowScrolledOrNotActsOnThatRow)
+{
+    ScriptedMessageBoxes boxes;
+    RunOnSample(boxes, [](CZUV3App& app, const CString&) { ClickEveryRow(app); });
+}
 
 TEST(Zuv3TreePane, ShowsTheSampleAndActsOnTheRowClicked)
 {

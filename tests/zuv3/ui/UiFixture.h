@@ -7,6 +7,7 @@
 #include "framework/base/Services.h"
 #include "framework/gdi/GdiObject.h"
 #include "framework/headless/HeadlessBackend.h"
+#include "tests/support/ScopedProfile.h"
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv3/ui/MainFrame.h"
 #include "zuv3/ui/UiResources.h"
@@ -21,33 +22,6 @@
 #include <unistd.h>
 
 inline void PrintTo(const CString& s, std::ostream* os) { *os << '"' << s.ToUtf8() << '"'; }
-
-// The profile of one test: a new empty file, the previous one restored after.
-class ScopedProfile {
-public:
-    ScopedProfile() : m_previous(GetProfilePath())
-    {
-        char path[] = "/tmp/zuv3-ui-profile-XXXXXX";
-        const int fd = mkstemp(path);
-        if (fd >= 0) {
-            close(fd);
-            m_path = path;
-            SetProfilePath(CString::FromUtf8(m_path));
-        }
-    }
-    ~ScopedProfile()
-    {
-        SetProfilePath(m_previous);
-        if (!m_path.empty())
-            std::remove(m_path.c_str());
-    }
-    ScopedProfile(const ScopedProfile&) = delete;
-    ScopedProfile& operator=(const ScopedProfile&) = delete;
-
-private:
-    CString m_previous;
-    std::string m_path;
-};
 
 inline CString ResourceFolder() { return CString::FromUtf8(ZUV3_RESOURCE_DIR "/"); }
 

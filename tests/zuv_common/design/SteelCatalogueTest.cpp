@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 constexpr const wchar_t* kTitle = L"// 山形鋼";
 constexpr const wchar_t* kHeading = L"//名称,形状,寸法";
@@ -80,6 +82,30 @@ TEST_F(SteelCatalogueFiles, MissingFileIsAFileError)
     // Formula shapes never read the catalogue.
     const double h[6] = {30, 15, 0.65, 0.9};
     EXPECT_TRUE(ReadSteelTable(kSteelH, h, p, 0, 1005, 3.5, 1, 1, 1));
+}
+
+// The checks read rows on every paint: a file's rows stay in memory after
+// the first read until the file changes its size or time.
+TEST_F(SteelCatalogueFiles, RowsStayInMemoryUntilTheFileChanges)
+{
+    m_folder.WriteText(L"STEEL1.DAT", {kTitle, kHeading, L"Ｌ-65x65x6,7,65,65,6,0,0,0,0,7.527"});
+    const std::string path = (m_folder.Path() + L"STEEL1.DAT").ToUtf8();
+    SteelSectionProps p;
+    ASSERT_TRUE(ReadAngle(6.5, 6.5, 0.6, 0, p));
+    EXPECT_EQ(p.m_area, 7.527);
+    // The same size and time: the rows in memory.
+    const auto time = std::filesystem::last_write_time(path);
+    m_folder.WriteText(L"STEEL1.DAT", {kTitle, kHeading, L"Ｌ-65x65x6,7,65,65,6,0,0,0,0,9.999"});
+    std::filesystem::last_write_time(path, time);
+    ASSERT_TRUE(ReadAngle(6.5, 6.5, 0.6, 0, p));
+    EXPECT_EQ(p.m_area, 7.527);
+    // Another size: read again.
+    m_folder.WriteText(L"STEEL1.DAT", {kTitle, kHeading, L"Ｌ-65x65x6,7,65,65,6,0,0,0,0,10.25"});
+    ASSERT_TRUE(ReadAngle(6.5, 6.5, 0.6, 0, p));
+    EXPECT_EQ(p.m_area, 10.25);
+    // Gone: the read fails as for a file never there.
+    std::filesystem::remove(path);
+    EXPECT_THROW(ReadAngle(6.5, 6.5, 0.6, 0, p), CFileException);
 }
 
 TEST_F(SteelCatalogueFiles, TitlesStopAtTheFirstMissingFile)

@@ -21,6 +21,7 @@
 #include "zuv3/resources/strings/ReportsIds.h"
 #include "zuv3/view/ModelLayers.h"
 #include "zuv3/view/dxf/DxfDrawing.h"
+#include "zuv_common/report/ReportOutput.h"
 
 #include <cstdlib>
 
@@ -314,10 +315,5 @@ void OnDxfExport(CZUV3Doc& doc, const DxfExportQuestion& ask)
     }
     if (!doc.m_nReadCadApp)
         return;
-    // A relative name that starts with '-' would read as an option.
-    CString file = doc.m_strExportFile;
-    if (file[0] == L'-')
-        file = L"./" + file;
-    if (!StartProgram(doc.m_strCadProgram, {file}))
-        AfxMessageBox(LoadResString(strid::kFileMissing) + L"\n" + doc.m_strCadProgram, MB_OK | MB_ICONEXCLAMATION);
+    OpenInEditor(doc.m_strCadProgram, doc.m_strExportFile);
 }

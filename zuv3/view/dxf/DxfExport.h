@@ -5,13 +5,14 @@
 #pragma once
 
 #include "framework/base/String.h"
+#include "zuv_common/report/ReportOutput.h"
 #include "zuv_common/dxf/DxfExportQuestion.h"
 #include "zuv_common/dxf/DxfFile.h"
 
 class CZUV3Doc;
 
 // The default CAD program: the desktop's opener of the file's type.
-inline constexpr const wchar_t* kDefaultCadProgram = L"xdg-open";
+inline constexpr const wchar_t* kDefaultCadProgram = kDesktopOpener;
 
 // Clears the current output load case (and tells the tree) when it names no
 // case, a missing one or one with a load number that is not a basic load
@@ -35,5 +36,5 @@ bool CanExportDxf(const CZUV3Doc& doc);
 // document's. An existing file is replaced only after 3182 is answered Yes
 // (No asks again). After a successful write with the open flag set the CAD
 // program starts with the file as its one argument; 3170 names a program
-// that cannot start.
+// that cannot start and the file.
 void OnDxfExport(CZUV3Doc& doc, const DxfExportQuestion& ask);

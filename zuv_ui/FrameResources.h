@@ -1,0 +1,30 @@
+// What the main frame and its dialogs read of the program's resources: the
+// toolbars' titles, the commands of the main menu and their texts, and the
+// items of a combo box from a list text.
+#pragma once
+
+#include "framework/base/String.h"
+#include "framework/ui/UiTypes.h"
+
+#include <vector>
+
+class CComboBox;
+
+namespace zuvui {
+
+// The titles of the toolbars 106, 107, 108, 109 and 103 (string 2572).
+std::vector<CString> ToolbarTitles();
+
+// The command ids a user toolbar may hold: every command of the main menu
+// (the recent files aside).
+std::vector<UINT> CustomizableCommands();
+
+// The text of a command's item in the main menu without its key, mnemonic
+// and trailing "..." ("開く(&O)...\tCtrl+O" gives "開く"); empty when the
+// menu has no such item.
+CString CommandMenuText(UINT id);
+
+} // namespace zuvui
+
+// Appends the items of a comma-separated list text.
+void FillComboFromList(CComboBox& combo, unsigned listId);

@@ -1,0 +1,24 @@
+// Names of the texts that the shared windows (the main frame's skeleton and
+// the shared dialogs) show. Each program's string table holds them; a
+// program's own id headers do not name them again.
+#pragma once
+
+namespace strid {
+
+enum WindowTextId : unsigned {
+    kProgressCaption = 102,    // "計算中"
+    kStandardTitle = 124,      // "標準"
+    kMenuFontSize = 291,       // "95"
+    kPaneFontSize = 292,       // "110"
+    kPaneFontFace = 295,       // "MS Sans Serif"
+    kProgramFilter = 2518,     // "アプリケーション(*)|*||"
+    kViewpointPrompt = 2522,   // "視点の名称"
+    kMailTarget = 2557,        // "mailto:support@kestrow.example"
+    kBarNames = 2572,          // "表示,ツール１,ツール２,ビュー,ファンクション"
+    kViewpointName = 2573,     // "視点%i"
+    kDxfFilter = 2596,         // "DXFファイル(*.dxf)|*.dxf||"
+    kMsgNotCp932 = 3945,       // "次の文字はシフトJISで保存できないため、…"
+    kRecentPlaceholder = 3949, // "最近使ったファイル"
+};
+
+} // namespace strid
