@@ -23,6 +23,8 @@ inline void Enable(CDialog& dialog, UINT id, bool on)
 }
 
 inline constexpr double kValueLimit = 1e20;
+inline constexpr double kLengthLimit = 10000000; // cm
+inline constexpr double kAngleLimit = 180;        // degrees
 
 inline void DDX_Value(CDataExchange* pDX, UINT id, double& value, double low = -kValueLimit,
                       double high = kValueLimit)

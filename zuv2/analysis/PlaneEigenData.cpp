@@ -16,7 +16,6 @@
 namespace zuv2 {
 
 namespace {
-constexpr int kDofs = 3;
 // kN to kN s²/cm.
 constexpr double kGravity = 9.80665 * 100;
 
@@ -51,7 +50,7 @@ int PlaneStressRun::EigenDegreesOfFreedom(std::vector<int>& map, std::vector<dou
     std::vector<int> eigenOf(size_t(bandSize), -1), equations;
     for (int e = 0; e < bandSize; ++e) {
         const int full = m_numbering.FullOf(e);
-        if (full < kDofs * N && m_numbering.Kind(full / kDofs, full % kDofs) == UnknownKind::Switchable)
+        if (full < kNodeDofs * N && m_numbering.Kind(full / kNodeDofs, full % kNodeDofs) == UnknownKind::Switchable)
             continue;
         eigenOf[size_t(e)] = int(equations.size());
         equations.push_back(e);
@@ -63,24 +62,24 @@ int PlaneStressRun::EigenDegreesOfFreedom(std::vector<int>& map, std::vector<dou
     };
     map.assign(size_t(m_numbering.FullSize()), -1);
     for (int u = 0; u < m_numbering.FullSize(); ++u)
-        map[size_t(u)] = u < kDofs * N && m_tieOf[size_t(u)] >= 0 ? eigenEquation(kDofs * N + m_tieOf[size_t(u)])
+        map[size_t(u)] = u < kNodeDofs * N && m_tieOf[size_t(u)] >= 0 ? eigenEquation(kNodeDofs * N + m_tieOf[size_t(u)])
                                                                     : eigenEquation(u);
 
     masses.assign(size_t(n), 0.0);
     for (int t = 0; t < n; ++t) {
         const int full = m_numbering.FullOf(equations[size_t(t)]);
-        if (full < kDofs * N) {
-            if (full % kDofs != 2)
-                masses[size_t(t)] = NodeWeight(doc, m_nodeOfEq[size_t(full / kDofs)]) / kGravity;
+        if (full < kNodeDofs * N) {
+            if (full % kNodeDofs != 2)
+                masses[size_t(t)] = NodeWeight(doc, m_nodeOfEq[size_t(full / kNodeDofs)]) / kGravity;
             continue;
         }
-        const int b = full - kDofs * N;
+        const int b = full - kNodeDofs * N;
         const int d = m_groupUnknowns[size_t(b)][1];
         if (d == 2)
             continue;
         double weight = 0;
         for (int p = 0; p < N; ++p)
-            if (m_tieOf[size_t(kDofs * p + d)] == b)
+            if (m_tieOf[size_t(kNodeDofs * p + d)] == b)
                 weight += NodeWeight(doc, m_nodeOfEq[size_t(p)]);
         masses[size_t(t)] = weight / kGravity;
     }

@@ -27,7 +27,6 @@ namespace zuv2 {
 
 namespace {
 
-constexpr int kDofs = 3;
 constexpr double kNever = 1e100;   // no strength or limit can be reached
 constexpr double kAlready = 1e-5;  // a force already at or beyond its strength
 constexpr double kSameStep = 1.001; // components within 0.1 % of the step's factor yield with it
@@ -96,11 +95,11 @@ void PlaneIncrementalRun::DeleteIncrementalRecords()
 void PlaneIncrementalRun::BuildIncrementLoads(int load)
 {
     const int N = m_engine.m_nodeCount;
-    m_load.assign(size_t(kDofs * N), 0.0);
+    m_load.assign(size_t(kNodeDofs * N), 0.0);
     m_doc.ForEachRecord<CNLoad>([&](const CNLoad& l, int) {
         if (l.m_nLoadNo != load || l.m_nNode < 0 || l.m_nNode >= N)
             return;
-        double* at = &m_load[size_t(kDofs * l.m_nNode)];
+        double* at = &m_load[size_t(kNodeDofs * l.m_nNode)];
         at[0] += l.m_dPX;
         at[1] += l.m_dPZ;
         at[2] += l.m_dMY;
@@ -121,10 +120,10 @@ bool PlaneIncrementalRun::SolveStep(IncrementalEnd& reason)
         // a hinge, holds its rotation when nothing else turns it: the
         // frame is no mechanism for that. A moment on such a node is one.
         for (int i = 0; i < N; ++i) {
-            const int eq = g.m_numbering.EquationOf(kDofs * g.m_map[size_t(i)] + 2);
-            if (eq < 0 || m_factored.Get(eq, eq) != 0.0 || g.m_tieOf[size_t(kDofs * g.m_map[size_t(i)] + 2)] >= 0)
+            const int eq = g.m_numbering.EquationOf(kNodeDofs * g.m_map[size_t(i)] + 2);
+            if (eq < 0 || m_factored.Get(eq, eq) != 0.0 || g.m_tieOf[size_t(kNodeDofs * g.m_map[size_t(i)] + 2)] >= 0)
                 continue;
-            if (m_load[size_t(kDofs * i + 2)] != 0.0) {
+            if (m_load[size_t(kNodeDofs * i + 2)] != 0.0) {
                 reason = IncrementalEnd::Mechanism;
                 return false;
             }
@@ -154,14 +153,14 @@ bool PlaneIncrementalRun::SolveStep(IncrementalEnd& reason)
     std::vector<double> F(size_t(full), 0.0);
     for (int i = 0; i < N; ++i) {
         const double* R = g.Axes(i);
-        const double* P = &m_load[size_t(kDofs * i)];
-        double* at = &F[size_t(kDofs * g.m_map[size_t(i)])];
-        for (int r = 0; r < kDofs; ++r)
+        const double* P = &m_load[size_t(kNodeDofs * i)];
+        double* at = &F[size_t(kNodeDofs * g.m_map[size_t(i)])];
+        for (int r = 0; r < kNodeDofs; ++r)
             at[r] = R[0 * 3 + r] * P[0] + R[1 * 3 + r] * P[1] + R[2 * 3 + r] * P[2];
     }
-    for (int u = 0; u < kDofs * N; ++u)
+    for (int u = 0; u < kNodeDofs * N; ++u)
         if (g.m_tieOf[size_t(u)] >= 0) {
-            F[size_t(kDofs * N + g.m_tieOf[size_t(u)])] += F[size_t(u)];
+            F[size_t(kNodeDofs * N + g.m_tieOf[size_t(u)])] += F[size_t(u)];
             F[size_t(u)] = 0;
         }
     const size_t n = size_t(g.m_numbering.Size());
@@ -179,12 +178,12 @@ bool PlaneIncrementalRun::SolveStep(IncrementalEnd& reason)
     std::vector<double> sol(size_t(full), 0.0);
     g.m_numbering.Scatter(x.data(), sol.data());
     for (int p = 0; p < N; ++p)
-        for (int d = 0; d < kDofs; ++d) {
-            const int u = kDofs * p + d;
+        for (int d = 0; d < kNodeDofs; ++d) {
+            const int u = kNodeDofs * p + d;
             if (g.m_numbering.Kind(p, d) == UnknownKind::Held)
                 sol[size_t(u)] = 0.0;
             else if (g.m_tieOf[size_t(u)] >= 0)
-                sol[size_t(u)] = sol[size_t(kDofs * N + g.m_tieOf[size_t(u)])];
+                sol[size_t(u)] = sol[size_t(kNodeDofs * N + g.m_tieOf[size_t(u)])];
         }
     // A solution beyond the displacement limits: the frame has become a
     // mechanism (a hinge's stiffness is all that holds it).
@@ -197,16 +196,16 @@ bool PlaneIncrementalRun::SolveStep(IncrementalEnd& reason)
         isRotation[size_t(b)] = g.m_groupUnknowns[size_t(b)][1] == 2;
     static_assert(sizeof(bool) == sizeof(char));
     limits.groupIsRotation = reinterpret_cast<const bool*>(isRotation.data());
-    if (FirstLimitExceeded(sol.data(), kDofs * N, kDofs, nb, limits) >= 0) {
+    if (FirstLimitExceeded(sol.data(), kNodeDofs * N, kNodeDofs, nb, limits) >= 0) {
         reason = IncrementalEnd::Mechanism;
         return false;
     }
-    m_stepDisp.assign(size_t(kDofs * N), 0.0);
+    m_stepDisp.assign(size_t(kNodeDofs * N), 0.0);
     for (int i = 0; i < N; ++i) {
         const double* R = g.Axes(i);
-        const double* own = &sol[size_t(kDofs * g.m_map[size_t(i)])];
-        double* out = &m_stepDisp[size_t(kDofs * i)];
-        for (int r = 0; r < kDofs; ++r)
+        const double* own = &sol[size_t(kNodeDofs * g.m_map[size_t(i)])];
+        double* out = &m_stepDisp[size_t(kNodeDofs * i)];
+        for (int r = 0; r < kNodeDofs; ++r)
             out[r] = R[r * 3 + 0] * own[0] + R[r * 3 + 1] * own[1] + R[r * 3 + 2] * own[2];
     }
     return true;
@@ -273,8 +272,8 @@ void PlaneIncrementalRun::StoreRecords(int extraLoad)
         CDisp* rec = disp[size_t(i)];
         rec->node = i;
         rec->loadNo = extraLoad;
-        for (int d = 0; d < kDofs; ++d) {
-            rec->d[d] = m_disp[size_t(kDofs * i + d)];
+        for (int d = 0; d < kNodeDofs; ++d) {
+            rec->d[d] = m_disp[size_t(kNodeDofs * i + d)];
             doc.m_ZUV.maxDisp[d] = std::max(doc.m_ZUV.maxDisp[d], std::fabs(rec->d[d]));
         }
     }
@@ -282,22 +281,22 @@ void PlaneIncrementalRun::StoreRecords(int extraLoad)
     // group carries none of its own; a spring's force is part of it.
     std::vector<double> R = m_reactions;
     for (int i = 0; i < N; ++i)
-        for (int d = 0; d < kDofs; ++d)
-            if (g.m_tieOf[size_t(kDofs * g.m_map[size_t(i)] + d)] >= 0)
-                R[size_t(kDofs * i + d)] = 0;
+        for (int d = 0; d < kNodeDofs; ++d)
+            if (g.m_tieOf[size_t(kNodeDofs * g.m_map[size_t(i)] + d)] >= 0)
+                R[size_t(kNodeDofs * i + d)] = 0;
     doc.ForEachRecord<CSprg>([&](const CSprg& s, int) {
         if (s.node < 0 || s.node >= N)
             return;
-        for (int d = 0; d < kDofs; ++d)
-            if (g.m_tieOf[size_t(kDofs * g.m_map[size_t(s.node)] + d)] >= 0)
-                R[size_t(kDofs * s.node + d)] -= s.k[d] * m_disp[size_t(kDofs * s.node + d)];
+        for (int d = 0; d < kNodeDofs; ++d)
+            if (g.m_tieOf[size_t(kNodeDofs * g.m_map[size_t(s.node)] + d)] >= 0)
+                R[size_t(kNodeDofs * s.node + d)] -= s.k[d] * m_disp[size_t(kNodeDofs * s.node + d)];
     });
     for (int i = 0; i < N; ++i) {
         CSprt* rec = sprt[size_t(i)];
         rec->m_nNode = i;
         rec->m_nLoad = extraLoad;
-        for (int d = 0; d < kDofs; ++d)
-            rec->m_dValue[d] = R[size_t(kDofs * i + d)];
+        for (int d = 0; d < kNodeDofs; ++d)
+            rec->m_dValue[d] = R[size_t(kNodeDofs * i + d)];
         rec->m_nLifted = 0;
     }
 }
@@ -355,8 +354,8 @@ IncrementalOutcome PlaneIncrementalRun::Run(const IncrementalSettings& s)
         intact.lifted.assign(size_t(N), 0);
         g.AssembleBand(intact);
         BuildIncrementLoads(s.incrementLoad);
-        m_disp.assign(size_t(kDofs * N), 0.0);
-        m_reactions.assign(size_t(kDofs * N), 0.0);
+        m_disp.assign(size_t(kNodeDofs * N), 0.0);
+        m_reactions.assign(size_t(kNodeDofs * N), 0.0);
         m_A.assign(size_t(9 * M), 0.0);
         m_B.assign(size_t(9 * M), 0.0);
         m_step.assign(size_t(9 * M), 0.0);
@@ -396,7 +395,7 @@ IncrementalOutcome PlaneIncrementalRun::Run(const IncrementalSettings& s)
     const int n = s.driftDenominator;
     const double translationLimit = double(doc.m_CalcOption[7]);
     const double rotationLimit = double(doc.m_CalcOption[8]) / 1000.0;
-    std::vector<double> nodeForces(size_t(kDofs * N));
+    std::vector<double> nodeForces(size_t(kNodeDofs * N));
     IncrementalEnd reason = IncrementalEnd::Mechanism;
     try {
         for (;;) {
@@ -420,8 +419,8 @@ IncrementalOutcome PlaneIncrementalRun::Run(const IncrementalSettings& s)
                 CMemb* m = doc.PeekRecord<CMemb>(e.index);
                 const CNode* ni = doc.PeekRecord<CNode>(m->nodeI);
                 const CNode* nj = doc.PeekRecord<CNode>(m->nodeJ);
-                const double* ui = &m_stepDisp[size_t(kDofs * m->nodeI)];
-                const double* uj = &m_stepDisp[size_t(kDofs * m->nodeJ)];
+                const double* ui = &m_stepDisp[size_t(kNodeDofs * m->nodeI)];
+                const double* uj = &m_stepDisp[size_t(kNodeDofs * m->nodeJ)];
                 double dl[6];
                 g.MemberEndDisplacements(e, m_stepDisp, dl);
                 double* S = &m_step[size_t(9 * mi)];
@@ -446,7 +445,7 @@ IncrementalOutcome PlaneIncrementalRun::Run(const IncrementalSettings& s)
                 // The storey drift of the member's height reaches 1/n.
                 const double h = ((double(nj->floorHeight) - ni->floorHeight) + (double(nj->z) - ni->z)) / 100.0;
                 const double du = uj[0] - ui[0];
-                const double U = m_disp[size_t(kDofs * m->nodeJ)] - m_disp[size_t(kDofs * m->nodeI)];
+                const double U = m_disp[size_t(kNodeDofs * m->nodeJ)] - m_disp[size_t(kNodeDofs * m->nodeI)];
                 if (h != 0.0 && du != 0.0 && n != 0) {
                     const double a = FactorToLimit(U, du, h / n);
                     if (a < 1e-20) {
@@ -476,11 +475,11 @@ IncrementalOutcome PlaneIncrementalRun::Run(const IncrementalSettings& s)
                 break;
             }
             for (int i = 0; i < N; ++i)
-                for (int d = 0; d < kDofs; ++d) {
-                    const double du = m_stepDisp[size_t(kDofs * i + d)];
+                for (int d = 0; d < kNodeDofs; ++d) {
+                    const double du = m_stepDisp[size_t(kNodeDofs * i + d)];
                     if (du == 0.0)
                         continue;
-                    const double a = FactorToLimit(m_disp[size_t(kDofs * i + d)], du, d < 2 ? translationLimit : rotationLimit);
+                    const double a = FactorToLimit(m_disp[size_t(kNodeDofs * i + d)], du, d < 2 ? translationLimit : rotationLimit);
                     if (a < least) {
                         least = a;
                         byDisplacement = true;

@@ -32,7 +32,7 @@ namespace zuv2 {
 
 namespace {
 
-constexpr const wchar_t* kTemplateName = L"ReportPage2.html";
+constexpr const wchar_t* kHtmlTemplateName = L"ReportPage2.html";
 constexpr int kFixedLines = 105;
 
 const std::vector<TemplateRole>& HtmlRoles()
@@ -116,7 +116,7 @@ PlaneReportLayout HtmlLayout(CZUV2Doc& d)
 
 int CZUV2Doc::WriteHtmlReport(const CString& path)
 {
-    return WriteHtmlReportFile(path, {GetProgramFolder() + kTemplateName, kPlaneProgramName, HtmlRoles()},
+    return WriteHtmlReportFile(path, {GetProgramFolder() + kHtmlTemplateName, kPlaneProgramName, HtmlRoles()},
                                kFixedLines, {GetReportTitle(), m_nHtmlLineHeight, m_nHtmlFontSize},
                                [this](CReportWalker& walker) {
                                    return WritePlaneReportBlocks(*this, walker, HtmlLayout(*this));

@@ -31,7 +31,7 @@ namespace zuv2 {
 
 namespace {
 
-constexpr const wchar_t* kTemplateName = L"ReportHeader2.txt";
+constexpr const wchar_t* kTextTemplateName = L"ReportHeader2.txt";
 
 // The formatted lines of the template and the values they take: {line,
 // texts, integers, version, reals}.
@@ -117,7 +117,7 @@ PlaneReportLayout TextLayout(CZUV2Doc& d)
 
 int CZUV2Doc::WriteTextReport(const CString& path)
 {
-    return WriteTextReportFile(path, {GetProgramFolder() + kTemplateName, kPlaneProgramName, TextRoles()},
+    return WriteTextReportFile(path, {GetProgramFolder() + kTextTemplateName, kPlaneProgramName, TextRoles()},
                                [this](CReportWalker& walker) {
                                    return WritePlaneReportBlocks(*this, walker, TextLayout(*this));
                                },

@@ -31,12 +31,11 @@ namespace zuv2 {
 
 namespace {
 
-constexpr int kDofs = 3; // X, Z, rotation
 
 const wchar_t* DirectionLabel(int dof)
 {
-    static const wchar_t* const kLabels[kDofs] = {L"X", L"Z", L"R"};
-    return kLabels[((dof % kDofs) + kDofs) % kDofs];
+    static const wchar_t* const kLabels[kNodeDofs] = {L"X", L"Z", L"R"};
+    return kLabels[((dof % kNodeDofs) + kNodeDofs) % kNodeDofs];
 }
 
 const double kIdentity[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
@@ -87,9 +86,9 @@ const double* PlaneStressRun::Axes(int node) const
 Message PlaneStressRun::Unstable(int equation) const
 {
     const int full = m_numbering.FullOf(equation);
-    if (full < kDofs * m_nodeCount)
-        return Message::Of(strid::kMsgUnstableNode, m_nodeOfEq[size_t(full / kDofs)] + 1, DirectionLabel(full % kDofs));
-    return Message::Of(strid::kMsgUnstableGroup, m_groupUnknowns[size_t(full - kDofs * m_nodeCount)][0] + 1);
+    if (full < kNodeDofs * m_nodeCount)
+        return Message::Of(strid::kMsgUnstableNode, m_nodeOfEq[size_t(full / kNodeDofs)] + 1, DirectionLabel(full % kNodeDofs));
+    return Message::Of(strid::kMsgUnstableGroup, m_groupUnknowns[size_t(full - kNodeDofs * m_nodeCount)][0] + 1);
 }
 
 void PlaneStressRun::CountLoadCases()
@@ -154,22 +153,22 @@ StepStatus PlaneStressRun::BuildStiffness()
 
     m_groupUnknowns.clear();
     doc.ForEachRecord<CGroup>([&](const CGroup& g, int gi) {
-        for (int d = 0; d < kDofs; ++d)
+        for (int d = 0; d < kNodeDofs; ++d)
             if (g.IsTied(d))
                 m_groupUnknowns.push_back({gi, d});
     });
 
-    m_numbering.Reset(N, kDofs, int(m_groupUnknowns.size()));
+    m_numbering.Reset(N, kNodeDofs, int(m_groupUnknowns.size()));
     for (int i = 0; i < N; ++i) {
         const CNode* node = doc.PeekRecord<CNode>(i);
         const int p = m_map[size_t(i)];
-        for (int d = 0; d < kDofs; ++d)
+        for (int d = 0; d < kNodeDofs; ++d)
             if (node && node->IsRestrained(d))
                 m_numbering.SetKind(p, d, d == 1 && IsUplift(i) ? UnknownKind::Switchable : UnknownKind::Held);
         if (m_skewed[size_t(i)])
             m_numbering.SetNodeAxes(p, Axes(i));
     }
-    m_tieOf.assign(size_t(kDofs * N), -1);
+    m_tieOf.assign(size_t(kNodeDofs * N), -1);
     for (size_t b = 0; b < m_groupUnknowns.size(); ++b) {
         const CGroup* g = doc.PeekRecord<CGroup>(m_groupUnknowns[b][0]);
         const int d = m_groupUnknowns[b][1];
@@ -178,9 +177,9 @@ StepStatus PlaneStressRun::BuildStiffness()
             if (i < 0 || i >= N)
                 continue;
             const int p = m_map[size_t(i)];
-            if (m_numbering.Kind(p, d) == UnknownKind::Free && m_tieOf[size_t(kDofs * p + d)] < 0) {
+            if (m_numbering.Kind(p, d) == UnknownKind::Free && m_tieOf[size_t(kNodeDofs * p + d)] < 0) {
                 m_numbering.Tie(p, d, int(b), 1.0);
-                m_tieOf[size_t(kDofs * p + d)] = int(b);
+                m_tieOf[size_t(kNodeDofs * p + d)] = int(b);
             }
         }
     }
@@ -312,14 +311,14 @@ void PlaneStressRun::AssembleBand(const CaseState& st)
     // A support that may lift off holds while it has not lifted.
     for (int i = 0; i < N; ++i)
         if (m_numbering.Kind(m_map[size_t(i)], 1) == UnknownKind::Switchable && !st.lifted[size_t(i)])
-            m_band.MakeIdentity(m_numbering.EquationOf(kDofs * m_map[size_t(i)] + 1));
+            m_band.MakeIdentity(m_numbering.EquationOf(kNodeDofs * m_map[size_t(i)] + 1));
 }
 
 StepStatus PlaneStressRun::PrepareLoadCases()
 {
     CZUV2Doc& doc = m_doc;
     const int N = m_nodeCount, C = m_loadCount, M = int(m_members.size());
-    const size_t stride = size_t(kDofs * N);
+    const size_t stride = size_t(kNodeDofs * N);
     m_loads.assign(size_t(C) * stride, 0.0);
     m_forced.assign(size_t(C) * stride, 0.0);
     m_memberLoads.assign(size_t(C) * size_t(M) * 9, 0.0);
@@ -383,7 +382,7 @@ StepStatus PlaneStressRun::PrepareLoadCases()
             const double* F = &m_memberLoads[(size_t(k) * size_t(M) + size_t(mi)) * 9];
             const int ends[2] = {m->nodeI, m->nodeJ};
             for (int b = 0; b < 2; ++b) {
-                double* at = P + size_t(kDofs * ends[b]);
+                double* at = P + size_t(kNodeDofs * ends[b]);
                 at[0] += F[3 * b] * e.c - F[3 * b + 1] * e.s;
                 at[1] += F[3 * b + 1] * e.c + F[3 * b] * e.s;
                 at[2] += F[3 * b + 2];
@@ -393,7 +392,7 @@ StepStatus PlaneStressRun::PrepareLoadCases()
     doc.ForEachRecord<CNLoad>([&](const CNLoad& l, int) {
         if (l.m_nNode < 0 || l.m_nNode >= N || l.m_nLoadNo < 0 || l.m_nLoadNo >= C)
             return;
-        double* at = &m_loads[size_t(l.m_nLoadNo) * stride + size_t(kDofs * l.m_nNode)];
+        double* at = &m_loads[size_t(l.m_nLoadNo) * stride + size_t(kNodeDofs * l.m_nNode)];
         at[0] += l.m_dPX;
         at[1] += l.m_dPZ;
         at[2] += l.m_dMY;
@@ -406,9 +405,9 @@ StepStatus PlaneStressRun::PrepareLoadCases()
         if (!node || f.loadNo < 0 || f.loadNo >= C)
             return;
         used[size_t(f.loadNo)] = 1;
-        for (int d = 0; d < kDofs; ++d)
+        for (int d = 0; d < kNodeDofs; ++d)
             if (f.d[d] != 0.0 && node->IsRestrained(d))
-                m_forced[size_t(f.loadNo) * stride + size_t(kDofs * f.node + d)] = f.d[d];
+                m_forced[size_t(f.loadNo) * stride + size_t(kNodeDofs * f.node + d)] = f.d[d];
     });
     for (int k = 0; k < C; ++k)
         if (!used[size_t(k)] && m_questions.unusedLoadCase &&
@@ -425,17 +424,17 @@ StepStatus PlaneStressRun::EliminateForward(const CaseState& st)
         AssembleBand(st);
     }
     const int N = m_nodeCount;
-    const size_t stride = size_t(kDofs * N);
+    const size_t stride = size_t(kNodeDofs * N);
     // A node at which every member end is pinned holds its rotation when
     // nothing turns it; a moment on it makes the frame unstable.
     for (int i = 0; i < N; ++i) {
         if (!doc.IsNodePinned(i))
             continue;
-        const int eq = m_numbering.EquationOf(kDofs * m_map[size_t(i)] + 2);
+        const int eq = m_numbering.EquationOf(kNodeDofs * m_map[size_t(i)] + 2);
         if (eq < 0 || m_band.Get(eq, eq) != 0.0)
             continue;
         for (int k = 0; k < m_loadCount; ++k)
-            if (m_loads[size_t(k) * stride + size_t(kDofs * i + 2)] != 0.0) {
+            if (m_loads[size_t(k) * stride + size_t(kNodeDofs * i + 2)] != 0.0) {
                 ReleaseWork();
                 return StepStatus::Failed(strid::kMsgUnstableNode, i + 1, DirectionLabel(2));
             }
@@ -454,12 +453,12 @@ StepStatus PlaneStressRun::EliminateForward(const CaseState& st)
         for (size_t t = 0; t < repaired.size(); ++t) {
             const int full = m_numbering.FullOf(repaired[t]);
             int node = 0, dof = 0;
-            if (full < kDofs * N) {
-                node = m_nodeOfEq[size_t(full / kDofs)];
-                dof = full % kDofs;
+            if (full < kNodeDofs * N) {
+                node = m_nodeOfEq[size_t(full / kNodeDofs)];
+                dof = full % kNodeDofs;
             } else {
                 // A group's own unknown: named by the group's first node.
-                const auto& gu = m_groupUnknowns[size_t(full - kDofs * N)];
+                const auto& gu = m_groupUnknowns[size_t(full - kNodeDofs * N)];
                 const CGroup* g = doc.PeekRecord<CGroup>(gu[0]);
                 node = g && g->m_Nodes.GetSize() > 0 ? int(g->m_Nodes[0]) : 0;
                 dof = gu[1];
@@ -500,13 +499,13 @@ void PlaneStressRun::AddElementNodeForces(const std::vector<double>& u, std::vec
         const int ends[2] = {m->nodeI, m->nodeJ};
         double ue[6];
         for (int b = 0; b < 2; ++b)
-            for (int d = 0; d < kDofs; ++d)
-                ue[3 * b + d] = u[size_t(kDofs * ends[b] + d)];
+            for (int d = 0; d < kNodeDofs; ++d)
+                ue[3 * b + d] = u[size_t(kNodeDofs * ends[b] + d)];
         for (int r = 0; r < 6; ++r) {
             double v = 0;
             for (int c = 0; c < 6; ++c)
                 v += e.kg[r * 6 + c] * ue[c];
-            out[size_t(kDofs * ends[r / 3] + r % 3)] += v;
+            out[size_t(kNodeDofs * ends[r / 3] + r % 3)] += v;
         }
     }
     AddWallNodeForces(u, out);
@@ -517,7 +516,7 @@ StepStatus PlaneStressRun::SolvePass(int k, const CaseState& st)
     StepClock clock(m_times.solution);
     CZUV2Doc& doc = m_doc;
     const int N = m_nodeCount, C = m_loadCount, nb = int(m_groupUnknowns.size());
-    const size_t stride = size_t(kDofs * N);
+    const size_t stride = size_t(kNodeDofs * N);
     const double* P = &m_loads[size_t(k) * stride];
     const double* forced = &m_forced[size_t(k) * stride];
 
@@ -527,18 +526,18 @@ StepStatus PlaneStressRun::SolvePass(int k, const CaseState& st)
     std::vector<double> own(forced, forced + stride);
     for (int i = 0; i < N; ++i) {
         if (st.lifted[size_t(i)])
-            own[size_t(kDofs * i + 1)] = 0;
-        Turn(Axes(i), &own[size_t(kDofs * i)], &held[size_t(kDofs * i)], false);
-        for (int d = 0; d < kDofs; ++d)
-            anyHeld = anyHeld || own[size_t(kDofs * i + d)] != 0.0;
+            own[size_t(kNodeDofs * i + 1)] = 0;
+        Turn(Axes(i), &own[size_t(kNodeDofs * i)], &held[size_t(kNodeDofs * i)], false);
+        for (int d = 0; d < kNodeDofs; ++d)
+            anyHeld = anyHeld || own[size_t(kNodeDofs * i + d)] != 0.0;
     }
     auto memberForces = [&](const std::vector<double>& u, std::vector<double>& out) { AddElementNodeForces(u, out); };
     if (anyHeld)
         memberForces(held, heldForces);
     doc.ForEachRecord<CSprg>([&](const CSprg& s, int) {
         if (s.node >= 0 && s.node < N)
-            for (int d = 0; d < kDofs; ++d)
-                heldForces[size_t(kDofs * s.node + d)] += s.k[d] * held[size_t(kDofs * s.node + d)];
+            for (int d = 0; d < kNodeDofs; ++d)
+                heldForces[size_t(kNodeDofs * s.node + d)] += s.k[d] * held[size_t(kNodeDofs * s.node + d)];
     });
 
     // The load vector over the unknowns: node axes, tied directions moved
@@ -547,22 +546,22 @@ StepStatus PlaneStressRun::SolvePass(int k, const CaseState& st)
     std::vector<double> F(size_t(full), 0.0);
     for (int i = 0; i < N; ++i) {
         double g[3];
-        for (int d = 0; d < kDofs; ++d)
-            g[d] = P[kDofs * i + d] - heldForces[size_t(kDofs * i + d)];
-        double* at = &F[size_t(kDofs * m_map[size_t(i)])];
+        for (int d = 0; d < kNodeDofs; ++d)
+            g[d] = P[kNodeDofs * i + d] - heldForces[size_t(kNodeDofs * i + d)];
+        double* at = &F[size_t(kNodeDofs * m_map[size_t(i)])];
         Turn(Axes(i), g, at, true);
         if (st.lifted[size_t(i)]) {
             // A lifted support pulls down with its allowance at most.
             if (const CNode* node = doc.PeekRecord<CNode>(i))
                 at[1] -= node->upliftResistance;
         } else if (m_numbering.Kind(m_map[size_t(i)], 1) == UnknownKind::Switchable) {
-            at[1] = own[size_t(kDofs * i + 1)];
+            at[1] = own[size_t(kNodeDofs * i + 1)];
         }
     }
     const std::vector<int>& tieOf = m_tieOf;
     for (int u = 0; u < int(stride); ++u)
         if (tieOf[size_t(u)] >= 0) {
-            F[size_t(kDofs * N + tieOf[size_t(u)])] += F[size_t(u)];
+            F[size_t(kNodeDofs * N + tieOf[size_t(u)])] += F[size_t(u)];
             F[size_t(u)] = 0;
         }
 
@@ -586,13 +585,13 @@ StepStatus PlaneStressRun::SolvePass(int k, const CaseState& st)
     std::vector<double> sol(size_t(full), 0.0);
     m_numbering.Scatter(x.data(), sol.data());
     for (int i = 0; i < N; ++i)
-        for (int d = 0; d < kDofs; ++d) {
-            const int u = kDofs * m_map[size_t(i)] + d;
+        for (int d = 0; d < kNodeDofs; ++d) {
+            const int u = kNodeDofs * m_map[size_t(i)] + d;
             const UnknownKind kind = m_numbering.Kind(m_map[size_t(i)], d);
             if (kind == UnknownKind::Held || (kind == UnknownKind::Switchable && !st.lifted[size_t(i)]))
-                sol[size_t(u)] = own[size_t(kDofs * i + d)];
+                sol[size_t(u)] = own[size_t(kNodeDofs * i + d)];
             else if (tieOf[size_t(u)] >= 0)
-                sol[size_t(u)] = sol[size_t(kDofs * N + tieOf[size_t(u)])];
+                sol[size_t(u)] = sol[size_t(kNodeDofs * N + tieOf[size_t(u)])];
         }
 
     // The displacement limits: cm and thousandths of a radian.
@@ -605,12 +604,12 @@ StepStatus PlaneStressRun::SolvePass(int k, const CaseState& st)
     for (int b = 0; b < nb; ++b)
         isRotation[size_t(b)] = m_groupUnknowns[size_t(b)][1] == 2;
     limits.groupIsRotation = isRotation.get();
-    const int beyond = FirstLimitExceeded(sol.data(), kDofs * N, kDofs, nb, limits);
+    const int beyond = FirstLimitExceeded(sol.data(), kNodeDofs * N, kNodeDofs, nb, limits);
     if (beyond >= 0) {
-        StepStatus status = beyond < kDofs * N
+        StepStatus status = beyond < kNodeDofs * N
             ? StepStatus::Failed(strid::kMsgLimitExceeded, float(doc.m_CalcOption[7]), rotation,
-                                 m_nodeOfEq[size_t(beyond / kDofs)] + 1, DirectionLabel(beyond % kDofs))
-            : StepStatus::Failed(strid::kMsgUnstableGroup, m_groupUnknowns[size_t(beyond - kDofs * N)][0] + 1);
+                                 m_nodeOfEq[size_t(beyond / kNodeDofs)] + 1, DirectionLabel(beyond % kNodeDofs))
+            : StepStatus::Failed(strid::kMsgUnstableGroup, m_groupUnknowns[size_t(beyond - kNodeDofs * N)][0] + 1);
         ReleaseWork();
         return status;
     }
@@ -618,7 +617,7 @@ StepStatus PlaneStressRun::SolvePass(int k, const CaseState& st)
     // Displacements in global axes.
     m_disp.assign(stride, 0.0);
     for (int i = 0; i < N; ++i)
-        Turn(Axes(i), &sol[size_t(kDofs * m_map[size_t(i)])], &m_disp[size_t(kDofs * i)], false);
+        Turn(Axes(i), &sol[size_t(kNodeDofs * m_map[size_t(i)])], &m_disp[size_t(kNodeDofs * i)], false);
     // The forces of the members on the nodes minus the loads (global axes).
     m_reactions.assign(stride, 0.0);
     memberForces(m_disp, m_reactions);
@@ -632,7 +631,7 @@ void PlaneStressRun::MemberEndDisplacements(const Member& e, const std::vector<d
     const CMemb* m = m_doc.PeekRecord<CMemb>(e.index);
     const int ends[2] = {m->nodeI, m->nodeJ};
     for (int b = 0; b < 2; ++b) {
-        const double* g = &u[size_t(kDofs * ends[b])];
+        const double* g = &u[size_t(kNodeDofs * ends[b])];
         dl[3 * b] = e.c * g[0] + e.s * g[1];
         dl[3 * b + 1] = -e.s * g[0] + e.c * g[1];
         dl[3 * b + 2] = g[2];
@@ -649,8 +648,8 @@ void PlaneStressRun::StoreResults(int k, const CaseState& st)
         CDisp* rec = doc.m_DispArray[k * N + i];
         rec->node = i;
         rec->loadNo = k;
-        for (int d = 0; d < kDofs; ++d) {
-            rec->d[d] = m_disp[size_t(kDofs * i + d)];
+        for (int d = 0; d < kNodeDofs; ++d) {
+            rec->d[d] = m_disp[size_t(kNodeDofs * i + d)];
             doc.m_ZUV.maxDisp[d] = std::max(doc.m_ZUV.maxDisp[d], std::fabs(rec->d[d]));
         }
     }
@@ -690,22 +689,22 @@ void PlaneStressRun::StoreResults(int k, const CaseState& st)
     // tied to a group carries no reaction of its own.
     std::vector<double> R = m_reactions;
     for (int i = 0; i < N; ++i)
-        for (int d = 0; d < kDofs; ++d)
-            if (tieOf[size_t(kDofs * m_map[size_t(i)] + d)] >= 0)
-                R[size_t(kDofs * i + d)] = 0;
+        for (int d = 0; d < kNodeDofs; ++d)
+            if (tieOf[size_t(kNodeDofs * m_map[size_t(i)] + d)] >= 0)
+                R[size_t(kNodeDofs * i + d)] = 0;
     doc.ForEachRecord<CSprg>([&](const CSprg& s, int) {
         if (s.node < 0 || s.node >= N)
             return;
-        for (int d = 0; d < kDofs; ++d)
-            if (tieOf[size_t(kDofs * m_map[size_t(s.node)] + d)] >= 0)
-                R[size_t(kDofs * s.node + d)] -= s.k[d] * m_disp[size_t(kDofs * s.node + d)];
+        for (int d = 0; d < kNodeDofs; ++d)
+            if (tieOf[size_t(kNodeDofs * m_map[size_t(s.node)] + d)] >= 0)
+                R[size_t(kNodeDofs * s.node + d)] -= s.k[d] * m_disp[size_t(kNodeDofs * s.node + d)];
     });
     for (int i = 0; i < N; ++i) {
         CSprt* rec = doc.m_SprtArray[k * N + i];
         rec->m_nNode = i;
         rec->m_nLoad = k;
-        for (int d = 0; d < kDofs; ++d)
-            rec->m_dValue[d] = R[size_t(kDofs * i + d)];
+        for (int d = 0; d < kNodeDofs; ++d)
+            rec->m_dValue[d] = R[size_t(kNodeDofs * i + d)];
         rec->m_nLifted = st.lifted[size_t(i)];
     }
 }
@@ -718,8 +717,8 @@ bool PlaneStressRun::FindReleases(const CaseState& st, CaseState& next) const
         if (!e.tensionOnly || st.released[mi])
             continue;
         const CMemb* m = m_doc.PeekRecord<CMemb>(e.index);
-        const double* di = &m_disp[size_t(kDofs * m->nodeI)];
-        const double* dj = &m_disp[size_t(kDofs * m->nodeJ)];
+        const double* di = &m_disp[size_t(kNodeDofs * m->nodeI)];
+        const double* dj = &m_disp[size_t(kNodeDofs * m->nodeJ)];
         if (e.c * (dj[0] - di[0]) + e.s * (dj[1] - di[1]) < 0) {
             next.released[mi] = 1;
             any = true;
@@ -736,7 +735,7 @@ bool PlaneStressRun::FindLiftOffs(const CaseState& st, CaseState& next) const
             continue;
         // The reaction along the support's own Z.
         double own[3];
-        Turn(Axes(i), &m_reactions[size_t(kDofs * i)], own, true);
+        Turn(Axes(i), &m_reactions[size_t(kNodeDofs * i)], own, true);
         if (own[1] + 0.01 <= -m_doc.PeekRecord<CNode>(i)->upliftResistance) {
             next.lifted[size_t(i)] = 1;
             any = true;

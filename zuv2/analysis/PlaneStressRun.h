@@ -31,6 +31,9 @@
 
 namespace zuv2 {
 
+// The unknowns of a plane node: X, Z and the rotation.
+inline constexpr int kNodeDofs = 3;
+
 class CZUV2Doc;
 
 // The questions of a run: the shared ones of both programs' engines.

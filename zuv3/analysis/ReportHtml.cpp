@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr const wchar_t* kTemplateName = L"ReportPage3.html";
+constexpr const wchar_t* kHtmlTemplateName = L"ReportPage3.html";
 constexpr int kFixedLines = 116;
 
 const std::vector<TemplateRole>& HtmlRoles()
@@ -107,7 +107,7 @@ ReportLayout HtmlLayout(CZUV3Doc& d)
 
 int CZUV3Doc::WriteHtmlReport(const CString& path)
 {
-    return WriteHtmlReportFile(path, {GetProgramFolder() + kTemplateName, kReportProgramName, HtmlRoles()},
+    return WriteHtmlReportFile(path, {GetProgramFolder() + kHtmlTemplateName, kReportProgramName, HtmlRoles()},
                                kFixedLines, {GetReportTitle(), m_nHtmlLineHeight, m_nHtmlFontSize},
                                [this](CReportWalker& walker) {
                                    return WriteReportBlocks(*this, walker, HtmlLayout(*this));

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr const wchar_t* kTemplateName = L"ReportHeader3.txt";
+constexpr const wchar_t* kTextTemplateName = L"ReportHeader3.txt";
 constexpr int kTemplateLines = 145;
 
 // The formatted lines of the template and the values they take.
@@ -108,7 +108,7 @@ ReportLayout TextLayout(CZUV3Doc& d)
 
 int CZUV3Doc::WriteTextReport(const CString& path)
 {
-    return WriteTextReportFile(path, {GetProgramFolder() + kTemplateName, kReportProgramName, TextRoles()},
+    return WriteTextReportFile(path, {GetProgramFolder() + kTextTemplateName, kReportProgramName, TextRoles()},
                                [this](CReportWalker& walker) {
                                    return WriteReportBlocks(*this, walker, TextLayout(*this));
                                },

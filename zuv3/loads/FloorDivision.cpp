@@ -10,7 +10,7 @@
 #include <vector>
 
 namespace {
-constexpr double kTol = 1e-5;
+constexpr double kFloorTol = 1e-5;
 constexpr double kRidgeHeight = 9.9e10;
 
 PointD Mid(const PointD& a, const PointD& b)
@@ -18,17 +18,12 @@ PointD Mid(const PointD& a, const PointD& b)
     return {(a.x + b.x) / 2, (a.y + b.y) / 2};
 }
 
-double Dist(const PointD& a, const PointD& b)
-{
-    return std::hypot(b.x - a.x, b.y - a.y);
-}
-
 // The distance of p from the line through a and b.
 double LineDistance(const PointD& p, const PointD& a, const PointD& b)
 {
-    const double L = Dist(a, b);
+    const double L = Distance(a, b);
     if (L == 0)
-        return Dist(p, a);
+        return Distance(p, a);
     return std::fabs((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) / L;
 }
 
@@ -93,7 +88,7 @@ bool DivideByRidge(int n, const PointD* p, const std::vector<PointD>& b, PointD*
         PointD e;
         if (!Intersect(p[k], b[static_cast<size_t>(k)], p[k1], b[static_cast<size_t>(k1)], e))
             return false;
-        if (k >= 1 && Dist(e, apex[static_cast<size_t>(k - 1)]) <= kTol)
+        if (k >= 1 && Distance(e, apex[static_cast<size_t>(k - 1)]) <= kFloorTol)
             e = apex[static_cast<size_t>(k - 1)];
         apex[static_cast<size_t>(k)] = e;
         h[static_cast<size_t>(k)] = LineDistance(e, p[k], p[k1]);
@@ -113,7 +108,7 @@ bool DivideByRidge(int n, const PointD* p, const std::vector<PointD>& b, PointD*
 EdgeShape MeasureEdge(const PointD& A, const PointD& B, const PointD& qa, const PointD& qb, double load)
 {
     EdgeShape e;
-    e.L = Dist(A, B);
+    e.L = Distance(A, B);
     if (e.L == 0)
         return e;
     const double ux = (B.x - A.x) / e.L, uy = (B.y - A.y) / e.L;
@@ -176,9 +171,9 @@ int DivideSlabByBisectors(int distribution, int n, const PointD* p, PointD* q)
         return 0;
     bool equal = true;
     for (int k = 1; k < n && equal; ++k) {
-        const double prev = Dist(p[(k + n - 1) % n], p[k]);
-        const double len = Dist(p[k], p[(k + 1) % n]);
-        equal = std::fabs(len - prev) <= kTol;
+        const double prev = Distance(p[(k + n - 1) % n], p[k]);
+        const double len = Distance(p[k], p[(k + 1) % n]);
+        equal = std::fabs(len - prev) <= kFloorTol;
     }
     if (distribution == 1) {
         if (n == 3) {
@@ -237,7 +232,7 @@ int DistributeAreaLoadToEdges(CMLoad* loads, const PointD p[4], int kind, double
 {
     double side[4];
     for (int k = 0; k < 4; ++k)
-        side[k] = Dist(p[k], p[(k + 1) % 4]);
+        side[k] = Distance(p[k], p[(k + 1) % 4]);
     const bool equal = side[0] == side[1] && side[1] == side[2] && side[2] == side[3];
     std::vector<PointD> b;
     if (!BisectorPoints(4, p, b))
@@ -291,7 +286,7 @@ int DistributeAreaLoadToEdges(CMLoad* loads, const PointD p[4], int kind, double
         load = CMLoad();
         load.m_nMember = k;
         EdgeShape e = MeasureEdge(p[k], p[k1], R[k], R[k1], w);
-        if (std::fabs(e.wi) < kTol && std::fabs(e.wj) < kTol) {
+        if (std::fabs(e.wi) < kFloorTol && std::fabs(e.wj) < kFloorTol) {
             load.m_nType = CMLoad::kUniform;
             load.m_dP[0] = 0;
             continue;

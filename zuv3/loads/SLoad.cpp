@@ -25,7 +25,7 @@ double AreaFactor()
     return UnitSystem::Factor(UnitSystem::ForcePerArea);
 }
 
-int NodeCount(ModelContext& model)
+int NodeTableCount(ModelContext& model)
 {
     return model.GetRecordCount<CNode>();
 }
@@ -203,7 +203,7 @@ CellChange CSLoad::SetCellText(ModelContext& model, int column, const CString& t
         return std::fabs(v) <= 1 && AssignIfChanged(m_dOpeningRatio, std::fabs(v)) ? CellChange::ResultsDiscarded : CellChange::Unchanged;
     default:
         if (column >= kColNode1 && column <= kColNode10)
-            return n <= NodeCount(model) && AssignIfChanged(m_nNode[column - kColNode1], n - 1) ? CellChange::ResultsDiscarded : CellChange::Unchanged;
+            return n <= NodeTableCount(model) && AssignIfChanged(m_nNode[column - kColNode1], n - 1) ? CellChange::ResultsDiscarded : CellChange::Unchanged;
         return CellChange::Unchanged;
     }
 }
@@ -263,7 +263,7 @@ bool CSLoad::IsValid(ModelContext& model) const
     if (count < 3)
         return false;
     for (int k = 0; k < count; ++k)
-        if (m_nNode[k] >= NodeCount(model))
+        if (m_nNode[k] >= NodeTableCount(model))
             return false;
     return true;
 }

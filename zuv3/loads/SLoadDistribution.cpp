@@ -11,7 +11,7 @@
 #include <cmath>
 
 namespace {
-constexpr double kTol = 1e-5;
+constexpr double kSLoadTol = 1e-5;
 constexpr double kPositionTol = 0.01;
 } // namespace
 
@@ -102,9 +102,9 @@ int CSLoad::MakeEdgeLoads(ModelContext& model, std::vector<CMLoad>& buffer, int 
         const int j = (i + 1) % n;
         EdgeShape e = MeasureEdge(P[static_cast<size_t>(i)], P[static_cast<size_t>(j)], Q[static_cast<size_t>(i)],
                                   Q[static_cast<size_t>(j)], q);
-        if (std::fabs(e.a) < kTol)
+        if (std::fabs(e.a) < kSLoadTol)
             e.a = 0;
-        if (std::fabs(e.b) < kTol)
+        if (std::fabs(e.b) < kSLoadTol)
             e.b = 0;
         work.m_nNodeI = nodes[static_cast<size_t>(i)];
         work.m_nNodeJ = nodes[static_cast<size_t>(j)];
@@ -115,16 +115,16 @@ int CSLoad::MakeEdgeLoads(ModelContext& model, std::vector<CMLoad>& buffer, int 
         } else {
             work.m_nDirection = m_nDirection;
         }
-        if (std::fabs(e.wi) < kTol && std::fabs(e.wj) < kTol)
+        if (std::fabs(e.wi) < kSLoadTol && std::fabs(e.wj) < kSLoadTol)
             continue;
         if (m_nDistribution == kBothWays ? !SnapToEdge(e) : !ClipToEdgeKeepingArea(e))
             return -1;
         const double L = e.L;
         double display[6] = {0, 0, 0, 0, 0, 0};
-        if (std::fabs(e.a) < kPositionTol && std::fabs(e.b) < kPositionTol && std::fabs(e.wi - e.wj) < kTol) {
+        if (std::fabs(e.a) < kPositionTol && std::fabs(e.b) < kPositionTol && std::fabs(e.wi - e.wj) < kSLoadTol) {
             work.m_nType = CMLoad::kUniform;
             display[0] = -(e.wi + e.wj) / 2 / f;
-        } else if (std::fabs(L - e.a - e.b) < kPositionTol && std::fabs(e.wi - e.wj) < kTol) {
+        } else if (std::fabs(L - e.a - e.b) < kPositionTol && std::fabs(e.wi - e.wj) < kSLoadTol) {
             work.m_nType = CMLoad::kTriangle;
             display[0] = -((e.wi + e.wj) * L - e.b * e.wi - e.a * e.wj) / L / f;
             display[1] = e.a + (L - e.a - e.b) / 2;

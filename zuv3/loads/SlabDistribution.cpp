@@ -16,19 +16,14 @@
 #include <cmath>
 
 namespace {
-constexpr double kTol = 1e-5;
-
-double Dist(const PointD& a, const PointD& b)
-{
-    return std::hypot(b.x - a.x, b.y - a.y);
-}
+constexpr double kSlabSideTol = 1e-5;
 
 PointD Along(const PointD& from, const PointD& a, const PointD& b, double t)
 {
     return {from.x + (b.x - a.x) * t, from.y + (b.y - a.y) * t};
 }
 
-int SlabCount(ModelContext& model)
+int SlabTableCount(ModelContext& model)
 {
     return model.GetRecordCount<CSlab>();
 }
@@ -38,9 +33,9 @@ int SlabCount(ModelContext& model)
 void SimplifyMountain(CMLoad& load, double L)
 {
     double* P = load.m_dP;
-    auto small = [](double v) { return std::fabs(v) < kTol; };
-    const bool level = std::fabs(P[0] - P[1]) < kTol;
-    if (level && L - P[2] - P[3] - P[4] - P[5] < kTol) {
+    auto small = [](double v) { return std::fabs(v) < kSlabSideTol; };
+    const bool level = std::fabs(P[0] - P[1]) < kSlabSideTol;
+    if (level && L - P[2] - P[3] - P[4] - P[5] < kSlabSideTol) {
         load.m_nType = CMLoad::kTriangle2;
         const double rise = P[2], unloadedI = P[4], unloadedJ = P[5];
         P[0] = (P[0] + P[1]) / 2;
@@ -127,8 +122,8 @@ void CSlab::BuildStrips(const PointD q[4], SlabStrip* strips) const
     }
     for (int i = 0; i <= n; ++i)
         for (int k = 0; k < 4; ++k) {
-            strips[i].offset[k] = Dist(q[k], strips[i].corner[k]);
-            strips[i].side[k] = Dist(strips[i].corner[k], strips[i].corner[(k + 1) % 4]);
+            strips[i].offset[k] = Distance(q[k], strips[i].corner[k]);
+            strips[i].side[k] = Distance(strips[i].corner[k], strips[i].corner[(k + 1) % 4]);
         }
 }
 
@@ -174,7 +169,7 @@ int CSlab::CountGeneratedLoads(ModelContext& model, int depth) const
 {
     const int n = std::clamp<int>(m_nBeamCount, 0, kMaxBeams);
     int count = 2 + n + n % 2;
-    if (depth > SlabCount(model))
+    if (depth > SlabTableCount(model))
         return count;
     for (int k = 0; k <= n; ++k) {
         const int32_t r = m_nPanel[k];
@@ -196,7 +191,7 @@ int CSlab::DistributeOnQuad(ModelContext& model, std::vector<CMLoad>& out, const
 {
     out.clear();
     // Framings nested deeper than their number contain themselves.
-    if (depth > SlabCount(model))
+    if (depth > SlabTableCount(model))
         return -1;
     const int n = std::clamp<int>(m_nBeamCount, 0, kMaxBeams);
     const bool alongY = m_byBeamDirection != kBeamsAlongX;
@@ -331,7 +326,7 @@ int CSlab::MakeMemberLoads(ModelContext& model, int valueIndex)
         return -1;
     for (CMLoad& load : loads) {
         const int side = load.m_nMember;
-        const double L = Dist(q[side], q[(side + 1) % 4]);
+        const double L = Distance(q[side], q[(side + 1) % 4]);
         load.m_nNodeI = m_nCorner[side];
         load.m_nNodeJ = m_nCorner[(side + 1) % 4];
         load.m_nMember = -1;

@@ -31,7 +31,6 @@ using namespace dlgfields;
 namespace {
 
 constexpr int kMaxLoadNo = 100;
-constexpr double kLengthLimit = 10000000; // cm
 constexpr double kPi = 3.14159265358979;
 constexpr double kMaxRatio = 0.999;
 
@@ -208,8 +207,8 @@ void CGLoadDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Value(pDX, IDC_GLOAD_PX, m_dPx);
     DDX_Value(pDX, IDC_GLOAD_PY, m_dPy);
     DDX_Text(pDX, IDC_LOAD_UNIT, m_strForceUnit);
-    DDX_Value(pDX, IDC_GLOAD_LX, m_dLx, -kLengthLimit, kLengthLimit);
-    DDX_Value(pDX, IDC_GLOAD_LY, m_dLy, -kLengthLimit, kLengthLimit);
+    DDX_Value(pDX, IDC_GLOAD_LX, m_dLx, -dlgfields::kLengthLimit, dlgfields::kLengthLimit);
+    DDX_Value(pDX, IDC_GLOAD_LY, m_dLy, -dlgfields::kLengthLimit, dlgfields::kLengthLimit);
 }
 
 bool EditGLoadValues(CZUV3Doc& doc, CGLoad& load, CWnd* parent)
@@ -376,7 +375,7 @@ void CTLoadDlg::DoDataExchange(CDataExchange* pDX)
 {
     CLoadNumberDlg::DoDataExchange(pDX);
     for (int k = 0; k < 6; ++k)
-        DDX_Value(pDX, kTLoadControls[k], m_dValue[k], k < 2 ? 0 : -kValueLimit, k < 2 ? kLengthLimit : kValueLimit);
+        DDX_Value(pDX, kTLoadControls[k], m_dValue[k], k < 2 ? 0 : -dlgfields::kValueLimit, k < 2 ? dlgfields::kLengthLimit : dlgfields::kValueLimit);
 }
 
 bool EditTLoadValues(CZUV3Doc&, CTLoad& load, CWnd* parent)

@@ -1,4 +1,5 @@
 #include "zuv3/ui/MateDlg.h"
+#include "zuv_ui/DialogFields.h"
 
 #include "zuv3/document/DocumentEdit.h"
 #include "zuv3/document/ZUV3Doc.h"
@@ -15,14 +16,13 @@
 using namespace zuv3ui;
 
 namespace {
-constexpr double kValueLimit = 1e20;
 constexpr UINT kMateDlg2Help = 0x20000 + IDD_MATEPICK;
 constexpr unsigned kNewMaterialItem = 2501; // "新規材料"
 constexpr int kMaterialNameShown = 11;
 constexpr UINT kKindRadios[5] = {IDC_MATE_KIND_S, IDC_MATE_KIND_RC, IDC_MATE_KIND_SRC, IDC_MATE_KIND_WOOD,
                                  IDC_MATE_KIND_OTHER};
 
-double ForceFactor() { return UnitSystem::Factor(UnitSystem::Force); }
+double MateForceFactor() { return UnitSystem::Factor(UnitSystem::Force); }
 bool IsConcrete(int kind) { return kind == CMate::kRC || kind == CMate::kSRC; }
 } // namespace
 
@@ -48,7 +48,7 @@ CMateDlg::CMateDlg(CWnd* parent) : CDialog(IDD_MATE, parent) {}
 
 void CMateDlg::FromMate(const CMate& mate, int siFlag)
 {
-    const double f = ForceFactor();
+    const double f = MateForceFactor();
     m_strName = mate.GetName();
     m_nKind = mate.m_byMaterialKind;
     m_dStrength = mate.m_dStrength;
@@ -65,7 +65,7 @@ void CMateDlg::FromMate(const CMate& mate, int siFlag)
 
 void CMateDlg::ToMate(CMate& mate) const
 {
-    const double f = ForceFactor();
+    const double f = MateForceFactor();
     mate.SetName(m_strName);
     mate.m_byMaterialKind = static_cast<BYTE>(m_nKind);
     mate.m_dYoungModulus = m_dYoung * f;
@@ -94,15 +94,15 @@ void CMateDlg::DoDataExchange(CDataExchange* pDX)
     DDV_TextLength(pDX, m_strName, CMate::kNameLength);
     DDX_Radio(pDX, IDC_MATE_KIND_S, m_nKind);
     DDX_Text(pDX, IDC_MATE_STRENGTH, m_dStrength);
-    DDV_MinMaxDouble(pDX, m_dStrength, 0, kValueLimit);
+    DDV_MinMaxDouble(pDX, m_dStrength, 0, dlgfields::kValueLimit);
     DDX_Text(pDX, IDC_MATE_YOUNG, m_dYoung);
-    DDV_MinMaxDouble(pDX, m_dYoung, 0, kValueLimit);
+    DDV_MinMaxDouble(pDX, m_dYoung, 0, dlgfields::kValueLimit);
     DDX_Text(pDX, IDC_MATE_SHEAR, m_dShear);
-    DDV_MinMaxDouble(pDX, m_dShear, 0, kValueLimit);
+    DDV_MinMaxDouble(pDX, m_dShear, 0, dlgfields::kValueLimit);
     DDX_Text(pDX, IDC_MATE_THERMAL, m_dThermal);
-    DDV_MinMaxDouble(pDX, m_dThermal, 0, kValueLimit);
+    DDV_MinMaxDouble(pDX, m_dThermal, 0, dlgfields::kValueLimit);
     DDX_Text(pDX, IDC_MATE_WEIGHT, m_dWeight);
-    DDV_MinMaxDouble(pDX, m_dWeight, 0, kValueLimit);
+    DDV_MinMaxDouble(pDX, m_dWeight, 0, dlgfields::kValueLimit);
     DDX_Text(pDX, IDC_MATE_YOUNG_UNIT, m_strYoungUnit);
     DDX_Text(pDX, IDC_MATE_SHEAR_UNIT, m_strShearUnit);
     DDX_Text(pDX, IDC_MATE_WEIGHT_UNIT, m_strWeightUnit);
@@ -148,7 +148,7 @@ void CMateDlg::Recompute()
     if (!(m_dStrength > 0))
         return;
     const CMate standard(L"dummy", m_nKind, m_nSiFlag, m_dStrength);
-    const double f = ForceFactor();
+    const double f = MateForceFactor();
     m_dYoung = standard.m_dYoungModulus / f;
     m_dShear = standard.m_dShearModulus / f;
     m_dWeight = standard.m_dUnitWeight / f;
@@ -163,7 +163,7 @@ void CMateDlg::OnCatalogue()
         return;
     // Typed text the picker does not replace is kept.
     UpdateData(TRUE);
-    const double f = ForceFactor();
+    const double f = MateForceFactor();
     const double* v = picker.m_dValues;
     m_strName = picker.m_strName;
     m_nKind = static_cast<int>(std::trunc(v[1]));

@@ -1,4 +1,5 @@
 #include "zuv3/ui/MembDlg.h"
+#include "zuv_ui/DialogFields.h"
 
 #include "framework/base/Services.h"
 #include "framework/base/TextUtil.h"
@@ -18,10 +19,7 @@
 using namespace zuv3ui;
 
 namespace {
-constexpr double kLengthLimit = 10000000; // cm
-constexpr double kValueLimit = 1e20;
 constexpr double kSmallestRatio = 1e-20;
-constexpr double kAngleLimit = 180; // degrees
 constexpr int kMemberTable = 1;     // the grid kind of the member table
 // The end-spring slot of [i, j][Ky, Kz] and of the rigid zones alike.
 constexpr int kEndSlots[2][2] = {{1, 2}, {4, 5}};
@@ -104,30 +102,30 @@ void CMembDlg::DoDataExchange(CDataExchange* pDX)
     CDialog::DoDataExchange(pDX);
     DDX_CBIndex(pDX, IDC_MEMB_SECTION, m_nSection);
     DDX_Text(pDX, IDC_MEMB_WEIGHT, m_dWeight);
-    DDV_MinMaxDouble(pDX, m_dWeight, -kValueLimit, kValueLimit);
+    DDV_MinMaxDouble(pDX, m_dWeight, -dlgfields::kValueLimit, dlgfields::kValueLimit);
     DDX_Text(pDX, IDC_MEMB_WEIGHT_UNIT, m_strWeightUnit);
     DDX_Text(pDX, IDC_MEMB_ANGLE, m_dAngle);
-    DDV_MinMaxDouble(pDX, m_dAngle, -kAngleLimit, kAngleLimit);
+    DDV_MinMaxDouble(pDX, m_dAngle, -dlgfields::kAngleLimit, dlgfields::kAngleLimit);
     for (int e = 0; e < 2; ++e) {
         for (int a = 0; a < 3; ++a)
             DDX_Radio(pDX, kMembEndRadios[e][a], m_nEnd[e][a]);
         for (int k = 0; k < 2; ++k) {
             DDX_Text(pDX, kMembSpringControls[e][k], m_dSpring[e][k]);
-            DDV_MinMaxDouble(pDX, m_dSpring[e][k], 0, kValueLimit);
+            DDV_MinMaxDouble(pDX, m_dSpring[e][k], 0, dlgfields::kValueLimit);
         }
     }
     for (int e = 0; e < 2; ++e)
         for (int k = 0; k < 2; ++k) {
             DDX_Text(pDX, kMembRigidZoneControls[e][k], m_dRigidZone[e][k]);
-            DDV_MinMaxDouble(pDX, m_dRigidZone[e][k], 0, kLengthLimit);
+            DDV_MinMaxDouble(pDX, m_dRigidZone[e][k], 0, dlgfields::kLengthLimit);
         }
     for (int k = 0; k < 6; ++k) {
         DDX_Text(pDX, kMembRatioControls[k], m_dRatio[k]);
-        DDV_MinMaxDouble(pDX, m_dRatio[k], kSmallestRatio, kValueLimit);
+        DDV_MinMaxDouble(pDX, m_dRatio[k], kSmallestRatio, dlgfields::kValueLimit);
     }
     for (int k = 0; k < 6; ++k) {
         DDX_Text(pDX, kMembFocusControls[k], m_dFocus[k]);
-        DDV_MinMaxDouble(pDX, m_dFocus[k], 0, kLengthLimit);
+        DDV_MinMaxDouble(pDX, m_dFocus[k], 0, dlgfields::kLengthLimit);
     }
 }
 

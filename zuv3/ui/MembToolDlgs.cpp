@@ -1,4 +1,5 @@
 #include "zuv3/ui/MembToolDlgs.h"
+#include "zuv_ui/DialogFields.h"
 
 #include "framework/base/Services.h"
 #include "framework/base/TextUtil.h"
@@ -14,8 +15,6 @@
 using namespace zuv3ui;
 
 namespace {
-constexpr double kLengthLimit = 10000000; // cm
-constexpr double kValueLimit = 1e20;
 constexpr double kSmallestRatio = 1e-20;
 constexpr int kPresetCount = 4;
 // The Y and Z pins of the i and the j end of each preset.
@@ -166,7 +165,7 @@ void CMembFaiDlg::DoDataExchange(CDataExchange* pDX)
     for (int k = 0; k < 6; ++k) {
         DDX_Check(pDX, kFaiChecks[k], m_v.use[k]);
         DDX_Text(pDX, kFaiRatios[k], m_v.ratio[k]);
-        DDV_MinMaxDouble(pDX, m_v.ratio[k], kSmallestRatio, kValueLimit);
+        DDV_MinMaxDouble(pDX, m_v.ratio[k], kSmallestRatio, dlgfields::kValueLimit);
     }
 }
 
@@ -207,7 +206,7 @@ void CMirrorDlg::DoDataExchange(CDataExchange* pDX)
     CDialog::DoDataExchange(pDX);
     DDX_Radio(pDX, IDC_MIRROR_X, m_v.direction);
     DDX_Text(pDX, IDC_MIRROR_POSITION, m_v.position);
-    DDV_MinMaxDouble(pDX, m_v.position, -kLengthLimit, kLengthLimit);
+    DDV_MinMaxDouble(pDX, m_v.position, -dlgfields::kLengthLimit, dlgfields::kLengthLimit);
 }
 
 // ---- splice positions and buckling length factors ----
@@ -229,10 +228,10 @@ void CJointDlg::DoDataExchange(CDataExchange* pDX)
     CDialog::DoDataExchange(pDX);
     DDX_Check(pDX, IDC_JOINT_START_ON, m_v.useStart);
     DDX_Text(pDX, IDC_JOINT_START, m_v.start);
-    DDV_MinMaxDouble(pDX, m_v.start, 0, kLengthLimit);
+    DDV_MinMaxDouble(pDX, m_v.start, 0, dlgfields::kLengthLimit);
     DDX_Check(pDX, IDC_JOINT_END_ON, m_v.useEnd);
     DDX_Text(pDX, IDC_JOINT_END, m_v.end);
-    DDV_MinMaxDouble(pDX, m_v.end, 0, kLengthLimit);
+    DDV_MinMaxDouble(pDX, m_v.end, 0, dlgfields::kLengthLimit);
 }
 
 BOOL CJointDlg::OnInitDialog()

@@ -1,4 +1,5 @@
 #include "zuv3/ui/NodeDlg.h"
+#include "zuv_ui/DialogFields.h"
 
 #include "framework/base/TextUtil.h"
 #include "framework/base/Util.h"
@@ -14,7 +15,6 @@ using namespace zuv3ui;
 
 namespace {
 constexpr double kCoordinateLimit = 10000000; // cm
-constexpr double kAngleLimit = 180;           // degrees
 constexpr double kForceLimit = 1e20;
 constexpr int kSkewOrderCount = 7;
 } // namespace
@@ -77,7 +77,7 @@ void CNodeDlg::DoDataExchange(CDataExchange* pDX)
     DDV_MinMaxInt(pDX, m_nSkewOrder, 0, kSkewOrderCount - 1);
     for (int i = 0; i < 3; ++i) {
         DDX_Text(pDX, kNodeSkewControls[i], m_dSkew[i]);
-        DDV_MinMaxDouble(pDX, m_dSkew[i], -kAngleLimit, kAngleLimit);
+        DDV_MinMaxDouble(pDX, m_dSkew[i], -dlgfields::kAngleLimit, dlgfields::kAngleLimit);
     }
     DDX_Check(pDX, IDC_NODE_UPLIFT, m_bUplift);
     DDX_Text(pDX, IDC_NODE_UPLIFT_FORCE, m_dUplift);

@@ -1,4 +1,5 @@
 #include "zuv3/ui/SectDlg.h"
+#include "zuv_ui/DialogFields.h"
 
 #include "framework/base/TextUtil.h"
 #include "framework/base/Util.h"
@@ -22,9 +23,7 @@ using namespace zuv3ui;
 
 namespace {
 constexpr double kDimensionLimit = 10000000; // mm
-constexpr double kValueLimit = 1e20;
 constexpr UINT kSectDlg2Help = 0x20000 + IDD_SECTPICK;
-constexpr unsigned kWeakAxisWord = 2576; // "弱軸"
 
 const wchar_t* const kShapeItems[8] = {L"矩形断面", L"円形断面", L"鋼管断面",  L"箱形断面",
                                        L"Ｈ形強軸", L"Ｈ形弱軸", L"Ｔ 形断面", L"任意形状"};
@@ -231,7 +230,7 @@ void CSectDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Text(pDX, IDC_SECT_DESIGNATION, m_strDesignation);
     for (int i = 0; i < 12; ++i) {
         DDX_Text(pDX, kSectPropertyControls[i], m_dProp[i]);
-        DDV_MinMaxDouble(pDX, m_dProp[i], 0, kValueLimit);
+        DDV_MinMaxDouble(pDX, m_dProp[i], 0, dlgfields::kValueLimit);
     }
 }
 

@@ -24,6 +24,9 @@
 
 class CSect;
 
+// The string id of "弱軸", the weak-axis mark of a turned section's designation.
+inline constexpr unsigned kWeakAxisWord = 2576;
+
 class CSectDlg2 : public CCataloguePicker {
 public:
     static constexpr int kBlockSize = 29;

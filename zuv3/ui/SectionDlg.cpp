@@ -21,7 +21,6 @@ constexpr int kBarsLength = 13;
 constexpr int kStirrupLength = 12;
 constexpr int kBlock = CSectBase::kDesignBlockLength;
 constexpr unsigned kRowLabelList = 2577; // "ｂ,Ｄ,全鉄筋,X-軸筋,Y-軸筋,帯　筋"
-constexpr unsigned kWeakAxisWord = 2576; // "弱軸"
 constexpr unsigned kNoMaterial = 3001;   // "材料が定義されていません..."
 const wchar_t* const kGrades[3] = {L"SD295", L"SD345", L"SD390"};
 // The dialog's own row labels.

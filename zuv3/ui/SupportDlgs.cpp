@@ -28,7 +28,6 @@ using namespace dlgfields;
 
 namespace {
 
-constexpr double kLengthLimit = 10000000; // cm
 constexpr int kPatternCount = 4;
 
 // The six restraint bits of a support pattern, X to Z rotation.
@@ -53,7 +52,7 @@ void CSprgDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Text(pDX, IDC_LOAD_FORCE_UNIT, m_strForceUnit);
     DDX_Text(pDX, IDC_LOAD_MOMENT_UNIT, m_strMomentUnit);
     for (int k = 0; k < 6; ++k)
-        DDX_Value(pDX, kSprgControls[k], m_dSpring[k], 0, kValueLimit);
+        DDX_Value(pDX, kSprgControls[k], m_dSpring[k], 0, dlgfields::kValueLimit);
 }
 
 bool EditSprgValues(CZUV3Doc&, CSprg& spring, CWnd* parent)
@@ -126,18 +125,18 @@ void CWallDlg::DoDataExchange(CDataExchange* pDX)
     CDialog::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_LOAD_NAME, m_strName);
     DDV_MaxChars(pDX, m_strName, CWall::kNameLength);
-    DDX_Value(pDX, IDC_WALL_THICKNESS, m_dThickness, 0, kValueLimit);
+    DDX_Value(pDX, IDC_WALL_THICKNESS, m_dThickness, 0, dlgfields::kValueLimit);
     DDX_CBIndex(pDX, IDC_WALL_MATERIAL, m_nMaterial);
-    DDX_Value(pDX, IDC_WALL_OPENING, m_dOpening, -kValueLimit, 1);
+    DDX_Value(pDX, IDC_WALL_OPENING, m_dOpening, -dlgfields::kValueLimit, 1);
     DDX_CBIndex(pDX, IDC_WALL_METHOD, m_nMethod);
     DDX_CBIndex(pDX, IDC_WALL_RULE, m_nLoadRule);
-    DDX_Value(pDX, IDC_WALL_WEIGHT, m_dWeight, -kValueLimit, kValueLimit);
+    DDX_Value(pDX, IDC_WALL_WEIGHT, m_dWeight, -dlgfields::kValueLimit, dlgfields::kValueLimit);
     DDX_Text(pDX, IDC_LOAD_UNIT, m_strWeightUnit);
-    DDX_Value(pDX, IDC_WALL_HEAD, m_dHead, 0, kLengthLimit);
-    DDX_Value(pDX, IDC_WALL_FOOT, m_dFoot, 0, kLengthLimit);
-    DDX_Value(pDX, IDC_WALL_A, m_dA, 0, kValueLimit);
-    DDX_Value(pDX, IDC_WALL_AS, m_dAs, 0, kValueLimit);
-    DDX_Value(pDX, IDC_WALL_I, m_dI, 0, kValueLimit);
+    DDX_Value(pDX, IDC_WALL_HEAD, m_dHead, 0, dlgfields::kLengthLimit);
+    DDX_Value(pDX, IDC_WALL_FOOT, m_dFoot, 0, dlgfields::kLengthLimit);
+    DDX_Value(pDX, IDC_WALL_A, m_dA, 0, dlgfields::kValueLimit);
+    DDX_Value(pDX, IDC_WALL_AS, m_dAs, 0, dlgfields::kValueLimit);
+    DDX_Value(pDX, IDC_WALL_I, m_dI, 0, dlgfields::kValueLimit);
 }
 
 bool EditWallValues(CZUV3Doc& doc, CWall& wall, const std::function<DocumentEdit&()>& editAfterOK, CWnd* parent)

@@ -1,4 +1,5 @@
 #include "zuv3/ui/ToolDlgs.h"
+#include "zuv_ui/DialogFields.h"
 
 #include "framework/base/Services.h"
 #include "framework/base/TextUtil.h"
@@ -10,8 +11,6 @@
 using namespace zuv3ui;
 
 namespace {
-constexpr double kLengthLimit = 10000000; // cm
-constexpr double kValueLimit = 1e20;
 constexpr int kSpanChars = 200;
 constexpr int kConcreteChars = 14;
 constexpr int kNamesChars = 100;
@@ -20,7 +19,6 @@ constexpr double kSmallestRadius = 100;
 constexpr int kArchCounts[2] = {2, 999};
 constexpr int kCopyCounts[2] = {1, 100};
 constexpr int kDivideCounts[2] = {2, 100};
-constexpr double kAngleLimit = 180; // degrees
 
 // Enables each field while its box is ticked.
 void EnableTicked(CDialog& dlg, const int* use, const UINT* fields, int count)
@@ -40,7 +38,7 @@ void CAutoMakeDlg::DoDataExchange(CDataExchange* pDX)
     CDialog::DoDataExchange(pDX);
     for (int k = 0; k < 3; ++k) {
         DDX_Text(pDX, kAutoBaseControls[k], m_v.base[k]);
-        DDV_MinMaxDouble(pDX, m_v.base[k], -kLengthLimit, kLengthLimit);
+        DDV_MinMaxDouble(pDX, m_v.base[k], -dlgfields::kLengthLimit, dlgfields::kLengthLimit);
     }
     for (int k = 0; k < 3; ++k) {
         DDX_Text(pDX, kAutoSpanControls[k], m_v.spans[k]);
@@ -87,7 +85,7 @@ void CArchDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_ARCH_RADIUS, m_v.radius);
-    DDV_MinMaxDouble(pDX, m_v.radius, kSmallestRadius, kLengthLimit);
+    DDV_MinMaxDouble(pDX, m_v.radius, kSmallestRadius, dlgfields::kLengthLimit);
     DDX_Text(pDX, IDC_ARCH_COUNT, m_v.count);
     DDV_MinMaxInt(pDX, m_v.count, kArchCounts[0], kArchCounts[1]);
     DDX_Radio(pDX, IDC_ARCH_MODE, m_v.mode);
@@ -109,7 +107,7 @@ void CCantiDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_CANTI_LENGTH, m_dLength);
-    DDV_MinMaxDouble(pDX, m_dLength, -kLengthLimit, kLengthLimit);
+    DDV_MinMaxDouble(pDX, m_dLength, -dlgfields::kLengthLimit, dlgfields::kLengthLimit);
     DDX_CBIndex(pDX, IDC_CANTI_SECTION, m_nSection);
     DDX_Radio(pDX, IDC_CANTI_DIRECTION, m_nDirection);
 }
@@ -133,7 +131,7 @@ void CCopyDlg::DoDataExchange(CDataExchange* pDX)
     CDialog::DoDataExchange(pDX);
     for (int k = 0; k < 3; ++k) {
         DDX_Text(pDX, kToolXyzControls[k], m_v.increment[k]);
-        DDV_MinMaxDouble(pDX, m_v.increment[k], -kLengthLimit, kLengthLimit);
+        DDV_MinMaxDouble(pDX, m_v.increment[k], -dlgfields::kLengthLimit, dlgfields::kLengthLimit);
     }
     DDX_Text(pDX, IDC_COPY_COUNT, m_v.count);
     DDV_MinMaxInt(pDX, m_v.count, kCopyCounts[0], kCopyCounts[1]);
@@ -228,7 +226,7 @@ void CRigidDlg::DoDataExchange(CDataExchange* pDX)
     for (int k = 0; k < 4; ++k) {
         DDX_Check(pDX, kRigidChecks[k], m_v.use[k]);
         DDX_Text(pDX, kRigidLengths[k], m_v.length[k]);
-        DDV_MinMaxDouble(pDX, m_v.length[k], 0, kLengthLimit);
+        DDV_MinMaxDouble(pDX, m_v.length[k], 0, dlgfields::kLengthLimit);
     }
 }
 
@@ -272,11 +270,11 @@ void CRoutDlg::DoDataExchange(CDataExchange* pDX)
     CDialog::DoDataExchange(pDX);
     for (int k = 0; k < 3; ++k) {
         DDX_Text(pDX, kToolXyzControls[k], m_v.centre[k]);
-        DDV_MinMaxDouble(pDX, m_v.centre[k], -kLengthLimit, kLengthLimit);
+        DDV_MinMaxDouble(pDX, m_v.centre[k], -dlgfields::kLengthLimit, dlgfields::kLengthLimit);
     }
     DDX_Radio(pDX, IDC_ROUT_AXIS, m_v.axis);
     DDX_Text(pDX, IDC_ROUT_ANGLE, m_v.angle);
-    DDV_MinMaxDouble(pDX, m_v.angle, -kAngleLimit, kAngleLimit);
+    DDV_MinMaxDouble(pDX, m_v.angle, -dlgfields::kAngleLimit, dlgfields::kAngleLimit);
     DDX_Text(pDX, IDC_ROUT_COUNT, m_v.count);
     DDV_MinMaxInt(pDX, m_v.count, kCopyCounts[0], kCopyCounts[1]);
     DDX_Check(pDX, IDC_ROUT_KEEP, m_v.keep);
@@ -324,7 +322,7 @@ void CChakuDlg::DoDataExchange(CDataExchange* pDX)
     for (int k = 0; k < 6; ++k) {
         DDX_Check(pDX, kChakuChecks[k], m_v.use[k]);
         DDX_Text(pDX, kChakuPositions[k], m_v.position[k]);
-        DDV_MinMaxDouble(pDX, m_v.position[k], 0, kLengthLimit);
+        DDV_MinMaxDouble(pDX, m_v.position[k], 0, dlgfields::kLengthLimit);
     }
 }
 
@@ -364,7 +362,7 @@ void CSelfLoadDlg::DoDataExchange(CDataExchange* pDX)
     CDialog::DoDataExchange(pDX);
     for (int k = 0; k < 5; ++k) {
         DDX_Text(pDX, kSelfLoadControls[k], m_v.factor[k]);
-        DDV_MinMaxDouble(pDX, m_v.factor[k], 0, kValueLimit);
+        DDV_MinMaxDouble(pDX, m_v.factor[k], 0, dlgfields::kValueLimit);
     }
 }
 

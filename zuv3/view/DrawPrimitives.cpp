@@ -3,6 +3,7 @@
 #include "framework/base/TextUtil.h"
 #include "zuv3/model/ViewPos.h"
 #include "zuv3/view/DrawContext.h"
+#include "zuv_common/geometry/PlaneMapping.h"
 #include "zuv_common/text/LabelTexts.h"
 #include "zuv_common/units/UnitSystem.h"
 
@@ -315,4 +316,10 @@ CSize DrawMultilineText(DrawContext& ctx, const CString& text, UINT format, int 
             line.bottom = rect.bottom;
     }
     return measure ? measured : CSize();
+}
+
+CPoint ProjectCm(const DrawContext& ctx, const Point3D& p)
+{
+    return ctx.Project(static_cast<int>(std::llround(p.x * 100)), static_cast<int>(std::llround(p.y * 100)),
+                       static_cast<int>(std::llround(p.z * 100)));
 }

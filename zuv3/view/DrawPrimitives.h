@@ -13,6 +13,14 @@
 #include "framework/base/Types.h"
 
 class DrawContext;
+struct Point3D;
+
+// The base length of the load arrows of nodal, floor, forced-displacement
+// and member loads.
+inline constexpr int kArrowBase = 100;
+
+// The device point of a model point given in metres (projected in cm).
+CPoint ProjectCm(const DrawContext& ctx, const Point3D& p);
 
 // A symbol defined in local coordinates (u along its direction, v across)
 // placed at (x, y) turned by the angle: x + trunc(u cos + v sin),

@@ -11,7 +11,6 @@
 
 namespace {
 constexpr int kNodalLoadValues = 1 << 1;
-constexpr int kArrowBase = 100;
 } // namespace
 
 bool GetRigidFloorLoadPoint(CZUV3Doc& doc, const CGLoad& load, ModelPoint& point)

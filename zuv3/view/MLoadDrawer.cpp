@@ -22,7 +22,6 @@ namespace {
 constexpr int kMemberLoadValues = 1 << 2;
 constexpr int kChainPieces = 1 << 6;
 constexpr int kLoadPen = 4;
-constexpr int kArrowBase = 100;
 
 // The length of the node path of a chain load, cm (the straight distance
 // when there is no path).

@@ -11,7 +11,6 @@ namespace {
 // Load display bit 3: forced-displacement values.
 constexpr int kForcedDispValues = 1 << 3;
 // Arrows of forced displacements are based on 1 cm.
-constexpr int kArrowBase = 100;
 } // namespace
 
 void NDispDrawer::Draw(const CNDisp& disp, double f)

@@ -11,7 +11,6 @@
 namespace {
 // Load display bit 1: values of nodal and rigid-floor loads.
 constexpr int kNodalLoadValues = 1 << 1;
-constexpr int kArrowBase = 100;
 } // namespace
 
 void NLoadDrawer::Draw(const CNLoad& load, double f)

@@ -1,4 +1,5 @@
 #include "zuv3/view/NodeDrawer.h"
+#include "zuv3/view/MembDrawer.h"
 
 #include "zuv3/model/Node.h"
 #include "zuv3/view/DrawContext.h"
@@ -7,7 +8,6 @@
 namespace {
 
 // Frame display bits (display group 1).
-constexpr int kFrameOn = 1 << 0;
 constexpr int kNodeNumbers = 1 << 1;
 constexpr int kSupports = 1 << 3;
 // Print option bit 5: supports in every printed drawing.
@@ -65,7 +65,7 @@ void NodeDrawer::Draw(const CNode& node)
         DrawSquareMark(m_ctx, x, y, 3 * dpi / 254);
 
     const int frame = m_ctx.View().m_nGroup[CViewPos::FrameGroup];
-    const bool frameOn = (frame & kFrameOn) != 0;
+    const bool frameOn = (frame & membbit::kFrameOn) != 0;
     if (frameOn && (frame & kNodeNumbers))
         DrawNumberLabel(m_ctx, node.m_nNumber, x, y);
 

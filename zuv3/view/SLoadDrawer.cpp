@@ -12,14 +12,8 @@
 
 namespace {
 
-constexpr COLORREF kSelectionTint = RGB(220, 220, 255);
-constexpr COLORREF kSelectedName = RGB(255, 0, 0);
-
-CPoint ProjectCm(const DrawContext& ctx, const Point3D& p)
-{
-    return ctx.Project(static_cast<int>(std::llround(p.x * 100)), static_cast<int>(std::llround(p.y * 100)),
-                       static_cast<int>(std::llround(p.z * 100)));
-}
+constexpr COLORREF kFloorSelectionTint = RGB(220, 220, 255);
+constexpr COLORREF kFloorSelectedName = RGB(255, 0, 0);
 
 } // namespace
 
@@ -80,7 +74,7 @@ void SLoadDrawer::Draw(const CSLoad& load, bool values, bool lines, double facto
     }
     if (load.IsSelected() && !m_ctx.IsPrinting()) {
         CDC& dc = m_ctx.DC();
-        CBrush tint(kSelectionTint);
+        CBrush tint(kFloorSelectionTint);
         ScopedSelect<CBrush> brush(dc, &tint);
         ScopedStock pen(dc, NULL_PEN);
         ScopedRop2 rop(dc, R2_MASKPEN);
@@ -143,7 +137,7 @@ void SLoadDrawer::DrawName(const CSLoad& load)
         screen.push_back(doc.PeekRecord<CNode>(load.m_nNode[k])->m_ptScreen);
     const CPoint c = GetPolygonCentroidInt(screen.data(), static_cast<int>(screen.size()));
     const bool red = load.IsSelected() && !m_ctx.IsPrinting();
-    ScopedTextColour colour(m_ctx.DC(), red ? kSelectedName : m_ctx.DC().GetTextColor());
+    ScopedTextColour colour(m_ctx.DC(), red ? kFloorSelectedName : m_ctx.DC().GetTextColor());
     DrawLabelVisible(m_ctx, TA_CENTER | TA_BOTTOM, load.GetName(), c.x, c.y);
 }
 

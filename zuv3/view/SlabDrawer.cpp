@@ -14,15 +14,9 @@
 
 namespace {
 
-constexpr COLORREF kSelectionTint = RGB(220, 255, 220);
-constexpr COLORREF kSelectedName = RGB(255, 0, 0);
+constexpr COLORREF kSlabSelectionTint = RGB(220, 255, 220);
+constexpr COLORREF kSlabSelectedName = RGB(255, 0, 0);
 constexpr int kFloorNameFont = 5;
-
-CPoint ProjectCm(const DrawContext& ctx, const Point3D& p)
-{
-    return ctx.Project(static_cast<int>(std::llround(p.x * 100)), static_cast<int>(std::llround(p.y * 100)),
-                       static_cast<int>(std::llround(p.z * 100)));
-}
 
 void CornerPoints(CZUV3Doc& doc, const CSlab& slab, Point3D q[4])
 {
@@ -93,7 +87,7 @@ void SlabDrawer::Draw(const CSlab& slab, bool values, bool lines, double factor)
         CPoint screen[4];
         for (int k = 0; k < 4; ++k)
             screen[k] = doc.PeekRecord<CNode>(slab.m_nCorner[k])->m_ptScreen;
-        CBrush tint(kSelectionTint);
+        CBrush tint(kSlabSelectionTint);
         ScopedSelect<CBrush> brush(dc, &tint);
         ScopedStock pen(dc, NULL_PEN);
         ScopedRop2 rop(dc, R2_MASKPEN);
@@ -137,7 +131,7 @@ void SlabDrawer::DrawName(const CSlab& slab)
     }
     const UINT align = TA_CENTER | TA_BOTTOM;
     if (slab.IsSelected() && !m_ctx.IsPrinting()) {
-        ScopedTextColour colour(m_ctx.DC(), kSelectedName);
+        ScopedTextColour colour(m_ctx.DC(), kSlabSelectedName);
         DrawLabelVisible(m_ctx, align, slab.GetName(), sx / 4, sy / 4);
     } else {
         TextOutVisible(m_ctx, sx / 4, sy / 4, slab.GetName(), align);

@@ -1,4 +1,5 @@
 #include "zuv3/view/WallDrawer.h"
+#include "zuv3/view/MembDrawer.h"
 
 #include "zuv_common/records/Mate.h"
 #include "zuv3/model/Node.h"
@@ -10,9 +11,7 @@
 
 namespace {
 // Frame display bits (display group 1).
-constexpr int kFrameOn = 1 << 0;
 constexpr int kMaterialLabel = 1 << 4;
-constexpr int kRigidZoneLengths = 1 << 8;
 constexpr int kWallNames = 1 << 12;
 // Load display bit 10: wall weight shown per area.
 constexpr int kWeightPerArea = 1 << 10;
@@ -56,9 +55,9 @@ void WallDrawer::Draw(const CWall& wall)
     WallElementEnds(c, foot, head);
     const CPoint centre = wall.GetScreenCenter(doc);
     const int frame = m_ctx.View().m_nGroup[CViewPos::FrameGroup];
-    if ((frame & kFrameOn) && (frame & kWallNames) && m_ctx.InVisible(centre)) {
+    if ((frame & membbit::kFrameOn) && (frame & kWallNames) && m_ctx.InVisible(centre)) {
         DrawLabelVisible(m_ctx, TA_CENTER | TA_TOP, WallLabelText(doc, wall, frame), centre.x, centre.y);
-        if (IsElementMethod(wall) && (frame & kRigidZoneLengths)) {
+        if (IsElementMethod(wall) && (frame & membbit::kRigidZoneLengths)) {
             if (wall.m_nRigidZoneFoot != 0)
                 DrawLabelVisible(m_ctx, TA_LEFT | TA_BOTTOM, CString::Formatted(L"%g", wall.m_nRigidZoneFoot / 100.0),
                                  foot.x, foot.y);

@@ -3,11 +3,18 @@
 // at i * n + j.
 #pragma once
 
+#include <cmath>
+
 #include "zuv_common/geometry/FixedMatrix.h"
 
 struct PointD {
     double x = 0, y = 0;
 };
+
+inline double Distance(const PointD& a, const PointD& b)
+{
+    return std::hypot(b.x - a.x, b.y - a.y);
+}
 
 // Intersection of the infinite lines P1P2 and P3P4 (tolerance 1e-5). Coincident
 // lines give P3; parallel distinct lines give false.

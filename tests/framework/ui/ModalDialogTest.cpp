@@ -6,6 +6,9 @@
 #include "framework/ui/Dialog.h"
 #include "framework/ui/WinApp.h"
 
+// A namespace of its own: the tests build in batches with their neighbours.
+namespace modal_dialog_test {
+
 namespace {
 
 constexpr UINT kListDialog = 9400;
@@ -360,3 +363,5 @@ TEST_F(ModalDialogTest, AWindowsDeviceContextMeasuresUntilItIsGivenBack)
 }
 
 } // namespace
+
+} // namespace modal_dialog_test

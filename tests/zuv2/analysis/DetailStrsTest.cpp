@@ -20,6 +20,9 @@
 #include <functional>
 #include <vector>
 
+// A namespace of its own: the tests build in batches with their neighbours.
+namespace zuv2_detail_strs_test {
+
 using namespace zuv2;
 
 namespace {
@@ -416,3 +419,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::to_string(info.index); });
 
 } // namespace
+
+} // namespace zuv2_detail_strs_test

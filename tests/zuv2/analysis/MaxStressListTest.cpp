@@ -21,6 +21,9 @@
 #include <tuple>
 #include <vector>
 
+// A namespace of its own: the tests build in batches with their neighbours.
+namespace zuv2_max_stress_list_test {
+
 using namespace zuv2;
 
 namespace {
@@ -258,3 +261,5 @@ TEST_F(MaxStressFrame, CommandShowsTheListInTheViewerOnlyWithResults)
 }
 
 } // namespace
+
+} // namespace zuv2_max_stress_list_test

@@ -25,6 +25,9 @@
 #include <string>
 #include <vector>
 
+// A namespace of its own: the tests build in batches with their neighbours.
+namespace zuv2_plane_eigen_test {
+
 using namespace zuv2;
 
 namespace {
@@ -578,3 +581,5 @@ TEST_F(PlaneEigen, OutputFileStem)
         EXPECT_EQ(doc.GetOutputFileStem(), c.stem) << CString(c.path).ToUtf8();
     }
 }
+
+} // namespace zuv2_plane_eigen_test

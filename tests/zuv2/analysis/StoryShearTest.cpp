@@ -17,6 +17,9 @@
 #include <ostream>
 #include <vector>
 
+// A namespace of its own: the tests build in batches with their neighbours.
+namespace zuv2_story_shear_test {
+
 using namespace zuv2;
 
 namespace {
@@ -341,3 +344,5 @@ TEST_F(AnalysedFrame, NoColumnGivesTheStartValue)
 }
 
 } // namespace
+
+} // namespace zuv2_story_shear_test

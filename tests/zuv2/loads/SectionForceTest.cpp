@@ -8,6 +8,9 @@
 
 #include <cmath>
 
+// A namespace of its own: the tests build in batches with their neighbours.
+namespace zuv2_section_force_test {
+
 using namespace zuv2;
 using namespace memberload;
 
@@ -142,3 +145,5 @@ TEST_F(PlaneSectionForces, BadPositionsFailWithOneWarningPerCommand)
         EXPECT_EQ(boxes.Texts()[0], CString(r.message));
     }
 }
+
+} // namespace zuv2_section_force_test

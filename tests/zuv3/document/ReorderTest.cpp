@@ -18,6 +18,9 @@
 #include <map>
 #include <set>
 
+// A namespace of its own: the tests build in batches with their neighbours.
+namespace zuv3_reorder_test {
+
 namespace {
 
 constexpr RefKind kRefKinds[] = {RefKind::Node, RefKind::Memb, RefKind::Sect,  RefKind::Mate,
@@ -284,3 +287,5 @@ TEST_F(Reorder, RenumberingTheNodesKeepsTheReferencesAsOneUndoStep)
 }
 
 } // namespace
+
+} // namespace zuv3_reorder_test

@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <functional>
 
+// A namespace of its own: the tests build in batches with their neighbours.
+namespace zuv3_natural_period_test {
+
 namespace {
 
 constexpr double kH = 400.0;     // storey height, cm
@@ -231,3 +234,5 @@ TEST_P(EccentricFloorTest, ShowsATorsionalModeWhereverTheBuildingStands)
 INSTANTIATE_TEST_SUITE_P(Positions, EccentricFloorTest,
                          ::testing::Values(std::make_pair(0.0, 0.0), std::make_pair(300.0, 300.0),
                                            std::make_pair(123456.0, -98765.0)));
+
+} // namespace zuv3_natural_period_test

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+// A namespace of its own: the tests build in batches with their neighbours.
+namespace zuv3_section_force_test {
+
 namespace {
 
 constexpr double Lt = 500;
@@ -207,3 +210,5 @@ TEST_F(SectionForcesTest, InvalidLoadsShowTheirMessage)
         EXPECT_EQ(boxes.Texts()[0], CString(c.text));
     }
 }
+
+} // namespace zuv3_section_force_test

@@ -19,6 +19,9 @@
 #include <cmath>
 #include <stdexcept>
 
+// A namespace of its own: the tests build in batches with their neighbours.
+namespace zuv3_opengl_test {
+
 namespace {
 
 using Prim = RecordingGL::Primitive;
@@ -639,3 +642,5 @@ TEST_F(SolidFrame, GraphicViewPaintsItsRenderModeWithGL)
     EXPECT_EQ(gl.GetViewport(), (std::array<int, 4>{0, 0, 640, 480}));
     parent.DestroyWindow();
 }
+
+} // namespace zuv3_opengl_test

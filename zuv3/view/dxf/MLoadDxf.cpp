@@ -2,6 +2,7 @@
 // along the load's direction, with its values; a chain load piece by piece
 // or as one shape between its two nodes.
 #include "zuv3/view/dxf/DxfDrawing.h"
+#include "zuv_common/units/Units.h"
 
 #include "zuv3/document/RecordKinds.h"
 #include "zuv3/document/ZUV3Doc.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
 // Load display bits (display group 2).
 constexpr int kMemberLoadValues = 1 << 2;
 constexpr int kChainPieces = 1 << 6;

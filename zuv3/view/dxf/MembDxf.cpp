@@ -2,6 +2,7 @@
 // zones, labels and local axes, the weight label, the design information and
 // the marks of a restraint change.
 #include "zuv3/view/dxf/DxfDrawing.h"
+#include "zuv_common/units/Units.h"
 
 #include "framework/base/TextUtil.h"
 #include "zuv3/document/RecordKinds.h"
@@ -23,7 +24,6 @@ using namespace membbit;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
 // The axis arrows: 30 pixels of a 96 dpi screen in drawing units.
 constexpr double kAxisLength = 790;
 constexpr double kPinnedGap = 200;
@@ -60,7 +60,7 @@ double DxfTextAngleAlong(const DxfPoint& a, const DxfPoint& b)
         return 90;
     if (a.y == b.y)
         return 0;
-    return std::atan((b.y - a.y) / (b.x - a.x)) * 180 / kPi;
+    return std::atan((b.y - a.y) / (b.x - a.x)) * 180 / units::kPi14;
 }
 
 void DrawMembDxf(DxfDrawing& d, const CMemb& memb)
@@ -256,7 +256,7 @@ void DrawMembInfoDxf(DxfDrawing& d, const CMemb& memb)
         if (design & kLateralY)
             marks(y, ny, dxflayer::yokox, 0);
         if (design & kLateralZ)
-            marks(z, nz, dxflayer::yokoy, kPi / 2);
+            marks(z, nz, dxflayer::yokoy, units::kPi14 / 2);
         dxf.SetLayer(oldLayer);
         dxf.SetColor(colour);
     }

@@ -1,6 +1,7 @@
 // The DXF forms of nodes, springs, node groups, nodal loads, forced
 // displacements, rigid-floor loads, temperature loads and walls.
 #include "zuv3/view/dxf/DxfDrawing.h"
+#include "zuv3/view/MembDrawer.h"
 
 #include "zuv3/document/RecordKinds.h"
 #include "zuv3/document/ZUV3Doc.h"
@@ -26,11 +27,9 @@
 namespace {
 
 // Frame display bits (display group 1).
-constexpr int kFrameOn = 1 << 0;
 constexpr int kNodeNumbers = 1 << 1;
 constexpr int kSupports = 1 << 3;
 constexpr int kSpringValues = 1 << 5;
-constexpr int kRigidZoneLengths = 1 << 8;
 constexpr int kWallNames = 1 << 12;
 // Load display bits (display group 2).
 constexpr int kNodalLoadValues = 1 << 1;
@@ -300,9 +299,9 @@ void DrawWallDxf(DxfDrawing& d, const CWall& wall)
     const DxfPoint foot = Mid(c[0], c[1]), head = Mid(c[2], c[3]);
     const bool element = wall.m_byMethod == CWall::kElement || wall.m_byMethod == CWall::kElementDirect;
     const int frame = d.View().m_nGroup[CViewPos::FrameGroup];
-    if ((frame & kFrameOn) && (frame & kWallNames)) {
+    if ((frame & membbit::kFrameOn) && (frame & kWallNames)) {
         dxf.DrawText(WallLabelText(d.Doc(), wall, frame), 1, 3, dxflayer::wall_t, 2, Mean(c));
-        if (element && (frame & kRigidZoneLengths)) {
+        if (element && (frame & membbit::kRigidZoneLengths)) {
             if (wall.m_nRigidZoneFoot != 0)
                 dxf.DrawText(CString::Formatted(L"%g", wall.m_nRigidZoneFoot / 100.0), 0, 1, dxflayer::wall_t, 2,
                              foot);

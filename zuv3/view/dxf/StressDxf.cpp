@@ -4,6 +4,7 @@
 // reactions. The figures are the mirror images of the device figures (y up),
 // so that they look the same in the drawing.
 #include "zuv3/view/dxf/DxfDrawing.h"
+#include "zuv_common/units/Units.h"
 
 #include "zuv3/document/RecordKinds.h"
 #include "zuv3/document/ZUV3Doc.h"
@@ -28,7 +29,6 @@ using namespace stressbit;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
 // Stress display bits (display group 4).
 constexpr int kTextsAlong = 1 << 9;
 constexpr int kDetailed = 1 << 10;
@@ -288,7 +288,7 @@ void DrawCombMembStrsDxf(DxfDrawing& d, const CComb& comb, double S)
         if (F & kTextsAlong) {
             const double angle = pi.y == pj.y   ? 90
                                  : pi.x == pj.x ? 0
-                                                : std::atan((pi.x - pj.x) / (pi.y - pj.y)) * 180 / kPi;
+                                                : std::atan((pi.x - pj.x) / (pi.y - pj.y)) * 180 / units::kPi14;
             dxf.SetTextRotation(angle);
         }
         if (F & kDetailed) {

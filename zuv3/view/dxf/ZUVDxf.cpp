@@ -1,6 +1,7 @@
 // The DXF forms of the model header: the dimension lines along X, Y and Z
 // and the section-check marks of the member groups.
 #include "zuv3/view/dxf/DxfDrawing.h"
+#include "zuv_common/units/Units.h"
 
 #include "zuv3/document/RecordKinds.h"
 #include "zuv3/document/ZUV3Doc.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
 constexpr double kTick = 500;
 constexpr double kMarkRadius = 50;
 
@@ -45,10 +45,10 @@ void DrawGridLineDxf(DxfDrawing& d, int axis)
     double phi = 0;
     projection.GetAxisScreenAngle(axis, phi);
     if (phi > std::atan2(1.0, 0.0))
-        phi -= kPi;
+        phi -= units::kPi14;
     else if (phi <= std::atan2(-1.0, 0.0))
-        phi += kPi;
-    dxf.SetTextRotation(phi * 180 / kPi);
+        phi += units::kPi14;
+    dxf.SetTextRotation(phi * 180 / units::kPi14);
 
     const CViewPos& view = d.View();
     const CZUV& h = doc.m_ZUV;
@@ -125,7 +125,7 @@ void DrawFrameDxf(DxfDrawing& d)
             if (!d.NodePoint(r.route[k], a) || !d.NodePoint(r.route[k + 1], b))
                 break;
             const double R = k == 0 ? 0.0 : r.segmentEnds[k - 1], S = r.segmentEnds[k];
-            dxf.SetTextRotation(a.x == b.x ? 90 : a.y == b.y ? 0 : std::atan((b.y - a.y) / (b.x - a.x)) * 180 / kPi);
+            dxf.SetTextRotation(a.x == b.x ? 90 : a.y == b.y ? 0 : std::atan((b.y - a.y) / (b.x - a.x)) * 180 / units::kPi14);
             const CMemb* s = doc.PeekRecord<CMemb>(r.segmentMembers[k]);
             DxfPoint si, sj;
             double turn = 0;
@@ -141,7 +141,7 @@ void DrawFrameDxf(DxfDrawing& d)
                     const bool z = mk.kind == MemberGroupMark::TieZ;
                     dxf.SetLayer(z ? dxflayer::yokoy : dxflayer::yokox);
                     dxf.SetColor(6);
-                    dxf.DrawRotatedSquare(p.x, p.y, 135, turn + (z && !beam ? kPi / 2 : 0.0));
+                    dxf.DrawRotatedSquare(p.x, p.y, 135, turn + (z && !beam ? units::kPi14 / 2 : 0.0));
                 } else {
                     int h, v;
                     MarkCodes(mk.kind, h, v);
