@@ -36,6 +36,7 @@
 #include "zuv3/model/Wall.h"
 #include "zuv_common/design/Setting.h"
 #include "zuv_common/document/DocumentFile.h"
+#include "zuv_common/report/ReportOutput.h"
 #include "zuv_common/units/UnitSystem.h"
 #include "zuv3/resources/strings/DocumentFileIds.h"
 
@@ -474,4 +475,14 @@ void CZUV3Doc::UpdateDerivedData()
     ForEachRecord<CMemb>([](CMemb& m, int i) { m.m_nNumber = i; });
     m_ZUV.ComputeExtents(*this, m_MaxFrame);
     BuildMemberLengthGraph();
+}
+
+CString CZUV3Doc::GetOutputFileStem() const
+{
+    return OutputFileStem(m_strPathName, LoadResString(strid::kUntitled));
+}
+
+CString CZUV3Doc::GetReportTitle() const
+{
+    return OutputFileTitle(m_strPathName, LoadResString(strid::kUntitled));
 }
