@@ -15,6 +15,7 @@
 #pragma once
 
 #include "framework/base/Exception.h"
+#include "framework/base/InputRefusals.h"
 #include "framework/base/Services.h"
 #include "framework/ui/Controls.h"
 #include "framework/ui/Menu.h"
@@ -196,7 +197,7 @@ void DDV_MaxChars(CDataExchange* pDX, const CString& value, int maxChars);
 namespace ddx_text {
 inline constexpr const wchar_t* kIntRange = L"%1 から %2 までの整数を入力してください。";
 inline constexpr const wchar_t* kRealRange = L"%1 から %2 までの数字を入力してください。";
-inline constexpr const wchar_t* kReal = L"数字を入力してください。";
+inline constexpr const wchar_t* kReal = kNotANumberText;
 inline constexpr const wchar_t* kInt = L"整数を入力してください。";
 } // namespace ddx_text
 

@@ -1,4 +1,4 @@
-// The report commands of the document: the output file names, the text or
+// The report commands of the document: the text or
 // HTML report, the CSV stress table and the largest-stress list.
 #include "zuv3/document/ZUV3Doc.h"
 
@@ -8,16 +8,6 @@
 #include "zuv3/resources/strings/DocumentFileIds.h"
 #include "zuv3/resources/strings/ReportsIds.h"
 #include "zuv_common/report/ReportOutput.h"
-
-CString CZUV3Doc::GetOutputFileStem() const
-{
-    return OutputFileStem(m_strPathName, LoadResString(strid::kUntitled));
-}
-
-CString CZUV3Doc::GetReportTitle() const
-{
-    return OutputFileTitle(m_strPathName, LoadResString(strid::kUntitled));
-}
 
 void CZUV3Doc::OnReportFile()
 {

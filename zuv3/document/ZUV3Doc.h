@@ -364,6 +364,8 @@ public:
     int GetBasicLoadCount() const override { return m_nBasicLoadCount; }
     // Raises the number of basic load cases to take in the load number.
     void RaiseBasicLoadCount(int loadNo) override;
+    // The same as a step of the edit, which undo takes back.
+    void RaiseBasicLoadCount(DocumentEdit& edit, int loadNo);
     bool HasResults() const override { return m_bResults != FALSE; }
     int GetCalcOption(int index) const override;
     const CViewPos& GetCurrentView() const override { return m_ViewPos; }
@@ -545,6 +547,105 @@ public:
     // floor framings (their nodes cleared), or else the selected members and
     // walls, or else the selected nodes.
     void OnDeleteSelected();
+
+    // ---- editing commands on the selection ----
+    // Each is one undo level (none when it is refused or cancelled); the
+    // selected nodes and members are those displayed and selected. They
+    // reach their dialogs through CommandDialogs (CommandDialogs.h); what
+    // they keep while the program runs is CommandMemory. ZUV3DocAdd.cpp:
+    // records added on a template kept from the last use.
+    void OnAddSection();
+    void OnAddMaterial();
+    void OnAddOutputLoad();
+    void OnAddForcedDisp();
+    void OnAddNodalLoad();
+    // Three selected members in a chain ask whether each gets its own load
+    // (No: one load along the chain from the lower-numbered end node).
+    void OnAddMemberLoad();
+    void OnAddTempLoad();
+    void OnAddRigidFloorLoad();
+    void OnAddSpring();
+    void OnAddWall();
+    void OnAddFloorLoad();
+    void OnAddFloorFraming();
+    void OnAddCantilever();
+    void OnAddGroup();
+    // ZUV3DocChange.cpp: properties of the selected members, the toolbar
+    // section, the data title, node groups and the standard section.
+    void OnChangeRigidZone();
+    void OnSetFocusPoints();
+    void OnChangeStiffnessFactor();
+    void OnChangeEndRestraint();
+    void OnChangeSection();
+    // The section chosen in the toolbar combo given to the selected members
+    // after the question; false when nothing changed.
+    bool ApplyComboSection(int section);
+    void OnDataTitle();
+    void OnEditGroupNodes();
+    void OnDeleteGroup();
+    void OnStandardSection();
+    // A section or node group picked in a list: its index, -1 when there is
+    // none (after saying so) or the user cancelled. With no section the user
+    // may create the first one (index 0).
+    int ChooseSect();
+    int ChooseGroup();
+    // True when some label is selected.
+    bool HasSelectedLabel() const;
+    // Keeps the range the graphic view drew, normalised.
+    void SetPrintRange(const CRect& rect);
+    // ZUV3DocMove.cpp: coordinates, moves, floor heights (axis 0 X, 1 Y,
+    // 2 Z) and frame numbers of the selected nodes.
+    void OnChangeNodeCoordinate(int axis);
+    void OnChangeNodeX() { OnChangeNodeCoordinate(0); }
+    void OnChangeNodeY() { OnChangeNodeCoordinate(1); }
+    void OnChangeNodeZ() { OnChangeNodeCoordinate(2); }
+    void OnMoveNodes(int axis);
+    void OnMoveMembers(int axis);
+    void OnSetFloorHeight();
+    void OnChangeFrameNumber();
+    void OnAutoFrameNumbers();
+    // ZUV3DocSelect.cpp: selection by rule; walls; frame information.
+    void OnSelectHorizontalMembers();
+    void OnSelectXMembers();
+    void OnSelectYMembers();
+    void OnSelectVerticalMembers();
+    void OnSelectDiagonalMembers();
+    void OnSelectSectionMembers();
+    void OnInvertMemberSelection();
+    void OnSelectAllMembers();
+    void OnClearMemberSelection();
+    void OnClearNodeSelection();
+    // Members whose section is of the kind (0 column, 1 beam, 2 brace, 3 other).
+    void OnSelectMembersOfKind(int kind);
+    void OnSelectAllWalls();
+    void OnSelectComboSectionMembers();
+    // ZUV3DocSelected.cpp: self weights, loads of the selection removed or
+    // changed one record after another, rigid zones at the selected nodes,
+    // unused nodes deleted, member weights and section shapes.
+    void OnSetSelfWeight();
+    void OnDeleteSpringsOfSelection();
+    void OnDeleteNodalLoadsOfSelection();
+    void OnDeleteForcedDispOfSelection();
+    void OnDeleteMemberLoadsOfSelection();
+    void OnSetRigidZones();
+    void OnDeleteUnusedNodes();
+    void OnChangeNodalLoads();
+    void OnChangeSprings();
+    void OnChangeForcedDisps();
+    void OnChangeMemberLoads();
+    void OnChangeMemberWeight();
+    void OnChangeSectionShapes();
+
+    // ---- command states (CommandStates.cpp) ----
+    struct CommandState {
+        bool enabled = true;
+        bool checked = false;
+    };
+    // The state of a document command by its number in menus and toolbars;
+    // nullopt for a command the document gives no rule (always enabled).
+    std::optional<CommandState> GetCommandState(UINT command) const;
+    // The commands that have a rule.
+    static const std::vector<UINT>& GetStatedCommands();
 
     // ---- node numbering ----
     // A numbering of the nodes for a small half-bandwidth: newNumber[k] is

@@ -462,3 +462,13 @@ void CZUV3Doc::UpdateDerivedData()
     m_ZUV.ComputeExtents(*this, m_MaxFrame);
     BuildMemberLengthGraph();
 }
+
+CString CZUV3Doc::GetOutputFileStem() const
+{
+    return OutputFileStem(m_strPathName, LoadResString(strid::kUntitled));
+}
+
+CString CZUV3Doc::GetReportTitle() const
+{
+    return OutputFileTitle(m_strPathName, LoadResString(strid::kUntitled));
+}

@@ -108,7 +108,8 @@ public:
     double GetArea(ModelContext& model);
     // Appends X, Z, -Y of every boundary node; the number of boundary nodes.
     int GetBoundaryNodes(ModelContext& model, std::vector<int>& xyz);
-    // Orders the four corners into the corner convention.
+    // Orders the four corners into the corner convention; false (nothing
+    // changed) when they lie on one line and make no face.
     bool SortCorners(ModelContext& model);
 
     // ---- screen ----

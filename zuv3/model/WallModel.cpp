@@ -327,6 +327,16 @@ bool CWall::SortCorners(ModelContext& model)
     IntPoint p[4];
     for (int i = 0; i < 4; ++i)
         p[i] = NodePoint(model, m_nCorner[i]);
+    // Four corners on one line (or on one point) make no face.
+    bool face = false;
+    for (int i = 1; i < 4 && !face; ++i)
+        for (int j = i + 1; j < 4 && !face; ++j) {
+            const double u[3] = {double(p[i].x) - p[0].x, double(p[i].y) - p[0].y, double(p[i].z) - p[0].z};
+            const double v[3] = {double(p[j].x) - p[0].x, double(p[j].y) - p[0].y, double(p[j].z) - p[0].z};
+            face = u[1] * v[2] - u[2] * v[1] != 0 || u[2] * v[0] - u[0] * v[2] != 0 || u[0] * v[1] - u[1] * v[0] != 0;
+        }
+    if (!face)
+        return false;
     int minX = p[0].x, minY = p[0].y, minZ = p[0].z;
     for (const IntPoint& q : p) {
         minX = std::min(minX, q.x);

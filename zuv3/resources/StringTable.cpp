@@ -26,6 +26,7 @@ const StringTableEntry kStrings[] = {
 #include "zuv3/resources/strings/Grid.inc"
 #include "zuv3/resources/strings/Tools.inc"
 #include "zuv3/resources/strings/Tree.inc"
+#include "zuv3/resources/strings/EditCommands.inc"
 };
 } // namespace
 

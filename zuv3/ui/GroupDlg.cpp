@@ -167,6 +167,8 @@ BOOL EditNewGroup(CZUV3Doc& doc, CGroup& group, CWnd* parent)
     dlg.FromGroup(doc, group);
     if (dlg.DoModal() != IDOK)
         return FALSE;
+    // The group holds the nodes chosen in the dialog.
+    group.m_Nodes.RemoveAll();
     for (int n : dlg.m_nodes)
         group.AddNode(n);
     dlg.ToGroup(group);

@@ -68,12 +68,15 @@ double CmqFactor(int slot)
     return slot < 12 && k < 3 ? ForceFactor() : MomentFactor();
 }
 
-// The confirmed load number, for the record; the document's basic-load count
-// rises to hold it.
-int ConfirmedLoadNumber(CZUV3Doc& doc, const CLoadNumberDlg& dlg)
+// Stores the record's new values into the document's record (its load
+// number raising the basic-load count within the edit).
+template <class T, auto LoadNo>
+BOOL StoreLoadEdit(CZUV3Doc& doc, int index, int gridKind, unsigned refresh, const T& changed)
 {
-    doc.RaiseBasicLoadCount(dlg.m_nLoadNo);
-    return dlg.m_nLoadNo;
+    return StoreRecordEdit<T>(doc, index, gridKind, refresh, [&](T& r, DocumentEdit& edit) {
+        r = changed;
+        doc.RaiseBasicLoadCount(edit, r.*LoadNo);
+    });
 }
 
 } // namespace
@@ -114,24 +117,31 @@ void CNLoadDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Text(pDX, IDC_LOAD_MOMENT_UNIT, m_strMomentUnit);
 }
 
+bool EditNLoadValues(CZUV3Doc&, CNLoad& load, CWnd* parent)
+{
+    CNLoadDlg dlg(parent);
+    dlg.m_nLoadNo = load.m_nLoadCase;
+    for (int i = 0; i < 6; ++i)
+        dlg.m_dLoad[i] = load.m_dLoad[i] / (i < 3 ? ForceFactor() : MomentFactor());
+    dlg.m_strForceUnit = UnitSystem::Label(UnitSystem::Force);
+    dlg.m_strMomentUnit = UnitSystem::Label(UnitSystem::Moment);
+    if (dlg.DoModal() != IDOK)
+        return false;
+    load.m_nLoadCase = dlg.m_nLoadNo;
+    for (int i = 0; i < 6; ++i)
+        load.m_dLoad[i] = dlg.m_dLoad[i] * (i < 3 ? ForceFactor() : MomentFactor());
+    return true;
+}
+
 BOOL EditNLoad(CZUV3Doc& doc, int index, CWnd* parent)
 {
     const CNLoad* load = doc.PeekRecord<CNLoad>(index);
     if (!load)
         return FALSE;
-    CNLoadDlg dlg(parent);
-    dlg.m_nLoadNo = load->m_nLoadCase;
-    for (int i = 0; i < 6; ++i)
-        dlg.m_dLoad[i] = load->m_dLoad[i] / (i < 3 ? ForceFactor() : MomentFactor());
-    dlg.m_strForceUnit = UnitSystem::Label(UnitSystem::Force);
-    dlg.m_strMomentUnit = UnitSystem::Label(UnitSystem::Moment);
-    if (dlg.DoModal() != IDOK)
+    CNLoad changed(*load);
+    if (!EditNLoadValues(doc, changed, parent))
         return FALSE;
-    return StoreRecordEdit<CNLoad>(doc, index, CZUV3Doc::kGridNodalLoads, 0, [&](CNLoad& r, DocumentEdit&) {
-        r.m_nLoadCase = ConfirmedLoadNumber(doc, dlg);
-        for (int i = 0; i < 6; ++i)
-            r.m_dLoad[i] = dlg.m_dLoad[i] * (i < 3 ? ForceFactor() : MomentFactor());
-    });
+    return StoreLoadEdit<CNLoad, &CNLoad::m_nLoadCase>(doc, index, CZUV3Doc::kGridNodalLoads, 0, changed);
 }
 
 // ---- forced displacement ----
@@ -154,20 +164,27 @@ void CNDispDlg::DoDataExchange(CDataExchange* pDX)
         DDX_Value(pDX, kNDispControls[i], m_dDisp[i], -kPi, kPi);
 }
 
+bool EditNDispValues(CZUV3Doc&, CNDisp& disp, CWnd* parent)
+{
+    CNDispDlg dlg(parent);
+    dlg.m_nLoadNo = disp.m_nLoadNo;
+    std::copy(std::begin(disp.m_dDisplacement), std::end(disp.m_dDisplacement), dlg.m_dDisp);
+    if (dlg.DoModal() != IDOK)
+        return false;
+    disp.m_nLoadNo = dlg.m_nLoadNo;
+    std::copy(std::begin(dlg.m_dDisp), std::end(dlg.m_dDisp), disp.m_dDisplacement);
+    return true;
+}
+
 BOOL EditNDisp(CZUV3Doc& doc, int index, CWnd* parent)
 {
     const CNDisp* disp = doc.PeekRecord<CNDisp>(index);
     if (!disp)
         return FALSE;
-    CNDispDlg dlg(parent);
-    dlg.m_nLoadNo = disp->m_nLoadNo;
-    std::copy(std::begin(disp->m_dDisplacement), std::end(disp->m_dDisplacement), dlg.m_dDisp);
-    if (dlg.DoModal() != IDOK)
+    CNDisp changed(*disp);
+    if (!EditNDispValues(doc, changed, parent))
         return FALSE;
-    return StoreRecordEdit<CNDisp>(doc, index, CZUV3Doc::kGridForcedDisplacements, 0, [&](CNDisp& r, DocumentEdit&) {
-        r.m_nLoadNo = ConfirmedLoadNumber(doc, dlg);
-        std::copy(std::begin(dlg.m_dDisp), std::end(dlg.m_dDisp), r.m_dDisplacement);
-    });
+    return StoreLoadEdit<CNDisp, &CNDisp::m_nLoadNo>(doc, index, CZUV3Doc::kGridForcedDisplacements, 0, changed);
 }
 
 // ---- rigid-floor load ----
@@ -194,36 +211,43 @@ void CGLoadDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Value(pDX, IDC_GLOAD_LY, m_dLy, -dlgfields::kLengthLimit, dlgfields::kLengthLimit);
 }
 
-BOOL EditGLoad(CZUV3Doc& doc, int index, CWnd* parent)
+bool EditGLoadValues(CZUV3Doc& doc, CGLoad& load, CWnd* parent)
 {
-    const CGLoad* load = doc.PeekRecord<CGLoad>(index);
-    if (!load)
-        return FALSE;
     CGLoadDlg dlg(parent);
-    dlg.m_strName = load->GetName();
-    dlg.m_nLoadNo = load->m_nLoadCase;
+    dlg.m_strName = load.GetName();
+    dlg.m_nLoadNo = load.m_nLoadCase;
     doc.ForEachRecord<CGroup>([&dlg](const CGroup& g, int i) {
         CString item;
         item.Format(L"%i:%s", i + 1, static_cast<const wchar_t*>(g.GetName()));
         dlg.m_groups.push_back(item);
     });
-    dlg.m_nGroup = load->m_nGroup;
-    dlg.m_dPx = load->m_dFx / ForceFactor();
-    dlg.m_dPy = load->m_dFy / ForceFactor();
-    dlg.m_dLx = load->m_nX / 100.0;
-    dlg.m_dLy = load->m_nY / 100.0;
+    dlg.m_nGroup = load.m_nGroup;
+    dlg.m_dPx = load.m_dFx / ForceFactor();
+    dlg.m_dPy = load.m_dFy / ForceFactor();
+    dlg.m_dLx = load.m_nX / 100.0;
+    dlg.m_dLy = load.m_nY / 100.0;
     dlg.m_strForceUnit = UnitSystem::Label(UnitSystem::Force);
     if (dlg.DoModal() != IDOK)
+        return false;
+    load.m_strName = dlg.m_strName.Left(CGLoad::kNameLength);
+    load.m_nLoadCase = dlg.m_nLoadNo;
+    load.m_nGroup = dlg.m_nGroup;
+    load.m_nX = RoundToInt(dlg.m_dLx * 100);
+    load.m_nY = RoundToInt(dlg.m_dLy * 100);
+    load.m_dFx = dlg.m_dPx * ForceFactor();
+    load.m_dFy = dlg.m_dPy * ForceFactor();
+    return true;
+}
+
+BOOL EditGLoad(CZUV3Doc& doc, int index, CWnd* parent)
+{
+    const CGLoad* load = doc.PeekRecord<CGLoad>(index);
+    if (!load)
         return FALSE;
-    return StoreRecordEdit<CGLoad>(doc, index, CZUV3Doc::kGridRigidFloorLoads, 0, [&](CGLoad& r, DocumentEdit&) {
-        r.m_strName = dlg.m_strName.Left(CGLoad::kNameLength);
-        r.m_nLoadCase = ConfirmedLoadNumber(doc, dlg);
-        r.m_nGroup = dlg.m_nGroup;
-        r.m_nX = RoundToInt(dlg.m_dLx * 100);
-        r.m_nY = RoundToInt(dlg.m_dLy * 100);
-        r.m_dFx = dlg.m_dPx * ForceFactor();
-        r.m_dFy = dlg.m_dPy * ForceFactor();
-    });
+    CGLoad changed(*load);
+    if (!EditGLoadValues(doc, changed, parent))
+        return FALSE;
+    return StoreLoadEdit<CGLoad, &CGLoad::m_nLoadCase>(doc, index, CZUV3Doc::kGridRigidFloorLoads, 0, changed);
 }
 
 // ---- member load ----
@@ -288,39 +312,49 @@ void CMLoadDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Value(pDX, IDC_MLOAD_MZC, m_dMzc);
 }
 
+bool EditMLoadValues(CZUV3Doc&, CMLoad& load, CWnd* parent)
+{
+    CMLoadDlg dlg(parent);
+    dlg.m_nLoadNo = load.m_nLoadCase;
+    dlg.m_nType = std::clamp<int>(load.m_nType, 0, CMLoad::kTypeCount - 1);
+    // A free direction vector has no item: the list shows none and keeps it.
+    dlg.m_nDirection = load.m_nDirection >= 0 && load.m_nDirection <= CMLoad::kMemberZ ? load.m_nDirection : -1;
+    for (int e = 0; e < 2; ++e)
+        for (int k = 0; k < 6; ++k)
+            dlg.m_dDirect[e][k] = load.m_Cmq[e * 6 + k] / CmqFactor(e * 6 + k);
+    dlg.m_dTc = load.m_Cmq[kCmqTc] / CmqFactor(kCmqTc);
+    dlg.m_dMyc = load.m_Cmq[kCmqMyc] / CmqFactor(kCmqMyc);
+    dlg.m_dMzc = load.m_Cmq[kCmqMzc] / CmqFactor(kCmqMzc);
+    load.GetParameters(dlg.m_dP);
+    if (dlg.DoModal() != IDOK)
+        return false;
+    load.m_nLoadCase = dlg.m_nLoadNo;
+    if (dlg.m_nDirection >= 0)
+        load.m_nDirection = dlg.m_nDirection;
+    load.m_nType = dlg.m_nType;
+    for (int e = 0; e < 2; ++e)
+        for (int k = 0; k < 6; ++k)
+            load.m_Cmq[e * 6 + k] = dlg.m_dDirect[e][k] * CmqFactor(e * 6 + k);
+    load.m_Cmq[kCmqTc] = dlg.m_dTc * CmqFactor(kCmqTc);
+    load.m_Cmq[kCmqMyc] = dlg.m_dMyc * CmqFactor(kCmqMyc);
+    load.m_Cmq[kCmqMzc] = dlg.m_dMzc * CmqFactor(kCmqMzc);
+    load.SetParameters(dlg.m_dP);
+    return true;
+}
+
 BOOL EditMLoad(CZUV3Doc& doc, int index, CWnd* parent)
 {
     const CMLoad* load = doc.PeekRecord<CMLoad>(index);
     if (!load)
         return FALSE;
-    CMLoadDlg dlg(parent);
-    dlg.m_nLoadNo = load->m_nLoadCase;
-    dlg.m_nType = std::clamp<int>(load->m_nType, 0, CMLoad::kTypeCount - 1);
-    // A free direction vector has no item: the list shows none and keeps it.
-    dlg.m_nDirection = load->m_nDirection >= 0 && load->m_nDirection <= CMLoad::kMemberZ ? load->m_nDirection : -1;
-    for (int e = 0; e < 2; ++e)
-        for (int k = 0; k < 6; ++k)
-            dlg.m_dDirect[e][k] = load->m_Cmq[e * 6 + k] / CmqFactor(e * 6 + k);
-    dlg.m_dTc = load->m_Cmq[kCmqTc] / CmqFactor(kCmqTc);
-    dlg.m_dMyc = load->m_Cmq[kCmqMyc] / CmqFactor(kCmqMyc);
-    dlg.m_dMzc = load->m_Cmq[kCmqMzc] / CmqFactor(kCmqMzc);
-    load->GetParameters(dlg.m_dP);
-    if (dlg.DoModal() != IDOK)
+    CMLoad changed(*load);
+    if (!EditMLoadValues(doc, changed, parent))
         return FALSE;
     return StoreRecordEdit<CMLoad>(doc, index, CZUV3Doc::kGridMemberLoads, kRefreshMemberGraph,
-                                   [&](CMLoad& r, DocumentEdit&) {
+                                   [&](CMLoad& r, DocumentEdit& edit) {
                                        r.DeletePieces();
-                                       r.m_nLoadCase = ConfirmedLoadNumber(doc, dlg);
-                                       if (dlg.m_nDirection >= 0)
-                                           r.m_nDirection = dlg.m_nDirection;
-                                       r.m_nType = dlg.m_nType;
-                                       for (int e = 0; e < 2; ++e)
-                                           for (int k = 0; k < 6; ++k)
-                                               r.m_Cmq[e * 6 + k] = dlg.m_dDirect[e][k] * CmqFactor(e * 6 + k);
-                                       r.m_Cmq[kCmqTc] = dlg.m_dTc * CmqFactor(kCmqTc);
-                                       r.m_Cmq[kCmqMyc] = dlg.m_dMyc * CmqFactor(kCmqMyc);
-                                       r.m_Cmq[kCmqMzc] = dlg.m_dMzc * CmqFactor(kCmqMzc);
-                                       r.SetParameters(dlg.m_dP);
+                                       r = changed;
+                                       doc.RaiseBasicLoadCount(edit, r.m_nLoadCase);
                                        if (!r.PlaceAfterEdit(doc))
                                            AfxMessageBox(strid::kMemberLoadUnplaced, MB_OK);
                                    });
@@ -344,24 +378,31 @@ void CTLoadDlg::DoDataExchange(CDataExchange* pDX)
         DDX_Value(pDX, kTLoadControls[k], m_dValue[k], k < 2 ? 0 : -dlgfields::kValueLimit, k < 2 ? dlgfields::kLengthLimit : dlgfields::kValueLimit);
 }
 
+bool EditTLoadValues(CZUV3Doc&, CTLoad& load, CWnd* parent)
+{
+    CTLoadDlg dlg(parent);
+    dlg.m_nLoadNo = load.m_nLoadCase;
+    double* fields[6] = {&load.m_dDepth, &load.m_dWidth, &load.m_dReference,
+                         &load.m_dUpper, &load.m_dLower, &load.m_dSide};
+    for (int k = 0; k < 6; ++k)
+        dlg.m_dValue[k] = *fields[k];
+    if (dlg.DoModal() != IDOK)
+        return false;
+    load.m_nLoadCase = dlg.m_nLoadNo;
+    for (int k = 0; k < 6; ++k)
+        *fields[k] = dlg.m_dValue[k];
+    return true;
+}
+
 BOOL EditTLoad(CZUV3Doc& doc, int index, CWnd* parent)
 {
     const CTLoad* load = doc.PeekRecord<CTLoad>(index);
     if (!load)
         return FALSE;
-    CTLoadDlg dlg(parent);
-    dlg.m_nLoadNo = load->m_nLoadCase;
-    const double values[6] = {load->m_dDepth, load->m_dWidth, load->m_dReference,
-                              load->m_dUpper, load->m_dLower, load->m_dSide};
-    std::copy(std::begin(values), std::end(values), dlg.m_dValue);
-    if (dlg.DoModal() != IDOK)
+    CTLoad changed(*load);
+    if (!EditTLoadValues(doc, changed, parent))
         return FALSE;
-    return StoreRecordEdit<CTLoad>(doc, index, CZUV3Doc::kGridTemperatureLoads, 0, [&](CTLoad& r, DocumentEdit&) {
-        r.m_nLoadCase = ConfirmedLoadNumber(doc, dlg);
-        double* fields[6] = {&r.m_dDepth, &r.m_dWidth, &r.m_dReference, &r.m_dUpper, &r.m_dLower, &r.m_dSide};
-        for (int k = 0; k < 6; ++k)
-            *fields[k] = dlg.m_dValue[k];
-    });
+    return StoreLoadEdit<CTLoad, &CTLoad::m_nLoadCase>(doc, index, CZUV3Doc::kGridTemperatureLoads, 0, changed);
 }
 
 // ---- floor load ----
@@ -387,35 +428,45 @@ void CSLoadDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Value(pDX, IDC_SLOAD_LOAD2, m_dLoad2);
 }
 
+bool EditSLoadValues(CZUV3Doc&, CSLoad& load, CWnd* parent)
+{
+    const double area = UnitSystem::Factor(UnitSystem::ForcePerArea);
+    CSLoadDlg dlg(parent);
+    dlg.m_strName = load.GetName();
+    dlg.m_nLoadNo = load.m_nLoadCase;
+    dlg.m_nDirection = load.m_nDirection;
+    dlg.m_dOpening = load.m_dOpeningRatio;
+    dlg.m_nTransfer = load.m_nDistribution;
+    dlg.m_strUnit = UnitSystem::Label(UnitSystem::ForcePerArea);
+    dlg.m_dLoad = load.m_dLoad[0] / area;
+    dlg.m_dLoad2 = load.m_dLoad[3] / area;
+    if (dlg.DoModal() != IDOK)
+        return false;
+    load.SetName(dlg.m_strName);
+    load.m_nLoadCase = dlg.m_nLoadNo;
+    load.m_dOpeningRatio = dlg.m_dOpening;
+    // A list without a choice keeps what was stored.
+    if (dlg.m_nDirection >= 0)
+        load.m_nDirection = dlg.m_nDirection;
+    if (dlg.m_nTransfer >= 0)
+        load.m_nDistribution = dlg.m_nTransfer;
+    load.m_dLoad[0] = dlg.m_dLoad * area;
+    load.m_dLoad[3] = dlg.m_dLoad2 * area;
+    return true;
+}
+
 BOOL EditSLoad(CZUV3Doc& doc, int index, CWnd* parent)
 {
     const CSLoad* load = doc.PeekRecord<CSLoad>(index);
     if (!load)
         return FALSE;
-    const double area = UnitSystem::Factor(UnitSystem::ForcePerArea);
-    CSLoadDlg dlg(parent);
-    dlg.m_strName = load->GetName();
-    dlg.m_nLoadNo = load->m_nLoadCase;
-    dlg.m_nDirection = load->m_nDirection;
-    dlg.m_dOpening = load->m_dOpeningRatio;
-    dlg.m_nTransfer = load->m_nDistribution;
-    dlg.m_strUnit = UnitSystem::Label(UnitSystem::ForcePerArea);
-    dlg.m_dLoad = load->m_dLoad[0] / area;
-    dlg.m_dLoad2 = load->m_dLoad[3] / area;
-    if (dlg.DoModal() != IDOK)
+    CSLoad changed(*load);
+    if (!EditSLoadValues(doc, changed, parent))
         return FALSE;
-    return StoreRecordEdit<CSLoad>(doc, index, CZUV3Doc::kGridFloorLoads, 0, [&](CSLoad& r, DocumentEdit&) {
+    return StoreRecordEdit<CSLoad>(doc, index, CZUV3Doc::kGridFloorLoads, 0, [&](CSLoad& r, DocumentEdit& edit) {
         r.DeleteGenerated();
-        r.SetName(dlg.m_strName);
-        r.m_nLoadCase = ConfirmedLoadNumber(doc, dlg);
-        r.m_dOpeningRatio = dlg.m_dOpening;
-        // A list without a choice keeps what was stored.
-        if (dlg.m_nDirection >= 0)
-            r.m_nDirection = dlg.m_nDirection;
-        if (dlg.m_nTransfer >= 0)
-            r.m_nDistribution = dlg.m_nTransfer;
-        r.m_dLoad[0] = dlg.m_dLoad * area;
-        r.m_dLoad[3] = dlg.m_dLoad2 * area;
+        r = changed;
+        doc.RaiseBasicLoadCount(edit, r.m_nLoadCase);
     });
 }
 
@@ -475,48 +526,57 @@ void CSlabDlg::DoDataExchange(CDataExchange* pDX)
         DDX_Value(pDX, kSlabWeightControls[k], m_dWeight[k]);
 }
 
+bool EditSlabValues(CZUV3Doc& doc, CSlab& slab, CWnd* parent)
+{
+    const double perLength = UnitSystem::Factor(UnitSystem::ForcePerLength);
+    CSlabDlg dlg(parent);
+    dlg.m_strName = slab.GetName();
+    ChoiceList words;
+    LoadResStringList(strid::kSlabReportLabels, words);
+    dlg.m_strWeightCaption.Format(L"%s:%s", words.GetCount() > 1 ? static_cast<const wchar_t*>(words[1]) : L"",
+                                  static_cast<const wchar_t*>(UnitSystem::Label(UnitSystem::ForcePerLength)));
+    dlg.m_nDirection = slab.m_nDirection;
+    dlg.m_nLoadNo = slab.m_nLoadCase;
+    dlg.m_nBeamDirection = slab.m_byBeamDirection != 0 ? 1 : 0;
+    dlg.m_nBeamCount = std::clamp<int>(slab.m_nBeamCount, 0, 4);
+    for (int k = 0; k < 4; ++k) {
+        dlg.m_dRatio[k] = slab.m_nRatio[k][0] / 10000.0;
+        dlg.m_dRatio[k + 4] = slab.m_nRatio[k][1] / 10000.0;
+        dlg.m_dWeight[k] = slab.m_dBeamWeight[k] / perLength;
+        dlg.m_nCorner[k] = slab.m_nCorner[k] + 1;
+    }
+    dlg.m_nNodeCount = doc.m_ZUV.m_nNode;
+    if (dlg.DoModal() != IDOK)
+        return false;
+    slab.SetName(dlg.m_strName);
+    slab.m_nLoadCase = dlg.m_nLoadNo;
+    if (dlg.m_nDirection >= 0)
+        slab.m_nDirection = dlg.m_nDirection;
+    slab.m_byBeamDirection = dlg.m_nBeamDirection != 0 ? CSlab::kBeamsAlongY : CSlab::kBeamsAlongX;
+    slab.m_nBeamCount = std::clamp(dlg.m_nBeamCount, 0, 4);
+    for (int k = 0; k < 4; ++k)
+        slab.m_nCorner[k] = dlg.m_nCorner[k] - 1;
+    for (int j = 0; j < slab.m_nBeamCount; ++j) {
+        slab.m_nRatio[j][0] = RoundToInt(dlg.m_dRatio[j] * 10000);
+        slab.m_nRatio[j][1] = RoundToInt(dlg.m_dRatio[j + 4] * 10000);
+        slab.m_dBeamWeight[j] = dlg.m_dWeight[j] * perLength;
+    }
+    return true;
+}
+
 BOOL EditSlab(CZUV3Doc& doc, int index, CWnd* parent)
 {
     const CSlab* slab = doc.PeekRecord<CSlab>(index);
     if (!slab)
         return FALSE;
-    const double perLength = UnitSystem::Factor(UnitSystem::ForcePerLength);
-    CSlabDlg dlg(parent);
-    dlg.m_strName = slab->GetName();
-    ChoiceList words;
-    LoadResStringList(strid::kSlabReportLabels, words);
-    dlg.m_strWeightCaption.Format(L"%s:%s", words.GetCount() > 1 ? static_cast<const wchar_t*>(words[1]) : L"",
-                                  static_cast<const wchar_t*>(UnitSystem::Label(UnitSystem::ForcePerLength)));
-    dlg.m_nDirection = slab->m_nDirection;
-    dlg.m_nLoadNo = slab->m_nLoadCase;
-    dlg.m_nBeamDirection = slab->m_byBeamDirection != 0 ? 1 : 0;
-    dlg.m_nBeamCount = std::clamp<int>(slab->m_nBeamCount, 0, 4);
-    for (int k = 0; k < 4; ++k) {
-        dlg.m_dRatio[k] = slab->m_nRatio[k][0] / 10000.0;
-        dlg.m_dRatio[k + 4] = slab->m_nRatio[k][1] / 10000.0;
-        dlg.m_dWeight[k] = slab->m_dBeamWeight[k] / perLength;
-        dlg.m_nCorner[k] = slab->m_nCorner[k] + 1;
-    }
-    dlg.m_nNodeCount = doc.m_ZUV.m_nNode;
-    if (dlg.DoModal() != IDOK)
+    CSlab changed(*slab);
+    if (!EditSlabValues(doc, changed, parent))
         return FALSE;
     return StoreRecordEdit<CSlab>(doc, index, CZUV3Doc::kGridFloorFramings, kRefreshAllViews,
-                                  [&](CSlab& r, DocumentEdit&) {
+                                  [&](CSlab& r, DocumentEdit& edit) {
                                       r.DeleteGenerated();
-                                      r.SetName(dlg.m_strName);
-                                      r.m_nLoadCase = ConfirmedLoadNumber(doc, dlg);
-                                      if (dlg.m_nDirection >= 0)
-                                          r.m_nDirection = dlg.m_nDirection;
-                                      r.m_byBeamDirection = dlg.m_nBeamDirection != 0 ? CSlab::kBeamsAlongY
-                                                                                      : CSlab::kBeamsAlongX;
-                                      r.m_nBeamCount = std::clamp(dlg.m_nBeamCount, 0, 4);
-                                      for (int k = 0; k < 4; ++k)
-                                          r.m_nCorner[k] = dlg.m_nCorner[k] - 1;
-                                      for (int j = 0; j < r.m_nBeamCount; ++j) {
-                                          r.m_nRatio[j][0] = RoundToInt(dlg.m_dRatio[j] * 10000);
-                                          r.m_nRatio[j][1] = RoundToInt(dlg.m_dRatio[j + 4] * 10000);
-                                          r.m_dBeamWeight[j] = dlg.m_dWeight[j] * perLength;
-                                      }
+                                      r = changed;
+                                      doc.RaiseBasicLoadCount(edit, r.m_nLoadCase);
                                   });
 }
 

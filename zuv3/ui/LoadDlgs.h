@@ -18,6 +18,13 @@
 #include <vector>
 
 class CZUV3Doc;
+class CGLoad;
+class CMLoad;
+class CNDisp;
+class CNLoad;
+class CSLoad;
+class CSlab;
+class CTLoad;
 
 // A dialog with a load number field (0 .. 100) and its up-down control.
 class CLoadNumberDlg : public CDialog {
@@ -145,6 +152,17 @@ public:
 
     void DoDataExchange(CDataExchange* pDX) override;
 };
+
+// The dialogs on a load that is not in the document (a template of an add
+// command, or a copy the caller stores): true on OK with the values in the
+// record; raising the basic-load count is the caller's.
+bool EditNLoadValues(CZUV3Doc& doc, CNLoad& load, CWnd* parent = nullptr);
+bool EditNDispValues(CZUV3Doc& doc, CNDisp& disp, CWnd* parent = nullptr);
+bool EditGLoadValues(CZUV3Doc& doc, CGLoad& load, CWnd* parent = nullptr);
+bool EditMLoadValues(CZUV3Doc& doc, CMLoad& load, CWnd* parent = nullptr);
+bool EditTLoadValues(CZUV3Doc& doc, CTLoad& load, CWnd* parent = nullptr);
+bool EditSLoadValues(CZUV3Doc& doc, CSLoad& load, CWnd* parent = nullptr);
+bool EditSlabValues(CZUV3Doc& doc, CSlab& slab, CWnd* parent = nullptr);
 
 // The record edits of the load tables; TRUE when the user pressed OK.
 BOOL EditNLoad(CZUV3Doc& doc, int index, CWnd* parent = nullptr);

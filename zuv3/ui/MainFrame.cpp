@@ -104,7 +104,12 @@ void CMainFrame::RemoveViewpoint(int index)
 void CMainFrame::FillViewpoints(CComboBox& combo) { FillViewPosCombo(Doc(), combo); }
 void CMainFrame::SelectViewpoint(int index) { SelectViewPos(Doc(), index, Combo(ID_COMBO_FRAME)); }
 void CMainFrame::FillSections(CComboBox& combo, int index) { FillSectionCombo(Doc(), combo, index); }
-void CMainFrame::OnSectionChosen(int index) { Doc().m_nCurSect = index; }
+void CMainFrame::OnSectionChosen(int index)
+{
+    Doc().m_nCurSect = index;
+    // The selected members may take the section too.
+    Doc().ApplyComboSection(index);
+}
 int32_t* CMainFrame::StressChoices() { return Doc().m_ViewPos.m_nStressShown; }
 void CMainFrame::RedrawViews() { Doc().RedrawViews(); }
 

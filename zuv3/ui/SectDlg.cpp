@@ -316,13 +316,7 @@ void CSectDlg::OnCatalogue()
 
 // ---- the record's edit ----
 
-namespace {
-
-// Runs the dialog on the section; on OK the values are in it with its
-// properties recomputed, and a new material, when one was asked for, is
-// added through the edit (cancelled, the material stays). The edit is asked
-// for only after OK. False when cancelled.
-bool RunSectDialog(CZUV3Doc& doc, CSect& sect, const std::function<DocumentEdit&()>& editAfterOK, CWnd* parent)
+bool EditSectValues(CZUV3Doc& doc, CSect& sect, const std::function<DocumentEdit&()>& editAfterOK, CWnd* parent)
 {
     CSectDlg dlg(parent);
     dlg.FromSect(doc, sect);
@@ -338,8 +332,6 @@ bool RunSectDialog(CZUV3Doc& doc, CSect& sect, const std::function<DocumentEdit&
     return true;
 }
 
-} // namespace
-
 BOOL EditSect(CZUV3Doc& doc, int index, CWnd* parent)
 {
     const CSect* sect = index >= 0 ? doc.PeekRecord<CSect>(index) : nullptr;
@@ -351,7 +343,7 @@ BOOL EditSect(CZUV3Doc& doc, int index, CWnd* parent)
         edit.emplace(doc, EditResults::Discarded);
         return *edit;
     };
-    if (!RunSectDialog(doc, changed, open, parent))
+    if (!EditSectValues(doc, changed, open, parent))
         return FALSE;
     CSect* target = edit->Modify<CSect>(index);
     *target = changed;
@@ -362,7 +354,7 @@ BOOL EditSect(CZUV3Doc& doc, int index, CWnd* parent)
 int AddNewSect(CZUV3Doc& doc, DocumentEdit& edit, CWnd* parent)
 {
     CSect sect;
-    if (!RunSectDialog(
+    if (!EditSectValues(
             doc, sect, [&]() -> DocumentEdit& { return edit; }, parent))
         return -1;
     if (!edit.Add<CSect>(sect))

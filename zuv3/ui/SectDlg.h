@@ -96,6 +96,12 @@ private:
 };
 
 // Edits the section at the index in its dialog; TRUE when the user pressed OK.
+// Runs the dialog on a section that is not in the document; on OK the
+// values are in it with its properties recomputed, and a new material, when
+// one was asked for, is added through the edit (cancelled, the material
+// stays). The edit is asked for only after OK. False when cancelled.
+bool EditSectValues(CZUV3Doc& doc, CSect& sect, const std::function<DocumentEdit&()>& editAfterOK,
+                    CWnd* parent = nullptr);
 BOOL EditSect(CZUV3Doc& doc, int index, CWnd* parent = nullptr);
 // A new section with its defaults filled in its dialog and added through
 // the edit (with a new material when one was asked for); its index, or -1

@@ -20,6 +20,8 @@
 #include "zuv_common/units/UnitSystem.h"
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 using namespace zuv3ui;
 using namespace dlgfields;
@@ -53,23 +55,31 @@ void CSprgDlg::DoDataExchange(CDataExchange* pDX)
         DDX_Value(pDX, kSprgControls[k], m_dSpring[k], 0, dlgfields::kValueLimit);
 }
 
+bool EditSprgValues(CZUV3Doc&, CSprg& spring, CWnd* parent)
+{
+    const double factor[2] = {UnitSystem::Factor(UnitSystem::Force), UnitSystem::Factor(UnitSystem::Moment)};
+    CSprgDlg dlg(parent);
+    for (int k = 0; k < 6; ++k)
+        dlg.m_dSpring[k] = spring.m_dSpringConstant[k] / factor[k / 3];
+    dlg.m_strForceUnit = UnitSystem::Label(UnitSystem::Force) + L"/cm";
+    dlg.m_strMomentUnit = UnitSystem::Label(UnitSystem::Moment) + L"/rad";
+    if (dlg.DoModal() != IDOK)
+        return false;
+    for (int k = 0; k < 6; ++k)
+        spring.m_dSpringConstant[k] = dlg.m_dSpring[k] * factor[k / 3];
+    return true;
+}
+
 BOOL EditSprg(CZUV3Doc& doc, int index, CWnd* parent)
 {
     const CSprg* spring = doc.PeekRecord<CSprg>(index);
     if (!spring)
         return FALSE;
-    const double factor[2] = {UnitSystem::Factor(UnitSystem::Force), UnitSystem::Factor(UnitSystem::Moment)};
-    CSprgDlg dlg(parent);
-    for (int k = 0; k < 6; ++k)
-        dlg.m_dSpring[k] = spring->m_dSpringConstant[k] / factor[k / 3];
-    dlg.m_strForceUnit = UnitSystem::Label(UnitSystem::Force) + L"/cm";
-    dlg.m_strMomentUnit = UnitSystem::Label(UnitSystem::Moment) + L"/rad";
-    if (dlg.DoModal() != IDOK)
+    CSprg changed(*spring);
+    if (!EditSprgValues(doc, changed, parent))
         return FALSE;
-    return StoreRecordEdit<CSprg>(doc, index, CZUV3Doc::kGridSprings, 0, [&](CSprg& r, DocumentEdit&) {
-        for (int k = 0; k < 6; ++k)
-            r.m_dSpringConstant[k] = dlg.m_dSpring[k] * factor[k / 3];
-    });
+    return StoreRecordEdit<CSprg>(doc, index, CZUV3Doc::kGridSprings, 0,
+                                  [&](CSprg& r, DocumentEdit&) { r = changed; });
 }
 
 // ---- wall ----
@@ -129,32 +139,29 @@ void CWallDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Value(pDX, IDC_WALL_I, m_dI, 0, dlgfields::kValueLimit);
 }
 
-BOOL EditWall(CZUV3Doc& doc, int index, CWnd* parent)
+bool EditWallValues(CZUV3Doc& doc, CWall& wall, const std::function<DocumentEdit&()>& editAfterOK, CWnd* parent)
 {
-    CWall* wall = doc.PeekRecord<CWall>(index);
-    if (!wall)
-        return FALSE;
     const double area = UnitSystem::Factor(UnitSystem::ForcePerArea);
     CWallDlg dlg(parent);
-    dlg.m_strName = wall->GetName();
-    dlg.m_dThickness = wall->m_dThickness;
-    dlg.m_dOpening = wall->m_dOpeningReduction;
+    dlg.m_strName = wall.GetName();
+    dlg.m_dThickness = wall.m_dThickness;
+    dlg.m_dOpening = wall.m_dOpeningReduction;
     dlg.m_materials = MaterialChoices(doc);
-    dlg.m_nMaterial = MaterialChoiceOf(doc, wall->m_nMaterial);
-    dlg.m_dFoot = wall->m_nRigidZoneFoot / 100.0;
-    dlg.m_dHead = wall->m_nRigidZoneHead / 100.0;
-    dlg.m_nMethod = wall->m_byMethod;
-    dlg.m_dWeight = wall->m_dWeightPerArea / area;
+    dlg.m_nMaterial = MaterialChoiceOf(doc, wall.m_nMaterial);
+    dlg.m_dFoot = wall.m_nRigidZoneFoot / 100.0;
+    dlg.m_dHead = wall.m_nRigidZoneHead / 100.0;
+    dlg.m_nMethod = wall.m_byMethod;
+    dlg.m_dWeight = wall.m_dWeightPerArea / area;
     dlg.m_strWeightUnit = UnitSystem::Label(UnitSystem::ForcePerArea);
-    dlg.m_nLoadRule = wall->m_nLoadRule;
-    if (wall->m_byMethod == CWall::kBraceDirect || wall->m_byMethod == CWall::kElementDirect) {
-        dlg.m_dA = wall->m_dSectionA;
-        dlg.m_dAs = wall->m_dSectionAs;
-        dlg.m_dI = wall->m_dSectionI;
-    } else if (wall->m_nMaterial >= 0 && wall->m_nMaterial < doc.m_ZUV.m_nMate) {
+    dlg.m_nLoadRule = wall.m_nLoadRule;
+    if (wall.m_byMethod == CWall::kBraceDirect || wall.m_byMethod == CWall::kElementDirect) {
+        dlg.m_dA = wall.m_dSectionA;
+        dlg.m_dAs = wall.m_dSectionAs;
+        dlg.m_dI = wall.m_dSectionI;
+    } else if (wall.m_nMaterial >= 0 && wall.m_nMaterial < doc.m_ZUV.m_nMate) {
         // The equivalent section of the wall as it stands, worked out on a
         // copy: opening the dialog changes nothing.
-        CWall copy(*wall);
+        CWall copy(wall);
         CSect section;
         copy.GetEquivalentSection(doc, section);
         dlg.m_dA = section.m_dProp[kPropA];
@@ -162,27 +169,44 @@ BOOL EditWall(CZUV3Doc& doc, int index, CWnd* parent)
         dlg.m_dI = section.m_dProp[kPropIy];
     }
     if (dlg.DoModal() != IDOK)
+        return false;
+    wall.m_nMaterial = ChosenMaterial(doc, editAfterOK(), dlg.m_nMaterial, wall.m_nMaterial, parent);
+    wall.SetName(dlg.m_strName);
+    wall.m_dThickness = dlg.m_dThickness;
+    wall.m_dOpeningReduction = dlg.m_dOpening;
+    wall.m_nRigidZoneFoot = RoundToInt(dlg.m_dFoot * 100);
+    wall.m_nRigidZoneHead = RoundToInt(dlg.m_dHead * 100);
+    if (dlg.m_nMethod >= 0)
+        wall.m_byMethod = static_cast<BYTE>(dlg.m_nMethod);
+    wall.m_dWeightPerArea = dlg.m_dWeight * area;
+    if (dlg.m_nLoadRule >= 0)
+        wall.m_nLoadRule = dlg.m_nLoadRule;
+    const bool none = wall.m_byMethod == CWall::kNone;
+    wall.m_dSectionA = none ? 0 : dlg.m_dA;
+    wall.m_dSectionAs = none ? 0 : dlg.m_dAs;
+    wall.m_dSectionI = none ? 0 : dlg.m_dI;
+    return true;
+}
+
+BOOL EditWall(CZUV3Doc& doc, int index, CWnd* parent)
+{
+    const CWall* wall = doc.PeekRecord<CWall>(index);
+    if (!wall)
         return FALSE;
-    const auto store = [&](CWall& r, DocumentEdit& edit) {
-        r.m_nMaterial = ChosenMaterial(doc, edit, dlg.m_nMaterial, r.m_nMaterial, parent);
-        r.ReleaseLoadChains();
-        r.SetName(dlg.m_strName);
-        r.m_dThickness = dlg.m_dThickness;
-        r.m_dOpeningReduction = dlg.m_dOpening;
-        r.m_nRigidZoneFoot = RoundToInt(dlg.m_dFoot * 100);
-        r.m_nRigidZoneHead = RoundToInt(dlg.m_dHead * 100);
-        if (dlg.m_nMethod >= 0)
-            r.m_byMethod = static_cast<BYTE>(dlg.m_nMethod);
-        r.m_dWeightPerArea = dlg.m_dWeight * area;
-        if (dlg.m_nLoadRule >= 0)
-            r.m_nLoadRule = dlg.m_nLoadRule;
-        const bool none = r.m_byMethod == CWall::kNone;
-        r.m_dSectionA = none ? 0 : dlg.m_dA;
-        r.m_dSectionAs = none ? 0 : dlg.m_dAs;
-        r.m_dSectionI = none ? 0 : dlg.m_dI;
-        r.UpdateWeightLoads(doc);
+    CWall changed(*wall);
+    std::optional<DocumentEdit> edit;
+    const auto open = [&]() -> DocumentEdit& {
+        if (!edit)
+            edit.emplace(doc, EditResults::Discarded);
+        return *edit;
     };
-    return StoreRecordEdit<CWall>(doc, index, CZUV3Doc::kGridWalls, kRefreshAllViews, store);
+    if (!EditWallValues(doc, changed, open, parent))
+        return FALSE;
+    CWall* target = open().Modify<CWall>(index);
+    target->ReleaseLoadChains();
+    *target = changed;
+    target->UpdateWeightLoads(doc);
+    return CommitRecordEdit(doc, *edit, CZUV3Doc::kGridWalls, kRefreshAllViews);
 }
 
 // ---- support state ----

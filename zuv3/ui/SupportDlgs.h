@@ -7,9 +7,15 @@
 #include "framework/ui/Dialog.h"
 #include "zuv_ui/DialogPicture.h"
 
+#include <functional>
 #include <vector>
 
 class CZUV3Doc;
+class CSprg;
+class CWall;
+template <class Doc>
+class BasicDocumentEdit;
+using DocumentEdit = BasicDocumentEdit<CZUV3Doc>;
 
 class CSprgDlg : public CDialog {
 public:
@@ -82,6 +88,13 @@ protected:
 private:
     void EnableNegative();
 };
+
+// The dialogs on a spring or wall that is not in the document: true on OK
+// with the values in the record. A material the wall dialog adds goes
+// through the edit editAfterOK gives, asked for only after OK.
+bool EditSprgValues(CZUV3Doc& doc, CSprg& spring, CWnd* parent = nullptr);
+bool EditWallValues(CZUV3Doc& doc, CWall& wall, const std::function<DocumentEdit&()>& editAfterOK,
+                    CWnd* parent = nullptr);
 
 // The record edits; TRUE when the user pressed OK.
 BOOL EditSprg(CZUV3Doc& doc, int index, CWnd* parent = nullptr);

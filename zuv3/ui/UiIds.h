@@ -14,6 +14,8 @@ using namespace zuvui;
 
 // ---- resources ----
 enum : UINT {
+    IDR_EDITMENU = 119, // the edit menu as a context menu
+
     IDD_INFO = 345,
     IDD_LABEL = 351,
     IDD_MEMB = 359,
@@ -249,6 +251,28 @@ enum : UINT {
     // ZUV3's toolbar controls of the "ビュー" bar after the shared ones
     ID_COMBO_FRAME = 40008,
     ID_COMBO_HEIGHT = 40009,
+};
+
+// ---- editing commands of the selection ----
+enum : UINT {
+    ID_SELECT_ALL_MEMBERS = 32862,
+    ID_SELECT_HORIZONTAL = 32867,
+    ID_SELECT_X_MEMBERS = 32868,
+    ID_SELECT_Y_MEMBERS = 32869,
+    ID_SELECT_INVERT = 32870,
+    ID_SELECT_DIAGONAL = 32871,
+    ID_SELECT_BY_SECTION = 32873,
+    ID_SELECT_VERTICAL = 32874,
+    ID_CLEAR_MEMBER_SELECTION = 34048,
+    ID_CLEAR_NODE_SELECTION = 34049,
+    ID_TOOL_AUTO_FRAME_NUMBERS = 32949,
+    ID_CHANGE_NODAL_LOADS = 34015,
+    ID_CHANGE_SPRINGS = 34017,
+    ID_CHANGE_FORCED_DISPS = 34018,
+    ID_CHANGE_MEMBER_LOADS = 34020,
+    ID_CHANGE_MEMBER_WEIGHT = 34021,
+    ID_CHANGE_SECTION_SHAPES = 34022,
+    ID_EDIT_ELEMENT = 34008,
 };
 
 // ---- group, member-edit and editing-tool dialogs ----

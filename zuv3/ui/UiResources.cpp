@@ -64,10 +64,84 @@ std::vector<M> EditMenu()
         MenuItem(L"コピー(&C)\tCtrl+C", ID_EDIT_COPY),
         MenuItem(L"貼り付け(&P)\tCtrl+V", ID_EDIT_PASTE),
         MenuSeparator(),
-        MenuItem(L"削除(&D)", ID_DELETE_SELECTED),
-        MenuItem(L"選択要素の設定", 34008),
+        MenuItem(L"削除(&D)\tCtrl+Del", ID_DELETE_SELECTED),
+        MenuItem(L"選択要素の設定\tCtrl+E", ID_EDIT_ELEMENT),
         MenuItem(L"グリッドデータ変更\tF2", ID_GRID_DATA_CHANGE),
+        MenuSeparator(),
+        MenuPopup(L"部材選択", {MenuItem(L"全部材", ID_SELECT_ALL_MEMBERS), MenuItem(L"選択解除", ID_CLEAR_MEMBER_SELECTION),
+                                MenuItem(L"反転", ID_SELECT_INVERT), MenuSeparator(),
+                                MenuItem(L"水平部材", ID_SELECT_HORIZONTAL), MenuItem(L"水平(X)部材", ID_SELECT_X_MEMBERS),
+                                MenuItem(L"水平(Y)部材", ID_SELECT_Y_MEMBERS), MenuItem(L"鉛直部材", ID_SELECT_VERTICAL),
+                                MenuItem(L"斜め部材", ID_SELECT_DIAGONAL), MenuItem(L"断面部材", ID_SELECT_BY_SECTION)}),
     };
+}
+
+// The graphic view's context menus (popups 1 to 3 of menu 104): the
+// commands on the selected nodes, on the selected members, on the labels.
+std::vector<M> NodeContextMenu()
+{
+    return {
+        MenuItem(L"ダイアログ編集\tCtrl+E", ID_EDIT_ELEMENT),
+        MenuItem(L"選択要素の削除", ID_DELETE_SELECTED),
+        MenuSeparator(),
+        MenuItem(L"節点荷重の追加", ID_ADD_NODAL_LOAD),
+        MenuItem(L"強制変位の追加", ID_ADD_FORCED_DISP),
+        MenuItem(L"節点バネの追加", ID_ADD_SPRING),
+        MenuItem(L"片持部材の追加", ID_ADD_CANTILEVER),
+        MenuItem(L"壁の追加", ID_ADD_WALL),
+        MenuItem(L"床荷重の追加", ID_ADD_FLOOR_LOAD),
+        MenuItem(L"床組荷重の追加", ID_ADD_FLOOR_FRAMING),
+        MenuItem(L"同一変位の追加", ID_ADD_GROUP),
+        MenuItem(L"剛域の設定", ID_ADD_RIGID_ZONES),
+        MenuSeparator(),
+        MenuItem(L"節点拘束の変更", ID_CHANGE_RESTRAINT),
+        MenuItem(L"フレーム番号の変更", ID_CHANGE_FRAME_NUMBER),
+        MenuPopup(L"座標の変更", {MenuItem(L"X座標", ID_CHANGE_NODE_X), MenuItem(L"Y座標", ID_CHANGE_NODE_Y),
+                                  MenuItem(L"Z座標", ID_CHANGE_NODE_Z)}),
+        MenuPopup(L"節点の移動", {MenuItem(L"X方向移動", ID_MOVE_NODES_X), MenuItem(L"Y方向移動", ID_MOVE_NODES_Y),
+                                  MenuItem(L"Z方向移動", ID_MOVE_NODES_Z)}),
+        MenuItem(L"床面までの高さ", ID_CHANGE_FLOOR_HEIGHT),
+        MenuSeparator(),
+        MenuPopup(L"節点荷重", {MenuItem(L"　　荷重の削除", ID_DELETE_NODAL_LOADS), MenuItem(L"　　荷重の変更", ID_CHANGE_NODAL_LOADS)}),
+        MenuPopup(L"強制変位", {MenuItem(L"　　変位の削除", ID_DELETE_FORCED_DISP), MenuItem(L"　　変位の変更", ID_CHANGE_FORCED_DISPS)}),
+        MenuPopup(L"節点バネ", {MenuItem(L"　　バネの削除", ID_DELETE_SPRINGS), MenuItem(L"　　バネの変更", ID_CHANGE_SPRINGS)}),
+        MenuSeparator(),
+        MenuItem(L"節点の選択を解除", ID_CLEAR_NODE_SELECTION),
+    };
+}
+
+std::vector<M> MemberContextMenu()
+{
+    return {
+        MenuItem(L"ダイアログ編集\tCtrl+E", ID_EDIT_ELEMENT),
+        MenuItem(L"部材の削除", ID_DELETE_SELECTED),
+        MenuSeparator(),
+        MenuItem(L"部材荷重の追加", ID_ADD_MEMBER_LOAD),
+        MenuItem(L"温度荷重の追加", ID_ADD_TEMP_LOAD),
+        MenuSeparator(),
+        MenuItem(L"詳細応力図\tCtrl+1", ID_VIEW_DETAIL_STRESS),
+        MenuSeparator(),
+        MenuItem(L"断面の変更", ID_CHANGE_SECTION),
+        MenuItem(L"材端拘束の変更", ID_CHANGE_END_RESTRAINT),
+        MenuItem(L"剛域長さの変更", ID_CHANGE_RIGID_ZONE),
+        MenuItem(L"着目点", ID_CHANGE_FOCUS_POINTS),
+        MenuItem(L"剛性増大率", ID_CHANGE_STIFFNESS_FACTOR),
+        MenuItem(L"部材自重", ID_CHANGE_MEMBER_WEIGHT),
+        MenuItem(L"断面形状", ID_CHANGE_SECTION_SHAPES),
+        MenuPopup(L"部材の移動", {MenuItem(L"X方向移動", ID_MOVE_MEMBERS_X), MenuItem(L"Y方向移動", ID_MOVE_MEMBERS_Y),
+                                  MenuItem(L"Z方向移動", ID_MOVE_MEMBERS_Z)}),
+        MenuSeparator(),
+        MenuPopup(L"部材荷重", {MenuItem(L"　　荷重の削除", ID_DELETE_MEMBER_LOADS), MenuItem(L"　　荷重の変更", ID_CHANGE_MEMBER_LOADS)}),
+        MenuSeparator(),
+        MenuItem(L"部材の選択解除", ID_CLEAR_MEMBER_SELECTION),
+    };
+}
+
+std::vector<M> LabelContextMenu()
+{
+    return {MenuItem(L"編集", 34044),        MenuItem(L"削除", 34030),          MenuItem(L"コピー", 34031),
+            MenuItem(L"最小化サイズ", 34035), MenuItem(L"左を合わせる", 34033), MenuItem(L"上を合わせる", 34032),
+            MenuItem(L"サイズを合わせる", 34034), MenuItem(L"フォント設定", 34045)};
 }
 
 std::vector<M> ViewMenu()
@@ -203,6 +277,7 @@ std::vector<M> ToolMenu()
         MenuItem(L"材料・断面の一括作成", ID_TOOL_GENERATE_SECTIONS),
         MenuItem(L"地震時節点荷重", ID_TOOL_SEISMIC_LOADS),
         MenuItem(L"部材自重のセット", ID_TOOL_MEMBER_WEIGHT),
+        MenuItem(L"フレーム番号自動設定", ID_TOOL_AUTO_FRAME_NUMBERS),
         MenuSeparator(),
         MenuItem(L"オプション設定\tF4", ID_OPTIONS),
     };
@@ -250,6 +325,8 @@ std::vector<Accelerator> MainAccelerators()
         {c, 'D', ID_ADD_FORCED_DISP},
         {c, 'M', ID_ADD_MEMBER_LOAD},
         {c, 'L', ID_ADD_LABEL},
+        {c, 'E', ID_EDIT_ELEMENT},
+        {c, VK_DELETE, ID_DELETE_SELECTED},
         {c, 'R', ID_VIEW_RENDER},
         {c, 'T', ID_VIEW_SCALE},
         {c, '1', ID_VIEW_DETAIL_STRESS},
@@ -687,7 +764,9 @@ void RegisterGridResources()
                                       MenuSeparator(), MenuItem(L"コピーして追加", kCopyAppendRows),
                                       MenuItem(L"コピー(&C)\tCtrl+C", ID_EDIT_COPY),
                                       MenuItem(L"貼り付け(&P)\tCtrl+V", ID_EDIT_PASTE),
-                                      MenuItem(L"ヘルプ", kHelp)})});
+                                      MenuItem(L"ヘルプ", kHelp)}),
+                  MenuPopup(L"NODE", NodeContextMenu()), MenuPopup(L"MEMB", MemberContextMenu()),
+                  MenuPopup(L"LABEL", LabelContextMenu())});
     const BYTE c = FVIRTKEY | FCONTROL;
     RegisterAccelerators(IDR_GRIDKEYS, {{c, VK_DOWN, kMoveRowDown},
                                         {c, 'E', kEditRow},
@@ -708,6 +787,8 @@ void RegisterZuv3UiResources()
     done = true;
     RegisterZuv3Strings();
     RegisterMenu(IDR_MAINFRAME, MainMenu());
+    // The edit menu as a context menu of its own ("編集").
+    RegisterMenu(IDR_EDITMENU, {MenuPopup(L"編集", EditMenu())});
     RegisterAccelerators(IDR_MAINFRAME, MainAccelerators());
     RegisterToolbars();
     RegisterSharedDialogs(kSharedDialogIds);

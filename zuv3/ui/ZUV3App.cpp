@@ -7,6 +7,7 @@
 #include "zuv3/model/Version.h"
 #include "zuv3/ui/AboutDlg.h"
 #include "zuv3/ui/MainFrame.h"
+#include "zuv3/ui/EditCommands.h"
 #include "zuv3/ui/RecordEditors.h"
 #include "zuv3/ui/UiIds.h"
 #include "zuv3/ui/UiResources.h"
@@ -43,6 +44,7 @@ BOOL CZUV3App::InitInstance()
     RegisterZuv3UiResources();
     CZUV3View::SetRecordEditors(&FindRecordEditor);
     InstallRecordDialogs();
+    InstallCommandDialogs();
     m_doc = std::make_unique<CZUV3Doc>();
     m_target = std::make_unique<CZUV3DocTarget>(*m_doc);
 
@@ -85,6 +87,7 @@ int CZUV3App::ExitInstance()
     m_target.reset();
     m_doc.reset();
     CZUV3View::SetRecordEditors(nullptr);
+    RemoveCommandDialogs();
     RemoveRecordDialogs();
     return 0;
 }

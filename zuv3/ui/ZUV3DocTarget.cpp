@@ -11,6 +11,7 @@
 #include "zuv_ui/ChooseFont.h"
 #include "zuv_ui/DxfFileDlg.h"
 #include "zuv_ui/EditDlg.h"
+#include "zuv3/ui/EditCommands.h"
 #include "zuv3/ui/FrameNameDlg.h"
 #include "zuv3/ui/InfoDlg.h"
 #include "zuv_ui/InputDlg.h"
@@ -175,6 +176,7 @@ void CZUV3DocTarget::DeclareCommands(CommandMap& map)
     map.On(ID_VIEW_FIT_ALL, [this] { FitAllCommand(m_doc); });
     map.On(ID_VIEW_REDRAW, [this] { RedrawCommand(m_doc); });
     DeclareDisplayCommands(map, m_doc, &FrameCombos);
+    DeclareEditCommands(map, m_doc);
 
     map.On(ID_OPTIONS, [this] { OnToolsOptions(); });
     map.On(ID_FILE_PAGE_SETUP_ZUV, [this] { OnFilePageSetup(); });

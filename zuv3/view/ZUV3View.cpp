@@ -31,6 +31,9 @@ namespace {
 constexpr int kAxisSymbolBit = 1 << 11;
 // The command that edits the first selected element (a double click).
 constexpr UINT kEditElementCommand = 34008;
+// The context menus of the views and the positions of the view's popups in it.
+constexpr UINT kContextMenu = 104;
+enum ContextPopup { kNodePopup = 1, kMemberPopup = 2, kLabelPopup = 3 };
 // Bit 14 of a key message's flags: the key repeats.
 constexpr UINT kKeyRepeats = 0x4000;
 // Print ranges narrower or lower than this are emptied.
@@ -84,6 +87,7 @@ int CZUV3View::OnCreate()
         return -1;
     ShowScrollBar(SB_HORZ, TRUE);
     ShowScrollBar(SB_VERT, TRUE);
+    m_contextMenu.LoadMenu(kContextMenu);
     m_doc.AddObserver(this);
     m_bObserving = true;
     return 0;
@@ -704,7 +708,7 @@ void CZUV3View::OnRButtonDown(UINT flags, CPoint point)
     }
     if (!GetCapture()) {
         const int mode = MouseMode();
-        const bool selection = m_doc.m_nSelNode != 0 || m_doc.m_nSelMemb != 0;
+        const bool selection = m_doc.m_nSelNode != 0 || m_doc.m_nSelMemb != 0 || m_doc.HasSelectedLabel();
         if (mode == 0) {
             m_doc.m_nPickMode = 1;
         } else if (!selection) {
@@ -715,6 +719,21 @@ void CZUV3View::OnRButtonDown(UINT flags, CPoint point)
                 s_nPrevMouseMode = 0;
     }
     CView::OnRButtonDown(flags, point);
+}
+
+void CZUV3View::OnContextMenu(CWnd*, CPoint screenPoint)
+{
+    if (GetCapture() || !m_contextMenu.IsLoaded())
+        return;
+    int popup = -1;
+    if (m_doc.m_nSelNode != 0)
+        popup = kNodePopup;
+    else if (m_doc.m_nSelMemb != 0)
+        popup = kMemberPopup;
+    else if (!RenderMode() && m_doc.HasSelectedLabel())
+        popup = kLabelPopup;
+    if (CMenu* menu = popup >= 0 ? m_contextMenu.GetSubMenu(popup) : nullptr)
+        menu->TrackPopupMenu(TPM_RIGHTBUTTON, screenPoint.x, screenPoint.y, this);
 }
 
 void CZUV3View::OnMButtonDown(UINT flags, CPoint point)

@@ -15,6 +15,7 @@
 // key that ended the loop ends the state.
 #pragma once
 
+#include "framework/ui/Menu.h"
 #include "framework/ui/RectTracker.h"
 #include "framework/ui/View.h"
 #include "zuv_common/document/DocumentObserver.h"
@@ -77,6 +78,10 @@ public:
     void OnLButtonUp(UINT flags, CPoint point) override;
     void OnLButtonDblClk(UINT flags, CPoint point) override;
     void OnRButtonDown(UINT flags, CPoint point) override;
+    // The popup of menu 104 for the selection: "NODE" with a node selected,
+    // else "MEMB" with a member, else "LABEL" with a label (not in render
+    // mode); its commands go to the view.
+    void OnContextMenu(CWnd* wnd, CPoint screenPoint) override;
     void OnMButtonDown(UINT flags, CPoint point) override;
     void OnMButtonUp(UINT flags, CPoint point) override;
     void OnMouseMove(UINT flags, CPoint point) override;
@@ -193,6 +198,7 @@ private:
 
     CZUV3Doc& m_doc;
     COpenGL m_renderer;
+    CMenu m_contextMenu; // menu 104, loaded when the window is created
     bool m_bSketch = false;
     bool m_bObserving = false;
 

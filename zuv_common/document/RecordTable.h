@@ -220,9 +220,14 @@ public:
         T* rec = arr[index];
         if (rec)
             undo::AppendValue(self(), Tr::kUndoKind + kUndoDeleteOffset, *rec, index);
-        // The gap closes; the table keeps its number of slots.
+        // The gap closes; the table keeps its number of slots, except the
+        // slot an insertion into a full table added (the last one, above the
+        // table's empty slots), so that undoing that insertion gives the
+        // table back as it was.
+        const bool grownSlot = index == arr.GetSize() - 1 && arr.GetSize() > Tr::kPresize;
         arr.RemoveAt(index);
-        arr.Add(nullptr);
+        if (!grownSlot)
+            arr.Add(nullptr);
         delete rec;
         --count;
     }

@@ -77,6 +77,25 @@ struct Fields {
         if constexpr (kScalar) {
             u.Exchange(r.*First);
         } else {
+            Value value = Gather(r);
+            u.Exchange(value);
+            size_t at = 0;
+            auto scatter = [&]<auto M>() {
+                using E = ElementsOf<typename MemberOf<decltype(M)>::Field>;
+                auto* p = E::Begin(r.*M);
+                for (size_t k = 0; k < E::kCount; ++k)
+                    p[k] = value[at++];
+            };
+            scatter.template operator()<First>();
+            (scatter.template operator()<Rest>(), ...);
+        }
+    }
+    // The fields' value as a step of them records it.
+    static Value Gather(const Record& r)
+    {
+        if constexpr (kScalar) {
+            return r.*First;
+        } else {
             Value value;
             size_t at = 0;
             auto gather = [&]<auto M>() {
@@ -87,16 +106,7 @@ struct Fields {
             };
             gather.template operator()<First>();
             (gather.template operator()<Rest>(), ...);
-            u.Exchange(value);
-            at = 0;
-            auto scatter = [&]<auto M>() {
-                using E = ElementsOf<typename MemberOf<decltype(M)>::Field>;
-                auto* p = E::Begin(r.*M);
-                for (size_t k = 0; k < E::kCount; ++k)
-                    p[k] = value[at++];
-            };
-            scatter.template operator()<First>();
-            (scatter.template operator()<Rest>(), ...);
+            return value;
         }
     }
 };
@@ -120,6 +130,14 @@ void ExchangeRecordFields(Doc& doc, UndoRecord& u)
 // one scalar field, else std::array of the elements of the fields in order.
 template <auto... Members>
 using UndoFieldValue = typename undosteps::Fields<Members...>::Value;
+
+// The current value of the fields of a record, as a FieldStep of them
+// records it before a change.
+template <auto... Members, class T>
+UndoFieldValue<Members...> FieldValueOf(const T& record)
+{
+    return undosteps::Fields<Members...>::Gather(record);
+}
 
 // A step that exchanges fields of the record of a counted table at the
 // record's index (the table of the fields' class) with the stored value. A

@@ -593,9 +593,15 @@ TEST_F(DisplayProgramTest, F3EditsTheCurrentDisplayAndTheStressCombosFollow)
     EXPECT_EQ(doc->m_ViewPos.m_nStressShown[1], 3);
     EXPECT_EQ(frame->Combo(ID_COMBO_STRESS_BEAM)->GetCurSel(), 3);
     EXPECT_TRUE(doc->IsModified());
-    // Ctrl+R turns the render mode on; the display commands are enabled.
+    // Ctrl+R turns the render mode on; the display commands stay enabled
+    // for the selection they work on.
     ui.PressKey('R', FCONTROL);
     EXPECT_EQ(doc->m_ViewPos.m_nRendering, 1);
+    ASSERT_GT(doc->GetRecordCount<CNode>(), 0);
+    ASSERT_GT(doc->GetRecordCount<CMemb>(), 0);
+    doc->PeekRecord<CNode>(0)->m_bSelected = true;
+    doc->PeekRecord<CMemb>(0)->m_bSelected = true;
+    doc->UpdateSelectionFlags();
     for (UINT id : {ID_SHOW_NODE_DISP, ID_HIDE_MEMBER_STRESS, ID_SHOW_ALL_MEMBERS, ID_VIEW_DETAIL_STRESS})
         EXPECT_TRUE(ui.ChooseMenuCommand(*frame, id)) << id;
 }

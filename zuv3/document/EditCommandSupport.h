@@ -1,0 +1,62 @@
+// What the editing commands of the document share: the selection they work
+// on, the one-value input read as a number, making a table current after a
+// commit, and recording fields before a change.
+#pragma once
+
+#include "zuv3/document/CommandDialogs.h"
+#include "zuv3/document/DocumentEdit.h"
+#include "zuv3/document/ZUV3Doc.h"
+#include "zuv_common/document/UndoSteps.h"
+
+#include <optional>
+#include <vector>
+
+namespace editcmd {
+
+// The nodes that are displayed and selected, in index order.
+std::vector<int> SelectedNodes(CZUV3Doc& doc);
+// The members that are displayed and selected, in index order.
+std::vector<int> SelectedMembers(CZUV3Doc& doc);
+
+// Asks the one-value input until the text typed is a number (a text that is
+// not one is refused with the framework's message and asked again, showing
+// what was typed). False when cancelled or when there is no dialog.
+bool AskNumber(ValueRequest request, double& value);
+// The text typed; false when cancelled or when there is no dialog.
+bool AskText(const ValueRequest& request, CString& typed);
+
+// Tells that no data was changed (message 3000).
+void NothingChanged();
+
+// Makes a table current: the grid kind, its tree item, the grids refreshed.
+void ShowTable(CZUV3Doc& doc, int gridKind);
+// Commits the edit (with the refreshes asked for), then makes the table current.
+void CommitShowingTable(CZUV3Doc& doc, DocumentEdit& edit, int gridKind, unsigned refresh);
+
+// The edit of a command that opens its undo level only at its first change.
+class LazyEdit {
+public:
+    LazyEdit(CZUV3Doc& doc, EditResults results) : m_doc(doc), m_results(results) {}
+    DocumentEdit& operator*()
+    {
+        if (!m_edit)
+            m_edit.emplace(m_doc, m_results);
+        return *m_edit;
+    }
+    DocumentEdit* operator->() { return &**this; }
+    bool IsOpen() const { return m_edit.has_value(); }
+
+private:
+    CZUV3Doc& m_doc;
+    EditResults m_results;
+    std::optional<DocumentEdit> m_edit;
+};
+
+// Records the fields of a record as the undo step of the code keeps them.
+template <auto... Members, class T>
+void RecordFields(DocumentEdit& edit, int code, const T& record, int index)
+{
+    edit.Record(code, FieldValueOf<Members...>(record), index);
+}
+
+} // namespace editcmd

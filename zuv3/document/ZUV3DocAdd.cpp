@@ -1,0 +1,386 @@
+// The add commands: records filled in their dialog on a template that the
+// command keeps from its last use, added to the selected nodes or members
+// (or once) in one undo level.
+#include "zuv3/document/ZUV3Doc.h"
+
+#include "framework/base/Services.h"
+#include "zuv3/document/CommandMemory.h"
+#include "zuv3/document/EditCommandSupport.h"
+#include "zuv3/document/RecordKinds.h"
+#include "zuv3/loads/Comb.h"
+#include "zuv3/model/Memb.h"
+#include "zuv3/model/Node.h"
+#include "zuv3/resources/strings/EditCommandsIds.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <map>
+
+using namespace editcmd;
+
+namespace {
+
+// The material a command makes on its first use: of the document's
+// structure kind with its force unit.
+CMate MaterialTemplate(CZUV3Doc& doc, const wchar_t* name)
+{
+    return CMate(name, doc.m_byStructKind, doc.m_Unit[0], 0.0);
+}
+
+// The edit a dialog opens after OK for a material it adds.
+auto EditOpener(LazyEdit& edit)
+{
+    return [&edit]() -> DocumentEdit& { return *edit; };
+}
+
+// A material template edited and added until the table holds the index,
+// after the question; the materials the record needs.
+void AddMaterialsUpTo(CZUV3Doc& doc, LazyEdit& edit, int index, unsigned question, CMate& tmpl)
+{
+    if (index < doc.GetRecordCount<CMate>() || AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    if (!EditRecordValues(doc, tmpl, EditOpener(edit)))
+        return;
+    while (doc.GetRecordCount<CMate>() <= index)
+        edit->Add<CMate>(tmpl);
+}
+
+bool AllZero(const double (&values)[6])
+{
+    return std::all_of(std::begin(values), std::end(values), [](double v) { return v == 0.0; });
+}
+
+// A record on every selected node: the template edited, a question when all
+// its values are 0, then a copy on each selected node.
+template <class T, class Values, class Node>
+void AddOnSelectedNodes(CZUV3Doc& doc, T& tmpl, Values values, Node node, int gridKind, const int32_t* loadNo)
+{
+    LazyEdit edit(doc, EditResults::Discarded);
+    if (!EditRecordValues(doc, tmpl, EditOpener(edit)))
+        return;
+    if (AllZero(tmpl.*values) && AfxMessageBox(strid::kAskAllZero, MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    for (int n : SelectedNodes(doc)) {
+        tmpl.*node = n;
+        edit->Add<T>(tmpl);
+    }
+    if (!edit.IsOpen())
+        return;
+    if (loadNo)
+        doc.RaiseBasicLoadCount(*edit, *loadNo);
+    CommitShowingTable(doc, *edit, gridKind, kRefreshRedraw);
+}
+
+// Adds one record made in its dialog, then makes its table current.
+template <class T>
+void AddOne(CZUV3Doc& doc, T& tmpl, int gridKind, const int32_t* loadNo)
+{
+    LazyEdit edit(doc, EditResults::Discarded);
+    if (!EditRecordValues(doc, tmpl, EditOpener(edit)))
+        return;
+    edit->Add<T>(tmpl);
+    if (loadNo)
+        doc.RaiseBasicLoadCount(*edit, *loadNo);
+    CommitShowingTable(doc, *edit, gridKind, kRefreshRedraw);
+}
+
+// The two end nodes of a chain of selected members, the lower first, when
+// the selected members form exactly the path between them (and there are
+// more than one).
+std::optional<std::pair<int, int>> FindSelectedChain(CZUV3Doc& doc, const std::vector<int>& members)
+{
+    if (members.size() < 2)
+        return std::nullopt;
+    std::map<int, int> ends; // node -> selected members ending at it
+    for (int m : members) {
+        const CMemb* memb = doc.PeekRecord<CMemb>(m);
+        ++ends[memb->m_nNodeI];
+        ++ends[memb->m_nNodeJ];
+    }
+    std::vector<int> single;
+    for (const auto& [node, count] : ends) {
+        if (count > 2)
+            return std::nullopt;
+        if (count == 1)
+            single.push_back(node);
+    }
+    if (single.size() != 2)
+        return std::nullopt;
+    const int e1 = single[0], e2 = single[1]; // ascending
+    std::vector<int> path;
+    if (doc.GetNodePath(e2, e1, path) != static_cast<int>(members.size()) + 1)
+        return std::nullopt;
+    for (size_t k = 0; k + 1 < path.size(); ++k) {
+        const int m = doc.FindMembIndex(path[k], path[k + 1]);
+        if (std::find(members.begin(), members.end(), m) == members.end())
+            return std::nullopt;
+    }
+    return std::pair{e1, e2};
+}
+
+int64_t OffsetCoordinate(int32_t value, int64_t offset)
+{
+    return std::clamp<int64_t>(value + offset, INT32_MIN, INT32_MAX);
+}
+
+} // namespace
+
+void CZUV3Doc::OnAddSection()
+{
+    CommandMemory& memory = GetCommandMemory();
+    if (!memory.sect)
+        memory.sect.emplace(*this, CString(), 0);
+    if (!memory.sectMate)
+        memory.sectMate.emplace(MaterialTemplate(*this, L"SS400"));
+    CSect& sect = *memory.sect;
+    sect.SetName(CString::Formatted(L"C%i", GetRecordCount<CSect>() + 1));
+    memory.sectMate->SetName(L"SS400");
+    LazyEdit edit(*this, EditResults::Discarded);
+    if (!EditRecordValues(*this, sect, EditOpener(edit)))
+        return;
+    edit->Add<CSect>(sect);
+    AddMaterialsUpTo(*this, edit, sect.m_nMaterial, strid::kAskAddMaterialForSection, *memory.sectMate);
+    CommitShowingTable(*this, *edit, kGridSections, kRefreshRedraw);
+}
+
+void CZUV3Doc::OnAddMaterial()
+{
+    CommandMemory& memory = GetCommandMemory();
+    if (!memory.mate)
+        memory.mate.emplace(MaterialTemplate(*this, L"SS400"));
+    const wchar_t* names[5] = {L"SS400", L"Fc21", L"Fc21", L"wood", L"etc"};
+    memory.mate->SetName(names[m_byStructKind < 5 ? m_byStructKind : 4]);
+    AddOne(*this, *memory.mate, kGridMaterials, nullptr);
+}
+
+void CZUV3Doc::OnAddOutputLoad()
+{
+    DocumentEdit edit(*this, EditResults::Kept);
+    AddComb(CString::Formatted(L"LoadCase%i", GetRecordCount<CComb>() + 1), 0, 1.0);
+    CommitShowingTable(*this, edit, kGridOutputLoads, 0);
+}
+
+void CZUV3Doc::OnAddForcedDisp()
+{
+    std::optional<CNDisp>& tmpl = GetCommandMemory().ndisp;
+    if (!tmpl)
+        tmpl.emplace();
+    AddOnSelectedNodes(*this, *tmpl, &CNDisp::m_dDisplacement, &CNDisp::m_nNode, kGridForcedDisplacements,
+                       &tmpl->m_nLoadNo);
+}
+
+void CZUV3Doc::OnAddNodalLoad()
+{
+    std::optional<CNLoad>& tmpl = GetCommandMemory().nload;
+    if (!tmpl)
+        tmpl.emplace();
+    AddOnSelectedNodes(*this, *tmpl, &CNLoad::m_dLoad, &CNLoad::m_nNode, kGridNodalLoads, &tmpl->m_nLoadCase);
+}
+
+void CZUV3Doc::OnAddSpring()
+{
+    std::optional<CSprg>& tmpl = GetCommandMemory().sprg;
+    if (!tmpl)
+        tmpl.emplace();
+    AddOnSelectedNodes(*this, *tmpl, &CSprg::m_dSpringConstant, &CSprg::m_nNode, kGridSprings, nullptr);
+}
+
+void CZUV3Doc::OnAddTempLoad()
+{
+    std::optional<CTLoad>& tmpl = GetCommandMemory().tload;
+    if (!tmpl)
+        tmpl.emplace();
+    LazyEdit edit(*this, EditResults::Discarded);
+    if (!EditRecordValues(*this, *tmpl, EditOpener(edit)))
+        return;
+    for (int m : SelectedMembers(*this)) {
+        tmpl->m_nMember = m;
+        edit->Add<CTLoad>(*tmpl);
+    }
+    if (!edit.IsOpen())
+        return;
+    RaiseBasicLoadCount(*edit, tmpl->m_nLoadCase);
+    CommitShowingTable(*this, *edit, kGridTemperatureLoads, kRefreshRedraw);
+}
+
+void CZUV3Doc::OnAddRigidFloorLoad()
+{
+    std::optional<CGLoad>& tmpl = GetCommandMemory().gload;
+    if (!tmpl)
+        tmpl.emplace();
+    AddOne(*this, *tmpl, kGridRigidFloorLoads, &tmpl->m_nLoadCase);
+}
+
+void CZUV3Doc::OnAddMemberLoad()
+{
+    std::optional<CMLoad>& tmpl = GetCommandMemory().mload;
+    if (!tmpl)
+        tmpl.emplace();
+    const std::vector<int> members = SelectedMembers(*this);
+    std::optional<std::pair<int, int>> chain = FindSelectedChain(*this, members);
+    if (chain && AfxMessageBox(strid::kAskLoadOnEachMember, MB_YESNO | MB_ICONQUESTION) == IDYES)
+        chain.reset();
+    LazyEdit edit(*this, EditResults::Discarded);
+    if (!EditRecordValues(*this, *tmpl, EditOpener(edit)))
+        return;
+    if (chain) {
+        tmpl->m_nNodeI = chain->first;
+        tmpl->m_nNodeJ = chain->second;
+        tmpl->m_nMember = -1;
+        ResolveLoadPaths(edit->Add<CMLoad>(*tmpl));
+    } else {
+        for (int m : members) {
+            const CMemb* memb = PeekRecord<CMemb>(m);
+            tmpl->m_nMember = m;
+            tmpl->m_nNodeI = memb->m_nNodeI;
+            tmpl->m_nNodeJ = memb->m_nNodeJ;
+            ResolveLoadPaths(edit->Add<CMLoad>(*tmpl));
+        }
+    }
+    if (!edit.IsOpen())
+        return;
+    RaiseBasicLoadCount(*edit, tmpl->m_nLoadCase);
+    CommitShowingTable(*this, *edit, kGridMemberLoads, kRefreshAllViews);
+}
+
+void CZUV3Doc::OnAddWall()
+{
+    const std::vector<int> nodes = SelectedNodes(*this);
+    if (m_ZUV.m_nNode == 0 || nodes.size() < 4) {
+        AfxMessageBox(strid::kWallFourNodes, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    if (nodes.size() > 4) {
+        AfxMessageBox(strid::kWallFiveNodes, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    const int corners[4] = {nodes[0], nodes[1], nodes[2], nodes[3]};
+    std::optional<CWall>& tmpl = GetCommandMemory().wall;
+    if (!tmpl)
+        tmpl.emplace(L"W20", 0, 0, corners, 20.0, 0.0);
+    std::copy(std::begin(corners), std::end(corners), tmpl->m_nCorner);
+    CMate mate = MaterialTemplate(*this, L"SS400");
+    LazyEdit edit(*this, EditResults::Discarded);
+    if (!EditRecordValues(*this, *tmpl, EditOpener(edit)))
+        return;
+    if (!tmpl->SortCorners(*this)) {
+        AfxMessageBox(strid::kWallShapeUnknown, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    const int material = tmpl->m_nMaterial;
+    edit->Add<CWall>(*tmpl)->UpdateWeightLoads(*this);
+    AddMaterialsUpTo(*this, edit, material, strid::kAskAddMaterialForWall, mate);
+    CommitShowingTable(*this, *edit, kGridWalls, kRefreshRedraw);
+}
+
+void CZUV3Doc::OnAddFloorLoad()
+{
+    constexpr int kMostNodes = 10;
+    int slots[CSLoad::kSlotCount];
+    std::fill(std::begin(slots), std::end(slots), -1);
+    const std::vector<int> nodes = SelectedNodes(*this);
+    if (nodes.size() > static_cast<size_t>(kMostNodes)) {
+        AfxMessageBox(CString::Formatted(LoadResString(strid::kFloorTooManyNodes), kMostNodes + 1),
+                      MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    if (m_ZUV.m_nNode == 0 || nodes.size() < 3) {
+        AfxMessageBox(strid::kFloorTooFewNodes, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    std::copy(nodes.begin(), nodes.end(), slots);
+    std::optional<CSLoad>& tmpl = GetCommandMemory().sload;
+    if (!tmpl)
+        tmpl.emplace(CString::Formatted(L"S%i", GetRecordCount<CSLoad>() + 1), CSLoad::kBothWays, CSLoad::kGlobalZ,
+                     nullptr, 0.001, 0.0);
+    std::copy(std::begin(slots), std::end(slots), tmpl->m_nNode);
+    if (!tmpl->SortNodesByAngle(*this)) {
+        AfxMessageBox(strid::kFaceUnknown, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    AddOne(*this, *tmpl, kGridFloorLoads, &tmpl->m_nLoadCase);
+}
+
+void CZUV3Doc::OnAddFloorFraming()
+{
+    const std::vector<int> nodes = SelectedNodes(*this);
+    if (nodes.size() > 4) {
+        AfxMessageBox(strid::kFramingFiveNodes, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    if (m_ZUV.m_nNode == 0 || nodes.size() != 4) {
+        AfxMessageBox(strid::kFramingFourNodes, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    std::optional<CSlab>& tmpl = GetCommandMemory().slab;
+    if (!tmpl)
+        tmpl.emplace(CString::Formatted(L"F%i", GetRecordCount<CSlab>() + 1));
+    std::copy(nodes.begin(), nodes.end(), tmpl->m_nCorner);
+    if (!tmpl->SortCornersByAngle(*this)) {
+        AfxMessageBox(strid::kFaceUnknown, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    AddOne(*this, *tmpl, kGridFloorFramings, &tmpl->m_nLoadCase);
+}
+
+void CZUV3Doc::OnAddCantilever()
+{
+    const CommandDialogs& dialogs = GetCommandDialogs();
+    CantileverInput input;
+    ForEachRecord<CSect>([&input](const CSect& s, int) { input.sections.push_back(s.GetName()); });
+    input.section = m_nCurSect;
+    if (!dialogs.askCantilever || !dialogs.askCantilever(input))
+        return;
+    if (input.length == 0) {
+        AfxMessageBox(strid::kZeroLength, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    const int axis = std::clamp(input.direction, 0, 5) / 2;
+    const bool negative = input.direction % 2 == 0;
+    int64_t offset = static_cast<int64_t>(input.length * 100); // toward zero
+    if (negative)
+        offset = -offset;
+    const int section = input.section >= 0 ? input.section : m_nCurSect;
+    DocumentEdit edit(*this, EditResults::Discarded);
+    const int existing = GetRecordCount<CNode>();
+    for (int i : SelectedNodes(*this)) {
+        if (i >= existing)
+            continue;
+        const CNode& node = *PeekRecord<CNode>(i);
+        int32_t xyz[3] = {node.m_nX, node.m_nY, node.m_nZ};
+        xyz[axis] = static_cast<int32_t>(OffsetCoordinate(xyz[axis], offset));
+        BYTE frames[3] = {node.m_byFrame[0], node.m_byFrame[1], node.m_byFrame[2]};
+        frames[axis] = 0;
+        CNode* end = FindOrAddNode(xyz[0], xyz[1], xyz[2], frames);
+        FindOrAddMemb(i, end->m_nNumber - 1, section, 0.0);
+    }
+    CommitShowingTable(*this, edit, kGridMembers, kRefreshMemberGraph | kRefreshAllViews);
+}
+
+void CZUV3Doc::OnAddGroup()
+{
+    const std::vector<int> nodes = SelectedNodes(*this);
+    if (nodes.size() == 1) {
+        AfxMessageBox(strid::kGroupOneNode, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    std::optional<CGroup>& tmpl = GetCommandMemory().group;
+    if (!tmpl)
+        tmpl.emplace();
+    tmpl->SetName(CString::Formatted(L"Group:%i", GetRecordCount<CGroup>() + 1));
+    tmpl->m_Nodes.RemoveAll();
+    for (int n : nodes)
+        tmpl->AddNode(n);
+    if (!nodes.empty())
+        tmpl->m_nStoreyNumber = PeekRecord<CNode>(nodes.back())->m_byFrame[2];
+    LazyEdit edit(*this, EditResults::Discarded);
+    if (!EditRecordValues(*this, *tmpl, EditOpener(edit)))
+        return;
+    if (tmpl->m_nFlags == 0) {
+        AfxMessageBox(strid::kGroupNoDirection, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    edit->Add<CGroup>(*tmpl);
+    CommitShowingTable(*this, *edit, kGridGroups, kRefreshRedraw);
+}

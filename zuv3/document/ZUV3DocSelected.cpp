@@ -1,0 +1,389 @@
+// Commands on what belongs to the selection: member self weights with
+// their summary, loads of the selection removed or changed one record after
+// another (all in one undo level), rigid zones at the selected nodes, nodes
+// that carry nothing deleted, member weights and section shapes.
+#include "zuv3/document/ZUV3Doc.h"
+
+#include "framework/base/Services.h"
+#include "framework/base/TextUtil.h"
+#include "framework/base/Util.h"
+#include "zuv3/document/CommandMemory.h"
+#include "zuv3/document/EditCommandSupport.h"
+#include "zuv3/document/RecordKinds.h"
+#include "zuv3/loads/Comb.h"
+#include "zuv3/model/Memb.h"
+#include "zuv3/model/Node.h"
+#include "zuv3/resources/strings/CheckIds.h"
+#include "zuv3/resources/strings/EditCommandsIds.h"
+#include "zuv3/resources/strings/ToolsIds.h"
+#include "zuv_common/units/UnitSystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <climits>
+#include <set>
+
+using namespace editcmd;
+
+namespace {
+
+constexpr unsigned kSelfWeightHelp = 0x180b4;
+constexpr int kSelfWeightViewer[2] = {800, 600};
+constexpr UINT kCmdRigidZonesAtNodes = 32788;
+constexpr UINT kCmdMemberWeight = 34021;
+constexpr unsigned kHelpOfCommand = 0x10000;
+
+// The loads that the shown output load case displays: those of a load
+// number it holds with a factor other than 0; every load without one.
+class ShownLoads {
+public:
+    explicit ShownLoads(CZUV3Doc& doc) : m_comb(doc.GetComb(doc.m_ViewPos.m_nOutputLoad)) {}
+    bool Shows(int loadNo) const { return !m_comb || m_comb->FindLoad(loadNo); }
+
+private:
+    const CComb* m_comb;
+};
+
+auto EditOpener(LazyEdit& edit)
+{
+    return [&edit]() -> DocumentEdit& { return *edit; };
+}
+
+// Deletes the records of the table that belong to a selected element and
+// are shown, each table walked from its last record; one level, opened at
+// the first deletion. The message when there was none.
+template <class T, class Belongs>
+void DeleteOfSelection(CZUV3Doc& doc, const std::vector<int>& selected, Belongs belongs, int gridKind,
+                       unsigned noneMessage)
+{
+    LazyEdit edit(doc, EditResults::Discarded);
+    for (int element : selected)
+        for (int i = doc.GetRecordCount<T>() - 1; i >= 0; --i)
+            if (belongs(*doc.PeekRecord<T>(i), element))
+                edit->Remove<T>(i);
+    if (edit.IsOpen())
+        CommitShowingTable(doc, *edit, gridKind, kRefreshAllViews);
+    else
+        AfxMessageBox(noneMessage, MB_OK | MB_ICONINFORMATION);
+}
+
+// Opens the dialog of every record that belongs to a selected element (by
+// the record and its index), one
+// after another; the records confirmed change in one level. False when no
+// record belonged to the selection.
+template <class T, class Belongs, class AfterChange>
+bool ChangeOfSelection(CZUV3Doc& doc, LazyEdit& edit, const std::vector<int>& selected, Belongs belongs,
+                       AfterChange afterChange)
+{
+    bool found = false;
+    for (int element : selected)
+        for (int i = 0; i < doc.GetRecordCount<T>(); ++i) {
+            if (!belongs(*doc.PeekRecord<T>(i), i, element))
+                continue;
+            found = true;
+            T changed(*doc.PeekRecord<T>(i));
+            if (!EditRecordValues(doc, changed, EditOpener(edit)))
+                continue;
+            T* record = edit->Modify<T>(i);
+            afterChange(*record, changed);
+        }
+    return found;
+}
+
+// A load record takes the dialog's values; the basic-load count follows.
+template <class T, auto LoadNo>
+auto TakeLoad(CZUV3Doc& doc, LazyEdit& edit)
+{
+    return [&doc, &edit](T& record, const T& changed) {
+        record = changed;
+        doc.RaiseBasicLoadCount(*edit, record.*LoadNo);
+    };
+}
+
+// The rigid zones of one end of the member set to r (hundredths of a cm),
+// through the member's check; false after its refusal.
+bool SetEndRigidZones(CZUV3Doc& doc, DocumentEdit& edit, int m, bool endI, int32_t r)
+{
+    CMemb& memb = *doc.PeekRecord<CMemb>(m);
+    CMemb trial(memb);
+    const double zone = r / 100.0;
+    const double iy = endI ? zone : memb.m_nRigidZone[1] / 100.0;
+    const double iz = endI ? zone : memb.m_nRigidZone[2] / 100.0;
+    const double jy = endI ? memb.m_nRigidZone[4] / 100.0 : zone;
+    const double jz = endI ? memb.m_nRigidZone[5] / 100.0 : zone;
+    if (r < 0 || !trial.SetRigidZones(doc, iy, iz, jy, jz))
+        return false;
+    RecordFields<&CMemb::m_nRigidZone>(edit, kUndoMembRigidZones, memb, m);
+    std::copy(std::begin(trial.m_nRigidZone), std::end(trial.m_nRigidZone), memb.m_nRigidZone);
+    return true;
+}
+
+} // namespace
+
+// ---- self weight ----
+
+void CZUV3Doc::OnSetSelfWeight()
+{
+    const CommandDialogs& dialogs = GetCommandDialogs();
+    SelfWeightFactors factors;
+    if (!dialogs.askSelfWeightFactors || !dialogs.askSelfWeightFactors(factors))
+        return;
+    const double perLength = UnitSystem::Factor(UnitSystem::ForcePerLength);
+    CString missing = LoadResString(strid::kSelfWeightMissing);
+    bool anyMissing = false;
+    const size_t sections = static_cast<size_t>(GetRecordCount<CSect>());
+    std::vector<double> weight(sections, 0.0), length(sections, 0.0);
+    DocumentEdit edit(*this, EditResults::Discarded);
+    ForEachRecord<CMemb>([&](CMemb& m, int i) {
+        const CSect* section = PeekRecord<CSect>(m.m_nSection);
+        if (!section || !PeekRecord<CMate>(section->m_nMaterial)) {
+            missing += CString::Formatted(L"%i,", i + 1);
+            anyMissing = true;
+            return;
+        }
+        RecordFields<&CMemb::m_dWeightPerLength>(edit, kUndoMembWeight, m, i);
+        m.SetSelfWeight(*this, factors.factor[std::min<int>(section->m_byMemberKind, 3)]);
+        const size_t s = static_cast<size_t>(m.m_nSection);
+        if (weight[s] == 0)
+            weight[s] = m.m_dWeightPerLength / perLength;
+        length[s] += m.GetLength(*this);
+    });
+    edit.Refresh(kRefreshRedraw);
+    edit.Commit();
+    if (anyMissing) {
+        AfxMessageBox(missing, MB_OK | MB_ICONEXCLAMATION);
+    } else {
+        CString text = CString::Formatted(LoadResString(strid::kSelfWeightHeader), m_ZUV.GetUnitLabel(2), m_ZUV.GetUnitLabel(0));
+        double sumLength = 0, sumWeight = 0;
+        ForEachRecord<CSect>([&](const CSect& s, int i) {
+            const double metres = length[static_cast<size_t>(i)] / 100.0;
+            const double total = weight[static_cast<size_t>(i)] * length[static_cast<size_t>(i)] / 100.0;
+            text += CString::Formatted(L"%s :  %5.4f   %7.2f  %15.2f  %15.2f\r\n", CenterToWidth(s.GetName(), 11),
+                                       factors.factor[std::min<int>(s.m_byMemberKind, 3)], weight[static_cast<size_t>(i)],
+                                       metres, total);
+            sumLength += metres;
+            sumWeight += total;
+        });
+        text += CString::Formatted(L"                            SUM:%15.2f  %15.2f\r\n", sumLength, sumWeight);
+        NotifyAll(&DocumentObserver::OnShowTextViewer, text, GetOutputFileStem() + L"-w", kSelfWeightViewer[0],
+                  kSelfWeightViewer[1], kSelfWeightHelp);
+    }
+    ShowTable(*this, kGridMembers);
+}
+
+// ---- loads of the selection removed ----
+
+void CZUV3Doc::OnDeleteSpringsOfSelection()
+{
+    DeleteOfSelection<CSprg>(
+        *this, SelectedNodes(*this), [](const CSprg& r, int node) { return r.m_nNode == node; }, kGridSprings,
+        strid::kNoSpringToDelete);
+}
+
+void CZUV3Doc::OnDeleteNodalLoadsOfSelection()
+{
+    const ShownLoads shown(*this);
+    DeleteOfSelection<CNLoad>(
+        *this, SelectedNodes(*this),
+        [&shown](const CNLoad& r, int node) { return r.m_nNode == node && shown.Shows(r.m_nLoadCase); },
+        kGridNodalLoads, strid::kNoNodalLoad);
+}
+
+void CZUV3Doc::OnDeleteForcedDispOfSelection()
+{
+    const ShownLoads shown(*this);
+    DeleteOfSelection<CNDisp>(
+        *this, SelectedNodes(*this),
+        [&shown](const CNDisp& r, int node) { return r.m_nNode == node && shown.Shows(r.m_nLoadNo); },
+        kGridForcedDisplacements, strid::kNoForcedDisp);
+}
+
+void CZUV3Doc::OnDeleteMemberLoadsOfSelection()
+{
+    const ShownLoads shown(*this);
+    DeleteOfSelection<CMLoad>(
+        *this, SelectedMembers(*this),
+        [this, &shown](const CMLoad& r, int member) {
+            return r.IsOnMember(*PeekRecord<CMemb>(member)) && shown.Shows(r.m_nLoadCase);
+        },
+        kGridMemberLoads, strid::kNoMemberLoad);
+}
+
+// ---- loads of the selection changed one after another ----
+
+void CZUV3Doc::OnChangeNodalLoads()
+{
+    const ShownLoads shown(*this);
+    LazyEdit edit(*this, EditResults::Discarded);
+    const bool found = ChangeOfSelection<CNLoad>(
+        *this, edit, SelectedNodes(*this),
+        [&shown](const CNLoad& r, int, int node) { return r.m_nNode == node && shown.Shows(r.m_nLoadCase); },
+        TakeLoad<CNLoad, &CNLoad::m_nLoadCase>(*this, edit));
+    if (edit.IsOpen())
+        CommitShowingTable(*this, *edit, kGridNodalLoads, kRefreshRedraw);
+    if (!found)
+        AfxMessageBox(strid::kNoNodalLoad, MB_OK | MB_ICONINFORMATION);
+}
+
+void CZUV3Doc::OnChangeForcedDisps()
+{
+    const ShownLoads shown(*this);
+    LazyEdit edit(*this, EditResults::Discarded);
+    const bool found = ChangeOfSelection<CNDisp>(
+        *this, edit, SelectedNodes(*this),
+        [&shown](const CNDisp& r, int, int node) { return r.m_nNode == node && shown.Shows(r.m_nLoadNo); },
+        TakeLoad<CNDisp, &CNDisp::m_nLoadNo>(*this, edit));
+    if (edit.IsOpen())
+        CommitShowingTable(*this, *edit, kGridForcedDisplacements, kRefreshRedraw);
+    if (!found)
+        AfxMessageBox(strid::kNoForcedDisp, MB_OK | MB_ICONINFORMATION);
+}
+
+void CZUV3Doc::OnChangeSprings()
+{
+    LazyEdit edit(*this, EditResults::Discarded);
+    const bool found = ChangeOfSelection<CSprg>(
+        *this, edit, SelectedNodes(*this), [](const CSprg& r, int, int node) { return r.m_nNode == node; },
+        [](CSprg& record, const CSprg& changed) { record = changed; });
+    if (edit.IsOpen())
+        CommitShowingTable(*this, *edit, kGridSprings, kRefreshRedraw);
+    if (!found)
+        AfxMessageBox(strid::kNoSpringToChange, MB_OK | MB_ICONINFORMATION);
+}
+
+void CZUV3Doc::OnChangeMemberLoads()
+{
+    const ShownLoads shown(*this);
+    LazyEdit edit(*this, EditResults::Discarded);
+    // A load on several selected members is offered once per member.
+    const bool found = ChangeOfSelection<CMLoad>(
+        *this, edit, SelectedMembers(*this),
+        [this, &shown](const CMLoad& r, int, int member) {
+            return r.IsOnMember(*PeekRecord<CMemb>(member)) && shown.Shows(r.m_nLoadCase);
+        },
+        [this, &edit](CMLoad& record, const CMLoad& changed) {
+            record.DeletePieces();
+            record = changed;
+            RaiseBasicLoadCount(*edit, record.m_nLoadCase);
+        });
+    if (edit.IsOpen())
+        CommitShowingTable(*this, *edit, kGridMemberLoads, kRefreshMemberGraph | kRefreshRedraw);
+    else if (found)
+        ResolveLoadPaths();
+    if (!found)
+        AfxMessageBox(strid::kNoMemberLoad, MB_OK | MB_ICONINFORMATION);
+}
+
+void CZUV3Doc::OnChangeSectionShapes()
+{
+    if (GetRecordCount<CSect>() == 0) {
+        AfxMessageBox(strid::kNoSection, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    // The sections of the selected members, each once.
+    std::vector<int> sections;
+    for (int m : SelectedMembers(*this)) {
+        const int s = PeekRecord<CMemb>(m)->m_nSection;
+        if (PeekRecord<CSect>(s) && std::find(sections.begin(), sections.end(), s) == sections.end())
+            sections.push_back(s);
+    }
+    if (sections.empty()) {
+        AfxMessageBox(strid::kNoSectionOfSelection, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    LazyEdit edit(*this, EditResults::Discarded);
+    ChangeOfSelection<CSect>(
+        *this, edit, sections, [](const CSect&, int i, int section) { return i == section; },
+        [this](CSect& record, const CSect& changed) {
+            record = changed;
+            record.RefreshDesignText(*this);
+        });
+    if (edit.IsOpen())
+        CommitShowingTable(*this, *edit, kGridSections, kRefreshRedraw);
+}
+
+// ---- member values ----
+
+void CZUV3Doc::OnChangeMemberWeight()
+{
+    double& kept = GetCommandMemory().memberWeight;
+    ValueRequest request;
+    request.prompt = LoadResString(strid::kMemberWeightPrompt);
+    request.unit = m_ZUV.GetUnitLabel(2);
+    request.value = CString::Formatted(L"%g", kept);
+    request.helpContext = kHelpOfCommand + kCmdMemberWeight;
+    double v = 0;
+    if (!AskNumber(request, v))
+        return;
+    kept = v;
+    const std::vector<int> members = SelectedMembers(*this);
+    if (members.empty())
+        return;
+    DocumentEdit edit(*this, EditResults::Discarded);
+    for (int m : members) {
+        CMemb& memb = *PeekRecord<CMemb>(m);
+        RecordFields<&CMemb::m_dWeightPerLength>(edit, kUndoMembWeight, memb, m);
+        memb.m_dWeightPerLength = v * UnitSystem::Factor(UnitSystem::ForcePerLength);
+    }
+    CommitShowingTable(*this, edit, kGridMembers, kRefreshRedraw);
+}
+
+void CZUV3Doc::OnSetRigidZones()
+{
+    ValueRequest request;
+    request.prompt = LoadResString(strid::kRigidZonePrompt);
+    request.unit = L"cm";
+    request.value = L"0.00";
+    request.helpContext = kHelpOfCommand + kCmdRigidZonesAtNodes;
+    double v = 0;
+    if (!AskNumber(request, v))
+        return;
+    // A negative zone is refused for every member.
+    const double hundredths = std::trunc(v * 100.0);
+    if (hundredths < 0) {
+        AfxMessageBox(strid::kRigidZoneTooLong, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    const int32_t r = static_cast<int32_t>(std::min<double>(hundredths, INT32_MAX));
+    LazyEdit edit(*this, EditResults::Discarded);
+    for (int n : SelectedNodes(*this))
+        for (int m = 0; m < GetRecordCount<CMemb>(); ++m) {
+            const CMemb& memb = *PeekRecord<CMemb>(m);
+            for (bool endI : {true, false}) {
+                if ((endI ? memb.m_nNodeI : memb.m_nNodeJ) != n)
+                    continue;
+                if (!SetEndRigidZones(*this, *edit, m, endI, r))
+                    AfxMessageBox(strid::kRigidZoneTooLong, MB_OK | MB_ICONEXCLAMATION);
+            }
+        }
+    if (edit.IsOpen()) {
+        edit->Refresh(kRefreshAllViews);
+        edit->Commit();
+    }
+}
+
+// ---- nodes that carry nothing ----
+
+void CZUV3Doc::OnDeleteUnusedNodes()
+{
+    if (AfxMessageBox(strid::kAskDeleteUnusedNodes, MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    std::vector<bool> used(static_cast<size_t>(GetRecordCount<CNode>()), false);
+    const auto use = [&used](int n) {
+        if (n >= 0 && n < static_cast<int>(used.size()))
+            used[static_cast<size_t>(n)] = true;
+    };
+    ForEachRecord<CMemb>([&use](const CMemb& m, int) {
+        use(m.m_nNodeI);
+        use(m.m_nNodeJ);
+    });
+    ForEachRecord<CNLoad>([&use](const CNLoad& r, int) { use(r.m_nNode); });
+    ForEachRecord<CNDisp>([&use](const CNDisp& r, int) { use(r.m_nNode); });
+    LazyEdit edit(*this, EditResults::Discarded);
+    for (int n = static_cast<int>(used.size()) - 1; n >= 0; --n)
+        if (!used[static_cast<size_t>(n)])
+            edit->Remove<CNode>(n);
+    if (edit.IsOpen())
+        CommitShowingTable(*this, *edit, kGridNodes,
+                           kRefreshExtents | kRefreshMemberGraph | kRefreshFrameCombo | kRefreshAllViews);
+}
