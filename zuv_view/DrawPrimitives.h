@@ -13,6 +13,8 @@
 #include "framework/base/String.h"
 #include "framework/base/Types.h"
 
+class CMate;
+class CSectBase;
 class DrawingContext;
 
 // A symbol defined in local coordinates (u along its direction, v across)
@@ -96,3 +98,8 @@ void DrawSpringLabel(DrawingContext& ctx, bool showValues, const CString& unit, 
 // the widest line and the summed heights. (0, 0) when drawing.
 CSize DrawMultilineText(DrawingContext& ctx, const CString& text, UINT format, int lineHeight, bool measure,
                         const CRect& rect);
+
+// The section and material label of a member: the section's name ("?"
+// without a section) when showSection, then "(material)" ("(?)" without
+// section or material) when showMaterial.
+CString SectionMaterialLabel(const CSectBase* sect, const CMate* mate, bool showSection, bool showMaterial);
