@@ -1,5 +1,7 @@
 #include "zuv_view/DrawPrimitives.h"
 
+#include "zuv_common/records/SectBase.h"
+
 #include "framework/base/TextUtil.h"
 #include "zuv_common/geometry/ScreenRotation.h"
 #include "zuv_common/text/LabelTexts.h"
@@ -350,4 +352,14 @@ CSize DrawMultilineText(DrawingContext& ctx, const CString& text, UINT format, i
             line.bottom = rect.bottom;
     }
     return measure ? measured : CSize();
+}
+
+CString SectionMaterialLabel(const CSectBase* sect, const CMate* mate, bool showSection, bool showMaterial)
+{
+    CString text;
+    if (showSection)
+        text = sect ? sect->GetName() : CString(L"?");
+    if (showMaterial)
+        text += sect && mate ? L"(" + CSectBase::GetMateName(mate) + L")" : CString(L"(?)");
+    return text;
 }

@@ -15,6 +15,8 @@
 
 #include <span>
 
+class CMate;
+class CSectBase;
 class DrawingContext;
 
 // The base length of the load arrows of nodal, floor, forced-displacement
@@ -111,3 +113,8 @@ void DrawSpringLabel(DrawingContext& ctx, bool showValues, const CString& unit, 
 // the widest line and the summed heights. (0, 0) when drawing.
 CSize DrawMultilineText(DrawingContext& ctx, const CString& text, UINT format, int lineHeight, bool measure,
                         const CRect& rect);
+
+// The section and material label of a member: the section's name ("?"
+// without a section) when showSection, then "(material)" ("(?)" without
+// section or material) when showMaterial.
+CString SectionMaterialLabel(const CSectBase* sect, const CMate* mate, bool showSection, bool showMaterial);

@@ -173,6 +173,7 @@ struct CZUV2DocValues {
     LOGPEN m_Pen[kPenCount];
     CViewPos m_ViewPos; // current display settings
     CZUV m_ZUV;         // model header
+    CString m_strDxfFile; // the file of the last DXF export, kept while the document is open
 
     // ---- options of the profile ----
     CString m_strReportEditor, m_strSectionEditor, m_strDxfCad, m_strCurrentFolder, m_strBackupFolder;

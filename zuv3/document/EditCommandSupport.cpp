@@ -1,5 +1,5 @@
-#include "zuv_common/loads/BasicLoadCount.h"
 #include "zuv3/document/EditCommandSupport.h"
+#include "zuv_common/loads/BasicLoadCount.h"
 
 #include "framework/base/InputRefusals.h"
 #include "framework/base/Services.h"

@@ -54,15 +54,8 @@ bool HasSpringBending(const char* endCode) { return endCode[1] == '2' || endCode
 
 CString SectionMaterialText(ModelContext& model, const CMemb& memb, int frameFlags)
 {
-    const CSect* sect = memb.GetSectionOf(model);
-    CString text;
-    if (frameFlags & kSectionLabel)
-        text = sect ? sect->GetName() : CString(L"?");
-    if (frameFlags & kMaterialLabel) {
-        const CMate* mate = memb.GetMaterialOf(model);
-        text += mate ? L"(" + sect->GetMateName(model) + L")" : CString(L"(?)");
-    }
-    return text;
+    return SectionMaterialLabel(memb.GetSectionOf(model), memb.GetMaterialOf(model), (frameFlags & kSectionLabel) != 0,
+                                (frameFlags & kMaterialLabel) != 0);
 }
 
 CString BucklingFactorText(const CMemb& memb, int designFlags)

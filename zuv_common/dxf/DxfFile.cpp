@@ -655,16 +655,17 @@ void CDxfFile::DrawForceArrow(const CString& text, bool label, int labelLayer, c
         Label(text, horizontal, 1, labelLayer, p[0]);
 }
 
-void CDxfFile::DrawMomentArrow(const CString& text, bool label, int labelLayer, const DxfPoint& centre)
+void CDxfFile::DrawMomentArrow(const CString& text, bool label, int labelLayer, const DxfPoint& centre,
+                               MomentSense sense)
 {
     const double x = centre.x, y = centre.y, z = centre.z;
-    CString shown = text;
-    if (!text.IsEmpty() && text[0] == L'-') {
+    const bool negative = !text.IsEmpty() && text[0] == L'-';
+    const CString shown = negative ? text.Mid(1) : text;
+    if (negative == (sense == MomentSense::PositiveClockwise)) {
         // Counter-clockwise, ending at the left.
         WriteArc(centre, 300, -90, 180);
         DrawLine({x - 300, y, z}, {x - 312, y + 108, z});
         DrawLine({x - 300, y, z}, {x - 252, y + 90, z});
-        shown = text.Mid(1);
     } else {
         // Clockwise, ending at the right.
         WriteArc(centre, 300, 0, 270);
@@ -673,6 +674,29 @@ void CDxfFile::DrawMomentArrow(const CString& text, bool label, int labelLayer, 
     }
     if (label)
         Label(shown, 0, 1, labelLayer, {x, y + 300, 0});
+}
+
+void CDxfFile::SetExportDefaults()
+{
+    SetLayer(dxflayer::node);
+    SetLineType(0);
+    SetColor(1);
+    SetTextHeight(240);
+    SetTextWidthFactor(1.0);
+    SetJustification(0, 0);
+    SetTextRotation(0);
+}
+
+void CDxfFile::DrawTriangleMark(double x, double y, double size)
+{
+    const double s = size == 0 ? 0.6 * m_dLineTypeScale : size;
+    for (int k = 1; k <= 5; ++k) {
+        const double h = k * s / 5, w = h * 1.7320508;
+        const DxfPoint a{x - w, y - h, 0}, b{x + w, y - h, 0}, apex{x, y + 2 * h, 0};
+        DrawLine(a, b);
+        DrawLine(b, apex);
+        DrawLine(apex, a);
+    }
 }
 
 void CDxfFile::DrawSpringSymbol(const CString& text, int labelLayer, const DxfPoint& at, double dx, double dy)

@@ -92,6 +92,11 @@ public:
     void SetTextRotation(double degrees) { m_dTextRotation = degrees; }
     double GetTextRotation() const { return m_dTextRotation; }
 
+    // The settings an export starts from: layer 0 ("node"), line type 0
+    // (CONTINUOUS), colour 1, text height 240, width factor 1.0, left and
+    // baseline justification, rotation 0.
+    void SetExportDefaults();
+
     // Widens the extents so that both points lie inside. Every entity does
     // this for what it draws; callers need it only for room beyond that.
     void UpdateExtents(const DxfPoint& a, const DxfPoint& b);
@@ -155,10 +160,22 @@ public:
     // text at its tail when label is set (right-aligned when the text begins
     // with "-"). A zero direction gives only the text.
     void DrawForceArrow(const CString& text, bool label, int labelLayer, const DxfPoint& at, double dx, double dy);
+    // The sense a moment arrow reads for a value without sign: the frame
+    // seen from outside (three-dimensional) draws it clockwise, the plane
+    // frame (X right, Z up) counter-clockwise; a text beginning with "-"
+    // reads the other way.
+    enum class MomentSense { PositiveClockwise, PositiveCounterClockwise };
     // A three-quarter circle arrow of radius 300 about the point: clockwise
-    // ending at the right, or, for a text beginning with "-", counter-
-    // clockwise ending at the left with the text shown without its "-".
-    void DrawMomentArrow(const CString& text, bool label, int labelLayer, const DxfPoint& centre);
+    // ending at the right (arc 0..270, head at x + 300) or counter-clockwise
+    // ending at the left (arc -90..180, head at x - 300), as the sense and
+    // the sign of the text say; a text beginning with "-" is shown without
+    // its "-". The label stands at (x, y + 300), left and bottom aligned.
+    void DrawMomentArrow(const CString& text, bool label, int labelLayer, const DxfPoint& centre,
+                         MomentSense sense = MomentSense::PositiveClockwise);
+    // Five nested equilateral triangles about the point, base below, apex
+    // above: heights k x size / 5 below the centroid for k = 1..5 (the
+    // largest 3 x size high); a size of 0 is 0.6 x line type scale.
+    void DrawTriangleMark(double x, double y, double size = 0);
     // A zigzag spring on the side of the point opposite to the direction,
     // with the text (when not empty) at its far end. A zero direction draws
     // nothing.

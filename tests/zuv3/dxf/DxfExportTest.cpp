@@ -43,13 +43,6 @@ std::string ReadAll(const CString& path)
     return s.str();
 }
 
-std::vector<CString> TextsOn(const std::vector<Entity>& e, const char* layer)
-{
-    std::vector<CString> out;
-    for (const Entity& t : Only(e, "TEXT", layer))
-        out.push_back(t.Text());
-    return out;
-}
 
 struct TreeObserver : DocumentObserver {
     void OnRefreshOutputLoads(int current) override { told.push_back(current); }

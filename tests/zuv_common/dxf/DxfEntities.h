@@ -100,3 +100,12 @@ inline std::vector<Entity> Only(const std::vector<Entity>& all, const std::strin
     }
     return out;
 }
+
+// The decoded texts of the TEXT entities on the layer, in order.
+inline std::vector<CString> TextsOn(const std::vector<Entity>& all, const char* layer)
+{
+    std::vector<CString> out;
+    for (const Entity& t : Only(all, "TEXT", layer))
+        out.push_back(t.Text());
+    return out;
+}

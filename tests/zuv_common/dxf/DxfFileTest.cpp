@@ -197,6 +197,46 @@ const WriterCase kCases[] = {
          EXPECT_EQ(Only(e, "TEXT").at(0).Text(), L"3.5");
      },
      {L"3.5"}},
+    {"MomentArrowOfThePlaneFrameTurnsTheOtherWay",
+     [](CDxfFile& dxf) {
+         dxf.DrawMomentArrow(L"3.5", false, 0, {1000, 1000, 0}, CDxfFile::MomentSense::PositiveCounterClockwise);
+         dxf.DrawMomentArrow(L"-3.5", true, dxflayer::mload_t, {1000, 1000, 0},
+                             CDxfFile::MomentSense::PositiveCounterClockwise);
+     },
+     [](const std::vector<Entity>& e) {
+         const auto arcs = Only(e, "ARC");
+         ASSERT_EQ(arcs.size(), 2u);
+         EXPECT_EQ(arcs[0].Real(50), -90); // unsigned: counter-clockwise, head at the left
+         EXPECT_EQ(arcs[0].Real(51), 180);
+         EXPECT_EQ(arcs[1].Real(50), 0); // "-": clockwise, head at the right
+         EXPECT_EQ(arcs[1].Real(51), 270);
+         const auto lines = Only(e, "LINE");
+         ASSERT_EQ(lines.size(), 4u);
+         ExpectLine(lines[0], {700, 1000}, {688, 1108});
+         ExpectLine(lines[2], {1300, 1000}, {1312, 1108});
+         const auto texts = Only(e, "TEXT");
+         ASSERT_EQ(texts.size(), 1u) << "the first has no label";
+         EXPECT_EQ(texts[0].Text(), L"3.5");
+     },
+     {L"3.5"}},
+    {"TriangleMarkOfSizeZeroAtScale100IsFiveNestedTriangles",
+     [](CDxfFile& dxf) {
+         dxf.SetLineTypeScale(100);
+         dxf.DrawTriangleMark(0, 0);
+     },
+     [](const std::vector<Entity>& e) {
+         const auto lines = Only(e, "LINE");
+         ASSERT_EQ(lines.size(), 15u);
+         for (int k = 1; k <= 5; ++k) {
+             // Base from (-w, -h) to (w, -h), apex at (0, 2h): heights 36 .. 180.
+             const double h = 12.0 * k, w = h * 1.7320508;
+             const Entity& base = lines[static_cast<size_t>(3 * (k - 1))];
+             ExpectLine(base, {-w, -h}, {w, -h});
+             const Entity& side = lines[static_cast<size_t>(3 * (k - 1) + 1)];
+             EXPECT_NEAR(side.Point(11).y - base.Point(10).y, 36.0 * k, 1e-9) << k;
+         }
+     },
+     {}},
     {"SpringLabelEqualStiffnessesUseKr",
      [](CDxfFile& dxf) { dxf.DrawSpringLabel(L"kN・m/rad", true, dxflayer::sprg_t, {0, 0, 0}, 0, 5, 5); },
      [](const std::vector<Entity>& e) {

@@ -21,7 +21,7 @@
 #include "zuv3/resources/strings/ReportsIds.h"
 #include "zuv3/view/ModelLayers.h"
 #include "zuv3/view/dxf/DxfDrawing.h"
-#include "zuv_common/report/ReportOutput.h"
+#include "zuv_common/dxf/DxfExportCommand.h"
 
 #include <cstdlib>
 
@@ -112,13 +112,7 @@ void DrawDxf(CZUV3Doc& doc, CDxfFile& dxf)
     doc.m_ZUV.ComputeExtents(doc, doc.m_MaxFrame);
 
     dxf.SetLineTypeScale(view.m_nScale < 1 ? 1 : view.m_nScale);
-    dxf.SetLayer(0);
-    dxf.SetLineType(0);
-    dxf.SetColor(1);
-    dxf.SetTextHeight(240);
-    dxf.SetTextWidthFactor(1.0);
-    dxf.SetJustification(0, 0);
-    dxf.SetTextRotation(0);
+    dxf.SetExportDefaults();
 
     DxfDrawing d(doc, dxf);
     const CComb* comb = caseShown ? doc.PeekRecord<CComb>(view.m_nOutputLoad) : nullptr;
@@ -275,45 +269,10 @@ DxfStatus WriteDxf(CZUV3Doc& doc, const CString& path)
     return dxf.WriteFile(path);
 }
 
-CString DxfFailureMessage(const DxfStatus& status)
-{
-    if (status.kind == DxfStatus::Kind::TextNotWritable)
-        return CString::Formatted(LoadResString(status.messageId), status.detail);
-    return status.detail;
-}
-
 bool CanExportDxf(const CZUV3Doc& doc) { return doc.m_ZUV.m_nNode > 0; }
 
 void OnDxfExport(CZUV3Doc& doc, const DxfExportQuestion& ask)
 {
-    if (doc.m_strExportFile.IsEmpty())
-        doc.m_strExportFile = doc.GetOutputFileStem() + L".dxf";
-    if (doc.m_strCadProgram.IsEmpty())
-        doc.m_strCadProgram = kDefaultCadProgram;
-    for (;;) {
-        DxfExportRequest request;
-        request.file = doc.m_strExportFile;
-        request.openAfter = doc.m_nReadCadApp != 0;
-        request.program = doc.m_strCadProgram;
-        if (!ask || !ask(request))
-            return;
-        doc.m_strExportFile = request.file;
-        doc.m_nReadCadApp = request.openAfter ? 1 : 0;
-        doc.m_strCadProgram = request.program;
-        if (request.file.IsEmpty())
-            continue;
-        if (CFile::Exists(request.file) &&
-            AfxMessageBox(CString::Formatted(LoadResString(strid::kOverwrite), request.file),
-                          MB_YESNO | MB_ICONQUESTION) != IDYES)
-            continue;
-        break;
-    }
-    const DxfStatus status = WriteDxf(doc, doc.m_strExportFile);
-    if (!status.Ok()) {
-        AfxMessageBox(DxfFailureMessage(status), MB_OK | MB_ICONEXCLAMATION);
-        return;
-    }
-    if (!doc.m_nReadCadApp)
-        return;
-    OpenInEditor(doc.m_strCadProgram, doc.m_strExportFile);
+    RunDxfExport({doc.m_strExportFile, doc.m_strCadProgram, doc.m_nReadCadApp, doc.GetOutputFileStem()}, ask,
+                 [&doc](const CString& path) { return WriteDxf(doc, path); });
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "framework/base/String.h"
+#include "zuv_common/dxf/DxfExportCommand.h"
 #include "zuv_common/report/ReportOutput.h"
 #include "zuv_common/dxf/DxfExportQuestion.h"
 #include "zuv_common/dxf/DxfFile.h"
@@ -24,10 +25,6 @@ void DrawDxf(CZUV3Doc& doc, CDxfFile& dxf);
 // Draws and writes the file in one step (beside the target, then renamed
 // over it); on failure an existing file stays as it was.
 DxfStatus WriteDxf(CZUV3Doc& doc, const CString& path);
-// The message of a failed export: 3930 with the text that has no CP932
-// form, or the file error's description.
-CString DxfFailureMessage(const DxfStatus& status);
-
 // The command is offered while the model has a node.
 bool CanExportDxf(const CZUV3Doc& doc);
 // The command: proposes the document's DXF file name (its output file stem

@@ -1,0 +1,57 @@
+// The DXF forms of the plane frame's records and the DXF export of the
+// frame window's drawing. Drawing units are stored coordinates (hundredths
+// of a cm) x 10 / n at the scale 1:n, X to the right and Z up, so that at
+// 1:100 one unit is one millimetre of the structure. Each form reads the
+// writer's current pen and text settings that the export sets per step and
+// chooses its own layers from the writer's layer table.
+#pragma once
+
+#include "framework/base/String.h"
+#include "zuv_common/dxf/DxfExportQuestion.h"
+#include "zuv_common/dxf/DxfFile.h"
+
+namespace zuv2 {
+
+class CMemb;
+class CNode;
+class CViewPos;
+class CZUV2Doc;
+
+// One export's drawing: the document, its current display and the writer.
+class PlaneDxfDrawing {
+public:
+    PlaneDxfDrawing(CZUV2Doc& doc, CDxfFile& dxf) : m_doc(doc), m_dxf(dxf) {}
+
+    CZUV2Doc& Doc() const { return m_doc; }
+    CDxfFile& Dxf() const { return m_dxf; }
+    const CViewPos& View() const;
+    // A stored model point (hundredths of a cm) on the drawing.
+    DxfPoint ModelPoint(double x, double z) const;
+    // The drawing point of node index i; false for a bad index.
+    bool NodePoint(int i, DxfPoint& p) const;
+
+private:
+    CZUV2Doc& m_doc;
+    CDxfFile& m_dxf;
+};
+
+// The node mark, its number and its support symbol.
+void DrawPlaneNodeDxf(PlaneDxfDrawing& d, const CNode& node, int index);
+// The member line on the layer of its section's kind, with (frame drawing
+// on) its labels, rigid zones, end marks and stiffness ratios.
+void DrawPlaneMembDxf(PlaneDxfDrawing& d, const CMemb& memb);
+
+// Draws the whole export into the writer: its line type scale becomes the
+// view's scale denominator, its extents those of the model with room for
+// the dimension lines.
+void DrawPlaneDxf(CZUV2Doc& doc, CDxfFile& dxf);
+// Draws and writes the file in one step (beside the target, then renamed
+// over it); on failure an existing file stays as it was.
+DxfStatus WritePlaneDxf(CZUV2Doc& doc, const CString& path);
+
+// The command is offered while the model has a node.
+bool CanExportPlaneDxf(CZUV2Doc& doc);
+// The command with the shared question, overwrite question and CAD start.
+void OnPlaneDxfExport(CZUV2Doc& doc, const DxfExportQuestion& ask);
+
+} // namespace zuv2

@@ -1,0 +1,34 @@
+// What the screen and DXF forms of the plane frame's records share: the
+// bits of the frame display word and the texts of the member drawing.
+#pragma once
+
+#include "framework/base/String.h"
+
+namespace zuv2 {
+
+class CMemb;
+class ModelContext;
+
+namespace planebit {
+constexpr int kFrameOn = 1 << 0;
+constexpr int kNodeNumbers = 1 << 1;
+constexpr int kSectionLabel = 1 << 2;
+constexpr int kSupports = 1 << 3;
+constexpr int kMaterialLabel = 1 << 4;
+constexpr int kStiffnessRatios = 1 << 6;
+constexpr int kEndSpringValues = 1 << 7;
+constexpr int kRigidZoneLengths = 1 << 8;
+constexpr int kRigidWhenStiff = 1 << 16;
+} // namespace planebit
+
+// The section name ("?" without a section) with the section bit, then
+// "(material)" ("(?)" without section or material) with the material bit.
+CString PlaneSectionMaterialText(ModelContext& model, const CMemb& memb, int frameFlags);
+// "%g,%g,%g" of the three stiffness ratios; empty when all are 1.
+CString PlaneStiffnessRatioText(const CMemb& memb);
+// "%g%s/rad" of a semi-rigid end's spring in the moment unit shown.
+CString PlaneEndSpringText(double spring);
+// A bending ratio of 30 or more drawn as a rigid member (frame bit 16).
+bool IsPlaneRigidMember(const CMemb& memb, int frameFlags);
+
+} // namespace zuv2
