@@ -76,6 +76,7 @@ const Step kUndoSteps[] = {
     {kUndoLabelRect, &sharedsteps::ExchangeLabelRect<CZUV2Doc>},
     {kUndoLabelText, &sharedsteps::ExchangeLabelText<CZUV2Doc>},
     {kUndoPrintRange, &sharedsteps::ExchangePrintRange<CZUV2Doc>},
+    {kUndoBasicLoadCount, &sharedsteps::ExchangeBasicLoadCount<CZUV2Doc>},
 };
 
 } // namespace

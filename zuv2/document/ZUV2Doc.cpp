@@ -310,7 +310,12 @@ int CZUV2Doc::FindRecordByNameIn(ModelTable table, const CString& name)
 
 void CZUV2Doc::RaiseBasicLoadCount(int loadNo)
 {
-    m_nBasicLoadCount = RaisedBasicLoadCount(m_nBasicLoadCount, loadNo);
+    const int32_t raised = RaisedBasicLoadCount(m_nBasicLoadCount, loadNo);
+    if (raised == m_nBasicLoadCount)
+        return;
+    // Recorded into the edit that raised it, whose undo lowers it again.
+    AddUndoValue(kUndoBasicLoadCount, m_nBasicLoadCount, 0);
+    m_nBasicLoadCount = raised;
 }
 
 CString CZUV2Doc::GetOutputLoadName(int index) const

@@ -62,16 +62,12 @@ bool WithCellRecordKind(int kind, F&& f)
 }
 
 // A record copied with every field a cell sets: the copy operation, and
-// what it leaves out (a member's display options, a member load's piece
-// drawing flag).
+// what it leaves out (CopyKeptFields: a member's display options, a member
+// load's piece drawing flag, a wall's display flags).
 template <class T>
 void CopyCellFields(T& to, const T& from)
 {
-    to = from;
-    if constexpr (std::is_same_v<T, CMemb>)
-        to.options = from.options;
-    else if constexpr (std::is_same_v<T, CMLoad>)
-        to.m_nPiecesFlag = from.m_nPiecesFlag;
+    CopyForUndo(to, from);
 }
 
 // The undo step of a cell edit (its index is the table): the cell, and the

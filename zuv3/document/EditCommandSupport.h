@@ -11,6 +11,9 @@
 #include <optional>
 #include <vector>
 
+// Added to a command id: the id of its help text (the prompt of a question).
+inline constexpr unsigned kHelpOfCommand = 0x10000;
+
 namespace editcmd {
 
 // The nodes that are displayed and selected, in index order.

@@ -67,11 +67,6 @@ void ExchangeTenInts(CZUV3Doc& doc, UndoRecord& u)
     std::copy(current.begin(), current.end(), std::begin(doc.*Array));
 }
 
-void ExchangeBasicLoadCount(CZUV3Doc& doc, UndoRecord& u)
-{
-    u.Exchange(doc.m_nBasicLoadCount);
-}
-
 void ExchangePageSetup(CZUV3Doc& doc, UndoRecord& u)
 {
     PageSetupValues current = doc.GetPageSetup();
@@ -120,7 +115,7 @@ const Step kUndoSteps[] = {
     {kUndoCalcOptions, &ExchangeTenInts<&CZUV3DocValues::m_CalcOption>},
     {kUndoUnitChoices, &ExchangeTenInts<&CZUV3DocValues::m_Unit>},
     {kUndoPageSetup, &ExchangePageSetup},
-    {kUndoBasicLoadCount, &ExchangeBasicLoadCount},
+    {kUndoBasicLoadCount, &sharedsteps::ExchangeBasicLoadCount<CZUV3Doc>},
 };
 
 } // namespace

@@ -31,7 +31,6 @@ enum UndoCode : int {
     kUndoCalcOptions = 273,
     kUndoUnitChoices = 274,
     kUndoPageSetup = 275,
-    kUndoBasicLoadCount = 276, // the count of basic load cases a load number raised
 };
 
 

@@ -11,6 +11,8 @@
 #include "zuv3/model/Memb.h"
 #include "zuv3/model/Node.h"
 #include "zuv3/resources/strings/EditCommandsIds.h"
+#include "zuv3/resources/strings/WallsIds.h"
+#include "zuv_common/messages/SharedMessageIds.h"
 
 #include <algorithm>
 #include <climits>
@@ -362,7 +364,7 @@ void CZUV3Doc::OnAddGroup()
 {
     const std::vector<int> nodes = SelectedNodes(*this);
     if (nodes.size() == 1) {
-        AfxMessageBox(strid::kGroupOneNode, MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(strid::kMsgOneNodeSelected, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     std::optional<CGroup>& tmpl = GetCommandMemory().group;

@@ -11,6 +11,7 @@
 #include "zuv3/model/Memb.h"
 #include "zuv3/model/Node.h"
 #include "zuv3/resources/strings/EditCommandsIds.h"
+#include "zuv3/resources/strings/FrameIds.h"
 #include "zuv3/resources/strings/ToolsIds.h"
 
 #include <algorithm>
@@ -26,7 +27,6 @@ constexpr UINT kCmdChangeNodeX = 32834;
 constexpr UINT kCmdMoveNodesX = 32831;
 constexpr UINT kCmdMoveMembersX = 32820;
 constexpr UINT kCmdFloorHeight = 32830;
-constexpr unsigned kHelpOfCommand = 0x10000;
 
 int32_t& Coordinate(CNode& node, int axis) { return axis == 0 ? node.m_nX : axis == 1 ? node.m_nY : node.m_nZ; }
 

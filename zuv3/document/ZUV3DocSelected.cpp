@@ -31,7 +31,6 @@ constexpr unsigned kSelfWeightHelp = 0x180b4;
 constexpr int kSelfWeightViewer[2] = {800, 600};
 constexpr UINT kCmdRigidZonesAtNodes = 32788;
 constexpr UINT kCmdMemberWeight = 34021;
-constexpr unsigned kHelpOfCommand = 0x10000;
 
 // The loads that the shown output load case displays: those of a load
 // number it holds with a factor other than 0; every load without one.

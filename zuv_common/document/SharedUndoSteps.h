@@ -51,6 +51,7 @@ enum SharedUndoCode : int {
     kUndoLabelRect = 260,
     kUndoLabelText = 261,
     kUndoPrintRange = 272,
+    kUndoBasicLoadCount = 276, // the count of basic load cases a load number raised
 };
 
 namespace sharedsteps {
@@ -102,6 +103,12 @@ template <class Doc>
 void ExchangePrintRange(Doc& doc, UndoRecord& u)
 {
     u.Exchange(doc.m_ViewPos.m_rcPrint);
+}
+
+template <class Doc>
+void ExchangeBasicLoadCount(Doc& doc, UndoRecord& u)
+{
+    u.Exchange(doc.m_nBasicLoadCount);
 }
 
 // The values of a member load and the fixed-end forces that follow them in

@@ -34,27 +34,10 @@ const TableColumn kUndoReadOnly[] = {
     {D::kGridMemberStrengths, 1, "the member's nodes and section, shown only"},
 };
 
-// Columns whose undo or redo does not give back the bytes while the plane
-// grid takes an edit back by typing the cell's former text again (a value
-// the cell does not show, or shows rounded, is lost; the count of basic
-// load cases a load number raised stays raised). They pass once the grid's
-// edits are undone through record snapshots.
+// A column whose undo does not yet give back the bytes: a member load moved
+// to another end node keeps the chain of members it was placed on.
 const TableColumn kPendingSnapshotUndo[] = {
-    {D::kGridSections, zuv2::CSect::kColShape, "undo recomputes A, As and I from the dimensions"},
-    {D::kGridSections, zuv2::CSect::kColP3, "redo types a hidden dimension as shown"},
-    {D::kGridSections, zuv2::CSect::kColP4, "redo types a hidden dimension as shown"},
-    {D::kGridSections, zuv2::CSect::kColP5, "redo types a hidden dimension as shown"},
-    {D::kGridWalls, zuv2::CWall::kColRigidZoneFoot, "redo types the zone as shown"},
-    {D::kGridWalls, zuv2::CWall::kColRigidZoneHead, "redo types the zone as shown"},
-    {D::kGridHinjis, zuv2::CHinji::kColLoadNo, "the raised count of basic load cases stays"},
-    {D::kGridNodalLoads, zuv2::CNLoad::kColLoadNo, "the raised count of basic load cases stays"},
     {D::kGridMemberLoads, zuv2::CMLoad::kColNodeJ, "the load's placement is not taken back"},
-    {D::kGridMemberLoads, zuv2::CMLoad::kColLoadNo, "the raised count of basic load cases stays"},
-    {D::kGridMemberLoads, zuv2::CMLoad::kColType, "the parameters of the former type are lost"},
-    {D::kGridMemberLoads, zuv2::CMLoad::kColPieces, "the stored pieces flag is typed as shown"},
-    {D::kGridTemperatureLoads, zuv2::CTLoad::kColLoadNo, "the raised count of basic load cases stays"},
-    {D::kGridForcedDisplacements, zuv2::CNDisp::kColLoadNo, "the raised count of basic load cases stays"},
-    {D::kGridOrthogonalStresses, zuv2::CDStrs::kColLoadNo, "the raised count of basic load cases stays"},
 };
 
 // The tables that take typed values.
@@ -124,7 +107,7 @@ TEST_F(PlaneColumnUndo, EveryEditableColumnIsUndoneAndRedoneToTheByte)
 
 TEST_F(PlaneColumnUndo, ColumnsPendingSnapshotUndoAreUndoneAndRedoneToTheByte)
 {
-    GTEST_SKIP() << "pending: the plane grid's edits undone through record snapshots (see kPendingSnapshotUndo)";
+    GTEST_SKIP() << "pending: the cell undo does not yet take back a member load's placement along its chain";
     for (const TableColumn& c : kPendingSnapshotUndo) {
         const ColumnUndoResult r = CheckColumnUndo(doc, base, L"base.zu2", c.table, c.column);
         EXPECT_TRUE(r.changed) << "table " << c.table << " column " << c.column;

@@ -597,8 +597,12 @@ TEST_F(DisplayProgramTest, F3EditsTheCurrentDisplayAndTheStressCombosFollow)
     // for the selection they work on.
     ui.PressKey('R', FCONTROL);
     EXPECT_EQ(doc->m_ViewPos.m_nRendering, 1);
-    ASSERT_GT(doc->GetRecordCount<CNode>(), 0);
-    ASSERT_GT(doc->GetRecordCount<CMemb>(), 0);
+    // A member on two nodes, both selected.
+    CNode far;
+    far.m_nX = 10000;
+    doc->AddNode(CNode());
+    doc->AddNode(far);
+    doc->AddMemb(CMemb(0, 1, 0, 0.0));
     doc->PeekRecord<CNode>(0)->m_bSelected = true;
     doc->PeekRecord<CMemb>(0)->m_bSelected = true;
     doc->UpdateSelectionFlags();

@@ -31,6 +31,8 @@ enum DocumentId : unsigned {
     kBadSLoadData = 3136, // "不正なデータが検出されました。(床荷重) 一度ファイルを閉じてください。"
     kBadSlabData = 3137, // "不正なデータが検出されました。(床組荷重) 一度ファイルを閉じてくださ…"
     kBadGLoadData = 3138, // "不正なデータが検出されました。(剛床荷重) 一度ファイルを閉じてくださ…"
+    kAskCreateSection = 3112, // "1つ以上断面を作成して下さい。\n断面を作成しますか？"
+    kNoGroup = 3168,          // "剛床・同一変位データがありません。"
 };
 
 } // namespace strid

@@ -1,5 +1,4 @@
-// Names of the texts in EditCommands.inc, and of the texts of other files
-// that the editing commands show.
+// Names of the texts in EditCommands.inc.
 #pragma once
 
 namespace strid {
@@ -13,7 +12,6 @@ enum EditCommandsId : unsigned {
     kRigidZonePrompt = 2563,     // "選択節点に取付く部材端の剛域"
     kMemberWeightPrompt = 2619,  // "部材自重の変更"
     kSelfWeightHeader = 2622,    // the "-w" list's header with two "%s": units
-    kSectionKindChoices = 2535,  // "0:柱,1:梁,2:ブレース,3:その他"
     kAskAddMaterialForSection = 3077, // "定義されていない材料が設定されました。\n材料を追加しますか？"
     kAskAllZero = 3078,          // "数値が全て 0 です。\nデータを作成しますか？"
     kAskLoadOnEachMember = 3079, // "選択された全ての部材に部材荷重を追加しますか？"
@@ -26,23 +24,18 @@ enum EditCommandsId : unsigned {
     kFocusPointTooFar = 3086,    // "着目点位置が部材長を越えたものがあります。"
     kAskComboSection = 3087,     // "選択されている部材断面を変更しますか。"
     kSelfWeightMissing = 3088,   // "部材の断面(材料)は定義されていない。\n"
-    kGroupOneNode = 3094,        // "節点が１つしか選択されていない。"
     kNoSpringToDelete = 3101,    // "選択中の節点にバネはありません。"
     kNoNodalLoad = 3102,         // "選択中の節点に（表示）節点荷重はありません。"
     kNoForcedDisp = 3103,        // "選択中の節点に（表示）強制変位はありません。"
     kNoMemberLoad = 3104,        // "選択中の部材に（表示）荷重はありません。"
     kGroupNoDirection = 3110,    // "同一変位の方向が指定されていません。…"
     kAskDeleteUnusedNodes = 3113, // "部材及び荷重の無い節点を削除します。\nよろしいですか。"
-    kAskCreateSection = 3112,    // "1つ以上断面を作成して下さい。\n断面を作成しますか？" (Document.inc)
-    kBadSetting = 3119,          // "設定値に誤りがあります。" (Frame.inc)
     kFloorTooManyNodes = 3140,   // "節点が%iつ以上選択されている。"
     kFloorTooFewNodes = 3141,    // "節点が２つ以下です。"
-    kFaceUnknown = 3142,         // "指定構面が判断できません。" (Walls.inc)
     kFramingFiveNodes = 3143,    // "選択節点が４つを超えている。"
     kFramingFourNodes = 3144,    // "４節点を選択してください。"
     kNoSpringToChange = 3154,    // "選択中の節点にバネはありません。"
     kNoSectionOfSelection = 3157, // "選択中の部材の断面は定義されていません。"
-    kNoGroup = 3168,             // "剛床・同一変位データがありません。" (Document.inc)
 };
 
 } // namespace strid

@@ -12,6 +12,7 @@ enum FrameId : unsigned {
     kMsgReplaceFile = 3946,   // "%s は既に存在します。 上書きしますか?"
     kMsgReadmeMissing = 3947, // "File not found!  Readme.txt"
     kMsgAskSave = 3948,       // "%s への変更を保存しますか?"
+    kBadSetting = 3119, // "設定値に誤りがあります。"
 };
 
 } // namespace strid

@@ -9,6 +9,7 @@ enum WallsId : unsigned {
     kSlabPieces = 2588,        // "本"
     kSlabNone = 2589,          // "なし"
     kSlabReportLabels = 2590,  // "床[床組],小梁自重,本,小梁間隔,等間隔,手前/奥 (比率)"
+    kFaceUnknown = 3142, // "指定構面が判断できません。"
 };
 
 } // namespace strid
