@@ -267,7 +267,11 @@ std::optional<CellChange> CZUV2Doc::SetGridCellText(DocumentEdit& edit, int row,
     });
     if (change == CellChange::Unchanged)
         return change;
-    if (kind == kGridMembers)
+    // New members or new end nodes of a member load: the loads lie again
+    // on the chains of members between their nodes.
+    const bool loadEnds =
+        kind == kGridMemberLoads && (column == CMLoad::kColNodeI || column == CMLoad::kColNodeJ);
+    if (kind == kGridMembers || loadEnds)
         edit.Refresh(kRefreshMemberGraph);
     else if (kind == kGridSections && column == CSect::kColName)
         FillSectionCombo(-1);

@@ -34,12 +34,6 @@ const TableColumn kUndoReadOnly[] = {
     {D::kGridMemberStrengths, 1, "the member's nodes and section, shown only"},
 };
 
-// A column whose undo does not yet give back the bytes: a member load moved
-// to another end node keeps the chain of members it was placed on.
-const TableColumn kPendingSnapshotUndo[] = {
-    {D::kGridMemberLoads, zuv2::CMLoad::kColNodeJ, "the load's placement is not taken back"},
-};
-
 // The tables that take typed values.
 const int kUndoTables[] = {D::kGridNodes,          D::kGridMembers,           D::kGridMaterials,
                        D::kGridSections,       D::kGridSprings,           D::kGridWalls,
@@ -76,8 +70,8 @@ protected:
         base = doc.SaveDocumentData();
     }
 
-    // Every column of the tables but the listed ones.
-    void CheckTables(const TableColumn* skipBegin, const TableColumn* skipEnd)
+    // Every column of the tables.
+    void CheckTables()
     {
         for (const int table : kUndoTables) {
             doc.OpenDocumentData(base, L"base.zu2");
@@ -85,8 +79,6 @@ protected:
             ASSERT_GT(doc.GetGridRowCount(), 0) << "table " << table;
             const int columns = doc.GetGridColumnCount();
             for (int column = 1; column < columns; ++column) {
-                if (IsListedColumn(skipBegin, skipEnd, table, column))
-                    continue;
                 const ColumnUndoResult r = CheckColumnUndo(doc, base, L"base.zu2", table, column);
                 EXPECT_EQ(r.changed, !IsListedColumn(std::begin(kUndoReadOnly), std::end(kUndoReadOnly), table, column))
                     << "table " << table << " column " << column;
@@ -102,17 +94,24 @@ protected:
 
 TEST_F(PlaneColumnUndo, EveryEditableColumnIsUndoneAndRedoneToTheByte)
 {
-    CheckTables(std::begin(kPendingSnapshotUndo), std::end(kPendingSnapshotUndo));
+    CheckTables();
 }
 
-TEST_F(PlaneColumnUndo, ColumnsPendingSnapshotUndoAreUndoneAndRedoneToTheByte)
+// A member load given another end node in the grid lies at once on the chain
+// of members between its nodes, as after opening the file or an undo.
+TEST_F(PlaneColumnUndo, AMemberLoadGivenAnotherEndNodeLiesOnTheChainAtOnce)
 {
-    GTEST_SKIP() << "pending: the cell undo does not yet take back a member load's placement along its chain";
-    for (const TableColumn& c : kPendingSnapshotUndo) {
-        const ColumnUndoResult r = CheckColumnUndo(doc, base, L"base.zu2", c.table, c.column);
-        EXPECT_TRUE(r.changed) << "table " << c.table << " column " << c.column;
-        EXPECT_EQ(r.fault, "") << "table " << c.table << " column " << c.column << " (" << c.why << ")";
-    }
+    using namespace zuv2;
+    doc.m_GridKind = D::kGridMemberLoads;
+    const CMLoad* load = doc.PeekRecord<CMLoad>(0);
+    ASSERT_EQ(load->m_nNodeI, 3);
+    ASSERT_EQ(load->m_nNodeJ, 4);
+    ASSERT_EQ(load->GetPieceCount(), 0);
+    doc.SetGridCellText(0, CMLoad::kColNodeJ, L"2", TRUE); // node 2 is index 1: two members away
+    load = doc.PeekRecord<CMLoad>(0);
+    EXPECT_EQ(load->m_nNodeI, 1);
+    EXPECT_EQ(load->m_nNodeJ, 3);
+    EXPECT_EQ(load->GetPieceCount(), 2);
 }
 
 // "nan", "inf" and numbers beyond the double range typed into any cell are
