@@ -59,7 +59,7 @@ void ParseRcBeamSection(const RcBeamGeometry& g, RcBeamSection& s);
 // (cm²) of yield stress sσy (N/mm²) join the top bars.
 struct RcBeamEndStrength {
     double My[4] = {}, b[4] = {}, D[4] = {}, depth[4] = {};
-    // The concrete specification, the main-bar grade, the stirrup grade.
+    // The concrete grade name, the main-bar grade, the stirrup grade.
     CString grade[3];
 };
 RcBeamEndStrength GetRcBeamEndStrength(const RcBeamSection& s, double slabArea, double slabYield);

@@ -12,7 +12,7 @@ namespace {
 constexpr double kRcPi = units::kPi14;
 constexpr double kRcQuarterPi = 0.7853981633974475;
 constexpr double kRcHalfPi = 1.570796326794895;
-// A numeric part of a bar specification holds at most this many characters.
+// A numeric part of a bar text holds at most this many characters.
 constexpr int kBarPartLength = 9;
 
 struct BarRow {

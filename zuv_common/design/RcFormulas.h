@@ -1,6 +1,6 @@
 // The reinforced-concrete formula library of the RC member and joint checks
-// of both programs: bar tables and bar specifications ("4-D25": count,
-// hyphen, letter, size), the concrete values of a specification ("FC24"),
+// of both programs: bar tables and bar texts ("4-D25": count,
+// hyphen, letter, size), the concrete values of a grade name ("FC24"),
 // the allowable stresses of reinforcing steel by grade, and the allowable
 // and ultimate bending moments of rectangular and circular column sections
 // under an axial force. No state; every input is an argument.
@@ -23,7 +23,7 @@ double GetBarPerimeter(int size);
 double GetRoundBarArea(int size);
 double GetRoundBarPerimeter(int size);
 
-// A bar specification read: the count before the first "-", the letter
+// A bar text read: the count before the first "-", the letter
 // right after it ("D" selects the deformed bars, any other the plain bars)
 // and the size from two characters after it. A part that cannot be read
 // (no hyphen, more than 9 characters, no digits) reads 0.
@@ -44,10 +44,10 @@ double ParseBarSpec(const CString& spec, int& count, int& size);
 double GetBarTotalPerimeter(const CString& spec);
 
 // ---- concrete ("FC" normal, "LC" lightweight, then Fc in N/mm²) ----
-// The design strength Fc of a specification: the number in the three
+// The design strength Fc of a concrete grade name: the number in the three
 // characters after the first two (FC22.5 gives 22); 0 when there is none.
 double GetConcreteStrength(const CString& spec);
-// True when the specification begins with "FC" (any case): only these have
+// True when the grade name begins with "FC" (any case): only these have
 // allowable stresses.
 bool IsNormalConcrete(const CString& spec);
 // Young's modulus Ec (kN/cm²): 3.35 × 1000 × (γ/24)² × (Fc/60)^(1/3) with

@@ -37,7 +37,7 @@ struct RcJointData {
     // The lower column first, then the one above (absent at a top joint).
     RcJointColumn column[2];
     RcJointBeam beam[4];
-    // The concrete specification of the joint (of the last beam read).
+    // The concrete grade name of the joint (of the last beam read).
     CString concrete;
 };
 

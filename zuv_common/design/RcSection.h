@@ -40,7 +40,7 @@ struct RcBarLayer {
     double perimeter = 0;
 };
 RcBarLayer RcReadBarLayer(const CString& spec);
-// The diameter (cm) of the bars of a specification: its size / 10.
+// The diameter (cm) of the bars of a bar text: its size / 10.
 double RcBarDiameter(const CString& spec);
 
 // Depth of the centroid of two layers from the face: layer 1 at cover +

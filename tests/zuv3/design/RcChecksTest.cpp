@@ -18,7 +18,7 @@ constexpr double kRcTol = 0.0005;
 
 class RcChecks : public DesignFixture {
 protected:
-    // A concrete named by its specification.
+    // A concrete named by its grade.
     int Concrete(const wchar_t* spec = L"FC24")
     {
         CMate m;

@@ -1,4 +1,4 @@
-// The reinforced-concrete formula library: bar tables and specifications,
+// The reinforced-concrete formula library: bar tables and bar texts,
 // concrete and rebar allowables against the numbers worked by hand, and the
 // section capacities at their branch points, against an independent
 // evaluation of the same closed forms (the values beside each case).
@@ -11,7 +11,7 @@
 
 namespace {
 
-TEST(RcFormulas, BarSpecifications)
+TEST(RcFormulas, BarTexts)
 {
     struct Case {
         const wchar_t* spec;
