@@ -110,7 +110,9 @@ void CheckSteelPost(const SteelPostData& d, double L, const DesignSheetState& st
             const SteelBendingAllowables b = GetBendingAllowables(basic, r.lb[i], r.ib[i], r.afh[i]);
             r.lambdaB[i] = b.lambdaB;
             r.fb1[i] = b.fb1;
-            r.fb2[i] = b.fb2;
+            // The general member's fb2 stays within 0 to ftL (fbL is the larger
+            // of fb1 and fb2 either way).
+            r.fb2[i] = std::max(b.fb2, 0.0);
             r.fbL[i] = b.fbL;
             r.fbS[i] = b.fbS;
         }

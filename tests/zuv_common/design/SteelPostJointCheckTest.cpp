@@ -95,6 +95,19 @@ TEST(SteelPostCheck, TensionIsComparedWithFt)
     }
 }
 
+TEST(SteelPostCheck, Fb2NeverBelowZero)
+{
+    // lb = 1200 about x: λb = 1200 / 5.3495 = 224.32, 235 (2/3 - 4/15 (224.32 /
+    // 119.84)²) = -62.9 shows as 0; fb1 = 57850 / 1200 = 48.208 governs.
+    SteelPostData d = HMember();
+    d.lb[0][0] = 1200;
+    SteelPostResult r;
+    CheckSteelPost(d, 600, Rows(1), r);
+    EXPECT_EQ(r.fb2[0], 0.0);
+    EXPECT_NEAR(r.fb1[0], 48.2083, 1e-4);
+    EXPECT_NEAR(r.fbL[0], 48.2083, 1e-4);
+}
+
 // A centre section whose grade has no F is never "OK", and the rank of the
 // member is not judged although the ends rank FA.
 TEST(SteelPostCheck, GradeWithoutFIsNeverOk)
