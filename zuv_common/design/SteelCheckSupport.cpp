@@ -58,6 +58,27 @@ void ColumnUnbracedLengths(const CLenbMemb& bracing, double length, double lb[4]
     }
 }
 
+double UnbracedLengthAt(const CLenbMemb& bracing, int direction, double x, double length)
+{
+    const int n = bracing.GetCount(direction);
+    if (n == 0)
+        return length;
+    // Through the points in order, the member's end standing as point n; a
+    // zero segment (points on one spot) goes on to the next point.
+    for (int k = 0; k <= n; ++k) {
+        const double d = k < n ? bracing.GetPoint(direction, k) / 100.0 : bracing.m_length;
+        const double here = bracing.GetSegmentLength(direction, k), next = bracing.GetSegmentLength(direction, k + 1);
+        double lb = 0.0;
+        if (std::fabs(d - x) < 1e-5)
+            lb = here > next ? here : next;
+        else if (d > x)
+            lb = here;
+        if (lb != 0.0)
+            return lb;
+    }
+    return 0.0;
+}
+
 void BeamUnbracedLengths(const CLenbMemb& bracing, double length, const double x[5], double lb[7])
 {
     const int n = bracing.GetCount(0);
@@ -65,20 +86,19 @@ void BeamUnbracedLengths(const CLenbMemb& bracing, double length, const double x
         std::fill(lb, lb + 7, length);
         return;
     }
-    std::fill(lb, lb + 7, 0.0);
     lb[0] = bracing.GetPoint(0, 0) / 100.0;
     lb[6] = bracing.GetSegmentLength(0, n);
-    for (int k = 0; k <= n; ++k) {
-        const double d = k < n ? bracing.GetPoint(0, k) / 100.0 : bracing.m_length;
-        const double here = bracing.GetSegmentLength(0, k), next = bracing.GetSegmentLength(0, k + 1);
-        for (int q = 1; q <= 5; ++q) {
-            if (lb[q] != 0.0)
-                continue;
-            const double P = x[q - 1];
-            if (std::fabs(d - P) < 1e-5)
-                lb[q] = here > next ? here : next;
-            else if (d > P)
-                lb[q] = here;
-        }
+    for (int q = 1; q <= 5; ++q)
+        lb[q] = UnbracedLengthAt(bracing, 0, x[q - 1], length);
+}
+
+void PostUnbracedLengths(const CLenbMemb& bracing, double length, double lb[2][3])
+{
+    double ends[4];
+    ColumnUnbracedLengths(bracing, length, ends);
+    for (int direction = 0; direction < 2; ++direction) {
+        lb[direction][0] = ends[2 * direction];
+        lb[direction][1] = UnbracedLengthAt(bracing, direction, length / 2.0, length);
+        lb[direction][2] = ends[2 * direction + 1];
     }
 }

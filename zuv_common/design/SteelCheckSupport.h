@@ -107,6 +107,16 @@ void ColumnUnbracedLengths(const CLenbMemb& bracing, double length, double lb[4]
 // position, the longer of the two at a bracing point; the length itself
 // without points.
 void BeamUnbracedLengths(const CLenbMemb& bracing, double length, const double x[5], double lb[7]);
+// The unbraced length at x cm from the i end by the list of direction: the
+// segment that holds x, the longer of the two that meet at a bracing point
+// on x (the later one when both are equal); the length itself without
+// points.
+double UnbracedLengthAt(const CLenbMemb& bracing, int direction, double x, double length);
+// Unbraced lengths of a general member at its i end, centre and j end, for
+// bracing in its y direction (list 0, lb[0]) and in its z direction (list 1,
+// lb[1]): the first point, the segment at mid-length, the last segment; the
+// length itself where a list is empty.
+void PostUnbracedLengths(const CLenbMemb& bracing, double length, double lb[2][3]);
 
 // The buckling lengths of a member (or of its group of length L): its
 // factors about y and z times L.

@@ -82,6 +82,32 @@ TEST(Bracing, BeamUnbracedLengthsTakeTheSegmentOfEachPosition)
     EXPECT_EQ(std::vector<double>(lb, lb + 7), (std::vector<double>{300, 300, 300, 500, 500, 500, 500}));
 }
 
+TEST(Bracing, GeneralMemberUnbracedLengthsAtEndsAndCentre)
+{
+    // A 1000 cm member: i end, centre, j end of list 0 (y) and list 1 (z).
+    struct Case {
+        const char* name;
+        std::vector<uint32_t> y, z;
+        std::vector<double> lb;
+    } cases[] = {
+        {"no points: the length", {}, {}, {1000, 1000, 1000, 1000, 1000, 1000}},
+        // 300 / 200 / 500: the segment after the mid-length point is not
+        // shorter, so it is the centre's.
+        {"points at 0.3 L and 0.5 L", {30000, 50000}, {}, {300, 500, 500, 1000, 1000, 1000}},
+        // 500 / 200 / 300: the longer one before it.
+        {"points at 0.5 L and 0.7 L", {}, {50000, 70000}, {1000, 1000, 1000, 500, 500, 300}},
+        {"mid-length between points", {40000, 60000}, {}, {400, 200, 400, 1000, 1000, 1000}},
+        {"every point before mid-length", {10000, 20000}, {}, {100, 800, 800, 1000, 1000, 1000}},
+        {"a doubled point at mid-length", {50000, 50000}, {}, {500, 500, 500, 1000, 1000, 1000}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        double lb[2][3];
+        PostUnbracedLengths(Record(1000, c.y, c.z), 1000, lb);
+        EXPECT_EQ(std::vector<double>(&lb[0][0], &lb[0][0] + 6), c.lb);
+    }
+}
+
 TEST(Bracing, FloorFactorsOfSeismicRows)
 {
     int16_t F[256];

@@ -3,6 +3,7 @@
 // sound behaviour where a check cannot judge (no bars, one bar in a layer,
 // no hoops, an unreadable concrete or grade): the position is "*NG*" with a
 // warning that names the cause, and the sheet shows no "nan" or "inf".
+#include "DrawnText.h"
 #include "zuv_common/design/RcBeamCheck.h"
 #include "zuv_common/design/RcColumnCheck.h"
 #include "zuv_common/design/RcFormulas.h"
@@ -39,15 +40,6 @@ CString Block(double b, double D, const wchar_t* bars1, const wchar_t* bars2, co
 }
 
 // Every text a sheet drew, one per line.
-std::string DrawnText(const CRecordingDC& dc)
-{
-    std::string out;
-    for (const CRecordingDC::Record& r : dc.GetRecords())
-        if (r.op == CRecordingDC::Op::TextOut || r.op == CRecordingDC::Op::DrawText)
-            out += r.text.ToUtf8() + "\n";
-    return out;
-}
-
 void ExpectNoNumberWords(const std::string& sheet)
 {
     EXPECT_EQ(sheet.find("nan"), std::string::npos) << sheet;
