@@ -2,10 +2,9 @@
 // kind, in the order of the grid: each program lists its own as
 //   using GridRecordKinds = GridRecordKindList<GridRecordKind<kGridNodes, CNode>, ...>;
 // and the services that go from a table to its record class, or walk every
-// such table, are written once over the list.
+// such table, are written once over the list (the walk for values that are
+// not finite: FiniteInputs.h).
 #pragma once
-
-#include "zuv_common/document/FiniteInputs.h"
 
 template <int Table, class Record>
 struct GridRecordKind {
@@ -32,20 +31,4 @@ int GridRecordRows(GridRecordKindList<Kinds...> kinds, Doc& doc, int table)
     int rows = -1;
     WithGridRecordKind(kinds, table, [&]<class T>() { rows = doc.template GetRecordCount<T>(); });
     return rows;
-}
-
-// The first value that is not finite in the tables of the list, in their
-// order, of the kinds that hold real values (those with NonFiniteColumn).
-template <class... Kinds, class Doc>
-bool FindNonFiniteGridInput(GridRecordKindList<Kinds...>, Doc& doc, NonFiniteInput& found)
-{
-    const auto inTable = [&]<class Kind>() {
-        using T = typename Kind::Type;
-        static_assert(sizeof(T) > 0, "the record's header is needed to see whether it holds real values");
-        if constexpr (requires(const T& r, double& v) { r.NonFiniteColumn(v); })
-            return FindNonFiniteInput<T>(doc, Kind::kTable, found);
-        else
-            return false;
-    };
-    return (inTable.template operator()<Kinds>() || ...);
 }
