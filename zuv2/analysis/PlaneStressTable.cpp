@@ -59,14 +59,8 @@ BOOL CZUV2Doc::WriteStressTable(const CString& path)
     });
     const CString F = GetUnitLabel(0).Left(4), M = GetUnitLabel(1).Left(4);
     CsvStressTableTexts texts;
-    texts.titleId = strid::kCsvTitle;
-    texts.versionAndTimeId = strid::kVersionAndTime;
     texts.version = FormatRecordedVersion(kPlaneProgramName, m_CalcOption[9]);
     texts.time = FormatCalcTime(m_ZUV.calcTime);
-    texts.memberHeadingId = strid::kMemberHeading;
-    texts.memberUnitsId = strid::kMemberUnits;
-    texts.wallHeadingId = strid::kWallHeading;
-    texts.wallUnitsId = strid::kWallUnits;
     texts.memberCaseHeading = kMemberCaseHeading;
     texts.wallCaseHeading = kWallCaseHeading;
     texts.caseUnits = CString::Formatted(L",(%s),(%s),(%s),(%s),(%s),(%s),(%s)", M, M, M, F, F, F, F);

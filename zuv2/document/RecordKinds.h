@@ -25,6 +25,7 @@
 #include "zuv2/model/Wall.h"
 #include "zuv2/resources/strings/DocumentIds.h"
 #include "zuv2/resources/strings/EditingIds.h"
+#include "zuv_common/document/GridRecordKinds.h"
 #include "zuv_common/records/DLenb.h"
 #include "zuv_common/records/Mate.h"
 
@@ -215,5 +216,17 @@ namespace zuv2 {
 // collections.
 using CountedRecordKinds = RecordKindList<CNode, CMemb, ::CMate, CSect, CSprg, CWall, CComb, CHinji, CGroup, CNLoad,
                                           CMLoad, CTLoad, CNDisp, ::CDLenb, CDStrs>;
+
+// The grid tables whose rows are the records of one kind, in grid order.
+using GridRecordKinds = GridRecordKindList<
+    GridRecordKind<CZUV2Doc::kGridNodes, CNode>, GridRecordKind<CZUV2Doc::kGridMembers, CMemb>,
+    GridRecordKind<CZUV2Doc::kGridMaterials, ::CMate>, GridRecordKind<CZUV2Doc::kGridSections, CSect>,
+    GridRecordKind<CZUV2Doc::kGridSprings, CSprg>, GridRecordKind<CZUV2Doc::kGridWalls, CWall>,
+    GridRecordKind<CZUV2Doc::kGridGroups, CGroup>, GridRecordKind<CZUV2Doc::kGridHinjis, CHinji>,
+    GridRecordKind<CZUV2Doc::kGridNodalLoads, CNLoad>, GridRecordKind<CZUV2Doc::kGridMemberLoads, CMLoad>,
+    GridRecordKind<CZUV2Doc::kGridTemperatureLoads, CTLoad>,
+    GridRecordKind<CZUV2Doc::kGridForcedDisplacements, CNDisp>,
+    GridRecordKind<CZUV2Doc::kGridOutputLoads, CComb>, GridRecordKind<CZUV2Doc::kGridLateralBracing, ::CDLenb>,
+    GridRecordKind<CZUV2Doc::kGridOrthogonalStresses, CDStrs>>;
 
 } // namespace zuv2

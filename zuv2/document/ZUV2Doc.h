@@ -26,7 +26,7 @@
 #include "zuv_common/document/DocumentEdit.h"
 #include "zuv_common/document/DocumentObserver.h"
 #include "zuv_common/document/GridColumns.h"
-#include "zuv_common/document/GridTable.h"
+#include "zuv_common/document/DocumentGrid.h"
 #include "zuv_common/document/Permutation.h"
 #include "zuv_common/document/RecordTable.h"
 #include "zuv_common/messages/ValueQuestion.h"
@@ -244,7 +244,7 @@ class CZUV2Doc : public CObject,
                  public CZUV2DocValues,
                  public CZUV2DocTables,
                  public DocumentTables<CZUV2Doc>,
-                 public GridTable,
+                 public DocumentGrid<CZUV2Doc>,
                  public ObservedDocument {
 public:
     // Reads the options, pens, fonts and grid widths of the profile and
@@ -560,14 +560,16 @@ public:
     int DeleteLabel(int index);
 
     // ---- grid table services (GridKind is the current table) ----
+    // The cell and row edits of their own, the batch, the kind, columns and
+    // widths of the current table: DocumentGrid; the edit forms are these.
+    using DocumentGrid<CZUV2Doc>::SetGridCellText;
+    using DocumentGrid<CZUV2Doc>::AppendGridRow;
     int GetGridRowCount(int kind = -1) override;
     // Row -1 gives the column's title.
     int GetGridCellText(int row, int column, CString& text) override;
-    int SetGridCellText(int row, int column, const CString& text, int newLevel) override;
     // The cell edit inside the caller's edit: what the record answered,
     // nothing for a refused cell and the tables that take no edits.
     std::optional<CellChange> SetGridCellText(DocumentEdit& edit, int row, int column, const CString& text);
-    int AppendGridRow(int newLevel) override;
     // A default row appended inside the caller's edit; 0 after a refusal.
     int AppendGridRow(DocumentEdit& edit);
     int InsertGridRow(int row, int count) override;
@@ -576,11 +578,6 @@ public:
     void SelectGridRowElements(int row) override;
     int GetGridColumnChoiceCount(int row, int column) override;
     int GetGridColumnChoices(int row, int column, ChoiceList& choices) override;
-    void SetGridColWidth(int column, int width) override { GridColumns().Set(m_GridKind, column, width); }
-    int GetGridColWidth(int column) override { return GridColumns().Get(m_GridKind, column, m_nGridColWidthScale); }
-    int GetGridKind() override { return m_GridKind; }
-    int GetGridColumnCount() override { return GridColumns().ColumnCount(m_GridKind); }
-    std::unique_ptr<GridEditBatch> BeginGridEdits() override;
     // Applies the undo step of a cell edit (code kUndoGridCell, index the
     // table): the table becomes current and the row's record exchanges its
     // values with those the step keeps.
@@ -752,6 +749,7 @@ private:
     void ReadNewDocumentOptions();
     void ReloadPensAndFonts();
     void RefreshAfterUndoRedo();
+    friend class DocumentGrid<CZUV2Doc>;
     // The grid's column counts and widths (one code for both programs).
     GridColumnWidths GridColumns() { return {m_GridColWidths, kGridColumnWidths, m_GridColCounts, kGridKindCount}; }
 
@@ -775,3 +773,5 @@ private:
 };
 
 } // namespace zuv2
+
+extern template class DocumentGrid<zuv2::CZUV2Doc>;

@@ -29,24 +29,7 @@ using Doc = CZUV2Doc;
 template <class F>
 bool WithRecordKind(int kind, F&& f)
 {
-    switch (kind) {
-    case Doc::kGridNodes: f.template operator()<CNode>(); return true;
-    case Doc::kGridMembers: f.template operator()<CMemb>(); return true;
-    case Doc::kGridMaterials: f.template operator()<CMate>(); return true;
-    case Doc::kGridSections: f.template operator()<CSect>(); return true;
-    case Doc::kGridSprings: f.template operator()<CSprg>(); return true;
-    case Doc::kGridWalls: f.template operator()<CWall>(); return true;
-    case Doc::kGridGroups: f.template operator()<CGroup>(); return true;
-    case Doc::kGridHinjis: f.template operator()<CHinji>(); return true;
-    case Doc::kGridNodalLoads: f.template operator()<CNLoad>(); return true;
-    case Doc::kGridMemberLoads: f.template operator()<CMLoad>(); return true;
-    case Doc::kGridTemperatureLoads: f.template operator()<CTLoad>(); return true;
-    case Doc::kGridForcedDisplacements: f.template operator()<CNDisp>(); return true;
-    case Doc::kGridOutputLoads: f.template operator()<CComb>(); return true;
-    case Doc::kGridLateralBracing: f.template operator()<CDLenb>(); return true;
-    case Doc::kGridOrthogonalStresses: f.template operator()<CDStrs>(); return true;
-    default: return false;
-    }
+    return WithGridRecordKind(GridRecordKinds{}, kind, std::forward<F>(f));
 }
 
 // The record class behind the rows of a table that takes cell edits: the
@@ -155,24 +138,13 @@ bool KeepsResults(int kind, bool appending)
     return kind == Doc::kGridOutputLoads || kind == Doc::kGridLateralBracing || kind == Doc::kGridOrthogonalStresses;
 }
 
-// The name after the last record's, or the first name of an empty table.
-template <class T>
-CString NameAfterLast(Doc& doc, const wchar_t* first)
-{
-    const int count = doc.GetRecordCount<T>();
-    if (const T* last = count > 0 ? doc.PeekRecord<T>(count - 1) : nullptr)
-        return NextElementName(last->GetName());
-    return first;
-}
-
 } // namespace
 
 int CZUV2Doc::GetGridRowCount(int kind)
 {
     if (kind < 0)
         kind = m_GridKind;
-    int rows = 0;
-    if (WithRecordKind(kind, [&]<class T>() { rows = GetRecordCount<T>(); }))
+    if (const int rows = GridRecordRows(GridRecordKinds{}, *this, kind); rows >= 0)
         return rows;
     switch (kind) {
     case kGridDisplacements: return m_bResults ? m_DispArray.GetSize() : 0;
@@ -193,8 +165,7 @@ int CZUV2Doc::GetGridCellText(int row, int column, CString& text)
         text = GetGridHeaderText(column);
         return 1;
     }
-    if (kind < 0 || kind >= kGridNone || column < 0 || column >= m_GridColCounts[kind] || row < 0 ||
-        row >= GetGridRowCount(kind))
+    if (!IsCurrentTableCell(row, column, 0, kGridNone))
         return 0;
     if (column == 0) {
         text.Format(L"%i ", row + 1);
@@ -239,8 +210,7 @@ std::optional<CellChange> CZUV2Doc::SetGridCellText(DocumentEdit& edit, int row,
 {
     const int kind = m_GridKind;
     // A row equal to the row count has no record behind it.
-    if (kind < 0 || kind >= kGridNone || column < 1 || column >= m_GridColCounts[kind] || row < 0 ||
-        row >= GetGridRowCount(kind))
+    if (!IsCurrentTableCell(row, column, 1, kGridNone))
         return std::nullopt;
     if (IsResultTable(kind))
         return std::nullopt;
@@ -277,11 +247,6 @@ std::optional<CellChange> CZUV2Doc::SetGridCellText(DocumentEdit& edit, int row,
         FillSectionCombo(-1);
     ReactToCellChange(edit, change, m_bResults != FALSE);
     return change;
-}
-
-int CZUV2Doc::SetGridCellText(int row, int column, const CString& text, int newLevel)
-{
-    return gridedits::SetCellText(*this, newLevel, row, column, text);
 }
 
 namespace {
@@ -379,11 +344,6 @@ int CZUV2Doc::AppendGridRow(DocumentEdit& edit)
     AddDefaultRow(*this, edit, -1);
     edit.Refresh(kRefreshAllViews);
     return 1;
-}
-
-int CZUV2Doc::AppendGridRow(int newLevel)
-{
-    return gridedits::AppendRow(*this, newLevel);
 }
 
 int CZUV2Doc::InsertGridRow(int row, int count)
@@ -616,6 +576,6 @@ void CZUV2Doc::ApplyGridCellUndo(UndoRecord& u)
     });
 }
 
-std::unique_ptr<GridEditBatch> CZUV2Doc::BeginGridEdits() { return std::make_unique<gridedits::Batch<CZUV2Doc>>(*this); }
-
 } // namespace zuv2
+
+template class DocumentGrid<zuv2::CZUV2Doc>;

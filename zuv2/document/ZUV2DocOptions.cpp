@@ -11,37 +11,10 @@
 
 namespace zuv2 {
 
-namespace {
-constexpr int kDefaultNodeSize = 20;
-constexpr int kMinNodeSize = 5;
-} // namespace
-
 void CZUV2Doc::ReadOptions()
 {
-    m_strReportEditor = ReadStringOption(strid::kReportEditor, DefaultEditor(strid::kReportEditor));
-    m_strSectionEditor = ReadStringOption(strid::kSectionEditor, DefaultEditor(strid::kSectionEditor));
-    m_strDxfCad = ReadStringOption(strid::kCadProgram, CString());
-    // The folder the file dialogs start in; the process's working folder is
-    // left alone, so that paths given on the command line keep their meaning.
-    m_strCurrentFolder = ReadStringOption(strid::kCurrentFolder, GetDocumentsFolder());
-    m_strBackupFolder = ReadStringOption(strid::kBackupFolder, DefaultBackupFolder(L"ZUV2"));
-
-    m_bSetTitle = ReadIntOption(strid::kSetTitle);
-    m_nUndoCount = ReadIntOption(strid::kUndoCount);
-    m_nNodeSize = ReadIntOption(strid::kNodeSize);
-    if (m_nNodeSize < kMinNodeSize) {
-        m_nNodeSize = kDefaultNodeSize;
+    if (ReadSharedOptions(*this, m_strDxfCad, L"ZUV2"))
         WriteIntOption(strid::kNodeSize, m_nNodeSize);
-    }
-    m_nReadCadApp = ReadIntOption(strid::kReadCadApp);
-    m_bBackup = ReadIntOption(strid::kBackup);
-    m_nRepOut = ReadIntOption(strid::kRepOut);
-    m_nSecOut = ReadIntOption(strid::kSecOut);
-    for (int i = 0; i < 5; ++i)
-        m_GlColor[i] = static_cast<COLORREF>(ReadIntOption(strid::kGlColor0 + static_cast<unsigned>(i)));
-    m_nGridColWidthScale = ReadIntOption(strid::kGridColWidthScale);
-    m_nHtmlLineHeight = ReadIntOption(strid::kHtmlLineHeight);
-    m_nHtmlFontSize = ReadIntOption(strid::kHtmlFontSize);
 
     ReadProfilePensAndFonts(m_Pen, kPenCount, m_Font, m_FontColor, kFontCount);
     ReadProfileGridColWidths(m_GridColWidths, kGridColumnWidths, m_GridColCounts, kGridNone);

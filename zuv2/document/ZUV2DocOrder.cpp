@@ -112,27 +112,18 @@ bool CZUV2Doc::ApplyMemberPermutation(const Permutation& perm)
     const int count = GetRecordCount<CMemb>();
     if (static_cast<int>(perm.size()) != count || !IsPermutation(perm))
         return false;
-    // The check group of every member in the present order.
-    std::vector<int32_t> groupBefore(static_cast<size_t>(count), -1);
-    ForEachRecord<CMemb>([&](const CMemb& m, int i) { groupBefore[static_cast<size_t>(i)] = m.checkGroup; });
+    const auto checkGroup = [](const CMemb& m) { return m.checkGroup; };
+    const std::vector<int32_t> groupBefore = GroupsOfRecords<CMemb>(*this, checkGroup);
     PermuteElements(m_MembArray, perm);
     ForEachRecord<CMemb>([](CMemb& m, int i) { m.m_nIndex = i; });
     ForEachReference(RefKind::Memb, [&](int32_t& index) { MapIndex(perm, index); });
     if (!m_bUndoSuspended) {
-        std::vector<int32_t> groupAfter(static_cast<size_t>(count), -1);
-        ForEachRecord<CMemb>([&](const CMemb& m, int i) { groupAfter[static_cast<size_t>(i)] = m.checkGroup; });
-        std::map<int32_t, int> firstAfter = FirstOfEachGroup(groupAfter);
+        std::map<int32_t, int> firstAfter = FirstOfEachGroup(GroupsOfRecords<CMemb>(*this, checkGroup));
         // The design data of a group stay on its first member.
-        for (const auto& [was, now] : GroupHeadExchanges(groupBefore, perm)) {
-            CMemb* a = PeekRecord<CMemb>(was);
-            CMemb* b = PeekRecord<CMemb>(now);
-            if (!a || !b)
-                continue;
-            RecordChange<CMemb>(was);
-            RecordChange<CMemb>(now);
-            std::swap(a->buckling, b->buckling);
-            std::swap(a->lateralRestraint, b->lateralRestraint);
-        }
+        KeepGroupDataOnFirstMembers<CMemb>(*this, groupBefore, perm, [](CMemb& a, CMemb& b) {
+            std::swap(a.buckling, b.buckling);
+            std::swap(a.lateralRestraint, b.lateralRestraint);
+        });
         // The first orthogonal stress of a group moves to its first member.
         std::map<int32_t, bool> claimed;
         ForEachRecord<CDStrs>([&](CDStrs& d, int i) {
@@ -153,9 +144,8 @@ bool CZUV2Doc::ApplyMemberPermutation(const Permutation& perm)
 
 bool CZUV2Doc::ApplySectionPermutation(const Permutation& perm)
 {
-    if (!PermuteRecordTable<CSect>(*this, perm))
+    if (!PermuteMapping<CSect>(*this, perm, RefKind::Sect))
         return false;
-    ForEachReference(RefKind::Sect, [&](int32_t& index) { MapIndex(perm, index); });
     // The current section stays the same section.
     MapIndex(perm, m_nCurSect);
     FillSectionCombo(m_nCurSect);
@@ -164,18 +154,12 @@ bool CZUV2Doc::ApplySectionPermutation(const Permutation& perm)
 
 bool CZUV2Doc::ApplyMaterialPermutation(const Permutation& perm)
 {
-    if (!PermuteRecordTable<CMate>(*this, perm))
-        return false;
-    ForEachReference(RefKind::Mate, [&](int32_t& index) { MapIndex(perm, index); });
-    return true;
+    return PermuteMapping<CMate>(*this, perm, RefKind::Mate);
 }
 
 bool CZUV2Doc::ApplyLateralBracingPermutation(const Permutation& perm)
 {
-    if (!PermuteRecordTable<CDLenb>(*this, perm))
-        return false;
-    ForEachReference(RefKind::DLenb, [&](int32_t& index) { MapIndex(perm, index); });
-    return true;
+    return PermuteMapping<CDLenb>(*this, perm, RefKind::DLenb);
 }
 
 bool CZUV2Doc::ApplyTablePermutation(int table, const Permutation& perm)
@@ -377,11 +361,7 @@ bool CZUV2Doc::ApplyOrderUndo(UndoRecord& u)
     const int table = TableOfSortCode(u.m_nCode, CZUV2Doc::kGridNone, kRowSwapOffset, SortCodeOfTable);
     if (table < 0)
         return false;
-    if (Permutation* perm = u.Value<Permutation>(); perm && IsPermutation(*perm)) {
-        const Permutation inverse = InversePermutation(*perm);
-        if (ApplyTablePermutation(table, inverse))
-            *perm = inverse;
-    }
+    ReverseTablePermutation(*this, table, u);
     return true;
 }
 

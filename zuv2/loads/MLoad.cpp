@@ -184,13 +184,10 @@ CellChange CMLoad::SetCellText(ModelContext& model, int column, const CString& t
     const int nodeCount = model.GetRecordCountOf(ModelTable::Node);
     switch (column) {
     case kColNodeI:
-    case kColNodeJ: {
-        int32_t& node = column == kColNodeI ? m_nNodeI : m_nNodeJ;
-        if (n < 1 || n > nodeCount || node == n - 1)
+    case kColNodeJ:
+        if (!SetNodeCell(column == kColNodeI ? m_nNodeI : m_nNodeJ, n, nodeCount))
             return CellChange::Unchanged;
-        node = n - 1;
         break;
-    }
     case kColLoadNo:
         if (!AssignIfChanged(m_nLoadNo, static_cast<int32_t>(n)))
             return CellChange::Unchanged;
@@ -312,22 +309,12 @@ CString CMLoad::GetOwnReportHtml(ModelContext& model) const
 
 CString CMLoad::GetReportText(ModelContext& model) const
 {
-    if (m_nMember >= 0)
-        return GetOwnReportText(model);
-    CString s;
-    for (const auto& piece : m_Pieces)
-        s += piece->GetOwnReportText(model);
-    return s;
+    return OwnOrPieces([&](const CMLoad& load) { return load.GetOwnReportText(model); });
 }
 
 CString CMLoad::GetReportHtml(ModelContext& model) const
 {
-    if (m_nMember >= 0)
-        return GetOwnReportHtml(model);
-    CString s;
-    for (const auto& piece : m_Pieces)
-        s += piece->GetOwnReportHtml(model);
-    return s;
+    return OwnOrPieces([&](const CMLoad& load) { return load.GetOwnReportHtml(model); });
 }
 
 void CMLoad::WriteReportText(ModelContext& model, CStdioFile& file) const { file.WriteString(GetReportText(model)); }

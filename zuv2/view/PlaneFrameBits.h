@@ -3,6 +3,7 @@
 #pragma once
 
 #include "framework/base/String.h"
+#include "zuv_common/records/DisplayMode.h"
 
 namespace zuv2 {
 
@@ -10,14 +11,9 @@ class CMemb;
 class ModelContext;
 
 namespace planebit {
-constexpr int kFrameOn = 1 << 0;
+using namespace framebit;
 constexpr int kNodeNumbers = 1 << 1;
-constexpr int kSectionLabel = 1 << 2;
 constexpr int kSupports = 1 << 3;
-constexpr int kMaterialLabel = 1 << 4;
-constexpr int kStiffnessRatios = 1 << 6;
-constexpr int kEndSpringValues = 1 << 7;
-constexpr int kRigidZoneLengths = 1 << 8;
 constexpr int kRigidWhenStiff = 1 << 16;
 } // namespace planebit
 

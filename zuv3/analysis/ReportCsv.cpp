@@ -84,14 +84,8 @@ BOOL CZUV3Doc::WriteStressTable(const CString& path)
             cases.push_back(c);
     const CString F = GetUnitLabel(0), M = GetUnitLabel(1);
     CsvStressTableTexts texts;
-    texts.titleId = strid::kCsvTitle;
-    texts.versionAndTimeId = strid::kVersionAndTime;
     texts.version = FormatRecordedVersion(kReportProgramName, m_CalcOption[9]);
     texts.time = FormatCalcTime(m_ZUV.m_tCalcTime);
-    texts.memberHeadingId = strid::kMemberHeading;
-    texts.memberUnitsId = strid::kMemberUnits;
-    texts.wallHeadingId = strid::kWallHeading;
-    texts.wallUnitsId = strid::kWallUnits;
     texts.memberCaseHeading = kCaseHeading;
     texts.wallCaseHeading = kWallCaseHeading;
     texts.caseUnits.Format(L",(%s),(%s),(%s),(%s),(%s),(%s),(%s),(%s),(%s),(%s),(%s),(%s),(%s),(%s)", F, F, M, M, M,

@@ -11,6 +11,7 @@
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv3/model/Lookups.h"
 #include "zuv3/model/ModelContext.h"
+#include "zuv_common/document/GridRecordKinds.h"
 #include "zuv_common/messages/WarningOnceScope.h"
 
 template <>
@@ -226,3 +227,16 @@ struct RecordTraits<CComb> {
 // Every counted table, in the order of the document's collections.
 using CountedRecordKinds = RecordKindList<CNode, CMemb, CSect, CMate, CSprg, CWall, CComb, CSlab, CGroup, CNDisp, CHinji,
                                           CDLenb, CNLoad, CMLoad, CTLoad, CGLoad, CSLoad>;
+
+// The grid tables whose rows are the records of one kind, in grid order.
+using GridRecordKinds = GridRecordKindList<
+    GridRecordKind<CZUV3Doc::kGridNodes, CNode>, GridRecordKind<CZUV3Doc::kGridMembers, CMemb>,
+    GridRecordKind<CZUV3Doc::kGridMaterials, CMate>, GridRecordKind<CZUV3Doc::kGridSections, CSect>,
+    GridRecordKind<CZUV3Doc::kGridSprings, CSprg>, GridRecordKind<CZUV3Doc::kGridWalls, CWall>,
+    GridRecordKind<CZUV3Doc::kGridGroups, CGroup>, GridRecordKind<CZUV3Doc::kGridHinjis, CHinji>,
+    GridRecordKind<CZUV3Doc::kGridNodalLoads, CNLoad>, GridRecordKind<CZUV3Doc::kGridMemberLoads, CMLoad>,
+    GridRecordKind<CZUV3Doc::kGridTemperatureLoads, CTLoad>,
+    GridRecordKind<CZUV3Doc::kGridForcedDisplacements, CNDisp>,
+    GridRecordKind<CZUV3Doc::kGridFloorLoads, CSLoad>, GridRecordKind<CZUV3Doc::kGridFloorFramings, CSlab>,
+    GridRecordKind<CZUV3Doc::kGridRigidFloorLoads, CGLoad>, GridRecordKind<CZUV3Doc::kGridOutputLoads, CComb>,
+    GridRecordKind<CZUV3Doc::kGridLateralBracing, CDLenb>>;

@@ -30,7 +30,7 @@
 #include "zuv3/model/ViewPos.h"
 #include "zuv3/model/ZUV.h"
 #include "zuv_common/document/GridColumns.h"
-#include "zuv_common/document/GridTable.h"
+#include "zuv_common/document/DocumentGrid.h"
 #include "zuv_common/document/Permutation.h"
 #include "zuv_common/document/RecordTable.h"
 #include "zuv_common/graph/ShortPath.h"
@@ -254,7 +254,7 @@ class CZUV3Doc : public CObject,
                  public CZUV3DocValues,
                  public CZUV3DocTables,
                  public DocumentTables<CZUV3Doc>,
-                 public GridTable,
+                 public DocumentGrid<CZUV3Doc>,
                  public ObservedDocument {
 public:
     CZUV3Doc();
@@ -402,17 +402,19 @@ public:
     CellChange EditRecordCell(int index, int column, const CString& text);
 
     // ---- grid table services (GridKind is the current table) ----
+    // The cell and row edits of their own, the batch, the kind, columns and
+    // widths of the current table: DocumentGrid; the edit forms are these.
+    using DocumentGrid<CZUV3Doc>::SetGridCellText;
+    using DocumentGrid<CZUV3Doc>::AppendGridRow;
     // Tables with records that take cell edits: 0 to 15 and 21 (the model
     // and its loads), 19 (the members' design cells).
     int GetGridRowCount(int kind = -1) override;
     int GetGridCellText(int row, int column, CString& text) override;
-    int SetGridCellText(int row, int column, const CString& text, int newLevel) override;
     // The same inside an edit of the caller: a batch of cells (a paste) is
     // one undo step that rebuilds the member graph and refreshes the views
     // once, when the caller commits. nullopt for a cell outside the table,
     // else what the record reported.
     std::optional<CellChange> SetGridCellText(DocumentEdit& edit, int row, int column, const CString& text);
-    int AppendGridRow(int newLevel) override;
     // The same inside an edit of the caller (rows appended by a paste).
     int AppendGridRow(DocumentEdit& edit);
     int InsertGridRow(int row, int count) override;
@@ -421,11 +423,6 @@ public:
     void SelectGridRowElements(int row) override;
     int GetGridColumnChoiceCount(int row, int column) override;
     int GetGridColumnChoices(int row, int column, ChoiceList& choices) override;
-    void SetGridColWidth(int column, int width) override { GridColumns().Set(m_GridKind, column, width); }
-    int GetGridColWidth(int column) override { return GridColumns().Get(m_GridKind, column, m_nGridColWidthScale); }
-    int GetGridKind() override { return m_GridKind; }
-    int GetGridColumnCount() override { return GridColumns().ColumnCount(m_GridKind); }
-    std::unique_ptr<GridEditBatch> BeginGridEdits() override;
     // Edits the element of a row of the current table in its dialog
     // (RecordDialogs); the tables without one say so, a negative row and
     // "no table" do nothing. True when the dialog changed the element.
@@ -923,6 +920,7 @@ private:
     void ReadOptions();
     void ReadPensAndFonts();
     void ReadGridColWidths();
+    friend class DocumentGrid<CZUV3Doc>;
     // The grid's column counts and widths (one code for both programs).
     GridColumnWidths GridColumns() { return {m_GridColWidths, kGridColumnWidths, m_GridColCounts, kGridKindCount}; }
     void ReadNewDocumentOptions();
@@ -960,3 +958,4 @@ void SnapToGrid(CZUV3Doc& doc, int& x, int& y, int& z);
 // attached views reload their column titles, which show the unit labels.
 void SetUnitSystem(CZUV3Doc& doc);
 
+extern template class DocumentGrid<CZUV3Doc>;

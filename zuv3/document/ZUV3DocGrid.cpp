@@ -30,6 +30,7 @@
 #include "zuv_common/records/DLenb.h"
 #include "zuv_common/records/Mate.h"
 #include "zuv_common/records/SharedStringIds.h"
+#include "zuv_common/text/ElementName.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -37,6 +38,7 @@
 #include <memory>
 #include <optional>
 #include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -45,26 +47,7 @@ namespace {
 template <class F>
 bool WithRecordKind(int kind, F&& f)
 {
-    switch (kind) {
-    case CZUV3Doc::kGridNodes: f.template operator()<CNode>(); return true;
-    case CZUV3Doc::kGridMembers: f.template operator()<CMemb>(); return true;
-    case CZUV3Doc::kGridMaterials: f.template operator()<CMate>(); return true;
-    case CZUV3Doc::kGridSections: f.template operator()<CSect>(); return true;
-    case CZUV3Doc::kGridSprings: f.template operator()<CSprg>(); return true;
-    case CZUV3Doc::kGridWalls: f.template operator()<CWall>(); return true;
-    case CZUV3Doc::kGridGroups: f.template operator()<CGroup>(); return true;
-    case CZUV3Doc::kGridHinjis: f.template operator()<CHinji>(); return true;
-    case CZUV3Doc::kGridNodalLoads: f.template operator()<CNLoad>(); return true;
-    case CZUV3Doc::kGridMemberLoads: f.template operator()<CMLoad>(); return true;
-    case CZUV3Doc::kGridTemperatureLoads: f.template operator()<CTLoad>(); return true;
-    case CZUV3Doc::kGridForcedDisplacements: f.template operator()<CNDisp>(); return true;
-    case CZUV3Doc::kGridFloorLoads: f.template operator()<CSLoad>(); return true;
-    case CZUV3Doc::kGridFloorFramings: f.template operator()<CSlab>(); return true;
-    case CZUV3Doc::kGridRigidFloorLoads: f.template operator()<CGLoad>(); return true;
-    case CZUV3Doc::kGridOutputLoads: f.template operator()<CComb>(); return true;
-    case CZUV3Doc::kGridLateralBracing: f.template operator()<CDLenb>(); return true;
-    default: return false;
-    }
+    return WithGridRecordKind(GridRecordKinds{}, kind, std::forward<F>(f));
 }
 
 // The record's GetCellText, with the model for the records that look up
@@ -131,8 +114,7 @@ int CZUV3Doc::GetGridRowCount(int kind)
 {
     if (kind < 0)
         kind = m_GridKind;
-    int rows = 0;
-    if (WithRecordKind(kind, [&]<class T>() { rows = GetRecordCount<T>(); }))
+    if (const int rows = GridRecordRows(GridRecordKinds{}, *this, kind); rows >= 0)
         return rows;
     switch (kind) {
     case CZUV3Doc::kGridDisplacements: return m_bResults ? m_DispArray.GetSize() : 0;
@@ -148,8 +130,7 @@ int CZUV3Doc::GetGridCellText(int row, int column, CString& text)
 {
     text.Empty();
     const int kind = m_GridKind;
-    if (kind < 0 || kind >= kGridKindCount || column < 0 || column >= m_GridColCounts[kind] || row < 0 ||
-        row >= GetGridRowCount(kind))
+    if (!IsCurrentTableCell(row, column, 0, kGridKindCount))
         return 0;
     if (column == 0) {
         text.Format(L"%i ", row + 1);
@@ -191,8 +172,7 @@ int CZUV3Doc::GetGridCellText(int row, int column, CString& text)
 std::optional<CellChange> CZUV3Doc::SetGridCellText(DocumentEdit& edit, int row, int column, const CString& text)
 {
     const int kind = m_GridKind;
-    if (kind < 0 || kind >= kGridKindCount || column < 0 || column >= m_GridColCounts[kind] || row < 0 ||
-        row >= GetGridRowCount(kind))
+    if (!IsCurrentTableCell(row, column, 0, kGridKindCount))
         return std::nullopt;
     if (const std::optional<CellChange> added = AddFromNewChoice(edit, row, column, text))
         return added;
@@ -221,11 +201,6 @@ std::optional<CellChange> CZUV3Doc::SetGridCellText(DocumentEdit& edit, int row,
     }
     // The result tables and the section design text take no edits.
     return change;
-}
-
-int CZUV3Doc::SetGridCellText(int row, int column, const CString& text, int newLevel)
-{
-    return gridedits::SetCellText(*this, newLevel, row, column, text);
 }
 
 bool CZUV3Doc::CanAddGridRow()
@@ -266,20 +241,6 @@ bool CZUV3Doc::CanAddGridRow()
     }
     return true;
 }
-
-namespace {
-
-// The name after the last record's, or the first name of an empty table.
-template <class T>
-CString NameAfterLast(CZUV3Doc& doc, const wchar_t* first)
-{
-    const int count = doc.GetRecordCount<T>();
-    if (const T* last = count > 0 ? doc.PeekRecord<T>(count - 1) : nullptr)
-        return NextElementName(last->GetName());
-    return first;
-}
-
-} // namespace
 
 void CZUV3Doc::AddDefaultGridRow(DocumentEdit& edit, int index)
 {
@@ -363,11 +324,6 @@ int CZUV3Doc::AppendGridRow(DocumentEdit& edit)
     AddDefaultGridRow(edit, -1);
     edit.Refresh(kRefreshAllViews);
     return 1;
-}
-
-int CZUV3Doc::AppendGridRow(int newLevel)
-{
-    return gridedits::AppendRow(*this, newLevel);
 }
 
 void CZUV3Doc::CopyAppendGridRows(int first, int last)
@@ -649,4 +605,4 @@ int CZUV3Doc::GetGridColumnChoices(int row, int column, ChoiceList& choices)
     return current;
 }
 
-std::unique_ptr<GridEditBatch> CZUV3Doc::BeginGridEdits() { return std::make_unique<gridedits::Batch<CZUV3Doc>>(*this); }
+template class DocumentGrid<CZUV3Doc>;

@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr int kDefaultNodeSize = 20;
-constexpr int kMinNodeSize = 5;
 constexpr int kLastKindWithColumns = 21;
 constexpr int kFloorBeamPen = 12;
 constexpr COLORREF kFloorBeamGreen = 65280;
@@ -43,32 +41,10 @@ int LastRunVersion()
 
 void CZUV3Doc::ReadOptions()
 {
-    m_strReportEditor = ReadStringOption(strid::kReportEditor, DefaultEditor(strid::kReportEditor));
-    m_strSectionEditor = ReadStringOption(strid::kSectionEditor, DefaultEditor(strid::kSectionEditor));
-    m_strCadProgram = ReadStringOption(strid::kCadProgram, CString());
-    // The folder the file dialogs start in. The process's own working folder
-    // is left alone: paths given on the command line stay relative to the
-    // folder the program was started from.
-    m_strCurrentFolder = ReadStringOption(strid::kCurrentFolder, GetDocumentsFolder());
-    m_strBackupFolder = ReadStringOption(strid::kBackupFolder, DefaultBackupFolder(L"ZUV3"));
-
-    m_bSetTitle = ReadIntOption(strid::kSetTitle);
-    m_nUndoCount = ReadIntOption(strid::kUndoCount);
-    m_nNodeSize = ReadIntOption(strid::kNodeSize);
-    if (m_nNodeSize < kMinNodeSize)
-        m_nNodeSize = kDefaultNodeSize;
-    m_nReadCadApp = ReadIntOption(strid::kReadCadApp);
+    ReadSharedOptions(*this, m_strCadProgram, L"ZUV3");
     m_nGlLight = ReadIntOption(strid::kGlLight);
-    m_bBackup = ReadIntOption(strid::kBackup);
-    m_nRepOut = ReadIntOption(strid::kRepOut);
-    m_nSecOut = ReadIntOption(strid::kSecOut);
-    for (int i = 0; i < 5; ++i)
-        m_GlColor[i] = static_cast<COLORREF>(ReadIntOption(strid::kGlColor0 + static_cast<unsigned>(i)));
     for (COLORREF& c : m_GlColorEx)
         c = m_GlColor[0];
-    m_nGridColWidthScale = ReadIntOption(strid::kGridColWidthScale);
-    m_nHtmlLineHeight = ReadIntOption(strid::kHtmlLineHeight);
-    m_nHtmlFontSize = ReadIntOption(strid::kHtmlFontSize);
 }
 
 void CZUV3Doc::ReadPensAndFonts()

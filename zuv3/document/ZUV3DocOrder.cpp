@@ -84,17 +84,6 @@ int SortCodeOfTable(int table)
     }
 }
 
-
-// A table whose records others refer to: the references follow the move.
-template <class T>
-bool PermuteMapping(CZUV3Doc& doc, const Permutation& perm, RefKind refs)
-{
-    if (!PermuteRecordTable<T>(doc, perm))
-        return false;
-    doc.ForEachReference(refs, [&](int32_t& index) { MapIndex(perm, index); });
-    return true;
-}
-
 // A floor load's node list is rewritten only when it is valid: its first
 // three slots hold nodes and every used slot is below the node count.
 bool FloorLoadListValid(const CSLoad& load, int nodes)
@@ -194,24 +183,18 @@ bool CZUV3Doc::ApplyMembPermutation(const Permutation& perm)
     const int count = GetRecordCount<CMemb>();
     if (static_cast<int>(perm.size()) != count || !IsPermutation(perm))
         return false;
-    std::vector<int32_t> groupBefore(static_cast<size_t>(count), -1);
-    ForEachRecord<CMemb>([&](const CMemb& m, int i) { groupBefore[static_cast<size_t>(i)] = m.m_nDesignGroup; });
+    const std::vector<int32_t> groupBefore =
+        GroupsOfRecords<CMemb>(*this, [](const CMemb& m) { return m.m_nDesignGroup; });
     PermuteElements(m_MembArray, perm);
     ForEachRecord<CMemb>([](CMemb& m, int i) { m.m_nNumber = i; });
     ForEachReference(RefKind::Memb, [&](int32_t& index) { MapIndex(perm, index); });
     // A design group's lateral bracing and buckling-length factors stay on
     // its first member.
     if (!m_bUndoSuspended) {
-        for (const auto& [was, now] : GroupHeadExchanges(groupBefore, perm)) {
-            CMemb* a = PeekRecord<CMemb>(was);
-            CMemb* b = PeekRecord<CMemb>(now);
-            if (!a || !b)
-                continue;
-            RecordChange<CMemb>(was);
-            RecordChange<CMemb>(now);
-            std::swap(a->m_nLateralRestraint, b->m_nLateralRestraint);
-            std::swap(a->m_nBucklingFactor, b->m_nBucklingFactor);
-        }
+        KeepGroupDataOnFirstMembers<CMemb>(*this, groupBefore, perm, [](CMemb& a, CMemb& b) {
+            std::swap(a.m_nLateralRestraint, b.m_nLateralRestraint);
+            std::swap(a.m_nBucklingFactor, b.m_nBucklingFactor);
+        });
     }
     ResolveLoadPaths();
     return true;
@@ -219,9 +202,8 @@ bool CZUV3Doc::ApplyMembPermutation(const Permutation& perm)
 
 bool CZUV3Doc::ApplySectPermutation(const Permutation& perm)
 {
-    if (!PermuteRecordTable<CSect>(*this, perm))
+    if (!PermuteMapping<CSect>(*this, perm, RefKind::Sect))
         return false;
-    ForEachReference(RefKind::Sect, [&](int32_t& index) { MapIndex(perm, index); });
     // The first section becomes the standard section.
     FillSectionCombo(0);
     return true;
@@ -317,13 +299,7 @@ bool CZUV3Doc::ApplyOrderUndo(UndoRecord& u)
     const int table = TableOfSortCode(u.m_nCode, CZUV3Doc::kGridNone, kRowMoveOffset, SortCodeOfTable);
     if (table < 0)
         return false;
-    if (Permutation* perm = u.Value<Permutation>(); perm && IsPermutation(*perm)) {
-        const Permutation inverse = InversePermutation(*perm);
-        if (ApplyTablePermutation(table, inverse)) {
-            *perm = inverse;
-            if (table == kGridOutputLoads)
-                AfterTableReordered(table);
-        }
-    }
+    if (ReverseTablePermutation(*this, table, u) && table == kGridOutputLoads)
+        AfterTableReordered(table);
     return true;
 }

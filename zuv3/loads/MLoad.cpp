@@ -275,13 +275,11 @@ CellChange CMLoad::SetCellText(ModelContext& model, int column, const CString& t
     const int nodeCount = model.GetRecordCount<CNode>();
     const int t = m_nType;
     switch (column) {
-    case kColNodeI: case kColNodeJ: {
-        int32_t& node = column == kColNodeI ? m_nNodeI : m_nNodeJ;
-        if (n < 1 || n > nodeCount || node == n - 1)
+    case kColNodeI:
+    case kColNodeJ:
+        if (!SetNodeCell(column == kColNodeI ? m_nNodeI : m_nNodeJ, n, nodeCount))
             return CellChange::Unchanged;
-        node = n - 1;
         break;
-    }
     case kColLoadCase:
         if (StoreLoadCaseCell(model, m_nLoadCase, n) == CellChange::Unchanged)
             return CellChange::Unchanged;
@@ -411,26 +409,18 @@ CString CMLoad::GetOwnReportHtml(ModelContext& model, int& lines) const
 
 CString CMLoad::GetReportText(ModelContext& model)
 {
-    if (m_nMember >= 0)
-        return GetOwnReportText(model);
-    CString s;
-    for (const auto& piece : m_Pieces)
-        s += piece->GetOwnReportText(model);
-    return s;
+    return OwnOrPieces([&](const CMLoad& load) { return load.GetOwnReportText(model); });
 }
 
 CString CMLoad::GetReportHtml(ModelContext& model, int& lines)
 {
-    if (m_nMember >= 0)
-        return GetOwnReportHtml(model, lines);
-    CString s;
     lines = 0;
-    for (const auto& piece : m_Pieces) {
+    return OwnOrPieces([&](const CMLoad& load) {
         int n = 0;
-        s += piece->GetOwnReportHtml(model, n);
+        CString rows = load.GetOwnReportHtml(model, n);
         lines += n;
-    }
-    return s;
+        return rows;
+    });
 }
 
 void CMLoad::WriteReportText(ModelContext& model, CStdioFile& file)

@@ -12,6 +12,7 @@
 
 #include "framework/base/Geometry.h"
 #include "framework/base/String.h"
+#include "zuv_common/records/DisplayMode.h"
 
 class CMemb;
 class ModelContext;
@@ -66,15 +67,10 @@ private:
 
 // ---- geometry shared by the screen and DXF forms ----
 
-// The member bits of the frame display word (display group 1) and of the
-// design display word (group 6).
+// The member bits of the frame display word (display group 1: the shared
+// ones and this program's) and of the design display word (group 6).
 namespace membbit {
-constexpr int kFrameOn = 1 << 0;
-constexpr int kSectionLabel = 1 << 2;
-constexpr int kMaterialLabel = 1 << 4;
-constexpr int kStiffnessRatios = 1 << 6;
-constexpr int kEndSpringValues = 1 << 7;
-constexpr int kRigidZoneLengths = 1 << 8;
+using namespace framebit;
 constexpr int kThickWhenStiff = 1 << 16;
 constexpr int kBucklingY = 1 << 1;
 constexpr int kBucklingZ = 1 << 2;

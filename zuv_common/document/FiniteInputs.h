@@ -5,6 +5,7 @@
 #pragma once
 
 #include "framework/base/String.h"
+#include "zuv_common/document/GridRecordKinds.h"
 #include "zuv_common/document/RecordTable.h"
 #include "zuv_common/messages/AnalysisMessageIds.h"
 #include "zuv_common/messages/StepStatus.h"
@@ -50,4 +51,20 @@ inline Message NonFiniteInputMessage(const CString& tableName, const NonFiniteIn
 {
     return Message::Of(strid::kMsgNonFiniteInput, tableName, ShownNumber(found.row), found.column,
                        CString::Formatted(L"%g", found.value));
+}
+
+// The first value that is not finite in the tables of the list, in their
+// order, of the kinds that hold real values (those with NonFiniteColumn).
+template <class... Kinds, class Doc>
+bool FindNonFiniteGridInput(GridRecordKindList<Kinds...>, Doc& doc, NonFiniteInput& found)
+{
+    const auto inTable = [&]<class Kind>() {
+        using T = typename Kind::Type;
+        static_assert(sizeof(T) > 0, "the record's header is needed to see whether it holds real values");
+        if constexpr (requires(const T& r, double& v) { r.NonFiniteColumn(v); })
+            return FindNonFiniteInput<T>(doc, Kind::kTable, found);
+        else
+            return false;
+    };
+    return (inTable.template operator()<Kinds>() || ...);
 }

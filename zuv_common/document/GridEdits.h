@@ -1,15 +1,17 @@
 // The grid's edits on a document, for both programs: one cell or one
 // appended row in an edit of its own (a new undo level, or the level the
 // caller opened), and the batch of a block of cells and rows that is one
-// undo step. The document answers the edit forms
+// undo step; with them the definitions of DocumentGrid. The document answers the edit forms
 //   std::optional<CellChange> SetGridCellText(edit, row, column, text)
 //                             (nothing for a refused cell)
 //   int AppendGridRow(edit)   (0 after a refusal)
 #pragma once
 
 #include "zuv_common/document/DocumentEdit.h"
+#include "zuv_common/document/DocumentGrid.h"
 #include "zuv_common/document/GridTable.h"
 
+#include <memory>
 #include <optional>
 
 namespace gridedits {
@@ -86,3 +88,54 @@ private:
 };
 
 } // namespace gridedits
+
+template <class Doc>
+int DocumentGrid<Doc>::SetGridCellText(int row, int column, const CString& text, int newLevel)
+{
+    return gridedits::SetCellText(Self(), newLevel, row, column, text);
+}
+
+template <class Doc>
+int DocumentGrid<Doc>::AppendGridRow(int newLevel)
+{
+    return gridedits::AppendRow(Self(), newLevel);
+}
+
+template <class Doc>
+std::unique_ptr<GridEditBatch> DocumentGrid<Doc>::BeginGridEdits()
+{
+    return std::make_unique<gridedits::Batch<Doc>>(Self());
+}
+
+template <class Doc>
+void DocumentGrid<Doc>::SetGridColWidth(int column, int width)
+{
+    Self().GridColumns().Set(Self().m_GridKind, column, width);
+}
+
+template <class Doc>
+int DocumentGrid<Doc>::GetGridColWidth(int column)
+{
+    return Self().GridColumns().Get(Self().m_GridKind, column, Self().m_nGridColWidthScale);
+}
+
+template <class Doc>
+int DocumentGrid<Doc>::GetGridKind()
+{
+    return Self().m_GridKind;
+}
+
+template <class Doc>
+int DocumentGrid<Doc>::GetGridColumnCount()
+{
+    return Self().GridColumns().ColumnCount(Self().m_GridKind);
+}
+
+template <class Doc>
+bool DocumentGrid<Doc>::IsCurrentTableCell(int row, int column, int firstColumn, int kindEnd)
+{
+    Doc& doc = Self();
+    const int kind = doc.m_GridKind;
+    return kind >= 0 && kind < kindEnd && column >= firstColumn && column < doc.m_GridColCounts[kind] && row >= 0 &&
+           row < doc.GetGridRowCount(kind);
+}

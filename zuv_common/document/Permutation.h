@@ -95,3 +95,60 @@ bool PermuteRecordTable(Doc& doc, const Permutation& perm)
 // records: sortCodeOf(table) for a sort, that plus rowMoveOffset for a row
 // move; -1 for none.
 int TableOfSortCode(int code, int tableCount, int rowMoveOffset, const std::function<int(int)>& sortCodeOf);
+
+// Moves a document's table whose records others refer to (under the
+// document's reference kind refs): every reference follows its record.
+template <class T, class Doc, class Refs>
+bool PermuteMapping(Doc& doc, const Permutation& perm, Refs refs)
+{
+    if (!PermuteRecordTable<T>(doc, perm))
+        return false;
+    doc.ForEachReference(refs, [&](int32_t& index) { MapIndex(perm, index); });
+    return true;
+}
+
+// The group of every record of the document's table of T in the present
+// order (groupOf(record): negative for none).
+template <class T, class Doc, class GroupOf>
+std::vector<int32_t> GroupsOfRecords(Doc& doc, GroupOf&& groupOf)
+{
+    std::vector<int32_t> groups(static_cast<size_t>(doc.template GetRecordCount<T>()), -1);
+    doc.template ForEachRecord<T>([&](const T& r, int i) { groups[static_cast<size_t>(i)] = groupOf(r); });
+    return groups;
+}
+
+// After the members moved by perm (groupBefore: their groups before the
+// move), the design data of each group stay on its first member:
+// exchange(a, b) swaps them between the two members of each pair of
+// GroupHeadExchanges, both recorded as changes first.
+template <class Memb, class Doc, class Exchange>
+void KeepGroupDataOnFirstMembers(Doc& doc, const std::vector<int32_t>& groupBefore, const Permutation& perm,
+                                 Exchange&& exchange)
+{
+    for (const auto& [was, now] : GroupHeadExchanges(groupBefore, perm)) {
+        Memb* a = doc.template PeekRecord<Memb>(was);
+        Memb* b = doc.template PeekRecord<Memb>(now);
+        if (!a || !b)
+            continue;
+        doc.template RecordChange<Memb>(was);
+        doc.template RecordChange<Memb>(now);
+        exchange(*a, *b);
+    }
+}
+
+// Takes back (or does again) the recorded reordering of a table: the records
+// move by the inverse of the step's permutation, which the step keeps for the
+// next turn. True when they moved; false for a step without a valid
+// permutation or one the table refused.
+template <class Doc, class Step>
+bool ReverseTablePermutation(Doc& doc, int table, Step& step)
+{
+    Permutation* perm = step.template Value<Permutation>();
+    if (!perm || !IsPermutation(*perm))
+        return false;
+    const Permutation inverse = InversePermutation(*perm);
+    if (!doc.ApplyTablePermutation(table, inverse))
+        return false;
+    *perm = inverse;
+    return true;
+}

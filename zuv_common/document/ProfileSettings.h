@@ -13,8 +13,10 @@
 //   [Grid]      GridColWidth<kind>=w0,w1,...
 #pragma once
 
+#include "framework/base/Services.h"
 #include "framework/base/String.h"
 #include "framework/base/Types.h"
+#include "zuv_common/document/OptionIds.h"
 #include "zuv_common/records/GdiRecords.h"
 
 // The string-table entries of the default pens (id + pen: "width,style,
@@ -79,3 +81,37 @@ void ReadProfilePensAndFonts(LOGPEN* pens, int penCount, LOGFONT* fonts, COLORRE
 // when it holds as many widths as the kind has columns, else its defaults.
 void ReadProfileGridColWidths(BYTE* widths, int capacity, const int32_t* counts, int kindCount);
 void SaveProfileGridColWidths(const BYTE* widths, int capacity, const int32_t* counts, int kindCount);
+
+// Reads the options both programs keep into the document's fields of the
+// same names (the CAD program into cadProgram; the backup folder defaults to
+// the program's cache folder). A node size below 5 becomes 20; true when it
+// did.
+template <class Doc>
+bool ReadSharedOptions(Doc& doc, CString& cadProgram, const CString& program)
+{
+    doc.m_strReportEditor = ReadStringOption(strid::kReportEditor, DefaultEditor(strid::kReportEditor));
+    doc.m_strSectionEditor = ReadStringOption(strid::kSectionEditor, DefaultEditor(strid::kSectionEditor));
+    cadProgram = ReadStringOption(strid::kCadProgram, CString());
+    // The folder the file dialogs start in. The process's own working folder
+    // is left alone: paths given on the command line stay relative to the
+    // folder the program was started from.
+    doc.m_strCurrentFolder = ReadStringOption(strid::kCurrentFolder, GetDocumentsFolder());
+    doc.m_strBackupFolder = ReadStringOption(strid::kBackupFolder, DefaultBackupFolder(program));
+
+    doc.m_bSetTitle = ReadIntOption(strid::kSetTitle);
+    doc.m_nUndoCount = ReadIntOption(strid::kUndoCount);
+    doc.m_nNodeSize = ReadIntOption(strid::kNodeSize);
+    const bool nodeSizeReset = doc.m_nNodeSize < 5;
+    if (nodeSizeReset)
+        doc.m_nNodeSize = 20;
+    doc.m_nReadCadApp = ReadIntOption(strid::kReadCadApp);
+    doc.m_bBackup = ReadIntOption(strid::kBackup);
+    doc.m_nRepOut = ReadIntOption(strid::kRepOut);
+    doc.m_nSecOut = ReadIntOption(strid::kSecOut);
+    for (int i = 0; i < 5; ++i)
+        doc.m_GlColor[i] = static_cast<COLORREF>(ReadIntOption(strid::kGlColor0 + static_cast<unsigned>(i)));
+    doc.m_nGridColWidthScale = ReadIntOption(strid::kGridColWidthScale);
+    doc.m_nHtmlLineHeight = ReadIntOption(strid::kHtmlLineHeight);
+    doc.m_nHtmlFontSize = ReadIntOption(strid::kHtmlFontSize);
+    return nodeSizeReset;
+}

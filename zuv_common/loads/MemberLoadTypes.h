@@ -77,6 +77,20 @@ public:
         m_nPathMembers = pathMembers;
     }
 
+    // What own(load) answers for a load on one member; for a chain load the
+    // answers of its pieces one after another (a report's rows).
+    template <class Own>
+    auto OwnOrPieces(Own&& own) const
+    {
+        const Load& load = static_cast<const Load&>(*this);
+        if (load.m_nMember >= 0)
+            return own(load);
+        decltype(own(load)) joined{};
+        for (const auto& piece : m_Pieces)
+            joined += own(*piece);
+        return joined;
+    }
+
     int32_t m_nPathMembers = 0; // members of the node path of a chain load
 
 protected:

@@ -13,3 +13,14 @@
 // of the bits 1 to 3 of the stress word, only the component's. Other codes
 // change nothing and answer false.
 bool ApplyDisplayMode(int code, int32_t* groupWords, int32_t& stressComponent);
+
+// The member bits of the frame display word (group 1) that both programs
+// give the same meaning; each program's drawers add their own bits.
+namespace framebit {
+constexpr int kFrameOn = 1 << 0;
+constexpr int kSectionLabel = 1 << 2;
+constexpr int kMaterialLabel = 1 << 4;
+constexpr int kStiffnessRatios = 1 << 6;
+constexpr int kEndSpringValues = 1 << 7;
+constexpr int kRigidZoneLengths = 1 << 8;
+} // namespace framebit

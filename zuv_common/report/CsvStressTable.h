@@ -14,11 +14,13 @@
 
 #include <cstddef>
 
+// The string ids are the same in both programs; each program's string table
+// holds its own texts under them.
 struct CsvStressTableTexts {
-    unsigned titleId = 0;          // the title line
-    unsigned versionAndTimeId = 0; // the list of the version and the time line patterns
+    unsigned titleId = 2558;          // the title line ("部材応力一覧")
+    unsigned versionAndTimeId = 2626; // the list of the version and the time line patterns
     CString version, time;
-    unsigned memberHeadingId = 0, memberUnitsId = 0, wallHeadingId = 0, wallUnitsId = 0;
+    unsigned memberHeadingId = 2559, memberUnitsId = 2560, wallHeadingId = 2561, wallUnitsId = 2562;
     // The blocks of one output load case.
     CString memberCaseHeading, wallCaseHeading, caseUnits;
     size_t caseCount = 0;

@@ -103,6 +103,13 @@ inline bool SetCellName(CString& name, const CString& text, int length)
     return AssignIfChanged(name, text.Left(length));
 }
 
+// A node typed by its number (1 .. nodeCount) into a reference held from 0;
+// true when it changed the reference, false for a number outside the nodes.
+inline bool SetNodeCell(int32_t& node, int typed, int nodeCount)
+{
+    return typed >= 1 && typed <= nodeCount && AssignIfChanged(node, static_cast<int32_t>(typed - 1));
+}
+
 // Reads "%i-%i" (the C library's conversion: decimal, or octal and hex with
 // their prefixes). True when both numbers were read; first and second as
 // written.

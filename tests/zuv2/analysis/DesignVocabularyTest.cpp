@@ -3,6 +3,7 @@
 // (compression positive at both ends, the shear continuous along a member
 // without span loads) after a real analysis.
 #include "tests/zuv2/document/DocumentFixture.h"
+#include "tests/support/DesignVocabulary.h"
 
 #include "zuv2/analysis/PlaneStressRun.h"
 #include "zuv2/loads/NLoad.h"
@@ -37,26 +38,14 @@ TEST(PlaneDesignVocabulary, AccessorsReadThePlaneLayout)
     m.reserved = 4;
     m.SetEndPosition(1, kEndPositionColumnTop);
 
-    EXPECT_EQ(m.GetNodeIndex(kDesignEndI), 3);
-    EXPECT_EQ(m.GetNodeIndex(kDesignEndJ), 7);
-    EXPECT_EQ(m.GetSectionIndex(), 2);
-    EXPECT_FALSE(m.IsEndPinned(kDesignEndI));
-    EXPECT_TRUE(m.IsEndPinned(kDesignEndJ));
-    EXPECT_EQ(m.GetEndCodeText(kDesignEndJ), CString(L"1"));
-    EXPECT_EQ(m.GetRigidZone(kDesignAboutY, kDesignEndI), 15.0);
-    EXPECT_EQ(m.GetRigidZone(kDesignAboutY, kDesignEndJ), 25.0);
-    EXPECT_EQ(m.GetRigidZone(kDesignAboutZ, kDesignEndJ), 0.0);
-    EXPECT_EQ(m.GetSpliceDistance(kDesignEndI), 40.0);
-    EXPECT_EQ(m.GetSpliceDistance(kDesignEndJ), 60.0);
-    EXPECT_EQ(m.GetBucklingFactor(kDesignAboutY), 1.2);
-    EXPECT_EQ(m.GetBucklingFactor(kDesignAboutZ), 0.8);
-    EXPECT_EQ(m.GetFaceDistance(kDesignAboutY, kDesignEndJ), 2.0);
-    EXPECT_EQ(m.GetFaceDistance(kDesignAboutZ, kDesignEndI), 3.0);
-    EXPECT_EQ(m.GetLateralRestraintRef(), -2);
-    EXPECT_EQ(m.GetCheckGroup(), 5);
-    EXPECT_EQ(m.GetDesignSettingNo(), 4);
-    EXPECT_EQ(m.GetEndPosition(kDesignEndI), kEndPositionOther);
-    EXPECT_EQ(m.GetEndPosition(kDesignEndJ), kEndPositionColumnTop);
+    // A plane member has no rigid zones about z.
+    const DesignVocabularyRow e{.nodeI = 3, .nodeJ = 7, .section = 2, .pinnedJ = true, .endCodeI = L"0", .endCodeJ = L"1",
+                                .rigidYI = 15.0, .rigidYJ = 25.0, .spliceI = 40.0, .spliceJ = 60.0,
+                                .bucklingY = 1.2, .bucklingZ = 0.8,
+                                .faceYI = 1.0, .faceYJ = 2.0, .faceZI = 3.0, .faceZJ = 4.0,
+                                .lateralRestraint = -2, .checkGroup = 5, .settingNo = 4,
+                                .endPositionJ = kEndPositionColumnTop};
+    ExpectDesignVocabulary(m, e);
 }
 
 namespace {

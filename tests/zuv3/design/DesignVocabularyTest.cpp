@@ -2,6 +2,7 @@
 // vocabulary: which field each accessor reads, and the end forces of an
 // output load case in section signs, equal in the kN and the tf system.
 #include "tests/zuv3/analysis/EngineTestModel.h"
+#include "tests/support/DesignVocabulary.h"
 
 #include "zuv3/loads/Comb.h"
 
@@ -23,26 +24,12 @@ TEST(DesignVocabulary, AccessorsReadTheMemberFields)
     m.m_nDesignSettingNo = 4;
     m.SetEndPosition(0, kEndPositionColumnBase);
 
-    EXPECT_EQ(m.GetNodeIndex(kDesignEndI), 3);
-    EXPECT_EQ(m.GetNodeIndex(kDesignEndJ), 7);
-    EXPECT_EQ(m.GetSectionIndex(), 2);
-    EXPECT_FALSE(m.IsEndPinned(kDesignEndI));
-    EXPECT_TRUE(m.IsEndPinned(kDesignEndJ));
-    EXPECT_EQ(m.GetEndCodeText(kDesignEndI), CString(L"001"));
-    EXPECT_EQ(m.GetEndCodeText(kDesignEndJ), CString(L"010"));
-    EXPECT_EQ(m.GetRigidZone(kDesignAboutY, kDesignEndI), 15.0);
-    EXPECT_EQ(m.GetRigidZone(kDesignAboutZ, kDesignEndJ), 25.0);
-    EXPECT_EQ(m.GetRigidZone(kDesignAboutZ, kDesignEndI), 0.0);
-    EXPECT_EQ(m.GetSpliceDistance(kDesignEndJ), 60.0);
-    EXPECT_EQ(m.GetBucklingFactor(kDesignAboutY), 1.2);
-    EXPECT_EQ(m.GetBucklingFactor(kDesignAboutZ), 0.8);
-    EXPECT_EQ(m.GetFaceDistance(kDesignAboutY, kDesignEndJ), 2.0);
-    EXPECT_EQ(m.GetFaceDistance(kDesignAboutZ, kDesignEndI), 3.0);
-    EXPECT_EQ(m.GetLateralRestraintRef(), -2);
-    EXPECT_EQ(m.GetCheckGroup(), 5);
-    EXPECT_EQ(m.GetDesignSettingNo(), 4);
-    EXPECT_EQ(m.GetEndPosition(kDesignEndI), kEndPositionColumnBase);
-    EXPECT_EQ(m.GetEndPosition(kDesignEndJ), kEndPositionOther);
+    const DesignVocabularyRow e{.nodeI = 3, .nodeJ = 7, .section = 2, .pinnedJ = true, .endCodeI = L"001",
+                                .endCodeJ = L"010", .rigidYI = 15.0, .rigidZJ = 25.0, .spliceI = 40.0, .spliceJ = 60.0,
+                                .bucklingY = 1.2, .bucklingZ = 0.8, .faceYJ = 2.0, .faceZI = 3.0,
+                                .lateralRestraint = -2, .checkGroup = 5, .settingNo = 4,
+                                .endPositionI = kEndPositionColumnBase};
+    ExpectDesignVocabulary(m, e);
 }
 
 namespace {

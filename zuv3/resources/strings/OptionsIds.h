@@ -1,27 +1,15 @@
-// Names of the texts in Options.inc, for the code that shows them.
+// Names of the texts in Options.inc, for the code that shows them (the
+// options both programs keep are named in zuv_common/document/OptionIds.h).
 #pragma once
+
+#include "zuv_common/document/OptionIds.h"
 
 namespace strid {
 
 enum OptionsId : unsigned {
     kPenDefaults = 2400,       // "5,0,0"
     kGridWidthDefaults = 2421, // "40,100,100,100,60,60,60,60,60,60,90…"
-    kReportEditor = 2801,      // "Editor,Report,xdg-open"
-    kSectionEditor = 2802,     // "Editor,Section,xdg-open"
-    kCadProgram = 2803,        // "Editor,DxfCad,"
-    kCurrentFolder = 2804,     // "Folder,Current,"
-    kBackupFolder = 2805,      // "Folder,Backup,"
-    kSetTitle = 2806,          // "Option,SetTitle,1"
-    kNodeSize = 2808,          // "Option,NSize,20"
-    kReadCadApp = 2809,        // "Option,ReadCadApp,0"
-    kBackup = 2810,            // "Option,Backup,1"
-    kRepOut = 2811,            // "Option,RepOut,0"
-    kSecOut = 2812,            // "Option,SecOut,1"
-    kGlColor0 = 2813,          // "Option,GlColor0,7566335"
     kGlLight = 2824,           // "Option,GlLight,60"
-    kGridColWidthScale = 2825, // "Option,GridColWidth,100"
-    kHtmlLineHeight = 2826,    // "Option,HtmlLineHeight,90"
-    kHtmlFontSize = 2827,      // "Option,HtmlFontSize,90"
 };
 
 } // namespace strid
