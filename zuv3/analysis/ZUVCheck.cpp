@@ -25,6 +25,7 @@
 #include "framework/base/Services.h"
 #include "framework/base/TextUtil.h"
 #include "zuv3/document/DocumentEdit.h"
+#include "zuv3/document/MemberReversal.h"
 #include "zuv3/document/RecordKinds.h"
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv_common/loads/BasicLoadCount.h"
@@ -244,33 +245,13 @@ private:
         return true;
     }
 
-    // Brings node i of the member before node j; its temperature loads and
-    // restraint changes follow the new direction.
+    // Brings node i of the member before node j; what depends on its
+    // direction follows (MemberReversal.h).
     void ReverseMember(int member)
     {
-        if (m_TLoadsOf.empty())
-            IndexMemberDependents();
-        DocumentEdit& edit = UndoableEdit();
-        edit.Modify<CMemb>(member)->NormalizeEnds();
-        for (int t : m_TLoadsOf[static_cast<size_t>(member)])
-            edit.Modify<CTLoad>(t)->ReverseEnds();
-        for (int h : m_HinjisOf[static_cast<size_t>(member)])
-            edit.Modify<CHinji>(h)->ReverseEnds();
-    }
-
-    void IndexMemberDependents()
-    {
-        const size_t members = static_cast<size_t>(m_zuv.m_nMemb);
-        m_TLoadsOf.assign(members, {});
-        m_HinjisOf.assign(members, {});
-        m_doc.ForEachRecord<CTLoad>([&](const CTLoad& t, int k) {
-            if (IsInside(t.m_nMember, m_zuv.m_nMemb))
-                m_TLoadsOf[static_cast<size_t>(t.m_nMember)].push_back(k);
-        });
-        m_doc.ForEachRecord<CHinji>([&](const CHinji& h, int k) {
-            if (IsInside(h.m_nMember, m_zuv.m_nMemb))
-                m_HinjisOf[static_cast<size_t>(h.m_nMember)].push_back(k);
-        });
+        if (!m_Dependents)
+            m_Dependents.emplace(m_doc);
+        NormalizeMemberWithDependents(UndoableEdit(), m_doc, member, &*m_Dependents);
     }
 
     // ---- walls ----
@@ -609,7 +590,7 @@ private:
     bool m_bSelfWeight = false;
     bool m_bSupports = false;
     std::optional<DocumentEdit> m_edit;
-    std::vector<std::vector<int>> m_TLoadsOf, m_HinjisOf;
+    std::optional<MemberDependents> m_Dependents;
 };
 
 } // namespace

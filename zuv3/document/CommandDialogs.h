@@ -64,6 +64,23 @@ struct DataTitleInput {
     bool showAtStart = true;
 };
 
+// The division dialog: equal pieces (mode 0, their count) or the pieces
+// listed in the text (mode 1: lengths in cm, or fractions when they sum to
+// less than 1).
+struct DivisionInput {
+    int mode = 0;
+    int count = 2;
+    CString text = L"0.25,0.5";
+};
+
+// The arc dialog: the radius (cm), the number of pieces and the mode (0..3:
+// the short arc above or below the chord, the long arc above or below).
+struct ArcInput {
+    double radius = 600;
+    int count = 10;
+    int mode = 0;
+};
+
 struct CommandDialogs {
     // A record's dialog on a record of the kind that is not (or not yet) in
     // the document: true on OK with the values in the record. Materials the
@@ -86,6 +103,10 @@ struct CommandDialogs {
     std::function<bool(CantileverInput& input)> askCantilever;
     std::function<bool(SelfWeightFactors& input)> askSelfWeightFactors;
     std::function<bool(DataTitleInput& input)> askDataTitle;
+    // The division and arc dialogs, opened with what they kept from their
+    // last use in this program run.
+    std::function<bool(DivisionInput& input)> askDivision;
+    std::function<bool(ArcInput& input)> askArc;
 };
 
 void SetCommandDialogs(CommandDialogs dialogs);

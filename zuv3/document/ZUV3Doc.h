@@ -633,6 +633,44 @@ public:
     void OnChangeMemberWeight();
     void OnChangeSectionShapes();
 
+    // ---- splitting, merging and arcs (ZUV3DocSplit.cpp, ZUV3DocMerge.cpp,
+    // ZUV3DocArc.cpp) ----
+    // Cuts the member at the distance (cm) from its node i: the member ends
+    // at the cut node (found within 0.1 cm, else added) with a rigid, plain
+    // end there, and the piece from the cut node to its former node j (found
+    // or added) takes the end data of that node, the section, weight,
+    // stiffness and design data, its restraint changes released at that end
+    // and a copy of its temperature loads. The index of that piece; -1 when
+    // nothing was cut (a cut within 1 cm of either end). Each change is
+    // recorded into the edit's level.
+    int SplitMember(DocumentEdit& edit, int member, double distance);
+    // The division command: the selected members cut into equal pieces or
+    // into the pieces listed in the dialog; a list that cannot divide one of
+    // them is refused before the first cut.
+    void OnDivideMembers();
+    // The crossing join: the first two selected members cut where they
+    // cross, so that both pass through one node.
+    void OnJoinCrossingMembers();
+    // Every selected node that joins exactly two members goes, the two
+    // members becoming one between their far ends.
+    void OnMergeMembers();
+    // The selected nodes become the first of them, edited in its dialog.
+    void OnMergeNodes();
+    // Members from a node to itself deleted, every other member brought from
+    // its lower to its higher node with what depends on its direction (each
+    // change recorded into the edit's level).
+    void NormalizeMembers(DocumentEdit& edit);
+    // Replaces the member by a chain of n members over a circular arc of
+    // radius R (coordinate units) in the vertical plane through it; the mode
+    // chooses the side and the short or long arc. FALSE (nothing changed)
+    // when its chord is longer than 2R or it is vertical.
+    BOOL ArcMember(DocumentEdit& edit, int member, int radius, int count, int mode);
+    // The arc command on the selected members that are not vertical and not
+    // longer than the diameter.
+    void OnArcMembers();
+    // The code angle typed in degrees given to the selected members.
+    void OnSetCodeAngle();
+
     // ---- command states (CommandStates.cpp) ----
     struct CommandState {
         bool enabled = true;
@@ -928,8 +966,8 @@ private:
     void WriteOptions();
     void SetNewDocumentDefaults();
     void RefreshAfterUndoRedo();
-    // Members from a higher to a lower node turned end for end with their
-    // temperature loads and restraint changes, each change recorded.
+    // Members from a higher to a lower node turned end for end with what
+    // depends on their direction (MemberReversal.h), each change recorded.
     void NormalizeMemberEnds();
     // The member-length graph after a node reordering, the tree's output
     // loads after one of the output loads.

@@ -11,6 +11,8 @@
 #include "zuv3/document/ZUV3Doc.h"
 
 #include "framework/base/Services.h"
+#include "zuv3/document/DocumentEdit.h"
+#include "zuv3/document/MemberReversal.h"
 #include "zuv3/document/RecordKinds.h"
 #include "zuv3/loads/Comb.h"
 #include "zuv3/loads/GLoad.h"
@@ -157,25 +159,10 @@ bool CZUV3Doc::ApplyNodePermutation(const Permutation& perm)
 
 void CZUV3Doc::NormalizeMemberEnds()
 {
-    for (int i = 0; i < GetRecordCount<CMemb>(); ++i) {
-        CMemb* m = PeekRecord<CMemb>(i);
-        if (!m || m->m_nNodeI <= m->m_nNodeJ)
-            continue;
-        RecordChange<CMemb>(i);
-        m->NormalizeEnds();
-        ForEachRecord<CTLoad>([&](CTLoad& t, int k) {
-            if (t.m_nMember == i) {
-                RecordChange<CTLoad>(k);
-                t.ReverseEnds();
-            }
-        });
-        ForEachRecord<CHinji>([&](CHinji& h, int k) {
-            if (h.m_nMember == i) {
-                RecordChange<CHinji>(k);
-                h.ReverseEnds();
-            }
-        });
-    }
+    // Recorded into the level of the reordering.
+    DocumentEdit edit(*this, DocumentEdit::InOpenLevel{});
+    NormalizeAllMembersWithDependents(edit, *this);
+    edit.Commit();
 }
 
 bool CZUV3Doc::ApplyMembPermutation(const Permutation& perm)

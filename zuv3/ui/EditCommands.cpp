@@ -9,6 +9,8 @@
 #include "zuv3/ui/LoadDlgs.h"
 #include "zuv3/ui/MateDlg.h"
 #include "zuv3/ui/MembToolDlgs.h"
+#include "zuv3/model/Node.h"
+#include "zuv3/ui/NodeDlg.h"
 #include "zuv3/ui/SectDlg.h"
 #include "zuv_ui/SelListDlg.h"
 #include "zuv3/ui/SupportDlgs.h"
@@ -35,6 +37,15 @@ bool EditRecordOutside(CZUV3Doc& doc, ModelTable kind, CObject& record,
 {
     CWnd* parent = AfxGetMainWnd();
     switch (kind) {
+    case ModelTable::Node:
+        return EditAs<CNode>(record, [&](CNode& r) {
+            CNodeDlg dlg(parent);
+            dlg.FromNode(r, r.m_nNumber);
+            if (dlg.DoModal() != IDOK)
+                return false;
+            dlg.ToNode(doc, r);
+            return true;
+        });
     case ModelTable::Sect:
         return EditAs<CSect>(record, [&](CSect& r) { return EditSectValues(doc, r, editAfterOK, parent); });
     case ModelTable::Mate: return EditAs<CMate>(record, [&](CMate& r) { return EditNewMate(doc, r, parent); });
@@ -157,6 +168,24 @@ void InstallCommandDialogs()
         return true;
     };
     dialogs.askDataTitle = &AskDataTitle;
+    dialogs.askDivision = [memory](DivisionInput& input) {
+        CDivideDlg dlg(AfxGetMainWnd());
+        if (!RunRemembered(dlg, memory->divide))
+            return false;
+        input.mode = memory->divide.mode;
+        input.count = memory->divide.count;
+        input.text = memory->divide.positions;
+        return true;
+    };
+    dialogs.askArc = [memory](ArcInput& input) {
+        CArchDlg dlg(AfxGetMainWnd());
+        if (!RunRemembered(dlg, memory->arch))
+            return false;
+        input.radius = memory->arch.radius;
+        input.count = memory->arch.count;
+        input.mode = memory->arch.mode;
+        return true;
+    };
     SetCommandDialogs(std::move(dialogs));
 }
 
@@ -222,6 +251,12 @@ void DeclareEditCommands(CommandMap& map, CZUV3Doc& doc)
         {ID_CHANGE_MEMBER_WEIGHT, &CZUV3Doc::OnChangeMemberWeight},
         {ID_CHANGE_SECTION_SHAPES, &CZUV3Doc::OnChangeSectionShapes},
         {ID_DELETE_SELECTED, &CZUV3Doc::OnDeleteSelected},
+        {ID_TOOL_DIVIDE_MEMBERS, &CZUV3Doc::OnDivideMembers},
+        {ID_TOOL_JOIN_CROSSING, &CZUV3Doc::OnJoinCrossingMembers},
+        {ID_TOOL_MERGE_MEMBERS, &CZUV3Doc::OnMergeMembers},
+        {ID_TOOL_JOIN_NODES, &CZUV3Doc::OnMergeNodes},
+        {ID_TOOL_ARC_MEMBERS, &CZUV3Doc::OnArcMembers},
+        {ID_CHANGE_AXIS_ANGLE, &CZUV3Doc::OnSetCodeAngle},
     };
     for (const auto& [id, handler] : commands)
         map.On(id, [d, handler] { (d->*handler)(); });

@@ -101,6 +101,7 @@ std::vector<M> NodeContextMenu()
         MenuPopup(L"節点の移動", {MenuItem(L"X方向移動", ID_MOVE_NODES_X), MenuItem(L"Y方向移動", ID_MOVE_NODES_Y),
                                   MenuItem(L"Z方向移動", ID_MOVE_NODES_Z)}),
         MenuItem(L"床面までの高さ", ID_CHANGE_FLOOR_HEIGHT),
+        MenuItem(L"節点結合", ID_TOOL_JOIN_NODES),
         MenuSeparator(),
         MenuPopup(L"節点荷重", {MenuItem(L"　　荷重の削除", ID_DELETE_NODAL_LOADS), MenuItem(L"　　荷重の変更", ID_CHANGE_NODAL_LOADS)}),
         MenuPopup(L"強制変位", {MenuItem(L"　　変位の削除", ID_DELETE_FORCED_DISP), MenuItem(L"　　変位の変更", ID_CHANGE_FORCED_DISPS)}),
@@ -128,6 +129,7 @@ std::vector<M> MemberContextMenu()
         MenuItem(L"剛性増大率", ID_CHANGE_STIFFNESS_FACTOR),
         MenuItem(L"部材自重", ID_CHANGE_MEMBER_WEIGHT),
         MenuItem(L"断面形状", ID_CHANGE_SECTION_SHAPES),
+        MenuItem(L"部材分割\tCtrl+W", ID_TOOL_DIVIDE_MEMBERS),
         MenuPopup(L"部材の移動", {MenuItem(L"X方向移動", ID_MOVE_MEMBERS_X), MenuItem(L"Y方向移動", ID_MOVE_MEMBERS_Y),
                                   MenuItem(L"Z方向移動", ID_MOVE_MEMBERS_Z)}),
         MenuSeparator(),
@@ -258,7 +260,7 @@ std::vector<M> ChangeMenu()
 std::vector<M> ToolMenu()
 {
     return {
-        MenuItem(L"部材分割(&W)", ID_TOOL_DIVIDE_MEMBERS),
+        MenuItem(L"部材分割(&W)\tCtrl+W", ID_TOOL_DIVIDE_MEMBERS),
         MenuItem(L"節点結合", ID_TOOL_JOIN_NODES),
         MenuItem(L"部材の平行複写", ID_TOOL_COPY_MEMBERS),
         MenuItem(L"節点の平行複写", ID_TOOL_COPY_NODES),
@@ -326,6 +328,7 @@ std::vector<Accelerator> MainAccelerators()
         {c, 'M', ID_ADD_MEMBER_LOAD},
         {c, 'L', ID_ADD_LABEL},
         {c, 'E', ID_EDIT_ELEMENT},
+        {c, 'W', ID_TOOL_DIVIDE_MEMBERS},
         {c, VK_DELETE, ID_DELETE_SELECTED},
         {c, 'R', ID_VIEW_RENDER},
         {c, 'T', ID_VIEW_SCALE},

@@ -9,6 +9,56 @@ namespace {
 constexpr double kTol = 0.00001;
 } // namespace
 
+bool IntersectLines(const int p1[3], const int p2[3], const int p3[3], const int p4[3], int out[3])
+{
+    double u[3], v[3], w[3];
+    double uu = 0, vv = 0;
+    for (int k = 0; k < 3; ++k) {
+        u[k] = static_cast<double>(p2[k]) - p1[k];
+        v[k] = static_cast<double>(p4[k]) - p3[k];
+        w[k] = static_cast<double>(p3[k]) - p1[k];
+        uu += u[k] * u[k];
+        vv += v[k] * v[k];
+    }
+    if (uu == 0 || vv == 0)
+        return false;
+    const double lu = std::sqrt(uu), lv = std::sqrt(vv);
+    double t = 0, wu = 0, wv = 0;
+    for (int k = 0; k < 3; ++k) {
+        u[k] /= lu;
+        v[k] /= lv;
+        t += u[k] * v[k];
+    }
+    const double den = 1 - t * t;
+    if (den == 0)
+        return false;
+    for (int k = 0; k < 3; ++k) {
+        wu += w[k] * u[k];
+        wv += w[k] * v[k];
+    }
+    const double lambda = (wu - wv * t) / den;
+    const double mu = (wu * t - wv) / den;
+    double x1[3], gap = 0;
+    for (int k = 0; k < 3; ++k) {
+        x1[k] = p1[k] + lambda * u[k];
+        const double d = p3[k] + mu * v[k] - x1[k];
+        gap += d * d;
+    }
+    if (!(gap < 0.5))
+        return false;
+    // Nearly parallel lines may meet far outside the coordinate range.
+    for (int k = 0; k < 3; ++k)
+        if (!(std::fabs(x1[k]) < 2147483647.0))
+            return false;
+    // Truncated toward zero; a value a rounding error away from a whole
+    // number is that number.
+    for (int k = 0; k < 3; ++k) {
+        const double whole = std::round(x1[k]);
+        out[k] = static_cast<int>(std::fabs(x1[k] - whole) < 1e-6 ? whole : std::trunc(x1[k]));
+    }
+    return true;
+}
+
 bool SegmentIntersection(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
                          PointD& out)
 {

@@ -21,6 +21,13 @@ inline double Distance(const PointD& a, const PointD& b)
 bool SegmentIntersection(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
                          PointD& out);
 
+// The crossing of two lines in space given by integer points (node
+// coordinates): the line P1P2 and the line P3P4. True when the closest points
+// of the two lines lie within sqrt(0.5) units of each other; the point on
+// the first line is written, each axis truncated toward zero. False for a
+// line of no length and for parallel lines.
+bool IntersectLines(const int p1[3], const int p2[3], const int p3[3], const int p4[3], int out[3]);
+
 // The point where the bisector of the corner at P1 (between the edges to P0 and
 // to P2) meets the chord P0P2. 1 when written, -1 for a corner wider than pi.
 int GetBisectorPoint(double x0, double y0, double x1, double y1, double x2, double y2, PointD& out);

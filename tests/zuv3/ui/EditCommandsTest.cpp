@@ -38,6 +38,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -363,10 +364,53 @@ TEST_F(EditCommandsTest, EveryCommandIsOneUndoLevelThatUndoTakesBackAndRedoRepea
              Ok(IDD_SECT, [](DialogDriver& d) { d.Type(IDC_SECT_NAME, L"G2"); });
              doc.OnChangeSectionShapes();
          }},
+        {"division", {}, {3, 4},
+         [this] {
+             Ok(IDD_DIVIDE, [](DialogDriver& d) { d.Type(IDC_DIVIDE_COUNT, L"3"); });
+             doc.OnDivideMembers();
+         }},
+        {"division at positions", {}, {4, 0},
+         [this] {
+             Ok(IDD_DIVIDE, [](DialogDriver& d) {
+                 d.Click(IDC_DIVIDE_POSITIONS_MODE);
+                 d.Type(IDC_DIVIDE_POSITIONS, L"100,150");
+             });
+             doc.OnDivideMembers();
+         }},
+        {"crossing join", {}, {8, 9}, [this] { doc.OnJoinCrossingMembers(); }},
+        {"members merged", {6}, {}, [this] { doc.OnMergeMembers(); }},
+        {"nodes merged", {6, 7}, {},
+         [this] {
+             Ok(IDD_NODE);
+             doc.OnMergeNodes();
+         }},
+        {"nodes merged, members turned round", {0, 3, 4}, {},
+         [this] {
+             Ok(IDD_NODE);
+             doc.OnMergeNodes();
+         }},
+        {"arc", {}, {3, 4}, [this] { Ok(IDD_ARCH); doc.OnArcMembers(); }},
+        {"code angle", {}, {3, 4},
+         [this] {
+             Type(L"30");
+             doc.OnSetCodeAngle();
+         }},
+    };
+    // Model changes a command needs, made before the bytes are taken.
+    const std::map<std::string, std::function<void()>> prepare = {
+        {"crossing join",
+         [this] {
+             // Braces crossing in the first bay.
+             doc.AddMemb(CMemb(0, 4, 0, 0.0));
+             doc.AddMemb(CMemb(1, 3, 0, 0.0));
+             doc.BuildMemberLengthGraph();
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);
         SetUp();
+        if (const auto it = prepare.find(c.command); it != prepare.end())
+            it->second();
         Select(c.nodes, c.members);
         const std::vector<uint8_t> before = Bytes();
         c.run();

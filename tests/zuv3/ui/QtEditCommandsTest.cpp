@@ -1,8 +1,8 @@
-// An add command and a change command of the selection through the whole
-// program on Qt's offscreen platform: the menu item of the frame's bar is
-// enabled by the document's command state, its dialog shows real widgets,
-// the typed values and OK change the model as the headless tests do, and
-// one undo takes the change back.
+// An add command, a change command and the division of the selection
+// through the whole program on Qt's offscreen platform: the menu item of the
+// frame's bar is enabled by the document's command state, its dialog shows
+// real widgets, the typed values and OK change the model as the headless
+// tests do, and one undo takes the change back.
 #include "tests/zuv3/ui/QtSample.h"
 
 #include "zuv3/document/RecordKinds.h"
@@ -165,6 +165,22 @@ void Drive(CZUV3App& app)
     EXPECT_EQ(doc->m_GridKind, CZUV3Doc::kGridMembers);
     doc->OnEditUndo();
     EXPECT_EQ(doc->PeekRecord<CMemb>(0)->m_nRigidZone[1], before);
+
+    // The division of the Tools menu: the selected member cut into three.
+    const int members = doc->GetRecordCount<CMemb>();
+    QAction* divide = MenuItemOf(main, {QStringLiteral("ツール(&T)"), QStringLiteral("部材分割(&W)")});
+    ASSERT_NE(divide, nullptr);
+    ASSERT_TRUE(divide->isEnabled());
+    typed = false;
+    OnModalDialog([&](CDialog& dlg) {
+        TypeAndConfirm(dlg, IDC_DIVIDE_COUNT, QStringLiteral("3"));
+        typed = true;
+    });
+    divide->trigger();
+    EXPECT_TRUE(typed);
+    EXPECT_EQ(doc->GetRecordCount<CMemb>(), members + 2);
+    doc->OnEditUndo();
+    EXPECT_EQ(doc->GetRecordCount<CMemb>(), members);
 }
 
 TEST(Zuv3EditCommands, AnAddAndAChangeCommandRunFromTheMenuThroughRealDialogs)
