@@ -159,15 +159,9 @@ void CZUV3Doc::ForEachReference(RefKind kind, const RefVisitor& visit)
         ForEachRecord<CGLoad>([&](CGLoad& r, int) { visitIndex(r.m_nGroup); });
         break;
     case RefKind::Comb:
-        // Holders: the registered views, the section check's load rows and
-        // the cases of the eccentricity choices ([0] is a flag).
         for (CViewPos* view : m_ViewPosArray)
             if (view)
                 visitIndex(view->m_nOutputLoad);
-        for (int32_t& row : m_DesignLoads.index)
-            visitIndex(row);
-        for (int k = 1; k <= 5; ++k)
-            visitIndex(m_EccChoices[k]);
         break;
     case RefKind::DLenb:
         // Holders: the lateral-restraint reference of every member, stored

@@ -256,6 +256,10 @@ bool CZUV3Doc::ApplyTablePermutation(int table, const Permutation& perm)
     case kGridOutputLoads:
         if (!PermuteMapping<CComb>(*this, perm, RefKind::Comb))
             return false;
+        for (int32_t& row : m_DesignLoads.index)
+            MapIndex(perm, row);
+        for (int k = 1; k <= 5; ++k) // [0] is a flag
+            MapIndex(perm, m_EccChoices[k]);
         MapIndex(perm, m_ViewPos.m_nOutputLoad);
         return true;
     default: return false;
