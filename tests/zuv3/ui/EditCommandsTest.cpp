@@ -12,6 +12,7 @@
 #include "framework/base/InputRefusals.h"
 #include "tests/support/TestFolder.h"
 #include "tests/zuv3/support/ModelBuilder.h"
+#include "zuv3/document/CommandDialogs.h"
 #include "zuv3/document/CommandMemory.h"
 #include "zuv3/document/RecordKinds.h"
 #include "zuv3/loads/Comb.h"
@@ -173,6 +174,7 @@ protected:
     CMemb& Memb(int i) { return *doc.PeekRecord<CMemb>(i); }
 
     CZUV3Doc doc;
+    TestFolder files;
 };
 
 // ---- one undo level per command ----
@@ -362,6 +364,81 @@ TEST_F(EditCommandsTest, EveryCommandIsOneUndoLevelThatUndoTakesBackAndRedoRepea
              Ok(IDD_SECT, [](DialogDriver& d) { d.Type(IDC_SECT_NAME, L"C2"); });
              Ok(IDD_SECT, [](DialogDriver& d) { d.Type(IDC_SECT_NAME, L"G2"); });
              doc.OnChangeSectionShapes();
+         }},
+        {"add node", {}, {},
+         [this] {
+             Ok(IDD_NODE, [](DialogDriver& d) { d.Type(IDC_NODE_X, L"250"); });
+             doc.OnAddNode();
+         }},
+        {"frame generation on the model", {}, {},
+         [this] {
+             Ok(IDD_AUTOMAKE, [](DialogDriver& d) {
+                 d.SetCheck(IDC_AUTO_ERASE, 0);
+                 d.Type(kAutoSpanControls[0], L"6*2");
+                 d.Type(kAutoSpanControls[1], L"0");
+                 d.Type(kAutoSpanControls[2], L"4");
+             });
+             doc.OnGenerateFrame();
+         }},
+        {"materials and sections", {}, {},
+         [this] {
+             Ok(IDD_AUTOMAKE2, [](DialogDriver& d) { d.Type(kAuto2SectionControls[1], L"3 4"); });
+             doc.OnGenerateMaterialsAndSections();
+         }},
+        {"text import", {}, {},
+         [this] {
+             files.WriteText(L"model.csv", {L"Node", L"1,0,0,0", L"2,3000,0,0", L"Section", L"1,G9", L"Member",
+                                            L"1,11,G9", L"11,2,C1"});
+             CommandDialogs dialogs = GetCommandDialogs();
+             dialogs.askImportFile = [this](CString& path) {
+                 path = files.Path() + L"model.csv";
+                 return true;
+             };
+             SetCommandDialogs(dialogs);
+             doc.ImportText();
+         }},
+        {"node copies with loads and supports", {4, 1}, {},
+         [this] {
+             Ok(IDD_COPY, [](DialogDriver& d) {
+                 d.Type(kToolXyzControls[0], L"300");
+                 d.Type(IDC_COPY_COUNT, L"2");
+                 d.SetCheck(IDC_COPY_LOADS, 1);
+                 d.SetCheck(IDC_COPY_SAME, 1);
+             });
+             doc.OnCopyNodes();
+         }},
+        {"member copies with loads", {4}, {3, 4},
+         [this] {
+             Ok(IDD_COPY, [](DialogDriver& d) {
+                 d.Type(kToolXyzControls[1], L"-500");
+                 d.SetCheck(IDC_COPY_LOADS, 1);
+             });
+             doc.OnCopyMembers();
+         }},
+        {"mirror copies", {}, {0, 3},
+         [this] {
+             Ok(IDD_MIRROR, [](DialogDriver& d) { d.Type(IDC_MIRROR_POSITION, L"-100"); });
+             doc.OnMirrorMembers();
+         }},
+        {"rotated copies", {}, {3},
+         [this] {
+             Ok(IDD_ROUT, [](DialogDriver& d) { d.Type(IDC_ROUT_COUNT, L"3"); });
+             doc.OnRotateMembers();
+         }},
+        {"rotation in place", {0}, {3, 5},
+         [this] {
+             Ok(IDD_ROUT, [](DialogDriver& d) { d.Click(IDC_ROUT_KEEP); });
+             doc.OnRotateMembers();
+         }},
+        {"pins", {4}, {}, [this] { doc.OnPinNodes(); }},
+        {"node number swap", {3, 4}, {}, [this] { EXPECT_TRUE(doc.OnSwapNodeNumbers()); }},
+        {"data sort", {}, {},
+         [this] {
+             Ok(IDD_RENUM, [](DialogDriver& d) {
+                 d.Click(IDC_RENUM_NODES + 1);   // by coordinates
+                 d.Click(IDC_RENUM_MEMBERS + 1); // by node numbers
+             });
+             EXPECT_TRUE(doc.OnSortData());
          }},
     };
     for (const auto& c : cases) {
