@@ -622,6 +622,46 @@ TEST_F(EditCommandsTest, RefusalsAndCancelLeaveTheBytesAndTheUndoHistory)
              doc.OnChangeMemberWeight();
          },
          {kNotANumberText}},
+        {"frame generation with too many spans", {}, {},
+         [this] {
+             Ok(IDD_AUTOMAKE, [](DialogDriver& d) { d.Type(kAutoSpanControls[2], L"300*101"); });
+             doc.OnGenerateFrame();
+         },
+         {L"Z方向スパン数が多すぎます。"}},
+        {"frame generation declined", {}, {},
+         [this] {
+             Ok(IDD_AUTOMAKE);
+             boxes.Plan(IDNO);
+             doc.OnGenerateFrame();
+         },
+         {L"既存データを全て消去します。"}},
+        {"copy without an increment", {3}, {}, [this] { Ok(IDD_COPY); doc.OnCopyNodes(); },
+         {L"増分値が０です。\nこの操作は無視されます。"}},
+        {"rotation by 0 degrees", {}, {3},
+         [this] {
+             Ok(IDD_ROUT, [](DialogDriver& d) { d.Type(IDC_ROUT_ANGLE, L"0"); });
+             doc.OnRotateMembers();
+         },
+         {L"回転角度が 0 度です。\nこの操作は無視されます。"}},
+        {"import of a file that is not there", {}, {},
+         [this] {
+             CommandDialogs dialogs = GetCommandDialogs();
+             dialogs.askImportFile = [this](CString& path) {
+                 path = files.Path() + L"missing.csv";
+                 return true;
+             };
+             SetCommandDialogs(dialogs);
+             doc.ImportText();
+         },
+         {CString(L"ファイル ") + files.Path() + L"missing.csv を開けませんでした。"}},
+        {"swap of one node", {3}, {}, [this] { EXPECT_FALSE(doc.OnSwapNodeNumbers()); },
+         {L"節点が１つしか選択されていない。"}},
+        {"data sort cancelled", {}, {},
+         [this] {
+             ui.ExpectDialog(IDD_RENUM, [](DialogDriver& d) { d.PressCancel(); });
+             EXPECT_FALSE(doc.OnSortData());
+         },
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);
