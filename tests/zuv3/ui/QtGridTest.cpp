@@ -17,6 +17,8 @@
 #include "zuv_ui/GridView.h"
 
 #include <QComboBox>
+#include "zuv_ui/GridCommands.h"
+
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -222,6 +224,42 @@ TEST(Zuv3Grid, TypingExpressionsWithTheShiftKeyStoresTheirValues)
 {
     ScriptedMessageBoxes boxes;
     RunOnSample(boxes, [&](CZUV3App& app, const CString&) { TypeIntoCells(app, boxes); });
+}
+
+// The column title clicked chooses the column; the sort command with
+// Shift held (as Qt reports the keyboard) sorts it descending.
+TEST(Zuv3Grid, TheColumnSortTakesTheChosenColumnAndShiftForDescending)
+{
+    ScriptedMessageBoxes boxes;
+    RunOnSample(boxes, [&](CZUV3App& app, const CString&) {
+        CMainFrame* frame = app.GetMainFrame();
+        CZUV3Doc* doc = app.GetDocument();
+        ASSERT_TRUE(frame && doc);
+        auto* grid = dynamic_cast<CGridView*>(frame->GridPane());
+        ASSERT_NE(grid, nullptr);
+        frame->Target().SetGridKind(CZUV3Doc::kGridNodes);
+        QWidget* viewport = QtUiBackend::WidgetOf(grid);
+        ASSERT_NE(viewport, nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(viewport->window()));
+        frame->InnerSplitter().SetRowInfo(1, 260, 10);
+        frame->InnerSplitter().RecalcLayout();
+        QApplication::processEvents();
+        // The title above the first row's cell of the column.
+        const CRect first = grid->GetCellRect(CNode::kColZ, 1);
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint((first.left + first.right) / 2, first.top / 2));
+        ASSERT_EQ(grid->GetAnchorColumn(), CNode::kColZ);
+        ASSERT_EQ(grid->GetAnchorRow(), 0);
+        QTest::keyPress(viewport, Qt::Key_Shift, Qt::ShiftModifier);
+        EXPECT_TRUE(grid->OnCommand(gridcmd::kSortColumn, CN_COMMAND, nullptr));
+        QTest::keyRelease(viewport, Qt::Key_Shift, Qt::NoModifier);
+        QApplication::processEvents();
+        const int nodes = doc->GetRecordCount<CNode>();
+        ASSERT_GE(nodes, 3);
+        EXPECT_GT(doc->PeekRecord<CNode>(0)->m_nZ, doc->PeekRecord<CNode>(nodes - 1)->m_nZ);
+        for (int i = 0; i + 1 < nodes; ++i)
+            EXPECT_GE(doc->PeekRecord<CNode>(i)->m_nZ, doc->PeekRecord<CNode>(i + 1)->m_nZ) << i;
+        EXPECT_TRUE(doc->CanUndo());
+    });
 }
 
 TEST(Zuv3Grid, EditsCellsThroughTheQtWidgets)
