@@ -84,6 +84,16 @@ protected:
             doc.PeekRecord<CMemb>(m)->m_bSelected = true;
         doc.UpdateSelectionFlags();
     }
+    // A temperature load on the member: T1 = 10, T2 = 20, T3 = 5.
+    void AddTemperatureLoad(int member)
+    {
+        CTLoad t;
+        t.m_nMember = member;
+        t.m_dUpper = 10;
+        t.m_dLower = 20;
+        t.m_dSide = 5;
+        doc.AddTLoad(t);
+    }
     void ForgetUndo()
     {
         doc.UndoRecords().clear();
@@ -304,12 +314,7 @@ TEST_F(BuildCommands, AMemberCopyCarriesItsLoadsTurnedWithItAndOnlySelectedNodes
     b.Member(0, 1);
     b.NodalLoad(0, 0, {0, 0, -1});
     b.NodalLoad(1, 0, {0, 0, -2});
-    CTLoad t;
-    t.m_nMember = 0;
-    t.m_dUpper = 10;
-    t.m_dLower = 20;
-    t.m_dSide = 5;
-    doc.AddTLoad(t);
+    AddTemperatureLoad(0);
     CMLoad load(doc, 0, 0, CMLoad::kUniform);
     load.m_nDirection = CMLoad::kMemberX;
     load.m_nType = CMLoad::kPoint;
@@ -459,12 +464,7 @@ TEST_F(BuildCommands, SwappingTheEndsOfAMemberTurnsItOnceAndTwiceRestoresTheMode
     b.Member(0, 1);
     b.Member(1, 2);
     Memb(0).m_nLateralRestraint = 3;
-    CTLoad t;
-    t.m_nMember = 0;
-    t.m_dUpper = 10;
-    t.m_dLower = 20;
-    t.m_dSide = 5;
-    doc.AddTLoad(t);
+    AddTemperatureLoad(0);
     CHinji h;
     h.m_nMember = 0;
     h.m_fFactor[3] = 0.5f;
