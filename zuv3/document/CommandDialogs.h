@@ -81,6 +81,63 @@ struct ArcInput {
     int mode = 0;
 };
 
+// The frame generation dialog: the base point (cm), the span lists of X, Y
+// and Z, whether the document is emptied first and whether members are made.
+struct FrameGenerationInput {
+    double base[3] = {0, 0, 0};
+    CString spans[3];
+    bool eraseExisting = true;
+    bool makeMembers = true;
+};
+
+// The batch dialog of materials and sections: the Fc list, the eleven steel
+// grades in the dialog's order (SS400, STK400, STK490, SN400, SN490, SM400,
+// SM490, BCP235, BCP325, BCR295, STKR400), the suffix lists of C, G, V, B
+// and P, a prefix of the user's own with its list, and what is deleted first.
+struct MaterialSectionInput {
+    CString concrete;
+    bool steel[11] = {};
+    CString sections[5];
+    CString prefix, prefixSections;
+    bool eraseMaterials = false;
+    bool eraseSections = false;
+};
+
+// The copy dialog of the node copy (kind 0) or the member copy (kind 1): the
+// increments (cm), the repeat count, whether loads are copied and whether
+// the support state (nodes) or the section (members) is kept.
+struct CopyInput {
+    double increment[3] = {0, 0, 0};
+    int count = 1;
+    bool copyLoads = false;
+    bool keepSame = false;
+};
+
+// The mirror dialog: the axis (0 X, 1 Y, 2 Z) and the plane's position (cm).
+struct MirrorInput {
+    int direction = 0;
+    double position = 0;
+};
+
+// The rotation dialog: the centre (cm), the axis (0 X, 1 Y, 2 Z), the angle
+// (degrees), the count of copies and whether the members stay.
+struct RotationInput {
+    double centre[3] = {0, 0, 0};
+    int axis = 2;
+    double angle = 45;
+    int count = 1;
+    bool keep = true;
+};
+
+// The data sort dialog: nodes (0 keep, 1 coordinates, 2 frame numbers),
+// members (0 keep, 1 node numbers, 2 frame numbers) and whether the
+// sections are sorted.
+struct SortDataInput {
+    int nodeOrder = 2;
+    int memberOrder = 2;
+    bool sections = true;
+};
+
 struct CommandDialogs {
     // A record's dialog on a record of the kind that is not (or not yet) in
     // the document: true on OK with the values in the record. Materials the
@@ -107,6 +164,18 @@ struct CommandDialogs {
     // last use in this program run.
     std::function<bool(DivisionInput& input)> askDivision;
     std::function<bool(ArcInput& input)> askArc;
+    // The generation, copy, mirror, rotation and data sort dialogs: false
+    // when cancelled. The rotation dialog opens on the centre given in the
+    // input (the first selected node when there is one).
+    std::function<bool(FrameGenerationInput& input)> askFrameGeneration;
+    std::function<bool(MaterialSectionInput& input)> askMaterialsAndSections;
+    std::function<bool(int kind, CopyInput& input)> askCopy;
+    std::function<bool(MirrorInput& input)> askMirror;
+    std::function<bool(bool hasCentre, RotationInput& input)> askRotation;
+    std::function<bool(SortDataInput& input)> askSortData;
+    // The file to import as a text model (the file-open dialog): false when
+    // cancelled.
+    std::function<bool(CString& path)> askImportFile;
 };
 
 void SetCommandDialogs(CommandDialogs dialogs);

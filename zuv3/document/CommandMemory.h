@@ -12,6 +12,7 @@
 #include "zuv3/loads/TLoad.h"
 #include "zuv3/model/Group.h"
 #include "zuv3/model/NDisp.h"
+#include "zuv3/model/Node.h"
 #include "zuv3/model/Sect.h"
 #include "zuv3/model/Sprg.h"
 #include "zuv3/model/Wall.h"
@@ -22,6 +23,7 @@
 
 struct CommandMemory {
     // Templates of the add commands.
+    std::optional<CNode> node;
     std::optional<CSect> sect;
     std::optional<CMate> sectMate; // the material a new section may ask for
     std::optional<CMate> mate;

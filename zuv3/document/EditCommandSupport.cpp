@@ -9,6 +9,10 @@
 #include "zuv3/model/Node.h"
 #include "zuv3/resources/strings/ToolsIds.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
 namespace {
 CommandDialogs g_commandDialogs;
 } // namespace
@@ -81,6 +85,45 @@ void CommitShowingTable(CZUV3Doc& doc, DocumentEdit& edit, int gridKind, unsigne
     edit.Commit();
     doc.SelectTableItem(gridKind);
     doc.RefreshGrids(0);
+}
+
+ModelFinder::ModelFinder(CZUV3Doc& doc) : m_doc(doc)
+{
+    doc.ForEachRecord<CNode>([this](const CNode& n, int i) { m_nodes.Add(i, n.m_nX, n.m_nY, n.m_nZ); });
+    doc.ForEachRecord<CMemb>([this](const CMemb& m, int i) { m_members.Add(i, m.m_nNodeI, m.m_nNodeJ); });
+}
+
+int ModelFinder::FindOrAddNode(int x, int y, int z, const BYTE* frames)
+{
+    const int found = m_nodes.Find(x, y, z);
+    if (found >= 0)
+        return found;
+    if (!m_doc.AddNodeAt(x, y, z, frames))
+        return -1;
+    const int index = m_doc.GetRecordCount<CNode>() - 1;
+    m_nodes.Add(index, x, y, z);
+    return index;
+}
+
+int ModelFinder::FindOrAddMemb(int i, int j, int section, double weight)
+{
+    if (i == j)
+        return -1;
+    const int found = m_members.Find(i, j);
+    if (found >= 0)
+        return found;
+    CMemb* added = m_doc.AddMemb(CMemb(i, j, section < 0 ? m_doc.m_nCurSect : section, weight), -1);
+    if (!added)
+        return -1;
+    const int index = m_doc.GetRecordCount<CMemb>() - 1;
+    m_members.Add(index, added->m_nNodeI, added->m_nNodeJ);
+    return index;
+}
+
+int TruncatedCoordinate(double cm)
+{
+    const double units = std::trunc(cm * 100.0);
+    return static_cast<int>(std::clamp(units, static_cast<double>(INT32_MIN), static_cast<double>(INT32_MAX)));
 }
 
 } // namespace editcmd

@@ -6,6 +6,7 @@
 #include "zuv3/document/CommandDialogs.h"
 #include "zuv3/document/DocumentEdit.h"
 #include "zuv3/document/ZUV3Doc.h"
+#include "zuv_common/document/BulkInput.h"
 #include "zuv_common/document/UndoSteps.h"
 
 #include <optional>
@@ -55,11 +56,44 @@ private:
     std::optional<DocumentEdit> m_edit;
 };
 
+// The edit a dialog opens after OK (for a material it adds), from a lazy edit.
+inline auto EditOpener(LazyEdit& edit)
+{
+    return [&edit]() -> DocumentEdit& { return *edit; };
+}
+
 // Records the fields of a record as the undo step of the code keeps them.
 template <auto... Members, class T>
 void RecordFields(DocumentEdit& edit, int code, const T& record, int index)
 {
     edit.Record(code, FieldValueOf<Members...>(record), index);
 }
+
+// The nodes and members one bulk command finds or adds, through indexes
+// built for the command: the same records as the document's searches
+// through its tables (FindOrAddNode, FindOrAddMemb), without their cost per
+// search.
+class ModelFinder {
+public:
+    explicit ModelFinder(CZUV3Doc& doc);
+    // The first node within 0.1 cm (10 units) on every axis, else a new node
+    // at the point (with the frame numbers when given); its index.
+    int FindOrAddNode(int x, int y, int z, const BYTE* frames = nullptr);
+    // The member from the lower to the higher node, else a new member
+    // between them on the section (the current one when negative) with the
+    // weight; its index, -1 when i equals j.
+    int FindOrAddMemb(int i, int j, int section = -1, double weight = 0.0);
+    // The member joining the nodes, -1 when none.
+    int FindMemb(int a, int b) const { return m_members.Find(a, b); }
+
+private:
+    CZUV3Doc& m_doc;
+    bulk::NodeLocator m_nodes;
+    bulk::MemberPairIndex m_members;
+};
+
+// A length in cm as a node coordinate (hundredths of a cm), truncated
+// toward zero and kept within the coordinates' range.
+int TruncatedCoordinate(double cm);
 
 } // namespace editcmd

@@ -463,6 +463,8 @@ public:
     // The first node within 0.1 cm (10 units) on every axis, else a new node
     // at the point (with the frame numbers when given), appended.
     CNode* FindOrAddNode(int x, int y, int z, const BYTE* frames = nullptr);
+    // The new node of FindOrAddNode, appended without the search.
+    CNode* AddNodeAt(int x, int y, int z, const BYTE* frames = nullptr);
     // The member joining nodes i and j (either way round), else a new member
     // between them on the section (the current section when negative) with
     // the weight per length, appended; null when i equals j.
@@ -632,6 +634,36 @@ public:
     void OnChangeMemberLoads();
     void OnChangeMemberWeight();
     void OnChangeSectionShapes();
+    // ZUV3DocGenerate.cpp: a grid frame from span lists, materials and
+    // sections from lists, and the text model import. The frame command
+    // parses the lists before it may empty the document (after question
+    // 3097). True when the frame was built; emptied tells whether the
+    // document was emptied first (the windows then take it as a new one).
+    bool OnGenerateFrame(bool* emptied = nullptr);
+    // The nodes of the grid of the span lists (X, Y, Z) from the base point
+    // (cm), found or added with their frame numbers, the lowest level fixed
+    // (restraint 7) when fixSupports is set, and with makeMembers the
+    // members between neighbouring grid nodes that are not joined yet; one
+    // undo level. False, nothing changed, after the message of a list with
+    // more than 100 spans or a token that is not a number.
+    bool GenerateFrame(const CString (&spans)[3], bool makeMembers, bool fixSupports, const double (&base)[3]);
+    void OnGenerateMaterialsAndSections();
+    // The import command: the file asked through CommandDialogs, then
+    // ImportTextFile.
+    void ImportText();
+    // Adds the nodes, sections and members of a text model file as one undo
+    // level. Every line that cannot be imported is listed in one message
+    // with its number and fault, and then nothing is imported; so is a file
+    // that cannot be read. True when the model took the file.
+    bool ImportTextFile(const CString& path);
+    // ZUV3DocCopy.cpp: a node from the kept template, copies of the
+    // selected nodes and members, mirror copies, rotation and pins.
+    void OnAddNode();
+    void OnCopyNodes();
+    void OnCopyMembers();
+    void OnMirrorMembers();
+    void OnRotateMembers();
+    void OnPinNodes();
 
     // ---- splitting, merging and arcs (ZUV3DocSplit.cpp, ZUV3DocMerge.cpp,
     // ZUV3DocArc.cpp) ----
@@ -722,6 +754,21 @@ public:
     // discards the results; the node table becomes current. Message 3156
     // and no change when no numbering is found.
     void OnRenumberNodes();
+    // Exchanges the numbers of nodes a and b with every reference to them
+    // as one undo step (code 100); the node table becomes current. False,
+    // nothing changed, when either is no node.
+    bool SwapNodeNumbers(int a, int b);
+    // The swap command on the first two selected nodes (a third asks 3150,
+    // fewer than two show 3094); true when they were exchanged.
+    bool OnSwapNodeNumbers();
+    // The data sort: nodes by coordinates (1) or frame numbers (2), the
+    // sections by material, kind and shape, members by section and nodes
+    // (1) or frame numbers (2); 0 keeps an order. One undo level that
+    // discards the results, also when nothing moves; the member table
+    // becomes current.
+    void SortData(int nodeOrder, int memberOrder, bool sections);
+    // The command: the choices through CommandDialogs; false when cancelled.
+    bool OnSortData();
     // Undo and redo of a reordering: the inverse permutation applied and
     // kept for the opposite direction. False for a code of another kind.
     bool ApplyOrderUndo(UndoRecord& u);
@@ -985,6 +1032,11 @@ private:
     bool m_bForcedRead = false;
     std::vector<std::unique_ptr<CUndoInfo>> m_UndoList;
 };
+
+// Turns the point (hundredths of a cm) about the axis (0 X, 1 Y, 2 Z)
+// through the centre by the angle (radians); each changed coordinate is
+// truncated toward zero.
+void RotatePoint(const int (&centre)[3], double angle, int axis, int (&point)[3]);
 
 // The text of a node's position for the design sheets: "節点:12(X1/Y2/Z3)".
 CString FormatNodePosition(CZUV3Doc& doc, int nodeIndex);

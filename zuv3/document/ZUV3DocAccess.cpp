@@ -279,6 +279,11 @@ CNode* CZUV3Doc::FindOrAddNode(int x, int y, int z, const BYTE* frames)
             std::llabs(static_cast<long long>(node->m_nZ) - z) < 10)
             return node;
     }
+    return AddNodeAt(x, y, z, frames);
+}
+
+CNode* CZUV3Doc::AddNodeAt(int x, int y, int z, const BYTE* frames)
+{
     m_ZUV.WidenExtents(x, y, z);
     CNode node;
     node.SetCoords(*this, x, y, z);

@@ -30,12 +30,6 @@ CMate MaterialTemplate(CZUV3Doc& doc, const wchar_t* name)
     return CMate(name, doc.m_byStructKind, doc.m_Unit[0], 0.0);
 }
 
-// The edit a dialog opens after OK for a material it adds.
-auto EditOpener(LazyEdit& edit)
-{
-    return [&edit]() -> DocumentEdit& { return *edit; };
-}
-
 // A material template edited and added until the table holds the index,
 // after the question; the materials the record needs.
 void AddMaterialsUpTo(CZUV3Doc& doc, LazyEdit& edit, int index, unsigned question, CMate& tmpl)

@@ -13,6 +13,7 @@
 #include "framework/base/Services.h"
 #include "zuv3/document/DocumentEdit.h"
 #include "zuv3/document/MemberReversal.h"
+#include "zuv3/document/CommandDialogs.h"
 #include "zuv3/document/RecordKinds.h"
 #include "zuv3/loads/Comb.h"
 #include "zuv3/loads/GLoad.h"
@@ -34,7 +35,9 @@
 #include "zuv_common/records/DLenb.h"
 #include "zuv_common/records/Mate.h"
 
+#include <algorithm>
 #include <array>
+#include <numeric>
 #include <utility>
 
 namespace {
@@ -215,8 +218,18 @@ bool CZUV3Doc::ApplyTablePermutation(int table, const Permutation& perm)
     case kGridTemperatureLoads: return PermuteRecordTable<CTLoad>(*this, perm);
     case kGridForcedDisplacements: return PermuteRecordTable<CNDisp>(*this, perm);
     case kGridRigidFloorLoads: return PermuteRecordTable<CGLoad>(*this, perm);
-    // The output load shown keeps its index (it may be another case now).
-    case kGridOutputLoads: return PermuteRecordTable<CComb>(*this, perm);
+    // Every holder of an output-load index follows its case: the section
+    // check's rows, the eccentricity choices, the registered views and the
+    // case shown.
+    case kGridOutputLoads:
+        if (!PermuteMapping<CComb>(*this, perm, RefKind::Comb))
+            return false;
+        for (int32_t& row : m_DesignLoads.index)
+            MapIndex(perm, row);
+        for (int k = 1; k <= 5; ++k) // [0] is a flag
+            MapIndex(perm, m_EccChoices[k]);
+        MapIndex(perm, m_ViewPos.m_nOutputLoad);
+        return true;
     default: return false;
     }
 }
@@ -279,10 +292,136 @@ void CZUV3Doc::OnRenumberNodes()
     RenumberNodesCommand<CNode>(*this);
 }
 
+// ---- node number swap and data sort ----
+
+bool CZUV3Doc::SwapNodeNumbers(int a, int b) { return ::SwapNodeNumbers<CNode>(*this, a, b); }
+
+bool CZUV3Doc::OnSwapNodeNumbers() { return SwapNodeNumbersCommand<CNode>(*this); }
+
+namespace {
+
+// The keys of the data sort, one array per key (k0 the least significant).
+struct SortKeys {
+    std::vector<int32_t> k[3];
+    explicit SortKeys(int n)
+    {
+        for (auto& key : k)
+            key.assign(static_cast<size_t>(n), 0);
+    }
+};
+
+// Sorts by the keys and records the permutation with the code; the
+// permutation, empty when there is nothing to sort.
+Permutation SortedOrder(DocumentEdit& edit, int code, SortKeys& keys, int n)
+{
+    Permutation perm(static_cast<size_t>(std::max(n, 0)));
+    std::iota(perm.begin(), perm.end(), 0);
+    if (!SortIndexKeys(perm, keys.k[0], keys.k[1], keys.k[2]))
+        return {};
+    edit.Record(code, perm, n);
+    return perm;
+}
+
+} // namespace
+
+void CZUV3Doc::SortData(int nodeOrder, int memberOrder, bool sections)
+{
+    DocumentEdit edit(*this, EditResults::Discarded);
+    const int nodes = GetRecordCount<CNode>();
+    if (nodeOrder != 0 && nodes > 1) {
+        // By Z, then Y, then X (coordinates or frame numbers).
+        SortKeys keys(nodes);
+        ForEachRecord<CNode>([&](const CNode& n, int i) {
+            const auto at = static_cast<size_t>(i);
+            for (int a = 0; a < 3; ++a)
+                keys.k[a][at] = nodeOrder == 1 ? (a == 0 ? n.m_nX : a == 1 ? n.m_nY : n.m_nZ) : n.m_byFrame[a];
+        });
+        const Permutation perm = SortedOrder(edit, kUndoSortNodes, keys, nodes);
+        if (!perm.empty())
+            ApplyNodePermutation(perm);
+    }
+    const int sects = GetRecordCount<CSect>();
+    if (sections && sects > 1) {
+        // By material, then kind, then shape.
+        SortKeys keys(sects);
+        ForEachRecord<CSect>([&](const CSect& s, int i) {
+            const auto at = static_cast<size_t>(i);
+            keys.k[0][at] = s.m_byShapeCode;
+            keys.k[1][at] = s.m_byMemberKind;
+            keys.k[2][at] = s.m_nMaterial;
+        });
+        const Permutation perm = SortedOrder(edit, SortCodeOfTable(kGridSections), keys, sects);
+        if (!perm.empty())
+            ApplySectPermutation(perm);
+    }
+    const int members = GetRecordCount<CMemb>();
+    if (memberOrder != 0 && members > 1) {
+        SortKeys keys(members);
+        ForEachRecord<CMemb>([&](const CMemb& m, int i) {
+            const auto at = static_cast<size_t>(i);
+            if (memberOrder == 1) {
+                // By section, then i node, then j node.
+                keys.k[0][at] = m.m_nNodeJ;
+                keys.k[1][at] = m.m_nNodeI;
+                keys.k[2][at] = m.m_nSection;
+                return;
+            }
+            const CNode* a = PeekRecord<CNode>(m.m_nNodeI);
+            const CNode* b = PeekRecord<CNode>(m.m_nNodeJ);
+            if (!a || !b)
+                return;
+            // Members on one Z frame first; in each part those sharing a Y
+            // frame, then those sharing an X frame, then the others.
+            const int xi = a->m_byFrame[0], yi = a->m_byFrame[1], zi = a->m_byFrame[2];
+            const int xj = b->m_byFrame[0], yj = b->m_byFrame[1], zj = b->m_byFrame[2];
+            keys.k[0][at] = std::min(zi, zj);
+            if (yi == yj) {
+                keys.k[1][at] = std::min(xi, xj);
+                keys.k[2][at] = yi;
+            } else if (xi == xj) {
+                keys.k[1][at] = std::min(yi, yj) + 256;
+                keys.k[2][at] = xi + 256;
+            } else {
+                keys.k[1][at] = std::min(xi, xj) + 512;
+                keys.k[2][at] = std::min(yi, yj) + 512;
+            }
+            if (zi != zj)
+                keys.k[2][at] += 1024;
+        });
+        const Permutation perm = SortedOrder(edit, SortCodeOfTable(kGridMembers), keys, members);
+        if (!perm.empty())
+            ApplyMembPermutation(perm);
+    }
+    m_GridKind = kGridMembers;
+    edit.Refresh(kRefreshMemberGraph | kRefreshAllViews);
+    edit.Commit();
+    SelectTableItem(kGridMembers);
+    RefreshGrids(0);
+}
+
+bool CZUV3Doc::OnSortData()
+{
+    const CommandDialogs& dialogs = GetCommandDialogs();
+    SortDataInput input;
+    if (!dialogs.askSortData || !dialogs.askSortData(input))
+        return false;
+    SortData(input.nodeOrder, input.memberOrder, input.sections);
+    return true;
+}
+
 // ---- undo ----
 
 bool CZUV3Doc::ApplyOrderUndo(UndoRecord& u)
 {
+    if (u.m_nCode == kUndoNodeSwap) {
+        // The same exchange again takes it back or repeats it.
+        if (const int* first = u.Value<int>()) {
+            const Permutation perm = SwapPermutation(GetRecordCount<CNode>(), *first, u.m_nIndex);
+            if (!perm.empty())
+                ApplyNodePermutation(perm);
+        }
+        return true;
+    }
     const int table = TableOfSortCode(u.m_nCode, CZUV3Doc::kGridNone, kRowMoveOffset, SortCodeOfTable);
     if (table < 0)
         return false;

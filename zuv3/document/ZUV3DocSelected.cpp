@@ -43,11 +43,6 @@ private:
     const CComb* m_comb;
 };
 
-auto EditOpener(LazyEdit& edit)
-{
-    return [&edit]() -> DocumentEdit& { return *edit; };
-}
-
 // Deletes the records of the table that belong to a selected element and
 // are shown, each table walked from its last record; one level, opened at
 // the first deletion. The message when there was none.

@@ -28,6 +28,7 @@ const StringTableEntry kStrings[] = {
 #include "zuv3/resources/strings/Tree.inc"
 #include "zuv3/resources/strings/EditCommands.inc"
 #include "zuv3/resources/strings/MemberTools.inc"
+#include "zuv3/resources/strings/Generate.inc"
 };
 } // namespace
 

@@ -8,9 +8,10 @@
 #include "zuv_ui/InputDlg.h"
 #include "zuv3/ui/LoadDlgs.h"
 #include "zuv3/ui/MateDlg.h"
-#include "zuv3/ui/MembToolDlgs.h"
-#include "zuv3/model/Node.h"
 #include "zuv3/ui/NodeDlg.h"
+#include "framework/ui/CommonDialogs.h"
+#include "zuv3/model/Node.h"
+#include "zuv3/ui/MembToolDlgs.h"
 #include "zuv3/ui/SectDlg.h"
 #include "zuv_ui/SelListDlg.h"
 #include "zuv3/ui/SupportDlgs.h"
@@ -49,6 +50,16 @@ bool EditRecordOutside(CZUV3Doc& doc, ModelTable kind, CObject& record,
     case ModelTable::Sect:
         return EditAs<CSect>(record, [&](CSect& r) { return EditSectValues(doc, r, editAfterOK, parent); });
     case ModelTable::Mate: return EditAs<CMate>(record, [&](CMate& r) { return EditNewMate(doc, r, parent); });
+    case ModelTable::Node:
+        return EditAs<CNode>(record, [&](CNode& r) {
+            // A new node: the number it will get.
+            CNodeDlg dlg(parent);
+            dlg.FromNode(r, doc.GetRecordCount<CNode>() + 1);
+            if (dlg.DoModal() != IDOK)
+                return false;
+            dlg.ToNode(doc, r);
+            return true;
+        });
     case ModelTable::Group:
         return EditAs<CGroup>(record, [&](CGroup& r) { return EditNewGroup(doc, r, parent) != FALSE; });
     case ModelTable::Wall:
@@ -128,6 +139,94 @@ void CopyChoices(bool (&use)[N], double (&value)[N], const Use& keptUse, const V
     }
 }
 
+// The dialogs of the commands that generate, import, copy, mirror, rotate
+// and sort, on what they keep while the program runs.
+void InstallBuildDialogs(CommandDialogs& dialogs, const std::shared_ptr<ToolDialogMemory>& memory)
+{
+    dialogs.askFrameGeneration = [memory](FrameGenerationInput& input) {
+        CAutoMakeDlg dlg(AfxGetMainWnd());
+        if (!RunRemembered(dlg, memory->autoMake))
+            return false;
+        const CAutoMakeDlg::Values& v = memory->autoMake;
+        for (int a = 0; a < 3; ++a) {
+            input.base[a] = v.base[a];
+            input.spans[a] = v.spans[a];
+        }
+        input.eraseExisting = v.eraseExisting != 0;
+        input.makeMembers = v.makeMembers != 0;
+        return true;
+    };
+    dialogs.askMaterialsAndSections = [memory](MaterialSectionInput& input) {
+        CAutoMake2Dlg::Values& v = memory->autoMake2;
+        // The command presets the strengths and SS400 at every use.
+        v.concrete = input.concrete;
+        for (int k = 0; k < 11; ++k)
+            if (input.steel[k])
+                v.steel[k] = 1;
+        CAutoMake2Dlg dlg(AfxGetMainWnd());
+        if (!RunRemembered(dlg, v))
+            return false;
+        input.concrete = v.concrete;
+        for (int k = 0; k < 11; ++k)
+            input.steel[k] = v.steel[k] != 0;
+        for (int k = 0; k < 5; ++k)
+            input.sections[k] = v.sections[k];
+        input.prefix = v.prefix;
+        input.prefixSections = v.prefixSections;
+        input.eraseMaterials = v.eraseMaterials != 0;
+        input.eraseSections = v.eraseSections != 0;
+        return true;
+    };
+    dialogs.askCopy = [memory](int kind, CopyInput& input) {
+        if (!AskCopy(*memory, kind, AfxGetMainWnd()))
+            return false;
+        const CCopyDlg::Values& v = kind == CCopyDlg::kNodeCopy ? memory->nodeCopy : memory->memberCopy;
+        for (int a = 0; a < 3; ++a)
+            input.increment[a] = v.increment[a];
+        input.count = v.count;
+        input.copyLoads = v.copyLoads != 0;
+        input.keepSame = v.keepSame != 0;
+        return true;
+    };
+    dialogs.askMirror = [memory](MirrorInput& input) {
+        CMirrorDlg dlg(AfxGetMainWnd());
+        if (!RunRemembered(dlg, memory->mirror))
+            return false;
+        input.direction = memory->mirror.direction;
+        input.position = memory->mirror.position;
+        return true;
+    };
+    dialogs.askRotation = [memory](bool hasCentre, RotationInput& input) {
+        if (!AskRotation(*memory, hasCentre ? input.centre : nullptr, AfxGetMainWnd()))
+            return false;
+        const CRoutDlg::Values& v = memory->rotation;
+        for (int a = 0; a < 3; ++a)
+            input.centre[a] = v.centre[a];
+        input.axis = v.axis;
+        input.angle = v.angle;
+        input.count = v.count;
+        input.keep = v.keep != 0;
+        return true;
+    };
+    dialogs.askSortData = [](SortDataInput& input) {
+        CRenumDlg dlg(AfxGetMainWnd());
+        if (dlg.DoModal() != IDOK)
+            return false;
+        input.nodeOrder = dlg.m_nNodeOrder;
+        input.memberOrder = dlg.m_nMemberOrder;
+        input.sections = dlg.m_bSortSections != 0;
+        return true;
+    };
+    dialogs.askImportFile = [](CString& path) {
+        CFileDialog dlg(TRUE, nullptr, nullptr, 0, L"txt(*.txt)|*.txt|csv(*.csv)|*.csv|ALL(*.*)|*.*||",
+                        AfxGetMainWnd());
+        if (dlg.DoModal() != IDOK)
+            return false;
+        path = dlg.GetPathName();
+        return true;
+    };
+}
+
 } // namespace
 
 void InstallCommandDialogs()
@@ -186,6 +285,7 @@ void InstallCommandDialogs()
         input.mode = memory->arch.mode;
         return true;
     };
+    InstallBuildDialogs(dialogs, memory);
     SetCommandDialogs(std::move(dialogs));
 }
 
@@ -257,9 +357,19 @@ void DeclareEditCommands(CommandMap& map, CZUV3Doc& doc)
         {ID_TOOL_JOIN_NODES, &CZUV3Doc::OnMergeNodes},
         {ID_TOOL_ARC_MEMBERS, &CZUV3Doc::OnArcMembers},
         {ID_CHANGE_AXIS_ANGLE, &CZUV3Doc::OnSetCodeAngle},
+        {ID_ADD_NODE, &CZUV3Doc::OnAddNode},
+        {ID_TOOL_GENERATE_SECTIONS, &CZUV3Doc::OnGenerateMaterialsAndSections},
+        {ID_FILE_IMPORT_TEXT, &CZUV3Doc::ImportText},
+        {ID_TOOL_COPY_NODES, &CZUV3Doc::OnCopyNodes},
+        {ID_TOOL_COPY_MEMBERS, &CZUV3Doc::OnCopyMembers},
+        {ID_TOOL_MIRROR_MEMBERS, &CZUV3Doc::OnMirrorMembers},
+        {ID_TOOL_ROTATE_MEMBERS, &CZUV3Doc::OnRotateMembers},
+        {ID_TOOL_PIN_NODES, &CZUV3Doc::OnPinNodes},
     };
     for (const auto& [id, handler] : commands)
         map.On(id, [d, handler] { (d->*handler)(); });
+    map.On(ID_TOOL_SWAP_NODES, [d] { d->OnSwapNodeNumbers(); });
+    map.On(ID_TOOL_SORT_DATA, [d] { d->OnSortData(); });
     for (int axis = 0; axis < 3; ++axis) {
         map.On(ID_MOVE_NODES_X + static_cast<UINT>(axis), [d, axis] { d->OnMoveNodes(axis); });
         map.On(ID_MOVE_MEMBERS_X + static_cast<UINT>(axis), [d, axis] { d->OnMoveMembers(axis); });
@@ -289,4 +399,5 @@ void DeclareEditCommands(CommandMap& map, CZUV3Doc& doc)
         map.OnUpdate(id, state);
     for (UINT id : displayCommands)
         map.OnUpdate(id, state);
+    map.OnUpdate(ID_TOOL_SWAP_NODES, state);
 }

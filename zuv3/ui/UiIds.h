@@ -234,6 +234,7 @@ enum : UINT {
     ID_FRAME_NAMES = 34041,
     ID_HELP_README = 34043,
     ID_VIEWPOINT_SORT = 34038,
+    ID_TOOL_SORT_DATA = 34023,
     // display commands of the document
     ID_SHOW_ALL_MEMBERS = 32953,
     ID_VIEWPOINT_EDIT = 32956,

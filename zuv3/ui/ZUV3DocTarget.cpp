@@ -133,6 +133,17 @@ void CZUV3DocTarget::DeclareCommands(CommandMap& map)
         ui->Enable(static_cast<int>(ui->m_nID - ID_FILE_MRU_FIRST) < m_recent.GetCount());
     });
 
+    map.On(ID_TOOL_GENERATE_FRAME, [this] {
+        bool emptied = false;
+        const bool built = m_doc.OnGenerateFrame(&emptied);
+        if (emptied) {
+            m_bFromPlaneFrame = false;
+            if (onDocumentReplaced)
+                onDocumentReplaced();
+        }
+        if (built)
+            FitAllCommand(m_doc);
+    });
     map.On(ID_TOOL_RENUMBER_NODES, [this] { m_doc.OnRenumberNodes(); });
     map.OnUpdate(ID_TOOL_RENUMBER_NODES, [this](CCmdUI* ui) { ui->Enable(m_doc.m_ZUV.m_nMemb > 0); });
     map.On(ID_EDIT_UNDO, [this] { m_doc.OnEditUndo(); });

@@ -64,6 +64,42 @@ Permutation SortByKeys(int count, const std::vector<std::vector<int32_t>>& keys)
     return RanksToPermutation(order);
 }
 
+int SortIndexKeys(Permutation& P, std::vector<int32_t>& k0, std::vector<int32_t>& k1, std::vector<int32_t>& k2)
+{
+    const size_t n = P.size();
+    if (n < 2 || k0.size() < n || k1.size() < n || k2.size() < n)
+        return 0;
+    std::vector<int> order(n);
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        const auto ia = static_cast<size_t>(a), ib = static_cast<size_t>(b);
+        if (k2[ia] != k2[ib])
+            return k2[ia] < k2[ib];
+        if (k1[ia] != k1[ib])
+            return k1[ia] < k1[ib];
+        return k0[ia] < k0[ib];
+    });
+    auto reordered = [&](const std::vector<int32_t>& v) {
+        std::vector<int32_t> out(v);
+        for (size_t r = 0; r < n; ++r)
+            out[r] = v[static_cast<size_t>(order[r])];
+        return out;
+    };
+    k0 = reordered(k0);
+    k1 = reordered(k1);
+    k2 = reordered(k2);
+    // P lists the entries in their new order; its inverse is the answer.
+    Permutation listed(n);
+    for (size_t r = 0; r < n; ++r)
+        listed[r] = P[static_cast<size_t>(order[r])];
+    Permutation inverse(n);
+    for (size_t r = 0; r < n; ++r)
+        if (listed[r] >= 0 && static_cast<size_t>(listed[r]) < n)
+            inverse[static_cast<size_t>(listed[r])] = static_cast<int>(r);
+    P = inverse;
+    return 1;
+}
+
 Permutation SortByComparison(int count, const std::function<bool(int, int)>& less, bool descending)
 {
     std::vector<int> order(static_cast<size_t>(std::max(count, 0)));

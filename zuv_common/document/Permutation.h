@@ -44,6 +44,13 @@ inline void MapIndex(const Permutation& perm, int32_t& index)
 // are fewer than two elements or a key does not hold count values.
 Permutation SortByKeys(int count, const std::vector<std::vector<int32_t>>& keys);
 
+// The key sort of the data sort: P (n entries, usually 0 .. n - 1) and the
+// three key arrays are put in the order of k2, then k1, then k0, then the
+// present position (a stable sort, n log n); P then becomes its inverse, the
+// permutation old position -> new position when it started as the
+// identity. 0 and nothing done when n is below 2 or a key is shorter than P.
+int SortIndexKeys(Permutation& P, std::vector<int32_t>& k0, std::vector<int32_t>& k1, std::vector<int32_t>& k2);
+
 // A stable sort by a comparison of two positions (less(a, b): element a
 // comes before element b in ascending order), ascending or descending; equal
 // elements keep their order either way. The permutation.

@@ -36,6 +36,15 @@ enum SharedMessageId : unsigned {
     kMsgOneNodeSelected = 3094,     // "節点が１つしか選択されていない。"
     kMsgManyNodesSelected = 3150,   // "３つ以上の節点が選択されています。 この操作を続行しますか？"
     kMsgRenumberFailed = 3156,      // "リナンバリングできませんでした。"
+    // The text model import: the lines it refused, each with its fault.
+    kMsgImportRefused = 3961,       // "次の行を読み込めないため、何もインポートしませんでした。"
+    kMsgImportLine = 3962,          // "%i 行目: %s"
+    kImportUnreadable = 3963,       // "シフトJISの文字として読めません。"
+    kImportFieldCount = 3964,       // "項目の数が %i 個ではありません。"
+    kImportNotANumber = 3965,       // "数値でない項目があります。"
+    kImportNodeOutOfRange = 3966,   // "節点番号が、この行までの節点の数を超えています。"
+    kImportSameNode = 3967,         // "両端が同じ節点です。"
+    kImportUnknownSection = 3968,   // "その名前の断面がありません。"
     // Faults of a grid header file: the file and the line, then what is wrong.
     kMsgHeaderFileLine = 3940,   // "%s の %i 行目: %s"
     kMsgHeaderTooFew = 3941,     // "列見出しが足りません (%i 個必要です)。"

@@ -236,7 +236,7 @@ TEST_F(Reorder, ADesignGroupKeepsItsDesignDataOnItsFirstMember)
     EXPECT_EQ(first->m_nBucklingFactor[0], 1500);
 }
 
-TEST_F(Reorder, MovingOutputLoadsKeepsTheResultsAndTheShownIndex)
+TEST_F(Reorder, MovingOutputLoadsKeepsTheResultsAndTheShownCase)
 {
     struct Case {
         int kind;
@@ -250,7 +250,8 @@ TEST_F(Reorder, MovingOutputLoadsKeepsTheResultsAndTheShownIndex)
         doc.m_GridKind = c.kind;
         ASSERT_TRUE(doc.SwapGridRows(0, 1));
         EXPECT_EQ(doc.HasResults(), c.resultsKept) << c.kind;
-        EXPECT_EQ(doc.m_ViewPos.m_nOutputLoad, 1);
+        // The case shown moves with its row.
+        EXPECT_EQ(doc.m_ViewPos.m_nOutputLoad, c.kind == CZUV3Doc::kGridOutputLoads ? 0 : 1);
     }
     ASSERT_TRUE(doc.OpenDocumentData(model, L"model.zu3"));
     doc.m_bResults = TRUE;

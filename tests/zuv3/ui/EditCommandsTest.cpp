@@ -12,6 +12,7 @@
 #include "framework/base/InputRefusals.h"
 #include "tests/support/TestFolder.h"
 #include "tests/zuv3/support/ModelBuilder.h"
+#include "zuv3/document/CommandDialogs.h"
 #include "zuv3/document/CommandMemory.h"
 #include "zuv3/document/RecordKinds.h"
 #include "zuv3/loads/Comb.h"
@@ -174,6 +175,7 @@ protected:
     CMemb& Memb(int i) { return *doc.PeekRecord<CMemb>(i); }
 
     CZUV3Doc doc;
+    TestFolder files;
 };
 
 // ---- one undo level per command ----
@@ -363,6 +365,81 @@ TEST_F(EditCommandsTest, EveryCommandIsOneUndoLevelThatUndoTakesBackAndRedoRepea
              Ok(IDD_SECT, [](DialogDriver& d) { d.Type(IDC_SECT_NAME, L"C2"); });
              Ok(IDD_SECT, [](DialogDriver& d) { d.Type(IDC_SECT_NAME, L"G2"); });
              doc.OnChangeSectionShapes();
+         }},
+        {"add node", {}, {},
+         [this] {
+             Ok(IDD_NODE, [](DialogDriver& d) { d.Type(IDC_NODE_X, L"250"); });
+             doc.OnAddNode();
+         }},
+        {"frame generation on the model", {}, {},
+         [this] {
+             Ok(IDD_AUTOMAKE, [](DialogDriver& d) {
+                 d.SetCheck(IDC_AUTO_ERASE, 0);
+                 d.Type(kAutoSpanControls[0], L"6*2");
+                 d.Type(kAutoSpanControls[1], L"0");
+                 d.Type(kAutoSpanControls[2], L"4");
+             });
+             doc.OnGenerateFrame();
+         }},
+        {"materials and sections", {}, {},
+         [this] {
+             Ok(IDD_AUTOMAKE2, [](DialogDriver& d) { d.Type(kAuto2SectionControls[1], L"3 4"); });
+             doc.OnGenerateMaterialsAndSections();
+         }},
+        {"text import", {}, {},
+         [this] {
+             files.WriteText(L"model.csv", {L"Node", L"1,0,0,0", L"2,3000,0,0", L"Section", L"1,G9", L"Member",
+                                            L"1,11,G9", L"11,2,C1"});
+             CommandDialogs dialogs = GetCommandDialogs();
+             dialogs.askImportFile = [this](CString& path) {
+                 path = files.Path() + L"model.csv";
+                 return true;
+             };
+             SetCommandDialogs(dialogs);
+             doc.ImportText();
+         }},
+        {"node copies with loads and supports", {4, 1}, {},
+         [this] {
+             Ok(IDD_COPY, [](DialogDriver& d) {
+                 d.Type(kToolXyzControls[0], L"300");
+                 d.Type(IDC_COPY_COUNT, L"2");
+                 d.SetCheck(IDC_COPY_LOADS, 1);
+                 d.SetCheck(IDC_COPY_SAME, 1);
+             });
+             doc.OnCopyNodes();
+         }},
+        {"member copies with loads", {4}, {3, 4},
+         [this] {
+             Ok(IDD_COPY, [](DialogDriver& d) {
+                 d.Type(kToolXyzControls[1], L"-500");
+                 d.SetCheck(IDC_COPY_LOADS, 1);
+             });
+             doc.OnCopyMembers();
+         }},
+        {"mirror copies", {}, {0, 3},
+         [this] {
+             Ok(IDD_MIRROR, [](DialogDriver& d) { d.Type(IDC_MIRROR_POSITION, L"-100"); });
+             doc.OnMirrorMembers();
+         }},
+        {"rotated copies", {}, {3},
+         [this] {
+             Ok(IDD_ROUT, [](DialogDriver& d) { d.Type(IDC_ROUT_COUNT, L"3"); });
+             doc.OnRotateMembers();
+         }},
+        {"rotation in place", {0}, {3, 5},
+         [this] {
+             Ok(IDD_ROUT, [](DialogDriver& d) { d.Click(IDC_ROUT_KEEP); });
+             doc.OnRotateMembers();
+         }},
+        {"pins", {4}, {}, [this] { doc.OnPinNodes(); }},
+        {"node number swap", {3, 4}, {}, [this] { EXPECT_TRUE(doc.OnSwapNodeNumbers()); }},
+        {"data sort", {}, {},
+         [this] {
+             Ok(IDD_RENUM, [](DialogDriver& d) {
+                 d.Click(IDC_RENUM_NODES + 1);   // by coordinates
+                 d.Click(IDC_RENUM_MEMBERS + 1); // by node numbers
+             });
+             EXPECT_TRUE(doc.OnSortData());
          }},
         {"division", {}, {3, 4},
          [this] {
@@ -589,6 +666,46 @@ TEST_F(EditCommandsTest, RefusalsAndCancelLeaveTheBytesAndTheUndoHistory)
              doc.OnChangeMemberWeight();
          },
          {kNotANumberText}},
+        {"frame generation with too many spans", {}, {},
+         [this] {
+             Ok(IDD_AUTOMAKE, [](DialogDriver& d) { d.Type(kAutoSpanControls[2], L"300*101"); });
+             doc.OnGenerateFrame();
+         },
+         {L"Z方向スパン数が多すぎます。"}},
+        {"frame generation declined", {}, {},
+         [this] {
+             Ok(IDD_AUTOMAKE);
+             boxes.Plan(IDNO);
+             doc.OnGenerateFrame();
+         },
+         {L"既存データを全て消去します。"}},
+        {"copy without an increment", {3}, {}, [this] { Ok(IDD_COPY); doc.OnCopyNodes(); },
+         {L"増分値が０です。\nこの操作は無視されます。"}},
+        {"rotation by 0 degrees", {}, {3},
+         [this] {
+             Ok(IDD_ROUT, [](DialogDriver& d) { d.Type(IDC_ROUT_ANGLE, L"0"); });
+             doc.OnRotateMembers();
+         },
+         {L"回転角度が 0 度です。\nこの操作は無視されます。"}},
+        {"import of a file that is not there", {}, {},
+         [this] {
+             CommandDialogs dialogs = GetCommandDialogs();
+             dialogs.askImportFile = [this](CString& path) {
+                 path = files.Path() + L"missing.csv";
+                 return true;
+             };
+             SetCommandDialogs(dialogs);
+             doc.ImportText();
+         },
+         {CString(L"ファイル ") + files.Path() + L"missing.csv を開けませんでした。"}},
+        {"swap of one node", {3}, {}, [this] { EXPECT_FALSE(doc.OnSwapNodeNumbers()); },
+         {L"節点が１つしか選択されていない。"}},
+        {"data sort cancelled", {}, {},
+         [this] {
+             ui.ExpectDialog(IDD_RENUM, [](DialogDriver& d) { d.PressCancel(); });
+             EXPECT_FALSE(doc.OnSortData());
+         },
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);

@@ -205,7 +205,7 @@ TEST_F(MainFrameTest, CommandsNotBuiltStayGreyAndBuiltOnesFollowTheDocument)
     EXPECT_TRUE(ButtonEnabled(display, ID_CALC_STRESS));
     EXPECT_FALSE(ButtonEnabled(display, ID_FILE_REPORT)); // no results yet
     EXPECT_TRUE(ButtonEnabled(display, ID_VIEW_ZOOM_IN)); // the graphic view's
-    EXPECT_FALSE(ButtonEnabled(frame->Bar(1), ID_ADD_NODE));
+    EXPECT_TRUE(ButtonEnabled(frame->Bar(1), ID_ADD_NODE));
     EXPECT_FALSE(ButtonEnabled(frame->Bar(3), ID_HEIGHT_LABEL));
     EXPECT_FALSE(ButtonEnabled(frame->Bar(3), ID_VIEWPOINT_DELETE));
     EXPECT_TRUE(frame->Combo(ID_COMBO_FRAME)->IsWindowEnabled());
@@ -215,14 +215,14 @@ TEST_F(MainFrameTest, CommandsNotBuiltStayGreyAndBuiltOnesFollowTheDocument)
     CMenu* file = ui.OpenMenu(*frame, 0);
     ASSERT_NE(file, nullptr);
     EXPECT_FALSE(file->GetMenuState(ID_FILE_SAVE, MF_BYCOMMAND) & MF_GRAYED);
-    EXPECT_TRUE(file->GetMenuState(ID_FILE_IMPORT_TEXT, MF_BYCOMMAND) & MF_GRAYED);
+    EXPECT_FALSE(file->GetMenuState(ID_FILE_IMPORT_TEXT, MF_BYCOMMAND) & MF_GRAYED);
     EXPECT_TRUE(file->GetMenuState(ID_FILE_MRU_FIRST, MF_BYCOMMAND) & MF_GRAYED);
     CMenu* edit = ui.OpenMenu(*frame, 1);
     EXPECT_TRUE(edit->GetMenuState(ID_EDIT_UNDO, MF_BYCOMMAND) & MF_GRAYED);
     CMenu* help = ui.OpenMenu(*frame, 9);
     EXPECT_TRUE(help->GetMenuState(ID_HELP_FINDER, MF_BYCOMMAND) & MF_GRAYED);
     EXPECT_FALSE(help->GetMenuState(ID_APP_ABOUT, MF_BYCOMMAND) & MF_GRAYED);
-    EXPECT_FALSE(ui.ChooseMenuCommand(*frame, ID_ADD_NODE));
+    EXPECT_FALSE(ui.ChooseMenuCommand(*frame, ID_HELP_FINDER));
 
     // The select mode checks its button instead of the draw mode's.
     EXPECT_TRUE(ui.ChooseMenuCommand(*frame, ID_VIEW_DISPLAYBAR));

@@ -17,6 +17,8 @@
 #include "zuv_ui/GridView.h"
 
 #include <QComboBox>
+#include "zuv_ui/GridCommands.h"
+
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -148,21 +150,31 @@ void TypeWithShift(const QString& text)
     }
 }
 
-void TypeIntoCells(CZUV3App& app, ScriptedMessageBoxes& boxes)
+// The node table in the grid pane of the shown main window, the grid pane
+// made tall enough for some rows; null when there is none.
+void ShowNodeGrid(CZUV3App& app, CGridView*& grid, QWidget*& viewport)
 {
     CMainFrame* frame = app.GetMainFrame();
-    CZUV3Doc* doc = app.GetDocument();
-    ASSERT_TRUE(frame && doc);
-    doc->m_bBackup = FALSE;
-    auto* grid = dynamic_cast<CGridView*>(frame->GridPane());
+    ASSERT_TRUE(frame && app.GetDocument());
+    app.GetDocument()->m_bBackup = FALSE;
+    grid = dynamic_cast<CGridView*>(frame->GridPane());
     ASSERT_NE(grid, nullptr);
     frame->Target().SetGridKind(CZUV3Doc::kGridNodes);
-    QWidget* viewport = QtUiBackend::WidgetOf(grid);
+    viewport = QtUiBackend::WidgetOf(grid);
     ASSERT_NE(viewport, nullptr);
     EXPECT_TRUE(QTest::qWaitForWindowExposed(viewport->window()));
     frame->InnerSplitter().SetRowInfo(1, 260, 10);
     frame->InnerSplitter().RecalcLayout();
     QApplication::processEvents();
+}
+
+void TypeIntoCells(CZUV3App& app, ScriptedMessageBoxes& boxes)
+{
+    CZUV3Doc* doc = app.GetDocument();
+    CGridView* grid = nullptr;
+    QWidget* viewport = nullptr;
+    ShowNodeGrid(app, grid, viewport);
+    ASSERT_TRUE(grid && viewport);
     QTest::mouseClick(viewport, Qt::LeftButton, {}, Centre(grid->GetCellRect(CNode::kColX, 2)));
     auto* line = qobject_cast<QLineEdit*>(QtUiBackend::WidgetOf(&grid->EditBox()));
     ASSERT_NE(line, nullptr);
@@ -222,6 +234,35 @@ TEST(Zuv3Grid, TypingExpressionsWithTheShiftKeyStoresTheirValues)
 {
     ScriptedMessageBoxes boxes;
     RunOnSample(boxes, [&](CZUV3App& app, const CString&) { TypeIntoCells(app, boxes); });
+}
+
+// The column title clicked chooses the column; the sort command with
+// Shift held (as Qt reports the keyboard) sorts it descending.
+TEST(Zuv3Grid, TheColumnSortTakesTheChosenColumnAndShiftForDescending)
+{
+    ScriptedMessageBoxes boxes;
+    RunOnSample(boxes, [&](CZUV3App& app, const CString&) {
+        CZUV3Doc* doc = app.GetDocument();
+        CGridView* grid = nullptr;
+        QWidget* viewport = nullptr;
+        ShowNodeGrid(app, grid, viewport);
+        ASSERT_TRUE(grid && viewport);
+        // The title above the first row's cell of the column.
+        const CRect first = grid->GetCellRect(CNode::kColZ, 1);
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint((first.left + first.right) / 2, first.top / 2));
+        ASSERT_EQ(grid->GetAnchorColumn(), CNode::kColZ);
+        ASSERT_EQ(grid->GetAnchorRow(), 0);
+        QTest::keyPress(viewport, Qt::Key_Shift, Qt::ShiftModifier);
+        EXPECT_TRUE(grid->OnCommand(gridcmd::kSortColumn, CN_COMMAND, nullptr));
+        QTest::keyRelease(viewport, Qt::Key_Shift, Qt::NoModifier);
+        QApplication::processEvents();
+        const int nodes = doc->GetRecordCount<CNode>();
+        ASSERT_GE(nodes, 3);
+        EXPECT_GT(doc->PeekRecord<CNode>(0)->m_nZ, doc->PeekRecord<CNode>(nodes - 1)->m_nZ);
+        for (int i = 0; i + 1 < nodes; ++i)
+            EXPECT_GE(doc->PeekRecord<CNode>(i)->m_nZ, doc->PeekRecord<CNode>(i + 1)->m_nZ) << i;
+        EXPECT_TRUE(doc->CanUndo());
+    });
 }
 
 TEST(Zuv3Grid, EditsCellsThroughTheQtWidgets)

@@ -85,7 +85,7 @@ void Drive(CZUV3App& app, ScriptedMessageBoxes& boxes)
     // Update states as the File and Edit menus open.
     QMenu* file = OpenBarMenu(main, 0);
     EXPECT_TRUE(Enabled(file, QStringLiteral("上書き保存")));
-    EXPECT_FALSE(Enabled(file, QStringLiteral("テキストのインポート")));
+    EXPECT_TRUE(Enabled(file, QStringLiteral("テキストのインポート")));
     EXPECT_FALSE(Enabled(file, QStringLiteral("レポートファイルを開く"))) << "no results yet";
     EXPECT_TRUE(Enabled(file, QStringLiteral("&1 Sample3.zu3")));
     EXPECT_FALSE(Enabled(OpenBarMenu(main, 1), QStringLiteral("元に戻す")));

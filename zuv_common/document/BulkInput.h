@@ -1,0 +1,123 @@
+// What the commands that build many records at once share: the lists typed
+// into the generation dialogs (span lists, strengths, name suffixes), the
+// text model file (blocks of nodes, sections and members) read and checked
+// before anything is imported, and the indexes through which one command
+// finds the nodes and members it made or met before, so that a bulk command
+// costs in proportion to what it makes, not to its square.
+#pragma once
+
+#include "framework/base/String.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace bulk {
+
+// The tokens of a typed list: separated by blanks, commas, tabs and line
+// ends, runs of separators counting as one.
+std::vector<CString> SplitList(const CString& text);
+
+// The whole token as a finite decimal number (leading and trailing blanks
+// allowed); false for anything else, an empty token included.
+bool ReadNumber(const CString& token, double& value);
+// The whole token as a decimal integer.
+bool ReadInteger(const CString& token, long long& value);
+
+// A span list: each token one span, or v*n for n spans of v (n below 1 adds
+// nothing). A list whose only span is 0 has no spans.
+struct SpanList {
+    enum Fault { kNone, kTooMany, kNotANumber };
+    Fault fault = kNone;
+    CString token; // the token that is not a number
+    std::vector<double> spans;
+};
+SpanList ParseSpanList(const CString& text, int maxSpans = 100);
+
+// The first node, in index order, whose coordinates each differ from a point
+// by less than the tolerance, found through cells of the tolerance's size:
+// the same node as the search through the whole table.
+class NodeLocator {
+public:
+    explicit NodeLocator(int tolerance = 10) : m_tolerance(tolerance > 0 ? tolerance : 1) {}
+    // Nodes are added in ascending index order (a new node after the others).
+    void Add(int index, int x, int y, int z);
+    // The lowest index within the tolerance on every axis, -1 when none.
+    int Find(int x, int y, int z) const;
+
+private:
+    struct Cell {
+        int64_t x, y, z;
+        bool operator==(const Cell&) const = default;
+    };
+    struct CellHash {
+        size_t operator()(const Cell& c) const;
+    };
+    struct Entry {
+        int index;
+        int x, y, z;
+    };
+    Cell CellOf(int x, int y, int z) const;
+    int m_tolerance;
+    std::unordered_map<Cell, std::vector<Entry>, CellHash> m_cells;
+};
+
+// The first member, in index order, from node a to node b as stored (the
+// lower node at end i), found by the node pair.
+class MemberPairIndex {
+public:
+    // Members are added in ascending index order; a later member of the same
+    // pair is not the one found.
+    void Add(int index, int nodeI, int nodeJ);
+    // The member from the lower to the higher of the two nodes, -1 when none.
+    int Find(int a, int b) const;
+
+private:
+    static uint64_t Key(int a, int b);
+    std::unordered_map<uint64_t, int> m_first;
+};
+
+// A text model file: a line containing "Node" starts the node block, else
+// one containing "Section" the section block, else one containing "Member"
+// the member block; lines before the first block line are passed over, and
+// so are blank lines. Each data line of a block has its field count
+// (fields separated by blanks, commas and tabs): a node its number (not
+// used) and the coordinates in cm, a section its number (not used) and its
+// name, a member its two node numbers (from 1) and its section's name.
+struct TextModelEntry {
+    enum Kind { kNode, kSection, kMember };
+    Kind kind = kNode;
+    int line = 0;                    // from 1
+    std::array<double, 3> coords{};  // a node's coordinates in cm
+    CString name;                    // a section's or a member's section name
+    long long nodeI = 0, nodeJ = 0;  // a member's node numbers
+};
+// What is wrong with a line, in the order the checks find it.
+enum class TextModelFault {
+    kUnreadable,      // bytes that are no text of the code page
+    kFieldCount,      // not the field count of its block
+    kNotANumber,      // a field that must be a number is not one
+    kNodeOutOfRange,  // a node number outside the node table reached there
+    kSameNode,        // both ends on one node
+    kUnknownSection,  // no section has that name at that line
+};
+struct TextModelProblem {
+    int line = 0;
+    TextModelFault fault = TextModelFault::kFieldCount;
+    int expected = 0; // the field count of the block
+};
+struct TextModel {
+    std::vector<TextModelEntry> entries;
+    std::vector<TextModelProblem> problems;
+};
+// Reads the lines of a file (its bytes in the code page, CR LF or LF line
+// ends) with coordinateCount coordinates per node. Node numbers and section
+// names are checked by the caller, who knows the model.
+TextModel ReadTextModel(const std::string& bytes, int coordinateCount);
+// The message of refused lines: a heading, then one line per problem in
+// line order, "n 行目: fault".
+CString DescribeTextModelProblems(std::vector<TextModelProblem> problems);
+
+} // namespace bulk
