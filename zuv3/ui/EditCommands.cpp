@@ -1,5 +1,7 @@
 #include "zuv3/ui/EditCommands.h"
 
+#include "zuv3/ui/DesignDataCommands.h"
+
 #include "framework/ui/WinApp.h"
 #include "zuv3/document/CommandDialogs.h"
 #include "zuv3/document/CommandMemory.h"
@@ -158,9 +160,14 @@ void InstallCommandDialogs()
     };
     dialogs.askDataTitle = &AskDataTitle;
     SetCommandDialogs(std::move(dialogs));
+    InstallDesignDataDialogs(memory);
 }
 
-void RemoveCommandDialogs() { SetCommandDialogs(CommandDialogs()); }
+void RemoveCommandDialogs()
+{
+    SetCommandDialogs(CommandDialogs());
+    RemoveDesignDataDialogs();
+}
 
 void DeclareEditCommands(CommandMap& map, CZUV3Doc& doc)
 {
@@ -254,4 +261,5 @@ void DeclareEditCommands(CommandMap& map, CZUV3Doc& doc)
         map.OnUpdate(id, state);
     for (UINT id : displayCommands)
         map.OnUpdate(id, state);
+    DeclareDesignDataCommands(map, doc);
 }

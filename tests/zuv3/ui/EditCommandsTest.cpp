@@ -363,6 +363,33 @@ TEST_F(EditCommandsTest, EveryCommandIsOneUndoLevelThatUndoTakesBackAndRedoRepea
              Ok(IDD_SECT, [](DialogDriver& d) { d.Type(IDC_SECT_NAME, L"G2"); });
              doc.OnChangeSectionShapes();
          }},
+        {"check group", {}, {3, 4}, [this] { doc.OnCheckGroupSet(); }},
+        {"beam splices", {}, {3, 4},
+         [this] {
+             Ok(IDD_JOINT, [](DialogDriver& d) {
+                 d.SetCheck(IDC_JOINT_START_ON, 1);
+                 d.Type(IDC_JOINT_START, L"100");
+             });
+             doc.OnBeamJointPositions();
+         }},
+        {"lateral bracing added", {}, {3, 4},
+         [this] {
+             Ok(IDD_DLENB, [](DialogDriver& d) { d.Type(kDLenbControls[0], L"200"); });
+             doc.OnLateralBracingNew();
+         }},
+        {"buckling factors typed", {}, {0, 3},
+         [this] {
+             Ok(IDD_JOINT, [](DialogDriver& d) {
+                 d.SetCheck(IDC_JOINT_END_ON, 1);
+                 d.Type(IDC_JOINT_END, L"1.5");
+             });
+             doc.OnBucklingFactorInput();
+         }},
+        {"buckling factors computed", {}, {},
+         [this] {
+             Ok(IDD_SELECT, [](DialogDriver& d) { d.Click(IDC_SELECT_ALL); });
+             doc.ComputeBucklingFactors();
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);
