@@ -90,9 +90,11 @@ private:
         double r = 0.0;
         for (int i = 0; i < 12; ++i)
             r += tc(i, row) * tb(i, 4);
-        const double nearFactor = nearCode.GetLength() > 1 && nearCode[1] == CMemb::kEndRigid ? 1.0 : 0.0;
+        // A beam pinned at the column adds nothing, even one of length 0.
+        if (nearCode.GetLength() < 2 || nearCode[1] != CMemb::kEndRigid)
+            return 0.0;
         const double farFactor = farCode.GetLength() > 1 && farCode[1] == CMemb::kEndRigid ? 2.0 / 3.0 : 0.5;
-        return std::fabs(r) * k * nearFactor * farFactor;
+        return std::fabs(r) * k * farFactor;
     }
 
     bool Visit(int column, CZUV3Doc::ColumnRestraint& r)
@@ -172,6 +174,10 @@ private:
     std::map<int, Entry> m_groups;
 };
 
+// G limited to 1 .. 10; a value that is no number (infinite stiffnesses
+// on both sides of the fraction) is taken as the weakest restraint.
+double LimitRestraintRatio(double g) { return std::isnan(g) ? 10.0 : std::clamp(g, 1.0, 10.0); }
+
 } // namespace
 
 bool CZUV3Doc::CalcColumnEndRestraint(int column, int direction, ColumnRestraint& r)
@@ -237,8 +243,8 @@ int CZUV3Doc::ComputeBucklingFactorList(bool allColumns, CString& list,
             };
             double icA, lA, icB, lB;
             const bool hasA = continuing(1, icA, lA), hasB = continuing(0, icB, lB);
-            const double ga = std::clamp((own + (hasA ? icA / lA : 0.0)) / r.sum[1], 1.0, 10.0);
-            const double gb = std::clamp((own + (hasB ? icB / lB : 0.0)) / r.sum[0], 1.0, 10.0);
+            const double ga = LimitRestraintRatio((own + (hasA ? icA / lA : 0.0)) / r.sum[1]);
+            const double gb = LimitRestraintRatio((own + (hasB ? icB / lB : 0.0)) / r.sum[0]);
             const double k = BucklingLengthFactor(ga, gb);
             const double kl = k * r.length;
             double lm = memb.GetLength(*this);

@@ -780,6 +780,41 @@ TEST_F(DesignDataTest, ARingOfContinuingColumnsIsWalkedOnce)
     }
 }
 
+TEST_F(DesignDataTest, ABeamOfLengthZeroKeepsTheRestraintRatiosWithinTheirLimits)
+{
+    // A column of 400 cm fixed at its foot; at its top a beam whose far node
+    // lies on the same point (no length, no axes). Whatever its sums, G
+    // stays within 1 to 10, so K lies between K(1, 1) and K(10, 1) and never
+    // takes the 10.0 of a failed bisection; pinned at the column the beam
+    // adds nothing: GA = 10.
+    ModelBuilder b(doc);
+    b.Material(20500, 7900);
+    b.Section(0, 120, 60, 60, 50000, 20000, 15000, L"C1");
+    b.Section(0, 80, 40, 40, 300, 40000, 2000, L"G1");
+    doc.PeekRecord<CSect>(1)->m_byMemberKind = CSect::kBeam;
+    b.Node(0, 0, 0, kFixed);
+    b.Node(0, 0, 400);
+    b.Node(0, 0, 400);
+    b.Member(0, 1, 0);
+    b.Member(1, 2, 1);
+    const int beamEnd = Memb(1).m_nNodeI == 1 ? 0 : 1;
+    const int32_t lowest = static_cast<int32_t>(BucklingLengthFactor(1.0, 1.0) * 1000 + 0.5);
+    const int32_t highest = static_cast<int32_t>(BucklingLengthFactor(10.0, 1.0) * 1000 + 0.5);
+    for (const char* code : {"000", "011"}) {
+        std::copy_n(code, 4, beamEnd == 0 ? Memb(1).m_szEndCodeI : Memb(1).m_szEndCodeJ);
+        ui.ExpectDialog(IDD_SELECT, [](DialogDriver& d) {
+            d.Click(IDC_SELECT_ALL);
+            d.PressOK();
+        });
+        doc.ComputeBucklingFactors();
+        for (int axis = 0; axis < 2; ++axis) {
+            EXPECT_GE(Memb(0).m_nBucklingFactor[axis], lowest) << code;
+            EXPECT_LE(Memb(0).m_nBucklingFactor[axis], highest) << code;
+        }
+    }
+    EXPECT_EQ(Memb(0).m_nBucklingFactor[0], highest);
+}
+
 TEST_F(BucklingTest, TypedFactorsForSteelMembersOnly)
 {
     SelectMembers({0, 3, 4});
