@@ -188,8 +188,7 @@ bool CZUV3Doc::CalcColumnEndRestraint(int column, int direction, ColumnRestraint
     return walk.Walk(column, r);
 }
 
-int CZUV3Doc::ComputeBucklingFactorList(bool allColumns, CString& list,
-                                         std::vector<std::array<int32_t, 3>>& factors)
+int CZUV3Doc::ComputeBucklingFactorList(bool allColumns, CString& list, std::vector<std::array<int32_t, 3>>& factors)
 {
     list = L"    i-j   SEC    kc*lc   lc    kc     GA     GB      Ic    lc      AIc   Alc    BIc   Blc  "
            L"ΣAIg/Alg ΣBIg/Blg\r\n"
@@ -213,7 +212,8 @@ int CZUV3Doc::ComputeBucklingFactorList(bool allColumns, CString& list,
     std::vector<int> chosen;
     for (int m : columns) {
         const CMemb& memb = *PeekRecord<CMemb>(m);
-        if ((allColumns || ((memb.m_nFlags & 1) != 0 && memb.m_bSelected)) && memb.GetMaterialOf(*this)->m_byMaterialKind == CMate::kSteel)
+        if ((allColumns || ((memb.m_nFlags & 1) != 0 && memb.m_bSelected)) &&
+            memb.GetMaterialOf(*this)->m_byMaterialKind == CMate::kSteel)
             chosen.push_back(m);
     }
     std::map<int, std::array<int32_t, 3>> result;
@@ -257,9 +257,9 @@ int CZUV3Doc::ComputeBucklingFactorList(bool allColumns, CString& list,
             f[0] = m;
             f[1 + d] = static_cast<int32_t>(kl / lm * 1000.0 + 0.5);
             CString sectName = PeekRecord<CSect>(memb.m_nSection)->GetName();
-            list += CString::Formatted(L"%s:%3i-%-3i (%s) %6.1f %6.1f %6.3f %6.3f %6.3f %6.0f %6.1f ",
-                                       kPassLabels[d], memb.m_nNodeI + 1, memb.m_nNodeJ + 1, sectName, kl,
-                                       r.length, k, ga, gb, ic, r.length);
+            list += CString::Formatted(L"%s:%3i-%-3i (%s) %6.1f %6.1f %6.3f %6.3f %6.3f %6.0f %6.1f ", kPassLabels[d],
+                                       memb.m_nNodeI + 1, memb.m_nNodeJ + 1, sectName, kl, r.length, k, ga, gb, ic,
+                                       r.length);
             list += hasA ? CString::Formatted(L"%6.0f %6.1f", icA, lA) : CString(L"    0     0  ");
             list += hasB ? CString::Formatted(L"%6.0f %6.1f", icB, lB) : CString(L"    0     0  ");
             list += CString::Formatted(L"   %6.3f    %6.3f\r\n", r.sum[1], r.sum[0]);

@@ -185,7 +185,7 @@ bool CZUV3Doc::ComputeFacePositions(bool allMembers)
         bool same = true;
         for (int e = 0; e < 2; ++e)
             same = same && SameDesignLength(faceY[e], memb.m_nFaceY[e] / 100.0) &&
-                   SameDesignLength(faceZ[e], memb.m_nFaceZ[e] / 100.0);
+                SameDesignLength(faceZ[e], memb.m_nFaceZ[e] / 100.0);
         if (same)
             continue;
         RecordFields<&CMemb::m_nFaceY, &CMemb::m_nFaceZ>(*edit, kUndoMembFaces, memb, c);

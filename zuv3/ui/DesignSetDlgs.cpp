@@ -90,8 +90,7 @@ void ExchangeColumnFactors(CDataExchange* pDX, int& allCommon, double (&factor)[
 
 CDesignSetDlg::CDesignSetDlg(UINT id, std::vector<UINT> commonFactors, CWnd* parent)
     : CDialog(id, parent), m_commonFactors(std::move(commonFactors))
-{
-}
+{}
 
 void CDesignSetDlg::DeclareCommands(CommandMap& map)
 {
@@ -408,8 +407,8 @@ void RegisterSteelColumnTemplate()
     c.push_back(Label(L"引張断面積低減率 kAe", 196, 8, 120));
     c.push_back(Field(IDC_SET_AREA_LOSS, 196, 20, 50));
     c.push_back(Label(L"％   kAe＝(1.0－入力値/100)", 250, 22, 130));
-    RadioGroup(c, L"Ｈ形綱の断面係数へのウェブ考慮", IDC_SET_WEB_END,
-               {kWebChoices[0], kWebChoices[1], kWebChoices[2]}, 196, 38, 182);
+    RadioGroup(c, L"Ｈ形綱の断面係数へのウェブ考慮", IDC_SET_WEB_END, {kWebChoices[0], kWebChoices[1], kWebChoices[2]},
+               196, 38, 182);
     c.push_back(Group(0xFFFF, L"せん断断面積低減率 kAs", 196, 94, 182, 50));
     SetLabelledField(c, L"X方向", IDC_SET_SHEAR_LOSS_1, 204, 106, 36);
     SetLabelledField(c, L"Ｙ方向", IDC_SET_SHEAR_LOSS_2, 204, 122, 36);

@@ -596,15 +596,15 @@ enum : UINT {
     IDD_SCLMSET = 403, // 鉄骨造柱
     IDD_SGRDSET = 417, // 鉄骨造はり
 
-    IDC_SET_ALL_COMMON = 1480,     // "全て共通"
-    IDC_SET_STKR = 1354,           // first of four radios
-    IDC_SET_AREA_LOSS = 1245,      // kAe of columns; the bolt diameter of beams
+    IDC_SET_ALL_COMMON = 1480, // "全て共通"
+    IDC_SET_STKR = 1354,       // first of four radios
+    IDC_SET_AREA_LOSS = 1245,  // kAe of columns; the bolt diameter of beams
     IDC_SET_BOLT = 1245,
-    IDC_SET_WEB_END = 1585,        // first of three radios
-    IDC_SET_WEB_JOINT = 1588,      // first of three radios
-    IDC_SET_SHEAR_LOSS_1 = 1257,   // kAs: X (columns) or end (beams)
-    IDC_SET_SHEAR_LOSS_2 = 1258,   // kAs: Y (columns) or splice (beams)
-    IDC_SET_FLANGE_END = 1036,     // bolt, weld
+    IDC_SET_WEB_END = 1585,      // first of three radios
+    IDC_SET_WEB_JOINT = 1588,    // first of three radios
+    IDC_SET_SHEAR_LOSS_1 = 1257, // kAs: X (columns) or end (beams)
+    IDC_SET_SHEAR_LOSS_2 = 1258, // kAs: Y (columns) or splice (beams)
+    IDC_SET_FLANGE_END = 1036,   // bolt, weld
     IDC_SET_WEB_END_JOINT = 1046,
     IDC_SET_FLANGE_SPLICE = 1038,
     IDC_SET_WEB_SPLICE = 1048,
@@ -612,7 +612,7 @@ enum : UINT {
     IDC_SET_LK_LB = 1075,
     IDC_SET_COMPRESSION_LOSS = 1255,
     IDC_SET_TENSION_LOSS = 1256,
-    IDC_SET_SHEAR_FORMULA = 1435,  // first of three radios
+    IDC_SET_SHEAR_FORMULA = 1435, // first of three radios
     IDC_SET_N = 1439,
     IDC_SET_ALPHA = 1438,
     IDC_SET_ALPHA1 = 1266,

@@ -433,8 +433,8 @@ TEST_F(BracingTest, NewRecordNumberClearAndReverseEachOneUndoStep)
     SelectMembers({3});
     doc.OnLateralBracingClear();
     doc.OnLateralBracingReverse();
-    EXPECT_EQ(boxes.Texts(), (std::vector<CString>{L"変更されたデータはありませんでした。",
-                                                   L"変更されたデータはありませんでした。"}));
+    EXPECT_EQ(boxes.Texts(),
+              (std::vector<CString>{L"変更されたデータはありませんでした。", L"変更されたデータはありませんでした。"}));
 }
 
 TEST_F(BracingTest, SpacingsAreEditedOncePerRecordAndTheNumberAsksForARecordFirst)
@@ -473,13 +473,19 @@ TEST_F(DesignDataTest, AllCommonGreysTheFactorsThatTakeTheFirstOne)
         const char* name;
         UINT dialog;
         std::function<void()> run;
-        std::vector<UINT> greyed;  // by "全て共通"
+        std::vector<UINT> greyed; // by "全て共通"
         std::vector<UINT> alwaysOff;
     } cases[] = {
-        {"steel column", IDD_SCLMSET, [this] { doc.OnSteelColumnConditions(); },
-         {kSetFactorX[1], kSetFactorX[2], kSetFactorY[0], kSetFactorY[1], kSetFactorY[2]}, {}},
-        {"RC column", IDD_RCLMSET, [this] { doc.OnRcColumnConditions(); },
-         {kSetFactorX[1], kSetFactorX[2], kSetFactorY[0], kSetFactorY[1], kSetFactorY[2]}, {}},
+        {"steel column",
+         IDD_SCLMSET,
+         [this] { doc.OnSteelColumnConditions(); },
+         {kSetFactorX[1], kSetFactorX[2], kSetFactorY[0], kSetFactorY[1], kSetFactorY[2]},
+         {}},
+        {"RC column",
+         IDD_RCLMSET,
+         [this] { doc.OnRcColumnConditions(); },
+         {kSetFactorX[1], kSetFactorX[2], kSetFactorY[0], kSetFactorY[1], kSetFactorY[2]},
+         {}},
         {"steel beam", IDD_SGRDSET, [this] { doc.OnSteelBeamConditions(); }, {kSetFactorX[1], kSetFactorX[2]}, {}},
         {"RC beam", IDD_RGRDSET, [this] { doc.OnRcBeamConditions(); }, {kSetFactorX[1]}, {kSetFactorX[2]}},
     };
@@ -529,9 +535,9 @@ TEST_F(DesignDataTest, ConditionDialogsShowAndStoreEveryField)
     // Steel beam: the joints (record 1 bolted, the dialog's first button
     // "ボルト"), the bolt, the web choices, the shear losses and the boxes.
     Ok(IDD_SGRDSET, [](DialogDriver& d) {
-        EXPECT_EQ(d.Check(IDC_SET_FLANGE_END), 0);          // welded by default
+        EXPECT_EQ(d.Check(IDC_SET_FLANGE_END), 0); // welded by default
         EXPECT_EQ(d.Check(IDC_SET_FLANGE_END + 1), 1);
-        EXPECT_EQ(d.Check(IDC_SET_FLANGE_SPLICE), 1);       // bolted by default
+        EXPECT_EQ(d.Check(IDC_SET_FLANGE_SPLICE), 1); // bolted by default
         EXPECT_EQ(d.Text(IDC_SET_BOLT), L"20");
         EXPECT_EQ(d.Check(IDC_SET_AXIAL_CONSIDERED), 1);
         d.Click(IDC_SET_FLANGE_END);
@@ -647,14 +653,14 @@ protected:
         b.Section(0, 80, 40, 40, 300, 40000, 2000, L"G1");
         doc.PeekRecord<CSect>(1)->m_byMemberKind = CSect::kBeam;
         b.Section(1, 3600, 3000, 3000, 500000, 300000, 300000, L"RC1");
-        b.Node(0, 0, 0, kFixed);       // 0
-        b.Node(0, 0, 300);             // 1
-        b.Node(0, 0, 600);             // 2
-        b.Node(600, 0, 0, kFixed);     // 3
-        b.Node(600, 0, 600);           // 4
-        b.Node(0, 0, 950);             // 5
-        b.Node(600, 0, 950);           // 6
-        b.Node(0, 500, 600);           // 7
+        b.Node(0, 0, 0, kFixed);   // 0
+        b.Node(0, 0, 300);         // 1
+        b.Node(0, 0, 600);         // 2
+        b.Node(600, 0, 0, kFixed); // 3
+        b.Node(600, 0, 600);       // 4
+        b.Node(0, 0, 950);         // 5
+        b.Node(600, 0, 950);       // 6
+        b.Node(0, 500, 600);       // 7
         b.Member(0, 1, 0);
         b.Member(1, 2, 0);
         b.Member(3, 4, 0);
@@ -677,7 +683,10 @@ protected:
         });
     }
     int32_t Factor(int m, int axis) { return Memb(m).m_nBucklingFactor[axis]; }
-    static int32_t Coefficient(double k, double lengthRatio) { return static_cast<int32_t>(k * lengthRatio * 1000 + 0.5); }
+    static int32_t Coefficient(double k, double lengthRatio)
+    {
+        return static_cast<int32_t>(k * lengthRatio * 1000 + 0.5);
+    }
 };
 
 TEST_F(BucklingTest, SwayFactorsOfTheColumnsFromTheirEndRestraints)
@@ -848,8 +857,8 @@ TEST_F(BucklingTest, TypedFactorsForSteelMembersOnly)
     doc.OnBucklingFactorInput();
     Ok(IDD_JOINT);
     doc.OnBucklingFactorInput();
-    EXPECT_EQ(boxes.Texts(), (std::vector<CString>{L"変更されたデータはありませんでした。",
-                                                   L"変更されたデータはありませんでした。"}));
+    EXPECT_EQ(boxes.Texts(),
+              (std::vector<CString>{L"変更されたデータはありませんでした。", L"変更されたデータはありませんでした。"}));
 }
 
 } // namespace

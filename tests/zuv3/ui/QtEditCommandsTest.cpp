@@ -175,7 +175,6 @@ TEST(Zuv3EditCommands, AnAddAndAChangeCommandRunFromTheMenuThroughRealDialogs)
     EXPECT_TRUE(boxes.Texts().size() <= 1u) << "only the question about saving";
 }
 
-
 // The steel column conditions from the design menu: "全て共通" greys the
 // real widgets of the other factors, and OK gives them the first one.
 void DriveConditions(CZUV3App& app)
@@ -186,8 +185,8 @@ void DriveConditions(CZUV3App& app)
     auto* main = qobject_cast<QMainWindow*>(WindowOf(frame));
     ASSERT_NE(main, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
-    QAction* item = MenuItemOf(main, {QStringLiteral("設計ツール(&D)"), QStringLiteral("断面検定条件"),
-                                      QStringLiteral("鉄骨造柱")});
+    QAction* item = MenuItemOf(
+        main, {QStringLiteral("設計ツール(&D)"), QStringLiteral("断面検定条件"), QStringLiteral("鉄骨造柱")});
     ASSERT_NE(item, nullptr);
     ASSERT_TRUE(item->isEnabled());
     bool driven = false;
