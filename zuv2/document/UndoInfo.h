@@ -23,7 +23,6 @@ class CZUV2Doc;
 // of a record kind k are k (inserted), 32 + k (deleted) and 64 + k (changed)
 // (UndoKindOffset).
 enum UndoCode : int {
-    kUndoMembFaces = 127,
     kUndoMembStrengths = 131,
 };
 

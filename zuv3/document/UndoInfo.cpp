@@ -94,6 +94,7 @@ const Step kUndoSteps[] = {
     FieldStep<CZUV3Doc, &CMemb::m_nFocusPoint>(kUndoMembFocusPoints),
     FieldStep<CZUV3Doc, &CMemb::m_nDesignGroup>(kUndoMembDesignGroup),
     FieldStep<CZUV3Doc, &CMemb::m_nLateralRestraint>(kUndoMembLateralRestraint),
+    FieldStep<CZUV3Doc, &CMemb::m_nFaceY, &CMemb::m_nFaceZ>(kUndoMembFaces),
     FieldStep<CZUV3Doc, &CMemb::m_nSpliceI, &CMemb::m_nSpliceJ>(kUndoMembSplices),
     FieldStep<CZUV3Doc, &CMemb::m_nBucklingFactor>(kUndoMembBucklingFactors),
     FieldStep<CZUV3Doc, &CMemb::m_nFlags>(kUndoMembFlags),

@@ -38,6 +38,7 @@
 #include "zuv_common/messages/ValueQuestion.h"
 #include "zuv_common/text/ElementName.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -703,6 +704,60 @@ public:
     // The code angle typed in degrees given to the selected members.
     void OnSetCodeAngle();
 
+    // ---- design data of the members (ZUV3DocDesign.cpp) ----
+    // Each command is one undo level (none when refused, cancelled or
+    // nothing changed) and reaches its dialogs through DesignDataDialogs.
+    // True when the shown and selected members form one open chain of two
+    // or more members.
+    bool IsSelectionChain();
+    // The first check group number (0 to the largest in use) whose members
+    // are not one open chain of two or more members; -1 when there is none.
+    int FindInvalidCheckGroup();
+    // Recomputes the face positions of all members or of the shown and
+    // selected ones from the members of another kind at their ends, as one
+    // undo level that keeps the results; true when a member changed.
+    bool ComputeFacePositions(bool allMembers);
+    void OnCheckGroupSet();
+    void OnCheckGroupClear();
+    void OnFacePositions();
+    void OnBeamJointPositions();
+    void OnLateralBracingNew();
+    void OnLateralBracingNumber();
+    void OnLateralBracingSpacing();
+    void OnLateralBracingClear();
+    void OnLateralBracingReverse();
+    // The dialog of the design conditions of the kind with number 0; no
+    // undo step, the document marked modified on OK.
+    void EditDesignConditions(int kind);
+    void OnRcColumnConditions();
+    void OnRcBeamConditions();
+    void OnSteelBraceConditions();
+    void OnSteelColumnConditions();
+    void OnSteelBeamConditions();
+    void OnBucklingFactorInput();
+    // ---- buckling-length factors of steel columns (zuv3/design) ----
+    // What the walk from a column collects in one direction: the column
+    // length through its continuations (cm), the beam stiffness sums at its
+    // i and j ends (cm3) and the continuing column at each end (-1 none).
+    struct ColumnRestraint {
+        double length = 0;
+        double sum[2] = {0, 0};
+        int continuing[2] = {-1, -1};
+    };
+    // Adds the column's length to r and fills its end values for bending
+    // direction 0 (about y) or 1 (about z); a column that continues through
+    // a node without beams adds its length and lends its far end, each
+    // column visited once. True when a beam was met.
+    bool CalcColumnEndRestraint(int column, int direction, ColumnRestraint& r);
+    // The automatic command: the factors of the selected or all steel
+    // columns as one undo level that keeps the results, and the "-lk" list.
+    void ComputeBucklingFactors();
+    // The "-lk" list of the steel columns (all, or the shown and selected
+    // ones) and their two factors per member index: 1; 0 when the model has
+    // no column; -1 after message 3126 for a member without a valid section
+    // or material.
+    int ComputeBucklingFactorList(bool allColumns, CString& list, std::vector<std::array<int32_t, 3>>& factors);
+
     // ---- command states (CommandStates.cpp) ----
     struct CommandState {
         bool enabled = true;
@@ -967,6 +1022,8 @@ public:
 
 
 private:
+    // Clears (or reverses) the lateral-bracing references of the selection.
+    void ChangeBracingReferences(bool reverse);
     // What a reported cell change means for the results and the windows.
     void ReactToCellChange(DocumentEdit& edit, CellChange change);
     // Refuses appending or inserting a row of the current table for lack of

@@ -29,6 +29,7 @@ const StringTableEntry kStrings[] = {
 #include "zuv3/resources/strings/EditCommands.inc"
 #include "zuv3/resources/strings/MemberTools.inc"
 #include "zuv3/resources/strings/Generate.inc"
+#include "zuv3/resources/strings/DesignData.inc"
 };
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "zuv3/ui/EditCommands.h"
 
+#include "zuv3/ui/DesignDataCommands.h"
+
 #include "framework/ui/WinApp.h"
 #include "zuv3/document/CommandDialogs.h"
 #include "zuv3/document/CommandMemory.h"
@@ -287,9 +289,14 @@ void InstallCommandDialogs()
     };
     InstallBuildDialogs(dialogs, memory);
     SetCommandDialogs(std::move(dialogs));
+    InstallDesignDataDialogs(memory);
 }
 
-void RemoveCommandDialogs() { SetCommandDialogs(CommandDialogs()); }
+void RemoveCommandDialogs()
+{
+    SetCommandDialogs(CommandDialogs());
+    RemoveDesignDataDialogs();
+}
 
 void DeclareEditCommands(CommandMap& map, CZUV3Doc& doc)
 {
@@ -400,4 +407,5 @@ void DeclareEditCommands(CommandMap& map, CZUV3Doc& doc)
     for (UINT id : displayCommands)
         map.OnUpdate(id, state);
     map.OnUpdate(ID_TOOL_SWAP_NODES, state);
+    DeclareDesignDataCommands(map, doc);
 }

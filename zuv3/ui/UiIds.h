@@ -572,4 +572,62 @@ inline constexpr UINT kSprgControls[6] = {1271, 1272, 1273, 1267, 1268, 1269};
 // Support state: X, Y, Z, X rotation, Y rotation, Z rotation.
 inline constexpr UINT kSprtControls[6] = {1566, 1572, 1582, 1467, 1470, 1475};
 
+// ---- design-data commands and the design-condition dialogs ----
+enum : UINT {
+    ID_DESIGN_GROUP_CLEAR = 32842,
+    ID_DESIGN_FACES = 32844,
+    ID_DESIGN_GROUP_SET = 32845,
+    ID_DESIGN_SPLICES = 32846,
+    ID_BRACING_NEW = 32847,
+    ID_CONDITIONS_RC_COLUMN = 32849,
+    ID_CONDITIONS_RC_BEAM = 32850,
+    ID_CONDITIONS_STEEL_BRACE = 32851,
+    ID_CONDITIONS_STEEL_COLUMN = 32852,
+    ID_BRACING_NUMBER = 32853,
+    ID_BUCKLING_AUTO = 32854,
+    ID_CONDITIONS_STEEL_BEAM = 32855,
+    ID_BRACING_SPACING = 34014,
+    ID_BRACING_CLEAR = 34028,
+    ID_BRACING_REVERSE = 34029,
+    ID_BUCKLING_INPUT = 34040,
+
+    IDD_RCLMSET = 393, // 鉄筋コンクリート造柱
+    IDD_RGRDSET = 395, // 鉄筋コンクリート造はり
+    IDD_SBRCSET = 401, // 鉄骨造ブレース
+    IDD_SCLMSET = 403, // 鉄骨造柱
+    IDD_SGRDSET = 417, // 鉄骨造はり
+
+    IDC_SET_ALL_COMMON = 1480, // "全て共通"
+    IDC_SET_STKR = 1354,       // first of four radios
+    IDC_SET_AREA_LOSS = 1245,  // kAe of columns; the bolt diameter of beams
+    IDC_SET_BOLT = 1245,
+    IDC_SET_WEB_END = 1585,      // first of three radios
+    IDC_SET_WEB_JOINT = 1588,    // first of three radios
+    IDC_SET_SHEAR_LOSS_1 = 1257, // kAs: X (columns) or end (beams)
+    IDC_SET_SHEAR_LOSS_2 = 1258, // kAs: Y (columns) or splice (beams)
+    IDC_SET_FLANGE_END = 1036,   // bolt, weld
+    IDC_SET_WEB_END_JOINT = 1046,
+    IDC_SET_FLANGE_SPLICE = 1038,
+    IDC_SET_WEB_SPLICE = 1048,
+    IDC_SET_AXIAL_CONSIDERED = 1074,
+    IDC_SET_LK_LB = 1075,
+    IDC_SET_COMPRESSION_LOSS = 1255,
+    IDC_SET_TENSION_LOSS = 1256,
+    IDC_SET_SHEAR_FORMULA = 1435, // first of three radios
+    IDC_SET_N = 1439,
+    IDC_SET_ALPHA = 1438,
+    IDC_SET_ALPHA1 = 1266,
+    IDC_SET_ALPHA2 = 1270,
+    IDC_SET_SLAB_BARS = 1017,
+    IDC_SET_SLAB_YIELD = 1529,
+    IDC_SET_DEFLECTION = 1259,
+};
+// The seismic increase factors: bending, shear, axial in X (or the only
+// direction) and in Y.
+inline constexpr UINT kSetFactorX[3] = {1319, 1496, 1022};
+inline constexpr UINT kSetFactorY[3] = {1320, 1497, 1023};
+// The first radios of the disabled bending-moment positions: long term,
+// long term for the short term, seismic.
+inline constexpr UINT kSetMomentPositions[3] = {1311, 1324, 1321};
+
 } // namespace zuv3ui

@@ -4,6 +4,7 @@
 #include "framework/ui/Print.h"
 #include "framework/ui/Resources.h"
 #include "zuv3/resources/StringTable.h"
+#include "zuv3/ui/DesignSetDlgs.h"
 #include "zuv3/ui/DetailSheet.h"
 #include "zuv3/ui/OptionSheet.h"
 #include "zuv3/ui/PageSetupDlg.h"
@@ -285,6 +286,37 @@ std::vector<M> ToolMenu()
     };
 }
 
+// "設計ツール(&D)": the section check, the design data of the members, the
+// design conditions and the buckling lengths.
+std::vector<M> DesignMenu()
+{
+    return {
+        MenuItem(L"断面検定", ID_DESIGN_CHECK),
+        MenuSeparator(),
+        MenuItem(L"グループ化", ID_DESIGN_GROUP_SET),
+        MenuItem(L"グループ解除", ID_DESIGN_GROUP_CLEAR),
+        MenuItem(L"フェイス位置設定", ID_DESIGN_FACES),
+        MenuItem(L"鉄骨造はり継手位置", ID_DESIGN_SPLICES),
+        MenuPopup(L"横つなぎ",
+                  {MenuItem(L"データの新規追加", ID_BRACING_NEW), MenuItem(L"設定番号の変更", ID_BRACING_NUMBER),
+                   MenuItem(L"設定間隔の変更", ID_BRACING_SPACING), MenuItem(L"設定番号の解除", ID_BRACING_CLEAR),
+                   MenuItem(L"位置を反転する", ID_BRACING_REVERSE)}),
+        MenuSeparator(),
+        MenuPopup(L"断面検定条件",
+                  {MenuItem(L"鉄筋コンクリート造柱", ID_CONDITIONS_RC_COLUMN),
+                   MenuItem(L"鉄筋コンクリート造はり", ID_CONDITIONS_RC_BEAM),
+                   MenuItem(L"鉄骨造柱", ID_CONDITIONS_STEEL_COLUMN), MenuItem(L"鉄骨造はり", ID_CONDITIONS_STEEL_BEAM),
+                   MenuItem(L"鉄骨造ブレース", ID_CONDITIONS_STEEL_BRACE)}),
+        // The automatic computation first: a popup takes the state of its
+        // first item, and this one needs no selection.
+        MenuPopup(L"鉄骨座屈長さ係数",
+                  {MenuItem(L"自動計算（鉄骨造柱）", ID_BUCKLING_AUTO),
+                   MenuItem(L"直接指定（鉄骨部材）", ID_BUCKLING_INPUT)}),
+        MenuSeparator(),
+        MenuItem(L"フレーム名称", ID_FRAME_NAMES),
+    };
+}
+
 std::vector<M> MainMenu()
 {
     return {
@@ -294,16 +326,17 @@ std::vector<M> MainMenu()
         MenuPopup(L"追加(&A)", AddMenu()),
         MenuPopup(L"変更(&C)", ChangeMenu()),
         MenuPopup(L"ツール(&T)", ToolMenu()),
-        MenuPopup(L"計算実行(&S)", {MenuItem(L"応力計算\tF5", ID_CALC_STRESS), MenuItem(L"データチェック\tF6", ID_CALC_DATA_CHECK),
-                                    MenuItem(L"最大応力部材の検索", ID_CALC_MAX_STRESS)}),
-        MenuPopup(L"設計ツール(&D)", {MenuItem(L"断面検定", ID_DESIGN_CHECK), MenuItem(L"フェイス位置設定", 32844),
-                                      MenuItem(L"自動計算（鉄骨造柱）", 32854), MenuSeparator(),
-                                      MenuItem(L"フレーム名称", ID_FRAME_NAMES)}),
-        MenuPopup(L"設計ツール２(&I)", {MenuItem(L"固有値計算", ID_CALC_EIGEN), MenuItem(L"偏心率の計算", ID_CALC_ECCENTRICITY),
-                                        MenuItem(L"節点重量の計算", ID_CALC_NODE_WEIGHTS)}),
-        MenuPopup(L"ヘルプ(&H)", {MenuItem(L"トピックの検索(&H)", ID_HELP_FINDER), MenuSeparator(),
-                                  MenuItem(L"フレーム情報", ID_FRAME_INFO), MenuItem(L"「お読み下さい」を開く", ID_HELP_README),
-                                  MenuSeparator(), MenuItem(L"バージョン情報 ZUV3(&A)...", ID_APP_ABOUT)}),
+        MenuPopup(L"計算実行(&S)",
+                  {MenuItem(L"応力計算\tF5", ID_CALC_STRESS), MenuItem(L"データチェック\tF6", ID_CALC_DATA_CHECK),
+                   MenuItem(L"最大応力部材の検索", ID_CALC_MAX_STRESS)}),
+        MenuPopup(L"設計ツール(&D)", DesignMenu()),
+        MenuPopup(L"設計ツール２(&I)",
+                  {MenuItem(L"固有値計算", ID_CALC_EIGEN), MenuItem(L"偏心率の計算", ID_CALC_ECCENTRICITY),
+                   MenuItem(L"節点重量の計算", ID_CALC_NODE_WEIGHTS)}),
+        MenuPopup(L"ヘルプ(&H)",
+                  {MenuItem(L"トピックの検索(&H)", ID_HELP_FINDER), MenuSeparator(),
+                   MenuItem(L"フレーム情報", ID_FRAME_INFO), MenuItem(L"「お読み下さい」を開く", ID_HELP_README),
+                   MenuSeparator(), MenuItem(L"バージョン情報 ZUV3(&A)...", ID_APP_ABOUT)}),
     };
 }
 
@@ -803,6 +836,7 @@ void RegisterZuv3UiResources()
     pagesetup::RegisterTemplates();
     detailstrs::RegisterResources();
     RegisterToolDialogTemplates();
+    RegisterDesignSetTemplates();
     loaddlgs::RegisterTemplates();
     RegisterGridResources();
     SetPreviewToolbarTemplate(IDD_PREVIEWBAR);

@@ -36,6 +36,7 @@ enum SharedUndoCode : int {
     kUndoMembFocusPoints = 124,
     kUndoMembDesignGroup = 125,
     kUndoMembLateralRestraint = 126,
+    kUndoMembFaces = 127,
     kUndoMembSplices = 128,
     kUndoMembBucklingFactors = 129,
     kUndoMembFlags = 130,

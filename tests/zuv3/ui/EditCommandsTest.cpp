@@ -187,15 +187,31 @@ TEST_F(EditCommandsTest, EveryCommandIsOneUndoLevelThatUndoTakesBackAndRedoRepea
         std::vector<int> nodes, members;
         std::function<void()> run;
     } cases[] = {
-        {"add section", {}, {}, [this] { Ok(IDD_SECT); doc.OnAddSection(); }},
-        {"add material", {}, {}, [this] { Ok(IDD_MATE); doc.OnAddMaterial(); }},
+        {"add section",
+         {},
+         {},
+         [this] {
+             Ok(IDD_SECT);
+             doc.OnAddSection();
+         }},
+        {"add material",
+         {},
+         {},
+         [this] {
+             Ok(IDD_MATE);
+             doc.OnAddMaterial();
+         }},
         {"add output load", {}, {}, [this] { doc.OnAddOutputLoad(); }},
-        {"add forced displacements", {0, 5}, {},
+        {"add forced displacements",
+         {0, 5},
+         {},
          [this] {
              Ok(IDD_NDISP, [](DialogDriver& d) { d.Type(kNDispControls[2], L"-0.5"); });
              doc.OnAddForcedDisp();
          }},
-        {"add nodal loads", {3, 5}, {},
+        {"add nodal loads",
+         {3, 5},
+         {},
          [this] {
              Ok(IDD_NLOAD, [](DialogDriver& d) {
                  d.Type(IDC_LOAD_NUMBER, L"4");
@@ -203,17 +219,23 @@ TEST_F(EditCommandsTest, EveryCommandIsOneUndoLevelThatUndoTakesBackAndRedoRepea
              });
              doc.OnAddNodalLoad();
          }},
-        {"add member loads", {}, {3, 4},
+        {"add member loads",
+         {},
+         {3, 4},
          [this] {
              Ok(IDD_MLOAD, [](DialogDriver& d) { d.Type(kMLoadParamControls[0], L"-3"); });
              doc.OnAddMemberLoad();
          }},
-        {"add temperature loads", {}, {3},
+        {"add temperature loads",
+         {},
+         {3},
          [this] {
              Ok(IDD_TLOAD, [](DialogDriver& d) { d.Type(kTLoadControls[3], L"15"); });
              doc.OnAddTempLoad();
          }},
-        {"add rigid-floor load", {}, {},
+        {"add rigid-floor load",
+         {},
+         {},
          [this] {
              Ok(IDD_GLOAD, [](DialogDriver& d) {
                  d.Select(IDC_GLOAD_GROUP, 0);
@@ -221,19 +243,37 @@ TEST_F(EditCommandsTest, EveryCommandIsOneUndoLevelThatUndoTakesBackAndRedoRepea
              });
              doc.OnAddRigidFloorLoad();
          }},
-        {"add springs", {0}, {},
+        {"add springs",
+         {0},
+         {},
          [this] {
              Ok(IDD_SPRG, [](DialogDriver& d) { d.Type(kSprgControls[0], L"10"); });
              doc.OnAddSpring();
          }},
-        {"add wall", {0, 1, 3, 4}, {},
+        {"add wall",
+         {0, 1, 3, 4},
+         {},
          [this] {
              Ok(IDD_WALL, [](DialogDriver& d) { d.Select(IDC_WALL_MATERIAL, 0); });
              doc.OnAddWall();
          }},
-        {"add floor load", {3, 4, 7, 6}, {}, [this] { Ok(IDD_SLOAD); doc.OnAddFloorLoad(); }},
-        {"add floor framing", {3, 4, 7, 6}, {}, [this] { Ok(IDD_SLAB); doc.OnAddFloorFraming(); }},
-        {"add cantilever", {5}, {},
+        {"add floor load",
+         {3, 4, 7, 6},
+         {},
+         [this] {
+             Ok(IDD_SLOAD);
+             doc.OnAddFloorLoad();
+         }},
+        {"add floor framing",
+         {3, 4, 7, 6},
+         {},
+         [this] {
+             Ok(IDD_SLAB);
+             doc.OnAddFloorFraming();
+         }},
+        {"add cantilever",
+         {5},
+         {},
          [this] {
              Ok(IDD_CANTI, [](DialogDriver& d) {
                  d.Type(IDC_CANTI_LENGTH, L"250");
@@ -241,12 +281,16 @@ TEST_F(EditCommandsTest, EveryCommandIsOneUndoLevelThatUndoTakesBackAndRedoRepea
              });
              doc.OnAddCantilever();
          }},
-        {"add group", {6, 7}, {},
+        {"add group",
+         {6, 7},
+         {},
          [this] {
              Ok(IDD_NODEEDIT, [](DialogDriver& d) { d.Click(kGroupTieControls[0]); });
              doc.OnAddGroup();
          }},
-        {"rigid zones of members", {}, {3, 4},
+        {"rigid zones of members",
+         {},
+         {3, 4},
          [this] {
              Ok(IDD_RIGID, [](DialogDriver& d) {
                  d.SetCheck(kRigidChecks[0], 1);
@@ -254,117 +298,196 @@ TEST_F(EditCommandsTest, EveryCommandIsOneUndoLevelThatUndoTakesBackAndRedoRepea
              });
              doc.OnChangeRigidZone();
          }},
-        {"focus points", {}, {3},
+        {"focus points",
+         {},
+         {3},
          [this] {
              Ok(IDD_CHAKU, [](DialogDriver& d) { d.Type(kChakuPositions[0], L"150"); });
              doc.OnSetFocusPoints();
          }},
-        {"stiffness factors", {}, {3, 4},
+        {"stiffness factors",
+         {},
+         {3, 4},
          [this] {
              Ok(IDD_MEMBFAI, [](DialogDriver& d) { d.Type(kFaiRatios[4], L"2"); });
              doc.OnChangeStiffnessFactor();
          }},
-        {"end pins", {}, {3},
+        {"end pins",
+         {},
+         {3},
          [this] {
              Ok(IDD_MEMBPIN, [](DialogDriver& d) { d.Click(kPinControls[1][2]); });
              doc.OnChangeEndRestraint();
          }},
-        {"section", {}, {3, 0},
+        {"section",
+         {},
+         {3, 0},
          [this] {
              Choose(0);
              doc.OnChangeSection();
          }},
-        {"toolbar section", {}, {3},
+        {"toolbar section",
+         {},
+         {3},
          [this] {
              boxes.Plan(IDYES);
              EXPECT_TRUE(doc.ApplyComboSection(0));
          }},
-        {"X coordinate", {4}, {},
+        {"X coordinate",
+         {4},
+         {},
          [this] {
              Type(L"650");
              doc.OnChangeNodeX();
          }},
-        {"node move Z", {4, 5}, {},
+        {"node move Z",
+         {4, 5},
+         {},
          [this] {
              Type(L"-0.125");
              doc.OnMoveNodes(2);
          }},
-        {"member move X", {}, {3, 4},
+        {"member move X",
+         {},
+         {3, 4},
          [this] {
              Type(L"50");
              doc.OnMoveMembers(0);
          }},
-        {"floor height", {3, 4}, {},
+        {"floor height",
+         {3, 4},
+         {},
          [this] {
              Type(L"300");
              doc.OnSetFloorHeight();
          }},
-        {"frame number", {3, 4}, {},
+        {"frame number",
+         {3, 4},
+         {},
          [this] {
              Type(L"y3");
              doc.OnChangeFrameNumber();
          }},
         {"automatic frame numbers", {}, {}, [this] { doc.OnAutoFrameNumbers(); }},
-        {"group nodes", {}, {},
+        {"group nodes",
+         {},
+         {},
          [this] {
              Choose(0);
              Ok(IDD_NODEEDIT, [](DialogDriver& d) { d.Type(IDC_GROUP_NAME, L"3F"); });
              doc.OnEditGroupNodes();
          }},
-        {"group deleted", {}, {},
+        {"group deleted",
+         {},
+         {},
          [this] {
              Choose(0);
              boxes.Plan(IDOK);
              doc.OnDeleteGroup();
          }},
-        {"self weight", {}, {}, [this] { Ok(IDD_SELFLOAD); doc.OnSetSelfWeight(); }},
+        {"self weight",
+         {},
+         {},
+         [this] {
+             Ok(IDD_SELFLOAD);
+             doc.OnSetSelfWeight();
+         }},
         {"springs of the selection deleted", {2}, {}, [this] { doc.OnDeleteSpringsOfSelection(); }},
         {"nodal loads of the selection deleted", {4}, {}, [this] { doc.OnDeleteNodalLoadsOfSelection(); }},
-        {"forced displacements of the selection deleted", {1}, {},
-         [this] { doc.OnDeleteForcedDispOfSelection(); }},
-        {"member loads of the selection deleted", {}, {3},
-         [this] { doc.OnDeleteMemberLoadsOfSelection(); }},
-        {"rigid zones at nodes", {4}, {},
+        {"forced displacements of the selection deleted", {1}, {}, [this] { doc.OnDeleteForcedDispOfSelection(); }},
+        {"member loads of the selection deleted", {}, {3}, [this] { doc.OnDeleteMemberLoadsOfSelection(); }},
+        {"rigid zones at nodes",
+         {4},
+         {},
          [this] {
              Type(L"12.345");
              doc.OnSetRigidZones();
          }},
-        {"unused nodes deleted", {}, {},
+        {"unused nodes deleted",
+         {},
+         {},
          [this] {
              boxes.Plan(IDYES);
              doc.OnDeleteUnusedNodes();
          }},
-        {"nodal loads changed", {4}, {},
+        {"nodal loads changed",
+         {4},
+         {},
          [this] {
              Ok(IDD_NLOAD, [](DialogDriver& d) { d.Type(kNLoadControls[2], L"-11"); });
              Ok(IDD_NLOAD, [](DialogDriver& d) { d.Type(IDC_LOAD_NUMBER, L"5"); });
              doc.OnChangeNodalLoads();
          }},
-        {"springs changed", {2}, {},
+        {"springs changed",
+         {2},
+         {},
          [this] {
              Ok(IDD_SPRG, [](DialogDriver& d) { d.Type(kSprgControls[1], L"7"); });
              doc.OnChangeSprings();
          }},
-        {"forced displacements changed", {1}, {},
+        {"forced displacements changed",
+         {1},
+         {},
          [this] {
              Ok(IDD_NDISP, [](DialogDriver& d) { d.Type(kNDispControls[0], L"0.2"); });
              doc.OnChangeForcedDisps();
          }},
-        {"member loads changed", {}, {3},
+        {"member loads changed",
+         {},
+         {3},
          [this] {
              Ok(IDD_MLOAD, [](DialogDriver& d) { d.Type(kMLoadParamControls[0], L"-7"); });
              doc.OnChangeMemberLoads();
          }},
-        {"member weight", {}, {3, 4},
+        {"member weight",
+         {},
+         {3, 4},
          [this] {
              Type(L"2.5");
              doc.OnChangeMemberWeight();
          }},
-        {"section shapes", {}, {0, 1, 3},
+        {"section shapes",
+         {},
+         {0, 1, 3},
          [this] {
              Ok(IDD_SECT, [](DialogDriver& d) { d.Type(IDC_SECT_NAME, L"C2"); });
              Ok(IDD_SECT, [](DialogDriver& d) { d.Type(IDC_SECT_NAME, L"G2"); });
              doc.OnChangeSectionShapes();
+         }},
+        {"check group", {}, {3, 4}, [this] { doc.OnCheckGroupSet(); }},
+        {"beam splices",
+         {},
+         {3, 4},
+         [this] {
+             Ok(IDD_JOINT, [](DialogDriver& d) {
+                 d.SetCheck(IDC_JOINT_START_ON, 1);
+                 d.Type(IDC_JOINT_START, L"100");
+             });
+             doc.OnBeamJointPositions();
+         }},
+        {"lateral bracing added",
+         {},
+         {3, 4},
+         [this] {
+             Ok(IDD_DLENB, [](DialogDriver& d) { d.Type(kDLenbControls[0], L"200"); });
+             doc.OnLateralBracingNew();
+         }},
+        {"buckling factors typed",
+         {},
+         {0, 3},
+         [this] {
+             Ok(IDD_JOINT, [](DialogDriver& d) {
+                 d.SetCheck(IDC_JOINT_END_ON, 1);
+                 d.Type(IDC_JOINT_END, L"1.5");
+             });
+             doc.OnBucklingFactorInput();
+         }},
+        {"buckling factors computed",
+         {},
+         {},
+         [this] {
+             Ok(IDD_SELECT, [](DialogDriver& d) { d.Click(IDC_SELECT_ALL); });
+             doc.ComputeBucklingFactors();
          }},
         {"add node", {}, {},
          [this] {

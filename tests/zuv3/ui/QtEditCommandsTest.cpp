@@ -13,6 +13,7 @@
 #include "zuv3/ui/MainFrame.h"
 #include "zuv3/ui/UiIds.h"
 #include "zuv3/ui/ZUV3App.h"
+#include "zuv_common/design/SClmSet.h"
 #include "zuv_common/units/UnitSystem.h"
 
 #include <QAbstractButton>
@@ -187,6 +188,48 @@ TEST(Zuv3EditCommands, AnAddAndAChangeCommandRunFromTheMenuThroughRealDialogs)
 {
     ScriptedMessageBoxes boxes;
     RunOnSample(boxes, [](CZUV3App& app, const CString&) { Drive(app); });
+    EXPECT_TRUE(boxes.Texts().size() <= 1u) << "only the question about saving";
+}
+
+// The steel column conditions from the design menu: "全て共通" greys the
+// real widgets of the other factors, and OK gives them the first one.
+void DriveConditions(CZUV3App& app)
+{
+    CMainFrame* frame = app.GetMainFrame();
+    CZUV3Doc* doc = app.GetDocument();
+    ASSERT_TRUE(frame && doc);
+    auto* main = qobject_cast<QMainWindow*>(WindowOf(frame));
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+    QAction* item = MenuItemOf(
+        main, {QStringLiteral("設計ツール(&D)"), QStringLiteral("断面検定条件"), QStringLiteral("鉄骨造柱")});
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->isEnabled());
+    bool driven = false;
+    OnModalDialog([&](CDialog& dlg) {
+        auto* common = WidgetAs<QCheckBox>(dlg.GetDlgItem(IDC_SET_ALL_COMMON));
+        auto* shearY = WidgetAs<QLineEdit>(dlg.GetDlgItem(kSetFactorY[1]));
+        ASSERT_TRUE(common && shearY);
+        EXPECT_TRUE(shearY->isEnabled());
+        common->click();
+        EXPECT_FALSE(shearY->isEnabled());
+        EXPECT_TRUE(WidgetAs<QLineEdit>(dlg.GetDlgItem(kSetFactorX[0]))->isEnabled());
+        SavePicture(WindowOf(&dlg), "zuv3-steel-column-conditions");
+        TypeAndConfirm(dlg, kSetFactorX[0], QStringLiteral("1.3"));
+        driven = true;
+    });
+    item->trigger();
+    EXPECT_TRUE(driven);
+    const auto* s = dynamic_cast<CSClmSet*>(doc->FindSetting(10, 0));
+    ASSERT_NE(s, nullptr);
+    EXPECT_DOUBLE_EQ(s->m_dFactorShearY, 1.3);
+    EXPECT_DOUBLE_EQ(s->m_dFactorAxialX, 1.3);
+}
+
+TEST(Zuv3EditCommands, DesignConditionsFromTheDesignMenuThroughTheRealDialog)
+{
+    ScriptedMessageBoxes boxes;
+    RunOnSample(boxes, [](CZUV3App& app, const CString&) { DriveConditions(app); });
     EXPECT_TRUE(boxes.Texts().size() <= 1u) << "only the question about saving";
 }
 

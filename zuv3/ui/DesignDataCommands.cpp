@@ -1,0 +1,126 @@
+#include "zuv3/ui/DesignDataCommands.h"
+
+#include "framework/base/TextUtil.h"
+#include "framework/ui/WinApp.h"
+#include "zuv3/document/DesignDataDialogs.h"
+#include "zuv3/document/ZUV3Doc.h"
+#include "zuv3/resources/strings/DesignDataIds.h"
+#include "zuv3/ui/DLenbDlg.h"
+#include "zuv3/ui/DesignSetDlgs.h"
+#include "zuv3/ui/MembToolDlgs.h"
+#include "zuv3/ui/ToolDlgs.h"
+#include "zuv3/ui/UiIds.h"
+#include "zuv_ui/SelListDlg.h"
+#include "zuv_ui/SelectDlg.h"
+
+#include <utility>
+
+using namespace zuv3ui;
+
+namespace {
+
+// The selection dialog from the choice, with other captions when given; the
+// choice confirmed, -1 when cancelled.
+int AskScope(int start, const CString& first = CString(), const CString& second = CString())
+{
+    CSelectDlg dlg(AfxGetMainWnd());
+    dlg.m_nChoice = start;
+    dlg.m_strCaption1 = first;
+    dlg.m_strCaption2 = second;
+    return dlg.DoModal() == IDOK ? dlg.m_nChoice : -1;
+}
+
+void CopyJointValues(const CJointDlg::Values& from, OptionalValuePair& to)
+{
+    to.use[0] = from.useStart != 0;
+    to.use[1] = from.useEnd != 0;
+    to.value[0] = from.start;
+    to.value[1] = from.end;
+}
+
+} // namespace
+
+void InstallDesignDataDialogs(const std::shared_ptr<ToolDialogMemory>& memory)
+{
+    // The automatic buckling command starts on "all" in each program run.
+    auto bucklingScope = std::make_shared<int>(1);
+    DesignDataDialogs d;
+    d.askFaceScope = [] { return AskScope(0); };
+    d.askBucklingScope = [bucklingScope] {
+        const CString choices = LoadResString(strid::kBucklingScopeChoices);
+        int at = 0;
+        const CString first = choices.Tokenize(L",", at);
+        const CString second = choices.Tokenize(L",", at);
+        const int chosen = AskScope(*bucklingScope, first, second);
+        if (chosen >= 0)
+            *bucklingScope = chosen;
+        return chosen;
+    };
+    d.askSplicePositions = [memory](OptionalValuePair& input) {
+        if (!AskSplicePositions(memory->joints, AfxGetMainWnd()))
+            return false;
+        CopyJointValues(memory->joints.splice, input);
+        return true;
+    };
+    d.askBucklingFactors = [memory](OptionalValuePair& input) {
+        if (!AskBucklingFactors(memory->joints, AfxGetMainWnd()))
+            return false;
+        CopyJointValues(memory->joints.buckling, input);
+        return true;
+    };
+    d.editNewBracing = [](CDLenb& record) {
+        CDLenbDlg dlg(AfxGetMainWnd());
+        dlg.FromDLenb(record);
+        if (dlg.DoModal() != IDOK)
+            return false;
+        dlg.ToDLenb(record);
+        return true;
+    };
+    d.editBracing = [](CZUV3Doc& doc, int index) { return EditDLenb(doc, index, AfxGetMainWnd()) != FALSE; };
+    d.chooseBracing = [](const std::vector<CString>& lines, int& chosen) {
+        CSelListDlg dlg(AfxGetMainWnd());
+        dlg.m_names = lines;
+        dlg.m_nIndex = -1;
+        if (dlg.DoModal() != IDOK)
+            return false;
+        chosen = dlg.m_nIndex;
+        return true;
+    };
+    d.editSetting = [](CSetting& record) { return EditSetting(record, AfxGetMainWnd()); };
+    SetDesignDataDialogs(std::move(d));
+}
+
+void RemoveDesignDataDialogs() { SetDesignDataDialogs(DesignDataDialogs()); }
+
+void DeclareDesignDataCommands(CommandMap& map, CZUV3Doc& doc)
+{
+    CZUV3Doc* d = &doc;
+    using Handler = void (CZUV3Doc::*)();
+    const std::pair<UINT, Handler> commands[] = {
+        {ID_DESIGN_GROUP_SET, &CZUV3Doc::OnCheckGroupSet},
+        {ID_DESIGN_GROUP_CLEAR, &CZUV3Doc::OnCheckGroupClear},
+        {ID_DESIGN_FACES, &CZUV3Doc::OnFacePositions},
+        {ID_DESIGN_SPLICES, &CZUV3Doc::OnBeamJointPositions},
+        {ID_BRACING_NEW, &CZUV3Doc::OnLateralBracingNew},
+        {ID_BRACING_NUMBER, &CZUV3Doc::OnLateralBracingNumber},
+        {ID_BRACING_SPACING, &CZUV3Doc::OnLateralBracingSpacing},
+        {ID_BRACING_CLEAR, &CZUV3Doc::OnLateralBracingClear},
+        {ID_BRACING_REVERSE, &CZUV3Doc::OnLateralBracingReverse},
+        {ID_CONDITIONS_RC_COLUMN, &CZUV3Doc::OnRcColumnConditions},
+        {ID_CONDITIONS_RC_BEAM, &CZUV3Doc::OnRcBeamConditions},
+        {ID_CONDITIONS_STEEL_BRACE, &CZUV3Doc::OnSteelBraceConditions},
+        {ID_CONDITIONS_STEEL_COLUMN, &CZUV3Doc::OnSteelColumnConditions},
+        {ID_CONDITIONS_STEEL_BEAM, &CZUV3Doc::OnSteelBeamConditions},
+        {ID_BUCKLING_INPUT, &CZUV3Doc::OnBucklingFactorInput},
+        {ID_BUCKLING_AUTO, &CZUV3Doc::ComputeBucklingFactors},
+    };
+    auto state = [d](CCmdUI* ui) {
+        if (const std::optional<CZUV3Doc::CommandState> s = d->GetCommandState(ui->m_nID))
+            ui->Enable(s->enabled);
+    };
+    for (const auto& [id, handler] : commands) {
+        map.On(id, [d, handler] { (d->*handler)(); });
+        if (d->GetCommandState(id))
+            map.OnUpdate(id, state);
+    }
+}

@@ -1,0 +1,519 @@
+#include "zuv3/ui/DesignSetDlgs.h"
+
+#include "framework/ui/Resources.h"
+#include "zuv3/ui/UiIds.h"
+#include "zuv_common/design/RClmSet.h"
+#include "zuv_common/design/RGrdSet.h"
+#include "zuv_common/design/SBrcSet.h"
+#include "zuv_common/design/SClmSet.h"
+#include "zuv_common/design/SGrdSet.h"
+#include "zuv_ui/TemplateControls.h"
+
+#include <array>
+#include <utility>
+
+using namespace zuv3ui;
+
+namespace {
+
+constexpr double kFactorLowest = 1.0, kFactorHighest = 9999.0;
+constexpr double kLossHighest = 99.99;
+
+// A real field with its range test.
+void ExchangeRange(CDataExchange* pDX, UINT id, double& value, double lowest, double highest)
+{
+    DDX_Text(pDX, id, value);
+    DDV_MinMaxDouble(pDX, value, lowest, highest);
+}
+
+void ExchangeFactor(CDataExchange* pDX, UINT id, double& value)
+{
+    ExchangeRange(pDX, id, value, kFactorLowest, kFactorHighest);
+}
+
+// The factor fields "全て共通" greys: every one but the first (bending, X).
+std::vector<UINT> CommonFactors(bool twoDirections, bool axial)
+{
+    std::vector<UINT> ids = {kSetFactorX[1]};
+    if (axial)
+        ids.push_back(kSetFactorX[2]);
+    if (twoDirections)
+        ids.insert(ids.end(), std::begin(kSetFactorY), std::end(kSetFactorY));
+    return ids;
+}
+
+// With the box set, the greyed factors take the first one.
+void ShareFirstFactor(bool allCommon, double first, std::initializer_list<double*> others)
+{
+    if (allCommon)
+        for (double* v : others)
+            *v = first;
+}
+
+// The seismic increase factors of a column record (steel or RC): [X, Y]
+// [bending, shear, axial].
+template <class Record>
+std::array<std::array<double*, 3>, 2> ColumnFactorsOf(Record& r)
+{
+    return {{{&r.m_dFactorBendingX, &r.m_dFactorShearX, &r.m_dFactorAxialX},
+             {&r.m_dFactorBendingY, &r.m_dFactorShearY, &r.m_dFactorAxialY}}};
+}
+
+void ShowColumnFactors(const std::array<std::array<double*, 3>, 2>& f, double (&shown)[2][3])
+{
+    for (int d = 0; d < 2; ++d)
+        for (int k = 0; k < 3; ++k)
+            shown[d][k] = *f[d][k];
+}
+
+// With "全て共通" every factor takes the first one (bending, X).
+void StoreColumnFactors(const std::array<std::array<double*, 3>, 2>& f, const double (&shown)[2][3], bool allCommon)
+{
+    for (int d = 0; d < 2; ++d)
+        for (int k = 0; k < 3; ++k)
+            *f[d][k] = allCommon ? shown[0][0] : shown[d][k];
+}
+
+// The box and the factor fields of a column dialog.
+void ExchangeColumnFactors(CDataExchange* pDX, int& allCommon, double (&factor)[2][3])
+{
+    DDX_Check(pDX, IDC_SET_ALL_COMMON, allCommon);
+    for (int k = 0; k < 3; ++k)
+        ExchangeFactor(pDX, kSetFactorX[k], factor[0][k]);
+    for (int k = 0; k < 3; ++k)
+        ExchangeFactor(pDX, kSetFactorY[k], factor[1][k]);
+}
+
+} // namespace
+
+// ---- the shared part ----
+
+CDesignSetDlg::CDesignSetDlg(UINT id, std::vector<UINT> commonFactors, CWnd* parent)
+    : CDialog(id, parent), m_commonFactors(std::move(commonFactors))
+{}
+
+void CDesignSetDlg::DeclareCommands(CommandMap& map)
+{
+    CDialog::DeclareCommands(map);
+    if (m_commonFactors.empty())
+        return;
+    map.On(IDC_SET_ALL_COMMON, [this] {
+        UpdateData(TRUE);
+        EnableFactors();
+    });
+}
+
+BOOL CDesignSetDlg::OnInitDialog()
+{
+    const BOOL focus = CDialog::OnInitDialog();
+    EnableFactors();
+    return focus;
+}
+
+void CDesignSetDlg::EnableFactors()
+{
+    for (UINT id : m_commonFactors)
+        if (CWnd* field = GetDlgItem(id))
+            field->EnableWindow(m_bAllCommon == 0);
+}
+
+// ---- steel column ----
+
+CSClmSetDlg::CSClmSetDlg(CWnd* parent) : CDesignSetDlg(IDD_SCLMSET, CommonFactors(true, true), parent) {}
+
+void CSClmSetDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    ExchangeColumnFactors(pDX, m_bAllCommon, m_dFactor);
+    DDX_Radio(pDX, IDC_SET_STKR, m_nStkrIncrease);
+    ExchangeRange(pDX, IDC_SET_AREA_LOSS, m_dTensionAreaLoss, 0, kLossHighest);
+    DDX_Radio(pDX, IDC_SET_WEB_END, m_nWebModulus);
+    ExchangeRange(pDX, IDC_SET_SHEAR_LOSS_1, m_dShearAreaLoss[0], 0, kLossHighest);
+    ExchangeRange(pDX, IDC_SET_SHEAR_LOSS_2, m_dShearAreaLoss[1], 0, kLossHighest);
+}
+
+bool EditSClmSet(CSClmSet& r, CWnd* parent)
+{
+    CSClmSetDlg dlg(parent);
+    const auto factors = ColumnFactorsOf(r);
+    ShowColumnFactors(factors, dlg.m_dFactor);
+    dlg.m_nStkrIncrease = r.m_nStkrIncrease;
+    dlg.m_dTensionAreaLoss = r.m_dTensionAreaLoss;
+    dlg.m_nWebModulus = r.m_nWebModulus;
+    dlg.m_dShearAreaLoss[0] = r.m_dShearAreaLossX;
+    dlg.m_dShearAreaLoss[1] = r.m_dShearAreaLossY;
+    if (dlg.DoModal() != IDOK)
+        return false;
+    StoreColumnFactors(factors, dlg.m_dFactor, dlg.m_bAllCommon != 0);
+    r.m_nStkrIncrease = dlg.m_nStkrIncrease;
+    r.m_dTensionAreaLoss = dlg.m_dTensionAreaLoss;
+    r.m_nWebModulus = dlg.m_nWebModulus;
+    r.m_dShearAreaLossX = dlg.m_dShearAreaLoss[0];
+    r.m_dShearAreaLossY = dlg.m_dShearAreaLoss[1];
+    return true;
+}
+
+// ---- steel beam ----
+
+CSGrdSetDlg::CSGrdSetDlg(CWnd* parent) : CDesignSetDlg(IDD_SGRDSET, CommonFactors(false, true), parent) {}
+
+void CSGrdSetDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Check(pDX, IDC_SET_ALL_COMMON, m_bAllCommon);
+    for (int k = 0; k < 3; ++k)
+        ExchangeFactor(pDX, kSetFactorX[k], m_dFactor[k]);
+    DDX_Radio(pDX, IDC_SET_FLANGE_END, m_nFlangeEnd);
+    DDX_Radio(pDX, IDC_SET_WEB_END_JOINT, m_nWebEnd);
+    DDX_Radio(pDX, IDC_SET_FLANGE_SPLICE, m_nFlangeSplice);
+    DDX_Radio(pDX, IDC_SET_WEB_SPLICE, m_nWebSplice);
+    DDX_Text(pDX, IDC_SET_BOLT, m_nBoltDiameter);
+    DDV_MinMaxInt(pDX, m_nBoltDiameter, 16, 24);
+    DDX_Radio(pDX, IDC_SET_WEB_END, m_nWebModulusEnd);
+    DDX_Radio(pDX, IDC_SET_WEB_JOINT, m_nWebModulusSplice);
+    ExchangeRange(pDX, IDC_SET_SHEAR_LOSS_1, m_dShearAreaLossEnd, 0, kLossHighest);
+    ExchangeRange(pDX, IDC_SET_SHEAR_LOSS_2, m_dShearAreaLossSplice, 0, kLossHighest);
+    DDX_Check(pDX, IDC_SET_AXIAL_CONSIDERED, m_bAxialForce);
+    DDX_Check(pDX, IDC_SET_LK_LB, m_bLkEqualsLb);
+}
+
+bool EditSGrdSet(CSGrdSet& r, CWnd* parent)
+{
+    CSGrdSetDlg dlg(parent);
+    double* f[3] = {&r.m_dFactorBending, &r.m_dFactorShear, &r.m_dFactorAxial};
+    for (int k = 0; k < 3; ++k)
+        dlg.m_dFactor[k] = *f[k];
+    // The record keeps 1 for bolted; the dialog's first button is "ボルト".
+    BYTE* joints[4] = {&r.m_byFlangeEndBolted, &r.m_byWebEndBolted, &r.m_byFlangeJointBolted, &r.m_byWebJointBolted};
+    int* choices[4] = {&dlg.m_nFlangeEnd, &dlg.m_nWebEnd, &dlg.m_nFlangeSplice, &dlg.m_nWebSplice};
+    for (int k = 0; k < 4; ++k)
+        *choices[k] = *joints[k] != 0 ? 0 : 1;
+    dlg.m_nBoltDiameter = r.m_nBoltDiameter;
+    dlg.m_nWebModulusEnd = r.m_nWebModulusEnd;
+    dlg.m_nWebModulusSplice = r.m_nWebModulusJoint;
+    dlg.m_dShearAreaLossEnd = r.m_dShearAreaLossEnd;
+    dlg.m_dShearAreaLossSplice = r.m_dShearAreaLossJoint;
+    dlg.m_bAxialForce = r.m_byAxialForce != 0;
+    dlg.m_bLkEqualsLb = r.m_byLkEqualsLb != 0;
+    if (dlg.DoModal() != IDOK)
+        return false;
+    for (int k = 0; k < 3; ++k)
+        *f[k] = dlg.m_dFactor[k];
+    ShareFirstFactor(dlg.m_bAllCommon != 0, *f[0], {f[1], f[2]});
+    for (int k = 0; k < 4; ++k)
+        if (*choices[k] >= 0)
+            *joints[k] = *choices[k] == 0 ? 1 : 0;
+    r.m_nBoltDiameter = dlg.m_nBoltDiameter;
+    r.m_nWebModulusEnd = dlg.m_nWebModulusEnd;
+    r.m_nWebModulusJoint = dlg.m_nWebModulusSplice;
+    r.m_dShearAreaLossEnd = dlg.m_dShearAreaLossEnd;
+    r.m_dShearAreaLossJoint = dlg.m_dShearAreaLossSplice;
+    r.m_byAxialForce = dlg.m_bAxialForce != 0 ? 1 : 0;
+    r.m_byLkEqualsLb = dlg.m_bLkEqualsLb != 0 ? 1 : 0;
+    return true;
+}
+
+// ---- steel brace ----
+
+CSBrcSetDlg::CSBrcSetDlg(CWnd* parent) : CDesignSetDlg(IDD_SBRCSET, {}, parent) {}
+
+void CSBrcSetDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    ExchangeFactor(pDX, kSetFactorX[2], m_dFactorAxial);
+    ExchangeRange(pDX, IDC_SET_COMPRESSION_LOSS, m_dCompressionAreaLoss, 0, kLossHighest);
+    ExchangeRange(pDX, IDC_SET_TENSION_LOSS, m_dTensionAreaLoss, 0, kLossHighest);
+}
+
+bool EditSBrcSet(CSBrcSet& r, CWnd* parent)
+{
+    CSBrcSetDlg dlg(parent);
+    dlg.m_dFactorAxial = r.m_dFactorAxial;
+    dlg.m_dCompressionAreaLoss = r.m_dCompressionAreaLoss;
+    dlg.m_dTensionAreaLoss = r.m_dTensionAreaLoss;
+    if (dlg.DoModal() != IDOK)
+        return false;
+    r.m_dFactorAxial = dlg.m_dFactorAxial;
+    r.m_dCompressionAreaLoss = dlg.m_dCompressionAreaLoss;
+    r.m_dTensionAreaLoss = dlg.m_dTensionAreaLoss;
+    return true;
+}
+
+// ---- RC column ----
+
+CRClmSetDlg::CRClmSetDlg(CWnd* parent) : CDesignSetDlg(IDD_RCLMSET, CommonFactors(true, true), parent) {}
+
+void CRClmSetDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    ExchangeColumnFactors(pDX, m_bAllCommon, m_dFactor);
+    DDX_Radio(pDX, IDC_SET_SHEAR_FORMULA, m_nShearFormula);
+    ExchangeFactor(pDX, IDC_SET_N, m_dN);
+    ExchangeFactor(pDX, IDC_SET_ALPHA, m_dAlpha);
+    ExchangeFactor(pDX, IDC_SET_ALPHA1, m_dAlpha1);
+    ExchangeFactor(pDX, IDC_SET_ALPHA2, m_dAlpha2);
+}
+
+bool EditRClmSet(CRClmSet& r, CWnd* parent)
+{
+    CRClmSetDlg dlg(parent);
+    const auto factors = ColumnFactorsOf(r);
+    ShowColumnFactors(factors, dlg.m_dFactor);
+    dlg.m_nShearFormula = r.m_nShearFormula;
+    dlg.m_dN = r.m_dN;
+    dlg.m_dAlpha = r.m_dAlpha;
+    dlg.m_dAlpha1 = r.m_dAlpha1;
+    dlg.m_dAlpha2 = r.m_dAlpha2;
+    if (dlg.DoModal() != IDOK)
+        return false;
+    StoreColumnFactors(factors, dlg.m_dFactor, dlg.m_bAllCommon != 0);
+    r.m_nShearFormula = dlg.m_nShearFormula;
+    r.m_dN = dlg.m_dN;
+    r.m_dAlpha = dlg.m_dAlpha;
+    r.m_dAlpha1 = dlg.m_dAlpha1;
+    r.m_dAlpha2 = dlg.m_dAlpha2;
+    return true;
+}
+
+// ---- RC beam ----
+
+CRGrdSetDlg::CRGrdSetDlg(CWnd* parent) : CDesignSetDlg(IDD_RGRDSET, CommonFactors(false, false), parent) {}
+
+void CRGrdSetDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Check(pDX, IDC_SET_ALL_COMMON, m_bAllCommon);
+    for (int k = 0; k < 3; ++k)
+        ExchangeFactor(pDX, kSetFactorX[k], m_dFactor[k]);
+    DDX_Radio(pDX, IDC_SET_SHEAR_FORMULA, m_nShearFormula);
+    ExchangeFactor(pDX, IDC_SET_N, m_dN);
+    ExchangeFactor(pDX, IDC_SET_ALPHA, m_dAlpha);
+    ExchangeRange(pDX, IDC_SET_SLAB_BARS, m_dSlabBarArea, 0, kFactorHighest);
+    ExchangeRange(pDX, IDC_SET_SLAB_YIELD, m_dSlabBarYield, 0, kFactorHighest);
+    ExchangeFactor(pDX, IDC_SET_DEFLECTION, m_dDeflectionFactor);
+}
+
+bool EditRGrdSet(CRGrdSet& r, CWnd* parent)
+{
+    CRGrdSetDlg dlg(parent);
+    dlg.m_dFactor[0] = r.m_dFactorBending;
+    dlg.m_dFactor[1] = r.m_dFactorShear;
+    dlg.m_dFactor[2] = 1.0; // shown only: the axial force is never increased
+    dlg.m_nShearFormula = r.m_nShearFormula;
+    dlg.m_dN = r.m_dN;
+    dlg.m_dAlpha = r.m_dAlpha;
+    dlg.m_dSlabBarArea = r.m_dSlabBarArea;
+    dlg.m_dSlabBarYield = r.m_dSlabBarYield;
+    dlg.m_dDeflectionFactor = r.m_dDeflectionFactor;
+    if (dlg.DoModal() != IDOK)
+        return false;
+    r.m_dFactorBending = dlg.m_dFactor[0];
+    r.m_dFactorShear = dlg.m_bAllCommon != 0 ? dlg.m_dFactor[0] : dlg.m_dFactor[1];
+    r.m_nShearFormula = dlg.m_nShearFormula;
+    r.m_dN = dlg.m_dN;
+    r.m_dAlpha = dlg.m_dAlpha;
+    r.m_dSlabBarArea = dlg.m_dSlabBarArea;
+    r.m_dSlabBarYield = dlg.m_dSlabBarYield;
+    r.m_dDeflectionFactor = dlg.m_dDeflectionFactor;
+    return true;
+}
+
+bool EditSetting(CSetting& record, CWnd* parent)
+{
+    if (auto* r = dynamic_cast<CSClmSet*>(&record))
+        return EditSClmSet(*r, parent);
+    if (auto* r = dynamic_cast<CSGrdSet*>(&record))
+        return EditSGrdSet(*r, parent);
+    if (auto* r = dynamic_cast<CSBrcSet*>(&record))
+        return EditSBrcSet(*r, parent);
+    if (auto* r = dynamic_cast<CRClmSet*>(&record))
+        return EditRClmSet(*r, parent);
+    if (auto* r = dynamic_cast<CRGrdSet*>(&record))
+        return EditRGrdSet(*r, parent);
+    return false;
+}
+
+// ---- templates ----
+
+namespace {
+
+using namespace tmpl;
+using Controls = std::vector<ControlTemplate>;
+
+void SetLabelledField(Controls& c, const wchar_t* label, UINT id, int x, int y, int labelWidth, int fieldWidth = 50)
+{
+    c.push_back(Label(label, x, y + 2, labelWidth));
+    c.push_back(Field(id, x + labelWidth, y, fieldWidth));
+}
+
+// The group of the seismic increase factors: rows bending, shear, axial
+// (those given), a column per direction, with or without "全て共通".
+void FactorGroup(Controls& c, int x, int y, bool twoDirections, bool allCommon, int firstRow = 0, int rows = 3)
+{
+    static const wchar_t* const kRows[3] = {L"曲　　げ", L"せん断力", L"軸　　力"};
+    const int height = 30 + rows * 14;
+    c.push_back(Group(0xFFFF, L"地震時応力の割増し", x, y, twoDirections ? 180 : 124, height));
+    if (allCommon)
+        c.push_back(Check(IDC_SET_ALL_COMMON, L"全て共通", x + (twoDirections ? 116 : 62), y + 10, 56));
+    if (twoDirections) {
+        c.push_back(Label(L"X方向", x + 60, y + 22, 40));
+        c.push_back(Label(L"Y方向", x + 116, y + 22, 40));
+    }
+    for (int k = 0; k < rows; ++k) {
+        const int row = firstRow + k, ry = y + 32 + k * 14;
+        c.push_back(Label(kRows[row], x + 8, ry + 2, 48));
+        c.push_back(Field(kSetFactorX[row], x + 58, ry, 50));
+        if (twoDirections)
+            c.push_back(Field(kSetFactorY[row], x + 114, ry, 50));
+    }
+}
+
+// A group of radio buttons from the first id, one under the other.
+void RadioGroup(Controls& c, const wchar_t* title, UINT first, std::initializer_list<const wchar_t*> texts, int x,
+                int y, int width)
+{
+    c.push_back(Group(0xFFFF, title, x, y, width, 16 + static_cast<int>(texts.size()) * 12));
+    int k = 0;
+    for (const wchar_t* t : texts) {
+        c.push_back(Radio(first + static_cast<UINT>(k), t, x + 8, y + 12 + k * 12, k == 0, width - 16));
+        ++k;
+    }
+}
+
+// The disabled group of the bending-moment positions.
+void MomentPositionGroup(Controls& c, int x, int y)
+{
+    static const wchar_t* const kRowNames[3] = {L"長　期", L"短期算定用：長期", L"短期算定用：地震"};
+    static const wchar_t* const kPlaces[3] = {L"節点（軸心）", L"剛域", L"フェイス"};
+    c.push_back(Group(0xFFFF, L"曲げモーメント算定位置", x, y, 370, 56));
+    for (int r = 0; r < 3; ++r) {
+        const int ry = y + 12 + r * 14;
+        c.push_back(Label(kRowNames[r], x + 8, ry, 80));
+        for (int k = 0; k < 3; ++k)
+            c.push_back(Control(ControlKind::RadioButton, kSetMomentPositions[r] + static_cast<UINT>(k), kPlaces[k],
+                                x + 96 + k * 90, ry, 86, 10, WS_DISABLED | (k == 0 ? WS_GROUP : 0)));
+    }
+}
+
+const wchar_t* const kWebChoices[3] = {L"考慮する", L"ｽｶﾗｯﾌﾟ欠損を考慮する", L"考慮しない"};
+
+void RegisterSteelColumnTemplate()
+{
+    Controls c;
+    FactorGroup(c, 8, 6, true, true);
+    RadioGroup(c, L"冷間成形角形鋼管応力の割増し（地震）", IDC_SET_STKR,
+               {L"割増さない", L"内ダイヤフラムの割増率", L"通し（外）ダイヤフラムの割増率", L"STKR材の柱脚のみ割増す"},
+               8, 86, 180);
+    c.push_back(Label(L"引張断面積低減率 kAe", 196, 8, 120));
+    c.push_back(Field(IDC_SET_AREA_LOSS, 196, 20, 50));
+    c.push_back(Label(L"％   kAe＝(1.0－入力値/100)", 250, 22, 130));
+    RadioGroup(c, L"Ｈ形綱の断面係数へのウェブ考慮", IDC_SET_WEB_END, {kWebChoices[0], kWebChoices[1], kWebChoices[2]},
+               196, 38, 182);
+    c.push_back(Group(0xFFFF, L"せん断断面積低減率 kAs", 196, 94, 182, 50));
+    SetLabelledField(c, L"X方向", IDC_SET_SHEAR_LOSS_1, 204, 106, 36);
+    SetLabelledField(c, L"Ｙ方向", IDC_SET_SHEAR_LOSS_2, 204, 122, 36);
+    c.push_back(Label(L"％   kAs＝(1.0－入力値/100)", 294, 114, 80, 20));
+    MomentPositionGroup(c, 8, 152);
+    AddOkCancelHelp(c, 210, 214);
+    RegisterDialogTemplate(Page(IDD_SCLMSET, L"鉄骨造柱", CSize(386, 234), std::move(c)));
+}
+
+void RegisterSteelBeamTemplate()
+{
+    Controls c;
+    FactorGroup(c, 8, 6, false, true);
+    c.push_back(Group(0xFFFF, L"接合方法（Ｈ形鋼のみ参照されます）", 140, 6, 238, 72));
+    c.push_back(Label(L"フランジ", 196, 16, 80));
+    c.push_back(Label(L"ウェブ", 290, 16, 80));
+    const struct {
+        const wchar_t* place;
+        UINT flange, web;
+    } rows[2] = {{L"端　部", IDC_SET_FLANGE_END, IDC_SET_WEB_END_JOINT},
+                 {L"継　手", IDC_SET_FLANGE_SPLICE, IDC_SET_WEB_SPLICE}};
+    for (int r = 0; r < 2; ++r) {
+        const int ry = 30 + r * 22;
+        c.push_back(Label(rows[r].place, 148, ry, 40));
+        c.push_back(Radio(rows[r].flange, L"ボルト", 196, ry, true, 40));
+        c.push_back(Radio(rows[r].flange + 1, L"溶接", 238, ry, false, 40));
+        c.push_back(Radio(rows[r].web, L"ボルト", 290, ry, true, 40));
+        c.push_back(Radio(rows[r].web + 1, L"溶接", 332, ry, false, 40));
+    }
+    SetLabelledField(c, L"ボルト径", IDC_SET_BOLT, 8, 84, 40, 40);
+    RadioGroup(c, L"Ｈ形綱の断面係数へのウェブ考慮（端部）", IDC_SET_WEB_END,
+               {kWebChoices[0], kWebChoices[1], kWebChoices[2]}, 8, 100, 180);
+    RadioGroup(c, L"Ｈ形綱の断面係数へのウェブ考慮（継手）", IDC_SET_WEB_JOINT,
+               {kWebChoices[0], kWebChoices[1], kWebChoices[2]}, 196, 100, 182);
+    c.push_back(Group(0xFFFF, L"Ｈ形綱のせん断面積低減率 kAs", 8, 156, 370, 30));
+    SetLabelledField(c, L"端部", IDC_SET_SHEAR_LOSS_1, 16, 168, 30);
+    SetLabelledField(c, L"継手", IDC_SET_SHEAR_LOSS_2, 110, 168, 30);
+    c.push_back(Label(L"％   kAs＝(1.0－入力値/100)", 200, 170, 170));
+    c.push_back(Label(L"軸力の考慮", 8, 194, 50));
+    c.push_back(Check(IDC_SET_AXIAL_CONSIDERED, L"考慮する", 60, 194, 60));
+    c.push_back(Check(IDC_SET_LK_LB, L"lk=lb", 130, 194, 60));
+    MomentPositionGroup(c, 8, 208);
+    AddOkCancelHelp(c, 210, 270);
+    RegisterDialogTemplate(Page(IDD_SGRDSET, L"鉄骨造はり", CSize(386, 290), std::move(c)));
+}
+
+void RegisterSteelBraceTemplate()
+{
+    Controls c;
+    FactorGroup(c, 8, 6, false, false, 2, 1);
+    c.push_back(Group(0xFFFF, L"断面積低減率 kAec,kAet", 8, 56, 260, 46));
+    SetLabelledField(c, L"圧縮断面欠損率", IDC_SET_COMPRESSION_LOSS, 16, 68, 64);
+    c.push_back(Label(L"％   kAec＝(1.0－入力値/100)", 134, 70, 130));
+    SetLabelledField(c, L"引張断面欠損率", IDC_SET_TENSION_LOSS, 16, 84, 64);
+    c.push_back(Label(L"％   kAet＝(1.0－入力値/100)", 134, 86, 130));
+    AddOkCancelHelp(c, 100, 110);
+    RegisterDialogTemplate(Page(IDD_SBRCSET, L"鉄骨造ブレース", CSize(276, 130), std::move(c)));
+}
+
+void RegisterRcColumnTemplate()
+{
+    Controls c;
+    FactorGroup(c, 8, 6, true, true);
+    RadioGroup(c, L"設計用せん断力式（地震）", IDC_SET_SHEAR_FORMULA,
+               {L"QSd=QL + n・QE", L"QSd=α・ΣcMy/h'", L"QSd=min(①式、②式)"}, 196, 6, 182);
+    SetLabelledField(c, L"ｎ＝", IDC_SET_N, 204, 62, 20);
+    SetLabelledField(c, L"α＝", IDC_SET_ALPHA, 290, 62, 20);
+    c.push_back(Group(0xFFFF, L"My計算に考慮するパラメータ", 8, 86, 370, 30));
+    SetLabelledField(c, L"軸力倍率α1", IDC_SET_ALPHA1, 16, 98, 56);
+    SetLabelledField(c, L"主筋強度倍率α2", IDC_SET_ALPHA2, 190, 98, 70);
+    MomentPositionGroup(c, 8, 122);
+    AddOkCancelHelp(c, 210, 184);
+    RegisterDialogTemplate(Page(IDD_RCLMSET, L"鉄筋コンクリート造柱", CSize(386, 204), std::move(c)));
+}
+
+void RegisterRcBeamTemplate()
+{
+    Controls c;
+    FactorGroup(c, 8, 6, false, true);
+    // The axial factor is shown, never edited.
+    for (ControlTemplate& t : c)
+        if (t.id == kSetFactorX[2])
+            t.style |= WS_DISABLED;
+    RadioGroup(c, L"設計用せん断力式（地震）", IDC_SET_SHEAR_FORMULA,
+               {L"QSd = QL + n・QE", L"QSd = Qo+α・ΣBMy/l'", L"QSd = min(①式、②式)"}, 140, 6, 238);
+    SetLabelledField(c, L"ｎ＝", IDC_SET_N, 148, 62, 20);
+    SetLabelledField(c, L"α＝", IDC_SET_ALPHA, 240, 62, 20);
+    c.push_back(Group(0xFFFF, L"BMy計算に考慮するスラブ筋", 8, 86, 370, 30));
+    SetLabelledField(c, L"sAt", IDC_SET_SLAB_BARS, 16, 98, 24);
+    c.push_back(Label(L"cm^2", 94, 100, 30));
+    SetLabelledField(c, L"sσy", IDC_SET_SLAB_YIELD, 190, 98, 24);
+    c.push_back(Label(L"N/mm^2", 268, 100, 40));
+    SetLabelledField(c, L"撓み検討用倍率", IDC_SET_DEFLECTION, 8, 124, 70);
+    MomentPositionGroup(c, 8, 142);
+    AddOkCancelHelp(c, 210, 204);
+    RegisterDialogTemplate(Page(IDD_RGRDSET, L"鉄筋コンクリート造はり", CSize(386, 224), std::move(c)));
+}
+
+} // namespace
+
+void RegisterDesignSetTemplates()
+{
+    RegisterSteelColumnTemplate();
+    RegisterSteelBeamTemplate();
+    RegisterSteelBraceTemplate();
+    RegisterRcColumnTemplate();
+    RegisterRcBeamTemplate();
+}
