@@ -3,6 +3,8 @@
 #include "framework/base/TextUtil.h"
 #include "framework/gdi/DCScopes.h"
 #include "zuv_common/dxf/DxfFile.h"
+#include "zuv_common/records/Mate.h"
+#include "zuv_common/records/SectBase.h"
 #include "zuv_common/units/Units.h"
 #include "zuv_view/DrawPrimitives.h"
 #include "zuv_view/DrawingContext.h"
@@ -44,6 +46,24 @@ void GroupMarkCodes(MemberGroupMark::Kind kind, int& h, int& v)
 }
 
 } // namespace
+
+MemberGroupData MemberGroupDataOf(const CSectBase* sect, const CMate* mate, const CDLenb* ties, int tieReference,
+                                  const CString& buckling, CDLenb::SecondListEnd secondListEnd)
+{
+    MemberGroupData data;
+    data.hasSection = sect != nullptr;
+    if (sect) {
+        sect->GetHaunchLengths(data.haunch);
+        data.memberKind = sect->m_byMemberKind;
+        data.beam = sect->m_byMemberKind == CSectBase::kBeam;
+        data.steel = mate && mate->m_byMaterialKind == CMate::kSteel && sect->m_nTensionOnly == 0;
+    }
+    data.ties = ties;
+    data.tieReference = tieReference;
+    data.buckling = buckling;
+    data.secondListEnd = secondListEnd;
+    return data;
+}
 
 std::vector<MemberGroupMark> MemberGroupMarks(const MemberGroupRoute& r, const MemberGroupData& data, int design)
 {

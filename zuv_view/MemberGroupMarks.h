@@ -17,6 +17,8 @@
 #include <vector>
 
 class CDxfFile;
+class CMate;
+class CSectBase;
 class DrawingContext;
 struct DxfPoint;
 
@@ -65,6 +67,13 @@ struct MemberGroupData {
     CString buckling;              // the buckling-factor text of the display
     CDLenb::SecondListEnd secondListEnd = CDLenb::SecondListEnd::Inside;
 };
+
+// The data of a reference member with its section (null: none), the
+// section's material, its lateral-restraint record (null: none) with the
+// member's signed reference and its buckling-factor text.
+MemberGroupData MemberGroupDataOf(const CSectBase* sect, const CMate* mate, const CDLenb* ties, int tieReference,
+                                  const CString& buckling,
+                                  CDLenb::SecondListEnd secondListEnd = CDLenb::SecondListEnd::Inside);
 
 // The design display bits the marks follow (both programs' design word).
 namespace groupmarkbit {

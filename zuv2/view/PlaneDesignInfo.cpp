@@ -68,20 +68,11 @@ std::vector<MemberGroupMark> PlaneMemberGroupMarks(CZUV2Doc& doc, const MemberGr
     const CMemb* m = doc.PeekRecord<CMemb>(r.member);
     if (!m)
         return {};
-    const CSect* sect = m->GetSection(doc);
-    const CMate* mate = m->GetMaterial(doc);
-    MemberGroupData data;
-    data.hasSection = sect != nullptr;
-    if (sect) {
-        sect->GetHaunchLengths(data.haunch);
-        data.memberKind = sect->m_byMemberKind;
-        data.beam = sect->m_byMemberKind == CSect::kBeam;
-        data.steel = mate && mate->m_byMaterialKind == CMate::kSteel && sect->m_nTensionOnly == 0;
-    }
-    data.tieReference = m->lateralRestraint;
-    data.ties = m->lateralRestraint != 0 ? doc.PeekRecord<CDLenb>(std::abs(m->lateralRestraint) - 1) : nullptr;
-    data.buckling = PlaneBucklingText(doc, *m, design);
-    data.secondListEnd = CDLenb::SecondListEnd::MayReachEnd;
+    const int ref = m->lateralRestraint;
+    const MemberGroupData data = MemberGroupDataOf(m->GetSection(doc), m->GetMaterial(doc),
+                                                   ref != 0 ? doc.PeekRecord<CDLenb>(std::abs(ref) - 1) : nullptr,
+                                                   ref, PlaneBucklingText(doc, *m, design),
+                                                   CDLenb::SecondListEnd::MayReachEnd);
     return MemberGroupMarks(r, data, design);
 }
 

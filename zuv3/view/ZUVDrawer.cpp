@@ -79,19 +79,11 @@ std::vector<MemberGroupMark> MemberGroupMarks(CZUV3Doc& doc, const MemberGroupRo
     const CMemb* m = doc.PeekRecord<CMemb>(r.member);
     if (!m)
         return {};
-    const CSect* sect = m->GetSectionOf(doc);
-    const CMate* mate = m->GetMaterialOf(doc);
-    MemberGroupData data;
-    data.hasSection = sect != nullptr;
-    if (sect) {
-        sect->GetHaunchLengths(data.haunch);
-        data.memberKind = sect->m_byMemberKind;
-        data.beam = sect->m_byMemberKind == CSect::kBeam;
-        data.steel = mate && mate->m_byMaterialKind == CMate::kSteel && sect->m_nTensionOnly == 0;
-    }
-    data.tieReference = m->m_nLateralRestraint;
-    data.ties = m->m_nLateralRestraint != 0 ? doc.PeekRecord<CDLenb>(std::abs(m->m_nLateralRestraint) - 1) : nullptr;
-    data.buckling = BucklingFactorText(*m, design);
+    const int ref = m->m_nLateralRestraint;
+    const MemberGroupData data =
+        MemberGroupDataOf(m->GetSectionOf(doc), m->GetMaterialOf(doc),
+                          ref != 0 ? doc.PeekRecord<CDLenb>(std::abs(ref) - 1) : nullptr, ref,
+                          BucklingFactorText(*m, design));
     return MemberGroupMarks(r, data, design);
 }
 

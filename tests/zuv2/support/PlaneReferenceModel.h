@@ -13,7 +13,8 @@
 //   face 30 cm at its start, lateral ties every 200 cm), 7 (4-5, pinned at j
 //   behind a 50 cm rigid zone, splice 80 cm before its end), 8 (6-7,
 //   semi-rigid at i, 50000 kN cm/rad, stiffness ratios 1, 1, 2), 9 (7-8)
-//   pinned at both ends: the simple beam of 600 cm. Column 0 has the
+//   pinned at both ends: the simple beam of 600 cm; foundation beams 10
+//   (0-1) and 11 (1-2) under the lower walls. Column 0 has the
 //   buckling factors 1000 and 500; column 5 is alone in check group 3.
 //   walls over the lower bays and the upper bays (corners: the foot from
 //   left to right, then the head), one of every method: W1 braces
@@ -103,8 +104,8 @@ inline void BuildPlaneReference(zuv2::CZUV2Doc& doc)
     AddPlaneNode(doc, 600, 700, 5);
     AddPlaneNode(doc, 1200, 700, 6);
 
-    const int bars[10][3] = {{0, 3, C1}, {1, 4, C1}, {2, 5, C1}, {3, 6, C1}, {4, 7, C1},
-                             {5, 8, C1}, {3, 4, G1}, {4, 5, G1}, {6, 7, G1}, {7, 8, G1}};
+    const int bars[12][3] = {{0, 3, C1}, {1, 4, C1}, {2, 5, C1}, {3, 6, C1}, {4, 7, C1}, {5, 8, C1},
+                             {3, 4, G1}, {4, 5, G1}, {6, 7, G1}, {7, 8, G1}, {0, 1, G1}, {1, 2, G1}};
     for (const auto& b : bars)
         doc.AddMemb(CMemb(b[0], b[1], b[2], 0.005));
     auto memb = [&](int i) { return doc.PeekRecord<CMemb>(i); };

@@ -11,6 +11,7 @@
 
 #include "framework/gdi/DCScopes.h"
 #include "framework/gdi/RecordingDC.h"
+#include "tests/support/GoldenFile.h"
 #include "tests/support/ReportFiles.h"
 #include "tests/support/TestFolder.h"
 #include "tests/zuv_common/dxf/DxfEntities.h"
@@ -31,8 +32,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #ifndef ZUV2_VIEW_GOLDEN_DIR
 #error "ZUV2_VIEW_GOLDEN_DIR names the folder of the golden files"
@@ -95,24 +94,9 @@ protected:
         return dc.GetText().ToUtf8();
     }
 
-    void ExpectGolden(const std::string& name, const std::string& text)
+    static void ExpectGolden(const std::string& name, const std::string& text)
     {
-        const std::string path = std::string(ZUV2_VIEW_GOLDEN_DIR) + "/" + name;
-        if (const char* w = std::getenv("ZUV_WRITE_GOLDEN"); w && *w == '1') {
-            std::ofstream(path, std::ios::binary) << text;
-            return;
-        }
-        std::ifstream in(path, std::ios::binary);
-        ASSERT_TRUE(in) << path;
-        std::stringstream golden;
-        golden << in.rdbuf();
-        std::istringstream a(golden.str()), b(text);
-        std::string la, lb;
-        int line = 1;
-        while (std::getline(a, la) && std::getline(b, lb) && la == lb)
-            ++line;
-        EXPECT_EQ(golden.str(), text) << name << " differs from line " << line << ":\n  golden: " << la
-                                      << "\n  drawn:  " << lb;
+        ExpectGoldenBytes(text, std::string(ZUV2_VIEW_GOLDEN_DIR) + "/" + name);
     }
 
     ScriptedMessageBoxes boxes;
@@ -462,6 +446,61 @@ TEST_F(PlaneDrawing, MemberEndsRigidZonesAndPens)
     EXPECT_TRUE(dc.GetRecords().empty());
 }
 
+TEST_F(PlaneDrawing, RenderBandsInTheColourOfTheMaterialKind)
+{
+    SteelSection();
+    const int a0 = At(0, 0), a1 = At(600, 0);
+    const int m = Bar(a0, a1);
+    CMemb* memb = doc.PeekRecord<CMemb>(m);
+    memb->section = 99; // no section: a band of 10 cm in the colour of "undefined"
+    struct Case {
+        bool selected, printing;
+        COLORREF fill;
+    } cases[] = {
+        {false, false, RGB(0, 153, 153)},
+        {true, false, RGB(255, 0, 0)},
+        {false, true, RGB(109, 109, 109)}, // (2 x 0 + 4 x 153 + 153) / 7 on paper without colour
+    };
+    doc.m_nPrintFlags = 0;
+    for (const Case& c : cases) {
+        memb->SetSelected(c.selected);
+        CRecordingDC dc;
+        PlaneDrawingPass ctx(doc, dc, CRect(0, 0, 800, 600), c.printing);
+        DrawPlaneMembSolid(ctx, *memb);
+        const std::vector<const Record*> band = Calls(dc, Op::Polygon);
+        ASSERT_EQ(band.size(), 1u);
+        EXPECT_EQ(band[0]->state.brush.color, c.fill);
+        EXPECT_EQ(band[0]->state.pen.color, RGB(0, 0, 0));
+        // 5 cm either side of the axis: 1.9 units at 1:100 and 96 dpi.
+        const CPoint i = doc.PeekRecord<CNode>(a0)->m_ptScreen;
+        EXPECT_EQ(band[0]->points[0].y, i.y - 2);
+        EXPECT_EQ(band[0]->points[3].y, i.y + 2);
+    }
+}
+
+TEST_F(PlaneDrawing, SupportsInPlainPixelsForTheResultDiagrams)
+{
+    SteelSection();
+    const int n = At(0, 0, 1);
+    doc.m_ViewPos.m_nGroup[CViewPos::FrameGroup] = planebit::kFrameOn | planebit::kSupports;
+    for (const int dpi : {96, 192}) {
+        CRecordingDC dc(dpi, dpi);
+        PlaneDrawingPass ctx(doc, dc, CRect(0, 0, 1600, 1200));
+        const CPoint p = doc.PeekRecord<CNode>(n)->m_ptScreen;
+        DrawPlaneSupport(ctx, *doc.PeekRecord<CNode>(n));
+        // The base line 10 pixels left of the node whatever the device.
+        const std::vector<const Record*> lines = Calls(dc, Op::Line);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0]->points[0], CPoint(p.x - 10, p.y + 8)) << dpi;
+        dc.Clear();
+        // The node's own symbol scales with the device: 11 units of dpi / 96.
+        DrawPlaneNode(ctx, *doc.PeekRecord<CNode>(n), n);
+        const std::vector<const Record*> own = Calls(dc, Op::Line);
+        ASSERT_EQ(own.size(), 1u);
+        EXPECT_EQ(own[0]->points[0], CPoint(p.x - 11 * dpi / 96, p.y + 8 * dpi / 96)) << dpi;
+    }
+}
+
 // ---- the reference model ----
 
 class PlaneReferenceDrawing : public PlaneDrawing {
@@ -484,6 +523,47 @@ TEST_F(PlaneReferenceDrawing, FrameDrawing)
     for (int n = 1; n <= 9; ++n)
         EXPECT_NE(std::find(texts.begin(), texts.end(), CString::Formatted(L" %i", n)), texts.end()) << n;
     EXPECT_NE(std::find(texts.begin(), texts.end(), CString(L"通り芯 X1")), texts.end());
+}
+
+TEST_F(PlaneReferenceDrawing, WallFillsAndWeights)
+{
+    CRecordingDC dc;
+    {
+        PlaneDrawingPass ctx(doc, dc, CRect(0, 0, 800, 600));
+        doc.ForEachRecord<CWall>([&](CWall& w, int) { DrawPlaneWallRender(ctx, w); });
+    }
+    // Four fills (W5 has no substitute) through the foot and head corners,
+    // inverting the screen under the colour of steel.
+    const std::vector<const Record*> fills = Calls(dc, Op::Polygon);
+    ASSERT_EQ(fills.size(), 4u);
+    EXPECT_EQ(fills[0]->state.rop2, R2_NOTXORPEN);
+    EXPECT_EQ(fills[0]->state.pen.style, PS_NULL);
+    EXPECT_EQ(fills[0]->state.brush.color, doc.m_GlColor[CMate::kSteel]);
+    EXPECT_EQ(fills[0]->points.size(), 5u); // the trace comes back to its first corner
+
+    // Self weights of the load display with the factor of load 0 in "G+E".
+    doc.m_ViewPos.SetDisplayMode(10);
+    doc.m_ViewPos.m_nOutputLoad = planeref::kCombGE;
+    doc.m_ViewPos.m_nGroup[CViewPos::LoadGroup] |= planebit::kMemberWeights | planebit::kWallWeights;
+    doc.PeekRecord<CComb>(planeref::kCombGE)->m_dFactor[0] = 1.5;
+    doc.PeekRecord<CWall>(0)->m_dWeightPerArea = 0.0003; // 3 kN/m2
+    dc.Clear();
+    {
+        PlaneDrawingPass ctx(doc, dc, CRect(0, 0, 800, 600));
+        DrawPlaneSelfWeights(ctx);
+    }
+    const std::vector<CString> texts = Texts(dc);
+    ASSERT_EQ(texts.size(), 13u); // twelve members, one wall
+    EXPECT_EQ(texts[0], CString(L"0.75(kN/m)"));
+    EXPECT_EQ(texts[12], CString::Formatted(L"4.5(%s)", static_cast<const wchar_t*>(UnitSystem::Label(UnitSystem::ForcePerArea))));
+    // A case without the self-weight load shows none.
+    doc.m_ViewPos.m_nOutputLoad = planeref::kCombSS;
+    dc.Clear();
+    {
+        PlaneDrawingPass ctx(doc, dc, CRect(0, 0, 800, 600));
+        DrawPlaneSelfWeights(ctx);
+    }
+    EXPECT_TRUE(dc.GetRecords().empty());
 }
 
 TEST_F(PlaneReferenceDrawing, DesignInformation)
