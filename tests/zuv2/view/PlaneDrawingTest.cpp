@@ -401,8 +401,9 @@ TEST_F(PlaneDrawing, MemberEndsRigidZonesAndPens)
         EXPECT_EQ(lines[0]->points[0].x - i.x, c.lineStart) << c.what;
         const std::vector<const Record*> circles = Calls(dc, Op::Ellipse);
         ASSERT_EQ(circles.size(), c.circles) << c.what;
-        if (c.circles)
+        if (c.circles) {
             EXPECT_EQ(circles[0]->rect.Width(), 2 * c.circleRadius) << c.what;
+        }
         if (c.rigidPen != 0) {
             ASSERT_GE(lines.size(), 2u) << c.what;
             EXPECT_EQ(lines[1]->state.pen.color, c.rigidPen) << c.what;
@@ -499,6 +500,49 @@ TEST_F(PlaneDrawing, SupportsInPlainPixelsForTheResultDiagrams)
         ASSERT_EQ(own.size(), 1u);
         EXPECT_EQ(own[0]->points[0], CPoint(p.x - 11 * dpi / 96, p.y + 8 * dpi / 96)) << dpi;
     }
+}
+
+TEST_F(PlaneDrawing, DesignMembersAlongTheirChains)
+{
+    SteelSection();
+    // Three collinear members of 3 m in one check group, given out of order.
+    const int n0 = At(0, 0), n1 = At(300, 0), n2 = At(600, 0), n3 = At(900, 0);
+    for (const auto& [i, j] : {std::pair{n1, n2}, std::pair{n0, n1}, std::pair{n2, n3}})
+        doc.PeekRecord<CMemb>(Bar(i, j))->checkGroup = 0;
+    using namespace planebit;
+    doc.m_ViewPos.m_nGroup[CViewPos::DesignGroup] = kDesignOn | kBucklingY | kBucklingZ;
+    const std::vector<MemberGroupRoute> routes = FindPlaneMemberGroups(doc);
+    ASSERT_EQ(routes.size(), 1u);
+    EXPECT_EQ(routes[0].route, (std::vector<int>{n0, n1, n2, n3}));
+    EXPECT_DOUBLE_EQ(routes[0].length, 900);
+    const std::vector<MemberGroupMark> marks =
+        PlaneMemberGroupMarks(doc, routes[0], kDesignOn | kBucklingY | kBucklingZ);
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_EQ(marks[0].text, CString(L"2.000/2.000"));
+    EXPECT_EQ(marks[0].segment, 1); // 4.5 m: on the middle member
+    EXPECT_DOUBLE_EQ(marks[0].distance, 450);
+
+    // On the screen only while its first and last members are visible; the
+    // DXF writes it always.
+    for (const bool hidden : {false, true}) {
+        CRecordingDC dc;
+        const CRect visible = hidden ? CRect(300, 0, 800, 600) : CRect(0, 0, 800, 600);
+        PlaneDrawingPass ctx(doc, dc, visible);
+        DrawPlaneDesignInfo(ctx);
+        EXPECT_EQ(Texts(dc).size(), hidden ? 0u : 1u) << hidden;
+    }
+    CDxfFile dxf;
+    dxf.SetLineTypeScale(100);
+    PlaneDxfDrawing d(doc, dxf);
+    DrawPlaneDesignInfoDxf(d);
+    const std::vector<Entity> e = EntitiesOf(dxf.GetFileBytes());
+    const std::vector<Entity> t = Only(e, "TEXT", "design_t");
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_NEAR(t[0].Point(11).x, 4500, 1e-9);
+
+    // A closed ring has no open end and draws nothing.
+    doc.PeekRecord<CMemb>(Bar(n3, n0))->checkGroup = 0;
+    EXPECT_TRUE(FindPlaneMemberGroups(doc).empty());
 }
 
 // ---- the reference model ----
