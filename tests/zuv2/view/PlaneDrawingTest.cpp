@@ -12,6 +12,7 @@
 #include "framework/gdi/DCScopes.h"
 #include "framework/gdi/RecordingDC.h"
 #include "tests/support/GoldenFile.h"
+#include "tests/support/RecordedCalls.h"
 #include "tests/support/ReportFiles.h"
 #include "tests/support/TestFolder.h"
 #include "tests/zuv_common/dxf/DxfEntities.h"
@@ -59,22 +60,8 @@ protected:
         PlaneFrameFixture::TearDown();
     }
 
-    static std::vector<const Record*> Calls(const CRecordingDC& dc, Op op)
-    {
-        std::vector<const Record*> out;
-        for (const Record& r : dc.GetRecords())
-            if (r.op == op)
-                out.push_back(&r);
-        return out;
-    }
-    static std::vector<CString> Texts(const CRecordingDC& dc)
-    {
-        std::vector<CString> out;
-        for (const Record& r : dc.GetRecords())
-            if (r.op == Op::TextOut || r.op == Op::DrawText)
-                out.push_back(r.text);
-        return out;
-    }
+    static std::vector<const Record*> Calls(const CRecordingDC& dc, Op op) { return RecordedCalls(dc, op); }
+    static std::vector<CString> Texts(const CRecordingDC& dc) { return RecordedTexts(dc); }
 
     // A steel section (member kind) of the fixture's stiffness.
     void SteelSection(int kind = 1)
