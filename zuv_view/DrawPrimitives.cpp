@@ -138,13 +138,13 @@ void DrawDimensionLine(DrawingContext& ctx, std::span<const CPoint> stations, st
     }
 }
 
-void DrawCrossMark(DrawingContext& ctx, int x, int y)
+void DrawCrossMark(DrawingContext& ctx, int x, int y, int half)
 {
     CDC& dc = ctx.DC();
-    dc.MoveTo(x - 5, y - 5);
-    dc.LineTo(x + 5, y + 5);
-    dc.MoveTo(x - 5, y + 5);
-    dc.LineTo(x + 5, y - 5);
+    dc.MoveTo(x - half, y - half);
+    dc.LineTo(x + half, y + half);
+    dc.MoveTo(x - half, y + half);
+    dc.LineTo(x + half, y - half);
 }
 
 void DrawLine(DrawingContext& ctx, int x1, int y1, int x2, int y2)
@@ -165,6 +165,12 @@ void DrawRotatedSquareMark(DrawingContext& ctx, double angle, int x, int y)
     CPoint p[4] = {CPoint(x - 5, y - 5), CPoint(x + 5, y - 5), CPoint(x - 5, y + 5), CPoint(x + 5, y + 5)};
     RotateFourPoints(p, angle, CPoint(x, y));
     ctx.DC().Polygon(p, 4);
+}
+
+void DrawNodeGroupMark(DrawingContext& ctx, CPoint p, int r, const CString& name)
+{
+    ctx.DC().Ellipse(p.x - r, p.y - r, p.x + r, p.y + r);
+    TextOutVisible(ctx, p.x, p.y + r, name, TA_RIGHT | TA_TOP);
 }
 
 namespace {
@@ -292,22 +298,26 @@ void DrawSpringSymbol(DrawingContext& ctx, double p, double q, const CString& la
 {
     if (std::fabs(p) < kAxisTolerance && std::fabs(q) < kAxisTolerance)
         return;
+    DrawSpringSymbolAt(ctx, std::atan2(q, p) + kDrawingPi, label, x, y);
+}
+
+void DrawSpringSymbolAt(DrawingContext& ctx, double angle, const CString& label, int x, int y)
+{
     static const double kSpring[7][2] = {{3, 0}, {6, 0}, {8, 4}, {10, -4}, {12, 4}, {14, 0}, {28, 0}};
-    const double theta = std::atan2(q, p) + kDrawingPi;
-    const std::vector<CPoint> pts = PlacedPolyline(x, y, theta, ctx.Factor96(), kSpring, 7);
+    const std::vector<CPoint> pts = PlacedPolyline(x, y, angle, ctx.Factor96(), kSpring, 7);
     ctx.DC().Polyline(pts.data(), 7);
     if (!label.IsEmpty())
         TextOutVisible(ctx, pts[6].x, pts[6].y, label, TA_LEFT | TA_TOP);
 }
 
-void DrawRotSpringSymbol(DrawingContext& ctx, UINT align, const CString& label, int x, int y)
+void DrawRotSpringSymbol(DrawingContext& ctx, UINT align, const CString& label, int x, int y, bool labelBelow)
 {
     const int r = static_cast<int>(10.0f * static_cast<float>(ctx.DpiX()) / 96.0f);
     CDC& dc = ctx.DC();
     dc.Arc(x - r, y - r, x + r, y + r, x - r, y, x + r, y);
     dc.Arc(x, y - r / 2, x + r, y + r / 2, x + r, y, x, y);
     if (!label.IsEmpty())
-        TextOutVisible(ctx, x + r, y, label, align);
+        TextOutVisible(ctx, x + r, labelBelow ? y + r : y, label, align);
 }
 
 void DrawSpringLabel(DrawingContext& ctx, bool showValues, const CString& unit, int x, int y, double krx, double kry,
@@ -352,6 +362,24 @@ CSize DrawMultilineText(DrawingContext& ctx, const CString& text, UINT format, i
             line.bottom = rect.bottom;
     }
     return measure ? measured : CSize();
+}
+
+int TextEscapementAlong(CPoint a, CPoint b)
+{
+    if (a.x == b.x)
+        return 900;
+    return static_cast<int>(std::atan(static_cast<double>(b.y - a.y) / (a.x - b.x)) * 1800 / kDrawingPi);
+}
+
+CString BucklingFactorsText(double aboutY, double aboutZ, bool showY, bool showZ)
+{
+    if (showY && showZ)
+        return CString::Formatted(L"%.3f/%.3f", aboutY, aboutZ);
+    if (showY)
+        return CString::Formatted(L"%.3f", aboutY);
+    if (showZ)
+        return CString::Formatted(L"%.3f", aboutZ);
+    return CString();
 }
 
 CString SectionMaterialLabel(const CSectBase* sect, const CMate* mate, bool showSection, bool showMaterial)

@@ -43,8 +43,8 @@ void DrawCircleMark(DrawingContext& ctx, int r, int x, int y);
 // A filled square of half size h about the point.
 void DrawSquareMark(DrawingContext& ctx, int x, int y, int h);
 void DrawNodeMarker(DrawingContext& ctx, int h, int x, int y);
-// An X of +-5 device units (not scaled).
-void DrawCrossMark(DrawingContext& ctx, int x, int y);
+// An X of +-half device units (not scaled).
+void DrawCrossMark(DrawingContext& ctx, int x, int y, int half = 5);
 void DrawLine(DrawingContext& ctx, int x1, int y1, int x2, int y2);
 // Point 0 to point 1 and point 1 to point 2.
 void DrawLineStrip(DrawingContext& ctx, const CPoint points[3]);
@@ -60,6 +60,10 @@ void DrawDimensionLine(DrawingContext& ctx, std::span<const CPoint> stations, st
 // The hourglass of the lateral-restraint marks: the corners (-5, -5), (5,
 // -5), (-5, 5), (5, 5) turned about the point and filled as one polygon.
 void DrawRotatedSquareMark(DrawingContext& ctx, double angle, int x, int y);
+
+// The mark of a node of a node group: a circle of radius r about the point
+// and the group's name below it (right-top aligned at (x, y + r)).
+void DrawNodeGroupMark(DrawingContext& ctx, CPoint p, int r, const CString& name);
 
 // The support symbols at a node, in units of dpi / 96 (double precision,
 // each offset truncated), drawn with the current pen and brush: the roller
@@ -101,8 +105,14 @@ CString WeightText(double value, double factor, int quantity);
 // screen direction (p, q), its label at the far end; nothing when the axis
 // points at the viewer.
 void DrawSpringSymbol(DrawingContext& ctx, double p, double q, const CString& label, int x, int y);
-// A rotational-spring curl at the point with the label beside it.
-void DrawRotSpringSymbol(DrawingContext& ctx, UINT align, const CString& label, int x, int y);
+// The zigzag of DrawSpringSymbol pointing from the point along the angle
+// (the lead at 3, the tail ending at 28 units of Factor96), its label at the
+// far end aligned left-top when not empty.
+void DrawSpringSymbolAt(DrawingContext& ctx, double angle, const CString& label, int x, int y);
+// A rotational-spring curl at the point with the label beside it: at (x + r,
+// y) of the curl's radius r, or at (x + r, y + r) with labelBelow.
+void DrawRotSpringSymbol(DrawingContext& ctx, UINT align, const CString& label, int x, int y,
+                         bool labelBelow = false);
 // The curl with the text of the rotational constants (or without text when
 // showValues is clear); nothing when all three are 0.
 void DrawSpringLabel(DrawingContext& ctx, bool showValues, const CString& unit, int x, int y, double krx, double kry,
@@ -113,6 +123,15 @@ void DrawSpringLabel(DrawingContext& ctx, bool showValues, const CString& unit, 
 // the widest line and the summed heights. (0, 0) when drawing.
 CSize DrawMultilineText(DrawingContext& ctx, const CString& text, UINT format, int lineHeight, bool measure,
                         const CRect& rect);
+
+// Escapement (tenths of a degree) of texts along the segment from a to b
+// (device points): 900 for a vertical one, else the segment's direction
+// kept within -90..90 degrees (texts never upside down).
+int TextEscapementAlong(CPoint a, CPoint b);
+
+// The buckling length factors of the design display: "%.3f/%.3f" of both,
+// "%.3f" of the one shown, empty when neither is.
+CString BucklingFactorsText(double aboutY, double aboutZ, bool showY, bool showZ);
 
 // The section and material label of a member: the section's name ("?"
 // without a section) when showSection, then "(material)" ("(?)" without

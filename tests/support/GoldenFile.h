@@ -22,7 +22,20 @@ inline void ExpectGoldenBytes(const std::string& bytes, const std::string& golde
     std::ifstream in(goldenPath, std::ios::binary);
     const std::string expected((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ASSERT_FALSE(expected.empty()) << goldenPath;
-    EXPECT_TRUE(bytes == expected) << goldenPath << " differs from the output";
+    if (bytes == expected)
+        return;
+    // The first line that differs, to read the difference quickly.
+    size_t at = 0, start = 0;
+    int line = 1;
+    while (at < bytes.size() && at < expected.size() && bytes[at] == expected[at]) {
+        if (bytes[at++] == '\n') {
+            ++line;
+            start = at;
+        }
+    }
+    auto lineAt = [start](const std::string& s) { return s.substr(start, s.find('\n', start) - start); };
+    ADD_FAILURE() << goldenPath << " differs from the output from line " << line << ":\n  golden: "
+                  << lineAt(expected) << "\n  output: " << lineAt(bytes);
 }
 
 class UtcClock {

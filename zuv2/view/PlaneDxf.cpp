@@ -3,11 +3,17 @@
 #include "framework/base/TextUtil.h"
 #include "zuv2/document/RecordKinds.h"
 #include "zuv2/document/ZUV2Doc.h"
+#include "zuv2/model/Group.h"
 #include "zuv2/model/Memb.h"
 #include "zuv2/model/Node.h"
 #include "zuv2/model/Sect.h"
+#include "zuv2/model/Sprg.h"
+#include "zuv2/model/Wall.h"
 #include "zuv2/model/ViewPos.h"
+#include "zuv2/view/PlaneDesignInfo.h"
 #include "zuv2/view/PlaneFrameBits.h"
+#include "zuv2/view/PlaneFrameDrawing.h"
+#include "zuv2/view/PlaneMembMarks.h"
 #include "zuv_common/dxf/DxfExportCommand.h"
 #include "zuv_common/records/Mate.h"
 #include "zuv_common/units/UnitSystem.h"
@@ -22,12 +28,10 @@
 namespace zuv2 {
 
 using namespace planebit;
+using namespace planeslot;
 
 namespace {
 
-// The pen and font slots of the plane document.
-enum PlanePen { kNodePen = 0, kMembPen = 1, kRigidPen = 2, kSpringPen = 5 };
-enum PlaneFont { kNodeNumberFont = 0, kMembNumberFont = 1 };
 
 constexpr double kPlaneRigidBand = 30;
 constexpr double kPlanePinnedGap = 200;
@@ -186,7 +190,7 @@ void DrawPlaneMembDxf(PlaneDxfDrawing& d, const CMemb& memb)
                 dxf.DrawText(CString::Formatted(L"%g", rz[1] / 100.0), leftward ? 0 : 2, 3, dxflayer::memb_r,
                              dxf.GetColor(), ej);
         }
-        dxf.SetLineType(doc.m_Pen[kRigidPen].lopnStyle);
+        dxf.SetLineType(doc.m_Pen[kRigid].lopnStyle);
         if (rigid) {
             dxf.DrawWideLine(pi.x, pi.y, pj.x, pj.y, kPlaneRigidBand);
         } else {
@@ -199,7 +203,7 @@ void DrawPlaneMembDxf(PlaneDxfDrawing& d, const CMemb& memb)
     }
 
     if (memb.endCode[0] != 0 || memb.endCode[1] != 0) {
-        dxf.SetLineType(doc.m_Pen[kSpringPen].lopnStyle);
+        dxf.SetLineType(doc.m_Pen[kSpring].lopnStyle);
         const int previousLayer = dxf.GetLayer();
         dxf.SetLayer(dxflayer::mspg);
         for (int end = 0; end < 2; ++end) {
@@ -223,6 +227,108 @@ void DrawPlaneMembDxf(PlaneDxfDrawing& d, const CMemb& memb)
         if (!ratios.IsEmpty())
             dxf.DrawText(ratios, 1, 1, dxflayer::memb_a, dxf.GetColor(), mid);
     }
+}
+
+void DrawPlaneSprgDxf(PlaneDxfDrawing& d, const CSprg& sprg)
+{
+    DxfPoint p;
+    if (sprg.node < 0 || !d.NodePoint(sprg.node, p))
+        return;
+    CDxfFile& dxf = d.Dxf();
+    const bool values = (d.View().m_nGroup[CViewPos::FrameGroup] & kSpringValues) != 0;
+    const wchar_t* force = UnitSystem::Label(UnitSystem::Force);
+    const wchar_t* moment = UnitSystem::Label(UnitSystem::Moment);
+    const double uF = UnitSystem::Factor(UnitSystem::Force), uM = UnitSystem::Factor(UnitSystem::Moment);
+    if (sprg.k[0] > 0)
+        dxf.DrawSpringSymbol(values ? CString::Formatted(L"%g%s/cm", sprg.k[0] / uF, force) : CString(),
+                             dxflayer::sprg_t, p, -1, 0);
+    if (sprg.k[1] > 0)
+        dxf.DrawSpringSymbol(values ? CString::Formatted(L"%g%s/cm", sprg.k[1] / uF, force) : CString(),
+                             dxflayer::sprg_t, p, 0, 1);
+    if (sprg.k[2] > 0)
+        dxf.DrawRotSpringSymbol(values ? CString::Formatted(L"%g%s/rad", sprg.k[2] / uM, moment) : CString(),
+                                dxflayer::sprg_t, p);
+}
+
+void DrawPlaneGroupDxf(PlaneDxfDrawing& d, const CGroup& group)
+{
+    CZUV2Doc& doc = d.Doc();
+    if (group.CheckNodes(doc) == 0)
+        return;
+    CDxfFile& dxf = d.Dxf();
+    const double height = dxf.GetTextHeight();
+    dxf.SetTextHeight(36);
+    for (int k = 0; k < group.m_Nodes.GetSize(); ++k) {
+        DxfPoint p;
+        if (d.NodePoint(static_cast<int>(group.m_Nodes[k]), p))
+            dxf.DrawNodeGroupMark(group.GetName(), dxflayer::group_t, p);
+    }
+    dxf.SetTextHeight(height);
+}
+
+namespace {
+
+// The drawing points of a wall's four corners and their mean; false unless
+// the corners are distinct.
+bool PlaneWallCornersDxf(PlaneDxfDrawing& d, const CWall& wall, DxfPoint c[4], DxfPoint& centre)
+{
+    if (!wall.HasDistinctCorners(d.Doc()))
+        return false;
+    centre = {0, 0, 0};
+    for (int k = 0; k < 4; ++k) {
+        if (!d.NodePoint(wall.m_nCorner[k], c[k]))
+            return false;
+        centre.x += c[k].x / 4;
+        centre.y += c[k].y / 4;
+    }
+    return true;
+}
+
+} // namespace
+
+void DrawPlaneWallDxf(PlaneDxfDrawing& d, const CWall& wall)
+{
+    CZUV2Doc& doc = d.Doc();
+    CDxfFile& dxf = d.Dxf();
+    DxfPoint c[4], centre;
+    if (!PlaneWallCornersDxf(d, wall, c, centre))
+        return;
+    const int frame = d.View().m_nGroup[CViewPos::FrameGroup];
+    if ((frame & kFrameOn) && (frame & kWallNames)) {
+        CString text = wall.GetName();
+        if ((frame & kMaterialLabel) && wall.m_byMethod != WallFields::kNone)
+            text += doc.PeekRecord<CMate>(wall.m_nMaterial) ? L"(" + wall.GetMateName(doc) + L")" : CString(L"(?)");
+        dxf.DrawText(text, 1, 1, dxflayer::wall_t, dxf.GetColor(), centre);
+    }
+    if (wall.m_byMethod == WallFields::kNone)
+        return;
+    const int lt = dxf.GetLineType(), colour = dxf.GetColor();
+    if (wall.IsElementMethod()) {
+        dxf.WriteLine(dxflayer::wall, lt, colour, Between(c[0], c[1], 0.5), Between(c[2], c[3], 0.5));
+    } else {
+        dxf.WriteLine(dxflayer::wall, lt, colour, c[0], c[3]);
+        dxf.WriteLine(dxflayer::wall, lt, colour, c[1], c[2]);
+    }
+}
+
+void DrawPlaneMembWeightLabelDxf(PlaneDxfDrawing& d, const CMemb& memb, double factor)
+{
+    DxfPoint pi, pj;
+    if (!d.NodePoint(memb.nodeI, pi) || !d.NodePoint(memb.nodeJ, pj) || (pi.x == pj.x && pi.y == pj.y))
+        return;
+    CDxfFile& dxf = d.Dxf();
+    dxf.DrawText(WeightText(memb.weight, factor, UnitSystem::ForcePerLength), 1, 1, dxflayer::mload_t,
+                 dxf.GetColor(), {pj.x - 0.25 * (pj.x - pi.x), pj.y - 0.25 * (pj.y - pi.y), 0});
+}
+
+void DrawPlaneWallWeightTextDxf(PlaneDxfDrawing& d, const CWall& wall, double factor)
+{
+    DxfPoint c[4], centre;
+    if (!PlaneWallCornersDxf(d, wall, c, centre))
+        return;
+    CDxfFile& dxf = d.Dxf();
+    dxf.DrawText(WeightText(wall.m_dWeightPerArea, factor, UnitSystem::ForcePerArea), 1, 1, dxflayer::mload_t,
+                 dxf.GetColor(), centre);
 }
 
 namespace {
@@ -262,12 +368,69 @@ void DrawPlaneDxf(CZUV2Doc& doc, CDxfFile& dxf)
     dxf.SetExportDefaults();
 
     const int lineType = dxf.GetLineType();
-    if (doc.GetRecordCount<CMemb>() > 0) {
-        PlaneDxfStep(doc, dxf, kMembPen, kMembNumberFont, 4);
-        doc.ForEachRecord<CMemb>([&](const CMemb& m, int) { DrawPlaneMembDxf(d, m); });
+    const int loads = view.m_nGroup[CViewPos::LoadGroup];
+    double weightFactor = 1;
+    if ((loads & kFrameOn) && (loads & (kMemberWeights | kWallWeights)) && PlaneSelfWeightFactor(doc, weightFactor)) {
+        PlaneDxfStep(doc, dxf, kLoad, kLoadFont, 6);
+        if (loads & kMemberWeights)
+            doc.ForEachRecord<CMemb>([&](const CMemb& m, int) {
+                if (m.weight != 0)
+                    DrawPlaneMembWeightLabelDxf(d, m, weightFactor);
+            });
+        if ((loads & kWallWeights) && (loads & kWallWeightText))
+            doc.ForEachRecord<CWall>([&](const CWall& w, int) {
+                if (w.m_dWeightPerArea != 0)
+                    DrawPlaneWallWeightTextDxf(d, w, weightFactor);
+            });
         dxf.SetLineType(lineType);
     }
-    PlaneDxfStep(doc, dxf, kNodePen, kNodeNumberFont, 3);
+    const int frame = view.m_nGroup[CViewPos::FrameGroup];
+    if (frame & kFrameOn) {
+        if (doc.GetRecordCount<CSprg>() > 0) {
+            PlaneDxfStep(doc, dxf, kSpring, kSpringFont, 6);
+            dxf.SetLayer(dxflayer::sprg);
+            doc.ForEachRecord<CSprg>([&](const CSprg& s, int) { DrawPlaneSprgDxf(d, s); });
+            dxf.SetLineType(lineType);
+        }
+        if (doc.GetRecordCount<CGroup>() > 0 && (frame & kGroups)) {
+            dxf.SetLayer(dxflayer::group);
+            dxf.SetColor(4);
+            dxf.SetTextHeight(3.5 * std::abs(doc.m_Font[kGroupFont].lfHeight));
+            doc.ForEachRecord<CGroup>([&](const CGroup& g, int) { DrawPlaneGroupDxf(d, g); });
+        }
+        if (doc.GetRecordCount<CNode>() > 0) {
+            PlaneDxfStep(doc, dxf, kDimension, kDimensionFont, 1);
+            dxf.SetLayer(dxflayer::span);
+            if (frame & kDimensionX) {
+                dxf.SetTextRotation(0);
+                DrawPlaneGridLinesXDxf(d, 10.0 * view.m_nLength[CViewPos::DimOffsetZ]);
+            }
+            if (frame & kDimensionZ) {
+                dxf.SetTextRotation(90);
+                DrawPlaneGridLinesZDxf(d, 10.0 * view.m_nLength[CViewPos::DimOffsetX]);
+            }
+            dxf.SetLineType(lineType);
+        }
+    }
+    if (doc.GetRecordCount<CWall>() > 0) {
+        dxf.SetTextRotation(0);
+        PlaneDxfStep(doc, dxf, kWall, kWallFont, 3);
+        doc.ForEachRecord<CWall>([&](const CWall& w, int) { DrawPlaneWallDxf(d, w); });
+        dxf.SetLineType(lineType);
+    }
+    if (doc.GetRecordCount<CMemb>() > 0) {
+        PlaneDxfStep(doc, dxf, kMemb, kMembFont, 4);
+        const bool design = (view.m_nGroup[CViewPos::DesignGroup] & kDesignOn) != 0;
+        doc.ForEachRecord<CMemb>([&](const CMemb& m, int) {
+            DrawPlaneMembDxf(d, m);
+            if (design)
+                DrawPlaneMembInfoDxf(d, m);
+        });
+        if (design)
+            DrawPlaneDesignInfoDxf(d);
+        dxf.SetLineType(lineType);
+    }
+    PlaneDxfStep(doc, dxf, kNode, kNodeFont, 3);
     dxf.SetTextRotation(0);
     doc.ForEachRecord<CNode>([&](const CNode& node, int index) { DrawPlaneNodeDxf(d, node, index); });
     dxf.SetLineType(lineType);

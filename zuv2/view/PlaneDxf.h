@@ -12,8 +12,11 @@
 
 namespace zuv2 {
 
+class CGroup;
 class CMemb;
 class CNode;
+class CSprg;
+class CWall;
 class CViewPos;
 class CZUV2Doc;
 
@@ -40,6 +43,19 @@ void DrawPlaneNodeDxf(PlaneDxfDrawing& d, const CNode& node, int index);
 // The member line on the layer of its section's kind, with (frame drawing
 // on) its labels, rigid zones, end marks and stiffness ratios.
 void DrawPlaneMembDxf(PlaneDxfDrawing& d, const CMemb& memb);
+
+// The spring symbols of a node's constants, with their values (frame bit 5)
+// on "sprg_t".
+void DrawPlaneSprgDxf(PlaneDxfDrawing& d, const CSprg& sprg);
+// A circle and the group's name at each node of a valid list.
+void DrawPlaneGroupDxf(PlaneDxfDrawing& d, const CGroup& group);
+// The wall's substitute on layer "wall" and its name (frame bit 12) at the
+// mean of its corners.
+void DrawPlaneWallDxf(PlaneDxfDrawing& d, const CWall& wall);
+// The self-weight labels: a member's per length at a quarter of the way
+// from node j, a wall's per area at its centre, on "mload_t".
+void DrawPlaneMembWeightLabelDxf(PlaneDxfDrawing& d, const CMemb& memb, double factor);
+void DrawPlaneWallWeightTextDxf(PlaneDxfDrawing& d, const CWall& wall, double factor);
 
 // Draws the whole export into the writer: its line type scale becomes the
 // view's scale denominator, its extents those of the model with room for

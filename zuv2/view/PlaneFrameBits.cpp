@@ -30,6 +30,16 @@ CString PlaneEndSpringText(double spring)
                               static_cast<const wchar_t*>(UnitSystem::Label(UnitSystem::Moment)));
 }
 
+CString PlaneBucklingText(ModelContext& model, const CMemb& memb, int designFlags)
+{
+    const CSect* sect = memb.GetSection(model);
+    const CMate* mate = memb.GetMaterial(model);
+    if (!sect || !mate || mate->m_byMaterialKind != CMate::kSteel || sect->m_nTensionOnly != 0)
+        return CString();
+    return BucklingFactorsText(memb.buckling[0] / 1000.0, memb.buckling[1] / 1000.0, (designFlags & kBucklingY) != 0,
+                               (designFlags & kBucklingZ) != 0);
+}
+
 bool IsPlaneRigidMember(const CMemb& memb, int frameFlags)
 {
     return (frameFlags & kRigidWhenStiff) && memb.ratio[2] >= 30;

@@ -16,8 +16,6 @@ void GroupDrawer::Draw(const CGroup& group)
         const CNode* node = doc.PeekRecord<CNode>(static_cast<int>(group.m_Nodes[k]));
         if (!node || !node->IsDisplayed() || !m_ctx.InVisible(node->m_ptScreen))
             continue;
-        const CPoint p = node->m_ptScreen;
-        m_ctx.DC().Ellipse(p.x - r, p.y - r, p.x + r, p.y + r);
-        TextOutVisible(m_ctx, p.x, p.y + r, group.GetName(), TA_RIGHT | TA_TOP);
+        DrawNodeGroupMark(m_ctx, node->m_ptScreen, r, group.GetName());
     }
 }

@@ -33,13 +33,6 @@ int DesignFlags(const DrawContext& ctx) { return ctx.View().m_nGroup[CViewPos::D
 
 // ---- geometry shared by the screen and DXF forms ----
 
-int TextEscapementAlong(CPoint a, CPoint b)
-{
-    if (a.x == b.x)
-        return 900;
-    return static_cast<int>(std::atan(static_cast<double>(b.y - a.y) / (a.x - b.x)) * 1800 / kDrawingPi);
-}
-
 CString RigidZoneText(int aboutY, int aboutZ)
 {
     if (aboutY != 0 && aboutY == aboutZ)
@@ -60,14 +53,8 @@ CString SectionMaterialText(ModelContext& model, const CMemb& memb, int frameFla
 
 CString BucklingFactorText(const CMemb& memb, int designFlags)
 {
-    const double y = memb.m_nBucklingFactor[0] / 1000.0, z = memb.m_nBucklingFactor[1] / 1000.0;
-    if ((designFlags & kBucklingY) && (designFlags & kBucklingZ))
-        return CString::Formatted(L"%.3f/%.3f", y, z);
-    if (designFlags & kBucklingY)
-        return CString::Formatted(L"%.3f", y);
-    if (designFlags & kBucklingZ)
-        return CString::Formatted(L"%.3f", z);
-    return CString();
+    return BucklingFactorsText(memb.m_nBucklingFactor[0] / 1000.0, memb.m_nBucklingFactor[1] / 1000.0,
+                               (designFlags & kBucklingY) != 0, (designFlags & kBucklingZ) != 0);
 }
 
 CString StiffnessRatioText(const CMemb& memb)

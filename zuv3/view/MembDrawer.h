@@ -85,10 +85,6 @@ constexpr int kGroupNumber = 1 << 9;
 // The text id of the lateral-restraint spacing that does not fit.
 constexpr unsigned kLateralTooLongText = 3162;
 
-// Escapement (tenths of a degree) of texts along the segment from a to b
-// (device points): 900 for a vertical one, else the segment's direction
-// kept within -90..90 degrees (texts never upside down).
-int TextEscapementAlong(CPoint a, CPoint b);
 // The rigid-zone text of an end: "%g" when both values (hundredths of a
 // cm) are equal and not 0, "%g/%g" when either is not 0, else empty.
 CString RigidZoneText(int aboutY, int aboutZ);

@@ -18,41 +18,23 @@
 namespace {
 
 constexpr int kMemberFont = 1;
-constexpr unsigned kLateralTooLong = 3162;
-// Design display bits (display group 6).
-constexpr int kBucklingBits = (1 << 1) | (1 << 2);
-constexpr int kFaceY = 1 << 3;
-constexpr int kFaceZ = 1 << 4;
-constexpr int kSplices = 1 << 5;
-constexpr int kHaunches = 1 << 6;
-constexpr int kTies = 1 << 7;
 
-
-// The end values of a member at the given node: face positions about y and
-// z and the splice position.
-void EndValuesAt(const CMemb& m, int node, int& faceY, int& faceZ, int& splice)
-{
-    const int e = m.m_nNodeI == node ? 0 : 1;
-    faceY = m.m_nFaceY[e];
-    faceZ = m.m_nFaceZ[e];
-    splice = e == 0 ? m.m_nSpliceI : m.m_nSpliceJ;
-}
-
-UINT MarkAlignment(MemberGroupMark::Kind kind)
-{
-    switch (kind) {
-    case MemberGroupMark::Buckling: return TA_CENTER | TA_BOTTOM;
-    case MemberGroupMark::FaceYStart: return TA_LEFT | TA_TOP;
-    case MemberGroupMark::FaceYEnd: return TA_RIGHT | TA_TOP;
-    case MemberGroupMark::FaceZStart:
-    case MemberGroupMark::SpliceStart:
-    case MemberGroupMark::HaunchStart: return TA_LEFT | TA_BOTTOM;
-    case MemberGroupMark::FaceZEnd:
-    case MemberGroupMark::SpliceEnd:
-    case MemberGroupMark::HaunchEnd: return TA_RIGHT | TA_BOTTOM;
-    default: return TA_LEFT | TA_TOP;
+// The route search's view of the three-dimensional model.
+struct ZuvGroupRouteModel {
+    CZUV3Doc& doc;
+    int MemberCount() const { return doc.m_ZUV.m_nMemb; }
+    int NodeCount() const { return doc.m_ZUV.m_nNode; }
+    const CMemb* Member(int i) const { return doc.PeekRecord<CMemb>(i); }
+    double NodeDistance(int a, int b) const { return NodeDistanceCm(doc, a, b); }
+    void NodePath(int a, int b, std::vector<int>& nodes) const { doc.GetNodePath(a, b, nodes); }
+    int FindMember(int a, int b) const
+    {
+        const CMemb* m = doc.FindMembByNodes(a, b);
+        return m ? m->m_nNumber : -1;
     }
-}
+    double MemberLength(int i) const { return doc.PeekRecord<CMemb>(i)->GetLength(doc); }
+};
+
 
 } // namespace
 
@@ -88,145 +70,21 @@ std::vector<int> DimensionStations(const CZUV3Doc& doc, int axis)
 
 std::vector<MemberGroupRoute> FindMemberGroupRoutes(CZUV3Doc& doc)
 {
-    std::vector<MemberGroupRoute> routes;
-    const int M = doc.m_ZUV.m_nMemb, N = doc.m_ZUV.m_nNode;
-    std::vector<char> done(static_cast<size_t>(M > 0 ? M : 0), 0);
-    std::vector<int> uses(static_cast<size_t>(N > 0 ? N : 0), 0);
-    auto count = [&](int node) {
-        if (node >= 0 && node < N)
-            ++uses[static_cast<size_t>(node)];
-    };
-    for (int i = 0; i < M; ++i) {
-        CMemb* m = doc.PeekRecord<CMemb>(i);
-        if (!m || done[static_cast<size_t>(i)] || m->m_nDesignGroup < 0)
-            continue;
-        const int group = m->m_nDesignGroup;
-        std::fill(uses.begin(), uses.end(), 0);
-        done[static_cast<size_t>(i)] = 1;
-        count(m->m_nNodeI);
-        count(m->m_nNodeJ);
-        MemberGroupRoute r;
-        r.member = i;
-        r.length = NodeDistanceCm(doc, m->m_nNodeI, m->m_nNodeJ);
-        for (int k = 0; k < M; ++k) {
-            CMemb* other = doc.PeekRecord<CMemb>(k);
-            if (!other || done[static_cast<size_t>(k)] || other->m_nDesignGroup != group)
-                continue;
-            done[static_cast<size_t>(k)] = 1;
-            count(other->m_nNodeI);
-            count(other->m_nNodeJ);
-            r.length += NodeDistanceCm(doc, other->m_nNodeI, other->m_nNodeJ);
-        }
-        int found = 0;
-        for (int n = 0; n < N && found < 2; ++n)
-            if (uses[static_cast<size_t>(n)] == 1)
-                r.ends[found++] = n;
-        if (found < 2)
-            continue;
-        doc.GetNodePath(r.ends[0], r.ends[1], r.route);
-        if (r.route.size() < 2)
-            continue;
-        const size_t last = r.route.size() - 1;
-        const CMemb* first = doc.FindMembByNodes(r.route[0], r.route[1]);
-        const CMemb* end = doc.FindMembByNodes(r.route[last - 1], r.route[last]);
-        if (!first || !end)
-            continue;
-        r.firstMember = first->m_nNumber;
-        r.lastMember = end->m_nNumber;
-        EndValuesAt(*first, r.route[0], r.faceYStart, r.faceZStart, r.spliceStart);
-        EndValuesAt(*end, r.route[last], r.faceYEnd, r.faceZEnd, r.spliceEnd);
-        double at = 0;
-        for (size_t k = 0; k < last; ++k) {
-            const CMemb* s = doc.FindMembByNodes(r.route[k], r.route[k + 1]);
-            if (!s)
-                break;
-            at += s->GetLength(doc);
-            r.segmentMembers.push_back(s->m_nNumber);
-            r.segmentEnds.push_back(at);
-        }
-        routes.push_back(std::move(r));
-    }
-    return routes;
+    ZuvGroupRouteModel model{doc};
+    return FindMemberGroupRoutes(model);
 }
 
 std::vector<MemberGroupMark> MemberGroupMarks(CZUV3Doc& doc, const MemberGroupRoute& r, int design)
 {
-    std::vector<MemberGroupMark> marks;
     const CMemb* m = doc.PeekRecord<CMemb>(r.member);
     if (!m)
-        return marks;
-    const double L = r.length;
-    const CSect* sect = m->GetSectionOf(doc);
-    const CMate* mate = m->GetMaterialOf(doc);
-    double haunch[2] = {0, 0};
-    if (sect)
-        sect->GetHaunchLengths(haunch);
-    const CDLenb* ties = m->m_nLateralRestraint != 0 ? doc.PeekRecord<CDLenb>(std::abs(m->m_nLateralRestraint) - 1)
-                                                     : nullptr;
-    double y[8] = {}, z[4] = {};
-    int ny = 0, nz = 0;
-    bool tiesFit = false;
-    if (sect && ties)
-        tiesFit = ties->GetSegments(y, z, ny, nz, sect->m_byMemberKind, m->m_nLateralRestraint, L);
-    const bool beam = sect && sect->m_byMemberKind == CSect::kBeam;
-    const bool steel = sect && mate && mate->m_byMaterialKind == CMate::kSteel && sect->m_nTensionOnly == 0;
-
-    double tieY = 0, tieZ = 0;
-    int nextY = 0, nextZ = 0;
-    double R = 0;
-    for (size_t k = 0; k < r.segmentEnds.size(); ++k) {
-        const int seg = static_cast<int>(k);
-        const double S = r.segmentEnds[k];
-        auto add = [&](MemberGroupMark::Kind kind, double d, const CString& text) {
-            if (R < d && d <= S)
-                marks.push_back({kind, seg, d, text});
-        };
-        auto value = [](int v) { return CString::Formatted(L"%g", v / 100.0); };
-        if ((design & kBucklingBits) && steel)
-            add(MemberGroupMark::Buckling, L / 2, BucklingFactorText(*m, design));
-        if (design & kFaceY) {
-            if (r.faceYStart != 0)
-                add(MemberGroupMark::FaceYStart, r.faceYStart / 100.0, value(r.faceYStart));
-            if (r.faceYEnd != 0)
-                add(MemberGroupMark::FaceYEnd, L - r.faceYEnd / 100.0, value(r.faceYEnd));
-        }
-        if (design & kFaceZ) {
-            if (r.faceZStart != 0)
-                add(MemberGroupMark::FaceZStart, r.faceZStart / 100.0, value(r.faceZStart));
-            if (r.faceZEnd != 0)
-                add(MemberGroupMark::FaceZEnd, L - r.faceZEnd / 100.0, value(r.faceZEnd));
-        }
-        if (design & kSplices) {
-            if (r.spliceStart != 0)
-                add(MemberGroupMark::SpliceStart, r.spliceStart / 100.0, L"J:" + value(r.spliceStart));
-            if (r.spliceEnd != 0)
-                add(MemberGroupMark::SpliceEnd, L - r.spliceEnd / 100.0, L"J:" + value(r.spliceEnd));
-        }
-        if ((design & kHaunches) && sect) {
-            if (haunch[0] != 0)
-                add(MemberGroupMark::HaunchStart, haunch[0], CString::Formatted(L"H:%g", haunch[0]));
-            if (haunch[1] != 0)
-                add(MemberGroupMark::HaunchEnd, L - haunch[1], CString::Formatted(L"H:%g", haunch[1]));
-        }
-        if ((design & kTies) && sect && ties) {
-            if (!tiesFit) {
-                marks.push_back({MemberGroupMark::TiesDoNotFit, seg, (R + S) / 2, LoadResString(kLateralTooLong)});
-            } else {
-                auto advance = [&](const double* spacing, int n, int& next, double& at, MemberGroupMark::Kind kind) {
-                    while (next < n && spacing[next] != 0 && at + spacing[next] <= S &&
-                           (beam || at + spacing[next] <= L)) {
-                        at += spacing[next++];
-                        marks.push_back({kind, seg, at, CString()});
-                    }
-                };
-                advance(y, ny, nextY, tieY, MemberGroupMark::TieY);
-                if (!beam)
-                    advance(z, nz, nextZ, tieZ, MemberGroupMark::TieZ);
-            }
-        }
-        R = S;
-    }
-    return marks;
+        return {};
+    const int ref = m->m_nLateralRestraint;
+    const MemberGroupData data =
+        MemberGroupDataOf(m->GetSectionOf(doc), m->GetMaterialOf(doc),
+                          ref != 0 ? doc.PeekRecord<CDLenb>(std::abs(ref) - 1) : nullptr, ref,
+                          BucklingFactorText(*m, design));
+    return MemberGroupMarks(r, data, design);
 }
 
 // ---- screen forms ----
@@ -319,36 +177,18 @@ void ZUVDrawer::DrawFrame()
             continue;
         const CSect* sect = own->GetSectionOf(doc);
         const bool beam = sect && sect->m_byMemberKind == CSect::kBeam;
-        const std::vector<MemberGroupMark> marks = MemberGroupMarks(doc, r, design);
+        std::vector<CPoint> points;
+        for (size_t k = 0; k <= r.segmentEnds.size() && k < r.route.size(); ++k)
+            points.push_back(doc.PeekRecord<CNode>(r.route[k])->m_ptScreen);
+        std::vector<double> turns;
         for (size_t k = 0; k < r.segmentEnds.size(); ++k) {
-            const CPoint a = doc.PeekRecord<CNode>(r.route[k])->m_ptScreen;
-            const CPoint b = doc.PeekRecord<CNode>(r.route[k + 1])->m_ptScreen;
-            const double R = k == 0 ? 0.0 : r.segmentEnds[k - 1], S = r.segmentEnds[k];
-            CFont turned;
-            MakeDrawingFont(m_ctx, doc.m_Font[kMemberFont], turned, TextEscapementAlong(a, b));
-            ScopedSelect<CFont> selectFont(dc, &turned);
             const CMemb* s = doc.PeekRecord<CMemb>(r.segmentMembers[k]);
             CPoint si, sj;
             double turn = 0;
             if (s && MembDrawer::GetScreenEnds(doc, *s, si, sj))
                 turn = std::atan2(static_cast<double>(sj.y - si.y), static_cast<double>(sj.x - si.x));
-            for (const MemberGroupMark& mk : marks) {
-                if (mk.segment != static_cast<int>(k))
-                    continue;
-                const double t = S > R ? (mk.distance - R) / (S - R) : 0;
-                const CPoint p(a.x + static_cast<int>(t * (b.x - a.x)), a.y + static_cast<int>(t * (b.y - a.y)));
-                if (mk.kind == MemberGroupMark::TieY || mk.kind == MemberGroupMark::TieZ) {
-                    const bool z = mk.kind == MemberGroupMark::TieZ;
-                    if (beam) {
-                        DrawRotatedSquareMark(m_ctx, turn, p.x, p.y);
-                    } else {
-                        ScopedStock brush(dc, z ? GRAY_BRUSH : HOLLOW_BRUSH);
-                        DrawRotatedSquareMark(m_ctx, turn + (z ? kDrawingPi / 2 : 0.0), p.x, p.y);
-                    }
-                } else {
-                    DrawLabelVisible(m_ctx, MarkAlignment(mk.kind), mk.text, p.x, p.y);
-                }
-            }
+            turns.push_back(turn);
         }
+        DrawMemberGroupMarks(m_ctx, doc.m_Font[kMemberFont], r, MemberGroupMarks(doc, r, design), beam, points, turns);
     }
 }

@@ -11,6 +11,7 @@
 #include "framework/base/Geometry.h"
 #include "framework/base/String.h"
 #include "framework/gdi/GdiTypes.h"
+#include "zuv_view/MemberGroupMarks.h"
 
 #include <vector>
 
@@ -47,41 +48,11 @@ bool HasDimensionLine(const CZUV3Doc& doc, int axis);
 // every next coordinate of a displayed node.
 std::vector<int> DimensionStations(const CZUV3Doc& doc, int axis);
 
-// One design member (a member group) with its route along the members.
-struct MemberGroupRoute {
-    int member = -1;         // the group's first member (its data are used)
-    int ends[2] = {-1, -1};  // the end nodes, lower first
-    double length = 0;       // L: the summed length of the group's members, cm
-    std::vector<int> route;  // node indices from the lower end to the higher
-    int firstMember = -1, lastMember = -1;
-    // The members of the route's segments and the distance (cm) from the
-    // route's start at the end of each (a segment without a member ends the
-    // route there).
-    std::vector<int> segmentMembers;
-    std::vector<double> segmentEnds;
-    // Face positions about y and z and the splice position (hundredths of a
-    // cm) at the route's first node and at its last node.
-    int faceYStart = 0, faceZStart = 0, spliceStart = 0;
-    int faceYEnd = 0, faceZEnd = 0, spliceEnd = 0;
-};
 // The member groups of the model, each with its route; groups without two
 // ends used once, without a route or without members at the route's ends
 // are left out.
 std::vector<MemberGroupRoute> FindMemberGroupRoutes(CZUV3Doc& doc);
 
-// A mark of a group: what it shows, the segment it stands on and its
-// distance from the route's start (cm; the segment's middle for the note
-// that the ties do not fit).
-struct MemberGroupMark {
-    enum Kind {
-        Buckling, FaceYStart, FaceYEnd, FaceZStart, FaceZEnd, SpliceStart, SpliceEnd, HaunchStart, HaunchEnd,
-        TieY, TieZ, TiesDoNotFit
-    };
-    Kind kind;
-    int segment;
-    double distance;
-    CString text;
-};
 // The marks of a group for the design display word, segment by segment in
 // drawing order.
 std::vector<MemberGroupMark> MemberGroupMarks(CZUV3Doc& doc, const MemberGroupRoute& route, int designFlags);

@@ -730,3 +730,9 @@ void CDxfFile::DrawSpringLabel(const CString& unit, bool values, int labelLayer,
     const CString label = values ? SpringConstantsText(krx, kry, krz, unit) : CString();
     DrawRotSpringSymbol(label, labelLayer, at);
 }
+
+void CDxfFile::DrawNodeGroupMark(const CString& name, int textLayer, const DxfPoint& at)
+{
+    WriteCircle(1, at, 100);
+    DrawText(name, 2, 3, textLayer, 2, {at.x, at.y - 100, at.z});
+}

@@ -189,6 +189,11 @@ public:
     void DrawSpringLabel(const CString& unit, bool values, int labelLayer, const DxfPoint& at, double krx,
                          double kry, double krz);
 
+    // The mark of a node of a node group: a circle of radius 100 about the
+    // point and the name 100 below it (right and top aligned, colour 2) on
+    // the text layer.
+    void DrawNodeGroupMark(const CString& name, int textLayer, const DxfPoint& at);
+
     // ---- The file ----
 
     // The first failure so far (a text that cannot be written).

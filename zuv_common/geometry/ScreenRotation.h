@@ -11,3 +11,6 @@ constexpr double kDrawingPi = 3.14159265358979;
 // Turns four device points about the centre by the angle (radians): in
 // device coordinates a positive angle turns clockwise as seen.
 void RotateFourPoints(CPoint points[4], double angle, CPoint centre);
+// The same for count points (nothing for a count of 0 or less); each
+// coordinate is truncated by itself.
+void RotateScreenPoints(CPoint* points, int count, double angle, CPoint centre);

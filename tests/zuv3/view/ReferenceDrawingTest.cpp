@@ -7,6 +7,7 @@
 #include "ViewTestSupport.h"
 
 #include "framework/base/File.h"
+#include "tests/support/GoldenFile.h"
 #include "zuv3/loads/DetailStrs.h"
 #include "zuv3/model/Strs.h"
 #include "zuv3/view/DetailStrsDrawer.h"
@@ -15,8 +16,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #ifndef ZUV3_VIEW_GOLDEN_DIR
 #error "ZUV3_VIEW_GOLDEN_DIR names the folder of the golden files"
@@ -48,25 +47,9 @@ protected:
     }
 
     // Compares a recording with its golden file, or writes the file.
-    void ExpectGolden(const std::string& name, const std::string& text)
+    static void ExpectGolden(const std::string& name, const std::string& text)
     {
-        const std::string path = std::string(ZUV3_VIEW_GOLDEN_DIR) + "/" + name;
-        if (const char* w = std::getenv("ZUV_WRITE_GOLDEN"); w && *w == '1') {
-            std::ofstream(path, std::ios::binary) << text;
-            return;
-        }
-        std::ifstream in(path, std::ios::binary);
-        ASSERT_TRUE(in) << path;
-        std::stringstream golden;
-        golden << in.rdbuf();
-        // The first differing line, to read the difference quickly.
-        std::istringstream a(golden.str()), b(text);
-        std::string la, lb;
-        int line = 1;
-        while (std::getline(a, la) && std::getline(b, lb) && la == lb)
-            ++line;
-        EXPECT_EQ(golden.str(), text) << name << " differs from line " << line << ":\n  golden: " << la
-                                      << "\n  drawn:  " << lb;
+        ExpectGoldenBytes(text, std::string(ZUV3_VIEW_GOLDEN_DIR) + "/" + name);
     }
 };
 

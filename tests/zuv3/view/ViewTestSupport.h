@@ -8,6 +8,7 @@
 #include "analysis/EngineTestModel.h"
 #include "framework/base/Services.h"
 #include "framework/gdi/RecordingDC.h"
+#include "tests/support/RecordedCalls.h"
 #include "zuv3/document/RecordKinds.h"
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv_common/records/Mate.h"
@@ -65,23 +66,9 @@ protected:
     int Member(int i, int j, int section = 0) { return EngineModel::Member(i, j, section); }
 
     // The calls of one kind, in order.
-    static std::vector<const Record*> Calls(const CRecordingDC& dc, Op op)
-    {
-        std::vector<const Record*> out;
-        for (const Record& r : dc.GetRecords())
-            if (r.op == op)
-                out.push_back(&r);
-        return out;
-    }
+    static std::vector<const Record*> Calls(const CRecordingDC& dc, Op op) { return RecordedCalls(dc, op); }
     // The texts written by TextOut and DrawText, in order.
-    static std::vector<CString> Texts(const CRecordingDC& dc)
-    {
-        std::vector<CString> out;
-        for (const Record& r : dc.GetRecords())
-            if (r.op == Op::TextOut || r.op == Op::DrawText)
-                out.push_back(r.text);
-        return out;
-    }
+    static std::vector<CString> Texts(const CRecordingDC& dc) { return RecordedTexts(dc); }
     // The first TextOut of the text, or null.
     static const Record* FindText(const CRecordingDC& dc, const CString& text)
     {

@@ -179,8 +179,7 @@ void DrawGroupDxf(DxfDrawing& d, const CGroup& group)
     dxf.SetLayer(dxflayer::group);
     for (int k = 0; k < n; ++k) {
         const DxfPoint p = d.NodePoint(*doc.PeekRecord<CNode>(static_cast<int>(group.m_Nodes[k])));
-        dxf.WriteCircle(1, p, 100);
-        dxf.DrawText(group.GetName(), 2, 3, dxflayer::group_t, 2, {p.x, p.y - 100, p.z});
+        dxf.DrawNodeGroupMark(group.GetName(), dxflayer::group_t, p);
     }
 }
 

@@ -18,23 +18,6 @@ namespace {
 constexpr double kTick = 500;
 constexpr double kMarkRadius = 50;
 
-// Horizontal and vertical justification of a mark's text.
-void MarkCodes(MemberGroupMark::Kind kind, int& h, int& v)
-{
-    switch (kind) {
-    case MemberGroupMark::Buckling: h = 1, v = 1; return;
-    case MemberGroupMark::FaceYStart: h = 0, v = 3; return;
-    case MemberGroupMark::FaceYEnd: h = 2, v = 3; return;
-    case MemberGroupMark::FaceZStart:
-    case MemberGroupMark::SpliceStart:
-    case MemberGroupMark::HaunchStart: h = 0, v = 1; return;
-    case MemberGroupMark::FaceZEnd:
-    case MemberGroupMark::SpliceEnd:
-    case MemberGroupMark::HaunchEnd: h = 2, v = 1; return;
-    default: h = 1, v = 3; return;
-    }
-}
-
 void DrawGridLineDxf(DxfDrawing& d, int axis)
 {
     CZUV3Doc& doc = d.Doc();
@@ -119,37 +102,22 @@ void DrawFrameDxf(DxfDrawing& d)
             continue;
         const CSect* sect = own->GetSectionOf(doc);
         const bool beam = sect && sect->m_byMemberKind == CSect::kBeam;
-        const std::vector<MemberGroupMark> marks = MemberGroupMarks(doc, r, design);
-        for (size_t k = 0; k < r.segmentEnds.size(); ++k) {
-            DxfPoint a, b;
-            if (!d.NodePoint(r.route[k], a) || !d.NodePoint(r.route[k + 1], b))
+        std::vector<DxfPoint> points;
+        for (size_t k = 0; k <= r.segmentEnds.size() && k < r.route.size(); ++k) {
+            DxfPoint p;
+            if (!d.NodePoint(r.route[k], p))
                 break;
-            const double R = k == 0 ? 0.0 : r.segmentEnds[k - 1], S = r.segmentEnds[k];
-            dxf.SetTextRotation(a.x == b.x ? 90 : a.y == b.y ? 0 : std::atan((b.y - a.y) / (b.x - a.x)) * 180 / units::kPi14);
+            points.push_back(p);
+        }
+        std::vector<double> turns;
+        for (size_t k = 0; k < r.segmentEnds.size(); ++k) {
             const CMemb* s = doc.PeekRecord<CMemb>(r.segmentMembers[k]);
             DxfPoint si, sj;
             double turn = 0;
             if (s && GetMembDxfEnds(d, *s, si, sj))
                 turn = std::atan2(sj.y - si.y, sj.x - si.x);
-            const int colour = dxf.GetColor();
-            for (const MemberGroupMark& mk : marks) {
-                if (mk.segment != static_cast<int>(k))
-                    continue;
-                const double t = S > R ? (mk.distance - R) / (S - R) : 0;
-                const DxfPoint p{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), 0};
-                if (mk.kind == MemberGroupMark::TieY || mk.kind == MemberGroupMark::TieZ) {
-                    const bool z = mk.kind == MemberGroupMark::TieZ;
-                    dxf.SetLayer(z ? dxflayer::yokoy : dxflayer::yokox);
-                    dxf.SetColor(6);
-                    dxf.DrawRotatedSquare(p.x, p.y, 135, turn + (z && !beam ? units::kPi14 / 2 : 0.0));
-                } else {
-                    int h, v;
-                    MarkCodes(mk.kind, h, v);
-                    const int layer = mk.kind == MemberGroupMark::TiesDoNotFit ? -1 : dxflayer::design_t;
-                    dxf.DrawText(mk.text, h, v, layer, 2, p);
-                }
-            }
-            dxf.SetColor(colour);
+            turns.push_back(turn);
         }
+        DrawMemberGroupMarksDxf(dxf, r, MemberGroupMarks(doc, r, design), beam, points, turns);
     }
 }
