@@ -1,0 +1,97 @@
+#include "zuv_view/LoadShapes.h"
+
+#include "zuv_common/loads/MemberLoadTypes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <utility>
+
+SlabLoadPanels GetSlabLoadPanels(const double* P, double Lt, double lineLength, double slabLoadLength, double f)
+{
+    SlabLoadPanels s;
+    s.panels = static_cast<int>(P[1]) + 1;
+    s.p = Lt / s.panels;
+    const double panelDrawn = lineLength / s.panels;
+    s.h = (P[2] * f < 0 ? -1.0 : 1.0) * std::min<double>(slabLoadLength, panelDrawn / 2);
+    s.ramp = panelDrawn > 0 ? s.p * std::fabs(s.h) / panelDrawn : 0;
+    s.trapezoid = P[0] <= s.p / 2;
+    return s;
+}
+
+int SlabLoadPanels::Corners(int k, double x[4], bool raised[4]) const
+{
+    const double s = k * p, e = s + p;
+    if (trapezoid) {
+        const double xs[4] = {s, s + ramp, e - ramp, e};
+        const bool up[4] = {false, true, true, false};
+        std::copy(xs, xs + 4, x);
+        std::copy(up, up + 4, raised);
+        return 4;
+    }
+    const double xs[3] = {s, s + p / 2, e};
+    const bool up[3] = {false, true, false};
+    std::copy(xs, xs + 3, x);
+    std::copy(up, up + 3, raised);
+    return 3;
+}
+
+bool GetLineLoadOutline(int type, const double* P, double Lt, LineLoadOutline& o, bool oneLabelWhenEqual)
+{
+    auto corners = [&o](std::initializer_list<std::pair<double, double>> c) {
+        o.count = 0;
+        for (const auto& [x, w] : c) {
+            o.x[o.count] = x;
+            o.w[o.count++] = w;
+        }
+    };
+    auto label = [&o](double value, int at) {
+        o.labelValue[o.labelCount] = value;
+        o.labelAt[o.labelCount++] = at;
+    };
+    o.labelCount = 0;
+    switch (type) {
+    case memberload::kUniform:
+        if (P[0] == 0)
+            return false;
+        corners({{0, 0}, {0, P[0]}, {Lt, P[0]}, {Lt, 0}});
+        label(P[0], -1);
+        return true;
+    case memberload::kPartial:
+    case memberload::kMountain:
+    case memberload::kMountain2: {
+        if (P[0] == 0 && P[1] == 0)
+            return false;
+        // Where the shape starts and ends and where its two top corners are.
+        double x0 = 0, x1 = P[2], x2 = Lt - P[3], x3 = Lt;
+        if (type == memberload::kPartial) {
+            x0 = x1 = P[2];
+            x2 = x3 = Lt - P[3];
+        } else if (type == memberload::kMountain2) {
+            x0 = P[4];
+            x1 = P[4] + P[2];
+            x2 = Lt - P[5] - P[3];
+            x3 = Lt - P[5];
+        }
+        corners({{x0, 0}, {x1, P[0]}, {x2, P[1]}, {x3, 0}});
+        if (oneLabelWhenEqual && type == memberload::kPartial && P[0] == P[1]) {
+            label(P[0], -1);
+            return true;
+        }
+        label(P[0], 1);
+        label(P[1], 2);
+        return true;
+    }
+    case memberload::kTriangle:
+    case memberload::kTriangle2: {
+        if (P[0] == 0)
+            return false;
+        const bool second = type == memberload::kTriangle2;
+        const double x0 = second ? P[2] : 0, peak = second ? P[2] + P[1] : P[1], x3 = second ? Lt - P[3] : Lt;
+        corners({{x0, 0}, {peak, P[0]}, {x3, 0}});
+        label(P[0], 1);
+        return true;
+    }
+    default: return false;
+    }
+}
