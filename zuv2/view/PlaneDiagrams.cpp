@@ -1,5 +1,7 @@
 #include "zuv2/view/PlaneDiagrams.h"
 
+#include "zuv2/view/PlaneTarget.h"
+
 #include "zuv2/document/ZUV2Doc.h"
 #include "zuv2/loads/DetailStrs.h"
 #include "zuv2/model/Memb.h"
@@ -21,83 +23,13 @@ constexpr int kLargerAxialOnlyBit = 0x800;
 constexpr double kDiagramPi = 3.14159265358979323846;
 constexpr double kSmallestMoment = 1e-5;
 
-// A point with y upward: drawing units, or device units with y negated.
-struct DiagramPoint {
-    double x = 0, y = 0;
-};
-
-// Where a figure goes: a device (y downward, every offset truncated) or the
-// DXF writer.
-class DiagramTarget {
-public:
-    explicit DiagramTarget(DrawingContext& ctx) : m_ctx(&ctx) {}
-    explicit DiagramTarget(CDxfFile& dxf) : m_dxf(&dxf) {}
-
-    bool OnScreen() const { return m_ctx != nullptr; }
-    DiagramPoint FromDevice(int x, int y) const { return {static_cast<double>(x), -static_cast<double>(y)}; }
-    // The point moved by (dx, dy); on the screen each part is truncated.
-    DiagramPoint Moved(const DiagramPoint& p, double dx, double dy) const
-    {
-        if (OnScreen())
-            return {p.x + std::trunc(dx), p.y + std::trunc(dy)};
-        return {p.x + dx, p.y + dy};
-    }
-    DiagramPoint Mid(const DiagramPoint& a, const DiagramPoint& b) const
-    {
-        if (OnScreen())
-            return {std::trunc((a.x + b.x) / 2), std::trunc((a.y + b.y) / 2)};
-        return {(a.x + b.x) / 2, (a.y + b.y) / 2};
-    }
-    void Line(const DiagramPoint& a, const DiagramPoint& b) const
-    {
-        if (OnScreen())
-            DrawLine(*m_ctx, Int(a.x), Int(-a.y), Int(b.x), Int(-b.y));
-        else
-            m_dxf->DrawLine({a.x, a.y, 0}, {b.x, b.y, 0});
-    }
-    void Polyline(const std::vector<DiagramPoint>& pts) const
-    {
-        if (OnScreen()) {
-            for (size_t k = 1; k < pts.size(); ++k)
-                Line(pts[k - 1], pts[k]);
-            return;
-        }
-        std::vector<DxfPoint> d;
-        for (const DiagramPoint& p : pts)
-            d.push_back({p.x, p.y, 0});
-        m_dxf->DrawPolyline(d);
-    }
-    void Label(const DiagramLabel& l, const DiagramPoint& at) const
-    {
-        if (OnScreen()) {
-            static const UINT kHorizontal[3] = {TA_LEFT, TA_CENTER, TA_RIGHT};
-            TextOutVisible(*m_ctx, Int(at.x), Int(-at.y), l.text,
-                           kHorizontal[std::clamp(l.horizontal, 0, 2)] | (l.top ? TA_TOP : TA_BOTTOM));
-            return;
-        }
-        static const int kLayers[3] = {dxflayer::axis_t, dxflayer::shear_t, dxflayer::bend_t};
-        m_dxf->DrawText(l.text, l.horizontal, l.top ? 3 : 1, kLayers[std::clamp(l.kind, 0, 2)], 2, {at.x, at.y, 0});
-    }
-    void BeginDiagram() const
-    {
-        if (!OnScreen())
-            m_dxf->SetLayer(dxflayer::strs);
-    }
-    CDxfFile* Dxf() const { return m_dxf; }
-
-private:
-    static int Int(double v) { return static_cast<int>(v); }
-    DrawingContext* m_ctx = nullptr;
-    CDxfFile* m_dxf = nullptr;
-};
-
 // The frame of one member's or wall's figure: its ends, angle, length, the
 // unit left normal (cos and sin of the angle) and the axial and shear sign.
 struct DiagramFrame {
-    DiagramPoint p1, p2, m;
+    PlanePoint p1, p2, m;
     double theta = 0, c = 1, s = 0, len = 0, sign = 1;
 
-    DiagramFrame(const DiagramTarget& t, const DiagramPoint& a, const DiagramPoint& b) : p1(a), p2(b), m(t.Mid(a, b))
+    DiagramFrame(const PlaneTarget& t, const PlanePoint& a, const PlanePoint& b) : p1(a), p2(b), m(t.Mid(a, b))
     {
         theta = std::atan2(b.y - a.y, b.x - a.x);
         c = std::cos(theta);
@@ -106,10 +38,10 @@ struct DiagramFrame {
         sign = theta > kDiagramPi / 2 || theta <= -kDiagramPi / 2 ? -1.0 : 1.0;
     }
     // The point moved by the ordinate o to the left of the direction i -> j.
-    DiagramPoint Left(const DiagramTarget& t, const DiagramPoint& p, double o) const { return t.Moved(p, -o * s, o * c); }
+    PlanePoint Left(const PlaneTarget& t, const PlanePoint& p, double o) const { return t.Moved(p, -o * s, o * c); }
     // The points at the distance d from each end along the member.
-    DiagramPoint NearI(const DiagramTarget& t, double d) const { return t.Moved(p1, d * c, d * s); }
-    DiagramPoint NearJ(const DiagramTarget& t, double d) const { return t.Moved(p2, -d * c, -d * s); }
+    PlanePoint NearI(const PlaneTarget& t, double d) const { return t.Moved(p1, d * c, d * s); }
+    PlanePoint NearJ(const PlaneTarget& t, double d) const { return t.Moved(p2, -d * c, -d * s); }
 };
 
 // The ordinate per display unit of the kind: the unit factor times the
@@ -135,29 +67,29 @@ CString AxialText(const StressStyle& style, double n, const wchar_t* letter)
     return CString::Formatted(FormatWithDecimals(L" % .2f%s ", style.digit), std::fabs(n), letter);
 }
 
-void PlaceLabels(const DiagramTarget& t, const DiagramFrame& f, const std::vector<DiagramLabel>& labels, double near,
-                 const DiagramPoint& mi, const DiagramPoint& mj, const DiagramPoint& mc)
+void PlaceLabels(const PlaneTarget& t, const DiagramFrame& f, const std::vector<DiagramLabel>& labels, double near,
+                 const PlanePoint& mi, const PlanePoint& mj, const PlanePoint& mc)
 {
-    const DiagramPoint a = f.NearI(t, near), b = f.NearJ(t, near);
+    const PlanePoint a = f.NearI(t, near), b = f.NearJ(t, near);
     for (const DiagramLabel& l : labels) {
-        const DiagramPoint at[] = {f.m, a, b, mi, mj, mc};
+        const PlanePoint at[] = {f.m, a, b, mi, mj, mc};
         t.Label(l, at[l.anchor]);
     }
 }
 
 // The member figure of the force diagram primitives.
-void MemberFigure(const DiagramTarget& t, const StressStyle& style, const double* V, int mask, double scale, int kind,
-                  bool pinned, const DiagramPoint& a, const DiagramPoint& b, bool along)
+void MemberFigure(const PlaneTarget& t, const StressStyle& style, const double* V, int mask, double scale, int kind,
+                  bool pinned, const PlanePoint& a, const PlanePoint& b, bool along)
 {
     if (t.OnScreen() && a.x == b.x && a.y == b.y)
         return;
     const DiagramFrame f(t, a, b);
     const double k = OrdinateScale(style, kind, scale);
     t.BeginDiagram();
-    const DiagramPoint mi = f.Left(t, f.p1, V[2] * k), mj = f.Left(t, f.p2, -V[5] * k), mc = f.Left(t, f.m, -V[8] * k);
+    const PlanePoint mi = f.Left(t, f.p1, V[2] * k), mj = f.Left(t, f.p2, -V[5] * k), mc = f.Left(t, f.m, -V[8] * k);
     if (k != 0 && kind != 2) {
         const int at = kind == 0 ? 0 : 1;
-        const DiagramPoint pi = f.Left(t, f.p1, V[at] * k * f.sign), pj = f.Left(t, f.p2, -V[at + 3] * k * f.sign);
+        const PlanePoint pi = f.Left(t, f.p1, V[at] * k * f.sign), pj = f.Left(t, f.p2, -V[at + 3] * k * f.sign);
         t.Line(f.p1, pi);
         t.Line(f.p2, pj);
         t.Line(pi, pj);
@@ -173,8 +105,8 @@ void MemberFigure(const DiagramTarget& t, const StressStyle& style, const double
 
 // The wall figure: the axial ordinates to the other side than the shear
 // ones, the moments as the members'.
-void WallFigure(const DiagramTarget& t, const StressStyle& style, const double* V, int mask, double scale, int kind,
-                const DiagramPoint& a, const DiagramPoint& b)
+void WallFigure(const PlaneTarget& t, const StressStyle& style, const double* V, int mask, double scale, int kind,
+                const PlanePoint& a, const PlanePoint& b)
 {
     if (t.OnScreen() && a.x == b.x && a.y == b.y)
         return;
@@ -186,7 +118,7 @@ void WallFigure(const DiagramTarget& t, const StressStyle& style, const double* 
     if (k != 0 && (kind != 2 || MomentsShow(V))) {
         const int at = kind == 0 ? 0 : kind == 1 ? 1 : 2;
         const double side = kind == 0 ? -f.sign : kind == 1 ? f.sign : 1.0;
-        const DiagramPoint pi = f.Left(t, f.p1, V[at] * k * side), pj = f.Left(t, f.p2, -V[at + 3] * k * side);
+        const PlanePoint pi = f.Left(t, f.p1, V[at] * k * side), pj = f.Left(t, f.p2, -V[at + 3] * k * side);
         t.Line(f.p1, pi);
         t.Line(f.p2, pj);
         t.Line(pi, pj);
@@ -209,9 +141,9 @@ void WallFigure(const DiagramTarget& t, const StressStyle& style, const double* 
 
 // The detailed figure: the end ordinates, then the curve from end i through
 // the section forces at the detail's positions.
-void DetailFigure(const DiagramTarget& t, CZUV2Doc& doc, const CDetailStrs& detail, const StressStyle& style,
-                  const double* V, int mask, double scale, int kind, bool pinned, const DiagramPoint& a,
-                  const DiagramPoint& b, LabelRules rules)
+void DetailFigure(const PlaneTarget& t, CZUV2Doc& doc, const CDetailStrs& detail, const StressStyle& style,
+                  const double* V, int mask, double scale, int kind, bool pinned, const PlanePoint& a,
+                  const PlanePoint& b, LabelRules rules)
 {
     if (t.OnScreen() && a.x == b.x && a.y == b.y)
         return;
@@ -220,7 +152,7 @@ void DetailFigure(const DiagramTarget& t, CZUV2Doc& doc, const CDetailStrs& deta
     const double k = OrdinateScale(style, c, scale) * (c == 2 ? 1.0 : f.sign);
     t.BeginDiagram();
     const double mk = OrdinateScale(style, 2, scale);
-    const DiagramPoint mi = f.Left(t, f.p1, V[2] * mk), mj = f.Left(t, f.p2, -V[5] * mk),
+    const PlanePoint mi = f.Left(t, f.p1, V[2] * mk), mj = f.Left(t, f.p2, -V[5] * mk),
                        mc = f.Left(t, f.m, -V[8] * mk);
     if (k != 0 && (c != 2 || MomentsShow(V))) {
         t.Line(f.p1, f.Left(t, f.p1, V[c] * k));
@@ -231,10 +163,10 @@ void DetailFigure(const DiagramTarget& t, CZUV2Doc& doc, const CDetailStrs& deta
             detail.CalcStresses(doc, forces.data(), nullptr, nullptr);
         const CMemb* memb = doc.PeekRecord<CMemb>(detail.GetMember());
         const double L = memb ? memb->GetLength(doc) : 0;
-        std::vector<DiagramPoint> curve{f.p1};
+        std::vector<PlanePoint> curve{f.p1};
         for (int i = 0; i < n; ++i) {
             const double r = L > 0 ? std::abs(detail.GetPosition(i)) / 100.0 / L : 0;
-            const DiagramPoint on = t.Moved(f.p1, (f.p2.x - f.p1.x) * r, (f.p2.y - f.p1.y) * r);
+            const PlanePoint on = t.Moved(f.p1, (f.p2.x - f.p1.x) * r, (f.p2.y - f.p1.y) * r);
             const SectionForces& s = forces[static_cast<size_t>(i)];
             curve.push_back(f.Left(t, on, (c == 0 ? s.N : c == 1 ? s.Q : s.M) * k));
         }
@@ -372,46 +304,46 @@ std::vector<DiagramLabel> MemberDiagramLabels(const StressStyle& style, const do
 void DrawMemberStressDiagram(DrawingContext& ctx, const StressStyle& style, const double* V, int mask, int scale,
                              int kind, bool pinned, int x1, int y1, int x2, int y2)
 {
-    const DiagramTarget t(ctx);
+    const PlaneTarget t(ctx);
     MemberFigure(t, style, V, mask, scale, kind, pinned, t.FromDevice(x1, y1), t.FromDevice(x2, y2), false);
 }
 
 void DrawMemberStressDiagramAlongMember(DrawingContext& ctx, const StressStyle& style, const double* V, int mask,
                                         int scale, int kind, bool pinned, int x1, int y1, int x2, int y2)
 {
-    const DiagramTarget t(ctx);
+    const PlaneTarget t(ctx);
     MemberFigure(t, style, V, mask, scale, kind, pinned, t.FromDevice(x1, y1), t.FromDevice(x2, y2), true);
 }
 
 void DrawWallStressDiagram(DrawingContext& ctx, const StressStyle& style, const double* V, int mask, int scale,
                            int kind, int x1, int y1, int x2, int y2)
 {
-    const DiagramTarget t(ctx);
+    const PlaneTarget t(ctx);
     WallFigure(t, style, V, mask, scale, kind, t.FromDevice(x1, y1), t.FromDevice(x2, y2));
 }
 
 void DrawMemberStressDxf(CDxfFile& dxf, const StressStyle& style, const double* V, int mask, double scale, int kind,
                          bool pinned, const DxfPoint& pi, const DxfPoint& pj)
 {
-    MemberFigure(DiagramTarget(dxf), style, V, mask, scale, kind, pinned, {pi.x, pi.y}, {pj.x, pj.y}, false);
+    MemberFigure(PlaneTarget(dxf), style, V, mask, scale, kind, pinned, {pi.x, pi.y}, {pj.x, pj.y}, false);
 }
 
 void DrawMemberStressDxfAlongMember(CDxfFile& dxf, const StressStyle& style, const double* V, int mask, double scale,
                                     int kind, bool pinned, const DxfPoint& pi, const DxfPoint& pj)
 {
-    MemberFigure(DiagramTarget(dxf), style, V, mask, scale, kind, pinned, {pi.x, pi.y}, {pj.x, pj.y}, true);
+    MemberFigure(PlaneTarget(dxf), style, V, mask, scale, kind, pinned, {pi.x, pi.y}, {pj.x, pj.y}, true);
 }
 
 void DrawWallStressDxf(CDxfFile& dxf, const StressStyle& style, const double* V, int mask, double scale, int kind,
                        const DxfPoint& start, const DxfPoint& end)
 {
-    WallFigure(DiagramTarget(dxf), style, V, mask, scale, kind, {start.x, start.y}, {end.x, end.y});
+    WallFigure(PlaneTarget(dxf), style, V, mask, scale, kind, {start.x, start.y}, {end.x, end.y});
 }
 
 void DrawDetailStrs(DrawingContext& ctx, CZUV2Doc& doc, const CDetailStrs& detail, const StressStyle& style,
                     const double* V, int mask, int scale, int kind, bool pinned, CPoint pi, CPoint pj)
 {
-    const DiagramTarget t(ctx);
+    const PlaneTarget t(ctx);
     DetailFigure(t, doc, detail, style, V, mask, scale, kind, pinned, t.FromDevice(pi.x, pi.y),
                  t.FromDevice(pj.x, pj.y), LabelRules::DetailScreen);
 }
@@ -420,7 +352,7 @@ void DrawDetailStrsAlongMember(DrawingContext& ctx, CZUV2Doc& doc, const CDetail
                                const StressStyle& style, const double* V, int mask, int scale, int kind, bool pinned,
                                CPoint pi, CPoint pj)
 {
-    const DiagramTarget t(ctx);
+    const PlaneTarget t(ctx);
     DetailFigure(t, doc, detail, style, V, mask, scale, kind, pinned, t.FromDevice(pi.x, pi.y),
                  t.FromDevice(pj.x, pj.y), LabelRules::Along);
 }
@@ -429,7 +361,7 @@ void DrawDetailStrsDxf(CDxfFile& dxf, CZUV2Doc& doc, const CDetailStrs& detail, 
                        const double* V, int mask, double scale, int kind, bool pinned, const DxfPoint& pi,
                        const DxfPoint& pj)
 {
-    DetailFigure(DiagramTarget(dxf), doc, detail, style, V, mask, scale, kind, pinned, {pi.x, pi.y}, {pj.x, pj.y},
+    DetailFigure(PlaneTarget(dxf), doc, detail, style, V, mask, scale, kind, pinned, {pi.x, pi.y}, {pj.x, pj.y},
                  LabelRules::DetailDxf);
 }
 
@@ -437,7 +369,7 @@ void DrawDetailStrsDxfAlongMember(CDxfFile& dxf, CZUV2Doc& doc, const CDetailStr
                                   const double* V, int mask, double scale, int kind, bool pinned, const DxfPoint& pi,
                                   const DxfPoint& pj)
 {
-    DetailFigure(DiagramTarget(dxf), doc, detail, style, V, mask, scale, kind, pinned, {pi.x, pi.y}, {pj.x, pj.y},
+    DetailFigure(PlaneTarget(dxf), doc, detail, style, V, mask, scale, kind, pinned, {pi.x, pi.y}, {pj.x, pj.y},
                  LabelRules::Along);
 }
 

@@ -8,6 +8,13 @@
 #include "zuv2/model/Sect.h"
 #include "zuv2/model/ViewPos.h"
 #include "zuv2/view/PlaneFrameBits.h"
+#include "zuv2/view/PlaneLoadDrawing.h"
+#include "zuv2/view/PlaneResultDrawing.h"
+#include "zuv2/loads/MLoad.h"
+#include "zuv2/loads/NLoad.h"
+#include "zuv2/loads/TLoad.h"
+#include "zuv2/model/Comb.h"
+#include "zuv2/model/NDisp.h"
 #include "zuv_common/dxf/DxfExportCommand.h"
 #include "zuv_common/records/Mate.h"
 #include "zuv_common/units/UnitSystem.h"
@@ -26,8 +33,15 @@ using namespace planebit;
 namespace {
 
 // The pen and font slots of the plane document.
-enum PlanePen { kNodePen = 0, kMembPen = 1, kRigidPen = 2, kSpringPen = 5 };
-enum PlaneFont { kNodeNumberFont = 0, kMembNumberFont = 1 };
+enum PlanePen { kNodePen = 0, kMembPen = 1, kRigidPen = 2, kLoadPen = 4, kSpringPen = 5, kStressPen = 6, kDispPen = 7 };
+enum PlaneFont {
+    kNodeNumberFont = 0,
+    kMembNumberFont = 1,
+    kLoadValueFont = 4,
+    kDispValueFont = 7,
+    kStressValueFont = 8,
+    kReactionValueFont = 9
+};
 
 constexpr double kPlaneRigidBand = 30;
 constexpr double kPlanePinnedGap = 200;
@@ -236,6 +250,92 @@ void PlaneDxfStep(CZUV2Doc& doc, CDxfFile& dxf, int pen, int font, int colour)
     dxf.SetColor(colour);
 }
 
+
+const CComb* ShownPlaneComb(CZUV2Doc& doc)
+{
+    CViewPos& view = doc.m_ViewPos;
+    if (view.m_nOutputLoad < 0)
+        return nullptr;
+    const CComb* comb = doc.GetComb(view.m_nOutputLoad);
+    if (!comb || !comb->IsBasicOnly(doc)) {
+        view.m_nOutputLoad = -1;
+        return nullptr;
+    }
+    return comb;
+}
+
+bool PlaneLoadFactor(CZUV2Doc& doc, const CComb* comb, int loadNo, double& factor)
+{
+    if (!comb) {
+        factor = 1.0;
+        return true;
+    }
+    if (!comb->FindLoad(loadNo))
+        return false;
+    factor = comb->GetFactor(loadNo);
+    return true;
+}
+
+void DrawPlaneResultsAndLoadsDxf(CZUV2Doc& doc, CDxfFile& dxf)
+{
+    const CViewPos& view = doc.m_ViewPos;
+    const CComb* comb = ShownPlaneComb(doc);
+    const int lineType = dxf.GetLineType();
+    if (comb && doc.HasResults()) {
+        if (view.IsGroupShown(CViewPos::DispGroup)) {
+            PlaneDxfStep(doc, dxf, kDispPen, kDispValueFont, 1);
+            DrawCombDispDxf(dxf, doc, *comb);
+            dxf.SetLineType(lineType);
+        }
+        if (view.IsGroupShown(CViewPos::StressGroup)) {
+            PlaneDxfStep(doc, dxf, kStressPen, kStressValueFont, 5);
+            DrawCombMembStrsDxf(dxf, doc, *comb, 10.0 * view.m_nLength[CViewPos::StressLength]);
+            DrawCombWallStrsDxf(dxf, doc, *comb, 10.0 * view.m_nLength[CViewPos::StressLength]);
+            dxf.SetLineType(lineType);
+        }
+        if (view.IsGroupShown(CViewPos::ReactionGroup)) {
+            dxf.SetColor(6);
+            dxf.SetTextHeight(3.5 * std::abs(doc.m_Font[kReactionValueFont].lfHeight));
+            dxf.SetTextRotation(0);
+            DrawCombReactionsDxf(dxf, doc, *comb, 10.0 * view.m_nLength[CViewPos::ReactionOffset]);
+        }
+    }
+    if (!view.IsGroupShown(CViewPos::LoadGroup))
+        return;
+    double f = 1.0;
+    if (doc.GetRecordCount<CNLoad>() > 0) {
+        PlaneDxfStep(doc, dxf, kLoadPen, kLoadValueFont, 6);
+        dxf.SetLayer(dxflayer::nload);
+        // The loads that the incremental analysis raised stand with its
+        // total load factor, to one decimal.
+        const bool incremental = comb && comb->m_bIncremental && doc.m_nIncrementSteps > 0;
+        doc.ForEachRecord<CNLoad>([&](const CNLoad& load, int) {
+            if (incremental && load.m_nLoadNo == doc.GetIncLoad())
+                DrawNLoadDxf(dxf, doc, load, doc.GetIncTotalFactor(), true);
+            else if (PlaneLoadFactor(doc, comb, load.m_nLoadNo, f))
+                DrawNLoadDxf(dxf, doc, load, f);
+        });
+    }
+    dxf.SetColor(6);
+    doc.ForEachRecord<CMLoad>([&](const CMLoad& load, int) {
+        if (PlaneLoadFactor(doc, comb, load.m_nLoadNo, f))
+            DrawMLoadDxf(dxf, doc, load, f);
+    });
+    doc.ForEachRecord<CTLoad>([&](const CTLoad& load, int) {
+        if (PlaneLoadFactor(doc, comb, load.m_nLoadNo, f))
+            DrawTLoadDxf(dxf, doc, load, f);
+    });
+    if (doc.GetRecordCount<CNDisp>() > 0) {
+        dxf.SetLayer(dxflayer::ndisp);
+        dxf.SetColor(6);
+        doc.ForEachRecord<CNDisp>([&](const CNDisp& disp, int) {
+            if (PlaneLoadFactor(doc, comb, disp.loadNo, f))
+                DrawNDispDxf(dxf, doc, disp, f);
+        });
+    }
+    dxf.SetLineType(lineType);
+}
+
 } // namespace
 
 void DrawPlaneDxf(CZUV2Doc& doc, CDxfFile& dxf)
@@ -262,6 +362,7 @@ void DrawPlaneDxf(CZUV2Doc& doc, CDxfFile& dxf)
     dxf.SetExportDefaults();
 
     const int lineType = dxf.GetLineType();
+    DrawPlaneResultsAndLoadsDxf(doc, dxf);
     if (doc.GetRecordCount<CMemb>() > 0) {
         PlaneDxfStep(doc, dxf, kMembPen, kMembNumberFont, 4);
         doc.ForEachRecord<CMemb>([&](const CMemb& m, int) { DrawPlaneMembDxf(d, m); });
