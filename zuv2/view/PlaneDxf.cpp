@@ -251,31 +251,6 @@ void PlaneDxfStep(CZUV2Doc& doc, CDxfFile& dxf, int pen, int font, int colour)
 }
 
 
-const CComb* ShownPlaneComb(CZUV2Doc& doc)
-{
-    CViewPos& view = doc.m_ViewPos;
-    if (view.m_nOutputLoad < 0)
-        return nullptr;
-    const CComb* comb = doc.GetComb(view.m_nOutputLoad);
-    if (!comb || !comb->IsBasicOnly(doc)) {
-        view.m_nOutputLoad = -1;
-        return nullptr;
-    }
-    return comb;
-}
-
-bool PlaneLoadFactor(CZUV2Doc& doc, const CComb* comb, int loadNo, double& factor)
-{
-    if (!comb) {
-        factor = 1.0;
-        return true;
-    }
-    if (!comb->FindLoad(loadNo))
-        return false;
-    factor = comb->GetFactor(loadNo);
-    return true;
-}
-
 void DrawPlaneResultsAndLoadsDxf(CZUV2Doc& doc, CDxfFile& dxf)
 {
     const CViewPos& view = doc.m_ViewPos;
@@ -308,28 +283,27 @@ void DrawPlaneResultsAndLoadsDxf(CZUV2Doc& doc, CDxfFile& dxf)
         dxf.SetLayer(dxflayer::nload);
         // The loads that the incremental analysis raised stand with its
         // total load factor, to one decimal.
-        const bool incremental = comb && comb->m_bIncremental && doc.m_nIncrementSteps > 0;
         doc.ForEachRecord<CNLoad>([&](const CNLoad& load, int) {
-            if (incremental && load.m_nLoadNo == doc.GetIncLoad())
+            if (IsIncrementLoad(doc, comb, load.m_nLoadNo))
                 DrawNLoadDxf(dxf, doc, load, doc.GetIncTotalFactor(), true);
-            else if (PlaneLoadFactor(doc, comb, load.m_nLoadNo, f))
+            else if (PlaneLoadFactor(comb, load.m_nLoadNo, f))
                 DrawNLoadDxf(dxf, doc, load, f);
         });
     }
     dxf.SetColor(6);
     doc.ForEachRecord<CMLoad>([&](const CMLoad& load, int) {
-        if (PlaneLoadFactor(doc, comb, load.m_nLoadNo, f))
+        if (PlaneLoadFactor(comb, load.m_nLoadNo, f))
             DrawMLoadDxf(dxf, doc, load, f);
     });
     doc.ForEachRecord<CTLoad>([&](const CTLoad& load, int) {
-        if (PlaneLoadFactor(doc, comb, load.m_nLoadNo, f))
+        if (PlaneLoadFactor(comb, load.m_nLoadNo, f))
             DrawTLoadDxf(dxf, doc, load, f);
     });
     if (doc.GetRecordCount<CNDisp>() > 0) {
         dxf.SetLayer(dxflayer::ndisp);
         dxf.SetColor(6);
         doc.ForEachRecord<CNDisp>([&](const CNDisp& disp, int) {
-            if (PlaneLoadFactor(doc, comb, disp.loadNo, f))
+            if (PlaneLoadFactor(comb, disp.loadNo, f))
                 DrawNDispDxf(dxf, doc, disp, f);
         });
     }

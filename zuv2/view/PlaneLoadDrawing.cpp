@@ -4,6 +4,7 @@
 #include "zuv2/loads/MLoad.h"
 #include "zuv2/loads/NLoad.h"
 #include "zuv2/loads/TLoad.h"
+#include "zuv2/model/Comb.h"
 #include "zuv2/model/Memb.h"
 #include "zuv2/model/NDisp.h"
 #include "zuv2/model/Node.h"
@@ -23,8 +24,8 @@ namespace zuv2 {
 
 namespace {
 
-constexpr int kLoadPenSlot = 4;
-constexpr int kSelectionPenSlot = 10;
+constexpr int kLoadShapePen = 4;
+constexpr int kLoadSelectionPen = 10;
 constexpr double kLoadHatchSpacing = 150;
 
 // One symbol at a node or on a member: an arrow pointing at the point along
@@ -358,11 +359,41 @@ void MLoadFigure(const PlaneTarget& t, CZUV2Doc& doc, const CMLoad& load, double
 
 } // namespace
 
+const CComb* ShownPlaneComb(CZUV2Doc& doc)
+{
+    CViewPos& view = doc.m_ViewPos;
+    if (view.m_nOutputLoad < 0)
+        return nullptr;
+    const CComb* comb = doc.GetComb(view.m_nOutputLoad);
+    if (!comb || !comb->IsBasicOnly(doc)) {
+        view.m_nOutputLoad = -1;
+        return nullptr;
+    }
+    return comb;
+}
+
+bool PlaneLoadFactor(const CComb* comb, int loadNo, double& factor)
+{
+    if (!comb) {
+        factor = 1.0;
+        return true;
+    }
+    if (!comb->FindLoad(loadNo))
+        return false;
+    factor = comb->GetFactor(loadNo);
+    return true;
+}
+
+bool IsIncrementLoad(CZUV2Doc& doc, const CComb* comb, int loadNo)
+{
+    return comb && comb->m_bIncremental && doc.m_nIncrementSteps > 0 && loadNo == doc.GetIncLoad();
+}
+
 void DrawNLoad(DrawingContext& ctx, CZUV2Doc& doc, const CNLoad& load, double factor, bool oneDecimal)
 {
     std::optional<ScopedSelect<CPen>> selection;
     if (!oneDecimal && load.IsSelected() && !ctx.IsPrinting())
-        selection.emplace(ctx.DC(), &ctx.DocumentPen(kSelectionPenSlot));
+        selection.emplace(ctx.DC(), &ctx.DocumentPen(kLoadSelectionPen));
     NLoadFigure(PlaneTarget(ctx), doc, load, factor, oneDecimal);
 }
 
@@ -393,7 +424,7 @@ void DrawNDispDxf(CDxfFile& dxf, CZUV2Doc& doc, const CNDisp& disp, double facto
 
 void DrawMLoad(DrawingContext& ctx, CZUV2Doc& doc, const CMLoad& load, double factor)
 {
-    const LOGPEN& pen = doc.m_Pen[kLoadPenSlot];
+    const LOGPEN& pen = doc.m_Pen[kLoadShapePen];
     CBrush hatch;
     static const int kHatches[4] = {HS_HORIZONTAL, HS_VERTICAL, HS_DIAGCROSS, HS_CROSS};
     hatch.CreateHatchBrush(kHatches[std::clamp<int>(load.m_nDirection, 0, 3)], ctx.Colour(pen.lopnColor));

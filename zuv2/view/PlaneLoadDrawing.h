@@ -15,6 +15,7 @@ class DrawingContext;
 
 namespace zuv2 {
 
+class CComb;
 class CMLoad;
 class CNDisp;
 class CNLoad;
@@ -30,6 +31,19 @@ constexpr int kChainPieces = 0x40;
 constexpr int kMemberWeights = 0x100;
 constexpr int kWallWeights = 0x200;
 } // namespace loadbit
+
+// The output load case whose results and loads are drawn: the view's, when
+// it exists and all its load numbers have results; otherwise the view is set
+// to show none and the answer is null.
+const CComb* ShownPlaneComb(CZUV2Doc& doc);
+// Whether a load of the number is drawn and with which factor: every load
+// with 1 when no case is shown, else those the case holds with a factor
+// other than 0, with the sum of the case's factors of the number.
+bool PlaneLoadFactor(const CComb* comb, int loadNo, double& factor);
+// Whether a nodal load stands for the loads the incremental analysis
+// raised: the case shown is that analysis's result and the load has its
+// increment load number; it is drawn with the total load factor reached.
+bool IsIncrementLoad(CZUV2Doc& doc, const CComb* comb, int loadNo);
 
 // Arrows along X and Z and the moment arc at the node with "%g%s" labels
 // (values in the unit shown); oneDecimal writes "%.1f%s" instead (the loads

@@ -8,6 +8,11 @@
 #include "zuv2/model/Sect.h"
 #include "zuv2/model/Wall.h"
 #include "zuv2/view/PlaneDiagrams.h"
+#include "zuv2/view/PlaneLoadDrawing.h"
+#include "zuv2/loads/MLoad.h"
+#include "zuv2/loads/NLoad.h"
+#include "zuv2/loads/TLoad.h"
+#include "zuv2/model/NDisp.h"
 #include "zuv2/view/PlaneTarget.h"
 #include "zuv_common/report/ReportRows.h"
 #include "zuv_common/units/Units.h"
@@ -23,6 +28,8 @@ namespace {
 
 namespace db = diagrambit;
 
+constexpr int kLoadGroupPen = 4, kStressPenSlot = 6, kDispPenSlot = 7;
+constexpr int kLoadFontSlot = 4;
 constexpr int kStressFontSlot = 8;
 constexpr int kDispFontSlot = 7;
 constexpr int kReactionFontSlot = 9;
@@ -448,6 +455,69 @@ void DrawCombReactionsDxf(CDxfFile& dxf, CZUV2Doc& doc, const CComb& comb, doubl
             dxf.DrawForceArrow(texts.arrowZ, !texts.arrowZ.IsEmpty(), dxflayer::sprt_t, p, 0, R[1] < 0 ? -1 : 1);
         if ((word & 0x08) && node.IsRestrained(2) && !texts.arrowM.IsEmpty())
             dxf.DrawText(texts.arrowM, 2, 3, dxflayer::sprt_t, dxf.GetColor(), p);
+    });
+}
+
+namespace {
+
+// The pen, font and text colour of one group of the view.
+class GroupStyle {
+public:
+    GroupStyle(DrawingContext& ctx, int pen, int font)
+        : m_pen(ctx.DC(), &ctx.DocumentPen(pen)), m_font(ctx.DC(), &ctx.DocumentFont(font)),
+          m_colour(ctx.DC(), ctx.DocumentTextColour(font)), m_back(ctx.DC(), TRANSPARENT, RGB(255, 255, 255))
+    {
+    }
+
+private:
+    ScopedSelect<CPen> m_pen;
+    ScopedSelect<CFont> m_font;
+    ScopedTextColour m_colour;
+    ScopedBackground m_back;
+};
+
+} // namespace
+
+void DrawPlaneResultsAndLoads(DrawingContext& ctx, CZUV2Doc& doc)
+{
+    const CViewPos& view = doc.m_ViewPos;
+    const CComb* comb = ShownPlaneComb(doc);
+    if (comb && doc.HasResults()) {
+        if (view.IsGroupShown(CViewPos::DispGroup)) {
+            GroupStyle style(ctx, kDispPenSlot, kDispFontSlot);
+            DrawCombDisp(ctx, doc, *comb);
+        }
+        if (view.IsGroupShown(CViewPos::StressGroup)) {
+            GroupStyle style(ctx, kStressPenSlot, kStressFontSlot);
+            DrawCombMembStrs(ctx, doc, *comb);
+            DrawCombWallStrs(ctx, doc, *comb);
+        }
+        if (view.IsGroupShown(CViewPos::ReactionGroup)) {
+            GroupStyle style(ctx, kStressPenSlot, kReactionFontSlot);
+            DrawCombReactions(ctx, doc, *comb);
+        }
+    }
+    if (!view.IsGroupShown(CViewPos::LoadGroup))
+        return;
+    GroupStyle style(ctx, kLoadGroupPen, kLoadFontSlot);
+    double f = 1.0;
+    doc.ForEachRecord<CNLoad>([&](const CNLoad& load, int) {
+        if (IsIncrementLoad(doc, comb, load.m_nLoadNo))
+            DrawNLoad(ctx, doc, load, doc.GetIncTotalFactor(), true);
+        else if (PlaneLoadFactor(comb, load.m_nLoadNo, f))
+            DrawNLoad(ctx, doc, load, f);
+    });
+    doc.ForEachRecord<CMLoad>([&](const CMLoad& load, int) {
+        if (PlaneLoadFactor(comb, load.m_nLoadNo, f))
+            DrawMLoad(ctx, doc, load, f);
+    });
+    doc.ForEachRecord<CTLoad>([&](const CTLoad& load, int) {
+        if (PlaneLoadFactor(comb, load.m_nLoadNo, f))
+            DrawTLoad(ctx, doc, load, f);
+    });
+    doc.ForEachRecord<CNDisp>([&](const CNDisp& disp, int) {
+        if (PlaneLoadFactor(comb, disp.loadNo, f))
+            DrawNDisp(ctx, doc, disp, f);
     });
 }
 

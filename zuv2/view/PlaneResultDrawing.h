@@ -26,6 +26,13 @@ int PlaneMemberStressMask(const CViewPos& view, const CMemb& memb, int memberKin
 // The same for a wall (N, Q, M at i, M at j).
 int PlaneWallStressMask(const CViewPos& view, const CWall& wall, const double* V);
 
+// The result and load layers of the view on a device, in the order of the
+// DXF export: the shown case's deformed shape, force diagrams and reactions
+// (when its group is shown and there are results), then the loads with the
+// case's factors (the loads the incremental analysis raised with its total
+// load factor, to one decimal), each group with its pen, font and colour.
+void DrawPlaneResultsAndLoads(DrawingContext& ctx, CZUV2Doc& doc);
+
 // The device forms; the caller selects the stress pen and font.
 void DrawCombMembStrs(DrawingContext& ctx, CZUV2Doc& doc, const CComb& comb);
 void DrawCombWallStrs(DrawingContext& ctx, CZUV2Doc& doc, const CComb& comb);
