@@ -304,7 +304,6 @@ void DrawCombDisp(DrawingContext& ctx, CZUV2Doc& doc, const CComb& comb)
     const double m = DispMultiplier(doc, ctx.DpiX() * view.m_nLength[CViewPos::DispLength] / 254.0);
     const wchar_t digit = PlaneDecimalsDigit(doc, 0);
     CDC& dc = ctx.DC();
-    const int lineHeight = std::max(1, ctx.DocumentFontHeight(kDispFontSlot));
     std::vector<CPoint> moved(static_cast<size_t>(doc.GetRecordCount<CNode>()));
     doc.ForEachRecord<CNode>([&](const CNode& node, int index) {
         double d[CComb::kDispCount];
@@ -315,8 +314,7 @@ void DrawCombDisp(DrawingContext& ctx, CZUV2Doc& doc, const CComb& comb)
             return;
         const CString text = NodeDispText(view, digit, d);
         if (!text.IsEmpty())
-            DrawMultilineText(ctx, text, DT_LEFT | DT_NOCLIP, lineHeight, false,
-                              CRect(p.x, p.y, p.x, p.y + lineHeight * 3));
+            dc.DrawText(text, CRect(p.x, p.y, p.x, p.y), DT_LEFT | DT_TOP | DT_NOCLIP);
     });
     const double G = view.m_nLength[CViewPos::RotationFactor];
     doc.ForEachRecord<CMemb>([&](const CMemb& memb, int index) {
@@ -392,7 +390,6 @@ void DrawCombReactions(DrawingContext& ctx, CZUV2Doc& doc, const CComb& comb)
     const CViewPos& view = doc.m_ViewPos;
     const bool arrows = (view.m_nGroup[CViewPos::ReactionGroup] & kReactionArrows) != 0;
     const int A = ctx.DpiX() * 80 / 254;
-    const int lineHeight = std::max(1, ctx.DocumentFontHeight(kReactionFontSlot));
     const wchar_t digit = PlaneDecimalsDigit(doc, 2);
     doc.ForEachRecord<CNode>([&](const CNode& node, int index) {
         if ((node.restraint & 7) == 0 || !node.IsOnScreen(doc))
@@ -404,8 +401,7 @@ void DrawCombReactions(DrawingContext& ctx, CZUV2Doc& doc, const CComb& comb)
         const CPoint p = node.m_ptScreen;
         if (!arrows) {
             if (!texts.block.IsEmpty())
-                DrawMultilineText(ctx, texts.block, DT_RIGHT | DT_NOCLIP, lineHeight, false,
-                                  CRect(p.x, p.y, p.x, p.y + lineHeight * 3));
+                ctx.DC().DrawText(texts.block, CRect(p.x, p.y, p.x, p.y), DT_RIGHT | DT_TOP | DT_NOCLIP);
             return;
         }
         const int word = view.m_nGroup[CViewPos::ReactionGroup];
