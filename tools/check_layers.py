@@ -109,6 +109,7 @@ LAYERS = [
     ("tests/zuv3/dxf/", VIEW + ["tests/zuv3/", "tests/zuv_common/dxf/", "tests/support/"], False),
     # The catalogue test regenerates the committed files with the generator.
     ("tests/zuv3/", DESIGN + ["tests/zuv3/", "tests/support/", "tools/catalogue/"], False),
+    ("tests/zuv2/view/qt/", ZUV2_VIEW + ["framework/qt/", "tests/zuv2/", "tests/framework/", "tests/support/"], True),
     ("tests/zuv2/view/", ZUV2_VIEW + ["tests/zuv2/", "tests/zuv_common/dxf/", "tests/support/"], False),
     ("tests/zuv2/", ZUV2_ANALYSIS + ["tests/zuv2/", "tests/support/"], False),
     # The graphic view's benchmark draws into a Qt image on the headless
