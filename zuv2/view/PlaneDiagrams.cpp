@@ -259,30 +259,21 @@ std::vector<DiagramLabel> MemberDiagramLabels(const StressStyle& style, const do
                   mc = CString::Formatted(fm.moment, V[8]);
     switch (rules) {
     case LabelRules::Upright:
-        if (mask & db::kQi)
-            add(A::NearI, f ? kRight : kLeft, true, 1, qi);
-        if (mask & db::kQj)
-            add(A::NearJ, f ? kLeft : kRight, false, 1, qj);
-        if (mask & db::kMi)
-            add(A::MomentI, Pi ? kRight : kLeft, !f, 2, mi);
-        if (mask & db::kMj)
-            add(A::MomentJ, Pj ? kLeft : kRight, f, 2, mj);
-        if (mask & db::kMc)
-            add(A::MomentMid, kCentre, Pc != f, 2, mc);
-        break;
     case LabelRules::DetailScreen:
     case LabelRules::DetailDxf: {
-        const bool screen = rules == LabelRules::DetailScreen;
+        // The detailed diagrams' DXF form sets the shear labels by the
+        // member's direction, the others on fixed sides.
+        const bool byDirection = rules == LabelRules::DetailDxf;
         if (mask & db::kQi)
-            add(A::NearI, u ? kRight : kLeft, screen ? true : !u, 1, qi);
+            add(A::NearI, side ? kRight : kLeft, byDirection ? !u : true, 1, qi);
         if (mask & db::kQj)
-            add(A::NearJ, u ? kLeft : kRight, screen ? false : u, 1, qj);
+            add(A::NearJ, side ? kLeft : kRight, byDirection ? u : false, 1, qj);
         if (mask & db::kMi)
-            add(A::MomentI, Pi ? kRight : kLeft, !u, 2, mi);
+            add(A::MomentI, Pi ? kRight : kLeft, !side, 2, mi);
         if (mask & db::kMj)
-            add(A::MomentJ, Pj ? kLeft : kRight, u, 2, mj);
+            add(A::MomentJ, Pj ? kLeft : kRight, side, 2, mj);
         if (mask & db::kMc)
-            add(A::MomentMid, kCentre, Pc != u, 2, mc);
+            add(A::MomentMid, kCentre, Pc != side, 2, mc);
         break;
     }
     case LabelRules::Along:

@@ -277,36 +277,19 @@ void DrawPlaneResultsAndLoadsDxf(CZUV2Doc& doc, CDxfFile& dxf)
     }
     if (!view.IsGroupShown(CViewPos::LoadGroup))
         return;
-    double f = 1.0;
     if (doc.GetRecordCount<CNLoad>() > 0) {
         PlaneDxfStep(doc, dxf, kLoadPen, kLoadValueFont, 6);
         dxf.SetLayer(dxflayer::nload);
-        // The loads that the incremental analysis raised stand with its
-        // total load factor, to one decimal.
-        doc.ForEachRecord<CNLoad>([&](const CNLoad& load, int) {
-            if (IsIncrementLoad(doc, comb, load.m_nLoadNo))
-                DrawNLoadDxf(dxf, doc, load, doc.GetIncTotalFactor(), true);
-            else if (PlaneLoadFactor(comb, load.m_nLoadNo, f))
-                DrawNLoadDxf(dxf, doc, load, f);
-        });
     }
     dxf.SetColor(6);
-    doc.ForEachRecord<CMLoad>([&](const CMLoad& load, int) {
-        if (PlaneLoadFactor(comb, load.m_nLoadNo, f))
-            DrawMLoadDxf(dxf, doc, load, f);
-    });
-    doc.ForEachRecord<CTLoad>([&](const CTLoad& load, int) {
-        if (PlaneLoadFactor(comb, load.m_nLoadNo, f))
-            DrawTLoadDxf(dxf, doc, load, f);
-    });
-    if (doc.GetRecordCount<CNDisp>() > 0) {
-        dxf.SetLayer(dxflayer::ndisp);
-        dxf.SetColor(6);
-        doc.ForEachRecord<CNDisp>([&](const CNDisp& disp, int) {
-            if (PlaneLoadFactor(comb, disp.loadNo, f))
-                DrawNDispDxf(dxf, doc, disp, f);
-        });
-    }
+    ForEachShownLoad(doc, comb,
+                     {[&](const CNLoad& l, double f, bool oneDecimal) { DrawNLoadDxf(dxf, doc, l, f, oneDecimal); },
+                      [&](const CMLoad& l, double f) { DrawMLoadDxf(dxf, doc, l, f); },
+                      [&](const CTLoad& l, double f) { DrawTLoadDxf(dxf, doc, l, f); },
+                      [&](const CNDisp& d, double f) {
+                          dxf.SetLayer(dxflayer::ndisp);
+                          DrawNDispDxf(dxf, doc, d, f);
+                      }});
     dxf.SetLineType(lineType);
 }
 

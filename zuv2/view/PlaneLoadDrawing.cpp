@@ -389,6 +389,29 @@ bool IsIncrementLoad(CZUV2Doc& doc, const CComb* comb, int loadNo)
     return comb && comb->m_bIncremental && doc.m_nIncrementSteps > 0 && loadNo == doc.GetIncLoad();
 }
 
+void ForEachShownLoad(CZUV2Doc& doc, const CComb* comb, const ShownLoadVisitor& visit)
+{
+    double f = 1.0;
+    doc.ForEachRecord<CNLoad>([&](const CNLoad& load, int) {
+        if (IsIncrementLoad(doc, comb, load.m_nLoadNo))
+            visit.nodal(load, doc.GetIncTotalFactor(), true);
+        else if (PlaneLoadFactor(comb, load.m_nLoadNo, f))
+            visit.nodal(load, f, false);
+    });
+    doc.ForEachRecord<CMLoad>([&](const CMLoad& load, int) {
+        if (PlaneLoadFactor(comb, load.m_nLoadNo, f))
+            visit.member(load, f);
+    });
+    doc.ForEachRecord<CTLoad>([&](const CTLoad& load, int) {
+        if (PlaneLoadFactor(comb, load.m_nLoadNo, f))
+            visit.temperature(load, f);
+    });
+    doc.ForEachRecord<CNDisp>([&](const CNDisp& disp, int) {
+        if (PlaneLoadFactor(comb, disp.loadNo, f))
+            visit.forced(disp, f);
+    });
+}
+
 void DrawNLoad(DrawingContext& ctx, CZUV2Doc& doc, const CNLoad& load, double factor, bool oneDecimal)
 {
     std::optional<ScopedSelect<CPen>> selection;

@@ -10,6 +10,8 @@
 // the load value font.
 #pragma once
 
+#include <functional>
+
 class CDxfFile;
 class DrawingContext;
 
@@ -44,6 +46,17 @@ bool PlaneLoadFactor(const CComb* comb, int loadNo, double& factor);
 // raised: the case shown is that analysis's result and the load has its
 // increment load number; it is drawn with the total load factor reached.
 bool IsIncrementLoad(CZUV2Doc& doc, const CComb* comb, int loadNo);
+
+// The loads a view draws, each with its factor: nodal loads (with the
+// one-decimal flag of the increment loads), member loads, temperature loads
+// and forced displacements, in this order.
+struct ShownLoadVisitor {
+    std::function<void(const CNLoad&, double factor, bool oneDecimal)> nodal;
+    std::function<void(const CMLoad&, double factor)> member;
+    std::function<void(const CTLoad&, double factor)> temperature;
+    std::function<void(const CNDisp&, double factor)> forced;
+};
+void ForEachShownLoad(CZUV2Doc& doc, const CComb* comb, const ShownLoadVisitor& visit);
 
 // Arrows along X and Z and the moment arc at the node with "%g%s" labels
 // (values in the unit shown); oneDecimal writes "%.1f%s" instead (the loads

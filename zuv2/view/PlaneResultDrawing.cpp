@@ -496,25 +496,11 @@ void DrawPlaneResultsAndLoads(DrawingContext& ctx, CZUV2Doc& doc)
     if (!view.IsGroupShown(CViewPos::LoadGroup))
         return;
     GroupStyle style(ctx, kLoadGroupPen, kLoadFontSlot);
-    double f = 1.0;
-    doc.ForEachRecord<CNLoad>([&](const CNLoad& load, int) {
-        if (IsIncrementLoad(doc, comb, load.m_nLoadNo))
-            DrawNLoad(ctx, doc, load, doc.GetIncTotalFactor(), true);
-        else if (PlaneLoadFactor(comb, load.m_nLoadNo, f))
-            DrawNLoad(ctx, doc, load, f);
-    });
-    doc.ForEachRecord<CMLoad>([&](const CMLoad& load, int) {
-        if (PlaneLoadFactor(comb, load.m_nLoadNo, f))
-            DrawMLoad(ctx, doc, load, f);
-    });
-    doc.ForEachRecord<CTLoad>([&](const CTLoad& load, int) {
-        if (PlaneLoadFactor(comb, load.m_nLoadNo, f))
-            DrawTLoad(ctx, doc, load, f);
-    });
-    doc.ForEachRecord<CNDisp>([&](const CNDisp& disp, int) {
-        if (PlaneLoadFactor(comb, disp.loadNo, f))
-            DrawNDisp(ctx, doc, disp, f);
-    });
+    ForEachShownLoad(doc, comb,
+                     {[&](const CNLoad& l, double f, bool oneDecimal) { DrawNLoad(ctx, doc, l, f, oneDecimal); },
+                      [&](const CMLoad& l, double f) { DrawMLoad(ctx, doc, l, f); },
+                      [&](const CTLoad& l, double f) { DrawTLoad(ctx, doc, l, f); },
+                      [&](const CNDisp& d, double f) { DrawNDisp(ctx, doc, d, f); }});
 }
 
 } // namespace zuv2

@@ -8,6 +8,7 @@
 #include "tests/zuv2/view/PlaneLoadModel.h"
 
 #include "framework/base/File.h"
+#include "tests/support/GoldenFile.h"
 #include "tests/support/ReportFiles.h"
 #include "tests/support/TestFolder.h"
 #include "tests/zuv_common/dxf/DxfEntities.h"
@@ -19,9 +20,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #ifndef ZUV2_VIEW_GOLDEN_DIR
 #error "ZUV2_VIEW_GOLDEN_DIR names the folder of the golden files"
@@ -63,25 +61,7 @@ protected:
 
     static std::string GoldenPath(const std::string& name) { return std::string(ZUV2_VIEW_GOLDEN_DIR) + "/" + name; }
 
-    void ExpectGolden(const std::string& name, const std::string& text)
-    {
-        const std::string path = GoldenPath(name);
-        if (const char* w = std::getenv("ZUV_WRITE_GOLDEN"); w && *w == '1') {
-            std::ofstream(path, std::ios::binary) << text;
-            return;
-        }
-        std::ifstream in(path, std::ios::binary);
-        ASSERT_TRUE(in) << path;
-        std::stringstream golden;
-        golden << in.rdbuf();
-        std::istringstream a(golden.str()), b(text);
-        std::string la, lb;
-        int line = 1;
-        while (std::getline(a, la) && std::getline(b, lb) && la == lb)
-            ++line;
-        EXPECT_EQ(golden.str(), text) << name << " differs from line " << line << ":\n  golden: " << la
-                                      << "\n  drawn:  " << lb;
-    }
+    void ExpectGolden(const std::string& name, const std::string& text) { ExpectGoldenBytes(text, GoldenPath(name)); }
 
     // The export command's question answered with the path (no CAD start).
     std::string Export(const wchar_t* name)
@@ -160,18 +140,7 @@ TEST_F(PlaneResultDrawing, TheLoadAndStressViewsExportAsTheirGoldenFiles)
         const std::string bytes = Export(v.file);
         ASSERT_FALSE(bytes.empty());
         EXPECT_TRUE(ReadBackDxf({{(folder.Path() + v.file).ToUtf8(), v.texts}}));
-        const std::string path = GoldenPath(CString(v.file).ToUtf8());
-        if (const char* w = std::getenv("ZUV_WRITE_GOLDEN"); w && *w == '1') {
-            std::ofstream(path, std::ios::binary) << bytes;
-            continue;
-        }
-        const std::string golden = ReadBytes(CString::FromUtf8(path));
-        ASSERT_FALSE(golden.empty()) << path;
-        size_t at = 0;
-        while (at < golden.size() && at < bytes.size() && golden[at] == bytes[at])
-            ++at;
-        EXPECT_EQ(at, golden.size() == bytes.size() ? golden.size() : size_t(-1))
-            << "first difference at byte " << at << ": " << bytes.substr(at > 40 ? at - 40 : 0, 80);
+        ExpectGolden(CString(v.file).ToUtf8(), bytes);
     }
 }
 
