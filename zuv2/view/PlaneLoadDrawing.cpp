@@ -374,14 +374,7 @@ const CComb* ShownPlaneComb(CZUV2Doc& doc)
 
 bool PlaneLoadFactor(const CComb* comb, int loadNo, double& factor)
 {
-    if (!comb) {
-        factor = 1.0;
-        return true;
-    }
-    if (!comb->FindLoad(loadNo))
-        return false;
-    factor = comb->GetFactor(loadNo);
-    return true;
+    return ShownLoadFactor(comb, loadNo, factor);
 }
 
 bool IsIncrementLoad(CZUV2Doc& doc, const CComb* comb, int loadNo)
