@@ -210,7 +210,7 @@ void MLoadAlong(const PlaneTarget& t, CZUV2Doc& doc, const CMLoad& load, LoadLin
     const double axis = code == 0 ? 0 : code == 1 ? units::kPi / 2 : code == 2 ? line.theta : line.theta + units::kPi / 2;
     const int scale = std::max(1, view.m_nLength[CViewPos::LineLoadScale]);
     if (DrawingContext* ctx = t.Ctx())
-        line.h = 10000.0 * ctx->DpiX() / (254.0 * scale);
+        line.h = MulDiv(10000, ctx->DpiX(), scale * 254);
     else
         line.h = 100000.0 / scale;
     if (f < 0)
@@ -276,32 +276,54 @@ void MLoadAlong(const PlaneTarget& t, CZUV2Doc& doc, const CMLoad& load, LoadLin
             break;
         if (dxf && (P[0] == 0 || P[2] == 0))
             break;
-        const double drawn = std::hypot(line.q.x - line.p.x, line.q.y - line.p.y);
-        const double slab = t.Ctx() ? static_cast<double>(view.m_nLength[CViewPos::SlabLoadLength] * t.Ctx()->DpiX() * 10 / 254)
-                                    : view.m_nLength[CViewPos::SlabLoadLength] * 100.0;
-        // The panels' heights are drawn units; the offset of a raised
-        // corner uses them directly instead of the intensity scale.
-        const SlabLoadPanels sp = GetSlabLoadPanels(P, Lt, drawn, slab, f);
+        // The sketch of the slab: bays between the secondary beams, each the
+        // area the beam line takes (45-degree lines from the corners), S
+        // high on the side of the area load, and an arrow of the beam load
+        // at each secondary beam. Its sizes are drawn units; the bay's
+        // drawn length U is taken at 1:100.
+        const int bays = static_cast<int>(P[1]) + 1;
+        const double bay = Lt / bays;
+        const int dpi = t.Ctx() ? t.Ctx()->DpiX() : 0;
+        double S = t.Ctx() ? static_cast<double>(view.m_nLength[CViewPos::SlabLoadLength] * dpi * 10 / 254)
+                           : view.m_nLength[CViewPos::SlabLoadLength] * 100.0;
+        const double U = t.Ctx() ? bay * dpi / 254 : bay * 10;
+        const double side = (f < 0 ? -1.0 : 1.0) * (P[2] < 0 ? -1.0 : 1.0);
         LoadLine unit = line;
         unit.h = 1;
-        for (int k = 0; k < sp.panels && P[0] * P[2] != 0; ++k) {
-            double x[4];
-            bool up[4];
-            std::vector<PlanePoint> pts;
-            for (int n = 0, count = sp.Corners(k, x, up); n < count; ++n)
-                pts.push_back(up[n] ? unit.Raised(t, x[n], sp.h) : line.At(t, x[n]));
-            polygon(pts);
+        auto up = [&](double x, double height) { return unit.Raised(t, x, side * height); };
+        const bool areas = P[2] * P[0] != 0;
+        const CString beamLoad =
+            CString::Formatted(L"%g%s", std::fabs(P[3] / kL * f), static_cast<const wchar_t*>(lengthUnit));
+        if (P[0] <= bay / 2) {
+            S = std::min(S, U / 2);
+            const double ramp = U > 0 ? S * bay / U : 0; // S drawn units along the line, in cm
+            for (int k = 0; k < bays && areas; ++k)
+                polygon({line.At(t, k * bay), up(k * bay + ramp, S), up((k + 1) * bay - ramp, S),
+                         line.At(t, (k + 1) * bay)});
+            for (int k = 1; k < bays; ++k) {
+                if (P[3] != 0)
+                    DrawSymbol(t, {false, Sense(axis, P[3] * f), beamLoad}, values, dxflayer::mload_t,
+                               line.At(t, k * bay));
+                if (areas)
+                    polygon({up(k * bay - ramp, S), up(k * bay + ramp, S), line.At(t, k * bay)});
+            }
+        } else {
+            const double r = Lt / (bays * P[0] * 2);
+            for (int k = 0; k < bays && areas; ++k)
+                polygon({line.At(t, k * bay), up((k + 0.5) * bay, r * S), line.At(t, (k + 1) * bay)});
+            for (int k = 1; k < bays; ++k) {
+                if (P[3] != 0)
+                    DrawSymbol(t, {false, Sense(axis, P[3] * f), beamLoad}, values, dxflayer::mload_t,
+                               line.At(t, k * bay));
+                if (areas)
+                    polygon({up((k - 0.5) * bay, r * S), up((k - 0.5) * bay, S), up((k + 0.5) * bay, S),
+                             up((k + 0.5) * bay, r * S), line.At(t, k * bay)});
+            }
         }
-        if (P[3] != 0)
-            for (int k = 1; k < sp.panels; ++k)
-                DrawSymbol(t,
-                           {false, Sense(axis, P[3] * f),
-                            CString::Formatted(L"%g%s", std::fabs(P[3] / kL * f), static_cast<const wchar_t*>(lengthUnit))},
-                           values, dxflayer::mload_t, line.At(t, k * sp.p));
         if (values && P[2] != 0)
             text(CString::Formatted(L"%g%s", std::fabs(P[2] / kA * f),
                                     static_cast<const wchar_t*>(UnitSystem::Label(UnitSystem::ForcePerArea))),
-                 unit.Raised(t, Lt / 2, sp.h));
+                 up(Lt / 2, S));
         break;
     }
     default: {

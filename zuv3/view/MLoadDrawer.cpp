@@ -59,6 +59,35 @@ bool GetChainLoadLine(CZUV3Doc& doc, const CMLoad& load, CMemb& line, double& Lt
     return true;
 }
 
+SlabLoadPanels GetSlabLoadPanels(const double* P, double Lt, double lineLength, double slabLoadLength, double f)
+{
+    SlabLoadPanels s;
+    s.panels = static_cast<int>(P[1]) + 1;
+    s.p = Lt / s.panels;
+    const double panelDrawn = lineLength / s.panels;
+    s.h = (P[2] * f < 0 ? -1.0 : 1.0) * std::min<double>(slabLoadLength, panelDrawn / 2);
+    s.ramp = panelDrawn > 0 ? s.p * std::fabs(s.h) / panelDrawn : 0;
+    s.trapezoid = P[0] <= s.p / 2;
+    return s;
+}
+
+int SlabLoadPanels::Corners(int k, double x[4], bool raised[4]) const
+{
+    const double s = k * p, e = s + p;
+    if (trapezoid) {
+        const double xs[4] = {s, s + ramp, e - ramp, e};
+        const bool up[4] = {false, true, true, false};
+        std::copy(xs, xs + 4, x);
+        std::copy(up, up + 4, raised);
+        return 4;
+    }
+    const double xs[3] = {s, s + p / 2, e};
+    const bool up[3] = {false, true, false};
+    std::copy(xs, xs + 3, x);
+    std::copy(up, up + 3, raised);
+    return 3;
+}
+
 void MLoadDrawer::Draw(const CMLoad& load, double f)
 {
     CZUV3Doc& doc = m_ctx.Doc();

@@ -44,4 +44,20 @@ double LineLoadHeightScale(const DrawContext& ctx);
 // False when the load has no piece or names a missing node or member.
 bool GetChainLoadLine(CZUV3Doc& doc, const CMLoad& load, CMemb& line, double& Lt);
 
-
+// A slab load drawn schematically along its line, Lt cm long: P[1] + 1
+// equal panels of p cm, each a trapezoid with 45-degree sides (when the
+// load's P[0] is at most half a panel) or a triangle, of the height h: the
+// smaller of the view's slab-load length and half a panel's drawn length,
+// signed to the side the area load comes from (factor f). lineLength is the
+// drawn length of the line and slabLoadLength the view's setting, both in
+// the units of the drawing (device pixels or drawing units).
+struct SlabLoadPanels {
+    int panels = 0;
+    double p = 0, h = 0;
+    double ramp = 0; // h along the line, in cm
+    bool trapezoid = false;
+    // The corners of panel k: x cm from node i, raised by h or on the line;
+    // returns their number.
+    int Corners(int k, double x[4], bool raised[4]) const;
+};
+SlabLoadPanels GetSlabLoadPanels(const double* P, double Lt, double lineLength, double slabLoadLength, double f);

@@ -223,3 +223,43 @@ TEST(PlaneDiagramsDxf, LinesOnStrsAndLabelsOnTheirKindsLayers)
 }
 
 } // namespace
+
+namespace {
+
+// A wall's diagram stands on the same side in the file as on the screen,
+// whichever way the wall leans (the drawing's y runs up, the device's down);
+// its labels stand at the mid point.
+TEST_F(PlanePrimitives, WallDiagramsStandAlikeOnTheScreenAndInTheFile)
+{
+    StressStyle style;
+    style.maxima[0] = style.maxima[1] = 20;
+    style.maxima[2] = 20 / UnitSystem::Factor(UnitSystem::Force) * UnitSystem::Factor(UnitSystem::Moment);
+    const double V[9] = {10, 10, 10, -10, -10, -10, 0, 0, 0};
+    struct Wall {
+        CPoint foot, head;
+    } walls[] = {{{100, 300}, {100, 100}}, {{100, 300}, {200, 100}}, {{300, 300}, {200, 100}}};
+    for (const Wall& w : walls) {
+        for (int kind = 0; kind < 3; ++kind) {
+            SCOPED_TRACE(kind);
+            DrawWallStressDiagram(Context(96), style, V, diagrambit::kNi, 40, kind, w.foot.x, w.foot.y, w.head.x,
+                                  w.head.y);
+            const auto screen = Records(Op::Line);
+            ASSERT_EQ(screen.size(), 3u);
+            const auto label = Records(Op::TextOut);
+            ASSERT_EQ(label.size(), 1u);
+            EXPECT_EQ(label[0].points[0], CPoint((w.foot.x + w.head.x) / 2, (w.foot.y + w.head.y) / 2));
+
+            CDxfFile dxf;
+            DrawWallStressDxf(dxf, style, V, diagrambit::kNi, 40, kind, {double(w.foot.x), -double(w.foot.y), 0},
+                              {double(w.head.x), -double(w.head.y), 0});
+            const std::vector<Entity> lines = Only(EntitiesOf(dxf.GetFileBytes()), "LINE", "strs");
+            ASSERT_EQ(lines.size(), 3u);
+            for (size_t k = 0; k < 2; ++k) {
+                EXPECT_NEAR(lines[k].Point(11).x, screen[k].points[1].x, 1.0);
+                EXPECT_NEAR(-lines[k].Point(11).y, screen[k].points[1].y, 1.0);
+            }
+        }
+    }
+}
+
+} // namespace

@@ -10,7 +10,9 @@
 // on the portal a point load of -20 kN at 1 m and a moment of 5 kN·m at 2 m
 // on member 2, a partial load -8 .. -4 kN/m from 0.5 m to 1 m before node j
 // on member 3, a triangle of -6 kN/m on member 0 along the member axis
-// across it, a temperature rise of 20 ℃ on member 1, the nodal load PZ = -5
+// across it, two slab loads of -3 kN/m² with beam loads of -4 kN/m (on
+// member 3 a strip of 0.5 m over three bays of 1 m: trapezoids; on member 2
+// a strip of 1 m over two bays of 1.5 m: triangles), a temperature rise of 20 ℃ on member 1, the nodal load PZ = -5
 // kN and MY = 3 kN·m at node 3 and a settlement of 0.5 cm at node 1. Load 1:
 // the lateral load PX = 10 kN at node 2, the increment load of the
 // incremental analysis.
@@ -63,6 +65,8 @@ public:
         Load(2, 0, memberload::kMoment, zuv2::CMLoad::kGlobalZ, {5, 200, 0, 0, 0, 0});
         Load(3, 0, memberload::kPartial, zuv2::CMLoad::kGlobalZ, {-8, -4, 50, 100, 0, 0});
         Load(0, 0, memberload::kTriangle, zuv2::CMLoad::kMemberZ, {-6, 200, 0, 0, 0, 0});
+        Load(3, 0, memberload::kSlab, zuv2::CMLoad::kGlobalZ, {50, 2, -3, -4, 0, 0});
+        Load(2, 0, memberload::kSlab, zuv2::CMLoad::kGlobalZ, {100, 1, -3, -4, 0, 0});
         zuv2::CTLoad t;
         t.m_nMember = 1;
         t.m_dTU = t.m_dTB = 20;
