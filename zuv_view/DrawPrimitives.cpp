@@ -33,17 +33,8 @@ std::vector<CPoint> PlacedPolyline(int x, int y, double angle, double f, const d
     return pts;
 }
 
-// The arc and arrowhead of the moment symbols about (x, y).
-void DrawMomentArc(DrawingContext& ctx, int x, int y)
-{
-    const float f = ctx.Factor96();
-    const int r = static_cast<int>(12 * f);
-    CDC& dc = ctx.DC();
-    dc.Arc(x - r, y - r, x + r, y + r, x + r, y, x - r, y + r);
-    const CPoint head[3] = {CPoint(x + static_cast<int>(14 * f), y - static_cast<int>(6 * f)), CPoint(x + r, y),
-                            CPoint(x + static_cast<int>(7 * f), y - static_cast<int>(6 * f))};
-    dc.Polyline(head, 3);
-}
+// The arc and arrowhead of the moment symbols of the frame seen in space.
+void DrawMomentArc(DrawingContext& ctx, int x, int y) { DrawMomentArcSymbol(ctx, x, y, MomentArcShape::Frame); }
 
 // The text lines of DrawMultilineText: leading line breaks skipped, the first
 // line ended by its first CR or LF, every later line running from the next
@@ -81,6 +72,33 @@ std::vector<CString> SplitLabelLines(const CString& text)
 }
 
 } // namespace
+
+void DrawMomentArcSymbol(DrawingContext& ctx, int x, int y, MomentArcShape shape)
+{
+    const float f = ctx.Factor96();
+    const int r = static_cast<int>(12 * f);
+    const int far = static_cast<int>(14 * f), near = static_cast<int>(7 * f), up = static_cast<int>(6 * f);
+    CDC& dc = ctx.DC();
+    // The head stands at the right point for the frame's arc and the
+    // clockwise one, at the left point for the counter-clockwise one.
+    const int side = shape == MomentArcShape::CounterClockwise ? -1 : 1;
+    switch (shape) {
+    case MomentArcShape::Frame: dc.Arc(x - r, y - r, x + r, y + r, x + r, y, x - r, y + r); break;
+    case MomentArcShape::CounterClockwise: dc.Arc(x - r, y - r, x + r, y + r, x, y + r, x - r, y); break;
+    case MomentArcShape::Clockwise: dc.Arc(x - r, y - r, x + r, y + r, x + r, y, x, y + r); break;
+    }
+    const CPoint head[3] = {CPoint(x + side * far, y - up), CPoint(x + side * r, y), CPoint(x + side * near, y - up)};
+    dc.Polyline(head, 3);
+}
+
+void DrawArrow(DrawingContext& ctx, int length, double angle, int x, int y)
+{
+    const double L = length;
+    const double f = ctx.Factor96();
+    const double arrow[6][2] = {{-L, 0}, {-5 * f, 0}, {-9 * f, 4 * f}, {-f, 0}, {-9 * f, -4 * f}, {-5 * f, 0}};
+    const std::vector<CPoint> pts = PlacedPolyline(x, y, angle, 1.0, arrow, 6);
+    ctx.DC().Polyline(pts.data(), 6);
+}
 
 CPoint PlaceLocalPoint(int x, int y, double angle, double u, double v)
 {
@@ -237,12 +255,9 @@ bool DrawLoadArrow(DrawingContext& ctx, bool showLabel, const CString& label, bo
 {
     CPoint labelAt(x, y);
     if (drawArrow) {
-        const double L = LoadArrowLength(ctx, label, base);
-        const double f = ctx.Factor96();
-        const double arrow[6][2] = {{-L, 0}, {-5 * f, 0}, {-9 * f, 4 * f}, {-f, 0}, {-9 * f, -4 * f}, {-5 * f, 0}};
-        const std::vector<CPoint> pts = PlacedPolyline(x, y, angle, 1.0, arrow, 6);
-        ctx.DC().Polyline(pts.data(), 6);
-        labelAt = pts[0];
+        const int L = LoadArrowLength(ctx, label, base);
+        DrawArrow(ctx, L, angle, x, y);
+        labelAt = PlaceLocalPoint(x, y, angle, -static_cast<double>(L), 0);
     }
     if (showLabel) {
         const UINT align = !label.IsEmpty() && label[0] == L'-' ? (TA_RIGHT | TA_BOTTOM) : (TA_LEFT | TA_BOTTOM);

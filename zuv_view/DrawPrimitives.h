@@ -86,6 +86,17 @@ int LoadArrowLength(const DrawingContext& ctx, const CString& label, int base);
 // drawArrow nothing is drawn and the label stands at (x, y). True.
 bool DrawLoadArrow(DrawingContext& ctx, bool showLabel, const CString& label, bool drawArrow, int base, int x, int y,
                    double angle);
+// The moment arc of radius 12 (x Factor96) about the point with its
+// arrowhead: the frame seen in space (from the right point over the top,
+// head at the right), or the plane frame's three quarters read
+// counter-clockwise (ending at the left point, head there) or clockwise
+// (ending at the right point, head there).
+enum class MomentArcShape { Frame, CounterClockwise, Clockwise };
+void DrawMomentArcSymbol(DrawingContext& ctx, int x, int y, MomentArcShape shape);
+// The arrow of the load and reaction drawings: a shaft of the length
+// (device units) and a notched head whose tip stands Factor96 short of the
+// point, pointing along the angle at the point.
+void DrawArrow(DrawingContext& ctx, int length, double angle, int x, int y);
 // A moment arc with its arrowhead about the point and the label of the
 // component (0..2 about the global axes "MX:", "MY:", "MZ:", 3..5 about the
 // member axes "Mx:", "My:", "Mz:"). Nothing and false for a value of 0.

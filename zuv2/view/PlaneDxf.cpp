@@ -14,6 +14,13 @@
 #include "zuv2/view/PlaneFrameBits.h"
 #include "zuv2/view/PlaneFrameDrawing.h"
 #include "zuv2/view/PlaneMembMarks.h"
+#include "zuv2/view/PlaneLoadDrawing.h"
+#include "zuv2/view/PlaneResultDrawing.h"
+#include "zuv2/loads/MLoad.h"
+#include "zuv2/loads/NLoad.h"
+#include "zuv2/loads/TLoad.h"
+#include "zuv2/model/Comb.h"
+#include "zuv2/model/NDisp.h"
 #include "zuv_common/dxf/DxfExportCommand.h"
 #include "zuv_common/records/Mate.h"
 #include "zuv_common/units/UnitSystem.h"
@@ -342,6 +349,49 @@ void PlaneDxfStep(CZUV2Doc& doc, CDxfFile& dxf, int pen, int font, int colour)
     dxf.SetColor(colour);
 }
 
+
+void DrawPlaneResultsAndLoadsDxf(CZUV2Doc& doc, CDxfFile& dxf)
+{
+    const CViewPos& view = doc.m_ViewPos;
+    const CComb* comb = ShownPlaneComb(doc);
+    const int lineType = dxf.GetLineType();
+    if (comb && doc.HasResults()) {
+        if (view.IsGroupShown(CViewPos::DispGroup)) {
+            PlaneDxfStep(doc, dxf, kDisp, kDispFont, 1);
+            DrawCombDispDxf(dxf, doc, *comb);
+            dxf.SetLineType(lineType);
+        }
+        if (view.IsGroupShown(CViewPos::StressGroup)) {
+            PlaneDxfStep(doc, dxf, kStress, kStressFont, 5);
+            DrawCombMembStrsDxf(dxf, doc, *comb, 10.0 * view.m_nLength[CViewPos::StressLength]);
+            DrawCombWallStrsDxf(dxf, doc, *comb, 10.0 * view.m_nLength[CViewPos::StressLength]);
+            dxf.SetLineType(lineType);
+        }
+        if (view.IsGroupShown(CViewPos::ReactionGroup)) {
+            dxf.SetColor(6);
+            dxf.SetTextHeight(3.5 * std::abs(doc.m_Font[kReactionFont].lfHeight));
+            dxf.SetTextRotation(0);
+            DrawCombReactionsDxf(dxf, doc, *comb, 10.0 * view.m_nLength[CViewPos::ReactionOffset]);
+        }
+    }
+    if (!view.IsGroupShown(CViewPos::LoadGroup))
+        return;
+    if (doc.GetRecordCount<CNLoad>() > 0) {
+        PlaneDxfStep(doc, dxf, kLoad, kLoadFont, 6);
+        dxf.SetLayer(dxflayer::nload);
+    }
+    dxf.SetColor(6);
+    ForEachShownLoad(doc, comb,
+                     {[&](const CNLoad& l, double f, bool oneDecimal) { DrawNLoadDxf(dxf, doc, l, f, oneDecimal); },
+                      [&](const CMLoad& l, double f) { DrawMLoadDxf(dxf, doc, l, f); },
+                      [&](const CTLoad& l, double f) { DrawTLoadDxf(dxf, doc, l, f); },
+                      [&](const CNDisp& d, double f) {
+                          dxf.SetLayer(dxflayer::ndisp);
+                          DrawNDispDxf(dxf, doc, d, f);
+                      }});
+    dxf.SetLineType(lineType);
+}
+
 } // namespace
 
 void DrawPlaneDxf(CZUV2Doc& doc, CDxfFile& dxf)
@@ -368,6 +418,7 @@ void DrawPlaneDxf(CZUV2Doc& doc, CDxfFile& dxf)
     dxf.SetExportDefaults();
 
     const int lineType = dxf.GetLineType();
+    DrawPlaneResultsAndLoadsDxf(doc, dxf);
     const int loads = view.m_nGroup[CViewPos::LoadGroup];
     double weightFactor = 1;
     if ((loads & kFrameOn) && (loads & (kMemberWeights | kWallWeights)) && PlaneSelfWeightFactor(doc, weightFactor)) {

@@ -88,63 +88,6 @@ int SlabLoadPanels::Corners(int k, double x[4], bool raised[4]) const
     return 3;
 }
 
-bool GetLineLoadOutline(const CMLoad& load, double Lt, LineLoadOutline& o)
-{
-    const double* P = load.m_dP;
-    auto corners = [&o](std::initializer_list<std::pair<double, double>> c) {
-        o.count = 0;
-        for (const auto& [x, w] : c) {
-            o.x[o.count] = x;
-            o.w[o.count++] = w;
-        }
-    };
-    auto label = [&o](double value, int at) {
-        o.labelValue[o.labelCount] = value;
-        o.labelAt[o.labelCount++] = at;
-    };
-    o.labelCount = 0;
-    switch (load.m_nType) {
-    case CMLoad::kUniform:
-        if (P[0] == 0)
-            return false;
-        corners({{0, 0}, {0, P[0]}, {Lt, P[0]}, {Lt, 0}});
-        label(P[0], -1);
-        return true;
-    case CMLoad::kPartial:
-    case CMLoad::kMountain:
-    case CMLoad::kMountain2: {
-        if (P[0] == 0 && P[1] == 0)
-            return false;
-        // Where the shape starts and ends and where its two top corners are.
-        double x0 = 0, x1 = P[2], x2 = Lt - P[3], x3 = Lt;
-        if (load.m_nType == CMLoad::kPartial) {
-            x0 = x1 = P[2];
-            x2 = x3 = Lt - P[3];
-        } else if (load.m_nType == CMLoad::kMountain2) {
-            x0 = P[4];
-            x1 = P[4] + P[2];
-            x2 = Lt - P[5] - P[3];
-            x3 = Lt - P[5];
-        }
-        corners({{x0, 0}, {x1, P[0]}, {x2, P[1]}, {x3, 0}});
-        label(P[0], 1);
-        label(P[1], 2);
-        return true;
-    }
-    case CMLoad::kTriangle:
-    case CMLoad::kTriangle2: {
-        if (P[0] == 0)
-            return false;
-        const bool second = load.m_nType == CMLoad::kTriangle2;
-        const double x0 = second ? P[2] : 0, peak = second ? P[2] + P[1] : P[1], x3 = second ? Lt - P[3] : Lt;
-        corners({{x0, 0}, {peak, P[0]}, {x3, 0}});
-        label(P[0], 1);
-        return true;
-    }
-    default: return false;
-    }
-}
-
 void MLoadDrawer::Draw(const CMLoad& load, double f)
 {
     CZUV3Doc& doc = m_ctx.Doc();
@@ -260,7 +203,7 @@ void MLoadDrawer::DrawAlong(const CMLoad& load, const CMemb& line, double Lt, do
     case CMLoad::kTriangle:
     case CMLoad::kTriangle2: {
         LineLoadOutline o;
-        if (!GetLineLoadOutline(load, Lt, o))
+        if (!GetLineLoadOutline(load.m_nType, load.m_dP, Lt, o))
             break;
         std::vector<CPoint> pts;
         for (int k = 0; k < o.count; ++k)

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "framework/base/Geometry.h"
+#include "zuv_view/LoadShapes.h"
 
 class CMemb;
 class CMLoad;
@@ -43,19 +44,6 @@ double LineLoadHeightScale(const DrawContext& ctx);
 // False when the load has no piece or names a missing node or member.
 bool GetChainLoadLine(CZUV3Doc& doc, const CMLoad& load, CMemb& line, double& Lt);
 
-// The outline of a distributed load along its line, Lt cm long: its corners
-// (cm from node i, and the load there, 0 on the line itself) and its value
-// labels (the value, at a corner or, for -1, at the middle of corners 1 and
-// 2). False for a load of another type or with values of 0.
-struct LineLoadOutline {
-    int count = 0;
-    double x[4] = {}, w[4] = {};
-    int labelCount = 0;
-    double labelValue[2] = {};
-    int labelAt[2] = {};
-};
-bool GetLineLoadOutline(const CMLoad& load, double Lt, LineLoadOutline& out);
-
 // A slab load drawn schematically along its line, Lt cm long: P[1] + 1
 // equal panels of p cm, each a trapezoid with 45-degree sides (when the
 // load's P[0] is at most half a panel) or a triangle, of the height h: the
@@ -73,4 +61,3 @@ struct SlabLoadPanels {
     int Corners(int k, double x[4], bool raised[4]) const;
 };
 SlabLoadPanels GetSlabLoadPanels(const double* P, double Lt, double lineLength, double slabLoadLength, double f);
-

@@ -96,14 +96,7 @@ CComb* ValidateOutputLoad(CZUV3Doc& doc)
 
 bool GetLoadFactor(const CComb* comb, int loadCase, double& factor)
 {
-    if (!comb) {
-        factor = 1.0;
-        return true;
-    }
-    if (!comb->FindLoad(loadCase))
-        return false;
-    factor = comb->GetFactor(loadCase);
-    return true;
+    return ShownLoadFactor(comb, loadCase, factor);
 }
 
 void DrawModel(DrawContext& ctx)

@@ -103,15 +103,6 @@ DiagramScales::DiagramScales(const CZUV3Doc& doc, const CViewPos& view)
 {
 }
 
-CString FormatWithDecimals(const wchar_t* format, wchar_t digit)
-{
-    CString s(format);
-    for (int i = 0; i < s.GetLength(); ++i)
-        if (s[i] == L'2')
-            s.str()[static_cast<size_t>(i)] = digit;
-    return s;
-}
-
 wchar_t DecimalsDigit(const CViewPos& view, int i)
 {
     return view.m_strDecimals.GetLength() > i ? view.m_strDecimals[i] : L'2';
@@ -144,15 +135,6 @@ bool StressFrame::Make(CPoint a, CPoint b)
     flip = theta < 0 || theta > 3.141;
     return true;
 }
-
-StressFormats::StressFormats(wchar_t digit)
-    : moment(FormatWithDecimals(L" %+.2f ", digit)), shear(FormatWithDecimals(L"(%+.2f)", digit)),
-      memberAxial(FormatWithDecimals(L" % .2f%s", digit)), wallAxial(FormatWithDecimals(L" %+.2f%s", digit))
-{
-}
-
-const wchar_t* AxialMarkI(double n) { return n >= 0 ? L"C" : L"T"; }
-const wchar_t* AxialMarkJ(double n) { return n > 0 ? L"T" : L"C"; }
 
 DiagramDirection::DiagramDirection(double phi, double sign, double unitFactor, double S, double largest)
     : angle(phi), scale(largest > 0 ? sign * unitFactor * S / largest : 0.0)

@@ -18,6 +18,7 @@
 #include "framework/base/String.h"
 #include "zuv3/loads/DetailStrs.h"
 #include "zuv3/loads/MLoad.h"
+#include "zuv_view/StressText.h"
 
 #include <vector>
 
@@ -48,29 +49,10 @@ struct StressFrame {
     bool Make(CPoint a, CPoint b);
 };
 
-// A value format of the result drawings with the number of decimals (a
-// digit character) in place of every 2.
-CString FormatWithDecimals(const wchar_t* format, wchar_t digit);
 // Digit i of the view's decimals: 0 displacements, 1 stresses, 2
 // reactions ('2' when the text has none there).
 wchar_t DecimalsDigit(const CViewPos& view, int i);
 
-// The value formats with the number of decimals (a digit character) in
-// place of their 2: moments " %+.2f ", shears "(%+.2f)", member axial
-// forces " % .2f%s" and wall axial forces " %+.2f%s" (value, then "C" or
-// "T").
-struct StressFormats {
-    explicit StressFormats(wchar_t digit);
-    CString moment, shear, memberAxial, wallAxial;
-};
-
-// The compression or tension mark of an end axial force: at end i "C" for
-// N >= 0, at end j "T" for N > 0.
-const wchar_t* AxialMarkI(double n);
-const wchar_t* AxialMarkJ(double n);
-
-// A diagram kind is drawn only when its largest value exceeds this.
-constexpr double kSmallestStressMaximum = 0.01;
 // True when the view shows one axial value per member, the one of larger
 // magnitude (stress display bit 11).
 bool ShowsLargerAxialOnly(const CViewPos& view);

@@ -76,6 +76,18 @@ bool CombFields::FindLoad(int load) const
     return false;
 }
 
+bool ShownLoadFactor(const CombFields* comb, int load, double& factor)
+{
+    if (!comb) {
+        factor = 1.0;
+        return true;
+    }
+    if (!comb->FindLoad(load))
+        return false;
+    factor = comb->GetFactor(load);
+    return true;
+}
+
 bool CombFields::AllLoadsBelow(int count, bool usedPairsOnly) const
 {
     for (int i = 0; i < kPairCount; ++i)

@@ -98,3 +98,8 @@ struct CombFields {
     // Per-storey stress factor x 10000, by storey number.
     int16_t m_nStoryFactor[kStoryCount];
 };
+
+// The factor a drawing shows a load of the number with: 1 when no case is
+// shown (null), else the case's factor of the number when the case holds it
+// with a factor other than 0; false when the case does not hold it.
+bool ShownLoadFactor(const CombFields* comb, int load, double& factor);

@@ -111,7 +111,7 @@ void DrawAlong(DxfDrawing& d, const CMLoad& load, const CMemb& line, double Lt, 
     case CMLoad::kTriangle:
     case CMLoad::kTriangle2: {
         LineLoadOutline o;
-        if (!GetLineLoadOutline(load, Lt, o))
+        if (!GetLineLoadOutline(load.m_nType, load.m_dP, Lt, o))
             break;
         std::vector<DxfPoint> pts;
         for (int k = 0; k < o.count; ++k)
