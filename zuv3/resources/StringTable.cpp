@@ -27,6 +27,7 @@ const StringTableEntry kStrings[] = {
 #include "zuv3/resources/strings/Tools.inc"
 #include "zuv3/resources/strings/Tree.inc"
 #include "zuv3/resources/strings/EditCommands.inc"
+#include "zuv3/resources/strings/DesignCheck.inc"
 };
 } // namespace
 

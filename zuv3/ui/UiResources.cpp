@@ -4,6 +4,7 @@
 #include "framework/ui/Print.h"
 #include "framework/ui/Resources.h"
 #include "zuv3/resources/StringTable.h"
+#include "zuv3/ui/DesignWindow.h"
 #include "zuv3/ui/DetailSheet.h"
 #include "zuv3/ui/OptionSheet.h"
 #include "zuv3/ui/PageSetupDlg.h"
@@ -802,5 +803,6 @@ void RegisterZuv3UiResources()
     RegisterToolDialogTemplates();
     loaddlgs::RegisterTemplates();
     RegisterGridResources();
+    RegisterDesignWindowResources();
     SetPreviewToolbarTemplate(IDD_PREVIEWBAR);
 }
