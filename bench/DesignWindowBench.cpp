@@ -65,7 +65,7 @@ std::unique_ptr<DesignWindowFrame> MakeFrame()
         BYTE kind;
         double b, D;
         const wchar_t *bars, *shear;
-    } rc[] = {{L"RC", CSect::kColumn, 60, 60, L"5-D25", L"2-D13-100"},
+    } rc[] = {{L"RC", CSect::kColumn, 60, 60, L"5-D25", L"43-D13-100"},
               {L"RG", CSect::kBeam, 40, 80, L"3-D22", L"2-D10-200"}};
     int rcSection[2] = {};
     for (int k = 0; k < 2; ++k) {

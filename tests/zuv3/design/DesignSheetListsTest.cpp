@@ -22,7 +22,7 @@ protected:
     // n RC columns 60 x 60 of 350 cm side by side along X (no analysis).
     void RcColumns(int n)
     {
-        const int s = RcSection(L"C1", Concrete(), CSect::kColumn, 60, 60, L"5-D25", L"5-D25", L"2-D13-100");
+        const int s = RcSection(L"C1", Concrete(), CSect::kColumn, 60, 60, L"5-D25", L"5-D25", L"43-D13-100");
         for (int k = 0; k < n; ++k)
             Member(Node(600.0 * k, 0, 0, 63), Node(600.0 * k, 0, 350), s);
     }
@@ -36,7 +36,7 @@ std::optional<DesignSheetKind> KindOf(CZUV3Doc& doc, int member) { return Member
 
 TEST_F(DesignSheetLists, MembersAreListedByUsageAndMaterial)
 {
-    const int steel = Steel(L"SN400B"), tube = Steel(L"BCR295"), t325 = Steel(L"BCP325T");
+    const int steel = Steel(L"SN400B");
     const int concrete = Concrete();
     CMate src;
     src.SetName(L"SRC");
@@ -61,8 +61,6 @@ TEST_F(DesignSheetLists, MembersAreListedByUsageAndMaterial)
         {"SRC column", srcMate, CSect::kColumn, std::nullopt},
         {"SRC beam", srcMate, CSect::kBeam, std::nullopt},
     };
-    (void)tube;
-    (void)t325;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const int s = ModelBuilder::Section(c.material, 100, 50, 50, 1000, 2000, 2000, L"S");
@@ -77,10 +75,6 @@ TEST_F(DesignSheetLists, MembersAreListedByUsageAndMaterial)
 // circular RC column meets an RC beam; a node with both is a steel joint.
 TEST_F(DesignSheetLists, JointsAreListedWhereTheirColumnsMeetBeams)
 {
-    const int concrete = Concrete();
-    const int rcColumn = RcSection(L"RC", concrete, CSect::kColumn, 60, 60, L"5-D25", L"5-D25", L"2-D13-100");
-    const int rcBeam = RcSection(L"RG", concrete, CSect::kBeam, 40, 80, L"3-D22", L"3-D22", L"2-D10-200");
-    const int steelBeam = SteelSection(L"G1", Steel(L"SN490B"), CSect::kBeam, L"H-400x200x8x13");
     struct Case {
         const char* name;
         const wchar_t* columnGrade; // null: the RC column
@@ -110,16 +104,14 @@ TEST_F(DesignSheetLists, JointsAreListedWhereTheirColumnsMeetBeams)
         }
         if (!c.columnGrade || c.withRc) {
             const int concrete2 = Concrete();
-            Member(Node(0, 0, 0, 63), node,
-                   RcSection(L"RC", concrete2, CSect::kColumn, 60, 60, L"5-D25", L"5-D25", L"2-D13-100"));
+            const int rc = RcSection(L"RC", concrete2, CSect::kColumn, 60, 60, L"5-D25", L"5-D25", L"43-D13-100");
+            MakeRectangle(rc, 60, 60);
+            Member(Node(0, 0, 0, 63), node, rc);
             Member(node, Node(0, 600, 300),
                    RcSection(L"RG", concrete2, CSect::kBeam, 40, 80, L"3-D22", L"3-D22", L"2-D10-200"));
         }
         EXPECT_EQ(JointSheetKinds(doc)[static_cast<size_t>(node)], c.kind);
     }
-    (void)rcColumn;
-    (void)rcBeam;
-    (void)steelBeam;
 }
 
 // The members of a check group give one sheet column, that of the group's

@@ -38,10 +38,10 @@ protected:
         Member(c, d, m_beam);
         NodalLoad(c, 0, {0, 0, -100, 0, 0, 0});
         NodalLoad(c, 1, {30, 0, 0, 0, 0, 0});
-        ASSERT_TRUE(Run());
         doc.AddComb(L"G", 0, 1.0);
         doc.AddComb(L"EX", 1, 1.0);
         doc.AddComb(L"EY", 1, 1.0);
+        ASSERT_TRUE(Run());
         doc.SetModifiedFlag(FALSE);
     }
 
@@ -56,8 +56,9 @@ protected:
             request.rows = answer.rows;
             for (int r = 0; r < DesignSheetState::kRows; ++r) {
                 request.index[r] = r < static_cast<int>(answer.index.size()) ? answer.index[r] : -1;
-                if (r > 0)
-                    request.kind[r] = r < static_cast<int>(answer.kind.size()) ? answer.kind[r] : -1;
+                // Rows the answer does not name keep the kind shown.
+                if (r > 0 && r < static_cast<int>(answer.kind.size()))
+                    request.kind[r] = answer.kind[r];
             }
             return true;
         });

@@ -29,20 +29,12 @@ inline void BuildDesignSampleModel(CZUV3Doc& doc)
     const int tube = s.SteelSection(L"C1", s.Steel(L"BCR295"), CSect::kColumn, L"□-300x300x12x12");
     const int beam = s.SteelSection(L"G1", s.Steel(L"SN490B"), CSect::kBeam, L"H-400x200x8x13");
     const int concrete = s.Concrete(L"FC24");
-    const int rcColumn = s.RcSection(L"RC1", concrete, CSect::kColumn, 60, 60, L"5-D25", L"5-D25", L"2-D13-100");
+    const int rcColumn = s.RcSection(L"RC1", concrete, CSect::kColumn, 60, 60, L"5-D25", L"5-D25", L"43-D13-100");
     const int rcBeam = s.RcSection(L"RG1", concrete, CSect::kBeam, 40, 80, L"3-D22", L"3-D22", L"2-D10-200");
     // Rectangles, not sections given by their properties: the RC joints
     // are listed where such a column meets an RC beam.
-    const struct {
-        int section;
-        int32_t depth, width; // hundredths of a mm
-    } rectangles[] = {{rcColumn, 60000, 60000}, {rcBeam, 80000, 40000}};
-    for (const auto& r : rectangles) {
-        CSect* sect = doc.GetSect(r.section);
-        sect->m_byShapeCode = 0;
-        sect->m_nDimension[0] = r.depth;
-        sect->m_nDimension[1] = r.width;
-    }
+    s.MakeRectangle(rcColumn, 60, 60);
+    s.MakeRectangle(rcBeam, 80, 40);
     const double h = 350;
 
     const double steelAt[5][2] = {{0, 0}, {600, 0}, {1200, 0}, {0, 600}, {600, 600}};
@@ -58,7 +50,7 @@ inline void BuildDesignSampleModel(CZUV3Doc& doc)
     b.Member(top[0], top[3], beam);
     b.Member(top[1], top[4], beam);
     CDLenb lateral;
-    lateral.m_nLb[0] = lateral.m_nLb[1] = 20000;
+    lateral.m_nLb[0] = lateral.m_nLb[1] = 200000; // 200 cm, thousandths
     doc.AddDLenb(lateral);
     b.Memb(braced).m_nLateralRestraint = 1;
     CSlab slab;

@@ -84,6 +84,17 @@ public:
         return s;
     }
 
+    // The section as a rectangle of depth D and width b (cm), its
+    // properties computed from them (an RC joint is listed only where a
+    // rectangular or circular column meets a beam).
+    void MakeRectangle(int section, double D, double b)
+    {
+        CSect* sect = m_doc.GetSect(section);
+        sect->m_byShapeCode = 0;
+        sect->m_nDimension[0] = static_cast<int32_t>(D * 1000);
+        sect->m_nDimension[1] = static_cast<int32_t>(b * 1000);
+    }
+
 private:
     CZUV3Doc& m_doc;
     ModelBuilder& m_builder;
