@@ -23,23 +23,29 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
 
 using namespace zuv3ui;
 
 namespace {
 
-// Presses OK of the modal dialog that is open.
-void PressOkOfModalDialog()
+// Presses OK of the dialog once it shows (tries for a few seconds).
+void PressOkWhenShown(int triesLeft = 100)
 {
-    QWidget* dialog = QApplication::activeModalWidget();
-    ASSERT_NE(dialog, nullptr);
-    for (QPushButton* button : dialog->findChildren<QPushButton*>())
-        if (button->text() == QStringLiteral("OK")) {
-            button->click();
-            return;
-        }
-    ADD_FAILURE() << "no OK button";
-    dialog->close();
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || !w->isModal())
+            continue;
+        for (QPushButton* button : w->findChildren<QPushButton*>())
+            if (button->text() == QStringLiteral("OK")) {
+                button->click();
+                return;
+            }
+    }
+    if (triesLeft > 0)
+        QTimer::singleShot(50, qApp, [triesLeft] { PressOkWhenShown(triesLeft - 1); });
+    else
+        ADD_FAILURE() << "the load-selection dialog did not show";
 }
 
 void CheckAndPrint(CZUV3App& app, const CString& folder)
@@ -49,14 +55,17 @@ void CheckAndPrint(CZUV3App& app, const CString& folder)
     ASSERT_TRUE(doc && frame);
     BuildDesignSampleModel(*doc);
     doc->m_bBackup = FALSE;
-    ASSERT_TRUE(doc->OnSaveDocument(folder + L"design-sample.zu3"));
+    // A saved document: F5 asks for no file name.
+    const CString path = folder + L"design-sample.zu3";
+    ASSERT_TRUE(doc->OnSaveDocument(path));
+    doc->SetPathName(path);
     frame->OnCommand(ID_CALC_STRESS, CN_COMMAND, nullptr);
     ASSERT_TRUE(doc->m_bResults);
     for (int r = 0; r < 3; ++r) {
         doc->m_DesignLoads.index[r] = r;
         doc->m_DesignLoads.kind[r] = r == 0 ? 0 : 1;
     }
-    Later([] { PressOkOfModalDialog(); });
+    Later([] { PressOkWhenShown(); });
     frame->OnCommand(ID_DESIGN_CHECK, CN_COMMAND, nullptr);
     auto* design = dynamic_cast<CDesignFrame*>(app.GetDocTarget()->DesignWindow().GetDesignFrame());
     ASSERT_NE(design, nullptr);
@@ -78,8 +87,11 @@ void CheckAndPrint(CZUV3App& app, const CString& folder)
     bool ok = false;
     const QString text = RunTool("pdftotext", {"-raw", QString::fromStdString(pdf), "-"}, &ok);
     ASSERT_TRUE(ok);
+    // The footers: pdftotext gives the blanks of "%3u/%3u" as it places
+    // the words.
     for (int p = 1; p <= pages; ++p)
-        EXPECT_TRUE(text.contains(QString::asprintf("%3d/%3d", p, pages))) << p;
+        EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("(^|\\s)%1\\s*/\\s*%2(\\s|$)").arg(p).arg(pages))))
+            << p << "\n" << text.left(400).toStdString();
     for (const char* name : {"C1", "G1", "RC1", "RG1"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(name))) << name;
     design->OnClose();
