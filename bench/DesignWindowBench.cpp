@@ -158,11 +158,13 @@ void BM_DesignPrintAllPages(benchmark::State& state)
     const DesignSheetShown shown = AllShown();
     int pages = 0;
     for (auto _ : state) {
+        // As the window prints: the widths measured by the count.
         CPageRecordingDC attrib(PageCaps());
-        pages = CountDesignPages(*frame->doc, frame->records, shown, attrib);
+        DesignColumnWidths widths;
+        pages = CountDesignPages(*frame->doc, frame->records, shown, attrib, &widths);
         for (int p = 1; p <= pages; ++p) {
             CPageRecordingDC page(PageCaps());
-            PrintDesignPage(*frame->doc, frame->records, shown, page, p, pages);
+            PrintDesignPage(*frame->doc, frame->records, shown, page, p, pages, &widths);
             benchmark::DoNotOptimize(page.GetRecords().size());
         }
     }

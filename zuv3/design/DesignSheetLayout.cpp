@@ -106,8 +106,10 @@ int DesignPrintLineHeight(const CDC& printer)
 }
 
 int WalkDesignPages(CZUV3Doc& doc, DesignWindowRecords& records, const DesignSheetShown& shown, const CRect& R,
-                    int h, CDC* dc, int pageToDraw)
+                    int h, CDC* dc, int pageToDraw, DesignColumnWidths* widths)
 {
+    if (widths && widths->lineHeight != h)
+        *widths = DesignColumnWidths{h, {}};
     DesignSheetState& state = records.run.sheet;
     state.lineHeight = h;
     const int headingWidth = state.HeadingWidth();
@@ -123,8 +125,15 @@ int WalkDesignPages(CZUV3Doc& doc, DesignWindowRecords& records, const DesignShe
         const int bandsPerPage = std::max(1, pitch > 0 ? (R.bottom - R.top) / pitch : 1);
         int band = 0;
         int x = R.left, y = R.top;
-        for (int entry : list) {
-            const int width = kind->width(doc, records.run, entry);
+        std::vector<int>* known = widths ? &widths->widths[static_cast<size_t>(k)] : nullptr;
+        if (known && known->size() != list.size()) {
+            known->clear();
+            for (int entry : list)
+                known->push_back(kind->width(doc, records.run, entry));
+        }
+        for (size_t e = 0; e < list.size(); ++e) {
+            const int entry = list[e];
+            const int width = known ? (*known)[e] : kind->width(doc, records.run, entry);
             if (x != R.left && x + width >= R.right) {
                 x = R.left;
                 if (band + 1 < bandsPerPage) {
@@ -159,19 +168,20 @@ int WalkDesignPages(CZUV3Doc& doc, DesignWindowRecords& records, const DesignShe
     return pages;
 }
 
-int CountDesignPages(CZUV3Doc& doc, DesignWindowRecords& records, const DesignSheetShown& shown, const CDC& printer)
+int CountDesignPages(CZUV3Doc& doc, DesignWindowRecords& records, const DesignSheetShown& shown, const CDC& printer,
+                     DesignColumnWidths* widths)
 {
-    return WalkDesignPages(doc, records, shown, GetPrintPageRect(printer), DesignPrintLineHeight(printer), nullptr,
-                           0);
+    return WalkDesignPages(doc, records, shown, GetPrintPageRect(printer), DesignPrintLineHeight(printer), nullptr, 0,
+                           widths);
 }
 
 void PrintDesignPage(CZUV3Doc& doc, DesignWindowRecords& records, const DesignSheetShown& shown, CDC& printer,
-                     int page, int pageCount)
+                     int page, int pageCount, DesignColumnWidths* widths)
 {
     const CRect R = GetPrintPageRect(printer);
     const int h = DesignPrintLineHeight(printer);
     DesignPassObjects objects(printer, kDesignPrintFontSize, true);
-    WalkDesignPages(doc, records, shown, R, h, &printer, page);
+    WalkDesignPages(doc, records, shown, R, h, &printer, page, widths);
     CString footer;
     footer.Format(L"%3u/%3u", static_cast<unsigned>(page), static_cast<unsigned>(pageCount));
     printer.TextOut(R.left + (R.right - R.left) / 2, R.bottom - 3 * h, footer);

@@ -14,6 +14,7 @@
 #include "zuv3/design/DesignSheetKinds.h"
 
 #include <array>
+#include <vector>
 
 class CDC;
 class CZUV3Doc;
@@ -38,6 +39,16 @@ struct DesignScreenExtent {
 DesignScreenExtent DrawDesignScreen(CZUV3Doc& doc, DesignWindowRecords& records, const DesignSheetShown& shown,
                                     CDC& dc, const CPoint& scroll, const CRect& client);
 
+// The widths of the sheet columns of one print job, measured by its page
+// count and read by each page (so a page walks the columns before it by
+// their widths alone): by sheet kind, one per list entry, for one line
+// height. Empty: not measured yet.
+struct DesignColumnWidths {
+    int lineHeight = 0;
+    std::array<std::vector<int>, kDesignSheetKinds> widths;
+    void Clear() { *this = DesignColumnWidths(); }
+};
+
 // The printable rectangle of a sheet page in the printer's device units:
 // margins of 15 mm left and top, 4.6 mm right and 3 mm bottom of the paper.
 CRect GetPrintPageRect(const CDC& printer);
@@ -46,12 +57,13 @@ int DesignPrintLineHeight(const CDC& printer);
 
 // Walks the paper layout over the printable rectangle with line height h;
 // draws page `page` (from 1) on dc when one is given. Returns the number of
-// pages.
+// pages. Column widths come from the job's widths when given (measured
+// there first).
 int WalkDesignPages(CZUV3Doc& doc, DesignWindowRecords& records, const DesignSheetShown& shown, const CRect& page,
-                    int h, CDC* dc, int pageToDraw);
+                    int h, CDC* dc, int pageToDraw, DesignColumnWidths* widths = nullptr);
 // Counts the pages without drawing (the printer's resolution and page).
 int CountDesignPages(CZUV3Doc& doc, DesignWindowRecords& records, const DesignSheetShown& shown,
-                     const CDC& printer);
+                     const CDC& printer, DesignColumnWidths* widths = nullptr);
 // Draws one page and its footer "%3u/%3u" on the printer's device context.
 void PrintDesignPage(CZUV3Doc& doc, DesignWindowRecords& records, const DesignSheetShown& shown, CDC& printer,
-                     int page, int pageCount);
+                     int page, int pageCount, DesignColumnWidths* widths = nullptr);

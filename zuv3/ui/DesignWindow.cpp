@@ -44,8 +44,13 @@ DesignWindowTemplate::DesignWindowTemplate(CZUV3Doc& doc, CDocument& target) : m
 
 CFrameWnd* DesignWindowTemplate::GetDesignFrame() const
 {
+    // A window the results closed goes once the document's call is over;
+    // until then the newest one is the open one.
     const std::vector<CFrameWnd*> frames = m_template->GetFrames();
-    return frames.empty() ? nullptr : frames.front();
+    for (auto it = frames.rbegin(); it != frames.rend(); ++it)
+        if ((*it)->IsWindowVisible())
+            return *it;
+    return nullptr;
 }
 
 void DesignWindowTemplate::OnSectionCheck()

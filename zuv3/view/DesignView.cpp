@@ -62,8 +62,9 @@ void CDesignView::OnBeginPrinting(CDC* pDC, CPrintInfo* info)
         return;
     // Without sheets one empty page.
     int pages = 1;
+    m_printWidths.Clear();
     if (records && m_doc.m_bResults)
-        pages = std::max(1, CountDesignPages(m_doc, *records, m_shown, *pDC));
+        pages = std::max(1, CountDesignPages(m_doc, *records, m_shown, *pDC, &m_printWidths));
     m_countedPages = pages;
     info->SetMaxPage(static_cast<UINT>(pages));
 }
@@ -74,7 +75,7 @@ void CDesignView::OnPrint(CDC* pDC, CPrintInfo* info)
     if (!pDC || !info || !records || !m_doc.m_bResults)
         return;
     PrintDesignPage(m_doc, *records, m_shown, *pDC, static_cast<int>(info->m_nCurPage),
-                    static_cast<int>(info->GetMaxPage()));
+                    static_cast<int>(info->GetMaxPage()), &m_printWidths);
 }
 
 void CDesignView::ToggleKind(DesignSheetKind kind)

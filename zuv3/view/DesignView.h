@@ -55,4 +55,5 @@ private:
     CPoint m_pressScroll;
     HCURSOR m_oldCursor = 0;
     int m_countedPages = 0;
+    DesignColumnWidths m_printWidths; // of the job being printed
 };

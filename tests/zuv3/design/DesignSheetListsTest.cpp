@@ -179,10 +179,13 @@ TEST_F(DesignSheetLists, PagesOfTheBandsOfAKind)
         {"a page lower than one band", CRect(0, 0, heading + width + 1, pitch - 1), 5},
         {"everything on one page", CRect(0, 0, heading + 5 * width + 1, pitch), 1},
     };
+    DesignColumnWidths widths; // a print job's, measured once
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(WalkDesignPages(doc, records, shown, c.page, h, nullptr, 0), c.pages);
+        EXPECT_EQ(WalkDesignPages(doc, records, shown, c.page, h, nullptr, 0, &widths), c.pages);
     }
+    EXPECT_EQ(widths.widths[static_cast<size_t>(DesignSheetKind::RcColumn)], std::vector<int>(5, width));
     shown[static_cast<size_t>(DesignSheetKind::RcColumn)] = false;
     EXPECT_EQ(WalkDesignPages(doc, records, shown, cases[0].page, h, nullptr, 0), 0);
 
