@@ -5,6 +5,7 @@
 #include "framework/qt/QtGLWidget.h"
 #include "framework/qt/QtString.h"
 #include "framework/qt/QtUiBackend.h"
+#include "framework/ui/DynamicSplitter.h"
 #include "framework/ui/Dialog.h"
 #include "framework/ui/Frame.h"
 #include "framework/ui/PropertySheet.h"
@@ -48,6 +49,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSplitter>
+#include <QTimer>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -1750,6 +1752,141 @@ private:
     QList<int> m_lastSet;
 };
 
+// A dynamic splitter: rows of panes in a vertical QSplitter, each row a
+// horizontal QSplitter, the columns of the rows kept equal. While a
+// direction has room for another row (column), an empty box of no size
+// stands after the last one: dragging its handle out from the edge splits,
+// dragging a pane's handle onto its edge joins the panes again.
+class DynamicSplitterPeer : public QtPeer {
+public:
+    DynamicSplitterPeer(CDynamicSplitter& s, QWidget* parent)
+        : QtPeer(s, new QSplitter(Qt::Vertical, parent), nullptr), m_splitter(s)
+    {
+        auto* outer = static_cast<QSplitter*>(m_outer.data());
+        outer->setHandleWidth(CSplitterWnd::kBarSize);
+        outer->setChildrenCollapsible(true);
+        for (int r = 0; r < 2; ++r) {
+            m_rows[r] = new QSplitter(Qt::Horizontal);
+            m_rows[r]->setHandleWidth(CSplitterWnd::kBarSize);
+            m_rows[r]->setChildrenCollapsible(true);
+            m_columnBox[r] = new QWidget;
+            m_rows[r]->addWidget(m_columnBox[r]);
+            outer->addWidget(m_rows[r]);
+            QObject::connect(m_rows[r], &QSplitter::splitterMoved, Context(), [this, r](int, int) { ColumnsMoved(r); });
+        }
+        m_rowBox = new QWidget;
+        outer->addWidget(m_rowBox);
+        QObject::connect(outer, &QSplitter::splitterMoved, Context(), [this](int, int) { RowsMoved(); });
+    }
+    void ChildAdded(CWnd&, QtPeer& peer) override
+    {
+        peer.m_managed = true;
+        SyncLayout();
+    }
+
+protected:
+    void SyncLayout() override
+    {
+        auto* outer = static_cast<QSplitter*>(m_outer.data());
+        const int rows = m_splitter.GetRowCount(), cols = m_splitter.GetColumnCount();
+        for (int r = 0; r < 2; ++r) {
+            for (int c = 0; c < cols && r < rows; ++c)
+                if (QtPeer* p = PeerOf(m_splitter.GetPane(r, c)))
+                    if (m_rows[r]->indexOf(p->Outer()) != c)
+                        m_rows[r]->insertWidget(c, p->Outer());
+            m_rows[r]->setVisible(r < rows);
+            m_columnBox[r]->setVisible(cols < m_splitter.GetMaxColumnCount());
+            if (r < rows)
+                SetSizes(m_rows[r], cols, m_splitter.GetMaxColumnCount(), true);
+        }
+        m_rowBox->setVisible(rows < m_splitter.GetMaxRowCount());
+        SetSizes(outer, rows, m_splitter.GetMaxRowCount(), false);
+    }
+
+private:
+    // Pane sizes as the splitter holds them, the empty box at 0.
+    void SetSizes(QSplitter* sp, int n, int max, bool columns)
+    {
+        QList<int> sizes;
+        for (int i = 0; i < n; ++i) {
+            int cur = 0, min = 0;
+            if (columns)
+                m_splitter.GetColumnInfo(i, cur, min);
+            else
+                m_splitter.GetRowInfo(i, cur, min);
+            sizes.push_back(std::max(cur, 1));
+        }
+        if (!columns)
+            sizes.push_back(0); // the second row splitter when hidden counts for nothing
+        while (sizes.size() < sp->count())
+            sizes.push_back(0);
+        (void)max;
+        if (sizes != m_lastSet[columns ? 1 : 0]) {
+            sp->setSizes(sizes);
+            m_lastSet[columns ? 1 : 0] = sizes;
+        }
+    }
+    void RowsMoved()
+    {
+        auto* outer = static_cast<QSplitter*>(m_outer.data());
+        const QList<int> sizes = outer->sizes(); // row 0, row 1, the empty box
+        const int rows = m_splitter.GetRowCount();
+        const int minimum = m_splitter.GetMinimumPaneSize().cy;
+        if (rows == 1 && sizes.value(2) >= minimum && sizes.value(0) >= minimum) {
+            const int first = sizes.value(0);
+            Later([this, first] { m_splitter.SplitRow(first); });
+        } else if (rows == 2 && (sizes.value(0) == 0 || sizes.value(1) == 0)) {
+            const int gone = sizes.value(0) == 0 ? 0 : 1;
+            Later([this, gone] { m_splitter.DeleteRow(gone); });
+        } else if (rows == 2) {
+            m_splitter.NoteRowSizes({sizes.value(0), sizes.value(1)});
+        }
+    }
+    void ColumnsMoved(int row)
+    {
+        const QList<int> sizes = m_rows[row]->sizes(); // column 0, column 1 (or the box), the box
+        const int cols = m_splitter.GetColumnCount();
+        const int minimum = m_splitter.GetMinimumPaneSize().cx;
+        if (cols == 1 && sizes.value(1) >= minimum && sizes.value(0) >= minimum) {
+            const int first = sizes.value(0);
+            Later([this, first] { m_splitter.SplitColumn(first); });
+        } else if (cols == 2 && (sizes.value(0) == 0 || sizes.value(1) == 0)) {
+            const int gone = sizes.value(0) == 0 ? 0 : 1;
+            Later([this, gone] { m_splitter.DeleteColumn(gone); });
+        } else if (cols == 2) {
+            m_splitter.NoteColumnSizes({sizes.value(0), sizes.value(1)});
+            // The other row follows.
+            const int other = 1 - row;
+            if (m_rows[other]->isVisible())
+                m_rows[other]->setSizes(sizes);
+        }
+    }
+    // After the drag's event: the splitter makes and deletes panes.
+    void Later(std::function<void()> f)
+    {
+        QPointer<QObject> alive(Context());
+        QTimer::singleShot(0, Context(), [alive, f = std::move(f)] {
+            if (alive)
+                f();
+        });
+    }
+
+    CDynamicSplitter& m_splitter;
+    QSplitter* m_rows[2] = {nullptr, nullptr};
+    QWidget* m_columnBox[2] = {nullptr, nullptr};
+    QWidget* m_rowBox = nullptr;
+    QList<int> m_lastSet[2];
+};
+
+std::unique_ptr<QtPeer> MakeSplitterPeer(CWnd& wnd, QWidget* parent)
+{
+    if (auto* d = dynamic_cast<CDynamicSplitter*>(&wnd))
+        return std::make_unique<DynamicSplitterPeer>(*d, parent);
+    if (auto* s = dynamic_cast<CSplitterWnd*>(&wnd))
+        return std::make_unique<SplitterPeer>(*s, parent);
+    return nullptr;
+}
+
 // ---- trees ----
 
 // Rows as high as the tree's set height; without one, as high as the
@@ -1980,7 +2117,7 @@ std::unique_ptr<QtPeer> MakePeer(CWnd& wnd, QWidget* parent)
         {WindowKind::View, Try<TreePeer, CTreeView>},
         {WindowKind::View, Try<ViewPeer, CWnd>},
         {WindowKind::PropertySheet, Try<SheetPeer, CPropertySheet>},
-        {WindowKind::Splitter, Try<SplitterPeer, CSplitterWnd>},
+        {WindowKind::Splitter, MakeSplitterPeer},
         {WindowKind::ToolBar, Try<ToolBarPeer, CToolBar>},
         {WindowKind::StatusBar, Try<StatusBarPeer, CStatusBar>},
         {WindowKind::Control, Try<StaticPeer, CStatic>},

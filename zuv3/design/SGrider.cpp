@@ -8,7 +8,7 @@
 #include "zuv3/model/Sect.h"
 #include "zuv_common/design/Setting.h"
 
-CSGrider::CSGrider(CZUV3Doc& doc, const DesignRunState& run, int member) : m_run(run)
+CSGrider::CSGrider(CZUV3Doc& doc, const DesignRunState& run, int member, bool withForces) : m_run(run)
 {
     const CMemb* memb = nullptr;
     CSect* sect = nullptr;
@@ -25,6 +25,8 @@ CSGrider::CSGrider(CZUV3Doc& doc, const DesignRunState& run, int member) : m_run
         m_data.joint[1] = group->m_spliceEnd;
         m_data.haunch[0] = group->m_haunchStart;
         m_data.haunch[1] = group->m_haunchEnd;
+        if (!withForces)
+            return;
         GetGroupDesignForces(doc, *group, &m_data.forces[0][0][0]);
         if (group->m_reversed)
             for (auto& row : m_data.forces)
@@ -39,6 +41,8 @@ CSGrider::CSGrider(CZUV3Doc& doc, const DesignRunState& run, int member) : m_run
             m_data.joint[end] = memb->GetSpliceDistance(end);
             m_data.haunch[end] = haunch[end] != 0.0 ? haunch[end] + memb->GetFaceDistance(0, end) : 0.0;
         }
+        if (!withForces)
+            return;
         GetMemberDesignForces(doc, member, &m_data.forces[0][0][0], m_data.joint, m_data.haunch, m_length);
     }
     double lk[2];

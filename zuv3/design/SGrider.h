@@ -14,7 +14,10 @@ class CZUV3Doc;
 
 class CSGrider : public CDMemb {
 public:
-    CSGrider(CZUV3Doc& doc, const DesignRunState& run, int member);
+    // Without forces only what the sheet's width needs is gathered (the
+    // haunch and splice positions): the window's page count and the columns
+    // it does not draw.
+    CSGrider(CZUV3Doc& doc, const DesignRunState& run, int member, bool withForces = true);
 
     // The width of the beam's sheet column: 27 characters and nine for each
     // haunch or splice position shown.

@@ -30,6 +30,7 @@ const StringTableEntry kStrings[] = {
 #include "zuv3/resources/strings/MemberTools.inc"
 #include "zuv3/resources/strings/Generate.inc"
 #include "zuv3/resources/strings/DesignData.inc"
+#include "zuv3/resources/strings/DesignCheck.inc"
 };
 } // namespace
 

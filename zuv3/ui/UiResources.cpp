@@ -5,6 +5,7 @@
 #include "framework/ui/Resources.h"
 #include "zuv3/resources/StringTable.h"
 #include "zuv3/ui/DesignSetDlgs.h"
+#include "zuv3/ui/DesignWindow.h"
 #include "zuv3/ui/DetailSheet.h"
 #include "zuv3/ui/OptionSheet.h"
 #include "zuv3/ui/PageSetupDlg.h"
@@ -839,5 +840,6 @@ void RegisterZuv3UiResources()
     RegisterDesignSetTemplates();
     loaddlgs::RegisterTemplates();
     RegisterGridResources();
+    RegisterDesignWindowResources();
     SetPreviewToolbarTemplate(IDD_PREVIEWBAR);
 }

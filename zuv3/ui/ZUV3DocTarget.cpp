@@ -1,5 +1,7 @@
 #include "zuv3/ui/ZUV3DocTarget.h"
 
+#include "zuv3/ui/DesignWindow.h"
+
 #include "framework/base/File.h"
 #include "framework/base/Services.h"
 #include "framework/base/TextUtil.h"
@@ -82,11 +84,16 @@ void CZUV3DocTarget::OnFilePageSetup()
 
 CZUV3DocTarget::CZUV3DocTarget(CZUV3Doc& doc) : m_doc(doc)
 {
+    m_design = std::make_unique<DesignWindowTemplate>(doc, *this);
     m_recent.Load();
     m_doc.AddObserver(this);
 }
 
-CZUV3DocTarget::~CZUV3DocTarget() { m_doc.RemoveObserver(this); }
+CZUV3DocTarget::~CZUV3DocTarget()
+{
+    m_design.reset(); // its window goes first
+    m_doc.RemoveObserver(this);
+}
 
 void CZUV3DocTarget::SetGridKind(int kind, int hint)
 {
@@ -168,6 +175,8 @@ void CZUV3DocTarget::DeclareCommands(CommandMap& map)
     map.OnUpdate(ID_FILE_STRESS_TABLE, withResults);
     map.On(ID_CALC_MAX_STRESS, [this] { OnMaxStressMembers(); });
     map.OnUpdate(ID_CALC_MAX_STRESS, withResults);
+    map.On(ID_DESIGN_CHECK, [this] { m_design->OnSectionCheck(); });
+    map.OnUpdate(ID_DESIGN_CHECK, withResults);
     map.On(ID_CALC_ECCENTRICITY, [this] { ChooseEccentricityCases(m_doc, AfxGetMainWnd()); });
     map.OnUpdate(ID_CALC_ECCENTRICITY, withResults);
     map.On(ID_CHANGE_RESTRAINT, [this] {

@@ -14,6 +14,9 @@
 #include "zuv_ui/RecentFileList.h"
 
 #include <functional>
+#include <memory>
+
+class DesignWindowTemplate;
 
 class CZUV3DocTarget : public CDocument, public DocumentObserver {
 public:
@@ -62,6 +65,9 @@ public:
 
     void SetModifiedFlag(BOOL modified = TRUE) override { m_doc.SetModifiedFlag(modified); }
 
+    // The design-check window's template (the section check command).
+    DesignWindowTemplate& DesignWindow() { return *m_design; }
+
     // ---- commands ----
     void OnFileNew();
     void OnFileOpen();
@@ -98,4 +104,5 @@ private:
     // Set when the document was opened from a plane-frame file and has not
     // been saved since: its zu3 name may name a file of its own.
     bool m_bFromPlaneFrame = false;
+    std::unique_ptr<DesignWindowTemplate> m_design;
 };

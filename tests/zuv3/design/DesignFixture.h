@@ -7,6 +7,8 @@
 
 #include "tests/support/GoldenFile.h"
 #include "tests/zuv3/analysis/EngineTestModel.h"
+#include "tests/zuv3/support/DesignSections.h"
+#include "tests/zuv3/support/SheetText.h"
 
 #include "framework/gdi/RecordingDC.h"
 #include "zuv3/loads/Comb.h"
@@ -22,7 +24,7 @@
 #include <tuple>
 #include <vector>
 
-inline std::string SheetText(const CRecordingDC& dc);
+inline void PrintTo(const CString& s, std::ostream* os) { *os << '"' << s.ToUtf8() << '"'; }
 
 class DesignFixture : public EngineModel {
 protected:
@@ -33,39 +35,19 @@ protected:
         run.sheet.lineHeight = 20;
     }
 
-    // A steel material named by its grade.
-    int Steel(const wchar_t* grade)
-    {
-        CMate m;
-        m.SetName(grade);
-        m.m_byMaterialKind = CMate::kSteel;
-        m.m_dYoungModulus = kE;
-        m.m_dShearModulus = kG;
-        doc.AddMate(m);
-        return doc.GetRecordCount<CMate>() - 1;
-    }
-    // A section of the member kind whose design text holds the designation
-    // (catalogue number, haunch lengths in cm) in all three blocks, or the
-    // blocks given. Stiffness values suit a model of beams and columns.
+    // The design materials and sections (DesignSections.h).
+    int Steel(const wchar_t* grade) { return m_sections.Steel(grade); }
     int SteelSection(const wchar_t* name, int material, BYTE kind, const wchar_t* designation, int catalogue = -1,
                      double haunchI = 0, double haunchJ = 0, const wchar_t* centre = nullptr)
     {
-        const int s = ModelBuilder::Section(material, 100, 50, 50, 1000, 20000, 5000, name);
-        CSect* sect = doc.GetSect(s);
-        sect->m_byMemberKind = kind;
-        sect->m_nCatalogueNumber = catalogue;
-        DesignTextBlock blocks[3];
-        for (DesignTextBlock& b : blocks) {
-            b.shape = designation;
-            b.number = catalogue;
-            b.grade = doc.GetMate(material)->GetName();
-        }
-        if (centre)
-            blocks[1].shape = centre;
-        blocks[0].haunch = haunchI;
-        blocks[2].haunch = haunchJ;
-        sect->m_strDesignText = CSectBase::FormatDesignText(blocks, 0.0);
-        return s;
+        return m_sections.SteelSection(name, material, kind, designation, catalogue, haunchI, haunchJ, centre);
+    }
+    int Concrete(const wchar_t* spec = L"FC24") { return m_sections.Concrete(spec); }
+    void MakeRectangle(int section, double D, double b) { m_sections.MakeRectangle(section, D, b); }
+    int RcSection(const wchar_t* name, int material, BYTE kind, double b, double D, const wchar_t* bars1,
+                  const wchar_t* bars2, const wchar_t* shear, double cover = 4.0)
+    {
+        return m_sections.RcSection(name, material, kind, b, D, bars1, bars2, shear, cover);
     }
     // Output load cases (name, basic load, factor) chosen as the design
     // load rows in order with their load kinds; the first is the long-term
@@ -117,58 +99,10 @@ protected:
     }
 
     DesignRunState run;
-};
 
-// The sheet as text: one line per sheet row (the texts drawn at one height
-// joined by " | " from left to right), "----" for a rule across the columns,
-// "! " and each line of a red warning.
-inline std::string SheetText(const CRecordingDC& dc)
-{
-    struct Item {
-        int y, kind, x; // kind 0 rule, 1 text, 2 warning
-        CString text;
-    };
-    std::vector<Item> items;
-    for (const CRecordingDC::Record& r : dc.GetRecords()) {
-        if (r.op == CRecordingDC::Op::Line && r.points[0].y == r.points[1].y)
-            items.push_back({r.points[0].y, 0, r.points[0].x, CString()});
-        else if (r.op == CRecordingDC::Op::TextOut)
-            items.push_back({r.points[0].y, 1, r.points[0].x, r.text});
-        else if (r.op == CRecordingDC::Op::DrawText)
-            items.push_back({r.rect.top, 2, r.rect.left, r.text});
-    }
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        return std::tie(a.y, a.kind, a.x) < std::tie(b.y, b.kind, b.x);
-    });
-    std::string out;
-    for (size_t i = 0; i < items.size();) {
-        size_t j = i;
-        while (j < items.size() && items[j].y == items[i].y && items[j].kind == items[i].kind)
-            ++j;
-        if (items[i].kind == 0) {
-            out += "----\n";
-        } else if (items[i].kind == 1) {
-            std::string line;
-            for (size_t k = i; k < j; ++k)
-                line += (k > i ? " | " : "") + items[k].text.ToUtf8();
-            out += line + "\n";
-        } else {
-            std::string w = items[i].text.ToUtf8();
-            std::istringstream in(w);
-            std::string part;
-            while (std::getline(in, part)) {
-                if (!part.empty() && part.back() == '\r')
-                    part.pop_back();
-                if (!part.empty() && part.front() == '\r')
-                    part.erase(0, 1);
-                if (!part.empty())
-                    out += "! " + part + "\n";
-            }
-        }
-        i = j;
-    }
-    return out;
-}
+private:
+    DesignSections m_sections{doc, *this};
+};
 
 #ifndef ZUV3_DESIGN_GOLDEN_DIR
 #error "ZUV3_DESIGN_GOLDEN_DIR names the folder of the golden sheets"

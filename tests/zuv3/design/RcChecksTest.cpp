@@ -18,42 +18,6 @@ constexpr double kRcTol = 0.0005;
 
 class RcChecks : public DesignFixture {
 protected:
-    // A concrete named by its grade.
-    int Concrete(const wchar_t* spec = L"FC24")
-    {
-        CMate m;
-        m.SetName(spec);
-        m.m_byMaterialKind = CMate::kRC;
-        m.m_dYoungModulus = 2100;
-        m.m_dShearModulus = 900;
-        doc.AddMate(m);
-        return doc.GetRecordCount<CMate>() - 1;
-    }
-    // An RC section b x D (cm) of the member kind whose three design-text
-    // blocks hold the two bar fields and the stirrups or hoops, grades SD345
-    // and SD295, with the cover (cm); its analysis properties those of the
-    // rectangle.
-    int RcSection(const wchar_t* name, int material, BYTE kind, double b, double D, const wchar_t* bars1,
-                  const wchar_t* bars2, const wchar_t* shear, double cover = 4.0)
-    {
-        const double A = b * D, Iy = b * D * D * D / 12, Iz = D * b * b * b / 12;
-        const int s = ModelBuilder::Section(material, A, A / 1.2, A / 1.2, Iy + Iz, Iy, Iz, name);
-        CSect* sect = doc.GetSect(s);
-        sect->m_byMemberKind = kind;
-        DesignTextBlock blocks[3];
-        for (DesignTextBlock& blk : blocks) {
-            blk.b = b * 10;
-            blk.D = D * 10;
-            blk.concrete = doc.GetMate(material)->GetName();
-            blk.bars1 = bars1;
-            blk.bars2 = bars2;
-            blk.barGrade = L"SD345";
-            blk.shear = shear;
-            blk.shearGrade = L"SD295";
-        }
-        sect->m_strDesignText = CSectBase::FormatDesignText(blocks, cover);
-        return s;
-    }
     // A beam 40 x 80 cm of FC24 with 3-D22 top and bottom and stirrups
     // 2-D10-200, 800 cm along X, fixed at its i end, held at its j end with
     // the rotation about Y free (a propped cantilever), faces of 30 cm at

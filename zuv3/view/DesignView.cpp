@@ -1,0 +1,152 @@
+#include "zuv3/view/DesignView.h"
+
+#include "framework/gdi/DC.h"
+#include "framework/ui/Print.h"
+#include "zuv3/document/ZUV3Doc.h"
+#include "zuv3/view/DesignFrame.h"
+
+#include <algorithm>
+
+CDesignView::CDesignView(CZUV3Doc& doc) : m_doc(doc) { m_shown.fill(true); }
+
+DesignWindowRecords* CDesignView::Records() const
+{
+    auto* frame = dynamic_cast<CDesignFrame*>(GetParentFrame());
+    return frame ? &frame->Records() : nullptr;
+}
+
+void CDesignView::OnInitialUpdate()
+{
+    CScrollView::OnInitialUpdate();
+    SetScrollSizes(MM_TEXT, CSize(0, 0));
+    // The lists and records belong to the window: a further pane reads
+    // them as the first one built them.
+    if (DesignWindowRecords* records = Records(); records && !records->built)
+        BuildMemberLists(m_doc, *records);
+}
+
+void CDesignView::OnUpdate(CView*, LPARAM, CObject*) { Invalidate(TRUE); }
+
+void CDesignView::OnPrepareDC(CDC* pDC, CPrintInfo* info)
+{
+    if (pDC)
+        pDC->SetBkMode(TRANSPARENT);
+    CScrollView::OnPrepareDC(pDC, info);
+}
+
+void CDesignView::OnDraw(CDC* pDC)
+{
+    DesignWindowRecords* records = Records();
+    if (!pDC || !records || !m_doc.m_bResults)
+        return;
+    CRect client;
+    GetClientRect(&client);
+    CRect clip;
+    if (pDC->GetClipBox(&clip) != 0)
+        clip.IntersectRect(clip, client);
+    else
+        clip = client;
+    const DesignScreenExtent extent = DrawDesignScreen(m_doc, *records, m_shown, *pDC, GetScrollPosition(), clip);
+    if (!extent.shown)
+        return;
+    SetScrollSizes(MM_TEXT, CSize(client.Width() < extent.width ? extent.width : 0,
+                                  client.Height() < extent.height ? extent.height : 0));
+}
+
+BOOL CDesignView::OnPreparePrinting(CPrintInfo* info) { return DoPreparePrinting(info); }
+
+void CDesignView::OnBeginPrinting(CDC* pDC, CPrintInfo* info)
+{
+    DesignWindowRecords* records = Records();
+    if (!pDC || !info)
+        return;
+    // Without sheets one empty page.
+    int pages = 1;
+    m_printWidths.Clear();
+    if (records && m_doc.m_bResults)
+        pages = std::max(1, CountDesignPages(m_doc, *records, m_shown, *pDC, &m_printWidths));
+    m_countedPages = pages;
+    info->SetMaxPage(static_cast<UINT>(pages));
+}
+
+void CDesignView::OnPrint(CDC* pDC, CPrintInfo* info)
+{
+    DesignWindowRecords* records = Records();
+    if (!pDC || !info || !records || !m_doc.m_bResults)
+        return;
+    PrintDesignPage(m_doc, *records, m_shown, *pDC, static_cast<int>(info->m_nCurPage),
+                    static_cast<int>(info->GetMaxPage()), &m_printWidths);
+}
+
+void CDesignView::ToggleKind(DesignSheetKind kind)
+{
+    bool& shown = m_shown[static_cast<size_t>(kind)];
+    shown = !shown;
+    Invalidate(TRUE);
+}
+
+void CDesignView::DeclareCommands(CommandMap& map)
+{
+    CScrollView::DeclareCommands(map);
+    for (const DesignSheetKindInfo& info : DesignSheetKindTable()) {
+        const DesignSheetKind kind = info.kind;
+        map.On(info.command, [this, kind] { ToggleKind(kind); });
+        map.OnUpdate(info.command, [this, kind](CCmdUI* ui) { ui->SetCheck(IsShown(kind) ? 1 : 0); });
+    }
+    map.On(ID_FILE_PRINT, [this] { OnFilePrint(); });
+    map.On(ID_FILE_PRINT_DIRECT, [this] { OnFilePrintDirect(); });
+    map.On(ID_FILE_PRINT_PREVIEW, [this] { OnFilePrintPreview(); });
+}
+
+// ---- drag scrolling ----
+
+void CDesignView::OnLButtonDown(UINT flags, CPoint point)
+{
+    CScrollView::OnLButtonDown(flags, point);
+    SetCapture();
+    m_oldCursor = ::SetCursor(LoadCursorId(kDesignDragCursor));
+    m_dragging = true;
+    m_pressPoint = point;
+    m_pressScroll = GetScrollPosition();
+}
+
+void CDesignView::OnMouseMove(UINT flags, CPoint point)
+{
+    if (!m_dragging) {
+        CScrollView::OnMouseMove(flags, point);
+        return;
+    }
+    const CSize total = GetTotalSize();
+    const CPoint to(total.cx > 0 ? m_pressScroll.x + m_pressPoint.x - point.x : 0,
+                    total.cy > 0 ? m_pressScroll.y + m_pressPoint.y - point.y : 0);
+    ScrollToPosition(to);
+}
+
+void CDesignView::OnLButtonUp(UINT flags, CPoint point)
+{
+    if (m_dragging) {
+        m_dragging = false;
+        ReleaseCapture();
+        ::SetCursor(m_oldCursor);
+    }
+    CScrollView::OnLButtonUp(flags, point);
+}
+
+void CDesignView::OnCaptureChanged(CWnd* wnd)
+{
+    // The mouse taken elsewhere ends the drag where it stands.
+    if (m_dragging && wnd != this) {
+        m_dragging = false;
+        ::SetCursor(m_oldCursor);
+    }
+    CScrollView::OnCaptureChanged(wnd);
+}
+
+BOOL CDesignView::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message)
+{
+    if (hitTest == HTCLIENT) {
+        ::SetCursor(LoadCursorId(m_dragging ? kDesignDragCursor : kDesignHandCursor));
+        return TRUE;
+    }
+    return CScrollView::OnSetCursor(wnd, hitTest, message);
+}

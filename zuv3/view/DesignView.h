@@ -1,0 +1,59 @@
+// CDesignView: a pane of the design-check window. It draws the sheets of
+// every shown kind (DesignSheetLayout) from its window's records, prints
+// them page by page, toggles the kinds, and scrolls while the left button
+// drags (an event-driven state: the press takes the mouse, moves scroll,
+// the release ends it).
+#pragma once
+
+#include "framework/ui/ScrollView.h"
+#include "zuv3/design/DesignSheetLayout.h"
+
+class CDesignFrame;
+class CZUV3Doc;
+
+// Cursors of the drag scrolling: over the sheets and while dragging.
+inline constexpr UINT kDesignHandCursor = 166;
+inline constexpr UINT kDesignDragCursor = 165;
+
+class CDesignView : public CScrollView {
+public:
+    explicit CDesignView(CZUV3Doc& doc);
+
+    // Builds the window's lists when the first pane initialises.
+    void OnInitialUpdate() override;
+    void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;
+    void OnPrepareDC(CDC* pDC, CPrintInfo* info = nullptr) override;
+    void OnDraw(CDC* pDC) override;
+
+    BOOL OnPreparePrinting(CPrintInfo* info) override;
+    void OnBeginPrinting(CDC* pDC, CPrintInfo* info) override;
+    void OnPrint(CDC* pDC, CPrintInfo* info) override;
+
+    void OnLButtonDown(UINT flags, CPoint point) override;
+    void OnMouseMove(UINT flags, CPoint point) override;
+    void OnLButtonUp(UINT flags, CPoint point) override;
+    void OnCaptureChanged(CWnd* wnd) override;
+    BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) override;
+
+    bool IsShown(DesignSheetKind kind) const { return m_shown[static_cast<size_t>(kind)]; }
+    // Inverts a kind's show flag and repaints.
+    void ToggleKind(DesignSheetKind kind);
+    bool IsDragging() const { return m_dragging; }
+    // The pages the last print job or preview counted.
+    int CountedPages() const { return m_countedPages; }
+    // The records of the window the pane is in (null outside one).
+    DesignWindowRecords* Records() const;
+
+protected:
+    void DeclareCommands(CommandMap& map) override;
+
+private:
+    CZUV3Doc& m_doc;
+    DesignSheetShown m_shown;
+    bool m_dragging = false;
+    CPoint m_pressPoint;
+    CPoint m_pressScroll;
+    HCURSOR m_oldCursor = 0;
+    int m_countedPages = 0;
+    DesignColumnWidths m_printWidths; // of the job being printed
+};
