@@ -11,6 +11,7 @@
 #include "zuv3/model/Node.h"
 #include "zuv3/model/Sect.h"
 #include "zuv3/resources/strings/DesignCheckIds.h"
+#include "zuv3/resources/strings/DesignDataIds.h"
 #include "zuv3/resources/strings/FrameIds.h"
 #include "zuv3/resources/strings/CheckIds.h"
 
@@ -106,22 +107,6 @@ void MemberDirection(CZUV3Doc& doc, const CMemb& m, double (&x)[3])
 
 } // namespace
 
-int FindInvalidCheckGroup(CZUV3Doc& doc)
-{
-    int largest = -1;
-    doc.ForEachRecord<CMemb>([&](const CMemb& m, int) { largest = std::max(largest, m.GetCheckGroup()); });
-    for (int g = 0; g <= largest; ++g) {
-        int members = 0;
-        doc.ForEachRecord<CMemb>([&](const CMemb& m, int) { members += m.GetCheckGroup() == g; });
-        CGroupMembInfo record(g);
-        // One member is no group; BuildGroupMemberList refuses an empty
-        // group, a branch, a ring and members beside the chain.
-        if (members < 2 || !BuildGroupMemberList(doc, record))
-            return g;
-    }
-    return -1;
-}
-
 void MarkMemberEnds(CZUV3Doc& doc, std::vector<int32_t>& endBracing)
 {
     const int count = doc.GetRecordCount<CMemb>();
@@ -181,9 +166,9 @@ void MarkMemberEnds(CZUV3Doc& doc, std::vector<int32_t>& endBracing)
 bool RunSectionCheck(CZUV3Doc& doc, DesignWindowRecords& records, const LoadSelectionQuestion& ask)
 {
     DesignRunState& run = records.run;
-    const int invalid = FindInvalidCheckGroup(doc);
+    const int invalid = doc.FindInvalidCheckGroup();
     if (invalid >= 0) {
-        AfxMessageBox(CString::Formatted(LoadResString(strid::kMsgInvalidCheckGroup), invalid + 1));
+        AfxMessageBox(CString::Formatted(LoadResString(strid::kInvalidCheckGroup), invalid + 1));
         return false;
     }
 

@@ -28,10 +28,6 @@ struct LoadSelectionRequest {
 // Shows the dialog on the request; false on Cancel.
 using LoadSelectionQuestion = std::function<bool(LoadSelectionRequest&)>;
 
-// The first check group number (0 to the largest in use) whose members are
-// not one open chain of two or more members; -1 when every group is.
-int FindInvalidCheckGroup(CZUV3Doc& doc);
-
 // The run after the design window was closed: true when the window is to
 // open, with the records holding the sheet's rows, the bracing records and
 // the end-bracing marks. A refusal shows its message and leaves what the

@@ -113,6 +113,8 @@ void CZUV3Doc::OnAddNode()
     if (!kept)
         kept.emplace();
     CNode values = *kept;
+    // The dialog shows the number the new node will get.
+    values.m_nNumber = GetRecordCount<CNode>() + 1;
     if (!EditRecordValues(*this, values, {}))
         return;
     *kept = values;

@@ -10,6 +10,7 @@
 #include "zuv3/model/Memb.h"
 #include "zuv3/model/Node.h"
 #include "zuv3/resources/strings/MemberToolsIds.h"
+#include "zuv_common/messages/SharedMessageIds.h"
 
 #include <optional>
 #include <vector>
@@ -81,7 +82,7 @@ void CZUV3Doc::OnMergeNodes()
 {
     const std::vector<int> selected = SelectedNodes(*this);
     if (selected.size() == 1) {
-        AfxMessageBox(strid::kOnlyOneNodeSelected, MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(strid::kMsgOneNodeSelected, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     if (selected.empty())

@@ -52,16 +52,6 @@ bool EditRecordOutside(CZUV3Doc& doc, ModelTable kind, CObject& record,
     case ModelTable::Sect:
         return EditAs<CSect>(record, [&](CSect& r) { return EditSectValues(doc, r, editAfterOK, parent); });
     case ModelTable::Mate: return EditAs<CMate>(record, [&](CMate& r) { return EditNewMate(doc, r, parent); });
-    case ModelTable::Node:
-        return EditAs<CNode>(record, [&](CNode& r) {
-            // A new node: the number it will get.
-            CNodeDlg dlg(parent);
-            dlg.FromNode(r, doc.GetRecordCount<CNode>() + 1);
-            if (dlg.DoModal() != IDOK)
-                return false;
-            dlg.ToNode(doc, r);
-            return true;
-        });
     case ModelTable::Group:
         return EditAs<CGroup>(record, [&](CGroup& r) { return EditNewGroup(doc, r, parent) != FALSE; });
     case ModelTable::Wall:

@@ -14,6 +14,7 @@
 #include "zuv3/model/Memb.h"
 #include "zuv3/model/Node.h"
 #include "zuv3/resources/strings/MemberToolsIds.h"
+#include "zuv_common/messages/SharedMessageIds.h"
 #include "zuv3/ui/EditCommands.h"
 #include "zuv3/ui/RecordEditors.h"
 #include "zuv3/ui/UiIds.h"
@@ -369,7 +370,7 @@ TEST_F(MemberToolCommands, MergingNodesNeedsTwoNodesAndStopsOnCancel)
     const std::vector<uint8_t> before = Bytes();
     Select({1}, {});
     doc.OnMergeNodes();
-    EXPECT_EQ(boxes.Texts(), std::vector<CString>{LoadResString(strid::kOnlyOneNodeSelected)});
+    EXPECT_EQ(boxes.Texts(), std::vector<CString>{LoadResString(strid::kMsgOneNodeSelected)});
     Select({0, 1}, {});
     ui.ExpectDialog(IDD_NODE, [](DialogDriver& d) { d.PressCancel(); });
     doc.OnMergeNodes();

@@ -7,7 +7,6 @@ namespace strid {
 enum DesignCheckId : unsigned {
     kDesignWindowTitle = 134,    // "断面検定"
     kDesignLoadKinds = 2556,     // "長期,地震,積雪,風圧,その他"
-    kMsgInvalidCheckGroup = 3152, // "%i グループが空き番号か、部材の設定に誤りがあります。"
     kMsgDesignLoadNumber = 3178, // "%i 番目の出力荷重(%s)の荷重番号に誤りがあります。"
     kMsgNegativeWithTension = 3191, // "%i 番目の出力荷重(%s)の荷重倍率が負値で、..."
 };

@@ -10,7 +10,6 @@ enum MemberToolsId : unsigned {
     kMoreThanTwoMembers = 3091,  // "３つ以上の部材が選択されています。..."
     kMembersDoNotCross = 3092,   // "部材が交差していないか、選択に誤りがあります。"
     kNodesNotMerged = 3093,      // "選択節点の中で接続される部材が..."
-    kOnlyOneNodeSelected = 3094, // "節点が１つしか選択されていない。"
     kMembersNotArced = 3171,     // "円弧化できない部材（鉛直部材，部材長>直径）がありました。"
 };
 
