@@ -7,6 +7,8 @@
 #include "zuv3/design/SBrace.h"
 #include "zuv3/design/SColumn.h"
 #include "zuv3/design/SGrider.h"
+#include "zuv3/design/SPanel.h"
+#include "zuv3/design/SPost.h"
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv3/model/Memb.h"
 #include "zuv3/model/Node.h"
@@ -54,6 +56,18 @@ void SteelBraceSheet(CZUV3Doc& doc, const DesignRunState& run, int entry, const 
     SheetColumnOf<CSBrace> column(check, SteelBraceSheetWidth(run.sheet));
     use(column);
 }
+void GeneralMemberSheet(CZUV3Doc& doc, const DesignRunState& run, int entry, const UseColumn& use)
+{
+    CSPost check(doc, run, entry);
+    SheetColumnOf<CSPost> column(check, CSPost::GetSheetWidth(run.sheet));
+    use(column);
+}
+void SteelJointSheet(CZUV3Doc& doc, const DesignRunState& run, int entry, const UseColumn& use)
+{
+    CSPanel check(doc, run, entry);
+    SheetColumnOf<CSPanel> column(check, CSPanel::GetSheetWidth(run.sheet));
+    use(column);
+}
 void RcColumnSheet(CZUV3Doc& doc, const DesignRunState& run, int entry, const UseColumn& use)
 {
     CRColumn check(doc, run, entry);
@@ -79,6 +93,8 @@ int SteelBeamWidth(CZUV3Doc& doc, const DesignRunState& run, int entry)
     return CSGrider(doc, run, entry, false).GetSheetWidth();
 }
 int SteelBraceWidth(CZUV3Doc&, const DesignRunState& run, int) { return SteelBraceSheetWidth(run.sheet); }
+int GeneralMemberWidth(CZUV3Doc&, const DesignRunState& run, int) { return CSPost::GetSheetWidth(run.sheet); }
+int SteelJointWidth(CZUV3Doc&, const DesignRunState& run, int) { return CSPanel::GetSheetWidth(run.sheet); }
 int RcColumnWidth(CZUV3Doc&, const DesignRunState& run, int) { return RcColumnSheetWidth(run.sheet); }
 int RcBeamWidth(CZUV3Doc& doc, const DesignRunState& run, int entry)
 {
@@ -169,6 +185,10 @@ const std::vector<DesignSheetKindInfo>& DesignSheetKindTable()
         {DesignSheetKind::SteelColumn, 32912, 50, &CSColumn::PrintRowLabels, &SteelColumnWidth, &SteelColumnSheet},
         {DesignSheetKind::SteelBeam, 32914, 53, &CSGrider::PrintRowLabels, &SteelBeamWidth, &SteelBeamSheet},
         {DesignSheetKind::SteelBrace, 32911, 28, &CSBrace::PrintRowLabels, &SteelBraceWidth, &SteelBraceSheet},
+        {DesignSheetKind::GeneralMember, 32916, CSPost::kSheetLines, &CSPost::PrintRowLabels, &GeneralMemberWidth,
+         &GeneralMemberSheet},
+        {DesignSheetKind::SteelJoint, 32915, CSPanel::kSheetLines, &CSPanel::PrintRowLabels, &SteelJointWidth,
+         &SteelJointSheet},
         {DesignSheetKind::RcColumn, 32908, 63, &CRColumn::PrintRowLabels, &RcColumnWidth, &RcColumnSheet},
         {DesignSheetKind::RcBeam, 32909, 64, &CRGrider::PrintRowLabels, &RcBeamWidth, &RcBeamSheet},
         {DesignSheetKind::RcJoint, 32910, 46, &CRPanel::PrintRowLabels, &RcJointWidth, &RcJointSheet},

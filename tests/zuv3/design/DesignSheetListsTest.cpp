@@ -204,3 +204,29 @@ TEST_F(DesignSheetLists, PagesOfTheBandsOfAKind)
         EXPECT_EQ(headings, page == 1 ? 2u : 1u) << "page " << page;
     }
 }
+
+// The general members and the steel joints have their sheet kinds in the
+// window: a steel member of the "other" usage and a box column under a steel
+// beam are listed, each with its toggle command.
+TEST_F(DesignSheetLists, GeneralMembersAndSteelJointsAreListed)
+{
+    const int column = SteelSection(L"C", Steel(L"BCR295"), CSect::kColumn, L"□-300x300x12x12");
+    const int beam = SteelSection(L"G", Steel(L"SN490B"), CSect::kBeam, L"H-400x200x8x13");
+    const int other = SteelSection(L"P", Steel(L"SN400B"), CSect::kOtherMember, L"H-200x100x5.5x8");
+    const int head = Node(0, 0, 300);
+    Member(Node(0, 0, 0, 63), head, column);
+    Member(head, Node(600, 0, 300), beam);
+    const int post = Member(Node(600, 0, 0, 63), Node(600, 0, 300), other);
+    Rows({{L"G", 0, 1.0, 0}});
+    ASSERT_TRUE(RunSectionCheck(doc, records, [](LoadSelectionRequest& r) {
+        r.rows = 1;
+        return true;
+    }));
+    BuildMemberLists(doc, records);
+    EXPECT_EQ(List(DesignSheetKind::GeneralMember), (std::vector<int>{post}));
+    EXPECT_EQ(List(DesignSheetKind::SteelJoint), (std::vector<int>{head}));
+    ASSERT_NE(FindDesignSheetKind(DesignSheetKind::GeneralMember), nullptr);
+    ASSERT_NE(FindDesignSheetKind(DesignSheetKind::SteelJoint), nullptr);
+    EXPECT_EQ(FindDesignSheetKind(DesignSheetKind::GeneralMember)->command, 32916u);
+    EXPECT_EQ(FindDesignSheetKind(DesignSheetKind::SteelJoint)->command, 32915u);
+}
