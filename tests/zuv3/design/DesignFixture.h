@@ -42,7 +42,7 @@ protected:
     {
         return m_sections.SteelSection(name, material, kind, designation, catalogue, haunchI, haunchJ, centre);
     }
-    int Concrete(const wchar_t* spec = L"FC24") { return m_sections.Concrete(spec); }
+    int Concrete(const wchar_t* grade = L"FC24") { return m_sections.Concrete(grade); }
     void MakeRectangle(int section, double D, double b) { m_sections.MakeRectangle(section, D, b); }
     int RcSection(const wchar_t* name, int material, BYTE kind, double b, double D, const wchar_t* bars1,
                   const wchar_t* bars2, const wchar_t* shear, double cover = 4.0)

@@ -48,10 +48,10 @@ public:
         return s;
     }
     // A concrete named by its grade.
-    int Concrete(const wchar_t* spec = L"FC24")
+    int Concrete(const wchar_t* grade = L"FC24")
     {
         CMate m;
-        m.SetName(spec);
+        m.SetName(grade);
         m.m_byMaterialKind = CMate::kRC;
         m.m_dYoungModulus = 2100;
         m.m_dShearModulus = 900;
