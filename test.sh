@@ -9,6 +9,14 @@ phase_names=()
 phase_secs=()
 phase_name=""
 phase_start=0
+tests_run=()
+# The number of test cases a ctest run ran, whether each ran in its own process
+# or several in one: the two builds must run the same ones.
+count_tests() {
+  local log="$1/Testing/Temporary/LastTest.log" n=0
+  [ -f "$log" ] && n=$(grep -c '^\[ RUN      \]' "$log" || true)
+  tests_run+=("$2: $n test cases ran")
+}
 phase() {
   local now
   now=$(date +%s)
@@ -31,6 +39,9 @@ print_phases() {
     total=$((total + phase_secs[i]))
   done
   printf '  %-22s %5d s\n' "total" "$total"
+  for i in "${!tests_run[@]}"; do
+    echo "  ${tests_run[$i]}"
+  done
   return $rc
 }
 trap print_phases EXIT
@@ -100,6 +111,7 @@ cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build "$build_dir"
 phase "Release tests"
 (cd "$build_dir" && ctest --output-on-failure -j"$ctest_jobs")
+count_tests "$build_dir" "Release"
 
 # The whole suite again in a Debug build with AddressSanitizer and
 # UndefinedBehaviorSanitizer: any fault, leak or undefined behaviour they find
@@ -112,3 +124,4 @@ cmake -S . -B "$sanitize_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZUV_SANITIZE=O
 cmake --build "$sanitize_dir"
 phase "sanitizer tests"
 (cd "$sanitize_dir" && UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppressions="$lsan_suppressions" ctest --output-on-failure -j"$ctest_jobs")
+count_tests "$sanitize_dir" "sanitizer"

@@ -26,7 +26,19 @@ struct Profile {
     CString explicitPath;
     CString loadedPath;
     std::vector<std::wstring> lines;
+    // What the file was when the lines were read or last written; while it
+    // stands, the lines are the file's and need no new read.
+    struct stat stamp {};
+    bool haveFile = false;
+    bool linesCurrent = false;
 };
+
+bool SameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
+           a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
 
 Profile& State()
 {
@@ -59,14 +71,14 @@ CString PathLocked(Profile& p)
     return CString::FromUtf8(base) + L"/" + p.company + L"/" + program + L".ini";
 }
 
-std::wstring Trimmed(std::wstring_view s)
+std::wstring_view Trimmed(std::wstring_view s)
 {
     const wchar_t* white = L" \t\r";
     size_t b = s.find_first_not_of(white);
     if (b == std::wstring_view::npos)
-        return std::wstring();
+        return {};
     size_t e = s.find_last_not_of(white);
-    return std::wstring(s.substr(b, e - b + 1));
+    return s.substr(b, e - b + 1);
 }
 
 bool SameName(std::wstring_view a, std::wstring_view b)
@@ -87,27 +99,27 @@ bool SameName(std::wstring_view a, std::wstring_view b)
     return true;
 }
 
-// "[name]" -> name; false for any other line.
-bool SectionOf(const std::wstring& line, std::wstring& name)
+// "[name]" -> name; false for any other line. The views point into the line.
+bool SectionOf(std::wstring_view line, std::wstring_view& name)
 {
-    std::wstring t = Trimmed(line);
+    std::wstring_view t = Trimmed(line);
     if (t.size() < 2 || t.front() != L'[' || t.back() != L']')
         return false;
-    name = Trimmed(std::wstring_view(t).substr(1, t.size() - 2));
+    name = Trimmed(t.substr(1, t.size() - 2));
     return true;
 }
 
 // "key=value" -> key and the raw value text; false for other lines.
-bool KeyOf(const std::wstring& line, std::wstring& key, std::wstring& value)
+bool KeyOf(std::wstring_view line, std::wstring_view& key, std::wstring_view& value)
 {
-    std::wstring t = Trimmed(line);
+    std::wstring_view t = Trimmed(line);
     if (t.empty() || t[0] == L';' || t[0] == L'#' || t[0] == L'[')
         return false;
     size_t eq = t.find(L'=');
-    if (eq == std::wstring::npos)
+    if (eq == std::wstring_view::npos)
         return false;
-    key = Trimmed(std::wstring_view(t).substr(0, eq));
-    value = Trimmed(std::wstring_view(t).substr(eq + 1));
+    key = Trimmed(t.substr(0, eq));
+    value = Trimmed(t.substr(eq + 1));
     return !key.empty();
 }
 
@@ -156,13 +168,22 @@ std::wstring DecodeValue(const std::wstring& raw)
     return out;
 }
 
-// The file is read afresh for every call: another instance of the program
-// may have written it, and a write must change only its own key.
+// Every call sees the file as it is on disk: another instance of the program
+// may have written it, and a write must change only its own key. The file is
+// read again only when it is not the one the lines came from (another path,
+// inode, size or time), so that a run of calls costs one stat each.
 void LoadLocked(Profile& p)
 {
     CString path = PathLocked(p);
+    struct stat st {};
+    const bool exists = ::stat(path.ToUtf8().c_str(), &st) == 0;
+    if (p.linesCurrent && path == p.loadedPath && exists == p.haveFile && (!exists || SameFile(st, p.stamp)))
+        return;
     p.lines.clear();
     p.loadedPath = path;
+    p.haveFile = exists;
+    p.stamp = st;
+    p.linesCurrent = true;
     std::FILE* f = std::fopen(path.ToUtf8().c_str(), "rb");
     if (!f)
         return;
@@ -198,7 +219,7 @@ Where Find(const Profile& p, std::wstring_view section, std::wstring_view key)
     Where w;
     bool inside = false;
     for (size_t i = 0; i < p.lines.size(); ++i) {
-        std::wstring name, k, v;
+        std::wstring_view name, k, v;
         if (SectionOf(p.lines[i], name)) {
             if (inside)
                 break;
@@ -239,6 +260,8 @@ bool MakeFolders(const std::string& file)
 // the profile, so that a crash never leaves half a file.
 bool SaveLocked(Profile& p)
 {
+    // The lines now differ from the file until it is written whole.
+    p.linesCurrent = false;
     std::string path = p.loadedPath.ToUtf8();
     if (!MakeFolders(path))
         return false;
@@ -263,9 +286,21 @@ bool SaveLocked(Profile& p)
         done += static_cast<size_t>(w);
     }
     bool ok = done == text.size() && ::fsync(fd) == 0;
+    struct stat written {};
+    ok = ok && ::fstat(fd, &written) == 0;
     ok = ::close(fd) == 0 && ok;
-    if (ok && ::rename(tmp.c_str(), path.c_str()) == 0)
+    if (ok && ::rename(tmp.c_str(), path.c_str()) == 0) {
+        // The rename changes the inode's change time: take the stamp from the
+        // file as it now stands at the path, if it is still the one written.
+        struct stat now {};
+        if (::stat(path.c_str(), &now) == 0 && now.st_ino == written.st_ino && now.st_dev == written.st_dev &&
+            now.st_size == written.st_size) {
+            p.stamp = now;
+            p.haveFile = true;
+            p.linesCurrent = true;
+        }
         return true;
+    }
     ::unlink(tmp.c_str());
     return false;
 }
@@ -280,9 +315,9 @@ bool Lookup(const wchar_t* section, const wchar_t* key, std::wstring& value)
     Where w = Find(p, section, key);
     if (w.keyLine < 0)
         return false;
-    std::wstring k, raw;
+    std::wstring_view k, raw;
     KeyOf(p.lines[static_cast<size_t>(w.keyLine)], k, raw);
-    value = DecodeValue(raw);
+    value = DecodeValue(std::wstring(raw));
     return true;
 }
 
@@ -295,6 +330,7 @@ void SetProfileProgram(const CString& company, const CString& program)
     p.company = company;
     p.program = program;
     p.explicitPath.Empty();
+    p.linesCurrent = false;
 }
 
 void SetProfilePath(const CString& iniPath)
@@ -302,6 +338,7 @@ void SetProfilePath(const CString& iniPath)
     Profile& p = State();
     std::lock_guard<std::mutex> g(p.lock);
     p.explicitPath = iniPath;
+    p.linesCurrent = false;
 }
 
 CString GetProfilePath()

@@ -128,6 +128,9 @@ CSize PaperSizeTenthsMm(short paperSize);
 // when the system has no printer (the settings are left as they are).
 bool GetPrinterDeviceDefaults(PrinterSettings& settings);
 void SetPrinterSettings(const PrinterSettings& settings);
+// Back to the backend's default printer: the choice belongs to the
+// application and ends with it.
+void ForgetPrinterSettings();
 
 // The print question: the printer, and for a job (not setupOnly) the pages:
 // all from minPage to maxPage, or fromPage to toPage.

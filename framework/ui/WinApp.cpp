@@ -1,5 +1,6 @@
 #include "framework/ui/WinApp.h"
 
+#include "framework/ui/CommonDialogs.h"
 #include "framework/ui/Frame.h"
 #include "framework/ui/Resources.h"
 #include "framework/ui/UiBackend.h"
@@ -40,8 +41,10 @@ CWinApp::CWinApp(const wchar_t* appName) : m_pszAppName(appName ? appName : L"")
 
 CWinApp::~CWinApp()
 {
-    if (TheApp() == this)
+    if (TheApp() == this) {
         TheApp() = nullptr;
+        ForgetPrinterSettings();
+    }
 }
 
 BOOL CWinApp::OnIdle(LONG count)

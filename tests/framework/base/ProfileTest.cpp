@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <sys/stat.h>
 
 class ProfileTest : public testing::Test {
@@ -59,6 +60,16 @@ TEST_F(ProfileTest, AnotherWritersKeysSurvive)
     TempDir::WriteAll(path, TempDir::ReadAll(path) + "B=2\n");
     ASSERT_TRUE(WriteProfileInt(L"Settings", L"C", 3));
     EXPECT_EQ(TempDir::ReadAll(path), "[Settings]\nA=1\nB=2\nC=3\n");
+    EXPECT_EQ(GetProfileInt(L"Settings", L"B", 0), 2);
+
+    // It then replaces the file by a new one of the same size, as a save does:
+    // the next read sees its value, and a write keeps it.
+    const std::string replacement = path + ".other";
+    TempDir::WriteAll(replacement, "[Settings]\nA=7\nB=2\nC=3\n");
+    ASSERT_EQ(std::rename(replacement.c_str(), path.c_str()), 0);
+    EXPECT_EQ(GetProfileInt(L"Settings", L"A", 0), 7);
+    ASSERT_TRUE(WriteProfileInt(L"Settings", L"C", 4));
+    EXPECT_EQ(TempDir::ReadAll(path), "[Settings]\nA=7\nB=2\nC=4\n");
 }
 
 TEST_F(ProfileTest, IntegersParseTheLeadingNumber)

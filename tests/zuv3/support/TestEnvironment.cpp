@@ -1,5 +1,6 @@
 // Registers the program's string table and points the application profile at
-// a private file, so that no test reads or writes the user's settings.
+// a private file, so that no test reads or writes the user's settings. Every
+// test starts without settings, also when several run in one process.
 #include "framework/base/Profile.h"
 #include "zuv3/resources/StringTable.h"
 
@@ -18,6 +19,17 @@ bool IsFolder(const char* path)
     return stat(path, &st) == 0 && S_ISDIR(st.st_mode) && access(path, W_OK) == 0;
 }
 
+// Removes the private profile before each test: the settings an earlier test
+// saved must not change what a later one sees.
+class FreshProfile : public ::testing::EmptyTestEventListener {
+public:
+    explicit FreshProfile(const std::string& path) : m_path(path) {}
+    void OnTestStart(const ::testing::TestInfo&) override { std::remove(m_path.c_str()); }
+
+private:
+    std::string m_path;
+};
+
 class Zuv3TestEnvironment : public ::testing::Environment {
 public:
     void SetUp() override
@@ -33,6 +45,7 @@ public:
             close(fd);
             m_path = path;
             SetProfilePath(CString::FromUtf8(m_path));
+            ::testing::UnitTest::GetInstance()->listeners().Append(new FreshProfile(m_path));
         }
     }
     void TearDown() override
