@@ -7,8 +7,11 @@
 #include "zuv2/model/Node.h"
 #include "zuv2/model/Sect.h"
 #include "zuv2/model/Wall.h"
+#include "zuv2/model/Hinji.h"
 #include "zuv2/view/PlaneDiagrams.h"
+#include "zuv2/view/PlaneDxf.h"
 #include "zuv2/view/PlaneLoadDrawing.h"
+#include "zuv2/view/PlaneMembMarks.h"
 #include "zuv2/loads/MLoad.h"
 #include "zuv2/loads/NLoad.h"
 #include "zuv2/loads/TLoad.h"
@@ -60,6 +63,15 @@ int DiagramScaleOnDevice(const DrawingContext& ctx, const CViewPos& view)
     return MulDiv(view.m_nLength[CViewPos::StressLength], ctx.DpiX(), 254);
 }
 
+// Whether a pair of the case has the load number and a factor other than 0.
+bool CombHoldsLoad(const CComb& comb, int loadNo)
+{
+    for (int k = 0; k < CComb::kPairCount; ++k)
+        if (comb.m_nLoad[k] == loadNo && comb.m_dFactor[k] != 0)
+            return true;
+    return false;
+}
+
 // The member figures of the case on the target; scale in its units.
 void MembStrsFigure(const PlaneTarget& t, CZUV2Doc& doc, const CComb& comb, double scale)
 {
@@ -89,6 +101,18 @@ void MembStrsFigure(const PlaneTarget& t, CZUV2Doc& doc, const CComb& comb, doub
         }
         double V[CComb::kStrsCount];
         comb.GetMembStrs(doc, index, V);
+        // The result of the incremental analysis marks the ends whose
+        // forces (as stored) reached the member's strengths.
+        if (comb.m_bIncremental) {
+            if (DrawingContext* ctx = t.Ctx()) {
+                DrawPlaneYieldMarks(*ctx, doc, memb, V);
+            } else {
+                PlaneDxfDrawing d(doc, *t.Dxf());
+                t.Dxf()->SetLayer(dxflayer::zoubun);
+                DrawPlaneYieldMarksDxf(d, memb, V);
+                t.Dxf()->SetLayer(dxflayer::strs);
+            }
+        }
         const double kF = UnitSystem::Factor(UnitSystem::Force), kM = UnitSystem::Factor(UnitSystem::Moment);
         for (int k = 0; k < CComb::kStrsCount; ++k)
             V[k] /= k % 3 == 2 ? kM : kF;
@@ -140,6 +164,22 @@ void MembStrsFigure(const PlaneTarget& t, CZUV2Doc& doc, const CComb& comb, doub
             DrawMemberStressDxf(dxf, style, V, mask, scale, kind, pinned, pi, pj);
         if (along)
             dxf.SetTextRotation(0);
+    });
+    // The restraint changes that apply from the load after one the case
+    // holds: their marks stand on the last diagram before they act.
+    if (comb.m_bIncremental)
+        return;
+    doc.ForEachRecord<CHinji>([&](const CHinji& change, int) {
+        const CMemb* memb = doc.PeekRecord<CMemb>(change.member);
+        if (!memb || !CombHoldsLoad(comb, change.loadNo - 1))
+            return;
+        if (DrawingContext* ctx = t.Ctx()) {
+            DrawPlaneReleaseMarks(*ctx, doc, *memb, change.factor);
+        } else {
+            PlaneDxfDrawing d(doc, *t.Dxf());
+            t.Dxf()->SetLayer(dxflayer::hinji);
+            DrawPlaneReleaseMarksDxf(d, *memb, change.factor);
+        }
     });
 }
 
