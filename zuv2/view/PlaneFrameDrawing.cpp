@@ -12,6 +12,7 @@
 #include "zuv2/view/PlaneDrawContext.h"
 #include "zuv2/view/PlaneDxf.h"
 #include "zuv2/view/PlaneFrameBits.h"
+#include "zuv2/view/PlaneLoadDrawing.h"
 #include "zuv2/view/PlaneMembMarks.h"
 #include "zuv2/view/PlaneRecordDrawing.h"
 #include "zuv_view/DrawPrimitives.h"
@@ -188,10 +189,14 @@ void DrawPlaneSelfWeights(PlaneDrawContext& ctx)
             if (m.weight != 0)
                 DrawPlaneMembWeightLabel(ctx, m, factor);
         });
-    if ((loads & kWallWeights) && (loads & kWallWeightText))
+    if (loads & kWallWeights)
         doc.ForEachRecord<CWall>([&](CWall& w, int) {
-            if (w.m_dWeightPerArea != 0)
+            if (w.m_dWeightPerArea == 0)
+                return;
+            if (loads & kWallWeightText)
                 DrawPlaneWallWeightText(ctx, w, factor);
+            else
+                DrawWallWeightLoads(ctx, doc, w, factor);
         });
 }
 
