@@ -182,8 +182,9 @@ void DrawPlaneSelfWeights(PlaneDrawContext& ctx)
     CZUV2Doc& doc = ctx.Doc();
     const int loads = ctx.Word(CViewPos::LoadGroup);
     double factor = 1;
-    if (!PlaneSelfWeightFactor(doc, factor))
+    if (!(loads & kFrameOn) || !PlaneSelfWeightFactor(doc, factor))
         return;
+    PlaneGroupScope group(ctx, kLoad, kLoadFont, kLoadFont);
     if (loads & kMemberWeights)
         doc.ForEachRecord<CMemb>([&](CMemb& m, int) {
             if (m.weight != 0)

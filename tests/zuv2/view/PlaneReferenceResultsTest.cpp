@@ -69,18 +69,14 @@ protected:
         v.m_nGroup[CViewPos::ReactionGroup] &= ~kReactionArrows;
     }
 
-    // The result and load layers, then the self weights in the load pen and
-    // font, as the view draws them, into a recording of 800 x 600.
+    // The result and load layers, then the self weights, as the view draws
+    // them, into a recording of 800 x 600.
     std::string Draw(CRecordingDC& dc)
     {
         {
             PlaneDrawingPass ctx(doc, dc, CRect(0, 0, 800, 600));
             DrawPlaneResultsAndLoads(ctx, doc);
-            if (doc.m_ViewPos.IsGroupShown(CViewPos::LoadGroup)) {
-                ScopedSelect<CPen> pen(dc, &ctx.DocumentPen(planeslot::kLoad));
-                ScopedSelect<CFont> font(dc, &ctx.DocumentFont(planeslot::kLoadFont));
-                DrawPlaneSelfWeights(ctx);
-            }
+            DrawPlaneSelfWeights(ctx);
         }
         EXPECT_TRUE(boxes.Texts().empty()) << FirstMessage();
         return dc.GetText().ToUtf8();
