@@ -12,6 +12,7 @@
 #include "zuv2/view/PlaneDxf.h"
 #include "zuv2/view/PlaneTarget.h"
 #include "zuv_common/loads/MemberLoadTypes.h"
+#include "zuv_common/records/DisplayMode.h"
 #include "zuv_common/units/UnitSystem.h"
 #include "zuv_common/units/Units.h"
 #include "zuv_view/LoadShapes.h"

@@ -25,16 +25,6 @@ class CTLoad;
 class CWall;
 class CZUV2Doc;
 
-// The items of the load display word.
-namespace loadbit {
-constexpr int kNodalValues = 0x02;
-constexpr int kMemberValues = 0x04;
-constexpr int kForcedDispValues = 0x08;
-constexpr int kChainPieces = 0x40;
-constexpr int kMemberWeights = 0x100;
-constexpr int kWallWeights = 0x200;
-} // namespace loadbit
-
 // The output load case whose results and loads are drawn: the view's, when
 // it exists and all its load numbers have results; otherwise the view is set
 // to show none and the answer is null.

@@ -57,7 +57,7 @@ std::vector<PlaneInfoItem> PlaneInfoItems(CZUV2Doc& doc, const CMemb& memb, int 
 {
     std::vector<PlaneInfoItem> items;
     if (memb.checkGroup >= 0) {
-        if (design & kCheckGroup)
+        if (design & kGroupNumber)
             items.push_back({CString::Formatted(L"[%i]", memb.checkGroup + 1), -1, 0, TA_CENTER | TA_TOP});
         return items;
     }

@@ -17,6 +17,7 @@
 #include "zuv2/loads/TLoad.h"
 #include "zuv2/model/NDisp.h"
 #include "zuv2/view/PlaneTarget.h"
+#include "zuv_common/records/DisplayMode.h"
 #include "zuv_common/report/ReportRows.h"
 #include "zuv_common/units/Units.h"
 #include "zuv_view/StressText.h"
@@ -36,11 +37,7 @@ constexpr int kLoadFontSlot = 4;
 constexpr int kStressFontSlot = 8;
 constexpr int kDispFontSlot = 7;
 constexpr int kReactionFontSlot = 9;
-// Stress display word.
-constexpr int kShowAxial = 0x02, kShowShear = 0x04, kShowMoment = 0x08;
-constexpr int kPinnedAxialOnly = 0x80, kColumnMidMoment = 0x100, kAlongMembers = 0x200, kWithMemberLoads = 0x400;
-// Reaction display word.
-constexpr int kReactionArrows = 0x80;
+namespace sw = stresswordbit;
 
 // The labels a display mode keeps.
 int ModeMask(int mode)
@@ -79,7 +76,7 @@ void MembStrsFigure(const PlaneTarget& t, CZUV2Doc& doc, const CComb& comb, doub
     const int word = view.m_nGroup[CViewPos::StressGroup];
     const StressStyle style = CurrentStressStyle(doc);
     const int kind = std::clamp<int>(view.m_nStressComponent, 0, 2);
-    const bool along = (word & kAlongMembers) != 0, detailed = (word & kWithMemberLoads) != 0;
+    const bool along = (word & sw::kTextsAlong) != 0, detailed = (word & sw::kDetailed) != 0;
     if (CDxfFile* dxf = t.Dxf())
         dxf->SetLayer(dxflayer::strs);
     doc.ForEachRecord<CMemb>([&](const CMemb& memb, int index) {
@@ -285,18 +282,18 @@ int PlaneMemberStressMask(const CViewPos& view, const CMemb& memb, int memberKin
         if ((word & show) && (places & place) && std::fabs(v) >= view.m_dMinStress[component])
             mask |= bit;
     };
-    take(db::kNi, kShowAxial, 1, 0, V[0]);
-    take(db::kQi, kShowShear, 1, 1, V[1]);
-    take(db::kMi, kShowMoment, 1, 2, V[2]);
-    take(db::kNj, kShowAxial, 2, 0, V[3]);
-    take(db::kQj, kShowShear, 2, 1, V[4]);
-    take(db::kMj, kShowMoment, 2, 2, V[5]);
-    take(db::kMc, kShowMoment, 4, 2, V[8]);
+    take(db::kNi, sw::kAxialValues, 1, 0, V[0]);
+    take(db::kQi, sw::kShearValues, 1, 1, V[1]);
+    take(db::kMi, sw::kMomentValues, 1, 2, V[2]);
+    take(db::kNj, sw::kAxialValues, 2, 0, V[3]);
+    take(db::kQj, sw::kShearValues, 2, 1, V[4]);
+    take(db::kMj, sw::kMomentValues, 2, 2, V[5]);
+    take(db::kMc, sw::kMomentValues, 4, 2, V[8]);
     const int mode = view.m_nStressShown[std::clamp(memberKind, 0, 3)];
     mask &= ModeMask(mode);
-    if (memberKind == 0 && (mode == 0 || mode == 1 || mode == 4 || mode == 5) && !(word & kColumnMidMoment))
+    if (memberKind == 0 && (mode == 0 || mode == 1 || mode == 4 || mode == 5) && !(word & sw::kColumnMidMoment))
         mask &= ~db::kMc;
-    if (pinned && (word & kPinnedAxialOnly))
+    if (pinned && (word & sw::kPinnedAxialOnly))
         mask = (mask & (db::kNi | db::kNj)) ? (db::kNi | db::kNj) : 0;
     return mask;
 }
@@ -311,10 +308,10 @@ int PlaneWallStressMask(const CViewPos& view, const CWall& wall, const double* V
         if ((word & show) && std::fabs(v) >= view.m_dMinStress[component])
             mask |= bit;
     };
-    take(db::kNi, kShowAxial, 0, V[0]);
-    take(db::kQi, kShowShear, 1, V[1]);
-    take(db::kMi, kShowMoment, 2, V[2]);
-    take(db::kMj, kShowMoment, 2, V[5]);
+    take(db::kNi, sw::kAxialValues, 0, V[0]);
+    take(db::kQi, sw::kShearValues, 1, V[1]);
+    take(db::kMi, sw::kMomentValues, 2, V[2]);
+    take(db::kMj, sw::kMomentValues, 2, V[5]);
     return mask & ModeMask(view.m_nStressShown[4]);
 }
 
@@ -428,7 +425,7 @@ void DrawCombReactions(DrawingContext& ctx, CZUV2Doc& doc, const CComb& comb)
     if (!doc.HasResults())
         return;
     const CViewPos& view = doc.m_ViewPos;
-    const bool arrows = (view.m_nGroup[CViewPos::ReactionGroup] & kReactionArrows) != 0;
+    const bool arrows = (view.m_nGroup[CViewPos::ReactionGroup] & reactionbit::kArrows) != 0;
     const int A = ctx.DpiX() * 80 / 254;
     const wchar_t digit = PlaneDecimalsDigit(doc, 2);
     doc.ForEachRecord<CNode>([&](const CNode& node, int index) {
@@ -467,7 +464,7 @@ void DrawCombReactionsDxf(CDxfFile& dxf, CZUV2Doc& doc, const CComb& comb, doubl
     if (!doc.HasResults())
         return;
     const CViewPos& view = doc.m_ViewPos;
-    const bool arrows = (view.m_nGroup[CViewPos::ReactionGroup] & kReactionArrows) != 0;
+    const bool arrows = (view.m_nGroup[CViewPos::ReactionGroup] & reactionbit::kArrows) != 0;
     const double n = dxf.GetLineTypeScale();
     const wchar_t digit = PlaneDecimalsDigit(doc, 2);
     dxf.SetLayer(dxflayer::sprt);

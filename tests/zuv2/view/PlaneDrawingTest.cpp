@@ -208,7 +208,7 @@ TEST_F(PlaneDrawing, MemberInformationTexts)
         {kDesignOn | kBucklingZ, -1, 0, CMate::kSteel, {L"0.500"}},
         {kDesignOn | kBucklingY | kBucklingZ, -1, 1, CMate::kSteel, {}},      // tension only
         {kDesignOn | kBucklingY | kBucklingZ, -1, 0, CMate::kRC, {}},          // concrete
-        {kDesignOn | kBucklingY | kCheckGroup, 3, 0, CMate::kSteel, {L"[4]"}}, // the group alone
+        {kDesignOn | kBucklingY | kGroupNumber, 3, 0, CMate::kSteel, {L"[4]"}}, // the group alone
         {kDesignOn | kBucklingY, 3, 0, CMate::kSteel, {}},
     };
     for (const Case& c : cases) {
@@ -364,7 +364,7 @@ TEST_F(PlaneDrawing, MemberEndsRigidZonesAndPens)
     } cases[] = {
         {"pin without zone", 1, 0, kFrameOn, 1, false, false, gap, 0, 0, 0},
         {"pin behind a zone", 1, 5000, kFrameOn, 1, false, false, zone, 1, 3, RGB(0, 0, 255)},
-        {"stiff member", 1, 0, kFrameOn | kRigidWhenStiff, 30, false, false, gap, 1, 5, RGB(0, 0, 255)},
+        {"stiff member", 1, 0, kFrameOn | kBoldWhenStiff, 30, false, false, gap, 1, 5, RGB(0, 0, 255)},
         {"stiff ratio, flag clear", 1, 0, kFrameOn, 30, false, false, gap, 0, 0, 0},
         {"frame off", 1, 5000, 0, 1, false, false, 0, 0, 0, 0},
     };

@@ -37,9 +37,7 @@ using namespace zuv2;
 using Op = CRecordingDC::Op;
 
 // The stresses word: values along the members, curved by the member loads.
-constexpr int kAlongAndCurved = 0x200 | 0x400;
-// The reactions word: arrows instead of text blocks.
-constexpr int kReactionArrows = 0x80;
+constexpr int kAlongAndCurved = stresswordbit::kTextsAlong | stresswordbit::kDetailed;
 
 class PlaneReferenceResults : public PlaneFrameFixture {
 protected:
@@ -66,7 +64,7 @@ protected:
         v.SetDisplayMode(mode);
         v.m_nOutputLoad = outputLoad;
         v.m_nGroup[CViewPos::StressGroup] = (v.m_nGroup[CViewPos::StressGroup] & ~kAlongAndCurved) | alongBits;
-        v.m_nGroup[CViewPos::ReactionGroup] &= ~kReactionArrows;
+        v.m_nGroup[CViewPos::ReactionGroup] &= ~reactionbit::kArrows;
     }
 
     // The result and load layers, then the self weights, as the view draws
@@ -162,7 +160,7 @@ TEST_F(PlaneReferenceResults, ForceDiagramsDeformedShapeAndReactions)
     }
     // Reaction arrows.
     Show(50, planeref::kCombGE);
-    doc.m_ViewPos.m_nGroup[CViewPos::ReactionGroup] |= kReactionArrows;
+    doc.m_ViewPos.m_nGroup[CViewPos::ReactionGroup] |= reactionbit::kArrows;
     ExpectGolden("ref-reaction-arrows-ge.txt", Draw());
 }
 
