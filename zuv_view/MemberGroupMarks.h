@@ -12,6 +12,7 @@
 #include "framework/base/String.h"
 #include "framework/gdi/GdiTypes.h"
 #include "zuv_common/records/DLenb.h"
+#include "zuv_common/records/DisplayMode.h"
 
 #include <algorithm>
 #include <vector>
@@ -77,12 +78,9 @@ MemberGroupData MemberGroupDataOf(const CSectBase* sect, const CMate* mate, cons
 
 // The design display bits the marks follow (both programs' design word).
 namespace groupmarkbit {
-constexpr int kBuckling = (1 << 1) | (1 << 2);
-constexpr int kFaceY = 1 << 3;
-constexpr int kFaceZ = 1 << 4;
-constexpr int kSplices = 1 << 5;
-constexpr int kHaunches = 1 << 6;
-constexpr int kTies = 1 << 7;
+using namespace designbit;
+constexpr int kBuckling = kBucklingY | kBucklingZ;
+constexpr int kTies = kLateralY;
 } // namespace groupmarkbit
 
 // The text id of the lateral-restraint spacing that does not fit.

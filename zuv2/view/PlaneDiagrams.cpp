@@ -5,6 +5,7 @@
 #include "zuv2/document/ZUV2Doc.h"
 #include "zuv2/loads/DetailStrs.h"
 #include "zuv2/model/Memb.h"
+#include "zuv_common/records/DisplayMode.h"
 #include "zuv_common/units/UnitSystem.h"
 #include "zuv_view/DrawPrimitives.h"
 #include "zuv_view/DrawingContext.h"
@@ -19,7 +20,6 @@ namespace db = diagrambit;
 
 namespace {
 
-constexpr int kLargerAxialOnlyBit = 0x800;
 constexpr double kDiagramPi = 3.14159265358979323846;
 constexpr double kSmallestMoment = 1e-5;
 
@@ -189,7 +189,7 @@ StressStyle CurrentStressStyle(const CZUV2Doc& doc)
 {
     StressStyle style;
     style.digit = PlaneDecimalsDigit(doc, 1);
-    style.largerAxialOnly = (doc.m_ViewPos.m_nGroup[CViewPos::StressGroup] & kLargerAxialOnlyBit) != 0;
+    style.largerAxialOnly = (doc.m_ViewPos.m_nGroup[CViewPos::StressGroup] & stresswordbit::kLargerAxialOnly) != 0;
     std::copy(doc.m_ZUV.maxForce, doc.m_ZUV.maxForce + 3, style.maxima);
     return style;
 }

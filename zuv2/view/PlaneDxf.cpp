@@ -423,16 +423,22 @@ void DrawPlaneDxf(CZUV2Doc& doc, CDxfFile& dxf)
     double weightFactor = 1;
     if ((loads & kFrameOn) && (loads & (kMemberWeights | kWallWeights)) && PlaneSelfWeightFactor(doc, weightFactor)) {
         PlaneDxfStep(doc, dxf, kLoad, kLoadFont, 6);
+        dxf.SetTextRotation(0);
         if (loads & kMemberWeights)
             doc.ForEachRecord<CMemb>([&](const CMemb& m, int) {
                 if (m.weight != 0)
                     DrawPlaneMembWeightLabelDxf(d, m, weightFactor);
             });
-        if ((loads & kWallWeights) && (loads & kWallWeightText))
+        if (loads & kWallWeights)
             doc.ForEachRecord<CWall>([&](const CWall& w, int) {
-                if (w.m_dWeightPerArea != 0)
+                if (w.m_dWeightPerArea == 0)
+                    return;
+                if (loads & kWallWeightText)
                     DrawPlaneWallWeightTextDxf(d, w, weightFactor);
+                else
+                    DrawWallWeightLoadsDxf(dxf, doc, w, weightFactor);
             });
+        dxf.SetTextRotation(0);
         dxf.SetLineType(lineType);
     }
     const int frame = view.m_nGroup[CViewPos::FrameGroup];

@@ -42,7 +42,7 @@ CString PlaneBucklingText(ModelContext& model, const CMemb& memb, int designFlag
 
 bool IsPlaneRigidMember(const CMemb& memb, int frameFlags)
 {
-    return (frameFlags & kRigidWhenStiff) && memb.ratio[2] >= 30;
+    return (frameFlags & kBoldWhenStiff) && memb.ratio[2] >= 30;
 }
 
 } // namespace zuv2

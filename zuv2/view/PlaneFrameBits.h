@@ -1,5 +1,6 @@
 // What the screen and DXF forms of the plane frame's records share: the
-// bits of the frame display word and the texts of the member drawing.
+// display bits (those both programs share and the plane program's own) and
+// the texts of the member drawing.
 #pragma once
 
 #include "framework/base/String.h"
@@ -24,31 +25,11 @@ enum : int {
 
 namespace planebit {
 using namespace framebit;
-constexpr int kNodeNumbers = 1 << 1;
-constexpr int kSupports = 1 << 3;
-constexpr int kSpringValues = 1 << 5;
-constexpr int kDimensionX = 1 << 9;
+using namespace loadbit;
+using namespace designbit;
 constexpr int kDimensionZ = 1 << 10;
-constexpr int kWallNames = 1 << 12;
-constexpr int kGroups = 1 << 13;
-constexpr int kRigidWhenStiff = 1 << 16;
-// The design-information word.
-constexpr int kDesignOn = 1 << 0;
-constexpr int kBucklingY = 1 << 1;
-constexpr int kBucklingZ = 1 << 2;
-constexpr int kFaceY = 1 << 3;
-constexpr int kFaceZ = 1 << 4;
-constexpr int kSplices = 1 << 5;
-constexpr int kHaunches = 1 << 6;
-constexpr int kLateralY = 1 << 7;
-constexpr int kLateralZ = 1 << 8;
-constexpr int kCheckGroup = 1 << 9;
 // The stresses word: the step numbers of the incremental analysis.
 constexpr int kYieldSteps = 1 << 13;
-// The loads word: member and wall self weights, wall weight as a text.
-constexpr int kMemberWeights = 1 << 8;
-constexpr int kWallWeights = 1 << 9;
-constexpr int kWallWeightText = 1 << 10;
 } // namespace planebit
 
 // The section name ("?" without a section) with the section bit, then

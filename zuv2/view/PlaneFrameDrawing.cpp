@@ -12,6 +12,7 @@
 #include "zuv2/view/PlaneDrawContext.h"
 #include "zuv2/view/PlaneDxf.h"
 #include "zuv2/view/PlaneFrameBits.h"
+#include "zuv2/view/PlaneLoadDrawing.h"
 #include "zuv2/view/PlaneMembMarks.h"
 #include "zuv2/view/PlaneRecordDrawing.h"
 #include "zuv_view/DrawPrimitives.h"
@@ -181,17 +182,22 @@ void DrawPlaneSelfWeights(PlaneDrawContext& ctx)
     CZUV2Doc& doc = ctx.Doc();
     const int loads = ctx.Word(CViewPos::LoadGroup);
     double factor = 1;
-    if (!PlaneSelfWeightFactor(doc, factor))
+    if (!(loads & kFrameOn) || !PlaneSelfWeightFactor(doc, factor))
         return;
+    PlaneGroupScope group(ctx, kLoad, kLoadFont, kLoadFont);
     if (loads & kMemberWeights)
         doc.ForEachRecord<CMemb>([&](CMemb& m, int) {
             if (m.weight != 0)
                 DrawPlaneMembWeightLabel(ctx, m, factor);
         });
-    if ((loads & kWallWeights) && (loads & kWallWeightText))
+    if (loads & kWallWeights)
         doc.ForEachRecord<CWall>([&](CWall& w, int) {
-            if (w.m_dWeightPerArea != 0)
+            if (w.m_dWeightPerArea == 0)
+                return;
+            if (loads & kWallWeightText)
                 DrawPlaneWallWeightText(ctx, w, factor);
+            else
+                DrawWallWeightLoads(ctx, doc, w, factor);
         });
 }
 

@@ -27,8 +27,10 @@ void DrawPlaneGridLinesZDxf(PlaneDxfDrawing& d, double distance);
 // The factor the self weights are shown with: 1 without an output load case,
 // else the case's factor of the self-weight load; false when that is 0.
 bool PlaneSelfWeightFactor(CZUV2Doc& doc, double& factor);
-// The member (loads bit 8) and wall (loads bit 9, as text with bit 10) self
-// weights of the load display.
+// The member (loads bit 8) and wall (loads bit 9) self weights while the
+// load display is on, in its pen, font and colour: a wall's as its member
+// loads, as text with bit 10. The view draws them after the result and load
+// layers, as the DXF export does.
 void DrawPlaneSelfWeights(PlaneDrawContext& ctx);
 
 } // namespace zuv2

@@ -8,15 +8,18 @@
 #include "zuv2/model/Memb.h"
 #include "zuv2/model/NDisp.h"
 #include "zuv2/model/Node.h"
+#include "zuv2/model/Wall.h"
 #include "zuv2/view/PlaneDxf.h"
 #include "zuv2/view/PlaneTarget.h"
 #include "zuv_common/loads/MemberLoadTypes.h"
+#include "zuv_common/records/DisplayMode.h"
 #include "zuv_common/units/UnitSystem.h"
 #include "zuv_common/units/Units.h"
 #include "zuv_view/LoadShapes.h"
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -473,6 +476,32 @@ void DrawMLoad(DrawingContext& ctx, CZUV2Doc& doc, const CMLoad& load, double fa
 void DrawMLoadDxf(CDxfFile& dxf, CZUV2Doc& doc, const CMLoad& load, double factor)
 {
     MLoadFigure(PlaneTarget(dxf), doc, load, factor);
+}
+
+namespace {
+
+// The weight loads of a wall of distinct corners, placed on the frame as it
+// stands; none when they cannot be placed.
+std::vector<std::unique_ptr<CMLoad>> PlaneWallWeightLoads(CZUV2Doc& doc, const CWall& wall)
+{
+    std::vector<std::unique_ptr<CMLoad>> loads;
+    if (wall.HasDistinctCorners(doc))
+        wall.MakeWeightMemberLoads(doc, loads);
+    return loads;
+}
+
+} // namespace
+
+void DrawWallWeightLoads(DrawingContext& ctx, CZUV2Doc& doc, const CWall& wall, double factor)
+{
+    for (const auto& load : PlaneWallWeightLoads(doc, wall))
+        DrawMLoad(ctx, doc, *load, factor);
+}
+
+void DrawWallWeightLoadsDxf(CDxfFile& dxf, CZUV2Doc& doc, const CWall& wall, double factor)
+{
+    for (const auto& load : PlaneWallWeightLoads(doc, wall))
+        DrawMLoadDxf(dxf, doc, *load, factor);
 }
 
 } // namespace zuv2

@@ -22,17 +22,8 @@ class CMLoad;
 class CNDisp;
 class CNLoad;
 class CTLoad;
+class CWall;
 class CZUV2Doc;
-
-// The items of the load display word.
-namespace loadbit {
-constexpr int kNodalValues = 0x02;
-constexpr int kMemberValues = 0x04;
-constexpr int kForcedDispValues = 0x08;
-constexpr int kChainPieces = 0x40;
-constexpr int kMemberWeights = 0x100;
-constexpr int kWallWeights = 0x200;
-} // namespace loadbit
 
 // The output load case whose results and loads are drawn: the view's, when
 // it exists and all its load numbers have results; otherwise the view is set
@@ -82,5 +73,11 @@ void DrawNDispDxf(CDxfFile& dxf, CZUV2Doc& doc, const CNDisp& disp, double facto
 // with the text rotation of the line (kept after the load).
 void DrawMLoad(DrawingContext& ctx, CZUV2Doc& doc, const CMLoad& load, double factor);
 void DrawMLoadDxf(CDxfFile& dxf, CZUV2Doc& doc, const CMLoad& load, double factor);
+
+// A wall's weight as the member loads it hands to its boundary members (on
+// the frame as it stands), drawn as member loads with the factor; nothing
+// for a wall whose corners are not distinct or whose loads find no member.
+void DrawWallWeightLoads(DrawingContext& ctx, CZUV2Doc& doc, const CWall& wall, double factor);
+void DrawWallWeightLoadsDxf(CDxfFile& dxf, CZUV2Doc& doc, const CWall& wall, double factor);
 
 } // namespace zuv2

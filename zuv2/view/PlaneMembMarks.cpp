@@ -57,7 +57,7 @@ std::vector<PlaneInfoItem> PlaneInfoItems(CZUV2Doc& doc, const CMemb& memb, int 
 {
     std::vector<PlaneInfoItem> items;
     if (memb.checkGroup >= 0) {
-        if (design & kCheckGroup)
+        if (design & kGroupNumber)
             items.push_back({CString::Formatted(L"[%i]", memb.checkGroup + 1), -1, 0, TA_CENTER | TA_TOP});
         return items;
     }
@@ -222,10 +222,14 @@ void DrawPlaneMembInfoDxf(PlaneDxfDrawing& d, const CMemb& memb)
 namespace {
 
 // The screen points of a member's overlay; false when it is not drawn.
-bool PlaneOverlayEnds(PlaneDrawContext& ctx, const CMemb& memb, CPoint& pi, CPoint& pj)
+bool PlaneOverlayEnds(DrawingContext& ctx, CZUV2Doc& doc, const CMemb& memb, CPoint& pi, CPoint& pj)
 {
-    if (!ctx.NodePoint(memb.nodeI, pi) || !ctx.NodePoint(memb.nodeJ, pj) || pi == pj)
+    const CNode* ni = doc.PeekRecord<CNode>(memb.nodeI);
+    const CNode* nj = doc.PeekRecord<CNode>(memb.nodeJ);
+    if (!ni || !nj || ni->m_ptScreen == nj->m_ptScreen)
         return false;
+    pi = ni->m_ptScreen;
+    pj = nj->m_ptScreen;
     CRect box(pi, pj), common;
     box.NormalizeRect();
     box.InflateRect(2, 2);
@@ -234,10 +238,10 @@ bool PlaneOverlayEnds(PlaneDrawContext& ctx, const CMemb& memb, CPoint& pi, CPoi
 
 } // namespace
 
-void DrawPlaneReleaseMarks(PlaneDrawContext& ctx, const CMemb& memb, const float f[4])
+void DrawPlaneReleaseMarks(DrawingContext& ctx, CZUV2Doc& doc, const CMemb& memb, const float f[4])
 {
     CPoint pi, pj;
-    if (!PlaneOverlayEnds(ctx, memb, pi, pj))
+    if (!PlaneOverlayEnds(ctx, doc, memb, pi, pj))
         return;
     const int dpi = ctx.DpiX();
     const double a = std::atan2(static_cast<double>(pi.y - pj.y), static_cast<double>(pj.x - pi.x));
@@ -348,12 +352,11 @@ PlaneYieldState PlaneYieldStateOf(const CMemb& memb, const double F[6])
 
 } // namespace
 
-void DrawPlaneYieldMarks(PlaneDrawContext& ctx, const CMemb& memb, const double F[6])
+void DrawPlaneYieldMarks(DrawingContext& ctx, CZUV2Doc& doc, const CMemb& memb, const double F[6])
 {
     CPoint pi, pj;
-    if (!PlaneOverlayEnds(ctx, memb, pi, pj))
+    if (!PlaneOverlayEnds(ctx, doc, memb, pi, pj))
         return;
-    CZUV2Doc& doc = ctx.Doc();
     const int dpi = ctx.DpiX();
     const double cx = memb.GetCos(doc), cz = memb.GetSin(doc);
     auto along = [&](CPoint from, int d, int sign) {
@@ -365,7 +368,7 @@ void DrawPlaneYieldMarks(PlaneDrawContext& ctx, const CMemb& memb, const double 
     const CPoint B[2] = {along(pi, d10, 1), along(pj, d10, -1)};
     const CPoint C(A[0].x + static_cast<int>((A[1].x - A[0].x) * 0.45),
                    A[0].y + static_cast<int>((A[1].y - A[0].y) * 0.45));
-    const bool steps = (ctx.Word(CViewPos::StressGroup) & kYieldSteps) != 0;
+    const bool steps = (doc.m_ViewPos.m_nGroup[CViewPos::StressGroup] & kYieldSteps) != 0;
     auto step = [&](int value, CPoint at, UINT align) {
         if (steps)
             TextOutVisible(ctx, at.x, at.y, CString::Formatted(L" %i", value), align);

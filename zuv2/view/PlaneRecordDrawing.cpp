@@ -30,7 +30,6 @@ namespace {
 
 constexpr int kPlanePrintSupports = 0x40; // print flag: supports in every drawing
 constexpr int kPlaneColourPrint = 0x2;
-constexpr int kWallWeightPerArea = 1 << 10; // loads word
 constexpr int kPlaneLabelGroups = 5;        // frame, loads, displacements, stresses, reactions
 
 bool MeetsVisible(const PlaneDrawContext& ctx, CPoint a, CPoint b)

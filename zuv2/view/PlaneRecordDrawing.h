@@ -44,8 +44,8 @@ CRect DrawPlaneLabel(PlaneDrawContext& ctx, CLabel& label, bool measure);
 void DrawPlaneWall(PlaneDrawContext& ctx, const CWall& wall);
 void DrawPlaneWallRender(PlaneDrawContext& ctx, const CWall& wall);
 // The weight per area as text at the wall's centre (loads bit 10); without
-// that bit the wall's generated member loads are drawn by the member-load
-// drawing instead, which is not this function's.
+// that bit the wall's weight loads are drawn as member loads instead
+// (DrawWallWeightLoads).
 void DrawPlaneWallWeightText(PlaneDrawContext& ctx, const CWall& wall, double factor);
 
 // The render colour of a material kind (-1: no material): the document's

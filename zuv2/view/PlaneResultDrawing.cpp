@@ -7,13 +7,17 @@
 #include "zuv2/model/Node.h"
 #include "zuv2/model/Sect.h"
 #include "zuv2/model/Wall.h"
+#include "zuv2/model/Hinji.h"
 #include "zuv2/view/PlaneDiagrams.h"
+#include "zuv2/view/PlaneDxf.h"
 #include "zuv2/view/PlaneLoadDrawing.h"
+#include "zuv2/view/PlaneMembMarks.h"
 #include "zuv2/loads/MLoad.h"
 #include "zuv2/loads/NLoad.h"
 #include "zuv2/loads/TLoad.h"
 #include "zuv2/model/NDisp.h"
 #include "zuv2/view/PlaneTarget.h"
+#include "zuv_common/records/DisplayMode.h"
 #include "zuv_common/report/ReportRows.h"
 #include "zuv_common/units/Units.h"
 #include "zuv_view/StressText.h"
@@ -33,11 +37,7 @@ constexpr int kLoadFontSlot = 4;
 constexpr int kStressFontSlot = 8;
 constexpr int kDispFontSlot = 7;
 constexpr int kReactionFontSlot = 9;
-// Stress display word.
-constexpr int kShowAxial = 0x02, kShowShear = 0x04, kShowMoment = 0x08;
-constexpr int kPinnedAxialOnly = 0x80, kColumnMidMoment = 0x100, kAlongMembers = 0x200, kWithMemberLoads = 0x400;
-// Reaction display word.
-constexpr int kReactionArrows = 0x80;
+namespace sw = stresswordbit;
 
 // The labels a display mode keeps.
 int ModeMask(int mode)
@@ -60,6 +60,15 @@ int DiagramScaleOnDevice(const DrawingContext& ctx, const CViewPos& view)
     return MulDiv(view.m_nLength[CViewPos::StressLength], ctx.DpiX(), 254);
 }
 
+// Whether a pair of the case has the load number and a factor other than 0.
+bool CombHoldsLoad(const CComb& comb, int loadNo)
+{
+    for (int k = 0; k < CComb::kPairCount; ++k)
+        if (comb.m_nLoad[k] == loadNo && comb.m_dFactor[k] != 0)
+            return true;
+    return false;
+}
+
 // The member figures of the case on the target; scale in its units.
 void MembStrsFigure(const PlaneTarget& t, CZUV2Doc& doc, const CComb& comb, double scale)
 {
@@ -67,7 +76,7 @@ void MembStrsFigure(const PlaneTarget& t, CZUV2Doc& doc, const CComb& comb, doub
     const int word = view.m_nGroup[CViewPos::StressGroup];
     const StressStyle style = CurrentStressStyle(doc);
     const int kind = std::clamp<int>(view.m_nStressComponent, 0, 2);
-    const bool along = (word & kAlongMembers) != 0, detailed = (word & kWithMemberLoads) != 0;
+    const bool along = (word & sw::kTextsAlong) != 0, detailed = (word & sw::kDetailed) != 0;
     if (CDxfFile* dxf = t.Dxf())
         dxf->SetLayer(dxflayer::strs);
     doc.ForEachRecord<CMemb>([&](const CMemb& memb, int index) {
@@ -89,6 +98,18 @@ void MembStrsFigure(const PlaneTarget& t, CZUV2Doc& doc, const CComb& comb, doub
         }
         double V[CComb::kStrsCount];
         comb.GetMembStrs(doc, index, V);
+        // The result of the incremental analysis marks the ends whose
+        // forces (as stored) reached the member's strengths.
+        if (comb.m_bIncremental) {
+            if (DrawingContext* ctx = t.Ctx()) {
+                DrawPlaneYieldMarks(*ctx, doc, memb, V);
+            } else {
+                PlaneDxfDrawing d(doc, *t.Dxf());
+                t.Dxf()->SetLayer(dxflayer::zoubun);
+                DrawPlaneYieldMarksDxf(d, memb, V);
+                t.Dxf()->SetLayer(dxflayer::strs);
+            }
+        }
         const double kF = UnitSystem::Factor(UnitSystem::Force), kM = UnitSystem::Factor(UnitSystem::Moment);
         for (int k = 0; k < CComb::kStrsCount; ++k)
             V[k] /= k % 3 == 2 ? kM : kF;
@@ -140,6 +161,22 @@ void MembStrsFigure(const PlaneTarget& t, CZUV2Doc& doc, const CComb& comb, doub
             DrawMemberStressDxf(dxf, style, V, mask, scale, kind, pinned, pi, pj);
         if (along)
             dxf.SetTextRotation(0);
+    });
+    // The restraint changes that apply from the load after one the case
+    // holds: their marks stand on the last diagram before they act.
+    if (comb.m_bIncremental)
+        return;
+    doc.ForEachRecord<CHinji>([&](const CHinji& change, int) {
+        const CMemb* memb = doc.PeekRecord<CMemb>(change.member);
+        if (!memb || !CombHoldsLoad(comb, change.loadNo - 1))
+            return;
+        if (DrawingContext* ctx = t.Ctx()) {
+            DrawPlaneReleaseMarks(*ctx, doc, *memb, change.factor);
+        } else {
+            PlaneDxfDrawing d(doc, *t.Dxf());
+            t.Dxf()->SetLayer(dxflayer::hinji);
+            DrawPlaneReleaseMarksDxf(d, *memb, change.factor);
+        }
     });
 }
 
@@ -245,18 +282,18 @@ int PlaneMemberStressMask(const CViewPos& view, const CMemb& memb, int memberKin
         if ((word & show) && (places & place) && std::fabs(v) >= view.m_dMinStress[component])
             mask |= bit;
     };
-    take(db::kNi, kShowAxial, 1, 0, V[0]);
-    take(db::kQi, kShowShear, 1, 1, V[1]);
-    take(db::kMi, kShowMoment, 1, 2, V[2]);
-    take(db::kNj, kShowAxial, 2, 0, V[3]);
-    take(db::kQj, kShowShear, 2, 1, V[4]);
-    take(db::kMj, kShowMoment, 2, 2, V[5]);
-    take(db::kMc, kShowMoment, 4, 2, V[8]);
+    take(db::kNi, sw::kAxialValues, 1, 0, V[0]);
+    take(db::kQi, sw::kShearValues, 1, 1, V[1]);
+    take(db::kMi, sw::kMomentValues, 1, 2, V[2]);
+    take(db::kNj, sw::kAxialValues, 2, 0, V[3]);
+    take(db::kQj, sw::kShearValues, 2, 1, V[4]);
+    take(db::kMj, sw::kMomentValues, 2, 2, V[5]);
+    take(db::kMc, sw::kMomentValues, 4, 2, V[8]);
     const int mode = view.m_nStressShown[std::clamp(memberKind, 0, 3)];
     mask &= ModeMask(mode);
-    if (memberKind == 0 && (mode == 0 || mode == 1 || mode == 4 || mode == 5) && !(word & kColumnMidMoment))
+    if (memberKind == 0 && (mode == 0 || mode == 1 || mode == 4 || mode == 5) && !(word & sw::kColumnMidMoment))
         mask &= ~db::kMc;
-    if (pinned && (word & kPinnedAxialOnly))
+    if (pinned && (word & sw::kPinnedAxialOnly))
         mask = (mask & (db::kNi | db::kNj)) ? (db::kNi | db::kNj) : 0;
     return mask;
 }
@@ -271,10 +308,10 @@ int PlaneWallStressMask(const CViewPos& view, const CWall& wall, const double* V
         if ((word & show) && std::fabs(v) >= view.m_dMinStress[component])
             mask |= bit;
     };
-    take(db::kNi, kShowAxial, 0, V[0]);
-    take(db::kQi, kShowShear, 1, V[1]);
-    take(db::kMi, kShowMoment, 2, V[2]);
-    take(db::kMj, kShowMoment, 2, V[5]);
+    take(db::kNi, sw::kAxialValues, 0, V[0]);
+    take(db::kQi, sw::kShearValues, 1, V[1]);
+    take(db::kMi, sw::kMomentValues, 2, V[2]);
+    take(db::kMj, sw::kMomentValues, 2, V[5]);
     return mask & ModeMask(view.m_nStressShown[4]);
 }
 
@@ -388,7 +425,7 @@ void DrawCombReactions(DrawingContext& ctx, CZUV2Doc& doc, const CComb& comb)
     if (!doc.HasResults())
         return;
     const CViewPos& view = doc.m_ViewPos;
-    const bool arrows = (view.m_nGroup[CViewPos::ReactionGroup] & kReactionArrows) != 0;
+    const bool arrows = (view.m_nGroup[CViewPos::ReactionGroup] & reactionbit::kArrows) != 0;
     const int A = ctx.DpiX() * 80 / 254;
     const wchar_t digit = PlaneDecimalsDigit(doc, 2);
     doc.ForEachRecord<CNode>([&](const CNode& node, int index) {
@@ -427,7 +464,7 @@ void DrawCombReactionsDxf(CDxfFile& dxf, CZUV2Doc& doc, const CComb& comb, doubl
     if (!doc.HasResults())
         return;
     const CViewPos& view = doc.m_ViewPos;
-    const bool arrows = (view.m_nGroup[CViewPos::ReactionGroup] & kReactionArrows) != 0;
+    const bool arrows = (view.m_nGroup[CViewPos::ReactionGroup] & reactionbit::kArrows) != 0;
     const double n = dxf.GetLineTypeScale();
     const wchar_t digit = PlaneDecimalsDigit(doc, 2);
     dxf.SetLayer(dxflayer::sprt);

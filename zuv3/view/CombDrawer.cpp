@@ -9,6 +9,7 @@
 #include "zuv3/model/Wall.h"
 #include "zuv3/view/DetailStrsDrawer.h"
 #include "zuv3/view/DrawContext.h"
+#include "zuv_common/records/DisplayMode.h"
 #include "zuv_view/DrawPrimitives.h"
 #include "zuv3/view/MembDrawer.h"
 #include "zuv3/view/StressDiagram.h"
@@ -21,16 +22,6 @@ using namespace stressbit;
 
 namespace {
 
-// Stress display bits (display group 4).
-constexpr int kAxialValues = 1 << 1;
-constexpr int kShearValues = 1 << 2;
-constexpr int kMomentValues = 1 << 3;
-constexpr int kPinnedAxialOnly = 1 << 7;
-constexpr int kColumnMidMoment = 1 << 8;
-constexpr int kTextsAlong = 1 << 9;
-constexpr int kDetailed = 1 << 10;
-// Reaction display bit 7: arrows instead of texts.
-constexpr int kReactionArrows = 1 << 7;
 constexpr int kStressFont = 9;
 constexpr COLORREF kSelectedBackground = RGB(255, 200, 200);
 constexpr int kReactionArrowBase = 80;
@@ -83,17 +74,17 @@ int MemberStressMask(const CViewPos& view, const CMemb& memb, int memberKind, co
         if (on)
             mask |= bit;
     };
-    if (F & kAxialValues) {
+    if (F & stresswordbit::kAxialValues) {
         set(atI && Large(f[kCmqNi], A[0]), kNi);
         set(atJ && Large(f[kCmqNj], A[0]), kNj);
     }
-    if (F & kShearValues) {
+    if (F & stresswordbit::kShearValues) {
         set(atI && Large(f[kCmqQyi], A[1]), kQyi);
         set(atI && Large(f[kCmqQzi], A[1]), kQzi);
         set(atJ && Large(f[kCmqQyj], A[1]), kQyj);
         set(atJ && Large(f[kCmqQzj], A[1]), kQzj);
     }
-    if (F & kMomentValues) {
+    if (F & stresswordbit::kMomentValues) {
         set(atI && Large(f[kCmqTi], A[2]), kTi);
         set(atI && Large(f[kCmqMyi], A[2]), kMyi);
         set(atI && Large(f[kCmqMzi], A[2]), kMzi);
@@ -108,12 +99,12 @@ int MemberStressMask(const CViewPos& view, const CMemb& memb, int memberKind, co
         return 0;
     const ShownStress& shown = kMemberShown[m];
     mask &= shown.labels;
-    if (shown.columnRule && memberKind == CSect::kColumn && !(F & kColumnMidMoment))
+    if (shown.columnRule && memberKind == CSect::kColumn && !(F & stresswordbit::kColumnMidMoment))
         mask &= ~(kMyc | kMzc);
     const int g = view.m_nStressComponent;
     if (g >= 0 && g < 3)
         mask |= shown.diagrams[g];
-    if (F & kPinnedAxialOnly) {
+    if (F & stresswordbit::kPinnedAxialOnly) {
         if (memb.m_szEndCodeI[1] == '1' && memb.m_szEndCodeJ[1] == '1')
             mask &= ~(kQzi | kTi | kMyi | kQzj | kTj | kMyj | kMyc);
         if (memb.m_szEndCodeI[2] == '1' && memb.m_szEndCodeJ[2] == '1')
@@ -128,13 +119,13 @@ int WallStressMask(const CViewPos& view, const MemberForceVector& f)
     const double* A = view.m_dMinStress;
     int mask = 0;
     // Each label tests the value it prints.
-    if ((F & kAxialValues) && Large(f[kCmqNi], A[0]))
+    if ((F & stresswordbit::kAxialValues) && Large(f[kCmqNi], A[0]))
         mask |= kNi;
-    if ((F & kShearValues) && Large(f[kCmqQzi], A[1]))
+    if ((F & stresswordbit::kShearValues) && Large(f[kCmqQzi], A[1]))
         mask |= kQzi;
-    if ((F & kMomentValues) && Large(f[kCmqMyi], A[2]))
+    if ((F & stresswordbit::kMomentValues) && Large(f[kCmqMyi], A[2]))
         mask |= kMyi;
-    if ((F & kMomentValues) && Large(f[kCmqMyj], A[2]))
+    if ((F & stresswordbit::kMomentValues) && Large(f[kCmqMyj], A[2]))
         mask |= kMyj;
     const int w = view.m_nStressShown[4];
     if (w < 0 || w > 6)
@@ -164,7 +155,7 @@ void CombDrawer::DrawMembStrs(const CComb& comb)
     DetailStrsDrawer detailed(m_ctx);
     // The loads by member, gathered once for the detailed diagrams of all.
     std::optional<MemberLoadIndex> loads;
-    if (F & kDetailed)
+    if (F & stresswordbit::kDetailed)
         loads.emplace(doc);
     doc.ForEachRecord<CMemb>([&](CMemb& memb, int index) {
         CPoint pi, pj;
@@ -178,7 +169,7 @@ void CombDrawer::DrawMembStrs(const CComb& comb)
         const bool highlight = !m_ctx.IsPrinting() && MembDrawer::IsSelected(memb);
         ScopedBackground background(dc, highlight ? OPAQUE : dc.GetBkMode(),
                                     highlight ? kSelectedBackground : dc.GetBkColor());
-        if (F & kTextsAlong) {
+        if (F & stresswordbit::kTextsAlong) {
             int escapement;
             if (pi.x == pj.x)
                 escapement = 0;
@@ -190,7 +181,7 @@ void CombDrawer::DrawMembStrs(const CComb& comb)
             CFont font;
             MakeDrawingFont(m_ctx, doc.m_Font[kStressFont], font, escapement);
             ScopedSelect<CFont> selectFont(dc, &font);
-            if (F & kDetailed) {
+            if (F & stresswordbit::kDetailed) {
                 const CDetailStrs detail(doc, index, &comb, CDetailStrs::kFrameDiagram, &*loads);
                 if (detail.HasLoads()) {
                     detailed.DrawAlongMember(detail, f, mask, L, memb, pi, pj);
@@ -198,7 +189,7 @@ void CombDrawer::DrawMembStrs(const CComb& comb)
                 }
             }
             DrawMemberStressDiagram(m_ctx, f, mask, L, memb, pi, pj);
-        } else if (F & kDetailed) {
+        } else if (F & stresswordbit::kDetailed) {
             const CDetailStrs detail(doc, index, &comb, CDetailStrs::kFrameDiagram, &*loads);
             detailed.Draw(detail, f, mask, L, memb, pi, pj);
         } else {
@@ -376,7 +367,7 @@ void CombDrawer::DrawReactions(const CComb& comb)
         int lifted = 0;
         double r[6];
         comb.GetReaction(doc, index, r, lifted);
-        if (!(shown & kReactionArrows)) {
+        if (!(shown & reactionbit::kArrows)) {
             texts(r, lifted, 0, 5, p.x, p.y);
             return;
         }

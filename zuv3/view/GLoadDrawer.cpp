@@ -5,14 +5,11 @@
 #include "zuv3/model/Node.h"
 #include "zuv3/view/DrawContext.h"
 #include "zuv3/view/FrameSymbols.h"
+#include "zuv_common/records/DisplayMode.h"
 #include "zuv_view/DrawPrimitives.h"
 #include "zuv_common/units/UnitSystem.h"
 
 #include <cmath>
-
-namespace {
-constexpr int kNodalLoadValues = 1 << 1;
-} // namespace
 
 bool GetRigidFloorLoadPoint(CZUV3Doc& doc, const CGLoad& load, ModelPoint& point)
 {
@@ -37,7 +34,7 @@ void GLoadDrawer::Draw(const CGLoad& load, double f)
     const CPoint p = m_ctx.Project(at.x, at.y, at.z);
     if (!m_ctx.InVisible(p))
         return;
-    const bool values = (m_ctx.View().m_nGroup[CViewPos::LoadGroup] & kNodalLoadValues) != 0;
+    const bool values = (m_ctx.View().m_nGroup[CViewPos::LoadGroup] & loadbit::kNodalValues) != 0;
     const double kF = UnitSystem::Factor(UnitSystem::Force);
     const double forces[3] = {load.m_dFx, load.m_dFy, load.m_dFz};
     for (int i = 0; i < 3; ++i) {

@@ -5,6 +5,7 @@
 #include "zuv3/model/Memb.h"
 #include "zuv3/model/Node.h"
 #include "zuv3/view/DrawContext.h"
+#include "zuv_common/records/DisplayMode.h"
 #include "zuv_view/DrawPrimitives.h"
 #include "zuv3/view/MembDrawer.h"
 #include "zuv3/view/StressDiagram.h"
@@ -18,9 +19,6 @@
 
 namespace {
 
-// Load display bits (display group 2).
-constexpr int kMemberLoadValues = 1 << 2;
-constexpr int kChainPieces = 1 << 6;
 constexpr int kLoadPen = 4;
 
 // The length of the node path of a chain load, cm (the straight distance
@@ -92,7 +90,7 @@ void MLoadDrawer::Draw(const CMLoad& load, double f)
 {
     CZUV3Doc& doc = m_ctx.Doc();
     if (load.IsChain()) {
-        const bool pieces = (load.m_nPiecesFlag & 1) && (m_ctx.View().m_nGroup[CViewPos::LoadGroup] & kChainPieces);
+        const bool pieces = (load.m_nPiecesFlag & 1) && (m_ctx.View().m_nGroup[CViewPos::LoadGroup] & loadbit::kChainPieces);
         if (pieces) {
             for (int k = 0; k < load.GetPieceCount(); ++k)
                 Draw(*load.GetPiece(k), f);
@@ -139,7 +137,7 @@ void MLoadDrawer::DrawAlong(const CMLoad& load, const CMemb& line, double Lt, do
     CBrush brush(hatch, m_ctx.Colour(doc.m_Pen[kLoadPen].lopnColor));
     ScopedSelect<CBrush> selectBrush(dc, &brush);
 
-    const bool values = (m_ctx.View().m_nGroup[CViewPos::LoadGroup] & kMemberLoadValues) != 0;
+    const bool values = (m_ctx.View().m_nGroup[CViewPos::LoadGroup] & loadbit::kMemberValues) != 0;
     const double R = (f < 0 ? -1.0 : 1.0) * (shows ? LineLoadHeightScale(m_ctx) : 0.0);
     const double kF = UnitSystem::Factor(UnitSystem::Force), kM = UnitSystem::Factor(UnitSystem::Moment);
     const double kL = UnitSystem::Factor(UnitSystem::ForcePerLength);

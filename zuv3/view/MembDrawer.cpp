@@ -67,7 +67,7 @@ CString StiffnessRatioText(const CMemb& memb)
 
 bool IsDrawnThick(const CMemb& memb, int frameFlags)
 {
-    return (frameFlags & kThickWhenStiff) && std::max(memb.m_dStiffnessFactor[4], memb.m_dStiffnessFactor[5]) >= 30;
+    return (frameFlags & kBoldWhenStiff) && std::max(memb.m_dStiffnessFactor[4], memb.m_dStiffnessFactor[5]) >= 30;
 }
 
 // ---- screen geometry ----

@@ -67,20 +67,11 @@ private:
 
 // ---- geometry shared by the screen and DXF forms ----
 
-// The member bits of the frame display word (display group 1: the shared
-// ones and this program's) and of the design display word (group 6).
+// The member bits of the frame display word (display group 1) and of the
+// design display word (group 6), both programs' meaning.
 namespace membbit {
 using namespace framebit;
-constexpr int kThickWhenStiff = 1 << 16;
-constexpr int kBucklingY = 1 << 1;
-constexpr int kBucklingZ = 1 << 2;
-constexpr int kFaceY = 1 << 3;
-constexpr int kFaceZ = 1 << 4;
-constexpr int kSplices = 1 << 5;
-constexpr int kHaunches = 1 << 6;
-constexpr int kLateralY = 1 << 7;
-constexpr int kLateralZ = 1 << 8;
-constexpr int kGroupNumber = 1 << 9;
+using namespace designbit;
 } // namespace membbit
 // The text id of the lateral-restraint spacing that does not fit.
 constexpr unsigned kLateralTooLongText = 3162;

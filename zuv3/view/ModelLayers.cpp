@@ -30,17 +30,17 @@
 #include "zuv3/view/TLoadDrawer.h"
 #include "zuv3/view/WallDrawer.h"
 #include "zuv3/view/ZUVDrawer.h"
+#include "zuv_common/records/DisplayMode.h"
 
 #include <memory>
 
 namespace {
 
 // Frame display bits (group 1).
-constexpr int kDimX = 1 << 9, kDimY = 1 << 10, kDimZ = 1 << 14;
-constexpr int kGroups = 1 << 13, kFloorNames = 1 << 15;
+constexpr int kDimY = 1 << 10, kDimZ = 1 << 14;
+constexpr int kFloorNames = 1 << 15;
 // Load display bits (group 2).
-constexpr int kFloorValues = 1 << 4, kFloorLines = 1 << 5, kBeamWeights = 1 << 7, kMemberWeights = 1 << 8,
-              kWallWeights = 1 << 9;
+constexpr int kFloorValues = 1 << 4, kFloorLines = 1 << 5, kBeamWeights = 1 << 7;
 // Print option bit 4: dimension lines in every printed drawing.
 constexpr int32_t kDimensionsInPrint = 1 << 4;
 constexpr int kDimensionFont = 7;
@@ -180,7 +180,7 @@ void DrawModel(DrawContext& ctx)
             });
         }
         const bool selfWeight = GetLoadFactor(comb, doc.SelfWeightLoadNo(), f);
-        if (selfWeight && (loads & kMemberWeights)) {
+        if (selfWeight && (loads & loadbit::kMemberWeights)) {
             Layer layer(ctx, 4, 4, 4);
             MembDrawer members(ctx);
             doc.ForEachRecord<CMemb>([&](CMemb& m, int) {
@@ -188,7 +188,7 @@ void DrawModel(DrawContext& ctx)
                     members.DrawWeightLabel(m, f);
             });
         }
-        if (selfWeight && (loads & kWallWeights)) {
+        if (selfWeight && (loads & loadbit::kWallWeights)) {
             Layer layer(ctx, 4, 4, 4);
             WallDrawer walls(ctx);
             doc.ForEachRecord<CWall>([&](CWall& w, int) {
@@ -203,7 +203,7 @@ void DrawModel(DrawContext& ctx)
             SprgDrawer springs(ctx);
             doc.ForEachRecord<CSprg>([&](CSprg& s, int) { springs.Draw(s); });
         }
-        if ((frame & kGroups) && doc.m_ZUV.m_nGroup > 0) {
+        if ((frame & framebit::kGroups) && doc.m_ZUV.m_nGroup > 0) {
             Layer layer(ctx, 0, 6, 6, NULL_BRUSH);
             GroupDrawer groups(ctx);
             doc.ForEachRecord<CGroup>([&](CGroup& g, int) { groups.Draw(g); });
@@ -221,7 +221,7 @@ void DrawModel(DrawContext& ctx)
         Layer layer(ctx, 9, -1, 7, BLACK_BRUSH);
         ZUVDrawer header(ctx);
         const LOGFONT font = doc.m_Font[kDimensionFont];
-        if (frame & kDimX)
+        if (frame & framebit::kDimensionX)
             header.DrawGridLinesX(font);
         if (frame & kDimY)
             header.DrawGridLinesY(font);

@@ -4,13 +4,12 @@
 #include "zuv3/model/Node.h"
 #include "zuv3/view/DrawContext.h"
 #include "zuv3/view/FrameSymbols.h"
+#include "zuv_common/records/DisplayMode.h"
 #include "zuv_view/DrawPrimitives.h"
 
 #include <cmath>
 
 namespace {
-// Load display bit 3: forced-displacement values.
-constexpr int kForcedDispValues = 1 << 3;
 // Arrows of forced displacements are based on 1 cm.
 } // namespace
 
@@ -20,7 +19,7 @@ void NDispDrawer::Draw(const CNDisp& disp, double f)
     if (!node || !node->IsDisplayed() || !m_ctx.InVisible(node->m_ptScreen))
         return;
     const CPoint p = node->m_ptScreen;
-    const bool values = (m_ctx.View().m_nGroup[CViewPos::LoadGroup] & kForcedDispValues) != 0;
+    const bool values = (m_ctx.View().m_nGroup[CViewPos::LoadGroup] & loadbit::kForcedDispValues) != 0;
     const double* d = disp.m_dDisplacement;
     for (int i = 0; i < 3; ++i) {
         if (d[i] == 0)

@@ -4,15 +4,11 @@
 #include "zuv3/model/Node.h"
 #include "zuv3/view/DrawContext.h"
 #include "zuv3/view/FrameSymbols.h"
+#include "zuv_common/records/DisplayMode.h"
 #include "zuv_view/DrawPrimitives.h"
 #include "zuv_common/units/UnitSystem.h"
 
 #include <cmath>
-
-namespace {
-// Load display bit 1: values of nodal and rigid-floor loads.
-constexpr int kNodalLoadValues = 1 << 1;
-} // namespace
 
 void NLoadDrawer::Draw(const CNLoad& load, double f)
 {
@@ -20,7 +16,7 @@ void NLoadDrawer::Draw(const CNLoad& load, double f)
     if (!node || !node->IsDisplayed() || !m_ctx.InVisible(node->m_ptScreen))
         return;
     const CPoint p = node->m_ptScreen;
-    const bool values = (m_ctx.View().m_nGroup[CViewPos::LoadGroup] & kNodalLoadValues) != 0;
+    const bool values = (m_ctx.View().m_nGroup[CViewPos::LoadGroup] & loadbit::kNodalValues) != 0;
     const double kF = UnitSystem::Factor(UnitSystem::Force), kM = UnitSystem::Factor(UnitSystem::Moment);
     const double* v = load.m_dLoad;
     for (int i = 0; i < 3; ++i) {

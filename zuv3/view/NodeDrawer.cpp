@@ -3,13 +3,11 @@
 
 #include "zuv3/model/Node.h"
 #include "zuv3/view/DrawContext.h"
+#include "zuv_common/records/DisplayMode.h"
 #include "zuv_view/DrawPrimitives.h"
 
 namespace {
 
-// Frame display bits (display group 1).
-constexpr int kNodeNumbers = 1 << 1;
-constexpr int kSupports = 1 << 3;
 // Print option bit 5: supports in every printed drawing.
 constexpr int32_t kSupportsInPrint = 1 << 5;
 constexpr int kNodeNumberFont = 0;
@@ -66,11 +64,11 @@ void NodeDrawer::Draw(const CNode& node)
 
     const int frame = m_ctx.View().m_nGroup[CViewPos::FrameGroup];
     const bool frameOn = (frame & membbit::kFrameOn) != 0;
-    if (frameOn && (frame & kNodeNumbers))
+    if (frameOn && (frame & framebit::kNodeNumbers))
         DrawNumberLabel(m_ctx, node.m_nNumber, x, y);
 
     const bool printedSupports = m_ctx.IsPrinting() && (doc.m_nPageOptions & kSupportsInPrint);
-    if (!(frameOn || printedSupports) || !(frame & kSupports) || node.m_nRestraint == 0)
+    if (!(frameOn || printedSupports) || !(frame & framebit::kSupports) || node.m_nRestraint == 0)
         return;
     CDC& dc = m_ctx.DC();
     ScopedStock hollow(dc, HOLLOW_BRUSH);

@@ -15,6 +15,7 @@
 #include "zuv3/view/ModelLayers.h"
 #include "zuv3/view/OpenGL.h"
 #include "zuv3/view/SlabDrawer.h"
+#include "zuv_common/records/DisplayMode.h"
 #include "zuv_common/records/Mate.h"
 
 #include <algorithm>
@@ -26,8 +27,6 @@ namespace {
 constexpr float kPi = 3.1415927f;
 // Model coordinates (hundredths of a centimetre) per metre.
 constexpr float kModelPerMetre = 10000.0f;
-// Load display bit of the walls that carry only self weight.
-constexpr int kWallWeightBit = 1 << 9;
 
 // A model point as a drawing point in metres: (X, Z, -Y).
 void DrawingPoint(const CNode& n, float out[3])
@@ -214,7 +213,7 @@ void RenderSolid(COpenGL& renderer, CZUV3Doc& doc, const CRect& client, int dpiX
     const CViewPos& view = doc.m_ViewPos;
     if (comb && view.IsGroupActive(CViewPos::LoadGroup)) {
         DrawFloorLoads(renderer, doc, *comb);
-        if ((view.m_nGroup[CViewPos::LoadGroup] & kWallWeightBit) && walls > 0 &&
+        if ((view.m_nGroup[CViewPos::LoadGroup] & loadbit::kWallWeights) && walls > 0 &&
             comb->FindLoad(doc.SelfWeightLoadNo()))
             for (int i = 0; i < walls; ++i) {
                 CWall* wall = doc.PeekRecord<CWall>(i);

@@ -3,13 +3,9 @@
 #include "zuv3/model/Node.h"
 #include "zuv3/model/Sprg.h"
 #include "zuv3/view/DrawContext.h"
+#include "zuv_common/records/DisplayMode.h"
 #include "zuv_view/DrawPrimitives.h"
 #include "zuv_common/units/UnitSystem.h"
-
-namespace {
-// Frame display bit 5: node spring values.
-constexpr int kSpringValues = 1 << 5;
-} // namespace
 
 void SprgDrawer::Draw(const CSprg& spring)
 {
@@ -17,7 +13,7 @@ void SprgDrawer::Draw(const CSprg& spring)
     if (!node || !node->IsDisplayed() || !m_ctx.InVisible(node->m_ptScreen))
         return;
     const CPoint p = node->m_ptScreen;
-    const bool values = (m_ctx.View().m_nGroup[CViewPos::FrameGroup] & kSpringValues) != 0;
+    const bool values = (m_ctx.View().m_nGroup[CViewPos::FrameGroup] & framebit::kSpringValues) != 0;
     const double* k = spring.m_dSpringConstant;
     const double kF = UnitSystem::Factor(UnitSystem::Force), kM = UnitSystem::Factor(UnitSystem::Moment);
     for (int i = 0; i < 3; ++i) {

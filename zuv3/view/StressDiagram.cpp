@@ -5,6 +5,7 @@
 #include "zuv3/model/ViewPos.h"
 #include "zuv3/model/Wall.h"
 #include "zuv3/view/DrawContext.h"
+#include "zuv_common/records/DisplayMode.h"
 #include "zuv_view/DrawPrimitives.h"
 #include "zuv3/view/MembDrawer.h"
 #include "zuv_common/units/UnitSystem.h"
@@ -16,9 +17,6 @@
 using namespace stressbit;
 
 namespace {
-
-// Stress display bit 11: only the axial force of larger magnitude.
-constexpr int kLargerAxialOnly = 1 << 11;
 
 using Place = StressLabel::Place;
 using Align = StressLabel::Align;
@@ -95,7 +93,7 @@ double DetailForcesAlong::Fraction(int k) const
     return L > 0 ? x / L : 0;
 }
 
-bool ShowsLargerAxialOnly(const CViewPos& view) { return (view.m_nGroup[CViewPos::StressGroup] & kLargerAxialOnly) != 0; }
+bool ShowsLargerAxialOnly(const CViewPos& view) { return (view.m_nGroup[CViewPos::StressGroup] & stresswordbit::kLargerAxialOnly) != 0; }
 
 DiagramScales::DiagramScales(const CZUV3Doc& doc, const CViewPos& view)
     : largest(doc.m_ZUV.m_dMaxStrs), kF(UnitSystem::Factor(UnitSystem::Force)),

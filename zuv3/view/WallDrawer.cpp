@@ -1,6 +1,7 @@
 #include "zuv3/view/WallDrawer.h"
 #include "zuv3/view/MembDrawer.h"
 
+#include "zuv_common/records/DisplayMode.h"
 #include "zuv_common/records/Mate.h"
 #include "zuv3/model/Node.h"
 #include "zuv3/model/Wall.h"
@@ -10,11 +11,6 @@
 #include "zuv_common/units/UnitSystem.h"
 
 namespace {
-// Frame display bits (display group 1).
-constexpr int kMaterialLabel = 1 << 4;
-constexpr int kWallNames = 1 << 12;
-// Load display bit 10: wall weight shown per area.
-constexpr int kWeightPerArea = 1 << 10;
 constexpr int kSelectionPen = 11;
 
 bool IsElementMethod(const CWall& w) { return w.m_byMethod == CWall::kElement || w.m_byMethod == CWall::kElementDirect; }
@@ -24,7 +20,7 @@ bool IsElementMethod(const CWall& w) { return w.m_byMethod == CWall::kElement ||
 CString WallLabelText(CZUV3Doc& doc, const CWall& wall, int frameFlags)
 {
     CString text = wall.GetName();
-    if ((frameFlags & kMaterialLabel) && wall.m_byMethod != CWall::kNone) {
+    if ((frameFlags & framebit::kMaterialLabel) && wall.m_byMethod != CWall::kNone) {
         const CMate* mate = doc.PeekRecord<CMate>(wall.m_nMaterial);
         text += mate ? L"(" + mate->GetName() + L")" : CString(L"(?)");
     }
@@ -55,7 +51,7 @@ void WallDrawer::Draw(const CWall& wall)
     WallElementEnds(c, foot, head);
     const CPoint centre = wall.GetScreenCenter(doc);
     const int frame = m_ctx.View().m_nGroup[CViewPos::FrameGroup];
-    if ((frame & membbit::kFrameOn) && (frame & kWallNames) && m_ctx.InVisible(centre)) {
+    if ((frame & membbit::kFrameOn) && (frame & framebit::kWallNames) && m_ctx.InVisible(centre)) {
         DrawLabelVisible(m_ctx, TA_CENTER | TA_TOP, WallLabelText(doc, wall, frame), centre.x, centre.y);
         if (IsElementMethod(wall) && (frame & membbit::kRigidZoneLengths)) {
             if (wall.m_nRigidZoneFoot != 0)
@@ -84,7 +80,7 @@ void WallDrawer::DrawWeightLabel(const CWall& wall, double factor)
     if (!IsDrawn(wall))
         return;
     CZUV3Doc& doc = m_ctx.Doc();
-    if (!(m_ctx.View().m_nGroup[CViewPos::LoadGroup] & kWeightPerArea)) {
+    if (!(m_ctx.View().m_nGroup[CViewPos::LoadGroup] & loadbit::kWallWeightText)) {
         MLoadDrawer loads(m_ctx);
         for (int k = 0; k < wall.m_nWeightLoadCount && k < 2; ++k)
             loads.Draw(wall.m_WeightLoad[k], factor);

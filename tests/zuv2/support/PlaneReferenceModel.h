@@ -20,7 +20,8 @@
 //   left to right, then the head), one of every method: W1 braces
 //   (0, 1, 3, 4), W2 element (1, 2, 4, 5), W3 braces with a direct section
 //   (3, 4, 6, 7), W4 element with a direct section (4, 5, 7, 8) and W5
-//   without substitute over the first bay.
+//   without substitute over the first bay. W1 weighs 3 kN/m², handed to the
+//   beams above and below it (the default transfer rule).
 //   springs at node 2: 1500 kN/cm along X and 1000 kN cm/rad; the
 //   equal-displacement group "2F" of nodes 3, 4, 5; a label "通り芯 X1";
 //   a restraint change of member 8 from load 2 on (factors 1, 1, 0.5, 1).
@@ -29,7 +30,7 @@
 // horizontal nodal loads of 10 kN at nodes 3 and 6 (the increment load of
 // the incremental analysis); 2 0.2 kN/cm (20 kN/m) down on the simple beam 9
 // alone (wL²/8 = 9000 kN cm at mid-span), a temperature load on beam 8 and a
-// forced displacement of -0.2 cm at node 1. Output loads: 0 "G+E" (0 + 1),
+// forced displacement of 0.2 cm along X at node 7. Output loads: 0 "G+E" (0 + 1),
 // 1 "SS" (2).
 #pragma once
 
@@ -57,10 +58,11 @@
 namespace planeref {
 
 enum Member { kColumn0 = 0, kColumn5 = 5, kBeam34 = 6, kBeam45 = 7, kBeam67 = 8, kSimpleBeam = 9 };
-constexpr double kSimpleLoad = 0.2;  // kN/cm
+constexpr double kSimpleLoad = 0.2;  // kN/cm, downward
 constexpr double kSimpleSpan = 600;  // cm
 constexpr int kCombGE = 0, kCombSS = 1;
 constexpr int kIncrementLoad = 1;
+constexpr double kWallWeight = 0.0003; // kN/cm² (3 kN/m²) of W1
 
 inline int AddPlaneNode(zuv2::CZUV2Doc& doc, double x, double z, int restraint, double skew = 0)
 {
@@ -138,6 +140,8 @@ inline void BuildPlaneReference(zuv2::CZUV2Doc& doc)
         w.m_dSectionA = 50;
         w.m_dSectionAs = 40;
         w.m_dSectionI = 20000;
+        if (k == 0)
+            w.m_dWeightPerArea = kWallWeight;
         doc.AddWall(w);
     }
 
@@ -175,18 +179,18 @@ inline void BuildPlaneReference(zuv2::CZUV2Doc& doc)
         doc.AddNLoad(f);
     }
     CMLoad w(doc, kSimpleBeam, 2);
-    w.m_dP[0] = kSimpleLoad;
+    w.m_dP[0] = -kSimpleLoad; // down: against global Z
     doc.AddMLoad(w);
     CTLoad t;
     t.m_nMember = kBeam67;
     t.m_nLoadNo = 2;
     t.m_dTU = 20.0;
     doc.AddTLoad(t);
-    CNDisp settlement;
-    settlement.node = 1;
-    settlement.loadNo = 2;
-    settlement.d[1] = -0.2;
-    doc.AddNDisp(settlement);
+    CNDisp shift;
+    shift.node = 7;
+    shift.loadNo = 2;
+    shift.d[0] = 0.2;
+    doc.AddNDisp(shift);
 
     CComb* ge = doc.AddComb(L"G+E", 0, 1.0);
     ge->m_nLoad[1] = kIncrementLoad;

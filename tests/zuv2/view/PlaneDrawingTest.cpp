@@ -8,6 +8,7 @@
 // written so must be read and checked before it is committed.
 #include "tests/zuv2/analysis/PlaneFrameFixture.h"
 #include "tests/zuv2/support/PlaneReferenceModel.h"
+#include "tests/zuv2/view/PlaneViewGolden.h"
 
 #include "framework/gdi/DCScopes.h"
 #include "framework/gdi/RecordingDC.h"
@@ -33,10 +34,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-
-#ifndef ZUV2_VIEW_GOLDEN_DIR
-#error "ZUV2_VIEW_GOLDEN_DIR names the folder of the golden files"
-#endif
 
 namespace {
 
@@ -83,7 +80,7 @@ protected:
 
     static void ExpectGolden(const std::string& name, const std::string& text)
     {
-        ExpectGoldenBytes(text, std::string(ZUV2_VIEW_GOLDEN_DIR) + "/" + name);
+        ExpectPlaneGolden(name, text);
     }
 
     ScriptedMessageBoxes boxes;
@@ -211,7 +208,7 @@ TEST_F(PlaneDrawing, MemberInformationTexts)
         {kDesignOn | kBucklingZ, -1, 0, CMate::kSteel, {L"0.500"}},
         {kDesignOn | kBucklingY | kBucklingZ, -1, 1, CMate::kSteel, {}},      // tension only
         {kDesignOn | kBucklingY | kBucklingZ, -1, 0, CMate::kRC, {}},          // concrete
-        {kDesignOn | kBucklingY | kCheckGroup, 3, 0, CMate::kSteel, {L"[4]"}}, // the group alone
+        {kDesignOn | kBucklingY | kGroupNumber, 3, 0, CMate::kSteel, {L"[4]"}}, // the group alone
         {kDesignOn | kBucklingY, 3, 0, CMate::kSteel, {}},
     };
     for (const Case& c : cases) {
@@ -281,7 +278,7 @@ TEST_F(PlaneDrawing, YieldMarksFromTheStrengthOn)
         const double F[6] = {0, 0, c.ratio * 5000, 0, 20, 0};
         CRecordingDC dc;
         PlaneDrawingPass ctx(doc, dc, CRect(0, 0, 800, 600));
-        DrawPlaneYieldMarks(ctx, *memb, F);
+        DrawPlaneYieldMarks(ctx, doc, *memb, F);
         const std::vector<const Record*> circles = Calls(dc, Op::Ellipse);
         ASSERT_EQ(circles.size(), c.circles) << c.ratio;
         EXPECT_TRUE(Calls(dc, Op::Line).empty()) << "no shear mark against a zero strength";
@@ -322,7 +319,7 @@ TEST_F(PlaneDrawing, RestraintChangeMarks)
         const float f[4] = {1, 1, 0.5f, 1};
         CRecordingDC dc;
         PlaneDrawingPass ctx(doc, dc, CRect(0, 0, 800, 600));
-        DrawPlaneReleaseMarks(ctx, memb, f);
+        DrawPlaneReleaseMarks(ctx, doc, memb, f);
         ASSERT_EQ(dc.GetRecords().size(), 1u);
         const Record& c = dc.GetRecords()[0];
         const CPoint i = doc.PeekRecord<CNode>(memb.nodeI)->m_ptScreen;
@@ -334,7 +331,7 @@ TEST_F(PlaneDrawing, RestraintChangeMarks)
         const float f[4] = {0, 1, 1, 1};
         CRecordingDC dc;
         PlaneDrawingPass ctx(doc, dc, CRect(0, 0, 800, 600));
-        DrawPlaneReleaseMarks(ctx, memb, f);
+        DrawPlaneReleaseMarks(ctx, doc, memb, f);
         ASSERT_EQ(dc.GetRecords().size(), 1u);
         const CPoint i = doc.PeekRecord<CNode>(memb.nodeI)->m_ptScreen;
         const CPoint j = doc.PeekRecord<CNode>(memb.nodeJ)->m_ptScreen;
@@ -367,7 +364,7 @@ TEST_F(PlaneDrawing, MemberEndsRigidZonesAndPens)
     } cases[] = {
         {"pin without zone", 1, 0, kFrameOn, 1, false, false, gap, 0, 0, 0},
         {"pin behind a zone", 1, 5000, kFrameOn, 1, false, false, zone, 1, 3, RGB(0, 0, 255)},
-        {"stiff member", 1, 0, kFrameOn | kRigidWhenStiff, 30, false, false, gap, 1, 5, RGB(0, 0, 255)},
+        {"stiff member", 1, 0, kFrameOn | kBoldWhenStiff, 30, false, false, gap, 1, 5, RGB(0, 0, 255)},
         {"stiff ratio, flag clear", 1, 0, kFrameOn, 30, false, false, gap, 0, 0, 0},
         {"frame off", 1, 5000, 0, 1, false, false, 0, 0, 0, 0},
     };
@@ -627,11 +624,11 @@ TEST_F(PlaneReferenceDrawing, ReleaseAndYieldMarksAfterAnIncrementalRun)
             double v[9] = {};
             comb->GetMembStrs(doc, index, v);
             const double F[6] = {v[0], v[1], v[2], v[3], v[4], v[5]};
-            DrawPlaneYieldMarks(ctx, m, F);
+            DrawPlaneYieldMarks(ctx, doc, m, F);
             yielded += m.yieldMark[2] != 0 || m.yieldMark[3] != 0;
         });
         const float change[4] = {1, 1, 0.5f, 1};
-        DrawPlaneReleaseMarks(ctx, *doc.PeekRecord<CMemb>(planeref::kBeam67), change);
+        DrawPlaneReleaseMarks(ctx, doc, *doc.PeekRecord<CMemb>(planeref::kBeam67), change);
     }
     EXPECT_GT(yielded, 0);
     EXPECT_FALSE(Calls(dc, Op::Ellipse).empty());

@@ -171,7 +171,7 @@ TEST_F(PlaneDxf, ARigidMemberIsOneBandWithItsPinCircleAtTheNode)
     memb->ratio[2] = 30;
     memb->endCode[1] = CMemb::kPin;
     for (const bool flag : {false, true}) {
-        doc.m_ViewPos.m_nGroup[CViewPos::FrameGroup] = planebit::kFrameOn | (flag ? planebit::kRigidWhenStiff : 0);
+        doc.m_ViewPos.m_nGroup[CViewPos::FrameGroup] = planebit::kFrameOn | (flag ? planebit::kBoldWhenStiff : 0);
         CDxfFile dxf;
         DrawPlaneDxf(doc, dxf);
         const std::vector<Entity> e = EntitiesOf(dxf.GetFileBytes());

@@ -6,9 +6,9 @@
 // writes the current ones there instead, to be read before they are
 // committed. Every DXF file is read back by the independent reader.
 #include "tests/zuv2/view/PlaneLoadModel.h"
+#include "tests/zuv2/view/PlaneViewGolden.h"
 
 #include "framework/base/File.h"
-#include "tests/support/GoldenFile.h"
 #include "tests/support/ReportFiles.h"
 #include "tests/support/TestFolder.h"
 #include "tests/zuv_common/dxf/DxfEntities.h"
@@ -20,10 +20,6 @@
 
 #include <algorithm>
 #include <cmath>
-
-#ifndef ZUV2_VIEW_GOLDEN_DIR
-#error "ZUV2_VIEW_GOLDEN_DIR names the folder of the golden files"
-#endif
 
 namespace {
 
@@ -59,21 +55,9 @@ protected:
         return dc.GetText().ToUtf8();
     }
 
-    static std::string GoldenPath(const std::string& name) { return std::string(ZUV2_VIEW_GOLDEN_DIR) + "/" + name; }
+    static void ExpectGolden(const std::string& name, const std::string& text) { ExpectPlaneGolden(name, text); }
 
-    void ExpectGolden(const std::string& name, const std::string& text) { ExpectGoldenBytes(text, GoldenPath(name)); }
-
-    // The export command's question answered with the path (no CAD start).
-    std::string Export(const wchar_t* name)
-    {
-        const CString path = folder.Path() + name;
-        OnPlaneDxfExport(doc, [&](DxfExportRequest& r) {
-            r.file = path;
-            r.openAfter = false;
-            return true;
-        });
-        return ReadBytes(path);
-    }
+    std::string Export(const wchar_t* name) { return ExportPlaneDxfTo(doc, folder.Path() + name); }
 
     TestFolder folder;
 };

@@ -22,17 +22,17 @@
 #include "zuv3/view/ModelLayers.h"
 #include "zuv3/view/dxf/DxfDrawing.h"
 #include "zuv_common/dxf/DxfExportCommand.h"
+#include "zuv_common/records/DisplayMode.h"
 
 #include <cstdlib>
 
 namespace {
 
 // Frame display bits (group 1).
-constexpr int kDimX = 1 << 9, kDimY = 1 << 10, kDimZ = 1 << 14;
-constexpr int kGroups = 1 << 13, kFloorNames = 1 << 15;
+constexpr int kDimY = 1 << 10, kDimZ = 1 << 14;
+constexpr int kFloorNames = 1 << 15;
 // Load display bits (group 2).
-constexpr int kFloorValues = 1 << 4, kFloorLines = 1 << 5, kBeamWeights = 1 << 7, kMemberWeights = 1 << 8,
-              kWallWeights = 1 << 9;
+constexpr int kFloorValues = 1 << 4, kFloorLines = 1 << 5, kBeamWeights = 1 << 7;
 
 // The pen's style is the line type; the font's text height is three times
 // its stored height.
@@ -200,12 +200,12 @@ void DrawDxf(CZUV3Doc& doc, CDxfFile& dxf)
             });
         }
         const bool selfWeight = GetLoadFactor(comb, doc.SelfWeightLoadNo(), f);
-        if (selfWeight && (loads & kMemberWeights) && h.m_nMemb > 0)
+        if (selfWeight && (loads & loadbit::kMemberWeights) && h.m_nMemb > 0)
             doc.ForEachRecord<CMemb>([&](CMemb& m, int) {
                 if (m.m_dWeightPerLength != 0)
                     DrawMembWeightLabelDxf(d, m, f);
             });
-        if (selfWeight && (loads & kWallWeights) && h.m_nWall > 0)
+        if (selfWeight && (loads & loadbit::kWallWeights) && h.m_nWall > 0)
             doc.ForEachRecord<CWall>([&](CWall& w, int) {
                 if (w.m_dWeightPerArea != 0)
                     DrawWallWeightLabelDxf(d, w, f);
@@ -217,7 +217,7 @@ void DrawDxf(CZUV3Doc& doc, CDxfFile& dxf)
             step.Pen(6).Font(3).Colour(6).Layer(dxflayer::sprg);
             doc.ForEachRecord<CSprg>([&](CSprg& s, int) { DrawSprgDxf(d, s); });
         }
-        if (h.m_nGroup > 0 && (frame & kGroups)) {
+        if (h.m_nGroup > 0 && (frame & framebit::kGroups)) {
             Step step(doc, dxf);
             step.Font(6).Colour(4).Layer(dxflayer::group);
             doc.ForEachRecord<CGroup>([&](CGroup& g, int) { DrawGroupDxf(d, g); });
@@ -225,7 +225,7 @@ void DrawDxf(CZUV3Doc& doc, CDxfFile& dxf)
         if (h.m_nNode > 0) {
             Step step(doc, dxf);
             step.Pen(9).Font(7).Colour(1).Layer(dxflayer::span);
-            DrawGridLinesDxf(d, (frame & kDimX) != 0, (frame & kDimY) != 0, (frame & kDimZ) != 0);
+            DrawGridLinesDxf(d, (frame & framebit::kDimensionX) != 0, (frame & kDimY) != 0, (frame & kDimZ) != 0);
         }
         if (h.m_nSLoad > 0 && (frame & kFloorNames)) {
             Step step(doc, dxf);

@@ -2,6 +2,7 @@
 // along the load's direction, with its values; a chain load piece by piece
 // or as one shape between its two nodes.
 #include "zuv3/view/dxf/DxfDrawing.h"
+#include "zuv_common/records/DisplayMode.h"
 #include "zuv_common/units/Units.h"
 
 #include "zuv3/document/RecordKinds.h"
@@ -18,9 +19,6 @@
 
 namespace {
 
-// Load display bits (display group 2).
-constexpr int kMemberLoadValues = 1 << 2;
-constexpr int kChainPieces = 1 << 6;
 constexpr double kHatchSpacing = 150;
 
 void DrawAlong(DxfDrawing& d, const CMLoad& load, const CMemb& line, double Lt, double f)
@@ -45,7 +43,7 @@ void DrawAlong(DxfDrawing& d, const CMLoad& load, const CMemb& line, double Lt, 
     const double c = std::cos(theta), s = std::sin(theta);
     dxf.SetLayer(dxflayer::mload);
 
-    const bool values = (d.View().m_nGroup[CViewPos::LoadGroup] & kMemberLoadValues) != 0;
+    const bool values = (d.View().m_nGroup[CViewPos::LoadGroup] & loadbit::kMemberValues) != 0;
     // A line load of 1 kN/m stands 1 cm on paper at the view's distributed-
     // load scale; a negative factor turns it to the other side.
     const int scale = std::max(1, d.View().m_nSetting[CViewPos::LineLoadScale]);
@@ -157,7 +155,7 @@ void DrawMLoadDxf(DxfDrawing& d, const CMLoad& load, double f)
 {
     CZUV3Doc& doc = d.Doc();
     if (load.IsChain()) {
-        const bool pieces = (load.m_nPiecesFlag & 1) && (d.View().m_nGroup[CViewPos::LoadGroup] & kChainPieces);
+        const bool pieces = (load.m_nPiecesFlag & 1) && (d.View().m_nGroup[CViewPos::LoadGroup] & loadbit::kChainPieces);
         if (pieces) {
             for (int k = 0; k < load.GetPieceCount(); ++k)
                 DrawMLoadDxf(d, *load.GetPiece(k), f);

@@ -18,6 +18,7 @@
 #include "zuv3/view/NodeDrawer.h"
 #include "zuv3/view/TLoadDrawer.h"
 #include "zuv3/view/WallDrawer.h"
+#include "zuv_common/records/DisplayMode.h"
 #include "zuv_view/DrawPrimitives.h"
 #include "zuv_common/units/UnitSystem.h"
 
@@ -25,16 +26,6 @@
 #include <cstdlib>
 
 namespace {
-
-// Frame display bits (display group 1).
-constexpr int kNodeNumbers = 1 << 1;
-constexpr int kSupports = 1 << 3;
-constexpr int kSpringValues = 1 << 5;
-constexpr int kWallNames = 1 << 12;
-// Load display bits (display group 2).
-constexpr int kNodalLoadValues = 1 << 1;
-constexpr int kForcedDispValues = 1 << 3;
-constexpr int kWeightPerArea = 1 << 10;
 
 // The writer's current layer for a scope.
 class LayerScope {
@@ -105,9 +96,9 @@ void DrawNodeDxf(DxfDrawing& d, const CNode& node, int index)
         return;
     const int frame = view.m_nGroup[CViewPos::FrameGroup];
     const int colour = dxf.GetColor();
-    if (frame & kNodeNumbers)
+    if (frame & framebit::kNodeNumbers)
         dxf.DrawText(CString::Formatted(L" %i", index + 1), 0, 1, dxflayer::node_n, colour, p);
-    if (!(frame & kSupports) || node.m_nRestraint == 0)
+    if (!(frame & framebit::kSupports) || node.m_nRestraint == 0)
         return;
     const double x = p.x, y = p.y;
     const double T = std::abs(d.Doc().m_Font[0].lfHeight) * 254.0 / 72.0;
@@ -150,7 +141,7 @@ void DrawSprgDxf(DxfDrawing& d, const CSprg& spring)
         return;
     CDxfFile& dxf = d.Dxf();
     const DxfPoint p = d.NodePoint(*node);
-    const bool values = (d.View().m_nGroup[CViewPos::FrameGroup] & kSpringValues) != 0;
+    const bool values = (d.View().m_nGroup[CViewPos::FrameGroup] & framebit::kSpringValues) != 0;
     const double* k = spring.m_dSpringConstant;
     const double kF = UnitSystem::Factor(UnitSystem::Force), kM = UnitSystem::Factor(UnitSystem::Moment);
     for (int i = 0; i < 3; ++i) {
@@ -190,7 +181,7 @@ void DrawNLoadDxf(DxfDrawing& d, const CNLoad& load, double f)
         return;
     CDxfFile& dxf = d.Dxf();
     const DxfPoint p = d.NodePoint(*node);
-    const bool values = (d.View().m_nGroup[CViewPos::LoadGroup] & kNodalLoadValues) != 0;
+    const bool values = (d.View().m_nGroup[CViewPos::LoadGroup] & loadbit::kNodalValues) != 0;
     const double kF = UnitSystem::Factor(UnitSystem::Force), kM = UnitSystem::Factor(UnitSystem::Moment);
     const double* v = load.m_dLoad;
     for (int i = 0; i < 3; ++i) {
@@ -218,7 +209,7 @@ void DrawNDispDxf(DxfDrawing& d, const CNDisp& disp, double f)
         return;
     CDxfFile& dxf = d.Dxf();
     const DxfPoint p = d.NodePoint(*node);
-    const bool values = (d.View().m_nGroup[CViewPos::LoadGroup] & kForcedDispValues) != 0;
+    const bool values = (d.View().m_nGroup[CViewPos::LoadGroup] & loadbit::kForcedDispValues) != 0;
     const double* v = disp.m_dDisplacement;
     const double length = 10000 / d.Divisor();
     for (int i = 0; i < 3; ++i) {
@@ -243,7 +234,7 @@ void DrawGLoadDxf(DxfDrawing& d, const CGLoad& load, double f)
         return;
     CDxfFile& dxf = d.Dxf();
     const DxfPoint p = d.ModelPoint(at.x, at.y, at.z);
-    const bool values = (d.View().m_nGroup[CViewPos::LoadGroup] & kNodalLoadValues) != 0;
+    const bool values = (d.View().m_nGroup[CViewPos::LoadGroup] & loadbit::kNodalValues) != 0;
     const double kF = UnitSystem::Factor(UnitSystem::Force);
     const double forces[3] = {load.m_dFx, load.m_dFy, load.m_dFz};
     const double length = 10000 / d.Divisor();
@@ -298,7 +289,7 @@ void DrawWallDxf(DxfDrawing& d, const CWall& wall)
     const DxfPoint foot = Mid(c[0], c[1]), head = Mid(c[2], c[3]);
     const bool element = wall.m_byMethod == CWall::kElement || wall.m_byMethod == CWall::kElementDirect;
     const int frame = d.View().m_nGroup[CViewPos::FrameGroup];
-    if ((frame & membbit::kFrameOn) && (frame & kWallNames)) {
+    if ((frame & membbit::kFrameOn) && (frame & framebit::kWallNames)) {
         dxf.DrawText(WallLabelText(d.Doc(), wall, frame), 1, 3, dxflayer::wall_t, 2, Mean(c));
         if (element && (frame & membbit::kRigidZoneLengths)) {
             if (wall.m_nRigidZoneFoot != 0)
@@ -326,7 +317,7 @@ void DrawWallWeightLabelDxf(DxfDrawing& d, const CWall& wall, double factor)
     DxfPoint c[4];
     if (!WallCorners(d, wall, c))
         return;
-    if (!(d.View().m_nGroup[CViewPos::LoadGroup] & kWeightPerArea)) {
+    if (!(d.View().m_nGroup[CViewPos::LoadGroup] & loadbit::kWallWeightText)) {
         for (int k = 0; k < wall.m_nWeightLoadCount && k < 2; ++k)
             DrawMLoadDxf(d, wall.m_WeightLoad[k], factor);
         return;

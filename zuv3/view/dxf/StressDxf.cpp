@@ -4,6 +4,7 @@
 // reactions. The figures are the mirror images of the device figures (y up),
 // so that they look the same in the drawing.
 #include "zuv3/view/dxf/DxfDrawing.h"
+#include "zuv_common/records/DisplayMode.h"
 #include "zuv_common/units/Units.h"
 
 #include "zuv3/document/RecordKinds.h"
@@ -29,11 +30,6 @@ using namespace stressbit;
 
 namespace {
 
-// Stress display bits (display group 4).
-constexpr int kTextsAlong = 1 << 9;
-constexpr int kDetailed = 1 << 10;
-// Reaction display bit 7: arrows instead of texts.
-constexpr int kReactionArrows = 1 << 7;
 constexpr double kReactionArrowOffset = 150;
 
 // The place of the figure on the drawing: ends, midpoint, label points one
@@ -274,7 +270,7 @@ void DrawCombMembStrsDxf(DxfDrawing& d, const CComb& comb, double S)
     const int F = view.m_nGroup[CViewPos::StressGroup];
     // The loads by member, gathered once for the detailed diagrams of all.
     std::optional<MemberLoadIndex> loads;
-    if (F & kDetailed)
+    if (F & stresswordbit::kDetailed)
         loads.emplace(doc);
     doc.ForEachRecord<CMemb>([&](CMemb& memb, int index) {
         DxfPoint pi, pj;
@@ -285,15 +281,15 @@ void DrawCombMembStrsDxf(DxfDrawing& d, const CComb& comb, double S)
         const CSect* sect = memb.GetSectionOf(doc);
         const int kind = sect ? int(sect->m_byMemberKind) : int(CSect::kOtherMember);
         const int mask = MemberStressMask(view, memb, kind, f);
-        if (F & kTextsAlong) {
+        if (F & stresswordbit::kTextsAlong) {
             const double angle = pi.y == pj.y   ? 90
                                  : pi.x == pj.x ? 0
                                                 : std::atan((pi.x - pj.x) / (pi.y - pj.y)) * 180 / units::kPi14;
             dxf.SetTextRotation(angle);
         }
-        if (F & kDetailed) {
+        if (F & stresswordbit::kDetailed) {
             const CDetailStrs detail(doc, index, &comb, CDetailStrs::kFrameDiagram, &*loads);
-            if (!(F & kTextsAlong) || detail.HasLoads()) {
+            if (!(F & stresswordbit::kTextsAlong) || detail.HasLoads()) {
                 DrawDetailStrsDxf(d, detail, f, mask, memb, pi, pj, S);
                 return;
             }
@@ -411,7 +407,7 @@ void DrawCombReactionsDxf(DxfDrawing& d, const CComb& comb)
         int lifted = 0;
         double r[6];
         comb.GetReaction(doc, index, r, lifted);
-        if (!(shown & kReactionArrows)) {
+        if (!(shown & reactionbit::kArrows)) {
             double y = p.y;
             for (int k = 0; k < 6; ++k) {
                 if (!(shown & (1 << (k + 1))))

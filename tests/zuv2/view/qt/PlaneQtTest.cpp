@@ -1,17 +1,14 @@
 // The reference plane model drawn through the Qt printer device context
-// into a PDF of one page, as when printing: the node numbers and the label's
-// Japanese text stand in the PDF as text.
+// into a PDF of one page, as when printing: the frame, its loads and the
+// moments of "SS"; the node numbers, the label's Japanese text and the
+// simple beam's mid-span moment stand in the PDF as text.
 #include "tests/zuv2/document/DocumentFixture.h"
 #include "tests/zuv2/support/PlaneReferenceModel.h"
 
-#include "framework/qt/QtPrinterDC.h"
-#include "tests/framework/base/TestSupport.h"
-#include "tests/framework/qt/QtTestSupport.h"
+#include "tests/framework/qt/QtPdfPrint.h"
 #include "zuv2/view/PlaneDrawContext.h"
 #include "zuv2/view/PlaneFrameDrawing.h"
-
-#include <QRegularExpression>
-#include <QStringList>
+#include "zuv2/view/PlaneResultDrawing.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +16,7 @@ namespace {
 
 class PlaneQt : public DocumentFixture {};
 
-TEST_F(PlaneQt, TheFrameOnOnePdfPage)
+TEST_F(PlaneQt, TheFrameLoadsAndMomentsOnOnePdfPage)
 {
     ScriptedMessageBoxes boxes;
     planeref::BuildPlaneReference(doc);
@@ -27,35 +24,27 @@ TEST_F(PlaneQt, TheFrameOnOnePdfPage)
     doc.m_ViewPos.SetDisplayMode(0);
     const long live = GdiLiveObjectCount();
 
-    TempDir dir;
-    ASSERT_TRUE(dir.Ok());
-    const std::string pdf = dir.Path("plane.pdf");
-    std::unique_ptr<CQtPrinterDC> printer = GetDefaultPrinterDC();
-    ASSERT_TRUE(printer);
-    printer->SetOutputFile(CString::FromUtf8(pdf));
-    ASSERT_GT(printer->StartDoc(L"ZUV2"), 0);
-    ASSERT_GT(printer->StartPage(), 0);
-    {
-        const CRect page(0, 0, printer->GetDeviceCaps(HORZRES), printer->GetDeviceCaps(VERTRES));
-        zuv2::PlaneDrawingPass ctx(doc, *printer, page);
+    const PrintedPdf pdf = PrintOnePdfPage(L"ZUV2", [&](CQtPrinterDC& printer, const CRect& page) {
+        zuv2::PlaneDrawingPass ctx(doc, printer, page);
         EXPECT_TRUE(ctx.IsPrinting());
         zuv2::DrawPlaneFrame(ctx);
-    }
-    ASSERT_GT(printer->EndPage(), 0);
-    ASSERT_GT(printer->EndDoc(), 0);
-    printer.reset();
+        // The loads and the moments of "SS" over the frame.
+        doc.m_ViewPos.SetDisplayMode(10);
+        zuv2::DrawPlaneResultsAndLoads(ctx, doc);
+        doc.m_ViewPos.SetDisplayMode(35);
+        doc.m_ViewPos.m_nOutputLoad = planeref::kCombSS;
+        zuv2::DrawPlaneResultsAndLoads(ctx, doc);
+    });
     EXPECT_EQ(GdiLiveObjectCount(), live);
     EXPECT_TRUE(boxes.Texts().empty());
 
-    EXPECT_EQ(PageCount(pdf), 1);
-    bool ok = false;
-    const QString text = RunTool("pdftotext", {"-raw", QString::fromStdString(pdf), "-"}, &ok);
-    ASSERT_TRUE(ok);
-    const QStringList words = text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+    EXPECT_EQ(pdf.pages, 1);
     for (int n = 1; n <= 9; ++n)
-        EXPECT_TRUE(words.contains(QString::number(n))) << n << "\n" << text.toStdString();
-    EXPECT_TRUE(text.contains(QString::fromUtf8("通り芯"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QString::fromUtf8("G1(SN400)"))) << text.toStdString();
+        EXPECT_TRUE(pdf.HasWord(QString::number(n))) << n << "\n" << pdf.text.toStdString();
+    EXPECT_TRUE(pdf.HasText("通り芯")) << pdf.text.toStdString();
+    EXPECT_TRUE(pdf.HasText("G1(SN400)")) << pdf.text.toStdString();
+    EXPECT_TRUE(pdf.HasText("10kN")) << pdf.text.toStdString();
+    EXPECT_TRUE(pdf.HasText("+90.00")) << pdf.text.toStdString();
 }
 
 } // namespace
