@@ -158,7 +158,6 @@ void ZUVDrawer::DrawGridLines(int axis, const LOGFONT& font)
 void ZUVDrawer::DrawFrame()
 {
     CZUV3Doc& doc = m_ctx.Doc();
-    CDC& dc = m_ctx.DC();
     const int design = m_ctx.View().m_nGroup[CViewPos::DesignGroup];
     for (const MemberGroupRoute& r : FindMemberGroupRoutes(doc)) {
         const CNode* lo = doc.PeekRecord<CNode>(r.ends[0]);
