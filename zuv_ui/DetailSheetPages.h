@@ -1,0 +1,128 @@
+// The machinery of the display settings sheets ("表示の詳細設定") of both
+// programs: pages whose check boxes stand for bits of one display flag word,
+// with the buttons "全て表示" and "反　転", the rows of smallest values, the
+// decimals lists, and the conversions the sheets apply when they store
+// (magnitudes, the negated origin, the digit string). The pages are shown in
+// the sheet font: the default dialog face at 12 points.
+#pragma once
+
+#include "framework/ui/PropertySheet.h"
+#include "framework/ui/Resources.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace detailsheetkit {
+
+enum : UINT {
+    IDC_SHOW_ALL = 1043,
+    IDC_INVERT = 1044,
+};
+inline constexpr int kSheetFontPoints = 12;
+
+// A page template in the sheet font.
+DialogTemplate SheetPage(UINT id, const wchar_t* caption, CSize size, std::vector<ControlTemplate> controls);
+
+// The magnitude of a typed integer; the most negative one has none and
+// becomes the largest one. NegatedInt likewise.
+int AbsoluteInt(int v);
+int NegatedInt(int v);
+// The decimals of character i of a digit string: its code with the top bit
+// of the byte cleared, minus the code of "0" (0 when the string is shorter).
+int DecimalsOf(const CString& digits, int i);
+// The digit string the sheets store: the decimals of displacements,
+// stresses and reactions, then six 2s.
+CString DecimalsString(int disp, int stress, int reaction);
+// Fills a decimals list with "0" to "9".
+void FillDecimalsCombo(CDialog& page, UINT id);
+
+} // namespace detailsheetkit
+
+// A page whose check boxes show bits of one display flag word. A page with
+// the buttons "全て表示" and "反　転" has them act on its boxes only.
+class CDetailPage : public CPropertyPage {
+public:
+    struct BitBox {
+        UINT id;
+        int bit;
+    };
+    CDetailPage(UINT templateId, std::vector<BitBox> boxes);
+
+    // The checks from the word, and the word from the checks: bit 0 kept,
+    // the page's bits as checked, every other bit cleared.
+    void FromWord(int32_t word);
+    int32_t ToWord(int32_t word) const;
+    const std::vector<BitBox>& Boxes() const { return m_boxes; }
+    std::vector<int> m_checks;
+
+    void DoDataExchange(CDataExchange* pDX) override;
+
+    // Rows of a value check box, a smallest-value field and its label, from
+    // the top y, for the page template.
+    static void MinimumRows(std::vector<ControlTemplate>& c, const std::vector<BitBox>& boxes,
+                            const wchar_t* const* texts, const UINT* minimumIds, int y);
+
+protected:
+    void DeclareCommands(CommandMap& map) override;
+    void CheckAllBoxes();
+    void InvertBoxes();
+
+private:
+    std::vector<BitBox> m_boxes;
+};
+
+// The frame page: the offsets of the dimension lines (0.1 mm, 30 to 600),
+// each with its spin.
+class CDetailFramePage : public CDetailPage {
+public:
+    CDetailFramePage(UINT templateId, std::vector<BitBox> boxes, std::vector<UINT> offsetIds,
+                     std::vector<UINT> spinIds);
+    std::vector<int> m_nDimOffset;
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+
+private:
+    std::vector<UINT> m_offsetIds, m_spinIds;
+};
+
+// The load page: the four arrow lengths (point load, distributed load,
+// forced displacement, slab load), any integer.
+class CDetailLoadPage : public CDetailPage {
+public:
+    CDetailLoadPage(UINT templateId, std::vector<BitBox> boxes, std::vector<UINT> scaleIds);
+    int m_nScale[4] = {};
+    void DoDataExchange(CDataExchange* pDX) override;
+
+private:
+    std::vector<UINT> m_scaleIds;
+};
+
+// A page of result values: the value boxes with their smallest values, the
+// decimals list (0 to 9), and those of these fields the page has (id 0:
+// none): the diagram's screen length (0 to 300), the rotation factor (0 to
+// 300), the display type radios A and B, the diagram's offset (0 to 600)
+// with its spin.
+class CDetailResultPage : public CDetailPage {
+public:
+    struct Fields {
+        std::vector<UINT> minimumIds;
+        UINT decimals = 0;
+        UINT length = 0;
+        UINT rotation = 0;
+        UINT typeA = 0;
+        UINT offset = 0;
+        UINT offsetSpin = 0;
+    };
+    CDetailResultPage(UINT templateId, std::vector<BitBox> boxes, Fields fields);
+    std::vector<double> m_dMinimum;
+    int m_nDecimals = 0;
+    int m_nLength = 0;
+    int m_nRotationFactor = 0;
+    int m_nType = 0; // 0 type A, 1 type B
+    int m_nOffset = 0;
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+
+private:
+    Fields m_fields;
+};
