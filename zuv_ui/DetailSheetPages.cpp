@@ -4,6 +4,7 @@
 #include "zuv_ui/TemplateControls.h"
 
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 
 namespace detailsheetkit {
@@ -106,6 +107,20 @@ CDetailFramePage::CDetailFramePage(UINT templateId, std::vector<BitBox> boxes, s
 {
 }
 
+void CDetailFramePage::FromSettings(int32_t word, const int32_t* offsets)
+{
+    FromWord(word);
+    for (size_t i = 0; i < m_nDimOffset.size(); ++i)
+        m_nDimOffset[i] = offsets[i];
+}
+
+int32_t CDetailFramePage::ToSettings(int32_t word, int32_t* offsets) const
+{
+    for (size_t i = 0; i < m_nDimOffset.size(); ++i)
+        offsets[i] = m_nDimOffset[i];
+    return ToWord(word);
+}
+
 BOOL CDetailFramePage::OnInitDialog()
 {
     for (UINT spin : m_spinIds)
@@ -127,6 +142,20 @@ CDetailLoadPage::CDetailLoadPage(UINT templateId, std::vector<BitBox> boxes, std
 {
 }
 
+void CDetailLoadPage::FromSettings(int32_t word, const int32_t* scales)
+{
+    FromWord(word);
+    for (int i = 0; i < 4; ++i)
+        m_nScale[i] = scales[i];
+}
+
+int32_t CDetailLoadPage::ToSettings(int32_t word, int32_t* scales) const
+{
+    for (int i = 0; i < 4; ++i)
+        scales[i] = AbsoluteInt(m_nScale[i]);
+    return ToWord(word);
+}
+
 void CDetailLoadPage::DoDataExchange(CDataExchange* pDX)
 {
     CDetailPage::DoDataExchange(pDX);
@@ -137,6 +166,26 @@ void CDetailLoadPage::DoDataExchange(CDataExchange* pDX)
 CDetailResultPage::CDetailResultPage(UINT templateId, std::vector<BitBox> boxes, Fields fields)
     : CDetailPage(templateId, std::move(boxes)), m_dMinimum(fields.minimumIds.size(), 0.0), m_fields(std::move(fields))
 {
+}
+
+void CDetailResultPage::FromSettings(int32_t word, const double* minima, const CString& digits, int digitIndex,
+                                     int typeBit)
+{
+    FromWord(word);
+    for (size_t i = 0; i < m_dMinimum.size(); ++i)
+        m_dMinimum[i] = minima[i];
+    m_nDecimals = DecimalsOf(digits, digitIndex);
+    m_nType = (word >> typeBit) & 1;
+}
+
+int32_t CDetailResultPage::ToSettings(int32_t word, double* minima, int typeBit) const
+{
+    for (size_t i = 0; i < m_dMinimum.size(); ++i)
+        minima[i] = std::fabs(m_dMinimum[i]);
+    int32_t result = ToWord(word);
+    if (m_fields.typeA && m_nType)
+        result |= int32_t{1} << typeBit;
+    return result;
 }
 
 BOOL CDetailResultPage::OnInitDialog()

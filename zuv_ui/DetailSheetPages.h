@@ -78,6 +78,10 @@ public:
     CDetailFramePage(UINT templateId, std::vector<BitBox> boxes, std::vector<UINT> offsetIds,
                      std::vector<UINT> spinIds);
     std::vector<int> m_nDimOffset;
+    // The page's bits from the word and its offsets from the settings, and
+    // back: the word with the page's bits, the offsets as typed.
+    void FromSettings(int32_t word, const int32_t* offsets);
+    int32_t ToSettings(int32_t word, int32_t* offsets) const;
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
 
@@ -91,6 +95,9 @@ class CDetailLoadPage : public CDetailPage {
 public:
     CDetailLoadPage(UINT templateId, std::vector<BitBox> boxes, std::vector<UINT> scaleIds);
     int m_nScale[4] = {};
+    // The same for the four lengths, stored as magnitudes.
+    void FromSettings(int32_t word, const int32_t* scales);
+    int32_t ToSettings(int32_t word, int32_t* scales) const;
     void DoDataExchange(CDataExchange* pDX) override;
 
 private:
@@ -120,6 +127,12 @@ public:
     int m_nRotationFactor = 0;
     int m_nType = 0; // 0 type A, 1 type B
     int m_nOffset = 0;
+    // The bits, the smallest values, the decimals (character digitIndex of
+    // the digit string) and the display type (the word's bit typeBit, when
+    // the page has the radios) from the settings; back: the word, and the
+    // smallest values as magnitudes. The lengths are the program's.
+    void FromSettings(int32_t word, const double* minima, const CString& digits, int digitIndex, int typeBit);
+    int32_t ToSettings(int32_t word, double* minima, int typeBit) const;
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
 

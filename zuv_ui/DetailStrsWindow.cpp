@@ -12,6 +12,20 @@ namespace {
 constexpr DWORD kDetailFontFlags = 0x40042;
 } // namespace
 
+DialogTemplate DetailStrsTemplate(UINT dialogId, UINT menuId, UINT caseListId)
+{
+    DialogTemplate t;
+    t.id = dialogId;
+    t.caption = L"詳細な部材応力図";
+    t.fontFace = L"MS UI Gothic";
+    t.fontPoints = 12;
+    t.size = CSize(360, 240);
+    t.style = WS_THICKFRAME;
+    t.menuId = menuId;
+    t.controls = {Control(ControlKind::ListBox, caseListId, L"", 0, 0, 60, 240, WS_VSCROLL | WS_TABSTOP)};
+    return t;
+}
+
 void CDetailStrsArea::OnPaint(CDC* dc)
 {
     CRect rect;

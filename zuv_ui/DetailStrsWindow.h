@@ -12,10 +12,16 @@
 
 #include "framework/gdi/GdiTypes.h"
 #include "framework/ui/Dialog.h"
+#include "framework/ui/Resources.h"
 
 #include <vector>
 
 class CDetailStrsWindow;
+
+// The window's template: "詳細な部材応力図" in the dialog face at 12 points,
+// resizable, with its menu and the list of cases (the drawing area is made
+// when the window opens).
+DialogTemplate DetailStrsTemplate(UINT dialogId, UINT menuId, UINT caseListId);
 
 // The white drawing area of the window.
 class CDetailStrsArea : public CWnd {

@@ -10,12 +10,9 @@
 #include "zuv3/resources/strings/FrameIds.h"
 #include "zuv3/resources/strings/ViewsIds.h"
 
-#include <cmath>
 #include <iterator>
 
 using namespace detailsheet;
-using detailsheetkit::AbsoluteInt;
-using detailsheetkit::DecimalsOf;
 using detailsheetkit::DecimalsString;
 using detailsheetkit::NegatedInt;
 using detailsheetkit::SheetPage;
@@ -278,38 +275,17 @@ CDetailSheet::CDetailSheet(CWnd* parent)
 void CDetailSheet::FromViewPos(const CViewPos& v)
 {
     using S = CViewPos::Setting;
-    m_page1.FromWord(v.m_nGroup[CViewPos::FrameGroup]);
-    for (int i = 0; i < 3; ++i)
-        m_page1.m_nDimOffset[i] = v.m_nSetting[S::DimOffsetX + i];
-
-    m_page2.FromWord(v.m_nGroup[CViewPos::LoadGroup]);
-    for (int i = 0; i < 4; ++i)
-        m_page2.m_nScale[i] = v.m_nSetting[S::PointLoadScale + i];
-
-    m_page3.FromWord(v.m_nGroup[CViewPos::DispGroup]);
-    for (int i = 0; i < 6; ++i)
-        m_page3.m_dMinimum[i] = v.m_dMinDisp[i];
-    m_page3.m_nDecimals = DecimalsOf(v.m_strDecimals, 0);
+    const int32_t* g = v.m_nGroup;
+    m_page1.FromSettings(g[CViewPos::FrameGroup], &v.m_nSetting[S::DimOffsetX]);
+    m_page2.FromSettings(g[CViewPos::LoadGroup], &v.m_nSetting[S::PointLoadScale]);
+    m_page3.FromSettings(g[CViewPos::DispGroup], v.m_dMinDisp, v.m_strDecimals, 0, 0);
     m_page3.m_nLength = v.m_nSetting[S::DispLength];
     m_page3.m_nRotationFactor = v.m_nSetting[S::RotationFactor];
-
-    const int32_t stress = v.m_nGroup[CViewPos::StressGroup];
-    m_page4.FromWord(stress);
-    for (int i = 0; i < 3; ++i)
-        m_page4.m_dMinimum[i] = v.m_dMinStress[i];
-    m_page4.m_nType = (stress >> kStressTypeBit) & 1;
-    m_page4.m_nDecimals = DecimalsOf(v.m_strDecimals, 1);
+    m_page4.FromSettings(g[CViewPos::StressGroup], v.m_dMinStress, v.m_strDecimals, 1, kStressTypeBit);
     m_page4.m_nLength = v.m_nSetting[S::StressLength];
-
-    const int32_t reaction = v.m_nGroup[CViewPos::ReactionGroup];
-    m_page5.FromWord(reaction);
-    for (int i = 0; i < 6; ++i)
-        m_page5.m_dMinimum[i] = v.m_dMinReact[i];
-    m_page5.m_nType = (reaction >> kReactionTypeBit) & 1;
-    m_page5.m_nDecimals = DecimalsOf(v.m_strDecimals, 2);
+    m_page5.FromSettings(g[CViewPos::ReactionGroup], v.m_dMinReact, v.m_strDecimals, 2, kReactionTypeBit);
     m_page5.m_nOffset = v.m_nSetting[S::ReactionOffsetZ];
-
-    m_page6.FromWord(v.m_nGroup[CViewPos::DesignGroup]);
+    m_page6.FromWord(g[CViewPos::DesignGroup]);
 
     m_page7.m_strName = v.m_strName;
     m_page7.m_strFrame = v.m_strFrame;
@@ -327,34 +303,18 @@ void CDetailSheet::ToViewPos(CViewPos& v) const
 {
     using S = CViewPos::Setting;
     int32_t* g = v.m_nGroup;
-    g[CViewPos::FrameGroup] = m_page1.ToWord(g[CViewPos::FrameGroup]);
-    for (int i = 0; i < 3; ++i)
-        v.m_nSetting[S::DimOffsetX + i] = m_page1.m_nDimOffset[i];
-
-    g[CViewPos::LoadGroup] = m_page2.ToWord(g[CViewPos::LoadGroup]);
-    for (int i = 0; i < 4; ++i)
-        v.m_nSetting[S::PointLoadScale + i] = AbsoluteInt(m_page2.m_nScale[i]);
-
-    g[CViewPos::DispGroup] = m_page3.ToWord(g[CViewPos::DispGroup]);
-    for (int i = 0; i < 6; ++i)
-        v.m_dMinDisp[i] = std::fabs(m_page3.m_dMinimum[i]);
+    g[CViewPos::FrameGroup] = m_page1.ToSettings(g[CViewPos::FrameGroup], &v.m_nSetting[S::DimOffsetX]);
+    g[CViewPos::LoadGroup] = m_page2.ToSettings(g[CViewPos::LoadGroup], &v.m_nSetting[S::PointLoadScale]);
+    g[CViewPos::DispGroup] = m_page3.ToSettings(g[CViewPos::DispGroup], v.m_dMinDisp, 0);
     v.m_nSetting[S::DispLength] = m_page3.m_nLength;
     v.m_nSetting[S::RotationFactor] = m_page3.m_nRotationFactor;
-
-    g[CViewPos::StressGroup] = m_page4.ToWord(g[CViewPos::StressGroup]) | (m_page4.m_nType ? 1 << kStressTypeBit : 0);
-    for (int i = 0; i < 3; ++i)
-        v.m_dMinStress[i] = std::fabs(m_page4.m_dMinimum[i]);
+    g[CViewPos::StressGroup] = m_page4.ToSettings(g[CViewPos::StressGroup], v.m_dMinStress, kStressTypeBit);
     v.m_nSetting[S::StressLength] = m_page4.m_nLength;
-
-    g[CViewPos::ReactionGroup] =
-        m_page5.ToWord(g[CViewPos::ReactionGroup]) | (m_page5.m_nType ? 1 << kReactionTypeBit : 0);
-    for (int i = 0; i < 6; ++i)
-        v.m_dMinReact[i] = std::fabs(m_page5.m_dMinimum[i]);
+    g[CViewPos::ReactionGroup] = m_page5.ToSettings(g[CViewPos::ReactionGroup], v.m_dMinReact, kReactionTypeBit);
     v.m_nSetting[S::ReactionOffsetZ] = m_page5.m_nOffset;
-
     g[CViewPos::DesignGroup] = m_page6.ToWord(g[CViewPos::DesignGroup]);
-
     v.m_strDecimals = DecimalsString(m_page3.m_nDecimals, m_page4.m_nDecimals, m_page5.m_nDecimals);
+
     v.SetName(m_page7.m_strName);
     v.SetFrameFilter(m_page7.m_strFrame);
     v.m_ptOrigin = CPoint(NegatedInt(m_page7.m_nOriginX), m_page7.m_nOriginY);

@@ -15,16 +15,7 @@ constexpr int kDivisions = 8;
 
 void detailstrs::RegisterResources()
 {
-    DialogTemplate t;
-    t.id = IDD_DETAIL_STRESS;
-    t.caption = L"詳細な部材応力図";
-    t.fontFace = L"MS UI Gothic";
-    t.fontPoints = 12;
-    t.size = CSize(360, 240);
-    t.style = WS_THICKFRAME;
-    t.menuId = IDR_DETAIL_STRESS_MENU;
-    t.controls = {Control(ControlKind::ListBox, IDC_CASE_LIST, L"", 0, 0, 60, 240, WS_VSCROLL | WS_TABSTOP)};
-    RegisterDialogTemplate(t);
+    RegisterDialogTemplate(DetailStrsTemplate(IDD_DETAIL_STRESS, IDR_DETAIL_STRESS_MENU, IDC_CASE_LIST));
     RegisterMenu(IDR_DETAIL_STRESS_MENU,
                  {MenuPopup(L"編集", {MenuItem(L"コピー", ID_DETAIL_COPY)}),
                   MenuPopup(L"表示", {MenuItem(L"軸力図(N)", ID_DETAIL_SHOW_N), MenuItem(L"せん断力図(Qy)", ID_DETAIL_SHOW_QY),
