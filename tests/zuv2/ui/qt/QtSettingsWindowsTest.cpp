@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using namespace zuv2;
 
 namespace {
@@ -63,6 +65,10 @@ TEST_F(QtPlaneSettingsWindows, TheSheetKeepsAFiftyCharacterNameTypedIntoItsField
         QWidget* window = TopWidgetOf(&sheet);
         ASSERT_NE(window, nullptr);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        for (int page = 0; page < 6; ++page) {
+            ASSERT_TRUE(sheet.SetActivePage(page));
+            KeepPicture(window, ("zuv2-display-settings-" + std::to_string(page + 1)).c_str());
+        }
         ASSERT_TRUE(sheet.SetActivePage(6));
         auto* field = qobject_cast<QLineEdit*>(QtUiBackend::WidgetOf(sheet.GetActivePage()->GetDlgItem(
             detailsheet::IDC_VIEW_NAME)));
@@ -71,7 +77,7 @@ TEST_F(QtPlaneSettingsWindows, TheSheetKeepsAFiftyCharacterNameTypedIntoItsField
         field->selectAll();
         QTest::keyClicks(field, name);
         EXPECT_EQ(field->text(), name);
-        KeepPicture(window, "zuv2-display-settings");
+        KeepPicture(window, "zuv2-display-settings-7");
         ran = true;
         sheet.PressOK();
         if (sheet.IsCreated() && !sheet.IsEnded())
