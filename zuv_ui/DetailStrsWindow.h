@@ -86,3 +86,38 @@ private:
     Ids m_ids;
     CDetailStrsArea m_area;
 };
+
+// The window over a program's output load cases (Comb: its CComb, with
+// GetName): the offered cases, not owned, let go when the window closes.
+template <class Comb>
+class CDetailStrsCaseWindow : public CDetailStrsWindow {
+public:
+    using CDetailStrsWindow::CDetailStrsWindow;
+
+    std::vector<const Comb*> m_cases;
+
+    // The row of the case among the offered ones, the first row when it is
+    // not offered (or null).
+    void StartOnCase(const Comb* current)
+    {
+        m_nInitialRow = 0;
+        for (size_t row = 0; row < m_cases.size(); ++row)
+            if (current && m_cases[row] == current)
+                m_nInitialRow = static_cast<int>(row);
+    }
+    // The case of the selected row; null when no row is selected.
+    const Comb* SelectedCase() const
+    {
+        const int row = SelectedRow();
+        return row >= 0 ? m_cases[static_cast<size_t>(row)] : nullptr;
+    }
+
+protected:
+    int GetCaseCount() const override { return static_cast<int>(m_cases.size()); }
+    CString GetCaseName(int row) const override
+    {
+        const Comb* comb = m_cases[static_cast<size_t>(row)];
+        return comb ? comb->GetName() : CString();
+    }
+    void ReleaseCases() override { m_cases.clear(); }
+};

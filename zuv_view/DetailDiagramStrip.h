@@ -32,6 +32,13 @@ struct DetailDiagramStrip {
     // first axis (height / (n + 1/2) each), ZUV2 centres each axis in
     // height / n.
     enum class Spacing { QuarterAbove, Centred };
+    DetailDiagramStrip() = default;
+    // The font, the amplitude, the decimals and the title texts.
+    DetailDiagramStrip(const LOGFONT& f, int a, wchar_t d, bool maximum, bool position)
+        : font(f), amplitude(a), digit(d), showMaximum(maximum), showPosition(position)
+    {
+    }
+
     std::vector<DetailDiagramBand> bands; // the shown ones, top to bottom
     std::vector<int> positions;           // hundredths of a cm from end i; negative: division points
     double length = 0;                    // cm

@@ -48,14 +48,10 @@ void detailstrs::DrawDiagrams(CDC& dc, ModelContext& model, const CDetailStrs& d
     if (count > 0)
         detail.CalcStresses(model, forces.data(), maxima, maxPositions);
 
-    DetailDiagramStrip strip;
+    DetailDiagramStrip strip(font, amplitude, detail.GetDecimalsDigit(), switches[kSwitchMaximum] != 0,
+                             switches[kSwitchPosition] != 0);
     strip.spacing = DetailDiagramStrip::Spacing::Centred;
     strip.divisionClearsLabel = true;
-    strip.font = font;
-    strip.amplitude = amplitude;
-    strip.digit = detail.GetDecimalsDigit();
-    strip.showMaximum = switches[kSwitchMaximum] != 0;
-    strip.showPosition = switches[kSwitchPosition] != 0;
     for (int k = 0; k < count; ++k)
         strip.positions.push_back(detail.GetPosition(k));
     const CMemb* memb = model.PeekRecord<CMemb>(detail.GetMember());
@@ -88,7 +84,7 @@ void detailstrs::DrawDiagrams(CDC& dc, ModelContext& model, const CDetailStrs& d
 // ---- the window ----
 
 CDetailStrsDlg::CDetailStrsDlg(CZUV2Doc& doc, CWnd* parent)
-    : CDetailStrsWindow(Ids{IDD_DETAIL_STRESS, IDC_CASE_LIST, IDC_DRAWING_AREA, ID_DETAIL_COPY, ID_DETAIL_FONT,
+    : CDetailStrsCaseWindow(Ids{IDD_DETAIL_STRESS, IDC_CASE_LIST, IDC_DRAWING_AREA, ID_DETAIL_COPY, ID_DETAIL_FONT,
                             std::vector<UINT>(std::begin(kSwitchCommands), std::end(kSwitchCommands))},
                         parent),
       m_doc(doc), m_detail(std::make_unique<CDetailStrs>(-1)), m_font(MakeDefaultFont(80))
@@ -103,24 +99,8 @@ void CDetailStrsDlg::OfferCases()
             m_cases.push_back(&comb);
     });
     // The row of the case the view shows in this list (the list leaves
-    // cases out, so its index in all cases would point elsewhere).
-    const CComb* current = m_doc.PeekRecord<CComb>(m_doc.m_ViewPos.m_nOutputLoad);
-    m_nInitialRow = 0;
-    for (size_t row = 0; row < m_cases.size(); ++row)
-        if (current && m_cases[row] == current)
-            m_nInitialRow = static_cast<int>(row);
-}
-
-const CComb* CDetailStrsDlg::SelectedCase() const
-{
-    const int row = SelectedRow();
-    return row >= 0 ? m_cases[static_cast<size_t>(row)] : nullptr;
-}
-
-CString CDetailStrsDlg::GetCaseName(int row) const
-{
-    const CComb* comb = m_cases[static_cast<size_t>(row)];
-    return comb ? comb->GetName() : CString();
+    // cases out, so its index among all cases would point elsewhere).
+    StartOnCase(m_doc.PeekRecord<CComb>(m_doc.m_ViewPos.m_nOutputLoad));
 }
 
 void CDetailStrsDlg::BuildDetail()

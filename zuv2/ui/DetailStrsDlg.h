@@ -8,6 +8,7 @@
 
 #include "framework/ui/Dialog.h"
 #include "zuv2/loads/DetailStrs.h"
+#include "zuv2/model/Comb.h"
 #include "zuv_ui/DetailStrsWindow.h"
 
 #include <memory>
@@ -15,7 +16,6 @@
 
 namespace zuv2 {
 
-class CComb;
 class CZUV2Doc;
 class ModelContext;
 
@@ -53,13 +53,9 @@ void DrawDiagrams(CDC& dc, ModelContext& model, const CDetailStrs& detail, const
                   const LOGFONT& font, int amplitude, const CRect& rect);
 } // namespace detailstrs
 
-class CDetailStrsDlg : public CDetailStrsWindow {
+class CDetailStrsDlg : public CDetailStrsCaseWindow<CComb> {
 public:
     explicit CDetailStrsDlg(CZUV2Doc& doc, CWnd* parent = nullptr);
-
-    // Filled by the opener: the offered cases (not owned); the member and
-    // the row selected at the start are the window's.
-    std::vector<const CComb*> m_cases;
 
     // The cases offered for the document's results (each whose used load
     // numbers all have results; every case without results), and the row
@@ -67,15 +63,10 @@ public:
     // offered.
     void OfferCases();
 
-    // The case of the selected row; null when no row is selected.
-    const CComb* SelectedCase() const;
     const CDetailStrs& Detail() const { return *m_detail; }
     const LOGFONT& DiagramFont() const { return m_font; }
 
 protected:
-    int GetCaseCount() const override { return static_cast<int>(m_cases.size()); }
-    CString GetCaseName(int row) const override;
-    void ReleaseCases() override { m_cases.clear(); }
     void BuildDetail() override;
     void DrawCase(CDC& dc, int row, const CRect& rect) override;
     LOGFONT GetDiagramFont() const override { return m_font; }

@@ -28,23 +28,11 @@ void detailstrs::RegisterResources()
 }
 
 CDetailStrsDlg::CDetailStrsDlg(CZUV3Doc& doc, CWnd* parent)
-    : CDetailStrsWindow(Ids{IDD_DETAIL_STRESS, IDC_CASE_LIST, IDC_DRAWING_AREA, ID_DETAIL_COPY, ID_DETAIL_FONT,
+    : CDetailStrsCaseWindow(Ids{IDD_DETAIL_STRESS, IDC_CASE_LIST, IDC_DRAWING_AREA, ID_DETAIL_COPY, ID_DETAIL_FONT,
                             std::vector<UINT>(std::begin(kSwitchCommands), std::end(kSwitchCommands))},
                         parent),
       m_doc(doc)
 {
-}
-
-const CComb* CDetailStrsDlg::SelectedCase() const
-{
-    const int row = SelectedRow();
-    return row >= 0 ? m_cases[static_cast<size_t>(row)] : nullptr;
-}
-
-CString CDetailStrsDlg::GetCaseName(int row) const
-{
-    const CComb* comb = m_cases[static_cast<size_t>(row)];
-    return comb ? comb->GetName() : CString();
 }
 
 void CDetailStrsDlg::BuildDetail()

@@ -7,12 +7,12 @@
 #pragma once
 
 #include "zuv_ui/DetailStrsWindow.h"
+#include "zuv3/loads/Comb.h"
 #include "zuv3/loads/DetailStrs.h"
 #include "zuv3/view/DetailStrsDrawer.h"
 
 #include <vector>
 
-class CComb;
 class CZUV3Doc;
 
 namespace detailstrs {
@@ -41,22 +41,13 @@ inline constexpr UINT kSwitchCommands[DetailStrsDrawer::kSwitchCount] = {
 void RegisterResources();
 } // namespace detailstrs
 
-class CDetailStrsDlg : public CDetailStrsWindow {
+class CDetailStrsDlg : public CDetailStrsCaseWindow<CComb> {
 public:
     explicit CDetailStrsDlg(CZUV3Doc& doc, CWnd* parent = nullptr);
 
-    // Filled by the opener: the offered cases (not owned); the member and
-    // the row selected at the start are the window's.
-    std::vector<const CComb*> m_cases;
-
     const CDetailStrs& Detail() const { return m_detail; }
-    // The case of the selected row; null when no row is selected.
-    const CComb* SelectedCase() const;
 
 protected:
-    int GetCaseCount() const override { return static_cast<int>(m_cases.size()); }
-    CString GetCaseName(int row) const override;
-    void ReleaseCases() override { m_cases.clear(); }
     void BuildDetail() override;
     void DrawCase(CDC& dc, int row, const CRect& rect) override;
     LOGFONT GetDiagramFont() const override { return m_detail.GetWindowFont(); }

@@ -131,13 +131,9 @@ void DetailStrsDrawer::DrawDiagrams(CDC& dc, ModelContext& model, const CDetailS
     scales[1] = scales[2] = std::max(maxima[1], maxima[2]);
     scales[4] = scales[5] = std::max(maxima[4], maxima[5]);
 
-    DetailDiagramStrip strip;
+    DetailDiagramStrip strip(detail.GetWindowFont(), detail.GetDiagramAmplitude(), detail.GetDecimalsDigit(),
+                             switches[kSwitchMaximum] != 0, switches[kSwitchPosition] != 0);
     strip.length = detail.GetMemberLength(model);
-    strip.font = detail.GetWindowFont();
-    strip.amplitude = detail.GetDiagramAmplitude();
-    strip.digit = detail.GetDecimalsDigit();
-    strip.showMaximum = switches[kSwitchMaximum] != 0;
-    strip.showPosition = switches[kSwitchPosition] != 0;
     for (int k = 0; k < count; ++k)
         strip.positions.push_back(detail.GetPosition(k));
     const CMemb* memb = model.PeekRecord<CMemb>(detail.GetMember());
