@@ -178,47 +178,6 @@ void detailsheet::RegisterTemplates() { RegisterPlanePages(); }
 
 // ---- pages ----
 
-CDetailPage1::CDetailPage1()
-    : CDetailFramePage(IDD_FRAME_PAGE, kPlaneFrameBoxes, {IDC_DIM_X, IDC_DIM_Z}, {IDC_SPIN_X, IDC_SPIN_Z})
-{
-}
-
-CDetailPage2::CDetailPage2()
-    : CDetailLoadPage(IDD_LOAD_PAGE, kPlaneLoadBoxes,
-                      {IDC_POINT_LOAD_SCALE, IDC_LINE_LOAD_SCALE, IDC_FORCED_DISP_SCALE, IDC_SLAB_LOAD_LENGTH})
-{
-}
-
-CDetailPage3::CDetailPage3()
-    : CDetailResultPage(IDD_DISP_PAGE, kPlaneDispBoxes,
-                        {.minimumIds = {std::begin(kDispMinimumIds), std::end(kDispMinimumIds)},
-                         .decimals = IDC_DISP_DECIMALS,
-                         .length = IDC_DISP_LENGTH,
-                         .rotation = IDC_ROTATION_FACTOR})
-{
-}
-
-CDetailPage4::CDetailPage4()
-    : CDetailResultPage(IDD_STRESS_PAGE, kPlaneStressBoxes,
-                        {.minimumIds = {std::begin(kStressMinimumIds), std::end(kStressMinimumIds)},
-                         .decimals = IDC_STRESS_DECIMALS,
-                         .length = IDC_STRESS_LENGTH,
-                         .typeA = IDC_TYPE_A})
-{
-}
-
-CDetailPage5::CDetailPage5()
-    : CDetailResultPage(IDD_REACTION_PAGE, kPlaneReactionBoxes,
-                        {.minimumIds = {std::begin(kReactionMinimumIds), std::end(kReactionMinimumIds)},
-                         .decimals = IDC_REACTION_DECIMALS,
-                         .typeA = IDC_TYPE_A,
-                         .offset = IDC_REACTION_OFFSET,
-                         .offsetSpin = IDC_REACTION_SPIN})
-{
-}
-
-CDetailPage6::CDetailPage6() : CDetailPage(IDD_DESIGN_PAGE, kPlaneDesignBoxes) {}
-
 CDetailPage7::CDetailPage7() : CPropertyPage(IDD_VIEW_PAGE) {}
 
 BOOL CDetailPage7::OnInitDialog()
@@ -246,7 +205,27 @@ void CDetailPage7::DoDataExchange(CDataExchange* pDX)
 // ---- the sheet ----
 
 CDetailSheet::CDetailSheet(CWnd* parent)
-    : CPropertySheet(LoadResString(strid::kDisplaySettingsCaption).GetString(), parent)
+    : CPropertySheet(LoadResString(strid::kDisplaySettingsCaption).GetString(), parent),
+      m_page1(IDD_FRAME_PAGE, kPlaneFrameBoxes, {IDC_DIM_X, IDC_DIM_Z}, {IDC_SPIN_X, IDC_SPIN_Z}),
+      m_page2(IDD_LOAD_PAGE, kPlaneLoadBoxes,
+              {IDC_POINT_LOAD_SCALE, IDC_LINE_LOAD_SCALE, IDC_FORCED_DISP_SCALE, IDC_SLAB_LOAD_LENGTH}),
+      m_page3(IDD_DISP_PAGE, kPlaneDispBoxes,
+              {.minimumIds = {std::begin(kDispMinimumIds), std::end(kDispMinimumIds)},
+               .decimals = IDC_DISP_DECIMALS,
+               .length = IDC_DISP_LENGTH,
+               .rotation = IDC_ROTATION_FACTOR}),
+      m_page4(IDD_STRESS_PAGE, kPlaneStressBoxes,
+              {.minimumIds = {std::begin(kStressMinimumIds), std::end(kStressMinimumIds)},
+               .decimals = IDC_STRESS_DECIMALS,
+               .length = IDC_STRESS_LENGTH,
+               .typeA = IDC_TYPE_A}),
+      m_page5(IDD_REACTION_PAGE, kPlaneReactionBoxes,
+              {.minimumIds = {std::begin(kReactionMinimumIds), std::end(kReactionMinimumIds)},
+               .decimals = IDC_REACTION_DECIMALS,
+               .typeA = IDC_TYPE_A,
+               .offset = IDC_REACTION_OFFSET,
+               .offsetSpin = IDC_REACTION_SPIN}),
+      m_page6(IDD_DESIGN_PAGE, kPlaneDesignBoxes)
 {
     // The page the sheet was last closed on with OK, for this run.
     static int startPage = 0;

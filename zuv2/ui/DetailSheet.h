@@ -4,7 +4,7 @@
 // values labelled, the decimals, and on the last page the name, origin,
 // scale, render mode and the stress values shown per member kind.
 //
-// Seven pages on the shared page machinery (zuv_ui/DetailSheetPages.h): each
+// Seven pages of the shared page kinds (zuv_ui/DetailSheetPages.h): each
 // check box stands for one bit of a display flag word; bit 0 (the drawing
 // shown) is never touched, and OK clears the bits that no page shows. Values
 // are taken from the settings when the sheet is built and written back only
@@ -74,37 +74,6 @@ inline constexpr UINT kReactionMinimumIds[3] = {1448, 1451, 1345};
 void RegisterTemplates();
 } // namespace detailsheet
 
-// The pages of the sheet on the shared page kinds.
-class CDetailPage1 : public CDetailFramePage { // offsets X, Z (0.1 mm)
-public:
-    CDetailPage1();
-};
-
-class CDetailPage2 : public CDetailLoadPage {
-public:
-    CDetailPage2();
-};
-
-class CDetailPage3 : public CDetailResultPage { // dX, dZ, theta
-public:
-    CDetailPage3();
-};
-
-class CDetailPage4 : public CDetailResultPage { // N, Q, M; type: bit 9
-public:
-    CDetailPage4();
-};
-
-class CDetailPage5 : public CDetailResultPage { // PX, PZ, MY; type: bit 7
-public:
-    CDetailPage5();
-};
-
-class CDetailPage6 : public CDetailPage {
-public:
-    CDetailPage6();
-};
-
 class CDetailPage7 : public CPropertyPage {
 public:
     CDetailPage7();
@@ -128,12 +97,14 @@ public:
     // Writes the pages' values back (after OK).
     void ToViewPos(CViewPos& view) const;
 
-    CDetailPage1 m_page1;
-    CDetailPage2 m_page2;
-    CDetailPage3 m_page3;
-    CDetailPage4 m_page4;
-    CDetailPage5 m_page5;
-    CDetailPage6 m_page6;
+    // The pages on the shared page kinds: frame, loads, displacements,
+    // stresses, reactions, design information; the view page.
+    CDetailFramePage m_page1;
+    CDetailLoadPage m_page2;
+    CDetailResultPage m_page3;
+    CDetailResultPage m_page4;
+    CDetailResultPage m_page5;
+    CDetailPage m_page6;
     CDetailPage7 m_page7;
 };
 

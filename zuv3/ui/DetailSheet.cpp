@@ -187,48 +187,6 @@ void detailsheet::RegisterTemplates() { RegisterPages(); }
 
 // ---- pages ----
 
-CDetailPage1::CDetailPage1()
-    : CDetailFramePage(IDD_FRAME_PAGE, kFrameBoxes, {IDC_DIM_X, IDC_DIM_Y, IDC_DIM_Z},
-                       {IDC_SPIN_1, IDC_SPIN_2, IDC_SPIN_3})
-{
-}
-
-CDetailPage2::CDetailPage2()
-    : CDetailLoadPage(IDD_LOAD_PAGE, kLoadBoxes,
-                      {IDC_POINT_LOAD_SCALE, IDC_LINE_LOAD_SCALE, IDC_FORCED_DISP_SCALE, IDC_SLAB_LOAD_LENGTH})
-{
-}
-
-CDetailPage3::CDetailPage3()
-    : CDetailResultPage(IDD_DISP_PAGE, kDispBoxes,
-                        {.minimumIds = {std::begin(kDispMinimumIds), std::end(kDispMinimumIds)},
-                         .decimals = IDC_DISP_DECIMALS,
-                         .length = IDC_DISP_LENGTH,
-                         .rotation = IDC_ROTATION_FACTOR})
-{
-}
-
-CDetailPage4::CDetailPage4()
-    : CDetailResultPage(IDD_STRESS_PAGE, kStressBoxes,
-                        {.minimumIds = {std::begin(kStressMinimumIds), std::end(kStressMinimumIds)},
-                         .decimals = IDC_STRESS_DECIMALS,
-                         .length = IDC_STRESS_LENGTH,
-                         .typeA = IDC_TYPE_A})
-{
-}
-
-CDetailPage5::CDetailPage5()
-    : CDetailResultPage(IDD_REACTION_PAGE, kReactionBoxes,
-                        {.minimumIds = {std::begin(kReactionMinimumIds), std::end(kReactionMinimumIds)},
-                         .decimals = IDC_REACTION_DECIMALS,
-                         .typeA = IDC_TYPE_A,
-                         .offset = IDC_REACTION_OFFSET,
-                         .offsetSpin = IDC_SPIN_1})
-{
-}
-
-CDetailPage6::CDetailPage6() : CDetailPage(IDD_DESIGN_PAGE, kDesignBoxes) {}
-
 CDetailPage7::CDetailPage7() : CPropertyPage(IDD_VIEW_PAGE) {}
 
 BOOL CDetailPage7::OnInitDialog()
@@ -262,7 +220,28 @@ void CDetailPage7::DoDataExchange(CDataExchange* pDX)
 // ---- the sheet ----
 
 CDetailSheet::CDetailSheet(CWnd* parent)
-    : CPropertySheet(LoadResString(strid::kDisplaySettingsCaption).GetString(), parent)
+    : CPropertySheet(LoadResString(strid::kDisplaySettingsCaption).GetString(), parent),
+      m_page1(IDD_FRAME_PAGE, kFrameBoxes, {IDC_DIM_X, IDC_DIM_Y, IDC_DIM_Z},
+              {IDC_SPIN_1, IDC_SPIN_2, IDC_SPIN_3}),
+      m_page2(IDD_LOAD_PAGE, kLoadBoxes,
+              {IDC_POINT_LOAD_SCALE, IDC_LINE_LOAD_SCALE, IDC_FORCED_DISP_SCALE, IDC_SLAB_LOAD_LENGTH}),
+      m_page3(IDD_DISP_PAGE, kDispBoxes,
+              {.minimumIds = {std::begin(kDispMinimumIds), std::end(kDispMinimumIds)},
+               .decimals = IDC_DISP_DECIMALS,
+               .length = IDC_DISP_LENGTH,
+               .rotation = IDC_ROTATION_FACTOR}),
+      m_page4(IDD_STRESS_PAGE, kStressBoxes,
+              {.minimumIds = {std::begin(kStressMinimumIds), std::end(kStressMinimumIds)},
+               .decimals = IDC_STRESS_DECIMALS,
+               .length = IDC_STRESS_LENGTH,
+               .typeA = IDC_TYPE_A}),
+      m_page5(IDD_REACTION_PAGE, kReactionBoxes,
+              {.minimumIds = {std::begin(kReactionMinimumIds), std::end(kReactionMinimumIds)},
+               .decimals = IDC_REACTION_DECIMALS,
+               .typeA = IDC_TYPE_A,
+               .offset = IDC_REACTION_OFFSET,
+               .offsetSpin = IDC_SPIN_1}),
+      m_page6(IDD_DESIGN_PAGE, kDesignBoxes)
 {
     // The page the sheet was last closed on with OK, for this run.
     static int startPage = 0;

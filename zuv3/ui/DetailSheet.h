@@ -76,37 +76,6 @@ inline constexpr UINT kReactionMinimumIds[6] = {1429, 1432, 1434, 1328, 1330, 13
 void RegisterTemplates();
 } // namespace detailsheet
 
-// The pages of the sheet on the shared page kinds.
-class CDetailPage1 : public CDetailFramePage { // offsets X, Y, Z (0.1 mm)
-public:
-    CDetailPage1();
-};
-
-class CDetailPage2 : public CDetailLoadPage {
-public:
-    CDetailPage2();
-};
-
-class CDetailPage3 : public CDetailResultPage { // six smallest values
-public:
-    CDetailPage3();
-};
-
-class CDetailPage4 : public CDetailResultPage { // type: bit 9
-public:
-    CDetailPage4();
-};
-
-class CDetailPage5 : public CDetailResultPage { // six smallest values; type: bit 7
-public:
-    CDetailPage5();
-};
-
-class CDetailPage6 : public CDetailPage {
-public:
-    CDetailPage6();
-};
-
 class CDetailPage7 : public CPropertyPage {
 public:
     CDetailPage7();
@@ -133,12 +102,14 @@ public:
     // Writes the pages' values back (after OK).
     void ToViewPos(CViewPos& view) const;
 
-    CDetailPage1 m_page1;
-    CDetailPage2 m_page2;
-    CDetailPage3 m_page3;
-    CDetailPage4 m_page4;
-    CDetailPage5 m_page5;
-    CDetailPage6 m_page6;
+    // The pages on the shared page kinds: frame, loads, displacements,
+    // stresses, reactions, design information; the view page.
+    CDetailFramePage m_page1;
+    CDetailLoadPage m_page2;
+    CDetailResultPage m_page3;
+    CDetailResultPage m_page4;
+    CDetailResultPage m_page5;
+    CDetailPage m_page6;
     CDetailPage7 m_page7;
 };
 

@@ -129,13 +129,3 @@ TEST_F(QtPlaneSettingsWindows, TheDetailWindowPaintsItsDiagramsAndCopiesSvgAndPn
 }
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QtUiBackend backend(app);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
