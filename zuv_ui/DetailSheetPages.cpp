@@ -1,5 +1,6 @@
 #include "zuv_ui/DetailSheetPages.h"
 
+#include "framework/base/TextUtil.h"
 #include "framework/ui/Controls.h"
 #include "zuv_ui/TemplateControls.h"
 
@@ -43,8 +44,7 @@ using namespace detailsheetkit;
 
 CDetailPage::CDetailPage(UINT templateId, std::vector<BitBox> boxes)
     : CPropertyPage(templateId), m_checks(boxes.size(), 0), m_boxes(std::move(boxes))
-{
-}
+{}
 
 void CDetailPage::FromWord(int32_t word)
 {
@@ -104,8 +104,7 @@ CDetailFramePage::CDetailFramePage(UINT templateId, std::vector<BitBox> boxes, s
                                    std::vector<UINT> spinIds)
     : CDetailPage(templateId, std::move(boxes)), m_nDimOffset(offsetIds.size(), 0), m_offsetIds(std::move(offsetIds)),
       m_spinIds(std::move(spinIds))
-{
-}
+{}
 
 void CDetailFramePage::FromSettings(int32_t word, const int32_t* offsets)
 {
@@ -139,8 +138,7 @@ void CDetailFramePage::DoDataExchange(CDataExchange* pDX)
 
 CDetailLoadPage::CDetailLoadPage(UINT templateId, std::vector<BitBox> boxes, std::vector<UINT> scaleIds)
     : CDetailPage(templateId, std::move(boxes)), m_scaleIds(std::move(scaleIds))
-{
-}
+{}
 
 void CDetailLoadPage::FromSettings(int32_t word, const int32_t* scales)
 {
@@ -165,8 +163,7 @@ void CDetailLoadPage::DoDataExchange(CDataExchange* pDX)
 
 CDetailResultPage::CDetailResultPage(UINT templateId, std::vector<BitBox> boxes, Fields fields)
     : CDetailPage(templateId, std::move(boxes)), m_dMinimum(fields.minimumIds.size(), 0.0), m_fields(std::move(fields))
-{
-}
+{}
 
 void CDetailResultPage::FromSettings(int32_t word, const double* minima, const CString& digits, int digitIndex,
                                      int typeBit)
@@ -217,4 +214,17 @@ void CDetailResultPage::DoDataExchange(CDataExchange* pDX)
         DDX_Text(pDX, m_fields.offset, m_nOffset);
         DDV_MinMaxInt(pDX, m_nOffset, 0, 600);
     }
+}
+
+CDetailSheetBase::CDetailSheetBase(UINT captionId, const DetailSheetPages& p, int& startPage, CWnd* parent)
+    : CPropertySheet(LoadResString(captionId).GetString(), parent),
+      m_page1(p.frameTemplate, p.frameBoxes, p.dimOffsets, p.dimSpins),
+      m_page2(p.loadTemplate, p.loadBoxes, p.loadScales), m_page3(p.dispTemplate, p.dispBoxes, p.dispFields),
+      m_page4(p.stressTemplate, p.stressBoxes, p.stressFields),
+      m_page5(p.reactionTemplate, p.reactionBoxes, p.reactionFields), m_page6(p.designTemplate, p.designBoxes)
+{
+    RememberActivePageIn(startPage);
+    for (CPropertyPage* page :
+         std::initializer_list<CPropertyPage*>{&m_page1, &m_page2, &m_page3, &m_page4, &m_page5, &m_page6})
+        AddPage(page);
 }

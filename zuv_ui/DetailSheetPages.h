@@ -139,3 +139,40 @@ public:
 private:
     Fields m_fields;
 };
+
+// The ids of the six pages both sheets have, each program's numbering.
+struct DetailSheetPages {
+    UINT frameTemplate;
+    std::vector<CDetailPage::BitBox> frameBoxes;
+    std::vector<UINT> dimOffsets, dimSpins;
+    UINT loadTemplate;
+    std::vector<CDetailPage::BitBox> loadBoxes;
+    std::vector<UINT> loadScales;
+    UINT dispTemplate;
+    std::vector<CDetailPage::BitBox> dispBoxes;
+    CDetailResultPage::Fields dispFields;
+    UINT stressTemplate;
+    std::vector<CDetailPage::BitBox> stressBoxes;
+    CDetailResultPage::Fields stressFields;
+    UINT reactionTemplate;
+    std::vector<CDetailPage::BitBox> reactionBoxes;
+    CDetailResultPage::Fields reactionFields;
+    UINT designTemplate;
+    std::vector<CDetailPage::BitBox> designBoxes;
+};
+
+// The display settings sheet of either program: the caption of the string
+// id and the six shared pages, to which the program adds its view page; no
+// Apply button. It starts on the page of startPage and stores there the
+// page it was closed on with OK (the program keeps it for its run).
+class CDetailSheetBase : public CPropertySheet {
+public:
+    CDetailSheetBase(UINT captionId, const DetailSheetPages& pages, int& startPage, CWnd* parent);
+
+    CDetailFramePage m_page1;
+    CDetailLoadPage m_page2;
+    CDetailResultPage m_page3;
+    CDetailResultPage m_page4;
+    CDetailResultPage m_page5;
+    CDetailPage m_page6;
+};

@@ -36,8 +36,7 @@ void CDetailStrsArea::OnPaint(CDC* dc)
 
 CDetailStrsWindow::CDetailStrsWindow(const Ids& ids, CWnd* parent)
     : CDialog(ids.dialog, parent), m_bySwitch(ids.switches.size(), 1), m_ids(ids), m_area(*this)
-{
-}
+{}
 
 int CDetailStrsWindow::SelectedRow() const
 {

@@ -16,9 +16,9 @@
 class CDC;
 
 struct DetailDiagramBand {
-    CString title;       // the diagram's name
-    CString maxPrefix;   // written before the largest value in the title
-    COLORREF colour = 0; // the curve's pen
+    CString title;              // the diagram's name
+    CString maxPrefix;          // written before the largest value in the title
+    COLORREF colour = 0;        // the curve's pen
     std::vector<double> values; // at each position, display units
     double maximum = 0;         // the largest magnitude, for the title and whether a curve is drawn
     double maxPosition = 0;     // where it lies, cm
@@ -36,8 +36,7 @@ struct DetailDiagramStrip {
     // The font, the amplitude, the decimals and the title texts.
     DetailDiagramStrip(const LOGFONT& f, int a, wchar_t d, bool maximum, bool position)
         : font(f), amplitude(a), digit(d), showMaximum(maximum), showPosition(position)
-    {
-    }
+    {}
 
     std::vector<DetailDiagramBand> bands; // the shown ones, top to bottom
     std::vector<int> positions;           // hundredths of a cm from end i; negative: division points

@@ -57,12 +57,17 @@ TEST(DetailDiagramStrip, EqualLabelsAreWrittenOnceUnlessADivisionPointCameBetwee
         bool divisionClears;
         std::vector<std::pair<CString, int>> labels;
     } cases[] = {
-        {"a constant compression, the first and the last", {5, 5, 5, 5, 5, 5}, false,
+        {"a constant compression, the first and the last",
+         {5, 5, 5, 5, 5, 5},
+         false,
          {{L"5.00C", 40}, {L"5.00C", 800}}},
-        {"after a division point the label comes again", {5, 5, 5, 5, 5, 5}, true,
+        {"after a division point the label comes again",
+         {5, 5, 5, 5, 5, 5},
+         true,
          {{L"5.00C", 40}, {L"5.00C", 496}, {L"5.00C", 800}}},
         {"a change of value is written; tension reads T",
-         {5, 5, 0, -2, -2, -2}, false,
+         {5, 5, 0, -2, -2, -2},
+         false,
          {{L"5.00C", 40}, {L"2.00T", 496}, {L"2.00T", 800}}},
     };
     for (const Case& c : cases) {

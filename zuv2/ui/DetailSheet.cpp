@@ -24,13 +24,12 @@ using namespace tmpl;
 using Box = CDetailPage::BitBox;
 
 // The check boxes of each page and their bits.
-const std::vector<Box> kPlaneFrameBoxes = {{1062, 1}, {1063, 3},  {1064, 5},  {1065, 9},  {1066, 10},
-                                           {1067, 2}, {1068, 4},  {1069, 8},  {1070, 6},  {1071, 7},
+const std::vector<Box> kPlaneFrameBoxes = {{1062, 1},  {1063, 3},  {1064, 5},  {1065, 9}, {1066, 10},
+                                           {1067, 2},  {1068, 4},  {1069, 8},  {1070, 6}, {1071, 7},
                                            {1072, 11}, {1073, 12}, {1074, 13}, {1075, 16}};
-const std::vector<Box> kPlaneLoadBoxes = {{1080, 1}, {1081, 2}, {1082, 3}, {1085, 6},
-                                          {1087, 8}, {1088, 9}, {1089, 10}};
+const std::vector<Box> kPlaneLoadBoxes = {{1080, 1}, {1081, 2}, {1082, 3}, {1085, 6}, {1087, 8}, {1088, 9}, {1089, 10}};
 const std::vector<Box> kPlaneDispBoxes = {{1091, 1}, {1092, 2}, {1093, 3}};
-const std::vector<Box> kPlaneStressBoxes = {{1098, 1}, {1099, 2}, {1100, 3},  {1101, 7},
+const std::vector<Box> kPlaneStressBoxes = {{1098, 1}, {1099, 2},  {1100, 3},  {1101, 7},
                                             {1102, 8}, {1103, 10}, {1104, 11}, {1105, 13}};
 const std::vector<Box> kPlaneReactionBoxes = {{1113, 1}, {1114, 2}, {1115, 3}};
 const std::vector<Box> kPlaneDesignBoxes = {{1119, 1}, {1120, 2}, {1121, 3}, {1122, 4}, {1123, 5},
@@ -55,11 +54,13 @@ void ShowAllButtons(std::vector<ControlTemplate>& c, int y)
 void RegisterPlanePages()
 {
     {
-        static const wchar_t* const texts[14] = {
-            L"節点番号",     L"支点状態",     L"節点バネ値",   L"Ｘ方向寸法線",   L"Ｙ方向寸法線",
-            L"部材断面",     L"部材材料",     L"部材剛域長さ", L"部材剛性増大率", L"部材端バネ値",
-            L"原点",         L"壁名称",       L"同一変位",
-            L"剛性増大率(曲げ)>30で部材全体を太線で表示"};
+        static const wchar_t* const texts[14] = {L"節点番号",       L"支点状態",
+                                                 L"節点バネ値",     L"Ｘ方向寸法線",
+                                                 L"Ｙ方向寸法線",   L"部材断面",
+                                                 L"部材材料",       L"部材剛域長さ",
+                                                 L"部材剛性増大率", L"部材端バネ値",
+                                                 L"原点",           L"壁名称",
+                                                 L"同一変位",       L"剛性増大率(曲げ)>30で部材全体を太線で表示"};
         std::vector<ControlTemplate> c;
         for (size_t i = 0; i < 13; ++i)
             c.push_back(Check(kPlaneFrameBoxes[i].id, texts[i], 8 + static_cast<int>(i % 2) * 124,
@@ -74,9 +75,13 @@ void RegisterPlanePages()
         RegisterDialogTemplate(SheetPage(IDD_FRAME_PAGE, L"架構図", kPlanePageSize, std::move(c)));
     }
     {
-        static const wchar_t* const texts[7] = {L"節点荷重値", L"部材荷重値", L"強制変位値",
-                                                L"中間節点のある部材荷重を詳細表示する。", L"部材自重値",
-                                                L"壁自重値", L"壁自重を単位面積重量で表示する。"};
+        static const wchar_t* const texts[7] = {L"節点荷重値",
+                                                L"部材荷重値",
+                                                L"強制変位値",
+                                                L"中間節点のある部材荷重を詳細表示する。",
+                                                L"部材自重値",
+                                                L"壁自重値",
+                                                L"壁自重を単位面積重量で表示する。"};
         std::vector<ControlTemplate> c;
         for (size_t i = 0; i < 7; ++i)
             c.push_back(Check(kPlaneLoadBoxes[i].id, texts[i], 8, 6 + static_cast<int>(i) * 14, 240));
@@ -84,8 +89,7 @@ void RegisterPlanePages()
                                                     {L"分布荷重", L"kN/m  → 1 cm"},
                                                     {L"強制変位", L"mm   → 1 cm"},
                                                     {L"スラブ荷重", L"mm"}};
-        const UINT ids[4] = {IDC_POINT_LOAD_SCALE, IDC_LINE_LOAD_SCALE, IDC_FORCED_DISP_SCALE,
-                             IDC_SLAB_LOAD_LENGTH};
+        const UINT ids[4] = {IDC_POINT_LOAD_SCALE, IDC_LINE_LOAD_SCALE, IDC_FORCED_DISP_SCALE, IDC_SLAB_LOAD_LENGTH};
         for (int i = 0; i < 4; ++i) {
             const int y = 120 + i * 16;
             c.push_back(Label(scales[i][0], 8, y + 1, 50));
@@ -141,10 +145,15 @@ void RegisterPlanePages()
         RegisterDialogTemplate(SheetPage(IDD_REACTION_PAGE, L"反力図", kPlanePageSize, std::move(c)));
     }
     {
-        static const wchar_t* const texts[9] = {
-            L"座屈長さ係数(y軸回り)", L"座屈長さ係数(z軸回り)", L"フェイス位置(y軸回り)",
-            L"フェイス位置(z軸回り)", L"継手位置",              L"ハンチ位置",
-            L"ヨコつなぎ位置(y方向)", L"ヨコつなぎ位置(z方向:柱)", L"グループ番号"};
+        static const wchar_t* const texts[9] = {L"座屈長さ係数(y軸回り)",
+                                                L"座屈長さ係数(z軸回り)",
+                                                L"フェイス位置(y軸回り)",
+                                                L"フェイス位置(z軸回り)",
+                                                L"継手位置",
+                                                L"ハンチ位置",
+                                                L"ヨコつなぎ位置(y方向)",
+                                                L"ヨコつなぎ位置(z方向:柱)",
+                                                L"グループ番号"};
         std::vector<ControlTemplate> c;
         for (size_t i = 0; i < 9; ++i)
             c.push_back(Check(kPlaneDesignBoxes[i].id, texts[i], 8, 6 + static_cast<int>(i) * 14, 200));
@@ -204,35 +213,51 @@ void CDetailPage7::DoDataExchange(CDataExchange* pDX)
 
 // ---- the sheet ----
 
-CDetailSheet::CDetailSheet(CWnd* parent)
-    : CPropertySheet(LoadResString(strid::kDisplaySettingsCaption).GetString(), parent),
-      m_page1(IDD_FRAME_PAGE, kPlaneFrameBoxes, {IDC_DIM_X, IDC_DIM_Z}, {IDC_SPIN_X, IDC_SPIN_Z}),
-      m_page2(IDD_LOAD_PAGE, kPlaneLoadBoxes,
-              {IDC_POINT_LOAD_SCALE, IDC_LINE_LOAD_SCALE, IDC_FORCED_DISP_SCALE, IDC_SLAB_LOAD_LENGTH}),
-      m_page3(IDD_DISP_PAGE, kPlaneDispBoxes,
-              {.minimumIds = {std::begin(kDispMinimumIds), std::end(kDispMinimumIds)},
-               .decimals = IDC_DISP_DECIMALS,
-               .length = IDC_DISP_LENGTH,
-               .rotation = IDC_ROTATION_FACTOR}),
-      m_page4(IDD_STRESS_PAGE, kPlaneStressBoxes,
-              {.minimumIds = {std::begin(kStressMinimumIds), std::end(kStressMinimumIds)},
-               .decimals = IDC_STRESS_DECIMALS,
-               .length = IDC_STRESS_LENGTH,
-               .typeA = IDC_TYPE_A}),
-      m_page5(IDD_REACTION_PAGE, kPlaneReactionBoxes,
-              {.minimumIds = {std::begin(kReactionMinimumIds), std::end(kReactionMinimumIds)},
-               .decimals = IDC_REACTION_DECIMALS,
-               .typeA = IDC_TYPE_A,
-               .offset = IDC_REACTION_OFFSET,
-               .offsetSpin = IDC_REACTION_SPIN}),
-      m_page6(IDD_DESIGN_PAGE, kPlaneDesignBoxes)
+namespace {
+
+const DetailSheetPages& PlaneSheetPages()
 {
-    // The page the sheet was last closed on with OK, for this run.
-    static int startPage = 0;
-    RememberActivePageIn(startPage);
-    for (CPropertyPage* page : std::initializer_list<CPropertyPage*>{&m_page1, &m_page2, &m_page3, &m_page4,
-                                                                      &m_page5, &m_page6, &m_page7})
-        AddPage(page);
+    static const DetailSheetPages pages{
+        .frameTemplate = IDD_FRAME_PAGE,
+        .frameBoxes = kPlaneFrameBoxes,
+        .dimOffsets = {IDC_DIM_X, IDC_DIM_Z},
+        .dimSpins = {IDC_SPIN_X, IDC_SPIN_Z},
+        .loadTemplate = IDD_LOAD_PAGE,
+        .loadBoxes = kPlaneLoadBoxes,
+        .loadScales = {IDC_POINT_LOAD_SCALE, IDC_LINE_LOAD_SCALE, IDC_FORCED_DISP_SCALE, IDC_SLAB_LOAD_LENGTH},
+        .dispTemplate = IDD_DISP_PAGE,
+        .dispBoxes = kPlaneDispBoxes,
+        .dispFields = {.minimumIds = {std::begin(kDispMinimumIds), std::end(kDispMinimumIds)},
+                       .decimals = IDC_DISP_DECIMALS,
+                       .length = IDC_DISP_LENGTH,
+                       .rotation = IDC_ROTATION_FACTOR},
+        .stressTemplate = IDD_STRESS_PAGE,
+        .stressBoxes = kPlaneStressBoxes,
+        .stressFields = {.minimumIds = {std::begin(kStressMinimumIds), std::end(kStressMinimumIds)},
+                         .decimals = IDC_STRESS_DECIMALS,
+                         .length = IDC_STRESS_LENGTH,
+                         .typeA = IDC_TYPE_A},
+        .reactionTemplate = IDD_REACTION_PAGE,
+        .reactionBoxes = kPlaneReactionBoxes,
+        .reactionFields = {.minimumIds = {std::begin(kReactionMinimumIds), std::end(kReactionMinimumIds)},
+                           .decimals = IDC_REACTION_DECIMALS,
+                           .typeA = IDC_TYPE_A,
+                           .offset = IDC_REACTION_OFFSET,
+                           .offsetSpin = IDC_REACTION_SPIN},
+        .designTemplate = IDD_DESIGN_PAGE,
+        .designBoxes = kPlaneDesignBoxes};
+    return pages;
+}
+
+// The page the sheet was last closed on with OK, for this run.
+int s_nPlaneStartPage = 0;
+
+} // namespace
+
+CDetailSheet::CDetailSheet(CWnd* parent)
+    : CDetailSheetBase(strid::kDisplaySettingsCaption, PlaneSheetPages(), s_nPlaneStartPage, parent)
+{
+    AddPage(&m_page7);
 }
 
 void CDetailSheet::FromViewPos(const CViewPos& v)
@@ -270,8 +295,7 @@ void CDetailSheet::ToViewPos(CViewPos& v) const
     v.m_nLength[L::RotationFactor] = m_page3.m_nRotationFactor;
     g[CViewPos::StressGroup] = m_page4.ToSettings(g[CViewPos::StressGroup], v.m_dMinStress, kPlaneStressTypeBit);
     v.m_nLength[L::StressLength] = m_page4.m_nLength;
-    g[CViewPos::ReactionGroup] =
-        m_page5.ToSettings(g[CViewPos::ReactionGroup], v.m_dMinReact, kPlaneReactionTypeBit);
+    g[CViewPos::ReactionGroup] = m_page5.ToSettings(g[CViewPos::ReactionGroup], v.m_dMinReact, kPlaneReactionTypeBit);
     v.m_nLength[L::ReactionOffset] = m_page5.m_nOffset;
     g[CViewPos::DesignGroup] = m_page6.ToWord(g[CViewPos::DesignGroup]);
     v.m_strDigits = DecimalsString(m_page3.m_nDecimals, m_page4.m_nDecimals, m_page5.m_nDecimals);

@@ -87,7 +87,7 @@ public:
     void DoDataExchange(CDataExchange* pDX) override;
 };
 
-class CDetailSheet : public CPropertySheet {
+class CDetailSheet : public CDetailSheetBase {
 public:
     // The sheet starts on the page it was last closed on with OK in this run.
     explicit CDetailSheet(CWnd* parent = nullptr);
@@ -97,14 +97,8 @@ public:
     // Writes the pages' values back (after OK).
     void ToViewPos(CViewPos& view) const;
 
-    // The pages on the shared page kinds: frame, loads, displacements,
-    // stresses, reactions, design information; the view page.
-    CDetailFramePage m_page1;
-    CDetailLoadPage m_page2;
-    CDetailResultPage m_page3;
-    CDetailResultPage m_page4;
-    CDetailResultPage m_page5;
-    CDetailPage m_page6;
+    // After the shared pages (frame, loads, displacements, stresses,
+    // reactions, design information), the view page.
     CDetailPage7 m_page7;
 };
 

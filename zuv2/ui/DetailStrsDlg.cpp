@@ -23,10 +23,11 @@ void detailstrs::RegisterResources()
     RegisterDialogTemplate(DetailStrsTemplate(IDD_DETAIL_STRESS, IDR_DETAIL_STRESS_MENU, IDC_CASE_LIST));
     RegisterMenu(IDR_DETAIL_STRESS_MENU,
                  {MenuPopup(L"編集", {MenuItem(L"コピー", ID_DETAIL_COPY)}),
-                  MenuPopup(L"表示", {MenuItem(L"軸力図", ID_DETAIL_SHOW_N), MenuItem(L"せん断力図", ID_DETAIL_SHOW_Q),
-                                      MenuItem(L"モーメント図", ID_DETAIL_SHOW_M), MenuSeparator(),
-                                      MenuItem(L"最大応力値", ID_DETAIL_SHOW_MAXIMUM),
-                                      MenuItem(L"最大の位置(x)", ID_DETAIL_SHOW_POSITION)}),
+                  MenuPopup(L"表示",
+                            {MenuItem(L"軸力図", ID_DETAIL_SHOW_N), MenuItem(L"せん断力図", ID_DETAIL_SHOW_Q),
+                             MenuItem(L"モーメント図", ID_DETAIL_SHOW_M), MenuSeparator(),
+                             MenuItem(L"最大応力値", ID_DETAIL_SHOW_MAXIMUM),
+                             MenuItem(L"最大の位置(x)", ID_DETAIL_SHOW_POSITION)}),
                   MenuPopup(L"設定", {MenuItem(L"フォント", ID_DETAIL_FONT)}), MenuItem(L"ヘルプ", ID_HELP)});
 }
 
@@ -62,7 +63,7 @@ void detailstrs::DrawDiagrams(CDC& dc, ModelContext& model, const CDetailStrs& d
     }
     ChoiceList names;
     LoadResStringList(strid::kDetailDiagramTitles, names);
-    double SectionForces::* const components[3] = {&SectionForces::N, &SectionForces::Q, &SectionForces::M};
+    double SectionForces::*const components[3] = {&SectionForces::N, &SectionForces::Q, &SectionForces::M};
     for (int c = 0; c < 3; ++c) {
         if (!switches[c])
             continue;
@@ -85,11 +86,10 @@ void detailstrs::DrawDiagrams(CDC& dc, ModelContext& model, const CDetailStrs& d
 
 CDetailStrsDlg::CDetailStrsDlg(CZUV2Doc& doc, CWnd* parent)
     : CDetailStrsCaseWindow(Ids{IDD_DETAIL_STRESS, IDC_CASE_LIST, IDC_DRAWING_AREA, ID_DETAIL_COPY, ID_DETAIL_FONT,
-                            std::vector<UINT>(std::begin(kSwitchCommands), std::end(kSwitchCommands))},
-                        parent),
+                                std::vector<UINT>(std::begin(kSwitchCommands), std::end(kSwitchCommands))},
+                            parent),
       m_doc(doc), m_detail(std::make_unique<CDetailStrs>(-1)), m_font(MakeDefaultFont(80))
-{
-}
+{}
 
 void CDetailStrsDlg::OfferCases()
 {

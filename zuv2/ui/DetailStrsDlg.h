@@ -49,8 +49,8 @@ void RegisterResources();
 // positions with the value labels; the end node numbers on the N band only.
 // The detail's case gives the forces (none: only titles and axes). font:
 // tenths of a point; amplitude: device units of the largest value.
-void DrawDiagrams(CDC& dc, ModelContext& model, const CDetailStrs& detail, const BYTE* switches,
-                  const LOGFONT& font, int amplitude, const CRect& rect);
+void DrawDiagrams(CDC& dc, ModelContext& model, const CDetailStrs& detail, const BYTE* switches, const LOGFONT& font,
+                  int amplitude, const CRect& rect);
 } // namespace detailstrs
 
 class CDetailStrsDlg : public CDetailStrsCaseWindow<CComb> {

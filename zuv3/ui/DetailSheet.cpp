@@ -219,36 +219,51 @@ void CDetailPage7::DoDataExchange(CDataExchange* pDX)
 
 // ---- the sheet ----
 
-CDetailSheet::CDetailSheet(CWnd* parent)
-    : CPropertySheet(LoadResString(strid::kDisplaySettingsCaption).GetString(), parent),
-      m_page1(IDD_FRAME_PAGE, kFrameBoxes, {IDC_DIM_X, IDC_DIM_Y, IDC_DIM_Z},
-              {IDC_SPIN_1, IDC_SPIN_2, IDC_SPIN_3}),
-      m_page2(IDD_LOAD_PAGE, kLoadBoxes,
-              {IDC_POINT_LOAD_SCALE, IDC_LINE_LOAD_SCALE, IDC_FORCED_DISP_SCALE, IDC_SLAB_LOAD_LENGTH}),
-      m_page3(IDD_DISP_PAGE, kDispBoxes,
-              {.minimumIds = {std::begin(kDispMinimumIds), std::end(kDispMinimumIds)},
-               .decimals = IDC_DISP_DECIMALS,
-               .length = IDC_DISP_LENGTH,
-               .rotation = IDC_ROTATION_FACTOR}),
-      m_page4(IDD_STRESS_PAGE, kStressBoxes,
-              {.minimumIds = {std::begin(kStressMinimumIds), std::end(kStressMinimumIds)},
-               .decimals = IDC_STRESS_DECIMALS,
-               .length = IDC_STRESS_LENGTH,
-               .typeA = IDC_TYPE_A}),
-      m_page5(IDD_REACTION_PAGE, kReactionBoxes,
-              {.minimumIds = {std::begin(kReactionMinimumIds), std::end(kReactionMinimumIds)},
-               .decimals = IDC_REACTION_DECIMALS,
-               .typeA = IDC_TYPE_A,
-               .offset = IDC_REACTION_OFFSET,
-               .offsetSpin = IDC_SPIN_1}),
-      m_page6(IDD_DESIGN_PAGE, kDesignBoxes)
+namespace {
+
+const DetailSheetPages& DisplaySheetPages()
 {
-    // The page the sheet was last closed on with OK, for this run.
-    static int startPage = 0;
-    RememberActivePageIn(startPage);
-    for (CPropertyPage* page : std::initializer_list<CPropertyPage*>{&m_page1, &m_page2, &m_page3, &m_page4,
-                                                                      &m_page5, &m_page6, &m_page7})
-        AddPage(page);
+    static const DetailSheetPages pages{
+        .frameTemplate = IDD_FRAME_PAGE,
+        .frameBoxes = kFrameBoxes,
+        .dimOffsets = {IDC_DIM_X, IDC_DIM_Y, IDC_DIM_Z},
+        .dimSpins = {IDC_SPIN_1, IDC_SPIN_2, IDC_SPIN_3},
+        .loadTemplate = IDD_LOAD_PAGE,
+        .loadBoxes = kLoadBoxes,
+        .loadScales = {IDC_POINT_LOAD_SCALE, IDC_LINE_LOAD_SCALE, IDC_FORCED_DISP_SCALE, IDC_SLAB_LOAD_LENGTH},
+        .dispTemplate = IDD_DISP_PAGE,
+        .dispBoxes = kDispBoxes,
+        .dispFields = {.minimumIds = {std::begin(kDispMinimumIds), std::end(kDispMinimumIds)},
+                       .decimals = IDC_DISP_DECIMALS,
+                       .length = IDC_DISP_LENGTH,
+                       .rotation = IDC_ROTATION_FACTOR},
+        .stressTemplate = IDD_STRESS_PAGE,
+        .stressBoxes = kStressBoxes,
+        .stressFields = {.minimumIds = {std::begin(kStressMinimumIds), std::end(kStressMinimumIds)},
+                         .decimals = IDC_STRESS_DECIMALS,
+                         .length = IDC_STRESS_LENGTH,
+                         .typeA = IDC_TYPE_A},
+        .reactionTemplate = IDD_REACTION_PAGE,
+        .reactionBoxes = kReactionBoxes,
+        .reactionFields = {.minimumIds = {std::begin(kReactionMinimumIds), std::end(kReactionMinimumIds)},
+                           .decimals = IDC_REACTION_DECIMALS,
+                           .typeA = IDC_TYPE_A,
+                           .offset = IDC_REACTION_OFFSET,
+                           .offsetSpin = IDC_SPIN_1},
+        .designTemplate = IDD_DESIGN_PAGE,
+        .designBoxes = kDesignBoxes};
+    return pages;
+}
+
+// The page the sheet was last closed on with OK, for this run.
+int s_nDisplaySheetStartPage = 0;
+
+} // namespace
+
+CDetailSheet::CDetailSheet(CWnd* parent)
+    : CDetailSheetBase(strid::kDisplaySettingsCaption, DisplaySheetPages(), s_nDisplaySheetStartPage, parent)
+{
+    AddPage(&m_page7);
 }
 
 void CDetailSheet::FromViewPos(const CViewPos& v)

@@ -76,8 +76,8 @@ TEST_F(PlaneDetailStrsTest, ASimpleBeamShowsItsLargestValuesWhereTheyLie)
     Draw(dc, {kSwitchN, kSwitchQ, kSwitchM, kSwitchMaximum, kSwitchPosition}, lc0);
     // wL/2 = 30 kN at the support, wL²/8 = 45 kN·m at mid-span; no axial
     // force, so the N band has its title and axis and no curve.
-    EXPECT_EQ(Titles(dc), (std::vector<CString>{L"【Ｎ図】 max=0.00 x=0", L"【Ｑ図】max=30.00 x=0",
-                                                 L"【Ｍ図】max=45.00 x=300"}));
+    EXPECT_EQ(Titles(dc),
+              (std::vector<CString>{L"【Ｎ図】 max=0.00 x=0", L"【Ｑ図】max=30.00 x=0", L"【Ｍ図】max=45.00 x=300"}));
     EXPECT_EQ(CountLines(dc, kColours[0]), 0);
     // Three equal bands of 200 with the axes in their middles, from the
     // margin of 40 to the width less 40, each title 0.4 band below its axis.
@@ -221,9 +221,8 @@ TEST_F(PlaneDetailStrsDialogTest, SwitchesHideTheDiagramsOneByOneWithTheirChecks
         ASSERT_NE(all, nullptr);
         EXPECT_EQ(Titles(*all).size(), 3u);
         EXPECT_NE(FindText(*all, L"6"), nullptr);
-        const std::vector<CString> left[3] = {{L"【Ｑ図】max=30.00 x=0", L"【Ｍ図】max=45.00 x=300"},
-                                              {L"【Ｍ図】max=45.00 x=300"},
-                                              {}};
+        const std::vector<CString> left[3] = {
+            {L"【Ｑ図】max=30.00 x=0", L"【Ｍ図】max=45.00 x=300"}, {L"【Ｍ図】max=45.00 x=300"}, {}};
         for (int i = 0; i < kSwitchCount; ++i) {
             CMenu* view = ui.OpenMenu(dlg, 1);
             ASSERT_NE(view, nullptr);

@@ -59,8 +59,7 @@ TEST_F(PlaneDisplaySheetTest, OKStoresThePagesAsTheyShowThem)
         std::function<void(SheetDriver&)> script;
         std::function<void(const CViewPos&)> check;
     } cases[] = {
-        {"the origin's X is shown negated and typed 400 is stored -400",
-         [](CViewPos&) {},
+        {"the origin's X is shown negated and typed 400 is stored -400", [](CViewPos&) {},
          [](SheetDriver& s) {
              s.SelectPage(kViewPage);
              EXPECT_EQ(s.Text(IDC_ORIGIN_X), CString(L"400"));
@@ -70,16 +69,14 @@ TEST_F(PlaneDisplaySheetTest, OKStoresThePagesAsTheyShowThem)
              s.PressOK();
          },
          [](const CViewPos& v) { EXPECT_EQ(v.m_ptOrigin, CPoint(250, 900)); }},
-        {"typed 400",
-         [](CViewPos& v) { v.m_ptOrigin = CPoint(0, 0); },
+        {"typed 400", [](CViewPos& v) { v.m_ptOrigin = CPoint(0, 0); },
          [](SheetDriver& s) {
              s.SelectPage(kViewPage);
              s.Type(IDC_ORIGIN_X, L"400");
              s.PressOK();
          },
          [](const CViewPos& v) { EXPECT_EQ(v.m_ptOrigin.x, -400); }},
-        {"the digit string keeps the three decimals and six 2s",
-         [](CViewPos& v) { v.m_strDigits = L"532999999"; },
+        {"the digit string keeps the three decimals and six 2s", [](CViewPos& v) { v.m_strDigits = L"532999999"; },
          [](SheetDriver& s) {
              s.SelectPage(kDispPage);
              EXPECT_EQ(s.Selection(IDC_DISP_DECIMALS), 5);
@@ -98,20 +95,18 @@ TEST_F(PlaneDisplaySheetTest, OKStoresThePagesAsTheyShowThem)
          },
          [](SheetDriver& s) { s.PressOK(); },
          [](const CViewPos& v) {
-             EXPECT_EQ(v.m_nGroup[CViewPos::FrameGroup], 0x13FFF);   // 0 to 13, 16
-             EXPECT_EQ(v.m_nGroup[CViewPos::LoadGroup], 0x74F);     // 0 to 3, 6, 8 to 10
+             EXPECT_EQ(v.m_nGroup[CViewPos::FrameGroup], 0x13FFF); // 0 to 13, 16
+             EXPECT_EQ(v.m_nGroup[CViewPos::LoadGroup], 0x74F);    // 0 to 3, 6, 8 to 10
              EXPECT_EQ(v.m_nGroup[CViewPos::DispGroup], 0xF);
-             EXPECT_EQ(v.m_nGroup[CViewPos::StressGroup], 0x2F8F);  // 0 to 3, 7 to 11, 13
-             EXPECT_EQ(v.m_nGroup[CViewPos::ReactionGroup], 0x8F);  // 0 to 3, 7
+             EXPECT_EQ(v.m_nGroup[CViewPos::StressGroup], 0x2F8F); // 0 to 3, 7 to 11, 13
+             EXPECT_EQ(v.m_nGroup[CViewPos::ReactionGroup], 0x8F); // 0 to 3, 7
              EXPECT_EQ(v.m_nGroup[CViewPos::DesignGroup], 0x3FF);
              EXPECT_EQ(v.m_nGroup[6], 0x7FFFFFFF) << "the words no page has stay";
          }},
-        {"a clear bit 0 stays clear",
-         [](CViewPos& v) { v.m_nGroup[CViewPos::StressGroup] = 0x7FFFFFFE; },
+        {"a clear bit 0 stays clear", [](CViewPos& v) { v.m_nGroup[CViewPos::StressGroup] = 0x7FFFFFFE; },
          [](SheetDriver& s) { s.PressOK(); },
          [](const CViewPos& v) { EXPECT_EQ(v.m_nGroup[CViewPos::StressGroup], 0x2F8E); }},
-        {"each box of the frame page is its bit",
-         [](CViewPos& v) { v.m_nGroup[CViewPos::FrameGroup] = 1; },
+        {"each box of the frame page is its bit", [](CViewPos& v) { v.m_nGroup[CViewPos::FrameGroup] = 1; },
          [](SheetDriver& s) {
              s.SelectPage(kFramePage);
              for (UINT id : {1063u, 1065u, 1066u, 1072u, 1074u, 1075u})
@@ -121,8 +116,7 @@ TEST_F(PlaneDisplaySheetTest, OKStoresThePagesAsTheyShowThem)
          [](const CViewPos& v) {
              EXPECT_EQ(v.m_nGroup[CViewPos::FrameGroup], 1 | 1 << 3 | 1 << 9 | 1 << 10 | 1 << 11 | 1 << 13 | 1 << 16);
          }},
-        {"negative arrow lengths and smallest values are stored as magnitudes",
-         [](CViewPos&) {},
+        {"negative arrow lengths and smallest values are stored as magnitudes", [](CViewPos&) {},
          [](SheetDriver& s) {
              s.SelectPage(kLoadPage);
              s.Type(IDC_POINT_LOAD_SCALE, L"-10");
@@ -177,8 +171,7 @@ TEST_F(PlaneDisplaySheetTest, OKStoresThePagesAsTheyShowThem)
              EXPECT_EQ(v.m_nGroup[CViewPos::FrameGroup], 1);
              EXPECT_EQ(v.m_nGroup[CViewPos::DesignGroup], 0);
          }},
-        {"lengths, offsets and the rotation factor",
-         [](CViewPos&) {},
+        {"lengths, offsets and the rotation factor", [](CViewPos&) {},
          [](SheetDriver& s) {
              s.SelectPage(kFramePage);
              EXPECT_EQ(s.Text(IDC_DIM_X), CString(L"200"));
@@ -220,8 +213,7 @@ TEST_F(PlaneDisplaySheetTest, OKStoresThePagesAsTheyShowThem)
              EXPECT_EQ(v.m_nScale, 250);
              EXPECT_EQ(v.m_nRendering, 1);
          }},
-        {"a name of 50 characters",
-         [](CViewPos&) {},
+        {"a name of 50 characters", [](CViewPos&) {},
          [](SheetDriver& s) {
              s.SelectPage(kViewPage);
              s.Type(IDC_VIEW_NAME, L"12345678901234567890123456789012345678901234567890");
@@ -273,13 +265,20 @@ TEST_F(PlaneDisplaySheetTest, ValuesOutOfRangeKeepThePageOpen)
         const wchar_t* text;
         bool accepted;
     } cases[] = {
-        {kFramePage, IDC_DIM_X, L"29", false},          {kFramePage, IDC_DIM_Z, L"600", true},
-        {kFramePage, IDC_DIM_Z, L"601", false},         {kLoadPage, IDC_LINE_LOAD_SCALE, L"-100000", true},
-        {kDispPage, IDC_DISP_LENGTH, L"301", false},    {kDispPage, IDC_ROTATION_FACTOR, L"301", false},
-        {kDispPage, kDispMinimumIds[0], L"x", false},   {kStressPage, IDC_STRESS_LENGTH, L"-1", false},
-        {kStressPage, IDC_STRESS_LENGTH, L"300", true}, {kReactionPage, IDC_REACTION_OFFSET, L"-1", false},
-        {kReactionPage, IDC_REACTION_OFFSET, L"601", false}, {kViewPage, IDC_SCALE, L"0", false},
-        {kViewPage, IDC_SCALE, L"20000", true},         {kViewPage, IDC_SCALE, L"20001", false},
+        {kFramePage, IDC_DIM_X, L"29", false},
+        {kFramePage, IDC_DIM_Z, L"600", true},
+        {kFramePage, IDC_DIM_Z, L"601", false},
+        {kLoadPage, IDC_LINE_LOAD_SCALE, L"-100000", true},
+        {kDispPage, IDC_DISP_LENGTH, L"301", false},
+        {kDispPage, IDC_ROTATION_FACTOR, L"301", false},
+        {kDispPage, kDispMinimumIds[0], L"x", false},
+        {kStressPage, IDC_STRESS_LENGTH, L"-1", false},
+        {kStressPage, IDC_STRESS_LENGTH, L"300", true},
+        {kReactionPage, IDC_REACTION_OFFSET, L"-1", false},
+        {kReactionPage, IDC_REACTION_OFFSET, L"601", false},
+        {kViewPage, IDC_SCALE, L"0", false},
+        {kViewPage, IDC_SCALE, L"20000", true},
+        {kViewPage, IDC_SCALE, L"20001", false},
     };
     for (const Case& c : cases) {
         CViewPos view;

@@ -70,8 +70,8 @@ TEST_F(QtPlaneSettingsWindows, TheSheetKeepsAFiftyCharacterNameTypedIntoItsField
             KeepPicture(window, ("zuv2-display-settings-" + std::to_string(page + 1)).c_str());
         }
         ASSERT_TRUE(sheet.SetActivePage(6));
-        auto* field = qobject_cast<QLineEdit*>(QtUiBackend::WidgetOf(sheet.GetActivePage()->GetDlgItem(
-            detailsheet::IDC_VIEW_NAME)));
+        auto* field = qobject_cast<QLineEdit*>(
+            QtUiBackend::WidgetOf(sheet.GetActivePage()->GetDlgItem(detailsheet::IDC_VIEW_NAME)));
         ASSERT_NE(field, nullptr);
         field->setFocus();
         field->selectAll();
