@@ -228,3 +228,34 @@ CDetailSheetBase::CDetailSheetBase(UINT captionId, const DetailSheetPages& p, in
          std::initializer_list<CPropertyPage*>{&m_page1, &m_page2, &m_page3, &m_page4, &m_page5, &m_page6})
         AddPage(page);
 }
+
+void CDetailSheetBase::FromSettings(const DetailSheetSettings& s)
+{
+    const int32_t* g = s.groups;
+    m_page1.FromSettings(g[0], &s.lengths[s.dimOffsets]);
+    m_page2.FromSettings(g[1], &s.lengths[s.loadScales]);
+    m_page3.FromSettings(g[2], s.minDisp, *s.digits, 0, 0);
+    m_page3.m_nLength = s.lengths[s.dispLength];
+    m_page3.m_nRotationFactor = s.lengths[s.rotationFactor];
+    m_page4.FromSettings(g[3], s.minStress, *s.digits, 1, s.stressTypeBit);
+    m_page4.m_nLength = s.lengths[s.stressLength];
+    m_page5.FromSettings(g[4], s.minReact, *s.digits, 2, s.reactionTypeBit);
+    m_page5.m_nOffset = s.lengths[s.reactionOffset];
+    m_page6.FromWord(g[5]);
+}
+
+void CDetailSheetBase::ToSettings(const DetailSheetSettings& s) const
+{
+    int32_t* g = s.groups;
+    g[0] = m_page1.ToSettings(g[0], &s.lengths[s.dimOffsets]);
+    g[1] = m_page2.ToSettings(g[1], &s.lengths[s.loadScales]);
+    g[2] = m_page3.ToSettings(g[2], s.minDisp, 0);
+    s.lengths[s.dispLength] = m_page3.m_nLength;
+    s.lengths[s.rotationFactor] = m_page3.m_nRotationFactor;
+    g[3] = m_page4.ToSettings(g[3], s.minStress, s.stressTypeBit);
+    s.lengths[s.stressLength] = m_page4.m_nLength;
+    g[4] = m_page5.ToSettings(g[4], s.minReact, s.reactionTypeBit);
+    s.lengths[s.reactionOffset] = m_page5.m_nOffset;
+    g[5] = m_page6.ToWord(g[5]);
+    *s.digits = DecimalsString(m_page3.m_nDecimals, m_page4.m_nDecimals, m_page5.m_nDecimals);
+}

@@ -161,6 +161,21 @@ struct DetailSheetPages {
     std::vector<CDetailPage::BitBox> designBoxes;
 };
 
+// Where a program's display settings keep what the six shared pages show:
+// the flag words (frame, loads, displacements, stresses, reactions, design
+// information), the lengths with the index of each the pages show, the
+// smallest values, the digit string and the bits of the display types.
+struct DetailSheetSettings {
+    int32_t* groups;
+    int32_t* lengths;
+    int dispLength, stressLength, loadScales, dimOffsets, rotationFactor, reactionOffset;
+    double* minDisp;
+    double* minStress;
+    double* minReact;
+    CString* digits;
+    int stressTypeBit, reactionTypeBit;
+};
+
 // The display settings sheet of either program: the caption of the string
 // id and the six shared pages, to which the program adds its view page; no
 // Apply button. It starts on the page of startPage and stores there the
@@ -168,6 +183,12 @@ struct DetailSheetPages {
 class CDetailSheetBase : public CPropertySheet {
 public:
     CDetailSheetBase(UINT captionId, const DetailSheetPages& pages, int& startPage, CWnd* parent);
+
+    // The six pages from the settings, and back (after OK): bit 0 of every
+    // word kept, the bits no page shows cleared, lengths and smallest values
+    // as magnitudes where the pages say so, the digit string with six 2s.
+    void FromSettings(const DetailSheetSettings& s);
+    void ToSettings(const DetailSheetSettings& s) const;
 
     CDetailFramePage m_page1;
     CDetailLoadPage m_page2;

@@ -13,7 +13,6 @@
 namespace zuv2 {
 
 using namespace detailsheet;
-using detailsheetkit::DecimalsString;
 using detailsheetkit::NegatedInt;
 using detailsheetkit::SheetPage;
 
@@ -260,21 +259,34 @@ CDetailSheet::CDetailSheet(CWnd* parent)
     AddPage(&m_page7);
 }
 
-void CDetailSheet::FromViewPos(const CViewPos& v)
+namespace {
+
+// Where the settings keep what the shared pages show.
+DetailSheetSettings DisplaySheetPartOf(CViewPos& v)
 {
     using L = CViewPos::Length;
-    const int32_t* g = v.m_nGroup;
-    m_page1.FromSettings(g[CViewPos::FrameGroup], &v.m_nLength[L::DimOffsetX]);
-    m_page2.FromSettings(g[CViewPos::LoadGroup], &v.m_nLength[L::PointLoadScale]);
-    m_page3.FromSettings(g[CViewPos::DispGroup], v.m_dMinDisp, v.m_strDigits, 0, 0);
-    m_page3.m_nLength = v.m_nLength[L::DispLength];
-    m_page3.m_nRotationFactor = v.m_nLength[L::RotationFactor];
-    m_page4.FromSettings(g[CViewPos::StressGroup], v.m_dMinStress, v.m_strDigits, 1, kPlaneStressTypeBit);
-    m_page4.m_nLength = v.m_nLength[L::StressLength];
-    m_page5.FromSettings(g[CViewPos::ReactionGroup], v.m_dMinReact, v.m_strDigits, 2, kPlaneReactionTypeBit);
-    m_page5.m_nOffset = v.m_nLength[L::ReactionOffset];
-    m_page6.FromWord(g[CViewPos::DesignGroup]);
+    return {.groups = v.m_nGroup,
+            .lengths = v.m_nLength,
+            .dispLength = L::DispLength,
+            .stressLength = L::StressLength,
+            .loadScales = L::PointLoadScale,
+            .dimOffsets = L::DimOffsetX,
+            .rotationFactor = L::RotationFactor,
+            .reactionOffset = L::ReactionOffset,
+            .minDisp = v.m_dMinDisp,
+            .minStress = v.m_dMinStress,
+            .minReact = v.m_dMinReact,
+            .digits = &v.m_strDigits,
+            .stressTypeBit = kPlaneStressTypeBit,
+            .reactionTypeBit = kPlaneReactionTypeBit};
+}
 
+} // namespace
+
+void CDetailSheet::FromViewPos(const CViewPos& v)
+{
+    CViewPos shown = v;
+    FromSettings(DisplaySheetPartOf(shown));
     m_page7.m_strName = v.m_strName;
     m_page7.m_nOriginX = NegatedInt(v.m_ptOrigin.x);
     m_page7.m_nOriginZ = v.m_ptOrigin.y;
@@ -286,20 +298,7 @@ void CDetailSheet::FromViewPos(const CViewPos& v)
 
 void CDetailSheet::ToViewPos(CViewPos& v) const
 {
-    using L = CViewPos::Length;
-    int32_t* g = v.m_nGroup;
-    g[CViewPos::FrameGroup] = m_page1.ToSettings(g[CViewPos::FrameGroup], &v.m_nLength[L::DimOffsetX]);
-    g[CViewPos::LoadGroup] = m_page2.ToSettings(g[CViewPos::LoadGroup], &v.m_nLength[L::PointLoadScale]);
-    g[CViewPos::DispGroup] = m_page3.ToSettings(g[CViewPos::DispGroup], v.m_dMinDisp, 0);
-    v.m_nLength[L::DispLength] = m_page3.m_nLength;
-    v.m_nLength[L::RotationFactor] = m_page3.m_nRotationFactor;
-    g[CViewPos::StressGroup] = m_page4.ToSettings(g[CViewPos::StressGroup], v.m_dMinStress, kPlaneStressTypeBit);
-    v.m_nLength[L::StressLength] = m_page4.m_nLength;
-    g[CViewPos::ReactionGroup] = m_page5.ToSettings(g[CViewPos::ReactionGroup], v.m_dMinReact, kPlaneReactionTypeBit);
-    v.m_nLength[L::ReactionOffset] = m_page5.m_nOffset;
-    g[CViewPos::DesignGroup] = m_page6.ToWord(g[CViewPos::DesignGroup]);
-    v.m_strDigits = DecimalsString(m_page3.m_nDecimals, m_page4.m_nDecimals, m_page5.m_nDecimals);
-
+    ToSettings(DisplaySheetPartOf(v));
     // The whole name the page accepted (up to 50 characters, as the file
     // keeps it).
     v.SetName(m_page7.m_strName);

@@ -13,7 +13,6 @@
 #include <iterator>
 
 using namespace detailsheet;
-using detailsheetkit::DecimalsString;
 using detailsheetkit::NegatedInt;
 using detailsheetkit::SheetPage;
 
@@ -266,21 +265,34 @@ CDetailSheet::CDetailSheet(CWnd* parent)
     AddPage(&m_page7);
 }
 
-void CDetailSheet::FromViewPos(const CViewPos& v)
+namespace {
+
+// Where the settings keep what the shared pages show.
+DetailSheetSettings DisplaySheetPartOf(CViewPos& v)
 {
     using S = CViewPos::Setting;
-    const int32_t* g = v.m_nGroup;
-    m_page1.FromSettings(g[CViewPos::FrameGroup], &v.m_nSetting[S::DimOffsetX]);
-    m_page2.FromSettings(g[CViewPos::LoadGroup], &v.m_nSetting[S::PointLoadScale]);
-    m_page3.FromSettings(g[CViewPos::DispGroup], v.m_dMinDisp, v.m_strDecimals, 0, 0);
-    m_page3.m_nLength = v.m_nSetting[S::DispLength];
-    m_page3.m_nRotationFactor = v.m_nSetting[S::RotationFactor];
-    m_page4.FromSettings(g[CViewPos::StressGroup], v.m_dMinStress, v.m_strDecimals, 1, kStressTypeBit);
-    m_page4.m_nLength = v.m_nSetting[S::StressLength];
-    m_page5.FromSettings(g[CViewPos::ReactionGroup], v.m_dMinReact, v.m_strDecimals, 2, kReactionTypeBit);
-    m_page5.m_nOffset = v.m_nSetting[S::ReactionOffsetZ];
-    m_page6.FromWord(g[CViewPos::DesignGroup]);
+    return {.groups = v.m_nGroup,
+            .lengths = v.m_nSetting,
+            .dispLength = S::DispLength,
+            .stressLength = S::StressLength,
+            .loadScales = S::PointLoadScale,
+            .dimOffsets = S::DimOffsetX,
+            .rotationFactor = S::RotationFactor,
+            .reactionOffset = S::ReactionOffsetZ,
+            .minDisp = v.m_dMinDisp,
+            .minStress = v.m_dMinStress,
+            .minReact = v.m_dMinReact,
+            .digits = &v.m_strDecimals,
+            .stressTypeBit = kStressTypeBit,
+            .reactionTypeBit = kReactionTypeBit};
+}
 
+} // namespace
+
+void CDetailSheet::FromViewPos(const CViewPos& v)
+{
+    CViewPos shown = v;
+    FromSettings(DisplaySheetPartOf(shown));
     m_page7.m_strName = v.m_strName;
     m_page7.m_strFrame = v.m_strFrame;
     m_page7.m_nOriginX = NegatedInt(v.m_ptOrigin.x);
@@ -295,20 +307,7 @@ void CDetailSheet::FromViewPos(const CViewPos& v)
 
 void CDetailSheet::ToViewPos(CViewPos& v) const
 {
-    using S = CViewPos::Setting;
-    int32_t* g = v.m_nGroup;
-    g[CViewPos::FrameGroup] = m_page1.ToSettings(g[CViewPos::FrameGroup], &v.m_nSetting[S::DimOffsetX]);
-    g[CViewPos::LoadGroup] = m_page2.ToSettings(g[CViewPos::LoadGroup], &v.m_nSetting[S::PointLoadScale]);
-    g[CViewPos::DispGroup] = m_page3.ToSettings(g[CViewPos::DispGroup], v.m_dMinDisp, 0);
-    v.m_nSetting[S::DispLength] = m_page3.m_nLength;
-    v.m_nSetting[S::RotationFactor] = m_page3.m_nRotationFactor;
-    g[CViewPos::StressGroup] = m_page4.ToSettings(g[CViewPos::StressGroup], v.m_dMinStress, kStressTypeBit);
-    v.m_nSetting[S::StressLength] = m_page4.m_nLength;
-    g[CViewPos::ReactionGroup] = m_page5.ToSettings(g[CViewPos::ReactionGroup], v.m_dMinReact, kReactionTypeBit);
-    v.m_nSetting[S::ReactionOffsetZ] = m_page5.m_nOffset;
-    g[CViewPos::DesignGroup] = m_page6.ToWord(g[CViewPos::DesignGroup]);
-    v.m_strDecimals = DecimalsString(m_page3.m_nDecimals, m_page4.m_nDecimals, m_page5.m_nDecimals);
-
+    ToSettings(DisplaySheetPartOf(v));
     v.SetName(m_page7.m_strName);
     v.SetFrameFilter(m_page7.m_strFrame);
     v.m_ptOrigin = CPoint(NegatedInt(m_page7.m_nOriginX), m_page7.m_nOriginY);
