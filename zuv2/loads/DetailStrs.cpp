@@ -100,6 +100,12 @@ void CDetailStrs::BuildPositions(ModelContext& model, int divisions)
     m_Positions.AddDivisions(divisions, L);
 }
 
+void CDetailStrs::SetComb(ModelContext& model, const CComb* comb)
+{
+    m_pComb = comb;
+    CollectWallWeights(model);
+}
+
 void CDetailStrs::Take(const CMLoad& part, int loadNo)
 {
     if (m_pComb && !m_pComb->FindLoad(loadNo))

@@ -38,7 +38,14 @@ public:
     // value of 0 in it gives none.
     CDetailStrs(ModelContext& model, int member, const CComb* comb, const double* first, const double* second,
                 double x);
+    // For the detailed stress window: the member, no case and no positions
+    // yet; BuildPositions without a case then collects every load on it.
+    explicit CDetailStrs(int member) : m_nMember(member) {}
     virtual ~CDetailStrs() = default;
+
+    // Another case for the positions built: the collected loads stay, each
+    // weighted by the case's factor, and the walls' weights follow the case.
+    void SetComb(ModelContext& model, const CComb* comb);
 
     // Rebuilds the positions and the collected loads.
     void BuildPositions(ModelContext& model, int divisions);

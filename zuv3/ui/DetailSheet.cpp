@@ -10,11 +10,11 @@
 #include "zuv3/resources/strings/FrameIds.h"
 #include "zuv3/resources/strings/ViewsIds.h"
 
-#include <climits>
-#include <cmath>
-#include <cstdlib>
+#include <iterator>
 
 using namespace detailsheet;
+using detailsheetkit::NegatedInt;
+using detailsheetkit::SheetPage;
 
 namespace {
 
@@ -38,43 +38,11 @@ const std::vector<CDetailPage::BitBox> kDesignBoxes = {{1115, 1}, {1116, 2}, {11
 constexpr int kStressTypeBit = 9;
 constexpr int kReactionTypeBit = 7;
 
-// The absolute value of a typed number; the most negative integer has none
-// and becomes the largest one.
-int AbsoluteInt(int v) { return v == INT_MIN ? INT_MAX : std::abs(v); }
-int NegatedInt(int v) { return v == INT_MIN ? INT_MAX : -v; }
-
-// The decimals of a digit string character: its code with the top bit of the
-// byte cleared, minus the code of "0".
-int DecimalsOf(const CString& digits, int i)
-{
-    const int c = i < digits.GetLength() ? static_cast<int>(digits[i]) : 0;
-    return (c & 0x7F) - '0';
-}
-
-void FillDecimalsCombo(CDialog& page, UINT id)
-{
-    if (auto* combo = page.GetDlgItemAs<CComboBox>(id))
-        for (int d = 0; d <= 9; ++d)
-            combo->AddString(CString::Formatted(L"%i", d));
-}
-
 // ---- templates ----
 
 const CSize kPageSize = CSize(260, 200);
 
 
-
-// Rows of a value check box, a smallest-value field and its label.
-void MinimumRows(std::vector<ControlTemplate>& c, const std::vector<CDetailPage::BitBox>& boxes,
-                 const wchar_t* const* texts, const UINT* minimumIds, int y)
-{
-    c.push_back(Label(L"表示する最小値", 130, y - 12, 80));
-    for (size_t i = 0; i < boxes.size(); ++i) {
-        const int row = y + static_cast<int>(i) * 16;
-        c.push_back(Check(boxes[i].id, texts[i], 8, row, 110));
-        c.push_back(Field(minimumIds[i], 130, row - 1, 60));
-    }
-}
 
 void RegisterPages()
 {
@@ -98,7 +66,7 @@ void RegisterPages()
         }
         c.push_back(Control(CK::PushButton, IDC_SHOW_ALL, L"全て表示", 8, 176, 56, 14, WS_TABSTOP));
         c.push_back(Control(CK::PushButton, IDC_INVERT, L"反　転", 70, 176, 56, 14, WS_TABSTOP));
-        RegisterDialogTemplate(Page(IDD_FRAME_PAGE, L"架構図", kPageSize, std::move(c)));
+        RegisterDialogTemplate(SheetPage(IDD_FRAME_PAGE, L"架構図", kPageSize, std::move(c)));
     }
     {
         static const wchar_t* const texts[10] = {L"節点荷重値", L"部材荷重値", L"強制変位値", L"床荷重値",
@@ -121,13 +89,13 @@ void RegisterPages()
             c.push_back(Label(scales[i][1], 104, y + 1, 60));
         }
         c.push_back(Label(L"※集中荷重・強制変位は０とすると\n　全て 1 cm となります", 168, 140, 88, 30));
-        RegisterDialogTemplate(Page(IDD_LOAD_PAGE, L"荷重図", kPageSize, std::move(c)));
+        RegisterDialogTemplate(SheetPage(IDD_LOAD_PAGE, L"荷重図", kPageSize, std::move(c)));
     }
     {
         static const wchar_t* const texts[6] = {L"δX－変位値", L"δY－変位値", L"δZ－変位値",
                                                 L"θX－回転角", L"θY－回転角", L"θZ－回転角"};
         std::vector<ControlTemplate> c;
-        MinimumRows(c, kDispBoxes, texts, kDispMinimumIds, 18);
+        CDetailPage::MinimumRows(c, kDispBoxes, texts, kDispMinimumIds, 18);
         c.push_back(Label(L"小数点以下桁数", 8, 118, 70));
         c.push_back(List(IDC_DISP_DECIMALS, 90, 116));
         c.push_back(Label(L"最大変位値の画面での長さ", 8, 136, 100));
@@ -136,13 +104,13 @@ void RegisterPages()
         c.push_back(Label(L"変位図の回転角の表示倍率", 8, 154, 100));
         c.push_back(Field(IDC_ROTATION_FACTOR, 110, 152));
         c.push_back(Label(L"０だと直線表示", 154, 154, 70));
-        RegisterDialogTemplate(Page(IDD_DISP_PAGE, L"変位図", kPageSize, std::move(c)));
+        RegisterDialogTemplate(SheetPage(IDD_DISP_PAGE, L"変位図", kPageSize, std::move(c)));
     }
     {
         static const wchar_t* const values[3] = {L"軸力値", L"せん断力値", L"曲げモーメント値"};
         std::vector<ControlTemplate> c;
         const std::vector<CDetailPage::BitBox> valueBoxes(kStressBoxes.begin(), kStressBoxes.begin() + 3);
-        MinimumRows(c, valueBoxes, values, kStressMinimumIds, 18);
+        CDetailPage::MinimumRows(c, valueBoxes, values, kStressMinimumIds, 18);
         c.push_back(Check(1097, L"両端ピン部材は軸力のみ表示", 8, 70, 200));
         c.push_back(Check(1098, L"柱の中央Mを表示", 8, 84, 200));
         c.push_back(Check(1099, L"詳細応力図を表示する", 8, 98, 200));
@@ -156,13 +124,13 @@ void RegisterPages()
         c.push_back(Label(L"最大応力値の画面での長さ", 8, 170, 100));
         c.push_back(Field(IDC_STRESS_LENGTH, 110, 168));
         c.push_back(Label(L"0.1mm", 154, 170, 30));
-        RegisterDialogTemplate(Page(IDD_STRESS_PAGE, L"応力図", kPageSize, std::move(c)));
+        RegisterDialogTemplate(SheetPage(IDD_STRESS_PAGE, L"応力図", kPageSize, std::move(c)));
     }
     {
         static const wchar_t* const texts[6] = {L"PX－反力値", L"PY－反力値", L"PZ－反力値",
                                                 L"MX－反力値", L"MY－反力値", L"MZ－反力値"};
         std::vector<ControlTemplate> c;
-        MinimumRows(c, kReactionBoxes, texts, kReactionMinimumIds, 18);
+        CDetailPage::MinimumRows(c, kReactionBoxes, texts, kReactionMinimumIds, 18);
         c.push_back(Control(CK::GroupBox, 0xFFFF, L"表示タイプ", 8, 114, 90, 26));
         c.push_back(Control(CK::RadioButton, IDC_TYPE_A, L"A", 16, 125, 30, 10, WS_GROUP | WS_TABSTOP));
         c.push_back(Control(CK::RadioButton, IDC_TYPE_B, L"B", 56, 125, 30, 10));
@@ -172,7 +140,7 @@ void RegisterPages()
         c.push_back(Field(IDC_REACTION_OFFSET, 80, 150));
         c.push_back(Spin(IDC_SPIN_1, 120, 150));
         c.push_back(Label(L"0.1mm", 134, 152, 30));
-        RegisterDialogTemplate(Page(IDD_REACTION_PAGE, L"反力図", kPageSize, std::move(c)));
+        RegisterDialogTemplate(SheetPage(IDD_REACTION_PAGE, L"反力図", kPageSize, std::move(c)));
     }
     {
         static const wchar_t* const texts[9] = {
@@ -184,7 +152,7 @@ void RegisterPages()
             c.push_back(Check(kDesignBoxes[i].id, texts[i], 8, 6 + static_cast<int>(i) * 14, 200));
         c.push_back(Control(CK::PushButton, IDC_SHOW_ALL, L"全て表示", 8, 140, 56, 14, WS_TABSTOP));
         c.push_back(Control(CK::PushButton, IDC_INVERT, L"反　転", 70, 140, 56, 14, WS_TABSTOP));
-        RegisterDialogTemplate(Page(IDD_DESIGN_PAGE, L"断面検定", kPageSize, std::move(c)));
+        RegisterDialogTemplate(SheetPage(IDD_DESIGN_PAGE, L"断面検定", kPageSize, std::move(c)));
     }
     {
         std::vector<ControlTemplate> c;
@@ -208,7 +176,7 @@ void RegisterPages()
             c.push_back(Label(kinds[i], x, y, 60));
             c.push_back(List(IDC_STRESS_COLUMN + static_cast<UINT>(i), x, y + 10, 70));
         }
-        RegisterDialogTemplate(Page(IDD_VIEW_PAGE, L"画面設定", kPageSize, std::move(c)));
+        RegisterDialogTemplate(SheetPage(IDD_VIEW_PAGE, L"画面設定", kPageSize, std::move(c)));
     }
 }
 
@@ -217,154 +185,6 @@ void RegisterPages()
 void detailsheet::RegisterTemplates() { RegisterPages(); }
 
 // ---- pages ----
-
-CDetailPage::CDetailPage(UINT templateId, std::vector<BitBox> boxes)
-    : CPropertyPage(templateId), m_checks(boxes.size(), 0), m_boxes(std::move(boxes))
-{
-}
-
-void CDetailPage::FromWord(int32_t word)
-{
-    for (size_t i = 0; i < m_boxes.size(); ++i)
-        m_checks[i] = (word >> m_boxes[i].bit) & 1;
-}
-
-int32_t CDetailPage::ToWord(int32_t word) const
-{
-    int32_t result = word & 1;
-    for (size_t i = 0; i < m_boxes.size(); ++i)
-        if (m_checks[i])
-            result |= int32_t{1} << m_boxes[i].bit;
-    return result;
-}
-
-void CDetailPage::DoDataExchange(CDataExchange* pDX)
-{
-    CPropertyPage::DoDataExchange(pDX);
-    for (size_t i = 0; i < m_boxes.size(); ++i)
-        DDX_Check(pDX, m_boxes[i].id, m_checks[i]);
-}
-
-void CDetailPage::CheckAllBoxes()
-{
-    for (const BitBox& b : m_boxes)
-        if (auto* box = GetDlgItemAs<CButton>(b.id))
-            box->SetCheck(1);
-}
-
-void CDetailPage::InvertBoxes()
-{
-    for (const BitBox& b : m_boxes)
-        if (auto* box = GetDlgItemAs<CButton>(b.id))
-            box->SetCheck(box->GetCheck() ? 0 : 1);
-}
-
-CDetailPage1::CDetailPage1() : CDetailPage(IDD_FRAME_PAGE, kFrameBoxes) {}
-
-void CDetailPage1::DeclareCommands(CommandMap& map)
-{
-    CDetailPage::DeclareCommands(map);
-    map.On(IDC_SHOW_ALL, [this] { OnShowAll(); });
-    map.On(IDC_INVERT, [this] { OnInvert(); });
-}
-
-BOOL CDetailPage1::OnInitDialog()
-{
-    for (UINT spin : {IDC_SPIN_1, IDC_SPIN_2, IDC_SPIN_3})
-        SetSpinRange(*this, spin, 30, 600);
-    return CDetailPage::OnInitDialog();
-}
-
-void CDetailPage1::DoDataExchange(CDataExchange* pDX)
-{
-    CDetailPage::DoDataExchange(pDX);
-    const UINT ids[3] = {IDC_DIM_X, IDC_DIM_Y, IDC_DIM_Z};
-    for (int i = 0; i < 3; ++i) {
-        DDX_Text(pDX, ids[i], m_nDimOffset[i]);
-        DDV_MinMaxInt(pDX, m_nDimOffset[i], 30, 600);
-    }
-}
-
-CDetailPage2::CDetailPage2() : CDetailPage(IDD_LOAD_PAGE, kLoadBoxes) {}
-
-void CDetailPage2::DoDataExchange(CDataExchange* pDX)
-{
-    CDetailPage::DoDataExchange(pDX);
-    const UINT ids[4] = {IDC_POINT_LOAD_SCALE, IDC_LINE_LOAD_SCALE, IDC_FORCED_DISP_SCALE, IDC_SLAB_LOAD_LENGTH};
-    for (int i = 0; i < 4; ++i)
-        DDX_Text(pDX, ids[i], m_nScale[i]);
-}
-
-CDetailPage3::CDetailPage3() : CDetailPage(IDD_DISP_PAGE, kDispBoxes) {}
-
-BOOL CDetailPage3::OnInitDialog()
-{
-    FillDecimalsCombo(*this, IDC_DISP_DECIMALS);
-    return CDetailPage::OnInitDialog();
-}
-
-void CDetailPage3::DoDataExchange(CDataExchange* pDX)
-{
-    CDetailPage::DoDataExchange(pDX);
-    for (int i = 0; i < 6; ++i)
-        DDX_Text(pDX, kDispMinimumIds[i], m_dMinimum[i]);
-    DDX_CBIndex(pDX, IDC_DISP_DECIMALS, m_nDecimals);
-    DDV_MinMaxInt(pDX, m_nDecimals, 0, 9);
-    DDX_Text(pDX, IDC_DISP_LENGTH, m_nLength);
-    DDV_MinMaxInt(pDX, m_nLength, 0, 300);
-    DDX_Text(pDX, IDC_ROTATION_FACTOR, m_nRotationFactor);
-    DDV_MinMaxInt(pDX, m_nRotationFactor, 0, 300);
-}
-
-CDetailPage4::CDetailPage4() : CDetailPage(IDD_STRESS_PAGE, kStressBoxes) {}
-
-BOOL CDetailPage4::OnInitDialog()
-{
-    FillDecimalsCombo(*this, IDC_STRESS_DECIMALS);
-    return CDetailPage::OnInitDialog();
-}
-
-void CDetailPage4::DoDataExchange(CDataExchange* pDX)
-{
-    CDetailPage::DoDataExchange(pDX);
-    for (int i = 0; i < 3; ++i)
-        DDX_Text(pDX, kStressMinimumIds[i], m_dMinimum[i]);
-    DDX_Radio(pDX, IDC_TYPE_A, m_nType);
-    DDX_CBIndex(pDX, IDC_STRESS_DECIMALS, m_nDecimals);
-    DDV_MinMaxInt(pDX, m_nDecimals, 0, 9);
-    DDX_Text(pDX, IDC_STRESS_LENGTH, m_nLength);
-    DDV_MinMaxInt(pDX, m_nLength, 0, 300);
-}
-
-CDetailPage5::CDetailPage5() : CDetailPage(IDD_REACTION_PAGE, kReactionBoxes) {}
-
-BOOL CDetailPage5::OnInitDialog()
-{
-    FillDecimalsCombo(*this, IDC_REACTION_DECIMALS);
-    SetSpinRange(*this, IDC_SPIN_1, 0, 600);
-    return CDetailPage::OnInitDialog();
-}
-
-void CDetailPage5::DoDataExchange(CDataExchange* pDX)
-{
-    CDetailPage::DoDataExchange(pDX);
-    for (int i = 0; i < 6; ++i)
-        DDX_Text(pDX, kReactionMinimumIds[i], m_dMinimum[i]);
-    DDX_Radio(pDX, IDC_TYPE_A, m_nType);
-    DDX_CBIndex(pDX, IDC_REACTION_DECIMALS, m_nDecimals);
-    DDV_MinMaxInt(pDX, m_nDecimals, 0, 9);
-    DDX_Text(pDX, IDC_REACTION_OFFSET, m_nOffset);
-    DDV_MinMaxInt(pDX, m_nOffset, 0, 600);
-}
-
-CDetailPage6::CDetailPage6() : CDetailPage(IDD_DESIGN_PAGE, kDesignBoxes) {}
-
-void CDetailPage6::DeclareCommands(CommandMap& map)
-{
-    CDetailPage::DeclareCommands(map);
-    map.On(IDC_SHOW_ALL, [this] { OnShowAll(); });
-    map.On(IDC_INVERT, [this] { OnInvert(); });
-}
 
 CDetailPage7::CDetailPage7() : CPropertyPage(IDD_VIEW_PAGE) {}
 
@@ -398,53 +218,81 @@ void CDetailPage7::DoDataExchange(CDataExchange* pDX)
 
 // ---- the sheet ----
 
-CDetailSheet::CDetailSheet(CWnd* parent)
-    : CPropertySheet(LoadResString(strid::kDisplaySettingsCaption).GetString(), parent)
+namespace {
+
+const DetailSheetPages& DisplaySheetPages()
 {
-    // The page the sheet was last closed on with OK, for this run.
-    static int startPage = 0;
-    RememberActivePageIn(startPage);
-    for (CPropertyPage* page : std::initializer_list<CPropertyPage*>{&m_page1, &m_page2, &m_page3, &m_page4,
-                                                                      &m_page5, &m_page6, &m_page7})
-        AddPage(page);
+    static const DetailSheetPages pages{
+        .frameTemplate = IDD_FRAME_PAGE,
+        .frameBoxes = kFrameBoxes,
+        .dimOffsets = {IDC_DIM_X, IDC_DIM_Y, IDC_DIM_Z},
+        .dimSpins = {IDC_SPIN_1, IDC_SPIN_2, IDC_SPIN_3},
+        .loadTemplate = IDD_LOAD_PAGE,
+        .loadBoxes = kLoadBoxes,
+        .loadScales = {IDC_POINT_LOAD_SCALE, IDC_LINE_LOAD_SCALE, IDC_FORCED_DISP_SCALE, IDC_SLAB_LOAD_LENGTH},
+        .dispTemplate = IDD_DISP_PAGE,
+        .dispBoxes = kDispBoxes,
+        .dispFields = {.minimumIds = {std::begin(kDispMinimumIds), std::end(kDispMinimumIds)},
+                       .decimals = IDC_DISP_DECIMALS,
+                       .length = IDC_DISP_LENGTH,
+                       .rotation = IDC_ROTATION_FACTOR},
+        .stressTemplate = IDD_STRESS_PAGE,
+        .stressBoxes = kStressBoxes,
+        .stressFields = {.minimumIds = {std::begin(kStressMinimumIds), std::end(kStressMinimumIds)},
+                         .decimals = IDC_STRESS_DECIMALS,
+                         .length = IDC_STRESS_LENGTH,
+                         .typeA = IDC_TYPE_A},
+        .reactionTemplate = IDD_REACTION_PAGE,
+        .reactionBoxes = kReactionBoxes,
+        .reactionFields = {.minimumIds = {std::begin(kReactionMinimumIds), std::end(kReactionMinimumIds)},
+                           .decimals = IDC_REACTION_DECIMALS,
+                           .typeA = IDC_TYPE_A,
+                           .offset = IDC_REACTION_OFFSET,
+                           .offsetSpin = IDC_SPIN_1},
+        .designTemplate = IDD_DESIGN_PAGE,
+        .designBoxes = kDesignBoxes};
+    return pages;
 }
+
+// The page the sheet was last closed on with OK, for this run.
+int s_nDisplaySheetStartPage = 0;
+
+} // namespace
+
+CDetailSheet::CDetailSheet(CWnd* parent)
+    : CDetailSheetBase(strid::kDisplaySettingsCaption, DisplaySheetPages(), s_nDisplaySheetStartPage, parent)
+{
+    AddPage(&m_page7);
+}
+
+namespace {
+
+// Where the settings keep what the shared pages show.
+DetailSheetSettings DisplaySheetPartOf(CViewPos& v)
+{
+    using S = CViewPos::Setting;
+    return {.groups = v.m_nGroup,
+            .lengths = v.m_nSetting,
+            .dispLength = S::DispLength,
+            .stressLength = S::StressLength,
+            .loadScales = S::PointLoadScale,
+            .dimOffsets = S::DimOffsetX,
+            .rotationFactor = S::RotationFactor,
+            .reactionOffset = S::ReactionOffsetZ,
+            .minDisp = v.m_dMinDisp,
+            .minStress = v.m_dMinStress,
+            .minReact = v.m_dMinReact,
+            .digits = &v.m_strDecimals,
+            .stressTypeBit = kStressTypeBit,
+            .reactionTypeBit = kReactionTypeBit};
+}
+
+} // namespace
 
 void CDetailSheet::FromViewPos(const CViewPos& v)
 {
-    using S = CViewPos::Setting;
-    m_page1.FromWord(v.m_nGroup[CViewPos::FrameGroup]);
-    for (int i = 0; i < 3; ++i)
-        m_page1.m_nDimOffset[i] = v.m_nSetting[S::DimOffsetX + i];
-
-    m_page2.FromWord(v.m_nGroup[CViewPos::LoadGroup]);
-    for (int i = 0; i < 4; ++i)
-        m_page2.m_nScale[i] = v.m_nSetting[S::PointLoadScale + i];
-
-    m_page3.FromWord(v.m_nGroup[CViewPos::DispGroup]);
-    for (int i = 0; i < 6; ++i)
-        m_page3.m_dMinimum[i] = v.m_dMinDisp[i];
-    m_page3.m_nDecimals = DecimalsOf(v.m_strDecimals, 0);
-    m_page3.m_nLength = v.m_nSetting[S::DispLength];
-    m_page3.m_nRotationFactor = v.m_nSetting[S::RotationFactor];
-
-    const int32_t stress = v.m_nGroup[CViewPos::StressGroup];
-    m_page4.FromWord(stress);
-    for (int i = 0; i < 3; ++i)
-        m_page4.m_dMinimum[i] = v.m_dMinStress[i];
-    m_page4.m_nType = (stress >> kStressTypeBit) & 1;
-    m_page4.m_nDecimals = DecimalsOf(v.m_strDecimals, 1);
-    m_page4.m_nLength = v.m_nSetting[S::StressLength];
-
-    const int32_t reaction = v.m_nGroup[CViewPos::ReactionGroup];
-    m_page5.FromWord(reaction);
-    for (int i = 0; i < 6; ++i)
-        m_page5.m_dMinimum[i] = v.m_dMinReact[i];
-    m_page5.m_nType = (reaction >> kReactionTypeBit) & 1;
-    m_page5.m_nDecimals = DecimalsOf(v.m_strDecimals, 2);
-    m_page5.m_nOffset = v.m_nSetting[S::ReactionOffsetZ];
-
-    m_page6.FromWord(v.m_nGroup[CViewPos::DesignGroup]);
-
+    CViewPos shown = v;
+    FromSettings(DisplaySheetPartOf(shown));
     m_page7.m_strName = v.m_strName;
     m_page7.m_strFrame = v.m_strFrame;
     m_page7.m_nOriginX = NegatedInt(v.m_ptOrigin.x);
@@ -459,37 +307,7 @@ void CDetailSheet::FromViewPos(const CViewPos& v)
 
 void CDetailSheet::ToViewPos(CViewPos& v) const
 {
-    using S = CViewPos::Setting;
-    int32_t* g = v.m_nGroup;
-    g[CViewPos::FrameGroup] = m_page1.ToWord(g[CViewPos::FrameGroup]);
-    for (int i = 0; i < 3; ++i)
-        v.m_nSetting[S::DimOffsetX + i] = m_page1.m_nDimOffset[i];
-
-    g[CViewPos::LoadGroup] = m_page2.ToWord(g[CViewPos::LoadGroup]);
-    for (int i = 0; i < 4; ++i)
-        v.m_nSetting[S::PointLoadScale + i] = AbsoluteInt(m_page2.m_nScale[i]);
-
-    g[CViewPos::DispGroup] = m_page3.ToWord(g[CViewPos::DispGroup]);
-    for (int i = 0; i < 6; ++i)
-        v.m_dMinDisp[i] = std::fabs(m_page3.m_dMinimum[i]);
-    v.m_nSetting[S::DispLength] = m_page3.m_nLength;
-    v.m_nSetting[S::RotationFactor] = m_page3.m_nRotationFactor;
-
-    g[CViewPos::StressGroup] = m_page4.ToWord(g[CViewPos::StressGroup]) | (m_page4.m_nType ? 1 << kStressTypeBit : 0);
-    for (int i = 0; i < 3; ++i)
-        v.m_dMinStress[i] = std::fabs(m_page4.m_dMinimum[i]);
-    v.m_nSetting[S::StressLength] = m_page4.m_nLength;
-
-    g[CViewPos::ReactionGroup] =
-        m_page5.ToWord(g[CViewPos::ReactionGroup]) | (m_page5.m_nType ? 1 << kReactionTypeBit : 0);
-    for (int i = 0; i < 6; ++i)
-        v.m_dMinReact[i] = std::fabs(m_page5.m_dMinimum[i]);
-    v.m_nSetting[S::ReactionOffsetZ] = m_page5.m_nOffset;
-
-    g[CViewPos::DesignGroup] = m_page6.ToWord(g[CViewPos::DesignGroup]);
-
-    v.m_strDecimals = CString::Formatted(L"%i%i%i%i%i%i%i%i%i", m_page3.m_nDecimals, m_page4.m_nDecimals,
-                                         m_page5.m_nDecimals, 2, 2, 2, 2, 2, 2);
+    ToSettings(DisplaySheetPartOf(v));
     v.SetName(m_page7.m_strName);
     v.SetFrameFilter(m_page7.m_strFrame);
     v.m_ptOrigin = CPoint(NegatedInt(m_page7.m_nOriginX), m_page7.m_nOriginY);

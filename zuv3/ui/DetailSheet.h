@@ -12,6 +12,7 @@
 
 #include "framework/ui/PropertySheet.h"
 #include "zuv3/model/ViewPos.h"
+#include "zuv_ui/DetailSheetPages.h"
 
 #include <vector>
 
@@ -28,8 +29,8 @@ enum : UINT {
     IDD_DESIGN_PAGE = 329,
     IDD_VIEW_PAGE = 330,
 
-    IDC_SHOW_ALL = 1043,
-    IDC_INVERT = 1044,
+    IDC_SHOW_ALL = detailsheetkit::IDC_SHOW_ALL,
+    IDC_INVERT = detailsheetkit::IDC_INVERT,
     // page 1: the dimension-line distances X, Y, Z and their spins
     IDC_DIM_X = 1428,
     IDC_DIM_Y = 1430,
@@ -75,97 +76,6 @@ inline constexpr UINT kReactionMinimumIds[6] = {1429, 1432, 1434, 1328, 1330, 13
 void RegisterTemplates();
 } // namespace detailsheet
 
-// A page whose check boxes show bits of one display flag word.
-class CDetailPage : public CPropertyPage {
-public:
-    struct BitBox {
-        UINT id;
-        int bit;
-    };
-    CDetailPage(UINT templateId, std::vector<BitBox> boxes);
-
-    // The checks from the word, and the word from the checks: bit 0 kept,
-    // the page's bits as checked, every other bit cleared.
-    void FromWord(int32_t word);
-    int32_t ToWord(int32_t word) const;
-    const std::vector<BitBox>& Boxes() const { return m_boxes; }
-    std::vector<int> m_checks;
-
-    void DoDataExchange(CDataExchange* pDX) override;
-
-protected:
-    // The buttons "全て表示" and "反　転": they change the boxes only.
-    void CheckAllBoxes();
-    void InvertBoxes();
-
-private:
-    std::vector<BitBox> m_boxes;
-};
-
-class CDetailPage1 : public CDetailPage {
-public:
-    CDetailPage1();
-    int m_nDimOffset[3] = {}; // X, Y, Z (0.1 mm)
-    BOOL OnInitDialog() override;
-    void DoDataExchange(CDataExchange* pDX) override;
-    void OnShowAll() { CheckAllBoxes(); }
-    void OnInvert() { InvertBoxes(); }
-
-protected:
-    void DeclareCommands(CommandMap& map) override;
-};
-
-class CDetailPage2 : public CDetailPage {
-public:
-    CDetailPage2();
-    // Concentrated load, distributed load, forced displacement, slab load.
-    int m_nScale[4] = {};
-    void DoDataExchange(CDataExchange* pDX) override;
-};
-
-class CDetailPage3 : public CDetailPage {
-public:
-    CDetailPage3();
-    double m_dMinimum[6] = {};
-    int m_nDecimals = 0;
-    int m_nLength = 0;
-    int m_nRotationFactor = 0;
-    BOOL OnInitDialog() override;
-    void DoDataExchange(CDataExchange* pDX) override;
-};
-
-class CDetailPage4 : public CDetailPage {
-public:
-    CDetailPage4();
-    double m_dMinimum[3] = {};
-    int m_nDecimals = 0;
-    int m_nLength = 0;
-    int m_nType = 0; // bit 9: 0 type A, 1 type B
-    BOOL OnInitDialog() override;
-    void DoDataExchange(CDataExchange* pDX) override;
-};
-
-class CDetailPage5 : public CDetailPage {
-public:
-    CDetailPage5();
-    double m_dMinimum[6] = {};
-    int m_nDecimals = 0;
-    int m_nType = 0; // bit 7
-    int m_nOffset = 0;
-    BOOL OnInitDialog() override;
-    void DoDataExchange(CDataExchange* pDX) override;
-};
-
-class CDetailPage6 : public CDetailPage {
-public:
-    CDetailPage6();
-    void OnShowAll() { CheckAllBoxes(); }
-    void OnInvert() { InvertBoxes(); }
-
-protected:
-    void DeclareCommands(CommandMap& map) override;
-};
-
 class CDetailPage7 : public CPropertyPage {
 public:
     CDetailPage7();
@@ -182,7 +92,7 @@ public:
     void DoDataExchange(CDataExchange* pDX) override;
 };
 
-class CDetailSheet : public CPropertySheet {
+class CDetailSheet : public CDetailSheetBase {
 public:
     // The sheet starts on the page it was last closed on with OK in this run.
     explicit CDetailSheet(CWnd* parent = nullptr);
@@ -192,12 +102,8 @@ public:
     // Writes the pages' values back (after OK).
     void ToViewPos(CViewPos& view) const;
 
-    CDetailPage1 m_page1;
-    CDetailPage2 m_page2;
-    CDetailPage3 m_page3;
-    CDetailPage4 m_page4;
-    CDetailPage5 m_page5;
-    CDetailPage6 m_page6;
+    // After the shared pages (frame, loads, displacements, stresses,
+    // reactions, design information), the view page.
     CDetailPage7 m_page7;
 };
 

@@ -273,11 +273,7 @@ void OpenDetailStress(CZUV3Doc& doc, CWnd* parent)
     dlg.m_nMember = member;
     // The row of the case the view shows, the first row when it is not
     // offered.
-    const CComb* current = doc.GetComb(doc.m_ViewPos.m_nOutputLoad);
-    dlg.m_nInitialRow = 0;
-    for (size_t row = 0; row < dlg.m_cases.size(); ++row)
-        if (dlg.m_cases[row] == current)
-            dlg.m_nInitialRow = static_cast<int>(row);
+    dlg.StartOnCase(doc.GetComb(doc.m_ViewPos.m_nOutputLoad));
     dlg.DoModal();
 }
 

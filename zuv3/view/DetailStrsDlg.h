@@ -6,15 +6,14 @@
 // area stays empty and the copy puts nothing on the clipboard.
 #pragma once
 
-#include "framework/ui/Dialog.h"
+#include "zuv_ui/DetailStrsWindow.h"
+#include "zuv3/loads/Comb.h"
 #include "zuv3/loads/DetailStrs.h"
 #include "zuv3/view/DetailStrsDrawer.h"
 
 #include <vector>
 
-class CComb;
 class CZUV3Doc;
-class CDetailStrsDlg;
 
 namespace detailstrs {
 enum : UINT {
@@ -42,48 +41,19 @@ inline constexpr UINT kSwitchCommands[DetailStrsDrawer::kSwitchCount] = {
 void RegisterResources();
 } // namespace detailstrs
 
-// The white drawing area of the window.
-class CDetailStrsArea : public CWnd {
-public:
-    explicit CDetailStrsArea(CDetailStrsDlg& owner) : m_owner(owner) {}
-    void OnPaint(CDC* dc) override;
-
-private:
-    CDetailStrsDlg& m_owner;
-};
-
-class CDetailStrsDlg : public CDialog {
+class CDetailStrsDlg : public CDetailStrsCaseWindow<CComb> {
 public:
     explicit CDetailStrsDlg(CZUV3Doc& doc, CWnd* parent = nullptr);
 
-    // Filled by the opener: the offered cases (not owned), the member and
-    // the row selected at the start.
-    std::vector<const CComb*> m_cases;
-    int m_nMember = -1;
-    int m_nInitialRow = 0;
-    BYTE m_bySwitch[DetailStrsDrawer::kSwitchCount] = {1, 1, 1, 1, 1, 1, 1, 1};
-
     const CDetailStrs& Detail() const { return m_detail; }
-    CDetailStrsArea& Area() { return m_area; }
-    // The case of the selected row; null when no row is selected.
-    const CComb* SelectedCase() const;
-    // Draws the diagrams of the selected row's case into the rectangle;
-    // false (nothing drawn) when no row is selected.
-    bool DrawPicture(CDC& dc, const CRect& rect);
-
-    void OnCopy();
-    void OnFont();
-
-    BOOL OnInitDialog() override;
-    void OnSize(UINT type, int cx, int cy) override;
-    BOOL DestroyWindow() override;
 
 protected:
-    void DeclareCommands(CommandMap& map) override;
+    void BuildDetail() override;
+    void DrawCase(CDC& dc, int row, const CRect& rect) override;
+    LOGFONT GetDiagramFont() const override { return m_detail.GetWindowFont(); }
+    void SetDiagramFont(const LOGFONT& font) override { m_detail.SetWindowFont(font); }
 
 private:
-    void Layout(int cx, int cy);
     CZUV3Doc& m_doc;
     CDetailStrs m_detail;
-    CDetailStrsArea m_area;
 };

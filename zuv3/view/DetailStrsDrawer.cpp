@@ -3,6 +3,7 @@
 #include "zuv3/loads/DetailStrs.h"
 #include "zuv3/model/Memb.h"
 #include "zuv3/view/DrawContext.h"
+#include "zuv_view/DetailDiagramStrip.h"
 #include "zuv_view/DrawPrimitives.h"
 #include "zuv3/view/MembDrawer.h"
 #include "zuv3/view/StressDiagram.h"
@@ -130,89 +131,33 @@ void DetailStrsDrawer::DrawDiagrams(CDC& dc, ModelContext& model, const CDetailS
     scales[1] = scales[2] = std::max(maxima[1], maxima[2]);
     scales[4] = scales[5] = std::max(maxima[4], maxima[5]);
 
-    const LOGFONT& windowFont = detail.GetWindowFont();
-    const int R = windowFont.lfHeight / 2;
-    const int h = TruncToInt((rect.bottom - rect.top) / (n + 0.5));
-    const int W = rect.right - rect.left - 2 * R;
-    const double L = detail.GetMemberLength(model);
-    const int amplitude = detail.GetDiagramAmplitude();
-    const wchar_t digit = detail.GetDecimalsDigit();
-    auto bandAxis = [&](int band) { return rect.top - h / 4 + (band + 1) * h; };
-
-    CFont font, turned;
-    font.CreatePointFontIndirect(&windowFont, &dc);
-    LOGFONT turnedFont = windowFont;
-    turnedFont.lfEscapement = turnedFont.lfOrientation = 900;
-    turned.CreatePointFontIndirect(&turnedFont, &dc);
-    const int dpiX = dc.GetDeviceCaps(LOGPIXELSX);
-    CPen axisPen(PS_SOLID, MulDiv(15, dpiX, 720), RGB(0, 0, 0));
-    CFont* oldFont = dc.SelectObject(&font);
-    CPen* oldPen = dc.SelectObject(&axisPen);
-    const int oldMode = dc.SetBkMode(TRANSPARENT);
-    const UINT oldAlign = dc.SetTextAlign(TA_CENTER | TA_TOP);
-
-    // Titles and axes.
+    DetailDiagramStrip strip(detail.GetWindowFont(), detail.GetDiagramAmplitude(), detail.GetDecimalsDigit(),
+                             switches[kSwitchMaximum] != 0, switches[kSwitchPosition] != 0);
+    strip.length = detail.GetMemberLength(model);
+    for (int k = 0; k < count; ++k)
+        strip.positions.push_back(detail.GetPosition(k));
+    const CMemb* memb = model.PeekRecord<CMemb>(detail.GetMember());
+    if (memb) {
+        strip.nodeI = memb->m_nNodeI + 1;
+        strip.nodeJ = memb->m_nNodeJ + 1;
+    }
     ChoiceList names;
     LoadResStringList(strid::kDetailDiagramTitles, names);
-    const CMemb* memb = model.PeekRecord<CMemb>(detail.GetMember());
-    for (int c = 0, band = 0; c < 6; ++c) {
+    for (int c = 0; c < 6; ++c) {
         if (!switches[c])
             continue;
-        const int y = bandAxis(band);
-        CString title = c < static_cast<int>(names.items.size()) ? names.items[static_cast<size_t>(c)] : CString();
-        if (switches[kSwitchMaximum])
-            title += L"max=" + CString::Formatted(FormatWithDecimals(L"%.2f", digit), maxima[c]);
-        if (switches[kSwitchPosition])
-            title += CString::Formatted(L" x=%.0f", maxPositions[c]);
-        dc.TextOut((rect.left + rect.right) / 2, y + TruncToInt(0.4 * h), title);
-        if (band == 0 && memb) {
-            dc.TextOut(rect.left + R, y, CString::Formatted(L"%i", memb->m_nNodeI + 1));
-            dc.TextOut(rect.right - R, y, CString::Formatted(L"%i", memb->m_nNodeJ + 1));
-        }
-        dc.MoveTo(rect.left + R, y);
-        dc.LineTo(rect.right - R, y);
-        ++band;
+        DetailDiagramBand band;
+        band.title = c < static_cast<int>(names.items.size()) ? names.items[static_cast<size_t>(c)] : CString();
+        band.maxPrefix = L"max=";
+        band.colour = kDiagrams[c].colour;
+        band.maximum = maxima[c];
+        band.maxPosition = maxPositions[c];
+        band.scale = scales[c];
+        band.axial = c == kSwitchN;
+        band.nodeNumbers = strip.bands.empty() && memb;
+        for (const SectionForces& f : forces)
+            band.values.push_back(f.*kDiagrams[c].component);
+        strip.bands.push_back(std::move(band));
     }
-
-    // Curves and their value labels.
-    dc.SelectObject(&turned);
-    for (int c = 0, band = 0; c < 6; ++c) {
-        if (!switches[c])
-            continue;
-        const int y = bandAxis(band++);
-        if (!(maxima[c] > 1e-5))
-            continue;
-        CPen pen(PS_SOLID, MulDiv(5, dpiX, 720), kDiagrams[c].colour);
-        dc.SelectObject(&pen);
-        dc.MoveTo(rect.left + R, y);
-        CString last;
-        bool first = true;
-        for (int k = 0; k < count; ++k) {
-            const int p = detail.GetPosition(k);
-            const double x = std::abs(p) / 100.0;
-            const double v = forces[static_cast<size_t>(k)].*kDiagrams[c].component;
-            const CPoint point(rect.left + TruncToInt(R + (L > 0 ? W * x / L : 0.0)),
-                               TruncToInt(y - v / scales[c] * amplitude));
-            dc.LineTo(point);
-            if (p < 0)
-                continue; // an equal-division point bends the curve only
-            CString label = CString::Formatted(FormatWithDecimals(L"%.2f", digit), std::fabs(v));
-            if (c == kSwitchN)
-                label += v >= 0 ? L"C" : L"T";
-            if (first || label != last || k == count - 1) {
-                const UINT align = dc.SetTextAlign(v < 0 ? TA_RIGHT | TA_BOTTOM : TA_LEFT | TA_TOP);
-                dc.TextOut(point.x, point.y, label);
-                dc.SetTextAlign(align);
-            }
-            last = label;
-            first = false;
-        }
-        dc.LineTo(rect.right - R, y);
-        dc.SelectObject(&axisPen);
-    }
-
-    dc.SetTextAlign(oldAlign);
-    dc.SetBkMode(oldMode);
-    dc.SelectObject(oldPen);
-    dc.SelectObject(oldFont);
+    DrawDetailDiagramStrip(dc, strip, rect);
 }
