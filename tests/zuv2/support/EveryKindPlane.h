@@ -22,6 +22,8 @@
 inline void FillEveryPlaneKind(zuv2::CZUV2Doc& doc)
 {
     using namespace zuv2;
+    // A new document is dated today; the stored fixture must not change with the day.
+    doc.m_ZUV.date = L"2026/12/15";
     doc.AddMate(CMate(L"SN400", 0, 1, 235.0));
     doc.AddMate(CMate(L"Fc24", 1, 1, 24.0));
     doc.AddSect(CSect(L"C1", 120.0, 50.0, 9000.0));
