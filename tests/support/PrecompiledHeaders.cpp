@@ -1,0 +1,2 @@
+// Compiles the test programs' precompiled headers once; the test programs
+// reuse them.
