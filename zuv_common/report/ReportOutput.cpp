@@ -54,6 +54,19 @@ int CountOf(const CString& line, const wchar_t* what)
     return n;
 }
 
+// Writes a text count times (nothing when count is 0 or less), many copies
+// at a time: padding a page of up to 999999 lines takes a few thousand
+// writes, not one a line.
+void WriteRepeated(CStdioFile& out, const CString& text, int count)
+{
+    constexpr int kCopiesPerWrite = 256;
+    CString block;
+    for (int k = 0; k < std::min(count, kCopiesPerWrite); ++k)
+        block += text;
+    for (; count > 0; count -= kCopiesPerWrite)
+        out.WriteString(count >= kCopiesPerWrite ? block : block.Left(count * text.GetLength()));
+}
+
 // The printed rows a line of the HTML body takes.
 int RowsOf(const CString& line)
 {
@@ -214,10 +227,7 @@ int PaginateTextReport(const CString& outputPath, const CString& bodyPath, const
         }
         int page = pages.firstPage;
         int j = 0;
-        auto blankLines = [&](int count) {
-            for (int k = 0; k < count; ++k)
-                out.WriteString(L"\n");
-        };
+        auto blankLines = [&](int count) { WriteRepeated(out, L"\n", count); };
         CString line;
         while (in.ReadString(line)) {
             if (j == N) {
@@ -271,10 +281,7 @@ int PaginateHtmlReport(const CString& outputPath, const CString& bodyPath, const
         CString header;
         int headerRows = 0;
         auto write = [&](const CString& text) { out.WriteString(text + L"\n"); };
-        auto fillers = [&](int count) {
-            for (int k = 0; k < count; ++k)
-                out.WriteString(L"<br>\n");
-        };
+        auto fillers = [&](int count) { WriteRepeated(out, L"<br>\n", count); };
         auto footer = [&]() {
             out.WriteString(CString::Formatted(L"<p class = pages>%i%s(%s)</p>\n", page, pageWord, project));
             ++page;

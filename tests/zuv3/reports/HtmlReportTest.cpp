@@ -134,6 +134,14 @@ TEST_F(HtmlPaginationTest, ResultsAndNewTablesStartOnANewPage)
                                     Rows(7, 1), {close}, Fillers(7), {Footer(2)}, tail}));
 }
 
+// A long page is filled with exactly the missing rows, on either side of
+// the number of rows the filling writes at once.
+TEST_F(HtmlPaginationTest, LongPagesAreFilledExactly)
+{
+    for (int N : {257, 258, 259, 1000})
+        EXPECT_EQ(Paginate({L"<p>x</p>"}, N), Join({head, {L"<p>x</p>"}, Fillers(N - 2), {Footer(1)}, tail})) << N;
+}
+
 TEST_F(HtmlReportTest, WholeReportFromTheInstalledTemplate)
 {
     comb->SetName(L"D<1>&");

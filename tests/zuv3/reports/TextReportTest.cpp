@@ -263,6 +263,19 @@ TEST_F(TextPaginationTest, PagesOfNLinesWithNumberedFooters)
     EXPECT_EQ(Paginate({}, 11), empty + Footer(3));
 }
 
+// Long pages are padded with exactly the missing lines, on either side of
+// the number of lines the padding writes at once.
+TEST_F(TextPaginationTest, LongPagesArePaddedExactly)
+{
+    const std::vector<CString> lines = Numbered(3);
+    for (int N : {258, 259, 260, 1000}) {
+        CString blank;
+        for (int i = 3; i < N; ++i)
+            blank += L"\r\n";
+        EXPECT_EQ(Paginate(lines, N), Block(lines, 0, 3) + blank + Footer(1)) << N;
+    }
+}
+
 TEST_F(TextPaginationTest, ResultsStartANewPage)
 {
     std::vector<CString> lines = Numbered(14);
