@@ -233,6 +233,8 @@ void SetPrinterSettings(const PrinterSettings& settings)
     Printer().settings = settings;
 }
 
+void ForgetPrinterSettings() { Printer() = PrinterState(); }
+
 PrintDialogHandler SetPrintDialogHandler(PrintDialogHandler handler) { return PrintSlot().Replace(std::move(handler)); }
 
 CPrintDialog::CPrintDialog(BOOL printSetupOnly, DWORD, CWnd*)

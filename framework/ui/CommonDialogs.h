@@ -128,6 +128,8 @@ CSize PaperSizeTenthsMm(short paperSize);
 // when the system has no printer (the settings are left as they are).
 bool GetPrinterDeviceDefaults(PrinterSettings& settings);
 void SetPrinterSettings(const PrinterSettings& settings);
+// Forgets the chosen printer: the backend's default again, as at start-up.
+void ForgetPrinterSettings();
 
 // The print question: the printer, and for a job (not setupOnly) the pages:
 // all from minPage to maxPage, or fromPage to toPage.
