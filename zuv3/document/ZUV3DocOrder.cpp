@@ -220,16 +220,8 @@ bool CZUV3Doc::ApplyTablePermutation(int table, const Permutation& perm)
     case kGridRigidFloorLoads: return PermuteRecordTable<CGLoad>(*this, perm);
     // Every holder of an output-load index follows its case: the section
     // check's rows, the eccentricity choices, the registered views and the
-    // case shown.
-    case kGridOutputLoads:
-        if (!PermuteMapping<CComb>(*this, perm, RefKind::Comb))
-            return false;
-        for (int32_t& row : m_DesignLoads.index)
-            MapIndex(perm, row);
-        for (int k = 1; k <= 5; ++k) // [0] is a flag
-            MapIndex(perm, m_EccChoices[k]);
-        MapIndex(perm, m_ViewPos.m_nOutputLoad);
-        return true;
+    // case shown (the references of the kind).
+    case kGridOutputLoads: return PermuteMapping<CComb>(*this, perm, RefKind::Comb);
     default: return false;
     }
 }
