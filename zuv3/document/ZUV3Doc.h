@@ -1096,6 +1096,7 @@ private:
     // The member-length graph after a node reordering, the tree's output
     // loads after one of the output loads.
     void AfterTableReordered(int table);
+    static unsigned RefreshOfReorderedTable(int table);
     // Floor loads and floor framings with valid nodes make their member
     // loads (of their first value), as the data check leaves them.
     void MakeFloorMemberLoads();

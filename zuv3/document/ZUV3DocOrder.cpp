@@ -12,6 +12,7 @@
 
 #include "framework/base/Services.h"
 #include "zuv3/document/DocumentEdit.h"
+#include "zuv_common/document/GridEdits.h"
 #include "zuv3/document/MemberReversal.h"
 #include "zuv3/document/CommandDialogs.h"
 #include "zuv3/document/RecordKinds.h"
@@ -226,6 +227,17 @@ bool CZUV3Doc::ApplyTablePermutation(int table, const Permutation& perm)
     }
 }
 
+// What a command that reorders the table brings up to date.
+unsigned CZUV3Doc::RefreshOfReorderedTable(int table)
+{
+    unsigned refresh = kRefreshAllViews;
+    if (table == kGridNodes)
+        refresh |= kRefreshMemberGraph;
+    else if (table == kGridOutputLoads)
+        refresh |= kRefreshOutputLoadTree;
+    return refresh;
+}
+
 // What follows a reordering of the table beyond its records.
 void CZUV3Doc::AfterTableReordered(int table)
 {
@@ -251,11 +263,8 @@ void CZUV3Doc::SortGridTable(int column, BOOL descending, bool byText)
     for (int r = 0; r < rows; ++r)
         GetGridCellText(r, column, texts[static_cast<size_t>(r)]);
     const Permutation perm = SortByCellTexts(texts, byText, descending != FALSE);
-    PushUndoLevel(1);
-    AddUndoValue(SortCodeOfTable(table), perm, rows);
-    if (ApplyTablePermutation(table, perm))
-        AfterTableReordered(table);
-    UpdateAllViews();
+    gridedits::ReorderTable(*this, table, SortCodeOfTable(table), perm, EditResults::Discarded,
+                            RefreshOfReorderedTable(table));
 }
 
 BOOL CZUV3Doc::SwapGridRows(int a, int b)
@@ -269,11 +278,9 @@ BOOL CZUV3Doc::SwapGridRows(int a, int b)
     if (perm.empty())
         return FALSE;
     // Output load cases and lateral bracing keep the results.
-    PushUndoLevel(table == kGridOutputLoads || table == kGridLateralBracing ? 0 : 1);
-    AddUndoValue(SortCodeOfTable(table) + kRowMoveOffset, perm, static_cast<int>(perm.size()));
-    if (ApplyTablePermutation(table, perm))
-        AfterTableReordered(table);
-    UpdateAllViews();
+    const bool keeps = table == kGridOutputLoads || table == kGridLateralBracing;
+    gridedits::ReorderTable(*this, table, SortCodeOfTable(table) + kRowMoveOffset, perm,
+                            keeps ? EditResults::Kept : EditResults::Discarded, RefreshOfReorderedTable(table));
     return TRUE;
 }
 
