@@ -12,6 +12,7 @@
 
 #include "zuv2/document/RecordKinds.h"
 #include "zuv2/model/DStrs.h"
+#include "zuv_common/document/GridEdits.h"
 #include "zuv_common/document/NodeNumbering.h"
 #include "zuv_common/graph/BandwidthOrder.h"
 
@@ -315,13 +316,8 @@ bool CZUV2Doc::SortGridByColumn(int column, bool descending, bool byText)
         texts[static_cast<size_t>(r)].Truncate(kCellTextLength);
     }
     const Permutation perm = SortByCellTexts(texts, byText, descending);
-    DocumentEdit edit(*this, EditResults::Discarded);
-    edit.Record(SortCodeOfTable(table), perm, rows);
-    if (!ApplyTablePermutation(table, perm))
-        return false;
-    edit.Refresh(kRefreshAllViews);
-    edit.Commit();
-    return true;
+    return gridedits::ReorderTable(*this, table, SortCodeOfTable(table), perm, EditResults::Discarded,
+                                   kRefreshAllViews);
 }
 
 bool CZUV2Doc::SwapGridRows(int a, int b)
@@ -333,14 +329,9 @@ bool CZUV2Doc::SwapGridRows(int a, int b)
     if (perm.empty())
         return false;
     // Output load cases and lateral bracings do not change the results.
-    DocumentEdit edit(*this, table == kGridOutputLoads || table == kGridLateralBracing ? EditResults::Kept
-                                                                                         : EditResults::Discarded);
-    edit.Record(SortCodeOfTable(table) + kRowSwapOffset, perm, static_cast<int>(perm.size()));
-    if (!ApplyTablePermutation(table, perm))
-        return false;
-    edit.Refresh(kRefreshAllViews);
-    edit.Commit();
-    return true;
+    const bool keeps = table == kGridOutputLoads || table == kGridLateralBracing;
+    return gridedits::ReorderTable(*this, table, SortCodeOfTable(table) + kRowSwapOffset, perm,
+                                   keeps ? EditResults::Kept : EditResults::Discarded, kRefreshAllViews);
 }
 
 // ---- undo ----

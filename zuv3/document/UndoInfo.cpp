@@ -74,6 +74,13 @@ void ExchangePageSetup(CZUV3Doc& doc, UndoRecord& u)
     doc.SetPageSetup(current);
 }
 
+void ExchangeOutputLoadHolders(CZUV3Doc& doc, UndoRecord& u)
+{
+    OutputLoadHolders current = doc.GetOutputLoadHolders();
+    u.Exchange(current);
+    doc.SetOutputLoadHolders(current);
+}
+
 using Step = UndoStep<CZUV3Doc>;
 
 // Every code that is not a whole-record snapshot, with what applying it
@@ -116,6 +123,7 @@ const Step kUndoSteps[] = {
     {kUndoCalcOptions, &ExchangeTenInts<&CZUV3DocValues::m_CalcOption>},
     {kUndoUnitChoices, &ExchangeTenInts<&CZUV3DocValues::m_Unit>},
     {kUndoPageSetup, &ExchangePageSetup},
+    {kUndoOutputLoadHolders, &ExchangeOutputLoadHolders},
     {kUndoBasicLoadCount, &sharedsteps::ExchangeBasicLoadCount<CZUV3Doc>},
 };
 

@@ -31,6 +31,7 @@ enum UndoCode : int {
     kUndoCalcOptions = 273,
     kUndoUnitChoices = 274,
     kUndoPageSetup = 275,
+    kUndoOutputLoadHolders = 277, // OutputLoadHolders, exchanged
 };
 
 

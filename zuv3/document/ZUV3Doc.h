@@ -72,6 +72,19 @@ CMate* GetMemberMaterial(const CMemb& memb);
 struct DesignLoadSelection {
     int32_t index[10] = {0, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     int32_t kind[10] = {0, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    bool operator==(const DesignLoadSelection&) const = default;
+};
+
+// The holders of output-load indexes outside the record tables as one value
+// (what deleting an output load case records for undo): the section check's
+// rows, the eccentricity choices (the document's ten integers), the case
+// shown and the cases of the registered views.
+struct OutputLoadHolders {
+    DesignLoadSelection rows;
+    std::array<int32_t, 10> ecc{};
+    int32_t shown = -1;
+    std::vector<int32_t> views;
+    bool operator==(const OutputLoadHolders&) const = default;
 };
 
 
@@ -511,9 +524,16 @@ public:
     // on the node, clears the floor loads and floor framings that use it,
     // takes it out of the groups and deletes the groups left empty.
     int DeleteNode(int index);
-    // Registered views showing a later case follow it down; the tree loses
-    // its current output load and the design-check window closes.
+    // Every holder of a later case follows it down (the section check's
+    // rows, the eccentricity choices, the case shown, registered views);
+    // a holder of the case itself lets it go: its section-check row is
+    // taken out and the later rows move up (the long-term row is emptied
+    // instead), the other holders are emptied (-1); not while undo or redo
+    // applies it. The tree loses its current output load and the
+    // design-check window closes.
     int DeleteComb(int index);
+    OutputLoadHolders GetOutputLoadHolders() const;
+    void SetOutputLoadHolders(const OutputLoadHolders& holders);
     // Deletes the member loads, restraint changes and temperature loads on
     // the member first.
     int DeleteMemb(int index);
@@ -1076,6 +1096,7 @@ private:
     // The member-length graph after a node reordering, the tree's output
     // loads after one of the output loads.
     void AfterTableReordered(int table);
+    static unsigned RefreshOfReorderedTable(int table);
     // Floor loads and floor framings with valid nodes make their member
     // loads (of their first value), as the data check leaves them.
     void MakeFloorMemberLoads();

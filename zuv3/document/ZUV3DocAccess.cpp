@@ -158,11 +158,26 @@ void CZUV3Doc::ForEachReference(RefKind kind, const RefVisitor& visit)
         // Holders: the group of every rigid-floor load.
         ForEachRecord<CGLoad>([&](CGLoad& r, int) { visitIndex(r.m_nGroup); });
         break;
-    case RefKind::Comb:
+    case RefKind::Comb: {
+        // Holders: the section check's rows, the eccentricity choices ([0]
+        // is a flag), the case shown and those of the registered views. A
+        // holder of a case the table does not have yet (a new document's
+        // rows name cases 0 to 2) keeps its number, as an appended case
+        // moves nothing: only the holders of existing cases are visited.
+        const auto visitCase = [&](int32_t& index) {
+            if (index >= 0 && index < m_ZUV.m_nComb)
+                visit(index);
+        };
+        for (int32_t& row : m_DesignLoads.index)
+            visitCase(row);
+        for (int k = 1; k <= 5; ++k)
+            visitCase(m_EccChoices[k]);
+        visitCase(m_ViewPos.m_nOutputLoad);
         for (CViewPos* view : m_ViewPosArray)
             if (view)
-                visitIndex(view->m_nOutputLoad);
+                visitCase(view->m_nOutputLoad);
         break;
+    }
     case RefKind::DLenb:
         // Holders: the lateral-restraint reference of every member, stored
         // as +-(index + 1) (VisitSignedOneBased).

@@ -12,6 +12,7 @@
 
 #include "framework/base/Services.h"
 #include "zuv3/document/DocumentEdit.h"
+#include "zuv_common/document/GridEdits.h"
 #include "zuv3/document/MemberReversal.h"
 #include "zuv3/document/CommandDialogs.h"
 #include "zuv3/document/RecordKinds.h"
@@ -220,18 +221,21 @@ bool CZUV3Doc::ApplyTablePermutation(int table, const Permutation& perm)
     case kGridRigidFloorLoads: return PermuteRecordTable<CGLoad>(*this, perm);
     // Every holder of an output-load index follows its case: the section
     // check's rows, the eccentricity choices, the registered views and the
-    // case shown.
-    case kGridOutputLoads:
-        if (!PermuteMapping<CComb>(*this, perm, RefKind::Comb))
-            return false;
-        for (int32_t& row : m_DesignLoads.index)
-            MapIndex(perm, row);
-        for (int k = 1; k <= 5; ++k) // [0] is a flag
-            MapIndex(perm, m_EccChoices[k]);
-        MapIndex(perm, m_ViewPos.m_nOutputLoad);
-        return true;
+    // case shown (the references of the kind).
+    case kGridOutputLoads: return PermuteMapping<CComb>(*this, perm, RefKind::Comb);
     default: return false;
     }
+}
+
+// What a command that reorders the table brings up to date.
+unsigned CZUV3Doc::RefreshOfReorderedTable(int table)
+{
+    unsigned refresh = kRefreshAllViews;
+    if (table == kGridNodes)
+        refresh |= kRefreshMemberGraph;
+    else if (table == kGridOutputLoads)
+        refresh |= kRefreshOutputLoadTree;
+    return refresh;
 }
 
 // What follows a reordering of the table beyond its records.
@@ -259,11 +263,8 @@ void CZUV3Doc::SortGridTable(int column, BOOL descending, bool byText)
     for (int r = 0; r < rows; ++r)
         GetGridCellText(r, column, texts[static_cast<size_t>(r)]);
     const Permutation perm = SortByCellTexts(texts, byText, descending != FALSE);
-    PushUndoLevel(1);
-    AddUndoValue(SortCodeOfTable(table), perm, rows);
-    if (ApplyTablePermutation(table, perm))
-        AfterTableReordered(table);
-    UpdateAllViews();
+    gridedits::ReorderTable(*this, table, SortCodeOfTable(table), perm, EditResults::Discarded,
+                            RefreshOfReorderedTable(table));
 }
 
 BOOL CZUV3Doc::SwapGridRows(int a, int b)
@@ -277,11 +278,9 @@ BOOL CZUV3Doc::SwapGridRows(int a, int b)
     if (perm.empty())
         return FALSE;
     // Output load cases and lateral bracing keep the results.
-    PushUndoLevel(table == kGridOutputLoads || table == kGridLateralBracing ? 0 : 1);
-    AddUndoValue(SortCodeOfTable(table) + kRowMoveOffset, perm, static_cast<int>(perm.size()));
-    if (ApplyTablePermutation(table, perm))
-        AfterTableReordered(table);
-    UpdateAllViews();
+    const bool keeps = table == kGridOutputLoads || table == kGridLateralBracing;
+    gridedits::ReorderTable(*this, table, SortCodeOfTable(table) + kRowMoveOffset, perm,
+                            keeps ? EditResults::Kept : EditResults::Discarded, RefreshOfReorderedTable(table));
     return TRUE;
 }
 

@@ -11,6 +11,9 @@
 #include "zuv3/model/Strs.h"
 #include "zuv3/resources/strings/DocumentIds.h"
 
+#include <algorithm>
+#include <iterator>
+
 // ---- result records ----
 
 CDisp* CZUV3Doc::GetDisp(int index) { return GetSizedRecord(m_DispArray, index, strid::kBadDispData); }
@@ -61,10 +64,72 @@ CComb* CZUV3Doc::InsertComb(const CComb& tmpl, int index)
     return comb;
 }
 
+OutputLoadHolders CZUV3Doc::GetOutputLoadHolders() const
+{
+    OutputLoadHolders h;
+    h.rows = m_DesignLoads;
+    std::copy(std::begin(m_EccChoices), std::end(m_EccChoices), h.ecc.begin());
+    h.shown = m_ViewPos.m_nOutputLoad;
+    for (const CViewPos* view : m_ViewPosArray)
+        h.views.push_back(view ? view->m_nOutputLoad : -1);
+    return h;
+}
+
+void CZUV3Doc::SetOutputLoadHolders(const OutputLoadHolders& h)
+{
+    m_DesignLoads = h.rows;
+    std::copy(h.ecc.begin(), h.ecc.end(), std::begin(m_EccChoices));
+    m_ViewPos.m_nOutputLoad = h.shown;
+    for (size_t k = 0; k < h.views.size() && k < static_cast<size_t>(m_ViewPosArray.GetSize()); ++k)
+        if (CViewPos* view = m_ViewPosArray[static_cast<int>(k)])
+            view->m_nOutputLoad = h.views[k];
+}
+
+namespace {
+// The holders with the output load case let go (DeleteComb).
+OutputLoadHolders WithoutOutputLoad(OutputLoadHolders h, int index)
+{
+    DesignLoadSelection& rows = h.rows;
+    if (rows.index[0] == index)
+        rows.index[0] = -1;
+    for (int r = 1; r < 10;) {
+        if (rows.index[r] != index) {
+            ++r;
+            continue;
+        }
+        std::copy(rows.index + r + 1, rows.index + 10, rows.index + r);
+        std::copy(rows.kind + r + 1, rows.kind + 10, rows.kind + r);
+        rows.index[9] = -1;
+        rows.kind[9] = 1;
+    }
+    for (int k = 1; k <= 5; ++k) // [0] is a flag
+        if (h.ecc[static_cast<size_t>(k)] == index)
+            h.ecc[static_cast<size_t>(k)] = -1;
+    if (h.shown == index)
+        h.shown = -1;
+    for (int32_t& view : h.views)
+        if (view == index)
+            view = -1;
+    return h;
+}
+} // namespace
+
 int CZUV3Doc::DeleteComb(int index)
 {
     if (!PeekRecord<CComb>(index))
         return 0;
+    // The holders of the case itself first, recorded whole: undo re-inserts
+    // the case (raising the later holders) and then puts them back. While
+    // undo or redo applies a deletion its own records bring them (undoing
+    // an appended case leaves a holder that named it before as it was).
+    if (!m_bUndoSuspended) {
+        const OutputLoadHolders before = GetOutputLoadHolders();
+        const OutputLoadHolders after = WithoutOutputLoad(before, index);
+        if (after != before) {
+            AddUndoValue(kUndoOutputLoadHolders, before, 0);
+            SetOutputLoadHolders(after);
+        }
+    }
     LowerReferences(RefKind::Comb, index);
     RemoveRecord<CComb>(index);
     RefreshOutputLoadTree(-1);

@@ -7,6 +7,7 @@
 #include "zuv_common/design/SBrcSet.h"
 #include "zuv_common/design/SClmSet.h"
 #include "zuv_common/design/SGrdSet.h"
+#include "zuv_ui/RememberedDialog.h"
 #include "zuv_ui/TemplateControls.h"
 
 #include <array>
@@ -74,12 +75,18 @@ void StoreColumnFactors(const std::array<std::array<double*, 3>, 2>& f, const do
             *f[d][k] = allCommon ? shown[0][0] : shown[d][k];
 }
 
-// The box and the factor fields of a column dialog.
-void ExchangeColumnFactors(CDataExchange* pDX, int& allCommon, double (&factor)[2][3])
+// The box and the factor fields of a beam dialog (one row of factors).
+void ExchangeBeamFactors(CDataExchange* pDX, int& allCommon, double (&factor)[3])
 {
     DDX_Check(pDX, IDC_SET_ALL_COMMON, allCommon);
     for (int k = 0; k < 3; ++k)
-        ExchangeFactor(pDX, kSetFactorX[k], factor[0][k]);
+        ExchangeFactor(pDX, kSetFactorX[k], factor[k]);
+}
+
+// The box and the factor fields of a column dialog (X, then Y).
+void ExchangeColumnFactors(CDataExchange* pDX, int& allCommon, double (&factor)[2][3])
+{
+    ExchangeBeamFactors(pDX, allCommon, factor[0]);
     for (int k = 0; k < 3; ++k)
         ExchangeFactor(pDX, kSetFactorY[k], factor[1][k]);
 }
@@ -137,17 +144,14 @@ bool EditSClmSet(CSClmSet& r, CWnd* parent)
     CSClmSetDlg dlg(parent);
     const auto factors = ColumnFactorsOf(r);
     ShowColumnFactors(factors, dlg.m_dFactor);
-    dlg.m_nStkrIncrease = r.m_nStkrIncrease;
-    dlg.m_dTensionAreaLoss = r.m_dTensionAreaLoss;
-    dlg.m_nWebModulus = r.m_nWebModulus;
     dlg.m_dShearAreaLoss[0] = r.m_dShearAreaLossX;
     dlg.m_dShearAreaLoss[1] = r.m_dShearAreaLossY;
-    if (dlg.DoModal() != IDOK)
+    using D = CSClmSetDlg;
+    using R = CSClmSet;
+    if (!RunOnFields(dlg, r, Shown(&D::m_nStkrIncrease, &R::m_nStkrIncrease),
+                     Shown(&D::m_dTensionAreaLoss, &R::m_dTensionAreaLoss), Shown(&D::m_nWebModulus, &R::m_nWebModulus)))
         return false;
     StoreColumnFactors(factors, dlg.m_dFactor, dlg.m_bAllCommon != 0);
-    r.m_nStkrIncrease = dlg.m_nStkrIncrease;
-    r.m_dTensionAreaLoss = dlg.m_dTensionAreaLoss;
-    r.m_nWebModulus = dlg.m_nWebModulus;
     r.m_dShearAreaLossX = dlg.m_dShearAreaLoss[0];
     r.m_dShearAreaLossY = dlg.m_dShearAreaLoss[1];
     return true;
@@ -160,9 +164,7 @@ CSGrdSetDlg::CSGrdSetDlg(CWnd* parent) : CDesignSetDlg(IDD_SGRDSET, CommonFactor
 void CSGrdSetDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
-    DDX_Check(pDX, IDC_SET_ALL_COMMON, m_bAllCommon);
-    for (int k = 0; k < 3; ++k)
-        ExchangeFactor(pDX, kSetFactorX[k], m_dFactor[k]);
+    ExchangeBeamFactors(pDX, m_bAllCommon, m_dFactor);
     DDX_Radio(pDX, IDC_SET_FLANGE_END, m_nFlangeEnd);
     DDX_Radio(pDX, IDC_SET_WEB_END_JOINT, m_nWebEnd);
     DDX_Radio(pDX, IDC_SET_FLANGE_SPLICE, m_nFlangeSplice);
@@ -188,14 +190,14 @@ bool EditSGrdSet(CSGrdSet& r, CWnd* parent)
     int* choices[4] = {&dlg.m_nFlangeEnd, &dlg.m_nWebEnd, &dlg.m_nFlangeSplice, &dlg.m_nWebSplice};
     for (int k = 0; k < 4; ++k)
         *choices[k] = *joints[k] != 0 ? 0 : 1;
-    dlg.m_nBoltDiameter = r.m_nBoltDiameter;
-    dlg.m_nWebModulusEnd = r.m_nWebModulusEnd;
-    dlg.m_nWebModulusSplice = r.m_nWebModulusJoint;
-    dlg.m_dShearAreaLossEnd = r.m_dShearAreaLossEnd;
-    dlg.m_dShearAreaLossSplice = r.m_dShearAreaLossJoint;
-    dlg.m_bAxialForce = r.m_byAxialForce != 0;
-    dlg.m_bLkEqualsLb = r.m_byLkEqualsLb != 0;
-    if (dlg.DoModal() != IDOK)
+    using D = CSGrdSetDlg;
+    using R = CSGrdSet;
+    if (!RunOnFields(dlg, r, Shown(&D::m_nBoltDiameter, &R::m_nBoltDiameter),
+                     Shown(&D::m_nWebModulusEnd, &R::m_nWebModulusEnd),
+                     Shown(&D::m_nWebModulusSplice, &R::m_nWebModulusJoint),
+                     Shown(&D::m_dShearAreaLossEnd, &R::m_dShearAreaLossEnd),
+                     Shown(&D::m_dShearAreaLossSplice, &R::m_dShearAreaLossJoint),
+                     Shown(&D::m_bAxialForce, &R::m_byAxialForce), Shown(&D::m_bLkEqualsLb, &R::m_byLkEqualsLb)))
         return false;
     for (int k = 0; k < 3; ++k)
         *f[k] = dlg.m_dFactor[k];
@@ -203,13 +205,6 @@ bool EditSGrdSet(CSGrdSet& r, CWnd* parent)
     for (int k = 0; k < 4; ++k)
         if (*choices[k] >= 0)
             *joints[k] = *choices[k] == 0 ? 1 : 0;
-    r.m_nBoltDiameter = dlg.m_nBoltDiameter;
-    r.m_nWebModulusEnd = dlg.m_nWebModulusEnd;
-    r.m_nWebModulusJoint = dlg.m_nWebModulusSplice;
-    r.m_dShearAreaLossEnd = dlg.m_dShearAreaLossEnd;
-    r.m_dShearAreaLossJoint = dlg.m_dShearAreaLossSplice;
-    r.m_byAxialForce = dlg.m_bAxialForce != 0 ? 1 : 0;
-    r.m_byLkEqualsLb = dlg.m_bLkEqualsLb != 0 ? 1 : 0;
     return true;
 }
 
@@ -228,15 +223,11 @@ void CSBrcSetDlg::DoDataExchange(CDataExchange* pDX)
 bool EditSBrcSet(CSBrcSet& r, CWnd* parent)
 {
     CSBrcSetDlg dlg(parent);
-    dlg.m_dFactorAxial = r.m_dFactorAxial;
-    dlg.m_dCompressionAreaLoss = r.m_dCompressionAreaLoss;
-    dlg.m_dTensionAreaLoss = r.m_dTensionAreaLoss;
-    if (dlg.DoModal() != IDOK)
-        return false;
-    r.m_dFactorAxial = dlg.m_dFactorAxial;
-    r.m_dCompressionAreaLoss = dlg.m_dCompressionAreaLoss;
-    r.m_dTensionAreaLoss = dlg.m_dTensionAreaLoss;
-    return true;
+    using D = CSBrcSetDlg;
+    using R = CSBrcSet;
+    return RunOnFields(dlg, r, Shown(&D::m_dFactorAxial, &R::m_dFactorAxial),
+                       Shown(&D::m_dCompressionAreaLoss, &R::m_dCompressionAreaLoss),
+                       Shown(&D::m_dTensionAreaLoss, &R::m_dTensionAreaLoss));
 }
 
 // ---- RC column ----
@@ -259,19 +250,13 @@ bool EditRClmSet(CRClmSet& r, CWnd* parent)
     CRClmSetDlg dlg(parent);
     const auto factors = ColumnFactorsOf(r);
     ShowColumnFactors(factors, dlg.m_dFactor);
-    dlg.m_nShearFormula = r.m_nShearFormula;
-    dlg.m_dN = r.m_dN;
-    dlg.m_dAlpha = r.m_dAlpha;
-    dlg.m_dAlpha1 = r.m_dAlpha1;
-    dlg.m_dAlpha2 = r.m_dAlpha2;
-    if (dlg.DoModal() != IDOK)
+    using D = CRClmSetDlg;
+    using R = CRClmSet;
+    if (!RunOnFields(dlg, r, Shown(&D::m_nShearFormula, &R::m_nShearFormula), Shown(&D::m_dN, &R::m_dN),
+                     Shown(&D::m_dAlpha, &R::m_dAlpha), Shown(&D::m_dAlpha1, &R::m_dAlpha1),
+                     Shown(&D::m_dAlpha2, &R::m_dAlpha2)))
         return false;
     StoreColumnFactors(factors, dlg.m_dFactor, dlg.m_bAllCommon != 0);
-    r.m_nShearFormula = dlg.m_nShearFormula;
-    r.m_dN = dlg.m_dN;
-    r.m_dAlpha = dlg.m_dAlpha;
-    r.m_dAlpha1 = dlg.m_dAlpha1;
-    r.m_dAlpha2 = dlg.m_dAlpha2;
     return true;
 }
 
@@ -282,9 +267,7 @@ CRGrdSetDlg::CRGrdSetDlg(CWnd* parent) : CDesignSetDlg(IDD_RGRDSET, CommonFactor
 void CRGrdSetDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
-    DDX_Check(pDX, IDC_SET_ALL_COMMON, m_bAllCommon);
-    for (int k = 0; k < 3; ++k)
-        ExchangeFactor(pDX, kSetFactorX[k], m_dFactor[k]);
+    ExchangeBeamFactors(pDX, m_bAllCommon, m_dFactor);
     DDX_Radio(pDX, IDC_SET_SHEAR_FORMULA, m_nShearFormula);
     ExchangeFactor(pDX, IDC_SET_N, m_dN);
     ExchangeFactor(pDX, IDC_SET_ALPHA, m_dAlpha);
@@ -299,22 +282,15 @@ bool EditRGrdSet(CRGrdSet& r, CWnd* parent)
     dlg.m_dFactor[0] = r.m_dFactorBending;
     dlg.m_dFactor[1] = r.m_dFactorShear;
     dlg.m_dFactor[2] = 1.0; // shown only: the axial force is never increased
-    dlg.m_nShearFormula = r.m_nShearFormula;
-    dlg.m_dN = r.m_dN;
-    dlg.m_dAlpha = r.m_dAlpha;
-    dlg.m_dSlabBarArea = r.m_dSlabBarArea;
-    dlg.m_dSlabBarYield = r.m_dSlabBarYield;
-    dlg.m_dDeflectionFactor = r.m_dDeflectionFactor;
-    if (dlg.DoModal() != IDOK)
+    using D = CRGrdSetDlg;
+    using R = CRGrdSet;
+    if (!RunOnFields(dlg, r, Shown(&D::m_nShearFormula, &R::m_nShearFormula), Shown(&D::m_dN, &R::m_dN),
+                     Shown(&D::m_dAlpha, &R::m_dAlpha), Shown(&D::m_dSlabBarArea, &R::m_dSlabBarArea),
+                     Shown(&D::m_dSlabBarYield, &R::m_dSlabBarYield),
+                     Shown(&D::m_dDeflectionFactor, &R::m_dDeflectionFactor)))
         return false;
     r.m_dFactorBending = dlg.m_dFactor[0];
     r.m_dFactorShear = dlg.m_bAllCommon != 0 ? dlg.m_dFactor[0] : dlg.m_dFactor[1];
-    r.m_nShearFormula = dlg.m_nShearFormula;
-    r.m_dN = dlg.m_dN;
-    r.m_dAlpha = dlg.m_dAlpha;
-    r.m_dSlabBarArea = dlg.m_dSlabBarArea;
-    r.m_dSlabBarYield = dlg.m_dSlabBarYield;
-    r.m_dDeflectionFactor = dlg.m_dDeflectionFactor;
     return true;
 }
 

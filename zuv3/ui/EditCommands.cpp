@@ -91,35 +91,20 @@ bool AskCantilever(CantileverInput& input)
 {
     CCantiDlg dlg(AfxGetMainWnd());
     dlg.m_sections = input.sections;
-    dlg.m_nSection = input.section;
-    dlg.m_dLength = input.length;
-    dlg.m_nDirection = input.direction;
-    if (dlg.DoModal() != IDOK)
-        return false;
-    input.section = dlg.m_nSection;
-    input.length = dlg.m_dLength;
-    input.direction = dlg.m_nDirection;
-    return true;
+    using D = CCantiDlg;
+    using V = CantileverInput;
+    return RunOnFields(dlg, input, Shown(&D::m_nSection, &V::section), Shown(&D::m_dLength, &V::length),
+                       Shown(&D::m_nDirection, &V::direction));
 }
 
 bool AskDataTitle(DataTitleInput& input)
 {
     CStructDlg dlg(AfxGetMainWnd());
-    dlg.m_strProject = input.project;
-    dlg.m_strFrame = input.frame;
-    dlg.m_strDate = input.date;
-    dlg.m_strPerson = input.person;
-    dlg.m_nKind = input.kind;
-    dlg.m_bShowAtStart = input.showAtStart ? 1 : 0;
-    if (dlg.DoModal() != IDOK)
-        return false;
-    input.project = dlg.m_strProject;
-    input.frame = dlg.m_strFrame;
-    input.date = dlg.m_strDate;
-    input.person = dlg.m_strPerson;
-    input.kind = dlg.m_nKind;
-    input.showAtStart = dlg.m_bShowAtStart != 0;
-    return true;
+    using D = CStructDlg;
+    using V = DataTitleInput;
+    return RunOnFields(dlg, input, Shown(&D::m_strProject, &V::project), Shown(&D::m_strFrame, &V::frame),
+                       Shown(&D::m_strDate, &V::date), Shown(&D::m_strPerson, &V::person), Shown(&D::m_nKind, &V::kind),
+                       Shown(&D::m_bShowAtStart, &V::showAtStart));
 }
 
 template <size_t N, class Use, class Value>

@@ -10,6 +10,7 @@
 #include "zuv_common/document/DocumentEdit.h"
 #include "zuv_common/document/DocumentGrid.h"
 #include "zuv_common/document/GridTable.h"
+#include "zuv_common/document/Permutation.h"
 
 #include <memory>
 #include <optional>
@@ -86,6 +87,24 @@ private:
     BasicDocumentEdit<Doc> m_edit;
     bool m_bChanged = false;
 };
+
+// A reordering of a grid's table (a column sort or a row move) as one
+// command: one edit whose first record is the permutation under its code,
+// so that what the move itself records is taken back before it; the
+// results discarded or kept, and what refresh names brought up to date.
+// False when the table refused the permutation (the edit is taken back).
+// The document answers ApplyTablePermutation(table, perm).
+template <class Doc>
+bool ReorderTable(Doc& doc, int table, int code, const Permutation& perm, EditResults results, unsigned refresh)
+{
+    BasicDocumentEdit<Doc> edit(doc, results);
+    edit.Record(code, perm, static_cast<int>(perm.size()));
+    if (!doc.ApplyTablePermutation(table, perm))
+        return false;
+    edit.Refresh(refresh);
+    edit.Commit();
+    return true;
+}
 
 } // namespace gridedits
 

@@ -44,6 +44,7 @@ protected:
     }
     int Concrete(const wchar_t* grade = L"FC24") { return m_sections.Concrete(grade); }
     void MakeRectangle(int section, double D, double b) { m_sections.MakeRectangle(section, D, b); }
+    void MakeBox(int section, int D, int B, int t) { m_sections.MakeBox(section, D, B, t); }
     int RcSection(const wchar_t* name, int material, BYTE kind, double b, double D, const wchar_t* bars1,
                   const wchar_t* bars2, const wchar_t* shear, double cover = 4.0)
     {

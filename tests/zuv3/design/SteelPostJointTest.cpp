@@ -57,10 +57,7 @@ protected:
     int BoxColumnSection(const wchar_t* designation = L"□-300x300x12x12", int width = 300)
     {
         const int s = SteelSection(L"C1", Steel(L"BCR295"), CSect::kColumn, designation);
-        CSect& sect = *doc.GetSect(s);
-        sect.m_byShapeCode = kShapeBox;
-        const int32_t dims[4] = {30000, width * 100, 1200, 1200};
-        std::copy(dims, dims + 4, sect.m_nDimension);
+        MakeBox(s, 300, width, 12);
         return s;
     }
 

@@ -68,7 +68,10 @@ TEST_F(AddFamily, EachAddRecordsOneInsertStepWithASnapshot)
 
 TEST_F(AddFamily, InsertionRaisesEveryHolderAtOrAboveTheIndex)
 {
-    // Registered views hold output-load indexes; -1 means none.
+    // Registered views hold output-load indexes; -1 means none. Only the
+    // holders of existing cases move: the table gets seven.
+    for (int k = 0; k < 7; ++k)
+        doc.AddComb(L"C", 0, 1.0);
     const int loads[] = {-1, 0, 1, 2, 5};
     for (int l : loads)
         doc.AddViewPos(L"v")->m_nOutputLoad = l;

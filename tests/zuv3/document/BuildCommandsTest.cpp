@@ -560,6 +560,81 @@ TEST_F(BuildCommands, SortingTheOutputLoadsKeepsEveryHolderOnItsCase)
     EXPECT_EQ(doc.m_ViewPos.m_nOutputLoad, 0);
 }
 
+// Deleting an output load case: the holders of later cases follow them
+// down, a holder of the case itself lets it go (its section-check row taken
+// out, the long-term row emptied, the other holders -1), and one Undo gives
+// the document back byte for byte; Redo the same deletion again.
+TEST_F(BuildCommands, DeletingAnOutputLoadMovesEveryHolder)
+{
+    struct Holders {
+        std::vector<int32_t> rows, kinds;
+        int32_t ecc[3];
+        int32_t shown, view;
+    };
+    const struct {
+        int deleted;
+        Holders after;
+    } cases[] = {
+        {0, {{0, 1, 2, -1}, {0, 1, 2, 1}, {0, 1, 2}, 1, 2}},    // before every holder
+        {1, {{-1, 1, 2, -1}, {0, 1, 2, 1}, {-1, 1, 2}, 1, 2}},  // the long-term row's case
+        {2, {{1, 2, -1, -1}, {0, 2, 1, 1}, {1, -1, 2}, -1, 2}}, // a short-term row's: the next moves up
+        {4, {{1, 2, 3, -1}, {0, 1, 2, 1}, {1, 2, 3}, 2, 3}},    // after them all
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.deleted);
+        doc.OnNewDocument();
+        for (const wchar_t* name : {L"A", L"B", L"C", L"D", L"E"})
+            doc.AddComb(name, 0, 1.0);
+        const int32_t rows[3] = {1, 2, 3}, kinds[3] = {0, 1, 2}; // long-term, seismic, snow
+        for (int r = 0; r < 3; ++r) {
+            doc.m_DesignLoads.index[r] = rows[r];
+            doc.m_DesignLoads.kind[r] = kinds[r];
+        }
+        for (int k = 1; k <= 3; ++k)
+            doc.m_EccChoices[k] = k;
+        doc.m_ViewPos.m_nOutputLoad = 2;
+        doc.AddViewPos(L"v")->m_nOutputLoad = 3;
+        ForgetUndo();
+        const std::vector<uint8_t> before = Bytes();
+
+        doc.m_GridKind = CZUV3Doc::kGridOutputLoads;
+        ASSERT_EQ(doc.DeleteGridRows(c.deleted, 1), 1);
+        const DesignLoadSelection& s = doc.m_DesignLoads;
+        EXPECT_EQ(std::vector<int32_t>(s.index, s.index + 4), c.after.rows);
+        EXPECT_EQ(std::vector<int32_t>(s.kind, s.kind + 4), c.after.kinds);
+        EXPECT_EQ(std::vector<int32_t>(doc.m_EccChoices, doc.m_EccChoices + 6),
+                  (std::vector<int32_t>{0, c.after.ecc[0], c.after.ecc[1], c.after.ecc[2], -1, -1}));
+        EXPECT_EQ(doc.m_ViewPos.m_nOutputLoad, c.after.shown);
+        EXPECT_EQ(doc.m_ViewPosArray[0]->m_nOutputLoad, c.after.view);
+        const std::vector<uint8_t> deleted = Bytes();
+
+        doc.OnEditUndo();
+        EXPECT_EQ(FirstDifference(Bytes(), before), "");
+        EXPECT_FALSE(doc.CanUndo());
+        doc.OnEditRedo();
+        EXPECT_EQ(FirstDifference(Bytes(), deleted), "");
+    }
+}
+
+// Inserting an output load case moves the holders at and after it up; a
+// holder of a case the table does not have yet keeps its number.
+TEST_F(BuildCommands, InsertingAnOutputLoadMovesTheLaterHolders)
+{
+    for (const wchar_t* name : {L"A", L"B", L"C"})
+        doc.AddComb(name, 0, 1.0);
+    doc.m_DesignLoads.index[0] = 0;
+    doc.m_DesignLoads.index[1] = 2;
+    doc.m_EccChoices[1] = 1;
+    doc.m_EccChoices[2] = 5;
+    doc.m_ViewPos.m_nOutputLoad = 1;
+    doc.InsertComb(CComb(L"N", 1, 1.0), 1);
+    EXPECT_EQ(doc.m_DesignLoads.index[0], 0);
+    EXPECT_EQ(doc.m_DesignLoads.index[1], 3);
+    EXPECT_EQ(doc.m_EccChoices[1], 2);
+    EXPECT_EQ(doc.m_EccChoices[2], 5);
+    EXPECT_EQ(doc.m_ViewPos.m_nOutputLoad, 2);
+}
+
 } // namespace
 
 } // namespace zuv3_build_commands_test

@@ -8,6 +8,9 @@
 
 #include "zuv3/model/Sect.h"
 #include "zuv_common/records/Mate.h"
+#include "zuv_common/sections/SectionProperties.h"
+
+#include <algorithm>
 
 class DesignSections {
 public:
@@ -93,6 +96,16 @@ public:
         sect->m_byShapeCode = 0;
         sect->m_nDimension[0] = static_cast<int32_t>(D * 1000);
         sect->m_nDimension[1] = static_cast<int32_t>(b * 1000);
+    }
+    // The section as a box of depth D, width B and walls t (mm), as a
+    // section given by its shape: the analysis takes its properties from
+    // the dimensions, and a steel joint counts it as a box column.
+    void MakeBox(int section, int D, int B, int t)
+    {
+        CSect* sect = m_doc.GetSect(section);
+        sect->m_byShapeCode = kShapeBox;
+        const int32_t dims[4] = {D * 100, B * 100, t * 100, t * 100};
+        std::copy(dims, dims + 4, sect->m_nDimension);
     }
 
 private:

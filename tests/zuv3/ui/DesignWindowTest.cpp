@@ -265,6 +265,8 @@ TEST_F(DesignWindowTest, EndToEndSheetsOfEveryKind)
         const char* file;
     } kinds[] = {{DesignSheetKind::SteelColumn, "sheets-steel-column.txt"},
                  {DesignSheetKind::SteelBeam, "sheets-steel-beam.txt"},
+                 {DesignSheetKind::GeneralMember, "sheets-general-member.txt"},
+                 {DesignSheetKind::SteelJoint, "sheets-steel-joint.txt"},
                  {DesignSheetKind::RcColumn, "sheets-rc-column.txt"},
                  {DesignSheetKind::RcBeam, "sheets-rc-beam.txt"},
                  {DesignSheetKind::RcJoint, "sheets-rc-joint.txt"}};

@@ -82,7 +82,9 @@ void CheckAndPrint(CZUV3App& app, const CString& folder)
     const std::string pdf = printer.outputFile.ToUtf8();
     ASSERT_TRUE(CFile::Exists(printer.outputFile)) << pdf;
     const int pages = view->CountedPages();
-    EXPECT_GE(pages, 5); // steel columns, beams, RC columns, beams, joints
+    // Steel columns, beams, general members, RC columns, beams, joints and
+    // steel joints.
+    EXPECT_GE(pages, 7);
     EXPECT_EQ(PageCount(pdf), pages);
     bool ok = false;
     const QString text = RunTool("pdftotext", {"-raw", QString::fromStdString(pdf), "-"}, &ok);
@@ -92,7 +94,7 @@ void CheckAndPrint(CZUV3App& app, const CString& folder)
     for (int p = 1; p <= pages; ++p)
         EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("(^|\\s)%1\\s*/\\s*%2(\\s|$)").arg(p).arg(pages))))
             << p << "\n" << text.left(400).toStdString();
-    for (const char* name : {"C1", "G1", "RC1", "RG1"})
+    for (const char* name : {"C1", "G1", "P1", "RC1", "RG1"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(name))) << name;
     design->OnClose();
 }

@@ -7,6 +7,7 @@
 #include "framework/base/Services.h"
 #include "framework/gdi/GdiObject.h"
 #include "framework/headless/HeadlessBackend.h"
+#include "framework/ui/CommonDialogs.h"
 #include "tests/support/ScopedProfile.h"
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv3/ui/MainFrame.h"
@@ -41,6 +42,8 @@ protected:
         EXPECT_EQ(ui.PendingScripts(), 0u) << "a scripted dialog never came";
         EXPECT_EQ(GdiLiveObjectCount(), m_gdiAtStart) << "drawing objects left";
         SetProgramFolder(CString());
+        // An opened document chooses its paper on the process's printer.
+        ForgetPrinterSettings();
     }
     ScopedProfile profile;
     HeadlessBackend ui;
