@@ -102,13 +102,6 @@ void CZUV3View::OnDestroy()
     CView::OnDestroy();
 }
 
-void CZUV3View::OnPrepareDC(CDC* pDC, CPrintInfo* info)
-{
-    if (pDC)
-        pDC->SetBkMode(TRANSPARENT);
-    CView::OnPrepareDC(pDC, info);
-}
-
 void CZUV3View::OnInitialUpdate()
 {
     for (int bar : {SB_VERT, SB_HORZ}) {
@@ -262,7 +255,7 @@ void CZUV3View::OnDraw(CDC* pDC)
         }
     }
     DrawOverlay(*pDC);
-    PostScale();
+    PostScale(m_doc.m_ViewPos.m_nScale);
 }
 
 void CZUV3View::DrawModel(DrawContext& ctx) { ::DrawModel(ctx); }
@@ -326,69 +319,17 @@ void CZUV3View::DrawAxisSymbol(DrawContext& ctx)
     ZUVDrawer(ctx).DrawAxisTriad(client.left + 80, client.bottom - 80);
 }
 
-void CZUV3View::DrawOverlay(CDC& dc)
-{
-    if (m_drag == Drag::Tracker) {
-        m_tracker.Draw(&dc);
-        return;
-    }
-    if (m_drag != Drag::Band && m_drag != Drag::Member)
-        return;
-    CPen pen(m_drag == Drag::Band ? PS_DOT : PS_SOLID, 0, RGB(0, 0, 0));
-    ScopedSelect<CPen> select(dc, &pen);
-    if (m_drag == Drag::Band) {
-        ScopedStock brush(dc, NULL_BRUSH);
-        CRect r(m_ptPress, m_ptCurrent);
-        r.NormalizeRect();
-        dc.Rectangle(r);
-    } else {
-        dc.MoveTo(m_ptMemberStart);
-        dc.LineTo(m_ptMemberEnd);
-    }
-}
+int CZUV3View::ViewScale() const { return m_doc.m_ViewPos.m_nScale; }
 
-void CZUV3View::InvalidateOverlay(CRect before, CRect after)
-{
-    before.NormalizeRect();
-    after.NormalizeRect();
-    CRect both(std::min(before.left, after.left), std::min(before.top, after.top),
-               std::max(before.right, after.right), std::max(before.bottom, after.bottom));
-    both.InflateRect(2, 2);
-    InvalidateRect(&both, FALSE);
-}
+void CZUV3View::ApplyScale(int n, const CPoint* fixed) { SetScale(m_doc, n, fixed); }
 
-void CZUV3View::PostScale()
-{
-    if (CWnd* main = AfxGetMainWnd())
-        main->PostMessage(WM_APP + 1, 0, m_doc.m_ViewPos.m_nScale);
-}
+void CZUV3View::MoveOrigin(int dx, int dy) { ScrollOrigin(m_doc, dx, dy); }
+
+int CZUV3View::ZoomDpiX() const { return ViewDpiX(m_doc); }
+
+int CZUV3View::ZoomDpiY() const { return ViewDpiY(m_doc); }
 
 // ---- zoom ----
-
-void CZUV3View::OnZoomOut()
-{
-    SetScale(m_doc, ZoomOutStep(m_doc.m_ViewPos.m_nScale));
-    Repaint();
-}
-
-void CZUV3View::OnZoomIn()
-{
-    const int next = ZoomInStep(m_doc.m_ViewPos.m_nScale);
-    if (next == 0)
-        return;
-    SetScale(m_doc, next);
-    Repaint();
-}
-
-void CZUV3View::WheelZoom(short delta, CPoint client)
-{
-    const int n = m_doc.m_ViewPos.m_nScale;
-    const int next = delta > 0 ? ZoomInStep(n) : ZoomOutStep(n);
-    if (next == 0)
-        return;
-    SetScale(m_doc, next, &client);
-    Repaint();
-}
 
 BOOL CZUV3View::OnMouseWheel(UINT flags, short delta, CPoint screenPoint)
 {
@@ -513,29 +454,11 @@ void CZUV3View::OnKeyDown(UINT ch, UINT repeat, UINT flags)
     CView::OnKeyDown(ch, repeat, flags);
 }
 
-void CZUV3View::OnKeyUp(UINT ch, UINT repeat, UINT flags)
-{
-    if (m_bSketch && m_drag == Drag::None) {
-        m_bSketch = false;
-        Invalidate(TRUE);
-    }
-    CView::OnKeyUp(ch, repeat, flags);
-}
-
 // ---- mouse ----
 
-int CZUV3View::MouseMode() const
-{
-    const int mode = m_doc.m_nPickMode;
-    return mode >= 1 && mode <= 5 ? mode : 0;
-}
+int CZUV3View::MouseMode() const { return LeftButtonMode(m_doc.m_nPickMode); }
 
-void CZUV3View::RestorePreviousMode()
-{
-    if (s_nPrevMouseMode != 0 && s_nPrevMouseMode != 1)
-        s_nPrevMouseMode = 0;
-    m_doc.m_nPickMode = s_nPrevMouseMode;
-}
+void CZUV3View::RestorePreviousMode() { m_doc.m_nPickMode = ModeToReturnTo(s_nPrevMouseMode); }
 
 void CZUV3View::OnLButtonDown(UINT flags, CPoint point)
 {
@@ -583,60 +506,13 @@ void CZUV3View::OnLButtonDown(UINT flags, CPoint point)
             Repaint();
         }
     } else if (mode == 1 || mode == 2 || mode == 3 || mode == 5) {
-        SetCapture();
-        m_drag = Drag::Band;
-        m_ptPress = m_ptCurrent = point;
-        m_nPressFlags = flags;
+        StartBand(flags, point);
     }
     CView::OnLButtonDown(flags, point);
 }
 
-void CZUV3View::OnMouseMove(UINT flags, CPoint point)
-{
-    switch (m_drag) {
-    case Drag::Band: {
-        // Only where the band was and is now is painted again.
-        CRect before(m_ptPress, m_ptCurrent);
-        m_ptCurrent = point;
-        CRect after(m_ptPress, m_ptCurrent);
-        InvalidateOverlay(before, after);
-        break;
-    }
-    case Drag::Member:
-        TrackMember(flags, point);
-        break;
-    case Drag::Tracker: {
-        CRect before, after;
-        m_tracker.GetTrueRect(&before);
-        m_tracker.DragTo(point);
-        m_tracker.GetTrueRect(&after);
-        InvalidateOverlay(before, after);
-        break;
-    }
-    case Drag::Pan:
-        m_bSketch = true;
-        PanBy(m_ptCurrent, point);
-        m_ptCurrent = point;
-        Invalidate(TRUE);
-        break;
-    case Drag::None: break;
-    }
-    CView::OnMouseMove(flags, point);
-}
-
-void CZUV3View::OnLButtonUp(UINT flags, CPoint point)
-{
-    if (m_drag == Drag::Band)
-        EndBand(flags, point);
-    else if (m_drag == Drag::Tracker)
-        EndTracker(point);
-    CView::OnLButtonUp(flags, point);
-}
-
 void CZUV3View::EndBand(UINT flags, CPoint point)
 {
-    m_drag = Drag::None;
-    ReleaseCapture();
     CRect band(m_ptPress, point);
     CRect normal = band;
     normal.NormalizeRect();
@@ -715,8 +591,7 @@ void CZUV3View::OnRButtonDown(UINT flags, CPoint point)
             m_doc.m_nPickMode = 0;
         }
         if (mode == 0 || !selection)
-            if (s_nPrevMouseMode != 0 && s_nPrevMouseMode != 1)
-                s_nPrevMouseMode = 0;
+            ModeToReturnTo(s_nPrevMouseMode);
     }
     CView::OnRButtonDown(flags, point);
 }
@@ -742,38 +617,16 @@ void CZUV3View::OnMButtonDown(UINT flags, CPoint point)
         // The cursor comes to the centre of the window.
         CRect client;
         GetClientRect(&client);
-        ScrollOrigin(m_doc, MulDiv(point.x - client.Width() / 2, 254, ViewDpiX(m_doc)),
-                     MulDiv(client.Height() / 2 - point.y, 254, ViewDpiY(m_doc)));
+        ScrollOrigin(m_doc, MulDiv(point.x - client.Width() / 2, 254, ::ViewDpiX(m_doc)),
+                     MulDiv(client.Height() / 2 - point.y, 254, ::ViewDpiY(m_doc)));
         m_ptMemberStart = ModelToScreen(m_doc, m_memberStart);
         m_ptMemberEnd = ModelToScreen(m_doc, m_memberEnd);
         Repaint();
         return;
     }
-    if (m_drag == Drag::None) {
-        SetCapture();
-        m_drag = Drag::Pan;
-        m_ptPress = m_ptCurrent = point;
-    }
+    if (m_drag == Drag::None)
+        StartPan(point);
     CView::OnMButtonDown(flags, point);
-}
-
-void CZUV3View::OnMButtonUp(UINT flags, CPoint point)
-{
-    if (m_drag == Drag::Pan) {
-        m_drag = Drag::None;
-        m_bSketch = false;
-        PanBy(m_ptCurrent, point);
-        ReleaseCapture();
-        Invalidate(TRUE);
-    }
-    CView::OnMButtonUp(flags, point);
-}
-
-void CZUV3View::PanBy(CPoint from, CPoint to)
-{
-    if (from == to)
-        return;
-    ScrollOrigin(m_doc, MulDiv(from.x - to.x, 254, ViewDpiX(m_doc)), MulDiv(to.y - from.y, 254, ViewDpiY(m_doc)));
 }
 
 void CZUV3View::OnKillFocus(CWnd* newWnd)
@@ -784,16 +637,7 @@ void CZUV3View::OnKillFocus(CWnd* newWnd)
 
 void CZUV3View::OnCaptureChanged(CWnd* wnd)
 {
-    // Losing the mouse ends the operation as a cancel.
-    if (wnd != this && m_drag != Drag::None) {
-        const Drag drag = m_drag;
-        m_drag = Drag::None;
-        m_bSketch = false;
-        if (drag == Drag::Member)
-            Repaint();
-        else
-            Invalidate(TRUE);
-    }
+    CancelCapturedDrag(wnd);
     CView::OnCaptureChanged(wnd);
 }
 
@@ -833,29 +677,14 @@ int CZUV3View::HitLabel(UINT flags, CPoint point) { return ::HitLabel(m_doc.m_La
 
 void CZUV3View::SelectLabelsInRect(const CRect& rect) { ::SelectLabelsInRect(m_doc.m_LabelArray, rect, *this); }
 
-void CZUV3View::StartTracker(int label, CRectTracker tracker, CPoint point, int hit, bool copy)
+void CZUV3View::EndTracker(bool changed, const CRect& rect)
 {
-    SetCapture();
-    m_drag = Drag::Tracker;
-    m_tracker = tracker;
-    m_tracker.BeginDrag(point, hit);
-    m_nTrackLabel = label;
-    m_bCopyDrag = copy;
-    Invalidate(FALSE);
-}
-
-void CZUV3View::EndTracker(CPoint point)
-{
-    m_tracker.DragTo(point);
-    const bool changed = m_tracker.EndDrag();
-    m_drag = Drag::None;
-    ReleaseCapture();
     if (m_nTrackLabel < 0) {
         // The print range.
         if (changed) {
             DocumentEdit edit(m_doc);
             edit.Record(kUndoPrintRange, m_doc.m_ViewPos.m_rcPrint, 0);
-            m_doc.m_ViewPos.m_rcPrint = m_tracker.m_rect;
+            m_doc.m_ViewPos.m_rcPrint = rect;
             edit.Commit();
         }
         RestorePreviousMode();
@@ -866,10 +695,10 @@ void CZUV3View::EndTracker(CPoint point)
     if (label && changed) {
         DocumentEdit edit(m_doc);
         if (m_bCopyDrag) {
-            m_doc.AddLabel(label->GetText(), m_tracker.m_rect, label);
+            m_doc.AddLabel(label->GetText(), rect, label);
         } else {
             edit.Record(kUndoLabelRect, label->m_block.rect, m_nTrackLabel);
-            label->m_block.rect = m_tracker.m_rect;
+            label->m_block.rect = rect;
         }
         edit.Commit();
     }
@@ -927,12 +756,8 @@ void CZUV3View::StartMember(UINT flags, CPoint point)
     CPoint device;
     if (!PickMemberPoint(flags, point, start, device))
         return;
-    // The line follows the mouse over the view without holding the mouse:
-    // a click elsewhere (a toolbar button, the tree) goes where it was aimed,
-    // and the change of mode or of the focus it brings drops the line.
-    m_drag = Drag::Member;
+    StartMemberLine(device);
     m_memberStart = m_memberEnd = start;
-    m_ptMemberStart = m_ptMemberEnd = device;
 }
 
 void CZUV3View::TrackMember(UINT flags, CPoint point)
@@ -952,10 +777,8 @@ void CZUV3View::TrackMember(UINT flags, CPoint point)
     } else if (!PickMemberPoint(flags, point, end, device)) {
         return;
     }
-    const CRect before(m_ptMemberStart, m_ptMemberEnd);
     m_memberEnd = end;
-    m_ptMemberEnd = device;
-    InvalidateOverlay(before, CRect(m_ptMemberStart, m_ptMemberEnd));
+    MoveMemberLineEnd(device);
     if (CWnd* main = AfxGetMainWnd())
         main->PostMessage(WM_APP, static_cast<WPARAM>(end.x), end.y);
 }

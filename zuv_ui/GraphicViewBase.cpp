@@ -1,0 +1,211 @@
+#include "zuv_ui/GraphicViewBase.h"
+
+#include "framework/gdi/DCScopes.h"
+#include "framework/ui/WinApp.h"
+#include "zuv_view/Zoom.h"
+
+#include <algorithm>
+
+void CGraphicViewBase::OnPrepareDC(CDC* pDC, CPrintInfo* info)
+{
+    if (pDC)
+        pDC->SetBkMode(TRANSPARENT);
+    CView::OnPrepareDC(pDC, info);
+}
+
+// ---- zoom ----
+
+void CGraphicViewBase::OnZoomOut()
+{
+    ApplyScale(ZoomOutStep(ViewScale()), nullptr);
+    Repaint();
+}
+
+void CGraphicViewBase::OnZoomIn()
+{
+    const int next = ZoomInStep(ViewScale());
+    if (next == 0)
+        return;
+    ApplyScale(next, nullptr);
+    Repaint();
+}
+
+void CGraphicViewBase::WheelZoom(short delta, CPoint client)
+{
+    const int n = ViewScale();
+    const int next = delta > 0 ? ZoomInStep(n) : ZoomOutStep(n);
+    if (next == 0)
+        return;
+    ApplyScale(next, &client);
+    Repaint();
+}
+
+// ---- the operations ----
+
+void CGraphicViewBase::StartBand(UINT flags, CPoint point)
+{
+    SetCapture();
+    m_drag = Drag::Band;
+    m_ptPress = m_ptCurrent = point;
+    m_nPressFlags = flags;
+}
+
+void CGraphicViewBase::StartPan(CPoint point)
+{
+    SetCapture();
+    m_drag = Drag::Pan;
+    m_ptPress = m_ptCurrent = point;
+}
+
+void CGraphicViewBase::StartTracker(int label, CRectTracker tracker, CPoint point, int hit, bool copy)
+{
+    SetCapture();
+    m_drag = Drag::Tracker;
+    m_tracker = tracker;
+    m_tracker.BeginDrag(point, hit);
+    m_nTrackLabel = label;
+    m_bCopyDrag = copy;
+    Invalidate(FALSE);
+}
+
+void CGraphicViewBase::StartMemberLine(CPoint device)
+{
+    // The line follows the mouse over the view without holding the mouse:
+    // a click elsewhere (a toolbar button, the tree) goes where it was aimed,
+    // and the change of mode or of the focus it brings drops the line.
+    m_drag = Drag::Member;
+    m_ptMemberStart = m_ptMemberEnd = device;
+}
+
+void CGraphicViewBase::MoveMemberLineEnd(CPoint device)
+{
+    const CRect before(m_ptMemberStart, m_ptMemberEnd);
+    m_ptMemberEnd = device;
+    InvalidateOverlay(before, CRect(m_ptMemberStart, m_ptMemberEnd));
+}
+
+void CGraphicViewBase::PanBy(CPoint from, CPoint to)
+{
+    if (from == to)
+        return;
+    MoveOrigin(MulDiv(from.x - to.x, 254, ZoomDpiX()), MulDiv(to.y - from.y, 254, ZoomDpiY()));
+}
+
+void CGraphicViewBase::OnMouseMove(UINT flags, CPoint point)
+{
+    switch (m_drag) {
+    case Drag::Band: {
+        // Only where the band was and is now is painted again.
+        const CRect before(m_ptPress, m_ptCurrent);
+        m_ptCurrent = point;
+        InvalidateOverlay(before, CRect(m_ptPress, m_ptCurrent));
+        break;
+    }
+    case Drag::Member: TrackMember(flags, point); break;
+    case Drag::Tracker: {
+        CRect before, after;
+        m_tracker.GetTrueRect(&before);
+        m_tracker.DragTo(point);
+        m_tracker.GetTrueRect(&after);
+        InvalidateOverlay(before, after);
+        break;
+    }
+    case Drag::Pan:
+        m_bSketch = true;
+        PanBy(m_ptCurrent, point);
+        m_ptCurrent = point;
+        Invalidate(TRUE);
+        break;
+    case Drag::None: break;
+    }
+    CView::OnMouseMove(flags, point);
+}
+
+void CGraphicViewBase::OnLButtonUp(UINT flags, CPoint point)
+{
+    if (m_drag == Drag::Band) {
+        m_drag = Drag::None;
+        ReleaseCapture();
+        EndBand(flags, point);
+    } else if (m_drag == Drag::Tracker) {
+        m_tracker.DragTo(point);
+        const bool changed = m_tracker.EndDrag();
+        m_drag = Drag::None;
+        ReleaseCapture();
+        EndTracker(changed, m_tracker.m_rect);
+    }
+    CView::OnLButtonUp(flags, point);
+}
+
+void CGraphicViewBase::OnMButtonUp(UINT flags, CPoint point)
+{
+    if (m_drag == Drag::Pan) {
+        m_drag = Drag::None;
+        m_bSketch = false;
+        PanBy(m_ptCurrent, point);
+        ReleaseCapture();
+        Invalidate(TRUE);
+    }
+    CView::OnMButtonUp(flags, point);
+}
+
+void CGraphicViewBase::OnKeyUp(UINT ch, UINT repeat, UINT flags)
+{
+    if (m_bSketch && m_drag == Drag::None) {
+        m_bSketch = false;
+        Invalidate(TRUE);
+    }
+    CView::OnKeyUp(ch, repeat, flags);
+}
+
+void CGraphicViewBase::CancelCapturedDrag(CWnd* newCapture)
+{
+    if (newCapture == this || m_drag == Drag::None)
+        return;
+    const Drag drag = m_drag;
+    m_drag = Drag::None;
+    m_bSketch = false;
+    if (drag == Drag::Member)
+        Repaint();
+    else
+        Invalidate(TRUE);
+}
+
+// ---- overlay ----
+
+void CGraphicViewBase::DrawOverlay(CDC& dc)
+{
+    if (m_drag == Drag::Tracker) {
+        m_tracker.Draw(&dc);
+        return;
+    }
+    if (m_drag != Drag::Band && m_drag != Drag::Member)
+        return;
+    CPen pen(m_drag == Drag::Band ? PS_DOT : PS_SOLID, 0, RGB(0, 0, 0));
+    ScopedSelect<CPen> select(dc, &pen);
+    if (m_drag == Drag::Band) {
+        ScopedStock brush(dc, NULL_BRUSH);
+        CRect r(m_ptPress, m_ptCurrent);
+        r.NormalizeRect();
+        dc.Rectangle(r);
+    } else {
+        dc.MoveTo(m_ptMemberStart);
+        dc.LineTo(m_ptMemberEnd);
+    }
+}
+
+void CGraphicViewBase::InvalidateOverlay(CRect before, CRect after)
+{
+    before.NormalizeRect();
+    after.NormalizeRect();
+    CRect both(std::min(before.left, after.left), std::min(before.top, after.top),
+               std::max(before.right, after.right), std::max(before.bottom, after.bottom));
+    both.InflateRect(2, 2);
+    InvalidateRect(&both, FALSE);
+}
+
+void CGraphicViewBase::PostScale(int scale)
+{
+    if (CWnd* main = AfxGetMainWnd())
+        main->PostMessage(WM_APP + 1, 0, scale);
+}

@@ -1,0 +1,106 @@
+// What the graphic views of both programs do alike with the mouse and the
+// keys, without knowing a document: the mouse operation in progress as a
+// state (a rubber band, a member line, a pan with the middle button, a
+// label's or the print range's tracker) with its overlay drawn over the
+// picture by the next repaint, the sketch (member lines only) while the view
+// is panned or a key repeats, the return from a one-shot mouse mode and the
+// zoom ladder about a point. Each program's view derives from it and gives
+// its document's side through the hooks: moving the origin, the scale, the
+// resolution, what a band or a tracker does when it ends and where the
+// member line runs.
+#pragma once
+
+#include "framework/ui/RectTracker.h"
+#include "framework/ui/View.h"
+
+class CGraphicViewBase : public CView {
+public:
+    // The mouse operation in progress.
+    enum class Drag { None, Band, Member, Pan, Tracker };
+    Drag GetDrag() const { return m_drag; }
+    // Member lines only (a key repeats, the middle button pans).
+    bool IsSketch() const { return m_bSketch; }
+
+    // Transparent text background on every device context it draws on.
+    void OnPrepareDC(CDC* pDC, CPrintInfo* info = nullptr) override;
+    // A band's corner, a member line's end, a tracker or a pan follows the
+    // mouse.
+    void OnMouseMove(UINT flags, CPoint point) override;
+    // A band or a tracker ends.
+    void OnLButtonUp(UINT flags, CPoint point) override;
+    // The pan ends with the last movement; the whole picture again.
+    void OnMButtonUp(UINT flags, CPoint point) override;
+    // A key let go ends the sketch.
+    void OnKeyUp(UINT ch, UINT repeat, UINT flags) override;
+
+    // One step of the zoom ladder about the window's centre (commands 32985
+    // and 32988, Page Up and Page Down), and about a client point (the
+    // wheel: delta > 0 in).
+    void OnZoomOut();
+    void OnZoomIn();
+    void WheelZoom(short delta, CPoint client);
+
+protected:
+    // ---- the document's side ----
+    // The scale denominator of the current display.
+    virtual int ViewScale() const = 0;
+    // Sets it about the client point (none: the window's centre).
+    virtual void ApplyScale(int n, const CPoint* fixed) = 0;
+    // Moves the origin by (dx, dy) tenths of a millimetre on paper.
+    virtual void MoveOrigin(int dx, int dy) = 0;
+    // The resolution the document's conversions use.
+    virtual int ZoomDpiX() const = 0;
+    virtual int ZoomDpiY() const = 0;
+    // The member line follows the mouse.
+    virtual void TrackMember(UINT flags, CPoint point) = 0;
+    // A band from the press point to the point ends (the drag is over).
+    virtual void EndBand(UINT flags, CPoint point) = 0;
+    // A tracker was let go: changed or not, and its rectangle.
+    virtual void EndTracker(bool changed, const CRect& rect) = 0;
+    // Invalidates the whole window.
+    virtual void Repaint() { Invalidate(TRUE); }
+
+    // ---- the operations ----
+    // A band from the point, held with the mouse captured.
+    void StartBand(UINT flags, CPoint point);
+    // A pan from the point, held with the mouse captured.
+    void StartPan(CPoint point);
+    // The tracker of a label (its index) or of the print range (-1), copied
+    // when copy (Ctrl inside a label).
+    void StartTracker(int label, CRectTracker tracker, CPoint point, int hit, bool copy);
+    // The member line from the device point.
+    void StartMemberLine(CPoint device);
+    // Moves the origin by the device offsets, so that the drawing follows
+    // the mouse.
+    void PanBy(CPoint from, CPoint to);
+    // The rubber band, the member line or the tracker over the picture.
+    void DrawOverlay(CDC& dc);
+    // Repaints the part a rubber line, band or tracker covered before and
+    // covers now.
+    void InvalidateOverlay(CRect before, CRect after);
+    // The member line's end point moved to the device point.
+    void MoveMemberLineEnd(CPoint device);
+    // A lost mouse capture ends the operation as a cancel.
+    void CancelCapturedDrag(CWnd* newCapture);
+    // The scale shown in the main window's status bar.
+    void PostScale(int scale);
+    // The mode of the left button kept within 0 to 5 (anything else: 0).
+    static int LeftButtonMode(int mode) { return mode >= 1 && mode <= 5 ? mode : 0; }
+    // The mode a one-shot mode returns to: 0 or 1, else 0.
+    static int ModeToReturnTo(int& previous)
+    {
+        if (previous != 0 && previous != 1)
+            previous = 0;
+        return previous;
+    }
+
+    Drag m_drag = Drag::None;
+    bool m_bSketch = false;
+    CPoint m_ptPress;   // where the band or the pan started
+    CPoint m_ptCurrent; // the band's other corner, the pan's last point
+    UINT m_nPressFlags = 0;
+    CRectTracker m_tracker;
+    int m_nTrackLabel = -1; // the label tracked; -1 the print range
+    bool m_bCopyDrag = false;
+    CPoint m_ptMemberStart, m_ptMemberEnd; // device points of the member line
+};
