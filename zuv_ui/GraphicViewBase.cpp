@@ -158,17 +158,78 @@ void CGraphicViewBase::OnKeyUp(UINT ch, UINT repeat, UINT flags)
     CView::OnKeyUp(ch, repeat, flags);
 }
 
-void CGraphicViewBase::CancelCapturedDrag(CWnd* newCapture)
+void CGraphicViewBase::OnCaptureChanged(CWnd* wnd)
 {
-    if (newCapture == this || m_drag == Drag::None)
+    if (wnd != this && m_drag != Drag::None) {
+        const Drag drag = m_drag;
+        m_drag = Drag::None;
+        m_bSketch = false;
+        if (drag == Drag::Member)
+            Repaint();
+        else
+            Invalidate(TRUE);
+    }
+    CView::OnCaptureChanged(wnd);
+}
+
+void CGraphicViewBase::OnKillFocus(CWnd* newWnd)
+{
+    DropMemberLine();
+    CView::OnKillFocus(newWnd);
+}
+
+void CGraphicViewBase::DropMemberLine()
+{
+    if (m_drag == Drag::Member)
+        EndMember(false);
+}
+
+void CGraphicViewBase::OnMButtonDown(UINT flags, CPoint point)
+{
+    if (m_drag == Drag::Member) {
+        CRect client;
+        GetClientRect(&client);
+        MoveOrigin(MulDiv(point.x - client.Width() / 2, 254, ZoomDpiX()),
+                   MulDiv(client.Height() / 2 - point.y, 254, ZoomDpiY()));
+        MemberLineMoved();
         return;
-    const Drag drag = m_drag;
-    m_drag = Drag::None;
-    m_bSketch = false;
-    if (drag == Drag::Member)
-        Repaint();
-    else
-        Invalidate(TRUE);
+    }
+    if (m_drag == Drag::None)
+        StartPan(point);
+    CView::OnMButtonDown(flags, point);
+}
+
+bool CGraphicViewBase::MemberLineKey(UINT ch)
+{
+    // The origin's step while a member is drawn (tenths of a millimetre).
+    constexpr int kMemberLineStep = 50;
+    switch (ch) {
+    case VK_ESCAPE: EndMember(false); return true;
+    case VK_PRIOR: OnZoomOut(); break;
+    case VK_NEXT: OnZoomIn(); break;
+    case VK_LEFT: MoveOrigin(-kMemberLineStep, 0); break;
+    case VK_UP: MoveOrigin(0, kMemberLineStep); break;
+    case VK_RIGHT: MoveOrigin(kMemberLineStep, 0); break;
+    case VK_DOWN: MoveOrigin(0, -kMemberLineStep); break;
+    default: return false;
+    }
+    MemberLineMoved();
+    return true;
+}
+
+bool CGraphicViewBase::EndMemberLineByPress(UINT flags, CPoint point, bool memberMode)
+{
+    CRect client;
+    GetClientRect(&client);
+    if (memberMode && client.PtInRect(point)) {
+        // The second press ends the member at the point under the cursor.
+        TrackMember(flags, point);
+        EndMember(true);
+        return true;
+    }
+    // A press outside the picture, or after the mode changed, adds nothing.
+    EndMember(false);
+    return !client.PtInRect(point);
 }
 
 // ---- overlay ----

@@ -32,6 +32,15 @@ public:
     void OnMButtonUp(UINT flags, CPoint point) override;
     // A key let go ends the sketch.
     void OnKeyUp(UINT ch, UINT repeat, UINT flags) override;
+    // While a member is drawn the cursor's point comes to the window's
+    // centre; else a pan starts.
+    void OnMButtonDown(UINT flags, CPoint point) override;
+    // A lost mouse capture ends the operation as a cancel.
+    void OnCaptureChanged(CWnd* wnd) override;
+    // Losing the focus drops a member line.
+    void OnKillFocus(CWnd* newWnd) override;
+    // Ends a member line without a member (the mouse mode changed).
+    void DropMemberLine();
 
     // One step of the zoom ladder about the window's centre (commands 32985
     // and 32988, Page Up and Page Down), and about a client point (the
@@ -57,6 +66,12 @@ protected:
     virtual void EndBand(UINT flags, CPoint point) = 0;
     // A tracker was let go: changed or not, and its rectangle.
     virtual void EndTracker(bool changed, const CRect& rect) = 0;
+    // Ends the member line: with accept the member from its start to its
+    // end is made (when it is one).
+    virtual void EndMember(bool accept) = 0;
+    // The origin or the scale moved under the member line: its device
+    // points follow its model points, and the window is repainted.
+    virtual void MemberLineMoved() = 0;
     // Invalidates the whole window.
     virtual void Repaint() { Invalidate(TRUE); }
 
@@ -80,8 +95,14 @@ protected:
     void InvalidateOverlay(CRect before, CRect after);
     // The member line's end point moved to the device point.
     void MoveMemberLineEnd(CPoint device);
-    // A lost mouse capture ends the operation as a cancel.
-    void CancelCapturedDrag(CWnd* newCapture);
+    // The keys while a member is drawn: Esc drops it, Page Up and Page Down
+    // zoom, the arrows move the origin by 5 mm; false for other keys.
+    bool MemberLineKey(UINT ch);
+    // A left press while a member is drawn: inside the client area in
+    // member input (memberMode) it ends the member at the point (true); else
+    // the line is dropped, and true when the press lies outside the client
+    // area (nothing else to do).
+    bool EndMemberLineByPress(UINT flags, CPoint point, bool memberMode);
     // The scale shown in the main window's status bar.
     void PostScale(int scale);
     // The mode of the left button kept within 0 to 5 (anything else: 0).

@@ -36,11 +36,10 @@ constexpr UINT kPlaneKeyRepeats = 0x4000;
 constexpr int kPlaneSmallestPrintRange = 30;
 // Bands smaller than this in both directions are clicks.
 constexpr int kPlaneSmallestBand = 3;
-// Origin steps of the arrow keys (tenths of a millimetre): plain, with Ctrl,
-// and while a member is drawn.
+// Origin steps of the arrow keys (tenths of a millimetre): plain and with
+// Ctrl.
 constexpr int kPlaneArrowStep = 125;
 constexpr int kPlaneFineArrowStep = 25;
-constexpr int kPlaneMemberArrowStep = 50;
 // Frame display bit 11: the mark of the model origin.
 constexpr int kPlaneOriginMark = 1 << 11;
 
@@ -284,17 +283,7 @@ BOOL CZUV2View::OnMouseWheel(UINT, short delta, CPoint screenPoint)
 void CZUV2View::OnKeyDown(UINT ch, UINT repeat, UINT flags)
 {
     if (m_drag == Drag::Member) {
-        switch (ch) {
-        case VK_ESCAPE: EndMember(false); return;
-        case VK_PRIOR: OnZoomOut(); break;
-        case VK_NEXT: OnZoomIn(); break;
-        case VK_LEFT: ScrollOrigin(m_doc, -kPlaneMemberArrowStep, 0); break;
-        case VK_UP: ScrollOrigin(m_doc, 0, kPlaneMemberArrowStep); break;
-        case VK_RIGHT: ScrollOrigin(m_doc, kPlaneMemberArrowStep, 0); break;
-        case VK_DOWN: ScrollOrigin(m_doc, 0, -kPlaneMemberArrowStep); break;
-        default: return;
-        }
-        MemberLineMoved();
+        MemberLineKey(ch);
         return;
     }
     const bool arrow = ch == VK_LEFT || ch == VK_UP || ch == VK_RIGHT || ch == VK_DOWN;
@@ -326,20 +315,8 @@ void CZUV2View::OnKeyDown(UINT ch, UINT repeat, UINT flags)
 
 bool CZUV2View::MoveSelectedLabels(UINT key, bool repeating)
 {
-    if (!m_doc.HasSelectedLabel())
+    if (!MoveSelectedLabelsByKey(m_doc, key, repeating))
         return false;
-    const int step = repeating ? 12 : 5;
-    const CSize move(key == VK_LEFT ? -step : key == VK_RIGHT ? step : 0,
-                     key == VK_UP ? -step : key == VK_DOWN ? step : 0);
-    DocumentEdit edit(m_doc);
-    for (int i = 0; i < m_doc.m_LabelArray.GetSize(); ++i) {
-        CLabel* label = m_doc.m_LabelArray[i];
-        if (!label || !label->m_bSelected)
-            continue;
-        edit.Record(kUndoLabelRect, label->m_block.rect, i);
-        label->m_block.rect.OffsetRect(move.cx, move.cy);
-    }
-    edit.Commit();
     Repaint();
     return true;
 }
@@ -352,19 +329,8 @@ void CZUV2View::RestorePreviousMode() { m_doc.m_nMouseMode = ModeToReturnTo(s_nP
 
 void CZUV2View::OnLButtonDown(UINT flags, CPoint point)
 {
-    if (m_drag == Drag::Member) {
-        CRect client;
-        GetClientRect(&client);
-        if (MouseMode() == 0 && client.PtInRect(point)) {
-            // The second press ends the member at the point under the cursor.
-            TrackMember(flags, point);
-            EndMember(true);
-            return;
-        }
-        EndMember(false);
-        if (!client.PtInRect(point))
-            return;
-    }
+    if (m_drag == Drag::Member && EndMemberLineByPress(flags, point, MouseMode() == 0))
+        return;
     if (m_drag != Drag::None)
         return;
     const int mode = MouseMode();
@@ -494,34 +460,6 @@ void CZUV2View::OnContextMenu(CWnd*, CPoint screenPoint)
         menu->TrackPopupMenu(TPM_RIGHTBUTTON, screenPoint.x, screenPoint.y, this);
 }
 
-void CZUV2View::OnMButtonDown(UINT flags, CPoint point)
-{
-    if (m_drag == Drag::Member) {
-        // The cursor comes to the centre of the window.
-        CRect client;
-        GetClientRect(&client);
-        ScrollOrigin(m_doc, MulDiv(point.x - client.Width() / 2, 254, PlaneViewDpiX(m_doc)),
-                     MulDiv(client.Height() / 2 - point.y, 254, PlaneViewDpiY(m_doc)));
-        MemberLineMoved();
-        return;
-    }
-    if (m_drag == Drag::None)
-        StartPan(point);
-    CView::OnMButtonDown(flags, point);
-}
-
-void CZUV2View::OnKillFocus(CWnd* newWnd)
-{
-    DropMemberLine();
-    CView::OnKillFocus(newWnd);
-}
-
-void CZUV2View::OnCaptureChanged(CWnd* wnd)
-{
-    CancelCapturedDrag(wnd);
-    CView::OnCaptureChanged(wnd);
-}
-
 BOOL CZUV2View::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message)
 {
     const int mode = MouseMode();
@@ -571,17 +509,8 @@ void CZUV2View::EndTracker(bool changed, const CRect& rect)
         Repaint();
         return;
     }
-    CLabel* label = m_nTrackLabel < m_doc.m_LabelArray.GetSize() ? m_doc.m_LabelArray[m_nTrackLabel] : nullptr;
-    if (label && changed) {
-        DocumentEdit edit(m_doc);
-        if (m_bCopyDrag) {
-            m_doc.AddLabel(label->GetText(), rect, label);
-        } else {
-            edit.Record(kUndoLabelRect, label->m_block.rect, m_nTrackLabel);
-            label->m_block.rect = rect;
-        }
-        edit.Commit();
-    }
+    if (changed)
+        MoveOrCopyLabel(m_doc, m_nTrackLabel, rect, m_bCopyDrag);
     // The model's elements give up their selection to the label.
     PlaneSelectInRect(m_doc, 0, CRect());
     Repaint();
@@ -641,12 +570,6 @@ void CZUV2View::MemberLineMoved()
     m_ptMemberStart = PlaneModelToScreen(m_doc, m_memberStart);
     m_ptMemberEnd = PlaneModelToScreen(m_doc, m_memberEnd);
     Repaint();
-}
-
-void CZUV2View::DropMemberLine()
-{
-    if (m_drag == Drag::Member)
-        EndMember(false);
 }
 
 void CZUV2View::EndMember(bool accept)

@@ -63,14 +63,8 @@ public:
     // The popup of menu 104 for the selection: "NODE" with a node selected,
     // else "MEMB" with a member, else "LABEL" with a label.
     void OnContextMenu(CWnd* wnd, CPoint screenPoint) override;
-    void OnMButtonDown(UINT flags, CPoint point) override;
     BOOL OnMouseWheel(UINT flags, short delta, CPoint screenPoint) override;
     BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) override;
-    void OnCaptureChanged(CWnd* wnd) override;
-    // Losing the focus drops a member line.
-    void OnKillFocus(CWnd* newWnd) override;
-    // Ends a member line without a member (the mouse mode changed).
-    void DropMemberLine();
 
     // ---- keys ----
     void OnKeyDown(UINT ch, UINT repeat, UINT flags) override;
@@ -113,6 +107,8 @@ protected:
     // A label's or the print range's tracker applies its rectangle in one
     // undo step.
     void EndTracker(bool changed, const CRect& rect) override;
+    void EndMember(bool accept) override;
+    void MemberLineMoved() override;
 
 private:
     // The mode of the left button: 0 member input (any value other than 1
@@ -127,8 +123,6 @@ private:
     // more than 5 units away from it (without Ctrl) the point under the
     // cursor, cut to multiples of 10 cm while Space is held.
     void PickMemberPoint(UINT flags, CPoint point, CPoint& model, CPoint& device);
-    void EndMember(bool accept);
-    void MemberLineMoved();
     void SetPrintRangeFromBand(const CRect& band, bool common);
     // Moves the selected labels by an arrow key (one undo step); false when
     // no label is selected.

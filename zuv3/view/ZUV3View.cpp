@@ -38,11 +38,10 @@ enum ContextPopup { kNodePopup = 1, kMemberPopup = 2, kLabelPopup = 3 };
 constexpr UINT kKeyRepeats = 0x4000;
 // Print ranges narrower or lower than this are emptied.
 constexpr int kSmallestPrintRange = 30;
-// Origin steps of the arrow keys (tenths of a millimetre): plain, with
-// Ctrl, and while a member is drawn.
+// Origin steps of the arrow keys (tenths of a millimetre): plain and with
+// Ctrl.
 constexpr int kArrowStep = 125;
 constexpr int kFineArrowStep = 25;
-constexpr int kMemberArrowStep = 50;
 
 bool KeyDown(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
 
@@ -398,19 +397,7 @@ void CZUV3View::OnHScroll(UINT code, UINT pos, CWnd*) { Turn(SB_HORZ, code, pos)
 void CZUV3View::OnKeyDown(UINT ch, UINT repeat, UINT flags)
 {
     if (m_drag == Drag::Member) {
-        switch (ch) {
-        case VK_ESCAPE: EndMember(false); return;
-        case VK_PRIOR: OnZoomOut(); break;
-        case VK_NEXT: OnZoomIn(); break;
-        case VK_LEFT: ScrollOrigin(m_doc, -kMemberArrowStep, 0); break;
-        case VK_UP: ScrollOrigin(m_doc, 0, kMemberArrowStep); break;
-        case VK_RIGHT: ScrollOrigin(m_doc, kMemberArrowStep, 0); break;
-        case VK_DOWN: ScrollOrigin(m_doc, 0, -kMemberArrowStep); break;
-        default: return;
-        }
-        m_ptMemberStart = ModelToScreen(m_doc, m_memberStart);
-        m_ptMemberEnd = ModelToScreen(m_doc, m_memberEnd);
-        Repaint();
+        MemberLineKey(ch);
         return;
     }
     const bool ours = ch == VK_PRIOR || ch == VK_NEXT || ch == VK_END || ch == VK_HOME || ch == VK_LEFT ||
@@ -462,21 +449,8 @@ void CZUV3View::RestorePreviousMode() { m_doc.m_nPickMode = ModeToReturnTo(s_nPr
 
 void CZUV3View::OnLButtonDown(UINT flags, CPoint point)
 {
-    if (m_drag == Drag::Member) {
-        CRect client;
-        GetClientRect(&client);
-        if (MouseMode() == 0 && client.PtInRect(point)) {
-            // The second press ends the member at the point under the cursor.
-            TrackMember(flags, point);
-            EndMember(true);
-            return;
-        }
-        // A press outside the picture, or after the mode changed, adds
-        // nothing: the line is dropped.
-        EndMember(false);
-        if (!client.PtInRect(point))
-            return;
-    }
+    if (m_drag == Drag::Member && EndMemberLineByPress(flags, point, MouseMode() == 0))
+        return;
     if (m_drag != Drag::None)
         return;
     const int mode = MouseMode();
@@ -611,34 +585,11 @@ void CZUV3View::OnContextMenu(CWnd*, CPoint screenPoint)
         menu->TrackPopupMenu(TPM_RIGHTBUTTON, screenPoint.x, screenPoint.y, this);
 }
 
-void CZUV3View::OnMButtonDown(UINT flags, CPoint point)
+void CZUV3View::MemberLineMoved()
 {
-    if (m_drag == Drag::Member) {
-        // The cursor comes to the centre of the window.
-        CRect client;
-        GetClientRect(&client);
-        ScrollOrigin(m_doc, MulDiv(point.x - client.Width() / 2, 254, ::ViewDpiX(m_doc)),
-                     MulDiv(client.Height() / 2 - point.y, 254, ::ViewDpiY(m_doc)));
-        m_ptMemberStart = ModelToScreen(m_doc, m_memberStart);
-        m_ptMemberEnd = ModelToScreen(m_doc, m_memberEnd);
-        Repaint();
-        return;
-    }
-    if (m_drag == Drag::None)
-        StartPan(point);
-    CView::OnMButtonDown(flags, point);
-}
-
-void CZUV3View::OnKillFocus(CWnd* newWnd)
-{
-    DropMemberLine();
-    CView::OnKillFocus(newWnd);
-}
-
-void CZUV3View::OnCaptureChanged(CWnd* wnd)
-{
-    CancelCapturedDrag(wnd);
-    CView::OnCaptureChanged(wnd);
+    m_ptMemberStart = ModelToScreen(m_doc, m_memberStart);
+    m_ptMemberEnd = ModelToScreen(m_doc, m_memberEnd);
+    Repaint();
 }
 
 BOOL CZUV3View::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message)
@@ -691,17 +642,8 @@ void CZUV3View::EndTracker(bool changed, const CRect& rect)
         Repaint();
         return;
     }
-    CLabel* label = m_nTrackLabel < m_doc.m_LabelArray.GetSize() ? m_doc.m_LabelArray[m_nTrackLabel] : nullptr;
-    if (label && changed) {
-        DocumentEdit edit(m_doc);
-        if (m_bCopyDrag) {
-            m_doc.AddLabel(label->GetText(), rect, label);
-        } else {
-            edit.Record(kUndoLabelRect, label->m_block.rect, m_nTrackLabel);
-            label->m_block.rect = rect;
-        }
-        edit.Commit();
-    }
+    if (changed)
+        MoveOrCopyLabel(m_doc, m_nTrackLabel, rect, m_bCopyDrag);
     // The model's elements give up their selection to the label.
     SelectInRect(m_doc, 0, CRect());
     Repaint();
@@ -709,23 +651,8 @@ void CZUV3View::EndTracker(bool changed, const CRect& rect)
 
 bool CZUV3View::MoveSelectedLabels(UINT key, bool repeating)
 {
-    bool any = false;
-    for (CLabel* label : m_doc.m_LabelArray)
-        any = any || (label && label->m_bSelected);
-    if (!any)
+    if (!MoveSelectedLabelsByKey(m_doc, key, repeating))
         return false;
-    const int step = repeating ? 12 : 5;
-    const CSize move(key == VK_LEFT ? -step : key == VK_RIGHT ? step : 0,
-                     key == VK_UP ? -step : key == VK_DOWN ? step : 0);
-    DocumentEdit edit(m_doc);
-    for (int i = 0; i < m_doc.m_LabelArray.GetSize(); ++i) {
-        CLabel* label = m_doc.m_LabelArray[i];
-        if (!label || !label->m_bSelected)
-            continue;
-        edit.Record(kUndoLabelRect, label->m_block.rect, i);
-        label->m_block.rect.OffsetRect(move.cx, move.cy);
-    }
-    edit.Commit();
     Repaint();
     return true;
 }
@@ -781,12 +708,6 @@ void CZUV3View::TrackMember(UINT flags, CPoint point)
     MoveMemberLineEnd(device);
     if (CWnd* main = AfxGetMainWnd())
         main->PostMessage(WM_APP, static_cast<WPARAM>(end.x), end.y);
-}
-
-void CZUV3View::DropMemberLine()
-{
-    if (m_drag == Drag::Member)
-        EndMember(false);
 }
 
 void CZUV3View::EndMember(bool accept)

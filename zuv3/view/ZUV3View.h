@@ -78,14 +78,8 @@ public:
     // else "MEMB" with a member, else "LABEL" with a label (not in render
     // mode); its commands go to the view.
     void OnContextMenu(CWnd* wnd, CPoint screenPoint) override;
-    void OnMButtonDown(UINT flags, CPoint point) override;
     BOOL OnMouseWheel(UINT flags, short delta, CPoint screenPoint) override;
     BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) override;
-    void OnCaptureChanged(CWnd* wnd) override;
-    // Losing the focus drops a member line.
-    void OnKillFocus(CWnd* newWnd) override;
-    // Ends a member line without a member (the mouse mode changed).
-    void DropMemberLine();
 
     // ---- keys and scroll bars ----
     void OnKeyDown(UINT ch, UINT repeat, UINT flags) override;
@@ -148,6 +142,8 @@ protected:
     // A label's or the print range's tracker applies its rectangle in one
     // undo step.
     void EndTracker(bool changed, const CRect& rect) override;
+    void EndMember(bool accept) override;
+    void MemberLineMoved() override;
     // Invalidates the window, erasing unless in render mode.
     void Repaint() override;
 
@@ -173,7 +169,6 @@ private:
     // working plane, in whole metres with Space held. False when the plane
     // lies edge-on.
     bool PickMemberPoint(UINT flags, CPoint point, ModelPoint& model, CPoint& device);
-    void EndMember(bool accept);
     // Moves the selected labels by the arrow key (one undo step); false
     // when no label is selected.
     bool MoveSelectedLabels(UINT key, bool repeating);
