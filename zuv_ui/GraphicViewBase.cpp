@@ -265,6 +265,25 @@ void CGraphicViewBase::InvalidateOverlay(CRect before, CRect after)
     InvalidateRect(&both, FALSE);
 }
 
+int CGraphicViewBase::RightButtonMode(int mode, bool selection, int& previous)
+{
+    ModeToReturnTo(previous);
+    if (LeftButtonMode(mode) == 0)
+        return 1;
+    return selection ? mode : 0;
+}
+
+void CGraphicViewBase::TrackSelectionMenu(CMenu& menu, CPoint screenPoint, bool node, bool member, bool label)
+{
+    // The popups' places in the context menu.
+    enum { kNodePopup = 1, kMemberPopup = 2, kLabelPopup = 3 };
+    if (GetCapture() || !menu.IsLoaded())
+        return;
+    const int popup = node ? kNodePopup : member ? kMemberPopup : label ? kLabelPopup : -1;
+    if (CMenu* sub = popup >= 0 ? menu.GetSubMenu(popup) : nullptr)
+        sub->TrackPopupMenu(TPM_RIGHTBUTTON, screenPoint.x, screenPoint.y, this);
+}
+
 void CGraphicViewBase::PostScale(int scale)
 {
     if (CWnd* main = AfxGetMainWnd())

@@ -11,7 +11,9 @@
 #pragma once
 
 #include "framework/ui/RectTracker.h"
+#include "framework/ui/Menu.h"
 #include "framework/ui/View.h"
+#include "zuv_ui/LabelTracker.h"
 
 class CGraphicViewBase : public CView {
 public:
@@ -83,6 +85,31 @@ protected:
     // The tracker of a label (its index) or of the print range (-1), copied
     // when copy (Ctrl inside a label).
     void StartTracker(int label, CRectTracker tracker, CPoint point, int hit, bool copy);
+    // In the selection mode, a press on a label's tracker selects the label
+    // and starts its tracker (a copy is dragged with Ctrl inside it); false
+    // when no label was hit (the others were deselected without Ctrl).
+    template <class Labels>
+    bool StartLabelTracker(Labels& labels, UINT flags, CPoint point)
+    {
+        const int index = ::HitLabel(labels, flags, point, *this);
+        if (index < 0)
+            return false;
+        auto* label = labels[index];
+        label->m_bSelected = true;
+        const CRectTracker tracker = ::LabelTracker(label->m_block.rect);
+        int hit = tracker.HitTest(point);
+        if (hit == CRectTracker::hitNothing)
+            hit = CRectTracker::hitMiddle;
+        StartTracker(index, tracker, point, hit, (flags & MK_CONTROL) && hit == CRectTracker::hitMiddle);
+        return true;
+    }
+    // The mode after a right press: member input turns to selection; with
+    // nothing selected the other modes turn to member input; the mode to
+    // return to is kept as 0 or 1.
+    static int RightButtonMode(int mode, bool selection, int& previous);
+    // The popup of the context menu for the selection: "NODE" with a node
+    // selected, else "MEMB" with a member, else "LABEL" with a label.
+    void TrackSelectionMenu(CMenu& menu, CPoint screenPoint, bool node, bool member, bool label);
     // The member line from the device point.
     void StartMemberLine(CPoint device);
     // Moves the origin by the device offsets, so that the drawing follows

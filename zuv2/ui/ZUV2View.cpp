@@ -27,9 +27,8 @@ namespace {
 
 // The command that edits the first selected element (a double click).
 constexpr UINT kPlaneEditElement = 34008;
-// The context menus of the view and the positions of its popups in it.
+// The context menus of the views.
 constexpr UINT kPlaneContextMenu = 104;
-enum PlanePopup { kPlaneNodePopup = 1, kPlaneMemberPopup = 2, kPlaneLabelPopup = 3 };
 // Bit 14 of a key message's flags: the key repeats.
 constexpr UINT kPlaneKeyRepeats = 0x4000;
 // Print ranges narrower or lower than this (device units) are emptied.
@@ -335,16 +334,7 @@ void CZUV2View::OnLButtonDown(UINT flags, CPoint point)
         return;
     const int mode = MouseMode();
     if (mode == 1) {
-        const int label = HitLabel(flags, point);
-        if (label >= 0) {
-            CLabel* l = m_doc.m_LabelArray[label];
-            l->m_bSelected = true;
-            const CRectTracker tracker = LabelTracker(l->m_block.rect);
-            int hit = tracker.HitTest(point);
-            if (hit == CRectTracker::hitNothing)
-                hit = CRectTracker::hitMiddle;
-            // Ctrl inside the label drags a copy.
-            StartTracker(label, tracker, point, hit, (flags & MK_CONTROL) && hit == CRectTracker::hitMiddle);
+        if (StartLabelTracker(m_doc.m_LabelArray, flags, point)) {
             CView::OnLButtonDown(flags, point);
             return;
         }
@@ -436,28 +426,15 @@ void CZUV2View::OnRButtonDown(UINT flags, CPoint point)
     }
     if (!GetCapture()) {
         const bool selection = m_doc.m_nSelNode || m_doc.m_nSelMemb || m_doc.HasSelectedLabel();
-        if (MouseMode() == 0)
-            m_doc.m_nMouseMode = 1;
-        else if (!selection)
-            m_doc.m_nMouseMode = 0;
-        ModeToReturnTo(s_nPrevMouseMode);
+        m_doc.m_nMouseMode = RightButtonMode(m_doc.m_nMouseMode, selection, s_nPrevMouseMode);
     }
     CView::OnRButtonDown(flags, point);
 }
 
 void CZUV2View::OnContextMenu(CWnd*, CPoint screenPoint)
 {
-    if (GetCapture() || !m_contextMenu.IsLoaded())
-        return;
-    int popup = -1;
-    if (m_doc.m_nSelNode)
-        popup = kPlaneNodePopup;
-    else if (m_doc.m_nSelMemb)
-        popup = kPlaneMemberPopup;
-    else if (m_doc.HasSelectedLabel())
-        popup = kPlaneLabelPopup;
-    if (CMenu* menu = popup >= 0 ? m_contextMenu.GetSubMenu(popup) : nullptr)
-        menu->TrackPopupMenu(TPM_RIGHTBUTTON, screenPoint.x, screenPoint.y, this);
+    TrackSelectionMenu(m_contextMenu, screenPoint, m_doc.m_nSelNode != 0, m_doc.m_nSelMemb != 0,
+                       m_doc.HasSelectedLabel() != FALSE);
 }
 
 BOOL CZUV2View::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message)

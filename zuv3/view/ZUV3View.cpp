@@ -31,9 +31,8 @@ namespace {
 constexpr int kAxisSymbolBit = 1 << 11;
 // The command that edits the first selected element (a double click).
 constexpr UINT kEditElementCommand = 34008;
-// The context menus of the views and the positions of the view's popups in it.
+// The context menus of the views.
 constexpr UINT kContextMenu = 104;
-enum ContextPopup { kNodePopup = 1, kMemberPopup = 2, kLabelPopup = 3 };
 // Bit 14 of a key message's flags: the key repeats.
 constexpr UINT kKeyRepeats = 0x4000;
 // Print ranges narrower or lower than this are emptied.
@@ -455,16 +454,7 @@ void CZUV3View::OnLButtonDown(UINT flags, CPoint point)
         return;
     const int mode = MouseMode();
     if (mode == 1 && !RenderMode()) {
-        const int label = HitLabel(flags, point);
-        if (label >= 0) {
-            CLabel* l = m_doc.m_LabelArray[label];
-            l->m_bSelected = true;
-            const CRectTracker tracker = LabelTracker(l->m_block.rect);
-            int hit = tracker.HitTest(point);
-            if (hit == CRectTracker::hitNothing)
-                hit = CRectTracker::hitMiddle;
-            // Ctrl inside the label drags a copy.
-            StartTracker(label, tracker, point, hit, (flags & MK_CONTROL) && hit == CRectTracker::hitMiddle);
+        if (StartLabelTracker(m_doc.m_LabelArray, flags, point)) {
             CView::OnLButtonDown(flags, point);
             return;
         }
@@ -557,32 +547,16 @@ void CZUV3View::OnRButtonDown(UINT flags, CPoint point)
         return;
     }
     if (!GetCapture()) {
-        const int mode = MouseMode();
         const bool selection = m_doc.m_nSelNode != 0 || m_doc.m_nSelMemb != 0 || m_doc.HasSelectedLabel();
-        if (mode == 0) {
-            m_doc.m_nPickMode = 1;
-        } else if (!selection) {
-            m_doc.m_nPickMode = 0;
-        }
-        if (mode == 0 || !selection)
-            ModeToReturnTo(s_nPrevMouseMode);
+        m_doc.m_nPickMode = RightButtonMode(m_doc.m_nPickMode, selection, s_nPrevMouseMode);
     }
     CView::OnRButtonDown(flags, point);
 }
 
 void CZUV3View::OnContextMenu(CWnd*, CPoint screenPoint)
 {
-    if (GetCapture() || !m_contextMenu.IsLoaded())
-        return;
-    int popup = -1;
-    if (m_doc.m_nSelNode != 0)
-        popup = kNodePopup;
-    else if (m_doc.m_nSelMemb != 0)
-        popup = kMemberPopup;
-    else if (!RenderMode() && m_doc.HasSelectedLabel())
-        popup = kLabelPopup;
-    if (CMenu* menu = popup >= 0 ? m_contextMenu.GetSubMenu(popup) : nullptr)
-        menu->TrackPopupMenu(TPM_RIGHTBUTTON, screenPoint.x, screenPoint.y, this);
+    TrackSelectionMenu(m_contextMenu, screenPoint, m_doc.m_nSelNode != 0, m_doc.m_nSelMemb != 0,
+                       !RenderMode() && m_doc.HasSelectedLabel());
 }
 
 void CZUV3View::MemberLineMoved()
