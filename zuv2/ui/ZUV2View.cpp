@@ -8,6 +8,7 @@
 #include "zuv2/model/Memb.h"
 #include "zuv2/model/Node.h"
 #include "zuv2/model/ViewPos.h"
+#include "zuv2/ui/PlaneDisplayCommands.h"
 #include "zuv2/ui/PlaneViewPick.h"
 #include "zuv2/ui/PlaneViewZoom.h"
 #include "zuv2/view/PlaneDrawContext.h"
@@ -110,6 +111,9 @@ void CZUV2View::DeclareCommands(CommandMap& map)
                                             m_doc.HasSelectedLabel()));
     });
     DeclareViewCommands(map);
+    // The document's display commands; the view takes them while the
+    // program has no command target of its document.
+    DeclarePlaneDisplayCommands(map, m_doc);
 }
 
 void CZUV2View::SetElementEditor(ElementEditor editor) { g_planeElementEditor = editor; }
