@@ -172,6 +172,26 @@ void CGraphicViewBase::OnCaptureChanged(CWnd* wnd)
     CView::OnCaptureChanged(wnd);
 }
 
+void CGraphicViewBase::OnLButtonDblClk(UINT flags, CPoint point)
+{
+    // The command that edits the first selected element.
+    constexpr UINT kEditElementCommand = 34008;
+    DropMemberLine();
+    OnCommand(kEditElementCommand, 0, nullptr);
+    CView::OnLButtonDblClk(flags, point);
+}
+
+void CGraphicViewBase::OnRButtonDown(UINT flags, CPoint point)
+{
+    if (m_drag == Drag::Member) {
+        EndMember(false);
+        return;
+    }
+    if (!GetCapture())
+        MouseModeWord() = RightButtonMode(MouseModeWord(), HasElementSelection(), PreviousMouseMode());
+    CView::OnRButtonDown(flags, point);
+}
+
 void CGraphicViewBase::OnKillFocus(CWnd* newWnd)
 {
     DropMemberLine();

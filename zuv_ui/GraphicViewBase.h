@@ -37,6 +37,12 @@ public:
     // While a member is drawn the cursor's point comes to the window's
     // centre; else a pan starts.
     void OnMButtonDown(UINT flags, CPoint point) override;
+    // A double click drops a member line its first press started and
+    // edits the picked element (command 34008).
+    void OnLButtonDblClk(UINT flags, CPoint point) override;
+    // The right button drops a member line; else it switches the mouse mode
+    // (RightButtonMode) unless the mouse is captured.
+    void OnRButtonDown(UINT flags, CPoint point) override;
     // A lost mouse capture ends the operation as a cancel.
     void OnCaptureChanged(CWnd* wnd) override;
     // Losing the focus drops a member line.
@@ -76,6 +82,11 @@ protected:
     virtual void MemberLineMoved() = 0;
     // Invalidates the whole window.
     virtual void Repaint() { Invalidate(TRUE); }
+    // The document's mouse mode, the mode a one-shot mode returns to, and
+    // whether a node, a member or a label is selected.
+    virtual int& MouseModeWord() = 0;
+    virtual int& PreviousMouseMode() = 0;
+    virtual bool HasElementSelection() const = 0;
 
     // ---- the operations ----
     // A band from the point, held with the mouse captured.

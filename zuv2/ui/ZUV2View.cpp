@@ -412,27 +412,13 @@ void CZUV2View::SetPrintRangeFromBand(const CRect& band, bool common)
     edit.Commit();
 }
 
-void CZUV2View::OnLButtonDblClk(UINT flags, CPoint point)
-{
-    // The first press of a double click started a line; the double click
-    // ends it without a member.
-    if (m_drag == Drag::Member)
-        EndMember(false);
-    OnCommand(kPlaneEditElement, 0, nullptr);
-    CView::OnLButtonDblClk(flags, point);
-}
+int& CZUV2View::MouseModeWord() { return m_doc.m_nMouseMode; }
 
-void CZUV2View::OnRButtonDown(UINT flags, CPoint point)
+int& CZUV2View::PreviousMouseMode() { return s_nPrevMouseMode; }
+
+bool CZUV2View::HasElementSelection() const
 {
-    if (m_drag == Drag::Member) {
-        EndMember(false);
-        return;
-    }
-    if (!GetCapture()) {
-        const bool selection = m_doc.m_nSelNode || m_doc.m_nSelMemb || m_doc.HasSelectedLabel();
-        m_doc.m_nMouseMode = RightButtonMode(m_doc.m_nMouseMode, selection, s_nPrevMouseMode);
-    }
-    CView::OnRButtonDown(flags, point);
+    return m_doc.m_nSelNode != 0 || m_doc.m_nSelMemb != 0 || m_doc.HasSelectedLabel();
 }
 
 void CZUV2View::OnContextMenu(CWnd*, CPoint screenPoint)

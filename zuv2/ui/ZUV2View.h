@@ -58,8 +58,6 @@ public:
 
     // ---- mouse ----
     void OnLButtonDown(UINT flags, CPoint point) override;
-    void OnLButtonDblClk(UINT flags, CPoint point) override;
-    void OnRButtonDown(UINT flags, CPoint point) override;
     // The popup of menu 104 for the selection: "NODE" with a node selected,
     // else "MEMB" with a member, else "LABEL" with a label.
     void OnContextMenu(CWnd* wnd, CPoint screenPoint) override;
@@ -109,6 +107,9 @@ protected:
     void EndTracker(bool changed, const CRect& rect) override;
     void EndMember(bool accept) override;
     void MemberLineMoved() override;
+    int& MouseModeWord() override;
+    int& PreviousMouseMode() override;
+    bool HasElementSelection() const override;
 
 private:
     // The mode of the left button: 0 member input (any value other than 1

@@ -528,29 +528,13 @@ void CZUV3View::EndBand(UINT flags, CPoint point)
     Repaint();
 }
 
-void CZUV3View::OnLButtonDblClk(UINT flags, CPoint point)
-{
-    // The first press of a double click started a line; the double click
-    // ends it without a member.
-    if (m_drag == Drag::Member)
-        EndMember(false);
-    // Editing the picked element is the command's; it is grey (and does
-    // nothing) while the picked record's kind has no editor.
-    OnCommand(kEditElementCommand, 0, nullptr);
-    CView::OnLButtonDblClk(flags, point);
-}
+int& CZUV3View::MouseModeWord() { return m_doc.m_nPickMode; }
 
-void CZUV3View::OnRButtonDown(UINT flags, CPoint point)
+int& CZUV3View::PreviousMouseMode() { return s_nPrevMouseMode; }
+
+bool CZUV3View::HasElementSelection() const
 {
-    if (m_drag == Drag::Member) {
-        EndMember(false);
-        return;
-    }
-    if (!GetCapture()) {
-        const bool selection = m_doc.m_nSelNode != 0 || m_doc.m_nSelMemb != 0 || m_doc.HasSelectedLabel();
-        m_doc.m_nPickMode = RightButtonMode(m_doc.m_nPickMode, selection, s_nPrevMouseMode);
-    }
-    CView::OnRButtonDown(flags, point);
+    return m_doc.m_nSelNode != 0 || m_doc.m_nSelMemb != 0 || m_doc.HasSelectedLabel();
 }
 
 void CZUV3View::OnContextMenu(CWnd*, CPoint screenPoint)

@@ -72,8 +72,6 @@ public:
 
     // ---- mouse ----
     void OnLButtonDown(UINT flags, CPoint point) override;
-    void OnLButtonDblClk(UINT flags, CPoint point) override;
-    void OnRButtonDown(UINT flags, CPoint point) override;
     // The popup of menu 104 for the selection: "NODE" with a node selected,
     // else "MEMB" with a member, else "LABEL" with a label (not in render
     // mode); its commands go to the view.
@@ -144,6 +142,9 @@ protected:
     void EndTracker(bool changed, const CRect& rect) override;
     void EndMember(bool accept) override;
     void MemberLineMoved() override;
+    int& MouseModeWord() override;
+    int& PreviousMouseMode() override;
+    bool HasElementSelection() const override;
     // Invalidates the window, erasing unless in render mode.
     void Repaint() override;
 
