@@ -6,6 +6,33 @@
 
 #include <algorithm>
 
+CGraphicViewBase::~CGraphicViewBase()
+{
+    if (m_bObserving)
+        m_observed.RemoveObserver(this);
+}
+
+int CGraphicViewBase::OnCreate()
+{
+    // The context menus of the graphic views.
+    constexpr UINT kContextMenu = 104;
+    if (CView::OnCreate() == -1)
+        return -1;
+    m_contextMenu.LoadMenu(kContextMenu);
+    m_observed.AddObserver(this);
+    m_bObserving = true;
+    return 0;
+}
+
+void CGraphicViewBase::OnDestroy()
+{
+    if (m_bObserving) {
+        m_observed.RemoveObserver(this);
+        m_bObserving = false;
+    }
+    CView::OnDestroy();
+}
+
 void CGraphicViewBase::OnPrepareDC(CDC* pDC, CPrintInfo* info)
 {
     if (pDC)

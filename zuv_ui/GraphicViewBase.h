@@ -13,10 +13,19 @@
 #include "framework/ui/RectTracker.h"
 #include "framework/ui/Menu.h"
 #include "framework/ui/View.h"
+#include "zuv_common/document/DocumentObserver.h"
 #include "zuv_ui/LabelTracker.h"
 
-class CGraphicViewBase : public CView {
+class CGraphicViewBase : public CView, public DocumentObserver {
 public:
+    // A view of the document; it attaches itself when its window is made.
+    explicit CGraphicViewBase(ObservedDocument& doc) : m_observed(doc) {}
+    ~CGraphicViewBase() override;
+
+    // Loads the context menu (104) and attaches the view to the document.
+    int OnCreate() override;
+    void OnDestroy() override;
+
     // The mouse operation in progress.
     enum class Drag { None, Band, Member, Pan, Tracker };
     Drag GetDrag() const { return m_drag; }
@@ -153,6 +162,7 @@ protected:
         return previous;
     }
 
+    CMenu m_contextMenu; // menu 104, loaded when the window is created
     Drag m_drag = Drag::None;
     bool m_bSketch = false;
     CPoint m_ptPress;   // where the band or the pan started
@@ -162,4 +172,8 @@ protected:
     int m_nTrackLabel = -1; // the label tracked; -1 the print range
     bool m_bCopyDrag = false;
     CPoint m_ptMemberStart, m_ptMemberEnd; // device points of the member line
+
+private:
+    ObservedDocument& m_observed;
+    bool m_bObserving = false;
 };

@@ -28,8 +28,6 @@ namespace {
 
 // The command that edits the first selected element (a double click).
 constexpr UINT kPlaneEditElement = 34008;
-// The context menus of the views.
-constexpr UINT kPlaneContextMenu = 104;
 // Bit 14 of a key message's flags: the key repeats.
 constexpr UINT kPlaneKeyRepeats = 0x4000;
 // Print ranges narrower or lower than this (device units) are emptied.
@@ -61,34 +59,11 @@ CZUV2View::ElementEditor g_planeElementEditor = nullptr;
 
 int CZUV2View::s_nPrevMouseMode = 0;
 
-CZUV2View::CZUV2View(CZUV2Doc& doc) : m_doc(doc) {}
+CZUV2View::CZUV2View(CZUV2Doc& doc) : CGraphicViewBase(doc), m_doc(doc) {}
 
-CZUV2View::~CZUV2View()
-{
-    if (m_bObserving)
-        m_doc.RemoveObserver(this);
-}
+CZUV2View::~CZUV2View() = default;
 
 // ---- window ----
-
-int CZUV2View::OnCreate()
-{
-    if (CView::OnCreate() == -1)
-        return -1;
-    m_contextMenu.LoadMenu(kPlaneContextMenu);
-    m_doc.AddObserver(this);
-    m_bObserving = true;
-    return 0;
-}
-
-void CZUV2View::OnDestroy()
-{
-    if (m_bObserving) {
-        m_doc.RemoveObserver(this);
-        m_bObserving = false;
-    }
-    CView::OnDestroy();
-}
 
 void CZUV2View::OnUpdate(CView*, LPARAM, CObject*)
 {

@@ -23,7 +23,7 @@ namespace zuv2 {
 class CZUV2Doc;
 class PlaneDrawContext;
 
-class CZUV2View : public CGraphicViewBase, public DocumentObserver {
+class CZUV2View : public CGraphicViewBase {
 public:
     explicit CZUV2View(CZUV2Doc& doc);
     ~CZUV2View() override;
@@ -35,9 +35,6 @@ public:
     static int s_nPrevMouseMode;
 
     // ---- window ----
-    // Loads the context menu and attaches the view to the document.
-    int OnCreate() override;
-    void OnDestroy() override;
     // The moving flag cleared, the whole window repainted.
     void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;
 
@@ -130,8 +127,6 @@ private:
     bool MoveSelectedLabels(UINT key, bool repeating);
 
     CZUV2Doc& m_doc;
-    CMenu m_contextMenu; // menu 104, loaded when the window is created
-    bool m_bObserving = false;
     CPoint m_memberStart, m_memberEnd; // model points
 
     // ==== Commands, printing and copies (ZUV2ViewCommands.cpp,

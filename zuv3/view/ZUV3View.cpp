@@ -31,8 +31,6 @@ namespace {
 constexpr int kAxisSymbolBit = 1 << 11;
 // The command that edits the first selected element (a double click).
 constexpr UINT kEditElementCommand = 34008;
-// The context menus of the views.
-constexpr UINT kContextMenu = 104;
 // Bit 14 of a key message's flags: the key repeats.
 constexpr UINT kKeyRepeats = 0x4000;
 // Print ranges narrower or lower than this are emptied.
@@ -69,35 +67,19 @@ namespace {
 CZUV3View::RecordEditorLookup g_recordEditors = nullptr;
 } // namespace
 
-CZUV3View::CZUV3View(CZUV3Doc& doc) : m_doc(doc) {}
+CZUV3View::CZUV3View(CZUV3Doc& doc) : CGraphicViewBase(doc), m_doc(doc) {}
 
-CZUV3View::~CZUV3View()
-{
-    if (m_bObserving)
-        m_doc.RemoveObserver(this);
-}
+CZUV3View::~CZUV3View() = default;
 
 // ---- window ----
 
 int CZUV3View::OnCreate()
 {
-    if (CView::OnCreate() == -1)
+    if (CGraphicViewBase::OnCreate() == -1)
         return -1;
     ShowScrollBar(SB_HORZ, TRUE);
     ShowScrollBar(SB_VERT, TRUE);
-    m_contextMenu.LoadMenu(kContextMenu);
-    m_doc.AddObserver(this);
-    m_bObserving = true;
     return 0;
-}
-
-void CZUV3View::OnDestroy()
-{
-    if (m_bObserving) {
-        m_doc.RemoveObserver(this);
-        m_bObserving = false;
-    }
-    CView::OnDestroy();
 }
 
 void CZUV3View::OnInitialUpdate()

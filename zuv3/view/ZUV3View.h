@@ -28,7 +28,7 @@ class CZUV3Doc;
 class DrawContext;
 enum class ModelTable;
 
-class CZUV3View : public CGraphicViewBase, public DocumentObserver {
+class CZUV3View : public CGraphicViewBase {
 public:
     explicit CZUV3View(CZUV3Doc& doc);
     ~CZUV3View() override;
@@ -40,9 +40,8 @@ public:
     static int s_nPrevMouseMode;
 
     // ---- window ----
-    // Shows both scroll bars and attaches the view to the document.
+    // Shows both scroll bars; the view attaches itself to the document.
     int OnCreate() override;
-    void OnDestroy() override;
     // Both scroll bars get the range -180 to 180 (page 1) at A and C.
     void OnInitialUpdate() override;
     // Sketch off, the scroll bars back to A and C, the whole window repainted.
@@ -176,8 +175,6 @@ private:
 
     CZUV3Doc& m_doc;
     COpenGL m_renderer;
-    CMenu m_contextMenu; // menu 104, loaded when the window is created
-    bool m_bObserving = false;
     ModelPoint m_memberStart, m_memberEnd;
 
     // ==== Printing, copies and the commands of the view
