@@ -8,6 +8,7 @@
 #include "framework/ui/RectTracker.h"
 #include "framework/ui/Wnd.h"
 #include "zuv_common/document/DocumentEdit.h"
+#include "zuv_ui/ChooseFont.h"
 #include "zuv_view/LabelCommands.h"
 
 // A tracker with its resize handles outside the rectangle, 5 pixels.
@@ -102,4 +103,21 @@ void MoveOrCopyLabel(Doc& doc, int index, const CRect& rect, bool copy)
         label->m_block.rect = rect;
     }
     edit.Commit();
+}
+
+// The label font command: the font chooser with the first selected label's
+// font and colour; after OK every selected label takes them (one undo
+// level). False when no label is selected or the chooser was cancelled.
+template <class Doc>
+bool ChooseSelectedLabelsFont(Doc& doc, CWnd* owner)
+{
+    const std::vector<int> selected = label_commands::SelectedLabels(doc);
+    if (selected.empty())
+        return false;
+    const auto& first = *doc.m_LabelArray[selected.front()];
+    LOGFONT font = first.m_block.font;
+    COLORREF colour = first.m_block.colour;
+    if (!ChooseFontDlg(font, &colour, owner, CF_TTONLY | CF_EFFECTS | CF_INITTOLOGFONTSTRUCT | CF_PRINTERFONTS))
+        return false;
+    return label_commands::SetSelectedLabelsFont(doc, font, colour);
 }

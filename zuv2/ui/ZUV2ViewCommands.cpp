@@ -53,6 +53,7 @@ enum PlaneViewCommand : UINT {
     kPlaneLabelAlignLeft = 34033,
     kPlaneLabelSameSize = 34034,
     kPlaneLabelMinimize = 34035,
+    kPlaneLabelFont = 34045,
     kPlanePrintRangeCommon = 34039,
 };
 
@@ -92,9 +93,13 @@ void CZUV2View::DeclareViewCommands(CommandMap& map)
     map.On(kPlaneLabelAlignLeft, [this] { OnLabelAlignLeft(); });
     map.On(kPlaneLabelAlignTop, [this] { OnLabelAlignTop(); });
     map.On(kPlaneLabelSameSize, [this] { OnLabelSameSize(); });
+    map.On(kPlaneLabelFont, [this] {
+        if (ChooseSelectedLabelsFont(m_doc, AfxGetMainWnd()))
+            Invalidate(TRUE);
+    });
     const auto labelSelected = [this](CCmdUI* ui) { ui->Enable(m_doc.HasSelectedLabel()); };
     for (UINT id : {kPlaneDeleteLabel, kPlaneCopyLabel, kPlaneLabelMinimize, kPlaneLabelAlignLeft,
-                    kPlaneLabelAlignTop, kPlaneLabelSameSize})
+                    kPlaneLabelAlignTop, kPlaneLabelSameSize, kPlaneLabelFont})
         map.OnUpdate(id, labelSelected);
 
     map.On(kPlanePrintRangeClear, [this] { OnPrintRangeClear(); });

@@ -7,6 +7,7 @@
 #include "tests/zuv2/ui/PlaneViewFixture.h"
 
 #include "framework/gdi/RecordingDC.h"
+#include "framework/ui/CommonDialogs.h"
 #include "zuv2/model/Label.h"
 #include "zuv_common/document/SharedUndoSteps.h"
 
@@ -430,6 +431,30 @@ TEST_F(PlaneViewWindow, ArrowKeysMoveSelectedLabelsAsOneUndoStep)
     EXPECT_EQ(Origin(), origin) << "the drawing stays";
     doc.OnEditUndo();
     EXPECT_EQ(doc.m_LabelArray[index]->m_block.rect, CRect(100, 100, 200, 140));
+}
+
+TEST_F(PlaneViewWindow, TheLabelFontCommandRestylesTheSelectedLabelsInOneUndoStep)
+{
+    int first = -1, second = -1;
+    doc.InsertLabel(first)->m_bSelected = true;
+    doc.InsertLabel(second)->m_bSelected = true;
+    const LOGFONT before = doc.m_LabelArray[second]->m_block.font;
+    const FontDialogHandler kept = SetFontDialogHandler([](FontDialogRequest& r) {
+        r.font.lfWeight = FW_BOLD;
+        r.color = RGB(0, 0, 255);
+        r.pointSize = 140;
+        return true;
+    });
+    const UINT levels = doc.m_nUndoLevel;
+    view->OnCommand(34045, 0, nullptr);
+    SetFontDialogHandler(kept);
+    for (int i : {first, second}) {
+        EXPECT_EQ(doc.m_LabelArray[i]->m_block.font.lfWeight, FW_BOLD);
+        EXPECT_EQ(doc.m_LabelArray[i]->m_block.colour, RGB(0, 0, 255));
+    }
+    EXPECT_EQ(doc.m_nUndoLevel, levels + 1);
+    doc.OnEditUndo();
+    EXPECT_EQ(doc.m_LabelArray[second]->m_block.font.lfWeight, before.lfWeight);
 }
 
 } // namespace
