@@ -67,6 +67,17 @@ void CGraphicViewBase::WheelZoom(short delta, CPoint client)
     Repaint();
 }
 
+BOOL CGraphicViewBase::OnMouseWheel(UINT, short delta, CPoint screenPoint)
+{
+    CPoint p = screenPoint;
+    ScreenToClient(&p);
+    CRect client;
+    GetClientRect(&client);
+    if (client.PtInRect(p))
+        WheelZoom(delta, p);
+    return TRUE;
+}
+
 // ---- the operations ----
 
 void CGraphicViewBase::StartBand(UINT flags, CPoint point)

@@ -65,6 +65,9 @@ public:
     void OnZoomOut();
     void OnZoomIn();
     void WheelZoom(short delta, CPoint client);
+    // The wheel zooms one step about the cursor while it is over the client
+    // area.
+    BOOL OnMouseWheel(UINT flags, short delta, CPoint screenPoint) override;
 
 protected:
     // ---- the document's side ----

@@ -243,19 +243,6 @@ int CZUV2View::ZoomDpiX() const { return PlaneViewDpiX(m_doc); }
 
 int CZUV2View::ZoomDpiY() const { return PlaneViewDpiY(m_doc); }
 
-// ---- zoom ----
-
-BOOL CZUV2View::OnMouseWheel(UINT, short delta, CPoint screenPoint)
-{
-    CPoint p = screenPoint;
-    ScreenToClient(&p);
-    CRect client;
-    GetClientRect(&client);
-    if (client.PtInRect(p))
-        WheelZoom(delta, p);
-    return TRUE;
-}
-
 // ---- keys ----
 
 void CZUV2View::OnKeyDown(UINT ch, UINT repeat, UINT flags)

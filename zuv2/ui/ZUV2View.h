@@ -58,7 +58,6 @@ public:
     // The popup of menu 104 for the selection: "NODE" with a node selected,
     // else "MEMB" with a member, else "LABEL" with a label.
     void OnContextMenu(CWnd* wnd, CPoint screenPoint) override;
-    BOOL OnMouseWheel(UINT flags, short delta, CPoint screenPoint) override;
     BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) override;
 
     // ---- keys ----

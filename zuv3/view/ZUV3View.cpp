@@ -320,13 +320,7 @@ BOOL CZUV3View::OnMouseWheel(UINT flags, short delta, CPoint screenPoint)
         Turn(bar, SB_ENDSCROLL, 0);
         return TRUE;
     }
-    CPoint p = screenPoint;
-    ScreenToClient(&p);
-    CRect client;
-    GetClientRect(&client);
-    if (client.PtInRect(p))
-        WheelZoom(delta, p);
-    return TRUE;
+    return CGraphicViewBase::OnMouseWheel(flags, delta, screenPoint);
 }
 
 // ---- scroll bars: turning ----
