@@ -7,6 +7,9 @@
 
 #include "framework/ui/RectTracker.h"
 #include "framework/ui/Wnd.h"
+#include "zuv_common/document/DocumentEdit.h"
+#include "zuv_ui/ChooseFont.h"
+#include "zuv_view/LabelCommands.h"
 
 // A tracker with its resize handles outside the rectangle, 5 pixels.
 CRectTracker LabelTracker(const CRect& rect);
@@ -61,4 +64,60 @@ void DrawSelectedLabelTrackers(CDC* dc, const Labels& labels, int skip)
         if (label && label->m_bSelected && i != skip)
             LabelTracker(label->m_block.rect).Draw(dc);
     }
+}
+
+// Moves the selected labels by the arrow key (5 units, 12 while the key
+// repeats) as one undo step; false when no label is selected.
+template <class Doc>
+bool MoveSelectedLabelsByKey(Doc& doc, unsigned key, bool repeating)
+{
+    const std::vector<int> selected = label_commands::SelectedLabels(doc);
+    if (selected.empty())
+        return false;
+    const int step = repeating ? 12 : 5;
+    const CSize move(key == VK_LEFT ? -step : key == VK_RIGHT ? step : 0,
+                     key == VK_UP ? -step : key == VK_DOWN ? step : 0);
+    BasicDocumentEdit<Doc> edit(doc);
+    for (int i : selected) {
+        auto& label = *doc.m_LabelArray[i];
+        edit.Record(kUndoLabelRect, label.m_block.rect, i);
+        label.m_block.rect.OffsetRect(move.cx, move.cy);
+    }
+    edit.Commit();
+    return true;
+}
+
+// A label dragged with its tracker to the rectangle, or a copy of it made
+// there (Ctrl held over its inside), as one undo step.
+template <class Doc>
+void MoveOrCopyLabel(Doc& doc, int index, const CRect& rect, bool copy)
+{
+    auto* label = index >= 0 && index < doc.m_LabelArray.GetSize() ? doc.m_LabelArray[index] : nullptr;
+    if (!label)
+        return;
+    BasicDocumentEdit<Doc> edit(doc);
+    if (copy) {
+        doc.AddLabel(label->GetText(), rect, label);
+    } else {
+        edit.Record(kUndoLabelRect, label->m_block.rect, index);
+        label->m_block.rect = rect;
+    }
+    edit.Commit();
+}
+
+// The label font command: the font chooser with the first selected label's
+// font and colour; after OK every selected label takes them (one undo
+// level). False when no label is selected or the chooser was cancelled.
+template <class Doc>
+bool ChooseSelectedLabelsFont(Doc& doc, CWnd* owner)
+{
+    const std::vector<int> selected = label_commands::SelectedLabels(doc);
+    if (selected.empty())
+        return false;
+    const auto& first = *doc.m_LabelArray[selected.front()];
+    LOGFONT font = first.m_block.font;
+    COLORREF colour = first.m_block.colour;
+    if (!ChooseFontDlg(font, &colour, owner, CF_TTONLY | CF_EFFECTS | CF_INITTOLOGFONTSTRUCT | CF_PRINTERFONTS))
+        return false;
+    return label_commands::SetSelectedLabelsFont(doc, font, colour);
 }

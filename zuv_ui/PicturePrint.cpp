@@ -144,6 +144,20 @@ void PrintSingleViewPage(CDC& dc, const PrintPageLayout& layout, const PictureAr
     picture->Play(dc, d, Frame(area, *picture));
 }
 
+std::optional<int> SingleViewCaptionMode(const ShownDiagrams& shown)
+{
+    if (!shown.outputLoad)
+        return std::nullopt;
+    if (shown.results && shown.stress) {
+        static const int kStressModes[3] = {31, 33, 35};
+        const int k = shown.stressComponent;
+        return k >= 0 && k < 3 ? kStressModes[k] : -1;
+    }
+    if ((shown.results && shown.dispOrReaction) || shown.loads)
+        return -1;
+    return std::nullopt;
+}
+
 void PrintTiledPage(CDC& dc, const PrintPageLayout& layout, int page, int count, const int32_t* list,
                     const TiledViews& views)
 {

@@ -78,6 +78,21 @@ struct SingleViewTexts {
 void PrintSingleViewPage(CDC& dc, const PrintPageLayout& layout, const PictureArea& area,
                          std::unique_ptr<CRecordingDC> picture, const SingleViewTexts& texts);
 
+// What the single view's caption names, as a display mode of the caption:
+// none without a shown output load case; with results and the stress
+// diagram shown, the diagram's mode (31, 33, 35 for the component 0, 1, 2;
+// -1, the case's name, for another); else -1 when results with the
+// deformation or the reactions, or the loads are shown; else none.
+struct ShownDiagrams {
+    bool outputLoad = false;
+    bool results = false;
+    bool stress = false;
+    int stressComponent = 0;
+    bool dispOrReaction = false;
+    bool loads = false;
+};
+std::optional<int> SingleViewCaptionMode(const ShownDiagrams& shown);
+
 // One page of tiled printing (page from 0) on a grid of columns x rows
 // cells: the diagrams of the list from page x columns x rows on, each
 // recorded by picture (null: nothing drawn in the cell), centred and shrunk

@@ -8,6 +8,8 @@
 
 #include "framework/base/Geometry.h"
 #include "framework/base/Services.h"
+#include "framework/base/String.h"
+#include "framework/base/TextUtil.h"
 #include "framework/gdi/GdiTypes.h"
 #include "zuv_common/document/SharedUndoSteps.h"
 #include "zuv_common/messages/SharedMessageIds.h"
@@ -173,6 +175,36 @@ bool SetSelectedLabelsFont(Doc& doc, const LOGFONT& font, COLORREF colour)
         label.m_block.font = font;
         label.m_block.colour = colour;
     });
+}
+
+// "断面リスト" and one line " name:designation(material)" per section of the
+// table Sect. False after message 3106 (no section) or 3107 (a section whose
+// material index is outside the materials: no list at all); a list marks
+// the document modified.
+template <class Sect, class Mate, class Doc>
+bool SectionListText(Doc& doc, CString& text)
+{
+    const int sections = doc.template GetRecordCount<Sect>();
+    if (sections <= 0) {
+        AfxMessageBox(strid::kMsgNoSection, MB_OK);
+        return false;
+    }
+    doc.SetModifiedFlag();
+    text = LoadResString(strid::kSectionListHead);
+    const int materials = doc.template GetRecordCount<Mate>();
+    for (int i = 0; i < sections; ++i) {
+        Sect* sect = doc.template PeekRecord<Sect>(i);
+        if (!sect)
+            continue;
+        // A negative index names no material either.
+        if (sect->m_nMaterial < 0 || sect->m_nMaterial >= materials) {
+            AfxMessageBox(strid::kMsgNoMaterial, MB_OK);
+            return false;
+        }
+        text += CString::Formatted(L" %s:%s(%s)\r\n", sect->GetName(), sect->FormatDesignation(),
+                                   sect->GetMateName(doc));
+    }
+    return true;
 }
 
 } // namespace label_commands

@@ -21,6 +21,7 @@ const StringTableEntry kStrings[] = {
 #include "zuv2/resources/strings/Incremental.inc"
 #include "zuv2/resources/strings/Eigen.inc"
 #include "zuv2/resources/strings/Reports.inc"
+#include "zuv2/resources/strings/GraphicView.inc"
 };
 } // namespace
 

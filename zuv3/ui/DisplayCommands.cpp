@@ -14,9 +14,8 @@
 #include "zuv3/model/Wall.h"
 #include "zuv3/ui/DetailSheet.h"
 #include "zuv3/ui/FrameFilter.h"
+#include "zuv_ui/DisplayCommandKit.h"
 #include "zuv_ui/InputDlg.h"
-#include "zuv_ui/SelListDlg.h"
-#include "zuv_ui/SortDataDlg.h"
 #include "zuv3/ui/ToolbarCombos.h"
 #include "zuv3/ui/UiIds.h"
 #include "zuv3/view/DetailStrsDlg.h"
@@ -36,30 +35,6 @@ constexpr int32_t kMemberValueBits = 0xE; // values at end i, end j, mid-span mo
 
 bool IsShownSelectedMember(const CMemb& memb) { return (memb.m_nFlags & 1) && memb.m_bSelected; }
 
-// Changes the flags of every shown and selected element of a kind, each
-// change one undo step of one level; the level is opened at the first
-// change, so that with nothing selected no level is left behind.
-template <class T, class Flags, class Pick, class Change>
-void ChangeSelectedFlags(CZUV3Doc& doc, int undoCode, Flags T::*flags, Pick pick, Change change)
-{
-    std::optional<DocumentEdit> edit;
-    doc.ForEachRecord<T>([&](T& record, int index) {
-        if (!pick(record))
-            return;
-        const Flags after = change(record.*flags);
-        if (!edit)
-            edit.emplace(doc);
-        edit->Record(undoCode, record.*flags, index);
-        record.*flags = after;
-    });
-    if (edit) {
-        edit->Refresh(kRefreshAllViews);
-        edit->Commit();
-    } else {
-        doc.UpdateAllViews();
-    }
-}
-
 void RefillViewPosCombo(CZUV3Doc& doc, const DisplayCombos& combos)
 {
     if (combos.views)
@@ -71,14 +46,14 @@ void RefillViewPosCombo(CZUV3Doc& doc, const DisplayCombos& combos)
 void ShowNodeValues(CZUV3Doc& doc, int bit, bool show)
 {
     const int32_t mask = int32_t{1} << bit;
-    ChangeSelectedFlags<CNode>(
+    display_commands::ChangeSelectedFlags<CNode>(
         doc, kUndoNodeState, &CNode::m_nState, [](const CNode& node) { return node.IsSelected() != FALSE; },
         [&](int32_t state) { return show ? (state | mask) : (state & ~mask); });
 }
 
 void ShowMemberValues(CZUV3Doc& doc, bool show)
 {
-    ChangeSelectedFlags<CMemb>(doc, kUndoMembFlags, &CMemb::m_nFlags, IsShownSelectedMember,
+    display_commands::ChangeSelectedFlags<CMemb>(doc, kUndoMembFlags, &CMemb::m_nFlags, IsShownSelectedMember,
                                [&](int32_t flags) { return show ? CMemb::kDefaultFlags : (flags & ~kMemberValueBits); });
 }
 
@@ -138,17 +113,7 @@ void ShowAllMembers(CZUV3Doc& doc)
 
 int ChooseViewPos(CZUV3Doc& doc, CWnd* parent)
 {
-    const int count = static_cast<int>(doc.m_ViewPosArray.GetSize());
-    if (count == 0) {
-        AfxMessageBox(strid::kMsgNoViewPos);
-        return -1;
-    }
-    CSelListDlg dlg(parent);
-    for (int i = 0; i < count; ++i)
-        dlg.m_names.push_back(doc.m_ViewPosArray[i] ? doc.m_ViewPosArray[i]->GetName() : CString());
-    if (dlg.DoModal() != IDOK || dlg.m_nIndex < 0 || dlg.m_nIndex >= count || !doc.m_ViewPosArray[dlg.m_nIndex])
-        return -1;
-    return dlg.m_nIndex;
+    return display_commands::ChooseViewPos(doc, parent, strid::kMsgNoViewPos);
 }
 
 void EditViewPos(CZUV3Doc& doc, CWnd* parent, const DisplayCombos& combos)
@@ -166,50 +131,15 @@ void ReplaceViewPos(CZUV3Doc& doc, CWnd* parent, const DisplayCombos& combos)
     const int index = ChooseViewPos(doc, parent);
     if (index < 0)
         return;
-    CViewPos& view = *doc.m_ViewPosArray[index];
-    const CString name = view.GetName();
-    view = doc.m_ViewPos;
-    view.SetName(name);
-    doc.SetModifiedFlag(TRUE);
+    display_commands::ReplaceViewPos(doc, index);
     RefillViewPosCombo(doc, combos);
     doc.RedrawViews();
 }
 
 void SortViewPos(CZUV3Doc& doc, CWnd* parent, const DisplayCombos& combos)
 {
-    const int count = static_cast<int>(doc.m_ViewPosArray.GetSize());
-    std::vector<CString> lines;
-    for (int i = 0; i < count; ++i)
-        lines.push_back(CString::Formatted(L"%i : %-20s", i + 1,
-                                           doc.m_ViewPosArray[i] ? doc.m_ViewPosArray[i]->GetName() : CString()));
-    CSortDataDlg dlg(lines, parent);
-    if (dlg.DoModal() != IDOK)
-        return;
-    // Each line names its view by the number before the colon; a view named
-    // by no line (or a second time) is deleted.
-    std::vector<CViewPos*> sorted;
-    std::vector<bool> taken(static_cast<size_t>(count), false);
-    for (const CString& line : lines) {
-        const int colon = line.Find(L':');
-        const int i = ToInt(colon >= 0 ? line.Left(colon) : line) - 1;
-        if (i < 0 || i >= count || taken[static_cast<size_t>(i)])
-            continue;
-        taken[static_cast<size_t>(i)] = true;
-        sorted.push_back(doc.m_ViewPosArray[i]);
-    }
-    bool changed = sorted.size() != static_cast<size_t>(count);
-    for (size_t i = 0; i < sorted.size() && !changed; ++i)
-        changed = sorted[i] != doc.m_ViewPosArray[static_cast<int>(i)];
-    for (int i = 0; i < count; ++i)
-        if (!taken[static_cast<size_t>(i)])
-            delete doc.m_ViewPosArray[i];
-    doc.m_ViewPosArray.RemoveAll();
-    for (CViewPos* view : sorted)
-        doc.m_ViewPosArray.Add(view);
-
-    if (changed)
-        doc.SetModifiedFlag(TRUE);
-    RefillViewPosCombo(doc, combos);
+    if (display_commands::SortViewPos(doc, parent))
+        RefillViewPosCombo(doc, combos);
 }
 
 // ---- the current display ----
@@ -224,13 +154,8 @@ void EditCurrentDisplay(CZUV3Doc& doc, CWnd* parent, const DisplayCombos& combos
 
 void ResetDisplay(CZUV3Doc& doc, const DisplayCombos& combos)
 {
-    if (AfxMessageBox(strid::kMsgResetDisplay, MB_YESNO) != IDYES)
+    if (!display_commands::ResetDisplayKeepingPlace(doc, strid::kMsgResetDisplay))
         return;
-    CViewPos fresh;
-    fresh.m_ptOrigin = doc.m_ViewPos.m_ptOrigin;
-    fresh.m_nScale = doc.m_ViewPos.m_nScale;
-    fresh.m_rcPrint = doc.m_ViewPos.m_rcPrint;
-    doc.m_ViewPos = fresh;
     SelectStressCombos(doc, combos.stress);
     doc.UpdateTreeItemStates();
     SetFrameFilter(doc, LoadResString(strid::kWholeModel), combos.frame);
@@ -240,17 +165,7 @@ void ResetDisplay(CZUV3Doc& doc, const DisplayCombos& combos)
 
 std::vector<const CComb*> DetailStressCases(CZUV3Doc& doc)
 {
-    std::vector<const CComb*> cases;
-    const int withResults = doc.GetStoredLoadCount();
-    doc.ForEachRecord<CComb>([&](const CComb& comb, int) {
-        bool offered = true;
-        if (doc.HasResults())
-            for (int32_t load : comb.m_nLoad)
-                offered = offered && load < withResults;
-        if (offered)
-            cases.push_back(&comb);
-    });
-    return cases;
+    return display_commands::DetailStressCases<CComb>(doc);
 }
 
 int FirstSelectedShownMember(CZUV3Doc& doc)

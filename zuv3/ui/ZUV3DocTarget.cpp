@@ -11,6 +11,7 @@
 #include "zuv3/model/Element.h"
 #include "zuv3/ui/DisplayCommands.h"
 #include "zuv_ui/ChooseFont.h"
+#include "zuv_ui/LabelTracker.h"
 #include "zuv_ui/DxfFileDlg.h"
 #include "zuv_ui/EditDlg.h"
 #include "zuv3/ui/EditCommands.h"
@@ -422,13 +423,8 @@ void CZUV3DocTarget::OnEditLabels()
 
 void CZUV3DocTarget::OnLabelFont()
 {
-    const std::vector<int> selected = SelectedLabels(m_doc);
-    if (selected.empty())
+    if (!HasSelectedLabel(m_doc))
         return;
-    const CLabel& first = *m_doc.m_LabelArray[selected.front()];
-    LOGFONT font = first.m_block.font;
-    COLORREF colour = first.m_block.colour;
-    if (ChooseFontDlg(font, &colour, AfxGetMainWnd(), CF_TTONLY | CF_EFFECTS | CF_INITTOLOGFONTSTRUCT | CF_PRINTERFONTS))
-        SetSelectedLabelsFont(m_doc, font, colour);
+    ChooseSelectedLabelsFont(m_doc, AfxGetMainWnd());
     m_doc.RedrawViews();
 }

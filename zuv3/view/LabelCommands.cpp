@@ -49,25 +49,7 @@ CString ReactionLegendText()
 
 bool SectionListText(CZUV3Doc& doc, CString& text)
 {
-    if (doc.m_ZUV.m_nSect <= 0) {
-        AfxMessageBox(strid::kMsgNoSection, MB_OK);
-        return false;
-    }
-    doc.SetModifiedFlag();
-    text = LoadResString(strid::kSectionListHead);
-    for (int i = 0; i < doc.m_ZUV.m_nSect; ++i) {
-        CSect* sect = doc.PeekRecord<CSect>(i);
-        if (!sect)
-            continue;
-        // A negative index names no material either.
-        if (sect->m_nMaterial < 0 || sect->m_nMaterial >= doc.m_ZUV.m_nMate) {
-            AfxMessageBox(strid::kMsgNoMaterial, MB_OK);
-            return false;
-        }
-        text += CString::Formatted(L" %s:%s(%s)\r\n", sect->GetName(), sect->FormatDesignation(),
-                                   sect->GetMateName(doc));
-    }
-    return true;
+    return label_commands::SectionListText<CSect, CMate>(doc, text);
 }
 
 int DiagramScaleLarger(int scale) { return scale < 300 ? scale + 5 : scale; }

@@ -98,22 +98,18 @@ void PrintSingleView(CZUV3Doc& doc, CDC& dc)
         }
     };
     texts.caption = [&]() -> std::optional<CString> {
-        if (view.m_nOutputLoad == -1)
+        ShownDiagrams shown;
+        shown.outputLoad = view.m_nOutputLoad != -1;
+        shown.results = doc.m_bResults != FALSE;
+        shown.stress = view.IsGroupActive(CViewPos::StressGroup);
+        shown.stressComponent = view.m_nStressComponent;
+        shown.dispOrReaction =
+            view.IsGroupActive(CViewPos::DispGroup) || view.IsGroupActive(CViewPos::ReactionGroup);
+        shown.loads = view.IsGroupActive(CViewPos::LoadGroup);
+        const std::optional<int> mode = SingleViewCaptionMode(shown);
+        if (!mode)
             return std::nullopt;
-        const bool results = doc.m_bResults != FALSE;
-        int code = -2;
-        if (results && view.IsGroupActive(CViewPos::StressGroup)) {
-            static const int kStressCodes[3] = {31, 33, 35};
-            const int k = view.m_nStressComponent;
-            code = k >= 0 && k < 3 ? kStressCodes[k] : -1;
-        } else if ((results &&
-                    (view.IsGroupActive(CViewPos::DispGroup) || view.IsGroupActive(CViewPos::ReactionGroup))) ||
-                   view.IsGroupActive(CViewPos::LoadGroup)) {
-            code = -1;
-        }
-        if (code == -2)
-            return std::nullopt;
-        return view.GetCaption(doc, code);
+        return view.GetCaption(doc, *mode);
     };
     PrintSingleViewPage(dc, layout, area, std::move(picture), texts);
 }

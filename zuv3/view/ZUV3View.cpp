@@ -31,18 +31,14 @@ namespace {
 constexpr int kAxisSymbolBit = 1 << 11;
 // The command that edits the first selected element (a double click).
 constexpr UINT kEditElementCommand = 34008;
-// The context menus of the views and the positions of the view's popups in it.
-constexpr UINT kContextMenu = 104;
-enum ContextPopup { kNodePopup = 1, kMemberPopup = 2, kLabelPopup = 3 };
 // Bit 14 of a key message's flags: the key repeats.
 constexpr UINT kKeyRepeats = 0x4000;
 // Print ranges narrower or lower than this are emptied.
 constexpr int kSmallestPrintRange = 30;
-// Origin steps of the arrow keys (tenths of a millimetre): plain, with
-// Ctrl, and while a member is drawn.
+// Origin steps of the arrow keys (tenths of a millimetre): plain and with
+// Ctrl.
 constexpr int kArrowStep = 125;
 constexpr int kFineArrowStep = 25;
-constexpr int kMemberArrowStep = 50;
 
 bool KeyDown(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
 
@@ -71,42 +67,19 @@ namespace {
 CZUV3View::RecordEditorLookup g_recordEditors = nullptr;
 } // namespace
 
-CZUV3View::CZUV3View(CZUV3Doc& doc) : m_doc(doc) {}
+CZUV3View::CZUV3View(CZUV3Doc& doc) : CGraphicViewBase(doc), m_doc(doc) {}
 
-CZUV3View::~CZUV3View()
-{
-    if (m_bObserving)
-        m_doc.RemoveObserver(this);
-}
+CZUV3View::~CZUV3View() = default;
 
 // ---- window ----
 
 int CZUV3View::OnCreate()
 {
-    if (CView::OnCreate() == -1)
+    if (CGraphicViewBase::OnCreate() == -1)
         return -1;
     ShowScrollBar(SB_HORZ, TRUE);
     ShowScrollBar(SB_VERT, TRUE);
-    m_contextMenu.LoadMenu(kContextMenu);
-    m_doc.AddObserver(this);
-    m_bObserving = true;
     return 0;
-}
-
-void CZUV3View::OnDestroy()
-{
-    if (m_bObserving) {
-        m_doc.RemoveObserver(this);
-        m_bObserving = false;
-    }
-    CView::OnDestroy();
-}
-
-void CZUV3View::OnPrepareDC(CDC* pDC, CPrintInfo* info)
-{
-    if (pDC)
-        pDC->SetBkMode(TRANSPARENT);
-    CView::OnPrepareDC(pDC, info);
 }
 
 void CZUV3View::OnInitialUpdate()
@@ -262,7 +235,7 @@ void CZUV3View::OnDraw(CDC* pDC)
         }
     }
     DrawOverlay(*pDC);
-    PostScale();
+    PostScale(m_doc.m_ViewPos.m_nScale);
 }
 
 void CZUV3View::DrawModel(DrawContext& ctx) { ::DrawModel(ctx); }
@@ -326,69 +299,17 @@ void CZUV3View::DrawAxisSymbol(DrawContext& ctx)
     ZUVDrawer(ctx).DrawAxisTriad(client.left + 80, client.bottom - 80);
 }
 
-void CZUV3View::DrawOverlay(CDC& dc)
-{
-    if (m_drag == Drag::Tracker) {
-        m_tracker.Draw(&dc);
-        return;
-    }
-    if (m_drag != Drag::Band && m_drag != Drag::Member)
-        return;
-    CPen pen(m_drag == Drag::Band ? PS_DOT : PS_SOLID, 0, RGB(0, 0, 0));
-    ScopedSelect<CPen> select(dc, &pen);
-    if (m_drag == Drag::Band) {
-        ScopedStock brush(dc, NULL_BRUSH);
-        CRect r(m_ptPress, m_ptCurrent);
-        r.NormalizeRect();
-        dc.Rectangle(r);
-    } else {
-        dc.MoveTo(m_ptMemberStart);
-        dc.LineTo(m_ptMemberEnd);
-    }
-}
+int CZUV3View::ViewScale() const { return m_doc.m_ViewPos.m_nScale; }
 
-void CZUV3View::InvalidateOverlay(CRect before, CRect after)
-{
-    before.NormalizeRect();
-    after.NormalizeRect();
-    CRect both(std::min(before.left, after.left), std::min(before.top, after.top),
-               std::max(before.right, after.right), std::max(before.bottom, after.bottom));
-    both.InflateRect(2, 2);
-    InvalidateRect(&both, FALSE);
-}
+void CZUV3View::ApplyScale(int n, const CPoint* fixed) { SetScale(m_doc, n, fixed); }
 
-void CZUV3View::PostScale()
-{
-    if (CWnd* main = AfxGetMainWnd())
-        main->PostMessage(WM_APP + 1, 0, m_doc.m_ViewPos.m_nScale);
-}
+void CZUV3View::MoveOrigin(int dx, int dy) { ScrollOrigin(m_doc, dx, dy); }
+
+int CZUV3View::ZoomDpiX() const { return ViewDpiX(m_doc); }
+
+int CZUV3View::ZoomDpiY() const { return ViewDpiY(m_doc); }
 
 // ---- zoom ----
-
-void CZUV3View::OnZoomOut()
-{
-    SetScale(m_doc, ZoomOutStep(m_doc.m_ViewPos.m_nScale));
-    Repaint();
-}
-
-void CZUV3View::OnZoomIn()
-{
-    const int next = ZoomInStep(m_doc.m_ViewPos.m_nScale);
-    if (next == 0)
-        return;
-    SetScale(m_doc, next);
-    Repaint();
-}
-
-void CZUV3View::WheelZoom(short delta, CPoint client)
-{
-    const int n = m_doc.m_ViewPos.m_nScale;
-    const int next = delta > 0 ? ZoomInStep(n) : ZoomOutStep(n);
-    if (next == 0)
-        return;
-    SetScale(m_doc, next, &client);
-    Repaint();
-}
 
 BOOL CZUV3View::OnMouseWheel(UINT flags, short delta, CPoint screenPoint)
 {
@@ -399,13 +320,7 @@ BOOL CZUV3View::OnMouseWheel(UINT flags, short delta, CPoint screenPoint)
         Turn(bar, SB_ENDSCROLL, 0);
         return TRUE;
     }
-    CPoint p = screenPoint;
-    ScreenToClient(&p);
-    CRect client;
-    GetClientRect(&client);
-    if (client.PtInRect(p))
-        WheelZoom(delta, p);
-    return TRUE;
+    return CGraphicViewBase::OnMouseWheel(flags, delta, screenPoint);
 }
 
 // ---- scroll bars: turning ----
@@ -457,19 +372,7 @@ void CZUV3View::OnHScroll(UINT code, UINT pos, CWnd*) { Turn(SB_HORZ, code, pos)
 void CZUV3View::OnKeyDown(UINT ch, UINT repeat, UINT flags)
 {
     if (m_drag == Drag::Member) {
-        switch (ch) {
-        case VK_ESCAPE: EndMember(false); return;
-        case VK_PRIOR: OnZoomOut(); break;
-        case VK_NEXT: OnZoomIn(); break;
-        case VK_LEFT: ScrollOrigin(m_doc, -kMemberArrowStep, 0); break;
-        case VK_UP: ScrollOrigin(m_doc, 0, kMemberArrowStep); break;
-        case VK_RIGHT: ScrollOrigin(m_doc, kMemberArrowStep, 0); break;
-        case VK_DOWN: ScrollOrigin(m_doc, 0, -kMemberArrowStep); break;
-        default: return;
-        }
-        m_ptMemberStart = ModelToScreen(m_doc, m_memberStart);
-        m_ptMemberEnd = ModelToScreen(m_doc, m_memberEnd);
-        Repaint();
+        MemberLineKey(ch);
         return;
     }
     const bool ours = ch == VK_PRIOR || ch == VK_NEXT || ch == VK_END || ch == VK_HOME || ch == VK_LEFT ||
@@ -513,61 +416,21 @@ void CZUV3View::OnKeyDown(UINT ch, UINT repeat, UINT flags)
     CView::OnKeyDown(ch, repeat, flags);
 }
 
-void CZUV3View::OnKeyUp(UINT ch, UINT repeat, UINT flags)
-{
-    if (m_bSketch && m_drag == Drag::None) {
-        m_bSketch = false;
-        Invalidate(TRUE);
-    }
-    CView::OnKeyUp(ch, repeat, flags);
-}
-
 // ---- mouse ----
 
-int CZUV3View::MouseMode() const
-{
-    const int mode = m_doc.m_nPickMode;
-    return mode >= 1 && mode <= 5 ? mode : 0;
-}
+int CZUV3View::MouseMode() const { return LeftButtonMode(m_doc.m_nPickMode); }
 
-void CZUV3View::RestorePreviousMode()
-{
-    if (s_nPrevMouseMode != 0 && s_nPrevMouseMode != 1)
-        s_nPrevMouseMode = 0;
-    m_doc.m_nPickMode = s_nPrevMouseMode;
-}
+void CZUV3View::RestorePreviousMode() { m_doc.m_nPickMode = ModeToReturnTo(s_nPrevMouseMode); }
 
 void CZUV3View::OnLButtonDown(UINT flags, CPoint point)
 {
-    if (m_drag == Drag::Member) {
-        CRect client;
-        GetClientRect(&client);
-        if (MouseMode() == 0 && client.PtInRect(point)) {
-            // The second press ends the member at the point under the cursor.
-            TrackMember(flags, point);
-            EndMember(true);
-            return;
-        }
-        // A press outside the picture, or after the mode changed, adds
-        // nothing: the line is dropped.
-        EndMember(false);
-        if (!client.PtInRect(point))
-            return;
-    }
+    if (m_drag == Drag::Member && EndMemberLineByPress(flags, point, MouseMode() == 0))
+        return;
     if (m_drag != Drag::None)
         return;
     const int mode = MouseMode();
     if (mode == 1 && !RenderMode()) {
-        const int label = HitLabel(flags, point);
-        if (label >= 0) {
-            CLabel* l = m_doc.m_LabelArray[label];
-            l->m_bSelected = true;
-            const CRectTracker tracker = LabelTracker(l->m_block.rect);
-            int hit = tracker.HitTest(point);
-            if (hit == CRectTracker::hitNothing)
-                hit = CRectTracker::hitMiddle;
-            // Ctrl inside the label drags a copy.
-            StartTracker(label, tracker, point, hit, (flags & MK_CONTROL) && hit == CRectTracker::hitMiddle);
+        if (StartLabelTracker(m_doc.m_LabelArray, flags, point)) {
             CView::OnLButtonDown(flags, point);
             return;
         }
@@ -583,60 +446,13 @@ void CZUV3View::OnLButtonDown(UINT flags, CPoint point)
             Repaint();
         }
     } else if (mode == 1 || mode == 2 || mode == 3 || mode == 5) {
-        SetCapture();
-        m_drag = Drag::Band;
-        m_ptPress = m_ptCurrent = point;
-        m_nPressFlags = flags;
+        StartBand(flags, point);
     }
     CView::OnLButtonDown(flags, point);
 }
 
-void CZUV3View::OnMouseMove(UINT flags, CPoint point)
-{
-    switch (m_drag) {
-    case Drag::Band: {
-        // Only where the band was and is now is painted again.
-        CRect before(m_ptPress, m_ptCurrent);
-        m_ptCurrent = point;
-        CRect after(m_ptPress, m_ptCurrent);
-        InvalidateOverlay(before, after);
-        break;
-    }
-    case Drag::Member:
-        TrackMember(flags, point);
-        break;
-    case Drag::Tracker: {
-        CRect before, after;
-        m_tracker.GetTrueRect(&before);
-        m_tracker.DragTo(point);
-        m_tracker.GetTrueRect(&after);
-        InvalidateOverlay(before, after);
-        break;
-    }
-    case Drag::Pan:
-        m_bSketch = true;
-        PanBy(m_ptCurrent, point);
-        m_ptCurrent = point;
-        Invalidate(TRUE);
-        break;
-    case Drag::None: break;
-    }
-    CView::OnMouseMove(flags, point);
-}
-
-void CZUV3View::OnLButtonUp(UINT flags, CPoint point)
-{
-    if (m_drag == Drag::Band)
-        EndBand(flags, point);
-    else if (m_drag == Drag::Tracker)
-        EndTracker(point);
-    CView::OnLButtonUp(flags, point);
-}
-
 void CZUV3View::EndBand(UINT flags, CPoint point)
 {
-    m_drag = Drag::None;
-    ReleaseCapture();
     CRect band(m_ptPress, point);
     CRect normal = band;
     normal.NormalizeRect();
@@ -688,113 +504,26 @@ void CZUV3View::EndBand(UINT flags, CPoint point)
     Repaint();
 }
 
-void CZUV3View::OnLButtonDblClk(UINT flags, CPoint point)
-{
-    // The first press of a double click started a line; the double click
-    // ends it without a member.
-    if (m_drag == Drag::Member)
-        EndMember(false);
-    // Editing the picked element is the command's; it is grey (and does
-    // nothing) while the picked record's kind has no editor.
-    OnCommand(kEditElementCommand, 0, nullptr);
-    CView::OnLButtonDblClk(flags, point);
-}
+int& CZUV3View::MouseModeWord() { return m_doc.m_nPickMode; }
 
-void CZUV3View::OnRButtonDown(UINT flags, CPoint point)
+int& CZUV3View::PreviousMouseMode() { return s_nPrevMouseMode; }
+
+bool CZUV3View::HasElementSelection() const
 {
-    if (m_drag == Drag::Member) {
-        EndMember(false);
-        return;
-    }
-    if (!GetCapture()) {
-        const int mode = MouseMode();
-        const bool selection = m_doc.m_nSelNode != 0 || m_doc.m_nSelMemb != 0 || m_doc.HasSelectedLabel();
-        if (mode == 0) {
-            m_doc.m_nPickMode = 1;
-        } else if (!selection) {
-            m_doc.m_nPickMode = 0;
-        }
-        if (mode == 0 || !selection)
-            if (s_nPrevMouseMode != 0 && s_nPrevMouseMode != 1)
-                s_nPrevMouseMode = 0;
-    }
-    CView::OnRButtonDown(flags, point);
+    return m_doc.m_nSelNode != 0 || m_doc.m_nSelMemb != 0 || m_doc.HasSelectedLabel();
 }
 
 void CZUV3View::OnContextMenu(CWnd*, CPoint screenPoint)
 {
-    if (GetCapture() || !m_contextMenu.IsLoaded())
-        return;
-    int popup = -1;
-    if (m_doc.m_nSelNode != 0)
-        popup = kNodePopup;
-    else if (m_doc.m_nSelMemb != 0)
-        popup = kMemberPopup;
-    else if (!RenderMode() && m_doc.HasSelectedLabel())
-        popup = kLabelPopup;
-    if (CMenu* menu = popup >= 0 ? m_contextMenu.GetSubMenu(popup) : nullptr)
-        menu->TrackPopupMenu(TPM_RIGHTBUTTON, screenPoint.x, screenPoint.y, this);
+    TrackSelectionMenu(m_contextMenu, screenPoint, m_doc.m_nSelNode != 0, m_doc.m_nSelMemb != 0,
+                       !RenderMode() && m_doc.HasSelectedLabel());
 }
 
-void CZUV3View::OnMButtonDown(UINT flags, CPoint point)
+void CZUV3View::MemberLineMoved()
 {
-    if (m_drag == Drag::Member) {
-        // The cursor comes to the centre of the window.
-        CRect client;
-        GetClientRect(&client);
-        ScrollOrigin(m_doc, MulDiv(point.x - client.Width() / 2, 254, ViewDpiX(m_doc)),
-                     MulDiv(client.Height() / 2 - point.y, 254, ViewDpiY(m_doc)));
-        m_ptMemberStart = ModelToScreen(m_doc, m_memberStart);
-        m_ptMemberEnd = ModelToScreen(m_doc, m_memberEnd);
-        Repaint();
-        return;
-    }
-    if (m_drag == Drag::None) {
-        SetCapture();
-        m_drag = Drag::Pan;
-        m_ptPress = m_ptCurrent = point;
-    }
-    CView::OnMButtonDown(flags, point);
-}
-
-void CZUV3View::OnMButtonUp(UINT flags, CPoint point)
-{
-    if (m_drag == Drag::Pan) {
-        m_drag = Drag::None;
-        m_bSketch = false;
-        PanBy(m_ptCurrent, point);
-        ReleaseCapture();
-        Invalidate(TRUE);
-    }
-    CView::OnMButtonUp(flags, point);
-}
-
-void CZUV3View::PanBy(CPoint from, CPoint to)
-{
-    if (from == to)
-        return;
-    ScrollOrigin(m_doc, MulDiv(from.x - to.x, 254, ViewDpiX(m_doc)), MulDiv(to.y - from.y, 254, ViewDpiY(m_doc)));
-}
-
-void CZUV3View::OnKillFocus(CWnd* newWnd)
-{
-    DropMemberLine();
-    CView::OnKillFocus(newWnd);
-}
-
-void CZUV3View::OnCaptureChanged(CWnd* wnd)
-{
-    // Losing the mouse ends the operation as a cancel.
-    if (wnd != this && m_drag != Drag::None) {
-        const Drag drag = m_drag;
-        m_drag = Drag::None;
-        m_bSketch = false;
-        if (drag == Drag::Member)
-            Repaint();
-        else
-            Invalidate(TRUE);
-    }
-    CView::OnCaptureChanged(wnd);
+    m_ptMemberStart = ModelToScreen(m_doc, m_memberStart);
+    m_ptMemberEnd = ModelToScreen(m_doc, m_memberEnd);
+    Repaint();
 }
 
 BOOL CZUV3View::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message)
@@ -833,46 +562,22 @@ int CZUV3View::HitLabel(UINT flags, CPoint point) { return ::HitLabel(m_doc.m_La
 
 void CZUV3View::SelectLabelsInRect(const CRect& rect) { ::SelectLabelsInRect(m_doc.m_LabelArray, rect, *this); }
 
-void CZUV3View::StartTracker(int label, CRectTracker tracker, CPoint point, int hit, bool copy)
+void CZUV3View::EndTracker(bool changed, const CRect& rect)
 {
-    SetCapture();
-    m_drag = Drag::Tracker;
-    m_tracker = tracker;
-    m_tracker.BeginDrag(point, hit);
-    m_nTrackLabel = label;
-    m_bCopyDrag = copy;
-    Invalidate(FALSE);
-}
-
-void CZUV3View::EndTracker(CPoint point)
-{
-    m_tracker.DragTo(point);
-    const bool changed = m_tracker.EndDrag();
-    m_drag = Drag::None;
-    ReleaseCapture();
     if (m_nTrackLabel < 0) {
         // The print range.
         if (changed) {
             DocumentEdit edit(m_doc);
             edit.Record(kUndoPrintRange, m_doc.m_ViewPos.m_rcPrint, 0);
-            m_doc.m_ViewPos.m_rcPrint = m_tracker.m_rect;
+            m_doc.m_ViewPos.m_rcPrint = rect;
             edit.Commit();
         }
         RestorePreviousMode();
         Repaint();
         return;
     }
-    CLabel* label = m_nTrackLabel < m_doc.m_LabelArray.GetSize() ? m_doc.m_LabelArray[m_nTrackLabel] : nullptr;
-    if (label && changed) {
-        DocumentEdit edit(m_doc);
-        if (m_bCopyDrag) {
-            m_doc.AddLabel(label->GetText(), m_tracker.m_rect, label);
-        } else {
-            edit.Record(kUndoLabelRect, label->m_block.rect, m_nTrackLabel);
-            label->m_block.rect = m_tracker.m_rect;
-        }
-        edit.Commit();
-    }
+    if (changed)
+        MoveOrCopyLabel(m_doc, m_nTrackLabel, rect, m_bCopyDrag);
     // The model's elements give up their selection to the label.
     SelectInRect(m_doc, 0, CRect());
     Repaint();
@@ -880,23 +585,8 @@ void CZUV3View::EndTracker(CPoint point)
 
 bool CZUV3View::MoveSelectedLabels(UINT key, bool repeating)
 {
-    bool any = false;
-    for (CLabel* label : m_doc.m_LabelArray)
-        any = any || (label && label->m_bSelected);
-    if (!any)
+    if (!MoveSelectedLabelsByKey(m_doc, key, repeating))
         return false;
-    const int step = repeating ? 12 : 5;
-    const CSize move(key == VK_LEFT ? -step : key == VK_RIGHT ? step : 0,
-                     key == VK_UP ? -step : key == VK_DOWN ? step : 0);
-    DocumentEdit edit(m_doc);
-    for (int i = 0; i < m_doc.m_LabelArray.GetSize(); ++i) {
-        CLabel* label = m_doc.m_LabelArray[i];
-        if (!label || !label->m_bSelected)
-            continue;
-        edit.Record(kUndoLabelRect, label->m_block.rect, i);
-        label->m_block.rect.OffsetRect(move.cx, move.cy);
-    }
-    edit.Commit();
     Repaint();
     return true;
 }
@@ -927,12 +617,8 @@ void CZUV3View::StartMember(UINT flags, CPoint point)
     CPoint device;
     if (!PickMemberPoint(flags, point, start, device))
         return;
-    // The line follows the mouse over the view without holding the mouse:
-    // a click elsewhere (a toolbar button, the tree) goes where it was aimed,
-    // and the change of mode or of the focus it brings drops the line.
-    m_drag = Drag::Member;
+    StartMemberLine(device);
     m_memberStart = m_memberEnd = start;
-    m_ptMemberStart = m_ptMemberEnd = device;
 }
 
 void CZUV3View::TrackMember(UINT flags, CPoint point)
@@ -952,18 +638,10 @@ void CZUV3View::TrackMember(UINT flags, CPoint point)
     } else if (!PickMemberPoint(flags, point, end, device)) {
         return;
     }
-    const CRect before(m_ptMemberStart, m_ptMemberEnd);
     m_memberEnd = end;
-    m_ptMemberEnd = device;
-    InvalidateOverlay(before, CRect(m_ptMemberStart, m_ptMemberEnd));
+    MoveMemberLineEnd(device);
     if (CWnd* main = AfxGetMainWnd())
         main->PostMessage(WM_APP, static_cast<WPARAM>(end.x), end.y);
-}
-
-void CZUV3View::DropMemberLine()
-{
-    if (m_drag == Drag::Member)
-        EndMember(false);
 }
 
 void CZUV3View::EndMember(bool accept)

@@ -17,8 +17,8 @@
 
 #include "framework/ui/Menu.h"
 #include "framework/ui/RectTracker.h"
-#include "framework/ui/View.h"
 #include "zuv_common/document/DocumentObserver.h"
+#include "zuv_ui/GraphicViewBase.h"
 #include "zuv3/model/ViewProjection.h"
 #include "zuv3/view/OpenGL.h"
 
@@ -28,7 +28,7 @@ class CZUV3Doc;
 class DrawContext;
 enum class ModelTable;
 
-class CZUV3View : public CView, public DocumentObserver {
+class CZUV3View : public CGraphicViewBase {
 public:
     explicit CZUV3View(CZUV3Doc& doc);
     ~CZUV3View() override;
@@ -40,11 +40,8 @@ public:
     static int s_nPrevMouseMode;
 
     // ---- window ----
-    // Shows both scroll bars and attaches the view to the document.
+    // Shows both scroll bars; the view attaches itself to the document.
     int OnCreate() override;
-    void OnDestroy() override;
-    // Transparent text background on every device context it draws on.
-    void OnPrepareDC(CDC* pDC, CPrintInfo* info = nullptr) override;
     // Both scroll bars get the range -180 to 180 (page 1) at A and C.
     void OnInitialUpdate() override;
     // Sketch off, the scroll bars back to A and C, the whole window repainted.
@@ -71,45 +68,22 @@ public:
     void DrawGrid(DrawContext& ctx);
     // The red axis symbol 80 units in from the bottom-left corner.
     void DrawAxisSymbol(DrawContext& ctx);
-    bool IsSketch() const { return m_bSketch; }
 
     // ---- mouse ----
     void OnLButtonDown(UINT flags, CPoint point) override;
-    void OnLButtonUp(UINT flags, CPoint point) override;
-    void OnLButtonDblClk(UINT flags, CPoint point) override;
-    void OnRButtonDown(UINT flags, CPoint point) override;
     // The popup of menu 104 for the selection: "NODE" with a node selected,
     // else "MEMB" with a member, else "LABEL" with a label (not in render
     // mode); its commands go to the view.
     void OnContextMenu(CWnd* wnd, CPoint screenPoint) override;
-    void OnMButtonDown(UINT flags, CPoint point) override;
-    void OnMButtonUp(UINT flags, CPoint point) override;
-    void OnMouseMove(UINT flags, CPoint point) override;
     BOOL OnMouseWheel(UINT flags, short delta, CPoint screenPoint) override;
     BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) override;
-    void OnCaptureChanged(CWnd* wnd) override;
-    // Losing the focus drops a member line.
-    void OnKillFocus(CWnd* newWnd) override;
-    // Ends a member line without a member (the mouse mode changed).
-    void DropMemberLine();
 
     // ---- keys and scroll bars ----
     void OnKeyDown(UINT ch, UINT repeat, UINT flags) override;
-    void OnKeyUp(UINT ch, UINT repeat, UINT flags) override;
     void OnVScroll(UINT code, UINT pos, CWnd* scrollBar) override;
     void OnHScroll(UINT code, UINT pos, CWnd* scrollBar) override;
 
-    // ---- zoom ----
-    // One step of the zoom ladder about the window's centre (commands 32985
-    // and 32988, Page Up and Page Down).
-    void OnZoomOut();
-    void OnZoomIn();
-    // One ladder step about the point (delta > 0: in).
-    void WheelZoom(short delta, CPoint client);
-
     // ---- the mouse operation in progress ----
-    enum class Drag { None, Band, Member, Pan, Tracker };
-    Drag GetDrag() const { return m_drag; }
     // The end point of the member being drawn (model units).
     ModelPoint GetMemberEnd() const { return m_memberEnd; }
 
@@ -152,9 +126,28 @@ public:
 protected:
     void DeclareCommands(CommandMap& map) override;
 
-private:
+    // ---- the document's side of the shared view ----
+    int ViewScale() const override;
+    void ApplyScale(int n, const CPoint* fixed) override;
+    void MoveOrigin(int dx, int dy) override;
+    int ZoomDpiX() const override;
+    int ZoomDpiY() const override;
+    void TrackMember(UINT flags, CPoint point) override;
+    // A rubber band from the press point: selection (mode 1), zoom window
+    // (2) or print range (3, 5).
+    void EndBand(UINT flags, CPoint point) override;
+    // A label's or the print range's tracker applies its rectangle in one
+    // undo step.
+    void EndTracker(bool changed, const CRect& rect) override;
+    void EndMember(bool accept) override;
+    void MemberLineMoved() override;
+    int& MouseModeWord() override;
+    int& PreviousMouseMode() override;
+    bool HasElementSelection() const override;
     // Invalidates the window, erasing unless in render mode.
-    void Repaint();
+    void Repaint() override;
+
+private:
     bool RenderMode() const;
     void SetSketch(bool on);
     // The scroll bars show A (vertical) and C (horizontal).
@@ -176,41 +169,13 @@ private:
     // working plane, in whole metres with Space held. False when the plane
     // lies edge-on.
     bool PickMemberPoint(UINT flags, CPoint point, ModelPoint& model, CPoint& device);
-    void TrackMember(UINT flags, CPoint point);
-    void EndMember(bool accept);
-    // A rubber band from the press point: selection (mode 1), zoom window
-    // (2) or print range (3, 5).
-    void EndBand(UINT flags, CPoint point);
-    // Moves the origin by the device offsets (the drawing follows the mouse).
-    void PanBy(CPoint from, CPoint to);
-    void DrawOverlay(CDC& dc);
-    // Repaints the part of the window a rubber line, band or tracker
-    // covered before and covers now.
-    void InvalidateOverlay(CRect before, CRect after);
-    // A label's or the print range's tracker: the press starts it, the
-    // release applies its rectangle in one undo step.
-    void StartTracker(int label, CRectTracker tracker, CPoint point, int hit, bool copy);
-    void EndTracker(CPoint point);
     // Moves the selected labels by the arrow key (one undo step); false
     // when no label is selected.
     bool MoveSelectedLabels(UINT key, bool repeating);
-    void PostScale();
 
     CZUV3Doc& m_doc;
     COpenGL m_renderer;
-    CMenu m_contextMenu; // menu 104, loaded when the window is created
-    bool m_bSketch = false;
-    bool m_bObserving = false;
-
-    Drag m_drag = Drag::None;
-    CPoint m_ptPress;   // where the band or the pan started
-    CPoint m_ptCurrent; // the band's other corner, the pan's last point
-    UINT m_nPressFlags = 0;
     ModelPoint m_memberStart, m_memberEnd;
-    CRectTracker m_tracker;
-    int m_nTrackLabel = -1; // the label tracked; -1 the print range
-    bool m_bCopyDrag = false;
-    CPoint m_ptMemberStart, m_ptMemberEnd; // device points
 
     // ==== Printing, copies and the commands of the view
     // (ZUV3ViewPrint.cpp, ZUV3ViewCommands.cpp) ====

@@ -17,6 +17,10 @@ enum SharedMessageId : unsigned {
     kMsgPasteTooWide = 3124, // "データ数が不正です。": a pasted block wider than the table from the selected column
     kMsgSelectTwoLabels =
         3149, // "２つ以上のラベルを選択して下さい。\nこの操作は無視されます。": the label commands' refusal
+    // The section list label of the graphic views.
+    kSectionListHead = 2527, // "断面リスト\r\n"
+    kMsgNoSection = 3106,    // "断面がありません。"
+    kMsgNoMaterial = 3107,   // "材料がありません。"
     kMsgPrintPaperChanged = 3190, // "印刷用紙の向きまたはサイズが変更されました。\nこのまま印刷してよろしいですか？"
     kTemplateRefused = 3911,      // "レポートのひな形ファイル\n%s\nは正しくないため、…\n%s"
     kTemplateBadPlaceholder = 3912,      // "%i 行目：使えない置換記号があります…"

@@ -1,5 +1,5 @@
 // Names of the texts in ViewCommands.inc, for the code that shows them; the
-// label commands' refusal is shared (zuv_common/messages/SharedMessageIds.h).
+// label commands' refusal and the section list's texts are shared (zuv_common/messages/SharedMessageIds.h).
 #pragma once
 
 namespace strid {
@@ -10,9 +10,6 @@ enum ViewCommandsId : unsigned {
     kDispLegend = 2524,      // "変位図 凡例..."
     kStressLegend = 2525,    // "応力図 凡例..." (moment, force, force units)
     kReactionLegend = 2526,  // "反力図 凡例..." (three force, three moment units)
-    kSectionListHead = 2527, // "断面リスト\r\n"
-    kMsgNoSection = 3106,    // "断面がありません。"
-    kMsgNoMaterial = 3107,   // "材料がありません。"
 };
 
 } // namespace strid

@@ -1,0 +1,177 @@
+// The plane view's printing and copy on the headless window system, whose
+// printer records its pages: the count of the tiled-print list, the pages of
+// a tiled and a single-view job, the refusal of a tiled job without a valid
+// display mode, black pens and texts on paper without colour while a copy
+// keeps its colours, the scale line only on an unshrunk single view, the
+// tiles' captions, and the copy cut to the print range.
+#include "tests/zuv2/ui/PlaneViewFixture.h"
+
+#include "framework/base/Services.h"
+#include "framework/base/TextUtil.h"
+#include "zuv2/ui/PlaneViewPrinting.h"
+
+namespace {
+
+using namespace zuv2;
+using Op = CRecordingDC::Op;
+
+class PlaneViewPrint : public PlaneViewFixture {
+protected:
+    void SetUp() override
+    {
+        PlaneViewFixture::SetUp();
+        doc.m_nProgramDataVersion = 374;
+        // Nodes drawn in red, members in blue, node numbers in green.
+        doc.m_Pen[0].lopnColor = RGB(255, 0, 0);
+        doc.m_Pen[1].lopnColor = RGB(0, 0, 255);
+        doc.m_FontColor[0] = RGB(0, 160, 0);
+        doc.m_ViewPos.m_nGroup[CViewPos::FrameGroup] |= 0x2; // node numbers
+    }
+    // Prints with the print dialog's defaults; the job's pages.
+    const PrintedJob* Print()
+    {
+        const size_t jobs = ui.PrintedJobs().size();
+        view->OnFilePrintDirect();
+        return ui.PrintedJobs().size() > jobs ? ui.PrintedJobs().back().get() : nullptr;
+    }
+    static std::vector<CString> PageTexts(const CRecordingDC& page)
+    {
+        std::vector<CString> texts;
+        for (const auto& r : page.GetRecords())
+            if (r.op == Op::TextOut || r.op == Op::DrawText)
+                texts.push_back(r.text);
+        return texts;
+    }
+    static bool HasText(const CRecordingDC& page, const CString& text)
+    {
+        for (const CString& t : PageTexts(page))
+            if (t == text)
+                return true;
+        return false;
+    }
+    // Whether any line, figure or text is drawn in a colour other than black.
+    static bool AnyColour(const CRecordingDC& dc)
+    {
+        for (const auto& r : dc.GetRecords()) {
+            if (r.op == Op::TextOut && r.state.textColor != RGB(0, 0, 0))
+                return true;
+            if ((r.op == Op::Line || r.op == Op::Polyline || r.op == Op::Rectangle || r.op == Op::Ellipse) &&
+                r.state.pen.color != RGB(0, 0, 0) && r.state.pen.color != RGB(255, 255, 255))
+                return true;
+        }
+        return false;
+    }
+    ScriptedMessageBoxes boxes;
+};
+
+TEST_F(PlaneViewPrint, TheTiledListCountsUntilARepeatOrAGap)
+{
+    const struct {
+        int32_t modes[10];
+        int count;
+    } cases[] = {
+        {{0, 31, 31, 35, -1, -1, -1, -1, -1, -1}, 2},
+        {{0, 10, 20, 31, 33, 35, 50, -1, -1, -1}, 7},
+        {{-1, 0, 10, -1, -1, -1, -1, -1, -1, -1}, 0},
+        {{0, 10, 20, 31, 33, 35, 50, 60, 0, 10}, 10},
+    };
+    for (const auto& c : cases) {
+        std::copy(std::begin(c.modes), std::end(c.modes), doc.m_PrintModes);
+        EXPECT_EQ(CountPrintViews(doc), c.count);
+    }
+}
+
+TEST_F(PlaneViewPrint, JobsHaveTheTilesPagesOrOnePageAndNoneWithoutADisplayMode)
+{
+    const int32_t seven[10] = {0, 10, 20, 31, 33, 35, 50, -1, -1, -1};
+    std::copy(std::begin(seven), std::end(seven), doc.m_PrintModes);
+    doc.m_PrintDiv[0] = doc.m_PrintDiv[1] = 2;
+    doc.m_bSingleViewPrint = FALSE;
+    const PrintedJob* tiles = Print();
+    ASSERT_TRUE(tiles);
+    EXPECT_EQ(tiles->pages.size(), 2u);
+    EXPECT_FALSE(doc.m_bPrinting) << "cleared at the end";
+    // The second page holds the last three tiles' captions.
+    EXPECT_TRUE(HasText(*tiles->pages[1], doc.m_ViewPos.GetCaption(doc, 35)));
+    EXPECT_TRUE(HasText(*tiles->pages[1], doc.m_ViewPos.GetCaption(doc, 50)));
+    EXPECT_FALSE(HasText(*tiles->pages[1], doc.m_ViewPos.GetCaption(doc, 0)));
+
+    doc.m_bSingleViewPrint = TRUE;
+    const PrintedJob* single = Print();
+    ASSERT_TRUE(single);
+    EXPECT_EQ(single->pages.size(), 1u);
+
+    // No valid display mode: a message, no job of 0 pages.
+    doc.m_bSingleViewPrint = FALSE;
+    doc.m_PrintModes[0] = -1;
+    boxes.Clear();
+    EXPECT_EQ(Print(), nullptr);
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_EQ(boxes.Texts()[0], LoadResString(3197));
+    EXPECT_FALSE(doc.m_bPrinting);
+}
+
+TEST_F(PlaneViewPrint, PaperWithoutColourIsBlackWhileACopyKeepsItsColours)
+{
+    doc.m_bSingleViewPrint = TRUE;
+    doc.m_nPrintFlags = 0x8 | 0x2; // title, colour
+    const PrintedJob* colour = Print();
+    ASSERT_TRUE(colour);
+    EXPECT_TRUE(AnyColour(*colour->pages[0]));
+    doc.m_nPrintFlags = 0x8;
+    const PrintedJob* black = Print();
+    ASSERT_TRUE(black);
+    EXPECT_FALSE(AnyColour(*black->pages[0]));
+    // The copy is not printing: its colours stay whatever the print flags.
+    view->OnEditCopy();
+    ASSERT_TRUE(ui.GetClipboard().picture);
+    EXPECT_TRUE(AnyColour(*ui.GetClipboard().picture));
+    EXPECT_FALSE(doc.m_bPrinting);
+}
+
+TEST_F(PlaneViewPrint, TheScaleLineStandsOnlyOnAnUnshrunkSingleView)
+{
+    doc.m_bSingleViewPrint = TRUE;
+    const CString scale = L"SCALE : 1 / 100";
+    doc.m_nPrintFlags = 0x8 | 0x10; // title, shrink to fit: the beam fits the page
+    const PrintedJob* fits = Print();
+    ASSERT_TRUE(fits);
+    EXPECT_TRUE(HasText(*fits->pages[0], scale));
+    EXPECT_TRUE(HasText(*fits->pages[0], L"平面フレーム応力解析プログラム ZUV2 ; Version 3.7.4"));
+    // A beam 1 km long at 1 : 100 is shrunk: no scale line.
+    doc.PeekRecord<CNode>(1)->x = 100000000;
+    const PrintedJob* shrunk = Print();
+    ASSERT_TRUE(shrunk);
+    EXPECT_FALSE(HasText(*shrunk->pages[0], scale));
+    // Without the title flag no scale either.
+    doc.PeekRecord<CNode>(1)->x = 100000;
+    doc.m_nPrintFlags = 0;
+    EXPECT_FALSE(HasText(*Print()->pages[0], scale));
+}
+
+TEST_F(PlaneViewPrint, TheCopyIsCutToThePrintRangeAtTheReferenceResolution)
+{
+    InMemoryClipboard& clip = ui.GetClipboard();
+    view->OnEditCopy();
+    ASSERT_TRUE(clip.picture);
+    EXPECT_EQ(clip.frame, clip.picture->GetBounds());
+    const int dpi = clip.picture->GetDeviceCaps(LOGPIXELSX);
+    // A range of 2 m x 1 m at 1 : 100: 2 cm x 1 cm on paper.
+    doc.m_ViewPos.m_rcPrint = CRect(0, -5000, 20000, 5000);
+    view->OnEditCopy();
+    ASSERT_TRUE(clip.picture);
+    EXPECT_NEAR(clip.frame.Width(), MulDiv(200, dpi, 254), 1);
+    EXPECT_NEAR(clip.frame.Height(), MulDiv(100, dpi, 254), 1);
+    // The screen's resolution and the client area come back afterwards.
+    EXPECT_EQ(doc.m_DeviceDpi[0], 96);
+    EXPECT_EQ(doc.m_rcVisible, CRect(0, 0, 800, 600));
+    // Without nodes the clipboard stays empty.
+    doc.DeleteMemb(0);
+    doc.DeleteNode(1);
+    doc.DeleteNode(0);
+    clip.picture.reset();
+    view->OnEditCopy();
+    EXPECT_FALSE(clip.picture);
+}
+
+} // namespace
