@@ -106,14 +106,6 @@ void GroupPoint(std::string& out, int code, const DxfPoint& p)
     GroupReal(out, code + 20, p.z);
 }
 
-// "%g" as wide text, for labels.
-CString RealText(double value)
-{
-    char buf[40];
-    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 6);
-    return CString(std::wstring(buf, r.ptr));
-}
-
 // A value line holds no line break: each one (CR, LF or CR LF) becomes a blank.
 std::wstring OneLine(const CString& text)
 {
