@@ -141,6 +141,8 @@ GridPasteStatus PasteGridText(GridTable& table, const CString& text, const GridS
     // Rows appended and cells committed are one undo step; a row refused
     // takes back the rows appended before it.
     const std::unique_ptr<GridEditBatch> batch = table.BeginGridEdits();
+    if (!batch)
+        return GridPasteStatus::Refused;
     for (int i = 0; i < plan.rowsToAppend; ++i)
         if (!batch->AppendRow())
             return GridPasteStatus::Refused;

@@ -8,6 +8,16 @@ void PostToGrid(CWnd& editor, UINT key)
         grid->PostMessage(kGridEditorKey, key, 0);
 }
 
+// The focus went from an open editor to another window than the grid: the
+// grid commits the entry now, while its table is still the one edited (a
+// click on the tree goes on to switch the table).
+void FocusLeft(CWnd& editor, CWnd* newWnd)
+{
+    CWnd* grid = editor.GetParent();
+    if (grid && newWnd != grid && editor.IsShownFlag())
+        grid->SendMessage(kGridEditorLeft, 0, 0);
+}
+
 } // namespace
 
 // ---- CGridEdit ----
@@ -59,10 +69,9 @@ void CGridEdit::OnKeyDown(UINT ch, UINT repeat, UINT flags)
 void CGridEdit::OnKillFocus(CWnd* newWnd)
 {
     CEdit::OnKillFocus(newWnd);
-    // To the grid the entry stays: a click in the grid commits it, a key
-    // there ends it. Anywhere else it is dropped.
-    if (newWnd != GetParent() && IsShownFlag())
-        Drop();
+    // To the grid the entry stays open: a click in the grid commits it, a
+    // key there ends it. Anywhere else the grid commits it at once.
+    FocusLeft(*this, newWnd);
 }
 
 // ---- CGridCombo ----
@@ -98,6 +107,5 @@ void CGridCombo::OnKeyDown(UINT ch, UINT repeat, UINT flags)
 void CGridCombo::OnKillFocus(CWnd* newWnd)
 {
     CComboBox::OnKillFocus(newWnd);
-    if (newWnd != GetParent() && IsShownFlag())
-        Drop();
+    FocusLeft(*this, newWnd);
 }

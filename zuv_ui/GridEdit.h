@@ -1,16 +1,21 @@
 // The data grid's in-cell editors: an edit box and a drop-down list, child
 // controls of the grid, hidden while nothing is edited. They forward the keys
 // that end or move the edit to the grid (posted, so that the grid handles a
-// key after the control's own processing of it), and drop their entry when
-// the focus leaves them for anything but the grid: an entry is committed
-// only through the grid. While an input method composes, it takes the keys
-// before the controls see them, so arrows move within the composition.
+// key after the control's own processing of it), and when the focus leaves
+// them for anything but the grid (another pane, a dialog, another program)
+// they tell the grid at once, which commits the entry: an entry is committed
+// only through the grid, and never lost by a click elsewhere. While an input
+// method composes, it takes the keys before the controls see them, so arrows
+// move within the composition.
 #pragma once
 
 #include "framework/ui/Controls.h"
 
 // The message by which an editor hands a key to its grid (wParam: the key).
 inline constexpr UINT kGridEditorKey = WM_USER + 0x120;
+// The message by which an editor tells its grid that the focus left it for
+// another window than the grid (sent, before that window acts on anything).
+inline constexpr UINT kGridEditorLeft = WM_USER + 0x121;
 
 class CGridEdit : public CEdit {
 public:

@@ -178,12 +178,16 @@ void CGridView::OnKeyDown(UINT ch, UINT repeat, UINT flags)
     case VK_PRIOR: step(0, -GetPageRows()); break;
     case VK_NEXT: step(0, GetPageRows()); break;
     case VK_HOME:
-        if (HasSelection())
-            step(1 - (shift && m_nCornerCol >= 0 ? m_nCornerCol : m_nAnchorCol), 0);
-        break;
     case VK_END:
-        if (HasSelection())
-            step(m_nColumns - 1 - (shift && m_nCornerCol >= 0 ? m_nCornerCol : m_nAnchorCol), 0);
+        if (HasSelection()) {
+            const bool extend = shift && m_bShiftExtendsHomeEnd;
+            const int from = extend && m_nCornerCol >= 0 ? m_nCornerCol : m_nAnchorCol;
+            const int dc = (ch == VK_HOME ? 1 : m_nColumns - 1) - from;
+            if (extend)
+                ExtendSelection(dc, 0);
+            else
+                MoveAnchor(dc, 0);
+        }
         break;
     case VK_LEFT:
     case VK_RIGHT:
@@ -294,6 +298,11 @@ void CGridView::DeclareCommands(CommandMap& map)
     CView::DeclareCommands(map);
     map.OnMessage(kGridEditorKey, [this](WPARAM key, LPARAM) {
         OnKeyDown(static_cast<UINT>(key), 1, 0);
+        return LRESULT(0);
+    });
+    // The focus left an open editor for another window: the entry is kept.
+    map.OnMessage(kGridEditorLeft, [this](WPARAM, LPARAM) {
+        EndCellEdit();
         return LRESULT(0);
     });
     // Rows exist and the anchor is in a data row.

@@ -832,6 +832,10 @@ void CGridView::OnKillFocus(CWnd* newWnd)
     // into the grid's own edit box it does.
     if (newWnd != &m_edit)
         CancelComposition();
+    // An editor left open while the grid had the focus (a scroll bar was
+    // clicked) is committed when the focus leaves the grid.
+    if (newWnd != &m_edit && newWnd != &m_combo && IsEditing())
+        EndCellEdit();
     CView::OnKillFocus(newWnd);
 }
 

@@ -162,6 +162,11 @@ public:
 
     // The cursor over the data cells (a registered cursor id; 0: the arrow).
     void SetCellCursor(UINT cursor) { m_nCellCursor = cursor; }
+    // Where the programs' grids differ: whether Shift with Home and End
+    // extends the selection to the first or last column (ZUV3, the default)
+    // or they move the current cell there as without Shift (the plane
+    // program).
+    void SetShiftExtendsHomeEnd(bool extend) { m_bShiftExtendsHomeEnd = extend; }
 
 protected:
     void DeclareCommands(CommandMap& map) override;
@@ -235,6 +240,7 @@ private:
     UINT m_nContextMenu;
     UINT m_nAccelerators;
     UINT m_nCellCursor = 0;
+    bool m_bShiftExtendsHomeEnd = true;
     CFont m_font;
     int m_nRowHeight = 18;
     int m_nTitleHeight = 38;

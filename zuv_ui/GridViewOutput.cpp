@@ -97,8 +97,10 @@ BOOL CGridView::OnPreparePrinting(CPrintInfo* info)
 {
     if (!info)
         return FALSE;
+    // Without a printer nothing is counted and no dialog opens.
     PrinterSettings printer;
-    GetPrinterDeviceDefaults(printer);
+    if (!GetPrinterDeviceDefaults(printer))
+        return FALSE;
     const bool goesOn = PrepareGridPrinting(*info, GetPrintTable(), PrintOptions(), printer,
                                             [this](CPrintInfo& i) { return DoPreparePrinting(&i) != FALSE; });
     return goesOn ? TRUE : FALSE;

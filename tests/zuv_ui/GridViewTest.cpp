@@ -191,6 +191,8 @@ TEST_F(GridViewTest, KeysMoveAndExtendTheSelection)
         {"page down: one page of rows", {2, 3}, VK_NEXT, 0, {2, 23, 2, 23}},
         {"shift right extends", {2, 2}, VK_RIGHT, FSHIFT, {2, 2, 3, 2}},
         {"shift page up extends to row 1", {2, 5}, VK_PRIOR, FSHIFT, {2, 5, 2, 1}},
+        {"shift home extends to column 1", {4, 3}, VK_HOME, FSHIFT, {4, 3, 1, 3}},
+        {"shift end extends to the last column", {2, 3}, VK_END, FSHIFT, {2, 3, 5, 3}},
     };
     for (const Case& c : cases) {
         grid->SetSelection(c.start.x, c.start.y, c.start.x, c.start.y);
@@ -357,21 +359,47 @@ TEST_F(GridViewTest, DropDownCommitsOnEnterAndNothingOnEsc)
     EXPECT_EQ(table.Cell(1, 4), L"1:固定");
 }
 
-TEST_F(GridViewTest, AnEntryIsDroppedWhenTheFocusLeavesAndCommittedByAClickInTheGrid)
+TEST_F(GridViewTest, AnEntryIsCommittedWhenTheFocusLeavesTheGridOrByAClickInIt)
 {
     CEdit elsewhere;
     ASSERT_TRUE(elsewhere.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), &parent, 99));
+    // Another pane takes the focus: the entry is stored, one undo step, and
+    // the focus stays where it went.
     grid->SetSelection(2, 2, 2, 2);
     Key('5');
     elsewhere.SetFocus();
     EXPECT_FALSE(grid->IsEditing());
-    EXPECT_EQ(table.Cell(1, 2), L"r1c2");
+    EXPECT_EQ(table.Cell(1, 2), L"5");
+    EXPECT_EQ(table.undoSteps, 1);
+    EXPECT_EQ(CWnd::GetFocus(), &elsewhere);
 
+    // So is a choice made in the drop-down.
+    table.choices[4] = {L"0:自由", L"1:固定"};
+    table.cells[1][4] = L"0:自由";
+    grid->SetFocus();
+    grid->SetSelection(4, 2, 4, 2);
+    Key(VK_F2);
+    grid->DropDown().UserSelected(1);
+    elsewhere.SetFocus();
+    EXPECT_FALSE(grid->IsEditing());
+    EXPECT_EQ(table.Cell(1, 4), L"1:固定");
+
+    // A faulty expression is refused with its message as after Enter.
+    grid->SetFocus();
+    grid->SetSelection(2, 3, 2, 3);
+    Key(VK_F2);
+    grid->EditBox().UserTyped(L"=1+");
+    elsewhere.SetFocus();
+    EXPECT_FALSE(grid->IsEditing());
+    EXPECT_EQ(table.Cell(2, 2), L"r2c2");
+    EXPECT_EQ(boxes.Texts(), (std::vector<CString>{L"数式に誤りがあります。"}));
+
+    // A click on another cell of the grid stores it and selects that cell.
     grid->SetFocus();
     grid->SetSelection(2, 2, 2, 2);
-    Key('5');
+    Key('6');
     Click(CellCentre(3, 6));
-    EXPECT_EQ(table.Cell(1, 2), L"5");
+    EXPECT_EQ(table.Cell(1, 2), L"6");
     EXPECT_EQ(Selection(), (std::array<int, 4>{3, 6, 3, 6}));
 }
 
