@@ -14,7 +14,8 @@
 // The message by which an editor hands a key to its grid (wParam: the key).
 inline constexpr UINT kGridEditorKey = WM_USER + 0x120;
 // The message by which an editor tells its grid that the focus left it for
-// another window than the grid (sent, before that window acts on anything).
+// another window than the grid (sent, before that window acts on anything;
+// wParam 0).
 inline constexpr UINT kGridEditorLeft = WM_USER + 0x121;
 
 class CGridEdit : public CEdit {

@@ -53,6 +53,19 @@ bool CGridView::BeginCellEdit()
     return true;
 }
 
+void CGridView::CommitLeftEntry(bool posted)
+{
+    // Under a disabled frame a long operation has begun (its progress window
+    // took the focus): the entry waits in the queue until the operation is
+    // over, so the table does not change under it.
+    const CWnd* frame = GetTopLevelParent();
+    if (!posted && frame && !frame->IsWindowEnabled()) {
+        PostMessage(kGridEditorLeft, 1, 0);
+        return;
+    }
+    EndCellEdit();
+}
+
 void CGridView::CancelCellEdit()
 {
     if (!IsEditing())
@@ -301,8 +314,8 @@ void CGridView::DeclareCommands(CommandMap& map)
         return LRESULT(0);
     });
     // The focus left an open editor for another window: the entry is kept.
-    map.OnMessage(kGridEditorLeft, [this](WPARAM, LPARAM) {
-        EndCellEdit();
+    map.OnMessage(kGridEditorLeft, [this](WPARAM posted, LPARAM) {
+        CommitLeftEntry(posted != 0);
         return LRESULT(0);
     });
     // Rows exist and the anchor is in a data row.

@@ -835,7 +835,7 @@ void CGridView::OnKillFocus(CWnd* newWnd)
     // An editor left open while the grid had the focus (a scroll bar was
     // clicked) is committed when the focus leaves the grid.
     if (newWnd != &m_edit && newWnd != &m_combo && IsEditing())
-        EndCellEdit();
+        CommitLeftEntry(false);
     CView::OnKillFocus(newWnd);
 }
 

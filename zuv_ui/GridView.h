@@ -222,6 +222,9 @@ private:
     CPoint TrackCell(CPoint point) const;
     // Hides both editors; the focus returns to the grid when one had it.
     void HideEditors();
+    // Commits the open editor after the focus left it (posted: the second
+    // try of an entry that waited for a long operation to end).
+    void CommitLeftEntry(bool posted);
     void ShowMessage(unsigned id);
 
     // ---- keys and commands ----

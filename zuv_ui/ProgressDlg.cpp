@@ -1,8 +1,11 @@
 #include "zuv_ui/ProgressDlg.h"
 
 #include "framework/base/TextUtil.h"
+#include "framework/ui/Frame.h"
 #include "framework/ui/WinApp.h"
 #include "zuv_ui/WindowIds.h"
+
+#include <algorithm>
 
 using namespace zuvui;
 
@@ -12,29 +15,52 @@ CProgressDlg::~CProgressDlg()
 {
     if (IsCreated())
         DestroyWindow();
+    Release();
 }
 
 BOOL CProgressDlg::Create(CWnd* owner)
 {
+    // Messages waiting for other windows stay queued from now on, also
+    // while the frames are disabled and the window is made.
+    m_previousGate = SetPostedMessageGate([this](const CWnd* target) { return target == this || IsChild(target); });
+    m_bGated = true;
     m_pOwner = owner ? owner->GetTopLevelParent() : AfxGetMainWnd();
     if (m_pOwner && m_pOwner->IsCreated() && m_pOwner->IsWindowEnabled()) {
         m_pOwner->EnableWindow(FALSE);
         m_bOwnerDisabled = true;
     }
+    // The other frames (a design-check window) take no commands either.
+    for (CFrameWnd* frame : CFrameWnd::LiveFrames()) {
+        if (frame != m_pOwner && frame->IsCreated() && frame->IsWindowEnabled()) {
+            frame->EnableWindow(FALSE);
+            m_disabledFrames.push_back(frame);
+        }
+    }
     if (!CDialog::Create(IDD_PROGRESS, m_pOwner)) {
-        if (m_bOwnerDisabled && CWnd::IsLive(m_pOwner))
-            m_pOwner->EnableWindow(TRUE);
-        m_bOwnerDisabled = false;
+        Release();
         return FALSE;
     }
     return TRUE;
 }
 
-BOOL CProgressDlg::DestroyWindow()
+void CProgressDlg::Release()
 {
     if (m_bOwnerDisabled && CWnd::IsLive(m_pOwner))
         m_pOwner->EnableWindow(TRUE);
     m_bOwnerDisabled = false;
+    for (CWnd* frame : m_disabledFrames)
+        if (CWnd::IsLive(frame))
+            frame->EnableWindow(TRUE);
+    m_disabledFrames.clear();
+    if (m_bGated) {
+        m_bGated = false;
+        SetPostedMessageGate(std::move(m_previousGate));
+    }
+}
+
+BOOL CProgressDlg::DestroyWindow()
+{
+    Release();
     return CDialog::DestroyWindow();
 }
 
@@ -71,9 +97,8 @@ void CProgressDlg::PumpMessages() { ::PumpWaitingMessages(); }
 void CProgressDlg::UpdatePercent(int pos)
 {
     const int range = m_nUpper - m_nLower;
-    int percent = range != 0 ? (pos - m_nLower) * 100 / range : 0;
-    if (percent != 100)
-        percent %= 100;
+    int percent = range > 0 ? (pos - m_nLower) * 100 / range : (pos >= m_nUpper ? 100 : 0);
+    percent = std::clamp(percent, 0, 100);
     const CString text = CString::Formatted(L"%d%c", percent, L'%');
     if (IsCreated() && GetDlgItemTextValue(IDC_PROGRESS_PERCENT) != text)
         SetDlgItemText(IDC_PROGRESS_PERCENT, text);

@@ -3,7 +3,10 @@
 // It shows a status line, a percentage and a bar, keeps its owner disabled
 // while it is up and lets the user ask for a cancel. Every position update
 // first handles the pending input, so the window (its Cancel button above
-// all) stays alive while the operation runs.
+// all) stays alive while the operation runs. Nothing else acts meanwhile:
+// every frame of the program is disabled, and messages posted to other
+// windows (a key an editor handed its grid, a command) wait until the window
+// is gone, so the document does not change under the operation.
 //
 // ProgressWindow puts one up for a command and makes it the current progress
 // sink, so that the document's steps report to it through CurrentProgress().
@@ -11,16 +14,19 @@
 
 #include "framework/base/Services.h"
 #include "framework/ui/Dialog.h"
+#include "framework/ui/WinApp.h"
 #include "zuv_ui/WindowTextIds.h"
+
+#include <vector>
 
 class CProgressDlg : public CDialog {
 public:
     explicit CProgressDlg(UINT captionId = strid::kProgressCaption);
     ~CProgressDlg() override;
 
-    // Disables the owner (the main window when none is given) when it is
-    // enabled and creates the window; FALSE with the owner enabled again
-    // when the window cannot be made.
+    // Disables the owner (the main window when none is given) and the other
+    // frames that are enabled and creates the window; FALSE with them
+    // enabled again when the window cannot be made.
     BOOL Create(CWnd* owner = nullptr);
     BOOL DestroyWindow() override;
 
@@ -29,9 +35,9 @@ public:
     // previous position.
     int SetPos(int pos);
     void PumpMessages();
-    // Shows the percentage of a position: a position beyond the range wraps
-    // (150 of 0..100 shows 50%), the upper bound itself shows 100%. The text
-    // is only replaced when it changes.
+    // Shows the percentage of a position, within 0 and 100% (a position
+    // beyond the range shows its end). The text is only replaced when it
+    // changes.
     void UpdatePercent(int pos);
     // Handles pending input, then tells whether Cancel was pressed since the
     // last check and clears the request.
@@ -52,6 +58,13 @@ private:
     bool m_bCancel = false;
     CWnd* m_pOwner = nullptr;
     bool m_bOwnerDisabled = false;
+    // The other frames this window disabled.
+    std::vector<CWnd*> m_disabledFrames;
+    bool m_bGated = false;
+    PostedMessageGate m_previousGate;
+
+    // Enables again what Create disabled and lifts the gate.
+    void Release();
 };
 
 // A progress window as the current progress sink for the lifetime of the

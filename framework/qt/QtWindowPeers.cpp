@@ -1517,14 +1517,17 @@ private:
         explicit FrameWindow(CFrameWnd& f) : frame(&f) {}
         CFrameWnd* frame;
         // Files dropped on the frame, when it takes them.
+        // A disabled frame (a progress window runs) takes no drop and does
+        // not close.
+        bool Takes() const { return frame && CWnd::IsLive(frame) && frame->IsWindowEnabled(); }
         void dragEnterEvent(QDragEnterEvent* e) override
         {
-            if (frame && CWnd::IsLive(frame) && frame->AcceptsFiles() && e->mimeData()->hasUrls())
+            if (Takes() && frame->AcceptsFiles() && e->mimeData()->hasUrls())
                 e->acceptProposedAction();
         }
         void dropEvent(QDropEvent* e) override
         {
-            if (!frame || !CWnd::IsLive(frame) || !frame->AcceptsFiles())
+            if (!Takes() || !frame->AcceptsFiles())
                 return;
             std::vector<CString> paths;
             for (const QUrl& url : e->mimeData()->urls())
@@ -1538,7 +1541,7 @@ private:
         {
             // The frame decides; it destroys its window when it closes.
             e->ignore();
-            if (frame && CWnd::IsLive(frame))
+            if (Takes())
                 frame->OnClose();
         }
     };

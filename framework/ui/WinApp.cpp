@@ -31,6 +31,12 @@ std::deque<Posted>& Queue()
     return queue;
 }
 
+PostedMessageGate& Gate()
+{
+    static PostedMessageGate gate;
+    return gate;
+}
+
 } // namespace
 
 CWinApp::CWinApp(const wchar_t* appName) : m_pszAppName(appName ? appName : L"")
@@ -86,16 +92,32 @@ void PostWindowMessage(CWnd* target, UINT message, WPARAM wParam, LPARAM lParam)
 bool PumpPostedMessages()
 {
     bool any = false;
+    std::deque<Posted> held;
     // Messages posted while pumping are delivered in the same pass, in order.
     while (!Queue().empty()) {
         Posted m = Queue().front();
         Queue().pop_front();
         if (CWnd::SerialOf(m.target) != m.serial || m.serial == 0)
             continue;
+        if (Gate() && !Gate()(m.target)) {
+            held.push_back(m);
+            continue;
+        }
         any = true;
         m.target->SendMessage(m.message, m.wParam, m.lParam);
     }
+    Queue().insert(Queue().begin(), held.begin(), held.end());
     return any;
+}
+
+PostedMessageGate SetPostedMessageGate(PostedMessageGate gate)
+{
+    PostedMessageGate previous = std::move(Gate());
+    Gate() = std::move(gate);
+    // What waited behind the gate is delivered by the next pump.
+    if (!Gate() && !Queue().empty())
+        GetUiBackend().MessagesPosted();
+    return previous;
 }
 
 void PumpWaitingMessages() { GetUiBackend().PumpWaitingMessages(); }

@@ -6,6 +6,7 @@
 #include "framework/ui/CmdTarget.h"
 #include "framework/ui/UiTypes.h"
 
+#include <functional>
 #include <memory>
 
 class CWnd;
@@ -49,6 +50,12 @@ bool HasPostedMessages();
 void PumpWaitingMessages();
 // Drops the messages waiting for a window.
 void DropPostedMessages(const CWnd* target);
+// While a gate is set, a posted message is delivered only when the gate
+// passes its window; the others wait in the queue, in order, until the gate
+// is lifted (a progress window lets nothing but itself act while its
+// operation runs). Returns the gate set before; an empty gate lifts it.
+using PostedMessageGate = std::function<bool(const CWnd* target)>;
+PostedMessageGate SetPostedMessageGate(PostedMessageGate gate);
 
 // Destroys a window now and deletes its object at the next idle update
 // (the window may be running the command that retires it).
