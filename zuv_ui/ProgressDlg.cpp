@@ -9,6 +9,25 @@
 
 using namespace zuvui;
 
+namespace {
+
+// Whether a window takes its posted messages while a progress window is up:
+// not when it lies in a disabled window (a frame the progress window
+// disabled), looked for up to the first dialog (the progress window itself,
+// a question the operation asks, a viewer), which the user can reach.
+bool ReachableWhileRunning(const CWnd* target)
+{
+    for (const CWnd* w = target; w; w = w->GetParent()) {
+        if (!w->IsWindowEnabled())
+            return false;
+        if (dynamic_cast<const CDialog*>(w))
+            return true;
+    }
+    return true;
+}
+
+} // namespace
+
 CProgressDlg::CProgressDlg(UINT captionId) : CDialog(IDD_PROGRESS), m_nCaptionId(captionId) {}
 
 CProgressDlg::~CProgressDlg()
@@ -22,7 +41,7 @@ BOOL CProgressDlg::Create(CWnd* owner)
 {
     // Messages waiting for other windows stay queued from now on, also
     // while the frames are disabled and the window is made.
-    m_previousGate = SetPostedMessageGate([this](const CWnd* target) { return target == this || IsChild(target); });
+    m_previousGate = SetPostedMessageGate(ReachableWhileRunning);
     m_bGated = true;
     m_pOwner = owner ? owner->GetTopLevelParent() : AfxGetMainWnd();
     if (m_pOwner && m_pOwner->IsCreated() && m_pOwner->IsWindowEnabled()) {

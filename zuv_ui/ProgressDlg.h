@@ -4,9 +4,9 @@
 // while it is up and lets the user ask for a cancel. Every position update
 // first handles the pending input, so the window (its Cancel button above
 // all) stays alive while the operation runs. Nothing else acts meanwhile:
-// every frame of the program is disabled, and messages posted to other
-// windows (a key an editor handed its grid, a command) wait until the window
-// is gone, so the document does not change under the operation.
+// every frame of the program is disabled, and messages posted to windows in
+// them (a key an editor handed its grid, a command) wait until the window is
+// gone, so the document does not change under the operation.
 //
 // ProgressWindow puts one up for a command and makes it the current progress
 // sink, so that the document's steps report to it through CurrentProgress().
