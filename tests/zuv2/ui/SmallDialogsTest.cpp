@@ -468,6 +468,7 @@ TEST_F(PlaneSmallDialogsTest, TheViewerInputAndDxfDialogsUseThePlaneNumbers)
             EXPECT_EQ(d.FocusId(), IDC_TEXT);
             EXPECT_EQ(d.EditSelection(IDC_TEXT), std::make_pair(0, 1));
             EXPECT_NE(d.Control(IDHELP), nullptr);
+            EXPECT_FALSE(d.IsEnabled(IDHELP)) << "no help topics";
             d.Type(IDC_TEXT, L"5");
             d.PressOK();
         });
