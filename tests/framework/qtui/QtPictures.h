@@ -61,3 +61,16 @@ void SaveModalPicture(Window& dlg, const char* name)
     dlg.DoModal();
     EXPECT_TRUE(shown) << name;
 }
+
+// Runs the dialog modally with the steps inside its loop; when the steps
+// leave it open (a failed check), its close box ends it. The dialog's result.
+template <class Window>
+int RunModalSteps(Window& dlg, std::function<void()> steps)
+{
+    Later([&dlg, steps = std::move(steps)] {
+        steps();
+        if (dlg.IsCreated() && !dlg.IsEnded())
+            WindowOf(&dlg)->close();
+    });
+    return dlg.DoModal();
+}

@@ -124,12 +124,7 @@ TEST_F(QtPlaneSmallDialogs, TheOutputLoadCaseRefusesALoadNumberAboveTheModelsAnd
         ok->click();
         ran = true;
     };
-    Later([&] {
-        steps();
-        if (dlg.IsCreated() && !dlg.IsEnded())
-            WindowOf(&dlg)->close();
-    });
-    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(RunModalSteps(dlg, steps), IDOK);
     EXPECT_TRUE(ran);
     EXPECT_EQ(dlg.m_nLoad[4], 3);
 }
@@ -162,12 +157,7 @@ TEST_F(QtPlaneSmallDialogs, EnterInTheLabelTextBreaksTheLineAndTheTextShowsInThe
         WidgetAs<QPushButton>(dlg.GetDlgItem(IDOK))->click();
         ran = true;
     };
-    Later([&] {
-        steps();
-        if (dlg.IsCreated() && !dlg.IsEnded())
-            WindowOf(&dlg)->close();
-    });
-    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(RunModalSteps(dlg, steps), IDOK);
     EXPECT_TRUE(ran);
     EXPECT_EQ(dlg.m_strText, CString(L"通り芯\r\nX1"));
 }
