@@ -18,6 +18,10 @@ BOOL CInputDlg::OnInitDialog()
     CDialog::OnInitDialog();
     SetDlgItemText(DialogIds().inputPrompt, m_strPrompt);
     SetDlgItemText(DialogIds().inputUnit, m_strUnit);
+    // The program has no help topics: the help button stays grey, whatever
+    // its number.
+    if (CWnd* help = GetDlgItem(DialogIds().inputHelp))
+        help->EnableWindow(FALSE);
     if (auto* edit = GetDlgItemAs<CEdit>(DialogIds().inputValue)) {
         edit->SetFocus();
         edit->SetSel(0, -1);

@@ -40,6 +40,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -658,6 +659,13 @@ protected:
     {
         if (CFont* font = m_wnd.GetFont(); font && font->IsCreated())
             m_outer->setFont(QtFontFromLogFont(font->GetDesc(), m_outer).font);
+        if (COLORREF colour = 0; m_wnd.GetTextColour(colour)) {
+            QPalette palette = m_outer->palette();
+            const QColor shown(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+            palette.setColor(QPalette::Text, shown);
+            palette.setColor(QPalette::WindowText, shown);
+            m_outer->setPalette(palette);
+        }
     }
     virtual void SyncContent() {}
     virtual void SyncScroll() {}

@@ -34,7 +34,7 @@ public:
         Content = 0x20, // items, checks, selections, ranges, positions of a control
         Scroll = 0x40,  // the window's scroll bars
         Menu = 0x80,    // the menu bar
-        Font = 0x100,
+        Font = 0x100,   // the font and the text colour
         Layout = 0x200, // panes of a splitter, bars of a frame
     };
     virtual ~WindowPeer() = default;

@@ -628,6 +628,22 @@ void CWnd::SetFont(CFont* font, BOOL redraw)
         Invalidate();
 }
 
+void CWnd::SetTextColour(COLORREF colour, BOOL redraw)
+{
+    m_bTextColour = true;
+    m_textColour = colour;
+    SyncPeer(WindowPeer::Font);
+    if (redraw)
+        Invalidate();
+}
+
+bool CWnd::GetTextColour(COLORREF& colour) const
+{
+    if (m_bTextColour)
+        colour = m_textColour;
+    return m_bTextColour;
+}
+
 // ---- scroll bars ----
 
 namespace {

@@ -133,6 +133,10 @@ public:
     int ReleaseDC(CDC* dc);
     void SetFont(CFont* font, BOOL redraw = TRUE);
     CFont* GetFont() const { return m_pFont; }
+    // The colour of the window's characters (an edit's text); until one is
+    // set the backend's own. False when none is set.
+    void SetTextColour(COLORREF colour, BOOL redraw = TRUE);
+    bool GetTextColour(COLORREF& colour) const;
 
     // ---- scroll bars (WS_HSCROLL, WS_VSCROLL) ----
     BOOL SetScrollInfo(int bar, const SCROLLINFO* info, BOOL redraw = TRUE);
@@ -304,6 +308,8 @@ private:
     CMenu* m_pMenu = nullptr;
     UINT m_nAccelTable = 0;
     CFont* m_pFont = nullptr;
+    bool m_bTextColour = false;
+    COLORREF m_textColour = 0;
     bool m_bAcceptFiles = false;
     std::vector<std::unique_ptr<CDC>> m_dcs;
 };

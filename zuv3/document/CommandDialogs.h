@@ -8,6 +8,7 @@
 
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv3/model/ModelContext.h"
+#include "zuv_common/messages/DataTitleQuestion.h"
 #include "zuv_common/messages/ValueQuestion.h"
 
 #include <functional>
@@ -54,14 +55,6 @@ struct CantileverInput {
 // The self-weight factors of columns, beams, braces, other members and walls.
 struct SelfWeightFactors {
     double factor[5] = {1.2, 1.1, 1.0, 1.0, 1.0};
-};
-
-// The data-title dialog: the four header texts, the structure kind and
-// whether the dialog opens at start and for a new document.
-struct DataTitleInput {
-    CString project, frame, date, person;
-    int kind = 0;
-    bool showAtStart = true;
 };
 
 // The division dialog: equal pieces (mode 0, their count) or the pieces

@@ -18,6 +18,7 @@
 #include "zuv_ui/SelListDlg.h"
 #include "zuv3/ui/SupportDlgs.h"
 #include "zuv3/ui/ToolDlgs.h"
+#include "zuv_ui/StructDlg.h"
 #include "zuv3/ui/UiIds.h"
 
 #include <memory>
@@ -95,16 +96,6 @@ bool AskCantilever(CantileverInput& input)
     using V = CantileverInput;
     return RunOnFields(dlg, input, Shown(&D::m_nSection, &V::section), Shown(&D::m_dLength, &V::length),
                        Shown(&D::m_nDirection, &V::direction));
-}
-
-bool AskDataTitle(DataTitleInput& input)
-{
-    CStructDlg dlg(AfxGetMainWnd());
-    using D = CStructDlg;
-    using V = DataTitleInput;
-    return RunOnFields(dlg, input, Shown(&D::m_strProject, &V::project), Shown(&D::m_strFrame, &V::frame),
-                       Shown(&D::m_strDate, &V::date), Shown(&D::m_strPerson, &V::person), Shown(&D::m_nKind, &V::kind),
-                       Shown(&D::m_bShowAtStart, &V::showAtStart));
 }
 
 template <size_t N, class Use, class Value>
@@ -243,7 +234,7 @@ void InstallCommandDialogs()
             input.factor[k] = memory->selfLoad.factor[k];
         return true;
     };
-    dialogs.askDataTitle = &AskDataTitle;
+    dialogs.askDataTitle = [](DataTitleInput& input) { return AskDataTitle(input, AfxGetMainWnd()); };
     dialogs.askDivision = [memory](DivisionInput& input) {
         CDivideDlg dlg(AfxGetMainWnd());
         if (!RunRemembered(dlg, memory->divide))

@@ -1,23 +1,16 @@
-// CInfoDlg: the counts of the model's tables and of the stored results
-// ("フレーム情報"); nothing is read back.
+// CInfoDlg: the frame information of ZUV3 (zuv_ui/FrameInfoDlg.h): the
+// counts of its sixteen input tables, then of the node displacement, member
+// end force and support reaction records.
 #pragma once
 
-#include "framework/ui/Dialog.h"
+#include "zuv_ui/FrameInfoDlg.h"
 
 class CZUV3Doc;
 
-class CInfoDlg : public CDialog {
+class CInfoDlg : public CFrameInfoDlg {
 public:
-    explicit CInfoDlg(CWnd* parent = nullptr);
-
-    static constexpr int kCountCount = 19;
-    // " %i" of each count, in the order of the dialog's rows: the sixteen
-    // input tables, then the node displacement, member end force and support
-    // reaction records.
-    CString m_strCount[kCountCount];
+    explicit CInfoDlg(CWnd* parent = nullptr) : CFrameInfoDlg(parent) {}
 
     // Takes the counts of the document.
     void Fill(const CZUV3Doc& doc);
-
-    BOOL OnInitDialog() override;
 };

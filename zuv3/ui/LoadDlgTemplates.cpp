@@ -4,6 +4,7 @@
 #include "framework/ui/Resources.h"
 #include "zuv_ui/TemplateControls.h"
 #include "zuv3/ui/UiIds.h"
+#include "zuv_ui/CombDlg.h"
 
 #include <utility>
 #include <vector>
@@ -283,27 +284,8 @@ void SelectComb()
 
 void OutputLoad()
 {
-    Controls c;
-    Field(c, L"荷重名称", IDC_LOAD_NAME, 8, 8, 40, 70);
-    c.push_back(tmpl::Label(L"荷重番号", 56, 26, 50));
-    c.push_back(tmpl::Label(L"倍率", 120, 26, 50));
-    for (int k = 0; k < 10; ++k) {
-        const int y = 38 + k * 15;
-        CString title;
-        title.Format(L"荷重%s", k < 9 ? CString(wchar_t(L'１' + k)).GetString() : L"10");
-        c.push_back(Control(CK::Static, 0xFFFF, title, 8, y + 2, 40, 10));
-        c.push_back(tmpl::Field(kCombLoadControls[k], 56, y, 40));
-        c.push_back(tmpl::Spin(kCombSpinControls[k], 96, y));
-        c.push_back(tmpl::Field(kCombFactorControls[k], 120, y, 60));
-    }
-    static const wchar_t* const options[3] = {L"データ出力", L"分担率計算", L"層間変形\n角の計算"};
-    static const UINT ids[3] = {IDC_COMB_DATA_OUTPUT, IDC_COMB_SHARE, IDC_COMB_DRIFT};
-    for (int k = 0; k < 3; ++k) {
-        c.push_back(tmpl::Label(options[k], 196, 38 + k * 40, 60, 20));
-        c.push_back(tmpl::List(ids[k], 196, 60 + k * 40, 60));
-    }
-    Buttons(c, 270, 194);
-    RegisterDialogTemplate(tmpl::Page(IDD_COMB, L"出力荷重の設定", CSize(270, 214), std::move(c)));
+    zuvui::RegisterCombDlg({IDD_COMB, IDC_LOAD_NAME, kCombLoadControls, kCombSpinControls, kCombFactorControls,
+                            {IDC_COMB_DATA_OUTPUT, IDC_COMB_SHARE, IDC_COMB_DRIFT}});
 }
 
 } // namespace

@@ -366,17 +366,3 @@ void CSelfLoadDlg::DoDataExchange(CDataExchange* pDX)
     }
 }
 
-// ---- data title ----
-
-CStructDlg::CStructDlg(CWnd* parent) : CDialog(IDD_STRUCT, parent) {}
-
-void CStructDlg::DoDataExchange(CDataExchange* pDX)
-{
-    CDialog::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_STRUCT_PROJECT, m_strProject);
-    DDX_Text(pDX, IDC_STRUCT_FRAME, m_strFrame);
-    DDX_Text(pDX, IDC_STRUCT_DATE, m_strDate);
-    DDX_Text(pDX, IDC_STRUCT_PERSON, m_strPerson);
-    DDX_Radio(pDX, IDC_STRUCT_KIND, m_nKind);
-    DDX_Check(pDX, IDC_STRUCT_SHOW, m_bShowAtStart);
-}

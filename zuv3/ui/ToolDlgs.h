@@ -1,8 +1,8 @@
 // The dialogs through which the model-generation and editing commands ask
 // for their parameters: frame generation, materials and sections in one go,
 // arcs, cantilevers, parallel copies, member division, renumbering, rigid
-// zones, rotation, points of interest, self-weight factors and the data
-// title. Each only collects and checks values (lengths in cm, angles in
+// zones, rotation, points of interest and self-weight factors (the data
+// title's is zuv_ui's, StructDlg.h). Each only collects and checks values (lengths in cm, angles in
 // degrees); the command that opens it makes the change. The dialogs whose
 // command keeps its values while the program runs hold them as m_v of their
 // Values, run by RunRemembered or the Ask functions below from the commands'
@@ -12,6 +12,7 @@
 #include "framework/ui/Dialog.h"
 #include "zuv3/ui/MembToolDlgs.h"
 #include "zuv_ui/RememberedDialog.h"
+#include "zuv_ui/StructDlg.h"
 
 #include <vector>
 
@@ -191,16 +192,6 @@ public:
     explicit CSelfLoadDlg(CWnd* parent = nullptr);
     Values m_v;
     BOOL OnInitDialog() override;
-    void DoDataExchange(CDataExchange* pDX) override;
-};
-
-// "データタイトル": the document's titles and structure kind.
-class CStructDlg : public CDialog {
-public:
-    explicit CStructDlg(CWnd* parent = nullptr);
-    CString m_strProject, m_strFrame, m_strDate, m_strPerson;
-    int m_nKind = 0; // S, RC, SRC, wood, other
-    int m_bShowAtStart = 0;
     void DoDataExchange(CDataExchange* pDX) override;
 };
 

@@ -4,6 +4,7 @@
 #include "zuv_ui/TemplateControls.h"
 #include "zuv3/ui/ToolDlgs.h"
 #include "zuv3/ui/UiIds.h"
+#include "zuv_ui/StructDlg.h"
 
 using namespace zuv3ui;
 using namespace tmpl;
@@ -273,20 +274,8 @@ void RegisterEditingToolDialogs()
         AddOkCancelHelp(c, 8, 110);
         RegisterDialogTemplate(Page(IDD_SELFLOAD, L"自重の割増率", CSize(176, 130), std::move(c)));
     }
-    {
-        Controls c;
-        static const wchar_t* const labels[4] = {L"物件名称", L"架構名称", L"作成年月日", L"担当者名"};
-        static const UINT fields[4] = {IDC_STRUCT_PROJECT, IDC_STRUCT_FRAME, IDC_STRUCT_DATE, IDC_STRUCT_PERSON};
-        for (int k = 0; k < 4; ++k)
-            LabelledField(c, labels[k], fields[k], 10, 8 + k * 16, 50, 200);
-        c.push_back(Group(0xFFFF, L"種別", 8, 74, 260, 26));
-        static const wchar_t* const kinds[5] = {L"S造", L"RC造", L"SRC造", L"木造", L"その他"};
-        for (int k = 0; k < 5; ++k)
-            c.push_back(Radio(kStructKindControls[k], kinds[k], 16 + k * 50, 86, k == 0, 46));
-        c.push_back(Check(IDC_STRUCT_SHOW, L"起動時および新規作成時にこのダイアログを表示する。", 10, 106, 250));
-        AddOkCancelHelp(c, 106, 124);
-        RegisterDialogTemplate(Page(IDD_STRUCT, L"データタイトル", CSize(276, 144), std::move(c)));
-    }
+    RegisterStructDlg({IDD_STRUCT, IDC_STRUCT_PROJECT, IDC_STRUCT_FRAME, IDC_STRUCT_DATE, IDC_STRUCT_PERSON,
+                       kStructKindControls, IDC_STRUCT_SHOW});
 }
 
 } // namespace

@@ -13,6 +13,8 @@
 #include "zuv3/ui/LoadDlgTemplates.h"
 #include "zuv_ui/TemplateControls.h"
 #include "zuv3/ui/UiIds.h"
+#include "zuv_ui/FrameInfoDlg.h"
+#include "zuv_ui/LabelDlg.h"
 #include "zuv_ui/SharedDialogs.h"
 #include "zuv3/view/DetailStrsDlg.h"
 #include "zuv_ui/GridCommands.h"
@@ -469,42 +471,14 @@ void RegisterDialogs()
                                                  L"壁",       L"剛床・同一変位", L"拘束変更", L"節点荷重", L"部材荷重",
                                                  L"温度荷重", L"強制変位", L"床荷重",   L"床組荷重", L"剛床荷重",
                                                  L"出力荷重", L"節点変位", L"部材応力", L"支点反力"};
-        std::vector<ControlTemplate> c;
-        c.push_back(Control(CK::GroupBox, 0xFFFF, L"入力データ", 6, 4, 218, 112));
-        for (int i = 0; i < 16; ++i) {
-            const int x = 14 + (i / 8) * 106, y = 16 + (i % 8) * 12;
-            c.push_back(Control(CK::Static, 0xFFFF, names[i], x, y, 58, 10));
-            c.push_back(Control(CK::Static, kInfoControls[i], L"", x + 58, y, 40, 10, SS_RIGHT));
-        }
-        c.push_back(Control(CK::GroupBox, 0xFFFF, L"計算結果", 6, 120, 218, 48));
-        for (int i = 16; i < 19; ++i) {
-            const int y = 132 + (i - 16) * 12;
-            c.push_back(Control(CK::Static, 0xFFFF, names[i], 14, y, 58, 10));
-            c.push_back(Control(CK::Static, kInfoControls[i], L"", 72, y, 40, 10, SS_RIGHT));
-        }
-        c.push_back(Ok(118, 174, L"閉じる"));
-        c.push_back(Help(172, 174));
-        RegisterDialogTemplate(Dialog(IDD_INFO, L"フレーム情報", 230, 194, std::move(c)));
+        RegisterInfoDlg(IDD_INFO, names, kInfoControls);
     }
-    // Label editor.
-    RegisterDialogTemplate(Dialog(
-        IDD_LABEL, L"ラベルの編集", 270, 170,
-        {Control(CK::Edit, IDC_TEXT, L"", 8, 8, 254, 62,
-                 ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL | WS_TABSTOP),
-         Control(CK::CheckBox, IDC_LABEL_FRAME, L"枠線を表示", 8, 78, 80, 10, WS_TABSTOP),
-         Control(CK::CheckBox, IDC_LABEL_TRANSPARENT, L"背景を透過", 8, 92, 80, 10, WS_TABSTOP),
-         Control(CK::GroupBox, 0xFFFF, L"印刷", 96, 74, 166, 38),
-         Control(CK::CheckBox, IDC_LABEL_PRINT_FRAME, L"架構図", 104, 84, 48, 10, WS_TABSTOP),
-         Control(CK::CheckBox, IDC_LABEL_PRINT_LOAD, L"荷重図", 156, 84, 48, 10, WS_TABSTOP),
-         Control(CK::CheckBox, IDC_LABEL_PRINT_DISP, L"変位図", 208, 84, 48, 10, WS_TABSTOP),
-         Control(CK::CheckBox, IDC_LABEL_PRINT_STRESS, L"応力図", 104, 98, 48, 10, WS_TABSTOP),
-         Control(CK::CheckBox, IDC_LABEL_PRINT_REACTION, L"反力図", 156, 98, 48, 10, WS_TABSTOP),
-         Control(CK::Static, 0xFFFF, L"横", 8, 122, 12, 10),
-         Control(CK::ComboBox, IDC_LABEL_HALIGN, L"", 22, 120, 64, 60, CBS_DROPDOWNLIST | WS_TABSTOP),
-         Control(CK::Static, 0xFFFF, L"縦", 94, 122, 12, 10),
-         Control(CK::ComboBox, IDC_LABEL_VALIGN, L"", 108, 120, 64, 60, CBS_DROPDOWNLIST | WS_TABSTOP),
-         Control(CK::PushButton, IDC_LABEL_FONT, L"フォント", 206, 119, 56, 14, WS_TABSTOP),
-         Ok(98, 148), Cancel(154, 148), Help(210, 148)}));
+    // Label editor; its print checks stand for the print-mode bits 0, 1, 2,
+    // 4 and 3.
+    RegisterLabelDlg({IDD_LABEL, IDC_TEXT, IDC_LABEL_FRAME, IDC_LABEL_TRANSPARENT,
+                      {IDC_LABEL_PRINT_FRAME, IDC_LABEL_PRINT_LOAD, IDC_LABEL_PRINT_DISP, IDC_LABEL_PRINT_STRESS,
+                       IDC_LABEL_PRINT_REACTION},
+                      {0, 1, 2, 4, 3}, IDC_LABEL_HALIGN, IDC_LABEL_VALIGN, IDC_LABEL_FONT, nullptr});
     // One node: coordinates, restraints, skewed support and uplift.
     {
         std::vector<ControlTemplate> c;

@@ -1,0 +1,76 @@
+// Helpers of the Qt tests of either program: steps that run inside the
+// modal loop about to start, and pictures of windows saved into the build
+// folder (ZUV_TEST_OUTPUT_DIR) for a reviewer.
+#pragma once
+
+#include "framework/qt/QtUiBackend.h"
+#include "framework/ui/Wnd.h"
+
+#include <QApplication>
+#include <QPixmap>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+// Runs a step inside the modal loop that is about to start.
+inline void Later(std::function<void()> step) { QTimer::singleShot(0, qApp, std::move(step)); }
+
+// The top-level widget that shows a window.
+inline QWidget* WindowOf(const CWnd* wnd)
+{
+    QWidget* w = QtUiBackend::WidgetOf(wnd);
+    return w ? w->window() : nullptr;
+}
+
+template <class W>
+W* WidgetAs(const CWnd* wnd)
+{
+    return qobject_cast<W*>(QtUiBackend::WidgetOf(wnd));
+}
+
+// Saves a picture of the window into the build folder.
+inline void SavePicture(QWidget* window, const char* name)
+{
+    ASSERT_NE(window, nullptr);
+    QApplication::processEvents();
+    const QPixmap picture = window->grab();
+    EXPECT_FALSE(picture.isNull()) << name;
+    EXPECT_TRUE(
+        picture.save(QStringLiteral(ZUV_TEST_OUTPUT_DIR "/") + QString::fromUtf8(name) + QStringLiteral(".png")))
+        << name;
+}
+
+// Shows the dialog modally, saves its picture into the build folder once it
+// is up and closes it (the close box: Cancel).
+template <class Window>
+void SaveModalPicture(Window& dlg, const char* name)
+{
+    bool shown = false;
+    Later([&] {
+        QWidget* window = WindowOf(&dlg);
+        ASSERT_NE(window, nullptr) << name;
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window)) << name;
+        SavePicture(window, name);
+        shown = true;
+        window->close();
+    });
+    dlg.DoModal();
+    EXPECT_TRUE(shown) << name;
+}
+
+// Runs the dialog modally with the steps inside its loop; when the steps
+// leave it open (a failed check), its close box ends it. The dialog's result.
+template <class Window>
+int RunModalSteps(Window& dlg, std::function<void()> steps)
+{
+    Later([&dlg, steps = std::move(steps)] {
+        steps();
+        if (dlg.IsCreated() && !dlg.IsEnded())
+            WindowOf(&dlg)->close();
+    });
+    return dlg.DoModal();
+}
