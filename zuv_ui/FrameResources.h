@@ -9,6 +9,7 @@
 #include <vector>
 
 class CComboBox;
+struct MenuTemplate;
 
 namespace zuvui {
 
@@ -23,6 +24,19 @@ std::vector<UINT> CustomizableCommands();
 // and trailing "..." ("開く(&O)...\tCtrl+O" gives "開く"); empty when the
 // menu has no such item.
 CString CommandMenuText(UINT id);
+
+// The items of the main menu's bars popup ("ツール バー(&T)"), its status bar
+// item and its looks popup ("アプリケーションの外観").
+std::vector<MenuTemplate> BarsMenuItems();
+std::vector<MenuTemplate> LookMenuItems();
+
+// The data grid's context menu 104 (its popup "GRID" first, then the
+// graphic view's popups on the selected nodes, members and labels), its key
+// table 480 and the cursor over its cells.
+void RegisterGridResources(std::vector<MenuTemplate> nodeMenu, std::vector<MenuTemplate> memberMenu,
+                           std::vector<MenuTemplate> labelMenu);
+// The print preview's toolbar 468.
+void RegisterPreviewBar(UINT pageSetupCommand);
 
 } // namespace zuvui
 

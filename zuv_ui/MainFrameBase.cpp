@@ -445,6 +445,9 @@ BOOL CMainFrameBase::ApplyFonts(int fontSize, int fontSize1)
         LOGFONT gridFont = lf;
         gridFont.SetFaceName(LoadResString(strid::kFontFace));
         grid->SetGridFont(gridFont);
+        // The column widths follow the size; the document keeps them as
+        // they are.
+        grid->SetWidthScale(fontSize1, ToInt(LoadResString(strid::kPaneFontSize)));
     }
     return TRUE;
 }

@@ -1,0 +1,15 @@
+#include "apps/zuv2/Zuv2Main.h"
+
+#include "framework/qt/QtProgramRun.h"
+#include "zuv2/ui/ZUV2App.h"
+
+int RunZuv2(QtUiBackend& backend, const std::vector<CString>& args,
+            const std::function<void(zuv2::CZUV2App&)>& started)
+{
+    zuv2::CZUV2App app;
+    app.SetArguments(args);
+    std::function<void()> hook;
+    if (started)
+        hook = [&app, started] { started(app); };
+    return RunProgram(backend, app, hook);
+}
