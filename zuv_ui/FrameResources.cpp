@@ -135,6 +135,27 @@ void RegisterGridResources(std::vector<MenuTemplate> nodeMenu, std::vector<MenuT
     RegisterCursor(IDC_GRIDCURSOR, IDC_CROSS);
 }
 
+std::vector<Accelerator> SharedAccelerators()
+{
+    const BYTE c = FVIRTKEY | FCONTROL;
+    const BYTE v = FVIRTKEY;
+    return {
+        {c, 'N', ID_FILE_NEW},         {c, 'O', ID_FILE_OPEN},  {c, 'S', ID_FILE_SAVE},
+        {c, 'P', ID_FILE_PRINT},       {c, 'Z', ID_EDIT_UNDO},  {c, 'Y', ID_EDIT_REDO},
+        {c, 'X', ID_EDIT_CUT},         {c, 'C', ID_EDIT_COPY},  {c, 'V', ID_EDIT_PASTE},
+        {v, VK_F1, ID_HELP},           {FVIRTKEY | FSHIFT, VK_F1, ID_CONTEXT_HELP},
+        {v, VK_F2, ID_GRID_DATA_CHANGE}, {v, VK_F5, ID_CALC_STRESS}, {v, VK_F6, ID_CALC_DATA_CHECK},
+    };
+}
+
+void RegisterStandardToolbar(UINT pageSetupCommand)
+{
+    constexpr UINT S = ID_SEPARATOR;
+    RegisterToolbar(IDR_MAINTOOLBAR, {{ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, S, ID_EDIT_CUT, ID_EDIT_COPY,
+                                       ID_EDIT_PASTE, S, ID_EDIT_UNDO, ID_EDIT_REDO, S, ID_FILE_PRINT, pageSetupCommand,
+                                       ID_FILE_PRINT_PREVIEW, S, ID_APP_ABOUT, ID_HELP_FINDER, ID_CONTEXT_HELP}});
+}
+
 void RegisterPreviewBar(UINT pageSetupCommand)
 {
     using CK = ControlKind;

@@ -9,6 +9,7 @@
 #include <vector>
 
 class CComboBox;
+struct Accelerator;
 struct MenuTemplate;
 
 namespace zuvui {
@@ -35,6 +36,11 @@ std::vector<MenuTemplate> LookMenuItems();
 // table 480 and the cursor over its cells.
 void RegisterGridResources(std::vector<MenuTemplate> nodeMenu, std::vector<MenuTemplate> memberMenu,
                            std::vector<MenuTemplate> labelMenu);
+// The keys of the main menu both programs have: the files, printing, undo
+// and redo, the clipboard, help, the grid's edit (F2), F5 and F6.
+std::vector<Accelerator> SharedAccelerators();
+// The standard toolbar 132.
+void RegisterStandardToolbar(UINT pageSetupCommand);
 // The print preview's toolbar 468.
 void RegisterPreviewBar(UINT pageSetupCommand);
 

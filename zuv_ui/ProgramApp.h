@@ -51,3 +51,32 @@ private:
     std::vector<CString> m_args;
     std::unique_ptr<CMainFrameBase> m_frame;
 };
+
+// The application over a program's document D, its command target T (made
+// on the document) and its main frame F (made on the target).
+template <class D, class T, class F>
+class BasicProgramApp : public CProgramApp {
+public:
+    using CProgramApp::CProgramApp;
+
+    D* GetDocument() const { return m_doc.get(); }
+    T* GetDocTarget() const { return m_target.get(); }
+    F* GetMainFrame() const { return static_cast<F*>(Frame()); }
+
+protected:
+    CDocTargetBase& MakeDocument() override
+    {
+        m_doc = std::make_unique<D>();
+        m_target = std::make_unique<T>(*m_doc);
+        return *m_target;
+    }
+    void ReleaseDocument() override
+    {
+        m_target.reset();
+        m_doc.reset();
+    }
+    std::unique_ptr<CMainFrameBase> MakeFrame() override { return std::make_unique<F>(*m_target); }
+
+    std::unique_ptr<D> m_doc;
+    std::unique_ptr<T> m_target;
+};

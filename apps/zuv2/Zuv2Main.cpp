@@ -6,10 +6,5 @@
 int RunZuv2(QtUiBackend& backend, const std::vector<CString>& args,
             const std::function<void(zuv2::CZUV2App&)>& started)
 {
-    zuv2::CZUV2App app;
-    app.SetArguments(args);
-    std::function<void()> hook;
-    if (started)
-        hook = [&app, started] { started(app); };
-    return RunProgram(backend, app, hook);
+    return RunProgramApp<zuv2::CZUV2App>(backend, args, started);
 }

@@ -1,5 +1,7 @@
 #include "framework/qt/QtProgramRun.h"
 
+#include "framework/base/Process.h"
+#include "framework/base/Profile.h"
 #include "framework/qt/QtString.h"
 #include "framework/qt/QtUiBackend.h"
 #include "framework/ui/WinApp.h"
@@ -27,4 +29,18 @@ int RunProgram(QtUiBackend& backend, CWinApp& app, const std::function<void()>& 
     }
     app.ExitInstance();
     return code;
+}
+
+int ProgramMain(int argc, char** argv, const char* name,
+                const std::function<int(QtUiBackend&, const std::vector<CString>&)>& run)
+{
+    PrepareProgramProcess();
+    QApplication application(argc, argv);
+    const QString program = QString::fromUtf8(name);
+    QApplication::setApplicationName(program);
+    QApplication::setOrganizationName(QStringLiteral("Kestrow"));
+    QGuiApplication::setDesktopFileName(program.toLower());
+    QtUiBackend backend(application);
+    SetProfileProgram(L"Kestrow", CString::FromUtf8(name));
+    return run(backend, ProgramArguments(application));
 }

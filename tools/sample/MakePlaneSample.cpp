@@ -1,13 +1,13 @@
 // Writes the sample document of the plane program
 // (zuv2/resources/samples/Sample2.zu2): a steel frame of two bays and two
-// storeys, fixed at its base, with the floors' weight on the beams and
-// storey forces along X, two output load cases (the long-term case and
-// long-term plus the X forces) and the members' strengths for the
-// incremental analysis. It is built through the document's own operations
+// storeys, fixed at its base, with the floors' weight on the beams and at
+// the storey nodes, storey forces along X, two output load cases (the
+// long-term case and long-term plus the X forces) and the members'
+// strengths for the incremental analysis. It is built through the document's own operations
 // and run by hand when the sample is to change:
 //
 //     make_plane_sample zuv2/resources/samples/Sample2.zu2
-#include "framework/base/Profile.h"
+#include "tools/sample/SampleWriter.h"
 #include "zuv2/document/RecordKinds.h"
 #include "zuv2/document/ZUV2Doc.h"
 #include "zuv2/loads/MLoad.h"
@@ -17,12 +17,10 @@
 #include "zuv2/model/Node.h"
 #include "zuv2/model/Sect.h"
 #include "zuv2/resources/StringTable.h"
+#include "zuv2/ui/PlaneViewZoom.h"
 #include "zuv_common/records/Mate.h"
 #include "zuv_common/sections/SectionProperties.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <unistd.h>
 
 namespace {
 
@@ -51,6 +49,12 @@ void BuildPlane(CZUV2Doc& doc)
         for (int ix = 0; ix < 3; ++ix) {
             CNode n(kPlaneX[ix] * 100, kPlaneZ[iz] * 100);
             n.restraint = iz == 0 ? 7 : 0; // fixed base
+            n.frameX = static_cast<uint8_t>(ix);
+            n.frameZ = static_cast<uint8_t>(iz);
+            // The floors' weight at the storey nodes (kN), the masses of
+            // the eigenvalue analysis.
+            if (iz > 0)
+                n.addedWeight = ix == 1 ? 240.0 : 120.0;
             doc.AddNode(n);
         }
 
@@ -116,31 +120,15 @@ void BuildPlane(CZUV2Doc& doc)
         for (int slot = 0; slot < 8; ++slot)
             memb.SetShownStrength(slot, shown[slot]);
     });
+
+    // The whole frame in the graphic view's usual first size.
+    doc.SetVisibleRect(CRect(0, 0, 850, 300));
+    FitAll(doc);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make_plane_sample OUTPUT.zu2\n");
-        return 2;
-    }
-    // The document reads and writes the profile: a private one, removed after.
-    char profile[] = "/tmp/zuv2-sample-profile-XXXXXX";
-    const int fd = mkstemp(profile);
-    if (fd < 0)
-        return 1;
-    close(fd);
-    SetProfilePath(CString::FromUtf8(profile));
-    RegisterZuv2Strings();
-    int code = 1;
-    {
-        CZUV2Doc doc;
-        BuildPlane(doc);
-        doc.m_bBackup = FALSE;
-        code = doc.OnSaveDocument(CString::FromUtf8(argv[1])) ? 0 : 1;
-    }
-    std::remove(profile);
-    return code;
+    return WriteSample<CZUV2Doc>(argc, argv, "make_plane_sample OUTPUT.zu2", &zuv2::RegisterZuv2Strings, &BuildPlane);
 }

@@ -27,31 +27,11 @@ MainFrameLayout CMainFrame::Zuv2Layout()
                                 L"SP",             L"F5 CALC STRESS", L"F6 DATA CHECK", L"F7 REDRAW   ",
                                 L"F8 SIZEFIT  ",   L"SP",            L"F9 ADD VIEW ",  L"F10 MEMBER DESIGN",
                                 L"F11 VIEW SCALE", L"F12 2DRendering"};
-    layout.viewBarCombos = {
-        {ID_COMBO_VIEWPOINT, 150, CBS_DROPDOWNLIST | WS_VSCROLL},
-        {ID_COMBO_SECTION, 120, CBS_DROPDOWNLIST | WS_VSCROLL},
-        {ID_COMBO_STRESS_COLUMN, 100, CBS_DROPDOWNLIST, strid::kStressItems, nullptr, true},
-        {ID_COMBO_STRESS_BEAM, 100, CBS_DROPDOWNLIST, strid::kStressItems, nullptr, true},
-        {ID_COMBO_STRESS_BRACE, 100, CBS_DROPDOWNLIST, strid::kStressItems, nullptr, true},
-        {ID_COMBO_STRESS_OTHER, 100, CBS_DROPDOWNLIST, strid::kStressItems, nullptr, true},
-        {ID_COMBO_STRESS_WALL, 100, CBS_DROPDOWNLIST, strid::kStressItems, nullptr, true},
-    };
+    layout.viewBarCombos = SharedViewBarCombos(strid::kStressItems, strid::kStressItems);
     return layout;
 }
 
-CMainFrame::CMainFrame(CZUV2DocTarget& target) : CMainFrameBase(target, Zuv2Layout()), m_target(target)
-{
-    Doc().AddObserver(this);
-}
-
-CMainFrame::~CMainFrame()
-{
-    Doc().RemoveObserver(this);
-    if (IsCreated())
-        DestroyWindow();
-}
-
-CZUV2Doc& CMainFrame::Doc() const { return m_target.Doc(); }
+CMainFrame::CMainFrame(CZUV2DocTarget& target) : BasicMainFrame(target, Zuv2Layout()) {}
 
 // ---- the panes ----
 
@@ -61,16 +41,7 @@ std::unique_ptr<CView> CMainFrame::NewGridPane() { return std::make_unique<CZUV2
 
 // ---- the document as the shared frame sees it ----
 
-CString CMainFrame::DocumentTitle() const { return Doc().GetTitle(); }
 CString CMainFrame::VersionText() const { return CZUV2App::VersionString(); }
-int32_t* CMainFrame::SystemFontSizes() { return Doc().m_SysFontSize; }
-
-void CMainFrame::SetScreenDpi(int dpiX, int dpiY)
-{
-    Doc().m_ScreenDpi[0] = dpiX;
-    Doc().m_ScreenDpi[1] = dpiY;
-}
-
 int CMainFrame::MouseMode() const { return Doc().m_nMouseMode; }
 
 void CMainFrame::SetMouseMode(int mode)
@@ -81,28 +52,11 @@ void CMainFrame::SetMouseMode(int mode)
     Doc().m_nMouseMode = mode;
 }
 
-bool CMainFrame::SaveModifiedDocument() { return m_target.SaveModified(); }
-BOOL CMainFrame::OpenDocument(const CString& path) { return m_target.OpenDocumentFile(path); }
-CRecentFileList& CMainFrame::RecentFiles() { return m_target.RecentFiles(); }
-
-void CMainFrame::AddViewpoint(const CString& name) { Doc().AddViewPos(name); }
-
-void CMainFrame::RemoveViewpoint(int index)
-{
-    CZUV2Doc& doc = Doc();
-    if (CViewPos* view = doc.GetViewPos(index)) {
-        doc.m_ViewPosArray.RemoveAt(index);
-        delete view;
-    }
-}
-
 void CMainFrame::FillViewpoints(CComboBox& combo) { FillViewPosCombo(Doc(), combo); }
 void CMainFrame::SelectViewpoint(int index) { SelectViewPos(Doc(), index); }
 void CMainFrame::FillSections(CComboBox& combo, int index) { FillSectionCombo(Doc(), combo, index); }
 // The standard section of new members.
 void CMainFrame::OnSectionChosen(int index) { Doc().m_nCurSect = index; }
-int32_t* CMainFrame::StressChoices() { return Doc().m_ViewPos.m_nStressShown; }
-void CMainFrame::RedrawViews() { Doc().RedrawViews(); }
 
 // ---- toolbar combos over a print preview ----
 

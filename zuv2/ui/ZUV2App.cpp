@@ -14,7 +14,7 @@ namespace zuv2 {
 
 using namespace zuv2ui;
 
-CZUV2App::CZUV2App() : CProgramApp(L"ZUV2") {}
+CZUV2App::CZUV2App() : BasicProgramApp(L"ZUV2") {}
 
 CZUV2App::~CZUV2App() { ExitInstance(); }
 
@@ -27,8 +27,6 @@ CString CZUV2App::VersionString()
 CString CZUV2App::AppIdentity() { return Identity(L"ZUV2", VersionString()); }
 
 CString CZUV2App::AboutVersionLine() { return CAboutBox::VersionText(L"ZUV2", VersionString()); }
-
-CMainFrame* CZUV2App::GetMainFrame() const { return static_cast<CMainFrame*>(Frame()); }
 
 void CZUV2App::RegisterResources() { RegisterZuv2UiResources(); }
 
@@ -46,19 +44,6 @@ void CZUV2App::RemoveHooks()
     SetDetailStressOpener(nullptr);
 }
 
-CDocTargetBase& CZUV2App::MakeDocument()
-{
-    m_doc = std::make_unique<CZUV2Doc>();
-    m_target = std::make_unique<CZUV2DocTarget>(*m_doc);
-    return *m_target;
-}
-
-void CZUV2App::ReleaseDocument()
-{
-    m_target.reset();
-    m_doc.reset();
-}
-
 // The header file is read again at every start (also after one of another
 // program folder in the same process).
 GridHeaderLoad CZUV2App::LoadGridHeaders()
@@ -66,11 +51,9 @@ GridHeaderLoad CZUV2App::LoadGridHeaders()
     return m_doc->LoadGridHeaders(CZUV2Doc::GetGridHeaderLayout().Path());
 }
 
-std::unique_ptr<CMainFrameBase> CZUV2App::MakeFrame() { return std::make_unique<CMainFrame>(*m_target); }
-
 void CZUV2App::DeclareCommands(CommandMap& map)
 {
-    CProgramApp::DeclareCommands(map);
+    BasicProgramApp::DeclareCommands(map);
     map.On(ID_APP_ABOUT, [this] { OnAppAbout(); });
 }
 

@@ -15,14 +15,10 @@ class CMainFrame;
 class CZUV2Doc;
 class CZUV2DocTarget;
 
-class CZUV2App : public CProgramApp {
+class CZUV2App : public BasicProgramApp<CZUV2Doc, CZUV2DocTarget, CMainFrame> {
 public:
     CZUV2App();
     ~CZUV2App() override;
-
-    CZUV2Doc* GetDocument() const { return m_doc.get(); }
-    CZUV2DocTarget* GetDocTarget() const { return m_target.get(); }
-    CMainFrame* GetMainFrame() const;
 
     // The program's version "major.minor.build" from its data version.
     static CString VersionString();
@@ -39,14 +35,7 @@ protected:
     void RegisterResources() override;
     void InstallHooks() override;
     void RemoveHooks() override;
-    CDocTargetBase& MakeDocument() override;
-    void ReleaseDocument() override;
     GridHeaderLoad LoadGridHeaders() override;
-    std::unique_ptr<CMainFrameBase> MakeFrame() override;
-
-private:
-    std::unique_ptr<CZUV2Doc> m_doc;
-    std::unique_ptr<CZUV2DocTarget> m_target;
 };
 
 } // namespace zuv2

@@ -341,16 +341,8 @@ std::vector<Accelerator> MainAccelerators()
 {
     const BYTE c = FVIRTKEY | FCONTROL;
     const BYTE v = FVIRTKEY;
-    return {
-        {c, 'N', ID_FILE_NEW},
-        {c, 'O', ID_FILE_OPEN},
-        {c, 'S', ID_FILE_SAVE},
-        {c, 'P', ID_FILE_PRINT},
-        {c, 'Z', ID_EDIT_UNDO},
-        {c, 'Y', ID_EDIT_REDO},
-        {c, 'X', ID_EDIT_CUT},
-        {c, 'C', ID_EDIT_COPY},
-        {c, 'V', ID_EDIT_PASTE},
+    std::vector<Accelerator> keys = SharedAccelerators();
+    keys.insert(keys.end(), {
         {c, 'A', ID_ADD_NODE},
         {c, 'B', ID_ADD_SECTION},
         {c, 'K', ID_ADD_SPRING},
@@ -368,20 +360,16 @@ std::vector<Accelerator> MainAccelerators()
         {c, '3', ID_VIEW_STRESS_SCALE_DOWN},
         {c, '4', ID_VIEW_DISP_SCALE_UP},
         {c, '5', ID_VIEW_DISP_SCALE_DOWN},
-        {v, VK_F1, ID_HELP},
-        {FVIRTKEY | FSHIFT, VK_F1, ID_CONTEXT_HELP},
-        {v, VK_F2, ID_GRID_DATA_CHANGE},
         {v, VK_F3, ID_VIEW_SETTINGS},
         {v, VK_F4, ID_OPTIONS},
-        {v, VK_F5, ID_CALC_STRESS},
-        {v, VK_F6, ID_CALC_DATA_CHECK},
         {v, VK_F7, ID_VIEW_REDRAW},
         {v, VK_F8, ID_VIEW_FIT_ALL},
         {v, VK_F9, ID_VIEW_3D},
         {v, VK_F10, ID_VIEW_PLAN},
         {v, VK_F11, ID_VIEW_FRONT},
         {v, VK_F12, ID_VIEW_RIGHT},
-    };
+    });
+    return keys;
 }
 
 // ---- toolbars ----
@@ -390,10 +378,7 @@ constexpr UINT S = ID_SEPARATOR;
 
 void RegisterToolbars()
 {
-    RegisterToolbar(IDR_MAINTOOLBAR, {{ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, S, ID_EDIT_CUT, ID_EDIT_COPY,
-                                       ID_EDIT_PASTE, S, ID_EDIT_UNDO, ID_EDIT_REDO, S, ID_FILE_PRINT,
-                                       ID_FILE_PAGE_SETUP_ZUV, ID_FILE_PRINT_PREVIEW, S, ID_APP_ABOUT, ID_HELP_FINDER,
-                                       ID_CONTEXT_HELP}});
+    RegisterStandardToolbar(ID_FILE_PAGE_SETUP_ZUV);
     RegisterToolbar(IDR_DISPLAYBAR,
                     {{ID_MODE_ADD_MEMBER, ID_MODE_SELECT, ID_DELETE_SELECTED, S, ID_VIEW_ZOOM_IN, ID_VIEW_ZOOM_OUT,
                       ID_ZOOM_WINDOW, ID_VIEW_FIT_ALL, ID_VIEW_GRID, ID_VIEW_MEMBER_AXES, S, ID_VIEW_SETTINGS, ID_OPTIONS,

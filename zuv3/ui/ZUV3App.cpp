@@ -12,13 +12,11 @@
 
 using namespace zuv3ui;
 
-CZUV3App::CZUV3App() : CProgramApp(L"ZUV3") {}
+CZUV3App::CZUV3App() : BasicProgramApp(L"ZUV3") {}
 
 CZUV3App::~CZUV3App() { ExitInstance(); }
 
 CString CZUV3App::AppIdentity() { return Identity(L"ZUV3", GetVersionString()); }
-
-CMainFrame* CZUV3App::GetMainFrame() const { return static_cast<CMainFrame*>(Frame()); }
 
 void CZUV3App::RegisterResources() { RegisterZuv3UiResources(); }
 
@@ -36,26 +34,11 @@ void CZUV3App::RemoveHooks()
     RemoveRecordDialogs();
 }
 
-CDocTargetBase& CZUV3App::MakeDocument()
-{
-    m_doc = std::make_unique<CZUV3Doc>();
-    m_target = std::make_unique<CZUV3DocTarget>(*m_doc);
-    return *m_target;
-}
-
-void CZUV3App::ReleaseDocument()
-{
-    m_target.reset();
-    m_doc.reset();
-}
-
 GridHeaderLoad CZUV3App::LoadGridHeaders() { return m_target->LoadHeaders(); }
-
-std::unique_ptr<CMainFrameBase> CZUV3App::MakeFrame() { return std::make_unique<CMainFrame>(*m_target); }
 
 void CZUV3App::DeclareCommands(CommandMap& map)
 {
-    CProgramApp::DeclareCommands(map);
+    BasicProgramApp::DeclareCommands(map);
     map.On(ID_APP_ABOUT, [this] { OnAppAbout(); });
 }
 

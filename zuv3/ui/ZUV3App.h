@@ -12,14 +12,10 @@ class CMainFrame;
 class CZUV3Doc;
 class CZUV3DocTarget;
 
-class CZUV3App : public CProgramApp {
+class CZUV3App : public BasicProgramApp<CZUV3Doc, CZUV3DocTarget, CMainFrame> {
 public:
     CZUV3App();
     ~CZUV3App() override;
-
-    CZUV3Doc* GetDocument() const { return m_doc.get(); }
-    CZUV3DocTarget* GetDocTarget() const { return m_target.get(); }
-    CMainFrame* GetMainFrame() const;
 
     // "Kestrow.ZUV3." and the version's digits without points (374 for 3.7.4).
     static CString AppIdentity();
@@ -31,12 +27,5 @@ protected:
     void RegisterResources() override;
     void InstallHooks() override;
     void RemoveHooks() override;
-    CDocTargetBase& MakeDocument() override;
-    void ReleaseDocument() override;
     GridHeaderLoad LoadGridHeaders() override;
-    std::unique_ptr<CMainFrameBase> MakeFrame() override;
-
-private:
-    std::unique_ptr<CZUV3Doc> m_doc;
-    std::unique_ptr<CZUV3DocTarget> m_target;
 };

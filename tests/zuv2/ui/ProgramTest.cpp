@@ -18,6 +18,8 @@
 #include "zuv2/ui/ZUV2DocTarget.h"
 #include "zuv2/ui/ZUV2GridView.h"
 #include "zuv2/ui/ZUV2View.h"
+#include "zuv_ui/EditDlg.h"
+#include "framework/headless/DialogDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -174,6 +176,36 @@ TEST_F(PlaneProgramTest, TheAboutBoxNamesTheBuildsWordSize)
     EXPECT_EQ(line.Find(L"ZUV2 Version " + CZUV2App::VersionString() + L" "), 0);
     EXPECT_TRUE(line.Right(5) == (sizeof(void*) == 8 ? CString(L"64bit") : CString(L"32bit"))) << line.ToUtf8();
     EXPECT_EQ(CZUV2App::AppIdentity().Find(L"Kestrow.ZUV2."), 0);
+}
+
+// The eigenvalue command on the sample: the mode count is asked in the
+// one-value dialog (in this program's numbering) and the periods show in the
+// text viewer, which offers the output stem + "-eig" to save.
+TEST_F(PlaneProgramTest, TheEigenCommandAsksItsModeCountAndShowsTheList)
+{
+    TestFolder folder;
+    const CString sample = folder.Path() + L"Sample2.zu2";
+    CFile::ReplaceWithCopy(sample, PlaneResourceFolder() + L"samples/Sample2.zu2");
+    ASSERT_TRUE(Start({sample}));
+    CString prompt, unit, list, saveName;
+    ui.ExpectDialog(IDD_INPUT, [&](DialogDriver& d) {
+        prompt = d.Text(IDC_INPUT_PROMPT);
+        unit = d.Text(IDC_INPUT_UNIT);
+        d.Type(IDC_TEXT, L"2");
+        d.PressOK();
+    });
+    ui.ExpectDialog(IDD_TEXTVIEWER, [&](DialogDriver& d) {
+        list = d.Text(IDC_TEXT);
+        saveName = static_cast<CEditDlg&>(d.Dialog()).m_strFileName;
+        d.PressCancel();
+    });
+    EXPECT_TRUE(ui.ChooseMenuCommand(*frame, ID_CALC_EIGEN));
+    EXPECT_EQ(ui.PendingScripts(), 0u);
+    EXPECT_EQ(unit, CString(L"次"));
+    EXPECT_GE(prompt.Find(L"固有値の次数"), 0) << prompt.ToUtf8();
+    EXPECT_FALSE(list.IsEmpty());
+    EXPECT_EQ(saveName, folder.Path() + L"Sample2-eig.txt");
+    EXPECT_TRUE(boxes.Texts().empty()) << (boxes.Texts().empty() ? std::string() : boxes.Texts()[0].ToUtf8());
 }
 
 bool MenuItemGrey(CMenu* menu, UINT id) { return menu && (menu->GetMenuState(id, MF_BYCOMMAND) & MF_GRAYED); }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "framework/qt/QtUiBackend.h"
+#include "tests/framework/qtui/QtTestWindows.h"
 #include "framework/ui/Wnd.h"
 
 #include <QApplication>
@@ -20,31 +21,6 @@ extern QtUiBackend* g_backend;
 
 // Runs a step inside the modal loop that is about to start.
 inline void Later(std::function<void()> step) { QTimer::singleShot(0, qApp, std::move(step)); }
-
-// The top-level widget that shows a window.
-inline QWidget* WindowOf(const CWnd* wnd)
-{
-    QWidget* w = QtUiBackend::WidgetOf(wnd);
-    return w ? w->window() : nullptr;
-}
-
-template <class W>
-W* WidgetAs(const CWnd* wnd)
-{
-    return qobject_cast<W*>(QtUiBackend::WidgetOf(wnd));
-}
-
-// Saves a picture of the window into the build folder.
-inline void SavePicture(QWidget* window, const char* name)
-{
-    ASSERT_NE(window, nullptr);
-    QApplication::processEvents();
-    const QPixmap picture = window->grab();
-    EXPECT_FALSE(picture.isNull()) << name;
-    EXPECT_TRUE(
-        picture.save(QStringLiteral(ZUV_TEST_OUTPUT_DIR "/") + QString::fromUtf8(name) + QStringLiteral(".png")))
-        << name;
-}
 
 // Shows the dialog modally, saves its picture into the build folder once it
 // is up and closes it (the close box: Cancel).

@@ -10,6 +10,7 @@
 #include "framework/gdi/GdiObject.h"
 #include "framework/qt/QtUiBackend.h"
 #include "tests/support/ScopedProfile.h"
+#include "tests/framework/qtui/QtTestWindows.h"
 #include "tests/support/TestFolder.h"
 #include "zuv2/document/RecordKinds.h"
 #include "zuv2/document/ZUV2Doc.h"
@@ -37,51 +38,18 @@ CString PlaneQtResourceFolder() { return CString::FromUtf8(ZUV2_RESOURCE_DIR "/"
 
 QtUiBackend& Backend() { return static_cast<QtUiBackend&>(GetUiBackend()); }
 
-QWidget* PlaneWindowOf(const CWnd* wnd)
-{
-    QWidget* w = QtUiBackend::WidgetOf(wnd);
-    return w ? w->window() : nullptr;
-}
-
-void SavePlanePicture(QWidget* window, const char* name)
-{
-    ASSERT_NE(window, nullptr);
-    QApplication::processEvents();
-    const QPixmap picture = window->grab();
-    EXPECT_FALSE(picture.isNull()) << name;
-    EXPECT_TRUE(
-        picture.save(QStringLiteral(ZUV_TEST_OUTPUT_DIR "/") + QString::fromUtf8(name) + QStringLiteral(".png")))
-        << name;
-}
-
-// Whether the item of a menu of the frame's bar whose text starts so is
-// enabled, as Qt shows it when the menu opens.
-bool PlaneMenuItemEnabled(QMainWindow* main, int menuIndex, const QString& text)
-{
-    const QList<QAction*> bar = main->menuBar()->actions();
-    QMenu* menu = menuIndex < bar.size() ? bar[menuIndex]->menu() : nullptr;
-    if (!menu)
-        return false;
-    Q_EMIT menu->aboutToShow();
-    for (QAction* a : menu->actions())
-        if (a->text().startsWith(text))
-            return a->isEnabled();
-    ADD_FAILURE() << "no item " << text.toStdString();
-    return false;
-}
-
 void DrivePlaneProgram(CZUV2App& app, ScriptedMessageBoxes& boxes)
 {
     CMainFrame* frame = app.GetMainFrame();
     CZUV2Doc* doc = app.GetDocument();
     ASSERT_TRUE(frame && doc);
-    auto* main = qobject_cast<QMainWindow*>(PlaneWindowOf(frame));
+    auto* main = qobject_cast<QMainWindow*>(WindowOf(frame));
     ASSERT_NE(main, nullptr);
     EXPECT_TRUE(QTest::qWaitForWindowExposed(main));
     EXPECT_EQ(main->windowTitle(), QStringLiteral("Sample2.zu2 - ZUV2"));
     EXPECT_GT(doc->GetRecordCount<CMemb>(), 0);
-    SavePlanePicture(main, "zuv2-main-window");
-    EXPECT_FALSE(PlaneMenuItemEnabled(main, 0, QStringLiteral("レポートファイルを開く"))) << "no results yet";
+    SavePicture(main, "zuv2-main-window");
+    EXPECT_FALSE(MenuItemEnabled(OpenBarMenu(main, 0), QStringLiteral("レポートファイルを開く"))) << "no results yet";
 
     // F5 from the focused graphic view goes up to the frame's keys, then
     // through the active view to the document target.
@@ -91,7 +59,7 @@ void DrivePlaneProgram(CZUV2App& app, ScriptedMessageBoxes& boxes)
     EXPECT_TRUE(doc->m_bResults);
     EXPECT_TRUE(boxes.Texts().empty()) << boxes.Texts().front().ToUtf8();
     EXPECT_TRUE(frame->IsWindowEnabled()) << "the progress window gave its owner back";
-    EXPECT_TRUE(PlaneMenuItemEnabled(main, 0, QStringLiteral("レポートファイルを開く")));
+    EXPECT_TRUE(MenuItemEnabled(OpenBarMenu(main, 0), QStringLiteral("レポートファイルを開く")));
 
     // The member stresses in the grid.
     app.GetDocTarget()->SetGridKind(CZUV2Doc::kGridStresses);
@@ -99,7 +67,7 @@ void DrivePlaneProgram(CZUV2App& app, ScriptedMessageBoxes& boxes)
     CString cell;
     EXPECT_EQ(doc->GetGridCellText(0, 4, cell), 1);
     EXPECT_FALSE(cell.Trim().IsEmpty());
-    SavePlanePicture(main, "zuv2-main-window-results");
+    SavePicture(main, "zuv2-main-window-results");
 }
 
 TEST(Zuv2Program, StartsOnTheSampleAnalysesItWithF5AndEndsCleanly)
