@@ -16,8 +16,6 @@ const wchar_t* const kZu2SaveFilter = L"ZUV2 Files (*.zu2)|*.zu2||";
 
 CZUV2DocTarget::CZUV2DocTarget(CZUV2Doc& doc) : BasicDocTarget(doc, {L"zu2", kZu2OpenFilter, kZu2SaveFilter}) {}
 
-void CZUV2DocTarget::OnUnitSystemChanged() { m_doc.RefreshGrids(0); }
-
 void CZUV2DocTarget::DeclareCommands(CommandMap& map)
 {
     BasicDocTarget::DeclareCommands(map);

@@ -17,9 +17,6 @@ class CZUV2DocTarget : public BasicDocTarget<CZUV2Doc> {
 public:
     explicit CZUV2DocTarget(CZUV2Doc& doc);
 
-    // The grid's titles and the grid follow a changed unit system.
-    void OnUnitSystemChanged() override;
-
 protected:
     void DeclareCommands(CommandMap& map) override;
 };
