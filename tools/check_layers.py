@@ -113,8 +113,8 @@ LAYERS = [
     ("tests/zuv2/view/", ZUV2_VIEW + ["framework/headless/", "tests/zuv2/", "tests/zuv_common/dxf/", "tests/support/"],
      False),
     # The plane program's windows, driven headless and once on Qt.
-    ("tests/zuv2/ui/qt/", ZUV2_UI + ["framework/headless/", "framework/qt/", "tests/zuv2/", "tests/framework/",
-                                     "tests/support/"], True),
+    ("tests/zuv2/ui/qt/", ZUV2_UI + ["framework/headless/", "framework/qt/", "apps/zuv2/", "tests/zuv2/",
+                                     "tests/framework/", "tests/support/"], True),
     ("tests/zuv2/ui/", ZUV2_UI + ["framework/headless/", "tests/zuv2/", "tests/framework/", "tests/zuv_common/dxf/",
                                   "tests/support/"], False),
     ("tests/zuv2/", ZUV2_ANALYSIS + ["tests/zuv2/", "tests/support/"], False),

@@ -9,6 +9,8 @@
 #include <vector>
 
 class CComboBox;
+struct Accelerator;
+struct MenuTemplate;
 
 namespace zuvui {
 
@@ -23,6 +25,24 @@ std::vector<UINT> CustomizableCommands();
 // and trailing "..." ("開く(&O)...\tCtrl+O" gives "開く"); empty when the
 // menu has no such item.
 CString CommandMenuText(UINT id);
+
+// The items of the main menu's bars popup ("ツール バー(&T)"), its status bar
+// item and its looks popup ("アプリケーションの外観").
+std::vector<MenuTemplate> BarsMenuItems();
+std::vector<MenuTemplate> LookMenuItems();
+
+// The data grid's context menu 104 (its popup "GRID" first, then the
+// graphic view's popups on the selected nodes, members and labels), its key
+// table 480 and the cursor over its cells.
+void RegisterGridResources(std::vector<MenuTemplate> nodeMenu, std::vector<MenuTemplate> memberMenu,
+                           std::vector<MenuTemplate> labelMenu);
+// The keys of the main menu both programs have: the files, printing, undo
+// and redo, the clipboard, help, the grid's edit (F2), F5 and F6.
+std::vector<Accelerator> SharedAccelerators();
+// The standard toolbar 132.
+void RegisterStandardToolbar(UINT pageSetupCommand);
+// The print preview's toolbar 468.
+void RegisterPreviewBar(UINT pageSetupCommand);
 
 } // namespace zuvui
 

@@ -16,6 +16,12 @@ constexpr int kBorderReach = 5;
 constexpr int kMaxWidth = 255;
 constexpr int kMinWidth = 10;
 
+// A width times numerator / denominator, rounded.
+int GridScaleWidth(int width, int numerator, int denominator)
+{
+    return static_cast<int>((static_cast<long long>(width) * numerator * 2 + denominator) / (2LL * denominator));
+}
+
 } // namespace
 
 CGridView::CGridView(GridTable& table, UINT contextMenu, UINT accelerators)
@@ -66,7 +72,8 @@ void CGridView::UpdateTableLayout()
         const auto i = static_cast<size_t>(c);
         if (c < m_nColumns) {
             m_titles[i] = GetColumnTitle(c);
-            m_widths[i] = std::clamp(m_table.GetGridColWidth(c), 0, kMaxWidth);
+            m_widths[i] = std::clamp(GridScaleWidth(m_table.GetGridColWidth(c), m_nWidthScale[0], m_nWidthScale[1]), 0,
+                                     kMaxWidth);
         } else {
             m_titles[i].Empty();
             m_widths[i] = 0;
@@ -858,11 +865,24 @@ void CGridView::SetColumnWidth(int column, int width)
 {
     if (column < 0 || column >= m_nColumns)
         return;
-    m_table.SetGridColWidth(column, width);
+    width = std::min(width, kMaxWidth);
+    m_table.SetGridColWidth(column, GridScaleWidth(width, m_nWidthScale[1], m_nWidthScale[0]));
     // A column made narrower than the table keeps shows the table's width
     // (else a column dragged to nothing could not be found again).
-    m_widths[static_cast<size_t>(column)] =
-        width < kMinWidth ? std::clamp(m_table.GetGridColWidth(column), 0, kMaxWidth) : std::min(width, kMaxWidth);
+    const int kept = GridScaleWidth(m_table.GetGridColWidth(column), m_nWidthScale[0], m_nWidthScale[1]);
+    m_widths[static_cast<size_t>(column)] = width < kMinWidth ? std::clamp(kept, 0, kMaxWidth) : width;
+}
+
+void CGridView::SetWidthScale(int numerator, int denominator)
+{
+    if (numerator <= 0 || denominator <= 0)
+        numerator = denominator = 1;
+    m_nWidthScale[0] = numerator;
+    m_nWidthScale[1] = denominator;
+    if (IsCreated()) {
+        UpdateTableLayout();
+        Invalidate();
+    }
 }
 
 int CGridView::AutoFitWidth(int column)

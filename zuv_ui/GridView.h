@@ -100,6 +100,10 @@ public:
     void SetColumnWidth(int column, int width);
     // The widest of the title's lines and the column's texts, plus 15.
     int AutoFitWidth(int column);
+    // The widths the table keeps are shown scaled by numerator / denominator
+    // (the pane font's size over its standard size); a width set here is
+    // handed to the table unscaled. The table's widths never change by it.
+    void SetWidthScale(int numerator, int denominator);
 
     // ---- editing ----
     // Opens the editor of the anchor cell: a drop-down for a column with
@@ -248,6 +252,7 @@ private:
     int m_nRowHeight = 18;
     int m_nTitleHeight = 38;
     std::array<int, kMaxColumns> m_widths{};
+    int m_nWidthScale[2] = {1, 1}; // shown = kept x [0] / [1]
     std::array<CString, kMaxColumns> m_titles;
     int m_nColumns = 1;
     int m_nRows = 1;

@@ -42,6 +42,19 @@ std::unique_ptr<CView> MakePane(const std::function<std::unique_ptr<CView>()>& m
 
 } // namespace
 
+std::vector<ViewBarCombo> SharedViewBarCombos(unsigned stressItems, unsigned wallStressItems)
+{
+    return {
+        {ID_COMBO_VIEWPOINT, 150, CBS_DROPDOWNLIST | WS_VSCROLL},
+        {ID_COMBO_SECTION, 120, CBS_DROPDOWNLIST | WS_VSCROLL},
+        {ID_COMBO_STRESS_COLUMN, 100, CBS_DROPDOWNLIST, stressItems, nullptr, true},
+        {ID_COMBO_STRESS_BEAM, 100, CBS_DROPDOWNLIST, stressItems, nullptr, true},
+        {ID_COMBO_STRESS_BRACE, 100, CBS_DROPDOWNLIST, stressItems, nullptr, true},
+        {ID_COMBO_STRESS_OTHER, 100, CBS_DROPDOWNLIST, stressItems, nullptr, true},
+        {ID_COMBO_STRESS_WALL, 100, CBS_DROPDOWNLIST, wallStressItems, nullptr, true},
+    };
+}
+
 void CEmptyPaneView::OnDraw(CDC* pDC)
 {
     CRect client;
@@ -445,6 +458,9 @@ BOOL CMainFrameBase::ApplyFonts(int fontSize, int fontSize1)
         LOGFONT gridFont = lf;
         gridFont.SetFaceName(LoadResString(strid::kFontFace));
         grid->SetGridFont(gridFont);
+        // The column widths follow the size; the document keeps them as
+        // they are.
+        grid->SetWidthScale(fontSize1, ToInt(LoadResString(strid::kPaneFontSize)));
     }
     return TRUE;
 }

@@ -41,6 +41,11 @@ struct ViewBarCombo {
     bool selectFirst = false;      // the first item selected
 };
 
+// The combo boxes of "ビュー" both programs have: the registered viewpoints,
+// the sections, and the stress components of columns, beams, braces, other
+// members (the list text stressItems) and walls (wallStressItems).
+std::vector<ViewBarCombo> SharedViewBarCombos(unsigned stressItems, unsigned wallStressItems);
+
 struct MainFrameLayout {
     const wchar_t* programName = L"";              // the title: "<document> - <program>"
     std::vector<const wchar_t*> requiredFiles;     // beside the program, else message 3148

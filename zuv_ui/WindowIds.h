@@ -33,6 +33,13 @@ enum : UINT {
     IDD_SORTDATA = 482,
 
     IDC_LINKCURSOR = 217, // the hand over the about box's links
+    IDD_PREVIEWBAR = 468, // the print preview's toolbar
+
+    // the data grid's context menu (popup "GRID"), its key table and the
+    // cursor over its cells
+    IDR_GRIDMENU = 104,
+    IDR_GRIDKEYS = 480,
+    IDC_GRIDCURSOR = 223,
 };
 
 // ---- bar ids of the frame ----
@@ -98,6 +105,15 @@ enum : UINT {
     ID_COMBO_STRESS_BRACE = 40005,
     ID_COMBO_STRESS_OTHER = 40006,
     ID_COMBO_STRESS_WALL = 40007,
+    // the document's commands both programs have
+    ID_CALC_EIGEN = 32795,
+    ID_FRAME_INFO = 32801,
+    ID_CALC_MAX_STRESS = 32806,
+    ID_CALC_DATA_CHECK = 32807,
+    ID_CALC_STRESS = 32809,
+    ID_GRID_DATA_CHANGE = 32860,
+    ID_FILE_REPORT = 32880,
+    ID_FILE_STRESS_TABLE = 32881,
     // the recent files of the File menu
     ID_FILE_MRU_FIRST = ID_FILE_MRU_FILE1,
     ID_FILE_MRU_LAST = ID_FILE_MRU_FILE1 + 7,

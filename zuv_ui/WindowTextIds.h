@@ -17,7 +17,9 @@ enum WindowTextId : unsigned {
     kBarNames = 2572,          // "表示,ツール１,ツール２,ビュー,ファンクション"
     kViewpointName = 2573,     // "視点%i"
     kDxfFilter = 2596,         // "DXFファイル(*.dxf)|*.dxf||"
+    kGridNameHeading = 2598,   // "名称": a column of names, sorted as text
     kMsgNotCp932 = 3945,       // "次の文字はシフトJISで保存できないため、…"
+    kMsgAskSave = 3948,        // "%s への変更を保存しますか?"
     kRecentPlaceholder = 3949, // "最近使ったファイル"
 };
 

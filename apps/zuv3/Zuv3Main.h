@@ -10,11 +10,8 @@
 #include <vector>
 
 class CZUV3App;
-class QApplication;
 class QtUiBackend;
 
-// The paths of a command line (the program's own name left out).
-std::vector<CString> Zuv3Arguments(const QApplication& app);
 // Starts the program, runs its event loop and ends it; the exit code (1 when
 // it could not start). started runs once the main window is up.
 int RunZuv3(QtUiBackend& backend, const std::vector<CString>& args,

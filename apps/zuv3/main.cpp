@@ -1,19 +1,9 @@
 // ZUV3: the Qt backend, the profile of the program, and the program's run.
 #include "apps/zuv3/Zuv3Main.h"
-#include "framework/base/Process.h"
-#include "framework/base/Profile.h"
-#include "framework/qt/QtUiBackend.h"
-
-#include <QApplication>
+#include "framework/qt/QtProgramRun.h"
 
 int main(int argc, char** argv)
 {
-    PrepareProgramProcess();
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("ZUV3"));
-    QApplication::setOrganizationName(QStringLiteral("Kestrow"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("zuv3"));
-    QtUiBackend backend(application);
-    SetProfileProgram(L"Kestrow", L"ZUV3");
-    return RunZuv3(backend, Zuv3Arguments(application));
+    return ProgramMain(argc, argv, "ZUV3",
+                       [](QtUiBackend& backend, const std::vector<CString>& args) { return RunZuv3(backend, args); });
 }

@@ -6,7 +6,7 @@
 // by hand when the sample is to change:
 //
 //     make_sample zuv3/resources/samples/Sample3.zu3
-#include "framework/base/Profile.h"
+#include "tools/sample/SampleWriter.h"
 #include "zuv3/document/RecordKinds.h"
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv3/loads/Comb.h"
@@ -19,10 +19,7 @@
 #include "zuv3/model/Sect.h"
 #include "zuv3/resources/StringTable.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -144,25 +141,5 @@ void Build(CZUV3Doc& doc)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make_sample OUTPUT.zu3\n");
-        return 2;
-    }
-    // The document reads and writes the profile: a private one, removed after.
-    char profile[] = "/tmp/zuv3-sample-profile-XXXXXX";
-    const int fd = mkstemp(profile);
-    if (fd < 0)
-        return 1;
-    close(fd);
-    SetProfilePath(CString::FromUtf8(profile));
-    RegisterZuv3Strings();
-    int code = 1;
-    {
-        CZUV3Doc doc;
-        Build(doc);
-        doc.m_bBackup = FALSE;
-        code = doc.OnSaveDocument(CString::FromUtf8(argv[1])) ? 0 : 1;
-    }
-    std::remove(profile);
-    return code;
+    return WriteSample<CZUV3Doc>(argc, argv, "make_sample OUTPUT.zu3", &RegisterZuv3Strings, &Build);
 }

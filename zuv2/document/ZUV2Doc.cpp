@@ -4,6 +4,7 @@
 #include "zuv2/document/RecordKinds.h"
 #include "zuv2/loads/SectionLoadValues.h"
 #include "zuv2/model/RecordArchive.h"
+#include "zuv2/resources/strings/DocumentFileIds.h"
 #include "zuv2/resources/strings/ResultsIds.h"
 #include "zuv_common/design/Setting.h"
 #include "zuv_common/loads/BasicLoadCount.h"
@@ -131,6 +132,9 @@ void CZUV2Doc::DeleteContents()
 BOOL CZUV2Doc::OnNewDocument()
 {
     DeleteContents();
+    // A new document has no file yet: "無題".
+    m_strPathName.Empty();
+    m_strTitle = LoadResString(strid::kUntitled);
     m_bPrinting = FALSE;
     m_GridKind = 0;
     m_dGravity = 9.80665;

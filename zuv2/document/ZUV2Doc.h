@@ -198,6 +198,9 @@ struct CZUV2DocValues {
     BOOL m_bUndoSuspended = FALSE;
     BOOL m_bCalculating = FALSE; // a stress calculation is running
     int32_t m_nMouseMode = 0;
+    // The font sizes of the menus and bars and of the tree and grid (tenths
+    // of a point), kept by the main frame in the profile.
+    int32_t m_SysFontSize[2] = {0, 0};
     BOOL m_bPrinting = FALSE;
     int32_t m_nSelNode = 0, m_nSelMemb = 0, m_nSelWall = 0; // something of the kind selected
     CRect m_rcVisible;

@@ -27,52 +27,23 @@ MainFrameLayout CMainFrame::Zuv3Layout()
     layout.functionBarLabels = {L"F1 HELP  ",      L"F2 EDIT  ",     L"F3 VIEW  ",   L"F4 OPTION",   L"SP",
                                 L"F5 CALC STRESS", L"F6 DATA CHECK", L"F7 REDRAW  ", L"F8 SIZEFIT ", L"SP",
                                 L"F9 3D_VIEW ",    L"F10 TOP ",      L"F11 FRONT  ", L"F12 RIGHT"};
-    layout.viewBarCombos = {
-        {ID_COMBO_VIEWPOINT, 150, CBS_DROPDOWNLIST | WS_VSCROLL},
-        {ID_COMBO_SECTION, 120, CBS_DROPDOWNLIST | WS_VSCROLL},
-        {ID_COMBO_STRESS_COLUMN, 100, CBS_DROPDOWNLIST, strid::kStressItems, nullptr, true},
-        {ID_COMBO_STRESS_BEAM, 100, CBS_DROPDOWNLIST, strid::kStressItems, nullptr, true},
-        {ID_COMBO_STRESS_BRACE, 100, CBS_DROPDOWNLIST, strid::kStressItems, nullptr, true},
-        {ID_COMBO_STRESS_OTHER, 100, CBS_DROPDOWNLIST, strid::kStressItems, nullptr, true},
-        {ID_COMBO_STRESS_WALL, 100, CBS_DROPDOWNLIST, strid::kWallStressItems, nullptr, true},
-        {ID_COMBO_FRAME, 100, CBS_DROPDOWNLIST | WS_VSCROLL},
-        {ID_COMBO_HEIGHT, 80, CBS_DROPDOWN | WS_VSCROLL, 0, L"0.00"},
-    };
+    layout.viewBarCombos = SharedViewBarCombos(strid::kStressItems, strid::kWallStressItems);
+    layout.viewBarCombos.push_back({ID_COMBO_FRAME, 100, CBS_DROPDOWNLIST | WS_VSCROLL});
+    layout.viewBarCombos.push_back({ID_COMBO_HEIGHT, 80, CBS_DROPDOWN | WS_VSCROLL, 0, L"0.00"});
     return layout;
 }
 
-CMainFrame::CMainFrame(CZUV3DocTarget& target) : CMainFrameBase(target, Zuv3Layout()), m_target(target)
-{
-    Doc().AddObserver(this);
-}
-
-CMainFrame::~CMainFrame()
-{
-    Doc().RemoveObserver(this);
-    if (IsCreated())
-        DestroyWindow();
-}
-
-CZUV3Doc& CMainFrame::Doc() const { return m_target.Doc(); }
+CMainFrame::CMainFrame(CZUV3DocTarget& target) : BasicMainFrame(target, Zuv3Layout()) {}
 
 // ---- the panes ----
 
-std::unique_ptr<CView> CMainFrame::NewTreePane() { return std::make_unique<CTView>(m_target); }
+std::unique_ptr<CView> CMainFrame::NewTreePane() { return std::make_unique<CTView>(Target()); }
 std::unique_ptr<CView> CMainFrame::NewGraphicPane() { return std::make_unique<CZUV3View>(Doc()); }
-std::unique_ptr<CView> CMainFrame::NewGridPane() { return std::make_unique<CZUV3GridView>(m_target); }
+std::unique_ptr<CView> CMainFrame::NewGridPane() { return std::make_unique<CZUV3GridView>(Target()); }
 
 // ---- the document as the shared frame sees it ----
 
-CString CMainFrame::DocumentTitle() const { return Doc().GetTitle(); }
 CString CMainFrame::VersionText() const { return GetVersionString(); }
-int32_t* CMainFrame::SystemFontSizes() { return Doc().m_SysFontSize; }
-
-void CMainFrame::SetScreenDpi(int dpiX, int dpiY)
-{
-    Doc().m_ScreenDpi[0] = dpiX;
-    Doc().m_ScreenDpi[1] = dpiY;
-}
-
 int CMainFrame::MouseMode() const { return Doc().m_nPickMode; }
 
 void CMainFrame::SetMouseMode(int mode)
@@ -86,21 +57,6 @@ void CMainFrame::SetMouseMode(int mode)
         view->DropMemberLine();
 }
 
-bool CMainFrame::SaveModifiedDocument() { return m_target.SaveModified(); }
-BOOL CMainFrame::OpenDocument(const CString& path) { return m_target.OpenDocumentFile(path); }
-CRecentFileList& CMainFrame::RecentFiles() { return m_target.RecentFiles(); }
-
-void CMainFrame::AddViewpoint(const CString& name) { Doc().AddViewPos(name); }
-
-void CMainFrame::RemoveViewpoint(int index)
-{
-    CZUV3Doc& doc = Doc();
-    if (CViewPos* view = doc.GetViewPos(index)) {
-        doc.m_ViewPosArray.RemoveAt(index);
-        delete view;
-    }
-}
-
 void CMainFrame::FillViewpoints(CComboBox& combo) { FillViewPosCombo(Doc(), combo); }
 void CMainFrame::SelectViewpoint(int index) { SelectViewPos(Doc(), index, Combo(ID_COMBO_FRAME)); }
 void CMainFrame::FillSections(CComboBox& combo, int index) { FillSectionCombo(Doc(), combo, index); }
@@ -110,8 +66,6 @@ void CMainFrame::OnSectionChosen(int index)
     // The selected members may take the section too.
     Doc().ApplyComboSection(index);
 }
-int32_t* CMainFrame::StressChoices() { return Doc().m_ViewPos.m_nStressShown; }
-void CMainFrame::RedrawViews() { Doc().RedrawViews(); }
 
 void CMainFrame::ApplyCurrentDisplay()
 {

@@ -11,21 +11,15 @@
 // itself answers the calls about its combo boxes and the screen).
 #pragma once
 
-#include "zuv_ui/MainFrameBase.h"
+#include "zuv3/ui/ZUV3DocTarget.h"
+#include "zuv_ui/BasicMainFrame.h"
 
-class CZUV3Doc;
-class CZUV3DocTarget;
-
-class CMainFrame : public CMainFrameBase {
+class CMainFrame : public BasicMainFrame<CZUV3DocTarget, CZUV3Doc> {
 public:
     explicit CMainFrame(CZUV3DocTarget& target);
-    ~CMainFrame() override;
 
     // What differs in ZUV3's frame from the shared one.
     static MainFrameLayout Zuv3Layout();
-
-    CZUV3Doc& Doc() const;
-    CZUV3DocTarget& Target() const { return m_target; }
 
     // Selects in the frame combo box the item of the text's frame; its index
     // or -1.
@@ -42,28 +36,16 @@ protected:
     std::unique_ptr<CView> NewTreePane() override;
     std::unique_ptr<CView> NewGraphicPane() override;
     std::unique_ptr<CView> NewGridPane() override;
-    CString DocumentTitle() const override;
     CString VersionText() const override;
-    int32_t* SystemFontSizes() override;
-    void SetScreenDpi(int dpiX, int dpiY) override;
     int MouseMode() const override;
     void SetMouseMode(int mode) override;
-    bool SaveModifiedDocument() override;
-    BOOL OpenDocument(const CString& path) override;
-    CRecentFileList& RecentFiles() override;
-    void AddViewpoint(const CString& name) override;
-    void RemoveViewpoint(int index) override;
     void FillViewpoints(CComboBox& combo) override;
     void SelectViewpoint(int index) override;
     void FillSections(CComboBox& combo, int index) override;
     void OnSectionChosen(int index) override;
-    int32_t* StressChoices() override;
-    void RedrawViews() override;
     void ApplyCurrentDisplay() override;
 
 private:
     void OnDisplayFrameChange();
     void OnHeightChange(bool fromEdit);
-
-    CZUV3DocTarget& m_target;
 };

@@ -9,41 +9,18 @@
 #include "zuv3/ui/FrameFilter.h"
 #include "zuv3/resources/strings/FrameIds.h"
 #include "zuv3/resources/strings/ViewsIds.h"
+#include "zuv_ui/DocumentCombos.h"
 
 namespace {} // namespace
 
-void FillViewPosCombo(const CZUV3Doc& doc, CComboBox& combo)
-{
-    combo.ResetContent();
-    for (int i = 0; i < doc.m_ViewPosArray.GetSize(); ++i)
-        if (const CViewPos* view = doc.m_ViewPosArray[i])
-            combo.AddString(CString::Formatted(L"%i:%s", i + 1, view->GetName()));
-    combo.SetCurSel(-1);
-    combo.NotifyParent(CBN_SELCHANGE);
-}
+void FillViewPosCombo(const CZUV3Doc& doc, CComboBox& combo) { doccombos::FillViewPositions(doc, combo); }
 
 void FillSectionCombo(CZUV3Doc& doc, CComboBox& combo, int index)
 {
-    const int previous = combo.GetCurSel();
-    combo.ResetContent();
-    if (doc.m_ZUV.m_nSect == 0) {
-        combo.AddString(LoadResString(strid::kNoSectionChoice));
-    } else {
-        doc.ForEachRecord<CSect>([&](const CSect& sect, int i) {
-            combo.AddString(CString::Formatted(L"%i;%s", i + 1, sect.GetName()));
-        });
-    }
-    combo.SetCurSel(index < 0 ? previous : index);
-    combo.NotifyParent(CBN_SELCHANGE);
-    doc.m_nCurSect = combo.GetCurSel() < 0 ? 0 : combo.GetCurSel();
+    doccombos::FillSections<CSect>(doc, combo, index, strid::kNoSectionChoice);
 }
 
-void SelectStressCombos(const CZUV3Doc& doc, CComboBox* const combos[5])
-{
-    for (int i = 0; i < 5; ++i)
-        if (combos[i])
-            combos[i]->SetCurSel(doc.m_ViewPos.m_nStressShown[i]);
-}
+void SelectStressCombos(const CZUV3Doc& doc, CComboBox* const combos[5]) { doccombos::SelectStressChoices(doc, combos); }
 
 void FillFrameCombo(CZUV3Doc& doc, CComboBox& combo, int index)
 {

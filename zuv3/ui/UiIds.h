@@ -20,7 +20,6 @@ enum : UINT {
     IDD_LABEL = 351,
     IDD_MEMB = 359,
     IDD_NODE = 373,
-    IDD_PREVIEWBAR = 468,
     IDD_FRAMENAME = 483,
     IDD_CUSTOMIZE = 484,
 };
@@ -134,13 +133,8 @@ enum : UINT {
     ID_ADD_SPRING = 32792,
     ID_ADD_WALL = 32794,
     // 計算・設計ツール
-    ID_CALC_EIGEN = 32795,
     ID_CALC_ECCENTRICITY = 32796,
     ID_CALC_NODE_WEIGHTS = 32797,
-    ID_FRAME_INFO = 32801,
-    ID_CALC_MAX_STRESS = 32806,
-    ID_CALC_DATA_CHECK = 32807,
-    ID_CALC_STRESS = 32809,
     // 変更
     ID_CHANGE_STANDARD_SECTION = 32813,
     ID_CHANGE_GROUP_DELETE = 32814,
@@ -176,11 +170,8 @@ enum : UINT {
     ID_SELECT_OTHERS = 32866,
     ID_SELECT_WALLS = 32875,
     ID_DELETE_SELECTED = 32859,
-    ID_GRID_DATA_CHANGE = 32860,
     ID_FILE_IMPORT_ZU2 = 32878,
     ID_FILE_IMPORT_TEXT = 32879,
-    ID_FILE_REPORT = 32880,
-    ID_FILE_STRESS_TABLE = 32881,
     ID_FILE_PAGE_SETUP_ZUV = 32882,
     ID_PRINT_RANGE_CLEAR = 32883,
     ID_PRINT_RANGE_SET = 32884,
@@ -393,13 +384,6 @@ inline constexpr UINT kSelfLoadControls[5] = {1148, 1034, 1042, 1208, 1561};
 // Structure kinds S, RC, SRC, wood, other.
 inline constexpr UINT kStructKindControls[5] = {1479, 1456, 1518, 1562, 1208};
 
-// The data grid's context menu (popup "GRID"), its key table and the cursor
-// over its cells.
-enum : UINT {
-    IDR_GRIDMENU = 104,
-    IDR_GRIDKEYS = 480,
-    IDC_GRIDCURSOR = 223,
-};
 // ---- section, material and lateral-restraint dialogs ----
 enum : UINT {
     IDD_DLENB = 335,   // "横つなぎ設定"

@@ -14,6 +14,7 @@
 #include "zuv_ui/TemplateControls.h"
 #include "zuv3/ui/UiIds.h"
 #include "zuv_ui/FrameInfoDlg.h"
+#include "zuv_ui/FrameResources.h"
 #include "zuv_ui/LabelDlg.h"
 #include "zuv_ui/SharedDialogs.h"
 #include "zuv3/view/DetailStrsDlg.h"
@@ -152,14 +153,6 @@ std::vector<M> LabelContextMenu()
 
 std::vector<M> ViewMenu()
 {
-    std::vector<M> looks = {
-        MenuItem(L"Windows 2000(&2)", 450),    MenuItem(L"Office XP(&X)", 451),
-        MenuItem(L"Windows XP(&W)", 452),      MenuItem(L"Office 2003(&3)", 453),
-        MenuItem(L"Visual Studio 200&5", 454), MenuItem(L"Visual Studio 200&8", 455),
-        MenuPopup(L"Office 2007(&O)", {MenuItem(L"ブルー スタイル(&B)", 460), MenuItem(L"ブラック スタイル(&L)", 461),
-                                       MenuItem(L"シルバー スタイル(&S)", 462), MenuItem(L"アクア スタイル(&A)", 463)}),
-        MenuItem(L"Windows 7(&D)", 464),
-    };
     return {
         MenuPopup(L"視点切り替え", {MenuItem(L"３Ｄ表示\tF9", ID_VIEW_3D), MenuItem(L"平面(X-Y)\tF10", ID_VIEW_PLAN),
                                     MenuItem(L"見上げ(X-Y)", ID_VIEW_FROM_BELOW), MenuItem(L"前面(X-Z)\tF11", ID_VIEW_FRONT),
@@ -197,13 +190,16 @@ std::vector<M> ViewMenu()
         MenuItem(L"フォントサイズを大きく", ID_VIEW_FONT_LARGER),
         MenuItem(L"フォントサイズを小さく", ID_VIEW_FONT_SMALLER),
         MenuSeparator(),
-        MenuPopup(L"ツール バー(&T)", {MenuItem(L"標準", AFX_IDW_TOOLBAR), MenuItem(L"表示", ID_VIEW_DISPLAYBAR),
-                                        MenuItem(L"ツール１", ID_VIEW_TOOLBAR1), MenuItem(L"ツール２", ID_VIEW_TOOLBAR2),
-                                        MenuItem(L"ビュー", ID_VIEW_VIEWBAR), MenuItem(L"ファンクション", ID_VIEW_FUNCTIONBAR),
-                                        MenuSeparator(), MenuItem(L"カスタマイズ...", ID_VIEW_CUSTOMIZE)}),
-        MenuItem(L"ステータス バー(&S)", AFX_IDW_STATUS_BAR),
-        MenuPopup(L"アプリケーションの外観", std::move(looks)),
     };
+}
+
+// The view menu ends with the bars, the status bar and the looks.
+std::vector<M> WithBarsAndLooks(std::vector<M> menu)
+{
+    for (M& item : BarsMenuItems())
+        menu.push_back(std::move(item));
+    menu.push_back(MenuPopup(L"アプリケーションの外観", LookMenuItems()));
+    return menu;
 }
 
 std::vector<M> AddMenu()
@@ -325,7 +321,7 @@ std::vector<M> MainMenu()
     return {
         MenuPopup(L"ファイル(&F)", FileMenu()),
         MenuPopup(L"編集(&E)", EditMenu()),
-        MenuPopup(L"表示(&V)", ViewMenu()),
+        MenuPopup(L"表示(&V)", WithBarsAndLooks(ViewMenu())),
         MenuPopup(L"追加(&A)", AddMenu()),
         MenuPopup(L"変更(&C)", ChangeMenu()),
         MenuPopup(L"ツール(&T)", ToolMenu()),
@@ -347,16 +343,8 @@ std::vector<Accelerator> MainAccelerators()
 {
     const BYTE c = FVIRTKEY | FCONTROL;
     const BYTE v = FVIRTKEY;
-    return {
-        {c, 'N', ID_FILE_NEW},
-        {c, 'O', ID_FILE_OPEN},
-        {c, 'S', ID_FILE_SAVE},
-        {c, 'P', ID_FILE_PRINT},
-        {c, 'Z', ID_EDIT_UNDO},
-        {c, 'Y', ID_EDIT_REDO},
-        {c, 'X', ID_EDIT_CUT},
-        {c, 'C', ID_EDIT_COPY},
-        {c, 'V', ID_EDIT_PASTE},
+    std::vector<Accelerator> keys = SharedAccelerators();
+    keys.insert(keys.end(), {
         {c, 'A', ID_ADD_NODE},
         {c, 'B', ID_ADD_SECTION},
         {c, 'K', ID_ADD_SPRING},
@@ -374,20 +362,16 @@ std::vector<Accelerator> MainAccelerators()
         {c, '3', ID_VIEW_STRESS_SCALE_DOWN},
         {c, '4', ID_VIEW_DISP_SCALE_UP},
         {c, '5', ID_VIEW_DISP_SCALE_DOWN},
-        {v, VK_F1, ID_HELP},
-        {FVIRTKEY | FSHIFT, VK_F1, ID_CONTEXT_HELP},
-        {v, VK_F2, ID_GRID_DATA_CHANGE},
         {v, VK_F3, ID_VIEW_SETTINGS},
         {v, VK_F4, ID_OPTIONS},
-        {v, VK_F5, ID_CALC_STRESS},
-        {v, VK_F6, ID_CALC_DATA_CHECK},
         {v, VK_F7, ID_VIEW_REDRAW},
         {v, VK_F8, ID_VIEW_FIT_ALL},
         {v, VK_F9, ID_VIEW_3D},
         {v, VK_F10, ID_VIEW_PLAN},
         {v, VK_F11, ID_VIEW_FRONT},
         {v, VK_F12, ID_VIEW_RIGHT},
-    };
+    });
+    return keys;
 }
 
 // ---- toolbars ----
@@ -396,10 +380,7 @@ constexpr UINT S = ID_SEPARATOR;
 
 void RegisterToolbars()
 {
-    RegisterToolbar(IDR_MAINTOOLBAR, {{ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, S, ID_EDIT_CUT, ID_EDIT_COPY,
-                                       ID_EDIT_PASTE, S, ID_EDIT_UNDO, ID_EDIT_REDO, S, ID_FILE_PRINT,
-                                       ID_FILE_PAGE_SETUP_ZUV, ID_FILE_PRINT_PREVIEW, S, ID_APP_ABOUT, ID_HELP_FINDER,
-                                       ID_CONTEXT_HELP}});
+    RegisterStandardToolbar(ID_FILE_PAGE_SETUP_ZUV);
     RegisterToolbar(IDR_DISPLAYBAR,
                     {{ID_MODE_ADD_MEMBER, ID_MODE_SELECT, ID_DELETE_SELECTED, S, ID_VIEW_ZOOM_IN, ID_VIEW_ZOOM_OUT,
                       ID_ZOOM_WINDOW, ID_VIEW_FIT_ALL, ID_VIEW_GRID, ID_VIEW_MEMBER_AXES, S, ID_VIEW_SETTINGS, ID_OPTIONS,
@@ -564,16 +545,6 @@ void RegisterDialogs()
         c.push_back(Help(262, 312));
         RegisterDialogTemplate(Dialog(IDD_MEMB, L"部材の設定", 320, 332, std::move(c)));
     }
-    // The print preview's toolbar.
-    RegisterDialogTemplate(Dialog(IDD_PREVIEWBAR, L"", 420, 16,
-                                  {Control(CK::PushButton, AFX_ID_PREVIEW_PRINT, L"印刷(&P)", 0, 0, 46, 14),
-                                   Control(CK::PushButton, ID_FILE_PAGE_SETUP_ZUV, L"ページ設定", 48, 0, 50, 14),
-                                   Control(CK::PushButton, AFX_ID_PREVIEW_NEXT, L"次ページ(&N)", 100, 0, 50, 14),
-                                   Control(CK::PushButton, AFX_ID_PREVIEW_PREV, L"前ページ(&V)", 152, 0, 50, 14),
-                                   Control(CK::PushButton, AFX_ID_PREVIEW_NUMPAGE, L"2 ページ(&T)", 204, 0, 50, 14),
-                                   Control(CK::PushButton, AFX_ID_PREVIEW_ZOOMIN, L"拡大(&I)", 256, 0, 46, 14),
-                                   Control(CK::PushButton, AFX_ID_PREVIEW_ZOOMOUT, L"縮小(&O)", 304, 0, 46, 14),
-                                   Control(CK::PushButton, AFX_ID_PREVIEW_CLOSE, L"閉じる(&C)", 352, 0, 50, 14)}));
     // Frame names of the three axes.
     {
         static const wchar_t* const titles[3] = {L"Xフレーム", L"Yフレーム", L"Zフレーム"};
@@ -760,36 +731,6 @@ void RegisterSectionDialogs()
 
 } // namespace zuv3ui
 
-namespace {
-
-// The data grid's context menu, keys and cell cursor.
-void RegisterGridResources()
-{
-    using namespace gridcmd;
-    RegisterMenu(IDR_GRIDMENU,
-                 {MenuPopup(L"GRID", {MenuItem(L"新規データ", kNewRow), MenuItem(L"行挿入\tCtrl+Insert", kInsertRows),
-                                      MenuItem(L"行削除\tCtrl+Delete", kDeleteRows), MenuSeparator(),
-                                      MenuItem(L"データ選択\tCtrl+A", kSelectElements),
-                                      MenuItem(L"ダイアログ編集\tCtrl+E", kEditRow), MenuItem(L"列ソート", kSortColumn),
-                                      MenuItem(L"上へ\tCtrl+Up", kMoveRowUp), MenuItem(L"下へ\tCtrl+Down", kMoveRowDown),
-                                      MenuSeparator(), MenuItem(L"コピーして追加", kCopyAppendRows),
-                                      MenuItem(L"コピー(&C)\tCtrl+C", ID_EDIT_COPY),
-                                      MenuItem(L"貼り付け(&P)\tCtrl+V", ID_EDIT_PASTE),
-                                      MenuItem(L"ヘルプ", kHelp)}),
-                  MenuPopup(L"NODE", NodeContextMenu()), MenuPopup(L"MEMB", MemberContextMenu()),
-                  MenuPopup(L"LABEL", LabelContextMenu())});
-    const BYTE c = FVIRTKEY | FCONTROL;
-    RegisterAccelerators(IDR_GRIDKEYS, {{c, VK_DOWN, kMoveRowDown},
-                                        {c, 'E', kEditRow},
-                                        {c, 'A', kSelectElements},
-                                        {c, VK_UP, kMoveRowUp},
-                                        {c, VK_DELETE, kDeleteRows},
-                                        {c, VK_INSERT, kInsertRows}});
-    RegisterCursor(IDC_GRIDCURSOR, IDC_CROSS);
-}
-
-} // namespace
-
 void RegisterZuv3UiResources()
 {
     static bool done = false;
@@ -813,7 +754,7 @@ void RegisterZuv3UiResources()
     RegisterToolDialogTemplates();
     RegisterDesignSetTemplates();
     loaddlgs::RegisterTemplates();
-    RegisterGridResources();
+    RegisterGridResources(NodeContextMenu(), MemberContextMenu(), LabelContextMenu());
     RegisterDesignWindowResources();
-    SetPreviewToolbarTemplate(IDD_PREVIEWBAR);
+    RegisterPreviewBar(ID_FILE_PAGE_SETUP_ZUV);
 }

@@ -55,13 +55,6 @@ DisplayCombos FrameCombos()
     return combos;
 }
 
-// The data grid of the main frame (null without one).
-CGridView* FrameGrid()
-{
-    auto* frame = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
-    return frame ? dynamic_cast<CGridView*>(frame->GridPane()) : nullptr;
-}
-
 } // namespace
 
 void CZUV3DocTarget::OnToolsOptions()
@@ -83,26 +76,14 @@ void CZUV3DocTarget::OnFilePageSetup()
         preview->Invalidate();
 }
 
-CZUV3DocTarget::CZUV3DocTarget(CZUV3Doc& doc) : m_doc(doc)
+CZUV3DocTarget::CZUV3DocTarget(CZUV3Doc& doc) : BasicDocTarget(doc, {L"zu3", kOpenFilter, kSaveFilter})
 {
     m_design = std::make_unique<DesignWindowTemplate>(doc, *this);
-    m_recent.Load();
-    m_doc.AddObserver(this);
 }
 
 CZUV3DocTarget::~CZUV3DocTarget()
 {
     m_design.reset(); // its window goes first
-    m_doc.RemoveObserver(this);
-}
-
-void CZUV3DocTarget::SetGridKind(int kind, int hint)
-{
-    if (kind < 0 || kind >= CZUV3Doc::kGridKindCount)
-        kind = 0;
-    m_doc.m_GridKind = kind;
-    m_doc.SelectTableItem(kind);
-    m_doc.RefreshGrids(hint);
 }
 
 // ---- grid column titles ----
@@ -122,60 +103,32 @@ void CZUV3DocTarget::OnUnitSystemChanged()
 
 void CZUV3DocTarget::DeclareCommands(CommandMap& map)
 {
-    CDocument::DeclareCommands(map);
-    map.On(ID_FILE_NEW, [this] { OnFileNew(); });
+    BasicDocTarget::DeclareCommands(map);
     map.On(ID_LABEL_EDIT, [this] { OnEditLabels(); });
     map.On(ID_LABEL_FONT, [this] { OnLabelFont(); });
     for (UINT id : {ID_LABEL_EDIT, ID_LABEL_FONT})
         map.OnUpdate(id, [this](CCmdUI* ui) { ui->Enable(HasSelectedLabel(m_doc)); });
-    map.On(ID_FILE_OPEN, [this] { OnFileOpen(); });
-    map.On(ID_FILE_SAVE, [this] { DoFileSave(); });
-    map.On(ID_FILE_SAVE_AS, [this] { DoFileSaveAs(); });
     map.On(ID_FILE_IMPORT_ZU2, [this] { OnImportPlaneFrame(); });
     map.On(ID_FILE_DXF, [this] {
         OnDxfExport(m_doc, [](DxfExportRequest& request) { return CDxfFileDlg::Ask(request, AfxGetMainWnd()); });
     });
     map.OnUpdate(ID_FILE_DXF, [this](CCmdUI* ui) { ui->Enable(CanExportDxf(m_doc)); });
-    map.OnRange(ID_FILE_MRU_FIRST, ID_FILE_MRU_LAST, [this](UINT id) { OnRecentFile(id); });
-    map.OnUpdateRange(ID_FILE_MRU_FIRST, ID_FILE_MRU_LAST, [this](CCmdUI* ui) {
-        ui->Enable(static_cast<int>(ui->m_nID - ID_FILE_MRU_FIRST) < m_recent.GetCount());
-    });
 
     map.On(ID_TOOL_GENERATE_FRAME, [this] {
         bool emptied = false;
         const bool built = m_doc.OnGenerateFrame(&emptied);
         if (emptied) {
             m_bFromPlaneFrame = false;
-            if (onDocumentReplaced)
-                onDocumentReplaced();
+            NotifyDocumentReplaced();
         }
         if (built)
             FitAllCommand(m_doc);
     });
     map.On(ID_TOOL_RENUMBER_NODES, [this] { m_doc.OnRenumberNodes(); });
     map.OnUpdate(ID_TOOL_RENUMBER_NODES, [this](CCmdUI* ui) { ui->Enable(m_doc.m_ZUV.m_nMemb > 0); });
-    map.On(ID_EDIT_UNDO, [this] { m_doc.OnEditUndo(); });
-    map.OnUpdate(ID_EDIT_UNDO, [this](CCmdUI* ui) { ui->Enable(m_doc.CanUndo()); });
-    map.On(ID_EDIT_REDO, [this] { m_doc.OnEditRedo(); });
-    map.OnUpdate(ID_EDIT_REDO, [this](CCmdUI* ui) { ui->Enable(m_doc.CanRedo()); });
 
-    // F2 in the grid: the in-cell edit of its current cell.
-    map.On(ID_GRID_DATA_CHANGE, [] {
-        if (CGridView* grid = FrameGrid())
-            grid->OnKeyDown(VK_F2, 1, 0);
-    });
-    map.OnUpdate(ID_GRID_DATA_CHANGE, [](CCmdUI* ui) { ui->Enable(FrameGrid() != nullptr); });
-    map.On(ID_CALC_STRESS, [this] { OnStressCalc(); });
-    map.On(ID_CALC_DATA_CHECK, [this] { OnDataCheck(); });
-    map.On(ID_CALC_EIGEN, [this] { OnEigenvalues(); });
     map.On(ID_CALC_NODE_WEIGHTS, [this] { OnNodeWeights(); });
     auto withResults = [this](CCmdUI* ui) { ui->Enable(m_doc.m_bResults != FALSE); };
-    map.On(ID_FILE_REPORT, [this] { OnReportFile(); });
-    map.OnUpdate(ID_FILE_REPORT, withResults);
-    map.On(ID_FILE_STRESS_TABLE, [this] { OnStressTableFile(); });
-    map.OnUpdate(ID_FILE_STRESS_TABLE, withResults);
-    map.On(ID_CALC_MAX_STRESS, [this] { OnMaxStressMembers(); });
-    map.OnUpdate(ID_CALC_MAX_STRESS, withResults);
     map.On(ID_DESIGN_CHECK, [this] { m_design->OnSectionCheck(); });
     map.OnUpdate(ID_DESIGN_CHECK, withResults);
     map.On(ID_CALC_ECCENTRICITY, [this] { ChooseEccentricityCases(m_doc, AfxGetMainWnd()); });
@@ -206,69 +159,16 @@ void CZUV3DocTarget::DeclareCommands(CommandMap& map)
     map.On(ID_HELP_README, [this] { OnReadme(); });
 }
 
-bool CZUV3DocTarget::SaveModified()
+void CZUV3DocTarget::OnDocumentOpened(const CString& path)
 {
-    if (!m_doc.IsModified())
-        return true;
-    const int answer = AfxMessageBox(CString::Formatted(LoadResString(strid::kMsgAskSave), m_doc.GetTitle()),
-                                     MB_YESNOCANCEL | MB_ICONEXCLAMATION);
-    if (answer == IDCANCEL)
-        return false;
-    if (answer == IDYES)
-        return DoFileSave() != FALSE;
-    return true;
+    m_bFromPlaneFrame = !path.IsEmpty() && IsPlaneFrameFileName(path) != FALSE && !m_doc.GetPathName().IsEmpty();
 }
 
-BOOL CZUV3DocTarget::NewDocument()
+bool CZUV3DocTarget::SaveNeedsNewName(const CString& path)
 {
-    if (!m_doc.OnNewDocument())
-        return FALSE;
-    m_bFromPlaneFrame = false;
-    if (onDocumentReplaced)
-        onDocumentReplaced();
-    return TRUE;
-}
-
-const CString& CZUV3DocTarget::GetPathName() const { return m_doc.GetPathName(); }
-
-BOOL CZUV3DocTarget::OpenDocumentFile(const CString& path)
-{
-    if (!m_doc.OnOpenDocument(path))
-        return FALSE;
-    m_bFromPlaneFrame = IsPlaneFrameFileName(path) != FALSE && !m_doc.GetPathName().IsEmpty();
-    m_recent.Add(path);
-    m_recent.Save();
-    if (onDocumentReplaced)
-        onDocumentReplaced();
-    return TRUE;
-}
-
-void CZUV3DocTarget::OnFileNew()
-{
-    if (SaveModified())
-        NewDocument();
-}
-
-void CZUV3DocTarget::OnFileOpen()
-{
-    if (!SaveModified())
-        return;
-    CFileDialog dlg(TRUE, L"zu3", nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, kOpenFilter, AfxGetMainWnd());
-    if (dlg.DoModal() == IDOK)
-        OpenDocumentFile(dlg.GetPathName());
-}
-
-void CZUV3DocTarget::OnRecentFile(UINT id)
-{
-    const int index = static_cast<int>(id - ID_FILE_MRU_FIRST);
-    if (index < 0 || index >= m_recent.GetCount() || !SaveModified())
-        return;
-    const CString path = m_recent[index];
-    if (!OpenDocumentFile(path) && !CFile::Exists(path)) {
-        // A file that is gone leaves the list.
-        m_recent.Remove(index);
-        m_recent.Save();
-    }
+    return m_bFromPlaneFrame && CFile::Exists(path) &&
+           AfxMessageBox(CString::Formatted(LoadResString(strid::kMsgReplaceFile), path),
+                         MB_YESNO | MB_ICONQUESTION) != IDYES;
 }
 
 void CZUV3DocTarget::OnImportPlaneFrame()
@@ -278,71 +178,11 @@ void CZUV3DocTarget::OnImportPlaneFrame()
         return;
     if (m_doc.ImportDocument(dlg.GetPathName())) {
         m_bFromPlaneFrame = false;
-        if (onDocumentReplaced)
-            onDocumentReplaced();
+        NotifyDocumentReplaced();
     }
 }
 
-BOOL CZUV3DocTarget::DoFileSave()
-{
-    const CString path = m_doc.GetPathName();
-    if (path.IsEmpty())
-        return DoFileSaveAs();
-    if (m_bFromPlaneFrame && CFile::Exists(path) &&
-        AfxMessageBox(CString::Formatted(LoadResString(strid::kMsgReplaceFile), path), MB_YESNO | MB_ICONQUESTION) !=
-            IDYES)
-        return DoFileSaveAs();
-    return SaveTo(path);
-}
-
-BOOL CZUV3DocTarget::DoFileSaveAs()
-{
-    CString proposed = m_doc.GetPathName();
-    if (proposed.IsEmpty())
-        proposed = GetDocumentsFolder() + m_doc.GetTitle() + L".zu3";
-    CFileDialog dlg(FALSE, L"zu3", proposed, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kSaveFilter, AfxGetMainWnd());
-    if (dlg.DoModal() != IDOK)
-        return FALSE;
-    return SaveTo(dlg.GetPathName());
-}
-
-BOOL CZUV3DocTarget::SaveTo(const CString& path)
-{
-    if (!m_doc.OnSaveDocument(path))
-        return FALSE;
-    m_bFromPlaneFrame = false;
-    m_recent.Add(path);
-    m_recent.Save();
-    return TRUE;
-}
-
-bool CZUV3DocTarget::SaveDocumentAs() { return DoFileSaveAs() != FALSE; }
-
-void CZUV3DocTarget::OnStressCalc()
-{
-    ProgressWindow progress(AfxGetMainWnd());
-    m_doc.OnStressCalc();
-}
-
-void CZUV3DocTarget::OnDataCheck() { m_doc.OnDataCheck(); }
-
-void CZUV3DocTarget::OnEigenvalues()
-{
-    ProgressWindow progress(AfxGetMainWnd());
-    m_doc.OnEigenvalues(AskValueWithDialog);
-}
-
 void CZUV3DocTarget::OnNodeWeights() { m_doc.OnNodeWeights(); }
-
-void CZUV3DocTarget::OnReportFile()
-{
-    ProgressWindow progress(AfxGetMainWnd());
-    m_doc.OnReportFile();
-}
-
-void CZUV3DocTarget::OnStressTableFile() { m_doc.OnStressTableFile(); }
-
-void CZUV3DocTarget::OnMaxStressMembers() { m_doc.OnMaxStressMembers(); }
 
 void CZUV3DocTarget::OnFrameInfo()
 {
@@ -369,47 +209,6 @@ void CZUV3DocTarget::OnReadme()
         return;
     }
     OpenWithDesktop(path);
-}
-
-// ---- shown for the document ----
-
-void CZUV3DocTarget::OnShowTextList(const CString& text, const CString& saveStem)
-{
-    OnShowTextViewer(text, saveStem, 800, 600, 0);
-}
-
-void CZUV3DocTarget::OnShowTextViewer(const CString& text, const CString& saveStem, int width, int height,
-                                      unsigned helpContext)
-{
-    CEditDlg dlg;
-    dlg.m_strText = text;
-    dlg.m_strFileName = saveStem.IsEmpty() ? CString() : saveStem + L".txt";
-    dlg.m_nHelpId = helpContext;
-    if (width > 0)
-        dlg.m_nWidth = width;
-    if (height > 0)
-        dlg.m_nHeight = height;
-    dlg.DoModal();
-}
-
-void CZUV3DocTarget::GetPrinterPaper(WORD& orientation, WORD& paperSize)
-{
-    short o = 0, p = 0;
-    if (!CZUV3App::GetPrinterPaper(o, p))
-        return;
-    orientation = static_cast<WORD>(o);
-    paperSize = static_cast<WORD>(p);
-}
-
-void CZUV3DocTarget::SetPrinterPaper(WORD orientation, WORD paperSize)
-{
-    if (orientation == 0 || paperSize == 0)
-        return;
-    PrinterSettings settings;
-    GetPrinterDeviceDefaults(settings);
-    settings.orientation = static_cast<short>(orientation);
-    settings.paperSize = static_cast<short>(paperSize);
-    SetPrinterSettings(settings);
 }
 
 // ---- labels of the graphic view ----

@@ -1,23 +1,16 @@
-// CZUV3GridView: the data grid of ZUV3's main window, the shared grid view on
-// the document's current table. It takes the column titles from the
-// document target (the grid header file), its context menu and keys from
-// ZUV3's resources, and refreshes when the document refreshes its grids.
+// CZUV3GridView: the data grid of ZUV3's main window, the shared document
+// grid on the document's current table. It takes the column titles from the
+// document target (the grid header file), the row edit, sort and row move
+// from the document, and gives the printout the document's page settings.
 #pragma once
 
-#include "zuv_common/document/DocumentObserver.h"
-#include "zuv_ui/GridView.h"
+#include "zuv_ui/DocumentGridView.h"
 
 class CZUV3DocTarget;
 
-class CZUV3GridView : public CGridView, public DocumentObserver {
+class CZUV3GridView : public CDocumentGridView {
 public:
     explicit CZUV3GridView(CZUV3DocTarget& target);
-    ~CZUV3GridView() override;
-
-    // ---- DocumentObserver ----
-    void OnUpdateAllViews() override;
-    void OnRefreshGrids(int hint) override;
-    void OnUnitSystemChanged() override;
 
     // The toolbar's combo boxes come back after a print preview.
     void OnEndPrintPreview(CDC* pDC, CPrintInfo* info) override;
@@ -31,10 +24,8 @@ protected:
     void GetPrintOptions(GridPrintOptions& options) override;
     void OnBeforePrintPreview() override;
     // The document sorts and moves the rows of its tables (and refuses the
-    // result tables itself); a column whose title holds "名称" is sorted as
-    // text, every other one by its numbers.
-    bool CanReorderRows() const override { return true; }
-    void SortByColumn(int column, bool descending) override;
+    // result tables itself).
+    void SortTable(int column, bool descending, bool byText) override;
     bool SwapRows(int a, int b) override;
 
 private:

@@ -47,29 +47,6 @@ protected:
     }
 };
 
-// The items of a menu of the frame's bar as Qt shows them when it opens.
-QMenu* OpenBarMenu(QMainWindow* main, int index)
-{
-    const QList<QAction*> actions = main->menuBar()->actions();
-    if (index >= actions.size())
-        return nullptr;
-    QMenu* menu = actions[index]->menu();
-    if (menu)
-        Q_EMIT menu->aboutToShow();
-    return menu;
-}
-
-// Whether the menu's item whose text starts so is enabled.
-bool Enabled(QMenu* menu, const QString& text)
-{
-    if (menu)
-        for (QAction* a : menu->actions())
-            if (a->text().startsWith(text))
-                return a->isEnabled();
-    ADD_FAILURE() << "no item " << text.toStdString();
-    return false;
-}
-
 void Drive(CZUV3App& app, ScriptedMessageBoxes& boxes)
 {
     CMainFrame* frame = app.GetMainFrame();
@@ -84,11 +61,11 @@ void Drive(CZUV3App& app, ScriptedMessageBoxes& boxes)
 
     // Update states as the File and Edit menus open.
     QMenu* file = OpenBarMenu(main, 0);
-    EXPECT_TRUE(Enabled(file, QStringLiteral("上書き保存")));
-    EXPECT_TRUE(Enabled(file, QStringLiteral("テキストのインポート")));
-    EXPECT_FALSE(Enabled(file, QStringLiteral("レポートファイルを開く"))) << "no results yet";
-    EXPECT_TRUE(Enabled(file, QStringLiteral("&1 Sample3.zu3")));
-    EXPECT_FALSE(Enabled(OpenBarMenu(main, 1), QStringLiteral("元に戻す")));
+    EXPECT_TRUE(MenuItemEnabled(file, QStringLiteral("上書き保存")));
+    EXPECT_TRUE(MenuItemEnabled(file, QStringLiteral("テキストのインポート")));
+    EXPECT_FALSE(MenuItemEnabled(file, QStringLiteral("レポートファイルを開く"))) << "no results yet";
+    EXPECT_TRUE(MenuItemEnabled(file, QStringLiteral("&1 Sample3.zu3")));
+    EXPECT_FALSE(MenuItemEnabled(OpenBarMenu(main, 1), QStringLiteral("元に戻す")));
 
     // The focused pane's table wins: Ctrl+A is the pane's, not "節点の追加".
     auto* pane = dynamic_cast<KeyPane*>(frame->TreePane());
@@ -105,7 +82,7 @@ void Drive(CZUV3App& app, ScriptedMessageBoxes& boxes)
     EXPECT_TRUE(doc->m_bResults);
     EXPECT_TRUE(boxes.Texts().empty());
     EXPECT_TRUE(frame->IsWindowEnabled()) << "the progress window gave its owner back";
-    EXPECT_TRUE(Enabled(OpenBarMenu(main, 0), QStringLiteral("レポートファイルを開く")));
+    EXPECT_TRUE(MenuItemEnabled(OpenBarMenu(main, 0), QStringLiteral("レポートファイルを開く")));
     SavePicture(main, "zuv3-main-window-results");
 }
 

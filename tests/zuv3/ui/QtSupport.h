@@ -3,5 +3,6 @@
 #pragma once
 
 #include "tests/framework/qtui/QtPictures.h"
+#include "tests/framework/qtui/QtTestWindows.h"
 
 extern QtUiBackend* g_backend;

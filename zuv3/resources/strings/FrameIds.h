@@ -11,7 +11,6 @@ enum FrameId : unsigned {
     kWallStressItems = 2618,  // "全て,M,Q,N,M + N,M + Q,Q + N,表示しない"
     kMsgReplaceFile = 3946,   // "%s は既に存在します。 上書きしますか?"
     kMsgReadmeMissing = 3947, // "File not found!  Readme.txt"
-    kMsgAskSave = 3948,       // "%s への変更を保存しますか?"
     kBadSetting = 3119, // "設定値に誤りがあります。"
 };
 

@@ -12,7 +12,6 @@ enum GridId : unsigned {
     kGridCannotDelete = 3172,    // "このデータは（ここでは）削除できません。"
     kGridNoDialogEdit = 3173,    // "このデータはダイアログ編集できません。"
     kGridCannotSortResult = 3111, // "計算結果は並び替えができません。"
-    kGridNameHeading = 2598,      // "名称": a column of names, sorted as text
 };
 
 } // namespace strid

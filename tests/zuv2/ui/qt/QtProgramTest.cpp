@@ -1,0 +1,102 @@
+// The whole plane program on Qt's offscreen platform: it starts on a copy of
+// the bundled sample, F5 goes through the frame's keys and the command
+// routing and stores results that the grid and the menus show, and closing
+// the frame ends the program with exit code 0 and no window or drawing
+// object left. Pictures of the main window go into the build folder.
+#include "apps/zuv2/Zuv2Main.h"
+#include "framework/base/File.h"
+#include "framework/base/Profile.h"
+#include "framework/base/Services.h"
+#include "framework/gdi/GdiObject.h"
+#include "framework/qt/QtUiBackend.h"
+#include "tests/support/ScopedProfile.h"
+#include "tests/framework/qtui/QtTestWindows.h"
+#include "tests/support/TestFolder.h"
+#include "zuv2/document/RecordKinds.h"
+#include "zuv2/document/ZUV2Doc.h"
+#include "zuv2/model/Memb.h"
+#include "zuv2/ui/MainFrame.h"
+#include "zuv2/ui/UiIds.h"
+#include "zuv2/ui/ZUV2App.h"
+#include "zuv2/ui/ZUV2DocTarget.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace zuv2;
+using namespace zuv2ui;
+
+namespace {
+
+CString PlaneQtResourceFolder() { return CString::FromUtf8(ZUV2_RESOURCE_DIR "/"); }
+
+QtUiBackend& Backend() { return static_cast<QtUiBackend&>(GetUiBackend()); }
+
+void DrivePlaneProgram(CZUV2App& app, ScriptedMessageBoxes& boxes)
+{
+    CMainFrame* frame = app.GetMainFrame();
+    CZUV2Doc* doc = app.GetDocument();
+    ASSERT_TRUE(frame && doc);
+    auto* main = qobject_cast<QMainWindow*>(WindowOf(frame));
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(main));
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("Sample2.zu2 - ZUV2"));
+    EXPECT_GT(doc->GetRecordCount<CMemb>(), 0);
+    SavePicture(main, "zuv2-main-window");
+    EXPECT_FALSE(MenuItemEnabled(OpenBarMenu(main, 0), QStringLiteral("レポートファイルを開く"))) << "no results yet";
+
+    // F5 from the focused graphic view goes up to the frame's keys, then
+    // through the active view to the document target.
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, Qt::Key_F5);
+    EXPECT_TRUE(doc->m_bResults);
+    EXPECT_TRUE(boxes.Texts().empty()) << boxes.Texts().front().ToUtf8();
+    EXPECT_TRUE(frame->IsWindowEnabled()) << "the progress window gave its owner back";
+    EXPECT_TRUE(MenuItemEnabled(OpenBarMenu(main, 0), QStringLiteral("レポートファイルを開く")));
+
+    // The member stresses in the grid.
+    app.GetDocTarget()->SetGridKind(CZUV2Doc::kGridStresses);
+    QApplication::processEvents();
+    CString cell;
+    EXPECT_EQ(doc->GetGridCellText(0, 4, cell), 1);
+    EXPECT_FALSE(cell.Trim().IsEmpty());
+    SavePicture(main, "zuv2-main-window-results");
+}
+
+TEST(Zuv2Program, StartsOnTheSampleAnalysesItWithF5AndEndsCleanly)
+{
+    ScopedProfile profile;
+    SetProgramFolder(PlaneQtResourceFolder());
+    TestFolder folder;
+    const CString sample = folder.Path() + L"Sample2.zu2";
+    CFile::ReplaceWithCopy(sample, PlaneQtResourceFolder() + L"samples/Sample2.zu2");
+    ScriptedMessageBoxes boxes;
+    const size_t windowsBefore = CWnd::LiveWindowCount();
+    const long gdiBefore = GdiLiveObjectCount();
+
+    bool ran = false;
+    const int code = RunZuv2(Backend(), {sample}, [&](CZUV2App& app) {
+        ran = true;
+        app.GetDocument()->m_bBackup = FALSE;
+        DrivePlaneProgram(app, boxes);
+        // Whatever the checks found, the frame closes and the program ends.
+        if (CMainFrame* frame = app.GetMainFrame(); frame && frame->IsCreated()) {
+            boxes.Plan(IDNO); // unsaved changes are not saved
+            frame->OnClose();
+        }
+    });
+    SetProgramFolder(CString());
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(CWnd::LiveWindowCount(), windowsBefore);
+    EXPECT_EQ(GdiLiveObjectCount(), gdiBefore);
+}
+
+} // namespace

@@ -1,0 +1,41 @@
+#include "zuv2/ui/ZUV2DocTarget.h"
+
+#include "zuv2/ui/PlaneDisplayCommands.h"
+#include "zuv2/ui/UiIds.h"
+#include "zuv2/view/PlaneDxf.h"
+#include "zuv_ui/DxfFileDlg.h"
+
+namespace zuv2 {
+
+using namespace zuv2ui;
+
+namespace {
+const wchar_t* const kZu2OpenFilter = L"ZUV2 Files (*.zu2)|*.zu2|ALL(*.*)|*.*||";
+const wchar_t* const kZu2SaveFilter = L"ZUV2 Files (*.zu2)|*.zu2||";
+} // namespace
+
+CZUV2DocTarget::CZUV2DocTarget(CZUV2Doc& doc) : BasicDocTarget(doc, {L"zu2", kZu2OpenFilter, kZu2SaveFilter}) {}
+
+void CZUV2DocTarget::DeclareCommands(CommandMap& map)
+{
+    BasicDocTarget::DeclareCommands(map);
+    CZUV2Doc* d = &m_doc;
+    // The analysis waits while one runs (its progress window lets commands
+    // through).
+    for (UINT id : {ID_CALC_STRESS, ID_CALC_DATA_CHECK})
+        map.OnUpdate(id, [d](CCmdUI* ui) { ui->Enable(d->IsAnalysisCommandEnabled()); });
+    map.On(ID_DELETE_SELECTED, [d] { d->OnDeleteSelected(); });
+    map.On(ID_TOOL_RENUMBER_NODES, [d] { d->OnRenumberNodes(); });
+    map.OnUpdate(ID_TOOL_RENUMBER_NODES, [d](CCmdUI* ui) { ui->Enable(d->IsRenumberEnabled()); });
+    map.On(ID_TOOL_SWAP_NODES, [d] { d->OnSwapNodeNumbers(); });
+    map.OnUpdate(ID_TOOL_SWAP_NODES, [d](CCmdUI* ui) { ui->Enable(d->IsNodeSwapEnabled()); });
+    map.On(ID_FILE_DXF, [d] {
+        OnPlaneDxfExport(*d, [](DxfExportRequest& request) { return CDxfFileDlg::Ask(request, AfxGetMainWnd()); });
+    });
+    map.OnUpdate(ID_FILE_DXF, [d](CCmdUI* ui) { ui->Enable(CanExportPlaneDxf(*d)); });
+    // The display commands also while the grid or the tree is the active
+    // view (the graphic view takes them first when it is).
+    DeclarePlaneDisplayCommands(map, m_doc);
+}
+
+} // namespace zuv2
