@@ -10,6 +10,7 @@
 #include "framework/ui/Frame.h"
 #include "framework/ui/PropertySheet.h"
 #include "framework/ui/TreeCtrl.h"
+#include "framework/ui/WinApp.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -1536,9 +1537,14 @@ private:
         }
         void closeEvent(QCloseEvent* e) override
         {
-            // The frame decides; it destroys its window when it closes.
+            // The frame decides; it destroys its window when it closes. A
+            // frame held by a long operation closes after it.
             e->ignore();
-            if (frame && CWnd::IsLive(frame))
+            if (!frame || !CWnd::IsLive(frame))
+                return;
+            if (ArePostedMessagesHeld(frame))
+                frame->PostMessage(WM_CLOSE);
+            else
                 frame->OnClose();
         }
     };

@@ -988,7 +988,8 @@ void CWnd::DispatchScrollFrom(CWnd* control, int bar, UINT code, int pos)
 
 void CWnd::DispatchDropFiles(const std::vector<CString>& paths)
 {
-    if (!m_bCreated || !m_bAcceptFiles)
+    // A disabled window (a long operation or a dialog runs) takes no files.
+    if (!m_bCreated || !m_bAcceptFiles || !m_bEnabled)
         return;
     DefaultScope scope;
     OnDropFiles(paths);

@@ -444,8 +444,6 @@ public:
     bool IsAnalysisCommandEnabled() const { return !m_bCalculating; }
 
     // ---- attached windows (ObservedDocument: the other calls by name) ----
-    // The grid views are updated (the hint is passed on).
-    void RefreshGrids(int hint) { NotifyAll(&DocumentObserver::OnRefreshGrids, hint); }
     // The section combo box is refilled; a section index (not negative)
     // becomes the current section.
     void FillSectionCombo(int index);

@@ -22,6 +22,7 @@ const StringTableEntry kStrings[] = {
 #include "zuv2/resources/strings/Eigen.inc"
 #include "zuv2/resources/strings/Reports.inc"
 #include "zuv2/resources/strings/GraphicView.inc"
+#include "zuv2/resources/strings/Tree.inc"
 };
 } // namespace
 
