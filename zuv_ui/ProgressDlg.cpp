@@ -6,15 +6,6 @@
 
 using namespace zuvui;
 
-int ProgressPercent(int pos, int lower, int upper)
-{
-    if (pos >= upper)
-        return 100;
-    if (pos <= lower)
-        return 0;
-    return static_cast<int>((static_cast<long long>(pos) - lower) * 100 / (static_cast<long long>(upper) - lower));
-}
-
 CProgressDlg::CProgressDlg(UINT captionId) : CDialog(IDD_PROGRESS), m_nCaptionId(captionId) {}
 
 CProgressDlg::~CProgressDlg()
@@ -36,8 +27,6 @@ BOOL CProgressDlg::Create(CWnd* owner)
         m_bOwnerDisabled = false;
         return FALSE;
     }
-    if (m_pOwner)
-        m_pHold = std::make_unique<PostedMessageHold>(m_pOwner);
     return TRUE;
 }
 
@@ -46,7 +35,6 @@ BOOL CProgressDlg::DestroyWindow()
     if (m_bOwnerDisabled && CWnd::IsLive(m_pOwner))
         m_pOwner->EnableWindow(TRUE);
     m_bOwnerDisabled = false;
-    m_pHold.reset();
     return CDialog::DestroyWindow();
 }
 
@@ -82,7 +70,11 @@ void CProgressDlg::PumpMessages() { ::PumpWaitingMessages(); }
 
 void CProgressDlg::UpdatePercent(int pos)
 {
-    const CString text = CString::Formatted(L"%d%c", ProgressPercent(pos, m_nLower, m_nUpper), L'%');
+    const int range = m_nUpper - m_nLower;
+    int percent = range != 0 ? (pos - m_nLower) * 100 / range : 0;
+    if (percent != 100)
+        percent %= 100;
+    const CString text = CString::Formatted(L"%d%c", percent, L'%');
     if (IsCreated() && GetDlgItemTextValue(IDC_PROGRESS_PERCENT) != text)
         SetDlgItemText(IDC_PROGRESS_PERCENT, text);
 }

@@ -3,9 +3,7 @@
 // It shows a status line, a percentage and a bar, keeps its owner disabled
 // while it is up and lets the user ask for a cancel. Every position update
 // first handles the pending input, so the window (its Cancel button above
-// all) stays alive while the operation runs; messages posted to the owner
-// and its windows (commands, grid edits, closing) wait until the window is
-// gone, so nothing changes the document in the middle of the operation.
+// all) stays alive while the operation runs.
 //
 // ProgressWindow puts one up for a command and makes it the current progress
 // sink, so that the document's steps report to it through CurrentProgress().
@@ -13,15 +11,7 @@
 
 #include "framework/base/Services.h"
 #include "framework/ui/Dialog.h"
-#include "framework/ui/WinApp.h"
 #include "zuv_ui/WindowTextIds.h"
-
-#include <memory>
-
-// The percentage a position shows within the bounds: 0 at or below the
-// lower bound, 100 at or above the upper one, 0 or 100 when the bounds are
-// equal.
-int ProgressPercent(int pos, int lower, int upper);
 
 class CProgressDlg : public CDialog {
 public:
@@ -39,8 +29,9 @@ public:
     // previous position.
     int SetPos(int pos);
     void PumpMessages();
-    // Shows the percentage of a position (ProgressPercent); the text is
-    // only replaced when it changes.
+    // Shows the percentage of a position: a position beyond the range wraps
+    // (150 of 0..100 shows 50%), the upper bound itself shows 100%. The text
+    // is only replaced when it changes.
     void UpdatePercent(int pos);
     // Handles pending input, then tells whether Cancel was pressed since the
     // last check and clears the request.
@@ -61,7 +52,6 @@ private:
     bool m_bCancel = false;
     CWnd* m_pOwner = nullptr;
     bool m_bOwnerDisabled = false;
-    std::unique_ptr<PostedMessageHold> m_pHold; // the owner's messages wait
 };
 
 // A progress window as the current progress sink for the lifetime of the

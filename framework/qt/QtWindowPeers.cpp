@@ -10,7 +10,6 @@
 #include "framework/ui/Frame.h"
 #include "framework/ui/PropertySheet.h"
 #include "framework/ui/TreeCtrl.h"
-#include "framework/ui/WinApp.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -1537,14 +1536,9 @@ private:
         }
         void closeEvent(QCloseEvent* e) override
         {
-            // The frame decides; it destroys its window when it closes. A
-            // frame held by a long operation closes after it.
+            // The frame decides; it destroys its window when it closes.
             e->ignore();
-            if (!frame || !CWnd::IsLive(frame))
-                return;
-            if (ArePostedMessagesHeld(frame))
-                frame->PostMessage(WM_CLOSE);
-            else
+            if (frame && CWnd::IsLive(frame))
                 frame->OnClose();
         }
     };

@@ -6,7 +6,6 @@
 #include "framework/ui/UiBackend.h"
 #include "framework/ui/Wnd.h"
 
-#include <algorithm>
 #include <deque>
 #include <vector>
 
@@ -30,12 +29,6 @@ std::deque<Posted>& Queue()
 {
     static std::deque<Posted> queue;
     return queue;
-}
-
-std::vector<const CWnd*>& Holds()
-{
-    static std::vector<const CWnd*> holds;
-    return holds;
 }
 
 } // namespace
@@ -93,57 +86,21 @@ void PostWindowMessage(CWnd* target, UINT message, WPARAM wParam, LPARAM lParam)
 bool PumpPostedMessages()
 {
     bool any = false;
-    // Messages posted while pumping are delivered in the same pass, in order;
-    // held ones go back to the front of the queue afterwards, in order.
-    std::deque<Posted> held;
+    // Messages posted while pumping are delivered in the same pass, in order.
     while (!Queue().empty()) {
         Posted m = Queue().front();
         Queue().pop_front();
         if (CWnd::SerialOf(m.target) != m.serial || m.serial == 0)
             continue;
-        if (ArePostedMessagesHeld(m.target)) {
-            held.push_back(m);
-            continue;
-        }
         any = true;
         m.target->SendMessage(m.message, m.wParam, m.lParam);
     }
-    Queue().insert(Queue().begin(), held.begin(), held.end());
     return any;
-}
-
-PostedMessageHold::PostedMessageHold(const CWnd* held) : m_held(held) { Holds().push_back(held); }
-
-PostedMessageHold::~PostedMessageHold()
-{
-    auto& holds = Holds();
-    if (auto it = std::find(holds.begin(), holds.end(), m_held); it != holds.end())
-        holds.erase(it);
-    // What waited is delivered at the next turn of the event loop.
-    if (!Queue().empty())
-        GetUiBackend().MessagesPosted();
-}
-
-bool ArePostedMessagesHeld(const CWnd* target)
-{
-    const auto& holds = Holds();
-    if (holds.empty())
-        return false;
-    for (const CWnd* w = target; w; w = w->GetParent())
-        if (std::find(holds.begin(), holds.end(), w) != holds.end())
-            return true;
-    return false;
 }
 
 void PumpWaitingMessages() { GetUiBackend().PumpWaitingMessages(); }
 
-bool HasPostedMessages()
-{
-    // A message to a window that is gone counts: the pump drops it.
-    return std::any_of(Queue().begin(), Queue().end(), [](const Posted& m) {
-        return CWnd::SerialOf(m.target) != m.serial || !ArePostedMessagesHeld(m.target);
-    });
-}
+bool HasPostedMessages() { return !Queue().empty(); }
 
 void DropPostedMessages(const CWnd* target)
 {

@@ -43,32 +43,12 @@ void PostWindowMessage(CWnd* target, UINT message, WPARAM wParam, LPARAM lParam)
 // Delivers every message posted so far (and those they post); true when any
 // was delivered.
 bool PumpPostedMessages();
-// Whether a message waits that the next pump delivers (held ones do not
-// count).
 bool HasPostedMessages();
 // Handles every pending input and posted message now: a long operation on
 // the user's thread keeps its windows (a progress window's Cancel) alive.
 void PumpWaitingMessages();
 // Drops the messages waiting for a window.
 void DropPostedMessages(const CWnd* target);
-
-// While a hold lives, messages posted to the held window or to its child
-// windows wait in the queue, in their order, and are delivered after the
-// hold ends; messages to other windows are delivered as usual. A long
-// operation whose progress window pumps the queue holds its owner, so that
-// no command or edit runs in the middle of the operation.
-class PostedMessageHold {
-public:
-    explicit PostedMessageHold(const CWnd* held);
-    ~PostedMessageHold();
-    PostedMessageHold(const PostedMessageHold&) = delete;
-    PostedMessageHold& operator=(const PostedMessageHold&) = delete;
-
-private:
-    const CWnd* m_held;
-};
-// Whether messages posted to the window wait now.
-bool ArePostedMessagesHeld(const CWnd* target);
 
 // Destroys a window now and deletes its object at the next idle update
 // (the window may be running the command that retires it).

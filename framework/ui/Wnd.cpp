@@ -988,8 +988,7 @@ void CWnd::DispatchScrollFrom(CWnd* control, int bar, UINT code, int pos)
 
 void CWnd::DispatchDropFiles(const std::vector<CString>& paths)
 {
-    // A disabled window (a long operation or a dialog runs) takes no files.
-    if (!m_bCreated || !m_bAcceptFiles || !m_bEnabled)
+    if (!m_bCreated || !m_bAcceptFiles)
         return;
     DefaultScope scope;
     OnDropFiles(paths);

@@ -254,4 +254,18 @@ TEST_F(PlaneTreeTest, OutputLoadCasesFollowTheTableAndOneIsTheCurrentCase)
     EXPECT_EQ(ChildImages(loads), (std::vector<int>{0, 0, 1}));
 }
 
+TEST_F(PlaneTreeTest, ANewDocumentShowsNoCaseAndTheEmptyNodeTable)
+{
+    Node(0, 0);
+    AppendRow(CZUV2Doc::kGridOutputLoads);
+    tree->SelectItem(tree->FindItemByData(1012));
+    ASSERT_NE(tree->GetChildItem(Item(L"出力荷重")), nullptr);
+    ASSERT_TRUE(doc.OnNewDocument());
+    EXPECT_EQ(tree->GetChildItem(Item(L"出力荷重")), nullptr);
+    EXPECT_EQ(tree->GetSelectedItem(), tree->FindItemByData(1000));
+    for (DWORD_PTR table : {1000, 1012})
+        EXPECT_EQ(Image(tree->FindItemByData(table)), CTView::kTableEmpty) << table;
+    EXPECT_EQ(Image(Item(L"荷重図")), CTView::kSwitchOn);
+}
+
 } // namespace

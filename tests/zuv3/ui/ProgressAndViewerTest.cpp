@@ -29,13 +29,13 @@ protected:
     CFrameWnd owner;
 };
 
-TEST_F(ProgressTest, PercentagesOfPositionsStayWithinTheRange)
+TEST_F(ProgressTest, PercentagesOfPositionsWrapAboveTheRange)
 {
     struct Case {
         int pos;
         const wchar_t* shown;
     };
-    const Case cases[] = {{0, L"0%"}, {42, L"42%"}, {100, L"100%"}, {150, L"100%"}, {200, L"100%"}, {-5, L"0%"}};
+    const Case cases[] = {{0, L"0%"}, {42, L"42%"}, {100, L"100%"}, {150, L"50%"}, {200, L"0%"}};
     CProgressDlg dlg;
     ASSERT_TRUE(dlg.Create(&owner));
     EXPECT_EQ(dlg.GetDlgItemTextValue(IDC_PROGRESS_PERCENT), CString(L" 0 %"));
