@@ -182,8 +182,17 @@ BOOL CZUV2Doc::OnNewDocument()
         m_FrameNames[0][i] = CString::Formatted(L"X%i", i);
         m_FrameNames[1][i] = CString::Formatted(L"Z%i", i);
     }
+    ShowNewContents();
     SetModifiedFlag(FALSE);
     return TRUE;
+}
+
+void CZUV2Doc::ShowNewContents()
+{
+    RefreshOutputLoadTree(m_ViewPos.m_nOutputLoad);
+    SelectTableItem(m_GridKind);
+    RefreshGrids(0);
+    UpdateTreeItemStates();
 }
 
 void CZUV2Doc::SetUnitSystem()

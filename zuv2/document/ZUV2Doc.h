@@ -447,14 +447,16 @@ public:
     bool IsAnalysisCommandEnabled() const { return !m_bCalculating; }
 
     // ---- attached windows (ObservedDocument: the other calls by name) ----
-    // The grid views are updated (the hint is passed on).
-    void RefreshGrids(int hint) { NotifyAll(&DocumentObserver::OnRefreshGrids, hint); }
     // The section combo box is refilled; a section index (not negative)
     // becomes the current section.
     void FillSectionCombo(int index);
     // Shows a table after an edit: it becomes the current table (GridKind),
     // the tree selects its item and the edit refreshes the grids.
     void ShowGridTable(DocumentEdit& edit, int kind);
+    // The tree and the grids show contents that replaced the old ones (a new
+    // document, a file read): the output load cases, the current table, the
+    // rows and the display switches.
+    void ShowNewContents();
     // What a committed edit asked for (EditRefresh bits), in the shared order.
     void RefreshAfterEdit(unsigned refresh, bool resultsDiscarded);
     // After an edit was taken back: the selection flags, the member-length

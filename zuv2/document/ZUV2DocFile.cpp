@@ -219,6 +219,7 @@ void CZUV2Doc::TakeOverContents(CZUV2Doc& read)
     // The undo history of the replaced contents goes with them.
     m_UndoList.clear();
     SetUnitSystem();
+    ShowNewContents();
 }
 
 BOOL CZUV2Doc::ReadInto(CZUV2Doc& read, const std::vector<uint8_t>& data, const CString& path)

@@ -11,6 +11,7 @@ const StringTableEntry kStrings[] = {
 #include "zuv2/resources/strings/DocumentFile.inc"
 #include "zuv2/resources/strings/Sections.inc"
 #include "zuv2/resources/strings/Views.inc"
+#include "zuv2/resources/strings/Tree.inc"
 #include "zuv2/resources/strings/Walls.inc"
 #include "zuv2/resources/strings/Results.inc"
 #include "zuv2/resources/strings/Loads.inc"

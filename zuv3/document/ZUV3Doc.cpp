@@ -178,12 +178,6 @@ BOOL CZUV3Doc::OnNewDocument()
 
 // ---- attached windows ----
 
-void CZUV3Doc::RefreshGrids(int hint)
-{
-    NotifyAll(&DocumentObserver::OnRefreshGrids, hint);
-    NotifyAll(&DocumentObserver::OnRefreshTableIcons);
-}
-
 void CZUV3Doc::NotifyUnitSystemChanged()
 {
     NotifyAll(&DocumentObserver::OnUnitSystemChanged);

@@ -321,8 +321,6 @@ public:
     BOOL ImportDocument(const CString& path);
 
     // ---- attached windows (ObservedDocument: the other calls by name) ----
-    // Grid views refresh with the hint, then the tree refreshes its table icons.
-    void RefreshGrids(int hint);
     // The frame keeps the state of its toolbar combo boxes (m_SavedToolbar)
     // before a print preview and rebuilds them from it afterwards.
     void SaveToolbarCombos();

@@ -91,6 +91,13 @@ public:
     // The calls both documents make on their windows, by name.
     void UpdateAllViews() { NotifyAll(&DocumentObserver::OnUpdateAllViews); }
     void RedrawViews() { NotifyAll(&DocumentObserver::OnRedrawViews); }
+    // The grid views are updated (the hint is passed on), then the tree's
+    // table icons.
+    void RefreshGrids(int hint)
+    {
+        NotifyAll(&DocumentObserver::OnRefreshGrids, hint);
+        NotifyAll(&DocumentObserver::OnRefreshTableIcons);
+    }
     void RefreshDesignViews() { NotifyAll(&DocumentObserver::OnRefreshDesignViews); }
     void CloseDesignWindow() { NotifyAll(&DocumentObserver::OnCloseDesignWindow); }
     // The tree rebuilds its output-load items and marks the current one.

@@ -66,6 +66,9 @@ public:
         doc.m_bBackup = FALSE;
         doc.m_strBackupFolder = folder.Path() + L"backup";
         doc.SetPathName(folder.Path() + L"frame.zu2");
+        // The new document told the tree its (empty) cases; the commands'
+        // calls are recorded from here.
+        windows.outputLoads.clear();
     }
     bool BackupWritten()
     {
