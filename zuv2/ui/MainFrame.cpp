@@ -1,9 +1,9 @@
 #include "zuv2/ui/MainFrame.h"
 
-#include "framework/ui/TreeCtrl.h"
 #include "zuv2/document/ZUV2Doc.h"
 #include "zuv2/resources/strings/ViewsIds.h"
 #include "zuv2/ui/ToolbarCombos.h"
+#include "zuv2/ui/TView.h"
 #include "zuv2/ui/UiIds.h"
 #include "zuv2/ui/ZUV2App.h"
 #include "zuv2/ui/ZUV2DocTarget.h"
@@ -35,7 +35,10 @@ CMainFrame::CMainFrame(CZUV2DocTarget& target) : BasicMainFrame(target, Zuv2Layo
 
 // ---- the panes ----
 
-std::unique_ptr<CView> CMainFrame::NewTreePane() { return std::make_unique<CTreeView>(); }
+std::unique_ptr<CView> CMainFrame::NewTreePane()
+{
+    return std::make_unique<zuv2::CTView>(Doc(), [this](int kind, int hint) { Target().SetGridKind(kind, hint); });
+}
 std::unique_ptr<CView> CMainFrame::NewGraphicPane() { return std::make_unique<CZUV2View>(Doc()); }
 std::unique_ptr<CView> CMainFrame::NewGridPane() { return std::make_unique<CZUV2GridView>(Doc()); }
 

@@ -4,6 +4,7 @@
 #include "zuv2/resources/StringTable.h"
 #include "zuv2/ui/DetailSheet.h"
 #include "zuv2/ui/DetailStrsDlg.h"
+#include "zuv2/ui/PlaneDialogTemplates.h"
 #include "zuv2/ui/UiIds.h"
 #include "zuv_ui/FrameResources.h"
 #include "zuv_ui/SharedDialogs.h"
@@ -372,6 +373,7 @@ void RegisterZuv2UiResources()
     RegisterPlaneToolbars();
     RegisterSharedDialogs(kPlaneDialogIds);
     RegisterAboutBox(L"ZUV2", L"平面フレーム応力解析プログラム");
+    RegisterPlaneDialogTemplates();
     detailsheet::RegisterTemplates();
     detailstrs::RegisterResources();
     RegisterGridResources(PlaneNodeContextMenu(), PlaneMemberContextMenu(), PlaneLabelMenu());
