@@ -14,7 +14,6 @@
 #include "zuv2/view/PlaneDrawContext.h"
 #include "zuv2/view/PlaneFrameDrawing.h"
 #include "zuv2/view/PlaneRecordDrawing.h"
-#include "zuv2/view/PlaneResultDrawing.h"
 #include "zuv_common/document/SharedUndoSteps.h"
 #include "zuv_ui/LabelTracker.h"
 #include "zuv_view/Zoom.h"
@@ -101,55 +100,9 @@ void CZUV2View::OnEditElement()
 
 // ---- drawing ----
 
-void CZUV2View::DrawModel(PlaneDrawContext& ctx)
-{
-    CZUV2Doc& doc = ctx.Doc();
-    const int shown = doc.m_ViewPos.m_nOutputLoad;
-    // Results and loads first; a case that cannot be drawn is dropped and
-    // the tree shows none.
-    DrawPlaneResultsAndLoads(ctx, doc);
-    if (shown != -1 && doc.m_ViewPos.m_nOutputLoad == -1)
-        doc.RefreshOutputLoadTree(-1);
-    if (doc.m_ViewPos.IsGroupShown(CViewPos::LoadGroup))
-        DrawPlaneSelfWeights(ctx);
-    // Labels marked for measuring are fitted to their texts before they are
-    // drawn.
-    for (int i = 0; i < doc.m_LabelArray.GetSize(); ++i)
-        if (CLabel* label = doc.m_LabelArray[i]; label && label->m_bFit) {
-            DrawPlaneLabel(ctx, *label, true);
-            label->m_bFit = false;
-        }
-    DrawPlaneFrame(ctx);
-}
+void CZUV2View::DrawModel(PlaneDrawContext& ctx) { DrawPlaneModel(ctx); }
 
-void CZUV2View::RenderSolid(PlaneDrawContext& ctx)
-{
-    CZUV2Doc& doc = ctx.Doc();
-    CDC& dc = ctx.DC();
-    const int shown = doc.m_ViewPos.m_nOutputLoad;
-    {
-        ScopedSelect<CPen> pen(dc, &ctx.DocumentPen(planeslot::kWall));
-        doc.ForEachRecord<CWall>([&](CWall& w, int) { DrawPlaneWallRender(ctx, w); });
-    }
-    {
-        ScopedSelect<CPen> pen(dc, &ctx.DocumentPen(planeslot::kMemb));
-        doc.ForEachRecord<CMemb>([&](CMemb& m, int) { DrawPlaneMembSolid(ctx, m); });
-    }
-    DrawPlaneResultsAndLoads(ctx, doc);
-    if (shown != -1 && doc.m_ViewPos.m_nOutputLoad == -1)
-        doc.RefreshOutputLoadTree(-1);
-    {
-        ScopedSelect<CPen> pen(dc, &ctx.DocumentPen(planeslot::kNode));
-        ScopedTextColour colour(dc, ctx.DocumentTextColour(planeslot::kNodeFont));
-        ScopedSelect<CFont> font(dc, &ctx.DocumentFont(planeslot::kNodeFont));
-        ScopedStock black(dc, BLACK_BRUSH);
-        doc.ForEachRecord<CNode>([&](CNode& n, int index) { DrawPlaneNode(ctx, n, index); });
-    }
-    ScopedSelect<CPen> pen(dc, &ctx.DocumentPen(planeslot::kLabelFrame));
-    for (int i = 0; i < doc.m_LabelArray.GetSize(); ++i)
-        if (CLabel* label = doc.m_LabelArray[i])
-            DrawPlaneLabel(ctx, *label, false);
-}
+void CZUV2View::RenderSolid(PlaneDrawContext& ctx) { RenderPlaneSolid(ctx); }
 
 void CZUV2View::DrawGrid(PlaneDrawContext& ctx, const CRect& client)
 {
