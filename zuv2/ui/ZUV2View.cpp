@@ -342,34 +342,13 @@ void CZUV2View::OnContextMenu(CWnd*, CPoint screenPoint)
                        m_doc.HasSelectedLabel() != FALSE);
 }
 
-BOOL CZUV2View::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message)
+CRect CZUV2View::PrintRangeOnScreen() const
 {
-    const int mode = MouseMode();
-    if (mode == 0) {
-        ::SetCursor(IDC_CROSS);
-        return TRUE;
-    }
-    CPoint p;
-    GetCursorPos(&p);
-    ScreenToClient(&p);
-    int hit = CRectTracker::hitNothing;
-    if (mode == 4) {
-        if (!m_doc.m_ViewPos.m_rcPrint.IsRectEmpty())
-            hit = LabelTracker(ModelRectToDevice(m_doc, m_doc.m_ViewPos.m_rcPrint)).HitTest(p);
-    } else if (mode != 2) {
-        for (CLabel* label : m_doc.m_LabelArray)
-            if (label && label->m_bSelected)
-                if (const int h = LabelTracker(label->m_block.rect).HitTest(p); h != CRectTracker::hitNothing) {
-                    hit = h;
-                    break;
-                }
-    }
-    if (hit != CRectTracker::hitNothing) {
-        ::SetCursor(CRectTracker::CursorOf(hit));
-        return TRUE;
-    }
-    return CView::OnSetCursor(wnd, hitTest, message);
+    const CRect& range = m_doc.m_ViewPos.m_rcPrint;
+    return range.IsRectEmpty() ? CRect() : ModelRectToDevice(m_doc, range);
 }
+
+int CZUV2View::SelectedLabelHit(CPoint point) const { return SelectedLabelTrackerHit(m_doc.m_LabelArray, point); }
 
 // ---- labels and trackers ----
 

@@ -18,6 +18,7 @@
 #include "zuv2/model/Node.h"
 #include "zuv2/model/ViewPos.h"
 #include "zuv2/ui/ZUV2View.h"
+#include "zuv_ui/ViewCursors.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -95,6 +96,37 @@ TEST_F(PlaneQtView, AClickSelectsAMemberAndPageDownZoomsIn)
     EXPECT_FALSE(InkBox(shown).isEmpty()) << "the beam is drawn";
     // The picture stays in the build folder for a reviewer.
     EXPECT_TRUE(shown.save(QStringLiteral(ZUV_TEST_OUTPUT_DIR "/zuv2-view.png")));
+}
+
+TEST_F(PlaneQtView, TheZoomWindowAndThePanShowTheProgramsDrawnCursors)
+{
+    QWidget* viewport = Viewport();
+    ASSERT_NE(viewport, nullptr);
+    doc.m_nMouseMode = 0;
+    QTest::mouseMove(viewport, QPoint(400, 300));
+    EXPECT_EQ(viewport->cursor().shape(), Qt::CrossCursor);
+
+    doc.m_nMouseMode = 2;
+    QTest::mouseMove(viewport, QPoint(410, 300));
+    const QCursor zoom = viewport->cursor();
+    ASSERT_EQ(zoom.shape(), Qt::BitmapCursor);
+    EXPECT_EQ(zoom.hotSpot(), QPoint(12, 12)) << "the lens' centre";
+    const QImage lens = zoom.pixmap().toImage();
+    ASSERT_EQ(lens.size(), QSize(32, 32));
+    EXPECT_EQ(qAlpha(lens.pixel(31, 0)), 0) << "transparent beside the magnifier";
+    EXPECT_EQ(lens.pixel(12, 12) & 0xFFFFFF, 0u) << "the plus at the hot spot is black";
+    EXPECT_EQ(qAlpha(lens.pixel(12, 12)), 255);
+    EXPECT_TRUE(lens.save(QStringLiteral(ZUV_TEST_OUTPUT_DIR "/zuv2-cursor-zoom.png")));
+
+    // The middle button pans under the pan cursor and gives the zoom cursor
+    // back when it comes up.
+    QTest::mousePress(viewport, Qt::MiddleButton, Qt::NoModifier, QPoint(410, 300));
+    const QCursor pan = viewport->cursor();
+    ASSERT_EQ(pan.shape(), Qt::BitmapCursor);
+    EXPECT_EQ(pan.hotSpot(), QPoint(15, 15));
+    EXPECT_TRUE(pan.pixmap().toImage().save(QStringLiteral(ZUV_TEST_OUTPUT_DIR "/zuv2-cursor-pan.png")));
+    QTest::mouseRelease(viewport, Qt::MiddleButton, Qt::NoModifier, QPoint(430, 300));
+    EXPECT_EQ(viewport->cursor().hotSpot(), QPoint(12, 12));
 }
 
 TEST_F(PlaneQtView, PrintsToPdfAndCopiesSvgAndPng)
