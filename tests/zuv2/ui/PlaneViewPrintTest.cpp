@@ -5,10 +5,10 @@
 // keeps its colours, the scale line only on an unshrunk single view, the
 // tiles' captions, and the copy cut to the print range.
 #include "tests/zuv2/ui/PlaneViewFixture.h"
+#include "tests/zuv2/ui/PlaneViewFrame.h"
 
 #include "framework/base/Services.h"
 #include "framework/base/TextUtil.h"
-#include "framework/ui/Frame.h"
 #include "framework/ui/Print.h"
 #include "zuv2/ui/PlaneViewPrinting.h"
 
@@ -193,16 +193,7 @@ protected:
         doc.m_PrintDiv[0] = doc.m_PrintDiv[1] = 1;
         const int32_t three[10] = {0, 31, 33, -1, -1, -1, -1, -1, -1, -1};
         std::copy(std::begin(three), std::end(three), doc.m_PrintModes);
-        CCreateContext context;
-        context.m_pCurrentDoc = &target;
-        context.m_newView = [this] {
-            auto v = std::make_unique<CZUV2View>(doc);
-            view = v.get();
-            return v;
-        };
-        ASSERT_TRUE(frame.LoadFrame(9611, 0, nullptr, &context));
-        frame.InitialUpdateFrame();
-        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(LoadPlaneViewFrame(frame, 9611, target, doc, view));
     }
     void TearDown() override
     {

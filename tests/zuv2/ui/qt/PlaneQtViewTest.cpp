@@ -14,6 +14,7 @@
 #include "framework/ui/Menu.h"
 #include "framework/ui/Resources.h"
 #include "tests/framework/qt/QtTestSupport.h"
+#include "tests/zuv2/ui/PlaneViewFrame.h"
 #include "zuv2/model/Memb.h"
 #include "zuv2/model/Node.h"
 #include "zuv2/model/ViewPos.h"
@@ -47,18 +48,9 @@ protected:
         Node(100000, 0);
         Memb(0, 1);
         RegisterMenu(kPlaneQtFrame, {MenuPopup(L"表示(&V)", {MenuItem(L"拡大\tPage Down", 32988)})});
-        CCreateContext context;
-        context.m_pCurrentDoc = &target;
-        context.m_newView = [this] {
-            auto v = std::make_unique<CZUV2View>(doc);
-            view = v.get();
-            return v;
-        };
-        ASSERT_TRUE(frame.LoadFrame(kPlaneQtFrame, 0, nullptr, &context));
-        frame.InitialUpdateFrame();
+        ASSERT_TRUE(LoadPlaneViewFrame(frame, kPlaneQtFrame, target, doc, view));
         frame.MoveWindow(CRect(0, 0, 800, 600));
         QApplication::processEvents();
-        ASSERT_NE(view, nullptr);
     }
     void TearDown() override
     {
