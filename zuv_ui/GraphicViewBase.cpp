@@ -1,10 +1,15 @@
 #include "zuv_ui/GraphicViewBase.h"
 
 #include "framework/gdi/DCScopes.h"
+#include "framework/ui/Frame.h"
+#include "framework/ui/Print.h"
 #include "framework/ui/WinApp.h"
+#include "zuv_ui/ViewCursors.h"
 #include "zuv_view/Zoom.h"
 
 #include <algorithm>
+
+CGraphicViewBase::CGraphicViewBase(ObservedDocument& doc) : m_observed(doc) { RegisterViewCursors(); }
 
 CGraphicViewBase::~CGraphicViewBase()
 {
@@ -38,6 +43,30 @@ void CGraphicViewBase::OnPrepareDC(CDC* pDC, CPrintInfo* info)
     if (pDC)
         pDC->SetBkMode(TRANSPARENT);
     CView::OnPrepareDC(pDC, info);
+}
+
+// ---- printing ----
+
+void CGraphicViewBase::OnBeginPrinting(CDC* pDC, CPrintInfo* info)
+{
+    m_pCurrentPrintInfo = info;
+    CView::OnBeginPrinting(pDC, info);
+}
+
+void CGraphicViewBase::OnEndPrinting(CDC* pDC, CPrintInfo* info)
+{
+    m_pCurrentPrintInfo = nullptr;
+    CView::OnEndPrinting(pDC, info);
+}
+
+void CGraphicViewBase::OnPrintSettingsChanged()
+{
+    if (!m_pCurrentPrintInfo)
+        return;
+    m_pCurrentPrintInfo->SetMaxPage(static_cast<UINT>(std::max(1, PrintPageCount())));
+    if (const CFrameWnd* frame = GetParentFrame())
+        if (CPreviewView* preview = GetPrintPreview(*frame); preview && &preview->GetPrintInfo() == m_pCurrentPrintInfo)
+            preview->ResetPages();
 }
 
 // ---- zoom ----
@@ -93,6 +122,14 @@ void CGraphicViewBase::StartPan(CPoint point)
     SetCapture();
     m_drag = Drag::Pan;
     m_ptPress = m_ptCurrent = point;
+    m_panCursorBefore = ::SetCursor(LoadCursorId(kViewPanCursor));
+}
+
+void CGraphicViewBase::EndPanCursor()
+{
+    if (m_panCursorBefore)
+        ::SetCursor(m_panCursorBefore);
+    m_panCursorBefore = 0;
 }
 
 void CGraphicViewBase::StartTracker(int label, CRectTracker tracker, CPoint point, int hit, bool copy)
@@ -182,6 +219,7 @@ void CGraphicViewBase::OnMButtonUp(UINT flags, CPoint point)
         m_bSketch = false;
         PanBy(m_ptCurrent, point);
         ReleaseCapture();
+        EndPanCursor();
         Invalidate(TRUE);
     }
     CView::OnMButtonUp(flags, point);
@@ -202,12 +240,42 @@ void CGraphicViewBase::OnCaptureChanged(CWnd* wnd)
         const Drag drag = m_drag;
         m_drag = Drag::None;
         m_bSketch = false;
+        if (drag == Drag::Pan)
+            EndPanCursor();
         if (drag == Drag::Member)
             Repaint();
         else
             Invalidate(TRUE);
     }
     CView::OnCaptureChanged(wnd);
+}
+
+BOOL CGraphicViewBase::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message)
+{
+    const int mode = LeftButtonMode(MouseModeWord());
+    if (mode == 0 || mode == 2) {
+        ::SetCursor(mode == 0 ? IDC_CROSS : LoadCursorId(kViewZoomCursor));
+        return TRUE;
+    }
+    CPoint p;
+    GetCursorPos(&p);
+    ScreenToClient(&p);
+    int hit = CRectTracker::hitNothing;
+    if (mode == 4) {
+        if (const CRect range = PrintRangeOnScreen(); !range.IsRectEmpty())
+            hit = LabelTracker(range).HitTest(p);
+    } else {
+        hit = SelectedLabelHit(p);
+        if (hit == CRectTracker::hitMiddle && (GetKeyState(VK_CONTROL) & 0x8000)) {
+            ::SetCursor(LoadCursorId(kViewCopyCursor));
+            return TRUE;
+        }
+    }
+    if (hit != CRectTracker::hitNothing) {
+        ::SetCursor(CRectTracker::CursorOf(hit));
+        return TRUE;
+    }
+    return CView::OnSetCursor(wnd, hitTest, message);
 }
 
 void CGraphicViewBase::OnLButtonDblClk(UINT flags, CPoint point)

@@ -19,7 +19,7 @@
 class CGraphicViewBase : public CView, public DocumentObserver {
 public:
     // A view of the document; it attaches itself when its window is made.
-    explicit CGraphicViewBase(ObservedDocument& doc) : m_observed(doc) {}
+    explicit CGraphicViewBase(ObservedDocument& doc);
     ~CGraphicViewBase() override;
 
     // Loads the context menu (104) and attaches the view to the document.
@@ -52,6 +52,12 @@ public:
     // The right button drops a member line; else it switches the mouse mode
     // (RightButtonMode) unless the mouse is captured.
     void OnRButtonDown(UINT flags, CPoint point) override;
+    // The cursor of the mouse mode: the cross in member input, the zoom
+    // cursor for the zoom window; over the print range's tracker while it is
+    // adjusted (mode 4), or else over a selected label's, the sizing cursor
+    // of the part, inside a label with Ctrl the copy cursor; else the
+    // default.
+    BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) override;
     // A lost mouse capture ends the operation as a cancel.
     void OnCaptureChanged(CWnd* wnd) override;
     // Losing the focus drops a member line.
@@ -69,8 +75,23 @@ public:
     // area.
     BOOL OnMouseWheel(UINT flags, short delta, CPoint screenPoint) override;
 
+    // ---- printing ----
+    // The print information of the job or preview that runs is kept from
+    // its start to its end (a view that overrides OnEndPrinting calls this
+    // one last).
+    void OnBeginPrinting(CDC* pDC, CPrintInfo* info) override;
+    void OnEndPrinting(CDC* pDC, CPrintInfo* info) override;
+    // Null while no job or preview runs.
+    CPrintInfo* GetCurrentPrintInfo() const { return m_pCurrentPrintInfo; }
+    // The page setup changed the print settings: a job or preview that runs
+    // takes the view's page count (at least 1), a preview draws its pages
+    // anew.
+    void OnPrintSettingsChanged() override;
+
 protected:
     // ---- the document's side ----
+    // The pages of a print job by the document's print settings.
+    virtual int PrintPageCount() const = 0;
     // The scale denominator of the current display.
     virtual int ViewScale() const = 0;
     // Sets it about the client point (none: the window's centre).
@@ -99,11 +120,18 @@ protected:
     virtual int& MouseModeWord() = 0;
     virtual int& PreviousMouseMode() = 0;
     virtual bool HasElementSelection() const = 0;
+    // The print range on the screen (device units), empty for none.
+    virtual CRect PrintRangeOnScreen() const = 0;
+    // The tracker part under the point of the first selected label
+    // (SelectedLabelTrackerHit), hitNothing when none or labels take no
+    // mouse.
+    virtual int SelectedLabelHit(CPoint point) const = 0;
 
     // ---- the operations ----
     // A band from the point, held with the mouse captured.
     void StartBand(UINT flags, CPoint point);
-    // A pan from the point, held with the mouse captured.
+    // A pan from the point, held with the mouse captured, under the pan
+    // cursor.
     void StartPan(CPoint point);
     // The tracker of a label (its index) or of the print range (-1), copied
     // when copy (Ctrl inside a label).
@@ -177,6 +205,11 @@ protected:
     CPoint m_ptMemberStart, m_ptMemberEnd; // device points of the member line
 
 private:
+    // The pan ends: the cursor before it comes back.
+    void EndPanCursor();
+
     ObservedDocument& m_observed;
+    HCURSOR m_panCursorBefore = 0;
+    CPrintInfo* m_pCurrentPrintInfo = nullptr;
     bool m_bObserving = false;
 };

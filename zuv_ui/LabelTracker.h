@@ -55,6 +55,21 @@ void SelectLabelsInRect(Labels& labels, const CRect& rect, CWnd& window)
     }
 }
 
+// The tracker part (CRectTracker hit code) under the point of the first
+// selected label whose tracker has one; hitNothing for none.
+template <class Labels>
+int SelectedLabelTrackerHit(const Labels& labels, CPoint point)
+{
+    for (int i = 0; i < labels.GetSize(); ++i) {
+        const auto* label = labels[i];
+        if (!label || !label->m_bSelected)
+            continue;
+        if (const int hit = LabelTracker(label->m_block.rect).HitTest(point); hit != CRectTracker::hitNothing)
+            return hit;
+    }
+    return CRectTracker::hitNothing;
+}
+
 // The trackers of the selected labels but the one at skip (-1: none).
 template <class Labels>
 void DrawSelectedLabelTrackers(CDC* dc, const Labels& labels, int skip)

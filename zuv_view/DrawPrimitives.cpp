@@ -138,15 +138,19 @@ void DrawSquareMark(DrawingContext& ctx, int x, int y, int h)
 void DrawNodeMarker(DrawingContext& ctx, int h, int x, int y) { DrawSquareMark(ctx, x, y, h); }
 
 void DrawDimensionLine(DrawingContext& ctx, std::span<const CPoint> stations, std::span<const CString> spanTexts,
-                       CSize offset, CSize tick, int markHalf)
+                       CSize offset, CSize tick, int markHalf, bool visibleOnly)
 {
     for (size_t k = 0; k + 1 < stations.size() && k < spanTexts.size(); ++k) {
         const CPoint a1 = stations[k] + offset;
         const CPoint b1 = stations[k + 1] + offset;
-        DrawLine(ctx, a1.x, a1.y, b1.x, b1.y);
-        DrawLine(ctx, a1.x, a1.y, a1.x + tick.cx, a1.y + tick.cy);
-        DrawLine(ctx, b1.x, b1.y, b1.x + tick.cx, b1.y + tick.cy);
-        TextOutVisible(ctx, (a1.x + b1.x) / 2, (a1.y + b1.y) / 2, spanTexts[k], TA_CENTER | TA_BOTTOM);
+        const CPoint middle((a1.x + b1.x) / 2, (a1.y + b1.y) / 2);
+        if (!visibleOnly || ctx.InVisible(a1) || ctx.InVisible(b1) || ctx.InVisible(middle))
+            DrawLine(ctx, a1.x, a1.y, b1.x, b1.y);
+        if (!visibleOnly || (k == 0 && ctx.InVisible(a1)))
+            DrawLine(ctx, a1.x, a1.y, a1.x + tick.cx, a1.y + tick.cy);
+        if (!visibleOnly || ctx.InVisible(b1))
+            DrawLine(ctx, b1.x, b1.y, b1.x + tick.cx, b1.y + tick.cy);
+        TextOutVisible(ctx, middle.x, middle.y, spanTexts[k], TA_CENTER | TA_BOTTOM);
         if (ctx.InVisible(stations[k]))
             DrawSquareMark(ctx, a1.x, a1.y, markHalf);
     }

@@ -54,9 +54,12 @@ void DrawLineStrip(DrawingContext& ctx, const CPoint points[3]);
 // of its moved ends, and spanTexts[k] centred over span k (alignment
 // centre-bottom, written when inside the visible rectangle); a square of
 // half size markHalf at each moved station whose own point is visible.
-// spanTexts holds one text less than there are stations.
+// spanTexts holds one text less than there are stations. With
+// visibleOnly a span's line is drawn only when one of its moved ends or its
+// middle is visible, and a tick only where its moved point is visible, the
+// one at a span's start for the first span alone.
 void DrawDimensionLine(DrawingContext& ctx, std::span<const CPoint> stations, std::span<const CString> spanTexts,
-                       CSize offset, CSize tick, int markHalf);
+                       CSize offset, CSize tick, int markHalf, bool visibleOnly = false);
 // The hourglass of the lateral-restraint marks: the corners (-5, -5), (5,
 // -5), (-5, 5), (5, 5) turned about the point and filled as one polygon.
 void DrawRotatedSquareMark(DrawingContext& ctx, double angle, int x, int y);

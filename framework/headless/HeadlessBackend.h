@@ -121,6 +121,8 @@ public:
     // its items.
     bool ClickTreeItem(CWnd& tree, HTREEITEM item, bool doubleClick = false);
     void SetCursorPos(CPoint screen) { m_cursorPos = screen; }
+    // The cursor set last: a standard id, or a program cursor's own id when
+    // it has a picture.
     UINT LastCursor() const { return m_cursor; }
     // Compositions of the input method cancelled so far.
     int CancelledCompositions() const { return m_cancelledCompositions; }
@@ -178,7 +180,7 @@ public:
     void UpdateWindow(CWnd& wnd) override;
     short GetKeyState(int virtualKey) override;
     CPoint GetCursorPos() override { return m_cursorPos; }
-    void SetCursor(UINT standardCursor) override { m_cursor = standardCursor; }
+    void SetCursor(UINT cursor) override { m_cursor = cursor; }
     UINT TrackPopupMenu(CMenu& menu, UINT flags, CPoint screen, CWnd* owner) override;
     ClipboardStore* Clipboard() override { return &m_clipboard; }
     std::unique_ptr<CDC> CreateWindowDC(CWnd& wnd) override;

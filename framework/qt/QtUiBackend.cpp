@@ -7,6 +7,7 @@
 #include "framework/qt/QtString.h"
 #include "framework/qt/QtWindowPeers.h"
 #include "framework/ui/Menu.h"
+#include "framework/ui/Resources.h"
 #include "framework/ui/WinApp.h"
 
 #include <QAbstractEventDispatcher>
@@ -22,6 +23,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMimeData>
+#include <QPixmap>
 #include <QPrinterInfo>
 #include <QScreen>
 #include <QSvgGenerator>
@@ -31,6 +33,7 @@
 #include <QTranslator>
 
 #include <algorithm>
+#include <map>
 
 // ---- clipboard ----
 
@@ -365,10 +368,30 @@ void QtUiBackend::CancelComposition()
         im->reset();
 }
 
-void QtUiBackend::SetCursor(UINT standardCursor)
+void QtUiBackend::SetCursor(UINT cursor)
 {
-    if (QWidget* target = QtCursorTarget())
-        target->setCursor(QCursor(CursorShapeOf(standardCursor)));
+    QWidget* target = QtCursorTarget();
+    if (!target)
+        return;
+    const CursorPicture* picture = FindCursorPicture(cursor);
+    if (!picture || !picture->draw || picture->size.cx <= 0 || picture->size.cy <= 0) {
+        target->setCursor(QCursor(CursorShapeOf(ResolveCursor(cursor))));
+        return;
+    }
+    // Each picture is drawn once; a picture registered again is a new entry.
+    static std::map<const CursorPicture*, QCursor> drawn;
+    auto it = drawn.find(picture);
+    if (it == drawn.end()) {
+        QImage image(picture->size.cx, picture->size.cy, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            CQtDC dc(&image);
+            dc.SetBkMode(TRANSPARENT);
+            picture->draw(dc);
+        }
+        it = drawn.emplace(picture, QCursor(QPixmap::fromImage(image), picture->hotSpot.x, picture->hotSpot.y)).first;
+    }
+    target->setCursor(it->second);
 }
 
 CRect QtUiBackend::GetDesktopRect()

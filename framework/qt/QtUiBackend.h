@@ -53,7 +53,7 @@ public:
     void UpdateWindow(CWnd& wnd) override;
     short GetKeyState(int virtualKey) override;
     CPoint GetCursorPos() override;
-    void SetCursor(UINT standardCursor) override;
+    void SetCursor(UINT cursor) override;
     void CancelComposition() override;
     CRect GetDesktopRect() override;
     UINT TrackPopupMenu(CMenu& menu, UINT flags, CPoint screen, CWnd* owner) override;

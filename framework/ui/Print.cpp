@@ -228,6 +228,14 @@ const CRecordingDC* CPreviewView::GetPage(UINT page)
     return made;
 }
 
+void CPreviewView::ResetPages()
+{
+    m_pages.clear();
+    if (m_info->m_nCurPage > GetPageCount())
+        m_info->m_nCurPage = std::max(m_info->GetMinPage(), GetPageCount());
+    Invalidate();
+}
+
 CRect CPreviewView::PageRectInWindow(int slot) const
 {
     CRect client;

@@ -69,6 +69,9 @@ public:
     int GetZoom() const { return m_zoom; }
     // The page's recording, made on first use.
     const CRecordingDC* GetPage(UINT page);
+    // The printed view's pages changed (their settings or count): each is
+    // made anew when shown, the current page kept within the count.
+    void ResetPages();
     // The device context the preview measures with (the printer's page).
     CDC& AttribDC() { return m_attrib; }
     // Where a page of the preview stands in the window (pages shown only).

@@ -12,6 +12,7 @@ struct Registry {
     std::map<UINT, std::shared_ptr<const std::vector<Accelerator>>> accelerators;
     std::map<UINT, std::shared_ptr<const ToolbarTemplate>> toolbars;
     std::map<UINT, UINT> cursors;
+    std::map<UINT, std::shared_ptr<const CursorPicture>> cursorPictures;
 };
 
 Registry& Resources()
@@ -80,6 +81,14 @@ void RegisterCursor(UINT id, UINT standardCursor)
     std::lock_guard<std::mutex> g(Resources().lock);
     Resources().cursors[id] = IsStandardCursor(standardCursor) ? standardCursor : IDC_ARROW;
 }
+
+void RegisterCursorPicture(UINT id, CursorPicture picture, UINT standardCursor)
+{
+    RegisterCursor(id, standardCursor);
+    Put(Resources().cursorPictures, id, std::move(picture));
+}
+
+const CursorPicture* FindCursorPicture(UINT id) { return Get(Resources().cursorPictures, id); }
 
 const DialogTemplate* FindDialogTemplate(UINT id) { return Get(Resources().dialogs, id); }
 const std::vector<MenuTemplate>* FindMenuTemplate(UINT id) { return Get(Resources().menus, id); }

@@ -7,8 +7,11 @@
 #include "framework/base/String.h"
 #include "framework/ui/UiTypes.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
+
+class CDC;
 
 // ---- dialog templates ----
 
@@ -100,6 +103,19 @@ void RegisterAccelerators(UINT id, std::vector<Accelerator> table);
 void RegisterToolbar(UINT id, ToolbarTemplate toolbar);
 // A program's cursor by id, shown as one of the standard shapes.
 void RegisterCursor(UINT id, UINT standardCursor);
+// A program's cursor drawn at run time: its picture drawn on a transparent
+// image of the size (device pixels), the hot spot the point of the image
+// that the mouse points at.
+struct CursorPicture {
+    CSize size{32, 32};
+    CPoint hotSpot;
+    std::function<void(CDC&)> draw;
+};
+// Registers the picture of a program cursor; a backend without images shows
+// the standard shape instead.
+void RegisterCursorPicture(UINT id, CursorPicture picture, UINT standardCursor);
+// Null when the id has no picture.
+const CursorPicture* FindCursorPicture(UINT id);
 
 // Null when the id is not registered.
 const DialogTemplate* FindDialogTemplate(UINT id);

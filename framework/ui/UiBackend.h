@@ -117,8 +117,10 @@ public:
     // Bit 0x8000: the key is down; bit 1: it is toggled on (lock keys).
     virtual short GetKeyState(int /*virtualKey*/) { return 0; }
     virtual CPoint GetCursorPos() { return CPoint(); }
-    // The cursor of the window under the mouse (a standard cursor id).
-    virtual void SetCursor(UINT /*standardCursor*/) {}
+    // The cursor of the window under the mouse: a standard cursor id, or a
+    // program cursor with a picture (FindCursorPicture), whose standard
+    // shape (ResolveCursor) a backend without images shows.
+    virtual void SetCursor(UINT /*cursor*/) {}
     virtual CRect GetDesktopRect() { return CRect(0, 0, 1920, 1080); }
     // Ends an open input-method composition without committing it.
     virtual void CancelComposition() {}

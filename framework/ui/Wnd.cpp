@@ -1085,11 +1085,11 @@ HCURSOR SetCursor(HCURSOR cursor)
     HCURSOR previous = CurrentCursor();
     CurrentCursor() = cursor;
     if (cursor)
-        GetUiBackend().SetCursor(ResolveCursor(cursor));
+        GetUiBackend().SetCursor(FindCursorPicture(cursor) ? cursor : ResolveCursor(cursor));
     return previous;
 }
 
-HCURSOR LoadCursorId(UINT id) { return ResolveCursor(id); }
+HCURSOR LoadCursorId(UINT id) { return FindCursorPicture(id) ? id : ResolveCursor(id); }
 
 short GetKeyState(int virtualKey) { return GetUiBackend().GetKeyState(virtualKey); }
 

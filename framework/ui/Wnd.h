@@ -316,7 +316,8 @@ private:
 
 // The cursor of the window under the mouse; returns the previous one.
 HCURSOR SetCursor(HCURSOR cursor);
-// A cursor id: a standard one, or a program cursor registered by id.
+// A cursor id: a standard one, a program cursor with its picture (its own
+// id), or the standard shape a program cursor registered.
 HCURSOR LoadCursorId(UINT id);
 // Key state as the platform reports it: 0x8000 while down, bit 1 toggled.
 short GetKeyState(int virtualKey);

@@ -14,7 +14,6 @@
 #include "zuv2/view/PlaneDrawContext.h"
 #include "zuv2/view/PlaneFrameDrawing.h"
 #include "zuv2/view/PlaneRecordDrawing.h"
-#include "zuv2/view/PlaneResultDrawing.h"
 #include "zuv_common/document/SharedUndoSteps.h"
 #include "zuv_ui/LabelTracker.h"
 #include "zuv_view/Zoom.h"
@@ -101,55 +100,9 @@ void CZUV2View::OnEditElement()
 
 // ---- drawing ----
 
-void CZUV2View::DrawModel(PlaneDrawContext& ctx)
-{
-    CZUV2Doc& doc = ctx.Doc();
-    const int shown = doc.m_ViewPos.m_nOutputLoad;
-    // Results and loads first; a case that cannot be drawn is dropped and
-    // the tree shows none.
-    DrawPlaneResultsAndLoads(ctx, doc);
-    if (shown != -1 && doc.m_ViewPos.m_nOutputLoad == -1)
-        doc.RefreshOutputLoadTree(-1);
-    if (doc.m_ViewPos.IsGroupShown(CViewPos::LoadGroup))
-        DrawPlaneSelfWeights(ctx);
-    // Labels marked for measuring are fitted to their texts before they are
-    // drawn.
-    for (int i = 0; i < doc.m_LabelArray.GetSize(); ++i)
-        if (CLabel* label = doc.m_LabelArray[i]; label && label->m_bFit) {
-            DrawPlaneLabel(ctx, *label, true);
-            label->m_bFit = false;
-        }
-    DrawPlaneFrame(ctx);
-}
+void CZUV2View::DrawModel(PlaneDrawContext& ctx) { DrawPlaneModel(ctx); }
 
-void CZUV2View::RenderSolid(PlaneDrawContext& ctx)
-{
-    CZUV2Doc& doc = ctx.Doc();
-    CDC& dc = ctx.DC();
-    const int shown = doc.m_ViewPos.m_nOutputLoad;
-    {
-        ScopedSelect<CPen> pen(dc, &ctx.DocumentPen(planeslot::kWall));
-        doc.ForEachRecord<CWall>([&](CWall& w, int) { DrawPlaneWallRender(ctx, w); });
-    }
-    {
-        ScopedSelect<CPen> pen(dc, &ctx.DocumentPen(planeslot::kMemb));
-        doc.ForEachRecord<CMemb>([&](CMemb& m, int) { DrawPlaneMembSolid(ctx, m); });
-    }
-    DrawPlaneResultsAndLoads(ctx, doc);
-    if (shown != -1 && doc.m_ViewPos.m_nOutputLoad == -1)
-        doc.RefreshOutputLoadTree(-1);
-    {
-        ScopedSelect<CPen> pen(dc, &ctx.DocumentPen(planeslot::kNode));
-        ScopedTextColour colour(dc, ctx.DocumentTextColour(planeslot::kNodeFont));
-        ScopedSelect<CFont> font(dc, &ctx.DocumentFont(planeslot::kNodeFont));
-        ScopedStock black(dc, BLACK_BRUSH);
-        doc.ForEachRecord<CNode>([&](CNode& n, int index) { DrawPlaneNode(ctx, n, index); });
-    }
-    ScopedSelect<CPen> pen(dc, &ctx.DocumentPen(planeslot::kLabelFrame));
-    for (int i = 0; i < doc.m_LabelArray.GetSize(); ++i)
-        if (CLabel* label = doc.m_LabelArray[i])
-            DrawPlaneLabel(ctx, *label, false);
-}
+void CZUV2View::RenderSolid(PlaneDrawContext& ctx) { RenderPlaneSolid(ctx); }
 
 void CZUV2View::DrawGrid(PlaneDrawContext& ctx, const CRect& client)
 {
@@ -389,34 +342,13 @@ void CZUV2View::OnContextMenu(CWnd*, CPoint screenPoint)
                        m_doc.HasSelectedLabel() != FALSE);
 }
 
-BOOL CZUV2View::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message)
+CRect CZUV2View::PrintRangeOnScreen() const
 {
-    const int mode = MouseMode();
-    if (mode == 0) {
-        ::SetCursor(IDC_CROSS);
-        return TRUE;
-    }
-    CPoint p;
-    GetCursorPos(&p);
-    ScreenToClient(&p);
-    int hit = CRectTracker::hitNothing;
-    if (mode == 4) {
-        if (!m_doc.m_ViewPos.m_rcPrint.IsRectEmpty())
-            hit = LabelTracker(ModelRectToDevice(m_doc, m_doc.m_ViewPos.m_rcPrint)).HitTest(p);
-    } else if (mode != 2) {
-        for (CLabel* label : m_doc.m_LabelArray)
-            if (label && label->m_bSelected)
-                if (const int h = LabelTracker(label->m_block.rect).HitTest(p); h != CRectTracker::hitNothing) {
-                    hit = h;
-                    break;
-                }
-    }
-    if (hit != CRectTracker::hitNothing) {
-        ::SetCursor(CRectTracker::CursorOf(hit));
-        return TRUE;
-    }
-    return CView::OnSetCursor(wnd, hitTest, message);
+    const CRect& range = m_doc.m_ViewPos.m_rcPrint;
+    return range.IsRectEmpty() ? CRect() : ModelRectToDevice(m_doc, range);
 }
+
+int CZUV2View::SelectedLabelHit(CPoint point) const { return SelectedLabelTrackerHit(m_doc.m_LabelArray, point); }
 
 // ---- labels and trackers ----
 

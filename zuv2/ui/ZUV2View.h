@@ -58,7 +58,6 @@ public:
     // The popup of menu 104 for the selection: "NODE" with a node selected,
     // else "MEMB" with a member, else "LABEL" with a label.
     void OnContextMenu(CWnd* wnd, CPoint screenPoint) override;
-    BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) override;
 
     // ---- keys ----
     void OnKeyDown(UINT ch, UINT repeat, UINT flags) override;
@@ -106,6 +105,9 @@ protected:
     int& MouseModeWord() override;
     int& PreviousMouseMode() override;
     bool HasElementSelection() const override;
+    CRect PrintRangeOnScreen() const override;
+    int PrintPageCount() const override;
+    int SelectedLabelHit(CPoint point) const override;
 
 private:
     // The mode of the left button: 0 member input (any value other than 1
@@ -139,7 +141,8 @@ public:
     BOOL OnPreparePrinting(CPrintInfo* info) override;
     // A page: the single view, or the tiles of the page.
     void OnPrint(CDC* pDC, CPrintInfo* info) override;
-    // The screen's resolution and extents back; the printing flag cleared.
+    // The screen's resolution and extents back; the printing flag and the
+    // kept print information cleared.
     void OnEndPrinting(CDC* pDC, CPrintInfo* info) override;
     void OnEndPrintPreview(CDC* pDC, CPrintInfo* info) override;
     // Command 57609: the toolbar combos kept, then the preview.

@@ -38,11 +38,14 @@ void CZUV2View::OnPrint(CDC* pDC, CPrintInfo* info)
         PrintPlaneViewTiles(m_doc, *pDC, static_cast<int>(info->m_nCurPage) - 1);
 }
 
-void CZUV2View::OnEndPrinting(CDC*, CPrintInfo*)
+void CZUV2View::OnEndPrinting(CDC* pDC, CPrintInfo* info)
 {
     BackToScreen();
     m_doc.m_bPrinting = FALSE;
+    CGraphicViewBase::OnEndPrinting(pDC, info);
 }
+
+int CZUV2View::PrintPageCount() const { return CountPlanePrintPages(m_doc); }
 
 void CZUV2View::BackToScreen()
 {

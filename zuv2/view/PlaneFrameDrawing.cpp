@@ -15,6 +15,7 @@
 #include "zuv2/view/PlaneLoadDrawing.h"
 #include "zuv2/view/PlaneMembMarks.h"
 #include "zuv2/view/PlaneRecordDrawing.h"
+#include "zuv2/view/PlaneResultDrawing.h"
 #include "zuv_view/DrawPrimitives.h"
 
 #include <climits>
@@ -62,30 +63,15 @@ std::vector<int> PlaneStations(CZUV2Doc& doc, int axis)
     return at;
 }
 
-// One screen dimension line through the device points of the stations
-// (moved onto the line): the span, the ticks at the first station and at
-// each span's end, the text at the middle and the marks, each where its
-// point is visible.
+// One screen dimension line through the device points of the stations, on
+// the shared primitive: a span, tick or mark only where its point is visible.
 void DrawPlaneDimensionLine(PlaneDrawContext& ctx, const std::vector<CPoint>& at, const std::vector<int>& stations,
                             CSize tick, int h)
 {
-    for (size_t k = 0; k + 1 < at.size(); ++k) {
-        const CPoint a = at[k], b = at[k + 1];
-        const CPoint m(static_cast<int>((a.x + b.x) * 0.5), static_cast<int>((a.y + b.y) * 0.5));
-        if (ctx.InVisible(a) || ctx.InVisible(b) || ctx.InVisible(m))
-            DrawLine(ctx, a.x, a.y, b.x, b.y);
-        if (k == 0 && ctx.InVisible(a))
-            DrawLine(ctx, a.x, a.y, a.x + tick.cx, a.y + tick.cy);
-        if (ctx.InVisible(b))
-            DrawLine(ctx, b.x, b.y, b.x + tick.cx, b.y + tick.cy);
-        if (ctx.InVisible(m))
-            TextOutVisible(ctx, m.x, m.y, CString::Formatted(L"%g", (stations[k + 1] - stations[k]) / 100.0),
-                           TA_CENTER | TA_BOTTOM);
-        if (ctx.InVisible(a))
-            DrawNodeMarker(ctx, h, a.x, a.y);
-    }
-    if (at.size() >= 2 && ctx.InVisible(at.back()))
-        DrawNodeMarker(ctx, h, at.back().x, at.back().y);
+    std::vector<CString> spans;
+    for (size_t k = 0; k + 1 < stations.size(); ++k)
+        spans.push_back(CString::Formatted(L"%g", (stations[k + 1] - stations[k]) / 100.0));
+    DrawDimensionLine(ctx, at, spans, CSize(0, 0), tick, h, true);
 }
 
 } // namespace
@@ -201,39 +187,70 @@ void DrawPlaneSelfWeights(PlaneDrawContext& ctx)
         });
 }
 
-void DrawPlaneFrame(PlaneDrawContext& ctx)
+void DrawPlaneSpringsAndGroups(PlaneDrawContext& ctx)
+{
+    CZUV2Doc& doc = ctx.Doc();
+    const int frame = ctx.Word(CViewPos::FrameGroup);
+    if (!(frame & kFrameOn))
+        return;
+    if (doc.GetRecordCount<CSprg>() > 0) {
+        PlaneGroupScope group(ctx, kSpring, kSpringFont, kSpringFont);
+        doc.ForEachRecord<CSprg>([&](CSprg& s, int) { DrawPlaneSprg(ctx, s); });
+    }
+    if (doc.GetRecordCount<CGroup>() > 0 && (frame & kGroups)) {
+        PlaneGroupScope group(ctx, kNode, kGroupFont, kGroupFont);
+        ScopedStock hollow(ctx.DC(), HOLLOW_BRUSH);
+        doc.ForEachRecord<CGroup>([&](CGroup& g, int) { DrawPlaneGroup(ctx, g); });
+    }
+}
+
+void DrawPlaneDimensionLines(PlaneDrawContext& ctx, bool render)
 {
     CZUV2Doc& doc = ctx.Doc();
     CDC& dc = ctx.DC();
     const int frame = ctx.Word(CViewPos::FrameGroup);
-    if (frame & kFrameOn) {
-        if (doc.GetRecordCount<CSprg>() > 0) {
-            PlaneGroupScope group(ctx, kSpring, kSpringFont, kSpringFont);
-            doc.ForEachRecord<CSprg>([&](CSprg& s, int) { DrawPlaneSprg(ctx, s); });
-        }
-        if (doc.GetRecordCount<CGroup>() > 0 && (frame & kGroups)) {
-            PlaneGroupScope group(ctx, kNode, kGroupFont, kGroupFont);
-            ScopedStock hollow(dc, HOLLOW_BRUSH);
-            doc.ForEachRecord<CGroup>([&](CGroup& g, int) { DrawPlaneGroup(ctx, g); });
-        }
+    const bool shown = (frame & kFrameOn) ||
+                       (!render && ctx.IsPrinting() && (doc.m_nPrintFlags & kPlanePrintDimensions));
+    if (doc.GetRecordCount<CNode>() == 0 || !shown)
+        return;
+    ScopedSelect<CPen> pen(dc, &ctx.DocumentPen(kDimension));
+    ScopedTextColour colour(dc, ctx.DocumentTextColour(kDimensionFont));
+    ScopedStock black(dc, BLACK_BRUSH);
+    if (frame & kDimensionX) {
+        ScopedSelect<CFont> font(dc, &ctx.DocumentFont(kDimensionFont));
+        DrawPlaneGridLinesX(ctx);
     }
-    const bool dimensions =
-        (frame & kFrameOn) || (ctx.IsPrinting() && (doc.m_nPrintFlags & kPlanePrintDimensions));
-    if (doc.GetRecordCount<CNode>() > 0 && dimensions) {
-        ScopedSelect<CPen> pen(dc, &ctx.DocumentPen(kDimension));
-        ScopedTextColour colour(dc, ctx.DocumentTextColour(kDimensionFont));
-        ScopedStock black(dc, BLACK_BRUSH);
-        if (frame & kDimensionX) {
-            ScopedSelect<CFont> font(dc, &ctx.DocumentFont(kDimensionFont));
-            DrawPlaneGridLinesX(ctx);
-        }
-        if (frame & kDimensionZ) {
-            CFont upright;
-            MakeDrawingFont(ctx, doc.m_Font[kDimensionFont], upright, 900);
-            ScopedSelect<CFont> font(dc, &upright);
-            DrawPlaneGridLinesZ(ctx);
-        }
+    if (frame & kDimensionZ) {
+        CFont upright;
+        MakeDrawingFont(ctx, doc.m_Font[kDimensionFont], upright, 900);
+        ScopedSelect<CFont> font(dc, &upright);
+        DrawPlaneGridLinesZ(ctx);
     }
+}
+
+void DrawPlaneLabels(PlaneDrawContext& ctx)
+{
+    CZUV2Doc& doc = ctx.Doc();
+    if (doc.m_LabelArray.GetSize() == 0)
+        return;
+    ScopedSelect<CPen> pen(ctx.DC(), &ctx.DocumentPen(kLabelFrame));
+    for (int i = 0; i < doc.m_LabelArray.GetSize(); ++i)
+        if (CLabel* label = doc.m_LabelArray[i]) {
+            // A label marked for measuring is fitted to its text first.
+            if (label->m_bFit) {
+                DrawPlaneLabel(ctx, *label, true);
+                label->m_bFit = false;
+            }
+            DrawPlaneLabel(ctx, *label, false);
+        }
+}
+
+void DrawPlaneFrame(PlaneDrawContext& ctx)
+{
+    CZUV2Doc& doc = ctx.Doc();
+    CDC& dc = ctx.DC();
+    DrawPlaneSpringsAndGroups(ctx);
+    DrawPlaneDimensionLines(ctx, false);
     if (doc.GetRecordCount<CWall>() > 0) {
         PlaneGroupScope group(ctx, kWall, kWallFont, kLoadFont);
         doc.ForEachRecord<CWall>([&](CWall& w, int) { DrawPlaneWall(ctx, w); });
@@ -254,12 +271,54 @@ void DrawPlaneFrame(PlaneDrawContext& ctx)
         ScopedStock black(dc, BLACK_BRUSH);
         doc.ForEachRecord<CNode>([&](CNode& n, int index) { DrawPlaneNode(ctx, n, index); });
     }
-    if (doc.m_LabelArray.GetSize() > 0) {
-        ScopedSelect<CPen> pen(dc, &ctx.DocumentPen(kLabelFrame));
-        for (int i = 0; i < doc.m_LabelArray.GetSize(); ++i)
-            if (CLabel* label = doc.m_LabelArray[i])
-                DrawPlaneLabel(ctx, *label, false);
+    DrawPlaneLabels(ctx);
+}
+
+namespace {
+
+// The result and load layers; a shown case that cannot be drawn is dropped
+// and the tree shows none.
+void DrawPlaneShownCase(PlaneDrawContext& ctx)
+{
+    CZUV2Doc& doc = ctx.Doc();
+    const int shown = doc.m_ViewPos.m_nOutputLoad;
+    DrawPlaneResultsAndLoads(ctx, doc);
+    if (shown != -1 && doc.m_ViewPos.m_nOutputLoad == -1)
+        doc.RefreshOutputLoadTree(-1);
+}
+
+} // namespace
+
+void DrawPlaneModel(PlaneDrawContext& ctx)
+{
+    DrawPlaneShownCase(ctx);
+    DrawPlaneSelfWeights(ctx);
+    DrawPlaneFrame(ctx);
+}
+
+void RenderPlaneSolid(PlaneDrawContext& ctx)
+{
+    CZUV2Doc& doc = ctx.Doc();
+    CDC& dc = ctx.DC();
+    {
+        ScopedSelect<CPen> pen(dc, &ctx.DocumentPen(kWall));
+        doc.ForEachRecord<CWall>([&](CWall& w, int) { DrawPlaneWallRender(ctx, w); });
     }
+    {
+        ScopedSelect<CPen> pen(dc, &ctx.DocumentPen(kMemb));
+        doc.ForEachRecord<CMemb>([&](CMemb& m, int) { DrawPlaneMembSolid(ctx, m); });
+    }
+    DrawPlaneShownCase(ctx);
+    DrawPlaneSpringsAndGroups(ctx);
+    DrawPlaneDimensionLines(ctx, true);
+    if (doc.GetRecordCount<CNode>() > 0) {
+        ScopedSelect<CPen> pen(dc, &ctx.DocumentPen(kNode));
+        ScopedTextColour colour(dc, ctx.DocumentTextColour(kNodeFont));
+        ScopedSelect<CFont> font(dc, &ctx.DocumentFont(kNodeFont));
+        ScopedStock black(dc, BLACK_BRUSH);
+        doc.ForEachRecord<CNode>([&](CNode& n, int index) { DrawPlaneNode(ctx, n, index); });
+    }
+    DrawPlaneLabels(ctx);
 }
 
 } // namespace zuv2

@@ -1,4 +1,5 @@
-// The frame layers of the plane view's model drawing, in the view's order:
+// The plane view's model drawing and its render form, and the frame layers
+// of the model drawing in the view's order:
 // springs and node groups, the dimension lines, walls, members with their
 // design information, nodes and the text labels; each group with its pen,
 // font and text colour of the document. The view draws the result and load
@@ -13,7 +14,27 @@ class CZUV2Doc;
 class PlaneDrawContext;
 class PlaneDxfDrawing;
 
+// The model drawing of the view: the shown case's results and loads, the
+// self weights, then the frame layers.
+void DrawPlaneModel(PlaneDrawContext& ctx);
+// The render form: the walls' fills and the members' bands, the shown
+// case's results and loads, springs, groups and dimension lines (frame
+// group on), the nodes and the labels; no member information, design
+// annotation or self weight.
+void RenderPlaneSolid(PlaneDrawContext& ctx);
+
 void DrawPlaneFrame(PlaneDrawContext& ctx);
+// The groups of the frame layers. Springs and node groups (groups bit) only
+// while the frame group is on.
+void DrawPlaneSpringsAndGroups(PlaneDrawContext& ctx);
+// The dimension lines along X and Z (frame bits 9 and 10) in the dimension
+// pen and font, the Z line's text turned by 90 degrees; shown with the
+// frame group on or, on paper and not in render form, with the print flag
+// of dimensions in every drawing.
+void DrawPlaneDimensionLines(PlaneDrawContext& ctx, bool render);
+// The text labels in order, each marked for measuring fitted to its text
+// first.
+void DrawPlaneLabels(PlaneDrawContext& ctx);
 
 // The dimension lines: a tick at every distinct node coordinate and the
 // spacing at the middle of each span, in cm on the screen.

@@ -526,32 +526,12 @@ void CZUV3View::MemberLineMoved()
     Repaint();
 }
 
-BOOL CZUV3View::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message)
+CRect CZUV3View::PrintRangeOnScreen() const { return m_doc.m_ViewPos.m_rcPrint; }
+
+int CZUV3View::SelectedLabelHit(CPoint point) const
 {
-    const int mode = MouseMode();
-    if (mode == 0) {
-        ::SetCursor(IDC_CROSS);
-        return TRUE;
-    }
-    CPoint p;
-    GetCursorPos(&p);
-    ScreenToClient(&p);
-    // Over a handle or inside the print range's tracker (mode 4), or a
-    // selected label's: the cursor of the part under it.
-    int hit = CRectTracker::hitNothing;
-    if (mode == 4) {
-        hit = LabelTracker(m_doc.m_ViewPos.m_rcPrint).HitTest(p);
-    } else if (!RenderMode()) {
-        for (CLabel* label : m_doc.m_LabelArray)
-            if (label && label->m_bSelected)
-                if (const int h = LabelTracker(label->m_block.rect).HitTest(p); h != CRectTracker::hitNothing)
-                    hit = h;
-    }
-    if (hit != CRectTracker::hitNothing) {
-        ::SetCursor(CRectTracker::CursorOf(hit));
-        return TRUE;
-    }
-    return CView::OnSetCursor(wnd, hitTest, message);
+    // Labels take no mouse in render mode.
+    return RenderMode() ? CRectTracker::hitNothing : SelectedLabelTrackerHit(m_doc.m_LabelArray, point);
 }
 
 // ---- labels and trackers ----

@@ -76,7 +76,6 @@ public:
     // mode); its commands go to the view.
     void OnContextMenu(CWnd* wnd, CPoint screenPoint) override;
     BOOL OnMouseWheel(UINT flags, short delta, CPoint screenPoint) override;
-    BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) override;
 
     // ---- keys and scroll bars ----
     void OnKeyDown(UINT ch, UINT repeat, UINT flags) override;
@@ -144,6 +143,9 @@ protected:
     int& MouseModeWord() override;
     int& PreviousMouseMode() override;
     bool HasElementSelection() const override;
+    CRect PrintRangeOnScreen() const override;
+    int PrintPageCount() const override;
+    int SelectedLabelHit(CPoint point) const override;
     // Invalidates the window, erasing unless in render mode.
     void Repaint() override;
 

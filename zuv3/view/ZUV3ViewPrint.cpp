@@ -45,11 +45,14 @@ void CZUV3View::OnPrint(CDC* pDC, CPrintInfo* info)
                        m_doc.m_PrintItems);
 }
 
-void CZUV3View::OnEndPrinting(CDC*, CPrintInfo*)
+void CZUV3View::OnEndPrinting(CDC* pDC, CPrintInfo* info)
 {
     BackToScreen();
     m_doc.m_bPrinting = FALSE;
+    CGraphicViewBase::OnEndPrinting(pDC, info);
 }
+
+int CZUV3View::PrintPageCount() const { return CountPrintPages(m_doc); }
 
 void CZUV3View::BackToScreen()
 {

@@ -42,6 +42,9 @@ public:
     // go into the document's saved state, and are rebuilt from it.
     virtual void OnSaveToolbarCombos() {}
     virtual void OnRestoreToolbarCombos() {}
+    // The print settings changed (the page setup): a print preview that
+    // runs takes their page count and draws its pages anew.
+    virtual void OnPrintSettingsChanged() {}
     // The unit system changed: column titles that show unit labels reload.
     virtual void OnUnitSystemChanged() {}
     // The frame's save-as command: asks for a file name and saves the

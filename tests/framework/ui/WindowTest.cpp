@@ -114,6 +114,16 @@ TEST_F(WindowTest, OnSetCursorChoosesTheCursorElseTheWindowsOwn)
     RegisterCursor(223, IDC_CROSS);
     EXPECT_EQ(LoadCursorId(223), static_cast<HCURSOR>(IDC_CROSS));
     EXPECT_EQ(LoadCursorId(224), static_cast<HCURSOR>(IDC_ARROW));
+    // A cursor with a picture goes to the backend by its own id, which
+    // draws it or shows its standard shape.
+    RegisterCursorPicture(226, {CSize(16, 16), CPoint(8, 8), [](CDC& dc) { dc.Ellipse(0, 0, 16, 16); }}, IDC_HAND);
+    EXPECT_EQ(LoadCursorId(226), static_cast<HCURSOR>(226));
+    EXPECT_EQ(ResolveCursor(226), static_cast<UINT>(IDC_HAND));
+    ::SetCursor(LoadCursorId(226));
+    EXPECT_EQ(ui.LastCursor(), 226u);
+    ASSERT_NE(FindCursorPicture(226), nullptr);
+    EXPECT_EQ(FindCursorPicture(226)->hotSpot, CPoint(8, 8));
+    EXPECT_EQ(FindCursorPicture(223), nullptr);
 }
 
 TEST_F(WindowTest, TheRightButtonsReleaseAsksForTheContextMenu)

@@ -5,10 +5,14 @@
 // keeps its colours, the scale line only on an unshrunk single view, the
 // tiles' captions, and the copy cut to the print range.
 #include "tests/zuv2/ui/PlaneViewFixture.h"
+#include "tests/zuv2/ui/PlaneViewFrame.h"
 
 #include "framework/base/Services.h"
 #include "framework/base/TextUtil.h"
+#include "framework/ui/Print.h"
 #include "zuv2/ui/PlaneViewPrinting.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -175,3 +179,66 @@ TEST_F(PlaneViewPrint, TheCopyIsCutToThePrintRangeAtTheReferenceResolution)
 }
 
 } // namespace
+
+// The view in a frame, whose print preview stands in the frame's pane.
+class PlaneViewPreview : public DocumentFixture {
+protected:
+    void SetUp() override
+    {
+        DocumentFixture::SetUp();
+        Node(0, 0);
+        Node(100000, 0);
+        Memb(0, 1);
+        doc.m_bSingleViewPrint = FALSE;
+        doc.m_PrintDiv[0] = doc.m_PrintDiv[1] = 1;
+        const int32_t three[10] = {0, 31, 33, -1, -1, -1, -1, -1, -1, -1};
+        std::copy(std::begin(three), std::end(three), doc.m_PrintModes);
+        ASSERT_TRUE(LoadPlaneViewFrame(frame, 9611, target, doc, view));
+    }
+    void TearDown() override
+    {
+        frame.DestroyWindow();
+        DocumentFixture::TearDown();
+    }
+    HeadlessBackend ui;
+    CDocument target;
+    CFrameWnd frame;
+    CZUV2View* view = nullptr;
+};
+
+TEST_F(PlaneViewPreview, ThePageSetupRenumbersTheRunningPreview)
+{
+    // Without a job or preview a change of the settings has nothing to tell.
+    EXPECT_EQ(view->GetCurrentPrintInfo(), nullptr);
+    doc.NotifyAll(&DocumentObserver::OnPrintSettingsChanged);
+
+    view->OnPrintPreviewCommand();
+    CPreviewView* preview = GetPrintPreview(frame);
+    ASSERT_NE(preview, nullptr);
+    ASSERT_EQ(view->GetCurrentPrintInfo(), &preview->GetPrintInfo());
+    EXPECT_EQ(preview->GetPageCount(), 3u);
+    preview->OnNextPage();
+    preview->OnNextPage();
+    ASSERT_EQ(preview->GetCurrentPage(), 3u);
+    ASSERT_NE(preview->GetPage(1), nullptr);
+    const CString before = preview->GetPage(1)->GetText();
+
+    // The list shrinks to one diagram, the moments: one page, shown anew.
+    const int32_t moments[10] = {35, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    std::copy(std::begin(moments), std::end(moments), doc.m_PrintModes);
+    doc.NotifyAll(&DocumentObserver::OnPrintSettingsChanged);
+    EXPECT_EQ(preview->GetPageCount(), 1u);
+    EXPECT_EQ(preview->GetCurrentPage(), 1u);
+    ASSERT_NE(preview->GetPage(1), nullptr);
+    EXPECT_NE(preview->GetPage(1)->GetText(), before);
+    EXPECT_NE(preview->GetPage(1)->GetText().Find(doc.m_ViewPos.GetCaption(doc, 35)), -1);
+
+    // A list without a valid diagram keeps one page in the preview.
+    doc.m_PrintModes[0] = -1;
+    doc.NotifyAll(&DocumentObserver::OnPrintSettingsChanged);
+    EXPECT_EQ(preview->GetPageCount(), 1u);
+
+    EndPrintPreview(frame);
+    EXPECT_EQ(view->GetCurrentPrintInfo(), nullptr);
+    EXPECT_FALSE(doc.m_bPrinting);
+}

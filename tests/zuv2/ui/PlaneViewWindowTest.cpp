@@ -10,6 +10,7 @@
 #include "framework/ui/CommonDialogs.h"
 #include "zuv2/model/Label.h"
 #include "zuv_common/document/SharedUndoSteps.h"
+#include "zuv_ui/ViewCursors.h"
 
 #include <cstdlib>
 
@@ -32,6 +33,16 @@ protected:
     }
     CMemb& Member(int i) { return *doc.PeekRecord<CMemb>(i); }
     CNode& NodeRecord(int i) { return *doc.PeekRecord<CNode>(i); }
+    // A new label at the rectangle (screen pixels), selected.
+    CLabel* SelectedLabel(const CRect& rect, int& index)
+    {
+        CLabel* label = doc.InsertLabel(index);
+        if (label) {
+            label->m_block.rect = rect;
+            label->m_bSelected = true;
+        }
+        return label;
+    }
 };
 
 TEST_F(PlaneViewWindow, ZoomCommandsStepTheLadder)
@@ -418,13 +429,54 @@ TEST_F(PlaneViewWindow, TheRightButtonSwitchesBetweenMemberInputAndSelection)
     EXPECT_EQ(doc.m_nMouseMode, 0);
 }
 
+TEST_F(PlaneViewWindow, EachMouseModeShowsItsCursor)
+{
+    int index = -1;
+    CLabel* label = SelectedLabel(CRect(100, 100, 200, 140), index);
+    ASSERT_NE(label, nullptr);
+    doc.m_ViewPos.m_rcPrint = DeviceRectToModel(doc, CRect(300, 300, 500, 400));
+    const CRect range = ModelRectToDevice(doc, doc.m_ViewPos.m_rcPrint);
+    const struct {
+        int mode;
+        CPoint at;
+        bool ctrl;
+        UINT cursor;
+    } cases[] = {
+        {0, CPoint(150, 120), false, IDC_CROSS},          // member input, over a label too
+        {2, CPoint(600, 500), false, kViewZoomCursor},    // zoom window
+        {1, CPoint(600, 500), false, IDC_ARROW},          // selection, nothing under the mouse
+        {1, CPoint(97, 97), false, IDC_SIZENWSE},         // a selected label's corner handle
+        {1, CPoint(202, 120), false, IDC_SIZEWE},         // its right edge handle
+        {1, CPoint(150, 120), false, IDC_SIZEALL},        // inside it: moved
+        {1, CPoint(150, 120), true, kViewCopyCursor},     // inside it with Ctrl: copied
+        {3, CPoint(150, 120), true, kViewCopyCursor},     // also while a print range is set
+        {4, CPoint(150, 120), false, IDC_ARROW},          // adjusting the range: labels take no mouse
+        {4, CPoint(range.right + 2, range.CenterPoint().y), false, IDC_SIZEWE},
+        {4, range.CenterPoint(), false, IDC_SIZEALL},
+    };
+    for (const auto& c : cases) {
+        doc.m_nMouseMode = c.mode;
+        ui.SetKeyDown(VK_CONTROL, c.ctrl);
+        ui.Mouse(*view, MA::Move, c.at, c.ctrl ? MK_CONTROL : 0);
+        EXPECT_EQ(ui.LastCursor(), c.cursor) << "mode " << c.mode << " at " << c.at.x << "," << c.at.y;
+    }
+    ui.SetKeyDown(VK_CONTROL, false);
+
+    // The pan holds the pan cursor until the middle button comes up.
+    doc.m_nMouseMode = 0;
+    ui.Mouse(*view, MA::MButtonDown, CPoint(600, 500), MK_MBUTTON);
+    EXPECT_EQ(ui.LastCursor(), static_cast<UINT>(kViewPanCursor));
+    ui.Mouse(*view, MA::Move, CPoint(620, 500), MK_MBUTTON);
+    EXPECT_EQ(ui.LastCursor(), static_cast<UINT>(kViewPanCursor));
+    ui.Mouse(*view, MA::MButtonUp, CPoint(620, 500), 0);
+    EXPECT_EQ(ui.LastCursor(), static_cast<UINT>(IDC_CROSS));
+}
+
 TEST_F(PlaneViewWindow, ArrowKeysMoveSelectedLabelsAsOneUndoStep)
 {
     int index = -1;
-    CLabel* label = doc.InsertLabel(index);
+    CLabel* label = SelectedLabel(CRect(100, 100, 200, 140), index);
     ASSERT_NE(label, nullptr);
-    label->m_block.rect = CRect(100, 100, 200, 140);
-    label->m_bSelected = true;
     const CPoint origin = Origin();
     ui.PressKey(VK_RIGHT);
     EXPECT_EQ(label->m_block.rect, CRect(105, 100, 205, 140));

@@ -179,6 +179,20 @@ TEST_F(PlaneDrawing, DimensionLinesInCentimetresOnScreenAndMillimetresInTheDxf)
     DrawPlaneDxf(doc, dxf);
     EXPECT_EQ(TextsOn(EntitiesOf(dxf.GetFileBytes()), "span_t"), (std::vector<CString>{L"6000", L"6000"}));
 
+    // On the screen only what is visible: between x = 200 and 300 the first
+    // span (151 to 378) shows by its middle alone, with its text and without
+    // ticks or marks; the second (378 to 605) not at all.
+    dc.Clear();
+    {
+        PlaneDrawingPass ctx(doc, dc, CRect(200, 0, 300, 600));
+        DrawPlaneDimensionLines(ctx, false);
+    }
+    EXPECT_EQ(Texts(dc), (std::vector<CString>{L"600"}));
+    ASSERT_EQ(Calls(dc, Op::Line).size(), 1u);
+    EXPECT_EQ(Calls(dc, Op::Line)[0]->points[0].x, 151);
+    EXPECT_EQ(Calls(dc, Op::Line)[0]->points[1].x, 378);
+    EXPECT_TRUE(Calls(dc, Op::Polygon).empty());
+
     // A single node has no dimension line.
     doc.OnNewDocument();
     At(0, 0);
@@ -551,6 +565,54 @@ TEST_F(PlaneReferenceDrawing, FrameDrawing)
     for (int n = 1; n <= 9; ++n)
         EXPECT_NE(std::find(texts.begin(), texts.end(), CString::Formatted(L" %i", n)), texts.end()) << n;
     EXPECT_NE(std::find(texts.begin(), texts.end(), CString(L"通り芯 X1")), texts.end());
+}
+
+TEST_F(PlaneReferenceDrawing, RenderFormWithSpringsGroupsAndDimensions)
+{
+    doc.m_ViewPos.SetDisplayMode(0);
+    doc.m_ViewPos.m_nRendering = 1;
+    // The render form draws no member information or design annotation.
+    doc.m_ViewPos.m_nGroup[CViewPos::DesignGroup] |= planebit::kDesignOn;
+    CRecordingDC dc;
+    {
+        PlaneDrawingPass ctx(doc, dc, CRect(0, 0, 800, 600));
+        RenderPlaneSolid(ctx);
+    }
+    ExpectGolden("plane-render.txt", dc.GetText().ToUtf8());
+    const std::vector<CString> texts = Texts(dc);
+    for (const wchar_t* t : {L"1500kN/cm", L"2F", L"600", L"350", L" 1", L" 9", L"通り芯 X1"})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), CString(t)), texts.end()) << CString(t).ToUtf8();
+    for (const wchar_t* t : {L"1.000/0.500", L"[4]", L"J:80"})
+        EXPECT_EQ(std::find(texts.begin(), texts.end(), CString(t)), texts.end()) << CString(t).ToUtf8();
+}
+
+TEST_F(PlaneReferenceDrawing, WhatTheModelDrawingAndTheRenderFormShowBesideTheFrame)
+{
+    // Self weights with the load group; dimension lines on paper with the
+    // print flag 0x20 while the frame group is off: both only in the model
+    // drawing.
+    struct Case {
+        bool render;
+        bool weights, dimensions;
+    };
+    for (const Case c : {Case{false, true, true}, Case{true, false, false}}) {
+        doc.m_ViewPos.SetDisplayMode(10);
+        doc.m_ViewPos.m_nGroup[CViewPos::FrameGroup] &= ~planebit::kFrameOn;
+        doc.m_ViewPos.m_nGroup[CViewPos::FrameGroup] |= planebit::kDimensionX;
+        doc.m_ViewPos.m_nGroup[CViewPos::LoadGroup] |= planebit::kMemberWeights;
+        doc.m_nPrintFlags = 0x20;
+        CRecordingDC dc;
+        {
+            PlaneDrawingPass ctx(doc, dc, CRect(0, 0, 4000, 5000), true);
+            if (c.render)
+                RenderPlaneSolid(ctx);
+            else
+                DrawPlaneModel(ctx);
+        }
+        const std::vector<CString> texts = Texts(dc);
+        EXPECT_EQ(std::find(texts.begin(), texts.end(), CString(L"0.5(kN/m)")) != texts.end(), c.weights) << c.render;
+        EXPECT_EQ(std::find(texts.begin(), texts.end(), CString(L"600")) != texts.end(), c.dimensions) << c.render;
+    }
 }
 
 TEST_F(PlaneReferenceDrawing, WallFillsAndWeights)

@@ -14,10 +14,12 @@
 #include "framework/ui/Menu.h"
 #include "framework/ui/Resources.h"
 #include "tests/framework/qt/QtTestSupport.h"
+#include "tests/zuv2/ui/PlaneViewFrame.h"
 #include "zuv2/model/Memb.h"
 #include "zuv2/model/Node.h"
 #include "zuv2/model/ViewPos.h"
 #include "zuv2/ui/ZUV2View.h"
+#include "zuv_ui/ViewCursors.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -46,18 +48,9 @@ protected:
         Node(100000, 0);
         Memb(0, 1);
         RegisterMenu(kPlaneQtFrame, {MenuPopup(L"表示(&V)", {MenuItem(L"拡大\tPage Down", 32988)})});
-        CCreateContext context;
-        context.m_pCurrentDoc = &target;
-        context.m_newView = [this] {
-            auto v = std::make_unique<CZUV2View>(doc);
-            view = v.get();
-            return v;
-        };
-        ASSERT_TRUE(frame.LoadFrame(kPlaneQtFrame, 0, nullptr, &context));
-        frame.InitialUpdateFrame();
+        ASSERT_TRUE(LoadPlaneViewFrame(frame, kPlaneQtFrame, target, doc, view));
         frame.MoveWindow(CRect(0, 0, 800, 600));
         QApplication::processEvents();
-        ASSERT_NE(view, nullptr);
     }
     void TearDown() override
     {
@@ -95,6 +88,37 @@ TEST_F(PlaneQtView, AClickSelectsAMemberAndPageDownZoomsIn)
     EXPECT_FALSE(InkBox(shown).isEmpty()) << "the beam is drawn";
     // The picture stays in the build folder for a reviewer.
     EXPECT_TRUE(shown.save(QStringLiteral(ZUV_TEST_OUTPUT_DIR "/zuv2-view.png")));
+}
+
+TEST_F(PlaneQtView, TheZoomWindowAndThePanShowTheProgramsDrawnCursors)
+{
+    QWidget* viewport = Viewport();
+    ASSERT_NE(viewport, nullptr);
+    doc.m_nMouseMode = 0;
+    QTest::mouseMove(viewport, QPoint(400, 300));
+    EXPECT_EQ(viewport->cursor().shape(), Qt::CrossCursor);
+
+    doc.m_nMouseMode = 2;
+    QTest::mouseMove(viewport, QPoint(410, 300));
+    const QCursor zoom = viewport->cursor();
+    ASSERT_EQ(zoom.shape(), Qt::BitmapCursor);
+    EXPECT_EQ(zoom.hotSpot(), QPoint(12, 12)) << "the lens' centre";
+    const QImage lens = zoom.pixmap().toImage();
+    ASSERT_EQ(lens.size(), QSize(32, 32));
+    EXPECT_EQ(qAlpha(lens.pixel(31, 0)), 0) << "transparent beside the magnifier";
+    EXPECT_EQ(lens.pixel(12, 12) & 0xFFFFFF, 0u) << "the plus at the hot spot is black";
+    EXPECT_EQ(qAlpha(lens.pixel(12, 12)), 255);
+    EXPECT_TRUE(lens.save(QStringLiteral(ZUV_TEST_OUTPUT_DIR "/zuv2-cursor-zoom.png")));
+
+    // The middle button pans under the pan cursor and gives the zoom cursor
+    // back when it comes up.
+    QTest::mousePress(viewport, Qt::MiddleButton, Qt::NoModifier, QPoint(410, 300));
+    const QCursor pan = viewport->cursor();
+    ASSERT_EQ(pan.shape(), Qt::BitmapCursor);
+    EXPECT_EQ(pan.hotSpot(), QPoint(15, 15));
+    EXPECT_TRUE(pan.pixmap().toImage().save(QStringLiteral(ZUV_TEST_OUTPUT_DIR "/zuv2-cursor-pan.png")));
+    QTest::mouseRelease(viewport, Qt::MiddleButton, Qt::NoModifier, QPoint(430, 300));
+    EXPECT_EQ(viewport->cursor().hotSpot(), QPoint(12, 12));
 }
 
 TEST_F(PlaneQtView, PrintsToPdfAndCopiesSvgAndPng)
