@@ -7,6 +7,7 @@
 #pragma once
 
 #include "framework/ui/UiTypes.h"
+#include "zuv2/ui/PlaneDialogTemplates.h"
 #include "zuv_ui/WindowIds.h"
 
 namespace zuv2ui {
@@ -14,19 +15,15 @@ namespace zuv2ui {
 using namespace zuvui;
 
 // ---- the shared dialogs' controls in this program's numbering ----
+// The text viewer's, the one-value input's and the DXF dialog's are those of
+// the small dialogs (PlaneDialogTemplates.h).
 enum : UINT {
-    IDC_TEXT = 1202,         // text viewer, one-value input's value
-    IDC_INPUT_PROMPT = 1563,
-    IDC_INPUT_UNIT = 1577,
-    IDC_INPUT_HELP = 9,
-    IDC_LIST = 1298,         // selection list, sort list
+    IDC_TEXT = zuv2::smalldlg::IDC_TEXT, // text viewer, one-value input's value
+    IDC_INPUT_PROMPT = zuv2::smalldlg::IDC_INPUT_PROMPT,
+    IDC_INPUT_UNIT = zuv2::smalldlg::IDC_INPUT_UNIT,
+    IDC_LIST = 1298,                     // selection list, sort list
     IDC_SELECT_SELECTED = 1471,
     IDC_SELECT_ALL = 1472,
-    IDC_DXF_FILE = 1202,
-    IDC_DXF_BROWSE = 1482,
-    IDC_DXF_OPEN = 1055,
-    IDC_DXF_PROGRAM = 1203,
-    IDC_DXF_BROWSE_PROGRAM = 1483,
     IDD_CUSTOMIZE = 486,
 };
 

@@ -341,23 +341,17 @@ void RegisterPlaneToolbars()
 }
 
 // The plane program's numbering of the shared dialogs' controls.
-constexpr SharedDialogIds kPlaneDialogIds{
-    .viewerText = IDC_TEXT,
-    .inputPrompt = IDC_INPUT_PROMPT,
-    .inputValue = IDC_TEXT,
-    .inputUnit = IDC_INPUT_UNIT,
-    .inputHelp = IDC_INPUT_HELP,
-    .selectSelected = IDC_SELECT_SELECTED,
-    .selectAll = IDC_SELECT_ALL,
-    .selListList = IDC_LIST,
-    .sortList = IDC_LIST,
-    .dxfFile = IDC_DXF_FILE,
-    .dxfBrowse = IDC_DXF_BROWSE,
-    .dxfOpen = IDC_DXF_OPEN,
-    .dxfProgram = IDC_DXF_PROGRAM,
-    .dxfBrowseProgram = IDC_DXF_BROWSE_PROGRAM,
-    .customizeTemplate = IDD_CUSTOMIZE,
-};
+SharedDialogIds PlaneSharedDialogIds()
+{
+    SharedDialogIds ids;
+    SetPlaneSmallDialogIds(ids);
+    ids.selectSelected = IDC_SELECT_SELECTED;
+    ids.selectAll = IDC_SELECT_ALL;
+    ids.selListList = IDC_LIST;
+    ids.sortList = IDC_LIST;
+    ids.customizeTemplate = IDD_CUSTOMIZE;
+    return ids;
+}
 
 } // namespace
 
@@ -371,7 +365,7 @@ void RegisterZuv2UiResources()
     RegisterMenu(IDR_MAINFRAME, PlaneMainMenu());
     RegisterAccelerators(IDR_MAINFRAME, PlaneAccelerators());
     RegisterPlaneToolbars();
-    RegisterSharedDialogs(kPlaneDialogIds);
+    RegisterSharedDialogs(PlaneSharedDialogIds());
     RegisterAboutBox(L"ZUV2", L"平面フレーム応力解析プログラム");
     RegisterPlaneDialogTemplates();
     detailsheet::RegisterTemplates();
