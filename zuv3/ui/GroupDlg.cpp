@@ -8,7 +8,7 @@
 #include "zuv3/model/Group.h"
 #include "zuv3/model/ModelContext.h"
 #include "zuv3/model/Node.h"
-#include "zuv3/ui/RecordEdit.h"
+#include "zuv_common/document/RecordEdit.h"
 #include "zuv3/ui/UiIds.h"
 
 #include <algorithm>

@@ -17,7 +17,7 @@
 #include "zuv3/resources/strings/LoadsIds.h"
 #include "zuv3/resources/strings/WallsIds.h"
 #include "zuv_ui/DialogFields.h"
-#include "zuv3/ui/RecordEdit.h"
+#include "zuv_common/document/RecordEdit.h"
 #include "zuv_ui/TemplateControls.h"
 #include "zuv3/ui/UiIds.h"
 #include "zuv_common/units/UnitSystem.h"

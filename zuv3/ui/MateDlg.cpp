@@ -3,7 +3,7 @@
 
 #include "zuv3/document/DocumentEdit.h"
 #include "zuv3/document/ZUV3Doc.h"
-#include "zuv3/ui/RecordEdit.h"
+#include "zuv_common/document/RecordEdit.h"
 #include "zuv_ui/TextLengthCheck.h"
 #include "zuv3/ui/UiIds.h"
 #include "zuv_common/design/SteelCatalogue.h"

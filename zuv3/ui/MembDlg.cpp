@@ -10,7 +10,7 @@
 #include "zuv3/model/Node.h"
 #include "zuv3/model/Sect.h"
 #include "zuv3/resources/strings/MembersIds.h"
-#include "zuv3/ui/RecordEdit.h"
+#include "zuv_common/document/RecordEdit.h"
 #include "zuv3/ui/UiIds.h"
 #include "zuv_common/units/UnitSystem.h"
 

@@ -7,7 +7,7 @@
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv3/model/Node.h"
 #include "zuv3/resources/strings/ModelIds.h"
-#include "zuv3/ui/RecordEdit.h"
+#include "zuv_common/document/RecordEdit.h"
 #include "zuv3/ui/UiIds.h"
 #include "zuv_common/units/UnitSystem.h"
 

@@ -7,7 +7,7 @@
 #include "zuv3/document/DocumentEdit.h"
 #include "zuv3/model/Sect.h"
 #include "zuv3/ui/MateDlg.h"
-#include "zuv3/ui/RecordEdit.h"
+#include "zuv_common/document/RecordEdit.h"
 #include "zuv_ui/TextLengthCheck.h"
 #include "zuv3/ui/UiIds.h"
 #include "zuv_common/design/SteelCatalogue.h"

@@ -14,7 +14,7 @@
 #include "zuv3/resources/strings/DocumentIds.h"
 #include "zuv_ui/DialogFields.h"
 #include "zuv3/ui/MateDlg.h"
-#include "zuv3/ui/RecordEdit.h"
+#include "zuv_common/document/RecordEdit.h"
 #include "zuv3/ui/UiIds.h"
 #include "zuv_common/records/Mate.h"
 #include "zuv_common/units/UnitSystem.h"

@@ -1,17 +1,17 @@
-// The OK half of a record's dialog edit: one DocumentEdit level that
-// snapshots the record, the dialog's values stored into it, the record's
-// table made the current table with its tree item selected.
+// The OK half of a record's dialog edit, for either document: one edit level
+// that snapshots the record, the dialog's values stored into it, the
+// record's table made the current table with its tree item selected.
 #pragma once
 
-#include "zuv3/document/DocumentEdit.h"
-#include "zuv3/document/ZUV3Doc.h"
+#include "zuv_common/document/DocumentEdit.h"
 
 #include <type_traits>
 
 // Closes the edit of a record of the grid's table: the table made current,
 // the refreshes asked for (with a redraw), the level committed, the table's
 // tree item selected and the grids refreshed. TRUE.
-inline BOOL CommitRecordEdit(CZUV3Doc& doc, DocumentEdit& edit, int gridKind, unsigned refresh)
+template <class Doc>
+BOOL CommitRecordEdit(Doc& doc, BasicDocumentEdit<Doc>& edit, int gridKind, unsigned refresh)
 {
     doc.m_GridKind = gridKind;
     edit.Refresh(refresh | kRefreshRedraw);
@@ -25,15 +25,15 @@ inline BOOL CommitRecordEdit(CZUV3Doc& doc, DocumentEdit& edit, int gridKind, un
 // FALSE (nothing changed) when there is no such record, or when store
 // returns false (the level is taken back). The results are discarded unless
 // told otherwise.
-template <class T, class Store>
-BOOL StoreRecordEdit(CZUV3Doc& doc, int index, int gridKind, unsigned refresh, Store store,
+template <class T, class Doc, class Store>
+BOOL StoreRecordEdit(Doc& doc, int index, int gridKind, unsigned refresh, Store store,
                      EditResults results = EditResults::Discarded)
 {
-    DocumentEdit edit(doc, results);
+    BasicDocumentEdit<Doc> edit(doc, results);
     T* record = edit.template Modify<T>(index);
     if (!record)
         return FALSE;
-    if constexpr (std::is_same_v<std::invoke_result_t<Store&, T&, DocumentEdit&>, bool>) {
+    if constexpr (std::is_same_v<std::invoke_result_t<Store&, T&, BasicDocumentEdit<Doc>&>, bool>) {
         if (!store(*record, edit))
             return FALSE;
     } else {
