@@ -21,6 +21,11 @@ enum WindowTextId : unsigned {
     kMsgNotCp932 = 3945,       // "次の文字はシフトJISで保存できないため、…"
     kMsgAskSave = 3948,        // "%s への変更を保存しますか?"
     kRecentPlaceholder = 3949, // "最近使ったファイル"
+    // The member tool dialogs.
+    kMemberWord = 2505,        // "部材"
+    kBucklingCaption = 300,    // "鉄骨座屈長さ係数の設定"
+    kBucklingTitleZ = 302,     // "z方向（y軸回り）"
+    kBucklingTitleY = 303,     // "y方向（z軸回り）"
 };
 
 } // namespace strid

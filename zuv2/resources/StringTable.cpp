@@ -24,6 +24,7 @@ const StringTableEntry kStrings[] = {
 #include "zuv2/resources/strings/Reports.inc"
 #include "zuv2/resources/strings/GraphicView.inc"
 #include "zuv2/resources/strings/Frame.inc"
+#include "zuv2/resources/strings/Members.inc"
 };
 } // namespace
 

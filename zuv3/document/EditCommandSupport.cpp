@@ -7,7 +7,7 @@
 #include "zuv3/document/RecordKinds.h"
 #include "zuv3/model/Memb.h"
 #include "zuv3/model/Node.h"
-#include "zuv3/resources/strings/ToolsIds.h"
+#include "zuv_common/messages/SharedMessageIds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,7 +30,7 @@ void ResetCommandMemory() { GetCommandMemory() = CommandMemory(); }
 
 namespace editcmd {
 
-void NothingChanged() { AfxMessageBox(strid::kNoDataChanged, MB_OK | MB_ICONINFORMATION); }
+void NothingChanged() { AfxMessageBox(strid::kMsgNoDataChanged, MB_OK | MB_ICONINFORMATION); }
 
 std::vector<int> SelectedNodes(CZUV3Doc& doc)
 {

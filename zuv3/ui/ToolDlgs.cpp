@@ -5,6 +5,7 @@
 #include "framework/base/TextUtil.h"
 #include "framework/ui/Controls.h"
 #include "zuv3/resources/strings/ToolsIds.h"
+#include "zuv_common/messages/SharedMessageIds.h"
 #include "zuv_ui/TemplateControls.h"
 #include "zuv3/ui/UiIds.h"
 
@@ -340,7 +341,7 @@ BOOL AskPointsOfInterest(ToolDialogMemory& memory, CWnd* parent)
     for (int use : dlg.m_v.use)
         if (use != 0)
             return TRUE;
-    AfxMessageBox(strid::kNoDataChanged, MB_OK | MB_ICONINFORMATION);
+    AfxMessageBox(strid::kMsgNoDataChanged, MB_OK | MB_ICONINFORMATION);
     return FALSE;
 }
 

@@ -3,6 +3,7 @@
 #include "framework/ui/Resources.h"
 #include "zuv_ui/TemplateControls.h"
 #include "zuv3/ui/ToolDlgs.h"
+#include "zuv_ui/MembToolDlgs.h"
 #include "zuv3/ui/UiIds.h"
 #include "zuv_ui/StructDlg.h"
 
@@ -68,16 +69,16 @@ void RegisterMemberEditDialogs()
         RegisterDialogTemplate(Page(IDD_MEMBPIN, L"部材接合", CSize(276, 128), std::move(c)));
     }
     {
-        Controls c;
+        zuvui::MembFaiDlgIds ids;
+        ids.templateId = IDD_MEMBFAI;
+        ids.count = 6;
         static const wchar_t* const names[6] = {L"φA ", L"φAsy", L"φAsz", L"φIx", L"φIy", L"φIz"};
         for (int k = 0; k < 6; ++k) {
-            const int x = 8 + (k % 3) * 96, y = 8 + (k / 3) * 18;
-            c.push_back(Check(kFaiChecks[k], names[k], x, y + 1, 36));
-            c.push_back(Field(kFaiRatios[k], x + 38, y, 50));
+            ids.checks[k] = kFaiChecks[k];
+            ids.ratios[k] = kFaiRatios[k];
+            ids.names[k] = names[k];
         }
-        c.push_back(Label(L"チェックされた項目のみ有効となります。", 8, 46, 280));
-        AddOkCancelHelp(c, 126, 62);
-        RegisterDialogTemplate(Page(IDD_MEMBFAI, L"部材剛性増大率", CSize(296, 82), std::move(c)));
+        zuvui::RegisterMembFaiDlg(ids);
     }
     {
         Controls c;
@@ -89,17 +90,8 @@ void RegisterMemberEditDialogs()
         AddOkCancelHelp(c, 8, 62);
         RegisterDialogTemplate(Page(IDD_MIRROR, L"ミラー複写", CSize(176, 82), std::move(c)));
     }
-    {
-        Controls c;
-        c.push_back(Group(IDC_JOINT_START_TITLE, L"始端(cm)", 8, 6, 120, 42));
-        c.push_back(Check(IDC_JOINT_START_ON, L"有効", 16, 18, 50));
-        c.push_back(Field(IDC_JOINT_START, 16, 30, 80));
-        c.push_back(Group(IDC_JOINT_END_TITLE, L"終端(cm)", 136, 6, 120, 42));
-        c.push_back(Check(IDC_JOINT_END_ON, L"有効", 144, 18, 50));
-        c.push_back(Field(IDC_JOINT_END, 144, 30, 80));
-        AddOkCancelHelp(c, 94, 56);
-        RegisterDialogTemplate(Page(IDD_JOINT, L"鉄骨造はり継手位置の設定", CSize(264, 76), std::move(c)));
-    }
+    zuvui::RegisterJointDlg({IDD_JOINT, IDC_JOINT_START_TITLE, IDC_JOINT_START_ON, IDC_JOINT_START, IDC_JOINT_END_TITLE,
+                             IDC_JOINT_END_ON, IDC_JOINT_END});
 }
 
 // Three fields X, Y, Z in a group box at y.
