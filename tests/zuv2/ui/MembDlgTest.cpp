@@ -9,6 +9,9 @@
 
 #include "framework/base/Services.h"
 #include "framework/headless/HeadlessBackend.h"
+#include "framework/ui/Frame.h"
+#include "zuv2/ui/ZUV2GridView.h"
+#include "zuv_ui/GridView.h"
 #include "zuv2/model/Memb.h"
 #include "zuv2/model/Node.h"
 #include "zuv2/resources/StringTable.h"
@@ -19,6 +22,7 @@
 #include "zuv_common/units/UnitSystem.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,6 +31,8 @@ using namespace zuv2::membdlg;
 using namespace zuv2::membtool;
 
 namespace {
+
+constexpr UINT kMembGridFrame = 9612;
 
 inline void PrintTo(const CString& s, std::ostream* os) { *os << '"' << s.ToUtf8() << '"'; }
 
@@ -50,6 +56,7 @@ protected:
         DocumentFixture::SetUp();
         RegisterZuv2Strings();
         RegisterPlaneDialogTemplates();
+        InstallRecordDialogs();
         // A 600 cm beam from node 1 to node 2 and a 400 cm column on node 2.
         Node(0, 0);
         Node(60000, 0);
@@ -71,6 +78,7 @@ protected:
     }
     void TearDown() override
     {
+        RemoveRecordDialogs();
         UseUnits(1);
         for (const CString& e : ui.DriverErrors())
             ADD_FAILURE() << "driver: " << e.ToUtf8();
@@ -81,12 +89,12 @@ protected:
         doc.m_Unit[0] = unit;
         UnitSystem::Select(unit);
     }
-    // The members table's row editor, as a double click on the row calls it.
-    BOOL EditRow(int row)
+    // The row edit of the members table, as the grid asks the document for
+    // it.
+    bool EditRow(int row)
     {
-        RecordEditFn edit = FindGridRowEditor(CZUV2Doc::kGridMembers);
-        EXPECT_NE(edit, nullptr);
-        return edit ? edit(doc, row, nullptr) : FALSE;
+        doc.m_GridKind = CZUV2Doc::kGridMembers;
+        return doc.EditGridRow(row);
     }
     const CMemb& Beam() { return *doc.PeekRecord<CMemb>(0); }
 
@@ -190,7 +198,6 @@ TEST_F(PlaneMembDlgTest, ValuesOutOfRangeAreRefusedAndCancelThenChangesNothing)
         EXPECT_EQ(TableBytes(), before);
         EXPECT_FALSE(doc.CanUndo());
         EXPECT_FALSE(doc.IsModified());
-        EXPECT_EQ(doc.m_GridKind, CZUV2Doc::kGridNodes);
     }
 }
 
@@ -272,7 +279,6 @@ TEST_F(PlaneMembDlgTest, OKStoresTheConvertedValuesInOneUndoLevelThatUndoTakesBa
     for (const UnitCase& u : kUnitCases) {
         SCOPED_TRACE(u.name);
         UseUnits(u.unit);
-        doc.m_GridKind = CZUV2Doc::kGridNodes;
         doc.SetModifiedFlag(FALSE);
         const std::vector<uint8_t> before = TableBytes();
         const UINT levelBefore = doc.m_nUndoLevel;
@@ -303,7 +309,6 @@ TEST_F(PlaneMembDlgTest, OKStoresTheConvertedValuesInOneUndoLevelThatUndoTakesBa
         EXPECT_EQ(m.nodeJ, 1);
         EXPECT_TRUE(doc.IsNodePinned(0)) << "the only member end at node 1 is pinned now";
         EXPECT_EQ(doc.m_nUndoLevel, levelBefore + 1);
-        EXPECT_EQ(doc.m_GridKind, CZUV2Doc::kGridMembers);
         EXPECT_TRUE(doc.IsModified());
 
         doc.OnEditUndo();
@@ -312,9 +317,12 @@ TEST_F(PlaneMembDlgTest, OKStoresTheConvertedValuesInOneUndoLevelThatUndoTakesBa
     }
 }
 
-TEST_F(PlaneMembDlgTest, ASectionBeyondTheListSelectsNothingAndOKStoresTheFirst)
+TEST_F(PlaneMembDlgTest, ASectionBeyondTheListSelectsNothingAndOKStoresTheFirstAndShowsTheMemberTable)
 {
+    // The editor as the graphic view's element edit calls it, with another
+    // table current.
     doc.PeekRecord<CMemb>(1)->section = 5;
+    doc.m_GridKind = CZUV2Doc::kGridNodes;
     ui.ExpectDialog(IDD_MEMB, [](DialogDriver& d) {
         EXPECT_EQ(d.Selection(IDC_MEMB_SECTION), -1);
         EXPECT_EQ(d.Text(IDC_MEMB_NUMBER), CString(L"2"));
@@ -323,9 +331,40 @@ TEST_F(PlaneMembDlgTest, ASectionBeyondTheListSelectsNothingAndOKStoresTheFirst)
         EXPECT_EQ(d.Text(IDC_MEMB_LENGTH), CString(L"400.000 (cm)"));
         d.PressOK();
     });
-    ASSERT_TRUE(EditRow(1));
+    const RecordEditFn edit = FindGridRowEditor(CZUV2Doc::kGridMembers);
+    ASSERT_NE(edit, nullptr);
+    ASSERT_TRUE(edit(doc, 1, nullptr));
     EXPECT_EQ(doc.PeekRecord<CMemb>(1)->section, 0);
-    EXPECT_FALSE(EditRow(2)) << "no such member: no dialog";
+    EXPECT_EQ(doc.m_GridKind, CZUV2Doc::kGridMembers);
+    EXPECT_FALSE(edit(doc, 2, nullptr)) << "no such member: no dialog";
+    EXPECT_FALSE(edit(doc, -1, nullptr));
+}
+
+TEST_F(PlaneMembDlgTest, ADoubleClickOnAMembersRowNumberOpensItsDialog)
+{
+    CDocument target;
+    CFrameWnd frame;
+    CCreateContext context;
+    context.m_pCurrentDoc = &target;
+    context.m_newView = [this] { return std::make_unique<CZUV2GridView>(doc); };
+    ASSERT_TRUE(frame.LoadFrame(kMembGridFrame, 0, nullptr, &context));
+    frame.MoveWindow(CRect(0, 0, 800, 500));
+    frame.ShowWindow(SW_SHOW);
+    auto* grid = dynamic_cast<CGridView*>(frame.GetActiveView());
+    ASSERT_NE(grid, nullptr);
+    doc.m_GridKind = CZUV2Doc::kGridMembers;
+    grid->OnInitialUpdate();
+    ui.ExpectDialog(IDD_MEMB, [](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_MEMB_NUMBER), CString(L"2"));
+        d.Type(IDC_MEMB_WEIGHT, L"1.5");
+        d.PressOK();
+    });
+    const CRect number = grid->GetCellRect(0, 2); // the second member's row
+    ui.Mouse(*grid, CWnd::MouseAction::LButtonDblClk, CPoint(number.left + 3, number.CenterPoint().y), MK_LBUTTON);
+    ui.Pump();
+    EXPECT_DOUBLE_EQ(doc.PeekRecord<CMemb>(1)->weight, 0.015);
+    EXPECT_TRUE(doc.CanUndo());
+    frame.DestroyWindow();
 }
 
 // ---- the member tool dialogs ----
