@@ -3,6 +3,7 @@
 #include "framework/base/Services.h"
 #include "framework/base/TextUtil.h"
 #include "framework/ui/Controls.h"
+#include "zuv2/document/RecordKinds.h"
 #include "zuv2/document/ZUV2Doc.h"
 #include "zuv2/model/Memb.h"
 #include "zuv2/model/Sect.h"

@@ -36,7 +36,7 @@ constexpr UINT kMembGridFrame = 9612;
 
 inline void PrintTo(const CString& s, std::ostream* os) { *os << '"' << s.ToUtf8() << '"'; }
 
-double Shown(const DialogDriver& d, UINT id) { return std::stod(d.Text(id).ToUtf8()); }
+double ShownNumber(const DialogDriver& d, UINT id) { return std::stod(d.Text(id).ToUtf8()); }
 
 struct UnitCase {
     const char* name;
@@ -118,13 +118,13 @@ TEST_F(PlaneMembDlgTest, TheMemberShowsInTheUnitsOfEachSystem)
             EXPECT_EQ(d.Items(IDC_MEMB_SECTION), (std::vector<CString>{L"G1", L"C1"}));
             EXPECT_EQ(d.Selection(IDC_MEMB_SECTION), 1);
             EXPECT_EQ(d.Text(IDC_MEMB_WEIGHT_UNIT), CString(u.perLengthLabel));
-            EXPECT_NEAR(Shown(d, IDC_MEMB_WEIGHT), 0.0079 / u.perLength, 1e-12);
+            EXPECT_NEAR(ShownNumber(d, IDC_MEMB_WEIGHT), 0.0079 / u.perLength, 1e-12);
             // A semi-rigid i end and a rigid j end: only Ky of the i end.
             EXPECT_EQ(d.Check(kMembEndRadios[0] + 2), 1);
             EXPECT_EQ(d.Check(kMembEndRadios[1]), 1);
             EXPECT_TRUE(d.IsEnabled(kMembSpringControls[0]));
             EXPECT_FALSE(d.IsEnabled(kMembSpringControls[1]));
-            EXPECT_NEAR(Shown(d, kMembSpringControls[0]), 5000000 / u.moment, 1e-6);
+            EXPECT_NEAR(ShownNumber(d, kMembSpringControls[0]), 5000000 / u.moment, 1e-6);
             EXPECT_EQ(d.Text(kMembRigidZoneControls[0]), CString(L"25"));
             EXPECT_EQ(d.Text(kMembRigidZoneControls[1]), CString(L"30"));
             const wchar_t* ratios[3] = {L"1.5", L"1", L"2"};
@@ -285,7 +285,8 @@ TEST_F(PlaneMembDlgTest, OKStoresTheConvertedValuesInOneUndoLevelThatUndoTakesBa
         ui.ExpectDialog(IDD_MEMB, [](DialogDriver& d) {
             d.Select(IDC_MEMB_SECTION, 0);
             d.Type(IDC_MEMB_WEIGHT, L"2.5");
-            d.Click(kMembEndRadios[0] + 1); // i pinned
+            d.Click(kMembEndRadios[0] + 1); // i pinned, without its rigid zone
+            d.Type(kMembRigidZoneControls[0], L"0");
             d.Click(kMembEndRadios[1] + 2); // j semi-rigid
             d.Type(kMembSpringControls[1], L"100");
             d.Type(kMembRatioControls[0], L"2");
@@ -304,10 +305,11 @@ TEST_F(PlaneMembDlgTest, OKStoresTheConvertedValuesInOneUndoLevelThatUndoTakesBa
         EXPECT_DOUBLE_EQ(m.ratio[0], 2);
         EXPECT_DOUBLE_EQ(m.ratio[1], 3);
         EXPECT_DOUBLE_EQ(m.ratio[2], 4);
-        EXPECT_EQ(m.rigidZone[0], 2500);
+        EXPECT_EQ(m.rigidZone[0], 0);
+        EXPECT_EQ(m.rigidZone[1], 3000);
         EXPECT_EQ(m.nodeI, 0);
         EXPECT_EQ(m.nodeJ, 1);
-        EXPECT_TRUE(doc.IsNodePinned(0)) << "the only member end at node 1 is pinned now";
+        EXPECT_TRUE(doc.IsNodePinned(0)) << "the only member end at node 1 is a pin without a rigid zone now";
         EXPECT_EQ(doc.m_nUndoLevel, levelBefore + 1);
         EXPECT_TRUE(doc.IsModified());
 
@@ -494,6 +496,7 @@ TEST_F(PlaneMembDlgTest, RigidZonesAndJointsOfferTheKeptValuesWithTheirBoxesOff)
             EXPECT_EQ(d.Check(IDC_PAIR_END_ON), 0) << "the boxes start off each time";
             EXPECT_EQ(d.Text(IDC_PAIR_END), CString(L"45.5"));
             EXPECT_EQ(d.Text(IDC_PAIR_START), CString(c.first));
+            d.Click(IDC_PAIR_END_ON);
             d.Type(IDC_PAIR_END, L"10");
             d.PressCancel();
         });
