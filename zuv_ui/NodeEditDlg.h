@@ -11,6 +11,7 @@
 
 #include "framework/ui/Dialog.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace zuvui {
@@ -39,6 +40,26 @@ public:
     std::vector<int> m_groupNodes;    // node indexes selected at opening and by "元に戻す"
     std::vector<int> m_selectedNodes; // node indexes selected in the model
     std::vector<int> m_nodes;         // after OK: the chosen node indexes in list order
+
+    // The node count, the group's nodes (only when every one is a node of
+    // the model; ascending) and the nodes selected in the model, from a
+    // program's model and group record; the chosen nodes start as the
+    // group's.
+    template <class Node, class Model, class Group>
+    void FromGroupNodes(Model& model, const Group& group)
+    {
+        m_nNodeCount = model.template GetRecordCount<Node>();
+        m_groupNodes.clear();
+        if (group.CheckNodes(model) == group.m_Nodes.GetSize())
+            for (unsigned n : group.m_Nodes)
+                m_groupNodes.push_back(static_cast<int>(n));
+        std::sort(m_groupNodes.begin(), m_groupNodes.end());
+        m_selectedNodes.clear();
+        for (int i = 0; i < m_nNodeCount; ++i)
+            if (const Node* node = model.template PeekRecord<Node>(i); node && node->IsSelected())
+                m_selectedNodes.push_back(i);
+        m_nodes = m_groupNodes;
+    }
 
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;

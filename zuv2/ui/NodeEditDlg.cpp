@@ -7,7 +7,6 @@
 #include "zuv2/model/Node.h"
 #include "zuv_ui/TemplateControls.h"
 
-#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -50,17 +49,7 @@ void CNodeEditDlg::FromGroup(ModelContext& model, const CGroup& group)
     m_strName = group.GetName();
     for (int i = 0; i < 3; ++i)
         m_bTie[i] = group.IsTied(i) ? 1 : 0;
-    m_nNodeCount = model.GetRecordCount<CNode>();
-    m_groupNodes.clear();
-    if (group.CheckNodes(model) == group.m_Nodes.GetSize())
-        for (unsigned n : group.m_Nodes)
-            m_groupNodes.push_back(static_cast<int>(n));
-    std::sort(m_groupNodes.begin(), m_groupNodes.end());
-    m_selectedNodes.clear();
-    for (int i = 0; i < m_nNodeCount; ++i)
-        if (const CNode* node = model.PeekRecord<CNode>(i); node && node->IsSelected())
-            m_selectedNodes.push_back(i);
-    m_nodes = m_groupNodes;
+    FromGroupNodes<CNode>(model, group);
 }
 
 void CNodeEditDlg::ToGroup(CGroup& group) const

@@ -4,6 +4,7 @@
 #include "framework/gdi/DCScopes.h"
 #include "framework/gdi/GdiObject.h"
 #include "framework/ui/Resources.h"
+#include "zuv2/document/RecordDialogs.h"
 #include "zuv2/document/ZUV2Doc.h"
 #include "zuv2/model/Node.h"
 #include "zuv2/model/Sprg.h"
@@ -19,7 +20,6 @@
 #include <vector>
 
 namespace zuv2 {
-
 
 namespace {
 
@@ -111,13 +111,13 @@ std::vector<CString> WallMaterialChoices(CZUV2Doc& doc)
 }
 
 // The material "新規材料" stands for: a new material filled in its dialog
-// and added in the edit; the held one when the user cancels it.
-int AddNewWallMaterial(CZUV2Doc& doc, DocumentEdit& edit, int held, CWnd* parent)
+// and added in the edit (the dialog the program installed for "0:新規");
+// the held one when the user cancels it or there is no such dialog.
+int AddNewWallMaterial(CZUV2Doc& doc, DocumentEdit& edit, int held)
 {
-    (void)doc;
-    (void)edit;
-    (void)parent;
-    return held;
+    const RecordDialogs& dialogs = GetRecordDialogs<CZUV2Doc>();
+    const int added = dialogs.addMate ? dialogs.addMate(doc, edit) : -1;
+    return added >= 0 ? added : held;
 }
 
 } // namespace
@@ -225,7 +225,7 @@ BOOL EditWall(CZUV2Doc& doc, int index, CWnd* parent)
     if (dlg.m_nMaterial >= 0 && dlg.m_nMaterial < materials)
         material = dlg.m_nMaterial;
     else if (dlg.m_nMaterial == materials)
-        material = AddNewWallMaterial(doc, edit, material, parent);
+        material = AddNewWallMaterial(doc, edit, material);
     CWall* target = edit.Modify<CWall>(index);
     dlg.ToWall(*target);
     target->m_nMaterial = material;
@@ -238,7 +238,7 @@ BOOL ChangeRestraintOfSelectedNodes(CZUV2Doc& doc, CWnd* parent)
     CSprtDlg dlg(parent);
     return zuvui::ChangeRestraintOfSelectedNodes<CNode>(
         doc, dlg, LoadResString(strid::kNodeWord), CZUV2Doc::kGridNodes,
-        [&doc](DocumentEdit& edit, int i, int bits, int mask) {
+        [](DocumentEdit& edit, int i, int bits, int mask) {
             // The whole node: a skew angle that no longer applies goes with
             // the change.
             CNode* node = edit.Modify<CNode>(i);

@@ -38,17 +38,7 @@ void CNodeEditDlg::FromGroup(const ModelContext& model, const CGroup& group)
     m_bInvalid = (group.m_nFlags & CGroup::kInvalidBit) != 0 ? 1 : 0;
     m_dGX = group.m_nCentre[0] / 100.0;
     m_dGY = group.m_nCentre[1] / 100.0;
-    m_nNodeCount = model.GetRecordCount<CNode>();
-    m_groupNodes.clear();
-    if (group.CheckNodes(model) == group.m_Nodes.GetSize())
-        for (unsigned n : group.m_Nodes)
-            m_groupNodes.push_back(static_cast<int>(n));
-    std::sort(m_groupNodes.begin(), m_groupNodes.end());
-    m_selectedNodes.clear();
-    for (int i = 0; i < m_nNodeCount; ++i)
-        if (const CNode* node = model.PeekRecord<CNode>(i); node && node->IsSelected())
-            m_selectedNodes.push_back(i);
-    m_nodes = m_groupNodes;
+    FromGroupNodes<CNode>(model, group);
 }
 
 void CNodeEditDlg::ToGroup(CGroup& group) const

@@ -11,16 +11,20 @@
 #include "zuv2/model/Node.h"
 #include "zuv2/model/Sprg.h"
 #include "zuv2/model/Wall.h"
+#include "framework/ui/Frame.h"
+#include "zuv2/document/RecordDialogs.h"
 #include "zuv2/ui/NodeDlg.h"
 #include "zuv2/ui/NodeEditDlg.h"
 #include "zuv2/ui/PlaneDialogTemplates.h"
 #include "zuv2/ui/RecordEditors.h"
 #include "zuv2/ui/SupportDlgs.h"
+#include "zuv2/ui/ZUV2GridView.h"
 #include "zuv_common/records/Mate.h"
 #include "zuv_common/units/UnitSystem.h"
 
 #include <cwchar>
 #include <functional>
+#include <memory>
 #include <vector>
 
 using namespace zuv2;
@@ -44,10 +48,12 @@ protected:
     {
         DocumentFixture::SetUp();
         RegisterPlaneDialogTemplates();
+        InstallRecordDialogs();
         UnitSystem::Select(1);
     }
     void TearDown() override
     {
+        RemoveRecordDialogs();
         UnitSystem::Select(1);
         for (const CString& e : ui.DriverErrors())
             ADD_FAILURE() << "driver: " << e.ToUtf8();
@@ -59,12 +65,12 @@ protected:
         doc.m_Unit[0] = kN;
         UnitSystem::Select(kN);
     }
-    // Edits a row of a table through the grid's row editor.
-    BOOL EditRow(int gridKind, int row)
+    // Edits a row of a table as the grid does: the document's row edit of
+    // its current table, which opens the dialog the program installed.
+    bool EditRow(int gridKind, int row)
     {
-        const RecordEditFn edit = FindGridRowEditor(gridKind);
-        EXPECT_NE(edit, nullptr) << gridKind;
-        return edit ? edit(doc, row, nullptr) : FALSE;
+        doc.m_GridKind = gridKind;
+        return doc.EditGridRow(row);
     }
     HeadlessBackend ui;
     ScriptedMessageBoxes boxes;
@@ -137,7 +143,7 @@ TEST_F(PlaneNodeDialogsTest, TheNodeDialogRefusesValuesOutsideTheirRangeWithTheF
                 d.PressCancel();
             }
         });
-        EXPECT_EQ(EditRow(CZUV2Doc::kGridNodes, 0) != FALSE, c.message == nullptr) << c.text;
+        EXPECT_EQ(EditRow(CZUV2Doc::kGridNodes, 0), c.message == nullptr) << c.text;
         EXPECT_EQ(open, c.message != nullptr) << c.text;
         if (c.message) {
             ASSERT_EQ(boxes.Texts().size(), 1u) << c.text;
@@ -177,6 +183,8 @@ TEST_F(PlaneNodeDialogsTest, TheNodeEditStoresTheConvertedValuesInOneUndoLevelIn
         node.skewAngle = 10;
         node.upliftResistance = 9.80665;
         const std::vector<uint8_t> before = TableBytes();
+        // Opened from elsewhere than the node table (as the view's element
+        // edit does): OK shows the node table.
         doc.m_GridKind = CZUV2Doc::kGridMembers;
         ui.ExpectDialog(IDD_NODE, [&c](DialogDriver& d) {
             EXPECT_EQ(d.Text(IDC_NODE_NUMBER), CString(L"節点番号：2"));
@@ -192,7 +200,7 @@ TEST_F(PlaneNodeDialogsTest, TheNodeEditStoresTheConvertedValuesInOneUndoLevelIn
                 d.Type(IDC_NODE_UPLIFT_FORCE, c.resistance);
             d.PressOK();
         });
-        ASSERT_TRUE(EditRow(CZUV2Doc::kGridNodes, 1)) << c.x;
+        ASSERT_TRUE(FindGridRowEditor(CZUV2Doc::kGridNodes)(doc, 1, nullptr)) << c.x;
         const CNode& after = *doc.PeekRecord<CNode>(1);
         EXPECT_EQ(after.x, c.x100) << c.x;
         EXPECT_EQ(after.z, 0) << c.x;
@@ -478,7 +486,7 @@ TEST_F(PlaneWallDialogTest, TheWallDialogRefusesAnOpeningFactorAboveOneAndCancel
             if (open)
                 d.PressCancel();
         });
-        EXPECT_EQ(EditRow(CZUV2Doc::kGridWalls, 0) != FALSE, c.message == nullptr) << c.text;
+        EXPECT_EQ(EditRow(CZUV2Doc::kGridWalls, 0), c.message == nullptr) << c.text;
         EXPECT_EQ(open, c.message != nullptr) << c.text;
         if (c.message) {
             EXPECT_EQ(boxes.Texts(), std::vector<CString>{c.message}) << c.text;
@@ -586,6 +594,66 @@ TEST_F(PlaneNodeDialogsTest, AGroupWithANodeOutsideTheModelOpensWithNothingChose
     });
     ASSERT_EQ(dlg.DoModal(), IDOK);
     EXPECT_TRUE(dlg.m_nodes.empty());
+}
+
+// ---- through the grid ----
+
+TEST_F(PlaneNodeDialogsTest, ADoubleClickOnARowNumberOfTheGridOpensTheRecordsDialog)
+{
+    ASSERT_TRUE(doc.LoadGridHeaders(CZUV2Doc::GetGridHeaderLayout().Path()).ok());
+    Frame(3);
+    doc.m_GridKind = CZUV2Doc::kGridNodes;
+    CDocument target;
+    CFrameWnd frame;
+    CCreateContext context;
+    context.m_pCurrentDoc = &target;
+    context.m_newView = [this] { return std::make_unique<CZUV2GridView>(doc); };
+    ASSERT_TRUE(frame.LoadFrame(9612, 0, nullptr, &context));
+    frame.MoveWindow(CRect(0, 0, 800, 500));
+    frame.ShowWindow(SW_SHOW);
+    auto* grid = dynamic_cast<CGridView*>(frame.GetActiveView());
+    ASSERT_NE(grid, nullptr);
+    grid->OnInitialUpdate();
+    ui.ExpectDialog(IDD_NODE, [](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_NODE_NUMBER), CString(L"節点番号：3"));
+        d.Type(IDC_NODE_Z, L"350");
+        d.PressOK();
+    });
+    grid->OnLButtonDblClk(0, grid->GetCellRect(0, 3).CenterPoint());
+    EXPECT_EQ(doc.PeekRecord<CNode>(2)->z, 35000);
+    EXPECT_TRUE(doc.CanUndo());
+    frame.DestroyWindow();
+}
+
+TEST_F(PlaneWallDialogTest, NewMaterialAddsAMaterialThroughItsDialogInTheSameUndoLevel)
+{
+    // The material dialog of "0:新規" as the program installs it, here a
+    // stand-in that adds "Fc24" or is cancelled.
+    bool confirm = true;
+    InstalledRecordDialogs<CZUV2Doc>().addMate = [&confirm](CZUV2Doc& d, DocumentEdit& edit) {
+        if (!confirm)
+            return -1;
+        CMate m;
+        m.SetName(L"Fc24");
+        edit.Add(m, -1);
+        return d.GetRecordCount<CMate>() - 1;
+    };
+    const std::vector<uint8_t> before = TableBytes();
+    for (bool answer : {false, true}) {
+        confirm = answer;
+        ui.ExpectDialog(IDD_WALL, [](DialogDriver& d) {
+            d.Select(IDC_WALL_MATERIAL, 1); // "新規材料"
+            d.Type(IDC_WALL_THICKNESS, L"21");
+            d.PressOK();
+        });
+        ASSERT_TRUE(EditRow(CZUV2Doc::kGridWalls, 0));
+        EXPECT_EQ(doc.PeekRecord<CWall>(0)->m_dThickness, 21);
+        EXPECT_EQ(doc.GetRecordCount<CMate>(), answer ? 2 : 1);
+        EXPECT_EQ(doc.PeekRecord<CWall>(0)->m_nMaterial, answer ? 1 : 0) << "cancelled: the material kept";
+        doc.OnEditUndo();
+        EXPECT_EQ(TableBytes(), before) << "one level takes back the wall and the material";
+        EXPECT_FALSE(doc.CanUndo());
+    }
 }
 
 } // namespace
