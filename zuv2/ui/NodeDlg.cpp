@@ -2,6 +2,7 @@
 
 #include "framework/base/Util.h"
 #include "framework/ui/Resources.h"
+#include "zuv2/document/RecordKinds.h"
 #include "zuv2/document/ZUV2Doc.h"
 #include "zuv2/model/Node.h"
 #include "zuv_common/document/RecordEdit.h"

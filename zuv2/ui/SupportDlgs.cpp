@@ -5,6 +5,7 @@
 #include "framework/gdi/GdiObject.h"
 #include "framework/ui/Resources.h"
 #include "zuv2/document/RecordDialogs.h"
+#include "zuv2/document/RecordKinds.h"
 #include "zuv2/document/ZUV2Doc.h"
 #include "zuv2/model/Node.h"
 #include "zuv2/model/Sprg.h"
@@ -85,10 +86,11 @@ void SupportTemplate()
     c.back().id = IDC_SPRT_PROMPT;
     c.push_back(tmpl::Group(0xFFFF, L"支点", 6, 22, 110, 76));
     static const wchar_t* const presets[4] = {L"自由", L"固定", L"ピン", L"ローラー"};
-    for (int p = 0; p < 4; ++p) {
+    // The radios first: a control between them would end their group.
+    for (int p = 0; p < 4; ++p)
         c.push_back(tmpl::Radio(IDC_SPRT_FREE + p, presets[p], 14, 34 + p * 15, p == 0, 56));
+    for (int p = 0; p < 4; ++p)
         c.push_back(Control(ControlKind::Static, IDC_SPRT_PICTURE + p, L"", 76, 32 + p * 15, 30, 14, SS_SUNKEN));
-    }
     c.push_back(tmpl::Group(0xFFFF, L"拘束方向", 122, 22, 110, 76));
     static const wchar_t* const boxes[3] = {L"X方向", L"Z方向", L"回転"};
     static const UINT ids[3] = {IDC_SPRT_FIX_X, IDC_SPRT_FIX_Z, IDC_SPRT_FIX_THETA};

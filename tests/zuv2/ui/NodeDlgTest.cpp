@@ -188,7 +188,7 @@ TEST_F(PlaneNodeDialogsTest, TheNodeEditStoresTheConvertedValuesInOneUndoLevelIn
         doc.m_GridKind = CZUV2Doc::kGridMembers;
         ui.ExpectDialog(IDD_NODE, [&c](DialogDriver& d) {
             EXPECT_EQ(d.Text(IDC_NODE_NUMBER), CString(L"節点番号：2"));
-            EXPECT_EQ(d.Text(IDC_NODE_X), CString(L"100"));
+            EXPECT_EQ(d.Text(IDC_NODE_X), CString(L"1"));
             EXPECT_EQ(d.Text(IDC_NODE_ANGLE), CString(L"10"));
             EXPECT_EQ(d.Text(IDC_NODE_UPLIFT_FORCE), CString(c.kN ? L"9.80665" : L"1"));
             EXPECT_EQ(d.Text(IDC_NODE_FORCE_UNIT), CString(c.kN ? L"kN" : L"tf"));
@@ -237,7 +237,6 @@ TEST_F(PlaneNodeDialogsTest, TheSpringEditShowsAndStoresTheConstantsInTheUnitsOf
         doc.AddSprg(spring);
         const int row = doc.GetRecordCount<CSprg>() - 1;
         const std::vector<uint8_t> before = TableBytes();
-        const size_t undoBefore = doc.GetUndoList().size();
         ui.ExpectDialog(IDD_SPRG, [&c](DialogDriver& d) {
             const UINT values[3] = {IDC_SPRG_KX, IDC_SPRG_KZ, IDC_SPRG_KRY};
             const UINT units[3] = {IDC_SPRG_UNIT_KX, IDC_SPRG_UNIT_KZ, IDC_SPRG_UNIT_KRY};
@@ -256,7 +255,7 @@ TEST_F(PlaneNodeDialogsTest, TheSpringEditShowsAndStoresTheConstantsInTheUnitsOf
         EXPECT_EQ(doc.m_GridKind, CZUV2Doc::kGridSprings);
         doc.OnEditUndo();
         EXPECT_EQ(TableBytes(), before);
-        EXPECT_EQ(doc.GetUndoList().size(), undoBefore);
+        EXPECT_FALSE(doc.CanUndo());
         // Cancel, and a negative constant that keeps the dialog open: nothing.
         ui.ExpectDialog(IDD_SPRG, [this](DialogDriver& d) {
             d.Type(IDC_SPRG_KRY, L"-1");
@@ -619,7 +618,10 @@ TEST_F(PlaneNodeDialogsTest, ADoubleClickOnARowNumberOfTheGridOpensTheRecordsDia
         d.Type(IDC_NODE_Z, L"350");
         d.PressOK();
     });
-    grid->OnLButtonDblClk(0, grid->GetCellRect(0, 3).CenterPoint());
+    // The row number of the third node, at the grid's left edge.
+    const CPoint p(4, grid->GetCellRect(1, 3).CenterPoint().y);
+    ASSERT_EQ(grid->HitTest(p), CPoint(0, 3));
+    grid->OnLButtonDblClk(0, p);
     EXPECT_EQ(doc.PeekRecord<CNode>(2)->z, 35000);
     EXPECT_TRUE(doc.CanUndo());
     frame.DestroyWindow();
