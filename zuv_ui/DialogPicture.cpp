@@ -166,6 +166,34 @@ void DrawMemberLoadShape(CDC& dc, const CRect& rect, int type)
     }
 }
 
+namespace {
+
+// A zigzag spring from o to e, its teeth head wide.
+void PictureSpring(CDC& dc, CPoint o, CPoint e, int head)
+{
+    std::vector<CPoint> zig;
+    const int turns = 6;
+    const double dx = (e.x - o.x) / double(turns), dy = (e.y - o.y) / double(turns);
+    const double length = std::hypot(dx, dy);
+    const double nx = length > 0 ? -dy / length * head : 0, ny = length > 0 ? dx / length * head : 0;
+    for (int k = 0; k <= turns; ++k) {
+        const double side = (k == 0 || k == turns) ? 0 : (k % 2 ? 1 : -1);
+        zig.push_back(At(o.x + dx * k + nx * side, o.y + dy * k + ny * side));
+    }
+    dc.Polyline(zig.data(), static_cast<int>(zig.size()));
+}
+
+// An axis from o to e as the kind shows it.
+void PictureAxis(CDC& dc, CPoint o, CPoint e, int head, AxesPicture kind)
+{
+    if (kind == AxesPicture::Springs)
+        PictureSpring(dc, o, e, head);
+    else
+        Arrow(dc, o, e, head);
+}
+
+} // namespace
+
 void DrawAxesPicture(CDC& dc, const CRect& rect, AxesPicture kind)
 {
     if (rect.Width() < 20 || rect.Height() < 20)
@@ -180,26 +208,7 @@ void DrawAxesPicture(CDC& dc, const CRect& rect, AxesPicture kind)
     dc.SetBkMode(TRANSPARENT);
     for (int i = 0; i < 3; ++i) {
         const CPoint e = ends[i];
-        switch (kind) {
-        case AxesPicture::Forces:
-        case AxesPicture::Displacements:
-            Arrow(dc, o, e, head);
-            break;
-        case AxesPicture::Springs: {
-            // A zigzag spring along the axis.
-            std::vector<CPoint> zig;
-            const int turns = 6;
-            const double dx = (e.x - o.x) / double(turns), dy = (e.y - o.y) / double(turns);
-            const double length = std::hypot(dx, dy);
-            const double nx = length > 0 ? -dy / length * head : 0, ny = length > 0 ? dx / length * head : 0;
-            for (int k = 0; k <= turns; ++k) {
-                const double side = (k == 0 || k == turns) ? 0 : (k % 2 ? 1 : -1);
-                zig.push_back(At(o.x + dx * k + nx * side, o.y + dy * k + ny * side));
-            }
-            dc.Polyline(zig.data(), static_cast<int>(zig.size()));
-            break;
-        }
-        }
+        PictureAxis(dc, o, e, head, kind);
         // The turn about the axis: an arc near its end.
         const CPoint c = At(o.x + (e.x - o.x) * 0.7, o.y + (e.y - o.y) * 0.7);
         dc.Arc(CRect(c.x - head * 2, c.y - head, c.x + head * 2, c.y + head), CPoint(c.x + head * 2, c.y),
@@ -208,7 +217,36 @@ void DrawAxesPicture(CDC& dc, const CRect& rect, AxesPicture kind)
     }
 }
 
-void DrawTemperaturePicture(CDC& dc, const CRect& rect)
+void DrawPlaneAxesPicture(CDC& dc, const CRect& rect, AxesPicture kind)
+{
+    if (rect.Width() < 20 || rect.Height() < 20)
+        return;
+    const int size = std::min(rect.Width(), rect.Height());
+    const CPoint o(rect.left + rect.Width() * 2 / 5, rect.top + rect.Height() * 3 / 5);
+    const int L = size * 2 / 5, head = std::max(3, size / 16);
+    const CPoint x(o.x + L, o.y), z(o.x, o.y - L);
+    PenAndBrush pen(dc, kAxisColour, kAxisColour);
+    dc.SetBkMode(TRANSPARENT);
+    PictureAxis(dc, o, x, head, kind);
+    PictureAxis(dc, o, z, head, kind);
+    dc.TextOut(x.x + head, x.y - head * 2, L"X");
+    dc.TextOut(z.x + head, z.y - head * 2, L"Z");
+    // The turn about Y, the normal of the plane: an arc round the origin
+    // with its head, or a coil for a rotational spring.
+    const int r = L / 3;
+    const CRect ring(o.x - r, o.y - r, o.x + r, o.y + r);
+    if (kind == AxesPicture::Springs) {
+        dc.Arc(CRect(o.x - r / 2, o.y - r / 2, o.x + r / 2, o.y + r / 2), CPoint(o.x - r / 2, o.y),
+               CPoint(o.x, o.y - r / 2));
+        dc.Arc(ring, CPoint(o.x - r, o.y), CPoint(o.x, o.y - r));
+    } else {
+        dc.Arc(ring, CPoint(o.x - r, o.y), CPoint(o.x, o.y - r));
+        Arrow(dc, CPoint(o.x - r + head, o.y - head * 2), CPoint(o.x - r, o.y), head);
+    }
+    dc.TextOut(o.x - r - head * 3, o.y + head, L"θY");
+}
+
+void DrawTemperaturePicture(CDC& dc, const CRect& rect, bool plane)
 {
     if (rect.Width() < 40 || rect.Height() < 40)
         return;
@@ -223,7 +261,9 @@ void DrawTemperaturePicture(CDC& dc, const CRect& rect)
     const CSize tu = dc.GetTextExtent(L"TU"), tb = dc.GetTextExtent(L"TB"), tl = dc.GetTextExtent(L"TL");
     dc.TextOut(section.left + (w - tu.cx) / 2, section.top - tu.cy - 2, L"TU");
     dc.TextOut(section.left + (w - tb.cx) / 2, section.bottom + 2, L"TB");
-    dc.TextOut(section.left - tl.cx - 4, section.top + (h - tl.cy) / 2, L"TL");
     dc.TextOut(section.right + 4, section.top + (h - tl.cy) / 2, L"D");
+    if (plane)
+        return;
+    dc.TextOut(section.left - tl.cx - 4, section.top + (h - tl.cy) / 2, L"TL");
     dc.TextOut(section.left + w / 2 + 4, section.bottom + tb.cy + 4, L"B");
 }

@@ -36,5 +36,9 @@ private:
 void DrawMemberLoadShape(CDC& dc, const CRect& rect, int type);
 // The global X, Y, Z axes with arrows, rotation arcs or springs.
 void DrawAxesPicture(CDC& dc, const CRect& rect, AxesPicture kind);
-// A member section with its depth D, width B and the faces TU, TB, TL.
-void DrawTemperaturePicture(CDC& dc, const CRect& rect);
+// The axes of the plane frame: X to the right, Z up and the turn about Y,
+// with arrows, rotation arcs or springs.
+void DrawPlaneAxesPicture(CDC& dc, const CRect& rect, AxesPicture kind);
+// A member section with its depth D, width B and the faces TU, TB, TL; the
+// plane frame's (plane) with its depth D and the faces TU and TB only.
+void DrawTemperaturePicture(CDC& dc, const CRect& rect, bool plane = false);

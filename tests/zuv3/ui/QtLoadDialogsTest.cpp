@@ -79,14 +79,14 @@ TEST_F(QtLoadDialogs, PicturesOfEveryDialog)
     {
         CNLoadDlg dlg;
         dlg.m_nLoadNo = 1;
-        dlg.m_dLoad[2] = -30;
+        dlg.m_dValue[2] = -30;
         dlg.m_strForceUnit = L"kN";
         dlg.m_strMomentUnit = L"kN･m";
         SaveModalPicture(dlg, "zuv3-dialog-nodal-load");
     }
     {
         CNDispDlg dlg;
-        dlg.m_dDisp[2] = -1.5;
+        dlg.m_dValue[2] = -1.5;
         SaveModalPicture(dlg, "zuv3-dialog-forced-disp");
     }
     {
@@ -101,8 +101,8 @@ TEST_F(QtLoadDialogs, PicturesOfEveryDialog)
     {
         CMLoadDlg dlg;
         dlg.m_nType = 0;
-        dlg.m_dDirect[0][2] = 15;
-        dlg.m_dDirect[1][2] = 15;
+        dlg.m_dDirect[2] = 15;
+        dlg.m_dDirect[8] = 15;
         SaveModalPicture(dlg, "zuv3-dialog-member-load");
     }
     {
