@@ -1,6 +1,7 @@
 #include "zuv2/ui/LoadDlgs.h"
 
 #include "framework/base/Services.h"
+#include "zuv2/document/RecordKinds.h"
 #include "zuv2/document/ZUV2Doc.h"
 #include "zuv2/loads/MLoad.h"
 #include "zuv2/loads/NLoad.h"

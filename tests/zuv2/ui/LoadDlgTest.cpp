@@ -8,39 +8,52 @@
 #include "framework/base/Services.h"
 #include "framework/gdi/RecordingDC.h"
 #include "framework/headless/HeadlessBackend.h"
+#include "framework/ui/Frame.h"
 #include "zuv2/loads/MLoad.h"
 #include "zuv2/loads/NLoad.h"
 #include "zuv2/loads/TLoad.h"
 #include "zuv2/model/NDisp.h"
 #include "zuv2/ui/LoadDlgs.h"
 #include "zuv2/ui/RecordEditors.h"
+#include "zuv2/ui/ZUV2GridView.h"
+#include "zuv_ui/GridView.h"
 #include "zuv_common/units/UnitSystem.h"
 #include "zuv_ui/LoadDlgs.h"
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 using namespace zuv2;
 using namespace zuv2::loaddlg;
 
+inline void PrintTo(const CString& s, std::ostream* os) { *os << '"' << s.ToUtf8() << '"'; }
+
 namespace {
 
 constexpr int kPlaneTonForce = 0, kPlaneKiloNewton = 1;
 
-inline void PrintTo(const CString& s, std::ostream* os) { *os << '"' << s.ToUtf8() << '"'; }
+constexpr UINT kLoadGridFrame = 9612;
 
 // Three nodes 100 cm apart joined by two members, and one record of each
 // load kind: a nodal load at node 2, a forced displacement at node 1, a
-// concentrated member load and a temperature load on the first member.
+// concentrated member load and a temperature load on the first member. The
+// program's grid shows the document; its row-number double click opens the
+// row's dialog through the editors the program installs.
 class PlaneLoadDlgTest : public DocumentFixture {
 protected:
     void SetUp() override
     {
         DocumentFixture::SetUp();
         RegisterPlaneLoadDlgs();
-        Frame(3);
+        InstallRecordDialogs();
+        ASSERT_TRUE(doc.LoadGridHeaders(CZUV2Doc::GetGridHeaderLayout().Path()).ok());
+        for (int k = 0; k < 3; ++k)
+            Node(10000 * k, 0); // hundredths of a centimetre
+        Memb(0, 1);
+        Memb(1, 2);
         CNLoad nload;
         nload.m_nNode = 1;
         nload.m_nLoadNo = 1;
@@ -62,23 +75,42 @@ protected:
         doc.m_nBasicLoadCount = 2;
         doc.m_GridKind = CZUV2Doc::kGridNodes;
         UnitSystem::Select(kPlaneKiloNewton);
+        CCreateContext context;
+        context.m_pCurrentDoc = &target;
+        context.m_newView = [this] { return std::make_unique<CZUV2GridView>(doc); };
+        ASSERT_TRUE(frame.LoadFrame(kLoadGridFrame, 0, nullptr, &context));
+        frame.MoveWindow(CRect(0, 0, 800, 500));
+        frame.ShowWindow(SW_SHOW);
+        grid = dynamic_cast<CGridView*>(frame.GetActiveView());
+        ASSERT_NE(grid, nullptr);
+        grid->OnInitialUpdate();
     }
     void TearDown() override
     {
+        frame.DestroyWindow();
+        RemoveRecordDialogs();
         UnitSystem::Select(kPlaneKiloNewton);
         for (const CString& e : ui.DriverErrors())
             ADD_FAILURE() << "driver: " << e.ToUtf8();
         EXPECT_EQ(ui.PendingScripts(), 0u) << "a scripted dialog never came";
     }
-    // The row editor the program installs for the table.
-    BOOL Edit(int gridKind, int index = 0)
+    // Shows the table in the grid and double-clicks the row's number: true
+    // when the dialog's OK stored the record (a new undo level).
+    bool Edit(int gridKind, int index = 0)
     {
-        const RecordEditFn edit = FindGridRowEditor(gridKind);
-        EXPECT_NE(edit, nullptr) << gridKind;
-        return edit ? edit(doc, index, nullptr) : FALSE;
+        doc.m_GridKind = gridKind;
+        grid->UpdateTableLayout();
+        const UINT levels = doc.m_nUndoLevel;
+        const CRect number = grid->GetCellRect(0, index + 1);
+        ui.Mouse(*grid, CWnd::MouseAction::LButtonDblClk, CPoint(number.left + 3, number.CenterPoint().y),
+                 MK_LBUTTON);
+        return doc.m_nUndoLevel == levels + 1;
     }
     HeadlessBackend ui;
     ScriptedMessageBoxes boxes;
+    CDocument target;
+    CFrameWnd frame;
+    CGridView* grid = nullptr;
 };
 
 CMLoad& MemberLoad(CZUV2Doc& doc) { return *doc.PeekRecord<CMLoad>(0); }
@@ -124,7 +156,6 @@ TEST_F(PlaneLoadDlgTest, EveryEditStoresTheConvertedValueInOneUndoLevelThatUndoT
             SCOPED_TRACE(std::string(c.name) + (unit == kPlaneTonForce ? " tf" : " kN"));
             const std::vector<uint8_t> before = TableBytes();
             const UINT levels = doc.m_nUndoLevel;
-            doc.m_GridKind = CZUV2Doc::kGridNodes;
             doc.m_bResults = TRUE;
             const auto type = [&c](DialogDriver& d) {
                 if (c.type >= 0)
@@ -138,7 +169,6 @@ TEST_F(PlaneLoadDlgTest, EveryEditStoresTheConvertedValueInOneUndoLevelThatUndoT
             EXPECT_FALSE(Edit(c.gridKind));
             EXPECT_EQ(TableBytes(), before);
             EXPECT_EQ(doc.m_nUndoLevel, levels);
-            EXPECT_EQ(doc.m_GridKind, CZUV2Doc::kGridNodes);
             EXPECT_TRUE(doc.m_bResults) << "Cancel keeps the results";
 
             ui.ExpectDialog(c.dialog, [&](DialogDriver& d) {
@@ -148,13 +178,37 @@ TEST_F(PlaneLoadDlgTest, EveryEditStoresTheConvertedValueInOneUndoLevelThatUndoT
             ASSERT_TRUE(Edit(c.gridKind));
             const double expected = 2.5 * c.factor[unit];
             EXPECT_NEAR(c.stored(doc), expected, 1e-12 * std::abs(expected));
-            EXPECT_EQ(doc.m_GridKind, c.gridKind) << "the record's table is shown";
+            EXPECT_EQ(doc.m_GridKind, c.gridKind);
             EXPECT_FALSE(doc.m_bResults) << "OK discards the results";
-            EXPECT_EQ(doc.m_nUndoLevel, levels + 1);
             doc.OnEditUndo();
             EXPECT_EQ(TableBytes(), before);
             EXPECT_EQ(doc.m_nUndoLevel, levels);
         }
+    }
+}
+
+// An edit opened while another table is shown (the graphic view's element
+// edit) shows the record's table after OK and leaves the shown one after
+// Cancel.
+TEST_F(PlaneLoadDlgTest, AnEditFromAnotherTableShowsTheRecordsTableAfterOKOnly)
+{
+    const struct {
+        int gridKind;
+        UINT dialog;
+    } dialogs[] = {{CZUV2Doc::kGridNodalLoads, IDD_NLOAD},
+                   {CZUV2Doc::kGridForcedDisplacements, IDD_NDISP},
+                   {CZUV2Doc::kGridMemberLoads, IDD_MLOAD},
+                   {CZUV2Doc::kGridTemperatureLoads, IDD_TLOAD}};
+    for (const auto& c : dialogs) {
+        SCOPED_TRACE(c.dialog);
+        doc.m_GridKind = CZUV2Doc::kGridNodes;
+        ui.ExpectDialog(c.dialog, [](DialogDriver& d) { d.PressCancel(); });
+        EXPECT_FALSE(FindGridRowEditor(c.gridKind)(doc, 0, nullptr));
+        EXPECT_EQ(doc.m_GridKind, CZUV2Doc::kGridNodes);
+        ui.ExpectDialog(c.dialog, [](DialogDriver& d) { d.PressOK(); });
+        EXPECT_TRUE(FindGridRowEditor(c.gridKind)(doc, 0, nullptr));
+        EXPECT_EQ(doc.m_GridKind, c.gridKind);
+        doc.OnEditUndo();
     }
 }
 
@@ -305,7 +359,7 @@ TEST_F(PlaneLoadDlgTest, ValuesOutsideTheirRangesAreRefusedWithTheRangeMessageAn
             }
         });
         boxes.Clear();
-        EXPECT_EQ(Edit(c.gridKind) != FALSE, c.refusal == nullptr);
+        EXPECT_EQ(Edit(c.gridKind), c.refusal == nullptr);
         EXPECT_EQ(refused, c.refusal != nullptr);
         if (c.refusal) {
             EXPECT_EQ(boxes.Texts(), std::vector<CString>{c.refusal});
@@ -464,7 +518,8 @@ TEST_F(PlaneLoadDlgTest, AMemberLoadEditStoresTypeDirectionAndParametersAndIsPla
     EXPECT_DOUBLE_EQ(shown[3], 20);
     EXPECT_EQ(load.m_nMember, -1);
     EXPECT_EQ(load.GetPieceCount(), 2) << "spread again over both members";
-    EXPECT_TRUE(boxes.Texts().empty());
+    for (const CString& t : boxes.Texts())
+        ADD_FAILURE() << t.ToUtf8();
 }
 
 TEST_F(PlaneLoadDlgTest, AMemberLoadWhosePositionsDoNotFitItsChainIsReported)
@@ -481,7 +536,7 @@ TEST_F(PlaneLoadDlgTest, AMemberLoadWhosePositionsDoNotFitItsChainIsReported)
         d.PressOK();
     });
     EXPECT_TRUE(Edit(CZUV2Doc::kGridMemberLoads, 1));
-    EXPECT_EQ(boxes.Texts(), std::vector<CString>{L"部材が見つからないか パラメータ(P1～P6）に誤りがあります。"});
+    EXPECT_EQ(boxes.Texts(), std::vector<CString>{L"部材が見つからないか\nパラメータ(P1～P6）に誤りがあります。"});
 }
 
 } // namespace
