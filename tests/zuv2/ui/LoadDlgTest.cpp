@@ -5,6 +5,8 @@
 // load's type enabling its fields and choosing its picture.
 #include "tests/zuv2/document/DocumentFixture.h"
 
+#include "tests/support/MemberLoadTypeFields.h"
+
 #include "framework/base/Services.h"
 #include "framework/gdi/RecordingDC.h"
 #include "framework/headless/HeadlessBackend.h"
@@ -113,6 +115,15 @@ protected:
     CGridView* grid = nullptr;
 };
 
+// Each load table with its dialog.
+const struct {
+    int gridKind;
+    UINT dialog;
+} kLoadTables[] = {{CZUV2Doc::kGridNodalLoads, IDD_NLOAD},
+                   {CZUV2Doc::kGridForcedDisplacements, IDD_NDISP},
+                   {CZUV2Doc::kGridMemberLoads, IDD_MLOAD},
+                   {CZUV2Doc::kGridTemperatureLoads, IDD_TLOAD}};
+
 CMLoad& MemberLoad(CZUV2Doc& doc) { return *doc.PeekRecord<CMLoad>(0); }
 
 // ---- every edit through its table: OK converted in one undo level, Cancel nothing ----
@@ -192,14 +203,7 @@ TEST_F(PlaneLoadDlgTest, EveryEditStoresTheConvertedValueInOneUndoLevelThatUndoT
 // Cancel.
 TEST_F(PlaneLoadDlgTest, AnEditFromAnotherTableShowsTheRecordsTableAfterOKOnly)
 {
-    const struct {
-        int gridKind;
-        UINT dialog;
-    } dialogs[] = {{CZUV2Doc::kGridNodalLoads, IDD_NLOAD},
-                   {CZUV2Doc::kGridForcedDisplacements, IDD_NDISP},
-                   {CZUV2Doc::kGridMemberLoads, IDD_MLOAD},
-                   {CZUV2Doc::kGridTemperatureLoads, IDD_TLOAD}};
-    for (const auto& c : dialogs) {
+    for (const auto& c : kLoadTables) {
         SCOPED_TRACE(c.dialog);
         doc.m_GridKind = CZUV2Doc::kGridNodes;
         ui.ExpectDialog(c.dialog, [](DialogDriver& d) { d.PressCancel(); });
@@ -374,14 +378,7 @@ TEST_F(PlaneLoadDlgTest, ValuesOutsideTheirRangesAreRefusedWithTheRangeMessageAn
 // edit's level; undo lowers it again.
 TEST_F(PlaneLoadDlgTest, AConfirmedLoadNumberRaisesTheBasicLoadCountUntilUndone)
 {
-    const struct {
-        int gridKind;
-        UINT dialog;
-    } dialogs[] = {{CZUV2Doc::kGridNodalLoads, IDD_NLOAD},
-                   {CZUV2Doc::kGridForcedDisplacements, IDD_NDISP},
-                   {CZUV2Doc::kGridMemberLoads, IDD_MLOAD},
-                   {CZUV2Doc::kGridTemperatureLoads, IDD_TLOAD}};
-    for (const auto& c : dialogs) {
+    for (const auto& c : kLoadTables) {
         SCOPED_TRACE(c.dialog);
         const struct {
             const wchar_t* typed;
@@ -406,14 +403,6 @@ TEST_F(PlaneLoadDlgTest, AConfirmedLoadNumberRaisesTheBasicLoadCountUntilUndone)
 // fields; the picture follows the type.
 TEST_F(PlaneLoadDlgTest, TheMemberLoadTypeEnablesItsFieldsAndChoosesThePicture)
 {
-    const struct {
-        int type;
-        int parameters; // P1..Pn enabled
-        bool direction, direct;
-    } cases[] = {
-        {0, 0, false, true}, {1, 4, true, false}, {2, 4, true, false}, {3, 1, true, false}, {4, 4, true, false},
-        {5, 4, true, false}, {6, 2, true, false}, {7, 4, true, false}, {8, 4, true, false}, {9, 6, true, false},
-    };
     CMLoadDlg dlg;
     dlg.m_nType = memberload::kPoint;
     ui.ExpectDialog(IDD_MLOAD, [&](DialogDriver& d) {
@@ -422,7 +411,7 @@ TEST_F(PlaneLoadDlgTest, TheMemberLoadTypeEnablesItsFieldsAndChoosesThePicture)
                                         L"三角荷重", L"山形荷重", L"三角荷重２", L"山形荷重２"}));
         EXPECT_EQ(d.Items(IDC_MLOAD_DIRECTION),
                   (std::vector<CString>{L"基準系 X", L"基準系 Z", L"部材系 X", L"部材系 Z"}));
-        for (const auto& c : cases) {
+        for (const auto& c : kMemberLoadTypeFields) {
             SCOPED_TRACE(c.type);
             d.Select(IDC_MLOAD_TYPE, c.type);
             EXPECT_EQ(dlg.PictureType(), c.type);

@@ -31,16 +31,6 @@ protected:
     ScriptedMessageBoxes boxes;
 };
 
-// The pixels of the member-load picture as the window shows them.
-QImage PictureOf(CMLoadDlg& dlg)
-{
-    QWidget* area = QtUiBackend::WidgetOf(&dlg.m_picture);
-    if (!area)
-        return {};
-    QApplication::processEvents();
-    return area->grab().toImage();
-}
-
 TEST_F(QtLoadDialogs, TheMemberLoadPictureFollowsTheTypeAndSurvivesCovering)
 {
     CMLoadDlg dlg;
@@ -52,11 +42,11 @@ TEST_F(QtLoadDialogs, TheMemberLoadPictureFollowsTheTypeAndSurvivesCovering)
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
         auto* type = WidgetAs<QComboBox>(dlg.GetDlgItem(IDC_MLOAD_TYPE));
         ASSERT_NE(type, nullptr);
-        const QImage point = PictureOf(dlg);
+        const QImage point = PixelsOf(&dlg.m_picture);
         ASSERT_FALSE(point.isNull());
         type->setCurrentIndex(3);
         Q_EMIT type->activated(3);
-        const QImage uniform = PictureOf(dlg);
+        const QImage uniform = PixelsOf(&dlg.m_picture);
         EXPECT_NE(point, uniform) << "the picture follows the type";
         SavePicture(window, "zuv3-dialog-member-load-uniform");
         // Covered by another window and uncovered: painted the same again.
@@ -66,7 +56,7 @@ TEST_F(QtLoadDialogs, TheMemberLoadPictureFollowsTheTypeAndSurvivesCovering)
         QApplication::processEvents();
         cover.hide();
         QApplication::processEvents();
-        EXPECT_EQ(PictureOf(dlg), uniform);
+        EXPECT_EQ(PixelsOf(&dlg.m_picture), uniform);
         ran = true;
         window->close();
     });

@@ -27,16 +27,6 @@ protected:
     ScriptedMessageBoxes boxes;
 };
 
-// The pixels of the member-load picture as the window shows them.
-QImage PlanePictureOf(CMLoadDlg& dlg)
-{
-    QWidget* area = QtUiBackend::WidgetOf(&dlg.m_picture);
-    if (!area)
-        return {};
-    QApplication::processEvents();
-    return area->grab().toImage();
-}
-
 TEST_F(QtPlaneLoadDialogs, TheMemberLoadPictureFollowsTheTypeChosenInItsList)
 {
     CMLoadDlg dlg;
@@ -51,12 +41,12 @@ TEST_F(QtPlaneLoadDialogs, TheMemberLoadPictureFollowsTheTypeChosenInItsList)
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
         auto* type = WidgetAs<QComboBox>(dlg.GetDlgItem(IDC_MLOAD_TYPE));
         ASSERT_NE(type, nullptr);
-        const QImage uniform = PlanePictureOf(dlg);
+        const QImage uniform = PixelsOf(&dlg.m_picture);
         ASSERT_FALSE(uniform.isNull());
         SavePicture(window, "zuv2-dialog-member-load-uniform");
         type->setCurrentIndex(memberload::kMountain2);
         Q_EMIT type->activated(memberload::kMountain2);
-        const QImage mountain = PlanePictureOf(dlg);
+        const QImage mountain = PixelsOf(&dlg.m_picture);
         EXPECT_NE(uniform, mountain) << "the picture follows the type";
         EXPECT_EQ(dlg.PictureType(), memberload::kMountain2);
         SavePicture(window, "zuv2-dialog-member-load-mountain2");
