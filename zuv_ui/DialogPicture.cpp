@@ -87,9 +87,9 @@ BOOL CPictureArea::CreateOver(CDialog& dialog, UINT frameId, DrawFn draw)
     return Create(L"", WS_CHILD | WS_VISIBLE, rect, &dialog, 0xFFFF);
 }
 
-BOOL CPictureArea::CreateAxesOver(CDialog& dialog, UINT frameId, AxesPicture kind)
+BOOL CPictureArea::CreateAxesOver(CDialog& dialog, UINT frameId, AxesPicture kind, AxesFrame frame)
 {
-    return CreateOver(dialog, frameId, [kind](CDC& dc, const CRect& r) { DrawAxesPicture(dc, r, kind); });
+    return CreateOver(dialog, frameId, [kind, frame](CDC& dc, const CRect& r) { DrawAxesPicture(dc, r, kind, frame); });
 }
 
 void CPictureArea::DrawInto(CDC& dc)
@@ -166,84 +166,65 @@ void DrawMemberLoadShape(CDC& dc, const CRect& rect, int type)
     }
 }
 
-namespace {
-
-// A zigzag spring from o to e, its teeth head wide.
-void PictureSpring(CDC& dc, CPoint o, CPoint e, int head)
-{
-    std::vector<CPoint> zig;
-    const int turns = 6;
-    const double dx = (e.x - o.x) / double(turns), dy = (e.y - o.y) / double(turns);
-    const double length = std::hypot(dx, dy);
-    const double nx = length > 0 ? -dy / length * head : 0, ny = length > 0 ? dx / length * head : 0;
-    for (int k = 0; k <= turns; ++k) {
-        const double side = (k == 0 || k == turns) ? 0 : (k % 2 ? 1 : -1);
-        zig.push_back(At(o.x + dx * k + nx * side, o.y + dy * k + ny * side));
-    }
-    dc.Polyline(zig.data(), static_cast<int>(zig.size()));
-}
-
-// An axis from o to e as the kind shows it.
-void PictureAxis(CDC& dc, CPoint o, CPoint e, int head, AxesPicture kind)
-{
-    if (kind == AxesPicture::Springs)
-        PictureSpring(dc, o, e, head);
-    else
-        Arrow(dc, o, e, head);
-}
-
-} // namespace
-
-void DrawAxesPicture(CDC& dc, const CRect& rect, AxesPicture kind)
+void DrawAxesPicture(CDC& dc, const CRect& rect, AxesPicture kind, AxesFrame frame)
 {
     if (rect.Width() < 20 || rect.Height() < 20)
         return;
+    const bool plane = frame == AxesFrame::Plane;
     const int size = std::min(rect.Width(), rect.Height());
-    const CPoint o(rect.left + rect.Width() / 2, rect.top + rect.Height() * 3 / 5);
+    const CPoint o = plane ? CPoint(rect.left + rect.Width() * 2 / 5, rect.top + rect.Height() * 3 / 5)
+                           : CPoint(rect.left + rect.Width() / 2, rect.top + rect.Height() * 3 / 5);
     const int L = size * 2 / 5, head = std::max(3, size / 16);
-    // Screen directions of X (down left), Y (right) and Z (up).
-    const CPoint ends[3] = {At(o.x - L * 0.6, o.y + L * 0.45), At(o.x + L, o.y), At(o.x, o.y - L)};
-    const wchar_t* const names[3] = {L"X", L"Y", L"Z"};
+    // Screen directions of X (down left), Y (right) and Z (up); in the plane
+    // X right and Z up.
+    const CPoint spaceEnds[3] = {At(o.x - L * 0.6, o.y + L * 0.45), At(o.x + L, o.y), At(o.x, o.y - L)};
+    const CPoint planeEnds[2] = {At(o.x + L, o.y), At(o.x, o.y - L)};
+    const wchar_t* const spaceNames[3] = {L"X", L"Y", L"Z"};
+    const wchar_t* const planeNames[2] = {L"X", L"Z"};
+    const CPoint* ends = plane ? planeEnds : spaceEnds;
+    const wchar_t* const* names = plane ? planeNames : spaceNames;
+    const int axes = plane ? 2 : 3;
     PenAndBrush pen(dc, kAxisColour, kAxisColour);
     dc.SetBkMode(TRANSPARENT);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < axes; ++i) {
         const CPoint e = ends[i];
-        PictureAxis(dc, o, e, head, kind);
-        // The turn about the axis: an arc near its end.
-        const CPoint c = At(o.x + (e.x - o.x) * 0.7, o.y + (e.y - o.y) * 0.7);
-        dc.Arc(CRect(c.x - head * 2, c.y - head, c.x + head * 2, c.y + head), CPoint(c.x + head * 2, c.y),
-               CPoint(c.x - head * 2, c.y));
+        switch (kind) {
+        case AxesPicture::Forces:
+        case AxesPicture::Displacements:
+            Arrow(dc, o, e, head);
+            break;
+        case AxesPicture::Springs: {
+            // A zigzag spring along the axis.
+            std::vector<CPoint> zig;
+            const int turns = 6;
+            const double dx = (e.x - o.x) / double(turns), dy = (e.y - o.y) / double(turns);
+            const double length = std::hypot(dx, dy);
+            const double nx = length > 0 ? -dy / length * head : 0, ny = length > 0 ? dx / length * head : 0;
+            for (int k = 0; k <= turns; ++k) {
+                const double side = (k == 0 || k == turns) ? 0 : (k % 2 ? 1 : -1);
+                zig.push_back(At(o.x + dx * k + nx * side, o.y + dy * k + ny * side));
+            }
+            dc.Polyline(zig.data(), static_cast<int>(zig.size()));
+            break;
+        }
+        }
+        if (!plane) {
+            // The turn about the axis: an arc near its end.
+            const CPoint c = At(o.x + (e.x - o.x) * 0.7, o.y + (e.y - o.y) * 0.7);
+            dc.Arc(CRect(c.x - head * 2, c.y - head, c.x + head * 2, c.y + head), CPoint(c.x + head * 2, c.y),
+                   CPoint(c.x - head * 2, c.y));
+        }
         dc.TextOut(e.x + head, e.y - head * 2, names[i]);
     }
-}
-
-void DrawPlaneAxesPicture(CDC& dc, const CRect& rect, AxesPicture kind)
-{
-    if (rect.Width() < 20 || rect.Height() < 20)
-        return;
-    const int size = std::min(rect.Width(), rect.Height());
-    const CPoint o(rect.left + rect.Width() * 2 / 5, rect.top + rect.Height() * 3 / 5);
-    const int L = size * 2 / 5, head = std::max(3, size / 16);
-    const CPoint x(o.x + L, o.y), z(o.x, o.y - L);
-    PenAndBrush pen(dc, kAxisColour, kAxisColour);
-    dc.SetBkMode(TRANSPARENT);
-    PictureAxis(dc, o, x, head, kind);
-    PictureAxis(dc, o, z, head, kind);
-    dc.TextOut(x.x + head, x.y - head * 2, L"X");
-    dc.TextOut(z.x + head, z.y - head * 2, L"Z");
-    // The turn about Y, the normal of the plane: an arc round the origin
-    // with its head, or a coil for a rotational spring.
-    const int r = L / 3;
-    const CRect ring(o.x - r, o.y - r, o.x + r, o.y + r);
-    if (kind == AxesPicture::Springs) {
-        dc.Arc(CRect(o.x - r / 2, o.y - r / 2, o.x + r / 2, o.y + r / 2), CPoint(o.x - r / 2, o.y),
-               CPoint(o.x, o.y - r / 2));
-        dc.Arc(ring, CPoint(o.x - r, o.y), CPoint(o.x, o.y - r));
-    } else {
-        dc.Arc(ring, CPoint(o.x - r, o.y), CPoint(o.x, o.y - r));
-        Arrow(dc, CPoint(o.x - r + head, o.y - head * 2), CPoint(o.x - r, o.y), head);
+    if (plane) {
+        // The turn about Y: an arc round the origin from X towards Z, with
+        // its head at the Z side.
+        const int r = L / 3;
+        dc.Arc(CRect(o.x - r, o.y - r, o.x + r, o.y + r), CPoint(o.x + r, o.y + r / 2), CPoint(o.x - r, o.y - r / 2));
+        const CPoint tip = At(o.x - r * 0.9, o.y - r * 0.45);
+        Arrow(dc, CPoint(tip.x + head, tip.y - head), tip, head);
+        dc.TextOut(o.x - r - head * 4, o.y - r - head * 3, L"θY");
     }
-    dc.TextOut(o.x - r - head * 3, o.y + head, L"θY");
 }
 
 void DrawTemperaturePicture(CDC& dc, const CRect& rect, bool plane)

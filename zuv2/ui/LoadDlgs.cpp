@@ -65,7 +65,7 @@ void RegisterPlaneLoadDlgs()
                20,
                70,
                IDC_LOAD_PICTURE,
-               [](CDC& dc, const CRect& r) { DrawPlaneAxesPicture(dc, r, AxesPicture::Forces); }};
+               [](CDC& dc, const CRect& r) { DrawAxesPicture(dc, r, AxesPicture::Forces, AxesFrame::Plane); }};
 
     l.forcedDisp = {IDD_NDISP,
                     L"強制変位",
@@ -78,7 +78,7 @@ void RegisterPlaneLoadDlgs()
                     20,
                     70,
                     IDC_LOAD_PICTURE,
-                    [](CDC& dc, const CRect& r) { DrawPlaneAxesPicture(dc, r, AxesPicture::Displacements); }};
+                    [](CDC& dc, const CRect& r) { DrawAxesPicture(dc, r, AxesPicture::Displacements, AxesFrame::Plane); }};
 
     static const wchar_t* const temperatures[4] = {L"断面成 D", L"標準温度", L"TU 温度", L"TB 温度"};
     l.temperature = {IDD_TLOAD, L"温度荷重", L"設定", {}, 40, 60, IDC_LOAD_PICTURE,

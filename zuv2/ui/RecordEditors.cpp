@@ -4,6 +4,8 @@
 #include "zuv2/document/RecordDialogs.h"
 #include "zuv2/document/ZUV2Doc.h"
 #include "zuv2/ui/LoadDlgs.h"
+#include "zuv2/ui/NodeDlg.h"
+#include "zuv2/ui/SupportDlgs.h"
 
 namespace zuv2 {
 
@@ -14,6 +16,9 @@ RecordEditFn FindGridRowEditor(int gridKind)
     case CZUV2Doc::kGridMemberLoads: return &EditMLoad;
     case CZUV2Doc::kGridTemperatureLoads: return &EditTLoad;
     case CZUV2Doc::kGridForcedDisplacements: return &EditNDisp;
+    case CZUV2Doc::kGridNodes: return &EditNode;
+    case CZUV2Doc::kGridSprings: return &EditSprg;
+    case CZUV2Doc::kGridWalls: return &EditWall;
     default: return nullptr;
     }
 }
