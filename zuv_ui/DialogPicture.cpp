@@ -227,7 +227,7 @@ void DrawAxesPicture(CDC& dc, const CRect& rect, AxesPicture kind, AxesFrame fra
     }
 }
 
-void DrawTemperaturePicture(CDC& dc, const CRect& rect)
+void DrawTemperaturePicture(CDC& dc, const CRect& rect, bool plane)
 {
     if (rect.Width() < 40 || rect.Height() < 40)
         return;
@@ -242,7 +242,9 @@ void DrawTemperaturePicture(CDC& dc, const CRect& rect)
     const CSize tu = dc.GetTextExtent(L"TU"), tb = dc.GetTextExtent(L"TB"), tl = dc.GetTextExtent(L"TL");
     dc.TextOut(section.left + (w - tu.cx) / 2, section.top - tu.cy - 2, L"TU");
     dc.TextOut(section.left + (w - tb.cx) / 2, section.bottom + 2, L"TB");
-    dc.TextOut(section.left - tl.cx - 4, section.top + (h - tl.cy) / 2, L"TL");
     dc.TextOut(section.right + 4, section.top + (h - tl.cy) / 2, L"D");
+    if (plane)
+        return;
+    dc.TextOut(section.left - tl.cx - 4, section.top + (h - tl.cy) / 2, L"TL");
     dc.TextOut(section.left + w / 2 + 4, section.bottom + tb.cy + 4, L"B");
 }

@@ -40,5 +40,6 @@ void DrawMemberLoadShape(CDC& dc, const CRect& rect, int type);
 // The global X, Y, Z axes (or the plane's X and Z) with arrows, rotation
 // arcs or springs.
 void DrawAxesPicture(CDC& dc, const CRect& rect, AxesPicture kind, AxesFrame frame = AxesFrame::Space);
-// A member section with its depth D, width B and the faces TU, TB, TL.
-void DrawTemperaturePicture(CDC& dc, const CRect& rect);
+// A member section with its depth D, width B and the faces TU, TB, TL; the
+// plane frame's (plane) with its depth D and the faces TU and TB only.
+void DrawTemperaturePicture(CDC& dc, const CRect& rect, bool plane = false);

@@ -4,6 +4,7 @@
 #include "zuv2/document/RecordDialogs.h"
 #include "zuv2/document/ZUV2Doc.h"
 #include "zuv2/ui/MembDlg.h"
+#include "zuv2/ui/LoadDlgs.h"
 #include "zuv2/ui/NodeDlg.h"
 #include "zuv2/ui/SupportDlgs.h"
 
@@ -13,6 +14,10 @@ RecordEditFn FindGridRowEditor(int gridKind)
 {
     switch (gridKind) {
     case CZUV2Doc::kGridMembers: return &EditMemb;
+    case CZUV2Doc::kGridNodalLoads: return &EditNLoad;
+    case CZUV2Doc::kGridMemberLoads: return &EditMLoad;
+    case CZUV2Doc::kGridTemperatureLoads: return &EditTLoad;
+    case CZUV2Doc::kGridForcedDisplacements: return &EditNDisp;
     case CZUV2Doc::kGridNodes: return &EditNode;
     case CZUV2Doc::kGridSprings: return &EditSprg;
     case CZUV2Doc::kGridWalls: return &EditWall;

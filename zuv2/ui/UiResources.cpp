@@ -4,6 +4,7 @@
 #include "zuv2/resources/StringTable.h"
 #include "zuv2/ui/DetailSheet.h"
 #include "zuv2/ui/DetailStrsDlg.h"
+#include "zuv2/ui/LoadDlgs.h"
 #include "zuv2/ui/PlaneDialogTemplates.h"
 #include "zuv2/ui/UiIds.h"
 #include "zuv_ui/FrameResources.h"
@@ -368,6 +369,7 @@ void RegisterZuv2UiResources()
     RegisterSharedDialogs(PlaneSharedDialogIds());
     RegisterAboutBox(L"ZUV2", L"平面フレーム応力解析プログラム");
     RegisterPlaneDialogTemplates();
+    RegisterPlaneLoadDlgs();
     detailsheet::RegisterTemplates();
     detailstrs::RegisterResources();
     RegisterGridResources(PlaneNodeContextMenu(), PlaneMemberContextMenu(), PlaneLabelMenu());

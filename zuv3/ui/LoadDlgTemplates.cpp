@@ -5,8 +5,12 @@
 #include "zuv_ui/TemplateControls.h"
 #include "zuv3/ui/UiIds.h"
 #include "zuv_ui/CombDlg.h"
+#include "zuv_ui/LoadDlgs.h"
+#include "zuv_common/units/Units.h"
 #include "zuv3/ui/SupportDlgs.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -21,32 +25,22 @@ using tmpl::Cancel;
 using tmpl::Group;
 using tmpl::Help;
 using tmpl::Ok;
-ControlTemplate Frame(UINT id, int x, int y, int cx, int cy)
-{
-    return Control(CK::Static, id, L"", x, y, cx, cy, SS_SUNKEN);
-}
 ControlTemplate Unit(UINT id, const wchar_t* text, int x, int y, int cx = 40)
 {
     return Control(CK::Static, id, text, x, y + 2, cx, 10);
 }
 
-// The three buttons in a row ending at the right edge cx, at y.
-void Buttons(Controls& c, int cx, int y, bool help = true)
+ControlTemplate Frame(UINT id, int x, int y, int cx, int cy)
 {
-    const int right = cx - 6;
-    c.push_back(Ok(right - (help ? 162 : 106), y));
-    c.push_back(Cancel(right - (help ? 106 : 50), y));
-    if (help)
-        c.push_back(Help(right - 50, y));
+    return Control(CK::Static, id, L"", x, y, cx, cy, SS_SUNKEN);
 }
+// The three buttons in a row ending at the right edge cx, at y.
+void Buttons(Controls& c, int cx, int y, bool help = true) { zuvui::AddLoadDialogButtons(c, cx, y, help); }
 
 // "荷重番号" with its field and up-down control at (x, y).
 void LoadNumber(Controls& c, int x, int y, const wchar_t* range = L"0 ～")
 {
-    c.push_back(tmpl::Label(L"荷重番号", x, y + 2, 40));
-    c.push_back(tmpl::Field(IDC_LOAD_NUMBER, x + 42, y, 36));
-    c.push_back(tmpl::Spin(IDC_LOAD_SPIN, x + 78, y));
-    c.push_back(tmpl::Label(range, x + 92, y + 2, 24));
+    zuvui::AddLoadNumberControls(c, x, y, range);
 }
 
 // A titled field at (x, y) with the title titleWidth wide.
@@ -56,34 +50,71 @@ void Field(Controls& c, const wchar_t* title, UINT id, int x, int y, int titleWi
     c.push_back(tmpl::Field(id, x + titleWidth, y, width));
 }
 
-void NodalLoad()
+// The nodal load, forced displacement, member load and temperature load
+// dialogs of zuv_ui with this program's numbers and values.
+void SharedLoadDialogs()
 {
-    Controls c;
-    LoadNumber(c, 8, 8);
-    static const wchar_t* const names[6] = {L"PX", L"PY", L"PZ", L"MX", L"MY", L"MZ"};
-    c.push_back(Group(0xFFFF, L"荷重値", 6, 26, 150, 112));
-    for (int k = 0; k < 6; ++k)
-        Field(c, names[k], kNLoadControls[k], 14, 40 + k * 16, 20, 70);
-    c.push_back(Unit(IDC_LOAD_FORCE_UNIT, L"t", 108, 40));
-    c.push_back(Unit(IDC_LOAD_MOMENT_UNIT, L"t・m", 108, 88));
-    c.push_back(Frame(IDC_LOAD_PICTURE, 162, 8, 110, 130));
-    Buttons(c, 280, 146);
-    RegisterDialogTemplate(tmpl::Page(IDD_NLOAD, L"節点荷重", CSize(280, 166), std::move(c)));
-}
+    using zuvui::LoadUnit;
+    using zuvui::LoadValueRow;
+    zuvui::LoadDlgLayouts l;
+    l.loadNumber = IDC_LOAD_NUMBER;
+    l.loadSpin = IDC_LOAD_SPIN;
 
-void ForcedDisp()
-{
-    Controls c;
-    LoadNumber(c, 8, 8);
-    static const wchar_t* const names[6] = {L"δX", L"δY", L"δZ", L"θX", L"θY", L"θZ"};
-    c.push_back(Group(0xFFFF, L"変位値", 6, 26, 150, 112));
-    for (int k = 0; k < 6; ++k)
-        Field(c, names[k], kNDispControls[k], 14, 40 + k * 16, 20, 70);
-    c.push_back(Unit(0xFFFF, L"cm", 108, 40));
-    c.push_back(Unit(0xFFFF, L"rad", 108, 88));
-    c.push_back(Frame(IDC_LOAD_PICTURE, 162, 8, 110, 130));
-    Buttons(c, 280, 146);
-    RegisterDialogTemplate(tmpl::Page(IDD_NDISP, L"強制変位", CSize(280, 166), std::move(c)));
+    static const wchar_t* const loads[6] = {L"PX", L"PY", L"PZ", L"MX", L"MY", L"MZ"};
+    l.nodal = {IDD_NLOAD, L"節点荷重", L"荷重値", {}, 20, 70, IDC_LOAD_PICTURE,
+               [](CDC& dc, const CRect& r) { DrawAxesPicture(dc, r, AxesPicture::Forces); }};
+    for (int k = 0; k < 6; ++k) {
+        LoadValueRow row{loads[k], kNLoadControls[k]};
+        if (k == 0)
+            row.unit = LoadUnit::Force, row.unitId = IDC_LOAD_FORCE_UNIT;
+        if (k == 3)
+            row.unit = LoadUnit::Moment, row.unitId = IDC_LOAD_MOMENT_UNIT;
+        l.nodal.rows.push_back(row);
+    }
+
+    static const wchar_t* const disps[6] = {L"δX", L"δY", L"δZ", L"θX", L"θY", L"θZ"};
+    l.forcedDisp = {IDD_NDISP, L"強制変位", L"変位値", {}, 20, 70, IDC_LOAD_PICTURE,
+                    [](CDC& dc, const CRect& r) { DrawAxesPicture(dc, r, AxesPicture::Displacements); }};
+    for (int k = 0; k < 6; ++k) {
+        LoadValueRow row{disps[k], kNDispControls[k]};
+        if (k >= 3)
+            row.low = -units::kPi14, row.high = units::kPi14;
+        if (k == 0 || k == 3)
+            row.unit = LoadUnit::Fixed, row.unitText = k == 0 ? L"cm" : L"rad";
+        l.forcedDisp.rows.push_back(row);
+    }
+
+    static const wchar_t* const temperatures[6] = {L"断面成 D", L"断面幅 B", L"標準温度",
+                                                   L"TU 温度",  L"TB 温度",  L"TL 温度"};
+    l.temperature = {IDD_TLOAD, L"温度荷重", L"設定", {}, 40, 60, IDC_TLOAD_PICTURE,
+                     [](CDC& dc, const CRect& r) { DrawTemperaturePicture(dc, r); }};
+    for (int k = 0; k < 6; ++k) {
+        LoadValueRow row{temperatures[k], kTLoadControls[k]};
+        if (k < 2)
+            row.low = 0, row.high = dlgfields::kLengthLimit;
+        row.unit = LoadUnit::Fixed;
+        row.unitText = k < 2 ? L"cm" : L"℃";
+        l.temperature.rows.push_back(row);
+    }
+
+    zuvui::MLoadLayout& m = l.member;
+    m.templateId = IDD_MLOAD;
+    m.type = IDC_MLOAD_TYPE;
+    m.direction = IDC_LOAD_DIRECTION;
+    m.directions = {L"基準系 X", L"基準系 Y", L"基準系 Z", L"部材系 x", L"部材系 y", L"部材系 z"};
+    std::copy(std::begin(kMLoadParamControls), std::end(kMLoadParamControls), m.parameters);
+    static const wchar_t* const direct[2][6] = {{L"Ni", L"Qyi", L"Qzi", L"Ti", L"Cyi", L"Czi"},
+                                                {L"Nj", L"Qyj", L"Qzj", L"Tj", L"Cyj", L"Czj"}};
+    for (int e = 0; e < 2; ++e)
+        for (int k = 0; k < 6; ++k)
+            m.direct.push_back({direct[e][k], kMLoadDirectControls[e][k], 8 + e * 146, 12 + k * 16});
+    // The torsion at mid-span takes no input.
+    m.direct.push_back({L"", IDC_MLOAD_TC, 8, 110, 0, 40, true});
+    m.direct.push_back({L"Myc", IDC_MLOAD_MYC, 54, 110, 20, 60});
+    m.direct.push_back({L"Mzc", IDC_MLOAD_MZC, 154, 110, 20, 60});
+    m.directHeight = 132;
+    m.picture = IDC_MLOAD_PICTURE;
+    zuvui::RegisterLoadDlgs(l);
 }
 
 void RigidFloorLoad()
@@ -102,48 +133,6 @@ void RigidFloorLoad()
     c.push_back(Unit(0xFFFF, L"cm", 126, 110));
     Buttons(c, 220, 150);
     RegisterDialogTemplate(tmpl::Page(IDD_GLOAD, L"剛床荷重の設定", CSize(220, 170), std::move(c)));
-}
-
-void MemberLoad()
-{
-    Controls c;
-    c.push_back(tmpl::Label(L"荷重種類", 8, 10, 40));
-    c.push_back(tmpl::List(IDC_MLOAD_TYPE, 50, 8, 80));
-    c.push_back(tmpl::Label(L"荷重方向", 8, 28, 40));
-    c.push_back(tmpl::List(IDC_LOAD_DIRECTION, 50, 26, 80));
-    LoadNumber(c, 8, 44);
-    c.push_back(Group(0xFFFF, L"パラメータ", 6, 62, 140, 116));
-    static const wchar_t* const params[6] = {L"P1", L"P2", L"P3", L"P4", L"P5", L"P6"};
-    for (int k = 0; k < 6; ++k)
-        Field(c, params[k], kMLoadParamControls[k], 14, 74 + k * 16, 20, 80);
-    c.push_back(Frame(IDC_MLOAD_PICTURE, 152, 8, 101, 101));
-    c.push_back(Group(0xFFFF, L"直接入力（等価節点荷重）", 6, 182, 300, 132));
-    static const wchar_t* const direct[2][6] = {{L"Ni", L"Qyi", L"Qzi", L"Ti", L"Cyi", L"Czi"},
-                                                {L"Nj", L"Qyj", L"Qzj", L"Tj", L"Cyj", L"Czj"}};
-    for (int e = 0; e < 2; ++e)
-        for (int k = 0; k < 6; ++k)
-            Field(c, direct[e][k], kMLoadDirectControls[e][k], 14 + e * 146, 194 + k * 16, 24, 80);
-    c.push_back(tmpl::Field(IDC_MLOAD_TC, 14, 292, 40));
-    Field(c, L"Myc", IDC_MLOAD_MYC, 60, 292, 20, 60);
-    Field(c, L"Mzc", IDC_MLOAD_MZC, 160, 292, 20, 60);
-    Buttons(c, 312, 320);
-    RegisterDialogTemplate(tmpl::Page(IDD_MLOAD, L"部材荷重", CSize(312, 340), std::move(c)));
-}
-
-void TemperatureLoad()
-{
-    Controls c;
-    LoadNumber(c, 8, 8);
-    c.push_back(Group(0xFFFF, L"設定", 6, 26, 150, 112));
-    static const wchar_t* const names[6] = {L"断面成 D", L"断面幅 B", L"標準温度", L"TU 温度", L"TB 温度", L"TL 温度"};
-    static const wchar_t* const units[6] = {L"cm", L"cm", L"℃", L"℃", L"℃", L"℃"};
-    for (int k = 0; k < 6; ++k) {
-        Field(c, names[k], kTLoadControls[k], 14, 40 + k * 16, 40, 60);
-        c.push_back(Unit(0xFFFF, units[k], 118, 40 + k * 16, 20));
-    }
-    c.push_back(Frame(IDC_TLOAD_PICTURE, 162, 8, 110, 130));
-    Buttons(c, 280, 146);
-    RegisterDialogTemplate(tmpl::Page(IDD_TLOAD, L"温度荷重", CSize(280, 166), std::move(c)));
 }
 
 void FloorLoad()
@@ -270,11 +259,8 @@ namespace loaddlgs {
 
 void RegisterTemplates()
 {
-    NodalLoad();
-    ForcedDisp();
+    SharedLoadDialogs();
     RigidFloorLoad();
-    MemberLoad();
-    TemperatureLoad();
     FloorLoad();
     FloorFraming();
     NodeSeismicLoads();

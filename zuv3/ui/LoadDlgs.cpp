@@ -30,8 +30,6 @@ using namespace dlgfields;
 
 namespace {
 
-constexpr int kMaxLoadNo = 100;
-constexpr double kPi = 3.14159265358979;
 constexpr double kMaxRatio = 0.999;
 
 double ForceFactor() { return UnitSystem::Factor(UnitSystem::Force); }
@@ -43,23 +41,6 @@ void DDX_Name(CDataExchange* pDX, UINT id, CString& name, int length)
     DDV_MaxChars(pDX, name, length);
 }
 
-// The type's use of P1..P6 and of the direction; the direct-input fields
-// are used by type 0 alone.
-struct TypeFields {
-    int parameters; // P1..Pn enabled
-    bool direction;
-};
-TypeFields FieldsOfType(int type)
-{
-    switch (type) {
-    case CMLoad::kDirect: return {0, false};
-    case CMLoad::kUniform: return {1, true};
-    case CMLoad::kTriangle: return {2, true};
-    case CMLoad::kMountain2: return {6, true};
-    default: return {4, true};
-    }
-}
-
 // The display factor of each CMQ slot: forces for N, Qy, Qz, moments for
 // T, My, Mz of both ends and the three mid-span values.
 double CmqFactor(int slot)
@@ -67,6 +48,11 @@ double CmqFactor(int slot)
     const int k = slot % 6;
     return slot < 12 && k < 3 ? ForceFactor() : MomentFactor();
 }
+
+// The slots of the member load's fixed-end forces in the order of the
+// dialog's direct fields: both ends, then Tc, Myc and Mzc.
+constexpr int kDirectCount = 15;
+constexpr int kDirectSlots[kDirectCount] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, kCmqTc, kCmqMyc, kCmqMzc};
 
 // Stores the record's new values into the document's record (its load
 // number raising the basic-load count within the edit).
@@ -81,55 +67,21 @@ BOOL StoreLoadEdit(CZUV3Doc& doc, int index, int gridKind, unsigned refresh, con
 
 } // namespace
 
-// ---- load number ----
-
-BOOL CLoadNumberDlg::OnInitDialog()
-{
-    const BOOL focus = CDialog::OnInitDialog();
-    tmpl::SetSpinRange(*this, IDC_LOAD_SPIN, 0, kMaxLoadNo);
-    return focus;
-}
-
-void CLoadNumberDlg::DoDataExchange(CDataExchange* pDX)
-{
-    CDialog::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_LOAD_NUMBER, m_nLoadNo);
-    DDV_MinMaxInt(pDX, m_nLoadNo, 0, kMaxLoadNo);
-}
-
 // ---- nodal load ----
-
-CNLoadDlg::CNLoadDlg(CWnd* parent) : CLoadNumberDlg(IDD_NLOAD, parent) {}
-
-BOOL CNLoadDlg::OnInitDialog()
-{
-    const BOOL focus = CLoadNumberDlg::OnInitDialog();
-    m_picture.CreateAxesOver(*this, IDC_LOAD_PICTURE, AxesPicture::Forces);
-    return focus;
-}
-
-void CNLoadDlg::DoDataExchange(CDataExchange* pDX)
-{
-    CLoadNumberDlg::DoDataExchange(pDX);
-    for (int i = 0; i < 6; ++i)
-        DDX_Value(pDX, kNLoadControls[i], m_dLoad[i]);
-    DDX_Text(pDX, IDC_LOAD_FORCE_UNIT, m_strForceUnit);
-    DDX_Text(pDX, IDC_LOAD_MOMENT_UNIT, m_strMomentUnit);
-}
 
 bool EditNLoadValues(CZUV3Doc&, CNLoad& load, CWnd* parent)
 {
     CNLoadDlg dlg(parent);
     dlg.m_nLoadNo = load.m_nLoadCase;
     for (int i = 0; i < 6; ++i)
-        dlg.m_dLoad[i] = load.m_dLoad[i] / (i < 3 ? ForceFactor() : MomentFactor());
+        dlg.m_dValue[i] = load.m_dLoad[i] / (i < 3 ? ForceFactor() : MomentFactor());
     dlg.m_strForceUnit = UnitSystem::Label(UnitSystem::Force);
     dlg.m_strMomentUnit = UnitSystem::Label(UnitSystem::Moment);
     if (dlg.DoModal() != IDOK)
         return false;
     load.m_nLoadCase = dlg.m_nLoadNo;
     for (int i = 0; i < 6; ++i)
-        load.m_dLoad[i] = dlg.m_dLoad[i] * (i < 3 ? ForceFactor() : MomentFactor());
+        load.m_dLoad[i] = dlg.m_dValue[i] * (i < 3 ? ForceFactor() : MomentFactor());
     return true;
 }
 
@@ -146,33 +98,15 @@ BOOL EditNLoad(CZUV3Doc& doc, int index, CWnd* parent)
 
 // ---- forced displacement ----
 
-CNDispDlg::CNDispDlg(CWnd* parent) : CLoadNumberDlg(IDD_NDISP, parent) {}
-
-BOOL CNDispDlg::OnInitDialog()
-{
-    const BOOL focus = CLoadNumberDlg::OnInitDialog();
-    m_picture.CreateAxesOver(*this, IDC_LOAD_PICTURE, AxesPicture::Displacements);
-    return focus;
-}
-
-void CNDispDlg::DoDataExchange(CDataExchange* pDX)
-{
-    CLoadNumberDlg::DoDataExchange(pDX);
-    for (int i = 0; i < 3; ++i)
-        DDX_Value(pDX, kNDispControls[i], m_dDisp[i]);
-    for (int i = 3; i < 6; ++i)
-        DDX_Value(pDX, kNDispControls[i], m_dDisp[i], -kPi, kPi);
-}
-
 bool EditNDispValues(CZUV3Doc&, CNDisp& disp, CWnd* parent)
 {
     CNDispDlg dlg(parent);
     dlg.m_nLoadNo = disp.m_nLoadNo;
-    std::copy(std::begin(disp.m_dDisplacement), std::end(disp.m_dDisplacement), dlg.m_dDisp);
+    std::copy(std::begin(disp.m_dDisplacement), std::end(disp.m_dDisplacement), dlg.m_dValue);
     if (dlg.DoModal() != IDOK)
         return false;
     disp.m_nLoadNo = dlg.m_nLoadNo;
-    std::copy(std::begin(dlg.m_dDisp), std::end(dlg.m_dDisp), disp.m_dDisplacement);
+    std::copy(dlg.m_dValue, dlg.m_dValue + 6, disp.m_dDisplacement);
     return true;
 }
 
@@ -252,66 +186,6 @@ BOOL EditGLoad(CZUV3Doc& doc, int index, CWnd* parent)
 
 // ---- member load ----
 
-CMLoadDlg::CMLoadDlg(CWnd* parent) : CLoadNumberDlg(IDD_MLOAD, parent) {}
-
-void CMLoadDlg::DeclareCommands(CommandMap& map)
-{
-    CLoadNumberDlg::DeclareCommands(map);
-    map.OnNotify(IDC_MLOAD_TYPE, CBN_SELCHANGE, [this] {
-        UpdateData(TRUE);
-        ApplyType();
-    });
-}
-
-BOOL CMLoadDlg::OnInitDialog()
-{
-    FillCombo(*this, IDC_MLOAD_TYPE,
-              {L"直接入力", L"集中荷重", L"集中曲げ", L" 等  分布", L"不等分布", L"ｽﾗﾌﾞ荷重", L"三角荷重", L"山形荷重",
-               L"三角荷重２", L"山形荷重２"});
-    FillCombo(*this, IDC_LOAD_DIRECTION,
-              {L"基準系 X", L"基準系 Y", L"基準系 Z", L"部材系 x", L"部材系 y", L"部材系 z"});
-    const BOOL focus = CLoadNumberDlg::OnInitDialog();
-    if (CWnd* tc = GetDlgItem(IDC_MLOAD_TC))
-        tc->ShowWindow(SW_HIDE);
-    m_picture.CreateOver(*this, IDC_MLOAD_PICTURE,
-                         [this](CDC& dc, const CRect& r) { DrawMemberLoadShape(dc, r, m_nPictureType); });
-    ApplyType();
-    return focus;
-}
-
-void CMLoadDlg::ApplyType()
-{
-    const TypeFields fields = FieldsOfType(m_nType);
-    for (int k = 0; k < 6; ++k)
-        Enable(*this, kMLoadParamControls[k], k < fields.parameters);
-    Enable(*this, IDC_LOAD_DIRECTION, fields.direction);
-    const bool direct = m_nType == CMLoad::kDirect;
-    for (const auto& end : kMLoadDirectControls)
-        for (UINT id : end)
-            Enable(*this, id, direct);
-    Enable(*this, IDC_MLOAD_MYC, direct);
-    Enable(*this, IDC_MLOAD_MZC, direct);
-    m_nPictureType = m_nType;
-    if (m_picture.IsCreated())
-        m_picture.Invalidate(FALSE);
-}
-
-void CMLoadDlg::DoDataExchange(CDataExchange* pDX)
-{
-    CLoadNumberDlg::DoDataExchange(pDX);
-    DDX_CBIndex(pDX, IDC_MLOAD_TYPE, m_nType);
-    DDV_MinMaxInt(pDX, m_nType, 0, CMLoad::kTypeCount - 1);
-    DDX_CBIndex(pDX, IDC_LOAD_DIRECTION, m_nDirection);
-    for (int k = 0; k < 6; ++k)
-        DDX_Value(pDX, kMLoadParamControls[k], m_dP[k]);
-    for (int e = 0; e < 2; ++e)
-        for (int k = 0; k < 6; ++k)
-            DDX_Value(pDX, kMLoadDirectControls[e][k], m_dDirect[e][k]);
-    DDX_Value(pDX, IDC_MLOAD_TC, m_dTc);
-    DDX_Value(pDX, IDC_MLOAD_MYC, m_dMyc);
-    DDX_Value(pDX, IDC_MLOAD_MZC, m_dMzc);
-}
-
 bool EditMLoadValues(CZUV3Doc&, CMLoad& load, CWnd* parent)
 {
     CMLoadDlg dlg(parent);
@@ -319,12 +193,8 @@ bool EditMLoadValues(CZUV3Doc&, CMLoad& load, CWnd* parent)
     dlg.m_nType = std::clamp<int>(load.m_nType, 0, CMLoad::kTypeCount - 1);
     // A free direction vector has no item: the list shows none and keeps it.
     dlg.m_nDirection = load.m_nDirection >= 0 && load.m_nDirection <= CMLoad::kMemberZ ? load.m_nDirection : -1;
-    for (int e = 0; e < 2; ++e)
-        for (int k = 0; k < 6; ++k)
-            dlg.m_dDirect[e][k] = load.m_Cmq[e * 6 + k] / CmqFactor(e * 6 + k);
-    dlg.m_dTc = load.m_Cmq[kCmqTc] / CmqFactor(kCmqTc);
-    dlg.m_dMyc = load.m_Cmq[kCmqMyc] / CmqFactor(kCmqMyc);
-    dlg.m_dMzc = load.m_Cmq[kCmqMzc] / CmqFactor(kCmqMzc);
+    for (int k = 0; k < kDirectCount; ++k)
+        dlg.m_dDirect[k] = load.m_Cmq[kDirectSlots[k]] / CmqFactor(kDirectSlots[k]);
     load.GetParameters(dlg.m_dP);
     if (dlg.DoModal() != IDOK)
         return false;
@@ -332,12 +202,8 @@ bool EditMLoadValues(CZUV3Doc&, CMLoad& load, CWnd* parent)
     if (dlg.m_nDirection >= 0)
         load.m_nDirection = dlg.m_nDirection;
     load.m_nType = dlg.m_nType;
-    for (int e = 0; e < 2; ++e)
-        for (int k = 0; k < 6; ++k)
-            load.m_Cmq[e * 6 + k] = dlg.m_dDirect[e][k] * CmqFactor(e * 6 + k);
-    load.m_Cmq[kCmqTc] = dlg.m_dTc * CmqFactor(kCmqTc);
-    load.m_Cmq[kCmqMyc] = dlg.m_dMyc * CmqFactor(kCmqMyc);
-    load.m_Cmq[kCmqMzc] = dlg.m_dMzc * CmqFactor(kCmqMzc);
+    for (int k = 0; k < kDirectCount; ++k)
+        load.m_Cmq[kDirectSlots[k]] = dlg.m_dDirect[k] * CmqFactor(kDirectSlots[k]);
     load.SetParameters(dlg.m_dP);
     return true;
 }
@@ -361,22 +227,6 @@ BOOL EditMLoad(CZUV3Doc& doc, int index, CWnd* parent)
 }
 
 // ---- temperature load ----
-
-CTLoadDlg::CTLoadDlg(CWnd* parent) : CLoadNumberDlg(IDD_TLOAD, parent) {}
-
-BOOL CTLoadDlg::OnInitDialog()
-{
-    const BOOL focus = CLoadNumberDlg::OnInitDialog();
-    m_picture.CreateOver(*this, IDC_TLOAD_PICTURE, [](CDC& dc, const CRect& r) { DrawTemperaturePicture(dc, r); });
-    return focus;
-}
-
-void CTLoadDlg::DoDataExchange(CDataExchange* pDX)
-{
-    CLoadNumberDlg::DoDataExchange(pDX);
-    for (int k = 0; k < 6; ++k)
-        DDX_Value(pDX, kTLoadControls[k], m_dValue[k], k < 2 ? 0 : -dlgfields::kValueLimit, k < 2 ? dlgfields::kLengthLimit : dlgfields::kValueLimit);
-}
 
 bool EditTLoadValues(CZUV3Doc&, CTLoad& load, CWnd* parent)
 {

@@ -13,7 +13,7 @@
 #pragma once
 
 #include "framework/ui/Dialog.h"
-#include "zuv_ui/DialogPicture.h"
+#include "zuv_ui/LoadDlgs.h"
 
 #include <vector>
 
@@ -26,36 +26,12 @@ class CSLoad;
 class CSlab;
 class CTLoad;
 
-// A dialog with a load number field (0 .. 100) and its up-down control.
-class CLoadNumberDlg : public CDialog {
-public:
-    using CDialog::CDialog;
-    int m_nLoadNo = 0;
-
-    BOOL OnInitDialog() override;
-    void DoDataExchange(CDataExchange* pDX) override;
-};
-
-class CNLoadDlg : public CLoadNumberDlg {
-public:
-    explicit CNLoadDlg(CWnd* parent = nullptr);
-    double m_dLoad[6] = {}; // PX, PY, PZ in the force unit; MX, MY, MZ in the moment unit
-    CString m_strForceUnit, m_strMomentUnit;
-
-    BOOL OnInitDialog() override;
-    void DoDataExchange(CDataExchange* pDX) override;
-    CPictureArea m_picture;
-};
-
-class CNDispDlg : public CLoadNumberDlg {
-public:
-    explicit CNDispDlg(CWnd* parent = nullptr);
-    double m_dDisp[6] = {}; // cm, cm, cm, rad, rad, rad
-
-    BOOL OnInitDialog() override;
-    void DoDataExchange(CDataExchange* pDX) override;
-    CPictureArea m_picture;
-};
+// The nodal load, forced displacement, member load and temperature load
+// dialogs are zuv_ui's (zuv_ui/LoadDlgs.h) with this program's layouts
+// (LoadDlgTemplates.cpp): the nodal load's values PX, PY, PZ, MX, MY, MZ;
+// the forced displacement's dx, dy, dz (cm), rx, ry, rz (rad); the member
+// load's direct values N, Qy, Qz, T, Cy, Cz of end i and end j, Tc, Myc and
+// Mzc; the temperature load's D, B (cm), T0, TU, TB, TL.
 
 class CGLoadDlg : public CLoadNumberDlg {
 public:
@@ -69,41 +45,6 @@ public:
 
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
-};
-
-class CMLoadDlg : public CLoadNumberDlg {
-public:
-    explicit CMLoadDlg(CWnd* parent = nullptr);
-    int m_nType = 0;      // 0 .. 9
-    int m_nDirection = 0; // 0 .. 5
-    double m_dP[6] = {};  // P1..P6 in display units
-    // The direct input: [i, j][N, Qy, Qz, T, Cy, Cz] in display units.
-    double m_dDirect[2][6] = {};
-    double m_dTc = 0, m_dMyc = 0, m_dMzc = 0;
-
-    BOOL OnInitDialog() override;
-    void DoDataExchange(CDataExchange* pDX) override;
-    // The type whose shape the picture shows.
-    int PictureType() const { return m_nPictureType; }
-    CPictureArea m_picture;
-
-protected:
-    void DeclareCommands(CommandMap& map) override;
-
-private:
-    // Enables the fields the type uses and shows its picture.
-    void ApplyType();
-    int m_nPictureType = 0;
-};
-
-class CTLoadDlg : public CLoadNumberDlg {
-public:
-    explicit CTLoadDlg(CWnd* parent = nullptr);
-    double m_dValue[6] = {}; // D, B (cm), T0, TU, TB, TL
-
-    BOOL OnInitDialog() override;
-    void DoDataExchange(CDataExchange* pDX) override;
-    CPictureArea m_picture;
 };
 
 class CSLoadDlg : public CLoadNumberDlg {

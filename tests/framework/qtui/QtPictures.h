@@ -7,6 +7,7 @@
 #include "framework/ui/Wnd.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QPixmap>
 #include <QTest>
 #include <QTimer>
@@ -30,6 +31,17 @@ template <class W>
 W* WidgetAs(const CWnd* wnd)
 {
     return qobject_cast<W*>(QtUiBackend::WidgetOf(wnd));
+}
+
+// The pixels a window shows, after the pending paints; none for a window
+// without a widget.
+inline QImage PixelsOf(const CWnd* wnd)
+{
+    QWidget* widget = QtUiBackend::WidgetOf(wnd);
+    if (!widget)
+        return {};
+    QApplication::processEvents();
+    return widget->grab().toImage();
 }
 
 // Saves a picture of the window into the build folder.

@@ -12,6 +12,7 @@
 #include "framework/gdi/RecordingDC.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/ByteFixture.h"
+#include "tests/support/MemberLoadTypeFields.h"
 #include "tests/zuv3/support/ModelBuilder.h"
 #include "zuv3/document/RecordKinds.h"
 #include "zuv3/document/ZUV3Doc.h"
@@ -430,21 +431,13 @@ TEST_F(LoadEditTest, LoadNumbersOutside0To100AreRefusedAndAConfirmedOneRaisesThe
 // fourteen direct-input fields; the picture follows the type.
 TEST_F(LoadEditTest, TheMemberLoadTypeEnablesItsFieldsAndChoosesThePicture)
 {
-    const struct {
-        int type;
-        int parameters; // P1..Pn enabled
-        bool direction, direct;
-    } cases[] = {
-        {0, 0, false, true}, {1, 4, true, false}, {2, 4, true, false}, {3, 1, true, false}, {4, 4, true, false},
-        {5, 4, true, false}, {6, 2, true, false}, {7, 4, true, false}, {8, 4, true, false}, {9, 6, true, false},
-    };
     CMLoadDlg dlg;
     dlg.m_nType = CMLoad::kPoint;
     ui.ExpectDialog(IDD_MLOAD, [&](DialogDriver& d) {
         EXPECT_EQ(d.Items(IDC_MLOAD_TYPE).size(), 10u);
         EXPECT_EQ(d.Items(IDC_LOAD_DIRECTION).size(), 6u);
         EXPECT_FALSE(d.IsVisible(IDC_MLOAD_TC));
-        for (const auto& c : cases) {
+        for (const auto& c : kMemberLoadTypeFields) {
             SCOPED_TRACE(c.type);
             d.Select(IDC_MLOAD_TYPE, c.type);
             EXPECT_EQ(dlg.PictureType(), c.type);

@@ -31,16 +31,6 @@ protected:
     ScriptedMessageBoxes boxes;
 };
 
-// The pixels of the member-load picture as the window shows them.
-QImage PictureOf(CMLoadDlg& dlg)
-{
-    QWidget* area = QtUiBackend::WidgetOf(&dlg.m_picture);
-    if (!area)
-        return {};
-    QApplication::processEvents();
-    return area->grab().toImage();
-}
-
 TEST_F(QtLoadDialogs, TheMemberLoadPictureFollowsTheTypeAndSurvivesCovering)
 {
     CMLoadDlg dlg;
@@ -52,11 +42,11 @@ TEST_F(QtLoadDialogs, TheMemberLoadPictureFollowsTheTypeAndSurvivesCovering)
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
         auto* type = WidgetAs<QComboBox>(dlg.GetDlgItem(IDC_MLOAD_TYPE));
         ASSERT_NE(type, nullptr);
-        const QImage point = PictureOf(dlg);
+        const QImage point = PixelsOf(&dlg.m_picture);
         ASSERT_FALSE(point.isNull());
         type->setCurrentIndex(3);
         Q_EMIT type->activated(3);
-        const QImage uniform = PictureOf(dlg);
+        const QImage uniform = PixelsOf(&dlg.m_picture);
         EXPECT_NE(point, uniform) << "the picture follows the type";
         SavePicture(window, "zuv3-dialog-member-load-uniform");
         // Covered by another window and uncovered: painted the same again.
@@ -66,7 +56,7 @@ TEST_F(QtLoadDialogs, TheMemberLoadPictureFollowsTheTypeAndSurvivesCovering)
         QApplication::processEvents();
         cover.hide();
         QApplication::processEvents();
-        EXPECT_EQ(PictureOf(dlg), uniform);
+        EXPECT_EQ(PixelsOf(&dlg.m_picture), uniform);
         ran = true;
         window->close();
     });
@@ -79,14 +69,14 @@ TEST_F(QtLoadDialogs, PicturesOfEveryDialog)
     {
         CNLoadDlg dlg;
         dlg.m_nLoadNo = 1;
-        dlg.m_dLoad[2] = -30;
+        dlg.m_dValue[2] = -30;
         dlg.m_strForceUnit = L"kN";
         dlg.m_strMomentUnit = L"kN･m";
         SaveModalPicture(dlg, "zuv3-dialog-nodal-load");
     }
     {
         CNDispDlg dlg;
-        dlg.m_dDisp[2] = -1.5;
+        dlg.m_dValue[2] = -1.5;
         SaveModalPicture(dlg, "zuv3-dialog-forced-disp");
     }
     {
@@ -101,8 +91,8 @@ TEST_F(QtLoadDialogs, PicturesOfEveryDialog)
     {
         CMLoadDlg dlg;
         dlg.m_nType = 0;
-        dlg.m_dDirect[0][2] = 15;
-        dlg.m_dDirect[1][2] = 15;
+        dlg.m_dDirect[2] = 15;
+        dlg.m_dDirect[8] = 15;
         SaveModalPicture(dlg, "zuv3-dialog-member-load");
     }
     {
