@@ -20,6 +20,7 @@
 #include "zuv2/ui/RecordEditors.h"
 #include "zuv2/ui/UiIds.h"
 #include "zuv2/ui/ZUV2App.h"
+#include "zuv2/ui/ZUV2GridView.h"
 #include "zuv2/ui/ZoubunDlg.h"
 #include "zuv_common/units/UnitSystem.h"
 
@@ -483,6 +484,63 @@ TEST_F(IncrementalCommands, TheStrengthCommandSetsTheTickedStrengthsOnTheSelecte
     for (int m = 0; m < count; ++m)
         for (int k = 0; k < 8; ++k)
             EXPECT_EQ(Member(m).strength[k], before[m][k]) << "member " << m << " slot " << k;
+}
+
+// The member-strength table's row opens that member's strengths, in the kN
+// and in the tf system: a double click on the row, the typed value stored
+// converted, the grid showing it, one undo taking it back; Cancel changes
+// nothing.
+TEST_F(IncrementalCommands, AStrengthTableRowOpensItsMembersStrengthsInKnAndTf)
+{
+    struct System {
+        const char* name;
+        int unit;
+        double force; // kN per shown unit
+        const wchar_t* shownShear;
+    };
+    const System systems[] = {{"kN", 1, 1.0, L"1000"}, {"tf", 0, 9.80665, L"101.972"}};
+    auto* grid = dynamic_cast<CZUV2GridView*>(frame->GridPane());
+    ASSERT_NE(grid, nullptr);
+    for (const System& s : systems) {
+        SCOPED_TRACE(s.name);
+        doc->m_Unit[0] = s.unit;
+        doc->SetUnitSystem();
+        doc->m_GridKind = CZUV2Doc::kGridMemberStrengths;
+        doc->SelectTableItem(CZUV2Doc::kGridMemberStrengths);
+        doc->RefreshGrids(0);
+        std::array<float, 8> before;
+        std::copy(Member(1).strength, Member(1).strength + 8, before.begin());
+        const CRect row = grid->GetCellRect(0, 2); // member 2's row, its number at the left
+        auto doubleClick = [&] {
+            ui.Mouse(*grid, CWnd::MouseAction::LButtonDblClk, CPoint(row.left + 3, row.CenterPoint().y), MK_LBUTTON);
+            ui.Pump();
+        };
+
+        ui.ExpectDialog(IDD_MEMB_STRENGTH, [&](DialogDriver& d) {
+            EXPECT_EQ(d.Text(kStrengthControls[CMemb::kQzuI]), CString(s.shownShear));
+            d.Type(kStrengthControls[CMemb::kQzuI], L"500");
+            d.PressOK();
+        });
+        doubleClick();
+        std::array<float, 8> expected = before;
+        expected[CMemb::kQzuI] = static_cast<float>(500 * s.force);
+        for (int k = 0; k < 8; ++k)
+            EXPECT_EQ(Member(1).strength[k], expected[k]) << k;
+        CString cell;
+        ASSERT_EQ(doc->GetGridCellText(1, 2 + CMemb::kQzuI, cell), 1);
+        EXPECT_EQ(cell.Trim(), CString(L"500"));
+        doc->OnEditUndo();
+        for (int k = 0; k < 8; ++k)
+            EXPECT_EQ(Member(1).strength[k], before[k]) << k;
+
+        ui.ExpectDialog(IDD_MEMB_STRENGTH, [](DialogDriver& d) {
+            d.Type(kStrengthControls[CMemb::kQzuI], L"1");
+            d.PressCancel();
+        });
+        doubleClick();
+        for (int k = 0; k < 8; ++k)
+            EXPECT_EQ(Member(1).strength[k], before[k]) << k;
+    }
 }
 
 } // namespace
