@@ -361,6 +361,7 @@ protected:
         frame = app->GetMainFrame();
         doc = app->GetDocument();
         doc->m_bBackup = FALSE;
+        ui.Pump();
     }
     void TearDown() override
     {
@@ -394,13 +395,16 @@ TEST_F(IncrementalCommands, TheIncrementalAnalysisAsksItsSettingsAndCalculateRun
     ASSERT_TRUE(doc->m_bResults);
     const int cases = doc->GetRecordCount<CComb>();
 
-    // Cancel runs nothing.
+    // Shift+F5 opens the dialog too; Cancel runs nothing.
     boxes.Clear();
     ui.ExpectDialog(IDD_ZOUBUN, [](DialogDriver& d) {
         d.Type(IDC_ZOUBUN_STEPS, L"3");
         d.PressCancel();
     });
-    ASSERT_TRUE(ui.ChooseMenuCommand(*frame, zuv2ui::ID_CALC_INCREMENTAL));
+    frame->GraphicPane()->SetFocus(); // the user works in the view
+    ui.PressKey(VK_F5, FSHIFT);
+    ui.Pump();
+    EXPECT_EQ(ui.PendingScripts(), 0u);
     EXPECT_TRUE(boxes.Texts().empty());
     EXPECT_EQ(doc->m_nIncrementSteps, 0);
     EXPECT_EQ(doc->GetIncStepLimit(), 0);
