@@ -1,6 +1,9 @@
 #include "zuv2/ui/PlaneDialogTemplates.h"
 
 #include "zuv2/ui/MembStrengthDlg.h"
+#include "zuv2/ui/NodeDlg.h"
+#include "zuv2/ui/NodeEditDlg.h"
+#include "zuv2/ui/SupportDlgs.h"
 #include "zuv2/ui/ZoubunDlg.h"
 
 #include "zuv_ui/CombDlg.h"
@@ -29,6 +32,10 @@ void RegisterPlaneDialogTemplates()
                              {IDC_LABEL_PRINT_FRAME, IDC_LABEL_PRINT_LOAD, IDC_LABEL_PRINT_DISP, IDC_LABEL_PRINT_STRESS,
                               IDC_LABEL_PRINT_REACTION},
                              IDC_LABEL_HALIGN, IDC_LABEL_VALIGN, IDC_LABEL_FONT, L"ＭＳ ゴシック"});
+    // The node, group, spring, support and wall dialogs.
+    RegisterNodeDlgTemplate();
+    RegisterNodeEditDlgTemplate();
+    RegisterSupportDlgTemplates();
     // The incremental analysis and the member strengths.
     RegisterZoubunDlg();
     RegisterMembStrengthDlg();
