@@ -717,7 +717,8 @@ public:
     // selected. True when members were changed.
     bool OnMemberStrength(const StrengthQuestion& ask);
     // One member's eight strengths, all checked, edited through the
-    // question; on OK one undo level (results kept). TRUE on OK.
+    // question; on OK one undo level (results kept) and the member-strength
+    // table made current. TRUE when OK changed a strength.
     BOOL EditMembStrengths(int index, const StrengthQuestion& ask);
 
     // ---- the incremental analysis (zuv2/analysis/PlaneIncrementalCommand.cpp) ----

@@ -5,6 +5,7 @@
 #include "zuv2/document/ZUV2Doc.h"
 #include "zuv2/model/Memb.h"
 #include "zuv2/resources/strings/EditingIds.h"
+#include "zuv_common/document/RecordEdit.h"
 #include "zuv_common/document/UndoSteps.h"
 
 #include <algorithm>
@@ -67,7 +68,7 @@ bool CZUV2Doc::OnMemberStrength(const StrengthQuestion& ask)
 
 BOOL CZUV2Doc::EditMembStrengths(int index, const StrengthQuestion& ask)
 {
-    CMemb* memb = PeekRecord<CMemb>(index);
+    const CMemb* memb = PeekRecord<CMemb>(index);
     if (!memb || !ask)
         return FALSE;
     StrengthEntry entry;
@@ -77,14 +78,22 @@ BOOL CZUV2Doc::EditMembStrengths(int index, const StrengthQuestion& ask)
     }
     if (!ask(entry) || !IsValidEntry(entry))
         return FALSE;
-    DocumentEdit edit(*this);
-    RecordStrengths(edit, *memb, index);
-    for (int k = 0; k < kSlots; ++k)
-        if (entry.checked[k])
-            memb->SetShownStrength(k, entry.value[k]);
-    edit.Refresh(kRefreshAllViews);
-    edit.Commit();
-    return TRUE;
+    // The results stay, as with the grid's edit of the same values; the
+    // member-strength table becomes the current one. An OK that changes
+    // nothing leaves no undo level.
+    return StoreRecordEdit<CMemb>(
+        *this, index, kGridMemberStrengths, kRefreshAllViews,
+        [&](CMemb& m, DocumentEdit&) {
+            bool changed = false;
+            for (int k = 0; k < kSlots; ++k)
+                if (entry.checked[k]) {
+                    const float before = m.strength[k];
+                    m.SetShownStrength(k, entry.value[k]);
+                    changed = changed || m.strength[k] != before;
+                }
+            return changed;
+        },
+        EditResults::Kept);
 }
 
 } // namespace zuv2

@@ -2,9 +2,11 @@
 
 #include "zuv2/ui/MembDlg.h"
 #include "zuv2/ui/MembToolDlgs.h"
+#include "zuv2/ui/MembStrengthDlg.h"
 #include "zuv2/ui/NodeDlg.h"
 #include "zuv2/ui/NodeEditDlg.h"
 #include "zuv2/ui/SupportDlgs.h"
+#include "zuv2/ui/ZoubunDlg.h"
 
 #include "zuv_ui/CombDlg.h"
 #include "zuv_ui/FrameInfoDlg.h"
@@ -39,6 +41,9 @@ void RegisterPlaneDialogTemplates()
     // The member dialogs.
     RegisterMembDlgTemplate();
     RegisterMembToolDlgTemplates();
+    // The incremental analysis and the member strengths.
+    RegisterZoubunDlg();
+    RegisterMembStrengthDlg();
 }
 
 void SetPlaneSmallDialogIds(zuvui::SharedDialogIds& ids)

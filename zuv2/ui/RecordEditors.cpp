@@ -5,6 +5,7 @@
 #include "zuv2/document/ZUV2Doc.h"
 #include "zuv2/ui/MembDlg.h"
 #include "zuv2/ui/LoadDlgs.h"
+#include "zuv2/ui/MembStrengthDlg.h"
 #include "zuv2/ui/NodeDlg.h"
 #include "zuv2/ui/SupportDlgs.h"
 
@@ -21,6 +22,7 @@ RecordEditFn FindGridRowEditor(int gridKind)
     case CZUV2Doc::kGridNodes: return &EditNode;
     case CZUV2Doc::kGridSprings: return &EditSprg;
     case CZUV2Doc::kGridWalls: return &EditWall;
+    case CZUV2Doc::kGridMemberStrengths: return &EditMembStrengths;
     default: return nullptr;
     }
 }

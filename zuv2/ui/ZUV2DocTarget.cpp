@@ -1,8 +1,10 @@
 #include "zuv2/ui/ZUV2DocTarget.h"
 
+#include "zuv2/ui/MembStrengthDlg.h"
 #include "zuv2/ui/PlaneDisplayCommands.h"
 #include "zuv2/ui/SupportDlgs.h"
 #include "zuv2/ui/UiIds.h"
+#include "zuv2/ui/ZoubunDlg.h"
 #include "zuv2/view/PlaneDxf.h"
 #include "zuv_ui/DxfFileDlg.h"
 
@@ -25,6 +27,9 @@ void CZUV2DocTarget::DeclareCommands(CommandMap& map)
     // through).
     for (UINT id : {ID_CALC_STRESS, ID_CALC_DATA_CHECK})
         map.OnUpdate(id, [d](CCmdUI* ui) { ui->Enable(d->IsAnalysisCommandEnabled()); });
+    map.On(ID_CALC_INCREMENTAL, [d] { OnIncrementalAnalysisCommand(*d, AfxGetMainWnd()); });
+    map.OnUpdate(ID_CALC_INCREMENTAL, [d](CCmdUI* ui) { ui->Enable(d->IsAnalysisCommandEnabled()); });
+    map.On(ID_MEMBER_STRENGTH, [d] { OnMemberStrengthCommand(*d, AfxGetMainWnd()); });
     map.On(ID_DELETE_SELECTED, [d] { d->OnDeleteSelected(); });
     map.On(ID_TOOL_RENUMBER_NODES, [d] { d->OnRenumberNodes(); });
     map.OnUpdate(ID_TOOL_RENUMBER_NODES, [d](CCmdUI* ui) { ui->Enable(d->IsRenumberEnabled()); });

@@ -186,7 +186,7 @@ TEST_F(CommandRefresh, EveryCommandTellsItsWindowsAndOneUndoTakesItBack)
          [](CZUV2Doc& d) { ASSERT_TRUE(d.OnMemberStrength(&Strengths)); },
          {"select 20", "close design", "grids", "update"}},
         {"one member's strengths", none, [](CZUV2Doc& d) { ASSERT_TRUE(d.EditMembStrengths(1, &Strengths)); },
-         {"update"}},
+         {"update", "redraw", "select 20", "grids"}},
         {"nodes renumbered", none, [](CZUV2Doc& d) { ASSERT_TRUE(d.RenumberNodesFrom(3)); },
          {"select 0", "close design", "grids", "update"}},
         {"node numbers exchanged", none, [](CZUV2Doc& d) { ASSERT_TRUE(d.SwapNodeNumbers(0, 3)); },
