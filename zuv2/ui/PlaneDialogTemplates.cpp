@@ -1,5 +1,7 @@
 #include "zuv2/ui/PlaneDialogTemplates.h"
 
+#include "zuv2/ui/DLenbDlg.h"
+#include "zuv2/ui/GroupDlg.h"
 #include "zuv_ui/CombDlg.h"
 #include "zuv_ui/FrameInfoDlg.h"
 #include "zuv_ui/LabelDlg.h"
@@ -26,6 +28,9 @@ void RegisterPlaneDialogTemplates()
                              {IDC_LABEL_PRINT_FRAME, IDC_LABEL_PRINT_LOAD, IDC_LABEL_PRINT_DISP, IDC_LABEL_PRINT_STRESS,
                               IDC_LABEL_PRINT_REACTION},
                              IDC_LABEL_HALIGN, IDC_LABEL_VALIGN, IDC_LABEL_FONT, L"ＭＳ ゴシック"});
+    // The node group and the lateral restraint.
+    RegisterPlaneGroupDlg();
+    RegisterPlaneDLenbDlg();
 }
 
 void SetPlaneSmallDialogIds(zuvui::SharedDialogIds& ids)

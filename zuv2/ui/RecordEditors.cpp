@@ -3,12 +3,18 @@
 #include "framework/ui/WinApp.h"
 #include "zuv2/document/RecordDialogs.h"
 #include "zuv2/document/ZUV2Doc.h"
+#include "zuv2/ui/CombDlg.h"
+#include "zuv2/ui/DLenbDlg.h"
+#include "zuv2/ui/GroupDlg.h"
 
 namespace zuv2 {
 
 RecordEditFn FindGridRowEditor(int gridKind)
 {
     switch (gridKind) {
+    case CZUV2Doc::kGridGroups: return &EditGroup;
+    case CZUV2Doc::kGridOutputLoads: return &EditComb;
+    case CZUV2Doc::kGridLateralBracing: return &EditDLenb;
     default: return nullptr;
     }
 }

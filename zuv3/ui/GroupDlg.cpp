@@ -1,7 +1,6 @@
 #include "zuv3/ui/GroupDlg.h"
 
 #include "framework/base/Util.h"
-#include "framework/ui/Controls.h"
 #include "zuv3/document/DocumentEdit.h"
 #include "zuv3/document/UndoInfo.h"
 #include "zuv3/document/ZUV3Doc.h"
@@ -9,124 +8,25 @@
 #include "zuv3/model/ModelContext.h"
 #include "zuv3/model/Node.h"
 #include "zuv_common/document/RecordEdit.h"
-#include "zuv3/ui/UiIds.h"
 
-#include <algorithm>
-
-using namespace zuv3ui;
-
-namespace {
-constexpr double kCoordinateLimit = 10000000; // cm
-constexpr int kListColumnWidth = 40;
-constexpr uint32_t kKindBits = 0xFF; // ties, rigid floor, invalid
-} // namespace
-
-CNodeEditDlg::CNodeEditDlg(CWnd* parent) : CDialog(IDD_NODEEDIT, parent) {}
-
-void CNodeEditDlg::FromGroup(const ModelContext& model, const CGroup& group)
+void FillGroupDlg(CNodeEditDlg& dlg, const ModelContext& model, const CGroup& group)
 {
-    m_strName = group.GetName();
-    for (int i = 0; i < 6; ++i)
-        m_bTie[i] = (group.m_nFlags >> i) & 1;
-    m_bRigidFloor = (group.m_nFlags & CGroup::kRigidFloorBit) != 0 ? 1 : 0;
-    m_bInvalid = (group.m_nFlags & CGroup::kInvalidBit) != 0 ? 1 : 0;
-    m_dGX = group.m_nCentre[0] / 100.0;
-    m_dGY = group.m_nCentre[1] / 100.0;
-    m_nNodeCount = model.GetRecordCount<CNode>();
-    m_groupNodes.clear();
-    if (group.CheckNodes(model) == group.m_Nodes.GetSize())
-        for (unsigned n : group.m_Nodes)
-            m_groupNodes.push_back(static_cast<int>(n));
-    std::sort(m_groupNodes.begin(), m_groupNodes.end());
-    m_selectedNodes.clear();
-    for (int i = 0; i < m_nNodeCount; ++i)
+    const int nodeCount = model.GetRecordCount<CNode>();
+    std::vector<int> selected;
+    for (int i = 0; i < nodeCount; ++i)
         if (const CNode* node = model.PeekRecord<CNode>(i); node && node->IsSelected())
-            m_selectedNodes.push_back(i);
-    m_nodes = m_groupNodes;
+            selected.push_back(i);
+    dlg.SetGroup(group.GetName(), group.m_nFlags, group.m_Nodes, nodeCount, std::move(selected));
+    dlg.m_dGX = group.m_nCentre[0] / 100.0;
+    dlg.m_dGY = group.m_nCentre[1] / 100.0;
 }
 
-void CNodeEditDlg::ToGroup(CGroup& group) const
+void StoreGroupDlg(const CNodeEditDlg& dlg, CGroup& group)
 {
-    group.SetName(m_strName);
-    uint32_t flags = 0;
-    for (int i = 0; i < 6; ++i)
-        if (m_bTie[i] != 0)
-            flags |= 1u << i;
-    if (m_bRigidFloor != 0)
-        flags |= CGroup::kRigidFloorBit;
-    if (m_bInvalid != 0)
-        flags |= CGroup::kInvalidBit;
-    group.m_nFlags = (group.m_nFlags & ~kKindBits) | flags;
-    group.m_nCentre[0] = RoundToInt(m_dGX * 100);
-    group.m_nCentre[1] = RoundToInt(m_dGY * 100);
-}
-
-void CNodeEditDlg::DeclareCommands(CommandMap& map)
-{
-    CDialog::DeclareCommands(map);
-    map.On(IDC_GROUP_RIGID_FLOOR, [this] {
-        UpdateData(TRUE);
-        EnableByKind();
-    });
-    map.On(IDC_GROUP_TAKE_SELECTION, [this] { SelectNodes(m_selectedNodes); });
-    map.On(IDC_GROUP_RESTORE, [this] { SelectNodes(m_groupNodes); });
-}
-
-void CNodeEditDlg::DoDataExchange(CDataExchange* pDX)
-{
-    CDialog::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_GROUP_NAME, m_strName);
-    DDV_MaxChars(pDX, m_strName, CGroup::kNameLength);
-    for (int i = 0; i < 6; ++i)
-        DDX_Check(pDX, kGroupTieControls[i], m_bTie[i]);
-    DDX_Check(pDX, IDC_GROUP_RIGID_FLOOR, m_bRigidFloor);
-    DDX_Check(pDX, IDC_GROUP_INVALID, m_bInvalid);
-    DDX_Text(pDX, IDC_GROUP_GX, m_dGX);
-    DDV_MinMaxDouble(pDX, m_dGX, -kCoordinateLimit, kCoordinateLimit);
-    DDX_Text(pDX, IDC_GROUP_GY, m_dGY);
-    DDV_MinMaxDouble(pDX, m_dGY, -kCoordinateLimit, kCoordinateLimit);
-    if (pDX->m_bSaveAndValidate)
-        if (const auto* list = GetDlgItemAs<CListBox>(IDC_GROUP_NODES))
-            m_nodes = list->GetSelectedIndexes();
-}
-
-BOOL CNodeEditDlg::OnInitDialog()
-{
-    if (auto* list = GetDlgItemAs<CListBox>(IDC_GROUP_NODES)) {
-        list->SetColumnWidth(kListColumnWidth);
-        CString item;
-        for (int i = 0; i < m_nNodeCount; ++i) {
-            item.Format(L"%i", i + 1);
-            list->AddString(item);
-        }
-    }
-    SelectNodes(m_groupNodes);
-    const BOOL focus = CDialog::OnInitDialog();
-    if (CWnd* take = GetDlgItem(IDC_GROUP_TAKE_SELECTION))
-        take->EnableWindow(!m_selectedNodes.empty());
-    EnableByKind();
-    return focus;
-}
-
-void CNodeEditDlg::EnableByKind()
-{
-    const bool floor = m_bRigidFloor != 0;
-    for (UINT id : kGroupTieControls)
-        if (CWnd* box = GetDlgItem(id))
-            box->EnableWindow(!floor);
-    for (UINT id : {IDC_GROUP_GX, IDC_GROUP_GY})
-        if (CWnd* field = GetDlgItem(id))
-            field->EnableWindow(floor);
-}
-
-void CNodeEditDlg::SelectNodes(const std::vector<int>& nodes)
-{
-    auto* list = GetDlgItemAs<CListBox>(IDC_GROUP_NODES);
-    if (!list)
-        return;
-    list->SetSel(-1, FALSE);
-    for (int n : nodes)
-        list->SetSel(n, TRUE);
+    group.SetName(dlg.m_strName);
+    group.m_nFlags = (group.m_nFlags & ~CNodeEditDlg::FlagMask()) | dlg.GetFlags();
+    group.m_nCentre[0] = RoundToInt(dlg.m_dGX * 100);
+    group.m_nCentre[1] = RoundToInt(dlg.m_dGY * 100);
 }
 
 BOOL EditGroup(CZUV3Doc& doc, int index, CWnd* parent)
@@ -135,42 +35,26 @@ BOOL EditGroup(CZUV3Doc& doc, int index, CWnd* parent)
     if (!group)
         return FALSE;
     CNodeEditDlg dlg(parent);
-    dlg.FromGroup(doc, *group);
+    FillGroupDlg(dlg, doc, *group);
     if (dlg.DoModal() != IDOK)
         return FALSE;
     DocumentEdit edit(doc, EditResults::Discarded);
-    CGroup* g = doc.PeekRecord<CGroup>(index);
-    // The nodes handed to the dialog leave the list, last first, each where it
-    // stood so that undo puts it back in its place.
-    if (!dlg.m_groupNodes.empty())
-        for (int i = g->m_Nodes.GetSize() - 1; i >= 0; --i) {
-            edit.Record(kUndoGroupNodeRemoved, GroupNodeStep{static_cast<int32_t>(g->m_Nodes[i]), i}, index);
-            g->m_Nodes.RemoveAt(i);
-        }
-    g = edit.Modify<CGroup>(index);
-    for (int n : dlg.m_nodes) {
-        const unsigned node = static_cast<unsigned>(n);
-        if (std::find(g->m_Nodes.begin(), g->m_Nodes.end(), node) != g->m_Nodes.end())
-            continue;
-        // With its place: undo takes it out even from a list that holds a
-        // node the model no longer has.
-        edit.Record(kUndoGroupNodeAdded, GroupNodeStep{n, static_cast<int32_t>(g->m_Nodes.GetSize())}, index);
-        g->m_Nodes.Add(node);
-    }
-    dlg.ToGroup(*g);
+    // Only the nodes handed to the dialog leave the list.
+    CGroup* g = ReplaceGroupNodes<CGroup>(edit, doc, index, !dlg.m_groupNodes.empty(), dlg.m_nodes);
+    StoreGroupDlg(dlg, *g);
     return CommitRecordEdit(doc, edit, CZUV3Doc::kGridGroups, 0);
 }
 
 BOOL EditNewGroup(CZUV3Doc& doc, CGroup& group, CWnd* parent)
 {
     CNodeEditDlg dlg(parent);
-    dlg.FromGroup(doc, group);
+    FillGroupDlg(dlg, doc, group);
     if (dlg.DoModal() != IDOK)
         return FALSE;
     // The group holds the nodes chosen in the dialog.
     group.m_Nodes.RemoveAll();
     for (int n : dlg.m_nodes)
         group.AddNode(n);
-    dlg.ToGroup(group);
+    StoreGroupDlg(dlg, group);
     return TRUE;
 }
