@@ -1,7 +1,10 @@
 #include "zuv2/ui/PlaneDialogTemplates.h"
 
 #include "zuv2/ui/DLenbDlg.h"
-#include "zuv2/ui/GroupDlg.h"
+#include "zuv2/ui/NodeDlg.h"
+#include "zuv2/ui/NodeEditDlg.h"
+#include "zuv2/ui/SupportDlgs.h"
+
 #include "zuv_ui/CombDlg.h"
 #include "zuv_ui/FrameInfoDlg.h"
 #include "zuv_ui/LabelDlg.h"
@@ -28,8 +31,11 @@ void RegisterPlaneDialogTemplates()
                              {IDC_LABEL_PRINT_FRAME, IDC_LABEL_PRINT_LOAD, IDC_LABEL_PRINT_DISP, IDC_LABEL_PRINT_STRESS,
                               IDC_LABEL_PRINT_REACTION},
                              IDC_LABEL_HALIGN, IDC_LABEL_VALIGN, IDC_LABEL_FONT, L"ＭＳ ゴシック"});
-    // The node group and the lateral restraint.
-    RegisterPlaneGroupDlg();
+    // The node, group, spring, support and wall dialogs.
+    RegisterNodeDlgTemplate();
+    RegisterNodeEditDlgTemplate();
+    RegisterSupportDlgTemplates();
+    // The lateral restraint.
     RegisterPlaneDLenbDlg();
 }
 

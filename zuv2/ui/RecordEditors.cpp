@@ -5,13 +5,18 @@
 #include "zuv2/document/ZUV2Doc.h"
 #include "zuv2/ui/CombDlg.h"
 #include "zuv2/ui/DLenbDlg.h"
-#include "zuv2/ui/GroupDlg.h"
+#include "zuv2/ui/NodeDlg.h"
+#include "zuv2/ui/NodeEditDlg.h"
+#include "zuv2/ui/SupportDlgs.h"
 
 namespace zuv2 {
 
 RecordEditFn FindGridRowEditor(int gridKind)
 {
     switch (gridKind) {
+    case CZUV2Doc::kGridNodes: return &EditNode;
+    case CZUV2Doc::kGridSprings: return &EditSprg;
+    case CZUV2Doc::kGridWalls: return &EditWall;
     case CZUV2Doc::kGridGroups: return &EditGroup;
     case CZUV2Doc::kGridOutputLoads: return &EditComb;
     case CZUV2Doc::kGridLateralBracing: return &EditDLenb;

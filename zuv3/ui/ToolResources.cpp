@@ -1,7 +1,6 @@
 // The templates of the group dialog, the member-edit dialogs and the editing
 // tools' dialogs.
 #include "framework/ui/Resources.h"
-#include "zuv_ui/GroupDlg.h"
 #include "zuv_ui/TemplateControls.h"
 #include "zuv3/ui/ToolDlgs.h"
 #include "zuv3/ui/UiIds.h"
@@ -26,23 +25,24 @@ void LabelledField(Controls& c, const wchar_t* label, UINT id, int x, int y, int
 
 void RegisterGroupDialog()
 {
-    zuvui::GroupDlgIds ids;
-    ids.templateId = IDD_NODEEDIT;
-    ids.name = IDC_GROUP_NAME;
-    ids.tieCount = 6;
+    Controls c;
+    LabelledField(c, L"名称", IDC_GROUP_NAME, 10, 8, 30, 70);
+    c.push_back(Group(0xFFFF, L"同一変位", 8, 26, 150, 44));
     static const wchar_t* const ties[6] = {L"δX", L"δY", L"δZ", L"θX", L"θY", L"θZ"};
-    for (int i = 0; i < 6; ++i) {
-        ids.ties[i] = kGroupTieControls[i];
-        ids.tieTitles[i] = ties[i];
-    }
-    ids.rigidFloor = IDC_GROUP_RIGID_FLOOR;
-    ids.invalid = IDC_GROUP_INVALID;
-    ids.centre[0] = IDC_GROUP_GX;
-    ids.centre[1] = IDC_GROUP_GY;
-    ids.nodes = IDC_GROUP_NODES;
-    ids.takeSelection = IDC_GROUP_TAKE_SELECTION;
-    ids.restore = IDC_GROUP_RESTORE;
-    zuvui::RegisterGroupDlg(ids);
+    for (int i = 0; i < 6; ++i)
+        c.push_back(Check(kGroupTieControls[i], ties[i], 16 + (i % 3) * 46, 38 + (i / 3) * 14, 40));
+    c.push_back(Check(IDC_GROUP_RIGID_FLOOR, L"剛床", 16, 78, 50));
+    c.push_back(Check(IDC_GROUP_INVALID, L"無効", 80, 78, 50));
+    c.push_back(Group(0xFFFF, L"重心位置(cm)", 8, 94, 150, 44));
+    LabelledField(c, L"GX", IDC_GROUP_GX, 16, 106, 20);
+    LabelledField(c, L"GY", IDC_GROUP_GY, 16, 122, 20);
+    c.push_back(Label(L"節点", 166, 8, 60));
+    c.push_back(Control(CK::ListBox, IDC_GROUP_NODES, L"", 166, 20, 150, 100,
+                        LBS_MULTIPLESEL | LBS_MULTICOLUMN | WS_HSCROLL | WS_TABSTOP));
+    c.push_back(Button(IDC_GROUP_TAKE_SELECTION, L"選択中の節点に変更", 166, 124, 90));
+    c.push_back(Button(IDC_GROUP_RESTORE, L"元に戻す", 262, 124, 54));
+    AddOkCancelHelp(c, 154, 146);
+    RegisterDialogTemplate(Page(IDD_NODEEDIT, L"同一変位グループの変更", CSize(324, 166), std::move(c)));
 }
 
 void RegisterMemberEditDialogs()

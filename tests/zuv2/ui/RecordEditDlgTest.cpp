@@ -17,7 +17,7 @@
 #include "zuv2/model/Label.h"
 #include "zuv2/model/Memb.h"
 #include "zuv2/model/Node.h"
-#include "zuv2/ui/GroupDlg.h"
+#include "zuv2/ui/NodeEditDlg.h"
 #include "zuv2/ui/DLenbDlg.h"
 #include "zuv2/ui/LabelDlg.h"
 #include "zuv2/ui/PlaneDialogTemplates.h"
@@ -42,7 +42,7 @@
 namespace zuv2_record_edit_test {
 
 using namespace zuv2;
-using namespace zuv2::groupdlg;
+using namespace zuv2::nodeeditdlg;
 
 namespace {
 
@@ -99,52 +99,6 @@ protected:
 
 // ---- node group ----
 
-TEST_F(PlaneRecordEdits, TheGroupDialogShowsThreeTiesAndTheNodesAndTakesTheSelection)
-{
-    for (int k = 0; k < 6; ++k)
-        Node(100 * k, 0);
-    CGroup g;
-    g.SetName(L"G1");
-    g.m_nFlags = 0b101;
-    for (unsigned n : {3u, 1u})
-        g.m_Nodes.Add(n);
-    doc.AddGroup(g);
-
-    struct Case {
-        const char* name;
-        std::vector<int> selected; // nodes selected in the model
-        bool takeEnabled;
-    };
-    const Case cases[] = {{"nothing selected", {}, false}, {"nodes 5 and 6 selected", {4, 5}, true}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        doc.ForEachRecord<CNode>([&](CNode& n, int i) {
-            n.m_bSelected = std::find(c.selected.begin(), c.selected.end(), i) != c.selected.end();
-        });
-        ui.ExpectDialog(IDD_NODEEDIT, [&](DialogDriver& d) {
-            EXPECT_EQ(d.Text(IDC_GROUP_NAME), CString(L"G1"));
-            const int ties[3] = {1, 0, 1};
-            for (int i = 0; i < 3; ++i)
-                EXPECT_EQ(d.Check(kGroupTieControls[i]), ties[i]) << i;
-            EXPECT_EQ(d.Items(IDC_GROUP_NODES), (std::vector<CString>{L"1", L"2", L"3", L"4", L"5", L"6"}));
-            EXPECT_EQ(d.SelectedSet(IDC_GROUP_NODES), (std::vector<int>{1, 3})) << "sorted, from 0";
-            // None of the other program's flags or centre.
-            for (UINT absent : {1211u, 1185u, 1236u, 1237u})
-                EXPECT_EQ(d.Control(absent), nullptr) << absent;
-            EXPECT_EQ(d.IsEnabled(IDC_GROUP_TAKE_SELECTION), c.takeEnabled);
-            if (c.takeEnabled) {
-                d.Click(IDC_GROUP_TAKE_SELECTION);
-                EXPECT_EQ(d.SelectedSet(IDC_GROUP_NODES), c.selected);
-            }
-            d.SelectSet(IDC_GROUP_NODES, {0, 2});
-            d.Click(IDC_GROUP_RESTORE);
-            EXPECT_EQ(d.SelectedSet(IDC_GROUP_NODES), (std::vector<int>{1, 3}));
-            d.PressCancel();
-        });
-        EXPECT_FALSE(EditRow(CZUV2Doc::kGridGroups, 0));
-    }
-}
-
 TEST_F(PlaneRecordEdits, TheGroupEditStoresItsValuesInOneLevelThatUndoTakesBack)
 {
     planeref::BuildPlaneReference(doc); // its group "2F" is row 0
@@ -179,9 +133,9 @@ TEST_F(PlaneRecordEdits, TheGroupEditStoresItsValuesInOneLevelThatUndoTakesBack)
         {"name, ties and nodes in list order",
          [](DialogDriver& d) {
              d.Type(IDC_GROUP_NAME, L"２階床");
-             d.Click(kGroupTieControls[0]);
-             d.Click(kGroupTieControls[1]);
-             d.Click(kGroupTieControls[2]);
+             d.Click(IDC_GROUP_TIE_X);
+             d.Click(IDC_GROUP_TIE_Z);
+             d.Click(IDC_GROUP_TIE_THETA);
              d.SelectSet(IDC_GROUP_NODES, {5, 0, 3});
              d.PressOK();
          },

@@ -264,7 +264,7 @@ TEST_F(QtDialogs, PicturesOfTheGroupMemberEditAndToolDialogs)
         for (unsigned n : {2u, 3u, 7u})
             g.m_Nodes.Add(n);
         CNodeEditDlg dlg;
-        FillGroupDlg(dlg, doc, g);
+        dlg.FromGroup(doc, g);
         Picture(dlg, "zuv3-dialog-group");
     }
     {
