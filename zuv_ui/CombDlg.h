@@ -6,7 +6,13 @@
 #pragma once
 
 #include "framework/ui/Dialog.h"
+#include "zuv_common/document/RecordEdit.h"
+#include "zuv_common/document/SharedUndoSteps.h"
+#include "zuv_common/document/UndoSteps.h"
 #include "zuv_common/records/CombFields.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace zuvui {
 
@@ -52,3 +58,36 @@ public:
 // numbers accepted up to loadLimit; on OK they are stored back. False on
 // Cancel, the values untouched.
 bool AskComb(CombFields& values, int loadLimit, CWnd* parent = nullptr);
+
+// The output load case's dialog edit for either document, on the record of
+// class Comb at the index of the output-load table (gridKind): load numbers
+// accepted up to the document's basic load count. Its edit level keeps the
+// analysis results, as the grid's edits of the same fields do; when the
+// pairs changed, results exist and the case has the share-ratio option with
+// every load number among the stored results, its per-floor factors are
+// computed again as after an analysis (recorded for undo). TRUE on OK.
+template <class Comb, class Doc>
+BOOL EditCombRecord(Doc& doc, int index, int gridKind, CWnd* parent)
+{
+    const Comb* comb = doc.template PeekRecord<Comb>(index);
+    if (!comb)
+        return FALSE;
+    CCombDlg dlg(parent);
+    dlg.FromComb(*comb);
+    dlg.m_nLoadLimit = doc.m_nBasicLoadCount;
+    if (dlg.DoModal() != IDOK)
+        return FALSE;
+    return StoreRecordEdit<Comb>(
+        doc, index, gridKind, kRefreshOutputLoadTree | kRefreshDesignViews,
+        [&](Comb& r, BasicDocumentEdit<Doc>& edit) {
+            const bool pairsChanged = !std::equal(std::begin(r.m_nLoad), std::end(r.m_nLoad), dlg.m_nLoad) ||
+                                      !std::equal(std::begin(r.m_dFactor), std::end(r.m_dFactor), dlg.m_dFactor);
+            dlg.ToComb(r);
+            const int stored = doc.GetStoredLoadCount();
+            if (pairsChanged && doc.m_bResults && r.m_bShareRatio && r.AllLoadsBelow(stored, false)) {
+                edit.Record(kUndoCombStoryFactors, FieldValueOf<&CombFields::m_nStoryFactor>(r), index);
+                r.CalcShareFactors(doc);
+            }
+        },
+        EditResults::Kept);
+}

@@ -7,6 +7,8 @@
 
 #include "framework/gdi/GdiObject.h"
 #include "framework/ui/Dialog.h"
+#include "zuv_common/document/DocumentEdit.h"
+#include "zuv_common/document/SharedUndoSteps.h"
 #include "zuv_common/records/LabelBase.h"
 
 namespace zuvui {
@@ -69,3 +71,25 @@ private:
 // Runs the dialog on the label; on OK the values are stored into it. False
 // on Cancel, the label untouched.
 bool AskLabel(CLabelBase& label, CWnd* parent = nullptr);
+
+// The dialog edit of the document's label at the index (m_LabelArray): on OK
+// one edit level with the label's display block and its text as they were;
+// the results stay. The caller redraws. TRUE on OK; FALSE on Cancel or
+// without such a label.
+template <class Doc>
+BOOL EditDocumentLabel(Doc& doc, int index, CWnd* parent)
+{
+    if (index < 0 || index >= doc.m_LabelArray.GetSize() || !doc.m_LabelArray[index])
+        return FALSE;
+    auto& label = *doc.m_LabelArray[index];
+    CLabelDlg dlg(parent);
+    dlg.FromLabel(label);
+    if (dlg.DoModal() != IDOK)
+        return FALSE;
+    BasicDocumentEdit<Doc> edit(doc, EditResults::Kept);
+    edit.Record(kUndoLabelBlock, label.m_block, index);
+    edit.Record(kUndoLabelText, label.m_strText, index);
+    dlg.ToLabel(label);
+    edit.Commit();
+    return TRUE;
+}

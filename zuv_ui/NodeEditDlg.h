@@ -10,6 +10,8 @@
 #pragma once
 
 #include "framework/ui/Dialog.h"
+#include "zuv_common/document/GroupNodeEdit.h"
+#include "zuv_common/document/RecordEdit.h"
 
 #include <algorithm>
 #include <vector>
@@ -71,3 +73,25 @@ private:
     void SelectNodes(const std::vector<int>& nodes);
     zuvui::NodeEditDlgIds m_ids;
 };
+
+// The group's dialog edit of either program (Dlg: its CNodeEditDlg with
+// FromGroup and ToGroup): on OK one undo level that discards the results;
+// the old nodes leave the list (only those the dialog showed, with
+// shownOnly: a list naming a node the model lacks keeps its nodes), the
+// chosen ones are appended, the dialog's other values stored; the group
+// table (gridKind) current. TRUE on OK.
+template <class Dlg, class Group, class Doc>
+BOOL EditGroupRecord(Doc& doc, int index, int gridKind, bool shownOnly, CWnd* parent)
+{
+    const Group* group = doc.template PeekRecord<Group>(index);
+    if (!group)
+        return FALSE;
+    Dlg dlg(parent);
+    dlg.FromGroup(doc, *group);
+    if (dlg.DoModal() != IDOK)
+        return FALSE;
+    BasicDocumentEdit<Doc> edit(doc, EditResults::Discarded);
+    Group* g = ReplaceGroupNodes<Group>(edit, doc, index, !shownOnly || !dlg.m_groupNodes.empty(), dlg.m_nodes);
+    dlg.ToGroup(*g);
+    return CommitRecordEdit(doc, edit, gridKind, 0);
+}

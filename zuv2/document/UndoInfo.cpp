@@ -66,6 +66,7 @@ const Step kUndoSteps[] = {
     FieldStepOf<CZUV2Doc, CMemb, &CMemb::strength>(kUndoMembStrengths),
     FieldStepOf<CZUV2Doc, CSect, &CSect::m_nMaterial>(kUndoSectMaterial),
     FieldStepOf<CZUV2Doc, CWall, &CWall::m_nMaterial>(kUndoWallMaterial),
+    FieldStepOf<CZUV2Doc, CComb, &CComb::m_nStoryFactor>(kUndoCombStoryFactors),
     {kUndoMemberLoadParameters, &sharedsteps::ExchangeMemberLoadParameters<CZUV2Doc, CMLoad, MemberLoadParameters>},
     {kUndoGridCell, &ApplyGridCell},
     {kUndoGroupNodeAdded, &ApplyGroupNode},

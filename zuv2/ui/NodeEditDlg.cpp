@@ -2,6 +2,8 @@
 
 #include "framework/base/Util.h"
 #include "framework/ui/Resources.h"
+#include "zuv2/document/RecordKinds.h"
+#include "zuv2/document/ZUV2Doc.h"
 #include "zuv2/model/Group.h"
 #include "zuv2/model/ModelContext.h"
 #include "zuv2/model/Node.h"
@@ -57,6 +59,13 @@ void CNodeEditDlg::ToGroup(CGroup& group) const
     group.SetName(m_strName);
     for (int i = 0; i < 3; ++i)
         SetBitFlag(group.m_nFlags, i, m_bTie[i] != 0);
+}
+
+BOOL EditGroup(CZUV2Doc& doc, int index, CWnd* parent)
+{
+    // The list is replaced as a whole, also one holding a node the model no
+    // longer has (the dialog showed it empty).
+    return EditGroupRecord<CNodeEditDlg, CGroup>(doc, index, CZUV2Doc::kGridGroups, false, parent);
 }
 
 } // namespace zuv2

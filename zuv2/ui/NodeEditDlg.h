@@ -1,8 +1,8 @@
 // CNodeEditDlg: the plane program's dialog of an equal-displacement group
 // ("同一変位グループの変更"): its name, the directions dX, dZ and the
 // rotation tied, and its nodes chosen in the list of every node; the shared
-// dialog with this program's numbers. The group's edit fills it from the
-// group and stores what OK gives.
+// dialog with this program's numbers. The group's edit (EditGroup) fills it
+// from the group and stores what OK gives.
 #pragma once
 
 #include "zuv_ui/NodeEditDlg.h"
@@ -40,5 +40,14 @@ public:
 
 // Registers the dialog's template.
 void RegisterNodeEditDlgTemplate();
+
+class CZUV2Doc;
+
+// The equal-displacement group at the index in its dialog: on OK one undo
+// level that discards the results: every old node taken out of the list
+// (last first), the group's fields, each chosen node appended; the name
+// (10 characters) and the three tied directions stored; the group table
+// current. TRUE on OK.
+BOOL EditGroup(CZUV2Doc& doc, int index, CWnd* parent);
 
 } // namespace zuv2

@@ -3,6 +3,7 @@
 #include "zuv2/ui/MembDlg.h"
 #include "zuv2/ui/MembToolDlgs.h"
 #include "zuv2/ui/MembStrengthDlg.h"
+#include "zuv2/ui/DLenbDlg.h"
 #include "zuv2/ui/NodeDlg.h"
 #include "zuv2/ui/NodeEditDlg.h"
 #include "zuv2/ui/SupportDlgs.h"
@@ -44,6 +45,8 @@ void RegisterPlaneDialogTemplates()
     // The incremental analysis and the member strengths.
     RegisterZoubunDlg();
     RegisterMembStrengthDlg();
+    // The lateral restraint.
+    RegisterPlaneDLenbDlg();
 }
 
 void SetPlaneSmallDialogIds(zuvui::SharedDialogIds& ids)

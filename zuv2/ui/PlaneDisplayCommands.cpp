@@ -9,8 +9,11 @@
 #include "zuv2/model/ViewPos.h"
 #include "zuv2/resources/strings/GraphicViewIds.h"
 #include "zuv2/ui/PlaneViewZoom.h"
+#include "zuv2/ui/ToolbarCombos.h"
 #include "zuv_common/document/SharedUndoSteps.h"
 #include "zuv_ui/DisplayCommandKit.h"
+#include "zuv_ui/MainFrameBase.h"
+#include "zuv_ui/WindowIds.h"
 
 namespace zuv2 {
 
@@ -51,6 +54,15 @@ enum PlaneDisplayCommand : UINT {
 
 constexpr int kPlaneDisplacementValues = 0x1;
 constexpr int kPlaneReactionValues = 0x2;
+
+// The registered views listed anew in the main frame's combo box (40001),
+// after a command changed their names or order.
+void RefillPlaneViewPosCombo(const CZUV2Doc& doc)
+{
+    if (auto* frame = dynamic_cast<CMainFrameBase*>(AfxGetMainWnd()))
+        if (CComboBox* views = frame->Combo(zuvui::ID_COMBO_VIEWPOINT))
+            FillViewPosCombo(doc, *views);
+}
 
 } // namespace
 
@@ -101,6 +113,7 @@ void EditPlaneViewPos(CZUV2Doc& doc, CWnd* parent)
     if (!PlaneSettingsEditor()(doc, *doc.m_ViewPosArray[index], parent))
         return;
     doc.SetModifiedFlag(TRUE);
+    RefillPlaneViewPosCombo(doc);
     doc.RedrawViews();
 }
 
@@ -110,10 +123,15 @@ void ReplacePlaneViewPos(CZUV2Doc& doc, CWnd* parent)
     if (index < 0)
         return;
     display_commands::ReplaceViewPos(doc, index);
+    RefillPlaneViewPosCombo(doc);
     doc.RedrawViews();
 }
 
-void SortPlaneViewPos(CZUV2Doc& doc, CWnd* parent) { display_commands::SortViewPos(doc, parent); }
+void SortPlaneViewPos(CZUV2Doc& doc, CWnd* parent)
+{
+    if (display_commands::SortViewPos(doc, parent))
+        RefillPlaneViewPosCombo(doc);
+}
 
 void ResetPlaneDisplay(CZUV2Doc& doc)
 {

@@ -47,6 +47,8 @@ void ShowPlaneMemberValues(CZUV2Doc& doc, bool show);
 void PlaneFitAllCommand(CZUV2Doc& doc);
 // 32971: the extents recomputed and every view updated.
 void PlaneRedrawCommand(CZUV2Doc& doc);
+// The three commands on the registered views list them anew in the main
+// frame's viewpoint combo box (40001) when they changed them.
 // 32956: a picked registered view edited in the settings sheet.
 void EditPlaneViewPos(CZUV2Doc& doc, CWnd* parent);
 // 32989: a picked registered view becomes the current display, keeping its

@@ -6,7 +6,10 @@
 #include "zuv2/ui/MembDlg.h"
 #include "zuv2/ui/LoadDlgs.h"
 #include "zuv2/ui/MembStrengthDlg.h"
+#include "zuv2/ui/CombDlg.h"
+#include "zuv2/ui/DLenbDlg.h"
 #include "zuv2/ui/NodeDlg.h"
+#include "zuv2/ui/NodeEditDlg.h"
 #include "zuv2/ui/SupportDlgs.h"
 
 namespace zuv2 {
@@ -23,6 +26,9 @@ RecordEditFn FindGridRowEditor(int gridKind)
     case CZUV2Doc::kGridSprings: return &EditSprg;
     case CZUV2Doc::kGridWalls: return &EditWall;
     case CZUV2Doc::kGridMemberStrengths: return &EditMembStrengths;
+    case CZUV2Doc::kGridGroups: return &EditGroup;
+    case CZUV2Doc::kGridOutputLoads: return &EditComb;
+    case CZUV2Doc::kGridLateralBracing: return &EditDLenb;
     default: return nullptr;
     }
 }

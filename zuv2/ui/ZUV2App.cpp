@@ -3,6 +3,7 @@
 #include "zuv2/document/ZUV2Doc.h"
 #include "zuv2/ui/DetailSheet.h"
 #include "zuv2/ui/DetailStrsDlg.h"
+#include "zuv2/ui/LabelDlg.h"
 #include "zuv2/ui/MainFrame.h"
 #include "zuv2/ui/PlaneDisplayCommands.h"
 #include "zuv2/ui/RecordEditors.h"
@@ -38,6 +39,7 @@ void CZUV2App::InstallHooks()
     SetDetailStressOpener(
         [](CZUV2Doc& doc, const DetailStressRequest&, CWnd* parent) { OpenDetailStress(doc, parent); });
     InstallRecordDialogs();
+    InstallPlaneElementEditors();
 }
 
 void CZUV2App::RemoveHooks()
@@ -45,6 +47,7 @@ void CZUV2App::RemoveHooks()
     SetDisplaySettingsEditor(nullptr);
     SetDetailStressOpener(nullptr);
     RemoveRecordDialogs();
+    RemovePlaneElementEditors();
 }
 
 // The header file is read again at every start (also after one of another

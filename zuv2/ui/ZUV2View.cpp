@@ -27,6 +27,8 @@ namespace {
 
 // The command that edits the first selected element (a double click).
 constexpr UINT kPlaneEditElement = 34008;
+// The command that edits the selected labels.
+constexpr UINT kPlaneEditLabels = 34044;
 // Bit 14 of a key message's flags: the key repeats.
 constexpr UINT kPlaneKeyRepeats = 0x4000;
 // Print ranges narrower or lower than this (device units) are emptied.
@@ -53,6 +55,7 @@ int PlaneNodeIndex(CZUV2Doc& doc, const CNode* node)
 }
 
 CZUV2View::ElementEditor g_planeElementEditor = nullptr;
+CZUV2View::LabelsEditor g_planeLabelsEditor = nullptr;
 
 } // namespace
 
@@ -84,6 +87,9 @@ void CZUV2View::DeclareCommands(CommandMap& map)
         ui->Enable(g_planeElementEditor && (m_doc.m_nSelNode || m_doc.m_nSelMemb || m_doc.m_nSelWall ||
                                             m_doc.HasSelectedLabel()));
     });
+    map.On(kPlaneEditLabels, [this] { OnEditLabels(); });
+    map.OnUpdate(kPlaneEditLabels,
+                 [this](CCmdUI* ui) { ui->Enable(g_planeLabelsEditor && m_doc.HasSelectedLabel()); });
     DeclareViewCommands(map);
     // The document's display commands; the view takes them while the
     // program has no command target of its document.
@@ -96,6 +102,16 @@ void CZUV2View::OnEditElement()
 {
     if (g_planeElementEditor && g_planeElementEditor(m_doc, AfxGetMainWnd()))
         m_doc.UpdateAllViews();
+}
+
+void CZUV2View::SetLabelsEditor(LabelsEditor editor) { g_planeLabelsEditor = editor; }
+
+void CZUV2View::OnEditLabels()
+{
+    if (!g_planeLabelsEditor)
+        return;
+    g_planeLabelsEditor(m_doc, AfxGetMainWnd());
+    m_doc.RedrawViews();
 }
 
 // ---- drawing ----

@@ -79,6 +79,12 @@ public:
     using ElementEditor = BOOL (*)(CZUV2Doc& doc, CWnd* parent);
     static void SetElementEditor(ElementEditor editor);
     void OnEditElement();
+    // ---- editing the selected labels (command 34044) ----
+    // Each selected label in its dialog, then a redraw; the window layer of
+    // the program installs the editor (TRUE when a label changed).
+    using LabelsEditor = BOOL (*)(CZUV2Doc& doc, CWnd* parent);
+    static void SetLabelsEditor(LabelsEditor editor);
+    void OnEditLabels();
 
     // ---- DocumentObserver ----
     void OnUpdateAllViews() override;

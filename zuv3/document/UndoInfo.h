@@ -27,7 +27,6 @@ enum UndoCode : int {
     kUndoSLoadNodes = 120,
     kUndoSlabPanels = 131,
     kUndoSlabCorners = 132,
-    kUndoCombStoryFactors = 135,
     kUndoCalcOptions = 273,
     kUndoUnitChoices = 274,
     kUndoPageSetup = 275,

@@ -97,34 +97,8 @@ void CNodeEditDlg::EnableByKind()
 
 BOOL EditGroup(CZUV3Doc& doc, int index, CWnd* parent)
 {
-    const CGroup* group = doc.PeekRecord<CGroup>(index);
-    if (!group)
-        return FALSE;
-    CNodeEditDlg dlg(parent);
-    dlg.FromGroup(doc, *group);
-    if (dlg.DoModal() != IDOK)
-        return FALSE;
-    DocumentEdit edit(doc, EditResults::Discarded);
-    CGroup* g = doc.PeekRecord<CGroup>(index);
-    // The nodes handed to the dialog leave the list, last first, each where it
-    // stood so that undo puts it back in its place.
-    if (!dlg.m_groupNodes.empty())
-        for (int i = g->m_Nodes.GetSize() - 1; i >= 0; --i) {
-            edit.Record(kUndoGroupNodeRemoved, GroupNodeStep{static_cast<int32_t>(g->m_Nodes[i]), i}, index);
-            g->m_Nodes.RemoveAt(i);
-        }
-    g = edit.Modify<CGroup>(index);
-    for (int n : dlg.m_nodes) {
-        const unsigned node = static_cast<unsigned>(n);
-        if (std::find(g->m_Nodes.begin(), g->m_Nodes.end(), node) != g->m_Nodes.end())
-            continue;
-        // With its place: undo takes it out even from a list that holds a
-        // node the model no longer has.
-        edit.Record(kUndoGroupNodeAdded, GroupNodeStep{n, static_cast<int32_t>(g->m_Nodes.GetSize())}, index);
-        g->m_Nodes.Add(node);
-    }
-    dlg.ToGroup(*g);
-    return CommitRecordEdit(doc, edit, CZUV3Doc::kGridGroups, 0);
+    // Only the nodes handed to the dialog leave the list.
+    return EditGroupRecord<CNodeEditDlg, CGroup>(doc, index, CZUV3Doc::kGridGroups, true, parent);
 }
 
 BOOL EditNewGroup(CZUV3Doc& doc, CGroup& group, CWnd* parent)

@@ -13,6 +13,7 @@
 #include "zuv3/ui/LoadDlgTemplates.h"
 #include "zuv_ui/TemplateControls.h"
 #include "zuv3/ui/UiIds.h"
+#include "zuv_ui/DLenbDlg.h"
 #include "zuv_ui/FrameInfoDlg.h"
 #include "zuv_ui/FrameResources.h"
 #include "zuv_ui/LabelDlg.h"
@@ -21,7 +22,9 @@
 #include "zuv_ui/GridCommands.h"
 #include "zuv3/resources/strings/FrameIds.h"
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 
 using namespace zuv3ui;
 
@@ -708,24 +711,11 @@ void RegisterSectionDialogs()
         c.push_back(Help(302, 204));
         RegisterDialogTemplate(Dialog(IDD_SECTION, L"検定断面", 360, 224, std::move(c)));
     }
-    // One lateral-restraint record.
-    {
-        std::vector<ControlTemplate> c;
-        c.push_back(Control(CK::GroupBox, 0xFFFF, L"横つなぎ位置(cm)　比率入力(1未満)", 8, 4, 244, 72));
-        for (int i = 0; i < 8; ++i) {
-            const int x = 14 + (i % 4) * 60, y = 18 + (i / 4) * 18;
-            c.push_back(label(CString::Formatted(L"Lb%i", i + 1), x, y, 18));
-            c.push_back(field(kDLenbControls[i], x + 18, y, 38));
-        }
-        c.push_back(label(L"距離で入力もしくは全長に対する比率入力ができます", 14, 58, 236));
-        c.push_back(label(L"梁：Ｌｂ１～８　部材座標系y方向の横つなぎの間隔", 8, 82, 244));
-        c.push_back(label(L"柱：Ｌｂ１～４　部材座標系y方向の横つなぎの間隔", 8, 94, 244));
-        c.push_back(label(L"　　Ｌｂ５～８　部材座標系z方向の横つなぎの間隔", 8, 106, 244));
-        c.push_back(Ok(90, 124));
-        c.push_back(Cancel(146, 124));
-        c.push_back(Help(202, 124));
-        RegisterDialogTemplate(Dialog(IDD_DLENB, L"横つなぎ設定", 260, 144, std::move(c)));
-    }
+    // One lateral-restraint record: the typed spacings truncated.
+    zuvui::DLenbDlgIds dlenb;
+    dlenb.templateId = IDD_DLENB;
+    std::copy(std::begin(kDLenbControls), std::end(kDLenbControls), dlenb.spacings);
+    zuvui::RegisterDLenbDlg(dlenb);
 }
 
 } // namespace zuv3ui

@@ -41,6 +41,7 @@ enum SharedUndoCode : int {
     kUndoMembBucklingFactors = 129,
     kUndoMembFlags = 130,
     kUndoMemberLoadParameters = 134,
+    kUndoCombStoryFactors = 135, // an output load case's per-floor factors
     kUndoGroupNodeAdded = 145,
     kUndoGroupNodeRemoved = 146,
     // The sort of the node table; the other tables' sort codes follow it in
