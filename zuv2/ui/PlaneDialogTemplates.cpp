@@ -1,5 +1,7 @@
 #include "zuv2/ui/PlaneDialogTemplates.h"
 
+#include "zuv2/ui/SectDlg.h"
+
 #include "zuv_ui/CombDlg.h"
 #include "zuv_ui/FrameInfoDlg.h"
 #include "zuv_ui/LabelDlg.h"
@@ -26,6 +28,7 @@ void RegisterPlaneDialogTemplates()
                              {IDC_LABEL_PRINT_FRAME, IDC_LABEL_PRINT_LOAD, IDC_LABEL_PRINT_DISP, IDC_LABEL_PRINT_STRESS,
                               IDC_LABEL_PRINT_REACTION},
                              {0, 1, 2, 3, 4}, IDC_LABEL_HALIGN, IDC_LABEL_VALIGN, IDC_LABEL_FONT, L"ＭＳ ゴシック"});
+    RegisterPlaneSectionDialogs();
 }
 
 void SetPlaneSmallDialogIds(zuvui::SharedDialogIds& ids)
