@@ -575,6 +575,19 @@ public:
     // The cell edit inside the caller's edit: what the record answered,
     // nothing for a refused cell and the tables that take no edits.
     std::optional<CellChange> SetGridCellText(DocumentEdit& edit, int row, int column, const CString& text);
+    // "0:新規" typed into a member's section or a section's or wall's
+    // material: the new record filled in its dialog (RecordDialogs), added
+    // and chosen in the edit; nullopt for any other cell.
+    std::optional<CellChange> AddFromNewChoice(DocumentEdit& edit, int row, int column, const CString& text);
+    // Edits the element of a row of the current table in its dialog
+    // (RecordDialogs); the restraint change and result tables say they have
+    // none, a negative row and "no table" do nothing. True when the dialog
+    // changed the element.
+    bool EditGridRow(int row);
+    // Whether the row edit of the current table does something: opens a
+    // dialog, or says the table has none (the grid's 32890 is grey
+    // otherwise).
+    bool CanEditGridRow() const;
     // A default row appended inside the caller's edit; 0 after a refusal.
     int AppendGridRow(DocumentEdit& edit);
     int InsertGridRow(int row, int count) override;

@@ -214,6 +214,8 @@ std::optional<CellChange> CZUV2Doc::SetGridCellText(DocumentEdit& edit, int row,
         return std::nullopt;
     if (IsResultTable(kind))
         return std::nullopt;
+    if (const std::optional<CellChange> added = AddFromNewChoice(edit, row, column, text))
+        return added;
     // The row's record as it was goes before anything the change records.
     const size_t mark = edit.Mark();
     CellChange change = CellChange::Unchanged;

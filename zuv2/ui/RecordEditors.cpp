@@ -1,5 +1,7 @@
 #include "zuv2/ui/RecordEditors.h"
 
+#include "framework/ui/WinApp.h"
+#include "zuv2/document/RecordDialogs.h"
 #include "zuv2/document/ZUV2Doc.h"
 #include "zuv2/ui/MateDlg.h"
 #include "zuv2/ui/SectDlg.h"
@@ -16,5 +18,19 @@ RecordEditFn FindGridRowEditor(int gridKind)
     default: return nullptr;
     }
 }
+
+void InstallRecordDialogs()
+{
+    RecordDialogs dialogs;
+    dialogs.editRow = [](CZUV2Doc& doc, int gridKind, int row) {
+        const RecordEditFn edit = FindGridRowEditor(gridKind);
+        return edit ? (edit(doc, row, AfxGetMainWnd()) ? 1 : 0) : -1;
+    };
+    dialogs.hasRowEditor = [](int gridKind) { return FindGridRowEditor(gridKind) != nullptr; };
+    // The new material and section of "0:新規" come with their dialogs.
+    SetRecordDialogs(std::move(dialogs));
+}
+
+void RemoveRecordDialogs() { SetRecordDialogs(RecordDialogs()); }
 
 } // namespace zuv2

@@ -5,6 +5,7 @@
 #include "zuv2/ui/DetailStrsDlg.h"
 #include "zuv2/ui/MainFrame.h"
 #include "zuv2/ui/PlaneDisplayCommands.h"
+#include "zuv2/ui/RecordEditors.h"
 #include "zuv2/ui/UiIds.h"
 #include "zuv2/ui/UiResources.h"
 #include "zuv2/ui/ZUV2DocTarget.h"
@@ -36,12 +37,14 @@ void CZUV2App::InstallHooks()
         [](CZUV2Doc& doc, CViewPos& view, CWnd* parent) { return EditDisplaySettings(view, doc, parent); });
     SetDetailStressOpener(
         [](CZUV2Doc& doc, const DetailStressRequest&, CWnd* parent) { OpenDetailStress(doc, parent); });
+    InstallRecordDialogs();
 }
 
 void CZUV2App::RemoveHooks()
 {
     SetDisplaySettingsEditor(nullptr);
     SetDetailStressOpener(nullptr);
+    RemoveRecordDialogs();
 }
 
 // The header file is read again at every start (also after one of another

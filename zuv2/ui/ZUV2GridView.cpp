@@ -12,6 +12,10 @@ CZUV2GridView::CZUV2GridView(CZUV2Doc& doc) : CDocumentGridView(doc, doc), m_doc
 
 CString CZUV2GridView::GetColumnTitle(int column) { return m_doc.GetGridHeaderText(column); }
 
+bool CZUV2GridView::CanEditRow() const { return m_doc.CanEditGridRow(); }
+
+void CZUV2GridView::EditRow(int row) { m_doc.EditGridRow(row); }
+
 void CZUV2GridView::GetPrintOptions(GridPrintOptions& options)
 {
     options.margins = m_doc.m_rcMargin;

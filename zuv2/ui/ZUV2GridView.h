@@ -17,6 +17,9 @@ public:
 
 protected:
     CString GetColumnTitle(int column) override;
+    // The row's record in its dialog (the document's row edit).
+    bool CanEditRow() const override;
+    void EditRow(int row) override;
     void GetPrintOptions(GridPrintOptions& options) override;
     void SortTable(int column, bool descending, bool byText) override;
     bool SwapRows(int a, int b) override;

@@ -241,7 +241,7 @@ void CZUV3Doc::OnEditGroupNodes()
         NothingChanged();
         return;
     }
-    const RecordDialogs& dialogs = GetRecordDialogs();
+    const RecordDialogs& dialogs = GetRecordDialogs<CZUV3Doc>();
     if (dialogs.editRow && dialogs.editRow(*this, kGridGroups, group) > 0)
         RedrawViews();
 }

@@ -962,8 +962,8 @@ TEST_F(ProgramRowEditTest, TheStartedProgramEditsARowInItsDialog)
     EXPECT_EQ(doc->m_MateArray[0]->GetName(), CString(L"SM490"));
     app->ExitInstance();
     app.reset();
-    EXPECT_FALSE(GetRecordDialogs().editRow);
-    EXPECT_FALSE(GetRecordDialogs().hasRowEditor);
+    EXPECT_FALSE(GetRecordDialogs<CZUV3Doc>().editRow);
+    EXPECT_FALSE(GetRecordDialogs<CZUV3Doc>().hasRowEditor);
 }
 
 } // namespace
