@@ -9,6 +9,7 @@
 #include "tests/support/TestFolder.h"
 
 #include "framework/base/Services.h"
+#include "zuv_common/records/SharedStringIds.h"
 #include "framework/headless/HeadlessBackend.h"
 #include "framework/ui/Controls.h"
 #include "zuv2/model/Sect.h"
@@ -418,17 +419,24 @@ TEST_F(SectionDesignDlgTest, AConcreteBeamsTextIsRewrittenAndRestoreBringsBackTh
 
 TEST_F(SectionDesignDlgTest, ShapeNamesAndCoverAreKeptWithinTheirColumns)
 {
-    Make(0, CSectBase::kColumn, kShapeH);
-    // What is typed; refused or not.
+    // Material (0 steel, 1 concrete); the field typed in and its text;
+    // refused or not; the stored text's characters that show it.
     const struct {
+        int material;
         UINT id;
         const wchar_t* text;
         bool refused;
+        int from, count;
     } cases[] = {
-        {kSectionShapeControls[0], L"ABCDEFGHIJKLMNOPQRSTUVWXYZ0", true},
-        {kSectionShapeControls[0], L"ABCDEFGHIJKLMNOPQRSTUVWXYZ", false},
+        {0, kSectionShapeControls[0], L"ABCDEFGHIJKLMNOPQRSTUVWXYZ0", true, 0, 0},
+        {0, kSectionShapeControls[0], L"ABCDEFGHIJKLMNOPQRSTUVWXYZ", false, 0, 26},
+        {1, IDC_SECTION_COVER, L"100", true, 0, 0},
+        {1, IDC_SECTION_COVER, L"99.9", false, 360, 4},
+        {1, IDC_SECTION_COVER, L"-1", true, 0, 0},
     };
     for (const auto& c : cases) {
+        Make(c.material, CSectBase::kColumn, c.material == 0 ? kShapeH : kShapeRectangle);
+        const CString before = Sect0().m_strDesignText;
         boxes.Clear();
         ui.ExpectDialog(IDD_SECTION, [&c](DialogDriver& d) {
             d.Type(c.id, c.text);
@@ -437,31 +445,16 @@ TEST_F(SectionDesignDlgTest, ShapeNamesAndCoverAreKeptWithinTheirColumns)
             if (d.IsOpen())
                 d.PressCancel();
         });
-        EXPECT_EQ(EditRow(CZUV2Doc::kGridSectionDesign, 0), !c.refused);
-        EXPECT_EQ(boxes.Texts().size(), c.refused ? 1u : 0u);
-        EXPECT_EQ(Sect0().m_strDesignText.GetLength(), CSectBase::kDesignTextLength);
-        EXPECT_EQ(Sect0().m_strDesignText.Mid(27, 5), CString(L"   -1"));
-    }
-
-    Make(1, CSectBase::kColumn, kShapeRectangle);
-    const struct {
-        const wchar_t* cover;
-        bool refused;
-        const wchar_t* stored;
-    } covers[] = {{L"100", true, nullptr}, {L"99.9", false, L"99.9"}, {L"-1", true, nullptr}};
-    for (const auto& c : covers) {
-        boxes.Clear();
-        ui.ExpectDialog(IDD_SECTION, [&c](DialogDriver& d) {
-            d.Type(IDC_SECTION_COVER, c.cover);
-            d.PressOK();
-            EXPECT_EQ(d.IsOpen(), c.refused) << c.cover;
-            if (d.IsOpen())
-                d.PressCancel();
-        });
-        EXPECT_EQ(EditRow(CZUV2Doc::kGridSectionDesign, 0), !c.refused);
-        if (c.stored)
-            EXPECT_EQ(Sect0().m_strDesignText.Right(4), CString(c.stored));
-        EXPECT_EQ(Sect0().m_strDesignText.GetLength(), CSectBase::kDesignTextLength);
+        EXPECT_EQ(EditRow(CZUV2Doc::kGridSectionDesign, 0), !c.refused) << c.text;
+        EXPECT_EQ(boxes.Texts().size(), c.refused ? 1u : 0u) << c.text;
+        const CString& after = Sect0().m_strDesignText;
+        ASSERT_EQ(after.GetLength(), CSectBase::kDesignTextLength) << c.text;
+        if (c.refused)
+            EXPECT_EQ(after, before) << c.text;
+        else
+            EXPECT_EQ(after.Mid(c.from, c.count), CString(c.text)) << c.text;
+        // The columns after the field stay where they were.
+        EXPECT_EQ(after.Mid(27, 5), before.Mid(27, 5)) << c.text;
     }
 }
 
@@ -564,6 +557,116 @@ TEST_F(CatalogueDlgTest, ASectionEditWithANewMaterialIsOneUndoLevelInEitherUnitS
         EXPECT_EQ(TableBytes(), before) << si;
         EXPECT_FALSE(doc.CanUndo());
     }
+}
+
+// ---- through the grid's services ----
+
+// The document's row edit and "0:新規" with the dialogs the program installs.
+class GridDialogTest : public CatalogueDlgTest {
+protected:
+    void SetUp() override
+    {
+        CatalogueDlgTest::SetUp();
+        InstallRecordDialogs();
+        Frame(2);
+    }
+    void TearDown() override
+    {
+        RemoveRecordDialogs();
+        CatalogueDlgTest::TearDown();
+    }
+};
+
+TEST_F(GridDialogTest, TheRowEditOfEachTableOpensItsDialogInEitherUnitSystem)
+{
+    for (int si : {1, 0}) {
+        UseUnits(si);
+        const double f = si == 1 ? 1.0 : kGravity;
+        doc.m_bResults = TRUE;
+        const std::vector<uint8_t> before = TableBytes();
+        doc.m_GridKind = CZUV2Doc::kGridMaterials;
+        ASSERT_TRUE(doc.CanEditGridRow());
+        ui.ExpectDialog(IDD_MATE, [&](DialogDriver& d) {
+            EXPECT_EQ(d.Text(IDC_MATE_NAME), CString(L"Fc24"));
+            EXPECT_EQ(d.Check(kMateKindControls[1]), 1);
+            EXPECT_EQ(d.Text(IDC_MATE_STRENGTH), CString(L"24"));
+            EXPECT_EQ(d.Text(IDC_MATE_YOUNG), Shown(doc.m_MateArray[1]->m_dYoungModulus / f));
+            d.Type(IDC_MATE_WEIGHT, Shown(24.5 / f));
+            d.PressOK();
+        });
+        ASSERT_TRUE(doc.EditGridRow(1));
+        EXPECT_NEAR(doc.m_MateArray[1]->m_dUnitWeight, 24.5, 1e-12) << si;
+        EXPECT_FALSE(doc.m_bResults);
+        doc.OnEditUndo();
+        EXPECT_EQ(TableBytes(), before) << si;
+
+        doc.m_GridKind = CZUV2Doc::kGridSectionDesign;
+        ASSERT_TRUE(doc.CanEditGridRow());
+        doc.m_bResults = TRUE;
+        ui.ExpectDialog(IDD_SECTION, [](DialogDriver& d) {
+            d.Type(kSectionShapeControls[0], L"□-300x300x12x12");
+            d.PressOK();
+        });
+        ASSERT_TRUE(doc.EditGridRow(0));
+        EXPECT_EQ(Sect0().m_strDesignText.Left(15), CString(L"□-300x300x12x12"));
+        EXPECT_TRUE(doc.m_bResults);
+        doc.OnEditUndo();
+        EXPECT_EQ(TableBytes(), before) << si;
+        EXPECT_FALSE(doc.CanUndo());
+    }
+}
+
+TEST_F(GridDialogTest, TheNewChoiceOpensTheDialogAndACancelIsNoChange)
+{
+    const CString choice = LoadResString(strid::kNewMaterialChoice);
+    // Table, column; the dialog "0:新規" opens; its name field.
+    const struct {
+        int gridKind;
+        int column;
+        UINT dialog;
+        UINT name;
+        const wchar_t* cell; // the row's cell once the new record is confirmed
+    } cases[] = {
+        {CZUV2Doc::kGridSections, CSect::kColMaterial, IDD_MATE, IDC_MATE_NAME, L"3:N1"},
+        {CZUV2Doc::kGridMembers, 3, IDD_SECT, IDC_SECT_NAME, L"2:N1"},
+    };
+    UseUnits(0);
+    for (const auto& c : cases) {
+        doc.m_GridKind = c.gridKind;
+        doc.m_bResults = TRUE;
+        const UINT levels = doc.m_nUndoLevel;
+        const std::vector<uint8_t> before = TableBytes();
+        ui.ExpectDialog(c.dialog, [](DialogDriver& d) { d.PressCancel(); });
+        EXPECT_EQ(doc.SetGridCellText(0, c.column, choice, 1), 1);
+        EXPECT_EQ(doc.m_nUndoLevel, levels) << c.gridKind;
+        EXPECT_TRUE(doc.m_bResults) << c.gridKind;
+        EXPECT_EQ(TableBytes(), before) << c.gridKind;
+
+        ui.ExpectDialog(c.dialog, [&c](DialogDriver& d) {
+            d.Type(c.name, L"N1");
+            d.PressOK();
+        });
+        EXPECT_EQ(doc.SetGridCellText(0, c.column, choice, 1), 1);
+        CString cell;
+        doc.GetGridCellText(0, c.column, cell);
+        EXPECT_EQ(cell, CString(c.cell)) << c.gridKind;
+        EXPECT_FALSE(doc.m_bResults);
+        doc.OnEditUndo();
+        EXPECT_EQ(TableBytes(), before) << c.gridKind;
+        EXPECT_EQ(doc.m_nUndoLevel, levels);
+    }
+    // The new material in the tf system: the standard steel constants of a
+    // new row, shown in tf and stored in kN.
+    doc.m_GridKind = CZUV2Doc::kGridSections;
+    ui.ExpectDialog(IDD_MATE, [](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_MATE_YOUNG_UNIT), CString(L"tf/cm^2"));
+        d.Type(IDC_MATE_YOUNG, L"2100");
+        d.PressOK();
+    });
+    EXPECT_EQ(doc.SetGridCellText(0, CSect::kColMaterial, choice, 1), 1);
+    ASSERT_EQ(doc.m_MateArray.GetSize(), 3);
+    EXPECT_NEAR(doc.m_MateArray[2]->m_dYoungModulus, 2100 * kGravity, 1e-9);
+    EXPECT_EQ(Sect0().m_nMaterial, 2);
 }
 
 } // namespace
