@@ -5,6 +5,7 @@
 #include "framework/base/Services.h"
 #include "framework/ui/Resources.h"
 #include "zuv_ui/EditDlg.h"
+#include "zuv_common/sections/SectionProperties.h"
 #include "zuv_ui/TemplateControls.h"
 
 #include <vector>

@@ -7,7 +7,9 @@
 #include "zuv_ui/TextLengthCheck.h"
 #include "zuv_common/units/UnitSystem.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 using namespace zuvui;
 
@@ -25,6 +27,15 @@ bool IsConcrete(int kind) { return kind == CMate::kRC || kind == CMate::kSRC; }
 } // namespace
 
 namespace zuvui {
+
+MateDlgIds::MateDlgIds(UINT templateId, UINT name, const UINT (&kinds)[5], UINT strength, UINT young, UINT shear,
+                       UINT thermal, UINT weight, const UINT (&units)[3], UINT recompute, UINT catalogue)
+    : templateId(templateId), name(name), strength(strength), young(young), shear(shear), thermal(thermal),
+      weight(weight), youngUnit(units[0]), shearUnit(units[1]), weightUnit(units[2]), recompute(recompute),
+      catalogue(catalogue)
+{
+    std::copy(std::begin(kinds), std::end(kinds), this->kinds);
+}
 
 void RegisterMateDlg(const MateDlgIds& ids)
 {

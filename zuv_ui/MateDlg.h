@@ -24,6 +24,11 @@
 namespace zuvui {
 
 struct MateDlgIds {
+    MateDlgIds() = default;
+    // The numbers from the program's tables (units: E, G, the unit weight).
+    MateDlgIds(UINT templateId, UINT name, const UINT (&kinds)[5], UINT strength, UINT young, UINT shear,
+               UINT thermal, UINT weight, const UINT (&units)[3], UINT recompute, UINT catalogue);
+
     UINT templateId = 0;
     UINT name = 0;
     UINT kinds[5] = {}; // the radios S, RC, SRC, WOOD, その他

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 using namespace zuvui;
 
@@ -58,6 +59,17 @@ void FillSectCombo(CDialog& dlg, UINT id, const wchar_t* const* items, int count
 
 namespace zuvui {
 
+SectDlgIds::SectDlgIds(UINT templateId, UINT name, UINT shape, UINT kind, UINT material, UINT tension,
+                       const UINT (&dims)[5], UINT designation, UINT picture, UINT catalogue,
+                       const SectDlgProperty* properties, int count, int directCount, int directDimensions)
+    : templateId(templateId), name(name), shape(shape), kind(kind), material(material), tension(tension),
+      designation(designation), picture(picture), catalogue(catalogue),
+      propertyCount(std::min(count, kMaxProperties)), directCount(directCount), directDimensions(directDimensions)
+{
+    std::copy(std::begin(dims), std::end(dims), this->dims);
+    std::copy(properties, properties + propertyCount, this->properties);
+}
+
 void RegisterSectDlg(const SectDlgIds& ids)
 {
     SectIds() = ids;
@@ -92,10 +104,11 @@ void RegisterSectDlg(const SectDlgIds& ids)
     c.push_back(Control(CK::GroupBox, 0xFFFF, L"直接入力", 8, 126, 278, 16 + directRows * 18));
     for (int i = 0; i < direct; ++i) {
         const int x = 14 + (i % 3) * 90, y = 138 + (i / 3) * 18;
-        c.push_back(label(ids.labels[i], x, y, 18));
-        c.push_back(field(ids.props[i], x + 18, y, 50));
-        if (ids.units[i])
-            c.push_back(label(ids.units[i], x + 70, y, 22));
+        const SectDlgProperty& p = ids.properties[i];
+        c.push_back(label(p.label, x, y, 18));
+        c.push_back(field(p.id, x + 18, y, 50));
+        if (p.unit)
+            c.push_back(label(p.unit, x + 70, y, 22));
     }
     const int stress = ids.propertyCount - direct;
     const int top = 130 + 16 + directRows * 18;
@@ -104,10 +117,11 @@ void RegisterSectDlg(const SectDlgIds& ids)
     for (int k = 0; k < stress; ++k) {
         const int i = direct + k;
         const int x = 14 + (k % 2) * 136, y = top + 12 + (k / 2) * 18;
-        c.push_back(label(ids.labels[i], x, y, 24));
-        c.push_back(field(ids.props[i], x + 26, y, 50));
-        if (ids.units[i])
-            c.push_back(label(ids.units[i], x + 80, y, 50));
+        const SectDlgProperty& p = ids.properties[i];
+        c.push_back(label(p.label, x, y, 24));
+        c.push_back(field(p.id, x + 26, y, 50));
+        if (p.unit)
+            c.push_back(label(p.unit, x + 80, y, 50));
     }
     const int bottom = top + 16 + stressRows * 18 + 8;
     c.push_back(tmpl::Ok(124, bottom));
@@ -240,7 +254,7 @@ void CSectDlg::DoDataExchange(CDataExchange* pDX)
     }
     DDX_Text(pDX, SectIds().designation, m_strDesignation);
     for (int i = 0; i < SectIds().propertyCount; ++i) {
-        DDX_Text(pDX, SectIds().props[i], m_dProp[i]);
+        DDX_Text(pDX, SectIds().properties[i].id, m_dProp[i]);
         DDV_MinMaxDouble(pDX, m_dProp[i], 0, dlgfields::kValueLimit);
     }
 }
@@ -274,7 +288,7 @@ void CSectDlg::EnableFields()
         if (CWnd* field = GetDlgItem(SectIds().dims[i]))
             field->EnableWindow(i < used);
     for (int i = 0; i < SectIds().propertyCount; ++i)
-        if (CWnd* field = GetDlgItem(SectIds().props[i]))
+        if (CWnd* field = GetDlgItem(SectIds().properties[i].id))
             field->EnableWindow(m_nShape == kShapeDirect);
 }
 
@@ -315,7 +329,8 @@ void CSectDlg::OnCatalogue()
     for (int i = 0; i < 5; ++i)
         m_dDim[i] = f[2 + i];
     for (int i = 0; i < SectIds().propertyCount; ++i) {
-        const int field = SectIds().slots[turned][i];
+        const SectDlgProperty& p = SectIds().properties[i];
+        const int field = turned ? p.turnedSlot : p.slot;
         m_dProp[i] = field < 0 ? 0.0 : f[field];
     }
     m_strDesignation = picker.m_strDesignation;

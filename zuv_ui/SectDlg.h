@@ -27,25 +27,44 @@
 
 namespace zuvui {
 
+// One section property of the dialog: its field, label and unit text
+// (none: null), and the catalogue field it is read from as the shape stands
+// in the catalogue and turned by 90 degrees (-1: it reads 0).
+struct SectDlgProperty {
+    UINT id = 0;
+    const wchar_t* label = nullptr;
+    const wchar_t* unit = nullptr;
+    int slot = -1;
+    int turnedSlot = -1;
+};
+
 struct SectDlgIds {
     static constexpr int kMaxProperties = 12;
+
+    SectDlgIds() = default;
+    // The numbers from the program's tables; the properties of its section
+    // in their order, the first directCount typed ("直接入力"), the others
+    // for the stress file; the dimensions the direct shape (7) keeps enabled.
+    template <size_t N>
+    SectDlgIds(UINT templateId, UINT name, UINT shape, UINT kind, UINT material, UINT tension, const UINT (&dims)[5],
+               UINT designation, UINT picture, UINT catalogue, const SectDlgProperty (&properties)[N], int directCount,
+               int directDimensions)
+        : SectDlgIds(templateId, name, shape, kind, material, tension, dims, designation, picture, catalogue,
+                     properties, static_cast<int>(N), directCount, directDimensions)
+    {
+        static_assert(N <= kMaxProperties);
+    }
+    SectDlgIds(UINT templateId, UINT name, UINT shape, UINT kind, UINT material, UINT tension, const UINT (&dims)[5],
+               UINT designation, UINT picture, UINT catalogue, const SectDlgProperty* properties, int count,
+               int directCount, int directDimensions);
 
     UINT templateId = 0;
     UINT name = 0, shape = 0, kind = 0, material = 0, tension = 0;
     UINT dims[5] = {}; // P1..P5
     UINT designation = 0, picture = 0, catalogue = 0;
-    // The properties of the program's section in its order: their fields,
-    // labels and unit texts (none: null); the first directCount stand in
-    // the group "直接入力", the others in "応力ファイル出力用".
     int propertyCount = 0;
     int directCount = 0;
-    UINT props[kMaxProperties] = {};
-    const wchar_t* labels[kMaxProperties] = {};
-    const wchar_t* units[kMaxProperties] = {};
-    // The catalogue field each property is read from, as the shape stands
-    // in the catalogue and turned by 90 degrees (-1: the property reads 0).
-    int slots[2][kMaxProperties] = {};
-    // The dimensions the direct shape (7) keeps enabled.
+    SectDlgProperty properties[kMaxProperties] = {};
     int directDimensions = 0;
 };
 

@@ -6,6 +6,9 @@
 #include "zuv_ui/TemplateControls.h"
 #include "zuv_ui/TextLengthCheck.h"
 
+#include <algorithm>
+#include <iterator>
+
 using namespace zuvui;
 
 namespace {
@@ -26,13 +29,13 @@ SectionDlgIds& SectionIds()
 }
 
 // The characters at pos (count of them, fewer where the text ends), trimmed.
-CString TextAt(const CString& text, int pos, int count)
+CString DesignTextAt(const CString& text, int pos, int count)
 {
     CString part = text.Mid(pos, count);
     part.Trim();
     return part;
 }
-double NumberAt(const CString& text, int pos, int count) { return ToDouble(TextAt(text, pos, count)); }
+double DesignNumberAt(const CString& text, int pos, int count) { return ToDouble(DesignTextAt(text, pos, count)); }
 
 bool IsEndPosition(int position) { return position != 1; }
 // Whether a position's fields apply to the member kind: a brace has no end
@@ -44,6 +47,26 @@ bool PositionApplies(int memberKind, int position)
 } // namespace
 
 namespace zuvui {
+
+SectionDlgIds::SectionDlgIds(UINT templateId, const UINT (&shapes)[3], const UINT (&pick)[3], const UINT (&widths)[3],
+                             const UINT (&depths)[3], const UINT (&topBars)[3], const UINT (&bottomBars)[3],
+                             const UINT (&stirrups)[3], const UINT (&rowLabels)[5], UINT grade, UINT haunchI,
+                             UINT haunchJ, UINT cover, UINT restore, UINT defaultText, int shapeLength,
+                             double coverLimit)
+    : templateId(templateId), grade(grade), haunchI(haunchI), haunchJ(haunchJ), cover(cover), restore(restore),
+      defaultText(defaultText), shapeLength(shapeLength), coverLimit(coverLimit)
+{
+    for (int k = 0; k < 3; ++k) {
+        this->shapes[k] = shapes[k];
+        this->pick[k] = pick[k];
+        this->widths[k] = widths[k];
+        this->depths[k] = depths[k];
+        this->topBars[k] = topBars[k];
+        this->bottomBars[k] = bottomBars[k];
+        this->stirrups[k] = stirrups[k];
+    }
+    std::copy(std::begin(rowLabels), std::end(rowLabels), this->rowLabels);
+}
 
 void RegisterSectionDlg(const SectionDlgIds& ids)
 {
@@ -99,21 +122,21 @@ void CSectionDlg::Load(const CString& text)
         // Steel reads no concrete values and concrete no steel ones; a
         // composite or another material keeps both, so that OK writes back
         // what it was given.
-        m_strShape[k] = concrete ? CString() : TextAt(text, p + 0, 26);
-        m_nNumber[k] = concrete ? 0 : static_cast<int>(NumberAt(text, p + 27, 5));
-        m_strSteelGrade[k] = concrete ? CString() : TextAt(text, p + 33, 7);
-        m_dWidth[k] = steel ? 0.0 : NumberAt(text, p + 48, 5);
-        m_dDepth[k] = steel ? 0.0 : NumberAt(text, p + 54, 5);
-        m_strTop[k] = steel ? CString() : TextAt(text, p + 65, 13);
-        m_strBottom[k] = steel ? CString() : TextAt(text, p + 79, 13);
-        m_strStirrup[k] = steel ? CString() : TextAt(text, p + 100, 12);
+        m_strShape[k] = concrete ? CString() : DesignTextAt(text, p + 0, 26);
+        m_nNumber[k] = concrete ? 0 : static_cast<int>(DesignNumberAt(text, p + 27, 5));
+        m_strSteelGrade[k] = concrete ? CString() : DesignTextAt(text, p + 33, 7);
+        m_dWidth[k] = steel ? 0.0 : DesignNumberAt(text, p + 48, 5);
+        m_dDepth[k] = steel ? 0.0 : DesignNumberAt(text, p + 54, 5);
+        m_strTop[k] = steel ? CString() : DesignTextAt(text, p + 65, 13);
+        m_strBottom[k] = steel ? CString() : DesignTextAt(text, p + 79, 13);
+        m_strStirrup[k] = steel ? CString() : DesignTextAt(text, p + 100, 12);
     }
-    m_dHaunch[0] = NumberAt(text, 41, 6);
-    m_dHaunch[1] = NumberAt(text, 2 * kBlock + 41, 6);
-    m_strConcrete = steel ? CString() : TextAt(text, 60, 4);
-    m_strBarGrade = steel ? CString() : TextAt(text, 93, 6);
-    m_strShearGrade = steel ? CString() : TextAt(text, 113, 6);
-    m_dCover = steel ? 0.0 : NumberAt(text, 3 * kBlock, 4);
+    m_dHaunch[0] = DesignNumberAt(text, 41, 6);
+    m_dHaunch[1] = DesignNumberAt(text, 2 * kBlock + 41, 6);
+    m_strConcrete = steel ? CString() : DesignTextAt(text, 60, 4);
+    m_strBarGrade = steel ? CString() : DesignTextAt(text, 93, 6);
+    m_strShearGrade = steel ? CString() : DesignTextAt(text, 113, 6);
+    m_dCover = steel ? 0.0 : DesignNumberAt(text, 3 * kBlock, 4);
 }
 
 CString CSectionDlg::Compose() const

@@ -24,6 +24,14 @@
 namespace zuvui {
 
 struct SectionDlgIds {
+    SectionDlgIds() = default;
+    // The numbers from the program's tables (per position: i end, centre,
+    // j end), and the bounds of the shape names and the cover.
+    SectionDlgIds(UINT templateId, const UINT (&shapes)[3], const UINT (&pick)[3], const UINT (&widths)[3],
+                  const UINT (&depths)[3], const UINT (&topBars)[3], const UINT (&bottomBars)[3],
+                  const UINT (&stirrups)[3], const UINT (&rowLabels)[5], UINT grade, UINT haunchI, UINT haunchJ,
+                  UINT cover, UINT restore, UINT defaultText, int shapeLength, double coverLimit);
+
     UINT templateId = 0;
     // Per position (i end, centre, j end).
     UINT shapes[3] = {};

@@ -1,5 +1,6 @@
 #include "zuv2/ui/MateDlg.h"
 
+#include "zuv2/document/RecordKinds.h"
 #include "zuv2/model/Sect.h"
 #include "zuv_ui/MateDlg.h"
 #include "zuv_ui/SectDlg.h"

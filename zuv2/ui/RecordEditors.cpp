@@ -28,6 +28,8 @@ void InstallRecordDialogs()
     };
     dialogs.hasRowEditor = [](int gridKind) { return FindGridRowEditor(gridKind) != nullptr; };
     // The new material and section of "0:新規" come with their dialogs.
+    dialogs.addMate = [](CZUV2Doc& doc, DocumentEdit& edit) { return AddNewMate(doc, edit, AfxGetMainWnd()); };
+    dialogs.addSect = [](CZUV2Doc& doc, DocumentEdit& edit) { return AddNewSect(doc, edit, AfxGetMainWnd()); };
     SetRecordDialogs(std::move(dialogs));
 }
 

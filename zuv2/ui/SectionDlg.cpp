@@ -1,6 +1,7 @@
 #include "zuv2/ui/SectionDlg.h"
 
 #include "zuv2/document/ZUV2Doc.h"
+#include "zuv2/document/RecordKinds.h"
 #include "zuv2/model/Sect.h"
 #include "zuv_ui/SectionDlg.h"
 

@@ -582,81 +582,29 @@ void RegisterSectionDialogs()
     const auto field = [](UINT id, int x, int y, int cx = 56) { return tmpl::Field(id, x, y, cx); };
     // One material, the catalogue pickers, one section and its design data:
     // the shared dialogs with this program's numbers.
-    {
-        zuvui::MateDlgIds mate;
-        mate.templateId = IDD_MATE;
-        mate.name = IDC_MATE_NAME;
-        const UINT kinds[5] = {IDC_MATE_KIND_S, IDC_MATE_KIND_RC, IDC_MATE_KIND_SRC, IDC_MATE_KIND_WOOD,
-                               IDC_MATE_KIND_OTHER};
-        std::copy(std::begin(kinds), std::end(kinds), mate.kinds);
-        mate.strength = IDC_MATE_STRENGTH;
-        mate.young = IDC_MATE_YOUNG;
-        mate.shear = IDC_MATE_SHEAR;
-        mate.thermal = IDC_MATE_THERMAL;
-        mate.weight = IDC_MATE_WEIGHT;
-        mate.youngUnit = IDC_MATE_YOUNG_UNIT;
-        mate.shearUnit = IDC_MATE_SHEAR_UNIT;
-        mate.weightUnit = IDC_MATE_WEIGHT_UNIT;
-        mate.recompute = IDC_MATE_RECOMPUTE;
-        mate.catalogue = IDC_MATE_CATALOGUE;
-        zuvui::RegisterMateDlg(mate);
-    }
+    zuvui::RegisterMateDlg({IDD_MATE, IDC_MATE_NAME,
+                            {IDC_MATE_KIND_S, IDC_MATE_KIND_RC, IDC_MATE_KIND_SRC, IDC_MATE_KIND_WOOD, IDC_MATE_KIND_OTHER},
+                            IDC_MATE_STRENGTH, IDC_MATE_YOUNG, IDC_MATE_SHEAR, IDC_MATE_THERMAL, IDC_MATE_WEIGHT,
+                            {IDC_MATE_YOUNG_UNIT, IDC_MATE_SHEAR_UNIT, IDC_MATE_WEIGHT_UNIT}, IDC_MATE_RECOMPUTE,
+                            IDC_MATE_CATALOGUE});
     zuvui::RegisterCataloguePickers({IDD_MATEPICK, IDD_SECTPICK, IDC_PICK_FILES, IDC_PICK_ENTRIES, IDC_PICK_TURNED});
-    {
-        zuvui::SectDlgIds sect;
-        sect.templateId = IDD_SECT;
-        sect.name = IDC_SECT_NAME;
-        sect.shape = IDC_SECT_SHAPE;
-        sect.kind = IDC_SECT_KIND;
-        sect.material = IDC_SECT_MATERIAL;
-        sect.tension = IDC_SECT_TENSION;
-        std::copy(std::begin(kSectDimensionControls), std::end(kSectDimensionControls), sect.dims);
-        sect.designation = IDC_SECT_DESIGNATION;
-        sect.picture = IDC_SECT_PICTURE;
-        sect.catalogue = IDC_SECT_CATALOGUE;
-        // A, Asy, Asz, Ix, Iy, Iz typed; Zy, Zz, iy, iz, 89000/(h/Af), eta
-        // for the stress file.
-        static const wchar_t* const labels[12] = {L"A",  L"Asy", L"Asz", L"Ix", L"Iy",    L"Iz",
-                                                  L"Zy", L"Zz",  L"iy",  L"iz", L"89000", L"η"};
-        static const wchar_t* const units[12] = {nullptr,  nullptr,  L"(cm2)", nullptr, nullptr,         L"(cm4)",
-                                                 L"(cm3)", L"(cm3)", L"(cm)",  L"(cm)", L"h／Ａｆ (cm)", L"(cm)"};
-        static constexpr int slots[2][12] = {
-            {9, 19, 18, 12, 10, 11, 16, 17, 13, 14, 23, 20},
-            {9, 18, 19, 12, 11, 10, 17, 16, 14, 13, -1, -1},
-        };
-        sect.propertyCount = 12;
-        sect.directCount = 6;
-        for (int i = 0; i < 12; ++i) {
-            sect.props[i] = kSectPropertyControls[i];
-            sect.labels[i] = labels[i];
-            sect.units[i] = units[i];
-            sect.slots[0][i] = slots[0][i];
-            sect.slots[1][i] = slots[1][i];
-        }
-        sect.directDimensions = 2;
-        zuvui::RegisterSectDlg(sect);
-    }
-    {
-        zuvui::SectionDlgIds section;
-        section.templateId = IDD_SECTION;
-        for (int k = 0; k < 3; ++k) {
-            section.shapes[k] = kSectionShapeControls[k];
-            section.pick[k] = kSectionPickButtons[k];
-            section.widths[k] = kSectionWidthControls[k];
-            section.depths[k] = kSectionDepthControls[k];
-            section.topBars[k] = kSectionTopBarControls[k];
-            section.bottomBars[k] = kSectionBottomBarControls[k];
-            section.stirrups[k] = kSectionStirrupControls[k];
-        }
-        std::copy(std::begin(kSectionRowLabels), std::end(kSectionRowLabels), section.rowLabels);
-        section.grade = IDC_SECTION_GRADE;
-        section.haunchI = IDC_SECTION_HAUNCH_I;
-        section.haunchJ = IDC_SECTION_HAUNCH_J;
-        section.cover = IDC_SECTION_COVER;
-        section.restore = IDC_SECTION_RESTORE;
-        section.defaultText = IDC_SECTION_DEFAULT;
-        zuvui::RegisterSectionDlg(section);
-    }
+    // A, Asy, Asz, Ix, Iy, Iz typed; Zy, Zz, iy, iz, 89000/(h/Af), eta for
+    // the stress file; the catalogue fields as listed and turned.
+    const UINT* p = kSectPropertyControls;
+    static const zuvui::SectDlgProperty properties[12] = {
+        {p[0], L"A", nullptr, 9, 9},        {p[1], L"Asy", nullptr, 19, 18},  {p[2], L"Asz", L"(cm2)", 18, 19},
+        {p[3], L"Ix", nullptr, 12, 12},     {p[4], L"Iy", nullptr, 10, 11},   {p[5], L"Iz", L"(cm4)", 11, 10},
+        {p[6], L"Zy", L"(cm3)", 16, 17},    {p[7], L"Zz", L"(cm3)", 17, 16},  {p[8], L"iy", L"(cm)", 13, 14},
+        {p[9], L"iz", L"(cm)", 14, 13},     {p[10], L"89000", L"h／Ａｆ (cm)", 23, -1}, {p[11], L"η", L"(cm)", 20, -1},
+    };
+    zuvui::RegisterSectDlg({IDD_SECT, IDC_SECT_NAME, IDC_SECT_SHAPE, IDC_SECT_KIND, IDC_SECT_MATERIAL,
+                            IDC_SECT_TENSION, kSectDimensionControls, IDC_SECT_DESIGNATION, IDC_SECT_PICTURE,
+                            IDC_SECT_CATALOGUE, properties, 6, 2});
+    zuvui::RegisterSectionDlg({IDD_SECTION, kSectionShapeControls, kSectionPickButtons, kSectionWidthControls,
+                               kSectionDepthControls, kSectionTopBarControls, kSectionBottomBarControls,
+                               kSectionStirrupControls, kSectionRowLabels, IDC_SECTION_GRADE, IDC_SECTION_HAUNCH_I,
+                               IDC_SECTION_HAUNCH_J, IDC_SECTION_COVER, IDC_SECTION_RESTORE, IDC_SECTION_DEFAULT, 0,
+                               999.9});
     // One lateral-restraint record.
     {
         std::vector<ControlTemplate> c;

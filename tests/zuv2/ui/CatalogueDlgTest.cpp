@@ -420,19 +420,21 @@ TEST_F(SectionDesignDlgTest, AConcreteBeamsTextIsRewrittenAndRestoreBringsBackTh
 TEST_F(SectionDesignDlgTest, ShapeNamesAndCoverAreKeptWithinTheirColumns)
 {
     // Material (0 steel, 1 concrete); the field typed in and its text;
-    // refused or not; the stored text's characters that show it.
+    // refused or not; the stored text's characters that show it (a name
+    // cannot be typed past its column).
     const struct {
         int material;
         UINT id;
         const wchar_t* text;
         bool refused;
-        int from, count;
+        int from;
+        const wchar_t* stored;
     } cases[] = {
-        {0, kSectionShapeControls[0], L"ABCDEFGHIJKLMNOPQRSTUVWXYZ0", true, 0, 0},
-        {0, kSectionShapeControls[0], L"ABCDEFGHIJKLMNOPQRSTUVWXYZ", false, 0, 26},
-        {1, IDC_SECTION_COVER, L"100", true, 0, 0},
-        {1, IDC_SECTION_COVER, L"99.9", false, 360, 4},
-        {1, IDC_SECTION_COVER, L"-1", true, 0, 0},
+        {0, kSectionShapeControls[0], L"ABCDEFGHIJKLMNOPQRSTUVWXYZ0", false, 0, L"ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
+        {0, kSectionShapeControls[2], L"ABCDEFGHIJKLMNOPQRSTUVWXYZ", false, 240, L"ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
+        {1, IDC_SECTION_COVER, L"100", true, 0, nullptr},
+        {1, IDC_SECTION_COVER, L"99.9", false, 360, L"99.9"},
+        {1, IDC_SECTION_COVER, L"-1", true, 0, nullptr},
     };
     for (const auto& c : cases) {
         Make(c.material, CSectBase::kColumn, c.material == 0 ? kShapeH : kShapeRectangle);
@@ -452,7 +454,7 @@ TEST_F(SectionDesignDlgTest, ShapeNamesAndCoverAreKeptWithinTheirColumns)
         if (c.refused)
             EXPECT_EQ(after, before) << c.text;
         else
-            EXPECT_EQ(after.Mid(c.from, c.count), CString(c.text)) << c.text;
+            EXPECT_EQ(after.Mid(c.from, CString(c.stored).GetLength()), CString(c.stored)) << c.text;
         // The columns after the field stay where they were.
         EXPECT_EQ(after.Mid(27, 5), before.Mid(27, 5)) << c.text;
     }
@@ -474,6 +476,27 @@ TEST_F(SectionDesignDlgTest, AJisButtonPutsTheShapeAndItsCodeAtItsPosition)
     });
     ASSERT_TRUE(EditRow(CZUV2Doc::kGridSectionDesign, 0));
     EXPECT_EQ(Sect0().m_strDesignText.Mid(240, 32), Padded(L"Hy-200x100x5.5x8", 26) + L"     0");
+
+    // A catalogue name longer than the column is refused on OK: the text
+    // would lose its end.
+    files.WriteText(CatalogueFile(L"STEEL", 1),
+                    {L"// Ｈ形鋼", L"//名称", kHLine, L"Ｈ-900x300x16x28(SN490B)-BUILT,4,900,300,16,28,18"});
+    const CString kept = Sect0().m_strDesignText;
+    ui.ExpectDialog(IDD_SECTION, [&](DialogDriver& d) {
+        ui.ExpectDialog(IDD_SECTPICK, [](DialogDriver& p) {
+            p.SetCheck(IDC_PICK_TURNED, 0);
+            p.Select(IDC_PICK_ENTRIES, 1);
+            p.PressOK();
+        });
+        d.Click(kSectionPickButtons[0]);
+        EXPECT_EQ(d.Text(kSectionShapeControls[0]), CString(L"Ｈ-900x300x16x28(SN490B)-BUILT"));
+        d.PressOK();
+        EXPECT_TRUE(d.IsOpen());
+        d.PressCancel();
+    });
+    EXPECT_FALSE(EditRow(CZUV2Doc::kGridSectionDesign, 0));
+    EXPECT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_EQ(Sect0().m_strDesignText, kept);
 }
 
 TEST_F(SectionDesignDlgTest, WithoutAMaterialTheEditIsRefused)
