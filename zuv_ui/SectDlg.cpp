@@ -106,9 +106,9 @@ void RegisterSectDlg(const SectDlgIds& ids)
         const int x = 14 + (i % 3) * 90, y = 138 + (i / 3) * 18;
         const SectDlgProperty& p = ids.properties[i];
         c.push_back(label(p.label, x, y, 18));
-        c.push_back(field(p.id, x + 18, y, 50));
+        c.push_back(field(p.id, x + 18, y, 44));
         if (p.unit)
-            c.push_back(label(p.unit, x + 70, y, 22));
+            c.push_back(label(p.unit, x + 64, y, 24));
     }
     const int stress = ids.propertyCount - direct;
     const int top = 130 + 16 + directRows * 18;
