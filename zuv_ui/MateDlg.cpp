@@ -41,32 +41,30 @@ void RegisterMateDlg(const MateDlgIds& ids)
 {
     MateIds() = ids;
     using CK = ControlKind;
-    const auto label = [](const wchar_t* text, int x, int y, int cx, UINT id = 0xFFFF) {
-        return Control(CK::Static, id, text, x, y + 2, cx, 10);
-    };
+    using tmpl::FieldLabel;
     const auto field = [](UINT id, int x, int y, int cx = 56) { return tmpl::Field(id, x, y, cx); };
     std::vector<ControlTemplate> c;
-    c.push_back(label(L"材料名称", 8, 8, 60));
+    c.push_back(FieldLabel(L"材料名称", 8, 8, 60));
     c.push_back(field(ids.name, 70, 8, 70));
     c.push_back(Control(CK::GroupBox, 0xFFFF, L"材料種別", 8, 26, 244, 26));
     static const wchar_t* const kinds[5] = {L"S", L"RC", L"SRC", L"WOOD", L"その他"};
     for (int i = 0; i < 5; ++i)
         c.push_back(Control(CK::RadioButton, ids.kinds[i], kinds[i], 16 + i * 46, 38, 44, 10,
                             i == 0 ? WS_GROUP | WS_TABSTOP : 0));
-    c.push_back(label(L"基準強度", 8, 58, 60));
+    c.push_back(FieldLabel(L"基準強度", 8, 58, 60));
     c.push_back(field(ids.strength, 70, 58));
-    c.push_back(label(L"ヤング係数", 8, 76, 60));
+    c.push_back(FieldLabel(L"ヤング係数", 8, 76, 60));
     c.push_back(field(ids.young, 70, 76));
-    c.push_back(label(L"(t/c㎡)", 130, 76, 50, ids.youngUnit));
-    c.push_back(label(L"せん断弾性係数", 8, 92, 60));
+    c.push_back(FieldLabel(L"(t/c㎡)", 130, 76, 50, ids.youngUnit));
+    c.push_back(FieldLabel(L"せん断弾性係数", 8, 92, 60));
     c.push_back(field(ids.shear, 70, 92));
-    c.push_back(label(L"(t/c㎡)", 130, 92, 50, ids.shearUnit));
-    c.push_back(label(L"熱膨張係数", 8, 108, 60));
+    c.push_back(FieldLabel(L"(t/c㎡)", 130, 92, 50, ids.shearUnit));
+    c.push_back(FieldLabel(L"熱膨張係数", 8, 108, 60));
     c.push_back(field(ids.thermal, 70, 108));
-    c.push_back(label(L"(1/℃)", 130, 108, 50));
-    c.push_back(label(L"単位体積重量", 8, 124, 60));
+    c.push_back(FieldLabel(L"(1/℃)", 130, 108, 50));
+    c.push_back(FieldLabel(L"単位体積重量", 8, 124, 60));
     c.push_back(field(ids.weight, 70, 124));
-    c.push_back(label(L"(t/m3)", 130, 124, 50, ids.weightUnit));
+    c.push_back(FieldLabel(L"(t/m3)", 130, 124, 50, ids.weightUnit));
     c.push_back(Control(CK::PushButton, ids.recompute, L"E,G 再計算", 186, 56, 66, 14, WS_TABSTOP));
     c.push_back(Control(CK::PushButton, ids.catalogue, L"材料の読み込み", 186, 74, 66, 14, WS_TABSTOP));
     c.push_back(tmpl::Ok(90, 146));

@@ -74,26 +74,24 @@ void RegisterSectDlg(const SectDlgIds& ids)
 {
     SectIds() = ids;
     using CK = ControlKind;
-    const auto label = [](const wchar_t* text, int x, int y, int cx, UINT id = 0xFFFF) {
-        return Control(CK::Static, id, text, x, y + 2, cx, 10);
-    };
+    using tmpl::FieldLabel;
     const auto field = [](UINT id, int x, int y, int cx = 56) { return tmpl::Field(id, x, y, cx); };
     std::vector<ControlTemplate> c;
-    c.push_back(label(L"名称", 8, 8, 40));
+    c.push_back(FieldLabel(L"名称", 8, 8, 40));
     c.push_back(field(ids.name, 50, 8, 70));
-    c.push_back(label(L"形状", 8, 24, 40));
+    c.push_back(FieldLabel(L"形状", 8, 24, 40));
     c.push_back(tmpl::List(ids.shape, 50, 24, 70));
-    c.push_back(label(L"断面種別", 8, 40, 40));
+    c.push_back(FieldLabel(L"断面種別", 8, 40, 40));
     c.push_back(tmpl::List(ids.kind, 50, 40, 70));
-    c.push_back(label(L"材料番号", 8, 56, 40));
+    c.push_back(FieldLabel(L"材料番号", 8, 56, 40));
     c.push_back(tmpl::List(ids.material, 50, 56, 70));
-    c.push_back(label(L"断面特性", 8, 72, 40));
+    c.push_back(FieldLabel(L"断面特性", 8, 72, 40));
     c.push_back(tmpl::List(ids.tension, 50, 72, 70));
     c.push_back(Control(CK::Picture, ids.picture, L"", 130, 8, 50, 52, SS_SUNKEN));
     c.push_back(Control(CK::GroupBox, 0xFFFF, L"断面寸法 (mm)", 190, 4, 96, 90));
     static const wchar_t* const dims[5] = {L"P1", L"P2", L"P3", L"P4", L"P5"};
     for (int i = 0; i < 5; ++i) {
-        c.push_back(label(dims[i], 196, 16 + i * 15, 16));
+        c.push_back(FieldLabel(dims[i], 196, 16 + i * 15, 16));
         c.push_back(field(ids.dims[i], 214, 16 + i * 15, 64));
     }
     c.push_back(Control(CK::PushButton, ids.catalogue, L"定形断面の読み込み", 8, 90, 112, 14, WS_TABSTOP));
@@ -105,10 +103,10 @@ void RegisterSectDlg(const SectDlgIds& ids)
     for (int i = 0; i < direct; ++i) {
         const int x = 14 + (i % 3) * 90, y = 138 + (i / 3) * 18;
         const SectDlgProperty& p = ids.properties[i];
-        c.push_back(label(p.label, x, y, 18));
+        c.push_back(FieldLabel(p.label, x, y, 18));
         c.push_back(field(p.id, x + 18, y, 44));
         if (p.unit)
-            c.push_back(label(p.unit, x + 64, y, 24));
+            c.push_back(FieldLabel(p.unit, x + 64, y, 24));
     }
     const int stress = ids.propertyCount - direct;
     const int top = 130 + 16 + directRows * 18;
@@ -118,10 +116,10 @@ void RegisterSectDlg(const SectDlgIds& ids)
         const int i = direct + k;
         const int x = 14 + (k % 2) * 136, y = top + 12 + (k / 2) * 18;
         const SectDlgProperty& p = ids.properties[i];
-        c.push_back(label(p.label, x, y, 24));
+        c.push_back(FieldLabel(p.label, x, y, 24));
         c.push_back(field(p.id, x + 26, y, 50));
         if (p.unit)
-            c.push_back(label(p.unit, x + 80, y, 50));
+            c.push_back(FieldLabel(p.unit, x + 80, y, 50));
     }
     const int bottom = top + 16 + stressRows * 18 + 8;
     c.push_back(tmpl::Ok(124, bottom));

@@ -72,9 +72,7 @@ void RegisterSectionDlg(const SectionDlgIds& ids)
 {
     SectionIds() = ids;
     using CK = ControlKind;
-    const auto label = [](const wchar_t* text, int x, int y, int cx, UINT id = 0xFFFF) {
-        return Control(CK::Static, id, text, x, y + 2, cx, 10);
-    };
+    using tmpl::FieldLabel;
     const auto field = [](UINT id, int x, int y, int cx = 56) { return tmpl::Field(id, x, y, cx); };
     std::vector<ControlTemplate> c;
     static const wchar_t* const positions[3] = {L"i 端", L"中央", L"j 端"};
@@ -89,14 +87,14 @@ void RegisterSectionDlg(const SectionDlgIds& ids)
     const UINT* rowControls[5] = {ids.widths, ids.depths, ids.topBars, ids.bottomBars, ids.stirrups};
     for (int r = 0; r < 5; ++r) {
         const int y = 60 + r * 16;
-        c.push_back(label(kFormLabels[r], 14, y, 46, ids.rowLabels[r]));
+        c.push_back(FieldLabel(kFormLabels[r], 14, y, 46, ids.rowLabels[r]));
         for (int k = 0; k < 3; ++k)
             c.push_back(field(rowControls[r][k], 62 + k * 96, y, 90));
     }
-    c.push_back(label(L"主　筋", 14, 148, 46));
+    c.push_back(FieldLabel(L"主　筋", 14, 148, 46));
     c.push_back(Control(CK::ComboBox, ids.grade, L"", 62, 148, 70, 80, CBS_DROPDOWN | WS_TABSTOP));
     c.push_back(Control(CK::GroupBox, 0xFFFF, L"ハンチ長さ：フェイス位置からの距離(cm)", 8, 166, 250, 30));
-    c.push_back(label(L"ハンチ", 14, 178, 46));
+    c.push_back(FieldLabel(L"ハンチ", 14, 178, 46));
     c.push_back(field(ids.haunchI, 62, 178, 70));
     c.push_back(field(ids.haunchJ, 158, 178, 70));
     c.push_back(Control(CK::GroupBox, 0xFFFF, L"かぶり厚さ(cm)", 264, 166, 88, 30));

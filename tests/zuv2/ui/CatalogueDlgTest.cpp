@@ -37,6 +37,17 @@ constexpr double kGravity = 9.80665;
 
 CString Shown(double v) { return FormatDialogDouble(v); }
 CString CatalogueFile(const wchar_t* stem, int number) { return CString::Formatted(L"%s%i.DAT", stem, number); }
+// Characters of a design text and what they must read.
+struct TextField {
+    int from, count;
+    CString text;
+};
+void ExpectTextFields(const CString& text, std::initializer_list<TextField> fields)
+{
+    for (const TextField& f : fields)
+        EXPECT_EQ(text.Mid(f.from, f.count), f.text) << f.from;
+}
+
 // A text padded with blanks to a width.
 CString Padded(const wchar_t* text, int width)
 {
@@ -352,16 +363,11 @@ TEST_F(SectionDesignDlgTest, ASteelBeamsTextIsRewrittenFieldByField)
     ASSERT_TRUE(EditRow(CZUV2Doc::kGridSectionDesign, 0));
     const CString t = Sect0().m_strDesignText;
     ASSERT_EQ(t.GetLength(), CSectBase::kDesignTextLength);
-    const struct {
-        int from, count;
-        CString text;
-    } fields[] = {
+    ExpectTextFields(t, {
         {0, 32, Padded(L"Ｈ-400x200x8x13", 26) + L"    -1"}, {33, 7, L"SS400  "},  {41, 6, L"  60.0"},
         {120, 26, Padded(L"Ｈ-350x175x7x11", 26)},          {161, 6, L"   0.0"},    {153, 7, L"SS400  "},
         {240, 26, Padded(L"Ｈ-400x200x8x13", 26)},          {281, 6, L"  45.5"},    {360, 4, L" 0.0"},
-    };
-    for (const auto& f : fields)
-        EXPECT_EQ(t.Mid(f.from, f.count), f.text) << f.from;
+    });
     // The design text does not touch the results.
     EXPECT_TRUE(doc.m_bResults);
     EXPECT_EQ(doc.m_GridKind, CZUV2Doc::kGridSectionDesign);
@@ -386,17 +392,12 @@ TEST_F(SectionDesignDlgTest, AConcreteBeamsTextIsRewrittenAndRestoreBringsBackTh
     ASSERT_TRUE(EditRow(CZUV2Doc::kGridSectionDesign, 0));
     const CString t = Sect0().m_strDesignText;
     ASSERT_EQ(t.GetLength(), CSectBase::kDesignTextLength);
-    const struct {
-        int from, count;
-        CString text;
-    } fields[] = {
+    ExpectTextFields(t, {
         {48, 11, L"  300X  600"},        {168, 11, L"  350X  700"},    {65, 13, L"4-D25/2-D22  "},
         {319, 13, L"3-D25        "},      {220, 12, L"4-D13-150   "},  {93, 6, L"SD390 "},
         {213, 6, L"SD390 "},              {333, 6, L"SD390 "},          {60, 4, L"Fc24"},
         {180, 4, L"Fc24"},                {113, 6, L"SD295 "},          {360, 4, L" 5.0"},
-    };
-    for (const auto& f : fields)
-        EXPECT_EQ(t.Mid(f.from, f.count), f.text) << f.from;
+    });
 
     // "元に戻す" after typing brings back the text the dialog opened with.
     const CString edited = t;
