@@ -87,9 +87,9 @@ BOOL CPictureArea::CreateOver(CDialog& dialog, UINT frameId, DrawFn draw)
     return Create(L"", WS_CHILD | WS_VISIBLE, rect, &dialog, 0xFFFF);
 }
 
-BOOL CPictureArea::CreateAxesOver(CDialog& dialog, UINT frameId, AxesPicture kind)
+BOOL CPictureArea::CreateAxesOver(CDialog& dialog, UINT frameId, AxesPicture kind, AxesFrame frame)
 {
-    return CreateOver(dialog, frameId, [kind](CDC& dc, const CRect& r) { DrawAxesPicture(dc, r, kind); });
+    return CreateOver(dialog, frameId, [kind, frame](CDC& dc, const CRect& r) { DrawAxesPicture(dc, r, kind, frame); });
 }
 
 void CPictureArea::DrawInto(CDC& dc)
@@ -166,19 +166,27 @@ void DrawMemberLoadShape(CDC& dc, const CRect& rect, int type)
     }
 }
 
-void DrawAxesPicture(CDC& dc, const CRect& rect, AxesPicture kind)
+void DrawAxesPicture(CDC& dc, const CRect& rect, AxesPicture kind, AxesFrame frame)
 {
     if (rect.Width() < 20 || rect.Height() < 20)
         return;
+    const bool plane = frame == AxesFrame::Plane;
     const int size = std::min(rect.Width(), rect.Height());
-    const CPoint o(rect.left + rect.Width() / 2, rect.top + rect.Height() * 3 / 5);
+    const CPoint o = plane ? CPoint(rect.left + rect.Width() * 2 / 5, rect.top + rect.Height() * 3 / 5)
+                           : CPoint(rect.left + rect.Width() / 2, rect.top + rect.Height() * 3 / 5);
     const int L = size * 2 / 5, head = std::max(3, size / 16);
-    // Screen directions of X (down left), Y (right) and Z (up).
-    const CPoint ends[3] = {At(o.x - L * 0.6, o.y + L * 0.45), At(o.x + L, o.y), At(o.x, o.y - L)};
-    const wchar_t* const names[3] = {L"X", L"Y", L"Z"};
+    // Screen directions of X (down left), Y (right) and Z (up); in the plane
+    // X right and Z up.
+    const CPoint spaceEnds[3] = {At(o.x - L * 0.6, o.y + L * 0.45), At(o.x + L, o.y), At(o.x, o.y - L)};
+    const CPoint planeEnds[2] = {At(o.x + L, o.y), At(o.x, o.y - L)};
+    const wchar_t* const spaceNames[3] = {L"X", L"Y", L"Z"};
+    const wchar_t* const planeNames[2] = {L"X", L"Z"};
+    const CPoint* ends = plane ? planeEnds : spaceEnds;
+    const wchar_t* const* names = plane ? planeNames : spaceNames;
+    const int axes = plane ? 2 : 3;
     PenAndBrush pen(dc, kAxisColour, kAxisColour);
     dc.SetBkMode(TRANSPARENT);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < axes; ++i) {
         const CPoint e = ends[i];
         switch (kind) {
         case AxesPicture::Forces:
@@ -200,11 +208,22 @@ void DrawAxesPicture(CDC& dc, const CRect& rect, AxesPicture kind)
             break;
         }
         }
-        // The turn about the axis: an arc near its end.
-        const CPoint c = At(o.x + (e.x - o.x) * 0.7, o.y + (e.y - o.y) * 0.7);
-        dc.Arc(CRect(c.x - head * 2, c.y - head, c.x + head * 2, c.y + head), CPoint(c.x + head * 2, c.y),
-               CPoint(c.x - head * 2, c.y));
+        if (!plane) {
+            // The turn about the axis: an arc near its end.
+            const CPoint c = At(o.x + (e.x - o.x) * 0.7, o.y + (e.y - o.y) * 0.7);
+            dc.Arc(CRect(c.x - head * 2, c.y - head, c.x + head * 2, c.y + head), CPoint(c.x + head * 2, c.y),
+                   CPoint(c.x - head * 2, c.y));
+        }
         dc.TextOut(e.x + head, e.y - head * 2, names[i]);
+    }
+    if (plane) {
+        // The turn about Y: an arc round the origin from X towards Z, with
+        // its head at the Z side.
+        const int r = L / 3;
+        dc.Arc(CRect(o.x - r, o.y - r, o.x + r, o.y + r), CPoint(o.x + r, o.y + r / 2), CPoint(o.x - r, o.y - r / 2));
+        const CPoint tip = At(o.x - r * 0.9, o.y - r * 0.45);
+        Arrow(dc, CPoint(tip.x + head, tip.y - head), tip, head);
+        dc.TextOut(o.x - r - head * 4, o.y - r - head * 3, L"θY");
     }
 }
 

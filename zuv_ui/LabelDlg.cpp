@@ -65,7 +65,7 @@ void CLabelDlg::FromLabel(const CLabelBase& label)
     m_bFrame = (b.style & CLabelBase::kFrame) ? 1 : 0;
     m_bTransparent = (b.style & CLabelBase::kTransparent) ? 1 : 0;
     for (int i = 0; i < 5; ++i)
-        m_bPrint[i] = (b.printModes >> ids.printBits[i]) & 1;
+        m_bPrint[i] = (b.printModes >> i) & 1;
     m_nHAlign = label.GetHorizontalAlignment();
     m_nVAlign = label.GetVerticalAlignment();
     m_font = b.font;
@@ -82,7 +82,7 @@ void CLabelDlg::ToLabel(CLabelBase& label) const
     SetLabelBit(b.style, CLabelBase::kFrame, m_bFrame != 0);
     SetLabelBit(b.style, CLabelBase::kTransparent, m_bTransparent != 0);
     for (int i = 0; i < 5; ++i)
-        SetLabelBit(b.printModes, 1 << ids.printBits[i], m_bPrint[i] != 0);
+        SetLabelBit(b.printModes, 1 << i, m_bPrint[i] != 0);
     for (int i = 0; i < 3; ++i) {
         SetLabelBit(b.style, kLabelHorizontal[i], i == m_nHAlign);
         SetLabelBit(b.style, kLabelVertical[i], i == m_nVAlign);

@@ -15,10 +15,9 @@ struct LabelDlgIds {
     UINT templateId = 0;
     UINT text = 0;
     UINT frame = 0, transparent = 0;
-    // "架構図", "荷重図", "変位図", "応力図", "反力図" in group "印刷"
+    // "架構図", "荷重図", "変位図", "応力図", "反力図" in group "印刷": print-mode
+    // bits 0 to 4, the bits the drawing of each diagram prints by.
     UINT print[5] = {};
-    // The print-mode bit each of those checks stands for.
-    int printBits[5] = {0, 1, 2, 3, 4};
     UINT hAlign = 0, vAlign = 0;
     UINT font = 0;
     // The dialog's font face; null keeps the templates' own.

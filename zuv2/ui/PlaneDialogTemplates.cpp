@@ -1,6 +1,9 @@
 #include "zuv2/ui/PlaneDialogTemplates.h"
 
 #include "zuv2/ui/SectDlg.h"
+#include "zuv2/ui/NodeDlg.h"
+#include "zuv2/ui/NodeEditDlg.h"
+#include "zuv2/ui/SupportDlgs.h"
 
 #include "zuv_ui/CombDlg.h"
 #include "zuv_ui/FrameInfoDlg.h"
@@ -27,7 +30,12 @@ void RegisterPlaneDialogTemplates()
     zuvui::RegisterLabelDlg({IDD_LABEL, IDC_TEXT, IDC_LABEL_FRAME, IDC_LABEL_TRANSPARENT,
                              {IDC_LABEL_PRINT_FRAME, IDC_LABEL_PRINT_LOAD, IDC_LABEL_PRINT_DISP, IDC_LABEL_PRINT_STRESS,
                               IDC_LABEL_PRINT_REACTION},
-                             {0, 1, 2, 3, 4}, IDC_LABEL_HALIGN, IDC_LABEL_VALIGN, IDC_LABEL_FONT, L"ＭＳ ゴシック"});
+                             IDC_LABEL_HALIGN, IDC_LABEL_VALIGN, IDC_LABEL_FONT, L"ＭＳ ゴシック"});
+    // The node, group, spring, support and wall dialogs.
+    RegisterNodeDlgTemplate();
+    RegisterNodeEditDlgTemplate();
+    RegisterSupportDlgTemplates();
+    // The material, section and design-section dialogs and the pickers.
     RegisterPlaneSectionDialogs();
 }
 

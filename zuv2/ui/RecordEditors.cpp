@@ -6,6 +6,8 @@
 #include "zuv2/ui/MateDlg.h"
 #include "zuv2/ui/SectDlg.h"
 #include "zuv2/ui/SectionDlg.h"
+#include "zuv2/ui/NodeDlg.h"
+#include "zuv2/ui/SupportDlgs.h"
 
 namespace zuv2 {
 
@@ -15,6 +17,9 @@ RecordEditFn FindGridRowEditor(int gridKind)
     case CZUV2Doc::kGridMaterials: return &EditMate;
     case CZUV2Doc::kGridSections: return &EditSect;
     case CZUV2Doc::kGridSectionDesign: return &EditSectDesignText;
+    case CZUV2Doc::kGridNodes: return &EditNode;
+    case CZUV2Doc::kGridSprings: return &EditSprg;
+    case CZUV2Doc::kGridWalls: return &EditWall;
     default: return nullptr;
     }
 }

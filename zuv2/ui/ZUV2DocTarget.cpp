@@ -1,6 +1,7 @@
 #include "zuv2/ui/ZUV2DocTarget.h"
 
 #include "zuv2/ui/PlaneDisplayCommands.h"
+#include "zuv2/ui/SupportDlgs.h"
 #include "zuv2/ui/UiIds.h"
 #include "zuv2/view/PlaneDxf.h"
 #include "zuv_ui/DxfFileDlg.h"
@@ -33,6 +34,8 @@ void CZUV2DocTarget::DeclareCommands(CommandMap& map)
         OnPlaneDxfExport(*d, [](DxfExportRequest& request) { return CDxfFileDlg::Ask(request, AfxGetMainWnd()); });
     });
     map.OnUpdate(ID_FILE_DXF, [d](CCmdUI* ui) { ui->Enable(CanExportPlaneDxf(*d)); });
+    map.On(ID_CHANGE_RESTRAINT, [d] { ChangeRestraintOfSelectedNodes(*d, AfxGetMainWnd()); });
+    map.OnUpdate(ID_CHANGE_RESTRAINT, [d](CCmdUI* ui) { ui->Enable(d->m_nSelNode != 0); });
     // The display commands also while the grid or the tree is the active
     // view (the graphic view takes them first when it is).
     DeclarePlaneDisplayCommands(map, m_doc);

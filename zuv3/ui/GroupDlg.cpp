@@ -17,11 +17,17 @@ using namespace zuv3ui;
 
 namespace {
 constexpr double kCoordinateLimit = 10000000; // cm
-constexpr int kListColumnWidth = 40;
 constexpr uint32_t kKindBits = 0xFF; // ties, rigid floor, invalid
+
+zuvui::NodeEditDlgIds Zuv3NodeEditIds()
+{
+    const auto& t = kGroupTieControls;
+    return {IDD_NODEEDIT, IDC_GROUP_NAME, IDC_GROUP_NODES, IDC_GROUP_TAKE_SELECTION, IDC_GROUP_RESTORE, 6,
+            {t[0], t[1], t[2], t[3], t[4], t[5]}, CGroup::kNameLength};
+}
 } // namespace
 
-CNodeEditDlg::CNodeEditDlg(CWnd* parent) : CDialog(IDD_NODEEDIT, parent) {}
+CNodeEditDlg::CNodeEditDlg(CWnd* parent) : CNodeEditDlgBase(Zuv3NodeEditIds(), parent) {}
 
 void CNodeEditDlg::FromGroup(const ModelContext& model, const CGroup& group)
 {
@@ -32,17 +38,7 @@ void CNodeEditDlg::FromGroup(const ModelContext& model, const CGroup& group)
     m_bInvalid = (group.m_nFlags & CGroup::kInvalidBit) != 0 ? 1 : 0;
     m_dGX = group.m_nCentre[0] / 100.0;
     m_dGY = group.m_nCentre[1] / 100.0;
-    m_nNodeCount = model.GetRecordCount<CNode>();
-    m_groupNodes.clear();
-    if (group.CheckNodes(model) == group.m_Nodes.GetSize())
-        for (unsigned n : group.m_Nodes)
-            m_groupNodes.push_back(static_cast<int>(n));
-    std::sort(m_groupNodes.begin(), m_groupNodes.end());
-    m_selectedNodes.clear();
-    for (int i = 0; i < m_nNodeCount; ++i)
-        if (const CNode* node = model.PeekRecord<CNode>(i); node && node->IsSelected())
-            m_selectedNodes.push_back(i);
-    m_nodes = m_groupNodes;
+    FromGroupNodes<CNode>(model, group);
 }
 
 void CNodeEditDlg::ToGroup(CGroup& group) const
@@ -63,47 +59,27 @@ void CNodeEditDlg::ToGroup(CGroup& group) const
 
 void CNodeEditDlg::DeclareCommands(CommandMap& map)
 {
-    CDialog::DeclareCommands(map);
+    CNodeEditDlgBase::DeclareCommands(map);
     map.On(IDC_GROUP_RIGID_FLOOR, [this] {
         UpdateData(TRUE);
         EnableByKind();
     });
-    map.On(IDC_GROUP_TAKE_SELECTION, [this] { SelectNodes(m_selectedNodes); });
-    map.On(IDC_GROUP_RESTORE, [this] { SelectNodes(m_groupNodes); });
 }
 
 void CNodeEditDlg::DoDataExchange(CDataExchange* pDX)
 {
-    CDialog::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_GROUP_NAME, m_strName);
-    DDV_MaxChars(pDX, m_strName, CGroup::kNameLength);
-    for (int i = 0; i < 6; ++i)
-        DDX_Check(pDX, kGroupTieControls[i], m_bTie[i]);
+    CNodeEditDlgBase::DoDataExchange(pDX);
     DDX_Check(pDX, IDC_GROUP_RIGID_FLOOR, m_bRigidFloor);
     DDX_Check(pDX, IDC_GROUP_INVALID, m_bInvalid);
     DDX_Text(pDX, IDC_GROUP_GX, m_dGX);
     DDV_MinMaxDouble(pDX, m_dGX, -kCoordinateLimit, kCoordinateLimit);
     DDX_Text(pDX, IDC_GROUP_GY, m_dGY);
     DDV_MinMaxDouble(pDX, m_dGY, -kCoordinateLimit, kCoordinateLimit);
-    if (pDX->m_bSaveAndValidate)
-        if (const auto* list = GetDlgItemAs<CListBox>(IDC_GROUP_NODES))
-            m_nodes = list->GetSelectedIndexes();
 }
 
 BOOL CNodeEditDlg::OnInitDialog()
 {
-    if (auto* list = GetDlgItemAs<CListBox>(IDC_GROUP_NODES)) {
-        list->SetColumnWidth(kListColumnWidth);
-        CString item;
-        for (int i = 0; i < m_nNodeCount; ++i) {
-            item.Format(L"%i", i + 1);
-            list->AddString(item);
-        }
-    }
-    SelectNodes(m_groupNodes);
-    const BOOL focus = CDialog::OnInitDialog();
-    if (CWnd* take = GetDlgItem(IDC_GROUP_TAKE_SELECTION))
-        take->EnableWindow(!m_selectedNodes.empty());
+    const BOOL focus = CNodeEditDlgBase::OnInitDialog();
     EnableByKind();
     return focus;
 }
@@ -117,16 +93,6 @@ void CNodeEditDlg::EnableByKind()
     for (UINT id : {IDC_GROUP_GX, IDC_GROUP_GY})
         if (CWnd* field = GetDlgItem(id))
             field->EnableWindow(floor);
-}
-
-void CNodeEditDlg::SelectNodes(const std::vector<int>& nodes)
-{
-    auto* list = GetDlgItemAs<CListBox>(IDC_GROUP_NODES);
-    if (!list)
-        return;
-    list->SetSel(-1, FALSE);
-    for (int n : nodes)
-        list->SetSel(n, TRUE);
 }
 
 BOOL EditGroup(CZUV3Doc& doc, int index, CWnd* parent)

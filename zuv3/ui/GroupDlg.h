@@ -11,6 +11,7 @@
 #pragma once
 
 #include "framework/ui/Dialog.h"
+#include "zuv_ui/NodeEditDlg.h"
 
 #include <cstdint>
 #include <vector>
@@ -19,19 +20,15 @@ class CGroup;
 class CZUV3Doc;
 class ModelContext;
 
-class CNodeEditDlg : public CDialog {
+class CNodeEditDlg : public CNodeEditDlgBase {
 public:
     explicit CNodeEditDlg(CWnd* parent = nullptr);
 
-    CString m_strName;
-    int m_bTie[6] = {}; // dX, dY, dZ, rX, rY, rZ
+    // The name, the six tied directions (dX, dY, dZ, rX, rY, rZ) and the
+    // nodes are the shared dialog's.
     int m_bRigidFloor = 0;
     int m_bInvalid = 0;
-    double m_dGX = 0, m_dGY = 0;      // cm
-    int m_nNodeCount = 0;             // the list holds 1 .. count
-    std::vector<int> m_groupNodes;    // node indexes selected at opening and by "元に戻す"
-    std::vector<int> m_selectedNodes; // node indexes selected in the model
-    std::vector<int> m_nodes;         // after OK: the chosen node indexes in list order
+    double m_dGX = 0, m_dGY = 0; // cm
 
     // The values of a group as shown: the node list only when every index is
     // a node of the model, ascending; the candidates are the nodes shown and
@@ -49,7 +46,6 @@ protected:
 
 private:
     void EnableByKind();
-    void SelectNodes(const std::vector<int>& nodes);
 };
 
 // Edits the group at the index in its dialog; TRUE when the user pressed OK.

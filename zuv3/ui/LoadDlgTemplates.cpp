@@ -5,6 +5,7 @@
 #include "zuv_ui/TemplateControls.h"
 #include "zuv3/ui/UiIds.h"
 #include "zuv_ui/CombDlg.h"
+#include "zuv3/ui/SupportDlgs.h"
 
 #include <utility>
 #include <vector>
@@ -221,32 +222,7 @@ void Spring()
 
 void Wall()
 {
-    Controls c;
-    c.push_back(Group(0xFFFF, L"パラメータ", 6, 6, 150, 94));
-    Field(c, L"名　称", IDC_LOAD_NAME, 14, 18, 50, 70);
-    Field(c, L"壁厚さ", IDC_WALL_THICKNESS, 14, 34, 50, 50);
-    c.push_back(Unit(0xFFFF, L"cm", 118, 34, 20));
-    c.push_back(tmpl::Label(L"材料番号", 14, 52, 50));
-    c.push_back(tmpl::List(IDC_WALL_MATERIAL, 64, 50, 86));
-    Field(c, L"開口低減率", IDC_WALL_OPENING, 14, 66, 50, 50);
-    c.push_back(tmpl::Label(L"置換タイプ", 14, 84, 50));
-    c.push_back(tmpl::List(IDC_WALL_METHOD, 64, 82, 86));
-    c.push_back(Group(0xFFFF, L"壁自重", 162, 6, 140, 46));
-    c.push_back(tmpl::List(IDC_WALL_RULE, 170, 18, 80));
-    c.push_back(tmpl::Field(IDC_WALL_WEIGHT, 170, 34, 60));
-    c.push_back(Unit(IDC_LOAD_UNIT, L"kN/m2", 234, 34));
-    c.push_back(Group(0xFFFF, L"剛域長さ(cm)", 162, 56, 140, 44));
-    Field(c, L"壁頭", IDC_WALL_HEAD, 170, 68, 30, 60);
-    Field(c, L"壁脚", IDC_WALL_FOOT, 170, 84, 30, 60);
-    c.push_back(Group(0xFFFF, L"断面性能（直接入力）", 6, 104, 296, 30));
-    Field(c, L"A", IDC_WALL_A, 14, 116, 12, 50);
-    c.push_back(Unit(0xFFFF, L"cm2", 78, 116, 16));
-    Field(c, L"As", IDC_WALL_AS, 104, 116, 12, 50);
-    c.push_back(Unit(0xFFFF, L"cm2", 168, 116, 16));
-    Field(c, L"I w", IDC_WALL_I, 194, 116, 16, 60);
-    c.push_back(Unit(0xFFFF, L"cm4", 272, 116, 18));
-    Buttons(c, 308, 140);
-    RegisterDialogTemplate(tmpl::Page(IDD_WALL, L"壁の設定", CSize(308, 160), std::move(c)));
+    zuvui::RegisterWallDlgTemplate(Zuv3WallDlgIds());
 }
 
 void Support()

@@ -5,7 +5,9 @@
 #pragma once
 
 #include "framework/ui/Dialog.h"
-#include "zuv_ui/DialogPicture.h"
+#include "zuv_ui/SprgDlg.h"
+#include "zuv_ui/SprtDlg.h"
+#include "zuv_ui/WallDlg.h"
 
 #include <functional>
 #include <vector>
@@ -17,58 +19,24 @@ template <class Doc>
 class BasicDocumentEdit;
 using DocumentEdit = BasicDocumentEdit<CZUV3Doc>;
 
-class CSprgDlg : public CDialog {
+// The shared dialogs with this program's numbers: six spring constants, the
+// wall, six restraint boxes with the free preset chosen at opening.
+class CSprgDlg : public CSprgDlgBase {
 public:
     explicit CSprgDlg(CWnd* parent = nullptr);
-    double m_dSpring[6] = {}; // KX, KY, KZ (force unit/cm), KRX, KRY, KRZ (moment unit/rad)
-    CString m_strForceUnit, m_strMomentUnit;
-
-    BOOL OnInitDialog() override;
-    void DoDataExchange(CDataExchange* pDX) override;
-    CPictureArea m_picture;
 };
 
-class CWallDlg : public CDialog {
+// The wall dialog's numbers; its template is the shared one.
+zuvui::WallDlgIds Zuv3WallDlgIds();
+
+class CWallDlg : public CWallDlgBase {
 public:
     explicit CWallDlg(CWnd* parent = nullptr);
-    CString m_strName;
-    double m_dThickness = 0;             // cm
-    std::vector<CString> m_materials;    // the list of the material field
-    int m_nMaterial = 0;
-    double m_dOpening = 0;               // opening reduction factor
-    int m_nMethod = 0;                   // 0..4
-    int m_nLoadRule = 0;                 // 0..4
-    double m_dWeight = 0;                // force per area
-    CString m_strWeightUnit;
-    double m_dHead = 0, m_dFoot = 0;     // rigid zones, cm
-    double m_dA = 0, m_dAs = 0, m_dI = 0; // cm2, cm2, cm4
-
-    BOOL OnInitDialog() override;
-    void DoDataExchange(CDataExchange* pDX) override;
-
-protected:
-    void DeclareCommands(CommandMap& map) override;
-
-private:
-    void EnableByMethod();
 };
 
-class CSprtDlg : public CDialog {
+class CSprtDlg : public CSprtDlgBase {
 public:
     explicit CSprtDlg(CWnd* parent = nullptr);
-    CString m_strNodes;
-    int m_nPattern = 0;  // 0 free, 1 fixed, 2 pinned, 3 roller in Z; -1 none
-    int m_bFix[6] = {};  // X, Y, Z, X rotation, Y rotation, Z rotation
-
-    void DoDataExchange(CDataExchange* pDX) override;
-
-    // The pattern of six boxes (-1 for none of the four), and the boxes of a
-    // pattern.
-    static int PatternOf(const int fix[6]);
-    static void BoxesOf(int pattern, int fix[6]);
-
-protected:
-    void DeclareCommands(CommandMap& map) override;
 };
 
 class CSelectCombDlg : public CDialog {

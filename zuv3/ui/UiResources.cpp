@@ -459,12 +459,11 @@ void RegisterDialogs()
                                                  L"出力荷重", L"節点変位", L"部材応力", L"支点反力"};
         RegisterInfoDlg(IDD_INFO, names, kInfoControls);
     }
-    // Label editor; its print checks stand for the print-mode bits 0, 1, 2,
-    // 4 and 3.
+    // Label editor.
     RegisterLabelDlg({IDD_LABEL, IDC_TEXT, IDC_LABEL_FRAME, IDC_LABEL_TRANSPARENT,
                       {IDC_LABEL_PRINT_FRAME, IDC_LABEL_PRINT_LOAD, IDC_LABEL_PRINT_DISP, IDC_LABEL_PRINT_STRESS,
                        IDC_LABEL_PRINT_REACTION},
-                      {0, 1, 2, 4, 3}, IDC_LABEL_HALIGN, IDC_LABEL_VALIGN, IDC_LABEL_FONT, nullptr});
+                      IDC_LABEL_HALIGN, IDC_LABEL_VALIGN, IDC_LABEL_FONT, nullptr});
     // One node: coordinates, restraints, skewed support and uplift.
     {
         std::vector<ControlTemplate> c;

@@ -149,10 +149,11 @@ TEST_F(DialogsTest, LabelAlignmentOutsideItsListIsRefusedWithTheFocusKeptThere)
 
 TEST_F(DialogsTest, LabelPrintChecksMapToTheirPrintModeBits)
 {
-    // Frame, load, displacement, stress, reaction: bits 0, 1, 2, 4, 3.
+    // Each check clears the bit its diagram's drawing prints the label by.
     const UINT checks[5] = {IDC_LABEL_PRINT_FRAME, IDC_LABEL_PRINT_LOAD, IDC_LABEL_PRINT_DISP, IDC_LABEL_PRINT_STRESS,
                             IDC_LABEL_PRINT_REACTION};
-    const int bits[5] = {0, 1, 2, 4, 3};
+    const int bits[5] = {CViewPos::FrameGroup, CViewPos::LoadGroup, CViewPos::DispGroup, CViewPos::StressGroup,
+                         CViewPos::ReactionGroup};
     for (int k = 0; k < 5; ++k) {
         CLabel label;
         CLabelDlg dlg;
