@@ -30,6 +30,11 @@ inline ControlTemplate Label(const wchar_t* text, int x, int y, int cx, int cy =
 {
     return Control(ControlKind::Static, 0xFFFF, text, x, y, cx, cy);
 }
+// The label of a field on the same line (y: the field's top).
+inline ControlTemplate FieldLabel(const wchar_t* text, int x, int y, int cx, UINT id = 0xFFFF)
+{
+    return Control(ControlKind::Static, id, text, x, y + 2, cx, 10);
+}
 inline ControlTemplate Field(UINT id, int x, int y, int cx = 40)
 {
     return Control(ControlKind::Edit, id, L"", x, y, cx, 12, ES_AUTOHSCROLL | WS_TABSTOP);

@@ -4,6 +4,7 @@
 #include "zuv2/ui/MembToolDlgs.h"
 #include "zuv2/ui/MembStrengthDlg.h"
 #include "zuv2/ui/DLenbDlg.h"
+#include "zuv2/ui/SectDlg.h"
 #include "zuv2/ui/NodeDlg.h"
 #include "zuv2/ui/NodeEditDlg.h"
 #include "zuv2/ui/SupportDlgs.h"
@@ -47,6 +48,8 @@ void RegisterPlaneDialogTemplates()
     RegisterMembStrengthDlg();
     // The lateral restraint.
     RegisterPlaneDLenbDlg();
+    // The material, section and design-section dialogs and the pickers.
+    RegisterPlaneSectionDialogs();
 }
 
 void SetPlaneSmallDialogIds(zuvui::SharedDialogIds& ids)

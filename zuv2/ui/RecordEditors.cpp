@@ -8,6 +8,9 @@
 #include "zuv2/ui/MembStrengthDlg.h"
 #include "zuv2/ui/CombDlg.h"
 #include "zuv2/ui/DLenbDlg.h"
+#include "zuv2/ui/MateDlg.h"
+#include "zuv2/ui/SectDlg.h"
+#include "zuv2/ui/SectionDlg.h"
 #include "zuv2/ui/NodeDlg.h"
 #include "zuv2/ui/NodeEditDlg.h"
 #include "zuv2/ui/SupportDlgs.h"
@@ -22,6 +25,9 @@ RecordEditFn FindGridRowEditor(int gridKind)
     case CZUV2Doc::kGridMemberLoads: return &EditMLoad;
     case CZUV2Doc::kGridTemperatureLoads: return &EditTLoad;
     case CZUV2Doc::kGridForcedDisplacements: return &EditNDisp;
+    case CZUV2Doc::kGridMaterials: return &EditMate;
+    case CZUV2Doc::kGridSections: return &EditSect;
+    case CZUV2Doc::kGridSectionDesign: return &EditSectDesignText;
     case CZUV2Doc::kGridNodes: return &EditNode;
     case CZUV2Doc::kGridSprings: return &EditSprg;
     case CZUV2Doc::kGridWalls: return &EditWall;
@@ -42,6 +48,8 @@ void InstallRecordDialogs()
     };
     dialogs.hasRowEditor = [](int gridKind) { return FindGridRowEditor(gridKind) != nullptr; };
     // The new material and section of "0:新規" come with their dialogs.
+    dialogs.addMate = [](CZUV2Doc& doc, DocumentEdit& edit) { return AddNewMate(doc, edit, AfxGetMainWnd()); };
+    dialogs.addSect = [](CZUV2Doc& doc, DocumentEdit& edit) { return AddNewSect(doc, edit, AfxGetMainWnd()); };
     SetRecordDialogs(std::move(dialogs));
 }
 

@@ -14,6 +14,7 @@
 #include "zuv2/resources/strings/WallsIds.h"
 #include "zuv_common/document/RecordEdit.h"
 #include "zuv_common/records/Mate.h"
+#include "zuv_ui/MateDlg.h"
 #include "zuv_ui/TemplateControls.h"
 
 #include <algorithm>
@@ -24,8 +25,6 @@ namespace zuv2 {
 
 namespace {
 
-// The characters of a material's name its list item shows.
-constexpr int kWallMaterialNameShown = 11;
 
 zuvui::SprgDlgIds PlaneSprgIds()
 {
@@ -98,18 +97,6 @@ void SupportTemplate()
         c.push_back(tmpl::Check(ids[k], boxes[k], 130, 36 + k * 18, 90));
     tmpl::AddOkCancelHelp(c, 72, 104);
     RegisterDialogTemplate(tmpl::Page(IDD_SPRT, L"支点状態の変更", CSize(240, 124), std::move(c)));
-}
-
-// The material list of the wall dialog: "n:name" per material, then
-// "新規材料".
-std::vector<CString> WallMaterialChoices(CZUV2Doc& doc)
-{
-    std::vector<CString> items;
-    doc.ForEachRecord<CMate>([&items](const CMate& mate, int i) {
-        items.push_back(CString::Formatted(L"%i:%s", i + 1, mate.GetNameLeft(kWallMaterialNameShown).GetString()));
-    });
-    items.push_back(LoadResString(strid::kNewMaterialItem));
-    return items;
 }
 
 // The material "新規材料" stands for: a new material filled in its dialog
@@ -205,7 +192,7 @@ BOOL EditWall(CZUV2Doc& doc, int index, CWnd* parent)
     const int materials = doc.GetRecordCount<CMate>();
     CWallDlg dlg(parent);
     dlg.FromWall(*wall);
-    dlg.m_materials = WallMaterialChoices(doc);
+    dlg.m_materials = zuvui::MaterialChoiceItems(doc);
     dlg.m_nMaterial = wall->m_nMaterial >= 0 && wall->m_nMaterial < materials ? wall->m_nMaterial : -1;
     if (wall->m_byMethod == CWall::kBraceDirect || wall->m_byMethod == CWall::kElementDirect) {
         dlg.m_dA = wall->m_dSectionA;

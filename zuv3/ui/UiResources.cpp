@@ -16,7 +16,11 @@
 #include "zuv_ui/DLenbDlg.h"
 #include "zuv_ui/FrameInfoDlg.h"
 #include "zuv_ui/FrameResources.h"
+#include "zuv_ui/CataloguePicker.h"
 #include "zuv_ui/LabelDlg.h"
+#include "zuv_ui/MateDlg.h"
+#include "zuv_ui/SectDlg.h"
+#include "zuv_ui/SectionDlg.h"
 #include "zuv_ui/SharedDialogs.h"
 #include "zuv3/view/DetailStrsDlg.h"
 #include "zuv_ui/GridCommands.h"
@@ -577,140 +581,31 @@ void RegisterSectionDialogs()
         return Control(CK::Static, id, text, x, y + 2, cx, 10);
     };
     const auto field = [](UINT id, int x, int y, int cx = 56) { return tmpl::Field(id, x, y, cx); };
-    // One material.
-    {
-        std::vector<ControlTemplate> c;
-        c.push_back(label(L"材料名称", 8, 8, 60));
-        c.push_back(field(IDC_MATE_NAME, 70, 8, 70));
-        c.push_back(Control(CK::GroupBox, 0xFFFF, L"材料種別", 8, 26, 244, 26));
-        static const wchar_t* const kinds[5] = {L"S", L"RC", L"SRC", L"WOOD", L"その他"};
-        static const UINT radios[5] = {IDC_MATE_KIND_S, IDC_MATE_KIND_RC, IDC_MATE_KIND_SRC, IDC_MATE_KIND_WOOD,
-                                       IDC_MATE_KIND_OTHER};
-        for (int i = 0; i < 5; ++i)
-            c.push_back(Control(CK::RadioButton, radios[i], kinds[i], 16 + i * 46, 38, 44, 10,
-                                i == 0 ? WS_GROUP | WS_TABSTOP : 0));
-        c.push_back(label(L"基準強度", 8, 58, 60));
-        c.push_back(field(IDC_MATE_STRENGTH, 70, 58));
-        c.push_back(label(L"ヤング係数", 8, 76, 60));
-        c.push_back(field(IDC_MATE_YOUNG, 70, 76));
-        c.push_back(label(L"(t/c㎡)", 130, 76, 50, IDC_MATE_YOUNG_UNIT));
-        c.push_back(label(L"せん断弾性係数", 8, 92, 60));
-        c.push_back(field(IDC_MATE_SHEAR, 70, 92));
-        c.push_back(label(L"(t/c㎡)", 130, 92, 50, IDC_MATE_SHEAR_UNIT));
-        c.push_back(label(L"熱膨張係数", 8, 108, 60));
-        c.push_back(field(IDC_MATE_THERMAL, 70, 108));
-        c.push_back(label(L"(1/℃)", 130, 108, 50));
-        c.push_back(label(L"単位体積重量", 8, 124, 60));
-        c.push_back(field(IDC_MATE_WEIGHT, 70, 124));
-        c.push_back(label(L"(t/m3)", 130, 124, 50, IDC_MATE_WEIGHT_UNIT));
-        c.push_back(Control(CK::PushButton, IDC_MATE_RECOMPUTE, L"E,G 再計算", 186, 56, 66, 14, WS_TABSTOP));
-        c.push_back(Control(CK::PushButton, IDC_MATE_CATALOGUE, L"材料の読み込み", 186, 74, 66, 14, WS_TABSTOP));
-        c.push_back(Ok(90, 146));
-        c.push_back(Cancel(146, 146));
-        c.push_back(Help(202, 146));
-        RegisterDialogTemplate(Dialog(IDD_MATE, L"材料の設定", 260, 166, std::move(c)));
-    }
-    // A catalogue picker: the files and the entries of the chosen one.
-    const auto picker = [](UINT id, const wchar_t* caption, const wchar_t* filesTitle, const wchar_t* entriesTitle,
-                           bool turnCheck) {
-        std::vector<ControlTemplate> c;
-        c.push_back(Control(CK::GroupBox, 0xFFFF, filesTitle, 8, 4, 120, 150));
-        c.push_back(Control(CK::ListBox, IDC_PICK_FILES, L"", 14, 16, 108, 132, WS_VSCROLL | WS_TABSTOP));
-        c.push_back(Control(CK::GroupBox, 0xFFFF, entriesTitle, 134, 4, 150, 150));
-        c.push_back(
-            Control(CK::ListBox, IDC_PICK_ENTRIES, L"", 140, 16, 138, 132, WS_VSCROLL | WS_TABSTOP));
-        if (turnCheck)
-            c.push_back(Control(CK::CheckBox, IDC_PICK_TURNED, L"軸を90度回転する", 8, 162, 100, 10, WS_TABSTOP));
-        c.push_back(Ok(122, 160));
-        c.push_back(Cancel(178, 160));
-        c.push_back(Help(234, 160));
-        RegisterDialogTemplate(Dialog(id, caption, 292, 180, std::move(c)));
+    // One material, the catalogue pickers, one section and its design data:
+    // the shared dialogs with this program's numbers.
+    zuvui::RegisterMateDlg({IDD_MATE, IDC_MATE_NAME,
+                            {IDC_MATE_KIND_S, IDC_MATE_KIND_RC, IDC_MATE_KIND_SRC, IDC_MATE_KIND_WOOD, IDC_MATE_KIND_OTHER},
+                            IDC_MATE_STRENGTH, IDC_MATE_YOUNG, IDC_MATE_SHEAR, IDC_MATE_THERMAL, IDC_MATE_WEIGHT,
+                            {IDC_MATE_YOUNG_UNIT, IDC_MATE_SHEAR_UNIT, IDC_MATE_WEIGHT_UNIT}, IDC_MATE_RECOMPUTE,
+                            IDC_MATE_CATALOGUE});
+    zuvui::RegisterCataloguePickers({IDD_MATEPICK, IDD_SECTPICK, IDC_PICK_FILES, IDC_PICK_ENTRIES, IDC_PICK_TURNED});
+    // A, Asy, Asz, Ix, Iy, Iz typed; Zy, Zz, iy, iz, 89000/(h/Af), eta for
+    // the stress file; the catalogue fields as listed and turned.
+    const UINT* p = kSectPropertyControls;
+    static const zuvui::SectDlgProperty properties[12] = {
+        {p[0], L"A", nullptr, 9, 9},        {p[1], L"Asy", nullptr, 19, 18},  {p[2], L"Asz", L"(cm2)", 18, 19},
+        {p[3], L"Ix", nullptr, 12, 12},     {p[4], L"Iy", nullptr, 10, 11},   {p[5], L"Iz", L"(cm4)", 11, 10},
+        {p[6], L"Zy", L"(cm3)", 16, 17},    {p[7], L"Zz", L"(cm3)", 17, 16},  {p[8], L"iy", L"(cm)", 13, 14},
+        {p[9], L"iz", L"(cm)", 14, 13},     {p[10], L"89000", L"h／Ａｆ (cm)", 23, -1}, {p[11], L"η", L"(cm)", 20, -1},
     };
-    picker(IDD_MATEPICK, L"材料選択", L"種類 (DblClick View)", L"材料", false);
-    picker(IDD_SECTPICK, L"定型断面選択", L"種類 (Dbl_Clickでデータ表示)", L"断面", true);
-    // One section.
-    {
-        std::vector<ControlTemplate> c;
-        c.push_back(label(L"名称", 8, 8, 40));
-        c.push_back(field(IDC_SECT_NAME, 50, 8, 70));
-        c.push_back(label(L"形状", 8, 24, 40));
-        c.push_back(tmpl::List(IDC_SECT_SHAPE, 50, 24, 70));
-        c.push_back(label(L"断面種別", 8, 40, 40));
-        c.push_back(tmpl::List(IDC_SECT_KIND, 50, 40, 70));
-        c.push_back(label(L"材料番号", 8, 56, 40));
-        c.push_back(tmpl::List(IDC_SECT_MATERIAL, 50, 56, 70));
-        c.push_back(label(L"断面特性", 8, 72, 40));
-        c.push_back(tmpl::List(IDC_SECT_TENSION, 50, 72, 70));
-        c.push_back(Control(CK::Picture, IDC_SECT_PICTURE, L"", 130, 8, 50, 52, SS_SUNKEN));
-        c.push_back(Control(CK::GroupBox, 0xFFFF, L"断面寸法 (mm)", 190, 4, 96, 90));
-        static const wchar_t* const dims[5] = {L"P1", L"P2", L"P3", L"P4", L"P5"};
-        for (int i = 0; i < 5; ++i) {
-            c.push_back(label(dims[i], 196, 16 + i * 15, 16));
-            c.push_back(field(kSectDimensionControls[i], 214, 16 + i * 15, 64));
-        }
-        c.push_back(Control(CK::PushButton, IDC_SECT_CATALOGUE, L"定形断面の読み込み", 8, 90, 112, 14, WS_TABSTOP));
-        c.push_back(Control(CK::Static, IDC_SECT_DESIGNATION, L"", 8, 108, 172, 12, SS_SUNKEN));
-        c.push_back(Control(CK::GroupBox, 0xFFFF, L"直接入力", 8, 126, 278, 52));
-        static const wchar_t* const direct[6] = {L"A", L"Asy", L"Asz", L"Ix", L"Iy", L"Iz"};
-        static const wchar_t* const directUnits[2] = {L"(cm2)", L"(cm4)"};
-        for (int i = 0; i < 6; ++i) {
-            const int x = 14 + (i % 3) * 90, y = 138 + (i / 3) * 18;
-            c.push_back(label(direct[i], x, y, 18));
-            c.push_back(field(kSectPropertyControls[i], x + 18, y, 50));
-            if (i % 3 == 2)
-                c.push_back(label(directUnits[i / 3], x + 70, y, 22));
-        }
-        c.push_back(Control(CK::GroupBox, 0xFFFF, L"応力ファイル出力用", 8, 182, 278, 70));
-        static const wchar_t* const stress[6] = {L"Zy", L"Zz", L"iy", L"iz", L"89000", L"η"};
-        static const wchar_t* const stressUnits[6] = {L"(cm3)", L"(cm3)", L"(cm)", L"(cm)", L"h／Ａｆ (cm)", L"(cm)"};
-        for (int i = 0; i < 6; ++i) {
-            const int x = 14 + (i % 2) * 136, y = 194 + (i / 2) * 18;
-            c.push_back(label(stress[i], x, y, 24));
-            c.push_back(field(kSectPropertyControls[6 + i], x + 26, y, 50));
-            c.push_back(label(stressUnits[i], x + 80, y, 50));
-        }
-        c.push_back(Ok(124, 260));
-        c.push_back(Cancel(180, 260));
-        c.push_back(Help(236, 260));
-        RegisterDialogTemplate(Dialog(IDD_SECT, L"断面設定", 294, 280, std::move(c)));
-    }
-    // The design data of one section.
-    {
-        std::vector<ControlTemplate> c;
-        static const wchar_t* const positions[3] = {L"i 端", L"中央", L"j 端"};
-        for (int k = 0; k < 3; ++k)
-            c.push_back(Control(CK::Static, 0xFFFF, positions[k], 62 + k * 96, 4, 90, 10, SS_CENTER));
-        c.push_back(Control(CK::GroupBox, 0xFFFF, L"鉄骨形状", 8, 14, 344, 30));
-        for (int k = 0; k < 3; ++k) {
-            c.push_back(field(kSectionShapeControls[k], 62 + k * 96, 26, 70));
-            c.push_back(Control(CK::PushButton, kSectionPickButtons[k], L"JIS", 134 + k * 96, 25, 20, 14, WS_TABSTOP));
-        }
-        c.push_back(
-            Control(CK::GroupBox, 0xFFFF, L"ＲＣ形状(mm , 4-D25/2-D22  2-D10-200 22-D10-200)", 8, 48, 344, 96));
-        static const wchar_t* const rows[5] = {L"ｂ", L"Ｄ", L"上端筋", L"下端筋", L"あばら筋"};
-        const UINT* rowControls[5] = {kSectionWidthControls, kSectionDepthControls, kSectionTopBarControls,
-                                      kSectionBottomBarControls, kSectionStirrupControls};
-        for (int r = 0; r < 5; ++r) {
-            const int y = 60 + r * 16;
-            c.push_back(label(rows[r], 14, y, 46, kSectionRowLabels[r]));
-            for (int k = 0; k < 3; ++k)
-                c.push_back(field(rowControls[r][k], 62 + k * 96, y, 90));
-        }
-        c.push_back(label(L"主　筋", 14, 148, 46));
-        c.push_back(Control(CK::ComboBox, IDC_SECTION_GRADE, L"", 62, 148, 70, 80, CBS_DROPDOWN | WS_TABSTOP));
-        c.push_back(Control(CK::GroupBox, 0xFFFF, L"ハンチ長さ：フェイス位置からの距離(cm)", 8, 166, 250, 30));
-        c.push_back(label(L"ハンチ", 14, 178, 46));
-        c.push_back(field(IDC_SECTION_HAUNCH_I, 62, 178, 70));
-        c.push_back(field(IDC_SECTION_HAUNCH_J, 158, 178, 70));
-        c.push_back(Control(CK::GroupBox, 0xFFFF, L"かぶり厚さ(cm)", 264, 166, 88, 30));
-        c.push_back(field(IDC_SECTION_COVER, 272, 178, 60));
-        c.push_back(Control(CK::PushButton, IDC_SECTION_RESTORE, L"元に戻す", 8, 204, 56, 14, WS_TABSTOP));
-        c.push_back(Control(CK::PushButton, IDC_SECTION_DEFAULT, L"デフォルト", 68, 204, 56, 14, WS_TABSTOP));
-        c.push_back(Ok(190, 204));
-        c.push_back(Cancel(246, 204));
-        c.push_back(Help(302, 204));
-        RegisterDialogTemplate(Dialog(IDD_SECTION, L"検定断面", 360, 224, std::move(c)));
-    }
+    zuvui::RegisterSectDlg({IDD_SECT, IDC_SECT_NAME, IDC_SECT_SHAPE, IDC_SECT_KIND, IDC_SECT_MATERIAL,
+                            IDC_SECT_TENSION, kSectDimensionControls, IDC_SECT_DESIGNATION, IDC_SECT_PICTURE,
+                            IDC_SECT_CATALOGUE, properties, 6, 2});
+    zuvui::RegisterSectionDlg({IDD_SECTION, kSectionShapeControls, kSectionPickButtons, kSectionWidthControls,
+                               kSectionDepthControls, kSectionTopBarControls, kSectionBottomBarControls,
+                               kSectionStirrupControls, kSectionRowLabels, IDC_SECTION_GRADE, IDC_SECTION_HAUNCH_I,
+                               IDC_SECTION_HAUNCH_J, IDC_SECTION_COVER, IDC_SECTION_RESTORE, IDC_SECTION_DEFAULT, 0,
+                               999.9});
     // One lateral-restraint record: the typed spacings truncated.
     zuvui::DLenbDlgIds dlenb;
     dlenb.templateId = IDD_DLENB;
