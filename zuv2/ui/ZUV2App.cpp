@@ -1,4 +1,5 @@
 #include "zuv2/ui/ZUV2App.h"
+#include "zuv2/ui/EditCommands.h"
 
 #include "zuv2/document/ZUV2Doc.h"
 #include "zuv2/ui/DetailSheet.h"
@@ -39,6 +40,7 @@ void CZUV2App::InstallHooks()
     SetDetailStressOpener(
         [](CZUV2Doc& doc, const DetailStressRequest&, CWnd* parent) { OpenDetailStress(doc, parent); });
     InstallRecordDialogs();
+    InstallCommandDialogs();
     InstallPlaneElementEditors();
 }
 
@@ -47,6 +49,7 @@ void CZUV2App::RemoveHooks()
     SetDisplaySettingsEditor(nullptr);
     SetDetailStressOpener(nullptr);
     RemoveRecordDialogs();
+    RemoveCommandDialogs();
     RemovePlaneElementEditors();
 }
 

@@ -1,5 +1,6 @@
 #include "zuv2/ui/ZUV2DocTarget.h"
 
+#include "zuv2/ui/EditCommands.h"
 #include "zuv2/ui/MembStrengthDlg.h"
 #include "zuv2/ui/PlaneDisplayCommands.h"
 #include "zuv2/ui/SupportDlgs.h"
@@ -44,6 +45,7 @@ void CZUV2DocTarget::DeclareCommands(CommandMap& map)
     // The display commands also while the grid or the tree is the active
     // view (the graphic view takes them first when it is).
     DeclarePlaneDisplayCommands(map, m_doc);
+    DeclareEditCommands(map, m_doc);
 }
 
 } // namespace zuv2

@@ -1,13 +1,11 @@
 #include "zuv3/document/EditCommandSupport.h"
 #include "zuv_common/loads/BasicLoadCount.h"
 
-#include "framework/base/InputRefusals.h"
 #include "framework/base/Services.h"
 #include "zuv3/document/CommandMemory.h"
 #include "zuv3/document/RecordKinds.h"
 #include "zuv3/model/Memb.h"
 #include "zuv3/model/Node.h"
-#include "zuv_common/messages/SharedMessageIds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,7 +28,7 @@ void ResetCommandMemory() { GetCommandMemory() = CommandMemory(); }
 
 namespace editcmd {
 
-void NothingChanged() { AfxMessageBox(strid::kMsgNoDataChanged, MB_OK | MB_ICONINFORMATION); }
+void NothingChanged() { editkit::NothingChanged(); }
 
 std::vector<int> SelectedNodes(CZUV3Doc& doc)
 {
@@ -54,21 +52,12 @@ std::vector<int> SelectedMembers(CZUV3Doc& doc)
 
 bool AskText(const ValueRequest& request, CString& typed)
 {
-    const ValueQuestion& ask = GetCommandDialogs().askValue;
-    return ask && ask(request, typed);
+    return editkit::AskText(GetCommandDialogs().askValue, request, typed);
 }
 
 bool AskNumber(ValueRequest request, double& value)
 {
-    for (;;) {
-        CString typed;
-        if (!AskText(request, typed))
-            return false;
-        if (ParseWholeDouble(typed, value))
-            return true;
-        AfxMessageBox(kNotANumberText, MB_OK | MB_ICONEXCLAMATION);
-        request.value = typed;
-    }
+    return editkit::AskNumber(GetCommandDialogs().askValue, std::move(request), value);
 }
 
 void ShowTable(CZUV3Doc& doc, int gridKind)
@@ -120,11 +109,7 @@ int ModelFinder::FindOrAddMemb(int i, int j, int section, double weight)
     return index;
 }
 
-int TruncatedCoordinate(double cm)
-{
-    const double units = std::trunc(cm * 100.0);
-    return static_cast<int>(std::clamp(units, static_cast<double>(INT32_MIN), static_cast<double>(INT32_MAX)));
-}
+int TruncatedCoordinate(double cm) { return editkit::TruncatedCoordinate(cm); }
 
 } // namespace editcmd
 

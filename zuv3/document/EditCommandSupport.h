@@ -7,6 +7,7 @@
 #include "zuv3/document/DocumentEdit.h"
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv_common/document/BulkInput.h"
+#include "zuv_common/document/EditCommandKit.h"
 #include "zuv_common/document/UndoSteps.h"
 
 #include <optional>
@@ -38,29 +39,8 @@ void ShowTable(CZUV3Doc& doc, int gridKind);
 void CommitShowingTable(CZUV3Doc& doc, DocumentEdit& edit, int gridKind, unsigned refresh);
 
 // The edit of a command that opens its undo level only at its first change.
-class LazyEdit {
-public:
-    LazyEdit(CZUV3Doc& doc, EditResults results) : m_doc(doc), m_results(results) {}
-    DocumentEdit& operator*()
-    {
-        if (!m_edit)
-            m_edit.emplace(m_doc, m_results);
-        return *m_edit;
-    }
-    DocumentEdit* operator->() { return &**this; }
-    bool IsOpen() const { return m_edit.has_value(); }
-
-private:
-    CZUV3Doc& m_doc;
-    EditResults m_results;
-    std::optional<DocumentEdit> m_edit;
-};
-
-// The edit a dialog opens after OK (for a material it adds), from a lazy edit.
-inline auto EditOpener(LazyEdit& edit)
-{
-    return [&edit]() -> DocumentEdit& { return *edit; };
-}
+using LazyEdit = editkit::LazyEdit<CZUV3Doc>;
+using editkit::EditOpener;
 
 // Records the fields of a record as the undo step of the code keeps them.
 template <auto... Members, class T>

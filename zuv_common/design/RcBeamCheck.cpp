@@ -64,10 +64,6 @@ double YieldMoment(double area, double sigmaY, double slab, double D, double dep
     return 0.9 * (area / 10000.0 * sigmaY * 1000.0 + slab) * (D - depth) / 100.0;
 }
 
-bool Finite(double v)
-{
-    return std::isfinite(v);
-}
 } // namespace
 
 void ParseRcBeamSection(const RcBeamGeometry& g, RcBeamSection& s)
@@ -232,8 +228,8 @@ void CheckRcBeam(const RcBeamData& d, const DesignSheetState& state, RcBeamResul
             continue;
         const std::pair<bool, const wchar_t*> faults[] = {
             {!(s.b[p] > 0.0 && s.D[p] > 0.0), rcwarn::kNoSize},
-            {!(s.at[p] > 0.0 && Finite(s.dt[p])), rcwarn::kNoTopBars},
-            {!(s.ab[p] > 0.0 && Finite(s.dtb[p])), rcwarn::kNoBottomBars},
+            {!(s.at[p] > 0.0 && std::isfinite(s.dt[p])), rcwarn::kNoTopBars},
+            {!(s.ab[p] > 0.0 && std::isfinite(s.dtb[p])), rcwarn::kNoBottomBars},
             {!(GetBarTotalArea(s.stirrup[p]) > 0.0 && s.spacing[p] > 0.0), rcwarn::kNoStirrups},
         };
         for (const auto& [fault, text] : faults)
@@ -424,7 +420,7 @@ void CheckRcBeam(const RcBeamData& d, const DesignSheetState& state, RcBeamResul
             continue;
         for (int k = 0; k < rows; ++k)
             for (double v : {r.rM[k][p], r.rQ[k][p], r.rB[k][p]})
-                notFinite = notFinite || !Finite(v);
+                notFinite = notFinite || !std::isfinite(v);
         if (unjudged[p])
             r.failures[p] = std::max(r.failures[p], 1);
     }

@@ -44,10 +44,6 @@ void SeismicFactors(const CSClmSet& s, int e, double k[3])
     k[2] = x ? s.m_dFactorBendingX : s.m_dFactorBendingY;
 }
 
-bool Finite(double v)
-{
-    return std::isfinite(v);
-}
 } // namespace
 
 int SteelColumnSheetWidth(const DesignSheetState& state)
@@ -175,7 +171,7 @@ void CheckSteelColumn(const SteelColumnData& d, const DesignSheetState& state, S
             r.equivalent[k][e] = std::sqrt(s * s + 3.0 * r.tau[k][e] * r.tau[k][e]) / ft;
             if (r.sigma[k][e] > 0.0 && r.lambda[e] > 200.0 && rankWarning.IsEmpty())
                 rankWarning = steelwarn::kSlenderness;
-            const bool bad = !Finite(r.combined[k][e]) || !Finite(r.equivalent[k][e]);
+            const bool bad = !std::isfinite(r.combined[k][e]) || !std::isfinite(r.equivalent[k][e]);
             notFinite = notFinite || bad;
             if (bad || r.combined[k][e] > 1.0 || r.equivalent[k][e] > 1.0)
                 ++r.failures[e];

@@ -1,0 +1,62 @@
+// The dialogs of the plane document's editing commands, which belong to the
+// window layer: the application installs them at start
+// (zuv2::InstallCommandDialogs of zuv2/ui) and takes them away at exit;
+// tests install scripted answers. A command whose dialog is not installed
+// ends as if it had been cancelled. The values the dialogs keep while the
+// program runs are kept by the window layer or by the command memory; the
+// commands get what the user confirmed.
+#pragma once
+
+#include "zuv2/document/ZUV2Doc.h"
+#include "zuv2/model/ModelContext.h"
+#include "zuv_common/document/EditInputs.h"
+#include "zuv_common/messages/ValueQuestion.h"
+
+#include <functional>
+#include <vector>
+
+class CObject;
+
+namespace zuv2 {
+
+struct CommandDialogs {
+    // ---- shared by many commands ----
+    // The one-value input.
+    ValueQuestion askValue;
+    // The list of names to choose one from (the "選択" list), the first line
+    // preselected: its index, -1 when cancelled.
+    std::function<int(const std::vector<CString>& names, unsigned helpContext)> chooseFromList;
+
+    // ---- add commands ----
+    // A record's dialog on a record that is not (or not yet) in the
+    // document, such as an add command's template: true on OK with the
+    // values in the record. Materials the dialog adds go through the edit
+    // that editAfterOK opens, asked for only after OK.
+    std::function<bool(CZUV2Doc& doc, ModelTable kind, CObject& record,
+                       const std::function<DocumentEdit&()>& editAfterOK)>
+        editRecord;
+    std::function<bool(CantileverInput& input)> askCantilever;
+
+    // ---- node and member geometry ----
+    // The copy dialog of the node copy (kind 0) or the member copy (kind 1).
+    std::function<bool(int kind, CopyInput& input)> askCopy;
+    std::function<bool(MirrorInput& input)> askMirror;
+    // The rotation dialog, opened on the centre given in the input.
+    std::function<bool(bool hasCentre, RotationInput& input)> askRotation;
+
+    // ---- attribute changes ----
+    std::function<bool(FocusPointInput& input)> askFocusPoints;
+
+    // ---- selection, ordering and naming ----
+
+    // ---- generation dialogs used by later commands ----
+    std::function<bool(DivisionInput& input)> askDivision;
+    std::function<bool(ArcInput& input)> askArc;
+    std::function<bool(FrameGenerationInput& input)> askFrameGeneration;
+    std::function<bool(MaterialSectionInput& input)> askMaterialsAndSections;
+};
+
+void SetCommandDialogs(CommandDialogs dialogs);
+const CommandDialogs& GetCommandDialogs();
+
+} // namespace zuv2

@@ -1,0 +1,60 @@
+// What the editing commands of either document share: the one-value input
+// read as a number, the "no data changed" message, the edit that opens its
+// undo level only at the command's first change, and a typed length as a
+// node coordinate.
+#pragma once
+
+#include "zuv_common/document/DocumentEdit.h"
+#include "zuv_common/messages/ValueQuestion.h"
+
+#include <optional>
+
+namespace editkit {
+
+// The text typed into the one-value input; false when cancelled or when
+// there is no dialog.
+bool AskText(const ValueQuestion& ask, const ValueRequest& request, CString& typed);
+// Asks until the text typed is a number (a text that is not one is refused
+// with the framework's message and asked again, showing what was typed).
+// False when cancelled or when there is no dialog.
+bool AskNumber(const ValueQuestion& ask, ValueRequest request, double& value);
+
+// Tells that no data was changed (message 3000).
+void NothingChanged();
+
+// A length in cm as a node coordinate (hundredths of a cm), truncated toward
+// zero and kept within the coordinates' range.
+int TruncatedCoordinate(double cm);
+// The same, or nullopt when the value lies outside the coordinates' range
+// (or is not finite): a command refuses such a result before it changes
+// anything.
+std::optional<int> CoordinateInRange(double cm);
+
+// The edit of a command that opens its undo level only at its first change.
+template <class Doc>
+class LazyEdit {
+public:
+    LazyEdit(Doc& doc, EditResults results) : m_doc(doc), m_results(results) {}
+    BasicDocumentEdit<Doc>& operator*()
+    {
+        if (!m_edit)
+            m_edit.emplace(m_doc, m_results);
+        return *m_edit;
+    }
+    BasicDocumentEdit<Doc>* operator->() { return &**this; }
+    bool IsOpen() const { return m_edit.has_value(); }
+
+private:
+    Doc& m_doc;
+    EditResults m_results;
+    std::optional<BasicDocumentEdit<Doc>> m_edit;
+};
+
+// The edit a dialog opens after OK (for a material it adds), from a lazy edit.
+template <class Doc>
+auto EditOpener(LazyEdit<Doc>& edit)
+{
+    return [&edit]() -> BasicDocumentEdit<Doc>& { return *edit; };
+}
+
+} // namespace editkit
