@@ -9,41 +9,21 @@
 
 namespace zuv2 {
 
-namespace {
-CommandDialogs g_planeCommandDialogs;
-} // namespace
-
-void SetCommandDialogs(CommandDialogs dialogs) { g_planeCommandDialogs = std::move(dialogs); }
-const CommandDialogs& GetCommandDialogs() { return g_planeCommandDialogs; }
-
-CommandMemory& GetCommandMemory()
-{
-    static CommandMemory memory;
-    return memory;
-}
-
+void SetCommandDialogs(CommandDialogs dialogs) { editkit::ProgramRunValue<CommandDialogs>() = std::move(dialogs); }
+const CommandDialogs& GetCommandDialogs() { return editkit::ProgramRunValue<CommandDialogs>(); }
+CommandMemory& GetCommandMemory() { return editkit::ProgramRunValue<CommandMemory>(); }
 void ResetCommandMemory() { GetCommandMemory() = CommandMemory(); }
 
 namespace editcmd {
 
 std::vector<int> SelectedNodes(CZUV2Doc& doc)
 {
-    std::vector<int> nodes;
-    doc.ForEachRecord<CNode>([&nodes](const CNode& n, int i) {
-        if (n.IsSelected())
-            nodes.push_back(i);
-    });
-    return nodes;
+    return editkit::RecordsWhere<CNode>(doc, [](const CNode& n) { return n.IsSelected(); });
 }
 
 std::vector<int> SelectedMembers(CZUV2Doc& doc)
 {
-    std::vector<int> members;
-    doc.ForEachRecord<CMemb>([&members](const CMemb& m, int i) {
-        if (m.IsSelected())
-            members.push_back(i);
-    });
-    return members;
+    return editkit::RecordsWhere<CMemb>(doc, [](const CMemb& m) { return m.IsSelected(); });
 }
 
 bool AskText(const ValueRequest& request, CString& typed)

@@ -11,19 +11,9 @@
 #include <cmath>
 #include <cstdint>
 
-namespace {
-CommandDialogs g_commandDialogs;
-} // namespace
-
-void SetCommandDialogs(CommandDialogs dialogs) { g_commandDialogs = std::move(dialogs); }
-const CommandDialogs& GetCommandDialogs() { return g_commandDialogs; }
-
-CommandMemory& GetCommandMemory()
-{
-    static CommandMemory memory;
-    return memory;
-}
-
+void SetCommandDialogs(CommandDialogs dialogs) { editkit::ProgramRunValue<CommandDialogs>() = std::move(dialogs); }
+const CommandDialogs& GetCommandDialogs() { return editkit::ProgramRunValue<CommandDialogs>(); }
+CommandMemory& GetCommandMemory() { return editkit::ProgramRunValue<CommandMemory>(); }
 void ResetCommandMemory() { GetCommandMemory() = CommandMemory(); }
 
 namespace editcmd {
@@ -32,22 +22,12 @@ void NothingChanged() { editkit::NothingChanged(); }
 
 std::vector<int> SelectedNodes(CZUV3Doc& doc)
 {
-    std::vector<int> nodes;
-    doc.ForEachRecord<CNode>([&nodes](const CNode& n, int i) {
-        if (n.IsSelected())
-            nodes.push_back(i);
-    });
-    return nodes;
+    return editkit::RecordsWhere<CNode>(doc, [](const CNode& n) { return n.IsSelected(); });
 }
 
 std::vector<int> SelectedMembers(CZUV3Doc& doc)
 {
-    std::vector<int> members;
-    doc.ForEachRecord<CMemb>([&members](const CMemb& m, int i) {
-        if ((m.m_nFlags & 1) != 0 && m.m_bSelected)
-            members.push_back(i);
-    });
-    return members;
+    return editkit::RecordsWhere<CMemb>(doc, [](const CMemb& m) { return (m.m_nFlags & 1) != 0 && m.m_bSelected; });
 }
 
 bool AskText(const ValueRequest& request, CString& typed)

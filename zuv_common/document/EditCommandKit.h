@@ -8,6 +8,7 @@
 #include "zuv_common/messages/ValueQuestion.h"
 
 #include <optional>
+#include <vector>
 
 namespace editkit {
 
@@ -29,6 +30,27 @@ int TruncatedCoordinate(double cm);
 // (or is not finite): a command refuses such a result before it changes
 // anything.
 std::optional<int> CoordinateInRange(double cm);
+
+// The indexes of the records of kind T that pass the test, in index order.
+template <class T, class Doc, class Test>
+std::vector<int> RecordsWhere(Doc& doc, Test test)
+{
+    std::vector<int> found;
+    doc.template ForEachRecord<T>([&found, &test](const T& record, int i) {
+        if (test(record))
+            found.push_back(i);
+    });
+    return found;
+}
+
+// What a program keeps for as long as it runs (installed dialogs, the
+// commands' memory): one value of each type.
+template <class T>
+T& ProgramRunValue()
+{
+    static T value;
+    return value;
+}
 
 // The edit of a command that opens its undo level only at its first change.
 template <class Doc>
