@@ -19,11 +19,12 @@
 #include "zuv2/model/Sprg.h"
 #include "zuv2/model/Wall.h"
 #include "zuv2/resources/strings/AddCommandsIds.h"
-#include "zuv_common/document/SelectedChain.h"
+#include "zuv_common/document/AddCommands.h"
 #include "zuv_common/messages/SharedMessageIds.h"
 #include "zuv_common/records/Mate.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <iterator>
 #include <limits>
@@ -53,24 +54,6 @@ void NameMaterialByKind(CMate& mate, int kind)
         mate.SetName(names[kind]);
 }
 
-// After the question, the material template edited in its dialog and added
-// until the table holds the index (identical copies when it lies further
-// out).
-void AddMaterialsUpTo(CZUV2Doc& doc, LazyEdit& edit, int index, unsigned question, CMate& tmpl)
-{
-    if (index < doc.GetRecordCount<CMate>() || AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES)
-        return;
-    if (!EditRecordValues(doc, tmpl, EditOpener(edit)))
-        return;
-    while (doc.GetRecordCount<CMate>() <= index)
-        edit->Add<CMate>(tmpl);
-}
-
-bool AllValuesZero(const double* values)
-{
-    return std::all_of(values, values + 3, [](double v) { return v == 0.0; });
-}
-
 // Commits the edit with the graphic views redrawn and the table shown.
 void CommitShowing(CZUV2Doc& doc, DocumentEdit& edit, int gridKind, unsigned refresh = kRefreshRedraw)
 {
@@ -86,19 +69,19 @@ template <class T, class Values, class NodeField>
 void AddOnSelectedNodes(CZUV2Doc& doc, T& tmpl, Values values, NodeField node, int gridKind, const int32_t* loadNo)
 {
     LazyEdit edit(doc, EditResults::Discarded);
-    if (!EditRecordValues(doc, tmpl, EditOpener(edit)))
-        return;
-    if (AllValuesZero(tmpl.*values) && AfxMessageBox(strid::kAskAllZero, MB_YESNO | MB_ICONQUESTION) != IDYES)
-        return;
-    for (int n : SelectedNodes(doc)) {
-        tmpl.*node = n;
-        edit->Add<T>(tmpl);
-    }
-    if (!edit.IsOpen())
+    if (!addcmd::AddForTargets(
+            doc, edit, tmpl, [values](const T& r) { return values(r); }, strid::kAskAllZero, SelectedNodes(doc),
+            [node](T& r, int n) { r.*node = n; }))
         return;
     if (loadNo)
         doc.RaiseBasicLoadCount(*loadNo);
     CommitShowing(doc, *edit, gridKind);
+}
+
+std::pair<int, int> PlaneMemberEnds(CZUV2Doc& doc, int m)
+{
+    const CMemb* memb = doc.PeekRecord<CMemb>(m);
+    return {memb->nodeI, memb->nodeJ};
 }
 
 // Makes a table current outside an edit: the grid kind, its tree item and
@@ -119,16 +102,9 @@ void CZUV2Doc::OnAddSect()
         memory.sect.emplace(*this, CString(), 0);
     if (!memory.sectMate)
         memory.sectMate.emplace(PlaneMaterialTemplate(*this, L""));
-    CSect& sect = *memory.sect;
-    sect.SetName(CString::Formatted(L"C%i", GetRecordCount<CSect>() + 1));
-    memory.sectMate->SetName(L"SS400");
     LazyEdit edit(*this, EditResults::Discarded);
-    if (!EditRecordValues(*this, sect, EditOpener(edit)))
+    if (!addcmd::AddSection(*this, edit, *memory.sect, *memory.sectMate, strid::kAskAddMaterialForSection))
         return;
-    const int added = GetRecordCount<CSect>();
-    edit->Add<CSect>(sect);
-    FillSectionCombo(added);
-    AddMaterialsUpTo(*this, edit, sect.m_nMaterial, strid::kAskAddMaterialForSection, *memory.sectMate);
     CommitShowing(*this, *edit, kGridSections);
 }
 
@@ -139,9 +115,8 @@ void CZUV2Doc::OnAddMate()
         memory.mate.emplace(PlaneMaterialTemplate(*this, L""));
     NameMaterialByKind(*memory.mate, m_byStructKind);
     LazyEdit edit(*this, EditResults::Discarded);
-    if (!EditRecordValues(*this, *memory.mate, EditOpener(edit)))
+    if (!addcmd::AddOneRecord(*this, edit, *memory.mate))
         return;
-    edit->Add<CMate>(*memory.mate);
     CommitShowing(*this, *edit, kGridMaterials);
 }
 
@@ -158,7 +133,9 @@ void CZUV2Doc::OnAddNDisp()
     std::optional<CNDisp>& tmpl = GetCommandMemory().ndisp;
     if (!tmpl)
         tmpl.emplace();
-    AddOnSelectedNodes(*this, *tmpl, &CNDisp::d, &CNDisp::node, kGridForcedDisplacements, &tmpl->loadNo);
+    AddOnSelectedNodes(
+        *this, *tmpl, [](const CNDisp& r) { return addcmd::AllZero(r.d); }, &CNDisp::node, kGridForcedDisplacements,
+        &tmpl->loadNo);
 }
 
 void CZUV2Doc::OnAddNLoad()
@@ -166,21 +143,13 @@ void CZUV2Doc::OnAddNLoad()
     std::optional<CNLoad>& tmpl = GetCommandMemory().nload;
     if (!tmpl)
         tmpl.emplace();
-    // The three components are fields of their own: looked at as one array.
-    LazyEdit edit(*this, EditResults::Discarded);
-    if (!EditRecordValues(*this, *tmpl, EditOpener(edit)))
-        return;
-    const double values[3] = {tmpl->m_dPX, tmpl->m_dPZ, tmpl->m_dMY};
-    if (AllValuesZero(values) && AfxMessageBox(strid::kAskAllZero, MB_YESNO | MB_ICONQUESTION) != IDYES)
-        return;
-    for (int n : SelectedNodes(*this)) {
-        tmpl->m_nNode = n;
-        edit->Add<CNLoad>(*tmpl);
-    }
-    if (!edit.IsOpen())
-        return;
-    RaiseBasicLoadCount(tmpl->m_nLoadNo);
-    CommitShowing(*this, *edit, kGridNodalLoads);
+    // The three components are fields of their own.
+    AddOnSelectedNodes(
+        *this, *tmpl,
+        [](const CNLoad& r) {
+            return addcmd::AllZero(std::array{r.m_dPX, r.m_dPZ, r.m_dMY});
+        },
+        &CNLoad::m_nNode, kGridNodalLoads, &tmpl->m_nLoadNo);
 }
 
 void CZUV2Doc::OnAddSprg()
@@ -188,7 +157,8 @@ void CZUV2Doc::OnAddSprg()
     std::optional<CSprg>& tmpl = GetCommandMemory().sprg;
     if (!tmpl)
         tmpl.emplace();
-    AddOnSelectedNodes(*this, *tmpl, &CSprg::k, &CSprg::node, kGridSprings, nullptr);
+    AddOnSelectedNodes(
+        *this, *tmpl, [](const CSprg& r) { return addcmd::AllZero(r.k); }, &CSprg::node, kGridSprings, nullptr);
 }
 
 void CZUV2Doc::OnAddTLoad()
@@ -197,13 +167,9 @@ void CZUV2Doc::OnAddTLoad()
     if (!tmpl)
         tmpl.emplace();
     LazyEdit edit(*this, EditResults::Discarded);
-    if (!EditRecordValues(*this, *tmpl, EditOpener(edit)))
-        return;
-    for (int m : SelectedMembers(*this)) {
-        tmpl->m_nMember = m;
-        edit->Add<CTLoad>(*tmpl);
-    }
-    if (!edit.IsOpen())
+    if (!addcmd::AddForTargets(
+            *this, edit, *tmpl, [](const CTLoad&) { return false; }, 0, SelectedMembers(*this),
+            [](CTLoad& r, int m) { r.m_nMember = m; }))
         return;
     RaiseBasicLoadCount(tmpl->m_nLoadNo);
     CommitShowing(*this, *edit, kGridTemperatureLoads);
@@ -214,38 +180,15 @@ void CZUV2Doc::OnAddMLoad()
     std::optional<CMLoad>& tmpl = GetCommandMemory().mload;
     if (!tmpl)
         tmpl.emplace();
-    const std::vector<int> members = SelectedMembers(*this);
     // A chain must end at two selected nodes.
-    std::optional<std::pair<int, int>> chain = FindSelectedChain(
-        *this, members,
-        [this](int m) {
-            const CMemb* memb = PeekRecord<CMemb>(m);
-            return std::pair{memb->nodeI, memb->nodeJ};
-        },
-        [this](int node) {
-            const CNode* n = PeekRecord<CNode>(node);
-            return n && n->IsSelected();
-        });
-    if (chain && AfxMessageBox(strid::kAskLoadOnEachMember, MB_YESNO | MB_ICONQUESTION) == IDYES)
-        chain.reset();
     LazyEdit edit(*this, EditResults::Discarded);
-    if (!EditRecordValues(*this, *tmpl, EditOpener(edit)))
-        return;
-    if (chain) {
-        tmpl->m_nNodeI = chain->first;
-        tmpl->m_nNodeJ = chain->second;
-        tmpl->m_nMember = -1;
-        ResolveLoadPaths(edit->Add<CMLoad>(*tmpl));
-    } else {
-        for (int m : members) {
-            const CMemb* memb = PeekRecord<CMemb>(m);
-            tmpl->m_nMember = m;
-            tmpl->m_nNodeI = memb->nodeI;
-            tmpl->m_nNodeJ = memb->nodeJ;
-            ResolveLoadPaths(edit->Add<CMLoad>(*tmpl));
-        }
-    }
-    if (!edit.IsOpen())
+    if (!addcmd::AddMemberLoads(
+            *this, edit, *tmpl, SelectedMembers(*this), [this](int m) { return PlaneMemberEnds(*this, m); },
+            [this](int node) {
+                const CNode* n = PeekRecord<CNode>(node);
+                return n && n->IsSelected();
+            },
+            strid::kAskLoadOnEachMember))
         return;
     RaiseBasicLoadCount(tmpl->m_nLoadNo);
     CommitShowing(*this, *edit, kGridMemberLoads);
@@ -253,31 +196,13 @@ void CZUV2Doc::OnAddMLoad()
 
 void CZUV2Doc::OnAddWall()
 {
-    const std::vector<int> nodes = SelectedNodes(*this);
-    if (nodes.size() > 4) {
-        AfxMessageBox(strid::kWallFiveNodes, MB_OK | MB_ICONEXCLAMATION);
-        return;
-    }
-    if (nodes.size() < 4) {
-        AfxMessageBox(strid::kWallFourNodes, MB_OK | MB_ICONEXCLAMATION);
-        return;
-    }
-    const int corners[4] = {nodes[0], nodes[1], nodes[2], nodes[3]};
-    std::optional<CWall>& tmpl = GetCommandMemory().wall;
-    if (!tmpl)
-        tmpl.emplace(L"W20", CWall::kBrace, 0, 20.0, 0.0, corners);
-    std::copy(std::begin(corners), std::end(corners), tmpl->m_nCorner);
-    CMate mate = PlaneMaterialTemplate(*this, L"SS400");
     LazyEdit edit(*this, EditResults::Discarded);
-    if (!EditRecordValues(*this, *tmpl, EditOpener(edit)))
+    if (!addcmd::AddWallOnNodes(
+            *this, edit, GetCommandMemory().wall, SelectedNodes(*this),
+            [](const int(&corners)[4]) { return CWall(L"W20", CWall::kBrace, 0, 20.0, 0.0, corners); },
+            PlaneMaterialTemplate(*this, L"SS400"),
+            {strid::kWallFiveNodes, strid::kWallFourNodes, strid::kWallShapeUnknown, strid::kAskAddMaterialForWall}))
         return;
-    if (!tmpl->SortCorners(*this)) {
-        AfxMessageBox(strid::kWallShapeUnknown, MB_OK | MB_ICONEXCLAMATION);
-        return;
-    }
-    const int material = tmpl->m_nMaterial;
-    edit->Add<CWall>(*tmpl)->UpdateWeightLoads(*this);
-    AddMaterialsUpTo(*this, edit, material, strid::kAskAddMaterialForWall, mate);
     CommitShowing(*this, *edit, kGridWalls);
 }
 
@@ -335,20 +260,13 @@ void CZUV2Doc::OnAddCantilever()
 
 int CZUV2Doc::ChooseSect()
 {
-    std::vector<CString> names;
-    ForEachRecord<CSect>([&names](const CSect& s, int) { names.push_back(s.GetName()); });
-    if (names.empty()) {
-        if (AfxMessageBox(strid::kAskMakeSection, MB_YESNO | MB_ICONQUESTION) != IDYES)
-            return -1;
-        OnAddSect();
-        ShowTableNow(*this, kGridMembers);
-        return GetRecordCount<CSect>() > 0 ? 0 : -1;
-    }
-    const CommandDialogs& dialogs = GetCommandDialogs();
-    if (!dialogs.chooseFromList)
-        return -1;
-    const int chosen = dialogs.chooseFromList(names, kSectionListHelp);
-    return chosen >= 0 && chosen < static_cast<int>(names.size()) ? chosen : -1;
+    return addcmd::ChooseSectOrMakeOne<CSect>(
+        *this, strid::kAskMakeSection,
+        [](const std::vector<CString>& names) {
+            const CommandDialogs& dialogs = GetCommandDialogs();
+            return dialogs.chooseFromList ? dialogs.chooseFromList(names, kSectionListHelp) : -1;
+        },
+        [this] { OnAddSect(); }, [this] { ShowTableNow(*this, kGridMembers); });
 }
 
 } // namespace zuv2
