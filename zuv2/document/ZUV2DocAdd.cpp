@@ -28,6 +28,7 @@
 #include <cstdint>
 #include <iterator>
 #include <limits>
+#include <optional>
 
 namespace zuv2 {
 
@@ -224,11 +225,14 @@ void CZUV2Doc::OnAddCantilever()
     if (input.direction != 0 && input.direction != 1 && input.direction != 4 && input.direction != 5)
         return;
     const bool alongZ = input.direction >= 4;
-    int64_t offset = static_cast<int64_t>(input.length * 100); // toward zero
-    if (input.direction % 2 == 0)
-        offset = -offset;
-    // Every end point first: one outside the coordinates' range refuses the
-    // command before anything changes.
+    // The offset truncated toward zero; every end point first: one outside
+    // the coordinates' range refuses the command before anything changes.
+    const std::optional<int> step = CoordinateInRange(input.length);
+    if (!step) {
+        AfxMessageBox(strid::kMsgCoordinateOutOfRange, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    const int64_t offset = input.direction % 2 == 0 ? -int64_t{*step} : int64_t{*step};
     struct Arm {
         int from;
         int32_t x, z;
