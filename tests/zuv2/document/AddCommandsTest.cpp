@@ -22,6 +22,7 @@
 
 #include <deque>
 #include <functional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -503,6 +504,33 @@ TEST_F(AddCommands, NewMaterialsAndSectionsAreNamedForTheDocument)
         EXPECT_EQ(young, CMate(L"", CMate::kSteel, unit, 0.0).m_dYoungModulus);
     }
     EXPECT_NE(At<CMate>(4).m_dYoungModulus, At<CMate>(5).m_dYoungModulus);
+}
+
+// ---- walls ----
+
+// The new wall's weight reaches the frame as its weight loads on the beams
+// above and below it; one undo takes the wall back with them.
+TEST_F(AddCommands, AWallWithAWeightGetsItsWeightLoads)
+{
+    Memb(0, 1); // the foot beam closes the panel
+    doc.BuildMemberLengthGraph();
+    doc.UndoRecords().clear();
+    Select({0, 1, 2, 3});
+    answers.push_back(Fill<CWall>([](CWall& w) {
+        w.m_dWeightPerArea = 0.0001;
+        w.m_nLoadRule = CWall::kBeams;
+    }));
+    const std::vector<uint8_t> before = Bytes();
+    doc.OnAddWall();
+    ASSERT_EQ(Count<CWall>(), 1);
+    const CWall& wall = At<CWall>(0);
+    ASSERT_EQ(wall.GetWeightLoadCount(), 2);
+    std::set<std::pair<int, int>> beams;
+    for (int k = 0; k < 2; ++k)
+        beams.insert({wall.GetWeightLoad(k).nodeI, wall.GetWeightLoad(k).nodeJ});
+    EXPECT_EQ(beams, (std::set<std::pair<int, int>>{{0, 1}, {2, 3}}));
+    doc.OnEditUndo();
+    EXPECT_EQ(Bytes(), before);
 }
 
 // ---- output load case ----
