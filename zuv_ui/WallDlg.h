@@ -9,8 +9,10 @@
 #pragma once
 
 #include "framework/ui/Dialog.h"
+#include "zuv_common/document/RecordEdit.h"
 #include "zuv_common/records/WallFields.h"
 
+#include <optional>
 #include <vector>
 
 namespace zuvui {
@@ -62,3 +64,37 @@ private:
     void EnableByMethod();
     zuvui::WallDlgIds m_ids;
 };
+
+namespace zuvui {
+
+// Edits the wall at the index: editValues(doc, wall, editAfterOK, parent)
+// runs the program's wall dialog on a copy (a new material goes through the
+// edit editAfterOK opens); after OK one edit level that discards the
+// results stores the copy, the wall's weight loads are rebuilt and the
+// table gridKind is shown. TRUE when the user pressed OK.
+template <class Wall, class Doc, class EditValues>
+BOOL EditWallRecord(Doc& doc, int index, int gridKind, EditValues editValues, CWnd* parent)
+{
+    const Wall* wall = doc.template PeekRecord<Wall>(index);
+    if (!wall)
+        return FALSE;
+    Wall changed(*wall);
+    std::optional<BasicDocumentEdit<Doc>> edit;
+    const auto open = [&]() -> BasicDocumentEdit<Doc>& {
+        if (!edit)
+            edit.emplace(doc, EditResults::Discarded);
+        return *edit;
+    };
+    if (!editValues(doc, changed, open, parent))
+        return FALSE;
+    Wall* target = open().template Modify<Wall>(index);
+    // A wall that keeps its weight loads as member-load chains frees them
+    // before it takes the new values.
+    if constexpr (requires { target->ReleaseLoadChains(); })
+        target->ReleaseLoadChains();
+    *target = changed;
+    target->UpdateWeightLoads(doc);
+    return CommitRecordEdit(doc, *edit, gridKind, kRefreshAllViews);
+}
+
+} // namespace zuvui

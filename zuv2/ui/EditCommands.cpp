@@ -5,10 +5,77 @@
 #include "zuv2/document/CommandDialogs.h"
 #include "zuv2/document/ZUV2Doc.h"
 #include "zuv2/ui/UiIds.h"
+// add commands
+#include "zuv2/loads/MLoad.h"
+#include "zuv2/loads/NLoad.h"
+#include "zuv2/loads/TLoad.h"
+#include "zuv2/model/NDisp.h"
+#include "zuv2/model/Node.h"
+#include "zuv2/model/Sect.h"
+#include "zuv2/model/Sprg.h"
+#include "zuv2/model/Wall.h"
+#include "zuv2/ui/LoadDlgs.h"
+#include "zuv2/ui/NodeDlg.h"
+#include "zuv2/ui/SupportDlgs.h"
+#include "zuv_common/records/Mate.h"
+#include "zuv_ui/MateDlg.h"
+#include "zuv_ui/SectDlg.h"
 
 namespace zuv2 {
 
 using namespace zuv2ui;
+
+namespace {
+
+// ---- add commands ----
+
+// A record's dialog on a record of the kind outside the document.
+template <class T, class Edit>
+bool EditPlaneRecordAs(CObject& record, Edit edit)
+{
+    T* typed = dynamic_cast<T*>(&record);
+    return typed && edit(*typed);
+}
+
+// The record dialogs in template mode: the values go into the record, no
+// undo step; a new material or section a dialog asks for goes through the
+// edit editAfterOK gives.
+bool EditPlaneRecordOutside(CZUV2Doc& doc, ModelTable kind, CObject& record,
+                            const std::function<DocumentEdit&()>& editAfterOK)
+{
+    CWnd* parent = AfxGetMainWnd();
+    switch (kind) {
+    case ModelTable::Node:
+        return EditPlaneRecordAs<CNode>(record, [&](CNode& r) {
+            CNodeDlg dlg(parent);
+            dlg.FromNode(r, doc.GetRecordCount<CNode>() + 1);
+            if (dlg.DoModal() != IDOK)
+                return false;
+            dlg.ToNode(doc, r);
+            return true;
+        });
+    case ModelTable::Sect:
+        return EditPlaneRecordAs<CSect>(record,
+                                        [&](CSect& r) { return zuvui::EditSectValues(doc, r, editAfterOK, parent); });
+    case ModelTable::Mate:
+        return EditPlaneRecordAs<CMate>(record, [&](CMate& r) { return zuvui::EditMateValues(doc, r, parent); });
+    case ModelTable::Wall:
+        return EditPlaneRecordAs<CWall>(record, [&](CWall& r) { return EditWallValues(doc, r, editAfterOK, parent); });
+    case ModelTable::Sprg:
+        return EditPlaneRecordAs<CSprg>(record, [&](CSprg& r) { return EditSprgValues(doc, r, parent); });
+    case ModelTable::NLoad:
+        return EditPlaneRecordAs<CNLoad>(record, [&](CNLoad& r) { return EditNLoadValues(doc, r, parent); });
+    case ModelTable::NDisp:
+        return EditPlaneRecordAs<CNDisp>(record, [&](CNDisp& r) { return EditNDispValues(doc, r, parent); });
+    case ModelTable::MLoad:
+        return EditPlaneRecordAs<CMLoad>(record, [&](CMLoad& r) { return EditMLoadValues(doc, r, parent); });
+    case ModelTable::TLoad:
+        return EditPlaneRecordAs<CTLoad>(record, [&](CTLoad& r) { return EditTLoadValues(doc, r, parent); });
+    default: return false;
+    }
+}
+
+} // namespace
 
 void DeclareEditCommands(CommandMap& map, CZUV2Doc& doc)
 {
@@ -16,6 +83,18 @@ void DeclareEditCommands(CommandMap& map, CZUV2Doc& doc)
     (void)d;
     (void)map;
     // ---- add commands ----
+    const struct {
+        UINT id;
+        void (CZUV2Doc::*handler)();
+    } addCommands[] = {
+        {ID_ADD_SECTION, &CZUV2Doc::OnAddSect},     {ID_ADD_MATERIAL, &CZUV2Doc::OnAddMate},
+        {ID_ADD_OUTPUT_LOAD, &CZUV2Doc::OnAddComb}, {ID_ADD_FORCED_DISP, &CZUV2Doc::OnAddNDisp},
+        {ID_ADD_NODAL_LOAD, &CZUV2Doc::OnAddNLoad}, {ID_ADD_MEMBER_LOAD, &CZUV2Doc::OnAddMLoad},
+        {ID_ADD_TEMP_LOAD, &CZUV2Doc::OnAddTLoad},  {ID_ADD_SPRING, &CZUV2Doc::OnAddSprg},
+        {ID_ADD_WALL, &CZUV2Doc::OnAddWall},        {ID_ADD_CANTILEVER, &CZUV2Doc::OnAddCantilever},
+    };
+    for (const auto& c : addCommands)
+        map.On(c.id, d, c.handler);
 
     // ---- node and member geometry ----
 
@@ -34,6 +113,7 @@ void InstallCommandDialogs()
     // ---- shared by many commands ----
 
     // ---- add commands ----
+    dialogs.editRecord = &EditPlaneRecordOutside;
 
     // ---- node and member geometry ----
 

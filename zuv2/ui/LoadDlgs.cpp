@@ -113,121 +113,146 @@ void RegisterPlaneLoadDlgs()
 
 namespace {
 
-// Runs the dialog on the record at the index: show fills the dialog from
-// the record, take reads it into a copy of the record after OK, store puts
-// the copy into the document. FALSE without a record and on Cancel.
-template <class T, class Dlg, class Show, class Take, class Store>
-BOOL EditLoadRecord(CZUV2Doc& doc, int index, CWnd* parent, Show show, Take take, Store store)
+// Runs the dialog on a record: show fills the dialog from the record, take
+// reads it back into the record after OK. False on Cancel.
+template <class Dlg, class T, class Show, class Take>
+bool RunLoadDialog(T& record, CWnd* parent, Show show, Take take)
+{
+    Dlg dlg(parent);
+    show(record, dlg);
+    if (dlg.DoModal() != IDOK)
+        return false;
+    take(dlg, record);
+    return true;
+}
+
+// The dialog on a copy of the record at the index; store puts the copy into
+// the document. FALSE without a record and on Cancel.
+template <class T, class Store>
+BOOL EditLoadRecord(CZUV2Doc& doc, int index, CWnd* parent, bool (*editValues)(CZUV2Doc&, T&, CWnd*), Store store)
 {
     const T* record = doc.PeekRecord<T>(index);
     if (!record)
         return FALSE;
-    Dlg dlg(parent);
-    show(*record, dlg);
-    if (dlg.DoModal() != IDOK)
-        return FALSE;
     T changed(*record);
-    take(dlg, changed);
+    if (!editValues(doc, changed, parent))
+        return FALSE;
     return store(changed);
 }
 
 } // namespace
 
-BOOL EditNLoad(CZUV2Doc& doc, int index, CWnd* parent)
+bool EditNLoadValues(CZUV2Doc&, CNLoad& load, CWnd* parent)
 {
-    return EditLoadRecord<CNLoad, CNLoadDlg>(
-        doc, index, parent,
-        [](const CNLoad& load, CNLoadDlg& dlg) {
-            dlg.m_nLoadNo = load.m_nLoadNo;
-            dlg.m_dValue[0] = load.m_dPX / PlaneForceFactor();
-            dlg.m_dValue[1] = load.m_dPZ / PlaneForceFactor();
-            dlg.m_dValue[2] = load.m_dMY / PlaneMomentFactor();
+    return RunLoadDialog<CNLoadDlg>(
+        load, parent,
+        [](const CNLoad& l, CNLoadDlg& dlg) {
+            dlg.m_nLoadNo = l.m_nLoadNo;
+            dlg.m_dValue[0] = l.m_dPX / PlaneForceFactor();
+            dlg.m_dValue[1] = l.m_dPZ / PlaneForceFactor();
+            dlg.m_dValue[2] = l.m_dMY / PlaneMomentFactor();
             dlg.m_strForceUnit = UnitSystem::Label(UnitSystem::Force);
             dlg.m_strMomentUnit = UnitSystem::Label(UnitSystem::Moment);
         },
-        [](const CNLoadDlg& dlg, CNLoad& load) {
-            load.m_nLoadNo = dlg.m_nLoadNo;
-            load.m_dPX = dlg.m_dValue[0] * PlaneForceFactor();
-            load.m_dPZ = dlg.m_dValue[1] * PlaneForceFactor();
-            load.m_dMY = dlg.m_dValue[2] * PlaneMomentFactor();
-        },
-        [&](const CNLoad& changed) {
-            return StorePlaneLoad(doc, index, CZUV2Doc::kGridNodalLoads, changed, &CNLoad::m_nLoadNo);
+        [](const CNLoadDlg& dlg, CNLoad& l) {
+            l.m_nLoadNo = dlg.m_nLoadNo;
+            l.m_dPX = dlg.m_dValue[0] * PlaneForceFactor();
+            l.m_dPZ = dlg.m_dValue[1] * PlaneForceFactor();
+            l.m_dMY = dlg.m_dValue[2] * PlaneMomentFactor();
         });
+}
+
+bool EditNDispValues(CZUV2Doc&, CNDisp& disp, CWnd* parent)
+{
+    return RunLoadDialog<CNDispDlg>(
+        disp, parent,
+        [](const CNDisp& d, CNDispDlg& dlg) {
+            dlg.m_nLoadNo = d.loadNo;
+            std::copy(std::begin(d.d), std::end(d.d), dlg.m_dValue);
+        },
+        [](const CNDispDlg& dlg, CNDisp& d) {
+            d.loadNo = dlg.m_nLoadNo;
+            std::copy(dlg.m_dValue, dlg.m_dValue + 3, d.d);
+        });
+}
+
+bool EditMLoadValues(CZUV2Doc&, CMLoad& load, CWnd* parent)
+{
+    return RunLoadDialog<CMLoadDlg>(
+        load, parent,
+        [](const CMLoad& l, CMLoadDlg& dlg) {
+            dlg.m_nLoadNo = l.m_nLoadNo;
+            // A type or direction outside the lists shows no item; the
+            // direction is then kept, the type must be chosen.
+            dlg.m_nType = l.m_nType >= 0 && l.m_nType < memberload::kTypeCount ? l.m_nType : -1;
+            dlg.m_nDirection =
+                l.m_nDirection >= CMLoad::kGlobalX && l.m_nDirection <= CMLoad::kMemberZ ? l.m_nDirection : -1;
+            l.GetParameters(dlg.m_dP);
+            for (int k = 0; k < 7; ++k)
+                dlg.m_dDirect[k] = l.m_Cmq[kDirectSlots[k]] / DirectFactor(k);
+        },
+        [](const CMLoadDlg& dlg, CMLoad& l) {
+            l.m_nLoadNo = dlg.m_nLoadNo;
+            if (dlg.m_nDirection >= 0)
+                l.m_nDirection = dlg.m_nDirection;
+            l.m_nType = dlg.m_nType;
+            for (int k = 0; k < 7; ++k)
+                l.m_Cmq[kDirectSlots[k]] = dlg.m_dDirect[k] * DirectFactor(k);
+            l.SetParameters(dlg.m_dP);
+        });
+}
+
+bool EditTLoadValues(CZUV2Doc&, CTLoad& load, CWnd* parent)
+{
+    return RunLoadDialog<CTLoadDlg>(
+        load, parent,
+        [](const CTLoad& l, CTLoadDlg& dlg) {
+            dlg.m_nLoadNo = l.m_nLoadNo;
+            const double values[4] = {l.m_dDepth, l.m_dT0, l.m_dTU, l.m_dTB};
+            std::copy(std::begin(values), std::end(values), dlg.m_dValue);
+        },
+        [](const CTLoadDlg& dlg, CTLoad& l) {
+            l.m_nLoadNo = dlg.m_nLoadNo;
+            l.m_dDepth = dlg.m_dValue[0];
+            l.m_dT0 = dlg.m_dValue[1];
+            l.m_dTU = dlg.m_dValue[2];
+            l.m_dTB = dlg.m_dValue[3];
+        });
+}
+
+BOOL EditNLoad(CZUV2Doc& doc, int index, CWnd* parent)
+{
+    return EditLoadRecord<CNLoad>(doc, index, parent, &EditNLoadValues, [&](const CNLoad& changed) {
+        return StorePlaneLoad(doc, index, CZUV2Doc::kGridNodalLoads, changed, &CNLoad::m_nLoadNo);
+    });
 }
 
 BOOL EditNDisp(CZUV2Doc& doc, int index, CWnd* parent)
 {
-    return EditLoadRecord<CNDisp, CNDispDlg>(
-        doc, index, parent,
-        [](const CNDisp& disp, CNDispDlg& dlg) {
-            dlg.m_nLoadNo = disp.loadNo;
-            std::copy(std::begin(disp.d), std::end(disp.d), dlg.m_dValue);
-        },
-        [](const CNDispDlg& dlg, CNDisp& disp) {
-            disp.loadNo = dlg.m_nLoadNo;
-            std::copy(dlg.m_dValue, dlg.m_dValue + 3, disp.d);
-        },
-        [&](const CNDisp& changed) {
-            return StorePlaneLoad(doc, index, CZUV2Doc::kGridForcedDisplacements, changed, &CNDisp::loadNo);
-        });
+    return EditLoadRecord<CNDisp>(doc, index, parent, &EditNDispValues, [&](const CNDisp& changed) {
+        return StorePlaneLoad(doc, index, CZUV2Doc::kGridForcedDisplacements, changed, &CNDisp::loadNo);
+    });
 }
 
 BOOL EditMLoad(CZUV2Doc& doc, int index, CWnd* parent)
 {
-    return EditLoadRecord<CMLoad, CMLoadDlg>(
-        doc, index, parent,
-        [](const CMLoad& load, CMLoadDlg& dlg) {
-            dlg.m_nLoadNo = load.m_nLoadNo;
-            // A type or direction outside the lists shows no item; the
-            // direction is then kept, the type must be chosen.
-            dlg.m_nType = load.m_nType >= 0 && load.m_nType < memberload::kTypeCount ? load.m_nType : -1;
-            dlg.m_nDirection =
-                load.m_nDirection >= CMLoad::kGlobalX && load.m_nDirection <= CMLoad::kMemberZ ? load.m_nDirection : -1;
-            load.GetParameters(dlg.m_dP);
-            for (int k = 0; k < 7; ++k)
-                dlg.m_dDirect[k] = load.m_Cmq[kDirectSlots[k]] / DirectFactor(k);
-        },
-        [](const CMLoadDlg& dlg, CMLoad& load) {
-            load.m_nLoadNo = dlg.m_nLoadNo;
-            if (dlg.m_nDirection >= 0)
-                load.m_nDirection = dlg.m_nDirection;
-            load.m_nType = dlg.m_nType;
-            for (int k = 0; k < 7; ++k)
-                load.m_Cmq[kDirectSlots[k]] = dlg.m_dDirect[k] * DirectFactor(k);
-            load.SetParameters(dlg.m_dP);
-        },
-        [&](const CMLoad& changed) {
-            // The load leaves its pieces and lies on its member or chain again.
-            return StoreRecordEdit<CMLoad>(doc, index, CZUV2Doc::kGridMemberLoads, 0, [&](CMLoad& r, DocumentEdit&) {
-                r.DeletePieces();
-                r = changed;
-                doc.RaiseBasicLoadCount(r.m_nLoadNo);
-                if (!r.PlaceAfterEdit(doc))
-                    AfxMessageBox(strid::kLoadNotPlaced, MB_OK);
-            });
+    return EditLoadRecord<CMLoad>(doc, index, parent, &EditMLoadValues, [&](const CMLoad& changed) {
+        // The load leaves its pieces and lies on its member or chain again.
+        return StoreRecordEdit<CMLoad>(doc, index, CZUV2Doc::kGridMemberLoads, 0, [&](CMLoad& r, DocumentEdit&) {
+            r.DeletePieces();
+            r = changed;
+            doc.RaiseBasicLoadCount(r.m_nLoadNo);
+            if (!r.PlaceAfterEdit(doc))
+                AfxMessageBox(strid::kLoadNotPlaced, MB_OK);
         });
+    });
 }
 
 BOOL EditTLoad(CZUV2Doc& doc, int index, CWnd* parent)
 {
-    return EditLoadRecord<CTLoad, CTLoadDlg>(
-        doc, index, parent,
-        [](const CTLoad& load, CTLoadDlg& dlg) {
-            dlg.m_nLoadNo = load.m_nLoadNo;
-            const double values[4] = {load.m_dDepth, load.m_dT0, load.m_dTU, load.m_dTB};
-            std::copy(std::begin(values), std::end(values), dlg.m_dValue);
-        },
-        [](const CTLoadDlg& dlg, CTLoad& load) {
-            load.m_nLoadNo = dlg.m_nLoadNo;
-            load.m_dDepth = dlg.m_dValue[0];
-            load.m_dT0 = dlg.m_dValue[1];
-            load.m_dTU = dlg.m_dValue[2];
-            load.m_dTB = dlg.m_dValue[3];
-        },
-        [&](const CTLoad& changed) {
-            return StorePlaneLoad(doc, index, CZUV2Doc::kGridTemperatureLoads, changed, &CTLoad::m_nLoadNo);
-        });
+    return EditLoadRecord<CTLoad>(doc, index, parent, &EditTLoadValues, [&](const CTLoad& changed) {
+        return StorePlaneLoad(doc, index, CZUV2Doc::kGridTemperatureLoads, changed, &CTLoad::m_nLoadNo);
+    });
 }
 
 } // namespace zuv2

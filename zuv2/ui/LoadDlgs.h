@@ -15,6 +15,10 @@ class CWnd;
 namespace zuv2 {
 
 class CZUV2Doc;
+class CMLoad;
+class CNDisp;
+class CNLoad;
+class CTLoad;
 
 namespace loaddlg {
 enum : UINT {
@@ -58,5 +62,12 @@ BOOL EditNDisp(CZUV2Doc& doc, int index, CWnd* parent);
 // The load is placed again on its member or member chain after OK.
 BOOL EditMLoad(CZUV2Doc& doc, int index, CWnd* parent);
 BOOL EditTLoad(CZUV2Doc& doc, int index, CWnd* parent);
+
+// The dialogs on a record outside the document (an add command's
+// template): true on OK with the values in the record, nothing recorded.
+bool EditNLoadValues(CZUV2Doc& doc, CNLoad& load, CWnd* parent);
+bool EditNDispValues(CZUV2Doc& doc, CNDisp& disp, CWnd* parent);
+bool EditMLoadValues(CZUV2Doc& doc, CMLoad& load, CWnd* parent);
+bool EditTLoadValues(CZUV2Doc& doc, CTLoad& load, CWnd* parent);
 
 } // namespace zuv2

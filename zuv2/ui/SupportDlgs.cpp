@@ -170,56 +170,59 @@ void RegisterSupportDlgTemplates()
     zuvui::RegisterWallDlgTemplate(PlaneWallIds());
 }
 
+bool EditSprgValues(CZUV2Doc&, CSprg& spring, CWnd* parent)
+{
+    CSprgDlg dlg(parent);
+    return zuvui::AskSpringConstants(dlg, spring.k) != FALSE;
+}
+
 BOOL EditSprg(CZUV2Doc& doc, int index, CWnd* parent)
 {
     const CSprg* spring = doc.PeekRecord<CSprg>(index);
     if (!spring)
         return FALSE;
-    double k[3] = {spring->k[0], spring->k[1], spring->k[2]};
-    CSprgDlg dlg(parent);
-    if (!zuvui::AskSpringConstants(dlg, k))
+    CSprg changed(*spring);
+    if (!EditSprgValues(doc, changed, parent))
         return FALSE;
-    return StoreRecordEdit<CSprg>(doc, index, CZUV2Doc::kGridSprings, 0, [&k](CSprg& r, DocumentEdit&) {
-        std::copy(std::begin(k), std::end(k), r.k);
-    });
+    return StoreRecordEdit<CSprg>(doc, index, CZUV2Doc::kGridSprings, 0,
+                                  [&changed](CSprg& r, DocumentEdit&) { r = changed; });
 }
 
-BOOL EditWall(CZUV2Doc& doc, int index, CWnd* parent)
+bool EditWallValues(CZUV2Doc& doc, CWall& wall, const std::function<DocumentEdit&()>& editAfterOK, CWnd* parent)
 {
-    const CWall* wall = doc.PeekRecord<CWall>(index);
-    if (!wall)
-        return FALSE;
     const int materials = doc.GetRecordCount<CMate>();
     CWallDlg dlg(parent);
-    dlg.FromWall(*wall);
+    dlg.FromWall(wall);
     dlg.m_materials = zuvui::MaterialChoiceItems(doc);
-    dlg.m_nMaterial = wall->m_nMaterial >= 0 && wall->m_nMaterial < materials ? wall->m_nMaterial : -1;
-    if (wall->m_byMethod == CWall::kBraceDirect || wall->m_byMethod == CWall::kElementDirect) {
-        dlg.m_dA = wall->m_dSectionA;
-        dlg.m_dAs = wall->m_dSectionAs;
-        dlg.m_dI = wall->m_dSectionI;
+    dlg.m_nMaterial = wall.m_nMaterial >= 0 && wall.m_nMaterial < materials ? wall.m_nMaterial : -1;
+    if (wall.m_byMethod == CWall::kBraceDirect || wall.m_byMethod == CWall::kElementDirect) {
+        dlg.m_dA = wall.m_dSectionA;
+        dlg.m_dAs = wall.m_dSectionAs;
+        dlg.m_dI = wall.m_dSectionI;
     } else if (dlg.m_nMaterial >= 0) {
         // The equivalent section of the wall as it stands, worked out on a
         // copy: opening the dialog changes nothing.
-        CWall copy(*wall);
+        CWall copy(wall);
         const SectionStiffness s = copy.GetEquivalentSection(doc);
         dlg.m_dA = s.A;
         dlg.m_dAs = s.As;
         dlg.m_dI = s.I;
     }
     if (dlg.DoModal() != IDOK)
-        return FALSE;
-    DocumentEdit edit(doc, EditResults::Discarded);
-    int material = wall->m_nMaterial;
+        return false;
+    int material = wall.m_nMaterial;
     if (dlg.m_nMaterial >= 0 && dlg.m_nMaterial < materials)
         material = dlg.m_nMaterial;
     else if (dlg.m_nMaterial == materials)
-        material = AddNewWallMaterial(doc, edit, material);
-    CWall* target = edit.Modify<CWall>(index);
-    dlg.ToWall(*target);
-    target->m_nMaterial = material;
-    target->UpdateWeightLoads(doc);
-    return CommitRecordEdit(doc, edit, CZUV2Doc::kGridWalls, kRefreshAllViews);
+        material = AddNewWallMaterial(doc, editAfterOK(), material);
+    dlg.ToWall(wall);
+    wall.m_nMaterial = material;
+    return true;
+}
+
+BOOL EditWall(CZUV2Doc& doc, int index, CWnd* parent)
+{
+    return zuvui::EditWallRecord<CWall>(doc, index, CZUV2Doc::kGridWalls, &EditWallValues, parent);
 }
 
 BOOL ChangeRestraintOfSelectedNodes(CZUV2Doc& doc, CWnd* parent)

@@ -11,11 +11,15 @@
 #include "zuv_ui/SprtDlg.h"
 #include "zuv_ui/WallDlg.h"
 
+#include "zuv2/document/ZUV2Doc.h"
+
+#include <functional>
 #include <vector>
 
 namespace zuv2 {
 
-class CZUV2Doc;
+class CSprg;
+class CWall;
 
 namespace supportdlg {
 enum : UINT {
@@ -88,6 +92,12 @@ void RegisterSupportDlgTemplates();
 // material through its dialog in the same undo level.
 BOOL EditSprg(CZUV2Doc& doc, int index, CWnd* parent = nullptr);
 BOOL EditWall(CZUV2Doc& doc, int index, CWnd* parent = nullptr);
+// The same dialogs on a record outside the document (an add command's
+// template): true on OK with the values in the record; a new material the
+// wall dialog asks for goes through the edit editAfterOK gives.
+bool EditSprgValues(CZUV2Doc& doc, CSprg& spring, CWnd* parent = nullptr);
+bool EditWallValues(CZUV2Doc& doc, CWall& wall, const std::function<DocumentEdit&()>& editAfterOK,
+                    CWnd* parent = nullptr);
 
 // Command 32837 "節点拘束の変更": the three restraints of every selected
 // node from the support dialog, in one undo level; TRUE on OK.

@@ -101,23 +101,7 @@ bool EditWallValues(CZUV3Doc& doc, CWall& wall, const std::function<DocumentEdit
 
 BOOL EditWall(CZUV3Doc& doc, int index, CWnd* parent)
 {
-    const CWall* wall = doc.PeekRecord<CWall>(index);
-    if (!wall)
-        return FALSE;
-    CWall changed(*wall);
-    std::optional<DocumentEdit> edit;
-    const auto open = [&]() -> DocumentEdit& {
-        if (!edit)
-            edit.emplace(doc, EditResults::Discarded);
-        return *edit;
-    };
-    if (!EditWallValues(doc, changed, open, parent))
-        return FALSE;
-    CWall* target = open().Modify<CWall>(index);
-    target->ReleaseLoadChains();
-    *target = changed;
-    target->UpdateWeightLoads(doc);
-    return CommitRecordEdit(doc, *edit, CZUV3Doc::kGridWalls, kRefreshAllViews);
+    return zuvui::EditWallRecord<CWall>(doc, index, CZUV3Doc::kGridWalls, &EditWallValues, parent);
 }
 
 // ---- support state ----
