@@ -270,10 +270,74 @@ void RegisterEditingToolDialogs()
                        kStructKindControls, IDC_STRUCT_SHOW});
 }
 
+// ZUV3's numbers of the generation and editing dialogs both programs share.
+zuvui::ToolDlgIds Zuv3ToolDlgIds()
+{
+    zuvui::ToolDlgIds ids;
+    ids.spin = IDC_TOOL_SPIN;
+    ids.autoMake = IDD_AUTOMAKE;
+    for (int a = 0; a < 3; ++a) {
+        ids.autoBase[a] = kAutoBaseControls[a];
+        ids.autoSpans[a] = kAutoSpanControls[a];
+        ids.copyIncrement[a] = kToolXyzControls[a];
+        ids.routCentre[a] = kToolXyzControls[a];
+    }
+    ids.autoErase = IDC_AUTO_ERASE;
+    ids.autoMembers = IDC_AUTO_MEMBERS;
+    ids.autoMake2 = IDD_AUTOMAKE2;
+    ids.auto2Concrete = IDC_AUTO2_FC;
+    for (int k = 0; k < 11; ++k)
+        ids.auto2Steel[k] = kAuto2SteelControls[k];
+    for (int k = 0; k < 5; ++k)
+        ids.auto2Sections[k] = kAuto2SectionControls[k];
+    ids.auto2Prefix = IDC_AUTO2_PREFIX;
+    ids.auto2PrefixSections = IDC_AUTO2_PREFIX_NAMES;
+    ids.auto2EraseMaterials = IDC_AUTO2_ERASE_MATERIALS;
+    ids.auto2EraseSections = IDC_AUTO2_ERASE_SECTIONS;
+    ids.arch = IDD_ARCH;
+    ids.archRadius = IDC_ARCH_RADIUS;
+    ids.archCount = IDC_ARCH_COUNT;
+    ids.archMode = IDC_ARCH_MODE;
+    // The six radios -X, +X, -Y, +Y, -Z, +Z are the directions 0..5.
+    ids.canti = IDD_CANTI;
+    ids.cantiLength = IDC_CANTI_LENGTH;
+    ids.cantiSection = IDC_CANTI_SECTION;
+    ids.cantiDirection = IDC_CANTI_DIRECTION;
+    ids.cantiDirectionCount = 6;
+    for (int d = 0; d < 6; ++d)
+        ids.cantiDirections[d] = d;
+    ids.copy = IDD_COPY;
+    ids.copyCount = IDC_COPY_COUNT;
+    ids.copyLoads = IDC_COPY_LOADS;
+    ids.copySame = IDC_COPY_SAME;
+    ids.divide = IDD_DIVIDE;
+    ids.divideEqual = IDC_DIVIDE_EQUAL;
+    ids.dividePositionsMode = IDC_DIVIDE_POSITIONS_MODE;
+    ids.divideCount = IDC_DIVIDE_COUNT;
+    ids.dividePositions = IDC_DIVIDE_POSITIONS;
+    ids.mirror = IDD_MIRROR;
+    ids.mirrorAxes[0] = IDC_MIRROR_X;
+    ids.mirrorAxes[1] = IDC_MIRROR_Y;
+    ids.mirrorAxes[2] = IDC_MIRROR_Z;
+    ids.mirrorPosition = IDC_MIRROR_POSITION;
+    ids.rout = IDD_ROUT;
+    ids.routAxis = IDC_ROUT_AXIS;
+    ids.routAngle = IDC_ROUT_ANGLE;
+    ids.routCount = IDC_ROUT_COUNT;
+    ids.routKeep = IDC_ROUT_KEEP;
+    ids.chaku = IDD_CHAKU;
+    for (int k = 0; k < 6; ++k) {
+        ids.chakuChecks[k] = kChakuChecks[k];
+        ids.chakuPositions[k] = kChakuPositions[k];
+    }
+    return ids;
+}
+
 } // namespace
 
 void RegisterToolDialogTemplates()
 {
+    zuvui::SetToolDlgIds(Zuv3ToolDlgIds());
     RegisterGroupDialog();
     RegisterMemberEditDialogs();
     RegisterGenerationDialogs();
