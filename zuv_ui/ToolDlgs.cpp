@@ -4,6 +4,7 @@
 #include "framework/base/TextUtil.h"
 #include "framework/base/Util.h"
 #include "framework/ui/Controls.h"
+#include "framework/ui/Resources.h"
 #include "zuv_common/messages/SharedMessageIds.h"
 #include "zuv_ui/DialogFields.h"
 #include "zuv_ui/TemplateControls.h"
@@ -78,6 +79,154 @@ namespace zuvui {
 void SetToolDlgIds(const ToolDlgIds& ids) { RegisteredToolIds() = ids; }
 const ToolDlgIds& GetToolDlgIds() { return RegisteredToolIds(); }
 
+namespace {
+
+using ToolControls = std::vector<ControlTemplate>;
+
+// A label and its field in a row.
+void LabelledToolField(ToolControls& c, const wchar_t* label, UINT id, int x, int y, int labelWidth, int fieldWidth)
+{
+    c.push_back(tmpl::Label(label, x, y + 2, labelWidth));
+    c.push_back(tmpl::Field(id, x + labelWidth, y, fieldWidth));
+}
+
+void RegisterAutoMake2Template(const ToolDlgIds& ids)
+{
+    using namespace tmpl;
+    ToolControls c;
+    c.push_back(Group(0xFFFF, L"材料データ", 8, 6, 300, 76));
+    LabelledToolField(c, L"Fc", ids.auto2Concrete, 16, 18, 16, 100);
+    static const wchar_t* const steels[11] = {L"SS400", L"STK400", L"STK490", L"SN400",  L"SN490",  L"SM400",
+                                              L"SM490", L"BCP235", L"BCP325", L"BCR295", L"STKR400"};
+    for (int k = 0; k < 11; ++k)
+        c.push_back(Check(ids.auto2Steel[k], steels[k], 16 + (k % 6) * 48, 36 + (k / 6) * 14, 46));
+    c.push_back(Group(0xFFFF, L"断面データ", 8, 86, 300, 112));
+    static const wchar_t* const letters[5] = {L"C", L"G", L"V", L"B", L"P"};
+    for (int k = 0; k < 5; ++k)
+        LabelledToolField(c, letters[k], ids.auto2Sections[k], 16, 98 + k * 16, 24, 260);
+    c.push_back(Field(ids.auto2Prefix, 16, 178, 20));
+    c.push_back(Field(ids.auto2PrefixSections, 40, 178, 260));
+    c.push_back(Group(0xFFFF, L"オプション", 8, 202, 300, 30));
+    c.push_back(Check(ids.auto2EraseMaterials, L"既存材料データを消去する。", 16, 214, 140));
+    c.push_back(Check(ids.auto2EraseSections, L"既存断面データを消去する。", 160, 214, 140));
+    AddOkCancelHelp(c, 138, 240);
+    RegisterDialogTemplate(Page(ids.autoMake2, L"材料・断面の一括作成", CSize(316, 260), std::move(c)));
+}
+
+void RegisterArchTemplate(const ToolDlgIds& ids)
+{
+    using namespace tmpl;
+    ToolControls c;
+    c.push_back(Group(0xFFFF, L"半径・分割数", 8, 6, 150, 48));
+    LabelledToolField(c, L"半　径", ids.archRadius, 16, 18, 40, 60);
+    c.push_back(Label(L"cm", 118, 20, 20));
+    LabelledToolField(c, L"分割数", ids.archCount, 16, 36, 40, 40);
+    c.push_back(Spin(ids.spin, 96, 36));
+    c.push_back(Group(0xFFFF, L"モード", 164, 6, 70, 66));
+    static const wchar_t* const modes[4] = {L"Mode1", L"Mode2", L"Mode3", L"Mode4"};
+    for (int m = 0; m < 4; ++m)
+        c.push_back(Radio(ids.archMode + static_cast<UINT>(m), modes[m], 172, 18 + m * 13, m == 0, 56));
+    AddOkCancelHelp(c, 72, 80);
+    RegisterDialogTemplate(Page(ids.arch, L"部材の円弧化", CSize(242, 100), std::move(c)));
+}
+
+void RegisterCantiTemplate(const ToolDlgIds& ids)
+{
+    using namespace tmpl;
+    ToolControls c;
+    LabelledToolField(c, L"部材長", ids.cantiLength, 10, 8, 36, 60);
+    c.push_back(Label(L"cm", 108, 10, 20));
+    c.push_back(Label(L"断面", 10, 28, 36));
+    c.push_back(List(ids.cantiSection, 46, 26, 100));
+    c.push_back(Group(0xFFFF, L"方向", 8, 46, 160, 30));
+    const int count = std::clamp(ids.cantiDirectionCount, 0, 6);
+    for (int d = 0; d < count; ++d)
+        c.push_back(
+            Radio(ids.cantiRadios[d], ids.cantiNames[d] ? ids.cantiNames[d] : L"", 14 + d * 25, 58, d == 0, 24));
+    AddOkCancelHelp(c, 8, 84);
+    RegisterDialogTemplate(Page(ids.canti, L"片持ち部材の作成", CSize(176, 104), std::move(c)));
+}
+
+void RegisterCopyTemplate(const ToolDlgIds& ids)
+{
+    using namespace tmpl;
+    ToolControls c;
+    static const wchar_t* const directions[3] = {L"X方向", L"Y方向", L"Z方向"};
+    c.push_back(Group(0xFFFF, L"増分 (cm)", 8, 6, 232, 30));
+    int shown = 0;
+    for (int k = 0; k < 3; ++k)
+        if (ids.copyIncrement[k] != 0)
+            LabelledToolField(c, directions[k], ids.copyIncrement[k], 14 + shown++ * 76, 18, 26, 44);
+    c.push_back(Group(0xFFFF, L"繰返し回数", 8, 40, 80, 28));
+    c.push_back(Field(ids.copyCount, 16, 51, 40));
+    c.push_back(Spin(ids.spin, 56, 51));
+    c.push_back(Check(ids.copyLoads, L"荷重もコピーする。", 96, 44, 140));
+    c.push_back(Check(ids.copySame, L"断面を同じとする。", 96, 58, 140));
+    AddOkCancelHelp(c, 78, 76);
+    RegisterDialogTemplate(Page(ids.copy, L"コピー", CSize(248, 96), std::move(c)));
+}
+
+void RegisterDivideTemplate(const ToolDlgIds& ids)
+{
+    using namespace tmpl;
+    ToolControls c;
+    // The two radios stay together in the template: they are one group.
+    c.push_back(Radio(ids.divideEqual, L"等分割", 10, 10, true, 50));
+    c.push_back(Radio(ids.dividePositionsMode, L"任意分割", 10, 28, false, 50));
+    c.push_back(Field(ids.divideCount, 64, 8, 40));
+    c.push_back(Spin(ids.spin, 104, 8));
+    c.push_back(Field(ids.dividePositions, 64, 26, 150));
+    c.push_back(Label(L"書式はヘルプを確認してください。", 64, 42, 150));
+    AddOkCancelHelp(c, 56, 60);
+    RegisterDialogTemplate(Page(ids.divide, L"部材の分割", CSize(226, 80), std::move(c)));
+}
+
+void RegisterMirrorTemplate(const ToolDlgIds& ids)
+{
+    using namespace tmpl;
+    ToolControls c;
+    static const wchar_t* const axes[3] = {L"X方向", L"Y方向", L"Z方向"};
+    int shown = 0;
+    for (int a = 0; a < 3; ++a)
+        if (ids.mirrorAxes[a] != 0) {
+            c.push_back(Radio(ids.mirrorAxes[a], axes[a], 10 + shown * 54, 10, shown == 0, 50));
+            ++shown;
+        }
+    c.push_back(Group(0xFFFF, L"基準位置(cm)", 8, 26, 160, 28));
+    c.push_back(Field(ids.mirrorPosition, 16, 37, 80));
+    AddOkCancelHelp(c, 8, 62);
+    RegisterDialogTemplate(Page(ids.mirror, L"ミラー複写", CSize(176, 82), std::move(c)));
+}
+
+void RegisterChakuTemplate(const ToolDlgIds& ids)
+{
+    using namespace tmpl;
+    ToolControls c;
+    static const wchar_t* const titles[6] = {L"L1(cm)", L"L2(cm)", L"L3(cm)", L"L4(cm)", L"L5(cm)", L"L6(cm)"};
+    for (int k = 0; k < 6; ++k) {
+        const int x = 8 + (k % 3) * 84, y = 6 + (k / 3) * 44;
+        c.push_back(Group(0xFFFF, titles[k], x, y, 78, 40));
+        c.push_back(Check(ids.chakuChecks[k], L"有効", x + 6, y + 12, 50));
+        c.push_back(Field(ids.chakuPositions[k], x + 6, y + 24, 60));
+    }
+    AddOkCancelHelp(c, 98, 100);
+    RegisterDialogTemplate(Page(ids.chaku, L"着目点", CSize(268, 120), std::move(c)));
+}
+
+} // namespace
+
+void RegisterToolDlgTemplates(const ToolDlgIds& ids)
+{
+    SetToolDlgIds(ids);
+    RegisterAutoMake2Template(ids);
+    RegisterArchTemplate(ids);
+    RegisterCantiTemplate(ids);
+    RegisterCopyTemplate(ids);
+    RegisterDivideTemplate(ids);
+    RegisterMirrorTemplate(ids);
+    RegisterChakuTemplate(ids);
+}
+
 } // namespace zuvui
 
 // ---- frame generation ----
@@ -149,7 +298,7 @@ void CCantiDlg::DoDataExchange(CDataExchange* pDX)
     CDialog::DoDataExchange(pDX);
     DDX_Length(pDX, Ids().cantiLength, m_dLength);
     DDX_CBIndex(pDX, Ids().cantiSection, m_nSection);
-    DDX_Radio(pDX, Ids().cantiDirection, m_nDirection);
+    DDX_Radio(pDX, Ids().cantiRadios[0], m_nDirection);
 }
 
 // ---- parallel copies ----

@@ -47,9 +47,11 @@ struct ToolDlgIds {
     UINT arch = 0, archRadius = 0, archCount = 0, archMode = 0;
     // cantilever: the radios in template order and the direction of
     // CantileverInput that each stands for
-    UINT canti = 0, cantiLength = 0, cantiSection = 0, cantiDirection = 0;
+    UINT canti = 0, cantiLength = 0, cantiSection = 0;
     int cantiDirectionCount = 0;
+    UINT cantiRadios[6] = {};
     int cantiDirections[6] = {};
+    const wchar_t* cantiNames[6] = {}; // the radios' texts
     // parallel copy
     UINT copy = 0;
     UINT copyIncrement[3] = {};
@@ -75,6 +77,12 @@ struct ToolDlgIds {
 // Keeps the numbers for the dialogs of this program run.
 void SetToolDlgIds(const ToolDlgIds& ids);
 const ToolDlgIds& GetToolDlgIds();
+
+// Keeps the numbers and registers the templates laid out alike in both
+// programs: materials and sections, arc, cantilever, copy, division, mirror
+// and points of interest (the axes and radios that have numbers). The frame
+// generation and rotation templates are each program's.
+void RegisterToolDlgTemplates(const ToolDlgIds& ids);
 
 } // namespace zuvui
 
