@@ -139,10 +139,12 @@ void RegisterCantiTemplate(const ToolDlgIds& ids)
     c.push_back(Label(L"断面", 10, 28, 36));
     c.push_back(List(ids.cantiSection, 46, 26, 100));
     c.push_back(Group(0xFFFF, L"方向", 8, 46, 160, 30));
+    // The radios share the group's width.
     const int count = std::clamp(ids.cantiDirectionCount, 0, 6);
+    const int step = 150 / std::max(count, 1);
     for (int d = 0; d < count; ++d)
-        c.push_back(
-            Radio(ids.cantiRadios[d], ids.cantiNames[d] ? ids.cantiNames[d] : L"", 14 + d * 25, 58, d == 0, 24));
+        c.push_back(Radio(ids.cantiRadios[d], ids.cantiNames[d] ? ids.cantiNames[d] : L"", 14 + d * step, 58, d == 0,
+                          step - 1));
     AddOkCancelHelp(c, 8, 84);
     RegisterDialogTemplate(Page(ids.canti, L"片持ち部材の作成", CSize(176, 104), std::move(c)));
 }

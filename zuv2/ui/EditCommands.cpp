@@ -4,7 +4,10 @@
 #include "framework/ui/WinApp.h"
 #include "zuv2/document/CommandDialogs.h"
 #include "zuv2/document/ZUV2Doc.h"
+#include "zuv2/ui/ToolDlgs.h"
 #include "zuv2/ui/UiIds.h"
+
+#include <memory>
 
 namespace zuv2 {
 
@@ -42,6 +45,24 @@ void InstallCommandDialogs()
     // ---- selection, ordering and naming ----
 
     // ---- generation and geometric editing dialogs ----
+    // What these dialogs keep from one use to the next in this program run.
+    auto tools = std::make_shared<GenerationDialogMemory>(NewPlaneToolMemory());
+    dialogs.askCantilever = [](CantileverInput& input) { return AskCantilever(input, AfxGetMainWnd()); };
+    dialogs.askCopy = [tools](int kind, CopyInput& input) { return AskCopy(*tools, kind, input, AfxGetMainWnd()); };
+    dialogs.askMirror = [tools](MirrorInput& input) { return AskMirror(*tools, input, AfxGetMainWnd()); };
+    // Without a selected node the centre typed last is offered again.
+    dialogs.askRotation = [tools](bool hasCentre, RotationInput& input) {
+        return AskRotation(*tools, hasCentre, input, RotationCentreWithoutNode::Kept, AfxGetMainWnd());
+    };
+    dialogs.askFocusPoints = [tools](FocusPointInput& input) { return AskFocusPoints(*tools, input, AfxGetMainWnd()); };
+    dialogs.askDivision = [tools](DivisionInput& input) { return AskDivision(*tools, input, AfxGetMainWnd()); };
+    dialogs.askArc = [tools](ArcInput& input) { return AskArc(*tools, input, AfxGetMainWnd()); };
+    dialogs.askFrameGeneration = [tools](FrameGenerationInput& input) {
+        return AskFrameGeneration(*tools, input, AfxGetMainWnd());
+    };
+    dialogs.askMaterialsAndSections = [tools](MaterialSectionInput& input) {
+        return AskMaterialsAndSections(*tools, input, AfxGetMainWnd());
+    };
 
     SetCommandDialogs(std::move(dialogs));
 }
