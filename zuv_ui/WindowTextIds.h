@@ -26,6 +26,9 @@ enum WindowTextId : unsigned {
     kBucklingCaption = 300,    // "鉄骨座屈長さ係数の設定"
     kBucklingTitleZ = 302,     // "z方向（y軸回り）"
     kBucklingTitleY = 303,     // "y方向（z軸回り）"
+    // The copy dialog's box of what the copies keep.
+    kCopySameSupportState = 2530, // "支点状態を同じにする。"
+    kCopySameSection = 2531,      // "断面を同じにする。"
 };
 
 } // namespace strid

@@ -55,6 +55,9 @@ struct CommandDialogs {
     std::function<bool(DivisionInput& input)> askDivision;
     std::function<bool(ArcInput& input)> askArc;
     std::function<bool(FrameGenerationInput& input)> askFrameGeneration;
+    // Opens on the input's Fc list and ticks the steel grades the input
+    // ticks (the command passes "21" and SS400 at every call); the rest is
+    // what was confirmed last.
     std::function<bool(MaterialSectionInput& input)> askMaterialsAndSections;
 };
 

@@ -4,6 +4,7 @@
 #include "framework/ui/WinApp.h"
 #include "zuv2/document/CommandDialogs.h"
 #include "zuv2/document/ZUV2Doc.h"
+#include "zuv2/ui/ToolDlgs.h"
 #include "zuv2/ui/UiIds.h"
 // add commands
 #include "zuv2/loads/MLoad.h"
@@ -20,6 +21,8 @@
 #include "zuv_common/records/Mate.h"
 #include "zuv_ui/MateDlg.h"
 #include "zuv_ui/SectDlg.h"
+
+#include <memory>
 
 namespace zuv2 {
 
@@ -122,6 +125,24 @@ void InstallCommandDialogs()
     // ---- selection, ordering and naming ----
 
     // ---- generation and geometric editing dialogs ----
+    // What these dialogs keep from one use to the next in this program run.
+    auto tools = std::make_shared<GenerationDialogMemory>(NewPlaneToolMemory());
+    dialogs.askCantilever = [](CantileverInput& input) { return AskCantilever(input, AfxGetMainWnd()); };
+    dialogs.askCopy = [tools](int kind, CopyInput& input) { return AskCopy(*tools, kind, input, AfxGetMainWnd()); };
+    dialogs.askMirror = [tools](MirrorInput& input) { return AskMirror(*tools, input, AfxGetMainWnd()); };
+    // Without a selected node the centre typed last is offered again.
+    dialogs.askRotation = [tools](bool hasCentre, RotationInput& input) {
+        return AskRotation(*tools, hasCentre, input, RotationCentreWithoutNode::Kept, AfxGetMainWnd());
+    };
+    dialogs.askFocusPoints = [tools](FocusPointInput& input) { return AskFocusPoints(*tools, input, AfxGetMainWnd()); };
+    dialogs.askDivision = [tools](DivisionInput& input) { return AskDivision(*tools, input, AfxGetMainWnd()); };
+    dialogs.askArc = [tools](ArcInput& input) { return AskArc(*tools, input, AfxGetMainWnd()); };
+    dialogs.askFrameGeneration = [tools](FrameGenerationInput& input) {
+        return AskFrameGeneration(*tools, input, AfxGetMainWnd());
+    };
+    dialogs.askMaterialsAndSections = [tools](MaterialSectionInput& input) {
+        return AskMaterialsAndSections(*tools, input, AfxGetMainWnd());
+    };
 
     SetCommandDialogs(std::move(dialogs));
 }

@@ -8,6 +8,7 @@
 #include "zuv2/ui/NodeDlg.h"
 #include "zuv2/ui/NodeEditDlg.h"
 #include "zuv2/ui/SupportDlgs.h"
+#include "zuv2/ui/ToolDlgs.h"
 #include "zuv2/ui/ZoubunDlg.h"
 
 #include "zuv_ui/CombDlg.h"
@@ -21,21 +22,30 @@ using namespace smalldlg;
 
 void RegisterPlaneDialogTemplates()
 {
-    static const wchar_t* const names[16] = {L"節点",     L"部材",     L"材料",     L"断面",     L"節点バネ",
-                                             L"壁",       L"同一変位", L"出力荷重", L"節点荷重", L"部材荷重",
-                                             L"温度荷重", L"強制変位", L"拘束変更", L"節点変位", L"部材応力",
-                                             L"支点反力"};
+    static const wchar_t* const names[16] = {
+        L"節点",     L"部材",     L"材料",     L"断面",     L"節点バネ", L"壁",       L"同一変位", L"出力荷重",
+        L"節点荷重", L"部材荷重", L"温度荷重", L"強制変位", L"拘束変更", L"節点変位", L"部材応力", L"支点反力"};
     zuvui::RegisterInfoDlg(IDD_INFO, names, kInfoControls);
 
     zuvui::RegisterStructDlg({IDD_STRUCT, IDC_STRUCT_PROJECT, IDC_STRUCT_FRAME, IDC_STRUCT_DATE, IDC_STRUCT_PERSON,
                               kStructKindControls, IDC_STRUCT_SHOW});
-    zuvui::RegisterCombDlg({IDD_COMB, IDC_COMB_NAME, kCombLoadControls, kCombSpinControls, kCombFactorControls,
+    zuvui::RegisterCombDlg({IDD_COMB,
+                            IDC_COMB_NAME,
+                            kCombLoadControls,
+                            kCombSpinControls,
+                            kCombFactorControls,
                             {IDC_COMB_DATA_OUTPUT, IDC_COMB_SHARE, IDC_COMB_DRIFT}});
     // The print checks stand for the drawing modes in their order.
-    zuvui::RegisterLabelDlg({IDD_LABEL, IDC_TEXT, IDC_LABEL_FRAME, IDC_LABEL_TRANSPARENT,
+    zuvui::RegisterLabelDlg({IDD_LABEL,
+                             IDC_TEXT,
+                             IDC_LABEL_FRAME,
+                             IDC_LABEL_TRANSPARENT,
                              {IDC_LABEL_PRINT_FRAME, IDC_LABEL_PRINT_LOAD, IDC_LABEL_PRINT_DISP, IDC_LABEL_PRINT_STRESS,
                               IDC_LABEL_PRINT_REACTION},
-                             IDC_LABEL_HALIGN, IDC_LABEL_VALIGN, IDC_LABEL_FONT, L"ＭＳ ゴシック"});
+                             IDC_LABEL_HALIGN,
+                             IDC_LABEL_VALIGN,
+                             IDC_LABEL_FONT,
+                             L"ＭＳ ゴシック"});
     // The node, group, spring, support and wall dialogs.
     RegisterNodeDlgTemplate();
     RegisterNodeEditDlgTemplate();
@@ -50,6 +60,8 @@ void RegisterPlaneDialogTemplates()
     RegisterPlaneDLenbDlg();
     // The material, section and design-section dialogs and the pickers.
     RegisterPlaneSectionDialogs();
+    // The generation and geometric editing dialogs.
+    RegisterPlaneToolDlgTemplates();
 }
 
 void SetPlaneSmallDialogIds(zuvui::SharedDialogIds& ids)

@@ -15,7 +15,6 @@
 #include "zuv3/model/Node.h"
 #include "zuv3/resources/strings/CheckIds.h"
 #include "zuv3/resources/strings/EditCommandsIds.h"
-#include "zuv3/resources/strings/ToolsIds.h"
 #include "zuv_common/units/UnitSystem.h"
 
 #include <algorithm>

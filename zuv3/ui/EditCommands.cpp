@@ -88,16 +88,6 @@ bool AskEndRestraints(EndRestraintInput& input)
     return true;
 }
 
-bool AskCantilever(CantileverInput& input)
-{
-    CCantiDlg dlg(AfxGetMainWnd());
-    dlg.m_sections = input.sections;
-    using D = CCantiDlg;
-    using V = CantileverInput;
-    return RunOnFields(dlg, input, Shown(&D::m_nSection, &V::section), Shown(&D::m_dLength, &V::length),
-                       Shown(&D::m_nDirection, &V::direction));
-}
-
 template <size_t N, class Use, class Value>
 void CopyChoices(bool (&use)[N], double (&value)[N], const Use& keptUse, const Value& keptValue)
 {
@@ -112,69 +102,15 @@ void CopyChoices(bool (&use)[N], double (&value)[N], const Use& keptUse, const V
 void InstallBuildDialogs(CommandDialogs& dialogs, const std::shared_ptr<ToolDialogMemory>& memory)
 {
     dialogs.askFrameGeneration = [memory](FrameGenerationInput& input) {
-        CAutoMakeDlg dlg(AfxGetMainWnd());
-        if (!RunRemembered(dlg, memory->autoMake))
-            return false;
-        const CAutoMakeDlg::Values& v = memory->autoMake;
-        for (int a = 0; a < 3; ++a) {
-            input.base[a] = v.base[a];
-            input.spans[a] = v.spans[a];
-        }
-        input.eraseExisting = v.eraseExisting != 0;
-        input.makeMembers = v.makeMembers != 0;
-        return true;
+        return AskFrameGeneration(*memory, input, AfxGetMainWnd());
     };
     dialogs.askMaterialsAndSections = [memory](MaterialSectionInput& input) {
-        CAutoMake2Dlg::Values& v = memory->autoMake2;
-        // The command presets the strengths and SS400 at every use.
-        v.concrete = input.concrete;
-        for (int k = 0; k < 11; ++k)
-            if (input.steel[k])
-                v.steel[k] = 1;
-        CAutoMake2Dlg dlg(AfxGetMainWnd());
-        if (!RunRemembered(dlg, v))
-            return false;
-        input.concrete = v.concrete;
-        for (int k = 0; k < 11; ++k)
-            input.steel[k] = v.steel[k] != 0;
-        for (int k = 0; k < 5; ++k)
-            input.sections[k] = v.sections[k];
-        input.prefix = v.prefix;
-        input.prefixSections = v.prefixSections;
-        input.eraseMaterials = v.eraseMaterials != 0;
-        input.eraseSections = v.eraseSections != 0;
-        return true;
+        return AskMaterialsAndSections(*memory, input, AfxGetMainWnd());
     };
-    dialogs.askCopy = [memory](int kind, CopyInput& input) {
-        if (!AskCopy(*memory, kind, AfxGetMainWnd()))
-            return false;
-        const CCopyDlg::Values& v = kind == CCopyDlg::kNodeCopy ? memory->nodeCopy : memory->memberCopy;
-        for (int a = 0; a < 3; ++a)
-            input.increment[a] = v.increment[a];
-        input.count = v.count;
-        input.copyLoads = v.copyLoads != 0;
-        input.keepSame = v.keepSame != 0;
-        return true;
-    };
-    dialogs.askMirror = [memory](MirrorInput& input) {
-        CMirrorDlg dlg(AfxGetMainWnd());
-        if (!RunRemembered(dlg, memory->mirror))
-            return false;
-        input.direction = memory->mirror.direction;
-        input.position = memory->mirror.position;
-        return true;
-    };
+    dialogs.askCopy = [memory](int kind, CopyInput& input) { return AskCopy(*memory, kind, input, AfxGetMainWnd()); };
+    dialogs.askMirror = [memory](MirrorInput& input) { return AskMirror(*memory, input, AfxGetMainWnd()); };
     dialogs.askRotation = [memory](bool hasCentre, RotationInput& input) {
-        if (!AskRotation(*memory, hasCentre ? input.centre : nullptr, AfxGetMainWnd()))
-            return false;
-        const CRoutDlg::Values& v = memory->rotation;
-        for (int a = 0; a < 3; ++a)
-            input.centre[a] = v.centre[a];
-        input.axis = v.axis;
-        input.angle = v.angle;
-        input.count = v.count;
-        input.keep = v.keep != 0;
-        return true;
+        return AskRotation(*memory, hasCentre, input, RotationCentreWithoutNode::Origin, AfxGetMainWnd());
     };
     dialogs.askSortData = [](SortDataInput& input) {
         CRenumDlg dlg(AfxGetMainWnd());
@@ -214,10 +150,7 @@ void InstallCommandDialogs()
         return true;
     };
     dialogs.askFocusPoints = [memory](FocusPointInput& input) {
-        if (!AskPointsOfInterest(*memory, AfxGetMainWnd()))
-            return false;
-        CopyChoices(input.use, input.position, memory->focus.use, memory->focus.position);
-        return true;
+        return AskFocusPoints(*memory, input, AfxGetMainWnd());
     };
     dialogs.askStiffnessFactors = [memory](int selectedMembers, StiffnessFactorInput& input) {
         if (!AskStiffnessRatios(memory->ratios, selectedMembers, AfxGetMainWnd()))
@@ -225,7 +158,7 @@ void InstallCommandDialogs()
         CopyChoices(input.use, input.factor, memory->ratios.use, memory->ratios.ratio);
         return true;
     };
-    dialogs.askCantilever = &AskCantilever;
+    dialogs.askCantilever = [](CantileverInput& input) { return AskCantilever(input, AfxGetMainWnd()); };
     dialogs.askSelfWeightFactors = [memory](SelfWeightFactors& input) {
         CSelfLoadDlg dlg(AfxGetMainWnd());
         if (!RunRemembered(dlg, memory->selfLoad))
@@ -235,24 +168,8 @@ void InstallCommandDialogs()
         return true;
     };
     dialogs.askDataTitle = [](DataTitleInput& input) { return AskDataTitle(input, AfxGetMainWnd()); };
-    dialogs.askDivision = [memory](DivisionInput& input) {
-        CDivideDlg dlg(AfxGetMainWnd());
-        if (!RunRemembered(dlg, memory->divide))
-            return false;
-        input.mode = memory->divide.mode;
-        input.count = memory->divide.count;
-        input.text = memory->divide.positions;
-        return true;
-    };
-    dialogs.askArc = [memory](ArcInput& input) {
-        CArchDlg dlg(AfxGetMainWnd());
-        if (!RunRemembered(dlg, memory->arch))
-            return false;
-        input.radius = memory->arch.radius;
-        input.count = memory->arch.count;
-        input.mode = memory->arch.mode;
-        return true;
-    };
+    dialogs.askDivision = [memory](DivisionInput& input) { return AskDivision(*memory, input, AfxGetMainWnd()); };
+    dialogs.askArc = [memory](ArcInput& input) { return AskArc(*memory, input, AfxGetMainWnd()); };
     InstallBuildDialogs(dialogs, memory);
     SetCommandDialogs(std::move(dialogs));
     InstallDesignDataDialogs(memory);
@@ -354,8 +271,8 @@ void DeclareEditCommands(CommandMap& map, CZUV3Doc& doc)
 
     // The states of the commands above and of the display commands the
     // document answers; a command no window handles stays grey.
-    const UINT displayCommands[] = {ID_SHOW_NODE_DISP,     ID_HIDE_NODE_DISP,     ID_SHOW_REACTION,
-                                    ID_HIDE_REACTION,      ID_SHOW_MEMBER_STRESS, ID_HIDE_MEMBER_STRESS,
+    const UINT displayCommands[] = {ID_SHOW_NODE_DISP,        ID_HIDE_NODE_DISP,     ID_SHOW_REACTION,
+                                    ID_HIDE_REACTION,         ID_SHOW_MEMBER_STRESS, ID_HIDE_MEMBER_STRESS,
                                     ID_SHOW_SELECTED_MEMBERS, ID_VIEW_RENDER};
     auto state = [d](CCmdUI* ui) {
         if (const std::optional<CZUV3Doc::CommandState> s = d->GetCommandState(ui->m_nID)) {

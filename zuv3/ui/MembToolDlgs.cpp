@@ -3,7 +3,6 @@
 
 #include "framework/base/Services.h"
 #include "framework/base/TextUtil.h"
-#include "framework/base/Util.h"
 #include "zuv3/ui/UiIds.h"
 #include "zuv_ui/WindowTextIds.h"
 
@@ -87,18 +86,4 @@ BOOL CMembPinDlg::OnInitDialog()
     m_nPreset = 0;
     ApplyPreset();
     return CDialog::OnInitDialog();
-}
-
-// ---- mirror copy ----
-
-int CMirrorDlg::Values::StoredPosition() const { return RoundToInt(position * 100); }
-
-CMirrorDlg::CMirrorDlg(CWnd* parent) : CDialog(IDD_MIRROR, parent) {}
-
-void CMirrorDlg::DoDataExchange(CDataExchange* pDX)
-{
-    CDialog::DoDataExchange(pDX);
-    DDX_Radio(pDX, IDC_MIRROR_X, m_v.direction);
-    DDX_Text(pDX, IDC_MIRROR_POSITION, m_v.position);
-    DDV_MinMaxDouble(pDX, m_v.position, -dlgfields::kLengthLimit, dlgfields::kLengthLimit);
 }

@@ -1,6 +1,5 @@
 // The dialogs of the commands that change the selected members in one go:
 //   CMembPinDlg  ("部材接合") the pins of both ends, with four presets;
-//   CMirrorDlg   ("ミラー複写") the mirror plane of a member copy;
 // and, from the shared window kit, the stiffness increase ratios
 // (CMembFaiDlg) and the two optional end values (CJointDlg) with their Ask
 // functions. Each only shows, checks and exchanges values; the opener applies
@@ -40,19 +39,4 @@ protected:
 private:
     void ApplyPreset();
     CPinPresetPicture m_pictures[4];
-};
-
-class CMirrorDlg : public CDialog {
-public:
-    struct Values {
-        int direction = 0;   // 0 X, 1 Y, 2 Z
-        double position = 0; // cm
-        // The plane's position in hundredths of a cm, as the coordinates are.
-        int StoredPosition() const;
-    };
-    explicit CMirrorDlg(CWnd* parent = nullptr);
-
-    Values m_v;
-
-    void DoDataExchange(CDataExchange* pDX) override;
 };

@@ -80,16 +80,6 @@ void RegisterMemberEditDialogs()
         }
         zuvui::RegisterMembFaiDlg(ids);
     }
-    {
-        Controls c;
-        c.push_back(Radio(IDC_MIRROR_X, L"X方向", 10, 10, true, 50));
-        c.push_back(Radio(IDC_MIRROR_Y, L"Y方向", 64, 10, false, 50));
-        c.push_back(Radio(IDC_MIRROR_Z, L"Z方向", 118, 10, false, 50));
-        c.push_back(Group(0xFFFF, L"基準位置(cm)", 8, 26, 160, 28));
-        c.push_back(Field(IDC_MIRROR_POSITION, 16, 37, 80));
-        AddOkCancelHelp(c, 8, 62);
-        RegisterDialogTemplate(Page(IDD_MIRROR, L"ミラー複写", CSize(176, 82), std::move(c)));
-    }
     zuvui::RegisterJointDlg({IDD_JOINT, IDC_JOINT_START_TITLE, IDC_JOINT_START_ON, IDC_JOINT_START, IDC_JOINT_END_TITLE,
                              IDC_JOINT_END_ON, IDC_JOINT_END});
 }
@@ -115,79 +105,6 @@ void RegisterGenerationDialogs()
         c.push_back(Check(IDC_AUTO_MEMBERS, L"部材を作成する", 10, 122, 150));
         AddOkCancelHelp(c, 78, 140);
         RegisterDialogTemplate(Page(IDD_AUTOMAKE, L"フレームの自動作成", CSize(248, 160), std::move(c)));
-    }
-    {
-        Controls c;
-        c.push_back(Group(0xFFFF, L"材料データ", 8, 6, 300, 76));
-        LabelledField(c, L"Fc", IDC_AUTO2_FC, 16, 18, 16, 100);
-        static const wchar_t* const steels[11] = {L"SS400", L"STK400", L"STK490", L"SN400",  L"SN490",  L"SM400",
-                                                  L"SM490", L"BCP235", L"BCP325", L"BCR295", L"STKR400"};
-        for (int k = 0; k < 11; ++k)
-            c.push_back(Check(kAuto2SteelControls[k], steels[k], 16 + (k % 6) * 48, 36 + (k / 6) * 14, 46));
-        c.push_back(Group(0xFFFF, L"断面データ", 8, 86, 300, 112));
-        static const wchar_t* const letters[5] = {L"C", L"G", L"V", L"B", L"P"};
-        for (int k = 0; k < 5; ++k)
-            LabelledField(c, letters[k], kAuto2SectionControls[k], 16, 98 + k * 16, 24, 260);
-        c.push_back(Field(IDC_AUTO2_PREFIX, 16, 178, 20));
-        c.push_back(Field(IDC_AUTO2_PREFIX_NAMES, 40, 178, 260));
-        c.push_back(Group(0xFFFF, L"オプション", 8, 202, 300, 30));
-        c.push_back(Check(IDC_AUTO2_ERASE_MATERIALS, L"既存材料データを消去する。", 16, 214, 140));
-        c.push_back(Check(IDC_AUTO2_ERASE_SECTIONS, L"既存断面データを消去する。", 160, 214, 140));
-        AddOkCancelHelp(c, 138, 240);
-        RegisterDialogTemplate(Page(IDD_AUTOMAKE2, L"材料・断面の一括作成", CSize(316, 260), std::move(c)));
-    }
-    {
-        Controls c;
-        c.push_back(Group(0xFFFF, L"半径・分割数", 8, 6, 150, 48));
-        LabelledField(c, L"半　径", IDC_ARCH_RADIUS, 16, 18, 40, 60);
-        c.push_back(Label(L"cm", 118, 20, 20));
-        LabelledField(c, L"分割数", IDC_ARCH_COUNT, 16, 36, 40, 40);
-        c.push_back(Spin(IDC_TOOL_SPIN, 96, 36));
-        c.push_back(Group(0xFFFF, L"モード", 164, 6, 70, 66));
-        static const wchar_t* const modes[4] = {L"Mode1", L"Mode2", L"Mode3", L"Mode4"};
-        for (int m = 0; m < 4; ++m)
-            c.push_back(Radio(IDC_ARCH_MODE + m, modes[m], 172, 18 + m * 13, m == 0, 56));
-        AddOkCancelHelp(c, 72, 80);
-        RegisterDialogTemplate(Page(IDD_ARCH, L"部材の円弧化", CSize(242, 100), std::move(c)));
-    }
-    {
-        Controls c;
-        LabelledField(c, L"部材長", IDC_CANTI_LENGTH, 10, 8, 36, 60);
-        c.push_back(Label(L"cm", 108, 10, 20));
-        c.push_back(Label(L"断面", 10, 28, 36));
-        c.push_back(List(IDC_CANTI_SECTION, 46, 26, 100));
-        c.push_back(Group(0xFFFF, L"方向", 8, 46, 160, 30));
-        static const wchar_t* const directions[6] = {L"-X", L"+X", L"-Y", L"+Y", L"-Z", L"+Z"};
-        for (int d = 0; d < 6; ++d)
-            c.push_back(Radio(IDC_CANTI_DIRECTION + d, directions[d], 14 + d * 25, 58, d == 0, 24));
-        AddOkCancelHelp(c, 8, 84);
-        RegisterDialogTemplate(Page(IDD_CANTI, L"片持ち部材の作成", CSize(176, 104), std::move(c)));
-    }
-    {
-        Controls c;
-        static const wchar_t* const directions[3] = {L"X方向", L"Y方向", L"Z方向"};
-        c.push_back(Group(0xFFFF, L"増分 (cm)", 8, 6, 232, 30));
-        for (int k = 0; k < 3; ++k)
-            LabelledField(c, directions[k], kToolXyzControls[k], 14 + k * 76, 18, 26, 44);
-        c.push_back(Group(0xFFFF, L"繰返し回数", 8, 40, 80, 28));
-        c.push_back(Field(IDC_COPY_COUNT, 16, 51, 40));
-        c.push_back(Spin(IDC_TOOL_SPIN, 56, 51));
-        c.push_back(Check(IDC_COPY_LOADS, L"荷重もコピーする。", 96, 44, 140));
-        c.push_back(Check(IDC_COPY_SAME, L"断面を同じとする。", 96, 58, 140));
-        AddOkCancelHelp(c, 78, 76);
-        RegisterDialogTemplate(Page(IDD_COPY, L"コピー", CSize(248, 96), std::move(c)));
-    }
-    {
-        Controls c;
-        // The two radios stay together in the template: they are one group.
-        c.push_back(Radio(IDC_DIVIDE_EQUAL, L"等分割", 10, 10, true, 50));
-        c.push_back(Radio(IDC_DIVIDE_POSITIONS_MODE, L"任意分割", 10, 28, false, 50));
-        c.push_back(Field(IDC_DIVIDE_COUNT, 64, 8, 40));
-        c.push_back(Spin(IDC_TOOL_SPIN, 104, 8));
-        c.push_back(Field(IDC_DIVIDE_POSITIONS, 64, 26, 150));
-        c.push_back(Label(L"書式はヘルプを確認してください。", 64, 42, 150));
-        AddOkCancelHelp(c, 56, 60);
-        RegisterDialogTemplate(Page(IDD_DIVIDE, L"部材の分割", CSize(226, 80), std::move(c)));
     }
 }
 
@@ -245,18 +162,6 @@ void RegisterEditingToolDialogs()
     }
     {
         Controls c;
-        static const wchar_t* const titles[6] = {L"L1(cm)", L"L2(cm)", L"L3(cm)", L"L4(cm)", L"L5(cm)", L"L6(cm)"};
-        for (int k = 0; k < 6; ++k) {
-            const int x = 8 + (k % 3) * 84, y = 6 + (k / 3) * 44;
-            c.push_back(Group(0xFFFF, titles[k], x, y, 78, 40));
-            c.push_back(Check(kChakuChecks[k], L"有効", x + 6, y + 12, 50));
-            c.push_back(Field(kChakuPositions[k], x + 6, y + 24, 60));
-        }
-        AddOkCancelHelp(c, 98, 100);
-        RegisterDialogTemplate(Page(IDD_CHAKU, L"着目点", CSize(268, 120), std::move(c)));
-    }
-    {
-        Controls c;
         c.push_back(Group(0xFFFF, L"自重の割増し率", 8, 6, 150, 96));
         static const wchar_t* const kinds[5] = {L"柱", L"梁", L"ブレース", L"その他", L"壁"};
         for (int k = 0; k < 5; ++k) {
@@ -270,10 +175,77 @@ void RegisterEditingToolDialogs()
                        kStructKindControls, IDC_STRUCT_SHOW});
 }
 
+// ZUV3's numbers of the generation and editing dialogs both programs share.
+zuvui::ToolDlgIds Zuv3ToolDlgIds()
+{
+    zuvui::ToolDlgIds ids;
+    ids.spin = IDC_TOOL_SPIN;
+    ids.autoMake = IDD_AUTOMAKE;
+    for (int a = 0; a < 3; ++a) {
+        ids.autoBase[a] = kAutoBaseControls[a];
+        ids.autoSpans[a] = kAutoSpanControls[a];
+        ids.copyIncrement[a] = kToolXyzControls[a];
+        ids.routCentre[a] = kToolXyzControls[a];
+    }
+    ids.autoErase = IDC_AUTO_ERASE;
+    ids.autoMembers = IDC_AUTO_MEMBERS;
+    ids.autoMake2 = IDD_AUTOMAKE2;
+    ids.auto2Concrete = IDC_AUTO2_FC;
+    for (int k = 0; k < 11; ++k)
+        ids.auto2Steel[k] = kAuto2SteelControls[k];
+    for (int k = 0; k < 5; ++k)
+        ids.auto2Sections[k] = kAuto2SectionControls[k];
+    ids.auto2Prefix = IDC_AUTO2_PREFIX;
+    ids.auto2PrefixSections = IDC_AUTO2_PREFIX_NAMES;
+    ids.auto2EraseMaterials = IDC_AUTO2_ERASE_MATERIALS;
+    ids.auto2EraseSections = IDC_AUTO2_ERASE_SECTIONS;
+    ids.arch = IDD_ARCH;
+    ids.archRadius = IDC_ARCH_RADIUS;
+    ids.archCount = IDC_ARCH_COUNT;
+    ids.archMode = IDC_ARCH_MODE;
+    // The six radios -X, +X, -Y, +Y, -Z, +Z are the directions 0..5.
+    ids.canti = IDD_CANTI;
+    ids.cantiLength = IDC_CANTI_LENGTH;
+    ids.cantiSection = IDC_CANTI_SECTION;
+    ids.cantiDirectionCount = 6;
+    static const wchar_t* const directions[6] = {L"-X", L"+X", L"-Y", L"+Y", L"-Z", L"+Z"};
+    for (int d = 0; d < 6; ++d) {
+        ids.cantiRadios[d] = IDC_CANTI_DIRECTION + static_cast<UINT>(d);
+        ids.cantiDirections[d] = d;
+        ids.cantiNames[d] = directions[d];
+    }
+    ids.copy = IDD_COPY;
+    ids.copyCount = IDC_COPY_COUNT;
+    ids.copyLoads = IDC_COPY_LOADS;
+    ids.copySame = IDC_COPY_SAME;
+    ids.divide = IDD_DIVIDE;
+    ids.divideEqual = IDC_DIVIDE_EQUAL;
+    ids.dividePositionsMode = IDC_DIVIDE_POSITIONS_MODE;
+    ids.divideCount = IDC_DIVIDE_COUNT;
+    ids.dividePositions = IDC_DIVIDE_POSITIONS;
+    ids.mirror = IDD_MIRROR;
+    ids.mirrorAxes[0] = IDC_MIRROR_X;
+    ids.mirrorAxes[1] = IDC_MIRROR_Y;
+    ids.mirrorAxes[2] = IDC_MIRROR_Z;
+    ids.mirrorPosition = IDC_MIRROR_POSITION;
+    ids.rout = IDD_ROUT;
+    ids.routAxis = IDC_ROUT_AXIS;
+    ids.routAngle = IDC_ROUT_ANGLE;
+    ids.routCount = IDC_ROUT_COUNT;
+    ids.routKeep = IDC_ROUT_KEEP;
+    ids.chaku = IDD_CHAKU;
+    for (int k = 0; k < 6; ++k) {
+        ids.chakuChecks[k] = kChakuChecks[k];
+        ids.chakuPositions[k] = kChakuPositions[k];
+    }
+    return ids;
+}
+
 } // namespace
 
 void RegisterToolDialogTemplates()
 {
+    zuvui::RegisterToolDlgTemplates(Zuv3ToolDlgIds());
     RegisterGroupDialog();
     RegisterMemberEditDialogs();
     RegisterGenerationDialogs();

@@ -16,6 +16,9 @@ struct FocusPointInput {
 
 // The cantilever dialog: the section names to choose from and the section
 // chosen, the length (cm) and the direction (0..5: -X, +X, -Y, +Y, -Z, +Z).
+// The plane program's dialog offers +X, -X, +Z and -Z (its radios 0..3 give
+// the directions 1, 0, 5 and 4); it opens on the input's direction, on +X
+// for -Y or +Y. Its command sets 1 (+X), the preset of its dialog.
 struct CantileverInput {
     std::vector<CString> sections;
     int section = 0;
@@ -77,14 +80,17 @@ struct CopyInput {
     bool keepSame = false;
 };
 
-// The mirror dialog: the axis (0 X, 1 Y, 2 Z) and the plane's position (cm).
+// The mirror dialog: the axis (0 X, 1 Y, 2 Z) and the plane's position (cm);
+// the plane program's dialog offers X and Z (0 or 2).
 struct MirrorInput {
     int direction = 0;
     double position = 0;
 };
 
 // The rotation dialog: the centre (cm), the axis (0 X, 1 Y, 2 Z), the angle
-// (degrees), the count of copies and whether the members stay.
+// (degrees), the count of copies and whether the members stay. The plane
+// program's dialog has no axis to choose: the axis stays as the command set
+// it.
 struct RotationInput {
     double centre[3] = {0, 0, 0};
     int axis = 2;
