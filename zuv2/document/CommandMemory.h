@@ -5,6 +5,10 @@
 // survive opening another document.
 #pragma once
 
+#include "zuv2/model/Node.h"
+#include "zuv_common/document/EditInputs.h"
+
+#include <cstdint>
 #include <optional>
 
 namespace zuv2 {
@@ -13,6 +17,18 @@ struct CommandMemory {
     // ---- templates of the add commands ----
 
     // ---- node and member geometry ----
+    // The add-node template (a default node at the first use).
+    std::optional<CNode> node;
+    // The increments (cm) of the moves along X and Z: nodes and members.
+    double nodeMove[2] = {0, 0};
+    double memberMove[2] = {0, 0};
+    // The height to the floor (hundredths of a cm).
+    int32_t floorHeight = 0;
+    // What the copy dialogs of the node copy and of the member copy, the
+    // mirror and the rotation dialog showed last.
+    CopyInput nodeCopy, memberCopy;
+    MirrorInput mirror;
+    RotationInput rotation;
 
     // ---- attribute changes ----
 

@@ -6,7 +6,10 @@
 #include "zuv2/document/CommandDialogs.h"
 #include "zuv2/document/ZUV2Doc.h"
 #include "zuv_common/document/EditCommandKit.h"
+#include "zuv_common/document/ModelFinder.h"
 
+#include <array>
+#include <optional>
 #include <vector>
 
 namespace zuv2::editcmd {
@@ -25,5 +28,29 @@ using editkit::EditOpener;
 using editkit::NothingChanged;
 using editkit::TruncatedCoordinate;
 using editkit::CoordinateInRange;
+
+// ---- node and member geometry ----
+// How the shared finder (bulk::ModelFinder) reads and makes the nodes and
+// members of the plane model: Y is 0.
+struct PlaneModelForm {
+    using Node = CNode;
+    using Memb = CMemb;
+    static std::array<int, 3> Point(const CNode& n);
+    static std::array<int, 2> Ends(const CMemb& m);
+    static int AddNode(CZUV2Doc& doc, const std::array<int, 3>& p);
+    static int AddMemb(CZUV2Doc& doc, int i, int j, int section, double weight);
+};
+// The nodes and members one command finds or adds: the same as the
+// document's FindOrAddNode and FindOrAddMemb, through indexes built for the
+// command.
+class ModelFinder : public bulk::ModelFinder<CZUV2Doc, PlaneModelForm> {
+public:
+    using bulk::ModelFinder<CZUV2Doc, PlaneModelForm>::ModelFinder;
+    int FindOrAddNode(int x, int z) { return bulk::ModelFinder<CZUV2Doc, PlaneModelForm>::FindOrAddNode({x, 0, z}); }
+};
+// The point (x, z) turned about the centre by the angle (radians), each
+// coordinate truncated toward zero; nullopt when one leaves the coordinates'
+// range.
+std::optional<std::array<int, 2>> RotatePoint(int x, int z, double angle, int cx, int cz);
 
 } // namespace zuv2::editcmd

@@ -76,37 +76,20 @@ void CommitShowingTable(CZUV3Doc& doc, DocumentEdit& edit, int gridKind, unsigne
     doc.RefreshGrids(0);
 }
 
-ModelFinder::ModelFinder(CZUV3Doc& doc) : m_doc(doc)
+std::array<int, 3> SpaceModelForm::Point(const CNode& n) { return {n.m_nX, n.m_nY, n.m_nZ}; }
+
+std::array<int, 2> SpaceModelForm::Ends(const CMemb& m) { return {m.m_nNodeI, m.m_nNodeJ}; }
+
+int SpaceModelForm::AddNode(CZUV3Doc& doc, const std::array<int, 3>& p, const BYTE* frames)
 {
-    doc.ForEachRecord<CNode>([this](const CNode& n, int i) { m_nodes.Add(i, n.m_nX, n.m_nY, n.m_nZ); });
-    doc.ForEachRecord<CMemb>([this](const CMemb& m, int i) { m_members.Add(i, m.m_nNodeI, m.m_nNodeJ); });
+    return doc.AddNodeAt(p[0], p[1], p[2], frames) ? doc.GetRecordCount<CNode>() - 1 : -1;
 }
 
-int ModelFinder::FindOrAddNode(int x, int y, int z, const BYTE* frames)
+int SpaceModelForm::AddMemb(CZUV3Doc& doc, int i, int j, int section, double weight)
 {
-    const int found = m_nodes.Find(x, y, z);
-    if (found >= 0)
-        return found;
-    if (!m_doc.AddNodeAt(x, y, z, frames))
-        return -1;
-    const int index = m_doc.GetRecordCount<CNode>() - 1;
-    m_nodes.Add(index, x, y, z);
-    return index;
-}
-
-int ModelFinder::FindOrAddMemb(int i, int j, int section, double weight)
-{
-    if (i == j)
-        return -1;
-    const int found = m_members.Find(i, j);
-    if (found >= 0)
-        return found;
-    CMemb* added = m_doc.AddMemb(CMemb(i, j, section < 0 ? m_doc.m_nCurSect : section, weight), -1);
-    if (!added)
-        return -1;
-    const int index = m_doc.GetRecordCount<CMemb>() - 1;
-    m_members.Add(index, added->m_nNodeI, added->m_nNodeJ);
-    return index;
+    return doc.AddMemb(CMemb(i, j, section < 0 ? doc.m_nCurSect : section, weight), -1)
+               ? doc.GetRecordCount<CMemb>() - 1
+               : -1;
 }
 
 int TruncatedCoordinate(double cm) { return editkit::TruncatedCoordinate(cm); }

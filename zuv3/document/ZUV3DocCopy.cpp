@@ -17,6 +17,7 @@
 #include "zuv3/model/NDisp.h"
 #include "zuv3/model/Node.h"
 #include "zuv3/resources/strings/GenerateIds.h"
+#include "zuv_common/geometry/GeometryHelpers.h"
 #include "zuv_common/units/Units.h"
 
 #include <algorithm>
@@ -83,28 +84,16 @@ std::vector<std::vector<int>> RecordsBy(CZUV3Doc& doc, int keys, Key key)
 
 void RotatePoint(const int (&centre)[3], double angle, int axis, int (&point)[3])
 {
-    const double c = std::cos(angle), s = std::sin(angle);
-    const double x = point[0] - static_cast<double>(centre[0]);
-    const double y = point[1] - static_cast<double>(centre[1]);
-    const double z = point[2] - static_cast<double>(centre[2]);
-    auto truncated = [](double v) {
-        return static_cast<int>(std::clamp(std::trunc(v), static_cast<double>(INT32_MIN), static_cast<double>(INT32_MAX)));
+    if (axis < 0 || axis > 2)
+        return;
+    // The plane across the axis, its two axes in the turning sense.
+    const int u = (axis + 1) % 3, v = (axis + 2) % 3;
+    const PointD turned = TurnPoint(point[u], point[v], centre[u], centre[v], angle);
+    auto truncated = [](double value) {
+        return static_cast<int>(std::clamp(std::trunc(value), static_cast<double>(INT32_MIN), static_cast<double>(INT32_MAX)));
     };
-    switch (axis) {
-    case 0:
-        point[1] = truncated(y * c - z * s + centre[1]);
-        point[2] = truncated(z * c + y * s + centre[2]);
-        break;
-    case 1:
-        point[0] = truncated(x * c + z * s + centre[0]);
-        point[2] = truncated(z * c - x * s + centre[2]);
-        break;
-    case 2:
-        point[0] = truncated(x * c - y * s + centre[0]);
-        point[1] = truncated(x * s + y * c + centre[1]);
-        break;
-    default: break;
-    }
+    point[u] = truncated(turned.x);
+    point[v] = truncated(turned.y);
 }
 
 void CZUV3Doc::OnAddNode()

@@ -32,12 +32,7 @@ int32_t& Coordinate(CNode& node, int axis) { return axis == 0 ? node.m_nX : axis
 
 ValueRequest CentimetreRequest(const CString& prompt, const CString& value, UINT command)
 {
-    ValueRequest request;
-    request.prompt = prompt;
-    request.unit = L"cm";
-    request.value = value;
-    request.helpContext = kHelpOfCommand + command;
-    return request;
+    return editkit::CentimetreRequest(prompt, value, kHelpOfCommand + command);
 }
 
 // The amount of a move along the axis, proposing the one kept from the last
@@ -74,17 +69,10 @@ void CZUV3Doc::OnChangeNodeCoordinate(int axis)
     if (axis < 0 || axis > 2)
         return;
     const std::vector<int> nodes = SelectedNodes(*this);
-    CString shown;
-    for (size_t k = 0; k < nodes.size(); ++k) {
-        const int32_t c = Coordinate(*PeekRecord<CNode>(nodes[k]), axis);
-        if (k == 0) {
-            shown = CString::Formatted(L"%-10.2f", c / 100.0);
-            shown.Trim();
-        } else if (c != Coordinate(*PeekRecord<CNode>(nodes[0]), axis)) {
-            shown = L"0";
-            break;
-        }
-    }
+    std::vector<int32_t> values;
+    for (int n : nodes)
+        values.push_back(Coordinate(*PeekRecord<CNode>(n), axis));
+    const CString shown = editkit::CommonCoordinateText(values);
     double v = 0;
     if (!AskNumber(CentimetreRequest(LoadResItem(strid::kCoordinatePrompts, axis), shown,
                                      kCmdChangeNodeX + static_cast<UINT>(axis)),
