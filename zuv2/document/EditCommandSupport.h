@@ -30,16 +30,35 @@ using editkit::TruncatedCoordinate;
 using editkit::CoordinateInRange;
 
 // ---- node and member geometry ----
-// How the shared finder (bulk::ModelFinder) reads and makes the nodes and
-// members of the plane model: Y is 0.
+// How the shared finder and the geometry commands (bulk::ModelFinder,
+// geomedit) read, make and change the records of the plane model: Y is 0.
 struct PlaneModelForm {
     using Node = CNode;
     using Memb = CMemb;
+    using NLoad = CNLoad;
+    using NDisp = CNDisp;
+    using MLoad = CMLoad;
+    using TLoad = CTLoad;
     static std::array<int, 3> Point(const CNode& n);
     static std::array<int, 2> Ends(const CMemb& m);
     static int AddNode(CZUV2Doc& doc, const std::array<int, 3>& p);
     static int AddMemb(CZUV2Doc& doc, int i, int j, int section, double weight);
+    static int Section(const CMemb& m);
+    static double Weight(const CMemb& m);
+    static int DispNode(const CNDisp& d);
+    static void SetDispNode(CNDisp& d, int node);
+    static int32_t& FloorHeight(CNode& n);
+    static void RecordPoint(DocumentEdit& edit, const CNode& n, int index);
+    static void SetPoint(const CZUV2Doc& doc, CNode& n, const std::array<int, 3>& p);
+    static void RecordFloorHeight(DocumentEdit& edit, const CNode& n, int index);
+    static void CopyRestraint(DocumentEdit& edit, const CNode& from, CNode& to, int index);
+    static void TurnTemperatureLoad(CTLoad& load);
+    static void PinEnds(DocumentEdit& edit, CMemb& m, int index, bool i, bool j);
 };
+// Commits an edit that recorded something since the mark, making the table
+// current; otherwise says that nothing changed (message 3000) and lets the
+// edit take its level back.
+void CommitIfChanged(CZUV2Doc& doc, DocumentEdit& edit, size_t mark, int gridKind, unsigned refresh);
 // The nodes and members one command finds or adds: the same as the
 // document's FindOrAddNode and FindOrAddMemb, through indexes built for the
 // command.

@@ -6,6 +6,8 @@
 #include "zuv3/document/RecordKinds.h"
 #include "zuv3/model/Memb.h"
 #include "zuv3/model/Node.h"
+#include "zuv3/model/NDisp.h"
+#include "zuv3/loads/TLoad.h"
 
 #include <algorithm>
 #include <cmath>
@@ -79,6 +81,56 @@ void CommitShowingTable(CZUV3Doc& doc, DocumentEdit& edit, int gridKind, unsigne
 std::array<int, 3> SpaceModelForm::Point(const CNode& n) { return {n.m_nX, n.m_nY, n.m_nZ}; }
 
 std::array<int, 2> SpaceModelForm::Ends(const CMemb& m) { return {m.m_nNodeI, m.m_nNodeJ}; }
+
+int SpaceModelForm::Section(const CMemb& m) { return m.m_nSection; }
+
+double SpaceModelForm::Weight(const CMemb& m) { return m.m_dWeightPerLength; }
+
+int SpaceModelForm::DispNode(const CNDisp& d) { return d.m_nNode; }
+
+void SpaceModelForm::SetDispNode(CNDisp& d, int node) { d.m_nNode = node; }
+
+int32_t& SpaceModelForm::FloorHeight(CNode& n) { return n.m_nFloorHeight; }
+
+void SpaceModelForm::RecordPoint(DocumentEdit& edit, const CNode& n, int index)
+{
+    RecordFields<&CNode::m_nX, &CNode::m_nY, &CNode::m_nZ>(edit, kUndoNodeCoords, n, index);
+}
+
+void SpaceModelForm::SetPoint(const CZUV3Doc& doc, CNode& n, const std::array<int, 3>& p)
+{
+    n.SetCoords(doc, p[0], p[1], p[2]);
+}
+
+void SpaceModelForm::RecordFloorHeight(DocumentEdit& edit, const CNode& n, int index)
+{
+    RecordFields<&CNode::m_nFloorHeight>(edit, kUndoNodeFloorHeight, n, index);
+}
+
+void SpaceModelForm::CopyRestraint(DocumentEdit& edit, const CNode& from, CNode& to, int index)
+{
+    if (to.m_nRestraint == from.m_nRestraint)
+        return;
+    RecordFields<&CNode::m_nRestraint>(edit, kUndoNodeRestraint, to, index);
+    to.m_nRestraint = from.m_nRestraint;
+}
+
+void SpaceModelForm::TurnTemperatureLoad(CTLoad& load) { load.ReverseEnds(); }
+
+void SpaceModelForm::PinEnds(DocumentEdit& edit, CMemb& m, int index, bool i, bool j)
+{
+    // Bending about both member axes becomes a pin; torsion stays.
+    auto pins = [](const char* code) { return code[CMemb::kSlotAboutY] != CMemb::kEndPin || code[CMemb::kSlotAboutZ] != CMemb::kEndPin; };
+    const bool pinI = i && pins(m.m_szEndCodeI), pinJ = j && pins(m.m_szEndCodeJ);
+    if (!pinI && !pinJ)
+        return;
+    RecordFields<&CMemb::m_szEndCodeI, &CMemb::m_szEndCodeJ>(edit, kUndoMembEndCodes, m, index);
+    for (char* code : {pinI ? m.m_szEndCodeI : nullptr, pinJ ? m.m_szEndCodeJ : nullptr})
+        if (code) {
+            code[CMemb::kSlotAboutY] = CMemb::kEndPin;
+            code[CMemb::kSlotAboutZ] = CMemb::kEndPin;
+        }
+}
 
 int SpaceModelForm::AddNode(CZUV3Doc& doc, const std::array<int, 3>& p, const BYTE* frames)
 {

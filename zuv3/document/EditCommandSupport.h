@@ -51,15 +51,31 @@ void RecordFields(DocumentEdit& edit, int code, const T& record, int index)
     edit.Record(code, FieldValueOf<Members...>(record), index);
 }
 
-// How the shared finder (bulk::ModelFinder) reads and makes the nodes and
-// members of the three-dimensional model.
+// How the shared finder and the geometry commands (bulk::ModelFinder,
+// geomedit) read, make and change the records of the three-dimensional
+// model.
 struct SpaceModelForm {
     using Node = CNode;
     using Memb = CMemb;
+    using NLoad = CNLoad;
+    using NDisp = CNDisp;
+    using MLoad = CMLoad;
+    using TLoad = CTLoad;
     static std::array<int, 3> Point(const CNode& n);
     static std::array<int, 2> Ends(const CMemb& m);
     static int AddNode(CZUV3Doc& doc, const std::array<int, 3>& p, const BYTE* frames = nullptr);
     static int AddMemb(CZUV3Doc& doc, int i, int j, int section, double weight);
+    static int Section(const CMemb& m);
+    static double Weight(const CMemb& m);
+    static int DispNode(const CNDisp& d);
+    static void SetDispNode(CNDisp& d, int node);
+    static int32_t& FloorHeight(CNode& n);
+    static void RecordPoint(DocumentEdit& edit, const CNode& n, int index);
+    static void SetPoint(const CZUV3Doc& doc, CNode& n, const std::array<int, 3>& p);
+    static void RecordFloorHeight(DocumentEdit& edit, const CNode& n, int index);
+    static void CopyRestraint(DocumentEdit& edit, const CNode& from, CNode& to, int index);
+    static void TurnTemperatureLoad(CTLoad& load);
+    static void PinEnds(DocumentEdit& edit, CMemb& m, int index, bool i, bool j);
 };
 
 // The nodes and members one bulk command finds or adds, through indexes

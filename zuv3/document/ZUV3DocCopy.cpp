@@ -17,6 +17,7 @@
 #include "zuv3/model/NDisp.h"
 #include "zuv3/model/Node.h"
 #include "zuv3/resources/strings/GenerateIds.h"
+#include "zuv_common/document/GeometryCommands.h"
 #include "zuv_common/geometry/GeometryHelpers.h"
 #include "zuv_common/units/Units.h"
 
@@ -31,30 +32,11 @@ using namespace editcmd;
 
 namespace {
 
-using Point3 = std::array<int, 3>;
+using geomedit::Point3;
 
-int ClampedCoordinate(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
-
-Point3 NodePoint(const CNode& n) { return {n.m_nX, n.m_nY, n.m_nZ}; }
-
-Point3 Offset(const Point3& p, const Point3& step, int times)
-{
-    Point3 q;
-    for (size_t a = 0; a < 3; ++a)
-        q[a] = ClampedCoordinate(static_cast<int64_t>(p[a]) + static_cast<int64_t>(step[a]) * times);
-    return q;
-}
-
-// The increments in cm as coordinate steps, truncated.
-Point3 CopySteps(const CopyInput& input)
-{
-    return {TruncatedCoordinate(input.increment[0]), TruncatedCoordinate(input.increment[1]),
-            TruncatedCoordinate(input.increment[2])};
-}
-
-// The copy dialog of the kind; false when cancelled or when every increment
-// is 0 (after message 3105).
-bool AskCopyValues(int kind, CopyInput& input)
+// The copy dialog of the kind; false when cancelled, when every increment
+// is 0 (after message 3105) or when one is no coordinate step.
+bool AskCopyValues(int kind, CopyInput& input, Point3& step)
 {
     const CommandDialogs& dialogs = GetCommandDialogs();
     if (!dialogs.askCopy || !dialogs.askCopy(kind, input))
@@ -63,22 +45,22 @@ bool AskCopyValues(int kind, CopyInput& input)
         AfxMessageBox(strid::kZeroIncrement, MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
+    const std::optional<Point3> steps = geomedit::CopySteps(input);
+    if (!steps) {
+        editkit::CoordinateOutOfRange();
+        return false;
+    }
+    step = *steps;
     return true;
 }
 
-// The indexes of the records of a table below its count at the start,
-// listed by the index their key function gives (a node or a member).
-template <class T, class Key>
-std::vector<std::vector<int>> RecordsBy(CZUV3Doc& doc, int keys, Key key)
+// Commits the edit of a command, making the table current.
+auto CommittingShowing(CZUV3Doc& doc, int gridKind, unsigned refresh)
 {
-    std::vector<std::vector<int>> by(static_cast<size_t>(std::max(keys, 0)));
-    doc.ForEachRecord<T>([&](const T& r, int i) {
-        const int k = key(r);
-        if (k >= 0 && k < keys)
-            by[static_cast<size_t>(k)].push_back(i);
-    });
-    return by;
+    return [&doc, gridKind, refresh](DocumentEdit& edit, size_t) { CommitShowingTable(doc, edit, gridKind, refresh); };
 }
+
+constexpr unsigned kCopyRefresh = kRefreshExtents | kRefreshMemberGraph | kRefreshAllViews;
 
 } // namespace
 
@@ -115,120 +97,19 @@ void CZUV3Doc::OnAddNode()
 void CZUV3Doc::OnCopyNodes()
 {
     CopyInput input;
-    if (!AskCopyValues(0, input))
-        return;
-    const Point3 step = CopySteps(input);
-    const std::vector<int> nodes = SelectedNodes(*this);
-    const int nodeCount = GetRecordCount<CNode>();
-    // The loads of the nodes as they are before the copies.
-    const auto nodalLoads = RecordsBy<CNLoad>(*this, nodeCount, [](const CNLoad& r) { return r.m_nNode; });
-    const auto displacements = RecordsBy<CNDisp>(*this, nodeCount, [](const CNDisp& r) { return r.m_nNode; });
-    DocumentEdit edit(*this, EditResults::Discarded);
-    ModelFinder finder(*this);
-    for (int source : nodes) {
-        const Point3 from = NodePoint(*PeekRecord<CNode>(source));
-        for (int r = 1; r <= input.count; ++r) {
-            const Point3 p = Offset(from, step, r);
-            const int copy = finder.FindOrAddNode(p[0], p[1], p[2]);
-            if (copy < 0)
-                continue;
-            if (input.keepSame) {
-                const int32_t restraint = PeekRecord<CNode>(source)->m_nRestraint;
-                CNode& target = *PeekRecord<CNode>(copy);
-                if (target.m_nRestraint != restraint) {
-                    RecordFields<&CNode::m_nRestraint>(edit, kUndoNodeRestraint, target, copy);
-                    target.m_nRestraint = restraint;
-                }
-            }
-            if (!input.copyLoads)
-                continue;
-            for (int k : nodalLoads[static_cast<size_t>(source)]) {
-                CNLoad load(*PeekRecord<CNLoad>(k));
-                load.m_nNode = copy;
-                edit.Add(load);
-            }
-            for (int k : displacements[static_cast<size_t>(source)]) {
-                CNDisp disp(*PeekRecord<CNDisp>(k));
-                disp.m_nNode = copy;
-                edit.Add(disp);
-            }
-        }
-    }
-    CommitShowingTable(*this, edit, kGridNodes, kRefreshExtents | kRefreshMemberGraph | kRefreshAllViews);
+    Point3 step{};
+    if (AskCopyValues(0, input, step))
+        geomedit::CopyNodes<SpaceModelForm>(*this, SelectedNodes(*this), input, step,
+                                            CommittingShowing(*this, kGridNodes, kCopyRefresh));
 }
 
 void CZUV3Doc::OnCopyMembers()
 {
     CopyInput input;
-    if (!AskCopyValues(1, input))
-        return;
-    const Point3 step = CopySteps(input);
-    const std::vector<int> members = SelectedMembers(*this);
-    const int nodeCount = GetRecordCount<CNode>();
-    const int memberCount = GetRecordCount<CMemb>();
-    // The loads as they are before the copies: copies are not copied again.
-    const auto memberLoads = RecordsBy<CMLoad>(*this, memberCount, [](const CMLoad& r) { return r.m_nMember; });
-    const auto tempLoads = RecordsBy<CTLoad>(*this, memberCount, [](const CTLoad& r) { return r.m_nMember; });
-    const auto nodalLoads = RecordsBy<CNLoad>(*this, nodeCount, [](const CNLoad& r) { return r.m_nNode; });
-    DocumentEdit edit(*this, EditResults::Discarded);
-    ModelFinder finder(*this);
-    for (int r = 1; r <= input.count; ++r) {
-        // Each selected end node gives its nodal loads once per repetition.
-        std::vector<bool> marked(static_cast<size_t>(nodeCount), true);
-        for (int m : members) {
-            const CMemb source = *PeekRecord<CMemb>(m);
-            const int ends[2] = {source.m_nNodeI, source.m_nNodeJ};
-            int copies[2] = {-1, -1};
-            for (int e = 0; e < 2; ++e)
-                if (const CNode* n = PeekRecord<CNode>(ends[e])) {
-                    const Point3 p = Offset(NodePoint(*n), step, r);
-                    copies[e] = finder.FindOrAddNode(p[0], p[1], p[2]);
-                }
-            if (copies[0] < 0 || copies[1] < 0)
-                continue;
-            const int copy = finder.FindOrAddMemb(copies[0], copies[1], input.keepSame ? source.m_nSection : m_nCurSect,
-                                                  source.m_dWeightPerLength);
-            if (copy < 0 || !input.copyLoads)
-                continue;
-            const CMemb& target = *PeekRecord<CMemb>(copy);
-            // A copy whose ends were put in order the other way round carries
-            // its loads turned with it, so they act where they did.
-            const bool turned = target.m_nNodeI != copies[0];
-            for (int k : memberLoads[static_cast<size_t>(m)]) {
-                CMLoad load(*PeekRecord<CMLoad>(k));
-                load.m_nMember = copy;
-                load.m_nNodeI = copies[0];
-                load.m_nNodeJ = copies[1];
-                if (turned)
-                    load.ReverseEnds(*this, 0.0);
-                edit.Add(load);
-            }
-            for (int k : tempLoads[static_cast<size_t>(m)]) {
-                CTLoad load(*PeekRecord<CTLoad>(k));
-                load.m_nMember = copy;
-                if (turned)
-                    load.ReverseEnds();
-                edit.Add(load);
-            }
-            auto copiedEnd = [&](int e) {
-                const CNode* n = PeekRecord<CNode>(ends[e]);
-                return n && n->IsSelected() && ends[e] < nodeCount && marked[static_cast<size_t>(ends[e])];
-            };
-            if (copiedEnd(0) || copiedEnd(1)) {
-                for (int e = 0; e < 2; ++e)
-                    if (copiedEnd(e))
-                        for (int k : nodalLoads[static_cast<size_t>(ends[e])]) {
-                            CNLoad load(*PeekRecord<CNLoad>(k));
-                            load.m_nNode = copies[e];
-                            edit.Add(load);
-                        }
-                for (int e = 0; e < 2; ++e)
-                    if (ends[e] >= 0 && ends[e] < nodeCount)
-                        marked[static_cast<size_t>(ends[e])] = false;
-            }
-        }
-    }
-    CommitShowingTable(*this, edit, kGridMembers, kRefreshExtents | kRefreshMemberGraph | kRefreshAllViews);
+    Point3 step{};
+    if (AskCopyValues(1, input, step))
+        geomedit::CopyMembers<SpaceModelForm>(*this, SelectedMembers(*this), input, step,
+                                              CommittingShowing(*this, kGridMembers, kCopyRefresh));
 }
 
 void CZUV3Doc::OnMirrorMembers()
@@ -237,24 +118,13 @@ void CZUV3Doc::OnMirrorMembers()
     MirrorInput input;
     if (!dialogs.askMirror || !dialogs.askMirror(input))
         return;
-    const int axis = std::clamp(input.direction, 0, 2);
-    const int64_t plane = RoundToInt(input.position * 100.0);
-    DocumentEdit edit(*this, EditResults::Discarded);
-    ModelFinder finder(*this);
-    for (int m : SelectedMembers(*this)) {
-        const CMemb source = *PeekRecord<CMemb>(m);
-        int copies[2] = {-1, -1};
-        const int ends[2] = {source.m_nNodeI, source.m_nNodeJ};
-        for (int e = 0; e < 2; ++e)
-            if (const CNode* n = PeekRecord<CNode>(ends[e])) {
-                Point3 p = NodePoint(*n);
-                p[static_cast<size_t>(axis)] = ClampedCoordinate(2 * plane - p[static_cast<size_t>(axis)]);
-                copies[e] = finder.FindOrAddNode(p[0], p[1], p[2]);
-            }
-        if (copies[0] >= 0 && copies[1] >= 0)
-            finder.FindOrAddMemb(copies[0], copies[1], source.m_nSection, 0.0);
+    const std::optional<int> plane = editkit::RoundedInRange(input.position * 100.0);
+    if (!plane) {
+        editkit::CoordinateOutOfRange();
+        return;
     }
-    CommitShowingTable(*this, edit, kGridMembers, kRefreshExtents | kRefreshMemberGraph | kRefreshAllViews);
+    geomedit::MirrorMembers<SpaceModelForm>(*this, SelectedMembers(*this), std::clamp(input.direction, 0, 2), *plane,
+                                            CommittingShowing(*this, kGridMembers, kCopyRefresh));
 }
 
 void CZUV3Doc::OnRotateMembers()
@@ -275,63 +145,18 @@ void CZUV3Doc::OnRotateMembers()
         AfxMessageBox(strid::kZeroAngle, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    const int nodeCount = GetRecordCount<CNode>();
-    if (nodeCount == 0)
+    if (GetRecordCount<CNode>() == 0)
         return;
-    const int centre[3] = {TruncatedCoordinate(input.centre[0]), TruncatedCoordinate(input.centre[1]),
-                           TruncatedCoordinate(input.centre[2])};
     const int axis = std::clamp(input.axis, 0, 2);
-    std::vector<bool> moved(static_cast<size_t>(nodeCount), false);
-    DocumentEdit edit(*this, EditResults::Discarded);
-    ModelFinder finder(*this);
-    for (int m : SelectedMembers(*this)) {
-        const CMemb source = *PeekRecord<CMemb>(m);
-        const int ends[2] = {source.m_nNodeI, source.m_nNodeJ};
-        if (input.keep) {
-            for (int l = 1; l <= input.count; ++l) {
-                int copies[2] = {-1, -1};
-                for (int e = 0; e < 2; ++e)
-                    if (const CNode* n = PeekRecord<CNode>(ends[e])) {
-                        int p[3] = {n->m_nX, n->m_nY, n->m_nZ};
-                        RotatePoint(centre, angle * l, axis, p);
-                        copies[e] = finder.FindOrAddNode(p[0], p[1], p[2]);
-                    }
-                if (copies[0] >= 0 && copies[1] >= 0)
-                    finder.FindOrAddMemb(copies[0], copies[1], source.m_nSection, 0.0);
-            }
-            continue;
-        }
-        // In place: each end node turns once, whatever the count.
-        for (int end : ends) {
-            CNode* n = PeekRecord<CNode>(end);
-            if (!n || end >= nodeCount || moved[static_cast<size_t>(end)])
-                continue;
-            RecordFields<&CNode::m_nX, &CNode::m_nY, &CNode::m_nZ>(edit, kUndoNodeCoords, *n, end);
-            int p[3] = {n->m_nX, n->m_nY, n->m_nZ};
-            RotatePoint(centre, angle, axis, p);
-            n->SetCoords(*this, p[0], p[1], p[2]);
-            moved[static_cast<size_t>(end)] = true;
-        }
-    }
-    CommitShowingTable(*this, edit, kGridMembers, kRefreshExtents | kRefreshMemberGraph | kRefreshAllViews);
+    geomedit::RotateMembers<SpaceModelForm>(
+        *this, SelectedMembers(*this),
+        {TruncatedCoordinate(input.centre[0]), TruncatedCoordinate(input.centre[1]), TruncatedCoordinate(input.centre[2])},
+        angle, (axis + 1) % 3, (axis + 2) % 3, input.keep, input.count,
+        CommittingShowing(*this, kGridMembers, kCopyRefresh));
 }
 
 void CZUV3Doc::OnPinNodes()
 {
-    DocumentEdit edit(*this, EditResults::Discarded);
-    std::vector<bool> selected(static_cast<size_t>(GetRecordCount<CNode>()), false);
-    for (int n : SelectedNodes(*this))
-        selected[static_cast<size_t>(n)] = true;
-    auto isSelected = [&](int n) { return n >= 0 && n < static_cast<int>(selected.size()) && selected[static_cast<size_t>(n)]; };
-    ForEachRecord<CMemb>([&](CMemb& m, int i) {
-        for (char* code : {isSelected(m.m_nNodeI) ? m.m_szEndCodeI : nullptr,
-                           isSelected(m.m_nNodeJ) ? m.m_szEndCodeJ : nullptr}) {
-            if (!code)
-                continue;
-            RecordFields<&CMemb::m_szEndCodeI, &CMemb::m_szEndCodeJ>(edit, kUndoMembEndCodes, m, i);
-            code[CMemb::kSlotAboutY] = CMemb::kEndPin;
-            code[CMemb::kSlotAboutZ] = CMemb::kEndPin;
-        }
-    });
-    CommitShowingTable(*this, edit, kGridMembers, kRefreshAllViews);
+    geomedit::PinNodes<SpaceModelForm>(*this, SelectedNodes(*this),
+                                       CommittingShowing(*this, kGridMembers, kRefreshAllViews));
 }
