@@ -115,6 +115,14 @@ void PlaneModelForm::PinEnds(DocumentEdit& edit, CMemb& m, int index, bool i, bo
         m.endCode[1] = CMemb::kPin;
 }
 
+void PlaneModelForm::SetNumber(CNode& n, int number) { n.number = number; }
+
+// The plane dialog's directions: 0 X, any other Z.
+int PlaneModelForm::MirrorAxis(int direction) { return direction == 0 ? 0 : 2; }
+
+// The plane turns from X towards Z, whatever the dialog's axis.
+std::array<int, 2> PlaneModelForm::TurnAxes(int) { return {0, 2}; }
+
 void CommitIfChanged(CZUV2Doc& doc, DocumentEdit& edit, size_t mark, int gridKind, unsigned refresh)
 {
     if (edit.Mark() == mark) {

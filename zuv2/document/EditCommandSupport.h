@@ -54,6 +54,9 @@ struct PlaneModelForm {
     static void CopyRestraint(DocumentEdit& edit, const CNode& from, CNode& to, int index);
     static void TurnTemperatureLoad(CTLoad& load);
     static void PinEnds(DocumentEdit& edit, CMemb& m, int index, bool i, bool j);
+    static void SetNumber(CNode& n, int number);
+    static int MirrorAxis(int direction);
+    static std::array<int, 2> TurnAxes(int axis);
 };
 // Commits an edit that recorded something since the mark, making the table
 // current; otherwise says that nothing changed (message 3000) and lets the

@@ -792,8 +792,6 @@ public:
     void OnRotateMembers();
     // Every member end at a selected node becomes a pin.
     void OnPinNodes();
-    // The selected node of the lowest index, or null.
-    CNode* FindFirstSelectedNode();
 
 private:
     // The member-strength command's entry, kept from one use to the next.

@@ -87,10 +87,4 @@ void CZUV2Doc::OnChangeFloorHeight()
                                                  ShowingNodes(*this, kRefreshAllViews));
 }
 
-CNode* CZUV2Doc::FindFirstSelectedNode()
-{
-    const std::vector<int> nodes = SelectedNodes(*this);
-    return nodes.empty() ? nullptr : PeekRecord<CNode>(nodes.front());
-}
-
 } // namespace zuv2

@@ -132,6 +132,17 @@ void SpaceModelForm::PinEnds(DocumentEdit& edit, CMemb& m, int index, bool i, bo
         }
 }
 
+void SpaceModelForm::SetNumber(CNode& n, int number) { n.m_nNumber = number; }
+
+int SpaceModelForm::MirrorAxis(int direction) { return std::clamp(direction, 0, 2); }
+
+// About X from Y towards Z, about Y from Z towards X, about Z from X towards Y.
+std::array<int, 2> SpaceModelForm::TurnAxes(int axis)
+{
+    const int a = std::clamp(axis, 0, 2);
+    return {(a + 1) % 3, (a + 2) % 3};
+}
+
 int SpaceModelForm::AddNode(CZUV3Doc& doc, const std::array<int, 3>& p, const BYTE* frames)
 {
     return doc.AddNodeAt(p[0], p[1], p[2], frames) ? doc.GetRecordCount<CNode>() - 1 : -1;

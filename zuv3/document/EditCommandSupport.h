@@ -76,6 +76,9 @@ struct SpaceModelForm {
     static void CopyRestraint(DocumentEdit& edit, const CNode& from, CNode& to, int index);
     static void TurnTemperatureLoad(CTLoad& load);
     static void PinEnds(DocumentEdit& edit, CMemb& m, int index, bool i, bool j);
+    static void SetNumber(CNode& n, int number);
+    static int MirrorAxis(int direction);
+    static std::array<int, 2> TurnAxes(int axis);
 };
 
 // The nodes and members one bulk command finds or adds, through indexes

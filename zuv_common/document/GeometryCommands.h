@@ -24,6 +24,10 @@
 //   static void PinEnds(Edit&, Memb&, int index, bool i, bool j)
 //                                                    the ends at the nodes pinned, recorded
 //                                                    once when one changes
+//   static void SetNumber(Node&, int)                the number a node dialog shows
+//   static int MirrorAxis(int direction)             the axis of the mirror dialog's direction
+//   static std::array<int, 2> TurnAxes(int axis)     the axes u, v turned about the
+//                                                    rotation dialog's axis
 // and each finishing step is given the edit and the place of its first
 // record (Edit::Mark), to commit or to let go.
 #pragma once
@@ -32,10 +36,14 @@
 #include "zuv_common/document/EditCommandKit.h"
 #include "zuv_common/document/EditInputs.h"
 #include "zuv_common/document/ModelFinder.h"
+#include "zuv_common/messages/SharedMessageIds.h"
+#include "zuv_common/units/Units.h"
+#include "framework/base/Services.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -474,6 +482,108 @@ void PinNodes(Doc& doc, const std::vector<int>& nodes, Finish finish)
         Form::PinEnds(edit, m, i, isSelected(ends[0]), isSelected(ends[1]));
     });
     finish(edit, mark);
+}
+
+// ---- the commands through their dialogs (the hooks of the program's
+// installed dialogs; kept: what the dialog showed last, which keeps what
+// the user confirmed) ----
+
+// A node from the kept template (a default node at the first use), edited
+// in the node dialog (edit: false when cancelled), which shows the number
+// it will get.
+template <class Form, class Doc, class EditNode, class Finish>
+void AddNodeCommand(Doc& doc, std::optional<typename Form::Node>& kept, EditNode edit, Finish finish)
+{
+    if (!kept)
+        kept.emplace();
+    typename Form::Node values = *kept;
+    Form::SetNumber(values, doc.template GetRecordCount<typename Form::Node>() + 1);
+    if (!edit(values))
+        return;
+    *kept = values;
+    BasicDocumentEdit<Doc> e(doc, EditResults::Discarded);
+    const size_t mark = e.Mark();
+    e.Add(values);
+    finish(e, mark);
+}
+
+// The parallel copy of the selected nodes (kind 0) or members (kind 1):
+// message 3105 when every increment is 0.
+template <class Form, class Doc, class Finish>
+void CopyCommand(Doc& doc, const std::function<bool(int, CopyInput&)>& ask, int kind, CopyInput& kept,
+                 const std::vector<int>& selection, Finish finish)
+{
+    CopyInput input = kept;
+    if (!ask || !ask(kind, input))
+        return;
+    kept = input;
+    if (input.increment[0] == 0 && input.increment[1] == 0 && input.increment[2] == 0) {
+        AfxMessageBox(strid::kMsgZeroIncrement, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    const std::optional<Point3> step = CopySteps(input);
+    if (!step) {
+        editkit::CoordinateOutOfRange();
+        return;
+    }
+    if (kind == 0)
+        CopyNodes<Form>(doc, selection, input, *step, finish);
+    else
+        CopyMembers<Form>(doc, selection, input, *step, finish);
+}
+
+// Mirror copies of the selected members about the position (cm, rounded).
+template <class Form, class Doc, class Finish>
+void MirrorCommand(Doc& doc, const std::function<bool(MirrorInput&)>& ask, MirrorInput& kept,
+                   const std::vector<int>& members, Finish finish)
+{
+    MirrorInput input = kept;
+    if (!ask || !ask(input))
+        return;
+    kept = input;
+    const std::optional<int> plane = editkit::RoundedInRange(input.position * 100.0);
+    if (!plane) {
+        editkit::CoordinateOutOfRange();
+        return;
+    }
+    MirrorMembers<Form>(doc, members, Form::MirrorAxis(input.direction), *plane, finish);
+}
+
+// The rotation of the selected members: the dialog opens on the first
+// selected node as the centre when there is one; an angle of 0 gives
+// message 3108, a model without nodes nothing. The angle is turned into
+// radians with pi to 14 decimals; the centre is truncated.
+template <class Form, class Doc, class Finish>
+void RotateCommand(Doc& doc, const std::function<bool(bool, RotationInput&)>& ask, RotationInput& kept,
+                   const std::vector<int>& nodes, const std::vector<int>& members, Finish finish)
+{
+    if (!nodes.empty()) {
+        const Point3 first = Form::Point(*doc.template PeekRecord<typename Form::Node>(nodes.front()));
+        for (size_t a = 0; a < 3; ++a)
+            kept.centre[a] = first[a] / 100.0;
+    }
+    RotationInput input = kept;
+    if (!ask || !ask(!nodes.empty(), input))
+        return;
+    kept = input;
+    const double angle = units::DegToRad(input.angle, units::kPi14);
+    if (angle == 0) {
+        AfxMessageBox(strid::kMsgZeroAngle, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    if (doc.template GetRecordCount<typename Form::Node>() == 0)
+        return;
+    Point3 centre{};
+    for (size_t a = 0; a < 3; ++a) {
+        const std::optional<int> c = editkit::CoordinateInRange(input.centre[a]);
+        if (!c) {
+            editkit::CoordinateOutOfRange();
+            return;
+        }
+        centre[a] = *c;
+    }
+    const std::array<int, 2> axes = Form::TurnAxes(input.axis);
+    RotateMembers<Form>(doc, members, centre, angle, axes[0], axes[1], input.keep, input.count, finish);
 }
 
 } // namespace geomedit

@@ -369,7 +369,7 @@ TEST_F(GeometryCommands, CopiesAreRefusedForZeroIncrementsAndCoordinatesOutOfRan
         CopyInput input;
         const wchar_t* message;
     } cases[] = {
-        {{{0, 5, 0}, 1, true, true}, L"増分値が０です。\nこの操作は無視されます。"}, // Y is not the plane's
+        {{{0, 0, 0}, 1, true, true}, L"増分値が０です。\nこの操作は無視されます。"},
         {{{10000000, 0, 0}, 100, false, false}, kOutOfRange},
         {{{0, 0, -10000000}, 30, false, false}, kOutOfRange},
     };

@@ -8,8 +8,6 @@ enum GeometryId : unsigned {
     kNodeMovePrompts = 2514,     // "節点の移動(X方向),節点の移動(Z方向)"
     kMemberMovePrompts = 2515,   // "部材の移動(X方向),部材の移動(Z方向)"
     kFloorHeightPrompt = 2519,   // "床面までの高さの変更"
-    kZeroIncrement = 3105,       // "増分値が０です。 この操作は無視されます。"
-    kZeroAngle = 3108,           // "回転角度が 0 度です。 この操作は無視されます。"
 };
 
 } // namespace strid
