@@ -20,8 +20,28 @@
 #include "zuv_common/document/BulkInput.h"
 
 #include <array>
+#include <cstdlib>
 
 namespace bulk {
+
+// The first node of the document, in index order, within the tolerance
+// (kSameNodeTolerance) of the point on every axis; -1 when none: the search
+// of the documents' own FindOrAddNode.
+template <class Form, class Doc>
+int FindNodeAt(Doc& doc, const std::array<int, 3>& p)
+{
+    const int count = doc.template GetRecordCount<typename Form::Node>();
+    for (int i = 0; i < count; ++i)
+        if (const auto* n = doc.template PeekRecord<typename Form::Node>(i)) {
+            const std::array<int, 3> q = Form::Point(*n);
+            bool near = true;
+            for (size_t a = 0; a < 3; ++a)
+                near = near && std::llabs(static_cast<long long>(q[a]) - p[a]) < kSameNodeTolerance;
+            if (near)
+                return i;
+        }
+    return -1;
+}
 
 template <class Doc, class Form>
 class ModelFinder {

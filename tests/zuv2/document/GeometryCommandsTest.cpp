@@ -103,6 +103,16 @@ protected:
         EXPECT_EQ(TableBytes(), before);
         EXPECT_FALSE(doc.CanUndo());
     }
+    // The one-value input was asked with the prompt, the value proposed and
+    // the help context (0x10000 + the command).
+    void ExpectAsked(size_t k, const wchar_t* prompt, const wchar_t* value, unsigned help)
+    {
+        ASSERT_GT(requests.size(), k);
+        EXPECT_EQ(requests[k].prompt, CString(prompt));
+        EXPECT_EQ(requests[k].value, CString(value));
+        EXPECT_EQ(requests[k].unit, CString(L"cm"));
+        EXPECT_EQ(requests[k].helpContext, help);
+    }
     CNode& N(int i) { return *doc.PeekRecord<CNode>(i); }
     CMemb& M(int i) { return *doc.PeekRecord<CMemb>(i); }
     int Nodes() { return doc.GetRecordCount<CNode>(); }
@@ -150,10 +160,7 @@ TEST_F(GeometryCommands, SetCoordinateShowsTheCommonValueAndStoresTheTypedOneRou
         Typed({L"-0.005"});
         doc.OnChangeNodeX();
         ASSERT_EQ(requests.size(), 1u);
-        EXPECT_EQ(requests[0].value, CString(c.shown));
-        EXPECT_EQ(requests[0].prompt, CString(L"節点座標(X)の変更"));
-        EXPECT_EQ(requests[0].unit, CString(L"cm"));
-        EXPECT_EQ(requests[0].helpContext, 0x18042u);
+        ExpectAsked(0, L"節点座標(X)の変更", c.shown, 0x18042);
         for (int n = 0; n < Nodes(); ++n) {
             const bool selected = std::find(c.selected.begin(), c.selected.end(), n) != c.selected.end();
             EXPECT_EQ(N(n).x, selected ? -1 : c.xs[static_cast<size_t>(n)]) << n;
@@ -173,9 +180,8 @@ TEST_F(GeometryCommands, SetZRefusesWhatIsNoNumberAndChangesNothingWhenAllAlread
     Typed({L"abc", L"2.5"});
     doc.OnChangeNodeZ();
     ASSERT_EQ(requests.size(), 2u);
-    EXPECT_EQ(requests[0].prompt, CString(L"節点座標(Z)の変更"));
-    EXPECT_EQ(requests[0].helpContext, 0x18043u);
-    EXPECT_EQ(requests[1].value, CString(L"abc")); // asked again with what was typed
+    ExpectAsked(0, L"節点座標(Z)の変更", L"0", 0x18043);
+    ExpectAsked(1, L"節点座標(Z)の変更", L"abc", 0x18043); // asked again with what was typed
     EXPECT_EQ(BoxTexts(boxes), std::vector<std::wstring>{kNotANumberText});
     EXPECT_EQ(N(0).z, 250);
     EXPECT_EQ(N(1).z, 250);
@@ -222,9 +228,7 @@ TEST_F(GeometryCommands, MovesRoundTheIncrementRememberItAndMoveASharedNodeOnce)
     ForgetUndo();
     Typed({L"-0.005"});
     doc.OnMoveNodesX();
-    EXPECT_EQ(requests[0].prompt, CString(L"節点の移動(X方向)"));
-    EXPECT_EQ(requests[0].value, CString(L"0"));
-    EXPECT_EQ(requests[0].helpContext, 0x1803Fu);
+    ExpectAsked(0, L"節点の移動(X方向)", L"0", 0x1803F);
     EXPECT_EQ(At(0), std::make_pair(-1, 0));
     ExpectOneUndoRestores();
 
@@ -235,8 +239,7 @@ TEST_F(GeometryCommands, MovesRoundTheIncrementRememberItAndMoveASharedNodeOnce)
     requests.clear();
     Typed({L"1.5"});
     doc.OnMoveMembersZ();
-    EXPECT_EQ(requests[0].prompt, CString(L"部材の移動(Z方向)"));
-    EXPECT_EQ(requests[0].helpContext, 0x18035u);
+    ExpectAsked(0, L"部材の移動(Z方向)", L"0", 0x18035);
     for (int n : {0, 1, 2})
         EXPECT_EQ(At(n), std::make_pair(100 * n, 150)) << n;
     EXPECT_EQ(At(3), std::make_pair(300, 0));
@@ -244,9 +247,9 @@ TEST_F(GeometryCommands, MovesRoundTheIncrementRememberItAndMoveASharedNodeOnce)
     requests.clear();
     Typed({});
     doc.OnMoveMembersZ();
-    EXPECT_EQ(requests[0].value, CString(L"1.5"));
+    ExpectAsked(0, L"部材の移動(Z方向)", L"1.5", 0x18035);
     doc.OnMoveNodesX();
-    EXPECT_EQ(requests[1].value, CString(L"-0.005"));
+    ExpectAsked(1, L"節点の移動(X方向)", L"-0.005", 0x1803F);
 
     // An increment of 0, or nothing selected, changes nothing.
     for (auto [typed, selected] : {std::make_pair(L"0", std::vector<int>{0}), std::make_pair(L"5", std::vector<int>{})}) {
@@ -269,9 +272,7 @@ TEST_F(GeometryCommands, FloorHeightIsRoundedRememberedAndSetWhereItDiffers)
     ForgetUndo();
     Typed({L"3.456"});
     doc.OnChangeFloorHeight();
-    EXPECT_EQ(requests[0].prompt, CString(L"床面までの高さの変更"));
-    EXPECT_EQ(requests[0].value, CString(L"0"));
-    EXPECT_EQ(requests[0].helpContext, 0x1803Eu);
+    ExpectAsked(0, L"床面までの高さの変更", L"0", 0x1803E);
     EXPECT_EQ(N(0).floorHeight, 346);
     ExpectOneUndoRestores();
 
@@ -282,7 +283,7 @@ TEST_F(GeometryCommands, FloorHeightIsRoundedRememberedAndSetWhereItDiffers)
     boxes.Clear();
     Typed({L"3.46"});
     doc.OnChangeFloorHeight();
-    EXPECT_EQ(requests[0].value, CString(L"3.46"));
+    ExpectAsked(0, L"床面までの高さの変更", L"3.46", 0x1803E);
     EXPECT_EQ(BoxTexts(boxes), std::vector<std::wstring>{kNoChange});
     ExpectUnchanged();
 }
