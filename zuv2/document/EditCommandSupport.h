@@ -62,6 +62,15 @@ struct PlaneModelForm {
 // current; otherwise says that nothing changed (message 3000) and lets the
 // edit take its level back.
 void CommitIfChanged(CZUV2Doc& doc, DocumentEdit& edit, size_t mark, int gridKind, unsigned refresh);
+// What a command that moves or adds nodes and members brings up to date.
+inline constexpr unsigned kGeometryRefresh = kRefreshExtents | kRefreshMemberGraph | kRefreshAllViews;
+// CommitIfChanged as the finishing step of a geometry command (geomedit).
+inline auto ShowingTable(CZUV2Doc& doc, int gridKind, unsigned refresh)
+{
+    return [&doc, gridKind, refresh](DocumentEdit& edit, size_t mark) {
+        CommitIfChanged(doc, edit, mark, gridKind, refresh);
+    };
+}
 // The nodes and members one command finds or adds: the same as the
 // document's FindOrAddNode and FindOrAddMemb, through indexes built for the
 // command.

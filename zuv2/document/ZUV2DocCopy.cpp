@@ -31,20 +31,6 @@ namespace zuv2 {
 
 using namespace editcmd;
 
-namespace {
-
-// Commits the edit of a command, making the table current.
-auto ShowingTable(CZUV2Doc& doc, int gridKind, unsigned refresh)
-{
-    return [&doc, gridKind, refresh](DocumentEdit& edit, size_t mark) {
-        CommitIfChanged(doc, edit, mark, gridKind, refresh);
-    };
-}
-
-constexpr unsigned kGeometryRefresh = kRefreshExtents | kRefreshMemberGraph | kRefreshAllViews;
-
-} // namespace
-
 void CZUV2Doc::OnAddNode()
 {
     geomedit::AddNodeCommand<PlaneModelForm>(

@@ -34,16 +34,6 @@ constexpr unsigned kPlaneHelpOfCommand = 0x10000;
 // The plane's axes 0 (X) and 1 (Z) among the three of the shared points.
 int PointAxis(int axis) { return axis == 0 ? 0 : 2; }
 
-// Commits the edit of a command on the nodes, making the node table current.
-auto ShowingNodes(CZUV2Doc& doc, unsigned refresh)
-{
-    return [&doc, refresh](DocumentEdit& edit, size_t mark) {
-        CommitIfChanged(doc, edit, mark, CZUV2Doc::kGridNodes, refresh);
-    };
-}
-
-constexpr unsigned kNodeGeometryRefresh = kRefreshExtents | kRefreshMemberGraph | kRefreshAllViews;
-
 } // namespace
 
 void CZUV2Doc::OnChangeNodeCoordinate(int axis)
@@ -53,7 +43,7 @@ void CZUV2Doc::OnChangeNodeCoordinate(int axis)
     geomedit::ChangeNodeCoordinateCommand<PlaneModelForm>(
         *this, GetCommandDialogs().askValue, SelectedNodes(*this), PointAxis(axis),
         LoadResItem(strid::kCoordinatePrompts, axis), kPlaneHelpOfCommand + kCmdChangeNodeX + static_cast<UINT>(axis),
-        ShowingNodes(*this, kNodeGeometryRefresh));
+        ShowingTable(*this, kGridNodes, kGeometryRefresh));
 }
 
 void CZUV2Doc::OnMoveNodes(int axis)
@@ -63,7 +53,7 @@ void CZUV2Doc::OnMoveNodes(int axis)
     geomedit::MoveNodesCommand<PlaneModelForm>(
         *this, GetCommandDialogs().askValue, GetCommandMemory().nodeMove[axis], SelectedNodes(*this), PointAxis(axis),
         LoadResItem(strid::kNodeMovePrompts, axis), kPlaneHelpOfCommand + kCmdMoveNodesX + static_cast<UINT>(axis),
-        ShowingNodes(*this, kNodeGeometryRefresh));
+        ShowingTable(*this, kGridNodes, kGeometryRefresh));
 }
 
 void CZUV2Doc::OnMoveMembers(int axis)
@@ -76,7 +66,7 @@ void CZUV2Doc::OnMoveMembers(int axis)
         *this, GetCommandDialogs().askValue, GetCommandMemory().memberMove[axis],
         geomedit::EndNodes<PlaneModelForm>(*this, SelectedMembers(*this)), PointAxis(axis),
         LoadResItem(strid::kMemberMovePrompts, axis), kPlaneHelpOfCommand + kCmdMoveMembersX + static_cast<UINT>(axis),
-        ShowingNodes(*this, kNodeGeometryRefresh));
+        ShowingTable(*this, kGridNodes, kGeometryRefresh));
 }
 
 void CZUV2Doc::OnChangeFloorHeight()
@@ -84,7 +74,7 @@ void CZUV2Doc::OnChangeFloorHeight()
     geomedit::FloorHeightCommand<PlaneModelForm>(*this, GetCommandDialogs().askValue, GetCommandMemory().floorHeight,
                                                  SelectedNodes(*this), LoadResString(strid::kFloorHeightPrompt),
                                                  kPlaneHelpOfCommand + kCmdFloorHeight,
-                                                 ShowingNodes(*this, kRefreshAllViews));
+                                                 ShowingTable(*this, kGridNodes, kRefreshAllViews));
 }
 
 } // namespace zuv2
