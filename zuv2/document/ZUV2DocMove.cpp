@@ -24,13 +24,6 @@ using namespace editcmd;
 
 namespace {
 
-constexpr UINT kCmdChangeNodeX = 32834;
-constexpr UINT kCmdMoveNodesX = 32831;
-constexpr UINT kCmdMoveMembersX = 32820;
-constexpr UINT kCmdFloorHeight = 32830;
-// Added to a command id: the help context of its one-value input.
-constexpr unsigned kPlaneHelpOfCommand = 0x10000;
-
 // The plane's axes 0 (X) and 1 (Z) among the three of the shared points.
 int PointAxis(int axis) { return axis == 0 ? 0 : 2; }
 
@@ -42,7 +35,7 @@ void CZUV2Doc::OnChangeNodeCoordinate(int axis)
         return;
     geomedit::ChangeNodeCoordinateCommand<PlaneModelForm>(
         *this, GetCommandDialogs().askValue, SelectedNodes(*this), PointAxis(axis),
-        LoadResItem(strid::kCoordinatePrompts, axis), kPlaneHelpOfCommand + kCmdChangeNodeX + static_cast<UINT>(axis),
+        LoadResItem(strid::kCoordinatePrompts, axis), geomedit::kCmdChangeNodeX + static_cast<UINT>(axis),
         ShowingTable(*this, kGridNodes, kGeometryRefresh));
 }
 
@@ -52,7 +45,7 @@ void CZUV2Doc::OnMoveNodes(int axis)
         return;
     geomedit::MoveNodesCommand<PlaneModelForm>(
         *this, GetCommandDialogs().askValue, GetCommandMemory().nodeMove[axis], SelectedNodes(*this), PointAxis(axis),
-        LoadResItem(strid::kNodeMovePrompts, axis), kPlaneHelpOfCommand + kCmdMoveNodesX + static_cast<UINT>(axis),
+        LoadResItem(strid::kNodeMovePrompts, axis), geomedit::kCmdMoveNodesX + static_cast<UINT>(axis),
         ShowingTable(*this, kGridNodes, kGeometryRefresh));
 }
 
@@ -65,7 +58,7 @@ void CZUV2Doc::OnMoveMembers(int axis)
     geomedit::MoveNodesCommand<PlaneModelForm>(
         *this, GetCommandDialogs().askValue, GetCommandMemory().memberMove[axis],
         geomedit::EndNodes<PlaneModelForm>(*this, SelectedMembers(*this)), PointAxis(axis),
-        LoadResItem(strid::kMemberMovePrompts, axis), kPlaneHelpOfCommand + kCmdMoveMembersX + static_cast<UINT>(axis),
+        LoadResItem(strid::kMemberMovePrompts, axis), geomedit::kCmdMoveMembersX + static_cast<UINT>(axis),
         ShowingTable(*this, kGridNodes, kGeometryRefresh));
 }
 
@@ -73,7 +66,6 @@ void CZUV2Doc::OnChangeFloorHeight()
 {
     geomedit::FloorHeightCommand<PlaneModelForm>(*this, GetCommandDialogs().askValue, GetCommandMemory().floorHeight,
                                                  SelectedNodes(*this), LoadResString(strid::kFloorHeightPrompt),
-                                                 kPlaneHelpOfCommand + kCmdFloorHeight,
                                                  ShowingTable(*this, kGridNodes, kRefreshAllViews));
 }
 

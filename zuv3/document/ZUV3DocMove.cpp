@@ -24,11 +24,6 @@ using namespace editcmd;
 
 namespace {
 
-constexpr UINT kCmdChangeNodeX = 32834;
-constexpr UINT kCmdMoveNodesX = 32831;
-constexpr UINT kCmdMoveMembersX = 32820;
-constexpr UINT kCmdFloorHeight = 32830;
-
 int32_t& Coordinate(CNode& node, int axis) { return axis == 0 ? node.m_nX : axis == 1 ? node.m_nY : node.m_nZ; }
 
 // Commits the edit of a command on the nodes, making the node table current.
@@ -47,7 +42,7 @@ void CZUV3Doc::OnChangeNodeCoordinate(int axis)
         return;
     geomedit::ChangeNodeCoordinateCommand<SpaceModelForm>(
         *this, GetCommandDialogs().askValue, SelectedNodes(*this), axis, LoadResItem(strid::kCoordinatePrompts, axis),
-        kHelpOfCommand + kCmdChangeNodeX + static_cast<UINT>(axis), CommittingNodes(*this, kMoveRefresh));
+        geomedit::kCmdChangeNodeX + static_cast<UINT>(axis), CommittingNodes(*this, kMoveRefresh));
 }
 
 void CZUV3Doc::OnMoveNodes(int axis)
@@ -56,7 +51,7 @@ void CZUV3Doc::OnMoveNodes(int axis)
         return;
     geomedit::MoveNodesCommand<SpaceModelForm>(
         *this, GetCommandDialogs().askValue, GetCommandMemory().nodeMove[axis], SelectedNodes(*this), axis,
-        LoadResItem(strid::kNodeMovePrompts, axis), kHelpOfCommand + kCmdMoveNodesX + static_cast<UINT>(axis),
+        LoadResItem(strid::kNodeMovePrompts, axis), geomedit::kCmdMoveNodesX + static_cast<UINT>(axis),
         CommittingNodes(*this, kMoveRefresh));
 }
 
@@ -68,7 +63,7 @@ void CZUV3Doc::OnMoveMembers(int axis)
     geomedit::MoveNodesCommand<SpaceModelForm>(
         *this, GetCommandDialogs().askValue, GetCommandMemory().memberMove[axis],
         geomedit::EndNodes<SpaceModelForm>(*this, SelectedMembers(*this)), axis,
-        LoadResItem(strid::kMemberMovePrompts, axis), kHelpOfCommand + kCmdMoveMembersX + static_cast<UINT>(axis),
+        LoadResItem(strid::kMemberMovePrompts, axis), geomedit::kCmdMoveMembersX + static_cast<UINT>(axis),
         CommittingNodes(*this, kMoveRefresh));
 }
 
@@ -76,7 +71,7 @@ void CZUV3Doc::OnSetFloorHeight()
 {
     geomedit::FloorHeightCommand<SpaceModelForm>(*this, GetCommandDialogs().askValue, GetCommandMemory().floorHeight,
                                                  SelectedNodes(*this), LoadResString(strid::kFloorHeightPrompt),
-                                                 kHelpOfCommand + kCmdFloorHeight, CommittingNodes(*this, kRefreshAllViews));
+                                                 CommittingNodes(*this, kRefreshAllViews));
 }
 
 // ---- frame numbers ----

@@ -171,21 +171,30 @@ void SetFloorHeight(Doc& doc, const std::vector<int>& nodes, int32_t height, Fin
     finish(*edit, size_t(0));
 }
 
-// ---- the commands through the one-value input (the prompt and help
-// context given; ask is the program's one-value input) ----
+// ---- the commands through the one-value input (ask: the program's
+// one-value input, with the prompt given and the help context 0x10000 +
+// the command) ----
+
+// The commands' ids, the same in both programs; each axis adds 1 to the
+// first.
+inline constexpr unsigned kCmdChangeNodeX = 32834;
+inline constexpr unsigned kCmdMoveNodesX = 32831;
+inline constexpr unsigned kCmdMoveMembersX = 32820;
+inline constexpr unsigned kCmdFloorHeight = 32830;
+inline constexpr unsigned kHelpOfInput = 0x10000;
 
 // X, Y or Z of the selected nodes: the input proposes their common value;
 // a model without nodes changes nothing.
 template <class Form, class Doc, class Finish>
 void ChangeNodeCoordinateCommand(Doc& doc, const ValueQuestion& ask, const std::vector<int>& nodes, int axis,
-                                 const CString& prompt, unsigned helpContext, Finish finish)
+                                 const CString& prompt, unsigned command, Finish finish)
 {
     std::vector<int32_t> values;
     for (int n : nodes)
         values.push_back(Form::Point(*doc.template PeekRecord<typename Form::Node>(n))[static_cast<size_t>(axis)]);
     double v = 0;
-    if (!editkit::AskNumber(ask, editkit::CentimetreRequest(prompt, editkit::CommonCoordinateText(values), helpContext),
-                            v))
+    if (!editkit::AskNumber(
+            ask, editkit::CentimetreRequest(prompt, editkit::CommonCoordinateText(values), kHelpOfInput + command), v))
         return;
     if (doc.template GetRecordCount<typename Form::Node>() == 0) {
         editkit::NothingChanged();
@@ -198,10 +207,11 @@ void ChangeNodeCoordinateCommand(Doc& doc, const ValueQuestion& ask, const std::
 // kept one, which then keeps the value typed; 0 or no node changes nothing.
 template <class Form, class Doc, class Finish>
 void MoveNodesCommand(Doc& doc, const ValueQuestion& ask, double& kept, const std::vector<int>& nodes, int axis,
-                      const CString& prompt, unsigned helpContext, Finish finish)
+                      const CString& prompt, unsigned command, Finish finish)
 {
     double v = 0;
-    if (!editkit::AskNumber(ask, editkit::CentimetreRequest(prompt, CString::Formatted(L"%g", kept), helpContext), v))
+    if (!editkit::AskNumber(ask, editkit::CentimetreRequest(prompt, CString::Formatted(L"%g", kept), kHelpOfInput + command),
+                            v))
         return;
     kept = v;
     if (v == 0 || nodes.empty()) {
@@ -215,11 +225,12 @@ void MoveNodesCommand(Doc& doc, const ValueQuestion& ask, double& kept, const st
 // (hundredths of a cm), which then keeps the value typed, rounded.
 template <class Form, class Doc, class Finish>
 void FloorHeightCommand(Doc& doc, const ValueQuestion& ask, int32_t& kept, const std::vector<int>& nodes,
-                        const CString& prompt, unsigned helpContext, Finish finish)
+                        const CString& prompt, Finish finish)
 {
     double v = 0;
-    if (!editkit::AskNumber(ask, editkit::CentimetreRequest(prompt, CString::Formatted(L"%g", kept / 100.0), helpContext),
-                            v))
+    if (!editkit::AskNumber(
+            ask, editkit::CentimetreRequest(prompt, CString::Formatted(L"%g", kept / 100.0), kHelpOfInput + kCmdFloorHeight),
+            v))
         return;
     const std::optional<int> h = editkit::RoundedInRange(v * 100.0);
     if (!h) {

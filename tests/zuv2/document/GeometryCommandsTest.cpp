@@ -122,6 +122,15 @@ protected:
     {
         return {At(M(member).nodeI), At(M(member).nodeJ)};
     }
+    // A temperature load on the member: upper face 10, lower face 20.
+    void TemperatureLoad(int member)
+    {
+        CTLoad t;
+        t.m_nMember = member;
+        t.m_dTU = 10;
+        t.m_dTB = 20;
+        doc.AddTLoad(t);
+    }
     void NodalLoad(int node, double pz)
     {
         CNLoad l;
@@ -395,11 +404,7 @@ TEST_F(GeometryCommands, MemberCopiesCarryTheirLoadsAndEachSelectedNodesLoadsOnc
     doc.m_nCurSect = 0;
     NodalLoad(1, -5); // the shared node, selected
     NodalLoad(2, -7); // an end node not selected
-    CTLoad t;
-    t.m_nMember = 0;
-    t.m_dTU = 10;
-    t.m_dTB = 20;
-    doc.AddTLoad(t);
+    TemperatureLoad(0);
     CMLoad load(doc, 0, 0);
     doc.ResolveLoadPaths(doc.AddMLoad(load));
     Select({1}, {0, 1});
@@ -439,11 +444,7 @@ TEST_F(GeometryCommands, AMemberCopyWhoseEndsTurnCarriesItsLoadsTurnedWithIt)
     Node(10000, 0);
     Node(110000, 0); // where the copy of node 1 falls: the copy runs 2 -> 3
     Memb(0, 1);
-    CTLoad t;
-    t.m_nMember = 0;
-    t.m_dTU = 10;
-    t.m_dTB = 20;
-    doc.AddTLoad(t);
+    TemperatureLoad(0);
     CMLoad load(doc, 0, 0);
     load.m_nType = memberload::kPoint;
     load.m_dP[0] = 5;
