@@ -71,14 +71,6 @@ inline auto ShowingTable(CZUV2Doc& doc, int gridKind, unsigned refresh)
         CommitIfChanged(doc, edit, mark, gridKind, refresh);
     };
 }
-// The nodes and members one command finds or adds: the same as the
-// document's FindOrAddNode and FindOrAddMemb, through indexes built for the
-// command.
-class ModelFinder : public bulk::ModelFinder<CZUV2Doc, PlaneModelForm> {
-public:
-    using bulk::ModelFinder<CZUV2Doc, PlaneModelForm>::ModelFinder;
-    int FindOrAddNode(int x, int z) { return bulk::ModelFinder<CZUV2Doc, PlaneModelForm>::FindOrAddNode({x, 0, z}); }
-};
 // The point (x, z) turned about the centre by the angle (radians), each
 // coordinate truncated toward zero; nullopt when one leaves the coordinates'
 // range.
