@@ -658,3 +658,31 @@ TEST_F(GeometryCommands, PinsPinEveryMemberEndAtTheSelectedNodes)
         ExpectUnchanged();
     }
 }
+
+TEST_F(GeometryCommands, EachCopyCommandOffersWhatItsOwnDialogConfirmedLast)
+{
+    Memb(Node(0, 0), Node(100, 0));
+    Select({0}, {0});
+    std::vector<std::pair<int, CopyInput>> shown;
+    Dialogs([&shown](CommandDialogs& d) {
+        d.askCopy = [&shown](int kind, CopyInput& in) {
+            shown.emplace_back(kind, in);
+            in.increment[2] = kind == 0 ? 100 : 200;
+            in.count = kind == 0 ? 2 : 3;
+            return true;
+        };
+    });
+    doc.OnCopyNodes();
+    doc.OnCopyMembers();
+    doc.OnCopyNodes();
+    doc.OnCopyMembers();
+    ASSERT_EQ(shown.size(), 4u);
+    EXPECT_EQ(shown[0].second.count, 1); // as at the first use
+    EXPECT_EQ(shown[1].second.count, 1);
+    EXPECT_EQ(shown[2].first, 0);
+    EXPECT_EQ(shown[2].second.increment[2], 100);
+    EXPECT_EQ(shown[2].second.count, 2);
+    EXPECT_EQ(shown[3].first, 1);
+    EXPECT_EQ(shown[3].second.increment[2], 200);
+    EXPECT_EQ(shown[3].second.count, 3);
+}
