@@ -14,6 +14,10 @@
 #include "zuv2/model/Wall.h"
 #include "zuv_common/records/Mate.h"
 
+#include "zuv2/model/Node.h"
+#include "zuv_common/document/EditInputs.h"
+
+#include <cstdint>
 #include <optional>
 
 namespace zuv2 {
@@ -31,6 +35,18 @@ struct CommandMemory {
     std::optional<CWall> wall;
 
     // ---- node and member geometry ----
+    // The add-node template (a default node at the first use).
+    std::optional<CNode> node;
+    // The increments (cm) of the moves along X and Z: nodes and members.
+    double nodeMove[2] = {0, 0};
+    double memberMove[2] = {0, 0};
+    // The height to the floor (hundredths of a cm).
+    int32_t floorHeight = 0;
+    // What the copy dialogs of the node copy and of the member copy, the
+    // mirror and the rotation dialog showed last.
+    CopyInput nodeCopy, memberCopy;
+    MirrorInput mirror;
+    RotationInput rotation;
 
     // ---- attribute changes ----
 

@@ -787,6 +787,42 @@ public:
     // The first record of the member and load number, or null.
     CDStrs* FindDStrs(int member, int loadNo);
 
+    // ---- node and member geometry (ZUV2DocMove.cpp, ZUV2DocCopy.cpp) ----
+    // Each asks through the installed dialogs (CommandDialogs.h), keeps what
+    // was typed for the run (CommandMemory.h) and makes its change as one
+    // undo level, none when it changed nothing. Coordinates it would compute
+    // outside the range of the stored integers refuse the whole command
+    // before anything changes. Axis 0 is X, 1 is Z.
+    // X or Z of the selected nodes set to the typed value (rounded).
+    void OnChangeNodeCoordinate(int axis);
+    void OnChangeNodeX() { OnChangeNodeCoordinate(0); }
+    void OnChangeNodeZ() { OnChangeNodeCoordinate(1); }
+    // The selected nodes, or the end nodes of the selected members (each
+    // once), moved by the typed increment (rounded).
+    void OnMoveNodes(int axis);
+    void OnMoveNodesX() { OnMoveNodes(0); }
+    void OnMoveNodesZ() { OnMoveNodes(1); }
+    void OnMoveMembers(int axis);
+    void OnMoveMembersX() { OnMoveMembers(0); }
+    void OnMoveMembersZ() { OnMoveMembers(1); }
+    // The height to the floor of the selected nodes (results kept).
+    void OnChangeFloorHeight();
+    // A node from the template kept for the run, edited in the node dialog.
+    void OnAddNode();
+    // Parallel copies (increments truncated, repeated) of the selected
+    // nodes with their supports and loads, or of the selected members with
+    // their sections and loads; copies join the nodes and members found at
+    // their places.
+    void OnCopyNodes();
+    void OnCopyMembers();
+    // Copies of the selected members mirrored about X = p or Z = p.
+    void OnMirrorMembers();
+    // The selected members turned about the centre: as rotated copies
+    // (repeated), or in place (each end node once).
+    void OnRotateMembers();
+    // Every member end at a selected node becomes a pin.
+    void OnPinNodes();
+
 private:
     // The member-strength command's entry, kept from one use to the next.
     StrengthEntry m_StrengthEntry;

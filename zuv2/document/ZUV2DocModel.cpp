@@ -3,6 +3,7 @@
 // member-length graph.
 #include "zuv2/document/ZUV2Doc.h"
 
+#include "zuv2/document/EditCommandSupport.h"
 #include "zuv2/document/RecordKinds.h"
 #include "zuv_common/design/DefaultSettings.h"
 #include "zuv_common/document/NodeNumbering.h"
@@ -146,12 +147,8 @@ CGroup* CZUV2Doc::AddGroup(const CGroup& tmpl, int index)
 
 CNode* CZUV2Doc::FindOrAddNode(int x, int z)
 {
-    CNode* found = nullptr;
-    ForEachRecord<CNode>([&](CNode& n, int) {
-        if (!found && std::abs(static_cast<long long>(n.x) - x) < 10 && std::abs(static_cast<long long>(n.z) - z) < 10)
-            found = &n;
-    });
-    return found ? found : AddNode(CNode(x, z));
+    const int found = bulk::FindNodeAt<editcmd::PlaneModelForm>(*this, {x, 0, z});
+    return found >= 0 ? PeekRecord<CNode>(found) : AddNode(CNode(x, z));
 }
 
 CMemb* CZUV2Doc::FindOrAddMemb(int i, int j, int section, double weight)

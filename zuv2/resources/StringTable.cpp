@@ -27,6 +27,7 @@ const StringTableEntry kStrings[] = {
 #include "zuv2/resources/strings/Members.inc"
 // add commands
 #include "zuv2/resources/strings/AddCommands.inc"
+#include "zuv2/resources/strings/Geometry.inc"
 };
 } // namespace
 

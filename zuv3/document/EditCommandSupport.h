@@ -8,8 +8,10 @@
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv_common/document/BulkInput.h"
 #include "zuv_common/document/EditCommandKit.h"
+#include "zuv_common/document/ModelFinder.h"
 #include "zuv_common/document/UndoSteps.h"
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -49,27 +51,49 @@ void RecordFields(DocumentEdit& edit, int code, const T& record, int index)
     edit.Record(code, FieldValueOf<Members...>(record), index);
 }
 
+// How the shared finder and the geometry commands (bulk::ModelFinder,
+// geomedit) read, make and change the records of the three-dimensional
+// model.
+struct SpaceModelForm {
+    using Node = CNode;
+    using Memb = CMemb;
+    using NLoad = CNLoad;
+    using NDisp = CNDisp;
+    using MLoad = CMLoad;
+    using TLoad = CTLoad;
+    static std::array<int, 3> Point(const CNode& n);
+    static std::array<int, 2> Ends(const CMemb& m);
+    static int AddNode(CZUV3Doc& doc, const std::array<int, 3>& p, const BYTE* frames = nullptr);
+    static int AddMemb(CZUV3Doc& doc, int i, int j, int section, double weight);
+    static int Section(const CMemb& m);
+    static double Weight(const CMemb& m);
+    static int DispNode(const CNDisp& d);
+    static void SetDispNode(CNDisp& d, int node);
+    static int32_t& FloorHeight(CNode& n);
+    static void RecordPoint(DocumentEdit& edit, const CNode& n, int index);
+    static void SetPoint(const CZUV3Doc& doc, CNode& n, const std::array<int, 3>& p);
+    static void RecordFloorHeight(DocumentEdit& edit, const CNode& n, int index);
+    static void CopyRestraint(DocumentEdit& edit, const CNode& from, CNode& to, int index);
+    static void TurnTemperatureLoad(CTLoad& load);
+    static void PinEnds(DocumentEdit& edit, CMemb& m, int index, bool i, bool j);
+    static void SetNumber(CNode& n, int number);
+    static int MirrorAxis(int direction);
+    static std::array<int, 2> TurnAxes(int axis);
+};
+
 // The nodes and members one bulk command finds or adds, through indexes
 // built for the command: the same records as the document's searches
 // through its tables (FindOrAddNode, FindOrAddMemb), without their cost per
 // search.
-class ModelFinder {
+class ModelFinder : public bulk::ModelFinder<CZUV3Doc, SpaceModelForm> {
 public:
-    explicit ModelFinder(CZUV3Doc& doc);
+    using bulk::ModelFinder<CZUV3Doc, SpaceModelForm>::ModelFinder;
     // The first node within 0.1 cm (10 units) on every axis, else a new node
     // at the point (with the frame numbers when given); its index.
-    int FindOrAddNode(int x, int y, int z, const BYTE* frames = nullptr);
-    // The member from the lower to the higher node, else a new member
-    // between them on the section (the current one when negative) with the
-    // weight; its index, -1 when i equals j.
-    int FindOrAddMemb(int i, int j, int section = -1, double weight = 0.0);
-    // The member joining the nodes, -1 when none.
-    int FindMemb(int a, int b) const { return m_members.Find(a, b); }
-
-private:
-    CZUV3Doc& m_doc;
-    bulk::NodeLocator m_nodes;
-    bulk::MemberPairIndex m_members;
+    int FindOrAddNode(int x, int y, int z, const BYTE* frames = nullptr)
+    {
+        return bulk::ModelFinder<CZUV3Doc, SpaceModelForm>::FindOrAddNode({x, y, z}, frames);
+    }
 };
 
 // A length in cm as a node coordinate (hundredths of a cm), truncated

@@ -4,6 +4,7 @@
 
 #include "framework/base/Services.h"
 #include "framework/base/TextUtil.h"
+#include "zuv3/document/EditCommandSupport.h"
 #include "zuv3/document/RecordKinds.h"
 #include "zuv3/loads/GLoad.h"
 #include "zuv3/loads/MLoad.h"
@@ -286,15 +287,8 @@ CHinji* CZUV3Doc::AddHinji(const CHinji& tmpl, int index)
 
 CNode* CZUV3Doc::FindOrAddNode(int x, int y, int z, const BYTE* frames)
 {
-    const int n = std::min<int>(m_ZUV.m_nNode, m_NodeArray.GetSize());
-    for (int i = 0; i < n; ++i) {
-        CNode* node = m_NodeArray[i];
-        if (node && std::llabs(static_cast<long long>(node->m_nX) - x) < 10 &&
-            std::llabs(static_cast<long long>(node->m_nY) - y) < 10 &&
-            std::llabs(static_cast<long long>(node->m_nZ) - z) < 10)
-            return node;
-    }
-    return AddNodeAt(x, y, z, frames);
+    const int found = bulk::FindNodeAt<editcmd::SpaceModelForm>(*this, {x, y, z});
+    return found >= 0 ? PeekRecord<CNode>(found) : AddNodeAt(x, y, z, frames);
 }
 
 CNode* CZUV3Doc::AddNodeAt(int x, int y, int z, const BYTE* frames)

@@ -12,6 +12,8 @@
 #include "zuv3/model/Node.h"
 #include "zuv3/resources/strings/EditCommandsIds.h"
 #include "zuv3/resources/strings/FrameIds.h"
+#include "zuv3/resources/strings/ToolsIds.h"
+#include "zuv_common/document/GeometryCommands.h"
 
 #include <algorithm>
 #include <climits>
@@ -22,49 +24,15 @@ using namespace editcmd;
 
 namespace {
 
-constexpr UINT kCmdChangeNodeX = 32834;
-constexpr UINT kCmdMoveNodesX = 32831;
-constexpr UINT kCmdMoveMembersX = 32820;
-constexpr UINT kCmdFloorHeight = 32830;
-
 int32_t& Coordinate(CNode& node, int axis) { return axis == 0 ? node.m_nX : axis == 1 ? node.m_nY : node.m_nZ; }
 
-ValueRequest CentimetreRequest(const CString& prompt, const CString& value, UINT command)
+// Commits the edit of a command on the nodes, making the node table current.
+auto CommittingNodes(CZUV3Doc& doc, unsigned refresh)
 {
-    ValueRequest request;
-    request.prompt = prompt;
-    request.unit = L"cm";
-    request.value = value;
-    request.helpContext = kHelpOfCommand + command;
-    return request;
+    return [&doc, refresh](DocumentEdit& edit, size_t) { CommitShowingTable(doc, edit, CZUV3Doc::kGridNodes, refresh); };
 }
 
-// The amount of a move along the axis, proposing the one kept from the last
-// move of the family, which keeps the amount typed.
-bool AskMoveAmount(double& kept, unsigned prompts, UINT firstCommand, int axis, double& amount)
-{
-    if (!AskNumber(CentimetreRequest(LoadResItem(prompts, axis), CString::Formatted(L"%g", kept),
-                                     firstCommand + static_cast<UINT>(axis)),
-                   amount))
-        return false;
-    kept = amount;
-    return true;
-}
-
-// Moves the nodes by the amount (cm) along the axis, each recorded once.
-void MoveNodes(CZUV3Doc& doc, const std::vector<int>& nodes, int axis, double amount)
-{
-    DocumentEdit edit(doc, EditResults::Discarded);
-    const int64_t step = RoundToInt(amount * 100.0);
-    for (int n : nodes) {
-        CNode& node = *doc.PeekRecord<CNode>(n);
-        RecordFields<&CNode::m_nX, &CNode::m_nY, &CNode::m_nZ>(edit, kUndoNodeCoords, node, n);
-        int32_t& c = Coordinate(node, axis);
-        c = static_cast<int32_t>(std::clamp<int64_t>(c + step, INT32_MIN, INT32_MAX));
-        node.UpdateScreenPos(doc);
-    }
-    CommitShowingTable(doc, edit, CZUV3Doc::kGridNodes, kRefreshExtents | kRefreshMemberGraph | kRefreshAllViews);
-}
+constexpr unsigned kMoveRefresh = kRefreshExtents | kRefreshMemberGraph | kRefreshAllViews;
 
 } // namespace
 
@@ -72,109 +40,38 @@ void CZUV3Doc::OnChangeNodeCoordinate(int axis)
 {
     if (axis < 0 || axis > 2)
         return;
-    const std::vector<int> nodes = SelectedNodes(*this);
-    CString shown;
-    for (size_t k = 0; k < nodes.size(); ++k) {
-        const int32_t c = Coordinate(*PeekRecord<CNode>(nodes[k]), axis);
-        if (k == 0) {
-            shown = CString::Formatted(L"%-10.2f", c / 100.0);
-            shown.Trim();
-        } else if (c != Coordinate(*PeekRecord<CNode>(nodes[0]), axis)) {
-            shown = L"0";
-            break;
-        }
-    }
-    double v = 0;
-    if (!AskNumber(CentimetreRequest(LoadResItem(strid::kCoordinatePrompts, axis), shown,
-                                     kCmdChangeNodeX + static_cast<UINT>(axis)),
-                   v))
-        return;
-    if (GetRecordCount<CNode>() == 0) {
-        NothingChanged();
-        return;
-    }
-    LazyEdit edit(*this, EditResults::Discarded);
-    for (int n : nodes) {
-        CNode& node = *PeekRecord<CNode>(n);
-        if (Coordinate(node, axis) / 100.0 == v)
-            continue;
-        RecordFields<&CNode::m_nX, &CNode::m_nY, &CNode::m_nZ>(*edit, kUndoNodeCoords, node, n);
-        Coordinate(node, axis) = RoundToInt(v * 100.0);
-        node.UpdateScreenPos(*this);
-    }
-    if (edit.IsOpen())
-        CommitShowingTable(*this, *edit, kGridNodes, kRefreshExtents | kRefreshMemberGraph | kRefreshAllViews);
-    else
-        NothingChanged();
+    geomedit::ChangeNodeCoordinateCommand<SpaceModelForm>(
+        *this, GetCommandDialogs().askValue, SelectedNodes(*this), axis, LoadResItem(strid::kCoordinatePrompts, axis),
+        geomedit::kCmdChangeNodeX + static_cast<UINT>(axis), CommittingNodes(*this, kMoveRefresh));
 }
 
 void CZUV3Doc::OnMoveNodes(int axis)
 {
     if (axis < 0 || axis > 2)
         return;
-    double v = 0;
-    if (!AskMoveAmount(GetCommandMemory().nodeMove[axis], strid::kNodeMovePrompts, kCmdMoveNodesX, axis, v))
-        return;
-    const std::vector<int> nodes = SelectedNodes(*this);
-    if (v == 0 || nodes.empty()) {
-        NothingChanged();
-        return;
-    }
-    MoveNodes(*this, nodes, axis, v);
+    geomedit::MoveNodesCommand<SpaceModelForm>(
+        *this, GetCommandDialogs().askValue, GetCommandMemory().nodeMove[axis], SelectedNodes(*this), axis,
+        LoadResItem(strid::kNodeMovePrompts, axis), geomedit::kCmdMoveNodesX + static_cast<UINT>(axis),
+        CommittingNodes(*this, kMoveRefresh));
 }
 
 void CZUV3Doc::OnMoveMembers(int axis)
 {
     if (axis < 0 || axis > 2)
         return;
-    double v = 0;
-    if (!AskMoveAmount(GetCommandMemory().memberMove[axis], strid::kMemberMovePrompts, kCmdMoveMembersX, axis, v))
-        return;
     // Each end node of a selected member moves once.
-    std::vector<bool> marked(static_cast<size_t>(GetRecordCount<CNode>()), false);
-    for (int m : SelectedMembers(*this)) {
-        const CMemb& memb = *PeekRecord<CMemb>(m);
-        for (int n : {memb.m_nNodeI, memb.m_nNodeJ})
-            if (n >= 0 && n < static_cast<int>(marked.size()))
-                marked[static_cast<size_t>(n)] = true;
-    }
-    std::vector<int> nodes;
-    for (size_t n = 0; n < marked.size(); ++n)
-        if (marked[n])
-            nodes.push_back(static_cast<int>(n));
-    if (v == 0 || nodes.empty()) {
-        NothingChanged();
-        return;
-    }
-    MoveNodes(*this, nodes, axis, v);
+    geomedit::MoveNodesCommand<SpaceModelForm>(
+        *this, GetCommandDialogs().askValue, GetCommandMemory().memberMove[axis],
+        geomedit::EndNodes<SpaceModelForm>(*this, SelectedMembers(*this)), axis,
+        LoadResItem(strid::kMemberMovePrompts, axis), geomedit::kCmdMoveMembersX + static_cast<UINT>(axis),
+        CommittingNodes(*this, kMoveRefresh));
 }
 
 void CZUV3Doc::OnSetFloorHeight()
 {
-    int32_t& kept = GetCommandMemory().floorHeight;
-    double v = 0;
-    if (!AskNumber(CentimetreRequest(LoadResString(strid::kFloorHeightPrompt), CString::Formatted(L"%g", kept / 100.0),
-                                     kCmdFloorHeight),
-                   v))
-        return;
-    const int32_t h = RoundToInt(v * 100.0);
-    kept = h;
-    if (GetRecordCount<CNode>() == 0) {
-        NothingChanged();
-        return;
-    }
-    LazyEdit edit(*this, EditResults::Kept);
-    for (int n : SelectedNodes(*this)) {
-        CNode& node = *PeekRecord<CNode>(n);
-        if (node.m_nFloorHeight == h)
-            continue;
-        RecordFields<&CNode::m_nFloorHeight>(*edit, kUndoNodeFloorHeight, node, n);
-        node.m_nFloorHeight = h;
-    }
-    if (edit.IsOpen())
-        CommitShowingTable(*this, *edit, kGridNodes, kRefreshAllViews);
-    else
-        NothingChanged();
+    geomedit::FloorHeightCommand<SpaceModelForm>(*this, GetCommandDialogs().askValue, GetCommandMemory().floorHeight,
+                                                 SelectedNodes(*this), LoadResString(strid::kFloorHeightPrompt),
+                                                 CommittingNodes(*this, kRefreshAllViews));
 }
 
 // ---- frame numbers ----

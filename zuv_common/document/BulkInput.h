@@ -36,12 +36,16 @@ struct SpanList {
 };
 SpanList ParseSpanList(const CString& text, int maxSpans = 100);
 
+// Nodes whose coordinates each differ by less than this (hundredths of a
+// cm, 0.1 cm) are one: the documents' FindOrAddNode reuses such a node.
+inline constexpr int kSameNodeTolerance = 10;
+
 // The first node, in index order, whose coordinates each differ from a point
 // by less than the tolerance, found through cells of the tolerance's size:
 // the same node as the search through the whole table.
 class NodeLocator {
 public:
-    explicit NodeLocator(int tolerance = 10) : m_tolerance(tolerance > 0 ? tolerance : 1) {}
+    explicit NodeLocator(int tolerance = kSameNodeTolerance) : m_tolerance(tolerance > 0 ? tolerance : 1) {}
     // Nodes are added in ascending index order (a new node after the others).
     void Add(int index, int x, int y, int z);
     // The lowest index within the tolerance on every axis, -1 when none.

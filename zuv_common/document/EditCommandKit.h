@@ -7,6 +7,7 @@
 #include "zuv_common/document/DocumentEdit.h"
 #include "zuv_common/messages/ValueQuestion.h"
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -20,6 +21,14 @@ bool AskText(const ValueQuestion& ask, const ValueRequest& request, CString& typ
 // False when cancelled or when there is no dialog.
 bool AskNumber(const ValueQuestion& ask, ValueRequest request, double& value);
 
+// The one-value input of a length in cm: the prompt, the value proposed and
+// the help context.
+ValueRequest CentimetreRequest(const CString& prompt, const CString& value, unsigned helpContext);
+// The coordinate the set-coordinate input proposes for the nodes' values
+// (hundredths of a cm): their common value in cm as "%-10.2f" trimmed, "0"
+// when they differ, empty when there is none.
+CString CommonCoordinateText(const std::vector<int32_t>& values);
+
 // Tells that no data was changed (message 3000).
 void NothingChanged();
 
@@ -30,6 +39,14 @@ int TruncatedCoordinate(double cm);
 // (or is not finite): a command refuses such a result before it changes
 // anything.
 std::optional<int> CoordinateInRange(double cm);
+// A coordinate a command computed (hundredths of a cm), truncated toward
+// zero, or rounded half away from zero; nullopt outside the coordinates'
+// range or when not finite.
+std::optional<int> TruncatedInRange(double units);
+std::optional<int> RoundedInRange(double units);
+// Tells that a computed coordinate would leave the coordinates' range, so
+// the command changes nothing (message 3975).
+void CoordinateOutOfRange();
 
 // The indexes of the records of kind T that pass the test, in index order.
 template <class T, class Doc, class Test>

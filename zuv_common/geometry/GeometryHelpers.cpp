@@ -157,6 +157,13 @@ int PointLineDistance(int px, int py, int ax, int ay, int bx, int by)
     return static_cast<int>(len * std::sin(angle));
 }
 
+PointD TurnPoint(int u, int v, int cu, int cv, double angle)
+{
+    const double c = std::cos(angle), s = std::sin(angle);
+    const double du = u - static_cast<double>(cu), dv = v - static_cast<double>(cv);
+    return {du * c - dv * s + cu, du * s + dv * c + cv};
+}
+
 void MultiplyTransposedMatrix3(double* C, const double* A, const double* B)
 {
     for (int i = 0; i < 3; ++i)

@@ -36,6 +36,13 @@ int GetBisectorPoint(double x0, double y0, double x1, double y1, double x2, doub
 // tells the side.
 int PointLineDistance(int px, int py, int ax, int ay, int bx, int by);
 
+// The integer point (u, v) turned about the integer centre (cu, cv) by the
+// angle (radians, from the u axis towards the v axis), before the caller
+// truncates it: u' = cu + cos(a)(u - cu) - sin(a)(v - cv),
+// v' = cv + sin(a)(u - cu) + cos(a)(v - cv). The rotation of nodes of both
+// programs, so that both turn a point to the same bits.
+PointD TurnPoint(int u, int v, int cu, int cv, double angle);
+
 // C := A^T * B (3 x 3); C must be distinct from A and B.
 void MultiplyTransposedMatrix3(double* C, const double* A, const double* B);
 // A := A * B (n x n); B must not be A.

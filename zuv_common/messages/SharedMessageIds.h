@@ -16,6 +16,12 @@ enum SharedMessageId : unsigned {
         3123, // "データ形式が不正です。": a pasted text of unequal rows, too long an item, or a block that does not tile the selection
     kMsgPasteTooWide = 3124, // "データ数が不正です。": a pasted block wider than the table from the selected column
     kMsgNoDataChanged = 3000, // "変更されたデータはありませんでした。": a command that changed nothing
+    // A command whose computed node coordinates would leave the int32 range
+    // of hundredths of a cm changes nothing.
+    kMsgCoordinateOutOfRange = 3975, // "節点の座標が範囲(±21474836.47cm)を超えるため、この操作は行いません。"
+    // The copy and rotation commands refuse to do nothing.
+    kMsgZeroIncrement = 3105, // "増分値が０です。\nこの操作は無視されます。"
+    kMsgZeroAngle = 3108,     // "回転角度が 0 度です。\nこの操作は無視されます。"
     kMsgSelectTwoLabels =
         3149, // "２つ以上のラベルを選択して下さい。\nこの操作は無視されます。": the label commands' refusal
     // The section list label of the graphic views.
