@@ -43,11 +43,7 @@ using LazyEdit = editkit::LazyEdit<CZUV3Doc>;
 using editkit::EditOpener;
 
 // Records the fields of a record as the undo step of the code keeps them.
-template <auto... Members, class T>
-void RecordFields(DocumentEdit& edit, int code, const T& record, int index)
-{
-    edit.Record(code, FieldValueOf<Members...>(record), index);
-}
+using editkit::RecordFields;
 
 // The nodes and members one bulk command finds or adds, through indexes
 // built for the command: the same records as the document's searches

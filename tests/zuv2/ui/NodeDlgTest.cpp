@@ -12,6 +12,7 @@
 #include "zuv2/model/Sprg.h"
 #include "zuv2/model/Wall.h"
 #include "framework/ui/Frame.h"
+#include "zuv2/document/CommandDialogs.h"
 #include "zuv2/document/RecordDialogs.h"
 #include "zuv2/ui/NodeDlg.h"
 #include "zuv2/ui/NodeEditDlg.h"
@@ -25,6 +26,7 @@
 #include <cwchar>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 using namespace zuv2;
@@ -331,7 +333,12 @@ TEST_F(PlaneNodeDialogsTest, TheRestraintCommandSetsTheThreeBoxesOnTheSelectedNo
         d.Click(IDC_SPRT_FREE + 2); // pinned
         d.PressOK();
     });
-    ASSERT_TRUE(ChangeRestraintOfSelectedNodes(doc));
+    CommandDialogs dialogs;
+    dialogs.askNodeRestraints = [](NodeRestraintInput& input) {
+        return AskNodeRestraints(input.nodes, input.restraint) != FALSE;
+    };
+    SetCommandDialogs(std::move(dialogs));
+    ASSERT_TRUE(doc.OnChangeRestraints());
     EXPECT_EQ(doc.PeekRecord<CNode>(1)->restraint, 3 | 1 << 10) << "uplift kept";
     EXPECT_EQ(doc.PeekRecord<CNode>(1)->skewAngle, 0) << "a pin has no skew";
     EXPECT_EQ(doc.PeekRecord<CNode>(3)->restraint, 3);
@@ -346,9 +353,10 @@ TEST_F(PlaneNodeDialogsTest, TheRestraintCommandSetsTheThreeBoxesOnTheSelectedNo
         d.Click(IDC_SPRT_FREE + 1);
         d.PressCancel();
     });
-    EXPECT_FALSE(ChangeRestraintOfSelectedNodes(doc));
+    EXPECT_FALSE(doc.OnChangeRestraints());
     EXPECT_FALSE(doc.CanUndo());
     EXPECT_EQ(TableBytes(), before);
+    SetCommandDialogs(CommandDialogs());
 }
 
 // ---- wall ----
