@@ -751,6 +751,36 @@ public:
     // group, the node and group weights.
     CString GetNaturalPeriodListText(const EigenModes& modes);
 
+    // ---- element add commands and the section picker (ZUV2DocAdd.cpp) ----
+    // Each fills the template it keeps for the program run (CommandMemory)
+    // in the record's dialog (CommandDialogs::editRecord) and adds copies in
+    // one undo level that discards the results; Cancel, a No and a command
+    // that would add nothing change nothing and open no level.
+    // A section, then the materials up to its material index when asked.
+    void OnAddSect();
+    void OnAddMate();
+    // An output load case "LoadCase<n>" of basic load 0; the results stay.
+    void OnAddComb();
+    // One record on every selected node (the temperature load: member); all
+    // three values 0 ask whether to go on.
+    void OnAddNDisp();
+    void OnAddNLoad();
+    void OnAddSprg();
+    void OnAddTLoad();
+    // One load on every selected member, or one along the chain the
+    // selected members form between two selected nodes when the user
+    // chooses so.
+    void OnAddMLoad();
+    // A wall on exactly four selected nodes, its corners put in order and
+    // its weight loads built; the materials up to its index when asked.
+    void OnAddWall();
+    // From every selected node a member of the chosen length and direction
+    // to a node found or added there.
+    void OnAddCantilever();
+    // The section picked from the list of section names (its index), -1
+    // when cancelled; without sections the user may make one first.
+    int ChooseSect();
+
     // ---- attribute changes of the selection (ZUV2DocChange.cpp) ----
     // Each asks through its dialog of the installed CommandDialogs (none
     // installed: as if cancelled) and changes every selected element in one
@@ -773,6 +803,9 @@ public:
     // than one of them is refused with 3086 and the others change. The
     // results stay and the table too.
     bool OnSetFocusPoints();
+    // The section picked from the list (ChooseSect) for the selected members
+    // on another section; no pick changes nothing; member table shown.
+    bool OnChangeSection();
     // The section box of the toolbar chose a section: with members selected,
     // asks whether they take it (3087); Yes gives it to each of them (one
     // undo level that discards the results). True when members changed.

@@ -160,6 +160,16 @@ bool CZUV2Doc::OnSetFocusPoints()
     return FinishChange(*this, edit, -1);
 }
 
+bool CZUV2Doc::OnChangeSection()
+{
+    const int section = ChooseSect();
+    if (section < 0)
+        return false;
+    LazyEdit edit(*this, EditResults::Discarded);
+    editkit::SetFieldOf<&CMemb::section, CMemb>(*this, edit, SelectedMembers(*this), kUndoMembSection, section);
+    return FinishChange(*this, edit, kGridMembers);
+}
+
 bool CZUV2Doc::ApplySectionToSelection(int section)
 {
     const std::vector<int> members = SelectedMembers(*this);

@@ -28,6 +28,7 @@ void DeclareEditCommands(CommandMap& map, CZUV2Doc& doc)
     map.On(ID_CHANGE_END_RESTRAINT, [d] { d->OnChangeMemberEnds(); });
     map.On(ID_CHANGE_RIGID_ZONE, [d] { d->OnChangeRigidZones(); });
     map.On(ID_CHANGE_FOCUS_POINTS, [d] { d->OnSetFocusPoints(); });
+    map.On(ID_CHANGE_SECTION, [d] { d->OnChangeSection(); });
 
     // ---- pickers, rigid zones at nodes, standard section, unused nodes ----
 

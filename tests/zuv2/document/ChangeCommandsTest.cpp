@@ -448,6 +448,40 @@ TEST_F(ChangeCommands, PinnedNodeMarksFollowEndsAndZonesAndTheirUndo)
     EXPECT_TRUE(doc.IsNodePinned(2));
 }
 
+// ---- sections ----
+
+TEST_F(ChangeCommands, TheSectionPickedGoesToTheSelectedMembersOnAnother)
+{
+    Member(1).section = 1;
+    SelectMembers({0, 1});
+    std::vector<CString> listed;
+    int pick = 1;
+    CommandDialogs dialogs;
+    dialogs.chooseFromList = [&listed, &pick](const std::vector<CString>& names, unsigned) {
+        listed = names;
+        return pick;
+    };
+    SetCommandDialogs(std::move(dialogs));
+    doc.m_bResults = TRUE;
+    ChangesThenUndoes(&CZUV2Doc::OnChangeSection, [&] {
+        EXPECT_EQ(Member(0).section, 1);
+        EXPECT_EQ(Member(1).section, 1);
+        EXPECT_EQ(Member(2).section, 0) << "not selected";
+        EXPECT_EQ(doc.m_GridKind, CZUV2Doc::kGridMembers);
+        EXPECT_FALSE(doc.m_bResults);
+    });
+    EXPECT_EQ(listed, (std::vector<CString>{L"C1", L"G1"}));
+    EXPECT_TRUE(messages.Texts().empty());
+    // No pick: nothing, and nothing said; the section they all have: 3000.
+    pick = -1;
+    ChangesNothing(&CZUV2Doc::OnChangeSection);
+    EXPECT_TRUE(messages.Texts().empty());
+    Member(0).section = 1;
+    pick = 1;
+    ChangesNothing(&CZUV2Doc::OnChangeSection);
+    EXPECT_EQ(messages.Texts(), std::vector<CString>{kNoChange});
+}
+
 // ---- the toolbar's section box ----
 
 TEST_F(ChangeCommands, TheSectionBoxGivesItsSectionToTheSelectedMembersWhenAsked)
