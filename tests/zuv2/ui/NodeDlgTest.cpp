@@ -12,8 +12,8 @@
 #include "zuv2/model/Sprg.h"
 #include "zuv2/model/Wall.h"
 #include "framework/ui/Frame.h"
-#include "zuv2/document/CommandDialogs.h"
 #include "zuv2/document/RecordDialogs.h"
+#include "zuv2/ui/EditCommands.h"
 #include "zuv2/ui/NodeDlg.h"
 #include "zuv2/ui/NodeEditDlg.h"
 #include "zuv2/ui/PlaneDialogTemplates.h"
@@ -26,7 +26,6 @@
 #include <cwchar>
 #include <functional>
 #include <memory>
-#include <utility>
 #include <vector>
 
 using namespace zuv2;
@@ -333,11 +332,7 @@ TEST_F(PlaneNodeDialogsTest, TheRestraintCommandSetsTheThreeBoxesOnTheSelectedNo
         d.Click(IDC_SPRT_FREE + 2); // pinned
         d.PressOK();
     });
-    CommandDialogs dialogs;
-    dialogs.askNodeRestraints = [](NodeRestraintInput& input) {
-        return AskNodeRestraints(input.nodes, input.restraint) != FALSE;
-    };
-    SetCommandDialogs(std::move(dialogs));
+    InstallCommandDialogs(); // as the program does
     ASSERT_TRUE(doc.OnChangeRestraints());
     EXPECT_EQ(doc.PeekRecord<CNode>(1)->restraint, 3 | 1 << 10) << "uplift kept";
     EXPECT_EQ(doc.PeekRecord<CNode>(1)->skewAngle, 0) << "a pin has no skew";
@@ -356,7 +351,7 @@ TEST_F(PlaneNodeDialogsTest, TheRestraintCommandSetsTheThreeBoxesOnTheSelectedNo
     EXPECT_FALSE(doc.OnChangeRestraints());
     EXPECT_FALSE(doc.CanUndo());
     EXPECT_EQ(TableBytes(), before);
-    SetCommandDialogs(CommandDialogs());
+    RemoveCommandDialogs();
 }
 
 // ---- wall ----
