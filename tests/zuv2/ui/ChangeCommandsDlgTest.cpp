@@ -3,24 +3,18 @@
 // (the end restraints' pictures, the rigid zones with the lengths typed
 // last), and the toolbar's section box gives its section to the selected
 // members when the user chooses one there, not when the box is refilled.
-#include "framework/base/Services.h"
-#include "framework/headless/DialogDriver.h"
-#include "framework/headless/HeadlessBackend.h"
-#include "tests/support/ScopedProfile.h"
+#include "tests/zuv2/ui/HeadlessPlaneProgram.h"
+
 #include "zuv2/document/RecordKinds.h"
-#include "zuv2/document/ZUV2Doc.h"
 #include "zuv2/model/Memb.h"
 #include "zuv2/model/Node.h"
 #include "zuv2/model/Sect.h"
-#include "zuv2/ui/MainFrame.h"
 #include "zuv2/ui/MembToolDlgs.h"
 #include "zuv2/ui/UiIds.h"
-#include "zuv2/ui/ZUV2App.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
-#include <memory>
 #include <vector>
 
 using namespace zuv2;
@@ -31,18 +25,16 @@ namespace {
 
 inline void PrintTo(const CString& s, std::ostream* os) { *os << '"' << s.ToUtf8() << '"'; }
 
-class PlaneChangeCommandsTest : public ::testing::Test {
+class PlaneChangeCommandsTest : public HeadlessPlaneProgram {
 protected:
     // The program on an empty document, then a 600 cm beam (member 1), an
     // 800 cm beam (member 2) and a 300 cm column (member 3) on sections C1
     // and G1.
     void SetUp() override
     {
-        SetProgramFolder(CString::FromUtf8(ZUV2_RESOURCE_DIR "/"));
-        app = std::make_unique<CZUV2App>();
-        ASSERT_TRUE(app->InitInstance());
-        frame = app->GetMainFrame();
-        doc = app->GetDocument();
+        HeadlessPlaneProgram::SetUp();
+        if (!doc)
+            return;
         for (auto [x, z] : {std::pair{0, 0}, {60000, 0}, {140000, 0}, {0, 30000}})
             doc->AddNode(CNode(x, z));
         for (auto [i, j] : {std::pair{0, 1}, {1, 2}, {0, 3}})
@@ -54,15 +46,6 @@ protected:
         }
         doc->FillSectionCombo(0);
     }
-    void TearDown() override
-    {
-        if (app)
-            app->ExitInstance();
-        SetProgramFolder(CString());
-        for (const CString& e : ui.DriverErrors())
-            ADD_FAILURE() << "driver: " << e.ToUtf8();
-        EXPECT_EQ(ui.PendingScripts(), 0u) << "a scripted dialog never came";
-    }
     CMemb& Member(int m) { return *doc->PeekRecord<CMemb>(m); }
     void SelectMembers(std::initializer_list<int> members)
     {
@@ -72,13 +55,6 @@ protected:
     }
     std::array<int32_t, 2> Ends(int m) { return {Member(m).endCode[0], Member(m).endCode[1]}; }
     std::array<int32_t, 2> Zones(int m) { return {Member(m).rigidZone[0], Member(m).rigidZone[1]}; }
-
-    ScopedProfile profile;
-    HeadlessBackend ui;
-    ScriptedMessageBoxes boxes;
-    std::unique_ptr<CZUV2App> app;
-    CMainFrame* frame = nullptr;
-    CZUV2Doc* doc = nullptr;
 };
 
 TEST_F(PlaneChangeCommandsTest, TheEndRestraintPictureChosenGoesToTheSelectedMembers)
