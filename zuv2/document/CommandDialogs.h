@@ -19,6 +19,26 @@ class CObject;
 
 namespace zuv2 {
 
+// ---- attribute changes ----
+// The support dialog of the selected nodes: the nodes it names (numbers from
+// 1), and the boxes X, Z and rotation it confirmed as bits 0, 1 and 2.
+struct NodeRestraintInput {
+    std::vector<int> nodes;
+    int restraint = 0;
+};
+// The end-restraint dialog of the selected members: the members it names
+// (numbers from 1), and the restraint chosen: 0 both ends rigid, 1 i pinned,
+// 2 both pinned, 3 j pinned; -1 none.
+struct MemberEndInput {
+    std::vector<int> members;
+    int restraint = -1;
+};
+// The rigid-zone dialog: which of the i-end and j-end lengths (cm) to set.
+struct RigidZoneInput {
+    bool use[2] = {};
+    double length[2] = {};
+};
+
 struct CommandDialogs {
     // ---- shared by many commands ----
     // The one-value input.
@@ -48,6 +68,9 @@ struct CommandDialogs {
 
     // ---- attribute changes ----
     std::function<bool(FocusPointInput& input)> askFocusPoints;
+    std::function<bool(NodeRestraintInput& input)> askNodeRestraints;
+    std::function<bool(MemberEndInput& input)> askMemberEnds;
+    std::function<bool(RigidZoneInput& input)> askRigidZones;
 
     // ---- selection, ordering and naming ----
 

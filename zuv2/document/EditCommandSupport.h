@@ -1,6 +1,7 @@
 // What the plane document's editing commands share: the selection they work
-// on, the one-value input read as a number, and the edit that opens its undo
-// level at the first change (zuv_common/document/EditCommandKit.h).
+// on, the one-value input read as a number, the edit that opens its undo
+// level at the first change and recording fields before a change
+// (zuv_common/document/EditCommandKit.h).
 #pragma once
 
 #include "zuv2/document/CommandDialogs.h"
@@ -25,6 +26,7 @@ bool AskNumber(ValueRequest request, double& value);
 
 using LazyEdit = editkit::LazyEdit<CZUV2Doc>;
 using editkit::EditOpener;
+using editkit::RecordFields;
 using editkit::NothingChanged;
 using editkit::TruncatedCoordinate;
 using editkit::CoordinateInRange;

@@ -118,6 +118,8 @@ void CZUV2Doc::RefreshAfterUndoRedo()
 {
     UpdateSelectionFlags();
     BuildMemberLengthGraph();
+    // End conditions and rigid zones taken back decide the pinned nodes.
+    UpdatePinnedNodeMarks();
     UpdateAllViews();
 }
 

@@ -781,6 +781,36 @@ public:
     // when cancelled; without sections the user may make one first.
     int ChooseSect();
 
+    // ---- attribute changes of the selection (ZUV2DocChange.cpp) ----
+    // Each asks through its dialog of the installed CommandDialogs (none
+    // installed: as if cancelled) and changes every selected element in one
+    // undo level that opens only at the first change; a command that
+    // changes nothing says so (3000) and opens none. True when it changed
+    // something.
+    // The restraints X, Z and rotation of the selected nodes (the other bits
+    // stay; a skew angle goes where it no longer applies); node table shown.
+    bool OnChangeRestraints();
+    // The end conditions of the selected members: 0 both rigid, 1 i pinned,
+    // 2 both pinned, 3 j pinned; the pinned-node marks renewed; member table
+    // shown.
+    bool OnChangeMemberEnds();
+    // The rigid zones of the ends ticked, rounded to 0.01 cm; a member they
+    // do not fit (a negative length, either longer than the member, or both
+    // together) is refused with 3085 and the others change; member table
+    // shown.
+    bool OnChangeRigidZones();
+    // The focus points ticked, stored as their magnitudes; a member shorter
+    // than one of them is refused with 3086 and the others change. The
+    // results stay and the table too.
+    bool OnSetFocusPoints();
+    // The section picked from the list (ChooseSect) for the selected members
+    // on another section; no pick changes nothing; member table shown.
+    bool OnChangeSection();
+    // The section box of the toolbar chose a section: with members selected,
+    // asks whether they take it (3087); Yes gives it to each of them (one
+    // undo level that discards the results). True when members changed.
+    bool ApplySectionToSelection(int section);
+
     // ---- orthogonal stresses (DStrsTable.cpp) ----
     CDStrs* AddDStrs(const CDStrs& tmpl, int index = -1);
     int DeleteDStrs(int index);

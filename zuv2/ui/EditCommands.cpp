@@ -5,6 +5,8 @@
 #include "zuv2/document/CommandDialogs.h"
 #include "zuv2/document/ZUV2Doc.h"
 #include "zuv2/ui/ToolDlgs.h"
+#include "zuv2/ui/MembToolDlgs.h"
+#include "zuv2/ui/SupportDlgs.h"
 #include "zuv2/ui/UiIds.h"
 // add commands
 #include "zuv2/loads/MLoad.h"
@@ -26,6 +28,8 @@
 #include "zuv_ui/InputDlg.h"
 
 #include <utility>
+
+#include <memory>
 
 namespace zuv2 {
 
@@ -125,6 +129,11 @@ void DeclareEditCommands(CommandMap& map, CZUV2Doc& doc)
     }
 
     // ---- attribute changes ----
+    map.On(ID_CHANGE_RESTRAINT, [d] { d->OnChangeRestraints(); });
+    map.On(ID_CHANGE_END_RESTRAINT, [d] { d->OnChangeMemberEnds(); });
+    map.On(ID_CHANGE_RIGID_ZONE, [d] { d->OnChangeRigidZones(); });
+    map.On(ID_CHANGE_FOCUS_POINTS, [d] { d->OnSetFocusPoints(); });
+    map.On(ID_CHANGE_SECTION, [d] { d->OnChangeSection(); });
 
     // ---- pickers, rigid zones at nodes, standard section, unused nodes ----
 
@@ -145,6 +154,24 @@ void InstallCommandDialogs()
     // ---- node and member geometry ----
 
     // ---- attribute changes ----
+    dialogs.askNodeRestraints = [](NodeRestraintInput& input) {
+        return AskNodeRestraints(input.nodes, input.restraint, AfxGetMainWnd()) != FALSE;
+    };
+    dialogs.askMemberEnds = [](MemberEndInput& input) {
+        return AskMemberEnds(input.members, input.restraint, AfxGetMainWnd()) != FALSE;
+    };
+    // The rigid zones typed last are offered again while the program runs.
+    auto memberTools = std::make_shared<MemberToolMemory>();
+    dialogs.askRigidZones = [memberTools](RigidZoneInput& input) {
+        if (!AskRigidZones(*memberTools, AfxGetMainWnd()))
+            return false;
+        const CJointDlg::Values& v = memberTools->rigidZones;
+        input.use[0] = v.useStart != 0;
+        input.use[1] = v.useEnd != 0;
+        input.length[0] = v.start;
+        input.length[1] = v.end;
+        return true;
+    };
 
     // ---- selection, ordering and naming ----
 

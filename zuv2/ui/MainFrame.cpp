@@ -9,6 +9,7 @@
 #include "zuv2/ui/ZUV2DocTarget.h"
 #include "zuv2/ui/ZUV2GridView.h"
 #include "zuv2/ui/ZUV2View.h"
+#include "zuv_common/document/FlagScope.h"
 #include "zuv_ui/WindowTextIds.h"
 
 #include <algorithm>
@@ -57,9 +58,21 @@ void CMainFrame::SetMouseMode(int mode)
 
 void CMainFrame::FillViewpoints(CComboBox& combo) { FillViewPosCombo(Doc(), combo); }
 void CMainFrame::SelectViewpoint(int index) { SelectViewPos(Doc(), index); }
-void CMainFrame::FillSections(CComboBox& combo, int index) { FillSectionCombo(Doc(), combo, index); }
-// The standard section of new members.
-void CMainFrame::OnSectionChosen(int index) { Doc().m_nCurSect = index; }
+void CMainFrame::FillSections(CComboBox& combo, int index)
+{
+    // The refill notifies its selection, which is no choice of the user's.
+    const FlagScope<bool> filling(m_bFillingSections, true);
+    FillSectionCombo(Doc(), combo, index);
+}
+
+// The standard section of new members; a section the user chose may go to
+// the selected members too.
+void CMainFrame::OnSectionChosen(int index)
+{
+    Doc().m_nCurSect = index;
+    if (!m_bFillingSections)
+        Doc().ApplySectionToSelection(index);
+}
 
 // ---- toolbar combos over a print preview ----
 
@@ -79,7 +92,7 @@ void CMainFrame::OnRestoreToolbarCombos()
         views->SetCurSel(m_savedCombos[0]);
     }
     if (CComboBox* sections = Combo(ID_COMBO_SECTION))
-        FillSectionCombo(doc, *sections, std::max(0, m_savedCombos[1]));
+        FillSections(*sections, std::max(0, m_savedCombos[1]));
     SelectStressCombos();
 }
 

@@ -15,6 +15,7 @@
 #include "zuv_common/document/RecordEdit.h"
 #include "zuv_common/records/Mate.h"
 #include "zuv_ui/MateDlg.h"
+#include "zuv_ui/MembToolDlgs.h"
 #include "zuv_ui/TemplateControls.h"
 
 #include <algorithm>
@@ -225,18 +226,14 @@ BOOL EditWall(CZUV2Doc& doc, int index, CWnd* parent)
     return zuvui::EditWallRecord<CWall>(doc, index, CZUV2Doc::kGridWalls, &EditWallValues, parent);
 }
 
-BOOL ChangeRestraintOfSelectedNodes(CZUV2Doc& doc, CWnd* parent)
+BOOL AskNodeRestraints(const std::vector<int>& nodeNumbers, int& restraint, CWnd* parent)
 {
     CSprtDlg dlg(parent);
-    return zuvui::ChangeRestraintOfSelectedNodes<CNode>(
-        doc, dlg, LoadResString(strid::kNodeWord), CZUV2Doc::kGridNodes,
-        [](DocumentEdit& edit, int i, int bits, int mask) {
-            // The whole node: a skew angle that no longer applies goes with
-            // the change.
-            CNode* node = edit.Modify<CNode>(i);
-            node->restraint = (node->restraint & ~mask) | bits;
-            node->NormalizeSkew();
-        });
+    dlg.m_strNodes = SelectionPrompt(LoadResString(strid::kNodeWord), nodeNumbers);
+    if (dlg.DoModal() != IDOK)
+        return FALSE;
+    restraint = dlg.BoxBits();
+    return TRUE;
 }
 
 } // namespace zuv2

@@ -99,8 +99,9 @@ bool EditSprgValues(CZUV2Doc& doc, CSprg& spring, CWnd* parent = nullptr);
 bool EditWallValues(CZUV2Doc& doc, CWall& wall, const std::function<DocumentEdit&()>& editAfterOK,
                     CWnd* parent = nullptr);
 
-// Command 32837 "節点拘束の変更": the three restraints of every selected
-// node from the support dialog, in one undo level; TRUE on OK.
-BOOL ChangeRestraintOfSelectedNodes(CZUV2Doc& doc, CWnd* parent = nullptr);
+// The support dialog of the restraint command ("節点拘束の変更") for the
+// nodes of the numbers (from 1), listed after "節点"; TRUE on OK with the
+// boxes X, Z and rotation as bits 0, 1 and 2.
+BOOL AskNodeRestraints(const std::vector<int>& nodeNumbers, int& restraint, CWnd* parent = nullptr);
 
 } // namespace zuv2

@@ -40,7 +40,6 @@ void CZUV2DocTarget::DeclareCommands(CommandMap& map)
         OnPlaneDxfExport(*d, [](DxfExportRequest& request) { return CDxfFileDlg::Ask(request, AfxGetMainWnd()); });
     });
     map.OnUpdate(ID_FILE_DXF, [d](CCmdUI* ui) { ui->Enable(CanExportPlaneDxf(*d)); });
-    map.On(ID_CHANGE_RESTRAINT, [d] { ChangeRestraintOfSelectedNodes(*d, AfxGetMainWnd()); });
     map.OnUpdate(ID_CHANGE_RESTRAINT, [d](CCmdUI* ui) { ui->Enable(d->m_nSelNode != 0); });
     // The display commands also while the grid or the tree is the active
     // view (the graphic view takes them first when it is).

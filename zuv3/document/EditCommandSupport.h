@@ -45,11 +45,7 @@ using LazyEdit = editkit::LazyEdit<CZUV3Doc>;
 using editkit::EditOpener;
 
 // Records the fields of a record as the undo step of the code keeps them.
-template <auto... Members, class T>
-void RecordFields(DocumentEdit& edit, int code, const T& record, int index)
-{
-    edit.Record(code, FieldValueOf<Members...>(record), index);
-}
+using editkit::RecordFields;
 
 // How the shared finder and the geometry commands (bulk::ModelFinder,
 // geomedit) read, make and change the records of the three-dimensional

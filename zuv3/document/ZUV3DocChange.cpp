@@ -38,6 +38,7 @@ int ChooseFromList(const std::vector<CString>& names)
 // The rigid zone of each entry of the rigid-zone dialog: i end about y,
 // i end about z, j end about y, j end about z.
 constexpr int kRigidZoneOfInput[4] = {1, 2, 4, 5};
+constexpr int kFocusPointSlots[6] = {0, 1, 2, 3, 4, 5};
 
 } // namespace
 
@@ -54,25 +55,11 @@ void CZUV3Doc::OnChangeRigidZone()
         return;
     }
     LazyEdit edit(*this, EditResults::Discarded);
-    for (int m : SelectedMembers(*this)) {
-        CMemb& memb = *PeekRecord<CMemb>(m);
-        int32_t zone[4];
-        bool differs = false;
-        for (int k = 0; k < 4; ++k) {
-            const int32_t stored = memb.m_nRigidZone[kRigidZoneOfInput[k]];
-            zone[k] = input.use[k] ? RoundToInt(input.length[k] * 100.0) : stored;
-            differs = differs || zone[k] != stored;
-        }
-        if (!differs)
-            continue;
-        CMemb trial(memb);
-        if (!trial.SetRigidZones(*this, zone[0] / 100.0, zone[1] / 100.0, zone[2] / 100.0, zone[3] / 100.0)) {
-            AfxMessageBox(strid::kRigidZoneTooLong, MB_OK | MB_ICONEXCLAMATION);
-            continue;
-        }
-        RecordFields<&CMemb::m_nRigidZone>(*edit, kUndoMembRigidZones, memb, m);
-        std::copy(std::begin(trial.m_nRigidZone), std::end(trial.m_nRigidZone), memb.m_nRigidZone);
-    }
+    editkit::SetTypedLengths<&CMemb::m_nRigidZone, CMemb>(
+        *this, edit, SelectedMembers(*this), kRigidZoneOfInput, input.use, input.length, kUndoMembRigidZones,
+        strid::kRigidZoneTooLong, [this](CMemb& trial, const int32_t* zone) {
+            return trial.SetRigidZones(*this, zone[0] / 100.0, zone[1] / 100.0, zone[2] / 100.0, zone[3] / 100.0);
+        });
     if (edit.IsOpen())
         CommitShowingTable(*this, *edit, kGridMembers, kRefreshAllViews);
     else
@@ -90,24 +77,14 @@ void CZUV3Doc::OnSetFocusPoints()
         return;
     }
     LazyEdit edit(*this, EditResults::Kept);
-    for (int m : SelectedMembers(*this)) {
-        CMemb& memb = *PeekRecord<CMemb>(m);
-        bool differs = false;
-        for (int k = 0; k < 6; ++k) {
-            const int32_t point = input.use[k] ? RoundToInt(input.position[k] * 100.0) : memb.m_nFocusPoint[k];
-            differs = differs || point != memb.m_nFocusPoint[k];
-            g_FocusPointInput[k] = point / 100.0;
-        }
-        if (!differs)
-            continue;
-        CMemb trial(memb);
-        if (!trial.SetFocusPoints(*this)) {
-            AfxMessageBox(strid::kFocusPointTooFar, MB_OK | MB_ICONEXCLAMATION);
-            continue;
-        }
-        RecordFields<&CMemb::m_nFocusPoint>(*edit, kUndoMembFocusPoints, memb, m);
-        std::copy(std::begin(trial.m_nFocusPoint), std::end(trial.m_nFocusPoint), memb.m_nFocusPoint);
-    }
+    editkit::SetTypedLengths<&CMemb::m_nFocusPoint, CMemb>(
+        *this, edit, SelectedMembers(*this), kFocusPointSlots, input.use, input.position, kUndoMembFocusPoints,
+        strid::kFocusPointTooFar, [this](CMemb& trial, const int32_t* points) {
+            // The member takes the points from the positions kept for it.
+            for (int k = 0; k < 6; ++k)
+                g_FocusPointInput[k] = points[k] / 100.0;
+            return trial.SetFocusPoints(*this);
+        });
     if (!edit.IsOpen()) {
         NothingChanged();
         return;
@@ -167,13 +144,7 @@ void CZUV3Doc::OnChangeSection()
     if (section < 0)
         return;
     LazyEdit edit(*this, EditResults::Discarded);
-    for (int m : SelectedMembers(*this)) {
-        CMemb& memb = *PeekRecord<CMemb>(m);
-        if (memb.m_nSection == section)
-            continue;
-        RecordFields<&CMemb::m_nSection>(*edit, kUndoMembSection, memb, m);
-        memb.m_nSection = section;
-    }
+    editkit::SetFieldOf<&CMemb::m_nSection, CMemb>(*this, edit, SelectedMembers(*this), kUndoMembSection, section);
     if (edit.IsOpen())
         CommitShowingTable(*this, *edit, kGridMembers, kRefreshAllViews);
     else
@@ -189,12 +160,7 @@ bool CZUV3Doc::ApplyComboSection(int section)
     if (section < 0 || section >= GetRecordCount<CSect>())
         return false;
     LazyEdit edit(*this, EditResults::Discarded);
-    // Every selected member is recorded, also one already on the section.
-    for (int m : SelectedMembers(*this)) {
-        CMemb& memb = *PeekRecord<CMemb>(m);
-        RecordFields<&CMemb::m_nSection>(*edit, kUndoMembSection, memb, m);
-        memb.m_nSection = section;
-    }
+    editkit::SetFieldOf<&CMemb::m_nSection, CMemb>(*this, edit, SelectedMembers(*this), kUndoMembSection, section);
     if (!edit.IsOpen())
         return false;
     edit->Refresh(kRefreshAllViews);

@@ -12,7 +12,6 @@
 #include "zuv3/model/Node.h"
 #include "zuv3/resources/strings/EditCommandsIds.h"
 #include "zuv3/resources/strings/FrameIds.h"
-#include "zuv3/resources/strings/ToolsIds.h"
 #include "zuv_common/document/GeometryCommands.h"
 
 #include <algorithm>

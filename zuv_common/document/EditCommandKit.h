@@ -1,14 +1,22 @@
 // What the editing commands of either document share: the one-value input
 // read as a number, the "no data changed" message, the edit that opens its
-// undo level only at the command's first change, and a typed length as a
-// node coordinate.
+// undo level only at the command's first change, a typed length as a node
+// coordinate, recording fields before a change and typed lengths set on the
+// selected members.
 #pragma once
 
+#include "framework/base/Services.h"
+#include "framework/base/Util.h"
 #include "zuv_common/document/DocumentEdit.h"
+#include "zuv_common/document/UndoSteps.h"
 #include "zuv_common/messages/ValueQuestion.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <iterator>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace editkit {
@@ -94,6 +102,67 @@ template <class Doc>
 auto EditOpener(LazyEdit<Doc>& edit)
 {
     return [&edit]() -> BasicDocumentEdit<Doc>& { return *edit; };
+}
+
+// Records the fields of a record as the undo step of the code keeps them.
+template <auto... Members, class Doc, class T>
+void RecordFields(BasicDocumentEdit<Doc>& edit, int code, const T& record, int index)
+{
+    edit.Record(code, FieldValueOf<Members...>(record), index);
+}
+
+// Gives the value to the field of each record of table T at the indexes
+// that does not hold it yet, each recorded with the code before its change.
+// The edit opens at the first change.
+template <auto Field, class T, class Doc, class V>
+void SetFieldOf(Doc& doc, LazyEdit<Doc>& edit, const std::vector<int>& indexes, int code, const V& value)
+{
+    for (int i : indexes) {
+        T* record = doc.template PeekRecord<T>(i);
+        if (!record || record->*Field == value)
+            continue;
+        RecordFields<Field>(*edit, code, *record, i);
+        record->*Field = value;
+    }
+}
+
+// Lengths typed in cm set on members: entry k of the member's field
+// (hundredths of a cm) at slots[k] takes typed[k] rounded half away from
+// zero where use[k], and keeps its value elsewhere. A member whose values
+// would not change is passed over; the others are given them by
+// set(copy, values) on a copy of the member. A refusal shows the message and
+// the next member follows; an accepted copy whose field differs is recorded
+// with the code (the whole field as it was) and taken over. The edit opens
+// at the first change.
+template <auto Field, class Memb, class Doc, class Set>
+void SetTypedLengths(Doc& doc, LazyEdit<Doc>& edit, const std::vector<int>& members, std::span<const int> slots,
+                     const bool* use, const double* typed, int code, unsigned refusal, Set set)
+{
+    std::array<int32_t, 8> values{};
+    for (int m : members) {
+        Memb* memb = doc.template PeekRecord<Memb>(m);
+        if (!memb)
+            continue;
+        auto& field = memb->*Field;
+        bool differs = false;
+        for (size_t k = 0; k < slots.size() && k < values.size(); ++k) {
+            const int32_t stored = field[slots[k]];
+            values[k] = use[k] ? RoundToInt(typed[k] * 100.0) : stored;
+            differs = differs || values[k] != stored;
+        }
+        if (!differs)
+            continue;
+        Memb trial(*memb);
+        if (!set(trial, values.data())) {
+            AfxMessageBox(refusal, MB_OK | MB_ICONEXCLAMATION);
+            continue;
+        }
+        const auto& changed = trial.*Field;
+        if (std::equal(std::begin(changed), std::end(changed), std::begin(field)))
+            continue;
+        RecordFields<Field>(*edit, code, *memb, m);
+        std::copy(std::begin(changed), std::end(changed), std::begin(field));
+    }
 }
 
 } // namespace editkit

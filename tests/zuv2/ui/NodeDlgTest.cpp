@@ -13,6 +13,7 @@
 #include "zuv2/model/Wall.h"
 #include "framework/ui/Frame.h"
 #include "zuv2/document/RecordDialogs.h"
+#include "zuv2/ui/EditCommands.h"
 #include "zuv2/ui/NodeDlg.h"
 #include "zuv2/ui/NodeEditDlg.h"
 #include "zuv2/ui/PlaneDialogTemplates.h"
@@ -331,7 +332,8 @@ TEST_F(PlaneNodeDialogsTest, TheRestraintCommandSetsTheThreeBoxesOnTheSelectedNo
         d.Click(IDC_SPRT_FREE + 2); // pinned
         d.PressOK();
     });
-    ASSERT_TRUE(ChangeRestraintOfSelectedNodes(doc));
+    InstallCommandDialogs(); // as the program does
+    ASSERT_TRUE(doc.OnChangeRestraints());
     EXPECT_EQ(doc.PeekRecord<CNode>(1)->restraint, 3 | 1 << 10) << "uplift kept";
     EXPECT_EQ(doc.PeekRecord<CNode>(1)->skewAngle, 0) << "a pin has no skew";
     EXPECT_EQ(doc.PeekRecord<CNode>(3)->restraint, 3);
@@ -346,9 +348,10 @@ TEST_F(PlaneNodeDialogsTest, TheRestraintCommandSetsTheThreeBoxesOnTheSelectedNo
         d.Click(IDC_SPRT_FREE + 1);
         d.PressCancel();
     });
-    EXPECT_FALSE(ChangeRestraintOfSelectedNodes(doc));
+    EXPECT_FALSE(doc.OnChangeRestraints());
     EXPECT_FALSE(doc.CanUndo());
     EXPECT_EQ(TableBytes(), before);
+    RemoveCommandDialogs();
 }
 
 // ---- wall ----

@@ -8,6 +8,7 @@ enum MembersId : unsigned {
     kEndWord = 2574,           // "端"
     kRigidZonesTooLong = 3085, // "両端の剛域長さの合計が部材長を越えています。"
     kFocusPointsTooFar = 3086, // "着目点位置が部材長を越えたものがあります。"
+    kAskSectionOfSelection = 3087, // "選択されている部材断面を変更しますか。"
 };
 
 } // namespace strid

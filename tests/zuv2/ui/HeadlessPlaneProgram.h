@@ -1,0 +1,46 @@
+// The plane program started headless on an empty document for a test, and
+// ended after it: the dialogs the test scripts must all have come, the
+// message boxes are answered as planned.
+#pragma once
+
+#include "framework/base/Services.h"
+#include "framework/headless/DialogDriver.h"
+#include "framework/headless/HeadlessBackend.h"
+#include "tests/support/ScopedProfile.h"
+#include "zuv2/document/ZUV2Doc.h"
+#include "zuv2/ui/MainFrame.h"
+#include "zuv2/ui/ZUV2App.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class HeadlessPlaneProgram : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetProgramFolder(CString::FromUtf8(ZUV2_RESOURCE_DIR "/"));
+        app = std::make_unique<zuv2::CZUV2App>();
+        ASSERT_TRUE(app->InitInstance());
+        frame = app->GetMainFrame();
+        doc = app->GetDocument();
+        doc->m_bBackup = FALSE;
+    }
+    void TearDown() override
+    {
+        for (const CString& e : ui.DriverErrors())
+            ADD_FAILURE() << "driver: " << e.ToUtf8();
+        EXPECT_EQ(ui.PendingScripts(), 0u) << "a scripted dialog never came";
+        if (app)
+            app->ExitInstance();
+        app.reset();
+        SetProgramFolder(CString());
+    }
+
+    ScopedProfile profile;
+    HeadlessBackend ui;
+    ScriptedMessageBoxes boxes;
+    std::unique_ptr<zuv2::CZUV2App> app;
+    zuv2::CMainFrame* frame = nullptr;
+    zuv2::CZUV2Doc* doc = nullptr;
+};
