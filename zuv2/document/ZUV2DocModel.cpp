@@ -109,7 +109,8 @@ CMemb* CZUV2Doc::AddMemb(const CMemb& tmpl, int index)
 CSect* CZUV2Doc::AddSect(const CSect& tmpl, int index)
 {
     CSect* sect = InsertRecord(tmpl, index);
-    m_nCurSect = index < 0 ? GetRecordCount<CSect>() - 1 : index;
+    // The section box is filled again with the new section chosen.
+    FillSectionCombo(index < 0 ? GetRecordCount<CSect>() - 1 : index);
     return sect;
 }
 

@@ -58,6 +58,12 @@ void CZUV2Doc::OnAddRigidZones()
         strid::kRigidZonesTooLong);
 }
 
+void CZUV2Doc::OnStandardSection()
+{
+    // No pick keeps the standard section; the section box shows it again.
+    FillSectionCombo(ChooseSect());
+}
+
 void CZUV2Doc::OnDeleteUnusedNodes()
 {
     if (AfxMessageBox(strid::kAskDeleteUnusedNodes, MB_YESNO | MB_ICONQUESTION) != IDYES)

@@ -26,6 +26,8 @@ const StringTableEntry kStrings[] = {
 #include "zuv2/resources/strings/Frame.inc"
 #include "zuv2/resources/strings/Members.inc"
 #include "zuv2/resources/strings/SmallCommands.inc"
+// add commands
+#include "zuv2/resources/strings/AddCommands.inc"
 };
 } // namespace
 

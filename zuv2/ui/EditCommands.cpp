@@ -21,6 +21,7 @@ void DeclareEditCommands(CommandMap& map, CZUV2Doc& doc)
 
     // ---- pickers, rigid zones at nodes, standard section, unused nodes ----
     map.On(ID_ADD_RIGID_ZONES, [d] { d->OnAddRigidZones(); });
+    map.On(ID_CHANGE_STANDARD_SECTION, [d] { d->OnStandardSection(); });
     map.On(ID_TOOL_DELETE_UNUSED_NODES, [d] { d->OnDeleteUnusedNodes(); });
 
     // ---- selection, ordering and naming ----

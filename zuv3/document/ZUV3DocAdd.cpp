@@ -12,12 +12,12 @@
 #include "zuv3/model/Node.h"
 #include "zuv3/resources/strings/EditCommandsIds.h"
 #include "zuv3/resources/strings/WallsIds.h"
+#include "zuv_common/document/AddCommands.h"
 #include "zuv_common/messages/SharedMessageIds.h"
 
 #include <algorithm>
 #include <climits>
 #include <cstdint>
-#include <map>
 
 using namespace editcmd;
 
@@ -30,38 +30,15 @@ CMate MaterialTemplate(CZUV3Doc& doc, const wchar_t* name)
     return CMate(name, doc.m_byStructKind, doc.m_Unit[0], 0.0);
 }
 
-// A material template edited and added until the table holds the index,
-// after the question; the materials the record needs.
-void AddMaterialsUpTo(CZUV3Doc& doc, LazyEdit& edit, int index, unsigned question, CMate& tmpl)
-{
-    if (index < doc.GetRecordCount<CMate>() || AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES)
-        return;
-    if (!EditRecordValues(doc, tmpl, EditOpener(edit)))
-        return;
-    while (doc.GetRecordCount<CMate>() <= index)
-        edit->Add<CMate>(tmpl);
-}
-
-bool AllZero(const double (&values)[6])
-{
-    return std::all_of(std::begin(values), std::end(values), [](double v) { return v == 0.0; });
-}
-
 // A record on every selected node: the template edited, a question when all
 // its values are 0, then a copy on each selected node.
 template <class T, class Values, class Node>
 void AddOnSelectedNodes(CZUV3Doc& doc, T& tmpl, Values values, Node node, int gridKind, const int32_t* loadNo)
 {
     LazyEdit edit(doc, EditResults::Discarded);
-    if (!EditRecordValues(doc, tmpl, EditOpener(edit)))
-        return;
-    if (AllZero(tmpl.*values) && AfxMessageBox(strid::kAskAllZero, MB_YESNO | MB_ICONQUESTION) != IDYES)
-        return;
-    for (int n : SelectedNodes(doc)) {
-        tmpl.*node = n;
-        edit->Add<T>(tmpl);
-    }
-    if (!edit.IsOpen())
+    if (!addcmd::AddForTargets(
+            doc, edit, tmpl, [values](const T& r) { return addcmd::AllZero(r.*values); }, strid::kAskAllZero,
+            SelectedNodes(doc), [node](T& r, int n) { r.*node = n; }))
         return;
     if (loadNo)
         doc.RaiseBasicLoadCount(*edit, *loadNo);
@@ -73,46 +50,17 @@ template <class T>
 void AddOne(CZUV3Doc& doc, T& tmpl, int gridKind, const int32_t* loadNo)
 {
     LazyEdit edit(doc, EditResults::Discarded);
-    if (!EditRecordValues(doc, tmpl, EditOpener(edit)))
+    if (!addcmd::AddOneRecord(doc, edit, tmpl))
         return;
-    edit->Add<T>(tmpl);
     if (loadNo)
         doc.RaiseBasicLoadCount(*edit, *loadNo);
     CommitShowingTable(doc, *edit, gridKind, kRefreshRedraw);
 }
 
-// The two end nodes of a chain of selected members, the lower first, when
-// the selected members form exactly the path between them (and there are
-// more than one).
-std::optional<std::pair<int, int>> FindSelectedChain(CZUV3Doc& doc, const std::vector<int>& members)
+std::pair<int, int> MemberEnds(CZUV3Doc& doc, int m)
 {
-    if (members.size() < 2)
-        return std::nullopt;
-    std::map<int, int> ends; // node -> selected members ending at it
-    for (int m : members) {
-        const CMemb* memb = doc.PeekRecord<CMemb>(m);
-        ++ends[memb->m_nNodeI];
-        ++ends[memb->m_nNodeJ];
-    }
-    std::vector<int> single;
-    for (const auto& [node, count] : ends) {
-        if (count > 2)
-            return std::nullopt;
-        if (count == 1)
-            single.push_back(node);
-    }
-    if (single.size() != 2)
-        return std::nullopt;
-    const int e1 = single[0], e2 = single[1]; // ascending
-    std::vector<int> path;
-    if (doc.GetNodePath(e2, e1, path) != static_cast<int>(members.size()) + 1)
-        return std::nullopt;
-    for (size_t k = 0; k + 1 < path.size(); ++k) {
-        const int m = doc.FindMembIndex(path[k], path[k + 1]);
-        if (std::find(members.begin(), members.end(), m) == members.end())
-            return std::nullopt;
-    }
-    return std::pair{e1, e2};
+    const CMemb* memb = doc.PeekRecord<CMemb>(m);
+    return {memb->m_nNodeI, memb->m_nNodeJ};
 }
 
 int64_t OffsetCoordinate(int32_t value, int64_t offset)
@@ -129,14 +77,9 @@ void CZUV3Doc::OnAddSection()
         memory.sect.emplace(*this, CString(), 0);
     if (!memory.sectMate)
         memory.sectMate.emplace(MaterialTemplate(*this, L"SS400"));
-    CSect& sect = *memory.sect;
-    sect.SetName(CString::Formatted(L"C%i", GetRecordCount<CSect>() + 1));
-    memory.sectMate->SetName(L"SS400");
     LazyEdit edit(*this, EditResults::Discarded);
-    if (!EditRecordValues(*this, sect, EditOpener(edit)))
+    if (!addcmd::AddSection(*this, edit, *memory.sect, *memory.sectMate, strid::kAskAddMaterialForSection))
         return;
-    edit->Add<CSect>(sect);
-    AddMaterialsUpTo(*this, edit, sect.m_nMaterial, strid::kAskAddMaterialForSection, *memory.sectMate);
     CommitShowingTable(*this, *edit, kGridSections, kRefreshRedraw);
 }
 
@@ -188,13 +131,9 @@ void CZUV3Doc::OnAddTempLoad()
     if (!tmpl)
         tmpl.emplace();
     LazyEdit edit(*this, EditResults::Discarded);
-    if (!EditRecordValues(*this, *tmpl, EditOpener(edit)))
-        return;
-    for (int m : SelectedMembers(*this)) {
-        tmpl->m_nMember = m;
-        edit->Add<CTLoad>(*tmpl);
-    }
-    if (!edit.IsOpen())
+    if (!addcmd::AddForTargets(
+            *this, edit, *tmpl, [](const CTLoad&) { return false; }, 0, SelectedMembers(*this),
+            [](CTLoad& r, int m) { r.m_nMember = m; }))
         return;
     RaiseBasicLoadCount(*edit, tmpl->m_nLoadCase);
     CommitShowingTable(*this, *edit, kGridTemperatureLoads, kRefreshRedraw);
@@ -213,28 +152,11 @@ void CZUV3Doc::OnAddMemberLoad()
     std::optional<CMLoad>& tmpl = GetCommandMemory().mload;
     if (!tmpl)
         tmpl.emplace();
-    const std::vector<int> members = SelectedMembers(*this);
-    std::optional<std::pair<int, int>> chain = FindSelectedChain(*this, members);
-    if (chain && AfxMessageBox(strid::kAskLoadOnEachMember, MB_YESNO | MB_ICONQUESTION) == IDYES)
-        chain.reset();
+    // Any node may end a chain.
     LazyEdit edit(*this, EditResults::Discarded);
-    if (!EditRecordValues(*this, *tmpl, EditOpener(edit)))
-        return;
-    if (chain) {
-        tmpl->m_nNodeI = chain->first;
-        tmpl->m_nNodeJ = chain->second;
-        tmpl->m_nMember = -1;
-        ResolveLoadPaths(edit->Add<CMLoad>(*tmpl));
-    } else {
-        for (int m : members) {
-            const CMemb* memb = PeekRecord<CMemb>(m);
-            tmpl->m_nMember = m;
-            tmpl->m_nNodeI = memb->m_nNodeI;
-            tmpl->m_nNodeJ = memb->m_nNodeJ;
-            ResolveLoadPaths(edit->Add<CMLoad>(*tmpl));
-        }
-    }
-    if (!edit.IsOpen())
+    if (!addcmd::AddMemberLoads(
+            *this, edit, *tmpl, SelectedMembers(*this), [this](int m) { return MemberEnds(*this, m); },
+            [](int) { return true; }, strid::kAskLoadOnEachMember))
         return;
     RaiseBasicLoadCount(*edit, tmpl->m_nLoadCase);
     CommitShowingTable(*this, *edit, kGridMemberLoads, kRefreshAllViews);
@@ -242,31 +164,13 @@ void CZUV3Doc::OnAddMemberLoad()
 
 void CZUV3Doc::OnAddWall()
 {
-    const std::vector<int> nodes = SelectedNodes(*this);
-    if (m_ZUV.m_nNode == 0 || nodes.size() < 4) {
-        AfxMessageBox(strid::kWallFourNodes, MB_OK | MB_ICONEXCLAMATION);
-        return;
-    }
-    if (nodes.size() > 4) {
-        AfxMessageBox(strid::kWallFiveNodes, MB_OK | MB_ICONEXCLAMATION);
-        return;
-    }
-    const int corners[4] = {nodes[0], nodes[1], nodes[2], nodes[3]};
-    std::optional<CWall>& tmpl = GetCommandMemory().wall;
-    if (!tmpl)
-        tmpl.emplace(L"W20", 0, 0, corners, 20.0, 0.0);
-    std::copy(std::begin(corners), std::end(corners), tmpl->m_nCorner);
-    CMate mate = MaterialTemplate(*this, L"SS400");
     LazyEdit edit(*this, EditResults::Discarded);
-    if (!EditRecordValues(*this, *tmpl, EditOpener(edit)))
+    if (!addcmd::AddWallOnNodes(
+            *this, edit, GetCommandMemory().wall, SelectedNodes(*this),
+            [](const int(&corners)[4]) { return CWall(L"W20", 0, 0, corners, 20.0, 0.0); },
+            MaterialTemplate(*this, L"SS400"),
+            {strid::kWallFiveNodes, strid::kWallFourNodes, strid::kWallShapeUnknown, strid::kAskAddMaterialForWall}))
         return;
-    if (!tmpl->SortCorners(*this)) {
-        AfxMessageBox(strid::kWallShapeUnknown, MB_OK | MB_ICONEXCLAMATION);
-        return;
-    }
-    const int material = tmpl->m_nMaterial;
-    edit->Add<CWall>(*tmpl)->UpdateWeightLoads(*this);
-    AddMaterialsUpTo(*this, edit, material, strid::kAskAddMaterialForWall, mate);
     CommitShowingTable(*this, *edit, kGridWalls, kRefreshRedraw);
 }
 

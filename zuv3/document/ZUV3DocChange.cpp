@@ -16,6 +16,7 @@
 #include "zuv3/resources/strings/DocumentIds.h"
 #include "zuv3/resources/strings/EditCommandsIds.h"
 #include "zuv3/resources/strings/ToolsIds.h"
+#include "zuv_common/document/AddCommands.h"
 
 #include <algorithm>
 #include <array>
@@ -25,15 +26,6 @@ using namespace editcmd;
 namespace {
 
 bool AnyUsed(const bool* use, int count) { return std::any_of(use, use + count, [](bool u) { return u; }); }
-
-// The names of the records of a table, in table order.
-template <class T>
-std::vector<CString> NamesOf(CZUV3Doc& doc)
-{
-    std::vector<CString> names;
-    doc.ForEachRecord<T>([&names](const T& r, int) { names.push_back(r.GetName()); });
-    return names;
-}
 
 int ChooseFromList(const std::vector<CString>& names)
 {
@@ -268,15 +260,9 @@ void CZUV3Doc::OnStandardSection()
 
 int CZUV3Doc::ChooseSect()
 {
-    if (GetRecordCount<CSect>() == 0) {
-        if (AfxMessageBox(strid::kAskCreateSection, MB_YESNO | MB_ICONQUESTION) != IDYES)
-            return -1;
-        OnAddSection();
-        ShowTable(*this, kGridMembers);
-        // The first section, when the user did not cancel its dialog.
-        return GetRecordCount<CSect>() > 0 ? 0 : -1;
-    }
-    return ChooseFromList(NamesOf<CSect>(*this));
+    return addcmd::ChooseSectOrMakeOne<CSect>(
+        *this, strid::kAskCreateSection, [](const std::vector<CString>& names) { return ChooseFromList(names); },
+        [this] { OnAddSection(); }, [this] { ShowTable(*this, kGridMembers); });
 }
 
 int CZUV3Doc::ChooseGroup()

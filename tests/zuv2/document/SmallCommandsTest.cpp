@@ -175,3 +175,37 @@ TEST_F(SmallCommands, NodesThatCarryNothingAreDeleted)
     EXPECT_EQ(doc.m_nUndoLevel, level);
     EXPECT_EQ(doc.GetRecordCount<CNode>(), 5);
 }
+
+// The section picked becomes the standard section of new members; a
+// cancelled pick and a No to making a first section keep it.
+TEST_F(SmallCommands, TheStandardSectionIsThePickedOne)
+{
+    std::vector<int> picks;
+    std::vector<std::vector<CString>> offered;
+    CommandDialogs dialogs;
+    dialogs.chooseFromList = [&picks, &offered](const std::vector<CString>& names, unsigned) {
+        offered.push_back(names);
+        const int pick = picks.front();
+        picks.erase(picks.begin());
+        return pick;
+    };
+    SetCommandDialogs(std::move(dialogs));
+    ScriptedMessageBoxes boxes;
+    boxes.Plan(IDNO);
+    doc.OnStandardSection();
+    EXPECT_EQ(boxes.Texts().size(), 1u) << "asked to make a first section";
+    EXPECT_TRUE(offered.empty());
+    EXPECT_EQ(doc.m_nCurSect, 0);
+
+    for (const wchar_t* name : {L"S1", L"S2", L"S3"})
+        Sect(name);
+    doc.m_nCurSect = 0;
+    picks = {2, -1};
+    doc.OnStandardSection();
+    ASSERT_EQ(offered.size(), 1u);
+    EXPECT_EQ(offered[0], (std::vector<CString>{L"S1", L"S2", L"S3"}));
+    EXPECT_EQ(doc.m_nCurSect, 2);
+    doc.OnStandardSection();
+    EXPECT_EQ(doc.m_nCurSect, 2);
+    EXPECT_FALSE(doc.CanUndo());
+}
