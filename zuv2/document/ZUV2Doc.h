@@ -23,6 +23,7 @@
 #include "zuv2/model/ViewPos.h"
 #include "zuv2/model/ZUV.h"
 #include "zuv2/document/UndoInfo.h"
+#include "zuv_common/document/CommandStates.h"
 #include "zuv_common/document/DocumentEdit.h"
 #include "zuv_common/document/DocumentObserver.h"
 #include "zuv_common/document/GridColumns.h"
@@ -750,6 +751,34 @@ public:
     // The list of the modes: periods, the mode shapes of every node and
     // group, the node and group weights.
     CString GetNaturalPeriodListText(const EigenModes& modes);
+
+    // ---- command states and the small commands: rigid zones at the
+    // selected nodes, the standard section, nodes that carry nothing
+    // (CommandStates.cpp, ZUV2DocSmallCommands.cpp) ----
+    // The state of a document command by its number in menus, keys and
+    // toolbars; nullopt for a command no rule governs (always enabled).
+    std::optional<CommandState> GetCommandState(UINT command) const;
+    // The commands that have a rule.
+    static const std::vector<UINT>& GetStatedCommands();
+    // Whether the rules enable the command (true for one they do not govern).
+    bool IsCommandEnabled(UINT command) const;
+    static constexpr UINT kCmdAddRigidZones = 32788;      // "剛域"
+    static constexpr UINT kCmdStandardSection = 32813;    // "標準断面の変更"
+    static constexpr UINT kCmdDeleteUnusedNodes = 32932;  // "節点自動削除"
+    // The rigid zone typed in the one-value input (cm, truncated to
+    // hundredths) at every member end on a selected node, one undo level
+    // that discards the results. A negative zone is refused before anything
+    // changes; a member the zone does not fit is refused with 3085 and the
+    // others still change.
+    void OnAddRigidZones();
+    // The section picked in the list becomes the standard section of new
+    // members; no pick keeps it.
+    void OnStandardSection();
+    // After question 3113, every node that is no member's end and carries
+    // no nodal load and no forced displacement is deleted with what hangs on
+    // it (springs, walls, its place in groups), as one undo level that
+    // discards the results; the node table is shown.
+    void OnDeleteUnusedNodes();
 
     // ---- element add commands and the section picker (ZUV2DocAdd.cpp) ----
     // Each fills the template it keeps for the program run (CommandMemory)

@@ -25,6 +25,7 @@ const StringTableEntry kStrings[] = {
 #include "zuv2/resources/strings/GraphicView.inc"
 #include "zuv2/resources/strings/Frame.inc"
 #include "zuv2/resources/strings/Members.inc"
+#include "zuv2/resources/strings/SmallCommands.inc"
 // add commands
 #include "zuv2/resources/strings/AddCommands.inc"
 #include "zuv2/resources/strings/Geometry.inc"

@@ -90,8 +90,6 @@ bool EditPlaneRecordOutside(CZUV2Doc& doc, ModelTable kind, CObject& record,
 void DeclareEditCommands(CommandMap& map, CZUV2Doc& doc)
 {
     CZUV2Doc* d = &doc;
-    (void)d;
-    (void)map;
     // ---- add commands ----
     const struct {
         UINT id;
@@ -136,10 +134,40 @@ void DeclareEditCommands(CommandMap& map, CZUV2Doc& doc)
     map.On(ID_CHANGE_SECTION, [d] { d->OnChangeSection(); });
 
     // ---- pickers, rigid zones at nodes, standard section, unused nodes ----
+    map.On(ID_ADD_RIGID_ZONES, [d] { d->OnAddRigidZones(); });
+    map.On(ID_CHANGE_STANDARD_SECTION, [d] { d->OnStandardSection(); });
+    map.On(ID_TOOL_DELETE_UNUSED_NODES, [d] { d->OnDeleteUnusedNodes(); });
 
     // ---- selection, ordering and naming ----
 
     // ---- command states ----
+    // Every command the document's rules govern takes its state from them.
+    // A command the rule disables is grey. One it enables is then asked of
+    // the condition the window layer declared before (a dialog installed, no
+    // calculation running); without one it is enabled when this target
+    // handles it, else the routing goes on, so that a command nothing
+    // handles stays grey.
+    const CommandMap* declared = &map;
+    for (UINT id : CZUV2Doc::GetStatedCommands()) {
+        const CommandMap::UpdateHandler* found = map.FindUpdate(id);
+        CommandMap::UpdateHandler before = found ? *found : CommandMap::UpdateHandler();
+        map.OnUpdate(id, [d, declared, before](CCmdUI* ui) {
+            const std::optional<CommandState> state = d->GetCommandState(ui->m_nID);
+            if (!state) {
+                ui->ContinueRouting();
+                return;
+            }
+            ui->SetCheck(state->checked ? 1 : 0);
+            if (!state->enabled)
+                ui->Enable(FALSE);
+            else if (before)
+                before(ui);
+            else if (declared->FindCommand(ui->m_nID, CN_COMMAND))
+                ui->Enable(TRUE);
+            else
+                ui->ContinueRouting();
+        });
+    }
 }
 
 void InstallCommandDialogs()

@@ -192,10 +192,14 @@ void DeclarePlaneDisplayCommands(CommandMap& map, CZUV2Doc& doc)
     map.On(kPlaneViewSettings, [d] { EditPlaneCurrentDisplay(*d, AfxGetMainWnd()); });
     map.On(kPlaneDetailStress, [d] { OpenPlaneDetailStress(*d, AfxGetMainWnd()); });
     // The settings sheet and the detailed stress window stay grey until the
-    // program installs them.
+    // program installs them; the registered views and the detailed stresses
+    // follow the document's rules too.
     map.OnUpdate(kPlaneViewSettings, [](CCmdUI* ui) { ui->Enable(PlaneSettingsEditor() != nullptr); });
-    map.OnUpdate(kPlaneViewPosEdit, [](CCmdUI* ui) { ui->Enable(PlaneSettingsEditor() != nullptr); });
-    map.OnUpdate(kPlaneDetailStress, [d](CCmdUI* ui) { ui->Enable(PlaneDetailOpener() && d->m_nSelMemb != 0); });
+    map.OnUpdate(kPlaneViewPosEdit, [d](CCmdUI* ui) {
+        ui->Enable(PlaneSettingsEditor() != nullptr && d->IsCommandEnabled(kPlaneViewPosEdit));
+    });
+    map.OnUpdate(kPlaneDetailStress,
+                 [d](CCmdUI* ui) { ui->Enable(PlaneDetailOpener() && d->IsCommandEnabled(kPlaneDetailStress)); });
 }
 
 } // namespace zuv2

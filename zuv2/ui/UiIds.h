@@ -53,6 +53,7 @@ enum : UINT {
     ID_SELECT_OTHERS = 32866,
     ID_SELECT_SECTION_MEMBERS = 32872,
     ID_SELECT_WALLS = 32875,
+    ID_CLEAR_NODE_SELECTION = 34049, // the view's NODE context menu
     // 表示
     ID_VIEW_FIT_ALL = 32987,
     ID_VIEW_REDRAW = 32971,
@@ -162,6 +163,21 @@ enum : UINT {
     ID_DESIGN_CHECK = 32848,
     ID_FRAME_NAMES = 34041,
     ID_MEMBER_STRENGTH = 34059,
+    // menu entries of the command states: equal-displacement groups, the
+    // node and member tools, lateral bracing and buckling lengths
+    ID_CHANGE_GROUP_DELETE = 32814,
+    ID_CHANGE_FRAME_NUMBER = 32815,
+    ID_CHANGE_GROUP_NODES = 32816,
+    ID_TOOL_MERGE_MEMBERS = 32940,
+    ID_TOOL_JOIN_NODES = 32941,
+    ID_TOOL_AUTO_FRAME_NUMBERS = 32949,
+    ID_BRACING_NEW = 32847,
+    ID_BRACING_NUMBER = 32853,
+    ID_BRACING_SPACING = 34014,
+    ID_BRACING_CLEAR = 34028,
+    ID_BRACING_REVERSE = 34029,
+    ID_BUCKLING_AUTO = 32854,
+    ID_BUCKLING_INPUT = 34040,
 };
 
 } // namespace zuv2ui

@@ -179,6 +179,8 @@ std::vector<M> PlaneChangeMenu()
                    MenuPopup(L"部材荷重", {MenuItem(L"部材荷重の追加", ID_ADD_MEMBER_LOAD),
                                            MenuItem(L"　　荷重の削除", ID_DELETE_MEMBER_LOADS),
                                            MenuItem(L"　　荷重の変更", ID_CHANGE_MEMBER_LOADS)})}),
+        MenuPopup(L"同一変位",
+                  {MenuItem(L"節点の追加・削除", ID_CHANGE_GROUP_NODES), MenuItem(L"削除", ID_CHANGE_GROUP_DELETE)}),
         MenuPopup(L"ラベル", PlaneLabelMenu()),
     };
 }
@@ -186,14 +188,17 @@ std::vector<M> PlaneChangeMenu()
 std::vector<M> PlaneToolMenu()
 {
     return {
-        MenuItem(L"部材分割", ID_TOOL_DIVIDE_MEMBERS),
+        MenuItem(L"部材分割(&W)\tCtrl+W", ID_TOOL_DIVIDE_MEMBERS),
         MenuItem(L"交差部材の結合", ID_TOOL_JOIN_CROSSING),
+        MenuItem(L"部材一本化", ID_TOOL_MERGE_MEMBERS),
+        MenuItem(L"節点結合", ID_TOOL_JOIN_NODES),
         MenuItem(L"部材の円弧化", ID_TOOL_ARC_MEMBERS),
         MenuItem(L"節点の平行複写", ID_TOOL_COPY_NODES),
         MenuItem(L"部材の平行複写", ID_TOOL_COPY_MEMBERS),
         MenuItem(L"部材のミラー複写", ID_TOOL_MIRROR_MEMBERS),
         MenuItem(L"部材回転", ID_TOOL_ROTATE_MEMBERS),
         MenuItem(L"ピン節点", ID_TOOL_PIN_NODES),
+        MenuItem(L"フレーム番号", ID_CHANGE_FRAME_NUMBER),
         MenuItem(L"節点自動削除", ID_TOOL_DELETE_UNUSED_NODES),
         MenuItem(L"節点番号の入れ替え", ID_TOOL_SWAP_NODES),
         MenuItem(L"節点番号リナンバリング", ID_TOOL_RENUMBER_NODES),
@@ -202,6 +207,7 @@ std::vector<M> PlaneToolMenu()
         MenuItem(L"フレーム一括作成", ID_TOOL_GENERATE_FRAME),
         MenuItem(L"材料・断面一括作成", ID_TOOL_GENERATE_SECTIONS),
         MenuItem(L"部材自重のセット", ID_TOOL_MEMBER_WEIGHT),
+        MenuItem(L"フレーム番号自動設定", ID_TOOL_AUTO_FRAME_NUMBERS),
         MenuSeparator(),
         MenuItem(L"オプション設定\tF4", ID_OPTIONS),
     };
@@ -225,6 +231,16 @@ std::vector<M> PlaneMainMenu()
                   {MenuItem(L"断面検定\tF10", ID_DESIGN_CHECK), MenuSeparator(),
                    MenuItem(L"グループ化", ID_DESIGN_GROUP_SET), MenuItem(L"グループ解除", ID_DESIGN_GROUP_CLEAR),
                    MenuItem(L"フェイス位置設定", ID_DESIGN_FACES), MenuItem(L"鉄骨造はり継手位置", ID_DESIGN_SPLICES),
+                   MenuPopup(L"横つなぎ",
+                             {MenuItem(L"データの新規追加", ID_BRACING_NEW),
+                              MenuItem(L"設定番号の変更", ID_BRACING_NUMBER),
+                              MenuItem(L"設定間隔の変更", ID_BRACING_SPACING),
+                              MenuItem(L"設定番号の解除", ID_BRACING_CLEAR),
+                              MenuItem(L"位置を反転する", ID_BRACING_REVERSE)}),
+                   // The automatic computation first: a popup takes the
+                   // state of its first item, and this one needs no selection.
+                   MenuPopup(L"鉄骨座屈長さ係数", {MenuItem(L"自動計算（鉄骨造柱）", ID_BUCKLING_AUTO),
+                                                  MenuItem(L"直接指定（鉄骨部材）", ID_BUCKLING_INPUT)}),
                    MenuItem(L"直交応力", ID_DESIGN_ORTHO_STRESS), MenuSeparator(),
                    MenuItem(L"フレーム名称", ID_FRAME_NAMES)}),
         MenuPopup(L"設計ツール２(&I)",
@@ -248,11 +264,15 @@ std::vector<M> PlaneNodeContextMenu()
         MenuItem(L"節点拘束の変更", ID_CHANGE_RESTRAINT),
         MenuPopup(L"移動", {MenuItem(L"X方向", ID_MOVE_NODES_X), MenuItem(L"Z方向", ID_MOVE_NODES_Z)}),
         MenuItem(L"床面までの高さ", ID_CHANGE_FLOOR_HEIGHT),
+        MenuItem(L"フレーム番号", ID_CHANGE_FRAME_NUMBER),
         MenuItem(L"節点の平行複写", ID_TOOL_COPY_NODES),
+        MenuItem(L"節点結合", ID_TOOL_JOIN_NODES),
         MenuSeparator(),
     };
     for (M& item : PlaneNodeLoadsMenus())
         menu.push_back(std::move(item));
+    menu.push_back(MenuSeparator());
+    menu.push_back(MenuItem(L"節点の選択を解除", ID_CLEAR_NODE_SELECTION));
     return menu;
 }
 
@@ -273,6 +293,7 @@ std::vector<M> PlaneMemberContextMenu()
         MenuItem(L"材端拘束の変更", ID_CHANGE_END_RESTRAINT),
         MenuItem(L"剛域長さの変更", ID_CHANGE_RIGID_ZONE),
         MenuItem(L"断面形状の変更", ID_CHANGE_SECTION_SHAPES),
+        MenuItem(L"分割", ID_TOOL_DIVIDE_MEMBERS),
         MenuPopup(L"移動", {MenuItem(L"X方向", ID_MOVE_MEMBERS_X), MenuItem(L"Z方向", ID_MOVE_MEMBERS_Z)}),
     };
 }
@@ -290,6 +311,7 @@ std::vector<Accelerator> PlaneAccelerators()
         {c, 'F', ID_ADD_NODAL_LOAD},
         {c, 'M', ID_ADD_MEMBER_LOAD},
         {c, 'L', ID_ADD_LABEL},
+        {c, 'W', ID_TOOL_DIVIDE_MEMBERS},
         {c, 'E', ID_EDIT_ELEMENT},
         {c, VK_DELETE, ID_DELETE_SELECTED},
         {c, 'R', ID_VIEW_RENDER},
@@ -328,7 +350,7 @@ void RegisterPlaneToolbars()
                                     ID_ADD_FORCED_DISP, ID_ADD_GROUP, ID_ADD_OUTPUT_LOAD, ID_ADD_LABEL}});
     RegisterToolbar(IDR_TOOLBAR2,
                     {{ID_CHANGE_RESTRAINT, ID_MOVE_NODES_X, ID_MOVE_NODES_Z, S, ID_CHANGE_SECTION, S,
-                      ID_CHANGE_END_RESTRAINT, ID_CHANGE_RIGID_ZONE, ID_DELETE_NODAL_LOADS, ID_DELETE_MEMBER_LOADS, S,
+                      ID_CHANGE_END_RESTRAINT, ID_CHANGE_RIGID_ZONE, ID_CHANGE_FOCUS_POINTS, ID_DELETE_NODAL_LOADS, ID_DELETE_MEMBER_LOADS, S,
                       ID_TOOL_DIVIDE_MEMBERS, ID_TOOL_COPY_MEMBERS, ID_TOOL_JOIN_CROSSING, S, ID_TOOL_SWAP_NODES,
                       ID_TOOL_MIRROR_MEMBERS, ID_TOOL_ROTATE_MEMBERS, S, ID_TOOL_ARC_MEMBERS, ID_CHANGE_FLOOR_HEIGHT}});
     RegisterToolbar(IDR_VIEWBAR,

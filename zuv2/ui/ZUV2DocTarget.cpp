@@ -33,16 +33,15 @@ void CZUV2DocTarget::DeclareCommands(CommandMap& map)
     map.On(ID_MEMBER_STRENGTH, [d] { OnMemberStrengthCommand(*d, AfxGetMainWnd()); });
     map.On(ID_DELETE_SELECTED, [d] { d->OnDeleteSelected(); });
     map.On(ID_TOOL_RENUMBER_NODES, [d] { d->OnRenumberNodes(); });
-    map.OnUpdate(ID_TOOL_RENUMBER_NODES, [d](CCmdUI* ui) { ui->Enable(d->IsRenumberEnabled()); });
     map.On(ID_TOOL_SWAP_NODES, [d] { d->OnSwapNodeNumbers(); });
-    map.OnUpdate(ID_TOOL_SWAP_NODES, [d](CCmdUI* ui) { ui->Enable(d->IsNodeSwapEnabled()); });
     map.On(ID_FILE_DXF, [d] {
         OnPlaneDxfExport(*d, [](DxfExportRequest& request) { return CDxfFileDlg::Ask(request, AfxGetMainWnd()); });
     });
     map.OnUpdate(ID_FILE_DXF, [d](CCmdUI* ui) { ui->Enable(CanExportPlaneDxf(*d)); });
-    map.OnUpdate(ID_CHANGE_RESTRAINT, [d](CCmdUI* ui) { ui->Enable(d->m_nSelNode != 0); });
     // The display commands also while the grid or the tree is the active
-    // view (the graphic view takes them first when it is).
+    // view (the graphic view takes them first when it is). The editing
+    // commands last: their states come from the document's rules, on top of
+    // the conditions declared above.
     DeclarePlaneDisplayCommands(map, m_doc);
     DeclareEditCommands(map, m_doc);
 }

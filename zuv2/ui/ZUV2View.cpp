@@ -83,10 +83,8 @@ void CZUV2View::DeclareCommands(CommandMap& map)
     map.On(32985, [this] { OnZoomOut(); });
     map.On(32988, [this] { OnZoomIn(); });
     map.On(kPlaneEditElement, [this] { OnEditElement(); });
-    map.OnUpdate(kPlaneEditElement, [this](CCmdUI* ui) {
-        ui->Enable(g_planeElementEditor && (m_doc.m_nSelNode || m_doc.m_nSelMemb || m_doc.m_nSelWall ||
-                                            m_doc.HasSelectedLabel()));
-    });
+    map.OnUpdate(kPlaneEditElement,
+                 [this](CCmdUI* ui) { ui->Enable(g_planeElementEditor && m_doc.IsCommandEnabled(kPlaneEditElement)); });
     map.On(kPlaneEditLabels, [this] { OnEditLabels(); });
     map.OnUpdate(kPlaneEditLabels,
                  [this](CCmdUI* ui) { ui->Enable(g_planeLabelsEditor && m_doc.HasSelectedLabel()); });

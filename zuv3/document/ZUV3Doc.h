@@ -23,6 +23,7 @@
 #include "framework/base/Object.h"
 #include "framework/base/String.h"
 #include "framework/base/Types.h"
+#include "zuv_common/document/CommandStates.h"
 #include "zuv_common/document/DocumentObserver.h"
 #include "zuv3/document/UndoInfo.h"
 #include "zuv_common/records/GdiRecords.h"
@@ -777,10 +778,7 @@ public:
     int ComputeBucklingFactorList(bool allColumns, CString& list, std::vector<std::array<int32_t, 3>>& factors);
 
     // ---- command states (CommandStates.cpp) ----
-    struct CommandState {
-        bool enabled = true;
-        bool checked = false;
-    };
+    using CommandState = ::CommandState;
     // The state of a document command by its number in menus and toolbars;
     // nullopt for a command the document gives no rule (always enabled).
     std::optional<CommandState> GetCommandState(UINT command) const;

@@ -15,6 +15,7 @@
 #include "zuv3/model/Node.h"
 #include "zuv3/resources/strings/CheckIds.h"
 #include "zuv3/resources/strings/EditCommandsIds.h"
+#include "zuv_common/document/NodeCommandKit.h"
 #include "zuv_common/units/UnitSystem.h"
 
 #include <algorithm>
@@ -94,8 +95,9 @@ auto TakeLoad(CZUV3Doc& doc, LazyEdit& edit)
 }
 
 // The rigid zones of one end of the member set to r (hundredths of a cm),
-// through the member's check; false after its refusal.
-bool SetEndRigidZones(CZUV3Doc& doc, DocumentEdit& edit, int m, bool endI, int32_t r)
+// through the member's check; false after its refusal. The edit opens only
+// for a change.
+bool SetEndRigidZones(CZUV3Doc& doc, LazyEdit& edit, int m, bool endI, int32_t r)
 {
     CMemb& memb = *doc.PeekRecord<CMemb>(m);
     CMemb trial(memb);
@@ -106,7 +108,7 @@ bool SetEndRigidZones(CZUV3Doc& doc, DocumentEdit& edit, int m, bool endI, int32
     const double jz = endI ? memb.m_nRigidZone[5] / 100.0 : zone;
     if (r < 0 || !trial.SetRigidZones(doc, iy, iz, jy, jz))
         return false;
-    RecordFields<&CMemb::m_nRigidZone>(edit, kUndoMembRigidZones, memb, m);
+    RecordFields<&CMemb::m_nRigidZone>(*edit, kUndoMembRigidZones, memb, m);
     std::copy(std::begin(trial.m_nRigidZone), std::end(trial.m_nRigidZone), memb.m_nRigidZone);
     return true;
 }
@@ -328,31 +330,14 @@ void CZUV3Doc::OnSetRigidZones()
     request.unit = L"cm";
     request.value = L"0.00";
     request.helpContext = kHelpOfCommand + kCmdRigidZonesAtNodes;
-    double v = 0;
-    if (!AskNumber(request, v))
-        return;
-    // A negative zone is refused for every member.
-    const double hundredths = std::trunc(v * 100.0);
-    if (hundredths < 0) {
-        AfxMessageBox(strid::kRigidZoneTooLong, MB_OK | MB_ICONEXCLAMATION);
-        return;
-    }
-    const int32_t r = static_cast<int32_t>(std::min<double>(hundredths, INT32_MAX));
-    LazyEdit edit(*this, EditResults::Discarded);
-    for (int n : SelectedNodes(*this))
-        for (int m = 0; m < GetRecordCount<CMemb>(); ++m) {
+    editkit::SetRigidZonesAtNodes(
+        *this, GetCommandDialogs().askValue, request, SelectedNodes(*this), GetRecordCount<CMemb>(),
+        [this](int m, bool endI) {
             const CMemb& memb = *PeekRecord<CMemb>(m);
-            for (bool endI : {true, false}) {
-                if ((endI ? memb.m_nNodeI : memb.m_nNodeJ) != n)
-                    continue;
-                if (!SetEndRigidZones(*this, *edit, m, endI, r))
-                    AfxMessageBox(strid::kRigidZoneTooLong, MB_OK | MB_ICONEXCLAMATION);
-            }
-        }
-    if (edit.IsOpen()) {
-        edit->Refresh(kRefreshAllViews);
-        edit->Commit();
-    }
+            return endI ? memb.m_nNodeI : memb.m_nNodeJ;
+        },
+        [this](LazyEdit& edit, int m, bool endI, int32_t r) { return SetEndRigidZones(*this, edit, m, endI, r); },
+        strid::kRigidZoneTooLong);
 }
 
 // ---- nodes that carry nothing ----
@@ -361,21 +346,17 @@ void CZUV3Doc::OnDeleteUnusedNodes()
 {
     if (AfxMessageBox(strid::kAskDeleteUnusedNodes, MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
-    std::vector<bool> used(static_cast<size_t>(GetRecordCount<CNode>()), false);
-    const auto use = [&used](int n) {
-        if (n >= 0 && n < static_cast<int>(used.size()))
-            used[static_cast<size_t>(n)] = true;
-    };
-    ForEachRecord<CMemb>([&use](const CMemb& m, int) {
-        use(m.m_nNodeI);
-        use(m.m_nNodeJ);
+    const std::vector<int> unused = editkit::UnusedNodesFromLast(GetRecordCount<CNode>(), [this](const auto& use) {
+        ForEachRecord<CMemb>([&use](const CMemb& m, int) {
+            use(m.m_nNodeI);
+            use(m.m_nNodeJ);
+        });
+        ForEachRecord<CNLoad>([&use](const CNLoad& r, int) { use(r.m_nNode); });
+        ForEachRecord<CNDisp>([&use](const CNDisp& r, int) { use(r.m_nNode); });
     });
-    ForEachRecord<CNLoad>([&use](const CNLoad& r, int) { use(r.m_nNode); });
-    ForEachRecord<CNDisp>([&use](const CNDisp& r, int) { use(r.m_nNode); });
     LazyEdit edit(*this, EditResults::Discarded);
-    for (int n = static_cast<int>(used.size()) - 1; n >= 0; --n)
-        if (!used[static_cast<size_t>(n)])
-            edit->Remove<CNode>(n);
+    for (int n : unused)
+        edit->Remove<CNode>(n);
     if (edit.IsOpen())
         CommitShowingTable(*this, *edit, kGridNodes,
                            kRefreshExtents | kRefreshMemberGraph | kRefreshFrameCombo | kRefreshAllViews);

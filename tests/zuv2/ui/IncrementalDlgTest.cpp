@@ -388,8 +388,11 @@ protected:
 
 TEST_F(IncrementalCommands, TheIncrementalAnalysisAsksItsSettingsAndCalculateRunsIt)
 {
-    // Without results the command asks for them first and shows no dialog.
-    ASSERT_TRUE(ui.ChooseMenuCommand(*frame, zuv2ui::ID_CALC_INCREMENTAL));
+    // Without results the command is grey: nothing runs, no dialog.
+    EXPECT_FALSE(ui.ChooseMenuCommand(*frame, zuv2ui::ID_CALC_INCREMENTAL));
+    EXPECT_TRUE(boxes.Texts().empty());
+    // The command itself, sent past its grey item, asks for them first.
+    frame->OnCmdMsg(zuv2ui::ID_CALC_INCREMENTAL, CN_COMMAND, nullptr, false);
     EXPECT_EQ(boxes.Texts(), std::vector<CString>{L"増分解析の前に応力計算を実行してください。"});
     ASSERT_TRUE(ui.ChooseMenuCommand(*frame, zuv2ui::ID_CALC_STRESS));
     ASSERT_TRUE(doc->m_bResults);
@@ -447,6 +450,7 @@ TEST_F(IncrementalCommands, TheStrengthCommandSetsTheTickedStrengthsOnTheSelecte
         std::copy(Member(m).strength, Member(m).strength + 8, before[m].begin());
     Member(0).SetSelected(TRUE);
     Member(count - 1).SetSelected(TRUE);
+    doc->UpdateSelectionFlags();
 
     // The first time every box is clear and every edit disabled.
     ui.ExpectDialog(IDD_MEMB_STRENGTH, [](DialogDriver& d) {

@@ -221,8 +221,11 @@ TEST_F(PlaneProgramTest, MenusShowWhatIsBuiltAndWhatTheDocumentAllows)
     EXPECT_TRUE(MenuItemGrey(file, ID_FILE_DXF)) << "no node yet";
     CMenu* view = ui.OpenMenu(*frame, 2);
     EXPECT_FALSE(MenuItemGrey(view, ID_VIEW_SETTINGS));
-    EXPECT_FALSE(MenuItemGrey(view, ID_VIEWPOINT_EDIT));
+    EXPECT_TRUE(MenuItemGrey(view, ID_VIEWPOINT_EDIT)) << "no registered view yet";
     EXPECT_TRUE(MenuItemGrey(view, ID_VIEW_DETAIL_STRESS)) << "no member selected";
+    doc->AddViewPos(L"V1");
+    view = ui.OpenMenu(*frame, 2);
+    EXPECT_FALSE(MenuItemGrey(view, ID_VIEWPOINT_EDIT));
     CMenu* calc = ui.OpenMenu(*frame, 6);
     EXPECT_FALSE(MenuItemGrey(calc, ID_CALC_STRESS));
     EXPECT_FALSE(MenuItemGrey(calc, ID_CALC_DATA_CHECK));
