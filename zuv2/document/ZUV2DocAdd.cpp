@@ -229,7 +229,7 @@ void CZUV2Doc::OnAddCantilever()
     // the coordinates' range refuses the command before anything changes.
     const std::optional<int> step = CoordinateInRange(input.length);
     if (!step) {
-        AfxMessageBox(strid::kMsgCoordinateOutOfRange, MB_OK | MB_ICONEXCLAMATION);
+        editkit::CoordinateOutOfRange();
         return;
     }
     const int64_t offset = input.direction % 2 == 0 ? -int64_t{*step} : int64_t{*step};
@@ -244,7 +244,7 @@ void CZUV2Doc::OnAddCantilever()
         (alongZ ? z : x) += offset;
         if (x < std::numeric_limits<int32_t>::min() || x > std::numeric_limits<int32_t>::max() ||
             z < std::numeric_limits<int32_t>::min() || z > std::numeric_limits<int32_t>::max()) {
-            AfxMessageBox(strid::kMsgCoordinateOutOfRange, MB_OK | MB_ICONEXCLAMATION);
+            editkit::CoordinateOutOfRange();
             return;
         }
         arms.push_back({i, static_cast<int32_t>(x), static_cast<int32_t>(z)});

@@ -49,7 +49,6 @@ enum SharedMessageId : unsigned {
     kMsgRenumberFailed = 3156,      // "リナンバリングできませんでした。"
     // A command whose computed node coordinates would leave the int32 range
     // refuses itself before it changes anything.
-    kMsgCoordinateOutOfRange = 3969, // "計算された座標が範囲を超えています。\nこの操作は無視されます。"
     // The text model import: the lines it refused, each with its fault.
     kMsgImportRefused = 3961,       // "次の行を読み込めないため、何もインポートしませんでした。"
     kMsgImportLine = 3962,          // "%i 行目: %s"

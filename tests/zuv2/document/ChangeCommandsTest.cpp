@@ -23,7 +23,7 @@ namespace {
 
 inline void PrintTo(const CString& s, std::ostream* os) { *os << '"' << s.ToUtf8() << '"'; }
 
-const CString kNoChange = L"変更されたデータはありませんでした。";
+const CString kChangeNothingText = L"変更されたデータはありませんでした。";
 const CString kZonesTooLong = L"両端の剛域長さの合計が部材長を越えています。";
 const CString kPointsTooFar = L"着目点位置が部材長を越えたものがあります。";
 const CString kAskSection = L"選択されている部材断面を変更しますか。";
@@ -154,7 +154,7 @@ TEST_F(ChangeCommands, RestraintsSetTheThreeBoxesOfTheSelectedNodesAndKeepTheOth
             });
         } else {
             ChangesNothing(&CZUV2Doc::OnChangeRestraints);
-            EXPECT_EQ(messages.Texts(), std::vector<CString>{kNoChange});
+            EXPECT_EQ(messages.Texts(), std::vector<CString>{kChangeNothingText});
             EXPECT_TRUE(doc.m_bResults) << "the results stay";
         }
         EXPECT_EQ(asked, (std::vector<int>{1, 2})) << "the dialog names the selected nodes from 1";
@@ -268,7 +268,7 @@ TEST_F(ChangeCommands, MemberEndsFollowTheChosenPicture)
         SetCommandDialogs(std::move(dialogs));
         messages.Clear();
         ChangesNothing(&CZUV2Doc::OnChangeMemberEnds);
-        EXPECT_EQ(messages.Texts(), std::vector<CString>{kNoChange});
+        EXPECT_EQ(messages.Texts(), std::vector<CString>{kChangeNothingText});
     }
 }
 
@@ -321,11 +321,11 @@ TEST_F(ChangeCommands, RigidZonesThatChangeNothingOpenNoUndoLevel)
         double length[2];
         std::vector<CString> messages;
     } cases[] = {
-        {"no box ticked", {false, false}, {10, 10}, {kNoChange}},
-        {"the zones as they are", {true, true}, {1, 2}, {kNoChange}},
+        {"no box ticked", {false, false}, {10, 10}, {kChangeNothingText}},
+        {"the zones as they are", {true, true}, {1, 2}, {kChangeNothingText}},
         {"a negative length is refused on every member", {true, false}, {-0.5, 0},
-         {kZonesTooLong, kZonesTooLong, kNoChange}},
-        {"too long for both", {true, true}, {500, 400}, {kZonesTooLong, kZonesTooLong, kNoChange}},
+         {kZonesTooLong, kZonesTooLong, kChangeNothingText}},
+        {"too long for both", {true, true}, {500, 400}, {kZonesTooLong, kZonesTooLong, kChangeNothingText}},
     };
     SelectMembers({0, 1});
     for (int m : {0, 1}) {
@@ -397,7 +397,7 @@ TEST_F(ChangeCommands, FocusPointsStoreTheMagnitudesOfTheTickedPositions)
         SetCommandDialogs(std::move(dialogs));
         messages.Clear();
         ChangesNothing(&CZUV2Doc::OnSetFocusPoints);
-        EXPECT_EQ(messages.Texts(), std::vector<CString>{kNoChange});
+        EXPECT_EQ(messages.Texts(), std::vector<CString>{kChangeNothingText});
     }
 }
 
@@ -479,7 +479,7 @@ TEST_F(ChangeCommands, TheSectionPickedGoesToTheSelectedMembersOnAnother)
     Member(0).section = 1;
     pick = 1;
     ChangesNothing(&CZUV2Doc::OnChangeSection);
-    EXPECT_EQ(messages.Texts(), std::vector<CString>{kNoChange});
+    EXPECT_EQ(messages.Texts(), std::vector<CString>{kChangeNothingText});
 }
 
 // ---- the toolbar's section box ----
