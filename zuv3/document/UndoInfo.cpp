@@ -104,7 +104,7 @@ const Step kUndoSteps[] = {
     {kUndoLabelText, &sharedsteps::ExchangeLabelText<CZUV3Doc>},
     {kUndoPrintRange, &sharedsteps::ExchangePrintRange<CZUV3Doc>},
     {kUndoCalcOptions, &sharedsteps::ExchangeTenInts<CZUV3Doc, &CZUV3DocValues::m_CalcOption>},
-    {kUndoUnitChoices, &sharedsteps::ExchangeTenInts<CZUV3Doc, &CZUV3DocValues::m_Unit>},
+    {kUndoUnitChoices, &sharedsteps::ExchangeUnitChoices<CZUV3Doc, &SetUnitSystem>},
     {kUndoPageSetup, &sharedsteps::ExchangePageSetup<CZUV3Doc>},
     {kUndoOutputLoadHolders, &ExchangeOutputLoadHolders},
     {kUndoBasicLoadCount, &sharedsteps::ExchangeBasicLoadCount<CZUV3Doc>},

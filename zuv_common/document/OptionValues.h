@@ -213,6 +213,14 @@ void ExchangeTenInts(Doc& doc, UndoRecord& u)
     std::copy(current.begin(), current.end(), std::begin(doc.*Array));
 }
 
+// The unit choices, and the unit system applied to what they now say.
+template <class Doc, void (*ApplyUnits)(Doc&)>
+void ExchangeUnitChoices(Doc& doc, UndoRecord& u)
+{
+    ExchangeTenInts<Doc, &Doc::m_Unit>(doc, u);
+    ApplyUnits(doc);
+}
+
 template <class Doc>
 void ExchangePageSetup(Doc& doc, UndoRecord& u)
 {
