@@ -26,11 +26,17 @@ OptionSheetIds& OptionIdsSlot()
     return ids;
 }
 
-// A swatch shows its colour as red, green and blue.
+// A swatch is filled with its colour and names it as red, green and blue,
+// in black on a light colour and in white on a dark one.
 void ShowOptionColour(CDialog& page, UINT id, COLORREF colour)
 {
-    page.SetDlgItemText(id, CString::Formatted(L"%u,%u,%u", colour & 0xFF, (colour >> 8) & 0xFF,
-                                               (colour >> 16) & 0xFF));
+    const unsigned r = colour & 0xFF, g = (colour >> 8) & 0xFF, b = (colour >> 16) & 0xFF;
+    page.SetDlgItemText(id, CString::Formatted(L"%u,%u,%u", r, g, b));
+    if (CWnd* swatch = page.GetDlgItem(id)) {
+        swatch->SetFillColour(colour);
+        const bool light = 299 * r + 587 * g + 114 * b >= 128000;
+        swatch->SetTextColour(light ? RGB(0, 0, 0) : RGB(255, 255, 255));
+    }
 }
 
 // The colour chooser from the colour; false (colour unchanged) on cancel.

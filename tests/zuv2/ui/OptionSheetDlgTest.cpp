@@ -8,10 +8,17 @@
 #include "framework/base/Profile.h"
 #include "framework/base/Services.h"
 #include "framework/headless/HeadlessBackend.h"
+#include "tests/support/ScopedProfile.h"
 #include "framework/ui/CommonDialogs.h"
 #include "framework/ui/Print.h"
+#include "zuv2/model/Memb.h"
+#include "zuv2/model/Node.h"
+#include "zuv2/ui/MainFrame.h"
 #include "zuv2/ui/OptionSheet.h"
 #include "zuv2/ui/PlaneViewPrinting.h"
+#include "zuv2/ui/UiIds.h"
+#include "zuv2/ui/ZUV2App.h"
+#include "zuv2/ui/ZUV2View.h"
 #include "zuv_common/units/UnitSystem.h"
 #include "zuv_ui/OptionSheet.h"
 #include "zuv_ui/PageSetupDlg.h"
@@ -19,11 +26,13 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
 using namespace zuv2;
 using namespace zuv2::planeoptions;
+using namespace zuv2ui;
 namespace ps = zuv2::planepagesetup;
 
 namespace {
@@ -706,6 +715,86 @@ TEST_F(PlaneOptionsTest, ThePrinterSetupWaitsForAnOpenPreviewAndUndoTakesTheSetu
         EXPECT_TRUE(d.IsEnabled(ps::IDC_PRINTER_SETUP));
         d.PressOK();
     }));
+}
+
+// ---- the commands in the running program ----
+
+class PlaneOptionsProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetProgramFolder(CString::FromUtf8(ZUV2_RESOURCE_DIR "/"));
+        app = std::make_unique<CZUV2App>();
+        ASSERT_TRUE(app->InitInstance());
+        frame = app->GetMainFrame();
+        doc = app->GetDocument();
+    }
+    void TearDown() override
+    {
+        if (app)
+            app->ExitInstance();
+        app.reset();
+        SetProgramFolder(CString());
+        UnitSystem::Select(1);
+        for (const CString& e : ui.DriverErrors())
+            ADD_FAILURE() << "driver: " << e.ToUtf8();
+        EXPECT_EQ(ui.PendingScripts(), 0u) << "a scripted dialog never came";
+    }
+    ScopedProfile profile;
+    HeadlessBackend ui;
+    ScriptedMessageBoxes boxes;
+    std::unique_ptr<CZUV2App> app;
+    CMainFrame* frame = nullptr;
+    CZUV2Doc* doc = nullptr;
+};
+
+TEST_F(PlaneOptionsProgramTest, F4RunsTheSheetAndANewFontSizeReachesTheFrame)
+{
+    const LONG before = frame->PaneFont().GetDesc().lfHeight;
+    ui.ExpectSheet([](SheetDriver& s) {
+        s.SelectPage(kOutputPage);
+        s.Type(IDC_FONT_SIZE1, L"14");
+        s.PressOK();
+    });
+    ui.PressKey(VK_F4);
+    EXPECT_EQ(doc->m_SysFontSize[1], 140);
+    EXPECT_NE(frame->PaneFont().GetDesc().lfHeight, before) << "the tree and grid font follows";
+    EXPECT_TRUE(doc->IsModified());
+}
+
+TEST_F(PlaneOptionsProgramTest, ThePageSetupRenumbersARunningPreviewAndWaitsWithThePrinter)
+{
+    ui.ExpectDialog(ps::IDD_PAGE_SETUP, [](DialogDriver& d) {
+        EXPECT_TRUE(d.IsEnabled(ps::IDC_PRINTER_SETUP));
+        d.Type(ps::IDC_MARGIN_TOP, L"20");
+        d.PressOK();
+    });
+    EXPECT_TRUE(ui.ChooseMenuCommand(*frame, ID_FILE_PAGE_SETUP_ZUV));
+    EXPECT_EQ(doc->m_rcMargin.top, 2000);
+
+    // A model to preview: seven diagrams in cells of 2 x 2 make two pages.
+    doc->AddNode(CNode(0, 0));
+    doc->AddNode(CNode(60000, 0));
+    doc->AddMemb(CMemb(0, 1, 0, 0.0));
+    doc->m_bSingleViewPrint = FALSE;
+    auto* view = dynamic_cast<CZUV2View*>(frame->GraphicPane());
+    ASSERT_NE(view, nullptr);
+    view->OnPrintPreviewCommand();
+    CPreviewView* preview = GetPrintPreview(*frame);
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->GetPageCount(), 2u);
+
+    ui.ExpectDialog(ps::IDD_PAGE_SETUP, [](DialogDriver& d) {
+        EXPECT_FALSE(d.IsEnabled(ps::IDC_PRINTER_SETUP)) << "no printer setup during a preview";
+        for (int k = 0; k < 7; ++k)
+            d.SetCheck(ps::kDrawingIds[k], k == 3 || k == 6 ? 1 : 0);
+        d.Type(ps::IDC_ACROSS, L"2");
+        d.Type(ps::IDC_DOWN, L"1");
+        d.PressOK();
+    });
+    EditPlanePageSetup(*doc, frame);
+    EXPECT_EQ(preview->GetPageCount(), 1u) << "the axial forces and the reactions in cells of 2 x 1";
+    EndPrintPreview(*frame);
 }
 
 } // namespace
