@@ -2,21 +2,14 @@
 
 #include "zuv_ui/TemplateControls.h"
 
-#include "framework/base/TextUtil.h"
-#include "framework/ui/CommonDialogs.h"
 #include "framework/ui/Controls.h"
 #include "framework/ui/Resources.h"
 #include "zuv3/document/DocumentEdit.h"
 #include "zuv3/document/ZUV3Doc.h"
-#include "zuv_ui/ChooseFont.h"
-#include "zuv3/resources/strings/DocumentIds.h"
-#include "zuv3/resources/strings/FrameIds.h"
-#include "zuv_ui/WindowTextIds.h"
 #include "zuv3/resources/strings/OptionsIds.h"
 
 #include <algorithm>
-#include <array>
-#include <cmath>
+#include <iterator>
 #include <vector>
 
 using namespace optionsheet;

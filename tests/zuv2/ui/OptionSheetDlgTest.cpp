@@ -658,6 +658,20 @@ TEST_F(PlaneOptionsTest, ThePageSetupShowsAndStoresMarginsFlagsAndTheTiledList)
     }
 }
 
+TEST_F(PlaneOptionsTest, AStoredMarginShowsAgainInHundredthsOfAMillimetre)
+{
+    ASSERT_TRUE(RunPageSetup([](DialogDriver& d) {
+        d.Type(ps::IDC_MARGIN_RIGHT, L"12.345");
+        d.PressOK();
+    }));
+    EXPECT_EQ(doc.m_rcMargin.right, 1234);
+    ASSERT_TRUE(RunPageSetup([](DialogDriver& d) {
+        EXPECT_EQ(d.Text(ps::IDC_MARGIN_RIGHT), CString(L"12.34"));
+        d.PressOK();
+    }));
+    EXPECT_EQ(doc.m_rcMargin.right, 1234);
+}
+
 TEST_F(PlaneOptionsTest, ThePageSetupRefusesOutOfRangeValuesAndCancelKeepsEverything)
 {
     struct Case {
