@@ -664,7 +664,17 @@ protected:
             const QColor shown(GetRValue(colour), GetGValue(colour), GetBValue(colour));
             palette.setColor(QPalette::Text, shown);
             palette.setColor(QPalette::WindowText, shown);
+            palette.setColor(QPalette::ButtonText, shown);
             m_outer->setPalette(palette);
+        }
+        if (COLORREF colour = 0; m_wnd.GetFillColour(colour)) {
+            QPalette palette = m_outer->palette();
+            const QColor fill(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+            palette.setColor(QPalette::Button, fill);
+            palette.setColor(QPalette::Window, fill);
+            palette.setColor(QPalette::Base, fill);
+            m_outer->setPalette(palette);
+            m_outer->setAutoFillBackground(true);
         }
     }
     virtual void SyncContent() {}

@@ -644,6 +644,22 @@ bool CWnd::GetTextColour(COLORREF& colour) const
     return m_bTextColour;
 }
 
+void CWnd::SetFillColour(COLORREF colour, BOOL redraw)
+{
+    m_bFillColour = true;
+    m_fillColour = colour;
+    SyncPeer(WindowPeer::Font);
+    if (redraw)
+        Invalidate();
+}
+
+bool CWnd::GetFillColour(COLORREF& colour) const
+{
+    if (m_bFillColour)
+        colour = m_fillColour;
+    return m_bFillColour;
+}
+
 // ---- scroll bars ----
 
 namespace {

@@ -137,6 +137,10 @@ public:
     // set the backend's own. False when none is set.
     void SetTextColour(COLORREF colour, BOOL redraw = TRUE);
     bool GetTextColour(COLORREF& colour) const;
+    // The colour the window's face is filled with (a colour swatch); until
+    // one is set the backend's own. False when none is set.
+    void SetFillColour(COLORREF colour, BOOL redraw = TRUE);
+    bool GetFillColour(COLORREF& colour) const;
 
     // ---- scroll bars (WS_HSCROLL, WS_VSCROLL) ----
     BOOL SetScrollInfo(int bar, const SCROLLINFO* info, BOOL redraw = TRUE);
@@ -310,6 +314,8 @@ private:
     CFont* m_pFont = nullptr;
     bool m_bTextColour = false;
     COLORREF m_textColour = 0;
+    bool m_bFillColour = false;
+    COLORREF m_fillColour = 0;
     bool m_bAcceptFiles = false;
     std::vector<std::unique_ptr<CDC>> m_dcs;
 };

@@ -27,6 +27,7 @@
 #include "zuv_common/document/DocumentEdit.h"
 #include "zuv_common/document/DocumentObserver.h"
 #include "zuv_common/document/GridColumns.h"
+#include "zuv_common/document/OptionValues.h"
 #include "zuv_common/document/DocumentGrid.h"
 #include "zuv_common/document/Permutation.h"
 #include "zuv_common/document/RecordTable.h"
@@ -839,6 +840,44 @@ public:
     // asks whether they take it (3087); Yes gives it to each of them (one
     // undo level that discards the results). True when members changed.
     bool ApplySectionToSelection(int section);
+    // ---- the options and the page setup (ZUV2DocOptions.cpp) ----
+    static constexpr UINT kCmdPageSetup = 32882; // "ページ設定"
+    static constexpr UINT kCmdOptions = 32945;   // "オプション", F4
+    // Shows the values for editing: false when the user cancelled.
+    using OptionsQuestion = std::function<bool(OptionValues& values)>;
+    using PageSetupQuestion = std::function<bool(PageSetupEntry& entry)>;
+    // The print flags of the page setup's checks (bits 1 to 6); every entry
+    // of the tiled-print list is shown, free ones (-1) and unknown codes
+    // ignored.
+    static const PageSetupForm kPageSetupForm;
+    // The options in the sheet's form: the eleven pens and fonts, the grid
+    // increments X and Z, files, calculation (θmax in radians), output and
+    // screen (font sizes in whole half points).
+    OptionValues GetOptionValues() const;
+    // The options command: the values through the question (Cancel:
+    // nothing). On OK one undo level: the calculation options and the unit
+    // choice as undoable values, the results discarded only when the shear
+    // deformation, the self-weight load number or the wall option changed;
+    // pens, fonts, grid increments, node size, files, report and screen
+    // settings stored; the font sizes stored and given to applyFonts when
+    // either changed; the unit system applied; with "set as default" the
+    // pens and fonts, the grid increments and NSize written to the profile;
+    // the document marked modified and every view updated. True on OK.
+    bool OnOptions(const OptionsQuestion& ask, const ApplyFontsCallback& applyFonts);
+    // The page setup command: the print settings through the question, the
+    // printer setup offered only without an open preview (Cancel: nothing);
+    // on OK stored as one undo value, the document marked modified, every
+    // view updated and a running print or preview told (its pages follow
+    // the diagrams and cells). True on OK.
+    bool OnPageSetup(const PageSetupQuestion& ask, bool previewOpen);
+    PageSetupValues GetPageSetup() const;
+    void SetPageSetup(const PageSetupValues& values);
+    // Writes the eleven pens ("PenStyle", "Pen%i": style, width, colour) and
+    // the eleven fonts with their colours to the profile.
+    BOOL SavePenStyles();
+    // Writes the grid increments and the node mark size as the defaults of
+    // the next start.
+    void SaveDefaultOptions();
 
     // ---- orthogonal stresses (DStrsTable.cpp) ----
     CDStrs* AddDStrs(const CDStrs& tmpl, int index = -1);

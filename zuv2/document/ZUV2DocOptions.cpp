@@ -1,6 +1,7 @@
 // The plane document's program options, pens, fonts and grid column widths
 // in the application profile: read at construction, partly again for every
-// new document, and written back at destruction.
+// new document, and written back at destruction; the options and page setup
+// commands over them.
 #include "zuv2/document/ZUV2Doc.h"
 
 #include "framework/base/Services.h"
@@ -8,6 +9,7 @@
 #include "zuv_common/document/ProfileSettings.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace zuv2 {
 
@@ -56,6 +58,97 @@ void CZUV2Doc::WriteOptions()
     WriteIntOption(strid::kHtmlLineHeight, m_nHtmlLineHeight);
     WriteIntOption(strid::kHtmlFontSize, m_nHtmlFontSize);
     SaveProfileGridColWidths(m_GridColWidths, kGridColumnWidths, m_GridColCounts, kGridNone);
+}
+
+// ---- the options and the page setup ----
+
+const PageSetupForm CZUV2Doc::kPageSetupForm{{0x2, 0x4, 0x8, 0x10, 0x20, 0x40}, false};
+
+OptionValues CZUV2Doc::GetOptionValues() const
+{
+    OptionValues v;
+    ReadOptionValues(*this, v);
+    v.pens.assign(std::begin(m_Pen), std::end(m_Pen));
+    v.gridDiv.assign(std::begin(m_GridPitch), std::end(m_GridPitch));
+    return v;
+}
+
+bool CZUV2Doc::OnOptions(const OptionsQuestion& ask, const ApplyFontsCallback& applyFonts)
+{
+    OptionValues v = GetOptionValues();
+    if (!ask || !ask(v))
+        return false;
+
+    DocumentEdit edit(*this);
+    StoreOptionValues(*this, edit, v, applyFonts);
+    for (size_t i = 0; i < v.pens.size() && i < std::size(m_Pen); ++i)
+        m_Pen[i] = v.pens[i];
+    for (size_t i = 0; i < v.gridDiv.size() && i < std::size(m_GridPitch); ++i)
+        m_GridPitch[i] = v.gridDiv[i];
+
+    SetUnitSystem();
+    if (v.setDefault) {
+        SavePenStyles();
+        SaveDefaultOptions();
+    }
+    edit.Refresh(kRefreshAllViews);
+    edit.Commit();
+    return true;
+}
+
+PageSetupValues CZUV2Doc::GetPageSetup() const
+{
+    PageSetupValues v;
+    v.margin = m_rcMargin;
+    v.options = m_nPrintFlags;
+    v.displayedOnly = m_bSingleViewPrint;
+    v.division = {m_PrintDiv[0], m_PrintDiv[1]};
+    std::copy(std::begin(m_PrintModes), std::end(m_PrintModes), v.items.begin());
+    return v;
+}
+
+void CZUV2Doc::SetPageSetup(const PageSetupValues& v)
+{
+    m_rcMargin = v.margin;
+    m_nPrintFlags = v.options;
+    m_bSingleViewPrint = v.displayedOnly;
+    m_PrintDiv[0] = v.division[0];
+    m_PrintDiv[1] = v.division[1];
+    std::copy(v.items.begin(), v.items.end(), std::begin(m_PrintModes));
+}
+
+bool CZUV2Doc::OnPageSetup(const PageSetupQuestion& ask, bool previewOpen)
+{
+    const PageSetupValues before = GetPageSetup();
+    PageSetupEntry entry = PageSetupEntryOf(before, kPageSetupForm);
+    entry.printerSetup = !previewOpen;
+    if (!ask || !ask(entry))
+        return false;
+
+    DocumentEdit edit(*this);
+    edit.Record(kUndoPageSetup, before, 0);
+    SetPageSetup(PageSetupValuesOf(entry, before, kPageSetupForm));
+    edit.Refresh(kRefreshAllViews);
+    edit.Commit();
+    // A running print or preview of the graphic view takes its pages anew.
+    NotifyAll(&DocumentObserver::OnPrintSettingsChanged);
+    return true;
+}
+
+BOOL CZUV2Doc::SavePenStyles()
+{
+    for (int i = 0; i < kPenCount; ++i)
+        SavePenSetting(m_Pen[i], i);
+    for (int i = 0; i < kFontCount; ++i)
+        SaveFontSetting(m_FontColor[i], i, m_Font[i]);
+    return TRUE;
+}
+
+void CZUV2Doc::SaveDefaultOptions()
+{
+    WriteIntOption(strid::kGridDivX, m_GridPitch[0]);
+    WriteIntOption(strid::kGridDivZ, m_GridPitch[1]);
+    WriteIntOption(strid::kNodeSize, m_nNodeSize);
 }
 
 } // namespace zuv2

@@ -5,6 +5,7 @@
 #include "zuv2/ui/DetailSheet.h"
 #include "zuv2/ui/DetailStrsDlg.h"
 #include "zuv2/ui/LoadDlgs.h"
+#include "zuv2/ui/OptionSheet.h"
 #include "zuv2/ui/PlaneDialogTemplates.h"
 #include "zuv2/ui/UiIds.h"
 #include "zuv_ui/FrameResources.h"
@@ -393,6 +394,8 @@ void RegisterZuv2UiResources()
     RegisterPlaneDialogTemplates();
     RegisterPlaneLoadDlgs();
     detailsheet::RegisterTemplates();
+    planeoptions::RegisterTemplates();
+    planepagesetup::RegisterTemplates();
     detailstrs::RegisterResources();
     RegisterGridResources(PlaneNodeContextMenu(), PlaneMemberContextMenu(), PlaneLabelMenu());
     RegisterPreviewBar(ID_FILE_PAGE_SETUP_ZUV);

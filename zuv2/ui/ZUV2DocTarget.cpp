@@ -2,6 +2,7 @@
 
 #include "zuv2/ui/EditCommands.h"
 #include "zuv2/ui/MembStrengthDlg.h"
+#include "zuv2/ui/OptionSheet.h"
 #include "zuv2/ui/PlaneDisplayCommands.h"
 #include "zuv2/ui/SupportDlgs.h"
 #include "zuv2/ui/UiIds.h"
@@ -44,6 +45,9 @@ void CZUV2DocTarget::DeclareCommands(CommandMap& map)
     // the conditions declared above.
     DeclarePlaneDisplayCommands(map, m_doc);
     DeclareEditCommands(map, m_doc);
+    // The page setup and the options, always enabled.
+    map.On(ID_FILE_PAGE_SETUP_ZUV, [d] { EditPlanePageSetup(*d, AfxGetMainWnd()); });
+    map.On(ID_OPTIONS, [d] { EditPlaneOptions(*d, AfxGetMainWnd()); });
 }
 
 } // namespace zuv2

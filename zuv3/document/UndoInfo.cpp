@@ -57,23 +57,6 @@ void ApplyGroupNode(CZUV3Doc& doc, UndoRecord& u)
     u.m_nCode = remove ? kUndoGroupNodeRemoved : kUndoGroupNodeAdded;
 }
 
-// A document array of ten integers through a copy of it.
-template <int32_t (CZUV3DocValues::*Array)[10]>
-void ExchangeTenInts(CZUV3Doc& doc, UndoRecord& u)
-{
-    std::array<int32_t, 10> current;
-    std::copy(std::begin(doc.*Array), std::end(doc.*Array), current.begin());
-    u.Exchange(current);
-    std::copy(current.begin(), current.end(), std::begin(doc.*Array));
-}
-
-void ExchangePageSetup(CZUV3Doc& doc, UndoRecord& u)
-{
-    PageSetupValues current = doc.GetPageSetup();
-    u.Exchange(current);
-    doc.SetPageSetup(current);
-}
-
 void ExchangeOutputLoadHolders(CZUV3Doc& doc, UndoRecord& u)
 {
     OutputLoadHolders current = doc.GetOutputLoadHolders();
@@ -120,9 +103,9 @@ const Step kUndoSteps[] = {
     {kUndoLabelRect, &sharedsteps::ExchangeLabelRect<CZUV3Doc>},
     {kUndoLabelText, &sharedsteps::ExchangeLabelText<CZUV3Doc>},
     {kUndoPrintRange, &sharedsteps::ExchangePrintRange<CZUV3Doc>},
-    {kUndoCalcOptions, &ExchangeTenInts<&CZUV3DocValues::m_CalcOption>},
-    {kUndoUnitChoices, &ExchangeTenInts<&CZUV3DocValues::m_Unit>},
-    {kUndoPageSetup, &ExchangePageSetup},
+    {kUndoCalcOptions, &sharedsteps::ExchangeTenInts<CZUV3Doc, &CZUV3DocValues::m_CalcOption>},
+    {kUndoUnitChoices, &sharedsteps::ExchangeUnitChoices<CZUV3Doc, &SetUnitSystem>},
+    {kUndoPageSetup, &sharedsteps::ExchangePageSetup<CZUV3Doc>},
     {kUndoOutputLoadHolders, &ExchangeOutputLoadHolders},
     {kUndoBasicLoadCount, &sharedsteps::ExchangeBasicLoadCount<CZUV3Doc>},
 };

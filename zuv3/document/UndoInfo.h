@@ -8,6 +8,7 @@
 #include "framework/base/Geometry.h"
 #include "framework/base/Object.h"
 #include "framework/base/Types.h"
+#include "zuv_common/document/OptionValues.h"
 #include "zuv_common/document/SharedUndoSteps.h"
 #include "zuv_common/document/Undo.h"
 #include "zuv_common/records/GroupNodes.h"
@@ -27,23 +28,9 @@ enum UndoCode : int {
     kUndoSLoadNodes = 120,
     kUndoSlabPanels = 131,
     kUndoSlabCorners = 132,
-    kUndoCalcOptions = 273,
-    kUndoUnitChoices = 274,
-    kUndoPageSetup = 275,
     kUndoOutputLoadHolders = 277, // OutputLoadHolders, exchanged
 };
 
-
-// The page setup of the document as one undo value: margins (hundredths of a
-// millimetre), print options, the single-view flag, the cells across and
-// down a page and the tiled-print list.
-struct PageSetupValues {
-    CRect margin;
-    int32_t options = 0;
-    BOOL displayedOnly = FALSE;
-    std::array<int32_t, 2> division{};
-    std::array<int32_t, 10> items{};
-};
 
 class CUndoInfo : public UndoRecord {
     DECLARE_DYNAMIC(CUndoInfo)

@@ -2,21 +2,14 @@
 
 #include "zuv_ui/TemplateControls.h"
 
-#include "framework/base/TextUtil.h"
-#include "framework/ui/CommonDialogs.h"
 #include "framework/ui/Controls.h"
 #include "framework/ui/Resources.h"
 #include "zuv3/document/DocumentEdit.h"
 #include "zuv3/document/ZUV3Doc.h"
-#include "zuv_ui/ChooseFont.h"
-#include "zuv3/resources/strings/DocumentIds.h"
-#include "zuv3/resources/strings/FrameIds.h"
-#include "zuv_ui/WindowTextIds.h"
 #include "zuv3/resources/strings/OptionsIds.h"
 
 #include <algorithm>
-#include <array>
-#include <cmath>
+#include <iterator>
 #include <vector>
 
 using namespace optionsheet;
@@ -27,9 +20,6 @@ using CK = ControlKind;
 using namespace tmpl;
 
 constexpr int kPenStyleCount = 5;
-constexpr int kMaxEditorPath = 259;
-constexpr int kDefaultLight = 60;
-constexpr COLORREF kDefaultRenderColours[5] = {7566335, 13421772, 8355711, 5023436, 16744319};
 const wchar_t* const kPenLabels[kPenRows] = {L"節点",   L"部材",   L"剛域",   L"壁",     L"荷重",
                                              L"床荷重", L"床小梁", L"バネ",   L"応力図", L"変位図",
                                              L"寸法線", L"ラベル枠", L"選択部材"};
@@ -37,7 +27,6 @@ const wchar_t* const kFontNames[kFontRows] = {L"節点番号", L"部材番号", 
                                               L"荷重値",   L"床名称",   L"同一変位",   L"寸法線数値",
                                               L"変位値",   L"応力値",   L"反力値",     L"ラベル"};
 const wchar_t* const kPenStyles[kPenStyleCount] = {L"実線", L"破線", L"点線", L"一点鎖線", L"二点鎖線"};
-const wchar_t* const kUnitSystems[2] = {L"tf ,tf.m ,tf/m ,tf/m^2", L"kN ,kN.m ,kN/m ,kN/m^2"};
 
 // ---- templates ----
 
@@ -148,28 +137,7 @@ void RegisterPage4()
     RegisterDialogTemplate(Page(IDD_PAGE4, L"出力と画面", kPageSize, std::move(c)));
 }
 
-// A swatch button shows its colour as red, green and blue.
-void ShowColour(CDialog& page, UINT id, COLORREF colour)
-{
-    page.SetDlgItemText(id, CString::Formatted(L"%u,%u,%u", colour & 0xFF, (colour >> 8) & 0xFF,
-                                               (colour >> 16) & 0xFF));
-}
-
-// The colour chooser from the colour; false (colour unchanged) on cancel.
-bool ChooseColour(CWnd* parent, COLORREF& colour)
-{
-    CColorDialog dlg(colour, 0, parent);
-    if (dlg.DoModal() != IDOK)
-        return false;
-    colour = dlg.GetColor();
-    return true;
-}
-
 } // namespace
-
-double optionsheet::ShownFontSize(int tenths) { return (tenths / 5) * 0.5; }
-
-int optionsheet::StoredFontSize(double points) { return static_cast<int>(points * 2) * 5; }
 
 void optionsheet::RegisterTemplates()
 {
@@ -177,381 +145,88 @@ void optionsheet::RegisterTemplates()
     RegisterPage2();
     RegisterPage3();
     RegisterPage4();
+
+    zuvui::OptionSheetIds ids;
+    const UINT pages[4] = {IDD_PAGE1, IDD_PAGE2, IDD_PAGE3, IDD_PAGE4};
+    std::copy(std::begin(pages), std::end(pages), ids.pages);
+    ids.penStyle = IDC_PEN_STYLE;
+    ids.penWidth = IDC_PEN_WIDTH;
+    ids.penColor = IDC_PEN_COLOR;
+    for (int row : kPenOfRow)
+        ids.penDefaults.push_back(strid::kPenDefaults + static_cast<unsigned>(row));
+    ids.penStyles.assign(std::begin(kPenStyles), std::end(kPenStyles));
+    ids.fontList = IDC_FONT_LIST;
+    ids.fontNames.assign(std::begin(kFontNames), std::end(kFontNames));
+    ids.gridDiv = {IDC_GRID_X, IDC_GRID_Y, IDC_GRID_Z};
+    ids.nodeSize = IDC_NODE_SIZE;
+    ids.nodeSizeSpin = IDC_SPIN_NODE_SIZE;
+    ids.penDefaultsButton = IDC_PEN_DEFAULTS;
+    ids.fontDefaultsButton = IDC_FONT_DEFAULTS;
+    ids.setDefault = IDC_SET_DEFAULT;
+    ids.backup = IDC_BACKUP;
+    ids.reportHtml = IDC_REPORT_HTML;
+    ids.sectionHtml = IDC_SECTION_HTML;
+    ids.reportEditor = IDC_REPORT_EDITOR;
+    ids.sectionEditor = IDC_SECTION_EDITOR;
+    ids.browseReport = IDC_BROWSE_REPORT;
+    ids.browseSection = IDC_BROWSE_SECTION;
+    ids.undoCount = IDC_UNDO_COUNT;
+    ids.undoSpin = IDC_SPIN_A;
+    ids.shearNormal = IDC_SHEAR_NORMAL;
+    ids.unitSystem = IDC_UNIT_SYSTEM;
+    ids.selfWeight = IDC_SELF_WEIGHT;
+    ids.selfWeightSpin = IDC_SPIN_B;
+    ids.nodeWeight = IDC_NODE_WEIGHT;
+    ids.nodeWeightSpin = IDC_SPIN_A;
+    ids.wallMoment = IDC_WALL_MOMENT;
+    ids.dispLimit = IDC_DISP_LIMIT;
+    ids.rotationLimit = IDC_ROTATION_LIMIT;
+    ids.reportLines = IDC_REPORT_LINES;
+    ids.reportLinesSpin = IDC_SPIN_A;
+    ids.firstPage = IDC_FIRST_PAGE;
+    ids.firstPageSpin = IDC_SPIN_B;
+    ids.focusStress = IDC_FOCUS_STRESS;
+    ids.noPageBreak = IDC_NO_PAGE_BREAK;
+    ids.light = IDC_LIGHT;
+    std::copy(std::begin(kRenderColorIds), std::end(kRenderColorIds), ids.renderColours);
+    ids.renderDefaults = IDC_PEN_DEFAULTS;
+    ids.fontSize = IDC_FONT_SIZE;
+    ids.fontSize1 = IDC_FONT_SIZE1;
+    ids.colWidth = IDC_COL_WIDTH;
+    ids.htmlLine = IDC_HTML_LINE;
+    ids.htmlFont = IDC_HTML_FONT;
+    zuvui::RegisterOptionSheet(ids);
 }
 
-// ---- page 1 ----
-
-COptionPage1::COptionPage1() : CPropertyPage(IDD_PAGE1)
+OptionValues OptionValuesOf(const CZUV3Doc& doc)
 {
-    for (LOGFONT& f : m_font)
-        f = MakeDefaultFont(90);
-}
-
-void COptionPage1::DeclareCommands(CommandMap& map)
-{
-    CPropertyPage::DeclareCommands(map);
+    OptionValues v;
+    ReadOptionValues(doc, v);
     for (int r = 0; r < kPenRows; ++r)
-        map.On(IDC_PEN_COLOR + static_cast<UINT>(r), [this, r] { ChoosePenColour(r); });
-    map.OnNotify(IDC_FONT_LIST, LBN_DBLCLK, [this] { ChooseFont(); });
-    map.On(IDC_PEN_DEFAULTS, [this] { PenDefaults(); });
-    map.On(IDC_FONT_DEFAULTS, [this] { FontDefaults(); });
-}
-
-BOOL COptionPage1::OnInitDialog()
-{
-    if (auto* list = GetDlgItemAs<CListBox>(IDC_FONT_LIST))
-        for (const wchar_t* name : kFontNames)
-            list->AddString(name);
-    for (int r = 0; r < kPenRows; ++r)
-        if (auto* combo = GetDlgItemAs<CComboBox>(IDC_PEN_STYLE + static_cast<UINT>(r)))
-            for (const wchar_t* style : kPenStyles)
-                combo->AddString(style);
-    SetSpinRange(*this, IDC_SPIN_NODE_SIZE, 10, 50);
-    const BOOL result = CPropertyPage::OnInitDialog();
-    ShowPens();
-    return result;
-}
-
-void COptionPage1::ShowPens()
-{
-    for (int r = 0; r < kPenRows; ++r) {
-        const UINT k = static_cast<UINT>(r);
-        if (auto* combo = GetDlgItemAs<CComboBox>(IDC_PEN_STYLE + k))
-            combo->SetCurSel(static_cast<int>(m_pen[r].lopnStyle) < kPenStyleCount
-                                 ? static_cast<int>(m_pen[r].lopnStyle)
-                                 : 0);
-        SetDlgItemText(IDC_PEN_WIDTH + k, CString::Formatted(L"%i", m_pen[r].lopnWidth.x));
-        ShowColour(*this, IDC_PEN_COLOR + k, m_pen[r].lopnColor);
-    }
-}
-
-void COptionPage1::DoDataExchange(CDataExchange* pDX)
-{
-    CPropertyPage::DoDataExchange(pDX);
-    const UINT grid[3] = {IDC_GRID_X, IDC_GRID_Y, IDC_GRID_Z};
-    for (int i = 0; i < 3; ++i) {
-        DDX_Text(pDX, grid[i], m_nGridDiv[i]);
-        DDV_MinMaxInt(pDX, m_nGridDiv[i], 10, 10000);
-    }
-    DDX_Text(pDX, IDC_NODE_SIZE, m_nNodeSize);
-    DDV_MinMaxInt(pDX, m_nNodeSize, 10, 50);
-    DDX_Check(pDX, IDC_SET_DEFAULT, m_bSetDefault);
-    if (!pDX->m_bSaveAndValidate)
-        return;
-    // The pens are taken from their rows only on OK (OnApply); here the
-    // widths are checked, so that a wrong width keeps the page.
-    for (int r = 0; r < kPenRows; ++r) {
-        int width = 0;
-        DDX_Text(pDX, IDC_PEN_WIDTH + static_cast<UINT>(r), width);
-        DDV_MinMaxInt(pDX, width, 0, 200);
-    }
-}
-
-BOOL COptionPage1::OnApply()
-{
-    for (int r = 0; r < kPenRows; ++r) {
-        const UINT k = static_cast<UINT>(r);
-        if (auto* combo = GetDlgItemAs<CComboBox>(IDC_PEN_STYLE + k); combo && combo->GetCurSel() >= 0)
-            m_pen[r].lopnStyle = static_cast<UINT>(combo->GetCurSel());
-        CString width;
-        GetDlgItemText(IDC_PEN_WIDTH + k, width);
-        m_pen[r].lopnWidth = CPoint(ToInt(width), 0);
-    }
-    return CPropertyPage::OnApply();
-}
-
-void COptionPage1::ChoosePenColour(int row)
-{
-    if (ChooseColour(this, m_pen[row].lopnColor))
-        ShowColour(*this, IDC_PEN_COLOR + static_cast<UINT>(row), m_pen[row].lopnColor);
-}
-
-void COptionPage1::ChooseFont()
-{
-    if (!UpdateData(TRUE))
-        return;
-    auto* list = GetDlgItemAs<CListBox>(IDC_FONT_LIST);
-    const int i = list ? list->GetCurSel() : -1;
-    if (i < 0 || i >= kFontRows)
-        return;
-    ChooseFontDlg(m_font[i], &m_fontColor[i], this,
-                  CF_TTONLY | CF_EFFECTS | CF_INITTOLOGFONTSTRUCT | CF_SCREENFONTS | CF_PRINTERFONTS);
-}
-
-void COptionPage1::PenDefaults()
-{
-    for (int r = 0; r < kPenRows; ++r) {
-        std::vector<int> v;
-        LoadResInts(strid::kPenDefaults + static_cast<unsigned>(kPenOfRow[r]), v);
-        v.resize(3, 0);
-        m_pen[r].lopnWidth = CPoint(v[0], 0);
-        m_pen[r].lopnStyle = static_cast<UINT>(v[1]);
-        m_pen[r].lopnColor = static_cast<COLORREF>(v[2]);
-    }
-    ShowPens();
-}
-
-void COptionPage1::FontDefaults()
-{
-    for (int i = 0; i < kFontRows; ++i) {
-        m_font[i] = MakeDefaultFont(90);
-        m_fontColor[i] = 0;
-    }
-}
-
-// ---- page 2 ----
-
-COptionPage2::COptionPage2() : CPropertyPage(IDD_PAGE2) {}
-
-void COptionPage2::DeclareCommands(CommandMap& map)
-{
-    CPropertyPage::DeclareCommands(map);
-    map.On(IDC_BROWSE_REPORT, [this] { Browse(IDC_REPORT_EDITOR); });
-    map.On(IDC_BROWSE_SECTION, [this] { Browse(IDC_SECTION_EDITOR); });
-}
-
-BOOL COptionPage2::OnInitDialog()
-{
-    SetSpinRange(*this, IDC_SPIN_A, 15, 50);
-    return CPropertyPage::OnInitDialog();
-}
-
-void COptionPage2::Browse(UINT editId)
-{
-    CString current;
-    GetDlgItemText(editId, current);
-    CFileDialog dlg(TRUE, L"exe", current.GetString(), OFN_HIDEREADONLY,
-                    LoadResString(strid::kProgramFilter).GetString(), this);
-    if (dlg.DoModal() == IDOK)
-        SetDlgItemText(editId, dlg.GetPathName());
-}
-
-void COptionPage2::DoDataExchange(CDataExchange* pDX)
-{
-    CPropertyPage::DoDataExchange(pDX);
-    DDX_Check(pDX, IDC_BACKUP, m_bBackup);
-    DDX_Radio(pDX, IDC_REPORT_HTML, m_nRepOut);
-    DDX_Radio(pDX, IDC_SECTION_HTML, m_nSecOut);
-    DDX_Text(pDX, IDC_REPORT_EDITOR, m_strReportEditor);
-    DDX_Text(pDX, IDC_SECTION_EDITOR, m_strSectionEditor);
-    DDX_Text(pDX, IDC_UNDO_COUNT, m_nUndoCount);
-    DDV_MinMaxInt(pDX, m_nUndoCount, 15, 100);
-}
-
-// ---- page 3 ----
-
-COptionPage3::COptionPage3() : CPropertyPage(IDD_PAGE3) {}
-
-BOOL COptionPage3::OnInitDialog()
-{
-    SetSpinRange(*this, IDC_SPIN_A, 0, 100);
-    SetSpinRange(*this, IDC_SPIN_B, 0, 100);
-    if (auto* list = GetDlgItemAs<CListBox>(IDC_UNIT_SYSTEM))
-        for (const wchar_t* units : kUnitSystems)
-            list->AddString(units);
-    return CPropertyPage::OnInitDialog();
-}
-
-void COptionPage3::DoDataExchange(CDataExchange* pDX)
-{
-    CPropertyPage::DoDataExchange(pDX);
-    DDX_Radio(pDX, IDC_SHEAR_NORMAL, m_nShear);
-    DDX_LBIndex(pDX, IDC_UNIT_SYSTEM, m_nUnit);
-    DDX_Text(pDX, IDC_SELF_WEIGHT, m_nSelfWeight);
-    DDV_MinMaxInt(pDX, m_nSelfWeight, 0, 100);
-    DDX_Text(pDX, IDC_NODE_WEIGHT, m_nNodeWeight);
-    DDV_MinMaxInt(pDX, m_nNodeWeight, 0, 100);
-    DDX_Check(pDX, IDC_WALL_MOMENT, m_bWallMoment);
-    DDX_Text(pDX, IDC_DISP_LIMIT, m_nDispLimit);
-    DDV_MinMaxInt(pDX, m_nDispLimit, 1000, 10000);
-    DDX_Text(pDX, IDC_ROTATION_LIMIT, m_dRotationLimit);
-    DDV_MinMaxDouble(pDX, m_dRotationLimit, 0.1, 3);
-}
-
-// ---- page 4 ----
-
-COptionPage4::COptionPage4() : CPropertyPage(IDD_PAGE4) {}
-
-void COptionPage4::DeclareCommands(CommandMap& map)
-{
-    CPropertyPage::DeclareCommands(map);
-    for (int i = 0; i < 5; ++i)
-        map.On(kRenderColorIds[i], [this, i] {
-            if (ChooseColour(this, m_color[i]))
-                ShowColour(*this, kRenderColorIds[i], m_color[i]);
-        });
-    map.On(IDC_PEN_DEFAULTS, [this] { Defaults(); });
-}
-
-BOOL COptionPage4::OnInitDialog()
-{
-    SetSpinRange(*this, IDC_SPIN_A, 0, 999999);
-    SetSpinRange(*this, IDC_SPIN_B, 1, 999999);
-    if (auto* slider = GetDlgItemAs<CSliderCtrl>(IDC_LIGHT))
-        slider->SetRange(0, 100);
-    const BOOL result = CPropertyPage::OnInitDialog();
-    ShowColours();
-    return result;
-}
-
-void COptionPage4::ShowColours()
-{
-    for (int i = 0; i < 5; ++i)
-        ShowColour(*this, kRenderColorIds[i], m_color[i]);
-}
-
-void COptionPage4::Defaults()
-{
-    UpdateData(TRUE);
-    m_nLight = kDefaultLight;
-    std::copy(std::begin(kDefaultRenderColours), std::end(kDefaultRenderColours), m_color);
-    UpdateData(FALSE);
-    ShowColours();
-}
-
-void COptionPage4::DoDataExchange(CDataExchange* pDX)
-{
-    CPropertyPage::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_REPORT_LINES, m_nReportLines);
-    DDV_MinMaxInt(pDX, m_nReportLines, 0, 999999);
-    DDX_Text(pDX, IDC_FIRST_PAGE, m_nFirstPage);
-    DDV_MinMaxInt(pDX, m_nFirstPage, 1, 999999);
-    DDX_Check(pDX, IDC_FOCUS_STRESS, m_bFocusStress);
-    DDX_Check(pDX, IDC_NO_PAGE_BREAK, m_bNoPageBreak);
-    DDX_Slider(pDX, IDC_LIGHT, m_nLight);
-    DDX_Text(pDX, IDC_FONT_SIZE, m_dFontSize);
-    DDV_MinMaxDouble(pDX, m_dFontSize, 6, 15);
-    DDX_Text(pDX, IDC_FONT_SIZE1, m_dFontSize1);
-    DDV_MinMaxDouble(pDX, m_dFontSize1, 6, 15);
-    DDX_Text(pDX, IDC_COL_WIDTH, m_nColWidth);
-    DDV_MinMaxInt(pDX, m_nColWidth, 100, 200);
-    DDX_Text(pDX, IDC_HTML_LINE, m_nHtmlLine);
-    DDV_MinMaxInt(pDX, m_nHtmlLine, 80, 200);
-    DDX_Text(pDX, IDC_HTML_FONT, m_nHtmlFont);
-    DDV_MinMaxInt(pDX, m_nHtmlFont, 50, 200);
-}
-
-// ---- the sheet ----
-
-COptionSheet::COptionSheet(CWnd* parent) : CPropertySheet(L"オプション", parent)
-{
-    // The page the sheet was last closed on with OK, for this run.
-    static int startPage = 0;
-    RememberActivePageIn(startPage);
-    AddPage(&m_page1);
-    AddPage(&m_page2);
-    AddPage(&m_page3);
-    AddPage(&m_page4);
-}
-
-void COptionSheet::FromDocument(const CZUV3Doc& doc)
-{
-    for (int r = 0; r < kPenRows; ++r)
-        m_page1.m_pen[r] = doc.m_Pen[kPenOfRow[r]];
-    for (int i = 0; i < kFontRows; ++i) {
-        m_page1.m_font[i] = doc.m_Font[i];
-        m_page1.m_fontColor[i] = doc.m_FontColor[i];
-    }
-    for (int i = 0; i < 3; ++i)
-        m_page1.m_nGridDiv[i] = doc.m_GridDiv[i];
-    m_page1.m_nNodeSize = doc.m_nNodeSize;
-
-    m_page2.m_bBackup = doc.m_bBackup ? 1 : 0;
-    m_page2.m_nRepOut = doc.m_nRepOut;
-    m_page2.m_nSecOut = doc.m_nSecOut;
-    m_page2.m_strReportEditor = doc.m_strReportEditor;
-    m_page2.m_strSectionEditor = doc.m_strSectionEditor;
-    m_page2.m_nUndoCount = doc.m_nUndoCount;
-
-    m_page3.m_nShear = doc.m_CalcOption[0];
-    m_page3.m_nSelfWeight = doc.m_CalcOption[1];
-    m_page3.m_nNodeWeight = doc.m_CalcOption[2];
-    m_page3.m_bWallMoment = doc.m_CalcOption[4] ? 1 : 0;
-    m_page3.m_nDispLimit = doc.m_CalcOption[7];
-    m_page3.m_dRotationLimit = doc.m_CalcOption[8] / 1000.0;
-    m_page3.m_nUnit = doc.m_Unit[0];
-
-    m_page4.m_nReportLines = doc.m_nReportLines;
-    m_page4.m_nFirstPage = doc.m_nReportFirstPage;
-    m_page4.m_bFocusStress = doc.m_bReportFocusStress ? 1 : 0;
-    m_page4.m_bNoPageBreak = doc.m_bReportNoBreak ? 1 : 0;
-    m_page4.m_nLight = doc.m_nGlLight;
-    std::copy(std::begin(doc.m_GlColor), std::end(doc.m_GlColor), m_page4.m_color);
-    m_page4.m_dFontSize = ShownFontSize(doc.m_SysFontSize[0]);
-    m_page4.m_dFontSize1 = ShownFontSize(doc.m_SysFontSize[1]);
-    m_page4.m_nColWidth = doc.m_nGridColWidthScale;
-    m_page4.m_nHtmlLine = doc.m_nHtmlLineHeight;
-    m_page4.m_nHtmlFont = doc.m_nHtmlFontSize;
+        v.pens.push_back(doc.m_Pen[kPenOfRow[r]]);
+    v.gridDiv.assign(std::begin(doc.m_GridDiv), std::end(doc.m_GridDiv));
+    v.nodeWeight = doc.m_CalcOption[2];
+    v.light = doc.m_nGlLight;
+    return v;
 }
 
 BOOL EditOptions(CZUV3Doc& doc, CWnd* parent, const ApplyFontsCallback& applyFonts)
 {
-    COptionSheet sheet(parent);
-    sheet.FromDocument(doc);
-    if (sheet.DoModal() != IDOK)
+    OptionValues v = OptionValuesOf(doc);
+    if (!AskOptionValues(v, parent))
         return FALSE;
-    const COptionPage1& p1 = sheet.m_page1;
-    const COptionPage2& p2 = sheet.m_page2;
-    const COptionPage3& p3 = sheet.m_page3;
-    const COptionPage4& p4 = sheet.m_page4;
 
     DocumentEdit edit(doc);
-    for (int i = 0; i < kFontRows; ++i) {
-        doc.m_Font[i] = p1.m_font[i];
-        doc.m_FontColor[i] = p1.m_fontColor[i];
-    }
-    for (int r = 0; r < kPenRows; ++r)
-        doc.m_Pen[kPenOfRow[r]] = p1.m_pen[r];
-    for (int i = 0; i < 3; ++i)
-        doc.m_GridDiv[i] = p1.m_nGridDiv[i];
-    doc.m_nNodeSize = p1.m_nNodeSize;
-
-    doc.m_bBackup = p2.m_bBackup ? TRUE : FALSE;
-    doc.m_nRepOut = p2.m_nRepOut;
-    doc.m_nSecOut = p2.m_nSecOut;
-    doc.m_strReportEditor = p2.m_strReportEditor.Left(kMaxEditorPath);
-    doc.m_strSectionEditor = p2.m_strSectionEditor.Left(kMaxEditorPath);
-    doc.m_nUndoCount = p2.m_nUndoCount;
-
-    // The calculation options and the unit choice are model data: undoable.
-    std::array<int32_t, 10> calc;
-    std::copy(std::begin(doc.m_CalcOption), std::end(doc.m_CalcOption), calc.begin());
-    std::array<int32_t, 10> units;
-    std::copy(std::begin(doc.m_Unit), std::end(doc.m_Unit), units.begin());
-    edit.Record(kUndoCalcOptions, calc, 0);
-    edit.Record(kUndoUnitChoices, units, 0);
-    const int32_t wallMoment = p3.m_bWallMoment ? 1 : 0;
-    if (doc.m_CalcOption[0] != p3.m_nShear || doc.m_CalcOption[1] != p3.m_nSelfWeight ||
-        doc.m_CalcOption[4] != wallMoment)
-        edit.DiscardResults();
-    doc.m_CalcOption[0] = p3.m_nShear;
-    doc.m_CalcOption[1] = p3.m_nSelfWeight;
-    doc.m_CalcOption[4] = wallMoment;
-    doc.m_CalcOption[2] = p3.m_nNodeWeight;
-    doc.m_CalcOption[7] = p3.m_nDispLimit;
-    doc.m_CalcOption[8] = static_cast<int32_t>(p3.m_dRotationLimit * 1000);
-    doc.m_Unit[0] = p3.m_nUnit;
-
-    doc.m_nReportLines = p4.m_nReportLines;
-    doc.m_nReportFirstPage = p4.m_nFirstPage;
-    doc.m_bReportFocusStress = p4.m_bFocusStress ? TRUE : FALSE;
-    doc.m_bReportNoBreak = p4.m_bNoPageBreak ? TRUE : FALSE;
-    doc.m_nGlLight = p4.m_nLight;
-    std::copy(std::begin(p4.m_color), std::end(p4.m_color), doc.m_GlColor);
-    doc.m_nGridColWidthScale = p4.m_nColWidth;
-    doc.m_nHtmlLineHeight = p4.m_nHtmlLine;
-    doc.m_nHtmlFontSize = p4.m_nHtmlFont;
-    const int fontSize = StoredFontSize(p4.m_dFontSize);
-    const int fontSize1 = StoredFontSize(p4.m_dFontSize1);
-    if (fontSize != doc.m_SysFontSize[0] || fontSize1 != doc.m_SysFontSize[1]) {
-        doc.m_SysFontSize[0] = fontSize;
-        doc.m_SysFontSize[1] = fontSize1;
-        if (applyFonts)
-            applyFonts(fontSize, fontSize1);
-    }
+    StoreOptionValues(doc, edit, v, applyFonts);
+    for (int r = 0; r < kPenRows && r < static_cast<int>(v.pens.size()); ++r)
+        doc.m_Pen[kPenOfRow[r]] = v.pens[static_cast<size_t>(r)];
+    for (int i = 0; i < 3 && i < static_cast<int>(v.gridDiv.size()); ++i)
+        doc.m_GridDiv[i] = v.gridDiv[static_cast<size_t>(i)];
+    doc.m_CalcOption[2] = v.nodeWeight;
+    doc.m_nGlLight = v.light;
 
     SetUnitSystem(doc);
-    if (p1.m_bSetDefault) {
+    if (v.setDefault) {
         doc.SavePenStyles();
         doc.SaveDefaultOptions();
     }

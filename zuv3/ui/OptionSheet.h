@@ -1,15 +1,13 @@
-// The options sheet ("オプション", command 32945): pens and fonts, files and
-// editors, calculation, output and screen. The pages hold copies of the
-// document's values; EditOptions copies them in, runs the sheet and on OK
-// copies them back in one DocumentEdit (the calculation options and the unit
-// choice as undoable values; a changed shear deformation, self-weight load
-// number or wall-moment choice discards the results).
+// The options sheet ("オプション", command 32945) of ZUV3 on the shared sheet
+// (zuv_ui/OptionSheet.h): its page templates and control numbers, thirteen
+// pen rows and twelve fonts. EditOptions copies the document's values in,
+// runs the sheet and on OK copies them back in one DocumentEdit (the
+// calculation options and the unit choice as undoable values; a changed
+// shear deformation, self-weight load number or wall-moment choice discards
+// the results).
 #pragma once
 
-#include "framework/ui/PropertySheet.h"
-#include "zuv_common/records/GdiRecords.h"
-
-#include <functional>
+#include "zuv_ui/OptionSheet.h"
 
 class CZUV3Doc;
 
@@ -72,118 +70,17 @@ inline constexpr int kFontRows = 12;
 inline constexpr int kPenOfRow[kPenRows] = {0, 1, 2, 3, 4, 5, 12, 6, 7, 8, 9, 10, 11};
 inline constexpr UINT kRenderColorIds[5] = {1479, 1456, 1518, 1562, 1208};
 
-// A font size in tenths of a point as the sheet shows it: whole half points
-// below (97 shows 9.5), and the shown size stored back (9.7 becomes 95).
-double ShownFontSize(int tenths);
-int StoredFontSize(double points);
-
+// Registers the four page templates and the numbers of their controls for
+// the shared sheet.
 void RegisterTemplates();
 } // namespace optionsheet
 
-// Pens, fonts, background grid and node mark.
-class COptionPage1 : public CPropertyPage {
-public:
-    COptionPage1();
-    LOGPEN m_pen[optionsheet::kPenRows];
-    LOGFONT m_font[optionsheet::kFontRows];
-    COLORREF m_fontColor[optionsheet::kFontRows] = {};
-    int m_nGridDiv[3] = {100, 100, 100};
-    int m_nNodeSize = 20;
-    int m_bSetDefault = 0;
-
-    BOOL OnInitDialog() override;
-    void DoDataExchange(CDataExchange* pDX) override;
-    BOOL OnApply() override;
-
-protected:
-    void DeclareCommands(CommandMap& map) override;
-
-private:
-    void ShowPens();
-    void ChoosePenColour(int row);
-    void ChooseFont();
-    void PenDefaults();
-    void FontDefaults();
-};
-
-// Files and editors.
-class COptionPage2 : public CPropertyPage {
-public:
-    COptionPage2();
-    int m_bBackup = 0;
-    int m_nRepOut = 0;
-    int m_nSecOut = 0;
-    CString m_strReportEditor, m_strSectionEditor;
-    int m_nUndoCount = 15;
-
-    BOOL OnInitDialog() override;
-    void DoDataExchange(CDataExchange* pDX) override;
-
-protected:
-    void DeclareCommands(CommandMap& map) override;
-
-private:
-    void Browse(UINT editId);
-};
-
-// Calculation.
-class COptionPage3 : public CPropertyPage {
-public:
-    COptionPage3();
-    int m_nShear = 0;
-    int m_nUnit = 0;
-    int m_nSelfWeight = 0;
-    int m_nNodeWeight = 0;
-    int m_bWallMoment = 0;
-    int m_nDispLimit = 1000; // cm
-    double m_dRotationLimit = 0.5; // rad
-
-    BOOL OnInitDialog() override;
-    void DoDataExchange(CDataExchange* pDX) override;
-};
-
-// Output and screen.
-class COptionPage4 : public CPropertyPage {
-public:
-    COptionPage4();
-    int m_nReportLines = 65;
-    int m_nFirstPage = 1;
-    int m_bFocusStress = 0;
-    int m_bNoPageBreak = 0;
-    int m_nLight = 60;
-    COLORREF m_color[5] = {};
-    double m_dFontSize = 10, m_dFontSize1 = 10;
-    int m_nColWidth = 100;
-    int m_nHtmlLine = 90;
-    int m_nHtmlFont = 90;
-
-    BOOL OnInitDialog() override;
-    void DoDataExchange(CDataExchange* pDX) override;
-
-protected:
-    void DeclareCommands(CommandMap& map) override;
-
-private:
-    void ShowColours();
-    void Defaults();
-};
-
-class COptionSheet : public CPropertySheet {
-public:
-    // Starts on the page it was last closed on with OK in this run.
-    explicit COptionSheet(CWnd* parent = nullptr);
-    void FromDocument(const CZUV3Doc& doc);
-
-    COptionPage1 m_page1;
-    COptionPage2 m_page2;
-    COptionPage3 m_page3;
-    COptionPage4 m_page4;
-};
+// The document's values in the sheet's form (pens in the sheet's rows).
+OptionValues OptionValuesOf(const CZUV3Doc& doc);
 
 // Runs the options sheet on the document. On OK the values are stored
 // (applyFonts gets both font sizes when either changed; it may be empty),
 // the unit system applied again, with "set as default" the pens, fonts,
 // grid increments and node size written to the profile, the document
 // marked modified and every view updated; TRUE. On Cancel nothing changes.
-using ApplyFontsCallback = std::function<void(int fontSize, int fontSize1)>;
 BOOL EditOptions(CZUV3Doc& doc, CWnd* parent, const ApplyFontsCallback& applyFonts);

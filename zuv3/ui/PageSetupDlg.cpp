@@ -10,7 +10,8 @@
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv3/view/ViewPrinting.h"
 
-#include <cmath>
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 using namespace pagesetup;
@@ -21,16 +22,6 @@ using CK = ControlKind;
 using namespace tmpl;
 
 constexpr UINT kMarginIds[4] = {IDC_MARGIN_TOP, IDC_MARGIN_LEFT, IDC_MARGIN_RIGHT, IDC_MARGIN_BOTTOM};
-constexpr double kMaxMargin = 300;
-
-// The margins in hundredths of a millimetre in the order of the dialog's
-// fields (top, left, right, bottom).
-int32_t* MarginOf(CRect& r, int i)
-{
-    int32_t* fields[4] = {&r.top, &r.left, &r.right, &r.bottom};
-    return fields[i];
-}
-
 } // namespace
 
 void pagesetup::RegisterTemplates()
@@ -64,104 +55,34 @@ void pagesetup::RegisterTemplates()
     c.push_back(Control(CK::PushButton, IDCANCEL, L"キャンセル", 156, 206, 50, 14, WS_TABSTOP));
     c.push_back(Control(CK::PushButton, ID_HELP, L"ヘルプ", 212, 206, 50, 14, WS_TABSTOP));
     RegisterDialogTemplate(Page(IDD_PAGE_SETUP, L"ページ設定", CSize(276, 226), std::move(c)));
-}
 
-CPrintDlg::CPrintDlg(CWnd* parent) : CDialog(IDD_PAGE_SETUP, parent) {}
-
-void CPrintDlg::DeclareCommands(CommandMap& map)
-{
-    CDialog::DeclareCommands(map);
-    map.On(IDC_DISPLAYED_ONLY, [this] { ApplyDisplayedOnlyRule(); });
-    map.On(IDC_PRINTER_SETUP, [this] { OnPrinterSetup(); });
-}
-
-BOOL CPrintDlg::OnInitDialog()
-{
-    SetSpinRange(*this, IDC_SPIN_ACROSS, 1, 10);
-    SetSpinRange(*this, IDC_SPIN_DOWN, 1, 10);
+    zuvui::PageSetupIds ids;
+    ids.templateId = IDD_PAGE_SETUP;
+    std::copy(std::begin(kMarginIds), std::end(kMarginIds), ids.margin);
     for (UINT i = 0; i < 4; ++i)
-        SetSpinRange(*this, IDC_SPIN_TOP + i, 0, 300);
-    const BOOL result = CDialog::OnInitDialog();
-    if (CWnd* button = GetDlgItem(IDC_PRINTER_SETUP))
-        button->EnableWindow(m_bPrinterSetupEnabled ? TRUE : FALSE);
-    ApplyDisplayedOnlyRule();
-    return result;
-}
-
-void CPrintDlg::ApplyDisplayedOnlyRule()
-{
-    UpdateData(TRUE);
-    const BOOL tiled = m_bDisplayedOnly ? FALSE : TRUE;
-    std::vector<UINT> ids(std::begin(kDrawingIds), std::end(kDrawingIds));
-    ids.insert(ids.end(), {kOptionIds[4], kOptionIds[5], IDC_ACROSS, IDC_DOWN});
-    for (UINT id : ids)
-        if (CWnd* control = GetDlgItem(id))
-            control->EnableWindow(tiled);
-}
-
-void CPrintDlg::OnPrinterSetup()
-{
-    // The chosen printer becomes the program's printer.
-    CPrintDialog dlg(TRUE, 0, this);
-    dlg.DoModal();
-}
-
-void CPrintDlg::DoDataExchange(CDataExchange* pDX)
-{
-    CDialog::DoDataExchange(pDX);
-    for (int i = 0; i < 4; ++i) {
-        DDX_Text(pDX, kMarginIds[i], m_dMargin[i]);
-        DDV_MinMaxDouble(pDX, m_dMargin[i], 0, kMaxMargin);
-    }
-    for (int i = 0; i < 6; ++i)
-        DDX_Check(pDX, kOptionIds[i], m_bOption[i]);
-    DDX_Check(pDX, IDC_DISPLAYED_ONLY, m_bDisplayedOnly);
-    DDX_Text(pDX, IDC_ACROSS, m_nAcross);
-    DDV_MinMaxInt(pDX, m_nAcross, 1, 10);
-    DDX_Text(pDX, IDC_DOWN, m_nDown);
-    DDV_MinMaxInt(pDX, m_nDown, 1, 10);
-    for (int i = 0; i < 7; ++i)
-        DDX_Check(pDX, kDrawingIds[i], m_bDrawing[i]);
+        ids.marginSpin[i] = IDC_SPIN_TOP + i;
+    std::copy(std::begin(kOptionIds), std::end(kOptionIds), ids.option);
+    ids.displayedOnly = IDC_DISPLAYED_ONLY;
+    ids.across = IDC_ACROSS;
+    ids.down = IDC_DOWN;
+    ids.acrossSpin = IDC_SPIN_ACROSS;
+    ids.downSpin = IDC_SPIN_DOWN;
+    std::copy(std::begin(kDrawingIds), std::end(kDrawingIds), ids.drawing);
+    ids.printerSetup = IDC_PRINTER_SETUP;
+    zuvui::RegisterPageSetupDlg(ids);
 }
 
 BOOL EditPageSetup(CZUV3Doc& doc, CWnd* parent, CPrintInfo* running)
 {
-    PageSetupValues values = doc.GetPageSetup();
-    CPrintDlg dlg(parent);
-    for (int i = 0; i < 4; ++i)
-        dlg.m_dMargin[i] = *MarginOf(values.margin, i) / 100.0;
-    for (int i = 0; i < 6; ++i)
-        dlg.m_bOption[i] = (values.options >> i) & 1;
-    dlg.m_bDisplayedOnly = values.displayedOnly ? 1 : 0;
-    dlg.m_nAcross = values.division[0];
-    dlg.m_nDown = values.division[1];
-    for (int32_t code : values.items) {
-        if (code < 0)
-            break;
-        for (int k = 0; k < 7; ++k)
-            if (kDrawingCodes[k] == code)
-                dlg.m_bDrawing[k] = 1;
-    }
-    dlg.m_bPrinterSetupEnabled = running == nullptr;
-    if (dlg.DoModal() != IDOK)
+    const PageSetupValues before = doc.GetPageSetup();
+    PageSetupEntry entry = PageSetupEntryOf(before, kPageSetupForm);
+    entry.printerSetup = running == nullptr;
+    if (!AskPageSetup(entry, parent))
         return FALSE;
-
-    const PageSetupValues before = values;
-    for (int i = 0; i < 4; ++i)
-        *MarginOf(values.margin, i) = static_cast<int32_t>(dlg.m_dMargin[i] * 100);
-    for (int i = 0; i < 6; ++i)
-        values.options = dlg.m_bOption[i] ? values.options | (1 << i) : values.options & ~(1 << i);
-    values.displayedOnly = dlg.m_bDisplayedOnly ? TRUE : FALSE;
-    values.division = {dlg.m_nAcross, dlg.m_nDown};
-    values.items.fill(-1);
-    size_t n = 0;
-    for (int k = 0; k < 7; ++k)
-        if (dlg.m_bDrawing[k])
-            values.items[n++] = kDrawingCodes[k];
 
     DocumentEdit edit(doc);
     edit.Record(kUndoPageSetup, before, 0);
-    doc.SetPageSetup(values);
+    doc.SetPageSetup(PageSetupValuesOf(entry, before, kPageSetupForm));
     if (running)
         running->SetMaxPage(static_cast<UINT>(CountPrintPages(doc)));
     edit.Refresh(kRefreshAllViews);

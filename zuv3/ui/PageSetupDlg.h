@@ -1,10 +1,10 @@
-// The page setup ("ページ設定", command 32882): margins, print options, the
-// single-view choice and the tiled printing (cells across and down, which
-// diagrams). EditPageSetup copies the document's values in, runs the dialog
-// and on OK stores them in one undoable DocumentEdit.
+// The page setup ("ページ設定", command 32882) of ZUV3 on the shared dialog
+// (zuv_ui/PageSetupDlg.h): its template and control numbers; the print
+// options are bits 0 to 5. EditPageSetup copies the document's values in,
+// runs the dialog and on OK stores them in one undoable DocumentEdit.
 #pragma once
 
-#include "framework/ui/Dialog.h"
+#include "zuv_ui/PageSetupDlg.h"
 
 struct CPrintInfo;
 class CZUV3Doc;
@@ -26,33 +26,15 @@ enum : UINT {
 };
 // Print option bits 0..5 and their check boxes.
 inline constexpr UINT kOptionIds[6] = {1149, 1214, 1539, 1502, 1505, 1513};
-// The diagrams of tiled printing in their fixed order, and their checks.
-inline constexpr int kDrawingCodes[7] = {0, 10, 20, 31, 33, 35, 50};
+// The checks of the diagrams of tiled printing (kPageDrawingCodes).
 inline constexpr UINT kDrawingIds[7] = {1058, 1076, 1087, 1094, 1095, 1096, 1109};
+
+// The print option bits of the checks, and the list shown up to its first
+// free entry.
+inline constexpr PageSetupForm kPageSetupForm{{1, 2, 4, 8, 16, 32}, true};
 
 void RegisterTemplates();
 } // namespace pagesetup
-
-class CPrintDlg : public CDialog {
-public:
-    explicit CPrintDlg(CWnd* parent = nullptr);
-    double m_dMargin[4] = {}; // top, left, right, bottom (mm)
-    int m_bOption[6] = {};
-    int m_bDisplayedOnly = 0;
-    int m_nAcross = 2, m_nDown = 2;
-    int m_bDrawing[7] = {};
-    bool m_bPrinterSetupEnabled = true;
-
-    BOOL OnInitDialog() override;
-    void DoDataExchange(CDataExchange* pDX) override;
-
-protected:
-    void DeclareCommands(CommandMap& map) override;
-
-private:
-    void ApplyDisplayedOnlyRule();
-    void OnPrinterSetup();
-};
 
 // Runs the page setup on the document. running: the print information of a
 // running job or preview (null when none): the printer setup is then not

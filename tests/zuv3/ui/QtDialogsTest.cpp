@@ -201,7 +201,7 @@ TEST_F(QtDialogs, PicturesOfEveryDialog)
         doc.OnNewDocument();
         doc.m_SysFontSize[0] = doc.m_SysFontSize[1] = 100;
         COptionSheet sheet;
-        sheet.FromDocument(doc);
+        sheet.m_values = OptionValuesOf(doc);
         Picture(sheet, "zuv3-dialog-options");
     }
     {
