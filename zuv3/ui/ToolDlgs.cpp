@@ -188,18 +188,6 @@ void CDivideDlg::EnableByMode()
         positions->EnableWindow(m_v.mode == 1);
 }
 
-// ---- renumbering ----
-
-CRenumDlg::CRenumDlg(CWnd* parent) : CDialog(IDD_RENUM, parent) {}
-
-void CRenumDlg::DoDataExchange(CDataExchange* pDX)
-{
-    CDialog::DoDataExchange(pDX);
-    DDX_Radio(pDX, IDC_RENUM_NODES, m_nNodeOrder);
-    DDX_Radio(pDX, IDC_RENUM_MEMBERS, m_nMemberOrder);
-    DDX_Check(pDX, IDC_RENUM_SECTIONS, m_bSortSections);
-}
-
 // ---- rigid zones ----
 
 CRigidDlg::CRigidDlg(CWnd* parent) : CDialog(IDD_RIGID, parent) {}
@@ -343,27 +331,5 @@ BOOL AskPointsOfInterest(ToolDialogMemory& memory, CWnd* parent)
             return TRUE;
     AfxMessageBox(strid::kMsgNoDataChanged, MB_OK | MB_ICONINFORMATION);
     return FALSE;
-}
-
-// ---- self-weight factors ----
-
-CSelfLoadDlg::CSelfLoadDlg(CWnd* parent) : CDialog(IDD_SELFLOAD, parent) {}
-
-BOOL CSelfLoadDlg::OnInitDialog()
-{
-    const BOOL focus = CDialog::OnInitDialog();
-    // The wall factor is shown, not typed.
-    if (CWnd* wall = GetDlgItem(kSelfLoadControls[4]))
-        wall->EnableWindow(FALSE);
-    return focus;
-}
-
-void CSelfLoadDlg::DoDataExchange(CDataExchange* pDX)
-{
-    CDialog::DoDataExchange(pDX);
-    for (int k = 0; k < 5; ++k) {
-        DDX_Text(pDX, kSelfLoadControls[k], m_v.factor[k]);
-        DDV_MinMaxDouble(pDX, m_v.factor[k], 0, dlgfields::kValueLimit);
-    }
 }
 
