@@ -35,6 +35,8 @@ struct CommandDialogs {
     std::function<bool(CZUV2Doc& doc, ModelTable kind, CObject& record,
                        const std::function<DocumentEdit&()>& editAfterOK)>
         editRecord;
+    // The cantilever dialog; its direction in CantileverInput's codes (the
+    // plane's "+X", "-X", "+Z", "-Z" are 1, 0, 5 and 4).
     std::function<bool(CantileverInput& input)> askCantilever;
 
     // ---- node and member geometry ----
@@ -58,5 +60,13 @@ struct CommandDialogs {
 
 void SetCommandDialogs(CommandDialogs dialogs);
 const CommandDialogs& GetCommandDialogs();
+
+// A record's dialog on a record outside the document (CommandDialogs::editRecord).
+template <class T>
+bool EditRecordValues(CZUV2Doc& doc, T& record, const std::function<DocumentEdit&()>& editAfterOK)
+{
+    const CommandDialogs& dialogs = GetCommandDialogs();
+    return dialogs.editRecord && dialogs.editRecord(doc, ModelTableOf<T>::kTable, record, editAfterOK);
+}
 
 } // namespace zuv2

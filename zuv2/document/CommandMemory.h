@@ -5,12 +5,30 @@
 // survive opening another document.
 #pragma once
 
+#include "zuv2/loads/MLoad.h"
+#include "zuv2/loads/NLoad.h"
+#include "zuv2/loads/TLoad.h"
+#include "zuv2/model/NDisp.h"
+#include "zuv2/model/Sect.h"
+#include "zuv2/model/Sprg.h"
+#include "zuv2/model/Wall.h"
+#include "zuv_common/records/Mate.h"
+
 #include <optional>
 
 namespace zuv2 {
 
 struct CommandMemory {
     // ---- templates of the add commands ----
+    std::optional<CSect> sect;
+    std::optional<CMate> sectMate; // the material a new section may ask for
+    std::optional<CMate> mate;
+    std::optional<CNDisp> ndisp;
+    std::optional<CNLoad> nload;
+    std::optional<CMLoad> mload;
+    std::optional<CTLoad> tload;
+    std::optional<CSprg> sprg;
+    std::optional<CWall> wall;
 
     // ---- node and member geometry ----
 

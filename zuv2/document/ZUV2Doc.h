@@ -751,6 +751,36 @@ public:
     // group, the node and group weights.
     CString GetNaturalPeriodListText(const EigenModes& modes);
 
+    // ---- element add commands and the section picker (ZUV2DocAdd.cpp) ----
+    // Each fills the template it keeps for the program run (CommandMemory)
+    // in the record's dialog (CommandDialogs::editRecord) and adds copies in
+    // one undo level that discards the results; Cancel, a No and a command
+    // that would add nothing change nothing and open no level.
+    // A section, then the materials up to its material index when asked.
+    void OnAddSect();
+    void OnAddMate();
+    // An output load case "LoadCase<n>" of basic load 0; the results stay.
+    void OnAddComb();
+    // One record on every selected node (the temperature load: member); all
+    // three values 0 ask whether to go on.
+    void OnAddNDisp();
+    void OnAddNLoad();
+    void OnAddSprg();
+    void OnAddTLoad();
+    // One load on every selected member, or one along the chain the
+    // selected members form between two selected nodes when the user
+    // chooses so.
+    void OnAddMLoad();
+    // A wall on exactly four selected nodes, its corners put in order and
+    // its weight loads built; the materials up to its index when asked.
+    void OnAddWall();
+    // From every selected node a member of the chosen length and direction
+    // to a node found or added there.
+    void OnAddCantilever();
+    // The section picked from the list of section names (its index), -1
+    // when cancelled; without sections the user may make one first.
+    int ChooseSect();
+
     // ---- orthogonal stresses (DStrsTable.cpp) ----
     CDStrs* AddDStrs(const CDStrs& tmpl, int index = -1);
     int DeleteDStrs(int index);

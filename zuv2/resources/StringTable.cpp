@@ -25,6 +25,8 @@ const StringTableEntry kStrings[] = {
 #include "zuv2/resources/strings/GraphicView.inc"
 #include "zuv2/resources/strings/Frame.inc"
 #include "zuv2/resources/strings/Members.inc"
+// add commands
+#include "zuv2/resources/strings/AddCommands.inc"
 };
 } // namespace
 

@@ -12,12 +12,12 @@
 #include "zuv3/model/Node.h"
 #include "zuv3/resources/strings/EditCommandsIds.h"
 #include "zuv3/resources/strings/WallsIds.h"
+#include "zuv_common/document/SelectedChain.h"
 #include "zuv_common/messages/SharedMessageIds.h"
 
 #include <algorithm>
 #include <climits>
 #include <cstdint>
-#include <map>
 
 using namespace editcmd;
 
@@ -81,38 +81,16 @@ void AddOne(CZUV3Doc& doc, T& tmpl, int gridKind, const int32_t* loadNo)
     CommitShowingTable(doc, *edit, gridKind, kRefreshRedraw);
 }
 
-// The two end nodes of a chain of selected members, the lower first, when
-// the selected members form exactly the path between them (and there are
-// more than one).
-std::optional<std::pair<int, int>> FindSelectedChain(CZUV3Doc& doc, const std::vector<int>& members)
+// The chain of the selected members (any node may end it).
+std::optional<std::pair<int, int>> FindSelectedMemberChain(CZUV3Doc& doc, const std::vector<int>& members)
 {
-    if (members.size() < 2)
-        return std::nullopt;
-    std::map<int, int> ends; // node -> selected members ending at it
-    for (int m : members) {
-        const CMemb* memb = doc.PeekRecord<CMemb>(m);
-        ++ends[memb->m_nNodeI];
-        ++ends[memb->m_nNodeJ];
-    }
-    std::vector<int> single;
-    for (const auto& [node, count] : ends) {
-        if (count > 2)
-            return std::nullopt;
-        if (count == 1)
-            single.push_back(node);
-    }
-    if (single.size() != 2)
-        return std::nullopt;
-    const int e1 = single[0], e2 = single[1]; // ascending
-    std::vector<int> path;
-    if (doc.GetNodePath(e2, e1, path) != static_cast<int>(members.size()) + 1)
-        return std::nullopt;
-    for (size_t k = 0; k + 1 < path.size(); ++k) {
-        const int m = doc.FindMembIndex(path[k], path[k + 1]);
-        if (std::find(members.begin(), members.end(), m) == members.end())
-            return std::nullopt;
-    }
-    return std::pair{e1, e2};
+    return FindSelectedChain(
+        doc, members,
+        [&doc](int m) {
+            const CMemb* memb = doc.PeekRecord<CMemb>(m);
+            return std::pair{memb->m_nNodeI, memb->m_nNodeJ};
+        },
+        [](int) { return true; });
 }
 
 int64_t OffsetCoordinate(int32_t value, int64_t offset)
@@ -214,7 +192,7 @@ void CZUV3Doc::OnAddMemberLoad()
     if (!tmpl)
         tmpl.emplace();
     const std::vector<int> members = SelectedMembers(*this);
-    std::optional<std::pair<int, int>> chain = FindSelectedChain(*this, members);
+    std::optional<std::pair<int, int>> chain = FindSelectedMemberChain(*this, members);
     if (chain && AfxMessageBox(strid::kAskLoadOnEachMember, MB_YESNO | MB_ICONQUESTION) == IDYES)
         chain.reset();
     LazyEdit edit(*this, EditResults::Discarded);

@@ -41,6 +41,9 @@ enum SharedMessageId : unsigned {
     kMsgOneNodeSelected = 3094,     // "節点が１つしか選択されていない。"
     kMsgManyNodesSelected = 3150,   // "３つ以上の節点が選択されています。 この操作を続行しますか？"
     kMsgRenumberFailed = 3156,      // "リナンバリングできませんでした。"
+    // A command whose computed node coordinates would leave the int32 range
+    // refuses itself before it changes anything.
+    kMsgCoordinateOutOfRange = 3969, // "計算された座標が範囲を超えています。\nこの操作は無視されます。"
     // The text model import: the lines it refused, each with its fault.
     kMsgImportRefused = 3961,       // "次の行を読み込めないため、何もインポートしませんでした。"
     kMsgImportLine = 3962,          // "%i 行目: %s"
