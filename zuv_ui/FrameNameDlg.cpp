@@ -2,6 +2,7 @@
 
 #include "framework/ui/Controls.h"
 #include "framework/ui/Resources.h"
+#include "zuv_ui/RegisteredIds.h"
 #include "zuv_ui/TemplateControls.h"
 #include "zuv_ui/TextLengthCheck.h"
 
@@ -11,12 +12,6 @@ using namespace zuvui;
 
 namespace {
 
-FrameNameDlgIds& RegisteredFrameNameIds()
-{
-    static FrameNameDlgIds ids;
-    return ids;
-}
-
 constexpr int kFrameColumnWidth = 84;
 
 } // namespace
@@ -25,7 +20,7 @@ namespace zuvui {
 
 void RegisterFrameNameDlg(const FrameNameDlgIds& ids)
 {
-    RegisteredFrameNameIds() = ids;
+    RegisteredIds<FrameNameDlgIds>() = ids;
     using CK = ControlKind;
     std::vector<ControlTemplate> c;
     for (int a = 0; a < ids.axisCount; ++a) {
@@ -46,16 +41,16 @@ void RegisterFrameNameDlg(const FrameNameDlgIds& ids)
 } // namespace zuvui
 
 CFrameNameDlg::CFrameNameDlg(CString (*names)[kFrameCount], int tables, CWnd* parent)
-    : CDialog(RegisteredFrameNameIds().templateId, parent), m_names(names), m_nTables(tables)
+    : CDialog(RegisteredIds<FrameNameDlgIds>().templateId, parent), m_names(names), m_nTables(tables)
 {
 }
 
-int CFrameNameDlg::AxisCount() const { return std::min(m_nTables, RegisteredFrameNameIds().axisCount); }
+int CFrameNameDlg::AxisCount() const { return std::min(m_nTables, RegisteredIds<FrameNameDlgIds>().axisCount); }
 
 void CFrameNameDlg::DeclareCommands(CommandMap& map)
 {
     CDialog::DeclareCommands(map);
-    const FrameNameDlgIds& ids = RegisteredFrameNameIds();
+    const FrameNameDlgIds& ids = RegisteredIds<FrameNameDlgIds>();
     for (int a = 0; a < AxisCount(); ++a) {
         map.OnNotify(ids.lists[a], LBN_SELCHANGE, [this, a] { OnSelChange(a); });
         map.OnNotify(ids.lists[a], LBN_DBLCLK, [this, a] { OnDoubleClick(a); });
@@ -66,7 +61,7 @@ void CFrameNameDlg::DeclareCommands(CommandMap& map)
 BOOL CFrameNameDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    const FrameNameDlgIds& ids = RegisteredFrameNameIds();
+    const FrameNameDlgIds& ids = RegisteredIds<FrameNameDlgIds>();
     for (int a = 0; a < AxisCount(); ++a)
         if (auto* list = GetDlgItemAs<CListBox>(ids.lists[a]))
             for (int i = 0; i < kFrameCount; ++i)
@@ -77,7 +72,7 @@ BOOL CFrameNameDlg::OnInitDialog()
 void CFrameNameDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
-    const FrameNameDlgIds& ids = RegisteredFrameNameIds();
+    const FrameNameDlgIds& ids = RegisteredIds<FrameNameDlgIds>();
     for (int a = 0; a < AxisCount(); ++a) {
         DDX_Text(pDX, ids.edits[a], m_strEdit[a]);
         DDV_TextLength(pDX, m_strEdit[a], kNameLength);
@@ -86,12 +81,12 @@ void CFrameNameDlg::DoDataExchange(CDataExchange* pDX)
 
 void CFrameNameDlg::OnSelChange(int axis)
 {
-    auto* list = GetDlgItemAs<CListBox>(RegisteredFrameNameIds().lists[axis]);
+    auto* list = GetDlgItemAs<CListBox>(RegisteredIds<FrameNameDlgIds>().lists[axis]);
     const int sel = list ? list->GetCurSel() : LB_ERR;
     if (sel == LB_ERR)
         return;
     m_strEdit[axis] = list->GetTextValue(sel);
-    SetDlgItemText(RegisteredFrameNameIds().edits[axis], m_strEdit[axis]);
+    SetDlgItemText(RegisteredIds<FrameNameDlgIds>().edits[axis], m_strEdit[axis]);
 }
 
 void CFrameNameDlg::OnChange(int axis)
@@ -99,7 +94,7 @@ void CFrameNameDlg::OnChange(int axis)
     // A name too long is refused here as on OK.
     if (!UpdateData(TRUE))
         return;
-    auto* list = GetDlgItemAs<CListBox>(RegisteredFrameNameIds().lists[axis]);
+    auto* list = GetDlgItemAs<CListBox>(RegisteredIds<FrameNameDlgIds>().lists[axis]);
     const int sel = list ? list->GetCurSel() : LB_ERR;
     if (sel == LB_ERR)
         return;
@@ -110,7 +105,7 @@ void CFrameNameDlg::OnChange(int axis)
 
 void CFrameNameDlg::OnDoubleClick(int axis)
 {
-    const FrameNameDlgIds& ids = RegisteredFrameNameIds();
+    const FrameNameDlgIds& ids = RegisteredIds<FrameNameDlgIds>();
     auto* list = GetDlgItemAs<CListBox>(ids.lists[axis]);
     const int sel = list ? list->GetCurSel() : LB_ERR;
     if (sel == LB_ERR)
@@ -127,7 +122,7 @@ void CFrameNameDlg::OnOK()
     // keeps the dialog open and the names as they were.
     if (!UpdateData(TRUE))
         return;
-    const FrameNameDlgIds& ids = RegisteredFrameNameIds();
+    const FrameNameDlgIds& ids = RegisteredIds<FrameNameDlgIds>();
     for (int a = 0; a < AxisCount(); ++a) {
         auto* list = GetDlgItemAs<CListBox>(ids.lists[a]);
         if (!list)

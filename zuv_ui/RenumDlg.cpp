@@ -2,25 +2,16 @@
 
 #include "framework/ui/Resources.h"
 #include "zuv_ui/RememberedDialog.h"
+#include "zuv_ui/RegisteredIds.h"
 #include "zuv_ui/TemplateControls.h"
 
 using namespace zuvui;
-
-namespace {
-
-RenumDlgIds& RegisteredRenumIds()
-{
-    static RenumDlgIds ids;
-    return ids;
-}
-
-} // namespace
 
 namespace zuvui {
 
 void RegisterRenumDlg(const RenumDlgIds& ids)
 {
-    RegisteredRenumIds() = ids;
+    RegisteredIds<RenumDlgIds>() = ids;
     std::vector<ControlTemplate> c;
     c.push_back(tmpl::Group(0xFFFF, L"節点", 8, 6, 130, 52));
     static const wchar_t* const nodes[3] = {L"並び替えしない", L"座標で並び替え", L"フレーム番号で並び替え"};
@@ -38,12 +29,12 @@ void RegisterRenumDlg(const RenumDlgIds& ids)
 
 } // namespace zuvui
 
-CRenumDlg::CRenumDlg(CWnd* parent) : CDialog(RegisteredRenumIds().templateId, parent) {}
+CRenumDlg::CRenumDlg(CWnd* parent) : CDialog(RegisteredIds<RenumDlgIds>().templateId, parent) {}
 
 void CRenumDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
-    const RenumDlgIds& ids = RegisteredRenumIds();
+    const RenumDlgIds& ids = RegisteredIds<RenumDlgIds>();
     DDX_Radio(pDX, ids.nodes, m_nNodeOrder);
     DDX_Radio(pDX, ids.members, m_nMemberOrder);
     DDX_Check(pDX, ids.sections, m_bSortSections);

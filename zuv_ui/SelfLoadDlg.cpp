@@ -3,17 +3,12 @@
 #include "framework/ui/Resources.h"
 #include "zuv_ui/DialogFields.h"
 #include "zuv_ui/RememberedDialog.h"
+#include "zuv_ui/RegisteredIds.h"
 #include "zuv_ui/TemplateControls.h"
 
 using namespace zuvui;
 
 namespace {
-
-SelfLoadDlgIds& RegisteredSelfLoadIds()
-{
-    static SelfLoadDlgIds ids;
-    return ids;
-}
 
 constexpr int kSelfLoadKinds = 5;
 constexpr int kSelfLoadWall = 4;
@@ -24,7 +19,7 @@ namespace zuvui {
 
 void RegisterSelfLoadDlg(const SelfLoadDlgIds& ids)
 {
-    RegisteredSelfLoadIds() = ids;
+    RegisteredIds<SelfLoadDlgIds>() = ids;
     std::vector<ControlTemplate> c;
     c.push_back(tmpl::Group(0xFFFF, L"自重の割増し率", 8, 6, 150, 96));
     static const wchar_t* const kinds[kSelfLoadKinds] = {L"柱", L"梁", L"ブレース", L"その他", L"壁"};
@@ -39,13 +34,13 @@ void RegisterSelfLoadDlg(const SelfLoadDlgIds& ids)
 
 } // namespace zuvui
 
-CSelfLoadDlg::CSelfLoadDlg(CWnd* parent) : CDialog(RegisteredSelfLoadIds().templateId, parent) {}
+CSelfLoadDlg::CSelfLoadDlg(CWnd* parent) : CDialog(RegisteredIds<SelfLoadDlgIds>().templateId, parent) {}
 
 BOOL CSelfLoadDlg::OnInitDialog()
 {
     const BOOL focus = CDialog::OnInitDialog();
     // The wall factor is shown, not typed.
-    dlgfields::Enable(*this, RegisteredSelfLoadIds().factors[kSelfLoadWall], false);
+    dlgfields::Enable(*this, RegisteredIds<SelfLoadDlgIds>().factors[kSelfLoadWall], false);
     return focus;
 }
 
@@ -53,7 +48,7 @@ void CSelfLoadDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
     for (int k = 0; k < kSelfLoadKinds; ++k)
-        dlgfields::DDX_Value(pDX, RegisteredSelfLoadIds().factors[k], m_v.factor[k], 0, dlgfields::kValueLimit);
+        dlgfields::DDX_Value(pDX, RegisteredIds<SelfLoadDlgIds>().factors[k], m_v.factor[k], 0, dlgfields::kValueLimit);
 }
 
 bool AskSelfWeightFactors(SelfWeightFactors& factors, CWnd* parent)

@@ -27,6 +27,8 @@ const StringTableEntry kStrings[] = {
 #include "zuv2/resources/strings/Members.inc"
 // add commands
 #include "zuv2/resources/strings/AddCommands.inc"
+// selection, ordering and naming
+#include "zuv2/resources/strings/Selection.inc"
 };
 } // namespace
 

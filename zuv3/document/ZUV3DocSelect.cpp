@@ -87,15 +87,13 @@ void CZUV3Doc::OnSelectAllMembers()
 
 void CZUV3Doc::OnClearMemberSelection()
 {
-    selection::SetAllSelected<CMemb>(*this, false);
-    m_nSelMemb = 0;
+    selection::ClearMemberSelection<CMemb>(*this);
     RedrawViews();
 }
 
 void CZUV3Doc::OnClearNodeSelection()
 {
-    selection::SetAllSelected<CNode>(*this, false);
-    m_nSelNode = 0;
+    selection::ClearNodeSelection<CNode>(*this);
     RedrawViews();
 }
 
@@ -114,11 +112,8 @@ void CZUV3Doc::OnSelectMembersOfKind(int kind)
 
 void CZUV3Doc::OnSelectAllWalls()
 {
-    if (GetRecordCount<CWall>() == 0)
-        return;
-    selection::SetAllSelected<CWall>(*this, true);
-    m_nSelWall = 1;
-    RedrawViews();
+    if (selection::SelectAllWalls<CWall>(*this))
+        RedrawViews();
 }
 
 void CZUV3Doc::OnSelectComboSectionMembers()

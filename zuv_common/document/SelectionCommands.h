@@ -65,6 +65,34 @@ bool SetAllSelected(Doc& doc, bool selected)
     return changed;
 }
 
+// Every node deselected and the node flag cleared.
+template <class Node, class Doc>
+void ClearNodeSelection(Doc& doc)
+{
+    SetAllSelected<Node>(doc, false);
+    doc.m_nSelNode = 0;
+}
+
+// Every member deselected and the member flag cleared.
+template <class Memb, class Doc>
+void ClearMemberSelection(Doc& doc)
+{
+    SetAllSelected<Memb>(doc, false);
+    doc.m_nSelMemb = 0;
+}
+
+// Every wall selected and the wall flag set; false, and nothing done,
+// without walls.
+template <class Wall, class Doc>
+bool SelectAllWalls(Doc& doc)
+{
+    if (doc.template GetRecordCount<Wall>() == 0)
+        return false;
+    SetAllSelected<Wall>(doc, true);
+    doc.m_nSelWall = 1;
+    return true;
+}
+
 // One of the names chosen through choose (the list dialog: the position, -1
 // when cancelled). Without names the message noNames is shown instead. The
 // answer is a position in the list or -1.
