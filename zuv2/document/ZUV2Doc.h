@@ -733,9 +733,9 @@ public:
     // データがありません。", "視点データがありません。") and answers -1.
     int ChooseGroup();
     int ChooseViewPos();
-    // The data sort command with the sort dialog of the command dialogs,
-    // preset as OnSortData presets it.
-    bool OnSortDataCommand();
+    // The data sort command (34023) on the sort dialog of the command
+    // dialogs (askSortData), preset as the entry above.
+    bool OnSortData();
 
     // ---- largest-stress list (ZUV2DocMaxStress.cpp) ----
     // For every section and every output load case with data output whose

@@ -144,7 +144,7 @@ int CZUV2Doc::ChooseViewPos()
 
 // ---- the data sort on its dialog ----
 
-bool CZUV2Doc::OnSortDataCommand()
+bool CZUV2Doc::OnSortData()
 {
     return OnSortData([](SortDataEntry& entry) {
         const CommandDialogs& dialogs = GetCommandDialogs();

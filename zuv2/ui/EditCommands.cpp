@@ -49,7 +49,7 @@ void DeclareEditCommands(CommandMap& map, CZUV2Doc& doc)
     };
     for (const auto& [id, handler] : selectionCommands)
         map.On(id, [d, handler] { (d->*handler)(); });
-    map.On(ID_TOOL_SORT_DATA, [d] { d->OnSortDataCommand(); });
+    map.On(ID_TOOL_SORT_DATA, [d] { d->OnSortData(); });
 
     // ---- command states ----
 }

@@ -370,7 +370,7 @@ TEST_F(PlaneSelectionCommands, TheDataSortAsksOnThePresetChoicesAndUndoesAsOneSt
     SetCommandDialogs(dialogs);
 
     // Cancel: nothing changes, no undo level.
-    EXPECT_FALSE(doc.OnSortDataCommand());
+    EXPECT_FALSE(doc.OnSortData());
     EXPECT_EQ(TableBytes(), before);
     EXPECT_EQ(doc.GetUndoList().size(), undo);
     ASSERT_EQ(shown.size(), 1u);
@@ -380,7 +380,7 @@ TEST_F(PlaneSelectionCommands, TheDataSortAsksOnThePresetChoicesAndUndoesAsOneSt
     EXPECT_TRUE(shown[0].sections);
 
     ok = true;
-    EXPECT_TRUE(doc.OnSortDataCommand());
+    EXPECT_TRUE(doc.OnSortData());
     std::vector<int> xs;
     doc.ForEachRecord<CNode>([&](const CNode& n, int) { xs.push_back(n.x); });
     EXPECT_EQ(xs, (std::vector<int>{0, 100, 300}));
