@@ -376,9 +376,10 @@ TEST_F(PlaneSelectionProgram, TheMenusReachTheSelectionCommandsTheirListAndTheDa
     doc->AddMemb(CMemb(0, 1, 0, 0.0));
     doc->AddMemb(CMemb(1, 2, 1, 0.0));
 
+    // Beams: a button of toolbar 109.
     frame->OnCommand(zuv2ui::ID_SELECT_BEAMS, 0, nullptr);
     EXPECT_EQ(SelectedMembers(), (std::vector<int>{1}));
-    frame->OnCommand(zuv2ui::ID_SELECT_INVERT, 0, nullptr);
+    ASSERT_TRUE(ui.ChooseMenuCommand(*frame, zuv2ui::ID_SELECT_INVERT));
     EXPECT_EQ(SelectedMembers(), (std::vector<int>{0}));
 
     // The section from the list: the program's list dialog.
@@ -387,7 +388,7 @@ TEST_F(PlaneSelectionProgram, TheMenusReachTheSelectionCommandsTheirListAndTheDa
         d.Select(zuv2ui::IDC_LIST, 1);
         d.PressOK();
     });
-    frame->OnCommand(zuv2ui::ID_SELECT_BY_SECTION, 0, nullptr);
+    ASSERT_TRUE(ui.ChooseMenuCommand(*frame, zuv2ui::ID_SELECT_BY_SECTION));
     EXPECT_EQ(SelectedMembers(), (std::vector<int>{1}));
 
     // The data sort: the nodes by coordinates, Z first, then X.
@@ -396,7 +397,7 @@ TEST_F(PlaneSelectionProgram, TheMenusReachTheSelectionCommandsTheirListAndTheDa
         EXPECT_EQ(d.Check(IDC_RENUM_NODES + 1), 1);
         d.PressOK();
     });
-    frame->OnCommand(zuv2ui::ID_TOOL_SORT_DATA, 0, nullptr);
+    ASSERT_TRUE(ui.ChooseMenuCommand(*frame, zuv2ui::ID_TOOL_SORT_DATA));
     std::vector<int> xs;
     doc->ForEachRecord<CNode>([&](const CNode& n, int) { xs.push_back(n.x); });
     EXPECT_EQ(xs, (std::vector<int>{0, 30000, 0, 60000}));
