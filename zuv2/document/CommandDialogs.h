@@ -73,6 +73,13 @@ struct CommandDialogs {
     std::function<bool(RigidZoneInput& input)> askRigidZones;
 
     // ---- selection, ordering and naming ----
+    // The data sort dialog ("データの並び替え") on the preset choices.
+    std::function<bool(SortDataInput& input)> askSortData;
+    // The increase factors of the member self weights, on the remembered ones.
+    std::function<bool(SelfWeightFactors& factors)> askSelfWeightFactors;
+    // The names of the X and Z frame lines, edited in place: written only
+    // on OK, after both edits of the dialog passed their checks.
+    std::function<bool(CString (&names)[2][CZUV2DocValues::kFrameCount])> askFrameNames;
 
     // ---- generation dialogs used by later commands ----
     std::function<bool(DivisionInput& input)> askDivision;

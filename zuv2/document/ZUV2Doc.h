@@ -697,6 +697,48 @@ public:
     // direction; false for another code.
     bool ApplyOrderUndo(UndoRecord& record);
 
+    // ---- selection commands and pickers (ZUV2DocSelect.cpp) ----
+    // They change only the selected flags and m_nSelNode, m_nSelMemb and
+    // m_nSelWall (which follow what is selected afterwards): no undo step,
+    // the document stays unmodified. "Exactly" means the members that meet
+    // the rule are selected and every other member is deselected.
+    // Every member selected (nothing without members).
+    void OnSelectAllMembers();
+    void OnClearMemberSelection();
+    void OnInvertMemberSelection();
+    // Exactly the members whose end nodes have the same Z (horizontal), the
+    // same X (vertical) or neither (diagonal); no tolerance: a member of zero
+    // length is horizontal and vertical.
+    void OnSelectHorizontalMembers();
+    void OnSelectVerticalMembers();
+    void OnSelectDiagonalMembers();
+    // Exactly the members of the section picked in the list (ChooseSect); no
+    // pick leaves the selection as it was.
+    void OnSelectMembersOfSection();
+    // Exactly the members of the section of the toolbar's section box (the
+    // current section); the views redraw only when a flag changed.
+    void OnSelectMembersOfComboSection();
+    // Exactly the members whose section is of the kind (0 column, 1 beam, 2
+    // brace, 3 other); a member whose section is not in the table keeps its
+    // flag. The views redraw only when a flag changed.
+    void OnSelectMembersOfKind(int kind);
+    void OnSelectColumns() { OnSelectMembersOfKind(0); }
+    void OnSelectBeams() { OnSelectMembersOfKind(1); }
+    void OnSelectBraces() { OnSelectMembersOfKind(2); }
+    void OnSelectOtherMembers() { OnSelectMembersOfKind(3); }
+    // Every wall selected; nothing without walls.
+    void OnSelectAllWalls();
+    void OnClearNodeSelection();
+    // The pickers: an equal-displacement group or a registered view chosen
+    // from the list of their names (chooseFromList of the command dialogs);
+    // its index, -1 for Cancel. An empty table shows its message ("同一変位
+    // データがありません。", "視点データがありません。") and answers -1.
+    int ChooseGroup();
+    int ChooseViewPos();
+    // The data sort command (34023) on the sort dialog of the command
+    // dialogs (askSortData), preset as the entry above.
+    bool OnSortData();
+
     // ---- largest-stress list (ZUV2DocMaxStress.cpp) ----
     // For every section and every output load case with data output whose
     // load numbers all have results, the members of the section with the

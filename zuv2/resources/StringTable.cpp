@@ -29,6 +29,8 @@ const StringTableEntry kStrings[] = {
 // add commands
 #include "zuv2/resources/strings/AddCommands.inc"
 #include "zuv2/resources/strings/Geometry.inc"
+// selection, ordering and naming
+#include "zuv2/resources/strings/Selection.inc"
 };
 } // namespace
 

@@ -30,6 +30,13 @@
 #include <utility>
 
 #include <memory>
+#include "zuv2/ui/SelectionDlgs.h"
+#include "zuv2/ui/UiIds.h"
+#include "zuv_ui/FrameNameDlg.h"
+#include "zuv_ui/RenumDlg.h"
+#include "zuv_ui/SelfLoadDlg.h"
+
+#include <utility>
 
 namespace zuv2 {
 
@@ -139,6 +146,26 @@ void DeclareEditCommands(CommandMap& map, CZUV2Doc& doc)
     map.On(ID_TOOL_DELETE_UNUSED_NODES, [d] { d->OnDeleteUnusedNodes(); });
 
     // ---- selection, ordering and naming ----
+    using Handler = void (CZUV2Doc::*)();
+    const std::pair<UINT, Handler> selectionCommands[] = {
+        {ID_SELECT_ALL_MEMBERS, &CZUV2Doc::OnSelectAllMembers},
+        {ID_CLEAR_MEMBER_SELECTION, &CZUV2Doc::OnClearMemberSelection},
+        {ID_SELECT_INVERT, &CZUV2Doc::OnInvertMemberSelection},
+        {ID_SELECT_HORIZONTAL, &CZUV2Doc::OnSelectHorizontalMembers},
+        {ID_SELECT_VERTICAL, &CZUV2Doc::OnSelectVerticalMembers},
+        {ID_SELECT_DIAGONAL, &CZUV2Doc::OnSelectDiagonalMembers},
+        {ID_SELECT_BY_SECTION, &CZUV2Doc::OnSelectMembersOfSection},
+        {ID_SELECT_SECTION_MEMBERS, &CZUV2Doc::OnSelectMembersOfComboSection},
+        {ID_SELECT_COLUMNS, &CZUV2Doc::OnSelectColumns},
+        {ID_SELECT_BEAMS, &CZUV2Doc::OnSelectBeams},
+        {ID_SELECT_BRACES, &CZUV2Doc::OnSelectBraces},
+        {ID_SELECT_OTHERS, &CZUV2Doc::OnSelectOtherMembers},
+        {ID_SELECT_WALLS, &CZUV2Doc::OnSelectAllWalls},
+        {ID_CLEAR_NODE_SELECTION, &CZUV2Doc::OnClearNodeSelection},
+    };
+    for (const auto& [id, handler] : selectionCommands)
+        map.On(id, [d, handler] { (d->*handler)(); });
+    map.On(ID_TOOL_SORT_DATA, [d] { d->OnSortData(); });
 
     // ---- command states ----
     // Every command the document's rules govern takes its state from them.
@@ -202,6 +229,14 @@ void InstallCommandDialogs()
     };
 
     // ---- selection, ordering and naming ----
+    dialogs.chooseFromList = &ChooseInListDialog;
+    dialogs.askSortData = [](SortDataInput& input) { return AskSortData(input, AfxGetMainWnd()); };
+    dialogs.askSelfWeightFactors = [](SelfWeightFactors& factors) {
+        return AskSelfWeightFactors(factors, AfxGetMainWnd());
+    };
+    dialogs.askFrameNames = [](CString (&names)[2][CZUV2DocValues::kFrameCount]) {
+        return AskFrameNames(names, AfxGetMainWnd());
+    };
 
     // ---- generation and geometric editing dialogs ----
     // What these dialogs keep from one use to the next in this program run.

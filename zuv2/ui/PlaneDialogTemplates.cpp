@@ -5,6 +5,7 @@
 #include "zuv2/ui/MembStrengthDlg.h"
 #include "zuv2/ui/DLenbDlg.h"
 #include "zuv2/ui/SectDlg.h"
+#include "zuv2/ui/SelectionDlgs.h"
 #include "zuv2/ui/NodeDlg.h"
 #include "zuv2/ui/NodeEditDlg.h"
 #include "zuv2/ui/SupportDlgs.h"
@@ -62,6 +63,8 @@ void RegisterPlaneDialogTemplates()
     RegisterPlaneSectionDialogs();
     // The generation and geometric editing dialogs.
     RegisterPlaneToolDlgTemplates();
+    // The data sort, self-weight factors and frame names.
+    RegisterPlaneSelectionDialogs();
 }
 
 void SetPlaneSmallDialogIds(zuvui::SharedDialogIds& ids)

@@ -107,7 +107,7 @@ void PlaneRedrawCommand(CZUV2Doc& doc)
 
 void EditPlaneViewPos(CZUV2Doc& doc, CWnd* parent)
 {
-    const int index = display_commands::ChooseViewPos(doc, parent, strid::kPlaneMsgNoViewPos);
+    const int index = doc.ChooseViewPos();
     if (index < 0 || !PlaneSettingsEditor())
         return;
     if (!PlaneSettingsEditor()(doc, *doc.m_ViewPosArray[index], parent))
@@ -117,9 +117,9 @@ void EditPlaneViewPos(CZUV2Doc& doc, CWnd* parent)
     doc.RedrawViews();
 }
 
-void ReplacePlaneViewPos(CZUV2Doc& doc, CWnd* parent)
+void ReplacePlaneViewPos(CZUV2Doc& doc)
 {
-    const int index = display_commands::ChooseViewPos(doc, parent, strid::kPlaneMsgNoViewPos);
+    const int index = doc.ChooseViewPos();
     if (index < 0)
         return;
     display_commands::ReplaceViewPos(doc, index);
@@ -186,7 +186,7 @@ void DeclarePlaneDisplayCommands(CommandMap& map, CZUV2Doc& doc)
     map.On(kPlaneViewFitAll, [d] { PlaneFitAllCommand(*d); });
     map.On(kPlaneViewRedraw, [d] { PlaneRedrawCommand(*d); });
     map.On(kPlaneViewPosEdit, [d] { EditPlaneViewPos(*d, AfxGetMainWnd()); });
-    map.On(kPlaneViewPosReplace, [d] { ReplacePlaneViewPos(*d, AfxGetMainWnd()); });
+    map.On(kPlaneViewPosReplace, [d] { ReplacePlaneViewPos(*d); });
     map.On(kPlaneViewPosSort, [d] { SortPlaneViewPos(*d, AfxGetMainWnd()); });
     map.On(kPlaneResetDisplay, [d] { ResetPlaneDisplay(*d); });
     map.On(kPlaneViewSettings, [d] { EditPlaneCurrentDisplay(*d, AfxGetMainWnd()); });

@@ -53,7 +53,7 @@ void PlaneRedrawCommand(CZUV2Doc& doc);
 void EditPlaneViewPos(CZUV2Doc& doc, CWnd* parent);
 // 32989: a picked registered view becomes the current display, keeping its
 // name.
-void ReplacePlaneViewPos(CZUV2Doc& doc, CWnd* parent);
+void ReplacePlaneViewPos(CZUV2Doc& doc);
 // 34038: the registered views reordered in the sort dialog.
 void SortPlaneViewPos(CZUV2Doc& doc, CWnd* parent);
 // 34037: after message 3174 the current display gets its defaults, keeping

@@ -16,6 +16,7 @@
 #include "zuv3/resources/strings/DocumentIds.h"
 #include "zuv3/resources/strings/EditCommandsIds.h"
 #include "zuv_common/document/AddCommands.h"
+#include "zuv_common/document/SelectionCommands.h"
 
 #include <algorithm>
 #include <array>
@@ -230,16 +231,7 @@ int CZUV3Doc::ChooseSect()
         [this] { OnAddSection(); }, [this] { ShowTable(*this, kGridMembers); });
 }
 
-int CZUV3Doc::ChooseGroup()
-{
-    if (GetRecordCount<CGroup>() == 0) {
-        AfxMessageBox(strid::kNoGroup, MB_OK | MB_ICONEXCLAMATION);
-        return -1;
-    }
-    std::vector<CString> names;
-    ForEachRecord<CGroup>([&names](const CGroup& g, int) { names.push_back(g.GetName()); });
-    return ChooseFromList(names);
-}
+int CZUV3Doc::ChooseGroup() { return selection::ChooseOneOf(NamesOf<CGroup>(*this), strid::kNoGroup, ChooseFromList); }
 
 // ---- services of the graphic view ----
 

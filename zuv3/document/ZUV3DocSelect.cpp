@@ -9,6 +9,7 @@
 #include "zuv3/model/Node.h"
 #include "zuv3/model/Sect.h"
 #include "zuv3/model/Wall.h"
+#include "zuv_common/document/SelectionCommands.h"
 
 namespace {
 
@@ -19,14 +20,8 @@ bool IsDisplayed(const CMemb& m) { return (m.m_nFlags & 1) != 0; }
 template <class Rule>
 void SelectMembersBy(CZUV3Doc& doc, Rule rule)
 {
-    doc.m_nSelMemb = 0;
-    doc.ForEachRecord<CMemb>([&](CMemb& m, int) {
-        const CNode* i = doc.PeekRecord<CNode>(m.m_nNodeI);
-        const CNode* j = doc.PeekRecord<CNode>(m.m_nNodeJ);
-        m.m_bSelected = IsDisplayed(m) && i && j && rule(m, *i, *j);
-        if (m.m_bSelected)
-            doc.m_nSelMemb = 1;
-    });
+    selection::SelectMembersByEnds<CMemb, CNode>(
+        doc, [&](const CMemb& m, const CNode& i, const CNode& j) { return IsDisplayed(m) && rule(m, i, j); });
     doc.RedrawViews();
 }
 
@@ -67,7 +62,7 @@ void CZUV3Doc::OnSelectDiagonalMembers()
 
 void CZUV3Doc::OnSelectSectionMembers()
 {
-    m_nSelMemb = 0;
+    // No pick leaves the selection as it was.
     const int section = ChooseSect();
     if (section < 0)
         return;
@@ -77,12 +72,8 @@ void CZUV3Doc::OnSelectSectionMembers()
 void CZUV3Doc::OnInvertMemberSelection()
 {
     // Hidden members get their flag too, though no command counts them.
-    m_nSelMemb = 0;
-    ForEachRecord<CMemb>([this](CMemb& m, int) {
-        m.m_bSelected = !(IsDisplayed(m) && m.m_bSelected);
-        if (m.m_bSelected)
-            m_nSelMemb = 1;
-    });
+    selection::ApplyMemberSelection<CMemb>(*this,
+                                           [](const CMemb& m) { return !(IsDisplayed(m) && m.m_bSelected); });
     RedrawViews();
 }
 
@@ -90,40 +81,30 @@ void CZUV3Doc::OnSelectAllMembers()
 {
     if (GetRecordCount<CMemb>() == 0)
         return;
-    ForEachRecord<CMemb>([](CMemb& m, int) { m.m_bSelected = IsDisplayed(m); });
-    m_nSelMemb = 1;
+    selection::ApplyMemberSelection<CMemb>(*this, [](const CMemb& m) { return IsDisplayed(m); });
     RedrawViews();
 }
 
 void CZUV3Doc::OnClearMemberSelection()
 {
-    ForEachRecord<CMemb>([](CMemb& m, int) { m.m_bSelected = false; });
-    m_nSelMemb = 0;
+    selection::ClearMemberSelection<CMemb>(*this);
     RedrawViews();
 }
 
 void CZUV3Doc::OnClearNodeSelection()
 {
-    ForEachRecord<CNode>([](CNode& n, int) { n.m_bSelected = false; });
-    m_nSelNode = 0;
+    selection::ClearNodeSelection<CNode>(*this);
     RedrawViews();
 }
 
 void CZUV3Doc::OnSelectMembersOfKind(int kind)
 {
-    m_nSelMemb = 0;
-    bool changed = false;
-    ForEachRecord<CMemb>([&](CMemb& m, int) {
-        // A member without a section keeps its flag.
+    // A member without a section keeps its flag.
+    const bool changed = selection::ApplyMemberSelection<CMemb>(*this, [&](const CMemb& m) -> std::optional<bool> {
         const CSect* section = PeekRecord<CSect>(m.m_nSection);
         if (!section)
-            return;
-        const bool ofKind = section->m_byMemberKind == kind;
-        const bool selected = ofKind && IsDisplayed(m);
-        changed = changed || selected != m.m_bSelected;
-        m.m_bSelected = selected;
-        if (ofKind)
-            m_nSelMemb = 1;
+            return std::nullopt;
+        return section->m_byMemberKind == kind && IsDisplayed(m);
     });
     if (changed)
         RedrawViews();
@@ -131,28 +112,21 @@ void CZUV3Doc::OnSelectMembersOfKind(int kind)
 
 void CZUV3Doc::OnSelectAllWalls()
 {
-    if (GetRecordCount<CWall>() == 0)
-        return;
-    ForEachRecord<CWall>([](CWall& w, int) { w.m_bSelected = true; });
-    m_nSelWall = 1;
-    RedrawViews();
+    if (selection::SelectAllWalls<CWall>(*this))
+        RedrawViews();
 }
 
 void CZUV3Doc::OnSelectComboSectionMembers()
 {
-    m_nSelMemb = 0;
     const int section = m_nCurSect;
-    if (section < 0)
+    if (section < 0) {
+        selection::ApplyMemberSelection<CMemb>(*this, [](const CMemb&) { return std::nullopt; });
         return;
-    bool changed = false;
-    ForEachRecord<CMemb>([&](CMemb& m, int) {
-        // Hidden members of the section are selected too.
-        const bool selected = m.m_nSection == section;
-        changed = changed || selected != m.m_bSelected;
-        m.m_bSelected = selected;
-        if (selected && IsDisplayed(m))
-            m_nSelMemb = 1;
-    });
+    }
+    // Hidden members of the section are selected too; the member flag
+    // counts the shown ones.
+    const bool changed = selection::ApplyMemberSelection<CMemb>(
+        *this, [section](const CMemb& m) { return m.m_nSection == section; }, IsDisplayed);
     if (changed)
         RedrawViews();
 }

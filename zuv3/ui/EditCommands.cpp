@@ -112,15 +112,7 @@ void InstallBuildDialogs(CommandDialogs& dialogs, const std::shared_ptr<ToolDial
     dialogs.askRotation = [memory](bool hasCentre, RotationInput& input) {
         return AskRotation(*memory, hasCentre, input, RotationCentreWithoutNode::Origin, AfxGetMainWnd());
     };
-    dialogs.askSortData = [](SortDataInput& input) {
-        CRenumDlg dlg(AfxGetMainWnd());
-        if (dlg.DoModal() != IDOK)
-            return false;
-        input.nodeOrder = dlg.m_nNodeOrder;
-        input.memberOrder = dlg.m_nMemberOrder;
-        input.sections = dlg.m_bSortSections != 0;
-        return true;
-    };
+    dialogs.askSortData = [](SortDataInput& input) { return AskSortData(input, AfxGetMainWnd()); };
     dialogs.askImportFile = [](CString& path) {
         CFileDialog dlg(TRUE, nullptr, nullptr, 0, L"txt(*.txt)|*.txt|csv(*.csv)|*.csv|ALL(*.*)|*.*||",
                         AfxGetMainWnd());
@@ -160,11 +152,9 @@ void InstallCommandDialogs()
     };
     dialogs.askCantilever = [](CantileverInput& input) { return AskCantilever(input, AfxGetMainWnd()); };
     dialogs.askSelfWeightFactors = [memory](SelfWeightFactors& input) {
-        CSelfLoadDlg dlg(AfxGetMainWnd());
-        if (!RunRemembered(dlg, memory->selfLoad))
+        if (!AskSelfWeightFactors(memory->selfLoad, AfxGetMainWnd()))
             return false;
-        for (int k = 0; k < 5; ++k)
-            input.factor[k] = memory->selfLoad.factor[k];
+        input = memory->selfLoad;
         return true;
     };
     dialogs.askDataTitle = [](DataTitleInput& input) { return AskDataTitle(input, AfxGetMainWnd()); };

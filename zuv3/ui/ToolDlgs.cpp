@@ -6,18 +6,6 @@
 
 using namespace zuv3ui;
 
-// ---- renumbering ----
-
-CRenumDlg::CRenumDlg(CWnd* parent) : CDialog(IDD_RENUM, parent) {}
-
-void CRenumDlg::DoDataExchange(CDataExchange* pDX)
-{
-    CDialog::DoDataExchange(pDX);
-    DDX_Radio(pDX, IDC_RENUM_NODES, m_nNodeOrder);
-    DDX_Radio(pDX, IDC_RENUM_MEMBERS, m_nMemberOrder);
-    DDX_Check(pDX, IDC_RENUM_SECTIONS, m_bSortSections);
-}
-
 // ---- rigid zones ----
 
 CRigidDlg::CRigidDlg(CWnd* parent) : CDialog(IDD_RIGID, parent) {}
@@ -67,24 +55,3 @@ BOOL AskRigidZones(ToolDialogMemory& memory, CWnd* parent)
     return TRUE;
 }
 
-// ---- self-weight factors ----
-
-CSelfLoadDlg::CSelfLoadDlg(CWnd* parent) : CDialog(IDD_SELFLOAD, parent) {}
-
-BOOL CSelfLoadDlg::OnInitDialog()
-{
-    const BOOL focus = CDialog::OnInitDialog();
-    // The wall factor is shown, not typed.
-    if (CWnd* wall = GetDlgItem(kSelfLoadControls[4]))
-        wall->EnableWindow(FALSE);
-    return focus;
-}
-
-void CSelfLoadDlg::DoDataExchange(CDataExchange* pDX)
-{
-    CDialog::DoDataExchange(pDX);
-    for (int k = 0; k < 5; ++k) {
-        DDX_Text(pDX, kSelfLoadControls[k], m_v.factor[k]);
-        DDV_MinMaxDouble(pDX, m_v.factor[k], 0, dlgfields::kValueLimit);
-    }
-}

@@ -13,20 +13,12 @@
 #include "framework/ui/Dialog.h"
 #include "zuv3/ui/MembToolDlgs.h"
 #include "zuv_ui/RememberedDialog.h"
+#include "zuv_ui/RenumDlg.h"
+#include "zuv_ui/SelfLoadDlg.h"
 #include "zuv_ui/StructDlg.h"
 #include "zuv_ui/ToolDlgs.h"
 
 #include <vector>
-
-// "データの並び替え": the order of nodes, members and sections.
-class CRenumDlg : public CDialog {
-public:
-    explicit CRenumDlg(CWnd* parent = nullptr);
-    int m_nNodeOrder = 2;   // 0 keep, 1 coordinates, 2 frame numbers
-    int m_nMemberOrder = 2; // 0 keep, 1 node numbers, 2 frame numbers
-    int m_bSortSections = 1;
-    void DoDataExchange(CDataExchange* pDX) override;
-};
 
 // "剛域の設定": the rigid zones i z, i y, j z, j y to set.
 class CRigidDlg : public CDialog {
@@ -45,19 +37,6 @@ protected:
 
 private:
     void EnableLengths();
-};
-
-// "自重の割増率": the self-weight factor of each section kind (column, beam,
-// brace, other, wall).
-class CSelfLoadDlg : public CDialog {
-public:
-    struct Values {
-        double factor[5] = {1.2, 1.1, 1.0, 1.0, 1.0};
-    };
-    explicit CSelfLoadDlg(CWnd* parent = nullptr);
-    Values m_v;
-    BOOL OnInitDialog() override;
-    void DoDataExchange(CDataExchange* pDX) override;
 };
 
 // What the editing commands keep of their dialogs while the program runs:

@@ -7,6 +7,9 @@
 #include "zuv3/ui/UiIds.h"
 #include "zuv_ui/StructDlg.h"
 
+#include <algorithm>
+#include <iterator>
+
 using namespace zuv3ui;
 using namespace tmpl;
 
@@ -110,21 +113,7 @@ void RegisterGenerationDialogs()
 
 void RegisterEditingToolDialogs()
 {
-    {
-        Controls c;
-        c.push_back(Group(0xFFFF, L"節点", 8, 6, 130, 52));
-        static const wchar_t* const nodes[3] = {L"並び替えしない", L"座標で並び替え", L"フレーム番号で並び替え"};
-        static const wchar_t* const members[3] = {L"並び替えしない", L"節点番号で並び替え", L"フレーム番号で並び替え"};
-        for (int k = 0; k < 3; ++k)
-            c.push_back(Radio(IDC_RENUM_NODES + k, nodes[k], 16, 18 + k * 12, k == 0, 118));
-        c.push_back(Group(0xFFFF, L"部材", 144, 6, 130, 52));
-        for (int k = 0; k < 3; ++k)
-            c.push_back(Radio(IDC_RENUM_MEMBERS + k, members[k], 152, 18 + k * 12, k == 0, 118));
-        c.push_back(Group(0xFFFF, L"断面", 8, 62, 266, 26));
-        c.push_back(Check(IDC_RENUM_SECTIONS, L"材料番号、断面種別及び断面形状で並び替える。", 16, 74, 250));
-        AddOkCancelHelp(c, 112, 96);
-        RegisterDialogTemplate(Page(IDD_RENUM, L"データの並び替え", CSize(282, 116), std::move(c)));
-    }
+    zuvui::RegisterRenumDlg({IDD_RENUM, IDC_RENUM_NODES, IDC_RENUM_MEMBERS, IDC_RENUM_SECTIONS});
     {
         Controls c;
         static const wchar_t* const ends[2] = {L"i 端(cm)", L"j 端(cm)"};
@@ -160,17 +149,9 @@ void RegisterEditingToolDialogs()
         AddOkCancelHelp(c, 78, 108);
         RegisterDialogTemplate(Page(IDD_ROUT, L"回転", CSize(248, 128), std::move(c)));
     }
-    {
-        Controls c;
-        c.push_back(Group(0xFFFF, L"自重の割増し率", 8, 6, 150, 96));
-        static const wchar_t* const kinds[5] = {L"柱", L"梁", L"ブレース", L"その他", L"壁"};
-        for (int k = 0; k < 5; ++k) {
-            LabelledField(c, kinds[k], kSelfLoadControls[k], 16, 18 + k * 16, 40, 60);
-            c.push_back(Label(L"倍", 120, 20 + k * 16, 16));
-        }
-        AddOkCancelHelp(c, 8, 110);
-        RegisterDialogTemplate(Page(IDD_SELFLOAD, L"自重の割増率", CSize(176, 130), std::move(c)));
-    }
+    zuvui::SelfLoadDlgIds selfLoad{IDD_SELFLOAD, {}};
+    std::copy(std::begin(kSelfLoadControls), std::end(kSelfLoadControls), selfLoad.factors);
+    zuvui::RegisterSelfLoadDlg(selfLoad);
     RegisterStructDlg({IDD_STRUCT, IDC_STRUCT_PROJECT, IDC_STRUCT_FRAME, IDC_STRUCT_DATE, IDC_STRUCT_PERSON,
                        kStructKindControls, IDC_STRUCT_SHOW});
 }

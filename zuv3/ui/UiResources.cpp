@@ -15,6 +15,7 @@
 #include "zuv3/ui/UiIds.h"
 #include "zuv_ui/DLenbDlg.h"
 #include "zuv_ui/FrameInfoDlg.h"
+#include "zuv_ui/FrameNameDlg.h"
 #include "zuv_ui/FrameResources.h"
 #include "zuv_ui/CataloguePicker.h"
 #include "zuv_ui/LabelDlg.h"
@@ -552,21 +553,13 @@ void RegisterDialogs()
         RegisterDialogTemplate(Dialog(IDD_MEMB, L"部材の設定", 320, 332, std::move(c)));
     }
     // Frame names of the three axes.
-    {
-        static const wchar_t* const titles[3] = {L"Xフレーム", L"Yフレーム", L"Zフレーム"};
-        std::vector<ControlTemplate> c;
-        for (int a = 0; a < 3; ++a) {
-            const int x = 8 + a * 84;
-            c.push_back(Control(CK::Static, 0xFFFF, titles[a], x, 8, 76, 10));
-            c.push_back(Control(CK::ListBox, IDC_FRAME_LIST_X + a, L"", x, 20, 76, 110, WS_VSCROLL | WS_TABSTOP));
-            c.push_back(Control(CK::Edit, IDC_FRAME_EDIT_X + a, L"", x, 134, 46, 12, ES_AUTOHSCROLL | WS_TABSTOP));
-            c.push_back(Control(CK::PushButton, IDC_BUTTON_1 + a, L"変更", x + 48, 133, 28, 14, WS_TABSTOP));
-        }
-        c.push_back(Control(CK::Static, 0xFFFF, L"リストをダブルクリックすると Xn, Yn ,Zn に戻します。", 8, 154, 244, 10));
-        c.push_back(Ok(146, 170));
-        c.push_back(Cancel(202, 170));
-        RegisterDialogTemplate(Dialog(IDD_FRAMENAME, L"フレーム名称", 260, 190, std::move(c)));
-    }
+    zuvui::RegisterFrameNameDlg({IDD_FRAMENAME,
+                                 3,
+                                 L"XYZ",
+                                 {IDC_FRAME_LIST_X, IDC_FRAME_LIST_Y, IDC_FRAME_LIST_Z},
+                                 {IDC_FRAME_EDIT_X, IDC_FRAME_EDIT_Y, IDC_FRAME_EDIT_Z},
+                                 {IDC_BUTTON_1, IDC_BUTTON_2, IDC_BUTTON_3},
+                                 L"リストをダブルクリックすると Xn, Yn ,Zn に戻します。"});
 }
 
 } // namespace

@@ -15,7 +15,7 @@
 #include "zuv_ui/DxfFileDlg.h"
 #include "zuv_ui/EditDlg.h"
 #include "zuv3/ui/EditCommands.h"
-#include "zuv3/ui/FrameNameDlg.h"
+#include "zuv_ui/FrameNameDlg.h"
 #include "zuv3/ui/InfoDlg.h"
 #include "zuv_ui/InputDlg.h"
 #include "zuv3/ui/MainFrame.h"

@@ -12,7 +12,7 @@
 #include "zuv3/model/Node.h"
 #include "zuv_ui/CustomizeDlg.h"
 #include "zuv_ui/DxfFileDlg.h"
-#include "zuv3/ui/FrameNameDlg.h"
+#include "zuv_ui/FrameNameDlg.h"
 #include "zuv3/ui/InfoDlg.h"
 #include "zuv_ui/InputDlg.h"
 #include "zuv3/ui/LabelDlg.h"
