@@ -211,7 +211,7 @@ void CZUV2Doc::OnAddCantilever()
 {
     const CommandDialogs& dialogs = GetCommandDialogs();
     CantileverInput input;
-    ForEachRecord<CSect>([&input](const CSect& s, int) { input.sections.push_back(s.GetName()); });
+    input.sections = editkit::NamesOf<CSect>(*this);
     input.section = m_nCurSect;
     input.length = 100;
     input.direction = 1; // +X

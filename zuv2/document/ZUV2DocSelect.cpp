@@ -9,6 +9,7 @@
 #include "zuv2/document/RecordKinds.h"
 #include "zuv2/resources/strings/GraphicViewIds.h"
 #include "zuv2/resources/strings/SelectionIds.h"
+#include "zuv_common/document/EditCommandKit.h"
 #include "zuv_common/document/SelectionCommands.h"
 
 #include <algorithm>
@@ -128,9 +129,7 @@ void CZUV2Doc::OnClearNodeSelection()
 
 int CZUV2Doc::ChooseGroup()
 {
-    std::vector<CString> names;
-    ForEachRecord<CGroup>([&names](const CGroup& g, int) { names.push_back(g.GetName()); });
-    return ChooseInstalledList(names, strid::kPlaneMsgNoGroup, kHelpChooseGroup);
+    return ChooseInstalledList(editkit::NamesOf<CGroup>(*this), strid::kPlaneMsgNoGroup, kHelpChooseGroup);
 }
 
 int CZUV2Doc::ChooseViewPos()

@@ -228,7 +228,7 @@ void CZUV3Doc::OnAddCantilever()
 {
     const CommandDialogs& dialogs = GetCommandDialogs();
     CantileverInput input;
-    ForEachRecord<CSect>([&input](const CSect& s, int) { input.sections.push_back(s.GetName()); });
+    input.sections = editkit::NamesOf<CSect>(*this);
     input.section = m_nCurSect;
     if (!dialogs.askCantilever || !dialogs.askCantilever(input))
         return;

@@ -231,7 +231,7 @@ int CZUV3Doc::ChooseSect()
         [this] { OnAddSection(); }, [this] { ShowTable(*this, kGridMembers); });
 }
 
-int CZUV3Doc::ChooseGroup() { return selection::ChooseOneOf(NamesOf<CGroup>(*this), strid::kNoGroup, ChooseFromList); }
+int CZUV3Doc::ChooseGroup() { return selection::ChooseOneOf(editkit::NamesOf<CGroup>(*this), strid::kNoGroup, ChooseFromList); }
 
 // ---- services of the graphic view ----
 

@@ -175,8 +175,7 @@ bool AddWallOnNodes(Doc& doc, LazyEdit<Doc>& edit, std::optional<Wall>& tmpl, co
 template <class Sect, class Doc, class Choose, class AddSection, class ShowMembers>
 int ChooseSectOrMakeOne(Doc& doc, unsigned makeQuestion, Choose choose, AddSection addSection, ShowMembers showMembers)
 {
-    std::vector<CString> names;
-    doc.template ForEachRecord<Sect>([&names](const Sect& s, int) { names.push_back(s.GetName()); });
+    const std::vector<CString> names = editkit::NamesOf<Sect>(doc);
     if (names.empty()) {
         if (AfxMessageBox(makeQuestion, MB_YESNO | MB_ICONQUESTION) != IDYES)
             return -1;

@@ -68,6 +68,15 @@ std::vector<int> RecordsWhere(Doc& doc, Test test)
     return found;
 }
 
+// The names of the records of kind T, in index order (the pickers' lists).
+template <class T, class Doc>
+std::vector<CString> NamesOf(Doc& doc)
+{
+    std::vector<CString> names;
+    doc.template ForEachRecord<T>([&names](const T& record, int) { names.push_back(record.GetName()); });
+    return names;
+}
+
 // What a program keeps for as long as it runs (installed dialogs, the
 // commands' memory): one value of each type.
 template <class T>

@@ -628,7 +628,7 @@ TEST_F(AddCommands, CantileversFindOrMakeTheirEndNodeAndRefuseBeforeAnyChange)
          1,
          {{big, 0}},
          true,
-         {L"計算された座標が範囲を超えています。\nこの操作は無視されます。"},
+         {L"節点の座標が範囲(±21474836.47cm)を超えるため、この操作は行いません。"},
          {},
          0},
     };
