@@ -87,13 +87,6 @@ std::pair<int, int> PlaneMemberEnds(CZUV2Doc& doc, int m)
 
 // Makes a table current outside an edit: the grid kind, its tree item and
 // the grids.
-void ShowTableNow(CZUV2Doc& doc, int gridKind)
-{
-    doc.m_GridKind = gridKind;
-    doc.SelectTableItem(gridKind);
-    doc.RefreshGrids(0);
-}
-
 } // namespace
 
 void CZUV2Doc::OnAddSect()
@@ -270,7 +263,7 @@ int CZUV2Doc::ChooseSect()
             const CommandDialogs& dialogs = GetCommandDialogs();
             return dialogs.chooseFromList ? dialogs.chooseFromList(names, kSectionListHelp) : -1;
         },
-        [this] { OnAddSect(); }, [this] { ShowTableNow(*this, kGridMembers); });
+        [this] { OnAddSect(); }, [this] { editkit::ShowTable(*this, kGridMembers); });
 }
 
 } // namespace zuv2

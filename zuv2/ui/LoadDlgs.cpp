@@ -67,22 +67,22 @@ void RegisterPlaneLoadDlgs()
                IDC_LOAD_PICTURE,
                [](CDC& dc, const CRect& r) { DrawAxesPicture(dc, r, AxesPicture::Forces, AxesFrame::Plane); }};
 
-    l.forcedDisp = {IDD_NDISP,
-                    L"強制変位",
-                    L"変位値",
-                    {{L"δX", kNDispControls[0], -dlgfields::kValueLimit, dlgfields::kValueLimit, LoadUnit::Fixed,
-                      0xFFFF, L"cm"},
-                     {L"δZ", kNDispControls[1], -dlgfields::kValueLimit, dlgfields::kValueLimit, LoadUnit::Fixed,
-                      0xFFFF, L"cm"},
-                     {L"θY", kNDispControls[2], -units::kPi14, units::kPi14, LoadUnit::Fixed, 0xFFFF, L"rad"}},
-                    20,
-                    70,
-                    IDC_LOAD_PICTURE,
-                    [](CDC& dc, const CRect& r) { DrawAxesPicture(dc, r, AxesPicture::Displacements, AxesFrame::Plane); }};
+    l.forcedDisp = {
+        IDD_NDISP,
+        L"強制変位",
+        L"変位値",
+        {{L"δX", kNDispControls[0], -dlgfields::kValueLimit, dlgfields::kValueLimit, LoadUnit::Fixed, 0xFFFF, L"cm"},
+         {L"δZ", kNDispControls[1], -dlgfields::kValueLimit, dlgfields::kValueLimit, LoadUnit::Fixed, 0xFFFF, L"cm"},
+         {L"θY", kNDispControls[2], -units::kPi14, units::kPi14, LoadUnit::Fixed, 0xFFFF, L"rad"}},
+        20,
+        70,
+        IDC_LOAD_PICTURE,
+        [](CDC& dc, const CRect& r) { DrawAxesPicture(dc, r, AxesPicture::Displacements, AxesFrame::Plane); }};
 
     static const wchar_t* const temperatures[4] = {L"断面成 D", L"標準温度", L"TU 温度", L"TB 温度"};
-    l.temperature = {IDD_TLOAD, L"温度荷重", L"設定", {}, 40, 60, IDC_LOAD_PICTURE,
-                     [](CDC& dc, const CRect& r) { DrawTemperaturePicture(dc, r, true); }};
+    l.temperature = {
+        IDD_TLOAD, L"温度荷重", L"設定",          {},
+        40,        60,          IDC_LOAD_PICTURE, [](CDC& dc, const CRect& r) { DrawTemperaturePicture(dc, r, true); }};
     for (int k = 0; k < 4; ++k) {
         LoadValueRow row{temperatures[k], kTLoadControls[k]};
         if (k == 0)
@@ -124,20 +124,6 @@ bool RunLoadDialog(T& record, CWnd* parent, Show show, Take take)
         return false;
     take(dlg, record);
     return true;
-}
-
-// The dialog on a copy of the record at the index; store puts the copy into
-// the document. FALSE without a record and on Cancel.
-template <class T, class Store>
-BOOL EditLoadRecord(CZUV2Doc& doc, int index, CWnd* parent, bool (*editValues)(CZUV2Doc&, T&, CWnd*), Store store)
-{
-    const T* record = doc.PeekRecord<T>(index);
-    if (!record)
-        return FALSE;
-    T changed(*record);
-    if (!editValues(doc, changed, parent))
-        return FALSE;
-    return store(changed);
 }
 
 } // namespace
@@ -222,37 +208,45 @@ bool EditTLoadValues(CZUV2Doc&, CTLoad& load, CWnd* parent)
 
 BOOL EditNLoad(CZUV2Doc& doc, int index, CWnd* parent)
 {
-    return EditLoadRecord<CNLoad>(doc, index, parent, &EditNLoadValues, [&](const CNLoad& changed) {
-        return StorePlaneLoad(doc, index, CZUV2Doc::kGridNodalLoads, changed, &CNLoad::m_nLoadNo);
-    });
+    return EditRecordCopy<CNLoad>(
+        doc, index, [parent](CZUV2Doc& d, CNLoad& r) { return EditNLoadValues(d, r, parent); },
+        [&](const CNLoad& changed) {
+            return StorePlaneLoad(doc, index, CZUV2Doc::kGridNodalLoads, changed, &CNLoad::m_nLoadNo);
+        });
 }
 
 BOOL EditNDisp(CZUV2Doc& doc, int index, CWnd* parent)
 {
-    return EditLoadRecord<CNDisp>(doc, index, parent, &EditNDispValues, [&](const CNDisp& changed) {
-        return StorePlaneLoad(doc, index, CZUV2Doc::kGridForcedDisplacements, changed, &CNDisp::loadNo);
-    });
+    return EditRecordCopy<CNDisp>(
+        doc, index, [parent](CZUV2Doc& d, CNDisp& r) { return EditNDispValues(d, r, parent); },
+        [&](const CNDisp& changed) {
+            return StorePlaneLoad(doc, index, CZUV2Doc::kGridForcedDisplacements, changed, &CNDisp::loadNo);
+        });
 }
 
 BOOL EditMLoad(CZUV2Doc& doc, int index, CWnd* parent)
 {
-    return EditLoadRecord<CMLoad>(doc, index, parent, &EditMLoadValues, [&](const CMLoad& changed) {
-        // The load leaves its pieces and lies on its member or chain again.
-        return StoreRecordEdit<CMLoad>(doc, index, CZUV2Doc::kGridMemberLoads, 0, [&](CMLoad& r, DocumentEdit&) {
-            r.DeletePieces();
-            r = changed;
-            doc.RaiseBasicLoadCount(r.m_nLoadNo);
-            if (!r.PlaceAfterEdit(doc))
-                AfxMessageBox(strid::kLoadNotPlaced, MB_OK);
+    return EditRecordCopy<CMLoad>(
+        doc, index, [parent](CZUV2Doc& d, CMLoad& r) { return EditMLoadValues(d, r, parent); },
+        [&](const CMLoad& changed) {
+            // The load leaves its pieces and lies on its member or chain again.
+            return StoreRecordEdit<CMLoad>(doc, index, CZUV2Doc::kGridMemberLoads, 0, [&](CMLoad& r, DocumentEdit&) {
+                r.DeletePieces();
+                r = changed;
+                doc.RaiseBasicLoadCount(r.m_nLoadNo);
+                if (!r.PlaceAfterEdit(doc))
+                    AfxMessageBox(strid::kLoadNotPlaced, MB_OK);
+            });
         });
-    });
 }
 
 BOOL EditTLoad(CZUV2Doc& doc, int index, CWnd* parent)
 {
-    return EditLoadRecord<CTLoad>(doc, index, parent, &EditTLoadValues, [&](const CTLoad& changed) {
-        return StorePlaneLoad(doc, index, CZUV2Doc::kGridTemperatureLoads, changed, &CTLoad::m_nLoadNo);
-    });
+    return EditRecordCopy<CTLoad>(
+        doc, index, [parent](CZUV2Doc& d, CTLoad& r) { return EditTLoadValues(d, r, parent); },
+        [&](const CTLoad& changed) {
+            return StorePlaneLoad(doc, index, CZUV2Doc::kGridTemperatureLoads, changed, &CTLoad::m_nLoadNo);
+        });
 }
 
 } // namespace zuv2

@@ -26,7 +26,6 @@ namespace zuv2 {
 
 namespace {
 
-
 zuvui::SprgDlgIds PlaneSprgIds()
 {
     using namespace supportdlg;
@@ -45,16 +44,17 @@ zuvui::SprtDlgIds PlaneSprtIds()
     using namespace supportdlg;
     // The boxes X, Z, rotation; free: none, fixed: all three, pinned: X and
     // Z, roller: Z; no preset at opening.
-    return {IDD_SPRT, IDC_SPRT_PROMPT, IDC_SPRT_FREE, 3, {IDC_SPRT_FIX_X, IDC_SPRT_FIX_Z, IDC_SPRT_FIX_THETA},
-            {0, 7, 3, 2}, -1};
+    return {
+        IDD_SPRT, IDC_SPRT_PROMPT, IDC_SPRT_FREE, 3, {IDC_SPRT_FIX_X, IDC_SPRT_FIX_Z, IDC_SPRT_FIX_THETA}, {0, 7, 3, 2},
+        -1};
 }
 
 zuvui::WallDlgIds PlaneWallIds()
 {
     using namespace supportdlg;
-    return {IDD_WALL,      IDC_WALL_NAME,   IDC_WALL_THICKNESS,   IDC_WALL_MATERIAL, IDC_WALL_OPENING,
-            IDC_WALL_METHOD, IDC_WALL_RULE, IDC_WALL_WEIGHT,      IDC_WALL_WEIGHT_UNIT, IDC_WALL_HEAD,
-            IDC_WALL_FOOT, IDC_WALL_A,      IDC_WALL_AS,          IDC_WALL_I};
+    return {IDD_WALL,      IDC_WALL_NAME,   IDC_WALL_THICKNESS,   IDC_WALL_MATERIAL, IDC_WALL_OPENING, IDC_WALL_METHOD,
+            IDC_WALL_RULE, IDC_WALL_WEIGHT, IDC_WALL_WEIGHT_UNIT, IDC_WALL_HEAD,     IDC_WALL_FOOT,    IDC_WALL_A,
+            IDC_WALL_AS,   IDC_WALL_I};
 }
 
 using SupportControls = std::vector<ControlTemplate>;
@@ -179,14 +179,12 @@ bool EditSprgValues(CZUV2Doc&, CSprg& spring, CWnd* parent)
 
 BOOL EditSprg(CZUV2Doc& doc, int index, CWnd* parent)
 {
-    const CSprg* spring = doc.PeekRecord<CSprg>(index);
-    if (!spring)
-        return FALSE;
-    CSprg changed(*spring);
-    if (!EditSprgValues(doc, changed, parent))
-        return FALSE;
-    return StoreRecordEdit<CSprg>(doc, index, CZUV2Doc::kGridSprings, 0,
-                                  [&changed](CSprg& r, DocumentEdit&) { r = changed; });
+    return EditRecordCopy<CSprg>(
+        doc, index, [parent](CZUV2Doc& d, CSprg& r) { return EditSprgValues(d, r, parent); },
+        [&doc, index](const CSprg& changed) {
+            return StoreRecordEdit<CSprg>(doc, index, CZUV2Doc::kGridSprings, 0,
+                                          [&changed](CSprg& r, DocumentEdit&) { r = changed; });
+        });
 }
 
 bool EditWallValues(CZUV2Doc& doc, CWall& wall, const std::function<DocumentEdit&()>& editAfterOK, CWnd* parent)

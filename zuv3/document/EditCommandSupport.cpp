@@ -42,12 +42,7 @@ bool AskNumber(ValueRequest request, double& value)
     return editkit::AskNumber(GetCommandDialogs().askValue, std::move(request), value);
 }
 
-void ShowTable(CZUV3Doc& doc, int gridKind)
-{
-    doc.m_GridKind = gridKind;
-    doc.SelectTableItem(gridKind);
-    doc.RefreshGrids(0);
-}
+void ShowTable(CZUV3Doc& doc, int gridKind) { editkit::ShowTable(doc, gridKind); }
 
 void CommitShowingTable(CZUV3Doc& doc, DocumentEdit& edit, int gridKind, unsigned refresh)
 {

@@ -35,8 +35,13 @@ zuvui::SprgDlgIds Zuv3SprgIds()
     // KX, KY, KZ in force/cm, KRX, KRY, KRZ in moment/rad; one unit text
     // beside each group.
     const auto& k = kSprgControls;
-    return {IDD_SPRG, 6, 3, {k[0], k[1], k[2], k[3], k[4], k[5]}, {IDC_LOAD_FORCE_UNIT, 0, 0, IDC_LOAD_MOMENT_UNIT},
-            IDC_LOAD_PICTURE, AxesFrame::Space};
+    return {IDD_SPRG,
+            6,
+            3,
+            {k[0], k[1], k[2], k[3], k[4], k[5]},
+            {IDC_LOAD_FORCE_UNIT, 0, 0, IDC_LOAD_MOMENT_UNIT},
+            IDC_LOAD_PICTURE,
+            AxesFrame::Space};
 }
 
 } // namespace
@@ -51,14 +56,12 @@ bool EditSprgValues(CZUV3Doc&, CSprg& spring, CWnd* parent)
 
 BOOL EditSprg(CZUV3Doc& doc, int index, CWnd* parent)
 {
-    const CSprg* spring = doc.PeekRecord<CSprg>(index);
-    if (!spring)
-        return FALSE;
-    CSprg changed(*spring);
-    if (!EditSprgValues(doc, changed, parent))
-        return FALSE;
-    return StoreRecordEdit<CSprg>(doc, index, CZUV3Doc::kGridSprings, 0,
-                                  [&](CSprg& r, DocumentEdit&) { r = changed; });
+    return EditRecordCopy<CSprg>(
+        doc, index, [parent](CZUV3Doc& d, CSprg& r) { return EditSprgValues(d, r, parent); },
+        [&doc, index](const CSprg& changed) {
+            return StoreRecordEdit<CSprg>(doc, index, CZUV3Doc::kGridSprings, 0,
+                                          [&changed](CSprg& r, DocumentEdit&) { r = changed; });
+        });
 }
 
 // ---- wall ----
@@ -124,13 +127,12 @@ CSprtDlg::CSprtDlg(CWnd* parent) : CSprtDlgBase(Zuv3SprtIds(), parent) {}
 BOOL ChangeRestraintOfSelectedNodes(CZUV3Doc& doc, CWnd* parent)
 {
     CSprtDlg dlg(parent);
-    return zuvui::ChangeRestraintOfSelectedNodes<CNode>(
-        doc, dlg, LoadResString(strid::kNodeWord), CZUV3Doc::kGridNodes,
-        [&doc](DocumentEdit& edit, int i, int bits, int mask) {
-            CNode* node = doc.PeekRecord<CNode>(i);
-            edit.Record(kUndoNodeRestraint, node->m_nRestraint, i);
-            node->m_nRestraint = (node->m_nRestraint & ~mask) | bits;
-        });
+    return zuvui::ChangeRestraintOfSelectedNodes<CNode>(doc, dlg, LoadResString(strid::kNodeWord), CZUV3Doc::kGridNodes,
+                                                        [&doc](DocumentEdit& edit, int i, int bits, int mask) {
+                                                            CNode* node = doc.PeekRecord<CNode>(i);
+                                                            edit.Record(kUndoNodeRestraint, node->m_nRestraint, i);
+                                                            node->m_nRestraint = (node->m_nRestraint & ~mask) | bits;
+                                                        });
 }
 
 // ---- output load cases of the eccentricity calculation ----

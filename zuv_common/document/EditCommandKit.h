@@ -68,6 +68,16 @@ std::vector<int> RecordsWhere(Doc& doc, Test test)
     return found;
 }
 
+// Makes a table current outside an edit: the grid kind, its tree item, the
+// grids refreshed.
+template <class Doc>
+void ShowTable(Doc& doc, int gridKind)
+{
+    doc.m_GridKind = gridKind;
+    doc.SelectTableItem(gridKind);
+    doc.RefreshGrids(0);
+}
+
 // The names of the records of kind T, in index order (the pickers' lists).
 template <class T, class Doc>
 std::vector<CString> NamesOf(Doc& doc)

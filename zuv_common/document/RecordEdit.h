@@ -41,3 +41,18 @@ BOOL StoreRecordEdit(Doc& doc, int index, int gridKind, unsigned refresh, Store 
     }
     return CommitRecordEdit(doc, edit, gridKind, refresh);
 }
+
+// The dialog edit of the record at the index: editValues(doc, copy) runs the
+// dialog on a copy, store(copy) puts it into the document. FALSE without a
+// record and on Cancel.
+template <class T, class Doc, class EditValues, class Store>
+BOOL EditRecordCopy(Doc& doc, int index, EditValues editValues, Store store)
+{
+    const T* record = doc.template PeekRecord<T>(index);
+    if (!record)
+        return FALSE;
+    T changed(*record);
+    if (!editValues(doc, changed))
+        return FALSE;
+    return store(changed);
+}
