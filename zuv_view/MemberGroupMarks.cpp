@@ -8,6 +8,7 @@
 #include "zuv_common/units/Units.h"
 #include "zuv_view/DrawPrimitives.h"
 #include "zuv_view/DrawingContext.h"
+#include "zuv_common/geometry/ScreenRotation.h"
 
 #include <cmath>
 

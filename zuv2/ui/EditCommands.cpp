@@ -35,6 +35,7 @@
 #include "zuv_ui/FrameNameDlg.h"
 #include "zuv_ui/RenumDlg.h"
 #include "zuv_ui/SelfLoadDlg.h"
+#include "zuv2/document/RecordKinds.h"
 
 #include <utility>
 

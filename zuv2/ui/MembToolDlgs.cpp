@@ -4,6 +4,7 @@
 #include "framework/ui/Resources.h"
 #include "zuv_ui/TemplateControls.h"
 #include "zuv_ui/WindowTextIds.h"
+#include "framework/base/TextUtil.h"
 
 namespace zuv2 {
 

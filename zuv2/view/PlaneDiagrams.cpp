@@ -10,6 +10,7 @@
 #include "zuv_view/DrawPrimitives.h"
 #include "zuv_view/DrawingContext.h"
 #include "zuv_view/StressText.h"
+#include "zuv2/document/RecordKinds.h"
 
 #include <algorithm>
 #include <cmath>

@@ -16,6 +16,7 @@
 #include "zuv_common/units/UnitSystem.h"
 #include "zuv_common/units/Units.h"
 #include "zuv_view/LoadShapes.h"
+#include "zuv2/document/RecordKinds.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "framework/base/Geometry.h"
+#include "framework/gdi/GdiTypes.h"
 
 namespace zuv2 {
 

@@ -21,6 +21,8 @@
 #include "zuv_common/report/ReportRows.h"
 #include "zuv_common/units/Units.h"
 #include "zuv_view/StressText.h"
+#include "zuv2/document/RecordKinds.h"
+#include "zuv_common/units/UnitSystem.h"
 
 #include <algorithm>
 #include <cmath>

@@ -17,6 +17,7 @@
 #include "zuv_common/design/GroupMembInfo.h"
 #include "zuv_common/records/Mate.h"
 #include "zuv_common/sections/SectionProperties.h"
+#include "zuv_common/design/GroupMemberList.h"
 
 #include <algorithm>
 #include <cmath>
