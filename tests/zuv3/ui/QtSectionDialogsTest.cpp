@@ -4,6 +4,7 @@
 #include "tests/zuv3/ui/QtSupport.h"
 #include "tests/zuv3/ui/UiFixture.h"
 
+#include "zuv3/document/RecordKinds.h"
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv3/model/Sect.h"
 #include "zuv3/ui/DLenbDlg.h"
