@@ -39,6 +39,14 @@ struct RigidZoneInput {
     double length[2] = {};
 };
 
+// ---- loads of the selection, stiffness ratios ----
+// The stiffness-ratio dialog: which of φA, φAsz and φIy to set, and their
+// values.
+struct StiffnessRatioInput {
+    bool use[3] = {};
+    double ratio[3] = {1, 1, 1};
+};
+
 struct CommandDialogs {
     // ---- shared by many commands ----
     // The one-value input.
@@ -89,6 +97,12 @@ struct CommandDialogs {
     // ticks (the command passes "21" and SS400 at every call); the rest is
     // what was confirmed last.
     std::function<bool(MaterialSectionInput& input)> askMaterialsAndSections;
+
+    // ---- loads of the selection, stiffness ratios ----
+    // The stiffness-ratio dialog on the ratios confirmed last; false on
+    // Cancel, and when it told that nothing is to change (no box ticked,
+    // no member selected).
+    std::function<bool(int selectedMembers, StiffnessRatioInput& input)> askStiffnessRatios;
 };
 
 void SetCommandDialogs(CommandDialogs dialogs);

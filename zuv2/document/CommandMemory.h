@@ -51,6 +51,10 @@ struct CommandMemory {
     // ---- attribute changes ----
 
     // ---- selection, ordering and naming ----
+
+    // ---- loads of the selection, self weight ----
+    // The self weight typed last (in the unit shown).
+    double memberWeight = 0;
 };
 
 // The memory of this program run.

@@ -963,6 +963,42 @@ public:
     // Every member end at a selected node becomes a pin.
     void OnPinNodes();
 
+    // ---- loads, springs and forced displacements of the selection, self
+    // weight, section shapes, stiffness ratios, frame names
+    // (ZUV2DocSelectionLoads.cpp) ----
+    // A load belongs to the displayed output load case when one of its
+    // pairs holds the load number with a factor other than 0; without a
+    // displayed case every load does. Springs are never filtered. Each
+    // command is one undo level that discards the results, opened at its
+    // first change: one that finds nothing says so and opens none.
+    // Deleted: the springs, the nodal loads and the forced displacements of
+    // the selected nodes, the member loads acting on a selected member (a
+    // load along a chain when a selected member lies on it); the table of
+    // the kind is shown.
+    void OnDeleteSprgs();
+    void OnDeleteNLoads();
+    void OnDeleteNDisps();
+    void OnDeleteMLoads();
+    // Each record of the same kinds opened in its dialog (CommandDialogs::
+    // editRecord), one after another in the order of the selected elements;
+    // a load along a chain once for each selected member of it. Cancel
+    // passes a record over; what OK confirmed is one level.
+    void OnChangeSprgs();
+    void OnChangeNLoads();
+    void OnChangeNDisps();
+    void OnChangeMLoads();
+    // The self weight typed (per length, in the unit shown; the last one
+    // proposed) given to every selected member; member table shown.
+    void OnChangeSelfWeight();
+    // The dialog of each section of the selected members, once each.
+    void OnChangeSectionShape();
+    // The ticked stiffness increase ratios φA, φAsz, φIy of the dialog set
+    // on every selected member; the others stay.
+    void OnChangeStiffnessRatios();
+    // The names of the X and Z frames edited in their dialog; OK marks the
+    // document modified (no undo step, the results stay).
+    void OnFrameNames();
+
 private:
     // The member-strength command's entry, kept from one use to the next.
     StrengthEntry m_StrengthEntry;

@@ -31,6 +31,8 @@ const StringTableEntry kStrings[] = {
 #include "zuv2/resources/strings/Geometry.inc"
 // selection, ordering and naming
 #include "zuv2/resources/strings/Selection.inc"
+// loads of the selection, self weight, section shapes
+#include "zuv2/resources/strings/SelectionLoads.inc"
 };
 } // namespace
 

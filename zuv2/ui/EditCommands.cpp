@@ -36,6 +36,8 @@
 #include "zuv_ui/RenumDlg.h"
 #include "zuv_ui/SelfLoadDlg.h"
 #include "zuv2/document/RecordKinds.h"
+// loads of the selection, frame information
+#include "zuv2/ui/InfoDlg.h"
 
 #include <utility>
 
@@ -168,6 +170,29 @@ void DeclareEditCommands(CommandMap& map, CZUV2Doc& doc)
         map.On(id, [d, handler] { (d->*handler)(); });
     map.On(ID_TOOL_SORT_DATA, [d] { d->OnSortData(); });
 
+    // ---- loads of the selection, self weight, section shapes, stiffness
+    // ratios, frame names and information ----
+    {
+        using Handler = void (CZUV2Doc::*)();
+        const std::pair<UINT, Handler> selectionLoads[] = {
+            {ID_DELETE_SPRINGS, &CZUV2Doc::OnDeleteSprgs},
+            {ID_DELETE_NODAL_LOADS, &CZUV2Doc::OnDeleteNLoads},
+            {ID_DELETE_FORCED_DISP, &CZUV2Doc::OnDeleteNDisps},
+            {ID_DELETE_MEMBER_LOADS, &CZUV2Doc::OnDeleteMLoads},
+            {ID_CHANGE_SPRINGS, &CZUV2Doc::OnChangeSprgs},
+            {ID_CHANGE_NODAL_LOADS, &CZUV2Doc::OnChangeNLoads},
+            {ID_CHANGE_FORCED_DISPS, &CZUV2Doc::OnChangeNDisps},
+            {ID_CHANGE_MEMBER_LOADS, &CZUV2Doc::OnChangeMLoads},
+            {ID_CHANGE_MEMBER_WEIGHT, &CZUV2Doc::OnChangeSelfWeight},
+            {ID_CHANGE_SECTION_SHAPES, &CZUV2Doc::OnChangeSectionShape},
+            {ID_CHANGE_STIFFNESS_FACTOR, &CZUV2Doc::OnChangeStiffnessRatios},
+            {ID_FRAME_NAMES, &CZUV2Doc::OnFrameNames},
+        };
+        for (const auto& [id, handler] : selectionLoads)
+            map.On(id, [d, handler] { (d->*handler)(); });
+        map.On(ID_FRAME_INFO, [d] { ShowFrameInfo(*d, AfxGetMainWnd()); });
+    }
+
     // ---- command states ----
     // Every command the document's rules govern takes its state from them.
     // A command the rule disables is grey. One it enables is then asked of
@@ -257,6 +282,18 @@ void InstallCommandDialogs()
     };
     dialogs.askMaterialsAndSections = [tools](MaterialSectionInput& input) {
         return AskMaterialsAndSections(*tools, input, AfxGetMainWnd());
+    };
+
+    // ---- loads of the selection, stiffness ratios ----
+    // The ratios and boxes confirmed last are offered again.
+    dialogs.askStiffnessRatios = [memberTools](int selectedMembers, StiffnessRatioInput& input) {
+        if (!AskStiffnessRatios(memberTools->ratios, selectedMembers, AfxGetMainWnd()))
+            return false;
+        for (int k = 0; k < 3; ++k) {
+            input.use[k] = memberTools->ratios.use[k] != 0;
+            input.ratio[k] = memberTools->ratios.ratio[k];
+        }
+        return true;
     };
 
     SetCommandDialogs(std::move(dialogs));

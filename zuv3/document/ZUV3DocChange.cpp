@@ -17,6 +17,7 @@
 #include "zuv3/resources/strings/EditCommandsIds.h"
 #include "zuv_common/document/AddCommands.h"
 #include "zuv_common/document/SelectionCommands.h"
+#include "zuv_common/document/SelectionRecordCommands.h"
 
 #include <algorithm>
 #include <array>
@@ -101,19 +102,10 @@ void CZUV3Doc::OnChangeStiffnessFactor()
     StiffnessFactorInput input;
     if (!dialogs.askStiffnessFactors || !dialogs.askStiffnessFactors(static_cast<int>(members.size()), input))
         return;
-    if (members.empty() || !AnyUsed(input.use, 6)) {
-        NothingChanged();
-        return;
-    }
-    DocumentEdit edit(*this, EditResults::Discarded);
-    for (int m : members) {
-        CMemb& memb = *PeekRecord<CMemb>(m);
-        RecordFields<&CMemb::m_dStiffnessFactor>(edit, kUndoMembStiffnessFactors, memb, m);
-        for (int k = 0; k < 6; ++k)
-            if (input.use[k])
-                memb.m_dStiffnessFactor[k] = input.factor[k];
-    }
-    CommitShowingTable(*this, edit, kGridMembers, kRefreshAllViews);
+    LazyEdit edit(*this, EditResults::Discarded);
+    if (selrec::SetTickedEntries<&CMemb::m_dStiffnessFactor, CMemb>(*this, edit, members, kUndoMembStiffnessFactors,
+                                                                    input.use, input.factor, 6))
+        CommitShowingTable(*this, *edit, kGridMembers, kRefreshAllViews);
 }
 
 void CZUV3Doc::OnChangeEndRestraint()

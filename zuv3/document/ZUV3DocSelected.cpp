@@ -16,6 +16,7 @@
 #include "zuv3/resources/strings/CheckIds.h"
 #include "zuv3/resources/strings/EditCommandsIds.h"
 #include "zuv_common/document/NodeCommandKit.h"
+#include "zuv_common/document/SelectionRecordCommands.h"
 #include "zuv_common/units/UnitSystem.h"
 
 #include <algorithm>
@@ -32,56 +33,13 @@ constexpr int kSelfWeightViewer[2] = {800, 600};
 constexpr UINT kCmdRigidZonesAtNodes = 32788;
 constexpr UINT kCmdMemberWeight = 34021;
 
-// The loads that the shown output load case displays: those of a load
-// number it holds with a factor other than 0; every load without one.
-class ShownLoads {
-public:
-    explicit ShownLoads(CZUV3Doc& doc) : m_comb(doc.GetComb(doc.m_ViewPos.m_nOutputLoad)) {}
-    bool Shows(int loadNo) const { return !m_comb || m_comb->FindLoad(loadNo); }
+// The loads that the shown output load case displays.
+selrec::ShownLoads ShownLoadsOf(CZUV3Doc& doc) { return selrec::ShownLoads::Of<CComb>(doc); }
 
-private:
-    const CComb* m_comb;
-};
-
-// Deletes the records of the table that belong to a selected element and
-// are shown, each table walked from its last record; one level, opened at
-// the first deletion. The message when there was none.
-template <class T, class Belongs>
-void DeleteOfSelection(CZUV3Doc& doc, const std::vector<int>& selected, Belongs belongs, int gridKind,
-                       unsigned noneMessage)
+// Commits the edit with the table shown (CommitShowingTable).
+auto CommitSelectionEdit(CZUV3Doc& doc, int gridKind, unsigned refresh)
 {
-    LazyEdit edit(doc, EditResults::Discarded);
-    for (int element : selected)
-        for (int i = doc.GetRecordCount<T>() - 1; i >= 0; --i)
-            if (belongs(*doc.PeekRecord<T>(i), element))
-                edit->Remove<T>(i);
-    if (edit.IsOpen())
-        CommitShowingTable(doc, *edit, gridKind, kRefreshAllViews);
-    else
-        AfxMessageBox(noneMessage, MB_OK | MB_ICONINFORMATION);
-}
-
-// Opens the dialog of every record that belongs to a selected element (by
-// the record and its index), one
-// after another; the records confirmed change in one level. False when no
-// record belonged to the selection.
-template <class T, class Belongs, class AfterChange>
-bool ChangeOfSelection(CZUV3Doc& doc, LazyEdit& edit, const std::vector<int>& selected, Belongs belongs,
-                       AfterChange afterChange)
-{
-    bool found = false;
-    for (int element : selected)
-        for (int i = 0; i < doc.GetRecordCount<T>(); ++i) {
-            if (!belongs(*doc.PeekRecord<T>(i), i, element))
-                continue;
-            found = true;
-            T changed(*doc.PeekRecord<T>(i));
-            if (!EditRecordValues(doc, changed, EditOpener(edit)))
-                continue;
-            T* record = edit->Modify<T>(i);
-            afterChange(*record, changed);
-        }
-    return found;
+    return [&doc, gridKind, refresh](DocumentEdit& edit) { CommitShowingTable(doc, edit, gridKind, refresh); };
 }
 
 // A load record takes the dialog's values; the basic-load count follows.
@@ -170,88 +128,80 @@ void CZUV3Doc::OnSetSelfWeight()
 
 void CZUV3Doc::OnDeleteSpringsOfSelection()
 {
-    DeleteOfSelection<CSprg>(
-        *this, SelectedNodes(*this), [](const CSprg& r, int node) { return r.m_nNode == node; }, kGridSprings,
-        strid::kNoSpringToDelete);
+    selrec::DeleteOfSelection<CSprg>(
+        *this, SelectedNodes(*this), [](const CSprg& r, int node) { return r.m_nNode == node; },
+        strid::kNoSpringToDelete, CommitSelectionEdit(*this, kGridSprings, kRefreshAllViews));
 }
 
 void CZUV3Doc::OnDeleteNodalLoadsOfSelection()
 {
-    const ShownLoads shown(*this);
-    DeleteOfSelection<CNLoad>(
+    const selrec::ShownLoads shown = ShownLoadsOf(*this);
+    selrec::DeleteOfSelection<CNLoad>(
         *this, SelectedNodes(*this),
         [&shown](const CNLoad& r, int node) { return r.m_nNode == node && shown.Shows(r.m_nLoadCase); },
-        kGridNodalLoads, strid::kNoNodalLoad);
+        strid::kNoNodalLoad, CommitSelectionEdit(*this, kGridNodalLoads, kRefreshAllViews));
 }
 
 void CZUV3Doc::OnDeleteForcedDispOfSelection()
 {
-    const ShownLoads shown(*this);
-    DeleteOfSelection<CNDisp>(
+    const selrec::ShownLoads shown = ShownLoadsOf(*this);
+    selrec::DeleteOfSelection<CNDisp>(
         *this, SelectedNodes(*this),
         [&shown](const CNDisp& r, int node) { return r.m_nNode == node && shown.Shows(r.m_nLoadNo); },
-        kGridForcedDisplacements, strid::kNoForcedDisp);
+        strid::kNoForcedDisp, CommitSelectionEdit(*this, kGridForcedDisplacements, kRefreshAllViews));
 }
 
 void CZUV3Doc::OnDeleteMemberLoadsOfSelection()
 {
-    const ShownLoads shown(*this);
-    DeleteOfSelection<CMLoad>(
+    const selrec::ShownLoads shown = ShownLoadsOf(*this);
+    selrec::DeleteOfSelection<CMLoad>(
         *this, SelectedMembers(*this),
         [this, &shown](const CMLoad& r, int member) {
             return r.IsOnMember(*PeekRecord<CMemb>(member)) && shown.Shows(r.m_nLoadCase);
         },
-        kGridMemberLoads, strid::kNoMemberLoad);
+        strid::kNoMemberLoad, CommitSelectionEdit(*this, kGridMemberLoads, kRefreshAllViews));
 }
 
 // ---- loads of the selection changed one after another ----
 
 void CZUV3Doc::OnChangeNodalLoads()
 {
-    const ShownLoads shown(*this);
+    const selrec::ShownLoads shown = ShownLoadsOf(*this);
     LazyEdit edit(*this, EditResults::Discarded);
-    const bool found = ChangeOfSelection<CNLoad>(
+    selrec::ChangeRecordsOfSelection<CNLoad>(
         *this, edit, SelectedNodes(*this),
         [&shown](const CNLoad& r, int, int node) { return r.m_nNode == node && shown.Shows(r.m_nLoadCase); },
-        TakeLoad<CNLoad, &CNLoad::m_nLoadCase>(*this, edit));
-    if (edit.IsOpen())
-        CommitShowingTable(*this, *edit, kGridNodalLoads, kRefreshRedraw);
-    if (!found)
-        AfxMessageBox(strid::kNoNodalLoad, MB_OK | MB_ICONINFORMATION);
+        TakeLoad<CNLoad, &CNLoad::m_nLoadCase>(*this, edit), strid::kNoNodalLoad,
+        CommitSelectionEdit(*this, kGridNodalLoads, kRefreshRedraw));
 }
 
 void CZUV3Doc::OnChangeForcedDisps()
 {
-    const ShownLoads shown(*this);
+    const selrec::ShownLoads shown = ShownLoadsOf(*this);
     LazyEdit edit(*this, EditResults::Discarded);
-    const bool found = ChangeOfSelection<CNDisp>(
+    selrec::ChangeRecordsOfSelection<CNDisp>(
         *this, edit, SelectedNodes(*this),
         [&shown](const CNDisp& r, int, int node) { return r.m_nNode == node && shown.Shows(r.m_nLoadNo); },
-        TakeLoad<CNDisp, &CNDisp::m_nLoadNo>(*this, edit));
-    if (edit.IsOpen())
-        CommitShowingTable(*this, *edit, kGridForcedDisplacements, kRefreshRedraw);
-    if (!found)
-        AfxMessageBox(strid::kNoForcedDisp, MB_OK | MB_ICONINFORMATION);
+        TakeLoad<CNDisp, &CNDisp::m_nLoadNo>(*this, edit), strid::kNoForcedDisp,
+        CommitSelectionEdit(*this, kGridForcedDisplacements, kRefreshRedraw));
 }
 
 void CZUV3Doc::OnChangeSprings()
 {
     LazyEdit edit(*this, EditResults::Discarded);
-    const bool found = ChangeOfSelection<CSprg>(
+    selrec::ChangeRecordsOfSelection<CSprg>(
         *this, edit, SelectedNodes(*this), [](const CSprg& r, int, int node) { return r.m_nNode == node; },
-        [](CSprg& record, const CSprg& changed) { record = changed; });
-    if (edit.IsOpen())
-        CommitShowingTable(*this, *edit, kGridSprings, kRefreshRedraw);
-    if (!found)
-        AfxMessageBox(strid::kNoSpringToChange, MB_OK | MB_ICONINFORMATION);
+        [](CSprg& record, const CSprg& changed) { record = changed; }, strid::kNoSpringToChange,
+        CommitSelectionEdit(*this, kGridSprings, kRefreshRedraw));
 }
 
 void CZUV3Doc::OnChangeMemberLoads()
 {
-    const ShownLoads shown(*this);
+    const selrec::ShownLoads shown = ShownLoadsOf(*this);
     LazyEdit edit(*this, EditResults::Discarded);
-    // A load on several selected members is offered once per member.
-    const bool found = ChangeOfSelection<CMLoad>(
+    // A load on several selected members is offered once per member: placed
+    // again after each OK, it still lies on the members of its chain.
+    const selrec::SelectionWalk walk = selrec::ChangeRecordsOfSelection<CMLoad>(
         *this, edit, SelectedMembers(*this),
         [this, &shown](const CMLoad& r, int, int member) {
             return r.IsOnMember(*PeekRecord<CMemb>(member)) && shown.Shows(r.m_nLoadCase);
@@ -260,35 +210,19 @@ void CZUV3Doc::OnChangeMemberLoads()
             record.DeletePieces();
             record = changed;
             RaiseBasicLoadCount(*edit, record.m_nLoadCase);
-        });
-    if (edit.IsOpen())
-        CommitShowingTable(*this, *edit, kGridMemberLoads, kRefreshMemberGraph | kRefreshRedraw);
-    else if (found)
+            ResolveLoadPaths(&record);
+        },
+        strid::kNoMemberLoad, CommitSelectionEdit(*this, kGridMemberLoads, kRefreshMemberGraph | kRefreshRedraw));
+    if (walk == selrec::SelectionWalk::NoneChanged)
         ResolveLoadPaths();
-    if (!found)
-        AfxMessageBox(strid::kNoMemberLoad, MB_OK | MB_ICONINFORMATION);
 }
 
 void CZUV3Doc::OnChangeSectionShapes()
 {
-    if (GetRecordCount<CSect>() == 0) {
-        AfxMessageBox(strid::kNoSection, MB_OK | MB_ICONEXCLAMATION);
-        return;
-    }
-    // The sections of the selected members, each once.
-    std::vector<int> sections;
-    for (int m : SelectedMembers(*this)) {
-        const int s = PeekRecord<CMemb>(m)->m_nSection;
-        if (PeekRecord<CSect>(s) && std::find(sections.begin(), sections.end(), s) == sections.end())
-            sections.push_back(s);
-    }
-    if (sections.empty()) {
-        AfxMessageBox(strid::kNoSectionOfSelection, MB_OK | MB_ICONEXCLAMATION);
-        return;
-    }
     LazyEdit edit(*this, EditResults::Discarded);
-    ChangeOfSelection<CSect>(
-        *this, edit, sections, [](const CSect&, int i, int section) { return i == section; },
+    selrec::ChangeSectionsOfMembers<CSect>(
+        *this, edit, SelectedMembers(*this), [this](int m) { return PeekRecord<CMemb>(m)->m_nSection; },
+        strid::kNoSection, strid::kNoSectionOfSelection,
         [this](CSect& record, const CSect& changed) {
             record = changed;
             record.RefreshDesignText(*this);
@@ -301,26 +235,12 @@ void CZUV3Doc::OnChangeSectionShapes()
 
 void CZUV3Doc::OnChangeMemberWeight()
 {
-    double& kept = GetCommandMemory().memberWeight;
-    ValueRequest request;
-    request.prompt = LoadResString(strid::kMemberWeightPrompt);
-    request.unit = m_ZUV.GetUnitLabel(2);
-    request.value = CString::Formatted(L"%g", kept);
-    request.helpContext = kHelpOfCommand + kCmdMemberWeight;
-    double v = 0;
-    if (!AskNumber(request, v))
-        return;
-    kept = v;
-    const std::vector<int> members = SelectedMembers(*this);
-    if (members.empty())
-        return;
-    DocumentEdit edit(*this, EditResults::Discarded);
-    for (int m : members) {
-        CMemb& memb = *PeekRecord<CMemb>(m);
-        RecordFields<&CMemb::m_dWeightPerLength>(edit, kUndoMembWeight, memb, m);
-        memb.m_dWeightPerLength = v * UnitSystem::Factor(UnitSystem::ForcePerLength);
-    }
-    CommitShowingTable(*this, edit, kGridMembers, kRefreshRedraw);
+    LazyEdit edit(*this, EditResults::Discarded);
+    if (selrec::SetTypedWeight<&CMemb::m_dWeightPerLength, CMemb>(
+            *this, edit, GetCommandDialogs().askValue, LoadResString(strid::kMemberWeightPrompt),
+            kHelpOfCommand + kCmdMemberWeight, GetCommandMemory().memberWeight, SelectedMembers(*this),
+            kUndoMembWeight))
+        CommitShowingTable(*this, *edit, kGridMembers, kRefreshRedraw);
 }
 
 void CZUV3Doc::OnSetRigidZones()
