@@ -39,6 +39,17 @@ struct RigidZoneInput {
     double length[2] = {};
 };
 
+// ---- steel member check list ----
+// The cases of the steel member list ("断面設計"): the names of the output
+// load cases, the long-term and the seismic case (indexes into the names, -1
+// for none) and the detailed output.
+struct SteelCheckCasesInput {
+    std::vector<CString> names;
+    int longTerm = 0;
+    int seismic = 1;
+    bool detailed = true;
+};
+
 struct CommandDialogs {
     // ---- shared by many commands ----
     // The one-value input.
@@ -89,6 +100,11 @@ struct CommandDialogs {
     // ticks (the command passes "21" and SS400 at every call); the rest is
     // what was confirmed last.
     std::function<bool(MaterialSectionInput& input)> askMaterialsAndSections;
+
+    // ---- steel member check list ----
+    // The cases of the list, opened on the input; true on "作成" with the
+    // choices in it.
+    std::function<bool(SteelCheckCasesInput& input)> askSteelCheckCases;
 };
 
 void SetCommandDialogs(CommandDialogs dialogs);

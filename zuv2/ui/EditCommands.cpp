@@ -37,6 +37,9 @@
 #include "zuv_ui/SelfLoadDlg.h"
 
 #include <utility>
+// steel member check list
+#include "zuv2/design/SteelCheckList.h"
+#include "zuv2/ui/DesignDlg.h"
 
 namespace zuv2 {
 
@@ -167,6 +170,9 @@ void DeclareEditCommands(CommandMap& map, CZUV2Doc& doc)
         map.On(id, [d, handler] { (d->*handler)(); });
     map.On(ID_TOOL_SORT_DATA, [d] { d->OnSortData(); });
 
+    // ---- steel member check list ----
+    map.On(ID_CALC_STEEL_CHECK, [d] { OnSteelCheckList(*d); });
+
     // ---- command states ----
     // Every command the document's rules govern takes its state from them.
     // A command the rule disables is grey. One it enables is then asked of
@@ -256,6 +262,11 @@ void InstallCommandDialogs()
     };
     dialogs.askMaterialsAndSections = [tools](MaterialSectionInput& input) {
         return AskMaterialsAndSections(*tools, input, AfxGetMainWnd());
+    };
+
+    // ---- steel member check list ----
+    dialogs.askSteelCheckCases = [](SteelCheckCasesInput& input) {
+        return AskSteelCheckCases(input, AfxGetMainWnd());
     };
 
     SetCommandDialogs(std::move(dialogs));
