@@ -117,6 +117,8 @@ LAYERS = [
                                      "tests/framework/", "tests/support/"], True),
     ("tests/zuv2/ui/", ZUV2_UI + ["framework/headless/", "tests/zuv2/", "tests/framework/", "tests/zuv_common/dxf/",
                                   "tests/support/"], False),
+    # The plane design checks' tests: the steel member list on analysed models.
+    ("tests/zuv2/design/", ZUV2_DESIGN + ["tests/zuv2/", "tests/support/"], False),
     ("tests/zuv2/", ZUV2_ANALYSIS + ["tests/zuv2/", "tests/support/"], False),
     # The graphic view's benchmark draws into a Qt image on the headless
     # window system.

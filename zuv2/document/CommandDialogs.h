@@ -47,6 +47,17 @@ struct StiffnessRatioInput {
     double ratio[3] = {1, 1, 1};
 };
 
+// ---- steel member check list ----
+// The cases of the steel member list ("断面設計"): the names of the output
+// load cases, the long-term and the seismic case (indexes into the names, -1
+// for none) and the detailed output.
+struct SteelCheckCasesInput {
+    std::vector<CString> names;
+    int longTerm = 0;
+    int seismic = 1;
+    bool detailed = true;
+};
+
 struct CommandDialogs {
     // ---- shared by many commands ----
     // The one-value input.
@@ -103,6 +114,10 @@ struct CommandDialogs {
     // Cancel, and when it told that nothing is to change (no box ticked,
     // no member selected).
     std::function<bool(int selectedMembers, StiffnessRatioInput& input)> askStiffnessRatios;
+    // ---- steel member check list ----
+    // The cases of the list, opened on the input; true on "作成" with the
+    // choices in it.
+    std::function<bool(SteelCheckCasesInput& input)> askSteelCheckCases;
 };
 
 void SetCommandDialogs(CommandDialogs dialogs);

@@ -33,6 +33,8 @@ const StringTableEntry kStrings[] = {
 #include "zuv2/resources/strings/Selection.inc"
 // loads of the selection, self weight, section shapes
 #include "zuv2/resources/strings/SelectionLoads.inc"
+// steel member check list
+#include "zuv2/resources/strings/SteelCheck.inc"
 };
 } // namespace
 

@@ -40,6 +40,9 @@
 #include "zuv2/ui/InfoDlg.h"
 
 #include <utility>
+// steel member check list
+#include "zuv2/design/SteelCheckList.h"
+#include "zuv2/ui/DesignDlg.h"
 
 namespace zuv2 {
 
@@ -192,6 +195,8 @@ void DeclareEditCommands(CommandMap& map, CZUV2Doc& doc)
             map.On(id, [d, handler] { (d->*handler)(); });
         map.On(ID_FRAME_INFO, [d] { ShowFrameInfo(*d, AfxGetMainWnd()); });
     }
+    // ---- steel member check list ----
+    map.On(ID_CALC_STEEL_CHECK, [d] { OnSteelCheckList(*d); });
 
     // ---- command states ----
     // Every command the document's rules govern takes its state from them.
@@ -294,6 +299,9 @@ void InstallCommandDialogs()
             input.ratio[k] = memberTools->ratios.ratio[k];
         }
         return true;
+    // ---- steel member check list ----
+    dialogs.askSteelCheckCases = [](SteelCheckCasesInput& input) {
+        return AskSteelCheckCases(input, AfxGetMainWnd());
     };
 
     SetCommandDialogs(std::move(dialogs));

@@ -16,6 +16,8 @@
 #include "zuv_ui/FrameInfoDlg.h"
 #include "zuv_ui/LabelDlg.h"
 #include "zuv_ui/StructDlg.h"
+// steel member check list
+#include "zuv2/ui/DesignDlg.h"
 
 namespace zuv2 {
 
@@ -65,6 +67,8 @@ void RegisterPlaneDialogTemplates()
     RegisterPlaneToolDlgTemplates();
     // The data sort, self-weight factors and frame names.
     RegisterPlaneSelectionDialogs();
+    // The cases of the steel member check list.
+    RegisterDesignDlg();
 }
 
 void SetPlaneSmallDialogIds(zuvui::SharedDialogIds& ids)

@@ -45,21 +45,34 @@ SteelBasicAllowables GetSteelBasicAllowables(double F)
 
 double GetCompressionAllowable(double F, double lambda)
 {
-    const double Lambda = 1500.0 / std::sqrt(F / 1.5);
+    return GetCompressionAllowable(F, lambda, 1500.0 / std::sqrt(F / 1.5));
+}
+
+double GetCompressionAllowable(double F, double lambda, double Lambda)
+{
     const double mu = lambda / Lambda, mu2 = mu * mu;
     if (lambda <= Lambda)
         return F * (1.0 - 0.4 * mu2) / (1.5 + 2.0 / 3.0 * mu2);
     return 18.0 * F / (65.0 * mu2);
 }
 
-SteelBendingAllowables GetBendingAllowables(const SteelBasicAllowables& basic, double lb, double ib, double afh)
+double GetEulerCriticalSlenderness(double F)
+{
+    // π² E / 0.6 with E = 205000 N/mm².
+    constexpr double kPi2EOver06 = 3372114.8370388574;
+    return std::sqrt(kPi2EOver06 / F);
+}
+
+SteelBendingAllowables GetBendingAllowables(const SteelBasicAllowables& basic, double lb, double ib, double afh,
+                                            double C)
 {
     SteelBendingAllowables b;
     b.lambdaB = ib != 0.0 ? lb / ib : 0.0;
     b.fb1 = afh != 0.0 ? std::min(afh / lb, basic.ftL) : basic.ftL;
-    if (b.lambdaB != 0.0) {
+    if (b.lambdaB != 0.0 && C != 0.0) {
         const double r = b.lambdaB / basic.Lambda;
-        b.fb2 = std::min(basic.F * (2.0 / 3.0 - 4.0 / 15.0 * r * r), basic.ftL);
+        // F (2/3 − 4/15 r² / C) = ft (1 − 0.4 r² / C).
+        b.fb2 = std::min(basic.F * (2.0 / 3.0 - 4.0 / 15.0 * r * r / C), basic.ftL);
     }
     b.fbL = std::max(b.fb1, b.fb2);
     b.fbS = std::min(1.5 * b.fbL, basic.F);
@@ -79,4 +92,21 @@ double GetBendingStress(double M, double Z)
 double GetShearStress(double Q, double As)
 {
     return Q / As * 10.0;
+}
+
+double CalcBendingCoefficient(double Ma, double Mm, double Mb)
+{
+    const double aa = std::fabs(Ma), am = std::fabs(Mm), ab = std::fabs(Mb);
+    if (am > std::max(aa, ab))
+        return 1.0;
+    if (Ma * Mb >= 0.0 && Ma * Mm < 0.0)
+        return 1.0;
+    if (Ma * Mb < 0.0 && ((Ma * Mm > 0.0 && am > aa) || (Ma * Mm < 0.0 && am > ab)))
+        return 1.0;
+    const double M1 = aa >= ab ? Ma : Mb;
+    const double M2 = aa >= ab ? Mb : Ma;
+    if (M1 == 0.0)
+        return 1.0;
+    const double r = M2 / M1;
+    return std::min(1.75 - 1.05 * r + 0.3 * r * r, 2.3);
 }

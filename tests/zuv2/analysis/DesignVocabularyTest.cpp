@@ -3,6 +3,7 @@
 // (compression positive at both ends, the shear continuous along a member
 // without span loads) after a real analysis.
 #include "tests/zuv2/document/DocumentFixture.h"
+#include "tests/zuv2/support/PlaneAnalysis.h"
 #include "tests/support/DesignVocabulary.h"
 
 #include "zuv2/analysis/PlaneStressRun.h"
@@ -79,12 +80,7 @@ protected:
         l.m_dPZ = pz;
         doc.AddNLoad(l);
         CComb* comb = doc.AddComb(L"A", 0, 1.0);
-        PlaneQuestions q;
-        q.cancel = [](const Message&) { return true; };
-        q.unstableRows = [](const Message&) { return true; };
-        q.unusedLoadCase = [](const Message&) { return false; };
-        PlaneStressRun run(doc, q);
-        EXPECT_TRUE(run.Run().ok());
+        EXPECT_TRUE(RunPlaneAnalysis(doc).ok());
         const int member = doc.GetRecordCount<CMemb>() - 1;
         DesignEndForces f;
         doc.PeekRecord<CMemb>(member)->GetDesignEndForces(doc, *comb, member, f);

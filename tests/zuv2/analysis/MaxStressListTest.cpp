@@ -4,6 +4,7 @@
 // part; the unit labels of both systems; a list without results.
 #include "tests/support/ViewerObserver.h"
 #include "tests/zuv2/document/DocumentFixture.h"
+#include "tests/zuv2/support/PlaneAnalysis.h"
 
 #include "zuv2/analysis/PlaneStressRun.h"
 #include "zuv2/loads/MLoad.h"
@@ -77,12 +78,7 @@ protected:
         stale->m_nLoad[1] = 5;
         stale->m_dFactor[1] = 1.0;
 
-        PlaneQuestions q;
-        q.cancel = [](const Message&) { return true; };
-        q.unstableRows = [](const Message&) { return true; };
-        q.unusedLoadCase = [](const Message&) { return false; };
-        PlaneStressRun run(doc, q);
-        ASSERT_TRUE(run.Run().ok());
+        ASSERT_TRUE(RunPlaneAnalysis(doc).ok());
     }
     void TearDown() override { UnitSystem::Select(1); }
 

@@ -35,6 +35,7 @@
 #pragma once
 
 #include "framework/base/Services.h"
+#include "tests/zuv2/support/PlaneAnalysis.h"
 #include "zuv2/analysis/PlaneStressRun.h"
 #include "zuv2/document/RecordKinds.h"
 #include "zuv2/document/ZUV2Doc.h"
@@ -201,12 +202,7 @@ inline void BuildPlaneReference(zuv2::CZUV2Doc& doc)
 // The stress calculation of every basic load; false when it did not end.
 inline bool AnalysePlaneReference(zuv2::CZUV2Doc& doc)
 {
-    zuv2::PlaneQuestions q;
-    q.cancel = [](const Message&) { return true; };
-    q.unstableRows = [](const Message&) { return true; };
-    q.unusedLoadCase = [](const Message&) { return false; };
-    zuv2::PlaneStressRun run(doc, q);
-    return run.Run().ok();
+    return RunPlaneAnalysis(doc).ok();
 }
 
 // The members' strengths (every member, shown units) and the incremental

@@ -1,6 +1,7 @@
-// The plane program started headless on an empty document for a test, and
-// ended after it: the dialogs the test scripts must all have come, the
-// message boxes are answered as planned.
+// The plane program started headless on an empty document (or on the
+// document its arguments name) for a test, and ended after it: the dialogs
+// the test scripts must all have come, the message boxes are answered as
+// planned.
 #pragma once
 
 #include "framework/base/Services.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 class HeadlessPlaneProgram : public ::testing::Test {
 protected:
@@ -21,6 +23,7 @@ protected:
     {
         SetProgramFolder(CString::FromUtf8(ZUV2_RESOURCE_DIR "/"));
         app = std::make_unique<zuv2::CZUV2App>();
+        app->SetArguments(arguments);
         ASSERT_TRUE(app->InitInstance());
         frame = app->GetMainFrame();
         doc = app->GetDocument();
@@ -37,6 +40,8 @@ protected:
         SetProgramFolder(CString());
     }
 
+    // The program's command line (a document to open), set before SetUp.
+    std::vector<CString> arguments;
     ScopedProfile profile;
     HeadlessBackend ui;
     ScriptedMessageBoxes boxes;

@@ -76,6 +76,46 @@ TEST(SteelAllowables, BendingWithLateralBuckling)
     EXPECT_NEAR(b.fbL, 216.667, 0.001);
 }
 
+// The moment gradient factor C lowers the buckling term of fb2; the plane
+// program's steel member list takes Λ from Euler's load at 0.6 F.
+TEST(SteelAllowables, BendingWithAMomentGradientAndEulersSlenderness)
+{
+    const SteelBasicAllowables a = GetSteelBasicAllowables(325);
+    // As above with C = 2: fb2 = 325 (2/3 - 4/15 x 0.5417 / 2).
+    SteelBendingAllowables b = GetBendingAllowables(a, 300, 4.0, 30000, 2.0);
+    EXPECT_NEAR(b.fb2, 193.194, 0.001);
+    EXPECT_NEAR(b.fbL, 193.194, 0.001);
+    // C = 0 (no C known): fb1 alone.
+    b = GetBendingAllowables(a, 300, 4.0, 30000, 0.0);
+    EXPECT_EQ(b.fb2, 0);
+    EXPECT_NEAR(b.fbL, 100.0, 1e-9);
+
+    // Λ = π √(205000 / (0.6 x 235)); beyond it 18 F / 65 (Λ / λ)².
+    const double Lambda = GetEulerCriticalSlenderness(235);
+    EXPECT_NEAR(Lambda, 119.789085, 1e-6);
+    EXPECT_NEAR(GetCompressionAllowable(235, 4000 / 32.9, Lambda), 63.1732642, 1e-6);
+    EXPECT_NEAR(GetCompressionAllowable(235, 0, Lambda), 235 / 1.5, 1e-9);
+}
+
+TEST(SteelAllowables, BendingCoefficientFollowsTheMomentDiagram)
+{
+    const struct {
+        double a, m, b, C;
+    } cases[] = {
+        {10, 20, 5, 1.0},                            // the middle governs
+        {10, -2, 4, 1.0},                            // same-sign ends, the middle on the other side
+        {10, 5, -2, 1.75 + 1.05 * 0.2 + 0.3 * 0.04}, // double curvature: M1 = 10, M2 = −2
+        {10, 8, 6, 1.75 - 1.05 * 0.6 + 0.3 * 0.36},  // single curvature
+        {-4, -6, 8, 1.0},                            // ends of both signs, the middle beyond the start
+        {8, -5, -4, 1.0},                            // ... beyond the end on the other side
+        {6, 6, 6, 1.0},                              // uniform
+        {6, 0, -6, 2.3},                             // double curvature, at most 2.3
+        {0, 0, 0, 1.0},                              // no moment
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(CalcBendingCoefficient(c.a, c.m, c.b), c.C, 1e-12) << c.a << " " << c.m << " " << c.b;
+}
+
 TEST(SteelAllowables, ActingStresses)
 {
     // Tension acts on Ae, compression on A.
