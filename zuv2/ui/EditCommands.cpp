@@ -299,6 +299,8 @@ void InstallCommandDialogs()
             input.ratio[k] = memberTools->ratios.ratio[k];
         }
         return true;
+    };
+
     // ---- steel member check list ----
     dialogs.askSteelCheckCases = [](SteelCheckCasesInput& input) {
         return AskSteelCheckCases(input, AfxGetMainWnd());
