@@ -11,6 +11,8 @@
 #include "zuv2/model/ModelContext.h"
 #include "zuv_common/document/EditInputs.h"
 #include "zuv_common/messages/ValueQuestion.h"
+// data title, equal-displacement groups, frame numbers
+#include "zuv_common/messages/DataTitleQuestion.h"
 
 #include <functional>
 #include <vector>
@@ -89,6 +91,10 @@ struct CommandDialogs {
     // ticks (the command passes "21" and SS400 at every call); the rest is
     // what was confirmed last.
     std::function<bool(MaterialSectionInput& input)> askMaterialsAndSections;
+
+    // ---- data title, equal-displacement groups, frame numbers ----
+    // The data title dialog ("データタイトル"): false on Cancel.
+    std::function<bool(DataTitleInput& input)> askDataTitle;
 };
 
 void SetCommandDialogs(CommandDialogs dialogs);

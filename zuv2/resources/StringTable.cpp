@@ -31,6 +31,8 @@ const StringTableEntry kStrings[] = {
 #include "zuv2/resources/strings/Geometry.inc"
 // selection, ordering and naming
 #include "zuv2/resources/strings/Selection.inc"
+// data title, equal-displacement groups, frame numbers
+#include "zuv2/resources/strings/GroupsFrames.inc"
 };
 } // namespace
 

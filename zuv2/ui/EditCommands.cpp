@@ -37,6 +37,10 @@
 #include "zuv_ui/SelfLoadDlg.h"
 
 #include <utility>
+// data title, equal-displacement groups, frame numbers
+#include "zuv2/model/Group.h"
+#include "zuv2/ui/NodeEditDlg.h"
+#include "zuv_ui/StructDlg.h"
 
 namespace zuv2 {
 
@@ -88,6 +92,10 @@ bool EditPlaneRecordOutside(CZUV2Doc& doc, ModelTable kind, CObject& record,
         return EditPlaneRecordAs<CMLoad>(record, [&](CMLoad& r) { return EditMLoadValues(doc, r, parent); });
     case ModelTable::TLoad:
         return EditPlaneRecordAs<CTLoad>(record, [&](CTLoad& r) { return EditTLoadValues(doc, r, parent); });
+    // data title, equal-displacement groups, frame numbers
+    case ModelTable::Group:
+        return EditPlaneRecordAs<CGroup>(record,
+                                         [&](CGroup& r) { return EditNewGroupRecord<CNodeEditDlg>(doc, r, parent); });
     default: return false;
     }
 }
@@ -166,6 +174,14 @@ void DeclareEditCommands(CommandMap& map, CZUV2Doc& doc)
     for (const auto& [id, handler] : selectionCommands)
         map.On(id, [d, handler] { (d->*handler)(); });
     map.On(ID_TOOL_SORT_DATA, [d] { d->OnSortData(); });
+
+    // ---- data title, equal-displacement groups, frame numbers ----
+    map.On(ID_CHANGE_TITLE, [d] { d->OnEditTitle(); });
+    map.On(ID_ADD_GROUP, [d] { d->OnAddEqualDispGroup(); });
+    map.On(ID_CHANGE_GROUP_NODES, [d] { d->OnEditEqualDispGroupNodes(); });
+    map.On(ID_CHANGE_GROUP_DELETE, [d] { d->OnDeleteEqualDispGroup(); });
+    map.On(ID_CHANGE_FRAME_NUMBER, [d] { d->OnSetFrameNumbers(); });
+    map.On(ID_TOOL_AUTO_FRAME_NUMBERS, [d] { d->OnAutoFrameNumbers(); });
 
     // ---- command states ----
     // Every command the document's rules govern takes its state from them.
@@ -257,6 +273,9 @@ void InstallCommandDialogs()
     dialogs.askMaterialsAndSections = [tools](MaterialSectionInput& input) {
         return AskMaterialsAndSections(*tools, input, AfxGetMainWnd());
     };
+
+    // ---- data title, equal-displacement groups, frame numbers ----
+    dialogs.askDataTitle = [](DataTitleInput& input) { return AskDataTitle(input, AfxGetMainWnd()); };
 
     SetCommandDialogs(std::move(dialogs));
 }
