@@ -12,6 +12,7 @@
 #include "zuv2/model/Group.h"
 #include "zuv2/model/Node.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
