@@ -95,3 +95,20 @@ BOOL EditGroupRecord(Doc& doc, int index, int gridKind, bool shownOnly, CWnd* pa
     dlg.ToGroup(*g);
     return CommitRecordEdit(doc, edit, gridKind, 0);
 }
+
+// A group that is not in the document yet (an add command's template) in
+// its dialog, either program's: on OK the group's list is the chosen nodes
+// and the dialog's other values go into it, with no undo step. TRUE on OK.
+template <class Dlg, class Group, class Doc>
+BOOL EditNewGroupRecord(Doc& doc, Group& group, CWnd* parent)
+{
+    Dlg dlg(parent);
+    dlg.FromGroup(doc, group);
+    if (dlg.DoModal() != IDOK)
+        return FALSE;
+    group.m_Nodes.RemoveAll();
+    for (int n : dlg.m_nodes)
+        group.AddNode(n);
+    dlg.ToGroup(group);
+    return TRUE;
+}

@@ -11,6 +11,8 @@
 #include "zuv2/model/ModelContext.h"
 #include "zuv_common/document/EditInputs.h"
 #include "zuv_common/messages/ValueQuestion.h"
+// data title, equal-displacement groups, frame numbers
+#include "zuv_common/messages/DataTitleQuestion.h"
 
 #include <functional>
 #include <vector>
@@ -118,6 +120,9 @@ struct CommandDialogs {
     // The cases of the list, opened on the input; true on "作成" with the
     // choices in it.
     std::function<bool(SteelCheckCasesInput& input)> askSteelCheckCases;
+    // ---- data title, equal-displacement groups, frame numbers ----
+    // The data title dialog ("データタイトル"): false on Cancel.
+    std::function<bool(DataTitleInput& input)> askDataTitle;
 };
 
 void SetCommandDialogs(CommandDialogs dialogs);

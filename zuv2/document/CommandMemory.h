@@ -16,6 +16,8 @@
 
 #include "zuv2/model/Node.h"
 #include "zuv_common/document/EditInputs.h"
+// data title, equal-displacement groups, frame numbers
+#include "zuv2/model/Group.h"
 
 #include <cstdint>
 #include <optional>
@@ -55,6 +57,10 @@ struct CommandMemory {
     // ---- loads of the selection, self weight ----
     // The self weight typed last (in the unit shown).
     double memberWeight = 0;
+    // ---- data title, equal-displacement groups, frame numbers ----
+    // The template of the group add command: named and given the selected
+    // nodes at each use, it keeps the directions chosen last.
+    std::optional<CGroup> group;
 };
 
 // The memory of this program run.

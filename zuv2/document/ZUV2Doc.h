@@ -998,6 +998,36 @@ public:
     // The names of the X and Z frames edited in their dialog; OK marks the
     // document modified (no undo step, the results stay).
     void OnFrameNames();
+    // ---- data title, equal-displacement groups, frame numbers
+    // (ZUV2DocGroups.cpp, on zuv_common/document/GroupFrameCommands.h) ----
+    static constexpr UINT kCmdSetFrameNumbers = 32815; // "フレーム番号"
+    // The data title in its dialog (askDataTitle of the command dialogs):
+    // on OK the four header texts, the structure kind and the option
+    // SetTitle stored and the document marked modified; no undo level,
+    // nothing redrawn. True on OK.
+    bool OnEditTitle();
+    // A group on the selected nodes (none: an empty list; exactly one is
+    // refused) from the template kept for the run, filled in the group's
+    // dialog (editRecord); a group without a direction is refused. One undo
+    // level that discards the results; the group table shown. True when
+    // added.
+    bool OnAddEqualDispGroup();
+    // The group picked (ChooseGroup) edited in the dialog of its row; no
+    // pick says that nothing changed. True on OK.
+    bool OnEditEqualDispGroupNodes();
+    // The group picked deleted, one undo level that discards the results;
+    // the group table shown. True when deleted.
+    bool OnDeleteEqualDispGroup();
+    // "X3" or "Z12" typed in the one-value input given to the selected
+    // nodes as their X or Z frame number, one undo level that keeps the
+    // results; the node table shown. Another letter, and a number outside
+    // 0 to 255, are refused before anything changes. True when set.
+    bool OnSetFrameNumbers();
+    // Every node's X and Z frame numbers from its coordinates: the distinct
+    // values of an axis numbered 1, 2, 3 ... from the lowest (255 from the
+    // 255th on), one undo level that keeps the results; the node table
+    // shown. Nothing without nodes.
+    void OnAutoFrameNumbers();
 
 private:
     // The member-strength command's entry, kept from one use to the next.

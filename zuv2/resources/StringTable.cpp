@@ -35,6 +35,8 @@ const StringTableEntry kStrings[] = {
 #include "zuv2/resources/strings/SelectionLoads.inc"
 // steel member check list
 #include "zuv2/resources/strings/SteelCheck.inc"
+// data title, equal-displacement groups, frame numbers
+#include "zuv2/resources/strings/GroupsFrames.inc"
 };
 } // namespace
 

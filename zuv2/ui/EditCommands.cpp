@@ -43,6 +43,10 @@
 // steel member check list
 #include "zuv2/design/SteelCheckList.h"
 #include "zuv2/ui/DesignDlg.h"
+// data title, equal-displacement groups, frame numbers
+#include "zuv2/model/Group.h"
+#include "zuv2/ui/NodeEditDlg.h"
+#include "zuv_ui/StructDlg.h"
 
 namespace zuv2 {
 
@@ -94,6 +98,10 @@ bool EditPlaneRecordOutside(CZUV2Doc& doc, ModelTable kind, CObject& record,
         return EditPlaneRecordAs<CMLoad>(record, [&](CMLoad& r) { return EditMLoadValues(doc, r, parent); });
     case ModelTable::TLoad:
         return EditPlaneRecordAs<CTLoad>(record, [&](CTLoad& r) { return EditTLoadValues(doc, r, parent); });
+    // data title, equal-displacement groups, frame numbers
+    case ModelTable::Group:
+        return EditPlaneRecordAs<CGroup>(record,
+                                         [&](CGroup& r) { return EditNewGroupRecord<CNodeEditDlg>(doc, r, parent); });
     default: return false;
     }
 }
@@ -197,6 +205,13 @@ void DeclareEditCommands(CommandMap& map, CZUV2Doc& doc)
     }
     // ---- steel member check list ----
     map.On(ID_CALC_STEEL_CHECK, [d] { OnSteelCheckList(*d); });
+    // ---- data title, equal-displacement groups, frame numbers ----
+    map.On(ID_CHANGE_TITLE, [d] { d->OnEditTitle(); });
+    map.On(ID_ADD_GROUP, [d] { d->OnAddEqualDispGroup(); });
+    map.On(ID_CHANGE_GROUP_NODES, [d] { d->OnEditEqualDispGroupNodes(); });
+    map.On(ID_CHANGE_GROUP_DELETE, [d] { d->OnDeleteEqualDispGroup(); });
+    map.On(ID_CHANGE_FRAME_NUMBER, [d] { d->OnSetFrameNumbers(); });
+    map.On(ID_TOOL_AUTO_FRAME_NUMBERS, [d] { d->OnAutoFrameNumbers(); });
 
     // ---- command states ----
     // Every command the document's rules govern takes its state from them.
@@ -305,6 +320,8 @@ void InstallCommandDialogs()
     dialogs.askSteelCheckCases = [](SteelCheckCasesInput& input) {
         return AskSteelCheckCases(input, AfxGetMainWnd());
     };
+    // ---- data title, equal-displacement groups, frame numbers ----
+    dialogs.askDataTitle = [](DataTitleInput& input) { return AskDataTitle(input, AfxGetMainWnd()); };
 
     SetCommandDialogs(std::move(dialogs));
 }

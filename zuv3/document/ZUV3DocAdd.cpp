@@ -13,6 +13,7 @@
 #include "zuv3/resources/strings/EditCommandsIds.h"
 #include "zuv3/resources/strings/WallsIds.h"
 #include "zuv_common/document/AddCommands.h"
+#include "zuv_common/document/GroupFrameCommands.h"
 #include "zuv_common/messages/SharedMessageIds.h"
 
 #include <algorithm>
@@ -261,26 +262,14 @@ void CZUV3Doc::OnAddCantilever()
 void CZUV3Doc::OnAddGroup()
 {
     const std::vector<int> nodes = SelectedNodes(*this);
-    if (nodes.size() == 1) {
-        AfxMessageBox(strid::kMsgOneNodeSelected, MB_OK | MB_ICONEXCLAMATION);
-        return;
-    }
-    std::optional<CGroup>& tmpl = GetCommandMemory().group;
-    if (!tmpl)
-        tmpl.emplace();
-    tmpl->SetName(CString::Formatted(L"Group:%i", GetRecordCount<CGroup>() + 1));
-    tmpl->m_Nodes.RemoveAll();
-    for (int n : nodes)
-        tmpl->AddNode(n);
-    if (!nodes.empty())
-        tmpl->m_nStoreyNumber = PeekRecord<CNode>(nodes.back())->m_byFrame[2];
-    LazyEdit edit(*this, EditResults::Discarded);
-    if (!EditRecordValues(*this, *tmpl, EditOpener(edit)))
-        return;
-    if (tmpl->m_nFlags == 0) {
-        AfxMessageBox(strid::kGroupNoDirection, MB_OK | MB_ICONEXCLAMATION);
-        return;
-    }
-    edit->Add<CGroup>(*tmpl);
-    CommitShowingTable(*this, *edit, kGridGroups, kRefreshRedraw);
+    // The group's storey is that of the last selected node; the whole flag
+    // word counts as its directions (a rigid floor too).
+    groupframe::AddGroupOnNodes<CGroup>(
+        *this, GetCommandMemory().group, nodes, ~0, strid::kGroupNoDirection,
+        [this, &nodes](CGroup& group) {
+            if (!nodes.empty())
+                group.m_nStoreyNumber = PeekRecord<CNode>(nodes.back())->m_byFrame[2];
+        },
+        [this](CGroup& group, LazyEdit& edit) { return EditRecordValues(*this, group, EditOpener(edit)); },
+        [this](DocumentEdit& edit) { CommitShowingTable(*this, edit, kGridGroups, kRefreshRedraw); });
 }

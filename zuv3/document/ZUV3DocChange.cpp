@@ -6,7 +6,6 @@
 #include "framework/base/Services.h"
 #include "framework/base/Util.h"
 #include "zuv3/document/EditCommandSupport.h"
-#include "zuv3/document/RecordDialogs.h"
 #include "zuv3/document/RecordKinds.h"
 #include "zuv3/model/Group.h"
 #include "zuv3/model/Label.h"
@@ -16,6 +15,7 @@
 #include "zuv3/resources/strings/DocumentIds.h"
 #include "zuv3/resources/strings/EditCommandsIds.h"
 #include "zuv_common/document/AddCommands.h"
+#include "zuv_common/document/GroupFrameCommands.h"
 #include "zuv_common/document/SelectionCommands.h"
 #include "zuv_common/document/SelectionRecordCommands.h"
 
@@ -165,47 +165,17 @@ bool CZUV3Doc::ApplyComboSection(int section)
 
 void CZUV3Doc::OnDataTitle()
 {
-    const CommandDialogs& dialogs = GetCommandDialogs();
-    DataTitleInput input;
-    input.project = m_ZUV.m_strProject;
-    input.frame = m_ZUV.m_strTitle;
-    input.date = m_ZUV.m_strDate;
-    input.person = m_ZUV.m_strComment;
-    input.kind = m_byStructKind;
-    input.showAtStart = m_bSetTitle != FALSE;
-    if (!dialogs.askDataTitle || !dialogs.askDataTitle(input))
-        return;
-    m_ZUV.m_strProject = input.project;
-    m_ZUV.m_strTitle = input.frame;
-    m_ZUV.m_strDate = input.date;
-    m_ZUV.m_strComment = input.person;
-    m_byStructKind = static_cast<BYTE>(std::clamp(input.kind, 0, 4));
-    m_bSetTitle = input.showAtStart ? TRUE : FALSE;
-    SetModifiedFlag(TRUE);
+    groupframe::EditDataTitle(*this, GetCommandDialogs().askDataTitle, m_ZUV.m_strProject, m_ZUV.m_strTitle,
+                              m_ZUV.m_strDate, m_ZUV.m_strComment);
 }
 
-void CZUV3Doc::OnEditGroupNodes()
-{
-    const int group = ChooseGroup();
-    if (group < 0) {
-        NothingChanged();
-        return;
-    }
-    const RecordDialogs& dialogs = GetRecordDialogs<CZUV3Doc>();
-    if (dialogs.editRow && dialogs.editRow(*this, kGridGroups, group) > 0)
-        RedrawViews();
-}
+void CZUV3Doc::OnEditGroupNodes() { groupframe::EditChosenGroup(*this, ChooseGroup(), kGridGroups); }
 
 void CZUV3Doc::OnDeleteGroup()
 {
-    const int group = ChooseGroup();
-    if (group < 0) {
-        NothingChanged();
-        return;
-    }
-    DocumentEdit edit(*this, EditResults::Discarded);
-    if (edit.Remove<CGroup>(group))
+    groupframe::DeleteChosenGroup<CGroup>(*this, ChooseGroup(), [this](DocumentEdit& edit) {
         CommitShowingTable(*this, edit, kGridGroups, kRefreshAllViews);
+    });
 }
 
 void CZUV3Doc::OnStandardSection()

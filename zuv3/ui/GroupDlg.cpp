@@ -103,14 +103,5 @@ BOOL EditGroup(CZUV3Doc& doc, int index, CWnd* parent)
 
 BOOL EditNewGroup(CZUV3Doc& doc, CGroup& group, CWnd* parent)
 {
-    CNodeEditDlg dlg(parent);
-    dlg.FromGroup(doc, group);
-    if (dlg.DoModal() != IDOK)
-        return FALSE;
-    // The group holds the nodes chosen in the dialog.
-    group.m_Nodes.RemoveAll();
-    for (int n : dlg.m_nodes)
-        group.AddNode(n);
-    dlg.ToGroup(group);
-    return TRUE;
+    return EditNewGroupRecord<CNodeEditDlg>(doc, group, parent);
 }
