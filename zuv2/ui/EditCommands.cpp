@@ -167,6 +167,10 @@ void DeclareEditCommands(CommandMap& map, CZUV2Doc& doc)
         map.On(id, [d, handler] { (d->*handler)(); });
     map.On(ID_TOOL_SORT_DATA, [d] { d->OnSortData(); });
 
+    // ---- member division and crossing join ----
+    map.On(ID_TOOL_DIVIDE_MEMBERS, [d] { d->OnDivideMembers(); });
+    map.On(ID_TOOL_JOIN_CROSSING, [d] { d->OnJoinCrossingMembers(); });
+
     // ---- command states ----
     // Every command the document's rules govern takes its state from them.
     // A command the rule disables is grey. One it enables is then asked of
