@@ -1028,6 +1028,26 @@ public:
     // 255th on), one undo level that keeps the results; the node table
     // shown. Nothing without nodes.
     void OnAutoFrameNumbers();
+    // ---- member division and crossing join (ZUV2DocSplit.cpp) ----
+    // Cuts the member at x cm from its end i: the member ends at the cut
+    // node (found within 0.1 cm, else added) with its end j cleared, and the
+    // piece from the cut node to its former node j (found or added) takes
+    // that end's data at the end lying there, the section, weight,
+    // stiffness, design and buckling data and the strengths, the restraint
+    // changes released there and a copy of the temperature loads. The index
+    // of the piece; -1 when nothing was cut (a piece of 1 cm or less, or a
+    // cut beyond node j). Each change is recorded into the edit's level.
+    int SplitMember(DocumentEdit& edit, int member, double x);
+    // The division (Ctrl+W): the selected members cut into equal pieces or
+    // into the pieces listed in the division dialog (askDivision), each
+    // member checked when its turn comes; a refusal, or a cut refused inside
+    // a member, stops with its message and keeps what was divided before.
+    // One undo level that discards the results, none when nothing was cut.
+    void OnDivideMembers();
+    // The crossing join: the first two selected members cut where they
+    // cross, so that both pass through one node; a member ending on the
+    // other is left whole.
+    void OnJoinCrossingMembers();
 
 private:
     // The member-strength command's entry, kept from one use to the next.

@@ -37,6 +37,8 @@ const StringTableEntry kStrings[] = {
 #include "zuv2/resources/strings/SteelCheck.inc"
 // data title, equal-displacement groups, frame numbers
 #include "zuv2/resources/strings/GroupsFrames.inc"
+// member division and crossing join
+#include "zuv2/resources/strings/MemberSplit.inc"
 };
 } // namespace
 

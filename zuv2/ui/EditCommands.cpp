@@ -212,6 +212,9 @@ void DeclareEditCommands(CommandMap& map, CZUV2Doc& doc)
     map.On(ID_CHANGE_GROUP_DELETE, [d] { d->OnDeleteEqualDispGroup(); });
     map.On(ID_CHANGE_FRAME_NUMBER, [d] { d->OnSetFrameNumbers(); });
     map.On(ID_TOOL_AUTO_FRAME_NUMBERS, [d] { d->OnAutoFrameNumbers(); });
+    // ---- member division and crossing join ----
+    map.On(ID_TOOL_DIVIDE_MEMBERS, [d] { d->OnDivideMembers(); });
+    map.On(ID_TOOL_JOIN_CROSSING, [d] { d->OnJoinCrossingMembers(); });
 
     // ---- command states ----
     // Every command the document's rules govern takes its state from them.

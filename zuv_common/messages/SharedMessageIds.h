@@ -64,6 +64,11 @@ enum SharedMessageId : unsigned {
     kMsgHeaderUnitSlot = 3942,   // "単位の欄には %%s がちょうど１つ必要です。"
     kMsgHeaderTooLong = 3943,    // "見出しが 29 文字を超えています。"
     kMsgHeaderUnreadable = 3944, // "ファイルを読めません。"
+    // The division and the crossing join of members (MemberSplitTools.h).
+    kMsgPieceTooShort = 3089,      // "分割された部材長が０に近い長さになります。"
+    kMsgDivisionTooLong = 3090,    // "全分割長が部材長さを超えているか、近い数値になってます。"
+    kMsgMoreThanTwoMembers = 3091, // "３つ以上の部材が選択されています。\nこの操作を続行しますか？"
+    kMsgMembersDoNotCross = 3092,  // "部材が交差していないか、選択に誤りがあります。"
 };
 
 } // namespace strid

@@ -129,12 +129,12 @@ TEST_F(MemberToolCommands, DivisionCutsWhereTheListSaysAndRefusesBeforeTheFirstC
         {"a first cut of 1 cm leaves the member whole", {4}, 1, L"0.25,0.5", {{0, 4}}, 0},
         {"equal pieces", {600}, 0, L"3", {{0, 200, 400, 600}}, 0},
         {"pieces of exactly 1 cm are refused", {2}, 0, L"2", {{0, 2}}, 0},
-        {"lengths longer than the member", {5.5}, 1, L"2,3", {{0, 5.5}}, strid::kDivisionTooLong},
-        {"fractions summing to 1", {600}, 1, L"0.5,0.5", {{0, 600}}, strid::kDivisionTooLong},
-        {"pieces below 1 cm", {6}, 0, L"7", {{0, 6}}, strid::kPieceTooShort},
-        {"a fraction below 0.01", {600}, 1, L"0.005,0.5", {{0, 600}}, strid::kPieceTooShort},
+        {"lengths longer than the member", {5.5}, 1, L"2,3", {{0, 5.5}}, strid::kMsgDivisionTooLong},
+        {"fractions summing to 1", {600}, 1, L"0.5,0.5", {{0, 600}}, strid::kMsgDivisionTooLong},
+        {"pieces below 1 cm", {6}, 0, L"7", {{0, 6}}, strid::kMsgPieceTooShort},
+        {"a fraction below 0.01", {600}, 1, L"0.005,0.5", {{0, 600}}, strid::kMsgPieceTooShort},
         // The second member refuses the list: the first stays whole too.
-        {"one refusal cuts nothing", {600, 5.5}, 1, L"2,3", {{0, 600}, {0, 5.5}}, strid::kDivisionTooLong},
+        {"one refusal cuts nothing", {600, 5.5}, 1, L"2,3", {{0, 600}, {0, 5.5}}, strid::kMsgDivisionTooLong},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -219,20 +219,21 @@ TEST_F(MemberToolCommands, CrossingJoinRefusalsAndAJoinAtTheEndOfOneMember)
         int membersAfter;
         std::vector<unsigned> messages;
     } cases[] = {
-        {"sharing a node", {{0, 0, 0}, {600, 0, 0}, {600, 0, 400}}, {{0, 1}, {1, 2}}, {}, 2, {strid::kMembersDoNotCross}},
+        {"sharing a node", {{0, 0, 0}, {600, 0, 0}, {600, 0, 400}}, {{0, 1}, {1, 2}}, {}, 2,
+         {strid::kMsgMembersDoNotCross}},
         {"parallel", {{0, 0, 0}, {600, 0, 0}, {0, 0, 400}, {600, 0, 400}}, {{0, 1}, {2, 3}}, {}, 2,
-         {strid::kMembersDoNotCross}},
+         {strid::kMsgMembersDoNotCross}},
         {"crossing outside a member", {{0, 0, 0}, {600, 0, 0}, {900, 0, -100}, {900, 0, 100}}, {{0, 1}, {2, 3}}, {}, 2,
-         {strid::kMembersDoNotCross}},
-        {"one selected", {{0, 0, 0}, {600, 0, 0}}, {{0, 1}}, {}, 1, {strid::kMembersDoNotCross}},
+         {strid::kMsgMembersDoNotCross}},
+        {"one selected", {{0, 0, 0}, {600, 0, 0}}, {{0, 1}}, {}, 1, {strid::kMsgMembersDoNotCross}},
         // A column ending 0.5 cm below the beam: only the beam is cut.
         {"a column ending on the beam", {{0, 0, 0}, {600, 0, 0}, {300, 0, -0.5}, {300, 0, 400}}, {{0, 1}, {2, 3}}, {},
          3, {}},
         {"three selected, stopped", {{0, 0, 0}, {600, 0, 400}, {0, 0, 400}, {600, 0, 0}, {0, 0, 800}, {600, 0, 800}},
-         {{0, 1}, {2, 3}, {4, 5}}, {IDNO}, 3, {strid::kMoreThanTwoMembers}},
+         {{0, 1}, {2, 3}, {4, 5}}, {IDNO}, 3, {strid::kMsgMoreThanTwoMembers}},
         {"three selected, the first two joined",
          {{0, 0, 0}, {600, 0, 400}, {0, 0, 400}, {600, 0, 0}, {0, 0, 800}, {600, 0, 800}},
-         {{0, 1}, {2, 3}, {4, 5}}, {IDYES}, 5, {strid::kMoreThanTwoMembers}},
+         {{0, 1}, {2, 3}, {4, 5}}, {IDYES}, 5, {strid::kMsgMoreThanTwoMembers}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
