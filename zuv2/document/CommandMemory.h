@@ -51,6 +51,10 @@ struct CommandMemory {
     // ---- attribute changes ----
 
     // ---- selection, ordering and naming ----
+
+    // ---- member self weight, arcs, merging members and nodes ----
+    // The self-weight factors by member kind last confirmed.
+    SelfWeightFactors selfWeight;
 };
 
 // The memory of this program run.

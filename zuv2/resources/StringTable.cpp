@@ -31,6 +31,8 @@ const StringTableEntry kStrings[] = {
 #include "zuv2/resources/strings/Geometry.inc"
 // selection, ordering and naming
 #include "zuv2/resources/strings/Selection.inc"
+// member self weight, arcs, merging members and nodes
+#include "zuv2/resources/strings/MemberShapes.inc"
 };
 } // namespace
 
