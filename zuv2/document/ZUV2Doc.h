@@ -1006,6 +1006,10 @@ public:
     // and orthogonal stresses) and mirrors the member loads that lie on it
     // running its old way. False when it was in order (nothing recorded).
     bool PutMemberInOrder(int index);
+    // Commits an edit that reshaped members and nodes: the pinned-node marks
+    // renewed, the table made current, the extents, the member-length graph
+    // and every view brought up to date.
+    void CommitReshaped(DocumentEdit& edit, int gridKind);
 
 private:
     // The member-strength command's entry, kept from one use to the next.

@@ -86,11 +86,7 @@ void CZUV2Doc::OnArcMembers()
         [this, &input](DocumentEdit& edit, int m, int radius) {
             return BendMemberToArc(edit, m, radius, input.count, input.mode);
         },
-        [this](DocumentEdit& edit) {
-            ShowGridTable(edit, kGridMembers);
-            edit.Refresh(kRefreshMemberGraph | kRefreshAllViews);
-            edit.Commit();
-        });
+        [this](DocumentEdit& edit) { CommitReshaped(edit, kGridMembers); });
 }
 
 } // namespace zuv2

@@ -35,15 +35,20 @@ bool CZUV2Doc::PutMemberInOrder(int index)
     return true;
 }
 
+void CZUV2Doc::CommitReshaped(DocumentEdit& edit, int gridKind)
+{
+    // The all-ends-pinned marks follow the members and the nodes' numbers.
+    UpdatePinnedNodeMarks();
+    ShowGridTable(edit, gridKind);
+    edit.Refresh(kRefreshExtents | kRefreshMemberGraph | kRefreshAllViews);
+    edit.Commit();
+}
+
 void CZUV2Doc::OnMergeMembers()
 {
     mergetools::MergeMembersAtSelectedNodes<&CMemb::nodeI, &CMemb::nodeJ, CMemb, CNode>(
         *this, strid::kNodesNotMerged, [this](DocumentEdit&, int member) { PutMemberInOrder(member); },
-        [this](DocumentEdit& edit) {
-            ShowGridTable(edit, kGridMembers);
-            edit.Refresh(kRefreshMemberGraph | kRefreshExtents | kRefreshAllViews);
-            edit.Commit();
-        });
+        [this](DocumentEdit& edit) { CommitReshaped(edit, kGridMembers); });
 }
 
 void CZUV2Doc::OnMergeNodes()
@@ -54,11 +59,7 @@ void CZUV2Doc::OnMergeNodes()
             return EditRecordValues(*this, node, editAfterOK);
         },
         [this](DocumentEdit&, int member) { PutMemberInOrder(member); },
-        [this](DocumentEdit& edit) {
-            ShowGridTable(edit, kGridNodes);
-            edit.Refresh(kRefreshMemberGraph | kRefreshExtents | kRefreshAllViews);
-            edit.Commit();
-        });
+        [this](DocumentEdit& edit) { CommitReshaped(edit, kGridNodes); });
 }
 
 } // namespace zuv2
