@@ -77,14 +77,10 @@ bool CZUV2Doc::BendMemberToArc(DocumentEdit& edit, int member, int radius, int c
 
 void CZUV2Doc::OnArcMembers()
 {
-    const CommandDialogs& dialogs = GetCommandDialogs();
-    ArcInput input;
-    if (!dialogs.askArc || !dialogs.askArc(input))
-        return;
     arctools::BendMembersToArcs<CMemb>(
-        *this, editcmd::SelectedMembers(*this), input.radius, strid::kMembersNotArced,
-        [this, &input](DocumentEdit& edit, int m, int radius) {
-            return BendMemberToArc(edit, m, radius, input.count, input.mode);
+        *this, GetCommandDialogs().askArc, editcmd::SelectedMembers(*this), strid::kMembersNotArced,
+        [this](DocumentEdit& edit, int m, int r, const ArcInput& in) {
+            return BendMemberToArc(edit, m, r, in.count, in.mode);
         },
         [this](DocumentEdit& edit) { CommitReshaped(edit, kGridMembers); });
 }

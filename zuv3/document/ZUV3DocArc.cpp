@@ -100,15 +100,11 @@ BOOL CZUV3Doc::ArcMember(DocumentEdit& edit, int member, int radius, int count, 
 
 void CZUV3Doc::OnArcMembers()
 {
-    const CommandDialogs& dialogs = GetCommandDialogs();
-    ArcInput input;
-    if (!dialogs.askArc || !dialogs.askArc(input))
-        return;
     // ArcMember refuses a vertical member.
     arctools::BendMembersToArcs<CMemb>(
-        *this, SelectedMembers(*this), input.radius, strid::kMembersNotArced,
-        [this, &input](DocumentEdit& edit, int m, int radius) {
-            return ArcMember(edit, m, radius, input.count, input.mode) != FALSE;
+        *this, GetCommandDialogs().askArc, SelectedMembers(*this), strid::kMembersNotArced,
+        [this](DocumentEdit& edit, int m, int r, const ArcInput& in) {
+            return ArcMember(edit, m, r, in.count, in.mode) != FALSE;
         },
         [this](DocumentEdit& edit) {
             CommitShowingTable(*this, edit, kGridMembers, kRefreshMemberGraph | kRefreshExtents | kRefreshAllViews);

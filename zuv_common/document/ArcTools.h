@@ -10,10 +10,12 @@
 #include "framework/base/Services.h"
 #include "zuv_common/document/DocumentEdit.h"
 #include "zuv_common/document/EditCommandKit.h"
+#include "zuv_common/document/EditInputs.h"
 
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <type_traits>
 #include <vector>
@@ -101,26 +103,30 @@ void ReplaceByPieces(Doc& doc, BasicDocumentEdit<Doc>& edit, int member, const s
     }
 }
 
-// The arc command of both documents after its dialog: each of the members
-// (the selected ones, in order) no longer than the diameter (cm, truncated)
-// is bent by bend(edit, member, radius in hundredths of a cm) and
-// deselected; the undo level (results discarded) opens at the first one. A
-// longer member, or one bend refuses, stays selected and the message tells
-// so; otherwise no member counts as selected any more. finish(edit) commits
-// the members bent; without any, the views are updated.
+// The arc command of both documents: the radius (cm), count and mode asked
+// (Cancel: nothing), then each of the members (the selected ones, in order)
+// no longer than the diameter (cm, truncated) is bent by bend(edit, member,
+// radius in hundredths of a cm, input) and deselected; the undo level
+// (results discarded) opens at the first one. A longer member, or one bend
+// refuses, stays selected and the message tells so; otherwise no member
+// counts as selected any more. finish(edit) commits the members bent;
+// without any, the views are updated.
 template <class Memb, class Doc, class Bend, class Finish>
-void BendMembersToArcs(Doc& doc, const std::vector<int>& members, double radiusCm, unsigned refusedMessage, Bend bend,
-                       Finish finish)
+void BendMembersToArcs(Doc& doc, const std::function<bool(ArcInput&)>& ask, const std::vector<int>& members,
+                       unsigned refusedMessage, Bend bend, Finish finish)
 {
-    const double diameter = std::trunc(2 * radiusCm);
-    const std::optional<int> radius = editkit::TruncatedInRange(radiusCm * 100);
+    ArcInput input;
+    if (!ask || !ask(input))
+        return;
+    const double diameter = std::trunc(2 * input.radius);
+    const std::optional<int> radius = editkit::TruncatedInRange(input.radius * 100);
     editkit::LazyEdit<Doc> edit(doc, EditResults::Discarded);
     bool refused = false, bent = false;
     for (int m : members) {
         Memb* memb = doc.template PeekRecord<Memb>(m);
         if (!memb)
             continue;
-        if (!radius || memb->GetLength(doc) > diameter || !bend(*edit, m, *radius)) {
+        if (!radius || memb->GetLength(doc) > diameter || !bend(*edit, m, *radius, input)) {
             refused = true;
             continue;
         }

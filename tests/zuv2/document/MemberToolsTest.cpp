@@ -3,7 +3,7 @@
 // arcs, members merged through a node and nodes merged into one. Each change
 // is taken back whole by one undo; a command refused before its first
 // change opens no level.
-#include "tests/zuv2/document/DocumentFixture.h"
+#include "tests/zuv2/document/EditCommandFixture.h"
 
 #include "framework/base/Services.h"
 #include "tests/support/BoxTexts.h"
@@ -28,25 +28,13 @@ namespace {
 const wchar_t* const kNotMerged = L"選択節点の中で接続される部材が\n１もしくは３以上ある節点が有ります。";
 const wchar_t* const kNotArced = L"円弧化できない部材（部材長>直径）がありました。";
 
-class MemberTools : public DocumentFixture {
+class MemberTools : public EditCommandFixture {
 protected:
     void SetUp() override
     {
-        DocumentFixture::SetUp();
-        ResetCommandMemory();
+        EditCommandFixture::SetUp();
         doc.m_Unit[0] = 1; // kN
         doc.SetUnitSystem();
-    }
-    void TearDown() override
-    {
-        SetCommandDialogs(CommandDialogs());
-        ResetCommandMemory();
-    }
-    void Dialogs(const std::function<void(CommandDialogs&)>& fill)
-    {
-        CommandDialogs d;
-        fill(d);
-        SetCommandDialogs(std::move(d));
     }
     void Arc(double radius, int count, int mode)
     {
@@ -72,44 +60,7 @@ protected:
             };
         });
     }
-    void Select(const std::vector<int>& nodes, const std::vector<int>& members = {})
-    {
-        doc.ForEachRecord<CNode>([](CNode& n, int) { n.m_bSelected = false; });
-        doc.ForEachRecord<CMemb>([](CMemb& m, int) { m.m_bSelected = false; });
-        for (int n : nodes)
-            doc.PeekRecord<CNode>(n)->m_bSelected = true;
-        for (int m : members)
-            doc.PeekRecord<CMemb>(m)->m_bSelected = true;
-        doc.UpdateSelectionFlags();
-    }
-    void ForgetUndo()
-    {
-        doc.UndoRecords().clear();
-        doc.m_nUndoLevel = 0;
-        doc.m_nRedoCount = 0;
-        before = TableBytes();
-    }
-    void ExpectOneUndoRestores()
-    {
-        EXPECT_EQ(doc.m_nUndoLevel, 1u);
-        doc.OnEditUndo();
-        EXPECT_EQ(TableBytes(), before);
-        EXPECT_FALSE(doc.CanUndo());
-    }
-    void ExpectUnchanged()
-    {
-        EXPECT_EQ(TableBytes(), before);
-        EXPECT_FALSE(doc.CanUndo());
-    }
-    CNode& N(int i) { return *doc.PeekRecord<CNode>(i); }
-    CMemb& M(int i) { return *doc.PeekRecord<CMemb>(i); }
-    int Nodes() { return doc.GetRecordCount<CNode>(); }
-    int Members() { return doc.GetRecordCount<CMemb>(); }
-    std::pair<int, int> At(int node) { return {N(node).x, N(node).z}; }
     std::pair<int, int> Ends(int member) { return {M(member).nodeI, M(member).nodeJ}; }
-
-    ScriptedMessageBoxes boxes;
-    std::vector<uint8_t> before;
 };
 
 } // namespace
@@ -356,11 +307,7 @@ TEST_F(MemberTools, AMergedMemberTurnedEndForEndTakesWhatDependsOnItsDirection)
     Memb(0, 2);                    // 1: B - middle, goes
     M(0).endCode[0] = CMemb::kPin; // at A
     M(0).rigidZone[0] = 50;
-    CTLoad t;
-    t.m_nMember = 0;
-    t.m_dTU = 10;
-    t.m_dTB = 20;
-    doc.AddTLoad(t);
+    TemperatureLoad(0); // upper face 10, lower face 20
     CHinji h;
     h.member = 0;
     h.factor[CMemb::kMomentFactorI] = 0.0f;
@@ -414,14 +361,8 @@ TEST_F(MemberTools, MergingNodesMovesMembersToTheFirstAndTurnsThemWithTheirLoads
     Memb(0, 2);                    // 1: between merged nodes, goes
     Memb(2, 3);                    // 2: 2-3 becomes 0-3
     M(0).endCode[1] = CMemb::kPin; // at node 2
-    CTLoad t;
-    t.m_nMember = 0;
-    t.m_dTU = 10;
-    t.m_dTB = 20;
-    doc.AddTLoad(t);
-    CNLoad load;
-    load.m_nNode = 2;
-    doc.AddNLoad(load);
+    TemperatureLoad(0);            // upper face 10, lower face 20
+    NodalLoad(2, -10);
     Select({0, 2});
     ForgetUndo();
     NodeDialog(true, 500, 0);
