@@ -252,6 +252,23 @@ TEST_F(MemberTools, AnArcKeepsTheOuterEndsAndRefusesMembersLongerThanTheDiameter
     ExpectUnchanged();
 }
 
+TEST_F(MemberTools, AnArcWhosePointLeavesTheCoordinateRangeIsRefusedWithoutANewNode)
+{
+    // The long arc to the right of a column near the largest X reaches past
+    // it (111961 units beyond the column).
+    Node(2147400000, 0);
+    Node(2147400000, 60000);
+    Memb(0, 1);
+    Select({}, {0});
+    ForgetUndo();
+    Arc(600, 4, 2);
+    doc.OnArcMembers();
+    EXPECT_EQ(BoxTexts(boxes), std::vector<std::wstring>{kNotArced});
+    EXPECT_EQ(Nodes(), 2);
+    EXPECT_TRUE(M(0).IsSelected());
+    ExpectUnchanged();
+}
+
 // ---- merging members ----
 
 TEST_F(MemberTools, MergingAtANodeOfThreeMembersReportsItAndMergesTheOthers)
@@ -347,6 +364,20 @@ TEST_F(MemberTools, AMergedMemberTurnedEndForEndTakesWhatDependsOnItsDirection)
     ASSERT_EQ(doc.GetRecordCount<CMLoad>(), 1);
     EXPECT_EQ(doc.PeekRecord<CMLoad>(0)->m_nMember, 0);
     ExpectOneUndoRestores();
+}
+
+TEST_F(MemberTools, TwoMembersOnTheSameTwoNodesAreNotMergedIntoALoop)
+{
+    Node(0, 0);
+    Node(30000, 0);
+    Memb(0, 1);
+    Memb(1, 0); // a second member between the same nodes
+    Select({1});
+    ForgetUndo();
+    doc.OnMergeMembers();
+    EXPECT_EQ(BoxTexts(boxes), std::vector<std::wstring>{kNotMerged});
+    EXPECT_EQ(Members(), 2);
+    ExpectUnchanged();
 }
 
 // ---- merging nodes ----
