@@ -61,6 +61,9 @@ struct CommandMemory {
     // The template of the group add command: named and given the selected
     // nodes at each use, it keeps the directions chosen last.
     std::optional<CGroup> group;
+    // ---- member self weight, arcs, merging members and nodes ----
+    // The self-weight factors by member kind last confirmed.
+    SelfWeightFactors selfWeight;
 };
 
 // The memory of this program run.

@@ -1048,6 +1048,53 @@ public:
     // cross, so that both pass through one node; a member ending on the
     // other is left whole.
     void OnJoinCrossingMembers();
+    // ---- member self weight, arcs, merging members and nodes
+    // (ZUV2DocSelfWeight.cpp, ZUV2DocArc.cpp, ZUV2DocMerge.cpp) ----
+    static constexpr UINT kCmdSelfWeight = 32948;   // "部材自重のセット"
+    static constexpr UINT kCmdArcMembers = 32931;   // "部材の円弧化"
+    static constexpr UINT kCmdMergeMembers = 32940; // "部材一本化"
+    static constexpr UINT kCmdMergeNodes = 32941;   // "節点結合"
+    // The self weight of every member from its section's area and its
+    // material's unit weight times the factor of the section's member kind
+    // (the factors asked on those confirmed last in this program run), one
+    // undo level that discards the results; then the list per section in
+    // the text viewer (saved as the output stem + "-w"), or the message
+    // naming the members without a section or material. The member table is
+    // shown.
+    void OnSetSelfWeight();
+    // The selected members no longer than the diameter (cm, truncated) bent
+    // into arcs of the radius, mode and piece count asked (one undo level
+    // that discards the results, opened at the first one) and deselected;
+    // a longer member, or one the arc cannot be made for, stays selected and
+    // the message says so.
+    void OnArcMembers();
+    // The member as the first piece of the arc of radius R (hundredths of a
+    // cm) in the mode (0 to 3) cut into count pieces of equal angle: node j
+    // the first point, the further pieces copies of it along the arc, the
+    // last one with its former end j. The points are truncated and found or
+    // added as nodes. False, and the member unchanged, when the chord is 0 or
+    // longer than 2R, a point leaves the coordinates' range or no point is
+    // left between the ends.
+    bool BendMemberToArc(DocumentEdit& edit, int member, int radius, int count, int mode);
+    // At every selected node where exactly two members meet, the first takes
+    // the far end of the second, which goes, and the node goes; other
+    // selected nodes are deselected and named by a message. One undo level
+    // that discards the results.
+    void OnMergeMembers();
+    // The first selected node, edited in its dialog, takes the members of
+    // the other selected nodes, which go with what stands on them; a member
+    // between two of them goes. One node selected: a message. One undo level
+    // that discards the results.
+    void OnMergeNodes();
+    // Puts node i of the member before node j with the one exchange of its
+    // ends (ReverseMember: its end data, temperature loads, restraint changes
+    // and orthogonal stresses) and mirrors the member loads that lie on it
+    // running its old way. False when it was in order (nothing recorded).
+    bool PutMemberInOrder(int index);
+    // Commits an edit that reshaped members and nodes: the pinned-node marks
+    // renewed, the table made current, the extents, the member-length graph
+    // and every view brought up to date.
+    void CommitReshaped(DocumentEdit& edit, int gridKind);
 
 private:
     // The member-strength command's entry, kept from one use to the next.

@@ -39,6 +39,8 @@ const StringTableEntry kStrings[] = {
 #include "zuv2/resources/strings/GroupsFrames.inc"
 // member division and crossing join
 #include "zuv2/resources/strings/MemberSplit.inc"
+// member self weight, arcs, merging members and nodes
+#include "zuv2/resources/strings/MemberShapes.inc"
 };
 } // namespace
 

@@ -75,7 +75,7 @@ bool EditPlaneRecordOutside(CZUV2Doc& doc, ModelTable kind, CObject& record,
     case ModelTable::Node:
         return EditPlaneRecordAs<CNode>(record, [&](CNode& r) {
             CNodeDlg dlg(parent);
-            dlg.FromNode(r, doc.GetRecordCount<CNode>() + 1);
+            dlg.FromNode(r, r.number);
             if (dlg.DoModal() != IDOK)
                 return false;
             dlg.ToNode(doc, r);
@@ -215,6 +215,11 @@ void DeclareEditCommands(CommandMap& map, CZUV2Doc& doc)
     // ---- member division and crossing join ----
     map.On(ID_TOOL_DIVIDE_MEMBERS, [d] { d->OnDivideMembers(); });
     map.On(ID_TOOL_JOIN_CROSSING, [d] { d->OnJoinCrossingMembers(); });
+    // ---- member self weight, arcs, merging members and nodes ----
+    map.On(ID_TOOL_MEMBER_WEIGHT, [d] { d->OnSetSelfWeight(); });
+    map.On(ID_TOOL_ARC_MEMBERS, [d] { d->OnArcMembers(); });
+    map.On(ID_TOOL_MERGE_MEMBERS, [d] { d->OnMergeMembers(); });
+    map.On(ID_TOOL_JOIN_NODES, [d] { d->OnMergeNodes(); });
 
     // ---- command states ----
     // Every command the document's rules govern takes its state from them.

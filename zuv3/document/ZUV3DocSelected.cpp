@@ -17,6 +17,7 @@
 #include "zuv3/resources/strings/EditCommandsIds.h"
 #include "zuv_common/document/NodeCommandKit.h"
 #include "zuv_common/document/SelectionRecordCommands.h"
+#include "zuv_common/document/SelfWeightList.h"
 #include "zuv_common/units/UnitSystem.h"
 
 #include <algorithm>
@@ -81,47 +82,10 @@ void CZUV3Doc::OnSetSelfWeight()
     SelfWeightFactors factors;
     if (!dialogs.askSelfWeightFactors || !dialogs.askSelfWeightFactors(factors))
         return;
-    const double perLength = UnitSystem::Factor(UnitSystem::ForcePerLength);
-    CString missing = LoadResString(strid::kSelfWeightMissing);
-    bool anyMissing = false;
-    const size_t sections = static_cast<size_t>(GetRecordCount<CSect>());
-    std::vector<double> weight(sections, 0.0), length(sections, 0.0);
-    DocumentEdit edit(*this, EditResults::Discarded);
-    ForEachRecord<CMemb>([&](CMemb& m, int i) {
-        const CSect* section = PeekRecord<CSect>(m.m_nSection);
-        if (!section || !PeekRecord<CMate>(section->m_nMaterial)) {
-            missing += CString::Formatted(L"%i,", i + 1);
-            anyMissing = true;
-            return;
-        }
-        RecordFields<&CMemb::m_dWeightPerLength>(edit, kUndoMembWeight, m, i);
-        m.SetSelfWeight(*this, factors.factor[std::min<int>(section->m_byMemberKind, 3)]);
-        const size_t s = static_cast<size_t>(m.m_nSection);
-        if (weight[s] == 0)
-            weight[s] = m.m_dWeightPerLength / perLength;
-        length[s] += m.GetLength(*this);
-    });
-    edit.Refresh(kRefreshRedraw);
-    edit.Commit();
-    if (anyMissing) {
-        AfxMessageBox(missing, MB_OK | MB_ICONEXCLAMATION);
-    } else {
-        CString text = CString::Formatted(LoadResString(strid::kSelfWeightHeader), m_ZUV.GetUnitLabel(2), m_ZUV.GetUnitLabel(0));
-        double sumLength = 0, sumWeight = 0;
-        ForEachRecord<CSect>([&](const CSect& s, int i) {
-            const double metres = length[static_cast<size_t>(i)] / 100.0;
-            const double total = weight[static_cast<size_t>(i)] * length[static_cast<size_t>(i)] / 100.0;
-            text += CString::Formatted(L"%s :  %5.4f   %7.2f  %15.2f  %15.2f\r\n", CenterToWidth(s.GetName(), 11),
-                                       factors.factor[std::min<int>(s.m_byMemberKind, 3)], weight[static_cast<size_t>(i)],
-                                       metres, total);
-            sumLength += metres;
-            sumWeight += total;
-        });
-        text += CString::Formatted(L"                            SUM:%15.2f  %15.2f\r\n", sumLength, sumWeight);
-        NotifyAll(&DocumentObserver::OnShowTextViewer, text, GetOutputFileStem() + L"-w", kSelfWeightViewer[0],
-                  kSelfWeightViewer[1], kSelfWeightHelp);
-    }
-    ShowTable(*this, kGridMembers);
+    const selfweight::ListTexts texts{strid::kSelfWeightMissing, strid::kSelfWeightHeader, kSelfWeightViewer[0],
+                                      kSelfWeightViewer[1], kSelfWeightHelp};
+    selfweight::SetSelfWeights<&CMemb::m_nSection, &CMemb::m_dWeightPerLength, CMemb, CSect, CMate>(*this, factors,
+                                                                                                    texts);
 }
 
 // ---- loads of the selection removed ----

@@ -5,7 +5,7 @@
 // what is already there, rotation in place and pins. Each change is taken
 // back whole by one undo; a command that changes nothing opens no level, and
 // one whose coordinates would leave the range changes nothing.
-#include "tests/zuv2/document/DocumentFixture.h"
+#include "tests/zuv2/document/EditCommandFixture.h"
 
 #include "framework/base/InputRefusals.h"
 #include "framework/base/Services.h"
@@ -28,25 +28,8 @@ namespace {
 const wchar_t* const kNoChange = L"変更されたデータはありませんでした。";
 const wchar_t* const kOutOfRange = L"節点の座標が範囲(±21474836.47cm)を超えるため、この操作は行いません。";
 
-class GeometryCommands : public DocumentFixture {
+class GeometryCommands : public EditCommandFixture {
 protected:
-    void SetUp() override
-    {
-        DocumentFixture::SetUp();
-        ResetCommandMemory();
-    }
-    void TearDown() override
-    {
-        SetCommandDialogs(CommandDialogs());
-        ResetCommandMemory();
-    }
-
-    void Dialogs(const std::function<void(CommandDialogs&)>& fill)
-    {
-        CommandDialogs d;
-        fill(d);
-        SetCommandDialogs(std::move(d));
-    }
     // The one-value input answers the texts in turn (then cancels) and
     // keeps what it was shown.
     void Typed(std::vector<CString> texts)
@@ -70,39 +53,6 @@ protected:
             };
         });
     }
-    void Select(const std::vector<int>& nodes, const std::vector<int>& members = {})
-    {
-        doc.ForEachRecord<CNode>([](CNode& n, int) { n.m_bSelected = false; });
-        doc.ForEachRecord<CMemb>([](CMemb& m, int) { m.m_bSelected = false; });
-        for (int n : nodes)
-            doc.PeekRecord<CNode>(n)->m_bSelected = true;
-        for (int m : members)
-            doc.PeekRecord<CMemb>(m)->m_bSelected = true;
-        doc.UpdateSelectionFlags();
-    }
-    // The model as built is where undo stops.
-    void ForgetUndo()
-    {
-        doc.UndoRecords().clear();
-        doc.m_nUndoLevel = 0;
-        doc.m_nRedoCount = 0;
-        before = TableBytes();
-    }
-    // One undo gives the model as it was before the command, and there is
-    // nothing more to undo.
-    void ExpectOneUndoRestores()
-    {
-        EXPECT_EQ(doc.m_nUndoLevel, 1u);
-        doc.OnEditUndo();
-        EXPECT_EQ(TableBytes(), before);
-        EXPECT_FALSE(doc.CanUndo());
-    }
-    // The command changed nothing and opened no level.
-    void ExpectUnchanged()
-    {
-        EXPECT_EQ(TableBytes(), before);
-        EXPECT_FALSE(doc.CanUndo());
-    }
     // The one-value input was asked with the prompt, the value proposed and
     // the help context (0x10000 + the command).
     void ExpectAsked(size_t k, const wchar_t* prompt, const wchar_t* value, unsigned help)
@@ -113,35 +63,11 @@ protected:
         EXPECT_EQ(requests[k].unit, CString(L"cm"));
         EXPECT_EQ(requests[k].helpContext, help);
     }
-    CNode& N(int i) { return *doc.PeekRecord<CNode>(i); }
-    CMemb& M(int i) { return *doc.PeekRecord<CMemb>(i); }
-    int Nodes() { return doc.GetRecordCount<CNode>(); }
-    int Members() { return doc.GetRecordCount<CMemb>(); }
-    std::pair<int, int> At(int node) { return {N(node).x, N(node).z}; }
     std::pair<std::pair<int, int>, std::pair<int, int>> Ends(int member)
     {
         return {At(M(member).nodeI), At(M(member).nodeJ)};
     }
-    // A temperature load on the member: upper face 10, lower face 20.
-    void TemperatureLoad(int member)
-    {
-        CTLoad t;
-        t.m_nMember = member;
-        t.m_dTU = 10;
-        t.m_dTB = 20;
-        doc.AddTLoad(t);
-    }
-    void NodalLoad(int node, double pz)
-    {
-        CNLoad l;
-        l.m_nNode = node;
-        l.m_dPZ = pz;
-        doc.AddNLoad(l);
-    }
-
-    ScriptedMessageBoxes boxes;
     std::vector<ValueRequest> requests;
-    std::vector<uint8_t> before;
 };
 
 } // namespace

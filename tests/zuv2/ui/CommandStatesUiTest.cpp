@@ -195,4 +195,31 @@ TEST_F(PlaneCommandStatesUi, TheToolbarAndTheNodePopupFollowTheRules)
     }
 }
 
+// Member self weight, arcs and merging: handled, and enabled by their
+// rules (the self weight with members, sections and materials, the arc with
+// a selected member, the merges with a selected node, the node merge also in
+// the view's node popup).
+TEST_F(PlaneCommandStatesUi, TheMemberShapeToolsAreHandledAndFollowTheirRules)
+{
+    for (UINT id : {ID_TOOL_MEMBER_WEIGHT, ID_TOOL_ARC_MEMBERS, ID_TOOL_MERGE_MEMBERS, ID_TOOL_JOIN_NODES})
+        EXPECT_TRUE(Handled(id)) << id;
+    EXPECT_EQ(MenuState(ID_TOOL_MEMBER_WEIGHT) & MF_GRAYED, 0u);
+    EXPECT_NE(MenuState(ID_TOOL_ARC_MEMBERS) & MF_GRAYED, 0u);
+    EXPECT_NE(MenuState(ID_TOOL_MERGE_MEMBERS) & MF_GRAYED, 0u);
+    SelectMember(*doc);
+    doc->UpdateSelectionFlags();
+    EXPECT_EQ(MenuState(ID_TOOL_ARC_MEMBERS) & MF_GRAYED, 0u);
+    doc->PeekRecord<CMemb>(0)->SetSelected(FALSE);
+    SelectNode(*doc);
+    doc->UpdateSelectionFlags();
+    EXPECT_EQ(MenuState(ID_TOOL_MERGE_MEMBERS) & MF_GRAYED, 0u);
+    EXPECT_EQ(MenuState(ID_TOOL_JOIN_NODES) & MF_GRAYED, 0u);
+    auto* view = dynamic_cast<CZUV2View*>(frame->GraphicPane());
+    ASSERT_NE(view, nullptr);
+    view->OnContextMenu(view, CPoint(20, 20));
+    const MenuSnapshot& popup = ui.LastPopup();
+    ASSERT_NE(popup.Find(ID_TOOL_JOIN_NODES), nullptr);
+    EXPECT_TRUE(popup.Find(ID_TOOL_JOIN_NODES)->enabled);
+}
+
 } // namespace
