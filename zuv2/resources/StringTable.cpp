@@ -31,6 +31,8 @@ const StringTableEntry kStrings[] = {
 #include "zuv2/resources/strings/Geometry.inc"
 // selection, ordering and naming
 #include "zuv2/resources/strings/Selection.inc"
+// design conditions and lateral bracing
+#include "zuv2/resources/strings/DesignConditions.inc"
 };
 } // namespace
 

@@ -35,6 +35,8 @@
 #include "zuv_ui/FrameNameDlg.h"
 #include "zuv_ui/RenumDlg.h"
 #include "zuv_ui/SelfLoadDlg.h"
+// design conditions and lateral bracing
+#include "zuv2/ui/DesignDataCommands.h"
 
 #include <utility>
 
@@ -166,6 +168,9 @@ void DeclareEditCommands(CommandMap& map, CZUV2Doc& doc)
     for (const auto& [id, handler] : selectionCommands)
         map.On(id, [d, handler] { (d->*handler)(); });
     map.On(ID_TOOL_SORT_DATA, [d] { d->OnSortData(); });
+
+    // ---- design conditions and lateral bracing ----
+    DeclareDesignDataCommands(map, doc);
 
     // ---- command states ----
     // Every command the document's rules govern takes its state from them.

@@ -11,6 +11,8 @@
 #include "zuv2/ui/SupportDlgs.h"
 #include "zuv2/ui/ToolDlgs.h"
 #include "zuv2/ui/ZoubunDlg.h"
+// design conditions
+#include "zuv2/ui/DesignDataCommands.h"
 
 #include "zuv_ui/CombDlg.h"
 #include "zuv_ui/FrameInfoDlg.h"
@@ -65,6 +67,8 @@ void RegisterPlaneDialogTemplates()
     RegisterPlaneToolDlgTemplates();
     // The data sort, self-weight factors and frame names.
     RegisterPlaneSelectionDialogs();
+    // The design conditions.
+    RegisterPlaneDesignSetDlgs();
 }
 
 void SetPlaneSmallDialogIds(zuvui::SharedDialogIds& ids)

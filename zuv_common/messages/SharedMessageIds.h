@@ -64,6 +64,9 @@ enum SharedMessageId : unsigned {
     kMsgHeaderUnitSlot = 3942,   // "単位の欄には %%s がちょうど１つ必要です。"
     kMsgHeaderTooLong = 3943,    // "見出しが 29 文字を超えています。"
     kMsgHeaderUnreadable = 3944, // "ファイルを読めません。"
+    // The lateral-bracing commands of the design data.
+    kMsgAskNewBracing = 3120,     // "横つなぎデータを1つ以上作成して下さい。\n作成しますか？"
+    kMsgNoBracingSelected = 3153, // "選択中の部材に横つなぎデータはありません。"
 };
 
 } // namespace strid
