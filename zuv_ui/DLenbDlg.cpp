@@ -71,3 +71,13 @@ void CDLenbDlg::DoDataExchange(CDataExchange* pDX)
         DDV_MinMaxDouble(pDX, m_dLb[i], 0, kDLenbSpacingLimit);
     }
 }
+
+bool EditNewDLenb(CDLenb& record, CWnd* parent)
+{
+    CDLenbDlg dlg(parent);
+    dlg.FromDLenb(record);
+    if (dlg.DoModal() != IDOK)
+        return false;
+    dlg.ToDLenb(record);
+    return true;
+}

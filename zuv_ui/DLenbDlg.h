@@ -38,6 +38,10 @@ public:
     void DoDataExchange(CDataExchange* pDX) override;
 };
 
+// A record outside the document (a new one) in the dialog: true on OK with
+// the values in the record.
+bool EditNewDLenb(CDLenb& record, CWnd* parent);
+
 // The record's dialog edit for either document: on OK one edit level with the
 // record as it was; the results stay (the spacings serve the design checks
 // only) and the design window closes; the record's table (gridKind) becomes

@@ -23,3 +23,14 @@ BOOL CSelListDlg::OnInitDialog()
         help->EnableWindow(FALSE);
     return CDialog::OnInitDialog();
 }
+
+bool ChooseListLine(const std::vector<CString>& lines, int& chosen, CWnd* parent)
+{
+    CSelListDlg dlg(parent);
+    dlg.m_names = lines;
+    dlg.m_nIndex = -1;
+    if (dlg.DoModal() != IDOK)
+        return false;
+    chosen = dlg.m_nIndex;
+    return true;
+}

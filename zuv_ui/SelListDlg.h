@@ -17,3 +17,7 @@ public:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
 };
+
+// The list with no entry chosen: false on Cancel, else true with the entry
+// chosen (-1 none).
+bool ChooseListLine(const std::vector<CString>& lines, int& chosen, CWnd* parent);

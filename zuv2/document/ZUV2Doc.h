@@ -1095,6 +1095,37 @@ public:
     // renewed, the table made current, the extents, the member-length graph
     // and every view brought up to date.
     void CommitReshaped(DocumentEdit& edit, int gridKind);
+    // ---- design conditions and lateral bracing (ZUV2DocSettings.cpp,
+    // ZUV2DocBracing.cpp); the dialogs through DesignDataDialogs.h ----
+    // The first record of the list with the kind and number whose class is
+    // the kind's class; null when there is none.
+    CSetting* FindSetting(int kind, int number);
+    // The record of the kind with number 0 in its dialog: on OK the document
+    // is marked modified and the design views are refreshed (no undo step);
+    // false without such a record or on Cancel.
+    bool EditDesignConditions(int kind);
+    static constexpr UINT kCmdRcColumnConditions = 32849;    // "鉄筋コンクリート造柱"
+    static constexpr UINT kCmdRcBeamConditions = 32850;      // "鉄筋コンクリート造はり"
+    static constexpr UINT kCmdSteelBraceConditions = 32851;  // "鉄骨造ブレース"
+    static constexpr UINT kCmdSteelColumnConditions = 32852; // "鉄骨造柱"
+    static constexpr UINT kCmdSteelBeamConditions = 32855;   // "鉄骨造はり"
+    void OnSteelColumnConditions();
+    void OnSteelBeamConditions();
+    void OnSteelBraceConditions();
+    void OnRcColumnConditions();
+    void OnRcBeamConditions();
+    // The lateral-bracing numbers of the selected members, each one undo
+    // level (none when cancelled or nothing changed). 32847: a new record
+    // given to them; 32853: the record chosen from the list (without records
+    // the user may make one first). Both keep the results and have the open
+    // design window build its bracing points anew. 34014: the spacings of
+    // their records, each record once; 34028 and 34029: their numbers
+    // cleared or negated, the design window closed.
+    void OnLateralBracingNew();
+    void OnLateralBracingNumber();
+    void OnLateralBracingSpacing();
+    void OnLateralBracingClear();
+    void OnLateralBracingReverse();
 
 private:
     // The member-strength command's entry, kept from one use to the next.

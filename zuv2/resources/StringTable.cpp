@@ -41,6 +41,8 @@ const StringTableEntry kStrings[] = {
 #include "zuv2/resources/strings/MemberSplit.inc"
 // member self weight, arcs, merging members and nodes
 #include "zuv2/resources/strings/MemberShapes.inc"
+// design conditions and lateral bracing
+#include "zuv2/resources/strings/DesignConditions.inc"
 };
 } // namespace
 

@@ -38,6 +38,8 @@
 #include "zuv2/document/RecordKinds.h"
 // loads of the selection, frame information
 #include "zuv2/ui/InfoDlg.h"
+// design conditions and lateral bracing
+#include "zuv2/ui/DesignDataCommands.h"
 
 #include <utility>
 // steel member check list
@@ -220,6 +222,8 @@ void DeclareEditCommands(CommandMap& map, CZUV2Doc& doc)
     map.On(ID_TOOL_ARC_MEMBERS, [d] { d->OnArcMembers(); });
     map.On(ID_TOOL_MERGE_MEMBERS, [d] { d->OnMergeMembers(); });
     map.On(ID_TOOL_JOIN_NODES, [d] { d->OnMergeNodes(); });
+    // ---- design conditions and lateral bracing ----
+    DeclareDesignDataCommands(map, doc);
 
     // ---- command states ----
     // Every command the document's rules govern takes its state from them.

@@ -11,6 +11,8 @@
 #include "zuv2/ui/SupportDlgs.h"
 #include "zuv2/ui/ToolDlgs.h"
 #include "zuv2/ui/ZoubunDlg.h"
+// design conditions
+#include "zuv2/ui/DesignDataCommands.h"
 
 #include "zuv_ui/CombDlg.h"
 #include "zuv_ui/FrameInfoDlg.h"
@@ -69,6 +71,8 @@ void RegisterPlaneDialogTemplates()
     RegisterPlaneSelectionDialogs();
     // The cases of the steel member check list.
     RegisterDesignDlg();
+    // The design conditions.
+    RegisterPlaneDesignSetDlgs();
 }
 
 void SetPlaneSmallDialogIds(zuvui::SharedDialogIds& ids)

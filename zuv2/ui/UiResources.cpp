@@ -238,6 +238,13 @@ std::vector<M> PlaneMainMenu()
                               MenuItem(L"設定間隔の変更", ID_BRACING_SPACING),
                               MenuItem(L"設定番号の解除", ID_BRACING_CLEAR),
                               MenuItem(L"位置を反転する", ID_BRACING_REVERSE)}),
+                   // design conditions
+                   MenuPopup(L"断面検定条件",
+                             {MenuItem(L"鉄骨造柱", ID_CONDITIONS_STEEL_COLUMN),
+                              MenuItem(L"鉄骨造はり", ID_CONDITIONS_STEEL_BEAM),
+                              MenuItem(L"鉄骨造ブレース", ID_CONDITIONS_STEEL_BRACE),
+                              MenuItem(L"鉄筋コンクリート造柱", ID_CONDITIONS_RC_COLUMN),
+                              MenuItem(L"鉄筋コンクリート造はり", ID_CONDITIONS_RC_BEAM)}),
                    // The automatic computation first: a popup takes the
                    // state of its first item, and this one needs no selection.
                    MenuPopup(L"鉄骨座屈長さ係数", {MenuItem(L"自動計算（鉄骨造柱）", ID_BUCKLING_AUTO),

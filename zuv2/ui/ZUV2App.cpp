@@ -12,6 +12,8 @@
 #include "zuv2/ui/UiResources.h"
 #include "zuv2/ui/ZUV2DocTarget.h"
 #include "zuv_ui/AboutBox.h"
+// design conditions and lateral bracing
+#include "zuv2/ui/DesignDataCommands.h"
 
 namespace zuv2 {
 
@@ -42,6 +44,8 @@ void CZUV2App::InstallHooks()
     InstallRecordDialogs();
     InstallCommandDialogs();
     InstallPlaneElementEditors();
+    // design conditions and lateral bracing
+    InstallDesignDataDialogs();
 }
 
 void CZUV2App::RemoveHooks()
@@ -51,6 +55,8 @@ void CZUV2App::RemoveHooks()
     RemoveRecordDialogs();
     RemoveCommandDialogs();
     RemovePlaneElementEditors();
+    // design conditions and lateral bracing
+    RemoveDesignDataDialogs();
 }
 
 // The header file is read again at every start (also after one of another

@@ -46,11 +46,7 @@ void ShowTable(CZUV3Doc& doc, int gridKind) { editkit::ShowTable(doc, gridKind);
 
 void CommitShowingTable(CZUV3Doc& doc, DocumentEdit& edit, int gridKind, unsigned refresh)
 {
-    doc.m_GridKind = gridKind;
-    edit.Refresh(refresh);
-    edit.Commit();
-    doc.SelectTableItem(gridKind);
-    doc.RefreshGrids(0);
+    editkit::CommitShowingTable(doc, edit, gridKind, refresh);
 }
 
 std::array<int, 3> SpaceModelForm::Point(const CNode& n) { return {n.m_nX, n.m_nY, n.m_nZ}; }

@@ -16,6 +16,7 @@
 #include "zuv3/resources/strings/DesignDataIds.h"
 #include "zuv_common/design/BucklingLength.h"
 #include "zuv_common/design/Setting.h"
+#include "zuv_common/document/DesignDataCommands.h"
 #include "zuv_common/records/DLenb.h"
 #include "zuv_common/records/Mate.h"
 #include "zuv_common/units/Units.h"
@@ -247,90 +248,24 @@ void CZUV3Doc::OnBeamJointPositions()
 
 void CZUV3Doc::OnLateralBracingNew()
 {
-    const DesignDataDialogs& dialogs = GetDesignDataDialogs();
-    CDLenb record;
-    if (!dialogs.editNewBracing || !dialogs.editNewBracing(record))
-        return;
-    DocumentEdit edit(*this, EditResults::Kept);
-    edit.Add(record);
-    const int32_t reference = GetRecordCount<CDLenb>();
-    for (int m : SelectedMembers(*this)) {
-        CMemb& memb = *PeekRecord<CMemb>(m);
-        RecordFields<&CMemb::m_nLateralRestraint>(edit, kUndoMembLateralRestraint, memb, m);
-        memb.m_nLateralRestraint = reference;
-    }
-    CommitShowingTable(*this, edit, kGridLateralBracing, kRefreshRedraw | kRefreshDesignViews);
+    designcmd::NewBracing<CMemb, &CMemb::m_nLateralRestraint>(*this, SelectedMembers(*this), GetDesignDataDialogs());
 }
 
 void CZUV3Doc::OnLateralBracingNumber()
 {
-    const int count = GetRecordCount<CDLenb>();
-    if (count == 0) {
-        if (AfxMessageBox(strid::kAskNewBracing, MB_YESNO | MB_ICONQUESTION) == IDYES)
-            OnLateralBracingNew();
-        ShowTable(*this, kGridLateralBracing);
-        return;
-    }
-    std::vector<CString> lines;
-    for (int r = 0; r < count; ++r) {
-        const CDLenb& record = *PeekRecord<CDLenb>(r);
-        CString line = CString::Formatted(L"%-3i:", r + 1);
-        for (int32_t spacing : record.m_nLb)
-            line += CString::Formatted(L" %g", spacing / 1000.0);
-        lines.push_back(line);
-    }
-    const DesignDataDialogs& dialogs = GetDesignDataDialogs();
-    int chosen = -1;
-    if (!dialogs.chooseBracing || !dialogs.chooseBracing(lines, chosen))
-        return;
-    LazyEdit edit(*this, EditResults::Kept);
-    if (chosen >= 0 && chosen < count)
-        for (int m : SelectedMembers(*this)) {
-            CMemb& memb = *PeekRecord<CMemb>(m);
-            if (memb.m_nLateralRestraint == chosen + 1)
-                continue;
-            RecordFields<&CMemb::m_nLateralRestraint>(*edit, kUndoMembLateralRestraint, memb, m);
-            memb.m_nLateralRestraint = chosen + 1;
-        }
-    if (!edit.IsOpen()) {
-        NothingChanged();
-        return;
-    }
-    CommitShowingTable(*this, *edit, kGridMemberDesign, kRefreshRedraw | kRefreshDesignViews);
+    designcmd::ChangeBracingNumber<CMemb, &CMemb::m_nLateralRestraint>(*this, SelectedMembers(*this),
+                                                                      GetDesignDataDialogs());
 }
 
 void CZUV3Doc::OnLateralBracingSpacing()
 {
-    const DesignDataDialogs& dialogs = GetDesignDataDialogs();
-    const int count = GetRecordCount<CDLenb>();
-    std::set<int> edited;
-    for (int m : SelectedMembers(*this)) {
-        const int reference = std::abs(PeekRecord<CMemb>(m)->m_nLateralRestraint);
-        if (reference < 1 || reference > count || !edited.insert(reference - 1).second)
-            continue;
-        // The record's dialog records its own undo level and shows its table.
-        if (dialogs.editBracing && dialogs.editBracing(*this, reference - 1))
-            RedrawViews();
-    }
-    if (edited.empty())
-        AfxMessageBox(strid::kNoBracingSelected, MB_OK | MB_ICONEXCLAMATION);
+    designcmd::ChangeBracingSpacing<CMemb, &CMemb::m_nLateralRestraint>(*this, SelectedMembers(*this),
+                                                                       GetDesignDataDialogs());
 }
 
 void CZUV3Doc::ChangeBracingReferences(bool reverse)
 {
-    LazyEdit edit(*this, EditResults::Kept);
-    for (int m : SelectedMembers(*this)) {
-        CMemb& memb = *PeekRecord<CMemb>(m);
-        if (memb.m_nLateralRestraint == 0)
-            continue;
-        RecordFields<&CMemb::m_nLateralRestraint>(*edit, kUndoMembLateralRestraint, memb, m);
-        memb.m_nLateralRestraint = reverse ? -memb.m_nLateralRestraint : 0;
-    }
-    if (!edit.IsOpen()) {
-        NothingChanged();
-        return;
-    }
-    CommitShowingTable(*this, *edit, kGridMemberDesign, kRefreshRedraw | kRefreshCloseDesignWindow);
+    designcmd::ChangeBracingReferences<CMemb, &CMemb::m_nLateralRestraint>(*this, SelectedMembers(*this), reverse);
 }
 
 void CZUV3Doc::OnLateralBracingClear() { ChangeBracingReferences(false); }
@@ -340,12 +275,7 @@ void CZUV3Doc::OnLateralBracingReverse() { ChangeBracingReferences(true); }
 
 void CZUV3Doc::EditDesignConditions(int kind)
 {
-    CSetting* setting = FindSetting(kind, 0);
-    const DesignDataDialogs& dialogs = GetDesignDataDialogs();
-    if (!setting || !dialogs.editSetting || !dialogs.editSetting(*setting))
-        return;
-    SetModifiedFlag(TRUE);
-    RefreshDesignViews();
+    designcmd::EditDesignConditions(*this, kind, GetDesignDataDialogs().editSetting);
 }
 
 void CZUV3Doc::OnRcColumnConditions() { EditDesignConditions(CSetting::kRcColumn); }

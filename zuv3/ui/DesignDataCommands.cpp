@@ -6,11 +6,10 @@
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv3/resources/strings/DesignDataIds.h"
 #include "zuv3/ui/DLenbDlg.h"
-#include "zuv3/ui/DesignSetDlgs.h"
 #include "zuv3/ui/MembToolDlgs.h"
 #include "zuv3/ui/ToolDlgs.h"
 #include "zuv3/ui/UiIds.h"
-#include "zuv_ui/SelListDlg.h"
+#include "zuv_ui/DesignDataDialogKit.h"
 #include "zuv_ui/SelectDlg.h"
 
 #include <utility>
@@ -68,25 +67,7 @@ void InstallDesignDataDialogs(const std::shared_ptr<ToolDialogMemory>& memory)
         CopyJointValues(memory->joints.buckling, input);
         return true;
     };
-    d.editNewBracing = [](CDLenb& record) {
-        CDLenbDlg dlg(AfxGetMainWnd());
-        dlg.FromDLenb(record);
-        if (dlg.DoModal() != IDOK)
-            return false;
-        dlg.ToDLenb(record);
-        return true;
-    };
-    d.editBracing = [](CZUV3Doc& doc, int index) { return EditDLenb(doc, index, AfxGetMainWnd()) != FALSE; };
-    d.chooseBracing = [](const std::vector<CString>& lines, int& chosen) {
-        CSelListDlg dlg(AfxGetMainWnd());
-        dlg.m_names = lines;
-        dlg.m_nIndex = -1;
-        if (dlg.DoModal() != IDOK)
-            return false;
-        chosen = dlg.m_nIndex;
-        return true;
-    };
-    d.editSetting = [](CSetting& record) { return EditSetting(record, AfxGetMainWnd()); };
+    SetBracingAndConditionDialogs<CZUV3Doc>(d, &EditDLenb);
     SetDesignDataDialogs(std::move(d));
 }
 
@@ -123,4 +104,43 @@ void DeclareDesignDataCommands(CommandMap& map, CZUV3Doc& doc)
         if (d->GetCommandState(id))
             map.OnUpdate(id, state);
     }
+}
+
+void RegisterDesignSetTemplates()
+{
+    // In the order the members are declared.
+    const zuvui::DesignSetDlgIds ids = {
+        .steelColumn = IDD_SCLMSET,
+        .steelBeam = IDD_SGRDSET,
+        .steelBrace = IDD_SBRCSET,
+        .rcColumn = IDD_RCLMSET,
+        .rcBeam = IDD_RGRDSET,
+        .allCommon = IDC_SET_ALL_COMMON,
+        .factorX = {kSetFactorX[0], kSetFactorX[1], kSetFactorX[2]},
+        .factorY = {kSetFactorY[0], kSetFactorY[1], kSetFactorY[2]},
+        .stkr = IDC_SET_STKR,
+        .tensionAreaLoss = IDC_SET_AREA_LOSS,
+        .bolt = IDC_SET_BOLT,
+        .webEnd = IDC_SET_WEB_END,
+        .webJoint = IDC_SET_WEB_JOINT,
+        .shearLoss = {IDC_SET_SHEAR_LOSS_1, IDC_SET_SHEAR_LOSS_2},
+        .flangeEnd = IDC_SET_FLANGE_END,
+        .webEndJoint = IDC_SET_WEB_END_JOINT,
+        .flangeSplice = IDC_SET_FLANGE_SPLICE,
+        .webSplice = IDC_SET_WEB_SPLICE,
+        .axialConsidered = IDC_SET_AXIAL_CONSIDERED,
+        .lkEqualsLb = IDC_SET_LK_LB,
+        .compressionLoss = IDC_SET_COMPRESSION_LOSS,
+        .tensionLoss = IDC_SET_TENSION_LOSS,
+        .shearFormula = IDC_SET_SHEAR_FORMULA,
+        .n = IDC_SET_N,
+        .alpha = IDC_SET_ALPHA,
+        .alpha1 = IDC_SET_ALPHA1,
+        .alpha2 = IDC_SET_ALPHA2,
+        .slabBars = IDC_SET_SLAB_BARS,
+        .slabYield = IDC_SET_SLAB_YIELD,
+        .deflection = IDC_SET_DEFLECTION,
+        .momentPositions = {kSetMomentPositions[0], kSetMomentPositions[1], kSetMomentPositions[2]},
+    };
+    zuvui::RegisterDesignSetDlgs(ids);
 }

@@ -17,3 +17,7 @@ void RemoveDesignDataDialogs();
 
 // The design-data commands of the document on the map of the document target.
 void DeclareDesignDataCommands(CommandMap& map, CZUV3Doc& doc);
+
+// Registers the templates of the five design-condition dialogs with this
+// program's numbers.
+void RegisterDesignSetTemplates();

@@ -4,7 +4,7 @@
 #include "framework/ui/Print.h"
 #include "framework/ui/Resources.h"
 #include "zuv3/resources/StringTable.h"
-#include "zuv3/ui/DesignSetDlgs.h"
+#include "zuv3/ui/DesignDataCommands.h"
 #include "zuv3/ui/DesignWindow.h"
 #include "zuv3/ui/DetailSheet.h"
 #include "zuv3/ui/OptionSheet.h"

@@ -44,6 +44,9 @@ enum EditRefresh : unsigned {
     kRefreshRedraw = 1u << 7,         // the graphic views redrawn
     kRefreshDesignViews = 1u << 8,    // the open design-check views refreshed
     kRefreshCloseDesignWindow = 1u << 9,
+    // lateral bracing: the open design-check window builds its bracing
+    // points anew (before its views are refreshed)
+    kRefreshDesignBracing = 1u << 10,
 };
 
 // Whether the change makes the analysis results invalid.
@@ -227,7 +230,8 @@ private:
 // the design window closed (discarding the results has closed it already),
 // the extents (updateExtents), the member-length graph, the frame combo, the
 // output-load items of the tree, the tree's item states, the grids, all
-// views, a redraw and the design-check views. The document has the calls
+// views, a redraw, the design window's bracing points and the design-check
+// views. The document has the calls
 // of ObservedDocument, RefreshGrids(int), BuildMemberLengthGraph() and
 // m_ViewPos.m_nOutputLoad.
 template <class Doc, class UpdateExtents>
@@ -251,6 +255,9 @@ void RefreshAfterCommit(Doc& doc, unsigned refresh, bool resultsDiscarded, Updat
         doc.UpdateAllViews();
     if ((refresh & kRefreshRedraw) != 0)
         doc.RedrawViews();
+    // lateral bracing: new points first, so the refreshed sheets show them
+    if ((refresh & kRefreshDesignBracing) != 0)
+        doc.RebuildDesignBracing();
     if ((refresh & kRefreshDesignViews) != 0)
         doc.RefreshDesignViews();
 }

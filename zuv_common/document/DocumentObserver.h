@@ -33,6 +33,10 @@ public:
     // Design-check views redraw; the design-check window closes.
     virtual void OnRefreshDesignViews() {}
     virtual void OnCloseDesignWindow() {}
+    // lateral bracing: the open design-check window builds the bracing
+    // points of its members and groups anew from the document's records
+    // (it keeps them while it is open).
+    virtual void OnRebuildDesignBracing() {}
     // The frame-filter combo box is refilled (item to select, -1 none).
     virtual void OnRefreshFrameCombo(int /*select*/) {}
     // The standard-section combo box is refilled from the sections and
@@ -103,6 +107,8 @@ public:
     }
     void RefreshDesignViews() { NotifyAll(&DocumentObserver::OnRefreshDesignViews); }
     void CloseDesignWindow() { NotifyAll(&DocumentObserver::OnCloseDesignWindow); }
+    // lateral bracing
+    void RebuildDesignBracing() { NotifyAll(&DocumentObserver::OnRebuildDesignBracing); }
     // The tree rebuilds its output-load items and marks the current one.
     void RefreshOutputLoadTree(int current) { NotifyAll(&DocumentObserver::OnRefreshOutputLoads, current); }
     void UpdateTreeItemStates() { NotifyAll(&DocumentObserver::OnRefreshTreeItemStates); }

@@ -78,6 +78,18 @@ void ShowTable(Doc& doc, int gridKind)
     doc.RefreshGrids(0);
 }
 
+// Commits the edit (with the refreshes asked for), then makes the table
+// current: the grid kind, its tree item, the grids refreshed.
+template <class Doc>
+void CommitShowingTable(Doc& doc, BasicDocumentEdit<Doc>& edit, int gridKind, unsigned refresh)
+{
+    doc.m_GridKind = gridKind;
+    edit.Refresh(refresh);
+    edit.Commit();
+    doc.SelectTableItem(gridKind);
+    doc.RefreshGrids(0);
+}
+
 // The names of the records of kind T, in index order (the pickers' lists).
 template <class T, class Doc>
 std::vector<CString> NamesOf(Doc& doc)

@@ -69,6 +69,9 @@ enum SharedMessageId : unsigned {
     kMsgDivisionTooLong = 3090,    // "全分割長が部材長さを超えているか、近い数値になってます。"
     kMsgMoreThanTwoMembers = 3091, // "３つ以上の部材が選択されています。\nこの操作を続行しますか？"
     kMsgMembersDoNotCross = 3092,  // "部材が交差していないか、選択に誤りがあります。"
+    // The lateral-bracing commands of the design data.
+    kMsgAskNewBracing = 3120,     // "横つなぎデータを1つ以上作成して下さい。\n作成しますか？"
+    kMsgNoBracingSelected = 3153, // "選択中の部材に横つなぎデータはありません。"
 };
 
 } // namespace strid

@@ -12,7 +12,6 @@
 #include "zuv3/model/Memb.h"
 #include "zuv3/model/Node.h"
 #include "zuv3/model/Sect.h"
-#include "zuv3/ui/DesignSetDlgs.h"
 #include "zuv3/ui/EditCommands.h"
 #include "zuv3/ui/RecordEditors.h"
 #include "zuv3/ui/UiIds.h"
@@ -24,6 +23,7 @@
 #include "zuv_common/design/SGrdSet.h"
 #include "zuv_common/records/DLenb.h"
 #include "zuv_common/records/Mate.h"
+#include "zuv_ui/DesignSetDlgs.h"
 
 #include <cmath>
 #include <functional>

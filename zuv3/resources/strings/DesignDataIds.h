@@ -1,4 +1,5 @@
-// Names of the texts in DesignData.inc.
+// Names of the texts in DesignData.inc; the lateral-bracing commands' texts
+// are shared (zuv_common/messages/SharedMessageIds.h).
 #pragma once
 
 namespace strid {
@@ -9,8 +10,6 @@ enum DesignDataId : unsigned {
     kInvalidCheckGroup = 3152,    // "%i グループが空き番号か、…"
     kFaceWithoutSection = 3117,   // "断面が定義されていない部材があります。"
     kSpliceTooLong = 3118,        // "両端の継手位置の合計が部材長を越えています。"
-    kAskNewBracing = 3120,        // "横つなぎデータを1つ以上作成して下さい。…"
-    kNoBracingSelected = 3153,    // "選択中の部材に横つなぎデータはありません。"
     kBucklingUndefined = 3126,    // "%i:番目の部材の断面あるいは材料が未定義です。"
     kBucklingScopeChoices = 2569, // "選択された鉄骨造柱部材,全ての鉄骨造柱部材"
 };

@@ -5,12 +5,48 @@
 // Each shows, checks and exchanges its fields; "全て共通" greys the
 // seismic increase factors that then take the first one (bending, X). The
 // records' edits (EditSClmSet ... EditSetting) copy a record into its
-// dialog with the box clear, run it and on OK copy the fields back.
+// dialog with the box clear, run it and on OK copy the fields back. The
+// programs lay the dialogs out alike but number their controls differently:
+// each registers the templates with its numbers (RegisterDesignSetDlgs).
 #pragma once
 
 #include "framework/ui/Dialog.h"
 
 #include <vector>
+
+namespace zuvui {
+
+// The numbers of the five dialogs and of their controls.
+struct DesignSetDlgIds {
+    // Templates.
+    UINT steelColumn = 0, steelBeam = 0, steelBrace = 0, rcColumn = 0, rcBeam = 0;
+    UINT allCommon = 0; // "全て共通"
+    // The seismic increase factors: bending, shear, axial in X (or the only
+    // direction) and in Y.
+    UINT factorX[3] = {}, factorY[3] = {};
+    UINT stkr = 0;            // first of four radios
+    UINT tensionAreaLoss = 0; // kAe of columns
+    UINT bolt = 0;            // the bolt diameter of beams
+    UINT webEnd = 0;          // first of three radios (columns; beams at the end)
+    UINT webJoint = 0;        // first of three radios (beams at the splice)
+    UINT shearLoss[2] = {};   // kAs: X (columns) or end (beams); Y or splice
+    // Joining of beams, first of two radios each (bolt, weld).
+    UINT flangeEnd = 0, webEndJoint = 0, flangeSplice = 0, webSplice = 0;
+    UINT axialConsidered = 0, lkEqualsLb = 0;
+    UINT compressionLoss = 0, tensionLoss = 0; // braces
+    UINT shearFormula = 0;                     // first of three radios
+    UINT n = 0, alpha = 0, alpha1 = 0, alpha2 = 0;
+    UINT slabBars = 0, slabYield = 0, deflection = 0;
+    // The first radios of the disabled bending-moment positions: long term,
+    // long term for the short term, seismic.
+    UINT momentPositions[3] = {};
+};
+
+// Registers the five templates with the numbers and keeps them for the
+// dialogs.
+void RegisterDesignSetDlgs(const DesignSetDlgIds& ids);
+
+} // namespace zuvui
 
 class CSetting;
 class CSClmSet;
@@ -109,6 +145,3 @@ bool EditRClmSet(CRClmSet& record, CWnd* parent = nullptr);
 bool EditRGrdSet(CRGrdSet& record, CWnd* parent = nullptr);
 // The edit of a record of any of the five kinds; false for another kind.
 bool EditSetting(CSetting& record, CWnd* parent = nullptr);
-
-// Registers the five dialog templates.
-void RegisterDesignSetTemplates();

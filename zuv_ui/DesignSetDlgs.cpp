@@ -1,7 +1,6 @@
-#include "zuv3/ui/DesignSetDlgs.h"
+#include "zuv_ui/DesignSetDlgs.h"
 
 #include "framework/ui/Resources.h"
-#include "zuv3/ui/UiIds.h"
 #include "zuv_common/design/RClmSet.h"
 #include "zuv_common/design/RGrdSet.h"
 #include "zuv_common/design/SBrcSet.h"
@@ -13,9 +12,17 @@
 #include <array>
 #include <utility>
 
-using namespace zuv3ui;
+using zuvui::DesignSetDlgIds;
 
 namespace {
+
+DesignSetDlgIds& RegisteredDesignSetIds()
+{
+    static DesignSetDlgIds ids;
+    return ids;
+}
+
+const DesignSetDlgIds& SetIds() { return RegisteredDesignSetIds(); }
 
 constexpr double kFactorLowest = 1.0, kFactorHighest = 9999.0;
 constexpr double kLossHighest = 99.99;
@@ -35,11 +42,12 @@ void ExchangeFactor(CDataExchange* pDX, UINT id, double& value)
 // The factor fields "全て共通" greys: every one but the first (bending, X).
 std::vector<UINT> CommonFactors(bool twoDirections, bool axial)
 {
-    std::vector<UINT> ids = {kSetFactorX[1]};
+    const DesignSetDlgIds& all = SetIds();
+    std::vector<UINT> ids = {all.factorX[1]};
     if (axial)
-        ids.push_back(kSetFactorX[2]);
+        ids.push_back(all.factorX[2]);
     if (twoDirections)
-        ids.insert(ids.end(), std::begin(kSetFactorY), std::end(kSetFactorY));
+        ids.insert(ids.end(), std::begin(all.factorY), std::end(all.factorY));
     return ids;
 }
 
@@ -78,9 +86,9 @@ void StoreColumnFactors(const std::array<std::array<double*, 3>, 2>& f, const do
 // The box and the factor fields of a beam dialog (one row of factors).
 void ExchangeBeamFactors(CDataExchange* pDX, int& allCommon, double (&factor)[3])
 {
-    DDX_Check(pDX, IDC_SET_ALL_COMMON, allCommon);
+    DDX_Check(pDX, SetIds().allCommon, allCommon);
     for (int k = 0; k < 3; ++k)
-        ExchangeFactor(pDX, kSetFactorX[k], factor[k]);
+        ExchangeFactor(pDX, SetIds().factorX[k], factor[k]);
 }
 
 // The box and the factor fields of a column dialog (X, then Y).
@@ -88,7 +96,7 @@ void ExchangeColumnFactors(CDataExchange* pDX, int& allCommon, double (&factor)[
 {
     ExchangeBeamFactors(pDX, allCommon, factor[0]);
     for (int k = 0; k < 3; ++k)
-        ExchangeFactor(pDX, kSetFactorY[k], factor[1][k]);
+        ExchangeFactor(pDX, SetIds().factorY[k], factor[1][k]);
 }
 
 } // namespace
@@ -104,7 +112,7 @@ void CDesignSetDlg::DeclareCommands(CommandMap& map)
     CDialog::DeclareCommands(map);
     if (m_commonFactors.empty())
         return;
-    map.On(IDC_SET_ALL_COMMON, [this] {
+    map.On(SetIds().allCommon, [this] {
         UpdateData(TRUE);
         EnableFactors();
     });
@@ -126,17 +134,18 @@ void CDesignSetDlg::EnableFactors()
 
 // ---- steel column ----
 
-CSClmSetDlg::CSClmSetDlg(CWnd* parent) : CDesignSetDlg(IDD_SCLMSET, CommonFactors(true, true), parent) {}
+CSClmSetDlg::CSClmSetDlg(CWnd* parent) : CDesignSetDlg(SetIds().steelColumn, CommonFactors(true, true), parent) {}
 
 void CSClmSetDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
+    const DesignSetDlgIds& ids = SetIds();
     ExchangeColumnFactors(pDX, m_bAllCommon, m_dFactor);
-    DDX_Radio(pDX, IDC_SET_STKR, m_nStkrIncrease);
-    ExchangeRange(pDX, IDC_SET_AREA_LOSS, m_dTensionAreaLoss, 0, kLossHighest);
-    DDX_Radio(pDX, IDC_SET_WEB_END, m_nWebModulus);
-    ExchangeRange(pDX, IDC_SET_SHEAR_LOSS_1, m_dShearAreaLoss[0], 0, kLossHighest);
-    ExchangeRange(pDX, IDC_SET_SHEAR_LOSS_2, m_dShearAreaLoss[1], 0, kLossHighest);
+    DDX_Radio(pDX, ids.stkr, m_nStkrIncrease);
+    ExchangeRange(pDX, ids.tensionAreaLoss, m_dTensionAreaLoss, 0, kLossHighest);
+    DDX_Radio(pDX, ids.webEnd, m_nWebModulus);
+    ExchangeRange(pDX, ids.shearLoss[0], m_dShearAreaLoss[0], 0, kLossHighest);
+    ExchangeRange(pDX, ids.shearLoss[1], m_dShearAreaLoss[1], 0, kLossHighest);
 }
 
 bool EditSClmSet(CSClmSet& r, CWnd* parent)
@@ -149,7 +158,8 @@ bool EditSClmSet(CSClmSet& r, CWnd* parent)
     using D = CSClmSetDlg;
     using R = CSClmSet;
     if (!RunOnFields(dlg, r, Shown(&D::m_nStkrIncrease, &R::m_nStkrIncrease),
-                     Shown(&D::m_dTensionAreaLoss, &R::m_dTensionAreaLoss), Shown(&D::m_nWebModulus, &R::m_nWebModulus)))
+                     Shown(&D::m_dTensionAreaLoss, &R::m_dTensionAreaLoss),
+                     Shown(&D::m_nWebModulus, &R::m_nWebModulus)))
         return false;
     StoreColumnFactors(factors, dlg.m_dFactor, dlg.m_bAllCommon != 0);
     r.m_dShearAreaLossX = dlg.m_dShearAreaLoss[0];
@@ -159,24 +169,25 @@ bool EditSClmSet(CSClmSet& r, CWnd* parent)
 
 // ---- steel beam ----
 
-CSGrdSetDlg::CSGrdSetDlg(CWnd* parent) : CDesignSetDlg(IDD_SGRDSET, CommonFactors(false, true), parent) {}
+CSGrdSetDlg::CSGrdSetDlg(CWnd* parent) : CDesignSetDlg(SetIds().steelBeam, CommonFactors(false, true), parent) {}
 
 void CSGrdSetDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
+    const DesignSetDlgIds& ids = SetIds();
     ExchangeBeamFactors(pDX, m_bAllCommon, m_dFactor);
-    DDX_Radio(pDX, IDC_SET_FLANGE_END, m_nFlangeEnd);
-    DDX_Radio(pDX, IDC_SET_WEB_END_JOINT, m_nWebEnd);
-    DDX_Radio(pDX, IDC_SET_FLANGE_SPLICE, m_nFlangeSplice);
-    DDX_Radio(pDX, IDC_SET_WEB_SPLICE, m_nWebSplice);
-    DDX_Text(pDX, IDC_SET_BOLT, m_nBoltDiameter);
+    DDX_Radio(pDX, ids.flangeEnd, m_nFlangeEnd);
+    DDX_Radio(pDX, ids.webEndJoint, m_nWebEnd);
+    DDX_Radio(pDX, ids.flangeSplice, m_nFlangeSplice);
+    DDX_Radio(pDX, ids.webSplice, m_nWebSplice);
+    DDX_Text(pDX, ids.bolt, m_nBoltDiameter);
     DDV_MinMaxInt(pDX, m_nBoltDiameter, 16, 24);
-    DDX_Radio(pDX, IDC_SET_WEB_END, m_nWebModulusEnd);
-    DDX_Radio(pDX, IDC_SET_WEB_JOINT, m_nWebModulusSplice);
-    ExchangeRange(pDX, IDC_SET_SHEAR_LOSS_1, m_dShearAreaLossEnd, 0, kLossHighest);
-    ExchangeRange(pDX, IDC_SET_SHEAR_LOSS_2, m_dShearAreaLossSplice, 0, kLossHighest);
-    DDX_Check(pDX, IDC_SET_AXIAL_CONSIDERED, m_bAxialForce);
-    DDX_Check(pDX, IDC_SET_LK_LB, m_bLkEqualsLb);
+    DDX_Radio(pDX, ids.webEnd, m_nWebModulusEnd);
+    DDX_Radio(pDX, ids.webJoint, m_nWebModulusSplice);
+    ExchangeRange(pDX, ids.shearLoss[0], m_dShearAreaLossEnd, 0, kLossHighest);
+    ExchangeRange(pDX, ids.shearLoss[1], m_dShearAreaLossSplice, 0, kLossHighest);
+    DDX_Check(pDX, ids.axialConsidered, m_bAxialForce);
+    DDX_Check(pDX, ids.lkEqualsLb, m_bLkEqualsLb);
 }
 
 bool EditSGrdSet(CSGrdSet& r, CWnd* parent)
@@ -210,14 +221,15 @@ bool EditSGrdSet(CSGrdSet& r, CWnd* parent)
 
 // ---- steel brace ----
 
-CSBrcSetDlg::CSBrcSetDlg(CWnd* parent) : CDesignSetDlg(IDD_SBRCSET, {}, parent) {}
+CSBrcSetDlg::CSBrcSetDlg(CWnd* parent) : CDesignSetDlg(SetIds().steelBrace, {}, parent) {}
 
 void CSBrcSetDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
-    ExchangeFactor(pDX, kSetFactorX[2], m_dFactorAxial);
-    ExchangeRange(pDX, IDC_SET_COMPRESSION_LOSS, m_dCompressionAreaLoss, 0, kLossHighest);
-    ExchangeRange(pDX, IDC_SET_TENSION_LOSS, m_dTensionAreaLoss, 0, kLossHighest);
+    const DesignSetDlgIds& ids = SetIds();
+    ExchangeFactor(pDX, ids.factorX[2], m_dFactorAxial);
+    ExchangeRange(pDX, ids.compressionLoss, m_dCompressionAreaLoss, 0, kLossHighest);
+    ExchangeRange(pDX, ids.tensionLoss, m_dTensionAreaLoss, 0, kLossHighest);
 }
 
 bool EditSBrcSet(CSBrcSet& r, CWnd* parent)
@@ -232,17 +244,18 @@ bool EditSBrcSet(CSBrcSet& r, CWnd* parent)
 
 // ---- RC column ----
 
-CRClmSetDlg::CRClmSetDlg(CWnd* parent) : CDesignSetDlg(IDD_RCLMSET, CommonFactors(true, true), parent) {}
+CRClmSetDlg::CRClmSetDlg(CWnd* parent) : CDesignSetDlg(SetIds().rcColumn, CommonFactors(true, true), parent) {}
 
 void CRClmSetDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
+    const DesignSetDlgIds& ids = SetIds();
     ExchangeColumnFactors(pDX, m_bAllCommon, m_dFactor);
-    DDX_Radio(pDX, IDC_SET_SHEAR_FORMULA, m_nShearFormula);
-    ExchangeFactor(pDX, IDC_SET_N, m_dN);
-    ExchangeFactor(pDX, IDC_SET_ALPHA, m_dAlpha);
-    ExchangeFactor(pDX, IDC_SET_ALPHA1, m_dAlpha1);
-    ExchangeFactor(pDX, IDC_SET_ALPHA2, m_dAlpha2);
+    DDX_Radio(pDX, ids.shearFormula, m_nShearFormula);
+    ExchangeFactor(pDX, ids.n, m_dN);
+    ExchangeFactor(pDX, ids.alpha, m_dAlpha);
+    ExchangeFactor(pDX, ids.alpha1, m_dAlpha1);
+    ExchangeFactor(pDX, ids.alpha2, m_dAlpha2);
 }
 
 bool EditRClmSet(CRClmSet& r, CWnd* parent)
@@ -262,18 +275,19 @@ bool EditRClmSet(CRClmSet& r, CWnd* parent)
 
 // ---- RC beam ----
 
-CRGrdSetDlg::CRGrdSetDlg(CWnd* parent) : CDesignSetDlg(IDD_RGRDSET, CommonFactors(false, false), parent) {}
+CRGrdSetDlg::CRGrdSetDlg(CWnd* parent) : CDesignSetDlg(SetIds().rcBeam, CommonFactors(false, false), parent) {}
 
 void CRGrdSetDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
+    const DesignSetDlgIds& ids = SetIds();
     ExchangeBeamFactors(pDX, m_bAllCommon, m_dFactor);
-    DDX_Radio(pDX, IDC_SET_SHEAR_FORMULA, m_nShearFormula);
-    ExchangeFactor(pDX, IDC_SET_N, m_dN);
-    ExchangeFactor(pDX, IDC_SET_ALPHA, m_dAlpha);
-    ExchangeRange(pDX, IDC_SET_SLAB_BARS, m_dSlabBarArea, 0, kFactorHighest);
-    ExchangeRange(pDX, IDC_SET_SLAB_YIELD, m_dSlabBarYield, 0, kFactorHighest);
-    ExchangeFactor(pDX, IDC_SET_DEFLECTION, m_dDeflectionFactor);
+    DDX_Radio(pDX, ids.shearFormula, m_nShearFormula);
+    ExchangeFactor(pDX, ids.n, m_dN);
+    ExchangeFactor(pDX, ids.alpha, m_dAlpha);
+    ExchangeRange(pDX, ids.slabBars, m_dSlabBarArea, 0, kFactorHighest);
+    ExchangeRange(pDX, ids.slabYield, m_dSlabBarYield, 0, kFactorHighest);
+    ExchangeFactor(pDX, ids.deflection, m_dDeflectionFactor);
 }
 
 bool EditRGrdSet(CRGrdSet& r, CWnd* parent)
@@ -330,7 +344,7 @@ void FactorGroup(Controls& c, int x, int y, bool twoDirections, bool allCommon, 
     const int height = 30 + rows * 14;
     c.push_back(Group(0xFFFF, L"地震時応力の割増し", x, y, twoDirections ? 180 : 124, height));
     if (allCommon)
-        c.push_back(Check(IDC_SET_ALL_COMMON, L"全て共通", x + (twoDirections ? 116 : 62), y + 10, 56));
+        c.push_back(Check(SetIds().allCommon, L"全て共通", x + (twoDirections ? 116 : 62), y + 10, 56));
     if (twoDirections) {
         c.push_back(Label(L"X方向", x + 60, y + 22, 40));
         c.push_back(Label(L"Y方向", x + 116, y + 22, 40));
@@ -338,9 +352,9 @@ void FactorGroup(Controls& c, int x, int y, bool twoDirections, bool allCommon, 
     for (int k = 0; k < rows; ++k) {
         const int row = firstRow + k, ry = y + 32 + k * 14;
         c.push_back(Label(kRows[row], x + 8, ry + 2, 48));
-        c.push_back(Field(kSetFactorX[row], x + 58, ry, 50));
+        c.push_back(Field(SetIds().factorX[row], x + 58, ry, 50));
         if (twoDirections)
-            c.push_back(Field(kSetFactorY[row], x + 114, ry, 50));
+            c.push_back(Field(SetIds().factorY[row], x + 114, ry, 50));
     }
 }
 
@@ -366,8 +380,8 @@ void MomentPositionGroup(Controls& c, int x, int y)
         const int ry = y + 12 + r * 14;
         c.push_back(Label(kRowNames[r], x + 8, ry, 80));
         for (int k = 0; k < 3; ++k)
-            c.push_back(Control(ControlKind::RadioButton, kSetMomentPositions[r] + static_cast<UINT>(k), kPlaces[k],
-                                x + 96 + k * 90, ry, 86, 10, WS_DISABLED | (k == 0 ? WS_GROUP : 0)));
+            c.push_back(Control(ControlKind::RadioButton, SetIds().momentPositions[r] + static_cast<UINT>(k),
+                                kPlaces[k], x + 96 + k * 90, ry, 86, 10, WS_DISABLED | (k == 0 ? WS_GROUP : 0)));
     }
 }
 
@@ -375,27 +389,29 @@ const wchar_t* const kWebChoices[3] = {L"考慮する", L"ｽｶﾗｯﾌﾟ欠�
 
 void RegisterSteelColumnTemplate()
 {
+    const DesignSetDlgIds& ids = SetIds();
     Controls c;
     FactorGroup(c, 8, 6, true, true);
-    RadioGroup(c, L"冷間成形角形鋼管応力の割増し（地震）", IDC_SET_STKR,
+    RadioGroup(c, L"冷間成形角形鋼管応力の割増し（地震）", ids.stkr,
                {L"割増さない", L"内ダイヤフラムの割増率", L"通し（外）ダイヤフラムの割増率", L"STKR材の柱脚のみ割増す"},
                8, 86, 180);
     c.push_back(Label(L"引張断面積低減率 kAe", 196, 8, 120));
-    c.push_back(Field(IDC_SET_AREA_LOSS, 196, 20, 50));
+    c.push_back(Field(ids.tensionAreaLoss, 196, 20, 50));
     c.push_back(Label(L"％   kAe＝(1.0－入力値/100)", 250, 22, 130));
-    RadioGroup(c, L"Ｈ形綱の断面係数へのウェブ考慮", IDC_SET_WEB_END, {kWebChoices[0], kWebChoices[1], kWebChoices[2]},
-               196, 38, 182);
+    RadioGroup(c, L"Ｈ形綱の断面係数へのウェブ考慮", ids.webEnd, {kWebChoices[0], kWebChoices[1], kWebChoices[2]}, 196,
+               38, 182);
     c.push_back(Group(0xFFFF, L"せん断断面積低減率 kAs", 196, 94, 182, 50));
-    SetLabelledField(c, L"X方向", IDC_SET_SHEAR_LOSS_1, 204, 106, 36);
-    SetLabelledField(c, L"Ｙ方向", IDC_SET_SHEAR_LOSS_2, 204, 122, 36);
+    SetLabelledField(c, L"X方向", ids.shearLoss[0], 204, 106, 36);
+    SetLabelledField(c, L"Ｙ方向", ids.shearLoss[1], 204, 122, 36);
     c.push_back(Label(L"％   kAs＝(1.0－入力値/100)", 294, 114, 80, 20));
     MomentPositionGroup(c, 8, 152);
     AddOkCancelHelp(c, 210, 214);
-    RegisterDialogTemplate(Page(IDD_SCLMSET, L"鉄骨造柱", CSize(386, 234), std::move(c)));
+    RegisterDialogTemplate(Page(ids.steelColumn, L"鉄骨造柱", CSize(386, 234), std::move(c)));
 }
 
 void RegisterSteelBeamTemplate()
 {
+    const DesignSetDlgIds& ids = SetIds();
     Controls c;
     FactorGroup(c, 8, 6, false, true);
     c.push_back(Group(0xFFFF, L"接合方法（Ｈ形鋼のみ参照されます）", 140, 6, 238, 72));
@@ -404,8 +420,7 @@ void RegisterSteelBeamTemplate()
     const struct {
         const wchar_t* place;
         UINT flange, web;
-    } rows[2] = {{L"端　部", IDC_SET_FLANGE_END, IDC_SET_WEB_END_JOINT},
-                 {L"継　手", IDC_SET_FLANGE_SPLICE, IDC_SET_WEB_SPLICE}};
+    } rows[2] = {{L"端　部", ids.flangeEnd, ids.webEndJoint}, {L"継　手", ids.flangeSplice, ids.webSplice}};
     for (int r = 0; r < 2; ++r) {
         const int ry = 30 + r * 22;
         c.push_back(Label(rows[r].place, 148, ry, 40));
@@ -414,79 +429,83 @@ void RegisterSteelBeamTemplate()
         c.push_back(Radio(rows[r].web, L"ボルト", 290, ry, true, 40));
         c.push_back(Radio(rows[r].web + 1, L"溶接", 332, ry, false, 40));
     }
-    SetLabelledField(c, L"ボルト径", IDC_SET_BOLT, 8, 84, 40, 40);
-    RadioGroup(c, L"Ｈ形綱の断面係数へのウェブ考慮（端部）", IDC_SET_WEB_END,
+    SetLabelledField(c, L"ボルト径", ids.bolt, 8, 84, 40, 40);
+    RadioGroup(c, L"Ｈ形綱の断面係数へのウェブ考慮（端部）", ids.webEnd,
                {kWebChoices[0], kWebChoices[1], kWebChoices[2]}, 8, 100, 180);
-    RadioGroup(c, L"Ｈ形綱の断面係数へのウェブ考慮（継手）", IDC_SET_WEB_JOINT,
+    RadioGroup(c, L"Ｈ形綱の断面係数へのウェブ考慮（継手）", ids.webJoint,
                {kWebChoices[0], kWebChoices[1], kWebChoices[2]}, 196, 100, 182);
     c.push_back(Group(0xFFFF, L"Ｈ形綱のせん断面積低減率 kAs", 8, 156, 370, 30));
-    SetLabelledField(c, L"端部", IDC_SET_SHEAR_LOSS_1, 16, 168, 30);
-    SetLabelledField(c, L"継手", IDC_SET_SHEAR_LOSS_2, 110, 168, 30);
+    SetLabelledField(c, L"端部", ids.shearLoss[0], 16, 168, 30);
+    SetLabelledField(c, L"継手", ids.shearLoss[1], 110, 168, 30);
     c.push_back(Label(L"％   kAs＝(1.0－入力値/100)", 200, 170, 170));
     c.push_back(Label(L"軸力の考慮", 8, 194, 50));
-    c.push_back(Check(IDC_SET_AXIAL_CONSIDERED, L"考慮する", 60, 194, 60));
-    c.push_back(Check(IDC_SET_LK_LB, L"lk=lb", 130, 194, 60));
+    c.push_back(Check(ids.axialConsidered, L"考慮する", 60, 194, 60));
+    c.push_back(Check(ids.lkEqualsLb, L"lk=lb", 130, 194, 60));
     MomentPositionGroup(c, 8, 208);
     AddOkCancelHelp(c, 210, 270);
-    RegisterDialogTemplate(Page(IDD_SGRDSET, L"鉄骨造はり", CSize(386, 290), std::move(c)));
+    RegisterDialogTemplate(Page(ids.steelBeam, L"鉄骨造はり", CSize(386, 290), std::move(c)));
 }
 
 void RegisterSteelBraceTemplate()
 {
+    const DesignSetDlgIds& ids = SetIds();
     Controls c;
     FactorGroup(c, 8, 6, false, false, 2, 1);
     c.push_back(Group(0xFFFF, L"断面積低減率 kAec,kAet", 8, 56, 260, 46));
-    SetLabelledField(c, L"圧縮断面欠損率", IDC_SET_COMPRESSION_LOSS, 16, 68, 64);
+    SetLabelledField(c, L"圧縮断面欠損率", ids.compressionLoss, 16, 68, 64);
     c.push_back(Label(L"％   kAec＝(1.0－入力値/100)", 134, 70, 130));
-    SetLabelledField(c, L"引張断面欠損率", IDC_SET_TENSION_LOSS, 16, 84, 64);
+    SetLabelledField(c, L"引張断面欠損率", ids.tensionLoss, 16, 84, 64);
     c.push_back(Label(L"％   kAet＝(1.0－入力値/100)", 134, 86, 130));
     AddOkCancelHelp(c, 100, 110);
-    RegisterDialogTemplate(Page(IDD_SBRCSET, L"鉄骨造ブレース", CSize(276, 130), std::move(c)));
+    RegisterDialogTemplate(Page(ids.steelBrace, L"鉄骨造ブレース", CSize(276, 130), std::move(c)));
 }
 
 void RegisterRcColumnTemplate()
 {
+    const DesignSetDlgIds& ids = SetIds();
     Controls c;
     FactorGroup(c, 8, 6, true, true);
-    RadioGroup(c, L"設計用せん断力式（地震）", IDC_SET_SHEAR_FORMULA,
+    RadioGroup(c, L"設計用せん断力式（地震）", ids.shearFormula,
                {L"QSd=QL + n・QE", L"QSd=α・ΣcMy/h'", L"QSd=min(①式、②式)"}, 196, 6, 182);
-    SetLabelledField(c, L"ｎ＝", IDC_SET_N, 204, 62, 20);
-    SetLabelledField(c, L"α＝", IDC_SET_ALPHA, 290, 62, 20);
+    SetLabelledField(c, L"ｎ＝", ids.n, 204, 62, 20);
+    SetLabelledField(c, L"α＝", ids.alpha, 290, 62, 20);
     c.push_back(Group(0xFFFF, L"My計算に考慮するパラメータ", 8, 86, 370, 30));
-    SetLabelledField(c, L"軸力倍率α1", IDC_SET_ALPHA1, 16, 98, 56);
-    SetLabelledField(c, L"主筋強度倍率α2", IDC_SET_ALPHA2, 190, 98, 70);
+    SetLabelledField(c, L"軸力倍率α1", ids.alpha1, 16, 98, 56);
+    SetLabelledField(c, L"主筋強度倍率α2", ids.alpha2, 190, 98, 70);
     MomentPositionGroup(c, 8, 122);
     AddOkCancelHelp(c, 210, 184);
-    RegisterDialogTemplate(Page(IDD_RCLMSET, L"鉄筋コンクリート造柱", CSize(386, 204), std::move(c)));
+    RegisterDialogTemplate(Page(ids.rcColumn, L"鉄筋コンクリート造柱", CSize(386, 204), std::move(c)));
 }
 
 void RegisterRcBeamTemplate()
 {
+    const DesignSetDlgIds& ids = SetIds();
     Controls c;
     FactorGroup(c, 8, 6, false, true);
     // The axial factor is shown, never edited.
     for (ControlTemplate& t : c)
-        if (t.id == kSetFactorX[2])
+        if (t.id == ids.factorX[2])
             t.style |= WS_DISABLED;
-    RadioGroup(c, L"設計用せん断力式（地震）", IDC_SET_SHEAR_FORMULA,
+    RadioGroup(c, L"設計用せん断力式（地震）", ids.shearFormula,
                {L"QSd = QL + n・QE", L"QSd = Qo+α・ΣBMy/l'", L"QSd = min(①式、②式)"}, 140, 6, 238);
-    SetLabelledField(c, L"ｎ＝", IDC_SET_N, 148, 62, 20);
-    SetLabelledField(c, L"α＝", IDC_SET_ALPHA, 240, 62, 20);
+    SetLabelledField(c, L"ｎ＝", ids.n, 148, 62, 20);
+    SetLabelledField(c, L"α＝", ids.alpha, 240, 62, 20);
     c.push_back(Group(0xFFFF, L"BMy計算に考慮するスラブ筋", 8, 86, 370, 30));
-    SetLabelledField(c, L"sAt", IDC_SET_SLAB_BARS, 16, 98, 24);
+    SetLabelledField(c, L"sAt", ids.slabBars, 16, 98, 24);
     c.push_back(Label(L"cm^2", 94, 100, 30));
-    SetLabelledField(c, L"sσy", IDC_SET_SLAB_YIELD, 190, 98, 24);
+    SetLabelledField(c, L"sσy", ids.slabYield, 190, 98, 24);
     c.push_back(Label(L"N/mm^2", 268, 100, 40));
-    SetLabelledField(c, L"撓み検討用倍率", IDC_SET_DEFLECTION, 8, 124, 70);
+    SetLabelledField(c, L"撓み検討用倍率", ids.deflection, 8, 124, 70);
     MomentPositionGroup(c, 8, 142);
     AddOkCancelHelp(c, 210, 204);
-    RegisterDialogTemplate(Page(IDD_RGRDSET, L"鉄筋コンクリート造はり", CSize(386, 224), std::move(c)));
+    RegisterDialogTemplate(Page(ids.rcBeam, L"鉄筋コンクリート造はり", CSize(386, 224), std::move(c)));
 }
 
 } // namespace
 
-void RegisterDesignSetTemplates()
+void zuvui::RegisterDesignSetDlgs(const DesignSetDlgIds& ids)
 {
+    RegisteredDesignSetIds() = ids;
     RegisterSteelColumnTemplate();
     RegisterSteelBeamTemplate();
     RegisterSteelBraceTemplate();
