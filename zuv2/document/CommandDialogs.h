@@ -89,6 +89,11 @@ struct CommandDialogs {
     // ticks (the command passes "21" and SS400 at every call); the rest is
     // what was confirmed last.
     std::function<bool(MaterialSectionInput& input)> askMaterialsAndSections;
+
+    // ---- text model import ----
+    // The open-file dialog of the import (txt, csv, all files): true with
+    // the chosen path, false when cancelled.
+    std::function<bool(CString& path)> askImportFile;
 };
 
 void SetCommandDialogs(CommandDialogs dialogs);

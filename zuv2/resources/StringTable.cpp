@@ -31,6 +31,8 @@ const StringTableEntry kStrings[] = {
 #include "zuv2/resources/strings/Geometry.inc"
 // selection, ordering and naming
 #include "zuv2/resources/strings/Selection.inc"
+// frame generation, batch materials and sections, text import
+#include "zuv2/resources/strings/Generate.inc"
 };
 } // namespace
 

@@ -35,6 +35,8 @@
 #include "zuv_ui/FrameNameDlg.h"
 #include "zuv_ui/RenumDlg.h"
 #include "zuv_ui/SelfLoadDlg.h"
+// text model import
+#include "zuv_ui/ImportFileDlg.h"
 
 #include <utility>
 
@@ -257,6 +259,9 @@ void InstallCommandDialogs()
     dialogs.askMaterialsAndSections = [tools](MaterialSectionInput& input) {
         return AskMaterialsAndSections(*tools, input, AfxGetMainWnd());
     };
+
+    // ---- text model import ----
+    dialogs.askImportFile = [](CString& path) { return zuvui::AskTextModelFile(path, AfxGetMainWnd()); };
 
     SetCommandDialogs(std::move(dialogs));
 }

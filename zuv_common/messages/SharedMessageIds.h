@@ -64,6 +64,9 @@ enum SharedMessageId : unsigned {
     kMsgHeaderUnitSlot = 3942,   // "単位の欄には %%s がちょうど１つ必要です。"
     kMsgHeaderTooLong = 3943,    // "見出しが 29 文字を超えています。"
     kMsgHeaderUnreadable = 3944, // "ファイルを読めません。"
+    // Frame generation: the span lists refused before anything changes.
+    kTooManySpans = 3098,   // "Ｘ方向スパン数が多すぎます。,…" (one item per axis of the program)
+    kSpanNotANumber = 3960, // "%s方向のスパン「%s」は数値ではありません。"
 };
 
 } // namespace strid

@@ -5,7 +5,7 @@
 // what is already there, rotation in place and pins. Each change is taken
 // back whole by one undo; a command that changes nothing opens no level, and
 // one whose coordinates would leave the range changes nothing.
-#include "tests/zuv2/document/DocumentFixture.h"
+#include "tests/zuv2/document/UndoCheckedFixture.h"
 
 #include "framework/base/InputRefusals.h"
 #include "framework/base/Services.h"
@@ -28,7 +28,7 @@ namespace {
 const wchar_t* const kNoChange = L"変更されたデータはありませんでした。";
 const wchar_t* const kOutOfRange = L"節点の座標が範囲(±21474836.47cm)を超えるため、この操作は行いません。";
 
-class GeometryCommands : public DocumentFixture {
+class GeometryCommands : public UndoCheckedFixture {
 protected:
     void SetUp() override
     {
@@ -80,29 +80,6 @@ protected:
             doc.PeekRecord<CMemb>(m)->m_bSelected = true;
         doc.UpdateSelectionFlags();
     }
-    // The model as built is where undo stops.
-    void ForgetUndo()
-    {
-        doc.UndoRecords().clear();
-        doc.m_nUndoLevel = 0;
-        doc.m_nRedoCount = 0;
-        before = TableBytes();
-    }
-    // One undo gives the model as it was before the command, and there is
-    // nothing more to undo.
-    void ExpectOneUndoRestores()
-    {
-        EXPECT_EQ(doc.m_nUndoLevel, 1u);
-        doc.OnEditUndo();
-        EXPECT_EQ(TableBytes(), before);
-        EXPECT_FALSE(doc.CanUndo());
-    }
-    // The command changed nothing and opened no level.
-    void ExpectUnchanged()
-    {
-        EXPECT_EQ(TableBytes(), before);
-        EXPECT_FALSE(doc.CanUndo());
-    }
     // The one-value input was asked with the prompt, the value proposed and
     // the help context (0x10000 + the command).
     void ExpectAsked(size_t k, const wchar_t* prompt, const wchar_t* value, unsigned help)
@@ -141,7 +118,6 @@ protected:
 
     ScriptedMessageBoxes boxes;
     std::vector<ValueRequest> requests;
-    std::vector<uint8_t> before;
 };
 
 } // namespace
