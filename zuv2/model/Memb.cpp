@@ -693,10 +693,20 @@ int FindMembByText(ModelContext& model, const CString& text)
 
 int FindMembByCellText(ModelContext& model, const CString& text)
 {
-    if (text.Find(L'-') >= 0)
-        return FindMembByText(model, text);
-    const int n = ToInt(text);
-    return n <= 0 || n > model.GetRecordCountOf(ModelTable::Memb) ? -1 : n - 1;
+    const int count = model.GetRecordCountOf(ModelTable::Memb);
+    const int dash = text.Find(L'-');
+    if (dash < 0) {
+        const int n = ToInt(text);
+        return n <= 0 || n > count ? -1 : n - 1;
+    }
+    // The member joining the two nodes, whichever end each is stored at.
+    const long long a = ToInt(text.Left(dash)) - 1LL;
+    const long long b = ToInt(text.Mid(dash + 1)) - 1LL;
+    for (int i = 0; i < count; ++i)
+        if (const CMemb* m = model.PeekRecord<CMemb>(i))
+            if ((m->nodeI == a && m->nodeJ == b) || (m->nodeI == b && m->nodeJ == a))
+                return i;
+    return -1;
 }
 
 int CMemb::NonFiniteColumn(double& value) const
