@@ -123,6 +123,10 @@ struct CommandDialogs {
     // ---- data title, equal-displacement groups, frame numbers ----
     // The data title dialog ("データタイトル"): false on Cancel.
     std::function<bool(DataTitleInput& input)> askDataTitle;
+    // ---- text model import ----
+    // The open-file dialog of the import (txt, csv, all files): true with
+    // the chosen path, false when cancelled.
+    std::function<bool(CString& path)> askImportFile;
 };
 
 void SetCommandDialogs(CommandDialogs dialogs);

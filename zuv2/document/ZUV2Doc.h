@@ -1126,6 +1126,41 @@ public:
     void OnLateralBracingSpacing();
     void OnLateralBracingClear();
     void OnLateralBracingReverse();
+    // ---- frame generation, batch materials and sections, text import
+    // (ZUV2DocGenerate.cpp, ZUV2DocImport.cpp) ----
+    static constexpr UINT kCmdGenerateFrame = 32933;        // "フレーム一括作成"
+    static constexpr UINT kCmdMaterialsAndSections = 32934; // "材料・断面一括作成"
+    static constexpr UINT kCmdImportText = 32879;           // "テキストのインポート"
+    // The frame command: the dialog (askFrameGeneration; Cancel ends), both
+    // span lists checked, then with "erase existing" question 3097 when the
+    // model has nodes (No ends) and the document emptied as a new one, then
+    // the frame built. A refused list changes nothing, the document is not
+    // emptied. True when the frame was built; emptied tells whether the
+    // document was emptied first (the windows then take it as a new one).
+    bool OnGenerateFrame(bool* emptied = nullptr);
+    // The nodes of the grid of the span lists (X, Z; cm) from the base point
+    // (cm), found or added level by level, the nodes of the lowest level
+    // pinned (restraint 3) when setSupports is set, and with makeMembers the
+    // beams and columns between neighbouring grid nodes that are not joined
+    // yet (current section, weight 0); one undo level that discards the
+    // results. False, nothing changed, after the message of a list with more
+    // than 100 spans, a token that is no number or a line outside the
+    // coordinates' range.
+    bool GenerateFrame(const CString& spansX, const CString& spansZ, bool makeMembers, bool setSupports, double baseX,
+                       double baseZ);
+    // The batch creation of materials and sections (askMaterialsAndSections).
+    void OnBatchMaterialsSections();
+    // The import command: the file asked through askImportFile, then
+    // ImportTextFile.
+    void ImportText();
+    // Adds the nodes, sections and members of a text model file (CP932, cm)
+    // as one undo level that discards the results. Lines of the wrong field
+    // count and member lines naming a node beyond the nodes reached are
+    // passed over; member lines whose section is not found and node lines
+    // whose coordinates leave the stored range are passed over and counted
+    // in one message at the end. A file that cannot be opened says so and
+    // changes nothing. True when something was added.
+    bool ImportTextFile(const CString& path);
 
 private:
     // The member-strength command's entry, kept from one use to the next.

@@ -88,7 +88,7 @@ CellChange CDStrs::SetCellText(ModelContext& model, int column, const CString& t
 {
     switch (column) {
     case kColMember: {
-        const int found = FindMembByText(model, text);
+        const int found = FindMembByCellText(model, text);
         return found >= 0 && AssignIfChanged(member, static_cast<int32_t>(found)) ? CellChange::ResultsKept
                                                                                    : CellChange::Unchanged;
     }

@@ -38,7 +38,7 @@ CellChange CHinji::SetCellText(ModelContext& model, int column, const CString& t
 {
     switch (column) {
     case kColMember: {
-        const int found = FindMembByText(model, text);
+        const int found = FindMembByCellText(model, text);
         if (found < 0 || found == member)
             return CellChange::Unchanged;
         member = found;

@@ -13,6 +13,7 @@
 #include "zuv_common/geometry/ScreenShapes.h"
 #include "zuv_common/records/Mate.h"
 #include "zuv_common/stiffness/MemberEnds.h"
+#include "zuv_common/text/CellText.h"
 #include "zuv_common/text/HtmlText.h"
 #include "zuv_common/units/UnitSystem.h"
 #include "zuv2/resources/strings/ModelIds.h"
@@ -677,14 +678,30 @@ CString CMemb::GetRatioReportHtml(ModelContext& model) const
 
 int FindMembByText(ModelContext& model, const CString& text)
 {
+    int a = 0, b = 0;
+    if (!ParseNodePairText(text, a, b))
+        return -1;
+    // Members keep the lower node at end i.
+    const long long lower = std::min(a, b) - 1LL, higher = std::max(a, b) - 1LL;
+    const int count = model.GetRecordCountOf(ModelTable::Memb);
+    for (int i = 0; i < count; ++i)
+        if (const CMemb* m = model.PeekRecord<CMemb>(i))
+            if (m->nodeI == lower && m->nodeJ == higher)
+                return i;
+    return -1;
+}
+
+int FindMembByCellText(ModelContext& model, const CString& text)
+{
     const int count = model.GetRecordCountOf(ModelTable::Memb);
     const int dash = text.Find(L'-');
     if (dash < 0) {
         const int n = ToInt(text);
         return n <= 0 || n > count ? -1 : n - 1;
     }
-    const int a = ToInt(text.Left(dash)) - 1;
-    const int b = ToInt(text.Mid(dash + 1)) - 1;
+    // The member joining the two nodes, whichever end each is stored at.
+    const long long a = ToInt(text.Left(dash)) - 1LL;
+    const long long b = ToInt(text.Mid(dash + 1)) - 1LL;
     for (int i = 0; i < count; ++i)
         if (const CMemb* m = model.PeekRecord<CMemb>(i))
             if ((m->nodeI == a && m->nodeJ == b) || (m->nodeI == b && m->nodeJ == a))

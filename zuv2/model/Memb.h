@@ -193,8 +193,13 @@ public:
     uint8_t m_byEndPosition[2] = {0, 0};
 };
 
-// The member typed as "i-j" (node numbers from 1, in either order) or as its
-// number from 1; -1 when there is none.
+// The member named by "i-j" (node numbers from 1, in either order, read as
+// "%i-%i"): the first member from the lower to the higher node as stored;
+// -1 when the text holds no two numbers or no member has those ends.
 int FindMembByText(ModelContext& model, const CString& text);
+// A member cell of the grid: "i-j" the member joining the two nodes
+// (either order, whichever end each is stored at), any other text its number
+// from 1; -1 when there is none.
+int FindMembByCellText(ModelContext& model, const CString& text);
 
 } // namespace zuv2

@@ -43,6 +43,8 @@ const StringTableEntry kStrings[] = {
 #include "zuv2/resources/strings/MemberShapes.inc"
 // design conditions and lateral bracing
 #include "zuv2/resources/strings/DesignConditions.inc"
+// frame generation, batch materials and sections, text import
+#include "zuv2/resources/strings/Generate.inc"
 };
 } // namespace
 

@@ -40,6 +40,8 @@
 #include "zuv2/ui/InfoDlg.h"
 // design conditions and lateral bracing
 #include "zuv2/ui/DesignDataCommands.h"
+// text model import
+#include "zuv_ui/ImportFileDlg.h"
 
 #include <utility>
 // steel member check list
@@ -334,6 +336,8 @@ void InstallCommandDialogs()
     };
     // ---- data title, equal-displacement groups, frame numbers ----
     dialogs.askDataTitle = [](DataTitleInput& input) { return AskDataTitle(input, AfxGetMainWnd()); };
+    // ---- text model import ----
+    dialogs.askImportFile = [](CString& path) { return zuvui::AskTextModelFile(path, AfxGetMainWnd()); };
 
     SetCommandDialogs(std::move(dialogs));
 }

@@ -48,6 +48,19 @@ void CZUV2DocTarget::DeclareCommands(CommandMap& map)
     // The page setup and the options, always enabled.
     map.On(ID_FILE_PAGE_SETUP_ZUV, [d] { EditPlanePageSetup(*d, AfxGetMainWnd()); });
     map.On(ID_OPTIONS, [d] { EditPlaneOptions(*d, AfxGetMainWnd()); });
+    // ---- frame generation, batch materials and sections, text import ----
+    // A frame built on an emptied document brings the frame's boxes and
+    // title up as for a new document; the view then shows the whole frame.
+    map.On(ID_TOOL_GENERATE_FRAME, [this, d] {
+        bool emptied = false;
+        const bool built = d->OnGenerateFrame(&emptied);
+        if (emptied)
+            NotifyDocumentReplaced();
+        if (built)
+            PlaneFitAllCommand(*d);
+    });
+    map.On(ID_TOOL_GENERATE_SECTIONS, [d] { d->OnBatchMaterialsSections(); });
+    map.On(ID_FILE_IMPORT_TEXT, [d] { d->ImportText(); });
 }
 
 } // namespace zuv2

@@ -14,8 +14,9 @@
 #include "zuv3/model/Node.h"
 #include "zuv3/model/Sect.h"
 #include "zuv3/resources/strings/DocumentFileIds.h"
-#include "zuv3/resources/strings/GenerateIds.h"
 #include "zuv_common/document/BulkInput.h"
+#include "zuv_common/document/GenerateTools.h"
+#include "zuv_common/document/TextImport.h"
 #include "zuv_common/records/Mate.h"
 
 #include <array>
@@ -27,112 +28,42 @@ using namespace editcmd;
 
 namespace {
 
-using FrameSpans = std::array<std::vector<double>, 3>;
+using FrameLines = std::array<std::vector<int>, 3>;
 
-const wchar_t* const kFrameAxisNames[3] = {L"X", L"Y", L"Z"};
-
-// The three span lists, or nullopt after the message of the first faulty one.
-std::optional<FrameSpans> ParseFrameSpans(const CString (&spans)[3])
+// The grid lines of the three span lists, or nullopt after the message of
+// the first faulty one.
+std::optional<FrameLines> ParseFrameSpans(const CString (&spans)[3], const double (&base)[3])
 {
-    FrameSpans parsed;
-    for (int a = 0; a < 3; ++a) {
-        const bulk::SpanList list = bulk::ParseSpanList(spans[a]);
-        if (list.fault == bulk::SpanList::kTooMany) {
-            AfxMessageBox(LoadResItem(strid::kTooManySpans, a), MB_OK | MB_ICONEXCLAMATION);
-            return std::nullopt;
-        }
-        if (list.fault == bulk::SpanList::kNotANumber) {
-            AfxMessageBox(CString::Formatted(LoadResString(strid::kSpanNotANumber), kFrameAxisNames[a], list.token),
-                          MB_OK | MB_ICONEXCLAMATION);
-            return std::nullopt;
-        }
-        parsed[static_cast<size_t>(a)] = list.spans;
-    }
-    return parsed;
+    const bulk::FrameAxisInput axes[3] = {
+        {spans[0], base[0], 0, L"X"}, {spans[1], base[1], 1, L"Y"}, {spans[2], base[2], 2, L"Z"}};
+    std::optional<std::vector<std::vector<int>>> lines = bulk::FrameGridLines(axes);
+    if (!lines)
+        return std::nullopt;
+    return FrameLines{std::move((*lines)[0]), std::move((*lines)[1]), std::move((*lines)[2])};
 }
 
-// The grid coordinates of one axis from the base (cm), accumulated in
-// doubles, as node coordinates.
-std::vector<int> GridLines(double base, const std::vector<double>& spans)
-{
-    std::vector<int> lines;
-    double at = base;
-    lines.push_back(TruncatedCoordinate(at));
-    for (double span : spans) {
-        at += span;
-        lines.push_back(TruncatedCoordinate(at));
-    }
-    return lines;
-}
-
-void BuildGridFrame(CZUV3Doc& doc, const FrameSpans& spans, bool makeMembers, bool fixSupports,
-                    const double (&base)[3])
+void BuildGridFrame(CZUV3Doc& doc, const FrameLines& lines, bool makeMembers, bool fixSupports)
 {
     DocumentEdit edit(doc, EditResults::Discarded);
-    const std::vector<int> xs = GridLines(base[0], spans[0]);
-    const std::vector<int> ys = GridLines(base[1], spans[1]);
-    const std::vector<int> zs = GridLines(base[2], spans[2]);
-    const size_t nx = xs.size(), ny = ys.size(), nz = zs.size();
     ModelFinder finder(doc);
-    std::vector<int> grid(nx * ny * nz, -1);
-    auto at = [&](size_t i, size_t j, size_t k) -> int& { return grid[(j + k * ny) * nx + i]; };
-    for (size_t k = 0; k < nz; ++k)
-        for (size_t j = 0; j < ny; ++j)
-            for (size_t i = 0; i < nx; ++i) {
-                const BYTE frames[3] = {static_cast<BYTE>(i + 1), static_cast<BYTE>(j + 1), static_cast<BYTE>(k + 1)};
-                const int n = finder.FindOrAddNode(xs[i], ys[j], zs[k], frames);
-                at(i, j, k) = n;
-                // The lowest level stands on supports fixed in the three
-                // translations, found nodes as well.
-                if (k == 0 && fixSupports && n >= 0) {
-                    CNode& node = *doc.PeekRecord<CNode>(n);
-                    RecordFields<&CNode::m_nRestraint>(edit, kUndoNodeRestraint, node, n);
-                    node.m_nRestraint = 7;
-                }
-            }
-    if (makeMembers)
-        for (size_t k = 0; k < nz; ++k)
-            for (size_t j = 0; j < ny; ++j)
-                for (size_t i = 0; i < nx; ++i) {
-                    const int n = at(i, j, k);
-                    for (const int next : {i + 1 < nx ? at(i + 1, j, k) : -1, j + 1 < ny ? at(i, j + 1, k) : -1,
-                                           k + 1 < nz ? at(i, j, k + 1) : -1})
-                        if (n >= 0 && next >= 0)
-                            finder.FindOrAddMemb(n, next, doc.m_nCurSect, 0.0);
-                }
+    bulk::BuildGridFrame(
+        finder, lines, makeMembers, doc.m_nCurSect,
+        [&finder](const std::array<int, 3>& p, const std::array<size_t, 3>& at) {
+            const BYTE frames[3] = {static_cast<BYTE>(at[0] + 1), static_cast<BYTE>(at[1] + 1),
+                                    static_cast<BYTE>(at[2] + 1)};
+            return finder.FindOrAddNode(p[0], p[1], p[2], frames);
+        },
+        [&](int n) {
+            // The lowest level stands on supports fixed in the three
+            // translations, found nodes as well.
+            if (!fixSupports)
+                return;
+            CNode& node = *doc.PeekRecord<CNode>(n);
+            RecordFields<&CNode::m_nRestraint>(edit, kUndoNodeRestraint, node, n);
+            node.m_nRestraint = 7;
+        });
     CommitShowingTable(doc, edit, CZUV3Doc::kGridNodes,
                        kRefreshExtents | kRefreshFrameCombo | kRefreshMemberGraph | kRefreshRedraw);
-}
-
-// The steel grades of the batch dialog in the order they are made: the
-// grade's place in the dialog, its name and its strength.
-struct SteelGrade {
-    int check;
-    const wchar_t* name;
-    double strength;
-};
-constexpr SteelGrade kSteelGrades[] = {
-    {0, L"SS400", 235}, {3, L"SN400", 235}, {5, L"SM400", 235}, {1, L"STK400", 235},
-    {7, L"BCP235", 235}, {4, L"SN490", 325}, {6, L"SM490", 325}, {2, L"STK490", 325},
-    {8, L"BCP325", 325}, {9, L"BCR295", 295}, {10, L"STKR400", 235},
-};
-
-// Reads a text model file; false after the message when it cannot be read.
-bool ReadModelFile(const CString& path, std::string& bytes)
-{
-    CFile file;
-    if (!file.Open(path, CFile::modeRead)) {
-        AfxMessageBox(CString::Formatted(LoadResString(strid::kDocumentOpenFailed), path), MB_OK | MB_ICONEXCLAMATION);
-        return false;
-    }
-    char buffer[65536];
-    for (;;) {
-        const unsigned got = file.Read(buffer, sizeof buffer);
-        if (got == 0)
-            break;
-        bytes.append(buffer, got);
-    }
-    return true;
 }
 
 } // namespace
@@ -141,70 +72,26 @@ bool ReadModelFile(const CString& path, std::string& bytes)
 
 bool CZUV3Doc::GenerateFrame(const CString (&spans)[3], bool makeMembers, bool fixSupports, const double (&base)[3])
 {
-    const std::optional<FrameSpans> parsed = ParseFrameSpans(spans);
+    const std::optional<FrameLines> parsed = ParseFrameSpans(spans, base);
     if (!parsed)
         return false;
-    BuildGridFrame(*this, *parsed, makeMembers, fixSupports, base);
+    BuildGridFrame(*this, *parsed, makeMembers, fixSupports);
     return true;
 }
 
 bool CZUV3Doc::OnGenerateFrame(bool* emptied)
 {
-    if (emptied)
-        *emptied = false;
-    const CommandDialogs& dialogs = GetCommandDialogs();
-    FrameGenerationInput input;
-    if (!dialogs.askFrameGeneration || !dialogs.askFrameGeneration(input))
-        return false;
-    // The lists are checked before the document may be emptied.
-    const std::optional<FrameSpans> parsed = ParseFrameSpans(input.spans);
-    if (!parsed)
-        return false;
-    if (input.eraseExisting) {
-        if (GetRecordCount<CNode>() > 0 &&
-            AfxMessageBox(strid::kEraseAllQuestion, MB_YESNO | MB_ICONQUESTION) != IDYES)
-            return false;
-        OnNewDocument();
-        if (emptied)
-            *emptied = true;
-    }
-    BuildGridFrame(*this, *parsed, input.makeMembers, true, input.base);
-    return true;
+    return bulk::FrameGenerationCommand<CNode>(
+        *this, GetCommandDialogs().askFrameGeneration, strid::kEraseAllQuestion, emptied,
+        [](const FrameGenerationInput& input) { return ParseFrameSpans(input.spans, input.base); },
+        [this](const FrameLines& lines, bool makeMembers) { BuildGridFrame(*this, lines, makeMembers, true); });
 }
 
 // ---- materials and sections ----
 
 void CZUV3Doc::OnGenerateMaterialsAndSections()
 {
-    const CommandDialogs& dialogs = GetCommandDialogs();
-    MaterialSectionInput input;
-    input.concrete = L"21";
-    input.steel[0] = true;
-    if (dialogs.askMaterialsAndSections && dialogs.askMaterialsAndSections(input)) {
-        DocumentEdit edit(*this, EditResults::Discarded);
-        if (input.eraseMaterials)
-            for (int i = GetRecordCount<CMate>() - 1; i >= 0; --i)
-                edit.Remove<CMate>(i);
-        if (input.eraseSections)
-            for (int i = GetRecordCount<CSect>() - 1; i >= 0; --i)
-                edit.Remove<CSect>(i);
-        for (const CString& fc : bulk::SplitList(input.concrete))
-            edit.Add(CMate(L"Fc" + fc, 1, m_Unit[0], ToInt(fc.GetString())));
-        for (const SteelGrade& grade : kSteelGrades)
-            if (input.steel[grade.check])
-                edit.Add(CMate(grade.name, 0, m_Unit[0], grade.strength));
-        const wchar_t* const prefixes[5] = {L"C", L"G", L"V", L"B", L"P"};
-        const int kinds[5] = {CSect::kColumn, CSect::kBeam, CSect::kBrace, CSect::kOtherMember, CSect::kOtherMember};
-        for (int list = 0; list < 5; ++list)
-            for (const CString& suffix : bulk::SplitList(input.sections[list]))
-                AddSect(CSect(*this, prefixes[list] + suffix, kinds[list]));
-        for (const CString& suffix : bulk::SplitList(input.prefixSections))
-            AddSect(CSect(*this, input.prefix + suffix, CSect::kOtherMember));
-        CommitShowingTable(*this, edit, kGridMaterials, kRefreshAllViews);
-        return;
-    }
-    ShowTable(*this, kGridMaterials);
-    UpdateAllViews();
+    bulk::MaterialsAndSectionsCommand<CSect>(*this, GetCommandDialogs().askMaterialsAndSections, m_Unit[0]);
 }
 
 // ---- text import ----
@@ -220,7 +107,7 @@ void CZUV3Doc::ImportText()
 bool CZUV3Doc::ImportTextFile(const CString& path)
 {
     std::string bytes;
-    if (!ReadModelFile(path, bytes))
+    if (!bulk::ReadTextModelFile(path, bytes, strid::kDocumentOpenFailed))
         return false;
     bulk::TextModel model = bulk::ReadTextModel(bytes, 3);
 

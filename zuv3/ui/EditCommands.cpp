@@ -7,6 +7,7 @@
 #include "zuv3/document/CommandMemory.h"
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv3/ui/GroupDlg.h"
+#include "zuv_ui/ImportFileDlg.h"
 #include "zuv_ui/InputDlg.h"
 #include "zuv3/ui/LoadDlgs.h"
 #include "zuv3/ui/MateDlg.h"
@@ -113,14 +114,7 @@ void InstallBuildDialogs(CommandDialogs& dialogs, const std::shared_ptr<ToolDial
         return AskRotation(*memory, hasCentre, input, RotationCentreWithoutNode::Origin, AfxGetMainWnd());
     };
     dialogs.askSortData = [](SortDataInput& input) { return AskSortData(input, AfxGetMainWnd()); };
-    dialogs.askImportFile = [](CString& path) {
-        CFileDialog dlg(TRUE, nullptr, nullptr, 0, L"txt(*.txt)|*.txt|csv(*.csv)|*.csv|ALL(*.*)|*.*||",
-                        AfxGetMainWnd());
-        if (dlg.DoModal() != IDOK)
-            return false;
-        path = dlg.GetPathName();
-        return true;
-    };
+    dialogs.askImportFile = [](CString& path) { return zuvui::AskTextModelFile(path, AfxGetMainWnd()); };
 }
 
 } // namespace

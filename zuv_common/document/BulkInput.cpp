@@ -1,5 +1,7 @@
 #include "zuv_common/document/BulkInput.h"
 
+#include "zuv_common/document/TextImport.h"
+
 #include "framework/base/Cp932.h"
 #include "framework/base/TextUtil.h"
 #include "zuv_common/messages/SharedMessageIds.h"
@@ -15,52 +17,7 @@
 
 namespace bulk {
 
-namespace {
-
-bool IsListSeparator(wchar_t c) { return c == L' ' || c == L',' || c == L'\t' || c == L'\n' || c == L'\r'; }
-bool IsFieldSeparator(wchar_t c) { return c == L' ' || c == L',' || c == L'\t'; }
-
-template <class IsSeparator>
-std::vector<CString> SplitAt(const std::wstring& text, IsSeparator isSeparator)
-{
-    std::vector<CString> tokens;
-    size_t k = 0;
-    while (k < text.size()) {
-        while (k < text.size() && isSeparator(text[k]))
-            ++k;
-        const size_t start = k;
-        while (k < text.size() && !isSeparator(text[k]))
-            ++k;
-        if (k > start)
-            tokens.emplace_back(text.substr(start, k - start).c_str());
-    }
-    return tokens;
-}
-
-// The lines of the bytes without their line ends (CR LF, LF or a lone CR).
-std::vector<std::string> SplitLines(const std::string& bytes)
-{
-    std::vector<std::string> lines;
-    std::string line;
-    for (size_t k = 0; k < bytes.size(); ++k) {
-        const char c = bytes[k];
-        if (c == '\r' || c == '\n') {
-            lines.push_back(line);
-            line.clear();
-            if (c == '\r' && k + 1 < bytes.size() && bytes[k + 1] == '\n')
-                ++k;
-        } else {
-            line += c;
-        }
-    }
-    if (!line.empty())
-        lines.push_back(line);
-    return lines;
-}
-
-} // namespace
-
-std::vector<CString> SplitList(const CString& text) { return SplitAt(text.GetString(), IsListSeparator); }
+std::vector<CString> SplitList(const CString& text) { return SplitAtSeparators(text.GetString(), L" ,\t\n\r"); }
 
 bool ReadNumber(const CString& token, double& value)
 {
@@ -199,59 +156,55 @@ int MemberPairIndex::Find(int a, int b) const
 
 TextModel ReadTextModel(const std::string& bytes, int coordinateCount)
 {
+    // A good data line has the field count of its block and numbers where
+    // its block has them (a section's number too, though it is not used).
+    auto isData = [coordinateCount](TextBlock block, const std::vector<CString>& fields) {
+        if (static_cast<int>(fields.size()) != TextBlockFieldCount(block, coordinateCount))
+            return false;
+        double number = 0;
+        long long integer = 0;
+        switch (block) {
+        case TextBlock::kNode:
+            for (size_t c = 1; c < fields.size(); ++c)
+                if (!ReadNumber(fields[c], number))
+                    return false;
+            return true;
+        case TextBlock::kSection: return ReadNumber(fields[0], number);
+        case TextBlock::kMember: return ReadInteger(fields[0], integer) && ReadInteger(fields[1], integer);
+        case TextBlock::kNone: break;
+        }
+        return false;
+    };
     TextModel model;
-    bool inBlock = false;
-    TextModelEntry::Kind block = TextModelEntry::kNode;
-    const std::vector<std::string> lines = SplitLines(bytes);
-    for (size_t k = 0; k < lines.size(); ++k) {
-        const int lineNo = static_cast<int>(k) + 1;
-        const std::wstring text = cp932::ToWide(lines[k]);
-        if (text.find(L"Node") != std::wstring::npos) {
-            inBlock = true;
-            block = TextModelEntry::kNode;
+    for (const TextModelLine& line : ReadTextModelLines(bytes, isData)) {
+        if (line.unreadable) {
+            model.problems.push_back({line.line, TextModelFault::kUnreadable, 0});
             continue;
         }
-        if (text.find(L"Section") != std::wstring::npos) {
-            inBlock = true;
-            block = TextModelEntry::kSection;
-            continue;
-        }
-        if (text.find(L"Member") != std::wstring::npos) {
-            inBlock = true;
-            block = TextModelEntry::kMember;
-            continue;
-        }
-        if (!inBlock)
-            continue;
-        const std::vector<CString> fields = SplitAt(text, IsFieldSeparator);
-        if (fields.empty())
-            continue;
-        if (text.find(L'\xFFFD') != std::wstring::npos) {
-            model.problems.push_back({lineNo, TextModelFault::kUnreadable, 0});
-            continue;
-        }
-        const int expected = block == TextModelEntry::kNode ? coordinateCount + 1
-                             : block == TextModelEntry::kSection ? 2
-                                                                 : 3;
+        const std::vector<CString>& fields = line.fields;
+        const int expected = TextBlockFieldCount(line.block, coordinateCount);
         if (static_cast<int>(fields.size()) != expected) {
-            model.problems.push_back({lineNo, TextModelFault::kFieldCount, expected});
+            model.problems.push_back({line.line, TextModelFault::kFieldCount, expected});
             continue;
         }
         TextModelEntry entry;
-        entry.kind = block;
-        entry.line = lineNo;
+        entry.line = line.line;
         bool numbers = true;
-        if (block == TextModelEntry::kNode) {
+        if (line.block == TextBlock::kNode) {
+            entry.kind = TextModelEntry::kNode;
             for (int c = 0; c < coordinateCount && c < 3; ++c)
-                numbers = numbers && ReadNumber(fields[static_cast<size_t>(c) + 1], entry.coords[static_cast<size_t>(c)]);
-        } else if (block == TextModelEntry::kSection) {
+                numbers =
+                    numbers && ReadNumber(fields[static_cast<size_t>(c) + 1], entry.coords[static_cast<size_t>(c)]);
+        } else if (line.block == TextBlock::kSection) {
+            entry.kind = TextModelEntry::kSection;
             entry.name = fields[1];
         } else {
+            entry.kind = TextModelEntry::kMember;
             numbers = ReadInteger(fields[0], entry.nodeI) && ReadInteger(fields[1], entry.nodeJ);
             entry.name = fields[2];
         }
         if (!numbers) {
-            model.problems.push_back({lineNo, TextModelFault::kNotANumber, expected});
+            model.problems.push_back({line.line, TextModelFault::kNotANumber, expected});
             continue;
         }
         model.entries.push_back(entry);

@@ -72,6 +72,9 @@ enum SharedMessageId : unsigned {
     // The lateral-bracing commands of the design data.
     kMsgAskNewBracing = 3120,     // "横つなぎデータを1つ以上作成して下さい。\n作成しますか？"
     kMsgNoBracingSelected = 3153, // "選択中の部材に横つなぎデータはありません。"
+    // Frame generation: the span lists refused before anything changes.
+    kTooManySpans = 3098,   // "Ｘ方向スパン数が多すぎます。,…" (one item per axis of the program)
+    kSpanNotANumber = 3960, // "%s方向のスパン「%s」は数値ではありません。"
 };
 
 } // namespace strid

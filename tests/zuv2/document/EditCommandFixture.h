@@ -1,10 +1,10 @@
 // The plane document's editing commands under test: the dialogs the test
 // answers (installed for the test, removed after it, with the command memory
 // forgotten), the selection, a few records, and the undo level a command
-// leaves: one that undo takes back to the bytes before it, or none.
+// leaves (UndoCheckedFixture).
 #pragma once
 
-#include "tests/zuv2/document/DocumentFixture.h"
+#include "tests/zuv2/document/UndoCheckedFixture.h"
 
 #include "framework/base/Services.h"
 #include "zuv2/document/CommandDialogs.h"
@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-class EditCommandFixture : public DocumentFixture {
+class EditCommandFixture : public UndoCheckedFixture {
 protected:
     void SetUp() override
     {
@@ -44,30 +44,6 @@ protected:
             doc.PeekRecord<zuv2::CMemb>(m)->m_bSelected = true;
         doc.UpdateSelectionFlags();
     }
-    // The model as built is where undo stops.
-    void ForgetUndo()
-    {
-        doc.UndoRecords().clear();
-        doc.m_nUndoLevel = 0;
-        doc.m_nRedoCount = 0;
-        before = TableBytes();
-    }
-    // One undo gives the model as it was before the command, and there is
-    // nothing more to undo.
-    void ExpectOneUndoRestores()
-    {
-        EXPECT_EQ(doc.m_nUndoLevel, 1u);
-        doc.OnEditUndo();
-        EXPECT_EQ(TableBytes(), before);
-        EXPECT_FALSE(doc.CanUndo());
-    }
-    // The command changed nothing and opened no level.
-    void ExpectUnchanged()
-    {
-        EXPECT_EQ(TableBytes(), before);
-        EXPECT_FALSE(doc.CanUndo());
-    }
-
     zuv2::CNode& N(int i) { return *doc.PeekRecord<zuv2::CNode>(i); }
     zuv2::CMemb& M(int i) { return *doc.PeekRecord<zuv2::CMemb>(i); }
     int Nodes() { return doc.GetRecordCount<zuv2::CNode>(); }
@@ -91,5 +67,4 @@ protected:
     }
 
     ScriptedMessageBoxes boxes;
-    std::vector<uint8_t> before;
 };

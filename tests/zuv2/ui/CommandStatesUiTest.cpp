@@ -222,4 +222,17 @@ TEST_F(PlaneCommandStatesUi, TheMemberShapeToolsAreHandledAndFollowTheirRules)
     EXPECT_TRUE(popup.Find(ID_TOOL_JOIN_NODES)->enabled);
 }
 
+// The frame generation, the batch materials and sections and the text
+// import are handled and enabled whatever is selected.
+TEST_F(PlaneCommandStatesUi, TheGenerationAndImportCommandsAreHandled)
+{
+    for (UINT id : {ID_TOOL_GENERATE_FRAME, ID_TOOL_GENERATE_SECTIONS, ID_FILE_IMPORT_TEXT}) {
+        SCOPED_TRACE(::testing::Message() << "command " << id);
+        const UINT state = MenuState(id);
+        ASSERT_NE(state, static_cast<UINT>(-1)) << "not in the menus";
+        EXPECT_EQ(state & MF_GRAYED, 0u);
+        EXPECT_TRUE(Handled(id));
+    }
+}
+
 } // namespace

@@ -187,6 +187,9 @@ TEST_F(BuildCommands, AFaultyListLeavesTheDocumentAsItWasAlthoughItWasToBeEmptie
         {L"100*101", L"100", L"100", L"Ｘ方向スパン数が多すぎます。"},
         {L"100", L"100 100*100", L"100", L"Y方向スパン数が多すぎます。"},
         {L"100", L"100", L"3OO", L"Z方向のスパン「3OO」は数値ではありません。"},
+        // The top level at 21474836.48 cm is beyond the coordinates.
+        {L"100", L"100", L"10000000*2,1474836.48",
+         L"節点の座標が範囲(±21474836.47cm)を超えるため、この操作は行いません。"},
     };
     for (const auto& c : cases) {
         Generate(c.x, c.y, c.z, true);

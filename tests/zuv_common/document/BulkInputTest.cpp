@@ -122,14 +122,20 @@ TEST(BulkInput, ATextModelIsReadByBlocksAndEveryFaultyLineIsNamed)
     EXPECT_EQ(model.problems[2].line, 12);
     EXPECT_EQ(model.problems[2].fault, bulk::TextModelFault::kNotANumber);
 
-    // A data line holding a keyword switches the block; bytes that are no
-    // CP932 text are a fault of their line; a plane file has two coordinates.
-    const bulk::TextModel other = bulk::ReadTextModel("Section\n1,MemberA\n1,2,3\nNode\n1,\x81\n", 2);
-    ASSERT_EQ(other.entries.size(), 1u);
-    EXPECT_EQ(other.entries[0].kind, bulk::TextModelEntry::kMember);
-    ASSERT_EQ(other.problems.size(), 1u);
-    EXPECT_EQ(other.problems[0].line, 5);
-    EXPECT_EQ(other.problems[0].fault, bulk::TextModelFault::kUnreadable);
+    // A good data line holding a keyword stays data; another line with one
+    // switches the block; bytes that are no CP932 text are a fault of their
+    // line; a plane file has two coordinates.
+    const bulk::TextModel other =
+        bulk::ReadTextModel("Section\n1,MemberA\n1,2,3\nMember list\n1,2,MemberA\nNode\n1,\x81\n", 2);
+    ASSERT_EQ(other.entries.size(), 2u);
+    EXPECT_EQ(other.entries[0].kind, bulk::TextModelEntry::kSection);
+    EXPECT_EQ(other.entries[0].name, CString(L"MemberA"));
+    EXPECT_EQ(other.entries[1].kind, bulk::TextModelEntry::kMember);
+    ASSERT_EQ(other.problems.size(), 2u);
+    EXPECT_EQ(other.problems[0].line, 3);
+    EXPECT_EQ(other.problems[0].fault, bulk::TextModelFault::kFieldCount);
+    EXPECT_EQ(other.problems[1].line, 7);
+    EXPECT_EQ(other.problems[1].fault, bulk::TextModelFault::kUnreadable);
 }
 
 TEST(BulkInput, SortIndexKeysOrdersByTheLastKeyFirstAndKeepsTies)
