@@ -1,6 +1,7 @@
 #include "zuv_ui/LoadDlgs.h"
 
 #include "framework/ui/Controls.h"
+#include "zuv_common/loads/BasicLoadCount.h"
 #include "zuv_common/loads/MemberLoadTypes.h"
 #include "zuv_ui/TemplateControls.h"
 
@@ -12,7 +13,7 @@ using namespace dlgfields;
 
 namespace {
 
-constexpr int kLoadNumberLimit = 100;
+constexpr int kLoadNumberLimit = kTypedLoadNumberLimit;
 
 using LoadControls = std::vector<ControlTemplate>;
 

@@ -18,6 +18,8 @@
 #include "zuv_common/document/EditInputs.h"
 // data title, equal-displacement groups, frame numbers
 #include "zuv2/model/Group.h"
+// orthogonal stresses
+#include "zuv2/model/DStrs.h"
 
 #include <cstdint>
 #include <optional>
@@ -64,6 +66,9 @@ struct CommandMemory {
     // ---- member self weight, arcs, merging members and nodes ----
     // The self-weight factors by member kind last confirmed.
     SelfWeightFactors selfWeight;
+    // ---- orthogonal stresses ----
+    // The template of "直交応力": the load number and values confirmed last.
+    std::optional<CDStrs> dstrs;
 };
 
 // The memory of this program run.

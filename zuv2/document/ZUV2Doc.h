@@ -926,6 +926,11 @@ public:
     int DeleteDStrs(int index);
     // The first record of the member and load number, or null.
     CDStrs* FindDStrs(int member, int loadNo);
+    // "直交応力": the command's template edited in its dialog, then a copy
+    // for every selected member in one undo level that keeps the results;
+    // the table shown and the design window refreshed. Cancel changes
+    // nothing.
+    void OnAddDStrs();
 
     // ---- node and member geometry (ZUV2DocMove.cpp, ZUV2DocCopy.cpp) ----
     // Each asks through the installed dialogs (CommandDialogs.h), keeps what

@@ -5,6 +5,7 @@
 #include "zuv2/model/ModelContext.h"
 #include "zuv2/model/RecordArchive.h"
 #include "zuv2/model/Sect.h"
+#include "zuv_common/loads/BasicLoadCount.h"
 #include "zuv_common/units/UnitSystem.h"
 
 #include <utility>
@@ -92,11 +93,15 @@ CellChange CDStrs::SetCellText(ModelContext& model, int column, const CString& t
         return found >= 0 && AssignIfChanged(member, static_cast<int32_t>(found)) ? CellChange::ResultsKept
                                                                                    : CellChange::Unchanged;
     }
-    case kColLoadNo:
-        if (!AssignIfChanged(loadNo, static_cast<int32_t>(AbsCellInt(text))))
+    case kColLoadNo: {
+        // Typed as in the dialog: one slip must not size the results for
+        // thousands of load cases.
+        const int typed = AbsCellInt(text);
+        if (typed > kTypedLoadNumberLimit || !AssignIfChanged(loadNo, static_cast<int32_t>(typed)))
             return CellChange::Unchanged;
         model.RaiseBasicLoadCount(loadNo);
         return CellChange::ResultsKept;
+    }
     case kColQyi:
     case kColMzi:
     case kColQyj:

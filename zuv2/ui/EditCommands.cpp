@@ -51,6 +51,9 @@
 #include "zuv2/model/Group.h"
 #include "zuv2/ui/NodeEditDlg.h"
 #include "zuv_ui/StructDlg.h"
+// orthogonal stresses
+#include "zuv2/model/DStrs.h"
+#include "zuv2/ui/DStrsDlg.h"
 
 namespace zuv2 {
 
@@ -106,6 +109,9 @@ bool EditPlaneRecordOutside(CZUV2Doc& doc, ModelTable kind, CObject& record,
     case ModelTable::Group:
         return EditPlaneRecordAs<CGroup>(record,
                                          [&](CGroup& r) { return EditNewGroupRecord<CNodeEditDlg>(doc, r, parent); });
+    // orthogonal stresses
+    case ModelTable::DStrs:
+        return EditPlaneRecordAs<CDStrs>(record, [&](CDStrs& r) { return EditDStrsValues(doc, r, parent); });
     default: return false;
     }
 }
@@ -226,6 +232,8 @@ void DeclareEditCommands(CommandMap& map, CZUV2Doc& doc)
     map.On(ID_TOOL_JOIN_NODES, [d] { d->OnMergeNodes(); });
     // ---- design conditions and lateral bracing ----
     DeclareDesignDataCommands(map, doc);
+    // ---- orthogonal stresses ----
+    map.On(ID_DESIGN_ORTHO_STRESS, [d] { d->OnAddDStrs(); });
 
     // ---- command states ----
     // Every command the document's rules govern takes its state from them.

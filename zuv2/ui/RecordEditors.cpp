@@ -8,6 +8,7 @@
 #include "zuv2/ui/MembStrengthDlg.h"
 #include "zuv2/ui/CombDlg.h"
 #include "zuv2/ui/DLenbDlg.h"
+#include "zuv2/ui/DStrsDlg.h"
 #include "zuv2/ui/MateDlg.h"
 #include "zuv2/ui/SectDlg.h"
 #include "zuv2/ui/SectionDlg.h"
@@ -35,6 +36,7 @@ RecordEditFn FindGridRowEditor(int gridKind)
     case CZUV2Doc::kGridGroups: return &EditGroup;
     case CZUV2Doc::kGridOutputLoads: return &EditComb;
     case CZUV2Doc::kGridLateralBracing: return &EditDLenb;
+    case CZUV2Doc::kGridOrthogonalStresses: return &EditDStrs;
     default: return nullptr;
     }
 }

@@ -5,6 +5,7 @@
 #include "zuv2/ui/DetailSheet.h"
 #include "zuv2/ui/DetailStrsDlg.h"
 #include "zuv2/ui/LoadDlgs.h"
+#include "zuv2/ui/DStrsDlg.h"
 #include "zuv2/ui/OptionSheet.h"
 #include "zuv2/ui/PlaneDialogTemplates.h"
 #include "zuv2/ui/UiIds.h"
@@ -400,6 +401,8 @@ void RegisterZuv2UiResources()
     RegisterAboutBox(L"ZUV2", L"平面フレーム応力解析プログラム");
     RegisterPlaneDialogTemplates();
     RegisterPlaneLoadDlgs();
+    // orthogonal stresses: on the load dialogs' load number
+    RegisterDStrsDlg();
     detailsheet::RegisterTemplates();
     planeoptions::RegisterTemplates();
     planepagesetup::RegisterTemplates();

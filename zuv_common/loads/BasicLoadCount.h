@@ -12,6 +12,10 @@ constexpr bool IsBasicLoadNumber(int64_t loadNo)
     return loadNo >= 0 && loadNo < INT32_MAX;
 }
 
+// The largest load number a user may type for a record (the load dialogs'
+// field and spinner, the orthogonal stresses' table).
+inline constexpr int32_t kTypedLoadNumberLimit = 100;
+
 // The count raised to hold load number loadNo; a number that can name no
 // case (a negative one from a file, the largest int typed in a cell) leaves
 // it as it is.

@@ -27,6 +27,18 @@ inline QWidget* WindowOf(const CWnd* wnd)
     return w ? w->window() : nullptr;
 }
 
+// The top-level widget of a window brought to the front, ready for real
+// keys and clicks; null for a window without one.
+inline QWidget* ActiveWindowOf(const CWnd* wnd)
+{
+    QWidget* window = WindowOf(wnd);
+    if (window) {
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+    return window;
+}
+
 template <class W>
 W* WidgetAs(const CWnd* wnd)
 {

@@ -266,25 +266,32 @@ TEST_F(GridServices, TablesWithoutEditsRefuseCells)
 
 // A load number typed into a load-number column: the count of basic load
 // cases rises to hold it, except for the largest int, which names no case
-// (its count would not fit an int) and leaves the count.
+// (its count would not fit an int) and leaves the count. The orthogonal
+// stresses take no number above 100, as their dialog.
 TEST_F(GridServices, LoadNumbersRaiseTheBasicLoadCountWithoutOverflow)
 {
     FillEveryPlaneKind(doc);
     const struct {
         int table, column;
+        bool limited; // to 0 .. 100
     } columns[] = {
-        {CZUV2Doc::kGridHinjis, CHinji::kColLoadNo},
-        {CZUV2Doc::kGridForcedDisplacements, CNDisp::kColLoadNo},
-        {CZUV2Doc::kGridOrthogonalStresses, CDStrs::kColLoadNo},
-        {CZUV2Doc::kGridNodalLoads, CNLoad::kColLoadNo},
+        {CZUV2Doc::kGridHinjis, CHinji::kColLoadNo, false},
+        {CZUV2Doc::kGridForcedDisplacements, CNDisp::kColLoadNo, false},
+        {CZUV2Doc::kGridOrthogonalStresses, CDStrs::kColLoadNo, true},
+        {CZUV2Doc::kGridNodalLoads, CNLoad::kColLoadNo, false},
     };
     for (const auto& c : columns) {
         doc.m_GridKind = c.table;
         doc.m_nBasicLoadCount = 2;
+        CString shown;
+        doc.GetGridCellText(0, c.column, shown);
         ASSERT_EQ(doc.SetGridCellText(0, c.column, L"2147483647", 1), 1) << c.table;
         CString text;
         doc.GetGridCellText(0, c.column, text);
-        EXPECT_EQ(text.Left(10), CString(L"2147483647")) << c.table;
+        if (c.limited)
+            EXPECT_EQ(text, shown) << c.table;
+        else
+            EXPECT_EQ(text.Left(10), CString(L"2147483647")) << c.table;
         EXPECT_EQ(doc.m_nBasicLoadCount, 2) << c.table;
         ASSERT_EQ(doc.SetGridCellText(0, c.column, L"6", 1), 1) << c.table;
         EXPECT_EQ(doc.m_nBasicLoadCount, 7) << c.table;

@@ -94,6 +94,8 @@ TEST_F(PlaneDStrsGrid, Columns)
             {CDStrs::kColMember, L"1", C::ResultsKept, L"1-2(H-400x200x)"},
             {CDStrs::kColLoadNo, L"-4", C::ResultsKept, L"4"},
             {CDStrs::kColLoadNo, L"4", C::Unchanged, L"4"},
+            {CDStrs::kColLoadNo, L"101", C::Unchanged, L"4"},
+            {CDStrs::kColLoadNo, L"50000", C::Unchanged, L"4"},
             {CDStrs::kColQyi, L"12.5", C::ResultsKept, L"12.5"},
             {CDStrs::kColMzi, L"-3", C::ResultsKept, L"-3"},
             {CDStrs::kColQyj, L"0", C::Unchanged, L"0"},
