@@ -1,10 +1,10 @@
 // The table of orthogonal-direction design stresses of the plane document.
-#include "zuv2/document/RecordKinds.h"
-#include "zuv2/document/ZUV2Doc.h"
-#include "zuv2/model/DStrs.h"
 #include "zuv2/document/CommandDialogs.h"
 #include "zuv2/document/CommandMemory.h"
 #include "zuv2/document/EditCommandSupport.h"
+#include "zuv2/document/RecordKinds.h"
+#include "zuv2/document/ZUV2Doc.h"
+#include "zuv2/model/DStrs.h"
 #include "zuv_common/document/EditCommandKit.h"
 
 namespace zuv2 {

@@ -117,6 +117,17 @@ TEST_F(PlaneDStrsDlgTest, TheCommandAddsTheTypedStressesToEverySelectedMemberInO
     });
     ASSERT_TRUE(ui.ChooseMenuCommand(*frame, ID_DESIGN_ORTHO_STRESS));
     EXPECT_EQ(TableBytes(), before);
+
+    // Confirmed without a selected member (the menu greys it then): the
+    // table is shown, nothing is added and no empty undo level is left.
+    doc->ForEachRecord<CMemb>([](CMemb& m, int) { m.SetSelected(FALSE); });
+    doc->UpdateSelectionFlags();
+    doc->m_GridKind = CZUV2Doc::kGridMembers;
+    ui.ExpectDialog(IDD_DSTRS, [](DialogDriver& d) { d.PressOK(); });
+    doc->OnAddDStrs();
+    EXPECT_EQ(doc->m_GridKind, CZUV2Doc::kGridOrthogonalStresses);
+    EXPECT_EQ(TableBytes(), before);
+    EXPECT_FALSE(doc->CanUndo());
 }
 
 // The row edit shows the record in the current units and stores what was
