@@ -1,4 +1,7 @@
-// The profile of one test: a new empty file, the previous one restored after.
+// The profile of one test: a new file, the previous one restored after. It
+// holds one setting: a new document opens no data title dialog, so that a
+// program started without a file comes up without a modal dialog (tests of
+// that dialog switch it on again with ShowTitleAtNewDocument).
 #pragma once
 
 #include "framework/base/Profile.h"
@@ -17,8 +20,10 @@ public:
             close(fd);
             m_path = path;
             SetProfilePath(CString::FromUtf8(m_path));
+            ShowTitleAtNewDocument(false);
         }
     }
+    static void ShowTitleAtNewDocument(bool show) { WriteProfileInt(L"Option", L"SetTitle", show ? 1 : 0); }
     ~ScopedProfile()
     {
         SetProfilePath(m_previous);

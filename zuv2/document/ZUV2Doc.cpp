@@ -184,6 +184,8 @@ BOOL CZUV2Doc::OnNewDocument()
     }
     ShowNewContents();
     SetModifiedFlag(FALSE);
+    if (m_bSetTitle)
+        OnEditTitle();
     return TRUE;
 }
 

@@ -173,6 +173,8 @@ BOOL CZUV3Doc::OnNewDocument()
     FillFrameCombo(-1);
 
     SetModifiedFlag(FALSE);
+    if (m_bSetTitle)
+        OnDataTitle();
     return TRUE;
 }
 

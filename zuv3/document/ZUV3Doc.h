@@ -281,7 +281,9 @@ public:
     // Empties the document: every record, result and undo record is deleted,
     // the counted tables get their empty slots and the header is reset.
     void DeleteContents();
-    // A new empty document with the defaults of a new model.
+    // A new empty document with the defaults of a new model; with the option
+    // SetTitle on, the data title dialog then opens (OnDataTitle): Cancel
+    // leaves the new document unmodified, OK marks it modified.
     BOOL OnNewDocument();
     void SetModifiedFlag(BOOL modified = TRUE) { m_bModified = modified; }
     BOOL IsModified() const { return m_bModified; }

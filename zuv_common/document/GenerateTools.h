@@ -19,6 +19,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace bulk {
@@ -96,7 +97,10 @@ bool FrameGenerationCommand(Doc& doc, const std::function<bool(FrameGenerationIn
         if (doc.template GetRecordCount<Node>() > 0 &&
             AfxMessageBox(eraseQuestion, MB_YESNO | MB_ICONQUESTION) != IDYES)
             return false;
+        // Emptied as a new document, without the new document's title dialog.
+        const BOOL showTitle = std::exchange(doc.m_bSetTitle, FALSE);
         doc.OnNewDocument();
+        doc.m_bSetTitle = showTitle;
         if (emptied)
             *emptied = true;
     }

@@ -186,6 +186,30 @@ TEST_F(GenerateImport, ARefusedListNeitherClearsNorAddsAnything)
     EXPECT_EQ(Members(), 4);
 }
 
+TEST_F(GenerateImport, AFrameOnAnEmptiedDocumentAsksForNoTitle)
+{
+    Frame(2);
+    doc.m_bSetTitle = TRUE;
+    int titles = 0;
+    Dialogs([&](CommandDialogs& d) {
+        d.askFrameGeneration = [](FrameGenerationInput& in) {
+            in.spans[0] = L"100";
+            in.spans[2] = L"100";
+            in.eraseExisting = true;
+            in.makeMembers = true;
+            return true;
+        };
+        d.askDataTitle = [&](DataTitleInput&) { return ++titles, true; };
+    });
+    boxes.Plan(IDYES);
+    bool emptied = false;
+    ASSERT_TRUE(doc.OnGenerateFrame(&emptied));
+    EXPECT_TRUE(emptied);
+    EXPECT_EQ(titles, 0);
+    EXPECT_EQ(doc.m_bSetTitle, TRUE);
+    EXPECT_EQ(Nodes(), 4);
+}
+
 // ---- materials and sections ----
 
 TEST_F(GenerateImport, BatchMaterialsAndSectionsFollowTheirListsInOrder)

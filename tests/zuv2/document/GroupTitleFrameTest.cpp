@@ -151,6 +151,60 @@ TEST_F(GroupTitleFrame, TheTitleIsStoredOnOKWithoutAnUndoLevel)
     }
 }
 
+TEST_F(GroupTitleFrame, ANewDocumentAsksForItsTitleWhenSetTitleIsOn)
+{
+    doc.m_bSetTitle = FALSE;
+    doc.OnNewDocument();
+    const CString defaultProject = doc.m_ZUV.project;
+    const struct {
+        const char* what;
+        BOOL setTitle;
+        bool ok;
+        bool asked;
+        bool modified;
+    } cases[] = {
+        {"SetTitle 0: no dialog", FALSE, true, false, false},
+        {"OK stores the title and marks the new document modified", TRUE, true, true, true},
+        {"Cancel leaves the new document unmodified", TRUE, false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Node(0, 0);
+        doc.m_byStructKind = 2;
+        doc.m_bSetTitle = c.setTitle;
+        doc.SetModifiedFlag(TRUE);
+        int asked = 0;
+        int nodesWhenAsked = -1;
+        CString projectWhenAsked;
+        CommandDialogs dialogs;
+        dialogs.askDataTitle = [&](DataTitleInput& input) {
+            ++asked;
+            // The dialog shows the new, empty document.
+            nodesWhenAsked = doc.GetRecordCount<CNode>();
+            projectWhenAsked = input.project;
+            EXPECT_EQ(input.kind, 0);
+            EXPECT_TRUE(input.showAtStart);
+            input.project = L"事務所棟";
+            input.kind = 1;
+            return c.ok;
+        };
+        SetCommandDialogs(std::move(dialogs));
+
+        EXPECT_TRUE(doc.OnNewDocument());
+
+        EXPECT_EQ(asked, c.asked ? 1 : 0);
+        if (c.asked) {
+            EXPECT_EQ(nodesWhenAsked, 0);
+            EXPECT_EQ(projectWhenAsked, defaultProject);
+        }
+        EXPECT_EQ(doc.GetRecordCount<CNode>(), 0);
+        EXPECT_EQ(doc.m_ZUV.project, c.asked && c.ok ? CString(L"事務所棟") : defaultProject);
+        EXPECT_EQ(doc.m_byStructKind, c.asked && c.ok ? 1 : 0);
+        EXPECT_EQ(doc.IsModified() != FALSE, c.modified);
+        EXPECT_TRUE(doc.UndoRecords().empty());
+    }
+}
+
 // ---- equal-displacement groups ----
 
 TEST_F(GroupTitleFrame, AGroupIsAddedOnTheSelectedNodesInOneUndoStep)

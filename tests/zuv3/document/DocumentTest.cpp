@@ -1,4 +1,5 @@
 #include "framework/base/Services.h"
+#include "zuv3/document/CommandDialogs.h"
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv3/model/Node.h"
 #include "zuv_common/units/UnitSystem.h"
@@ -103,6 +104,61 @@ TEST(Document, NewDocumentBringsTheWindowsUpToDate)
                                                "icons", "items", "frames -1"};
     EXPECT_EQ(o.calls, expected);
     doc.RemoveObserver(&o);
+}
+
+// With SetTitle on, the data title dialog opens once the windows show the
+// new, empty document; OK marks the new document modified, Cancel keeps it
+// unmodified; with SetTitle 0 nothing asks.
+TEST(Document, NewDocumentAsksForItsTitleWhenSetTitleIsOn)
+{
+    CZUV3Doc doc;
+    doc.m_bSetTitle = FALSE;
+    ASSERT_TRUE(doc.OnNewDocument());
+    const CString defaultProject = doc.m_ZUV.m_strProject;
+    const struct {
+        const char* what;
+        BOOL setTitle;
+        bool ok;
+        bool asked;
+    } cases[] = {
+        {"SetTitle 0: no dialog", FALSE, true, false},
+        {"OK", TRUE, true, true},
+        {"Cancel", TRUE, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        doc.AddNode(CNode());
+        doc.m_byStructKind = 3;
+        doc.m_bSetTitle = c.setTitle;
+        doc.SetModifiedFlag(TRUE);
+        RecordingObserver o;
+        doc.AddObserver(&o);
+        int asked = 0;
+        CommandDialogs dialogs;
+        dialogs.askDataTitle = [&](DataTitleInput& input) {
+            ++asked;
+            EXPECT_EQ(doc.m_ZUV.m_nNode, 0);
+            EXPECT_EQ(o.calls.size(), 7u) << "after the windows show the new document";
+            EXPECT_EQ(input.project, defaultProject);
+            EXPECT_EQ(input.kind, 0);
+            input.project = L"事務所棟";
+            input.kind = 2;
+            return c.ok;
+        };
+        SetCommandDialogs(std::move(dialogs));
+
+        EXPECT_TRUE(doc.OnNewDocument());
+
+        SetCommandDialogs(CommandDialogs());
+        doc.RemoveObserver(&o);
+        const bool stored = c.asked && c.ok;
+        EXPECT_EQ(asked, c.asked ? 1 : 0);
+        EXPECT_EQ(doc.m_ZUV.m_nNode, 0);
+        EXPECT_EQ(doc.m_ZUV.m_strProject, stored ? CString(L"事務所棟") : defaultProject);
+        EXPECT_EQ(doc.m_byStructKind, stored ? 2 : 0);
+        EXPECT_EQ(doc.IsModified() != FALSE, stored);
+        EXPECT_FALSE(doc.CanUndo());
+    }
 }
 
 TEST(Document, DeleteContentsEmptiesEverything)

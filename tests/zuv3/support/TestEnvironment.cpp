@@ -1,6 +1,7 @@
 // Registers the program's string table and points the application profile at
 // a private file, so that no test reads or writes the user's settings. Every
-// test starts without settings, also when several run in one process.
+// test starts without settings but one: a new document opens no data title
+// dialog. This holds also when several tests run in one process.
 #include "framework/base/Profile.h"
 #include "zuv3/resources/StringTable.h"
 
@@ -24,7 +25,12 @@ bool IsFolder(const char* path)
 class FreshProfile : public ::testing::EmptyTestEventListener {
 public:
     explicit FreshProfile(const std::string& path) : m_path(path) {}
-    void OnTestStart(const ::testing::TestInfo&) override { std::remove(m_path.c_str()); }
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        std::remove(m_path.c_str());
+        // A new document opens no data title dialog unless a test asks so.
+        WriteProfileInt(L"Option", L"SetTitle", 0);
+    }
 
 private:
     std::string m_path;

@@ -2,7 +2,8 @@
 // bundled sample, its menus show the update states, a focused pane's own
 // keys win over the frame's, F5 goes through the command routing and stores
 // results, and closing the frame ends the program with exit code 0 and no
-// window or drawing object left.
+// window or drawing object left. Started without a file, it opens the data
+// title dialog first, unless the option SetTitle is off.
 #include "tests/zuv3/ui/QtSupport.h"
 #include "tests/zuv3/ui/UiFixture.h"
 
@@ -16,10 +17,16 @@
 #include "zuv3/ui/ZUV3App.h"
 
 #include <QAction>
+#include <QDialog>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 using namespace zuv3ui;
 
@@ -115,6 +122,66 @@ TEST(Zuv3Program, StartsOnTheSampleAnalysesItWithF5AndEndsCleanly)
     EXPECT_EQ(code, 0);
     EXPECT_EQ(CWnd::LiveWindowCount(), windowsBefore);
     EXPECT_EQ(GdiLiveObjectCount(), gdiBefore);
+}
+
+TEST(Zuv3Program, StartsWithoutAFileOnTheDataTitleDialogOnlyWithSetTitle)
+{
+    for (const bool setTitle : {true, false}) {
+        SCOPED_TRACE(setTitle ? "SetTitle 1" : "SetTitle 0");
+        ScopedProfile profile;
+        ScopedProfile::ShowTitleAtNewDocument(setTitle);
+        SetProgramFolder(ResourceFolder());
+        ScriptedMessageBoxes boxes;
+
+        // Watches for a modal dialog while the program starts: the user
+        // types a project name into it and presses OK.
+        QString dialogTitle;
+        bool watching = true;
+        std::function<void()> watch = [&] {
+            if (!watching)
+                return;
+            QDialog* dialog = nullptr;
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (auto* shown = qobject_cast<QDialog*>(window); shown && shown->isVisible())
+                    dialog = shown;
+            if (!dialog || !dialog->isVisible()) {
+                QTimer::singleShot(10, qApp, [&] { watch(); });
+                return;
+            }
+            dialogTitle = dialog->windowTitle();
+            const QList<QLineEdit*> edits = dialog->findChildren<QLineEdit*>();
+            if (!edits.isEmpty())
+                QTest::keyClicks(edits.front(), QStringLiteral("Warehouse"));
+            for (QPushButton* button : dialog->findChildren<QPushButton*>())
+                if (button->text() == QStringLiteral("OK")) {
+                    button->click();
+                    break;
+                }
+            if (dialog->isVisible())
+                dialog->close();
+        };
+        Later([&] { watch(); });
+
+        bool ran = false;
+        const int code = RunZuv3(*g_backend, {}, [&](CZUV3App& app) {
+            ran = true;
+            watching = false;
+            CZUV3Doc* doc = app.GetDocument();
+            ASSERT_NE(doc, nullptr);
+            EXPECT_EQ(dialogTitle, setTitle ? QStringLiteral("データタイトル") : QString());
+            EXPECT_EQ(doc->m_ZUV.m_strProject == CString(L"Warehouse"), setTitle);
+            EXPECT_EQ(doc->IsModified() != FALSE, setTitle) << "OK marks the new document modified";
+            if (CMainFrame* frame = app.GetMainFrame(); frame && frame->IsCreated()) {
+                if (doc->IsModified())
+                    boxes.Plan(IDNO); // the typed title is not saved
+                frame->OnClose();
+            }
+        });
+        watching = false;
+        SetProgramFolder(CString());
+        EXPECT_TRUE(ran);
+        EXPECT_EQ(code, 0);
+    }
 }
 
 } // namespace
