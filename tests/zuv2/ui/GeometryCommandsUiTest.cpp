@@ -8,6 +8,7 @@
 #include "framework/headless/DialogDriver.h"
 #include "framework/headless/HeadlessBackend.h"
 #include "tests/support/ScopedProfile.h"
+#include "tests/zuv2/ui/HeadlessPlaneProgram.h"
 #include "zuv2/document/RecordKinds.h"
 #include "zuv2/document/ZUV2Doc.h"
 #include "zuv2/ui/MainFrame.h"
@@ -24,32 +25,7 @@ using namespace zuv2ui;
 
 namespace {
 
-class PlaneGeometryMenuTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        SetProgramFolder(CString::FromUtf8(ZUV2_RESOURCE_DIR "/"));
-        app = std::make_unique<CZUV2App>();
-        ASSERT_TRUE(app->InitInstance());
-        frame = app->GetMainFrame();
-        doc = app->GetDocument();
-        doc->m_bBackup = FALSE;
-    }
-    void TearDown() override
-    {
-        if (app)
-            app->ExitInstance();
-        app.reset();
-        SetProgramFolder(CString());
-    }
-
-    ScopedProfile profile;
-    HeadlessBackend ui;
-    ScriptedMessageBoxes boxes;
-    std::unique_ptr<CZUV2App> app;
-    CMainFrame* frame = nullptr;
-    CZUV2Doc* doc = nullptr;
-};
+using PlaneGeometryMenuTest = HeadlessPlaneProgram;
 
 } // namespace
 

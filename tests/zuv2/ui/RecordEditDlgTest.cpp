@@ -28,6 +28,7 @@
 #include "zuv2/ui/ZUV2View.h"
 #include "zuv_ui/WindowIds.h"
 #include "tests/support/ScopedProfile.h"
+#include "tests/zuv2/ui/HeadlessPlaneProgram.h"
 #include "framework/base/Profile.h"
 #include "framework/base/File.h"
 #include "zuv_common/records/DLenb.h"
@@ -493,28 +494,15 @@ TEST_F(PlaneViewEdits, WithoutTheProgramsEditorsBothCommandsStayGrey)
 
 // ---- the viewpoint combo box after the commands on the registered views ----
 
-class PlaneViewpointCombo : public ::testing::Test {
+class PlaneViewpointCombo : public HeadlessPlaneProgram {
 protected:
     void SetUp() override
     {
-        SetProgramFolder(CString::FromUtf8(ZUV2_RESOURCE_DIR "/"));
-        app = std::make_unique<CZUV2App>();
-        ASSERT_TRUE(app->InitInstance());
-        frame = app->GetMainFrame();
-        doc = app->GetDocument();
-        doc->m_bBackup = FALSE;
+        HeadlessPlaneProgram::SetUp();
+        if (HasFatalFailure())
+            return;
         for (const wchar_t* name : {L"南面", L"東面", L"俯瞰"})
             doc->AddViewPos(name);
-    }
-    void TearDown() override
-    {
-        for (const CString& e : ui.DriverErrors())
-            ADD_FAILURE() << "driver: " << e.ToUtf8();
-        EXPECT_EQ(ui.PendingScripts(), 0u) << "a scripted dialog never came";
-        if (app)
-            app->ExitInstance();
-        app.reset();
-        SetProgramFolder(CString());
     }
     std::vector<CString> ComboItems() const
     {
@@ -532,13 +520,6 @@ protected:
             d.PressOK();
         });
     }
-
-    ScopedProfile profile;
-    HeadlessBackend ui;
-    ScriptedMessageBoxes boxes;
-    std::unique_ptr<CZUV2App> app;
-    CMainFrame* frame = nullptr;
-    CZUV2Doc* doc = nullptr;
 };
 
 TEST_F(PlaneViewpointCombo, SortReplaceAndEditListTheViewsAnew)

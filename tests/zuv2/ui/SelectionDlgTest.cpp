@@ -6,6 +6,7 @@
 // the real program that reach them through its menus.
 #include "tests/support/ScopedProfile.h"
 #include "tests/zuv2/document/DocumentFixture.h"
+#include "tests/zuv2/ui/HeadlessPlaneProgram.h"
 
 #include "framework/base/File.h"
 #include "framework/base/Services.h"
@@ -323,27 +324,8 @@ TEST_F(PlaneFrameNames, AnElevenCharacterNameIsRefusedBeforeAnyNameIsWritten)
 
 // ---- the commands in the real program ----
 
-class PlaneSelectionProgram : public ::testing::Test {
+class PlaneSelectionProgram : public HeadlessPlaneProgram {
 protected:
-    void SetUp() override
-    {
-        SetProgramFolder(CString::FromUtf8(ZUV2_RESOURCE_DIR "/"));
-        app = std::make_unique<CZUV2App>();
-        ASSERT_TRUE(app->InitInstance());
-        frame = app->GetMainFrame();
-        doc = app->GetDocument();
-        doc->m_bBackup = FALSE;
-    }
-    void TearDown() override
-    {
-        for (const CString& e : ui.DriverErrors())
-            ADD_FAILURE() << "driver: " << e.ToUtf8();
-        EXPECT_EQ(ui.PendingScripts(), 0u) << "a scripted dialog never came";
-        if (app)
-            app->ExitInstance();
-        app.reset();
-        SetProgramFolder(CString());
-    }
     std::vector<int> SelectedMembers()
     {
         std::vector<int> selected;
@@ -353,13 +335,6 @@ protected:
         });
         return selected;
     }
-
-    ScopedProfile profile;
-    HeadlessBackend ui;
-    ScriptedMessageBoxes boxes;
-    std::unique_ptr<CZUV2App> app;
-    CMainFrame* frame = nullptr;
-    CZUV2Doc* doc = nullptr;
 };
 
 TEST_F(PlaneSelectionProgram, TheMenusReachTheSelectionCommandsTheirListAndTheDataSort)
