@@ -85,8 +85,6 @@ std::pair<int, int> PlaneMemberEnds(CZUV2Doc& doc, int m)
     return {memb->nodeI, memb->nodeJ};
 }
 
-// Makes a table current outside an edit: the grid kind, its tree item and
-// the grids.
 } // namespace
 
 void CZUV2Doc::OnAddSect()
