@@ -1,0 +1,58 @@
+// The plane document as the shared design routines read it
+// (DesignModelAccess): members, node levels, position texts and what a
+// check group's haunch rule needs of a section.
+#pragma once
+
+#include "zuv2/document/RecordKinds.h"
+#include "zuv2/document/ZUV2Doc.h"
+#include "zuv2/model/Memb.h"
+#include "zuv2/model/Node.h"
+#include "zuv2/model/Sect.h"
+#include "zuv_common/design/DesignMember.h"
+#include "zuv_common/design/GroupMembInfo.h"
+#include "zuv_common/records/Mate.h"
+
+namespace zuv2 {
+
+class PlaneDesignModel {
+public:
+    explicit PlaneDesignModel(CZUV2Doc& doc) : m_doc(doc) {}
+
+    CZUV2Doc& Document() { return m_doc; }
+    int MemberCount() const { return m_doc.GetRecordCount<CMemb>(); }
+    int NodeCount() const { return m_doc.GetRecordCount<CNode>(); }
+    const CMemb& Member(int index) { return *m_doc.GetMemb(index); }
+    double MemberLength(int index) { return Member(index).GetLength(m_doc); }
+    // Z plus the height to the floor surface, hundredths of a cm.
+    double NodeLevel(int index)
+    {
+        const CNode* n = m_doc.PeekRecord<CNode>(index);
+        return n ? static_cast<double>(n->z) + n->floorHeight : 0.0;
+    }
+    CString PositionText(int a, int b) { return m_doc.FormatMemberPosition(a, b); }
+    bool SectionName(int index, CString& name)
+    {
+        const CSect* s = m_doc.PeekRecord<CSect>(index);
+        if (s)
+            name = s->GetName();
+        return s != nullptr;
+    }
+    DesignHaunchRule HaunchRule(int index, double (&haunch)[2])
+    {
+        haunch[0] = haunch[1] = 0.0;
+        const CSect* s = m_doc.PeekRecord<CSect>(index);
+        const CMate* mate = s ? m_doc.PeekRecord<CMate>(s->m_nMaterial) : nullptr;
+        if (!s || !mate || s->m_byMemberKind != CSect::kBeam)
+            return DesignHaunchRule::kNone;
+        s->GetHaunchLengths(haunch);
+        if (mate->m_byMaterialKind == CMate::kRC)
+            return DesignHaunchRule::kRcBeam;
+        return mate->m_byMaterialKind == CMate::kSteel ? DesignHaunchRule::kSteelBeam : DesignHaunchRule::kNone;
+    }
+
+private:
+    CZUV2Doc& m_doc;
+};
+static_assert(DesignModelAccess<PlaneDesignModel>);
+
+} // namespace zuv2
