@@ -60,7 +60,6 @@ CLabelDlg::CLabelDlg(CWnd* parent) : CDialog(RegisteredLabelIds().templateId, pa
 void CLabelDlg::FromLabel(const CLabelBase& label)
 {
     const LabelDisplayBlock& b = label.m_block;
-    const LabelDlgIds& ids = RegisteredLabelIds();
     m_strText = label.GetText();
     m_bFrame = (b.style & CLabelBase::kFrame) ? 1 : 0;
     m_bTransparent = (b.style & CLabelBase::kTransparent) ? 1 : 0;
@@ -75,7 +74,6 @@ void CLabelDlg::FromLabel(const CLabelBase& label)
 void CLabelDlg::ToLabel(CLabelBase& label) const
 {
     LabelDisplayBlock& b = label.m_block;
-    const LabelDlgIds& ids = RegisteredLabelIds();
     label.SetText(m_strText);
     b.font = m_font;
     b.colour = m_colour;
@@ -98,7 +96,6 @@ void CLabelDlg::DeclareCommands(CommandMap& map)
 void CLabelDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
-    const LabelDlgIds& ids = RegisteredLabelIds();
     DDX_Text(pDX, ids.text, m_strText);
     DDX_Check(pDX, ids.frame, m_bFrame);
     DDX_Check(pDX, ids.transparent, m_bTransparent);
@@ -112,7 +109,6 @@ void CLabelDlg::DoDataExchange(CDataExchange* pDX)
 
 BOOL CLabelDlg::OnInitDialog()
 {
-    const LabelDlgIds& ids = RegisteredLabelIds();
     dlgfields::FillCombo(*this, ids.hAlign, {L"左揃え", L"中央揃え", L"右揃え"});
     dlgfields::FillCombo(*this, ids.vAlign, {L"上詰め", L"中央揃え", L"下詰め"});
     ShowPreview();

@@ -5,6 +5,7 @@
 
 #include "framework/qt/QtUiBackend.h"
 #include "framework/ui/Wnd.h"
+#include "tests/support/TestPaths.h"
 
 #include <QApplication>
 #include <QImage>
@@ -63,8 +64,8 @@ inline void SavePicture(QWidget* window, const char* name)
     QApplication::processEvents();
     const QPixmap picture = window->grab();
     EXPECT_FALSE(picture.isNull()) << name;
-    EXPECT_TRUE(
-        picture.save(QStringLiteral(ZUV_TEST_OUTPUT_DIR "/") + QString::fromUtf8(name) + QStringLiteral(".png")))
+    EXPECT_TRUE(picture.save(QString::fromStdString(TestPath(ZUV_TEST_OUTPUT_DIR "/")) + QString::fromUtf8(name) +
+                             QStringLiteral(".png")))
         << name;
 }
 

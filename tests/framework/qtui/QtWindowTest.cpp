@@ -11,6 +11,7 @@
 #include "framework/ui/PropertySheet.h"
 #include "framework/ui/TreeCtrl.h"
 #include "framework/ui/WinApp.h"
+#include "tests/support/TestPaths.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -52,7 +53,8 @@ void SavePicture(QWidget* widget, const char* name)
     ASSERT_NE(widget, nullptr);
     QPixmap picture = widget->window()->grab();
     EXPECT_FALSE(picture.isNull());
-    EXPECT_TRUE(picture.save(QStringLiteral(ZUV_TEST_OUTPUT_DIR "/") + QString::fromUtf8(name) + QStringLiteral(".png")));
+    EXPECT_TRUE(picture.save(QString::fromStdString(TestPath(ZUV_TEST_OUTPUT_DIR "/")) + QString::fromUtf8(name) +
+                             QStringLiteral(".png")));
 }
 
 template <class W>

@@ -6,6 +6,7 @@
 #include "tests/support/GoldenFile.h"
 #include "tests/support/ReportFiles.h"
 #include "tests/support/TestFolder.h"
+#include "tests/support/TestPaths.h"
 #include "tests/zuv2/document/DocumentFixture.h"
 #include "tests/zuv2/support/PlaneAnalysis.h"
 
@@ -84,12 +85,12 @@ protected:
 TEST_F(SteelCheckListFixture, TheSampleListMatchesItsGoldenFile)
 {
     const CString sample = folder.Path() + L"Sample2.zu2";
-    CFile::ReplaceWithCopy(sample, CString::FromUtf8(ZUV2_RESOURCE_DIR "/samples/Sample2.zu2"));
+    CFile::ReplaceWithCopy(sample, CString::FromUtf8(TestPath(ZUV2_RESOURCE_DIR "/samples/Sample2.zu2")));
     ASSERT_TRUE(doc.OnOpenDocument(sample));
     Analyse();
     const CString path = folder.Path() + L"Sample2-sd.txt";
     ASSERT_TRUE(WriteSteelCheckList(doc, path));
-    ExpectGoldenBytes(ReadBytes(path), ZUV2_DESIGN_GOLDEN_DIR "/Sample2-sd.txt");
+    ExpectGoldenBytes(ReadBytes(path), TestPath(ZUV2_DESIGN_GOLDEN_DIR "/Sample2-sd.txt"));
     // The dialog opened on both cases, the first long-term, the second
     // seismic, detailed output on.
     ASSERT_EQ(asked.size(), 1u);

@@ -2,6 +2,7 @@
 // second save gives the same bytes, and a file that cannot be read leaves
 // the open document as it was.
 #include "FileFixture.h"
+#include "tests/support/TestPaths.h"
 
 #include "framework/base/File.h"
 #include "zuv2/model/DStrs.h"
@@ -31,7 +32,7 @@ std::string FirstDifference(const std::vector<uint8_t>& a, const std::vector<uin
     return a.size() == b.size() ? std::string() : "sizes " + std::to_string(a.size()) + " vs " + std::to_string(b.size());
 }
 
-const char* const kFixture = ZUV_SOURCE_DIR "/tests/data/zu2/every-kind.zu2";
+const char* const kFixture = TestPath(ZUV_SOURCE_DIR "/tests/data/zu2/every-kind.zu2");
 
 // The model of every kind as it is held once read (reading derives a few
 // fields the built model leaves out: support marks, design texts).

@@ -1,6 +1,7 @@
 // The node and member tables and the material and section tables as the
 // plane program writes them, kept as fixture files that the other program's
 // import test reads: a change of the stored layouts shows here first.
+#include "tests/support/TestPaths.h"
 #include "zuv2/model/Memb.h"
 #include "zuv2/model/Node.h"
 #include "zuv2/model/Sect.h"
@@ -24,8 +25,8 @@ using zuv2::CSect;
 
 namespace {
 
-const std::string kFixture = std::string(ZUV_SOURCE_DIR) + "/tests/data/zu2/nodes-and-members.bin";
-const std::string kSectionFixture = std::string(ZUV_SOURCE_DIR) + "/tests/data/zu2/with-sections.bin";
+const std::string kFixture = std::string(TestPath(ZUV_SOURCE_DIR)) + "/tests/data/zu2/nodes-and-members.bin";
+const std::string kSectionFixture = std::string(TestPath(ZUV_SOURCE_DIR)) + "/tests/data/zu2/with-sections.bin";
 
 // Two materials, a catalogue H section about its weak axis, tension only,
 // with a design text and the unused dimension P6, and a direct section.

@@ -1,4 +1,5 @@
 #include "tests/support/StringIdHeaders.h"
+#include "tests/support/TestPaths.h"
 #include "zuv2/resources/StringTable.h"
 #include "zuv_common/messages/SharedMessageIds.h"
 #include "zuv_common/text/CellEntry.h"
@@ -10,7 +11,7 @@ TEST(Zuv2StringIds, EveryNamedIdIsATextOfItsOwnFile)
 {
     size_t n = 0;
     const StringTableEntry* e = zuv2::Zuv2StringEntries(n);
-    const std::filesystem::path source(ZUV_SOURCE_DIR);
+    const std::filesystem::path source(TestPath(ZUV_SOURCE_DIR));
     string_ids::CheckIdHeaders(e, n, source / "zuv2/resources/strings",
                                {source / "zuv_common/records/SharedStringIds.h",
                                 source / "zuv_common/messages/AnalysisMessageIds.h"});

@@ -4,6 +4,7 @@
 // PlaneReportTest.cpp.
 #include "PlaneReportModel.h"
 #include "tests/support/GoldenFile.h"
+#include "tests/support/TestPaths.h"
 #include "tests/support/ViewerObserver.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +50,8 @@ protected:
     }
     void ExpectGolden(const CString& written, const std::string& name)
     {
-        ExpectGoldenBytes(UnsignedZeros(ReadBytes(written)), std::string(ZUV2_REPORT_GOLDEN_DIR) + "/" + name);
+        ExpectGoldenBytes(UnsignedZeros(ReadBytes(written)),
+                          std::string(TestPath(ZUV2_REPORT_GOLDEN_DIR)) + "/" + name);
     }
 
     // Every member's plastic moment (kN·m) and the drift limit 1/n of the
@@ -100,5 +102,6 @@ TEST_F(GoldenPlaneReport, MaxStressList)
     doc.RemoveObserver(&viewer);
     ASSERT_EQ(viewer.shown, 1);
     EXPECT_EQ(viewer.saveStem, folder.WPath("frame-max"));
-    ExpectGoldenBytes(UnsignedZeros(viewer.text.ToUtf8()), std::string(ZUV2_REPORT_GOLDEN_DIR) + "/frame-max.txt");
+    ExpectGoldenBytes(UnsignedZeros(viewer.text.ToUtf8()),
+                      std::string(TestPath(ZUV2_REPORT_GOLDEN_DIR)) + "/frame-max.txt");
 }

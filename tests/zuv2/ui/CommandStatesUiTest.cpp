@@ -7,6 +7,7 @@
 #include "framework/headless/HeadlessBackend.h"
 #include "framework/ui/CommonDialogs.h"
 #include "tests/support/ScopedProfile.h"
+#include "tests/support/TestPaths.h"
 #include "zuv2/document/RecordKinds.h"
 #include "zuv2/document/ZUV2Doc.h"
 #include "zuv2/ui/MainFrame.h"
@@ -29,7 +30,7 @@ class PlaneCommandStatesUi : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        SetProgramFolder(CString::FromUtf8(ZUV2_RESOURCE_DIR "/"));
+        SetProgramFolder(CString::FromUtf8(TestPath(ZUV2_RESOURCE_DIR "/")));
         app = std::make_unique<CZUV2App>();
         ASSERT_TRUE(app->InitInstance());
         frame = app->GetMainFrame();

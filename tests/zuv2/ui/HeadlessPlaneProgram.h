@@ -8,6 +8,7 @@
 #include "framework/headless/DialogDriver.h"
 #include "framework/headless/HeadlessBackend.h"
 #include "tests/support/ScopedProfile.h"
+#include "tests/support/TestPaths.h"
 #include "zuv2/document/ZUV2Doc.h"
 #include "zuv2/ui/MainFrame.h"
 #include "zuv2/ui/ZUV2App.h"
@@ -21,7 +22,7 @@ class HeadlessPlaneProgram : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        SetProgramFolder(CString::FromUtf8(ZUV2_RESOURCE_DIR "/"));
+        SetProgramFolder(CString::FromUtf8(TestPath(ZUV2_RESOURCE_DIR "/")));
         app = std::make_unique<zuv2::CZUV2App>();
         app->SetArguments(arguments);
         ASSERT_TRUE(app->InitInstance());

@@ -4,6 +4,7 @@
 // member's strengths edited from the member-strength table in the kN and the
 // tf system with its undo; and both commands of the program run from its
 // menu on the bundled sample.
+#include "tests/support/TestPaths.h"
 #include "tests/zuv2/document/DocumentFixture.h"
 
 #include "framework/base/File.h"
@@ -346,7 +347,7 @@ TEST_F(IncrementalDialogs, OneMembersStrengthsFromItsTableRowInKnAndTf)
 
 // ---- the commands of the program on its sample ----
 
-CString PlaneResourceFolder() { return CString::FromUtf8(ZUV2_RESOURCE_DIR "/"); }
+CString PlaneResourceFolder() { return CString::FromUtf8(TestPath(ZUV2_RESOURCE_DIR "/")); }
 
 class IncrementalCommands : public ::testing::Test {
 protected:

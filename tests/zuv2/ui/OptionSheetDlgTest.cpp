@@ -3,6 +3,7 @@
 // stores, the ranges refused, the results discarded or kept, the unit
 // system, undo, the defaults of the next start, and the page setup's values
 // reaching the printouts.
+#include "tests/support/TestPaths.h"
 #include "tests/zuv2/document/DocumentFixture.h"
 
 #include "framework/base/Profile.h"
@@ -737,7 +738,7 @@ class PlaneOptionsProgramTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        SetProgramFolder(CString::FromUtf8(ZUV2_RESOURCE_DIR "/"));
+        SetProgramFolder(CString::FromUtf8(TestPath(ZUV2_RESOURCE_DIR "/")));
         app = std::make_unique<CZUV2App>();
         ASSERT_TRUE(app->InitInstance());
         frame = app->GetMainFrame();

@@ -11,6 +11,7 @@
 #include "framework/ui/CommonDialogs.h"
 #include "tests/support/ScopedProfile.h"
 #include "tests/support/TestFolder.h"
+#include "tests/support/TestPaths.h"
 #include "zuv2/document/ZUV2Doc.h"
 #include "zuv2/ui/MainFrame.h"
 #include "zuv2/ui/UiIds.h"
@@ -31,7 +32,7 @@ using namespace zuv2ui;
 
 namespace {
 
-CString PlaneResourceFolder() { return CString::FromUtf8(ZUV2_RESOURCE_DIR "/"); }
+CString PlaneResourceFolder() { return CString::FromUtf8(TestPath(ZUV2_RESOURCE_DIR "/")); }
 
 class PlaneProgramTest : public ::testing::Test {
 protected:

@@ -6,6 +6,7 @@
 #include "framework/base/Services.h"
 #include "tests/support/ReportFiles.h"
 #include "tests/support/TestFolder.h"
+#include "tests/support/TestPaths.h"
 #include "tests/zuv2/ui/HeadlessPlaneProgram.h"
 #include "zuv2/document/CommandDialogs.h"
 #include "zuv2/document/RecordKinds.h"
@@ -31,7 +32,7 @@ protected:
     void SetUp() override
     {
         sample = folder.Path() + L"Sample2.zu2";
-        CFile::ReplaceWithCopy(sample, CString::FromUtf8(ZUV2_RESOURCE_DIR "/samples/Sample2.zu2"));
+        CFile::ReplaceWithCopy(sample, CString::FromUtf8(TestPath(ZUV2_RESOURCE_DIR "/samples/Sample2.zu2")));
         arguments = {sample};
         HeadlessPlaneProgram::SetUp();
         doc->m_strSectionEditor = L"/usr/bin/editor";

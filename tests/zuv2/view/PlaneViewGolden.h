@@ -5,6 +5,7 @@
 #include "framework/base/String.h"
 #include "tests/support/GoldenFile.h"
 #include "tests/support/ReportFiles.h"
+#include "tests/support/TestPaths.h"
 #include "zuv2/view/PlaneDxf.h"
 
 #include <string>
@@ -17,7 +18,7 @@
 // writes them there instead).
 inline void ExpectPlaneGolden(const std::string& name, const std::string& bytes)
 {
-    ExpectGoldenBytes(bytes, std::string(ZUV2_VIEW_GOLDEN_DIR) + "/" + name);
+    ExpectGoldenBytes(bytes, std::string(TestPath(ZUV2_VIEW_GOLDEN_DIR)) + "/" + name);
 }
 
 // The DXF export command with its question answered by the path, without

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "tests/support/GoldenFile.h"
+#include "tests/support/TestPaths.h"
 #include "tests/zuv3/analysis/EngineTestModel.h"
 #include "tests/zuv3/support/DesignSections.h"
 #include "tests/zuv3/support/SheetText.h"
@@ -112,5 +113,5 @@ private:
 // Compares a sheet with its golden file (ZUV_WRITE_GOLDEN=1 writes it).
 inline void ExpectGoldenSheet(const std::string& name, const std::string& text)
 {
-    ExpectGoldenBytes(text, std::string(ZUV3_DESIGN_GOLDEN_DIR) + "/" + name);
+    ExpectGoldenBytes(text, std::string(TestPath(ZUV3_DESIGN_GOLDEN_DIR)) + "/" + name);
 }

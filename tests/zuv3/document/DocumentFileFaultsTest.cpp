@@ -1,6 +1,7 @@
 // Damaged, foreign and newer files, and failed saves: each ends with a clear
 // message and leaves the open document as it was.
 #include "DocumentFileFixture.h"
+#include "tests/support/TestPaths.h"
 
 #include "zuv3/loads/Comb.h"
 #include "zuv3/loads/SLoad.h"
@@ -467,7 +468,8 @@ TEST_F(DocumentFileFaults, FilesOfTheFuzzCorpusOpenOrAreRefusedCleanly)
                  {"zu2-not-finite", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::vector<uint8_t> file = ReadBytes(CString::FromUtf8(std::string(ZUV_DOCUMENT_CORPUS "/") + c.name));
+        const std::vector<uint8_t> file =
+            ReadBytes(CString::FromUtf8(std::string(TestPath(ZUV_DOCUMENT_CORPUS "/")) + c.name));
         ASSERT_FALSE(file.empty());
         const std::vector<uint8_t> bytes(file.begin() + 1, file.end());
         const CString path = folder.Path((file[0] & 1) != 0 ? "corpus.zu2" : "corpus.zu3");

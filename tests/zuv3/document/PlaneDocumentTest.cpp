@@ -1,6 +1,7 @@
 // Plane-frame documents read into the three-dimensional model.
 #include "DocumentFileFixture.h"
 #include "PlaneFrameFile.h"
+#include "tests/support/TestPaths.h"
 
 #include "zuv3/model/Disp.h"
 #include "zuv3/model/Hinji.h"
@@ -95,7 +96,7 @@ TEST_F(PlaneDocument, APlaneFrameComesIntoTheXZPlane)
 // fixture equal to what it writes) come in with every field.
 TEST_F(PlaneDocument, TablesWrittenByThePlaneProgramComeInWithEveryField)
 {
-    const CString fixture = CString::FromUtf8(ZUV_SOURCE_DIR "/tests/data/zu2/nodes-and-members.bin");
+    const CString fixture = CString::FromUtf8(TestPath(ZUV_SOURCE_DIR "/tests/data/zu2/nodes-and-members.bin"));
     const std::vector<uint8_t> tables = ReadBytes(fixture);
     ASSERT_FALSE(tables.empty());
     const CString path = folder.Path("written.zu2");
@@ -151,7 +152,8 @@ TEST_F(PlaneDocument, TablesWrittenByThePlaneProgramComeInWithEveryField)
 // this program's properties.
 TEST_F(PlaneDocument, SectionsWrittenByThePlaneProgramComeInWithEveryField)
 {
-    const std::vector<uint8_t> tables = ReadBytes(CString::FromUtf8(ZUV_SOURCE_DIR "/tests/data/zu2/with-sections.bin"));
+    const std::vector<uint8_t> tables =
+        ReadBytes(CString::FromUtf8(TestPath(ZUV_SOURCE_DIR "/tests/data/zu2/with-sections.bin")));
     ASSERT_FALSE(tables.empty());
     const CString path = folder.Path("sections.zu2");
     WriteBytes(path, PlaneFrame(Zu2Fields(), tables, 3, 2, 2, 2));
@@ -249,7 +251,8 @@ TEST_F(PlaneDocument, ACutPlaneDocumentLeavesTheOpenOne)
 // fixture equal to what it writes) comes in whole.
 TEST_F(PlaneDocument, ADocumentOfEveryKindWrittenByThePlaneProgram)
 {
-    const std::vector<uint8_t> bytes = ReadBytes(CString::FromUtf8(ZUV_SOURCE_DIR "/tests/data/zu2/every-kind.zu2"));
+    const std::vector<uint8_t> bytes =
+        ReadBytes(CString::FromUtf8(TestPath(ZUV_SOURCE_DIR "/tests/data/zu2/every-kind.zu2")));
     ASSERT_FALSE(bytes.empty());
     const CString path = folder.Path("every-kind.zu2");
     WriteBytes(path, bytes);

@@ -7,6 +7,7 @@
 // Setting ZUV_WRITE_GOLDEN=1 writes the current files into golden/ instead
 // of comparing; a file written so must be read and checked before it is
 // committed.
+#include "tests/support/TestPaths.h"
 #include "view/ReferenceModel.h"
 
 #include "framework/base/File.h"
@@ -264,7 +265,7 @@ protected:
 
     void ExpectGolden(const std::string& name, const std::string& bytes)
     {
-        const std::string path = std::string(ZUV3_DXF_GOLDEN_DIR) + "/" + name;
+        const std::string path = std::string(TestPath(ZUV3_DXF_GOLDEN_DIR)) + "/" + name;
         if (const char* w = std::getenv("ZUV_WRITE_GOLDEN"); w && *w == '1') {
             std::ofstream(path, std::ios::binary) << bytes;
             return;

@@ -7,6 +7,7 @@
 // the sign of a printed zero), which may differ with the rounding of the
 // machine's vector instructions.
 #include "EigenTestModel.h"
+#include "tests/support/TestPaths.h"
 
 #include "reports/ReportTestModel.h"
 #include "zuv3/loads/SLoad.h"
@@ -164,7 +165,7 @@ protected:
     {
         const CString path = folder.WPath(name);
         ASSERT_TRUE(doc.SaveListText(path, text));
-        const std::string golden = std::string(ZUV3_EIGEN_GOLDEN_DIR) + "/" + name;
+        const std::string golden = std::string(TestPath(ZUV3_EIGEN_GOLDEN_DIR)) + "/" + name;
         const std::string bytes = ReadBytes(path);
         if (const char* w = std::getenv("ZUV_WRITE_GOLDEN"); w && *w == '1') {
             TempDir::WriteAll(golden, bytes);

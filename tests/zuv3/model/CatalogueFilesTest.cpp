@@ -3,6 +3,7 @@
 // them.
 #include "tests/support/TestFolder.h"
 #include "framework/base/Services.h"
+#include "tests/support/TestPaths.h"
 #include "tools/catalogue/CatalogueGenerator.h"
 #include "zuv_common/records/Mate.h"
 #include "zuv_common/design/RolledShapes.h"
@@ -15,7 +16,7 @@
 #include <string>
 
 namespace {
-const CString kSourceResources = CString::FromUtf8(ZUV_SOURCE_DIR "/zuv3/resources/");
+const CString kSourceResources = CString::FromUtf8(TestPath(ZUV_SOURCE_DIR "/zuv3/resources/"));
 
 std::string Bytes(const CString& path)
 {
@@ -50,7 +51,7 @@ TEST(CatalogueFiles, GeneratorGivesTheCommittedFiles)
 {
     TestFolder out;
     CString error;
-    ASSERT_TRUE(WriteCatalogueFiles(CString::FromUtf8(ZUV_SOURCE_DIR "/tools/catalogue/"), out.Path(), error))
+    ASSERT_TRUE(WriteCatalogueFiles(CString::FromUtf8(TestPath(ZUV_SOURCE_DIR "/tools/catalogue/")), out.Path(), error))
         << error.ToUtf8();
     std::vector<CString> names = {L"MATERIAL1.DAT", L"MATERIAL2.DAT"};
     for (const SteelFile& f : kSteelFiles)

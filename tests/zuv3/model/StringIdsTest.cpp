@@ -1,11 +1,12 @@
 #include "tests/support/StringIdHeaders.h"
+#include "tests/support/TestPaths.h"
 #include "zuv3/resources/StringTable.h"
 
 TEST(Zuv3StringIds, EveryNamedIdIsATextOfItsOwnFile)
 {
     size_t n = 0;
     const StringTableEntry* e = Zuv3StringEntries(n);
-    const std::filesystem::path source(ZUV_SOURCE_DIR);
+    const std::filesystem::path source(TestPath(ZUV_SOURCE_DIR));
     string_ids::CheckIdHeaders(
         e, n, source / "zuv3/resources/strings",
         {source / "zuv_common/records/SharedStringIds.h", source / "zuv_common/messages/SharedMessageIds.h",
@@ -18,6 +19,6 @@ TEST(Zuv3StringIds, HoldsTheTextsOfTheSharedWindows)
 {
     size_t n = 0;
     const StringTableEntry* e = Zuv3StringEntries(n);
-    const std::filesystem::path source(ZUV_SOURCE_DIR);
+    const std::filesystem::path source(TestPath(ZUV_SOURCE_DIR));
     string_ids::CheckIdHeaders(e, n, source / "zuv3/resources/strings", {source / "zuv_ui/WindowTextIds.h"});
 }

@@ -4,6 +4,7 @@
 // so must be read and checked before it is committed.
 #include "ReportTestModel.h"
 #include "tests/support/GoldenFile.h"
+#include "tests/support/TestPaths.h"
 #include "zuv3/loads/Comb.h"
 #include "zuv3/loads/MLoad.h"
 #include "zuv3/loads/NLoad.h"
@@ -82,7 +83,7 @@ protected:
     // the golden file when asked to).
     void ExpectGolden(const CString& written, const std::string& name)
     {
-        ExpectGoldenBytes(ReadBytes(written), std::string(ZUV3_REPORT_GOLDEN_DIR) + "/" + name);
+        ExpectGoldenBytes(ReadBytes(written), std::string(TestPath(ZUV3_REPORT_GOLDEN_DIR)) + "/" + name);
     }
     // The display values of a member's end forces under an output load case.
     MemberForceVector Forces(int comb, int member)

@@ -2,6 +2,7 @@
 // dialogs, driven headless: check groups and the chain test, faces, splices,
 // lateral bracing, the design-condition dialogs with "全て共通", and the
 // buckling-length factors typed in and computed (with the "-lk" list).
+#include "tests/support/TestPaths.h"
 #include "tests/zuv3/ui/UiFixture.h"
 
 #include "framework/headless/DialogDriver.h"
@@ -725,7 +726,7 @@ TEST_F(BucklingTest, SwayFactorsOfTheColumnsFromTheirEndRestraints)
     ExpectUndoRedo(before);
 
     // The list: its golden file (a small frame of both passes).
-    ExpectGoldenBytes(viewer.text.ToCp932(), std::string(ZUV3_UI_GOLDEN_DIR) + "/buckling-lk.txt");
+    ExpectGoldenBytes(viewer.text.ToCp932(), std::string(TestPath(ZUV3_UI_GOLDEN_DIR)) + "/buckling-lk.txt");
 }
 
 TEST_F(BucklingTest, SelectedColumnsOnlyAndRefusals)

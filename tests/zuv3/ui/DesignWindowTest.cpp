@@ -4,6 +4,7 @@
 // the kinds toggled, printing (the page count the view counted, one footer
 // per page), drag scrolling, and the window closed with the results.
 #include "UiFixture.h"
+#include "tests/support/TestPaths.h"
 
 #include "tests/support/GoldenFile.h"
 #include "tests/support/RecordingProgress.h"
@@ -277,7 +278,7 @@ TEST_F(DesignWindowTest, EndToEndSheetsOfEveryKind)
         EXPECT_FALSE(frame->Records().List(k.kind).empty());
         view->ToggleKind(k.kind);
         std::unique_ptr<CRecordingDC> painted = ui.Paint(*view);
-        ExpectGoldenBytes(SheetText(*painted), std::string(ZUV3_UI_GOLDEN_DIR "/") + k.file);
+        ExpectGoldenBytes(SheetText(*painted), std::string(TestPath(ZUV3_UI_GOLDEN_DIR "/")) + k.file);
         view->ToggleKind(k.kind);
     }
 }

@@ -2,6 +2,7 @@
 // bundled sample printed to PDF as six tiled diagrams and as the single
 // view (read back with pdfinfo and pdftotext), and the copy on the clipboard
 // as SVG and PNG of the print range (in render mode the window's pixels).
+#include "tests/support/TestPaths.h"
 #include "tests/zuv3/ui/QtSupport.h"
 #include "tests/zuv3/ui/UiFixture.h"
 
@@ -129,7 +130,7 @@ TEST(Zuv3GraphicViewPrint, PrintsToPdfAndCopiesSvgAndPng)
     const int code = RunZuv3(*g_backend, {sample}, [&](CZUV3App& app) {
         ran = true;
         // The PDFs stay in the build folder for a reviewer.
-        PrintAndCopy(app, CString::FromUtf8(ZUV_TEST_OUTPUT_DIR "/zuv3-print-"));
+        PrintAndCopy(app, CString::FromUtf8(TestPath(ZUV_TEST_OUTPUT_DIR "/zuv3-print-")));
         if (CMainFrame* frame = app.GetMainFrame(); frame && frame->IsCreated()) {
             boxes.Plan(IDNO);
             frame->OnClose();

@@ -9,6 +9,7 @@
 #include "framework/headless/HeadlessBackend.h"
 #include "framework/ui/CommonDialogs.h"
 #include "tests/support/ScopedProfile.h"
+#include "tests/support/TestPaths.h"
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv3/ui/MainFrame.h"
 #include "zuv3/ui/UiResources.h"
@@ -24,7 +25,7 @@
 
 inline void PrintTo(const CString& s, std::ostream* os) { *os << '"' << s.ToUtf8() << '"'; }
 
-inline CString ResourceFolder() { return CString::FromUtf8(ZUV3_RESOURCE_DIR "/"); }
+inline CString ResourceFolder() { return CString::FromUtf8(TestPath(ZUV3_RESOURCE_DIR "/")); }
 
 class Zuv3UiTest : public ::testing::Test {
 protected:

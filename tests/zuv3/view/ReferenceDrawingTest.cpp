@@ -5,6 +5,7 @@
 // file written so must be read and checked before it is committed.
 #include "ReferenceModel.h"
 #include "ViewTestSupport.h"
+#include "tests/support/TestPaths.h"
 
 #include "framework/base/File.h"
 #include "tests/support/GoldenFile.h"
@@ -49,7 +50,7 @@ protected:
     // Compares a recording with its golden file, or writes the file.
     static void ExpectGolden(const std::string& name, const std::string& text)
     {
-        ExpectGoldenBytes(text, std::string(ZUV3_VIEW_GOLDEN_DIR) + "/" + name);
+        ExpectGoldenBytes(text, std::string(TestPath(ZUV3_VIEW_GOLDEN_DIR)) + "/" + name);
     }
 };
 

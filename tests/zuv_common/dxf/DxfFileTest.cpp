@@ -1,3 +1,4 @@
+#include "tests/support/TestPaths.h"
 #include "zuv_common/dxf/DxfFile.h"
 
 #include "tests/framework/base/TestSupport.h"
@@ -767,7 +768,7 @@ TEST(DxfGolden, SmallDrawingMatchesItsFileByteForByte)
     ASSERT_TRUE(dir.Ok());
     ASSERT_TRUE(dxf.WriteFile(dir.WPath("small.dxf")).Ok());
     const std::string actual = TempDir::ReadAll(dir.Path("small.dxf"));
-    const std::string golden = TempDir::ReadAll(ZUV_DXF_GOLDEN_DIR "/small_drawing.dxf");
+    const std::string golden = TempDir::ReadAll(TestPath(ZUV_DXF_GOLDEN_DIR "/small_drawing.dxf"));
     if (actual != golden) {
         // Keep what was written beside the build for a reviewer.
         const std::string kept = std::filesystem::current_path().string() + "/small_drawing.actual.dxf";
@@ -780,10 +781,10 @@ TEST(DxfGolden, SmallDrawingMatchesItsFileByteForByte)
                       << (i < a.size() ? a[i].value : "(end)") << ", golden " << (i < g.size() ? g[i].value : "(end)")
                       << "; the written file is kept as " << kept;
     }
-    EXPECT_TRUE(ReadBackDxf({{dir.Path("small.dxf"),
-                              {L"節点1", L"3000", L"-10.00", L"25.00", L"δ=1.25", L"Kx:100", L"Kr:2000 kN・m/rad",
-                               L"耐力壁 W1"}},
-                             {ZUV_DXF_GOLDEN_DIR "/small_drawing.dxf", {L"節点1", L"耐力壁 W1"}}}));
+    EXPECT_TRUE(ReadBackDxf(
+        {{dir.Path("small.dxf"),
+          {L"節点1", L"3000", L"-10.00", L"25.00", L"δ=1.25", L"Kx:100", L"Kr:2000 kN・m/rad", L"耐力壁 W1"}},
+         {TestPath(ZUV_DXF_GOLDEN_DIR "/small_drawing.dxf"), {L"節点1", L"耐力壁 W1"}}}));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // pdftotext: the scale line of an unshrunk single view, the tiles'
 // captions) and copies its picture to the clipboard as SVG and PNG. The
 // PDFs stay in the build folder for a reviewer.
+#include "tests/support/TestPaths.h"
 #include "tests/zuv2/document/DocumentFixture.h"
 
 #include "framework/base/Services.h"
@@ -87,7 +88,7 @@ TEST_F(PlaneQtView, AClickSelectsAMemberAndPageDownZoomsIn)
     const QImage shown = viewport->grab().toImage();
     EXPECT_FALSE(InkBox(shown).isEmpty()) << "the beam is drawn";
     // The picture stays in the build folder for a reviewer.
-    EXPECT_TRUE(shown.save(QStringLiteral(ZUV_TEST_OUTPUT_DIR "/zuv2-view.png")));
+    EXPECT_TRUE(shown.save(QString::fromStdString(TestPath(ZUV_TEST_OUTPUT_DIR "/zuv2-view.png"))));
 }
 
 TEST_F(PlaneQtView, TheZoomWindowAndThePanShowTheProgramsDrawnCursors)
@@ -108,7 +109,7 @@ TEST_F(PlaneQtView, TheZoomWindowAndThePanShowTheProgramsDrawnCursors)
     EXPECT_EQ(qAlpha(lens.pixel(31, 0)), 0) << "transparent beside the magnifier";
     EXPECT_EQ(lens.pixel(12, 12) & 0xFFFFFF, 0u) << "the plus at the hot spot is black";
     EXPECT_EQ(qAlpha(lens.pixel(12, 12)), 255);
-    EXPECT_TRUE(lens.save(QStringLiteral(ZUV_TEST_OUTPUT_DIR "/zuv2-cursor-zoom.png")));
+    EXPECT_TRUE(lens.save(QString::fromStdString(TestPath(ZUV_TEST_OUTPUT_DIR "/zuv2-cursor-zoom.png"))));
 
     // The middle button pans under the pan cursor and gives the zoom cursor
     // back when it comes up.
@@ -116,14 +117,15 @@ TEST_F(PlaneQtView, TheZoomWindowAndThePanShowTheProgramsDrawnCursors)
     const QCursor pan = viewport->cursor();
     ASSERT_EQ(pan.shape(), Qt::BitmapCursor);
     EXPECT_EQ(pan.hotSpot(), QPoint(15, 15));
-    EXPECT_TRUE(pan.pixmap().toImage().save(QStringLiteral(ZUV_TEST_OUTPUT_DIR "/zuv2-cursor-pan.png")));
+    EXPECT_TRUE(
+        pan.pixmap().toImage().save(QString::fromStdString(TestPath(ZUV_TEST_OUTPUT_DIR "/zuv2-cursor-pan.png"))));
     QTest::mouseRelease(viewport, Qt::MiddleButton, Qt::NoModifier, QPoint(430, 300));
     EXPECT_EQ(viewport->cursor().hotSpot(), QPoint(12, 12));
 }
 
 TEST_F(PlaneQtView, PrintsToPdfAndCopiesSvgAndPng)
 {
-    const CString stem = CString::FromUtf8(ZUV_TEST_OUTPUT_DIR "/zuv2-print-");
+    const CString stem = CString::FromUtf8(TestPath(ZUV_TEST_OUTPUT_DIR "/zuv2-print-"));
     const int32_t modes[10] = {0, 31, 33, 35, 50, -1, -1, -1, -1, -1};
     std::copy(std::begin(modes), std::end(modes), doc.m_PrintModes);
     doc.m_PrintDiv[0] = doc.m_PrintDiv[1] = 2;

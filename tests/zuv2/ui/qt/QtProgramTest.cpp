@@ -12,6 +12,7 @@
 #include "tests/support/ScopedProfile.h"
 #include "tests/framework/qtui/QtTestWindows.h"
 #include "tests/support/TestFolder.h"
+#include "tests/support/TestPaths.h"
 #include "zuv2/document/RecordKinds.h"
 #include "zuv2/document/ZUV2Doc.h"
 #include "zuv2/model/Memb.h"
@@ -34,7 +35,7 @@ using namespace zuv2ui;
 
 namespace {
 
-CString PlaneQtResourceFolder() { return CString::FromUtf8(ZUV2_RESOURCE_DIR "/"); }
+CString PlaneQtResourceFolder() { return CString::FromUtf8(TestPath(ZUV2_RESOURCE_DIR "/")); }
 
 QtUiBackend& Backend() { return static_cast<QtUiBackend&>(GetUiBackend()); }
 

@@ -1,6 +1,7 @@
 // The plane program's display settings sheet and detailed stress window on
 // the Qt backend (offscreen): each shown, used through its widgets and its
 // picture kept in the build folder for a reviewer.
+#include "tests/support/TestPaths.h"
 #include "tests/zuv2/view/PlaneLoadModel.h"
 
 #include "framework/qt/QtUiBackend.h"
@@ -38,7 +39,8 @@ void KeepPicture(QWidget* widget, const char* name)
 {
     const QPixmap picture = widget->grab();
     EXPECT_FALSE(picture.isNull());
-    picture.save(QStringLiteral(ZUV_TEST_OUTPUT_DIR "/") + QString::fromUtf8(name) + QStringLiteral(".png"));
+    picture.save(QString::fromStdString(TestPath(ZUV_TEST_OUTPUT_DIR "/")) + QString::fromUtf8(name) +
+                 QStringLiteral(".png"));
 }
 
 // Pixels of the colour (the diagrams' pens are pure RGB components).

@@ -2,6 +2,7 @@
 // offscreen platform: the widget shows the groups, the output load cases
 // and the tables with their icons, a click on a row acts on that row's
 // item, and its picture stays in the build folder for a reviewer.
+#include "tests/support/TestPaths.h"
 #include "tests/zuv2/document/DocumentFixture.h"
 
 #include "framework/qt/QtUiBackend.h"
@@ -114,7 +115,7 @@ TEST_F(QtPlaneTree, ShowsTheTablesAndCasesAndActsOnTheRowClicked)
     QApplication::processEvents();
     const QPixmap picture = widget->window()->grab();
     ASSERT_FALSE(picture.isNull());
-    EXPECT_TRUE(picture.save(QStringLiteral(ZUV_TEST_OUTPUT_DIR "/zuv2-tree.png")));
+    EXPECT_TRUE(picture.save(QString::fromStdString(TestPath(ZUV_TEST_OUTPUT_DIR "/zuv2-tree.png"))));
 }
 
 } // namespace

@@ -1,0 +1,39 @@
+# Gives every library and program that has no precompiled header of its own
+# the shared one (zuv_pch, or zuv_pch_pic for targets compiled as position
+# independent code because they use Qt). The test programs take theirs in
+# zuv_add_test.
+
+function(zuv_reuse_precompiled_headers target)
+  get_target_property(type ${target} TYPE)
+  if(NOT type MATCHES "^(STATIC_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
+    return()
+  endif()
+  get_target_property(host ${target} ZUV_PCH_HOST)
+  get_target_property(own ${target} PRECOMPILE_HEADERS)
+  get_target_property(reused ${target} PRECOMPILE_HEADERS_REUSE_FROM)
+  if(host OR own OR reused)
+    return()
+  endif()
+  get_target_property(libs ${target} LINK_LIBRARIES)
+  if(NOT libs)
+    set(libs "")
+  endif()
+  zuv_compiles_with_qt(with_qt ${libs})
+  if(with_qt)
+    target_precompile_headers(${target} REUSE_FROM zuv_pch_pic)
+  else()
+    target_precompile_headers(${target} REUSE_FROM zuv_pch)
+  endif()
+endfunction()
+
+# Every target of a directory and of the directories below it.
+function(zuv_reuse_precompiled_headers_below dir)
+  get_property(targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    zuv_reuse_precompiled_headers(${target})
+  endforeach()
+  get_property(subdirs DIRECTORY "${dir}" PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subdirs)
+    zuv_reuse_precompiled_headers_below("${sub}")
+  endforeach()
+endfunction()
