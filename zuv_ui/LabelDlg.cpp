@@ -96,6 +96,7 @@ void CLabelDlg::DeclareCommands(CommandMap& map)
 void CLabelDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
+    const LabelDlgIds& ids = RegisteredLabelIds();
     DDX_Text(pDX, ids.text, m_strText);
     DDX_Check(pDX, ids.frame, m_bFrame);
     DDX_Check(pDX, ids.transparent, m_bTransparent);
@@ -109,6 +110,7 @@ void CLabelDlg::DoDataExchange(CDataExchange* pDX)
 
 BOOL CLabelDlg::OnInitDialog()
 {
+    const LabelDlgIds& ids = RegisteredLabelIds();
     dlgfields::FillCombo(*this, ids.hAlign, {L"左揃え", L"中央揃え", L"右揃え"});
     dlgfields::FillCombo(*this, ids.vAlign, {L"上詰め", L"中央揃え", L"下詰め"});
     ShowPreview();
