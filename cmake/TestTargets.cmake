@@ -1,11 +1,21 @@
-# The folders the test programs are given as compile definitions (golden
-# files, fixtures, their output folder) are rewritten relative to each test
-# program's own folder, where tests/support/TestPaths.h resolves them at run
-# time. The compiled tests then hold no path of this checkout, and a compiler
-# cache shared by fresh clones of the project finds them.
+# What the build does to every target below tests/:
+# - The folders the test programs are given as compile definitions (golden
+#   files, fixtures, their output folder) are rewritten relative to each test
+#   program's own folder, where tests/support/TestPaths.h resolves them at run
+#   time. The compiled tests then hold no path of this checkout, and a
+#   compiler cache shared by fresh clones of the project finds them.
+# - In an optimised build the tests' own code compiles with -O1 (ZUV_TEST_OPT):
+#   at -O2 it took two thirds of the build's compile time, while the code under
+#   test keeps the build's optimisation.
 
-function(zuv_relative_test_paths target)
+set(ZUV_TEST_OPT $<$<CONFIG:Release,RelWithDebInfo>:-O1>)
+
+function(zuv_test_target_settings target)
   get_target_property(type ${target} TYPE)
+  if(NOT type MATCHES "^(STATIC_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
+    return()
+  endif()
+  target_compile_options(${target} PRIVATE ${ZUV_TEST_OPT})
   if(NOT type STREQUAL "EXECUTABLE")
     return()
   endif()
@@ -34,13 +44,13 @@ function(zuv_relative_test_paths target)
   set_target_properties(${target} PROPERTIES COMPILE_DEFINITIONS "${rewritten}")
 endfunction()
 
-function(zuv_relative_test_paths_below dir)
+function(zuv_test_target_settings_below dir)
   get_property(targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
   foreach(target IN LISTS targets)
-    zuv_relative_test_paths(${target})
+    zuv_test_target_settings(${target})
   endforeach()
   get_property(subdirs DIRECTORY "${dir}" PROPERTY SUBDIRECTORIES)
   foreach(sub IN LISTS subdirs)
-    zuv_relative_test_paths_below("${sub}")
+    zuv_test_target_settings_below("${sub}")
   endforeach()
 endfunction()
