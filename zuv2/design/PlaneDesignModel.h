@@ -50,6 +50,16 @@ public:
         return mate->m_byMaterialKind == CMate::kSteel ? DesignHaunchRule::kSteelBeam : DesignHaunchRule::kNone;
     }
 
+    // ---- check groups ----
+    // A chain runs backwards when its end node lies before its start node:
+    // at a smaller X, or at the same X and a smaller Z.
+    bool ChainReversed(int start, int end)
+    {
+        const CNode* a = m_doc.PeekRecord<CNode>(start);
+        const CNode* b = m_doc.PeekRecord<CNode>(end);
+        return a && b && (b->x < a->x || (b->x == a->x && b->z < a->z));
+    }
+
 private:
     CZUV2Doc& m_doc;
 };

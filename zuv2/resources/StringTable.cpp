@@ -45,6 +45,8 @@ const StringTableEntry kStrings[] = {
 #include "zuv2/resources/strings/DesignConditions.inc"
 // frame generation, batch materials and sections, text import
 #include "zuv2/resources/strings/Generate.inc"
+// check groups, face positions, beam splices and buckling lengths
+#include "zuv2/resources/strings/DesignGroups.inc"
 };
 } // namespace
 

@@ -38,6 +38,7 @@
 #include "zuv_common/text/CellText.h"
 #include "zuv_common/messages/ValueQuestion.h"
 #include "zuv_common/text/ElementName.h"
+#include "zuv_common/design/BucklingLength.h"
 
 #include <array>
 #include <cstdint>
@@ -760,11 +761,7 @@ public:
     // What the walk from a column collects in one direction: the column
     // length through its continuations (cm), the beam stiffness sums at its
     // i and j ends (cm3) and the continuing column at each end (-1 none).
-    struct ColumnRestraint {
-        double length = 0;
-        double sum[2] = {0, 0};
-        int continuing[2] = {-1, -1};
-    };
+    using ColumnRestraint = ::ColumnRestraint;
     // Adds the column's length to r and fills its end values for bending
     // direction 0 (about y) or 1 (about z); a column that continues through
     // a node without beams adds its length and lends its far end, each
