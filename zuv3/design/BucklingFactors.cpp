@@ -12,7 +12,7 @@
 #include "zuv3/model/Memb.h"
 #include "zuv3/model/Node.h"
 #include "zuv3/model/Sect.h"
-#include "zuv3/resources/strings/DesignDataIds.h"
+#include "zuv_common/messages/SharedMessageIds.h"
 #include "zuv_common/design/ColumnRestraint.h"
 #include "zuv_common/document/DesignGroupCommands.h"
 #include "zuv_common/records/Mate.h"

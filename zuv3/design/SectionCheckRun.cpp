@@ -11,7 +11,7 @@
 #include "zuv3/model/Node.h"
 #include "zuv3/model/Sect.h"
 #include "zuv3/resources/strings/DesignCheckIds.h"
-#include "zuv3/resources/strings/DesignDataIds.h"
+#include "zuv_common/messages/SharedMessageIds.h"
 #include "zuv3/resources/strings/FrameIds.h"
 #include "zuv3/resources/strings/CheckIds.h"
 

@@ -13,7 +13,7 @@
 #include "zuv3/document/UndoInfo.h"
 #include "zuv3/model/Memb.h"
 #include "zuv3/model/Sect.h"
-#include "zuv3/resources/strings/DesignDataIds.h"
+#include "zuv_common/messages/SharedMessageIds.h"
 #include "zuv_common/design/BucklingLength.h"
 #include "zuv_common/design/Setting.h"
 #include "zuv_common/document/DesignDataCommands.h"

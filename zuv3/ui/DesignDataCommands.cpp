@@ -4,7 +4,7 @@
 #include "framework/ui/WinApp.h"
 #include "zuv3/document/DesignDataDialogs.h"
 #include "zuv3/document/ZUV3Doc.h"
-#include "zuv3/resources/strings/DesignDataIds.h"
+#include "zuv_common/messages/SharedMessageIds.h"
 #include "zuv3/ui/DLenbDlg.h"
 #include "zuv3/ui/MembToolDlgs.h"
 #include "zuv3/ui/ToolDlgs.h"
