@@ -248,6 +248,9 @@ TEST_F(PlaneBucklingTest, EndRestraintOfTheColumnsByHand)
         {"column 2", 2, 600, 1.0e-5, beam, -1, 6},
         // Beam 7 is pinned at node 6 and adds nothing there.
         {"column 6", 6, 350, beam, 0, 2, -1},
+        // The RC column takes part: beam 7, pinned at its far end, adds half
+        // its stiffness at node 5.
+        {"RC column 5", 5, 350, beam, 40000.0 / 600 * 0.5, 1, -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
