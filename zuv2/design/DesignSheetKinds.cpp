@@ -158,7 +158,8 @@ const DesignSheetCatalogue<CZUV2Doc>& PlaneDesignSheetCatalogue()
         {K::SteelColumn, K::SteelBeam, K::SteelBrace, K::GeneralMember, K::RcColumn, K::RcBeam, K::SteelJoint,
          K::RcJoint},
         &BuildMemberLists,
-        [](const CZUV2Doc& doc) { return doc.HasResults(); }};
+        [](const CZUV2Doc& doc) { return doc.HasResults(); },
+        CDLenb::SecondListEnd::MayReachEnd};
     return catalogue;
 }
 

@@ -63,13 +63,14 @@ void AddBracingRunningSums(CLenbMemb& record, int direction, const double* spaci
     }
 }
 
-void AddLateralRestraintPoints(CLenbMemb& record, const CDLenb* lateral, int reference, int usage, double length)
+void AddLateralRestraintPoints(CLenbMemb& record, const CDLenb* lateral, int reference, int usage, double length,
+                               CDLenb::SecondListEnd secondEnd)
 {
     if (reference == 0 || !lateral)
         return;
     double y[8] = {}, z[8] = {};
     int ny = 0, nz = 0;
-    if (!lateral->GetSegments(y, z, ny, nz, usage, reference, length))
+    if (!lateral->GetSegments(y, z, ny, nz, usage, reference, length, secondEnd))
         return;
     AddBracingRunningSums(record, 0, y, ny);
     AddBracingRunningSums(record, 1, z, nz);

@@ -110,6 +110,9 @@ struct DesignSheetCatalogue {
     // Fills the lists and completes the run's bracing and group records.
     void (*buildLists)(Doc& doc, DesignWindowRecords& records);
     bool (*hasResults)(const Doc& doc);
+    // Where a lateral-restraint record's second list may end (the plane
+    // program lets its last point reach the member's end).
+    CDLenb::SecondListEnd bracingSecondEnd = CDLenb::SecondListEnd::Inside;
 
     const DesignSheetKindOf<Doc>* Find(DesignSheetKind kind) const
     {
@@ -176,7 +179,8 @@ void AddBracingRunningSums(CLenbMemb& record, int direction, const double* spaci
 // The spacings of a lateral-restraint record (reference: its number + 1,
 // signed) over a length for a member kind, added to both lists; nothing
 // without a record or when the record refuses them.
-void AddLateralRestraintPoints(CLenbMemb& record, const CDLenb* lateral, int reference, int usage, double length);
+void AddLateralRestraintPoints(CLenbMemb& record, const CDLenb* lateral, int reference, int usage, double length,
+                               CDLenb::SecondListEnd secondEnd);
 
 // The bracing of a check group's whole chain: the chain's inner nodes where
 // the run marked a member end braced, the run's own points of each member
@@ -185,7 +189,7 @@ void AddLateralRestraintPoints(CLenbMemb& record, const CDLenb* lateral, int ref
 // length.
 template <class Memb, class Doc>
 CLenbMemb DesignGroupBracing(Doc& doc, const DesignWindowRecords& records, const CGroupMembInfo& group,
-                             const Memb& first, int usage)
+                             const Memb& first, int usage, CDLenb::SecondListEnd secondEnd)
 {
     const DesignRunState& run = records.run;
     CLenbMemb work;
@@ -220,7 +224,7 @@ CLenbMemb DesignGroupBracing(Doc& doc, const DesignWindowRecords& records, const
     const int reference = first.GetLateralRestraintRef();
     if (reference != 0)
         AddLateralRestraintPoints(work, doc.template PeekRecord<CDLenb>(std::abs(reference) - 1), reference, usage,
-                                  offset);
+                                  offset, secondEnd);
     work.m_length = offset;
     work.RemoveDuplicates();
     return work;
@@ -271,7 +275,7 @@ void BuildDesignSheetLists(Doc& doc, const DesignSheetCatalogue<Doc>& catalogue,
             const int reference = memb->GetLateralRestraintRef();
             if (reference != 0)
                 AddLateralRestraintPoints(record, doc.template PeekRecord<CDLenb>(std::abs(reference) - 1), reference,
-                                          usage, length);
+                                          usage, length, catalogue.bracingSecondEnd);
             record.m_length = length;
             record.RemoveDuplicates();
         } else {
@@ -281,7 +285,7 @@ void BuildDesignSheetLists(Doc& doc, const DesignSheetCatalogue<Doc>& catalogue,
             CGroupMembInfo& info = run.groups[static_cast<size_t>(group)];
             info = CGroupMembInfo(group);
             buildGroup(doc, info);
-            record = DesignGroupBracing(doc, records, info, *memb, usage);
+            record = DesignGroupBracing(doc, records, info, *memb, usage, catalogue.bracingSecondEnd);
         }
         if (const std::optional<DesignSheetKind> kind = ClassifyDesignMember<Memb, Sect>(doc, m))
             listed(*kind, m);
