@@ -45,6 +45,8 @@ const StringTableEntry kStrings[] = {
 #include "zuv2/resources/strings/DesignConditions.inc"
 // frame generation, batch materials and sections, text import
 #include "zuv2/resources/strings/Generate.inc"
+// check-sheet frame: the design-check window and its kind toggles
+#include "zuv2/resources/strings/DesignSheets.inc"
 };
 } // namespace
 

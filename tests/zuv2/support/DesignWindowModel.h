@@ -6,6 +6,7 @@
 // 10 kN across the first, output load case "長期".
 #pragma once
 
+#include "zuv2/document/RecordKinds.h"
 #include "zuv2/document/ZUV2Doc.h"
 #include "zuv2/loads/NLoad.h"
 #include "zuv2/model/Memb.h"
@@ -42,6 +43,7 @@ inline PlaneDesignWindowModel BuildPlaneDesignWindowModel(zuv2::CZUV2Doc& doc, i
     const int column = section(L"C", tube, CSect::kColumn);
     const int beam = section(L"G", steel, CSect::kBeam);
     const int rcColumn = section(L"RC", concrete, CSect::kColumn);
+    doc.GetSect(rcColumn)->m_byShapeCode = 0; // rectangular
     const int rcBeam = section(L"RG", concrete, CSect::kBeam);
     const int srcColumn = section(L"SC", src, CSect::kColumn);
     const int rcBrace = section(L"RB", concrete, CSect::kBrace);
