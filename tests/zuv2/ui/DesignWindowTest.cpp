@@ -102,6 +102,7 @@ TEST_F(PlaneDesignWindowTest, ListsTheItemsOfTheRunAndClosesWithTheResults)
     CDesignView* view = Pane(*frame, 0);
     ASSERT_NE(view, nullptr);
     view->MoveWindow(CRect(0, 0, 20000, 6000));
+    view->Invalidate(TRUE);
     std::unique_ptr<CRecordingDC> painted = ui.Paint(*view);
     EXPECT_EQ(TextsContaining(*painted, L"鉄骨造柱の"), 1);
     EXPECT_EQ(TextsContaining(*painted, L"[1]"), 1);  // the group's position
@@ -123,16 +124,30 @@ TEST_F(PlaneDesignWindowTest, ListsTheItemsOfTheRunAndClosesWithTheResults)
 }
 
 // The print job has the pages the view counted, each with its footer
-// "%3u/%3u"; the steel columns hidden, their pages go and the rest are
-// counted again.
+// "%3u/%3u", and leaves the screen's layout as it was (each pass takes its
+// own device's resolution); the steel columns hidden, their pages go and
+// the rest are counted again.
 TEST_F(PlaneDesignWindowTest, PrintsThePagesItCounts)
 {
     CDesignFrame* frame = Open();
     ASSERT_NE(frame, nullptr);
     CDesignView* view = Pane(*frame, 0);
     ASSERT_NE(view, nullptr);
+    view->MoveWindow(CRect(0, 0, 20000, 6000));
+    const auto texts = [&] {
+        std::vector<std::pair<CString, CPoint>> placed;
+        view->Invalidate(TRUE);
+        std::unique_ptr<CRecordingDC> painted = ui.Paint(*view);
+        for (const CRecordingDC::Record& r : painted->GetRecords())
+            if (r.op == CRecordingDC::Op::TextOut)
+                placed.emplace_back(r.text, r.points[0]);
+        return placed;
+    };
+    const std::vector<std::pair<CString, CPoint>> before = texts();
+    ASSERT_FALSE(before.empty());
     ASSERT_TRUE(RunPrintJob(*view, true));
     ASSERT_EQ(ui.PrintedJobs().size(), 1u);
+    EXPECT_EQ(texts(), before);
     const PrintedJob& job = *ui.PrintedJobs().back();
     const size_t pages = job.pages.size();
     EXPECT_EQ(pages, static_cast<size_t>(view->CountedPages()));
