@@ -77,18 +77,25 @@ TEST_F(PlaneDesignWindowTest, ListsTheItemsOfTheRunAndClosesWithTheResults)
     EXPECT_EQ(window->GetDesignFrame(), frame);
     const DesignWindowRecords& records = frame->Records();
     ASSERT_TRUE(records.built);
-    EXPECT_EQ(records.List(K::SteelColumn), model.columns);
+    std::vector<int> steelColumns = model.columns;
+    steelColumns.push_back(model.bcpColumn);
+    EXPECT_EQ(records.List(K::SteelColumn), steelColumns);
     // The group of the first three beams is one column, the lowest.
-    EXPECT_EQ(records.List(K::SteelBeam), (std::vector<int>{model.beams[0], model.beams[3]}));
+    EXPECT_EQ(records.List(K::SteelBeam), (std::vector<int>{model.beams[0], model.beams[3], model.bcpBeam}));
     EXPECT_EQ(records.List(K::RcColumn), (std::vector<int>{model.rcColumn}));
     EXPECT_EQ(records.List(K::RcBeam), (std::vector<int>{model.rcBeam}));
     EXPECT_TRUE(records.List(K::SteelBrace).empty());
     EXPECT_TRUE(records.List(K::GeneralMember).empty());
-    // The BCR columns' heads with a steel beam; the RC column's top.
+    // The BCR columns' heads with a steel beam, not the BCP325T column's;
+    // the RC column's top.
     EXPECT_EQ(records.List(K::SteelJoint), model.heads);
     EXPECT_EQ(records.List(K::RcJoint).size(), 1u);
     ASSERT_NE(records.run.GroupOf(0), nullptr);
     EXPECT_EQ(records.run.GroupOf(0)->m_members.size(), 3u);
+    // The group braced at half its 1800 cm.
+    const CLenbMemb& chain = records.run.bracing[static_cast<size_t>(model.beams[0])];
+    EXPECT_DOUBLE_EQ(chain.m_length, 1800.0);
+    EXPECT_EQ(chain.m_points[0], (std::vector<uint32_t>{90000}));
 
     // The toolbar shows the kinds' toggles checked.
     ASSERT_EQ(frame->GetControlBars().size(), 2u);
@@ -177,14 +184,14 @@ TEST_F(PlaneDesignWindowTest, BuildsItsBracingPointsAnewWhenTheDocumentAsks)
     CDLenb half;
     half.m_nLb[0] = 500; // half the length
     doc->AddDLenb(half);
-    doc->GetMemb(model.columns[1])->lateralRestraint = 1;
+    doc->GetMemb(model.columns[1])->lateralRestraint = 2;
     doc->RebuildDesignBracing();
     EXPECT_EQ(frame->Records().run.bracing[column].m_points[0], (std::vector<uint32_t>{15000}));
     // Again with another spacing: the old point does not stay.
-    doc->PeekRecord<CDLenb>(0)->m_nLb[0] = 100000; // 100 cm
+    doc->PeekRecord<CDLenb>(1)->m_nLb[0] = 100000; // 100 cm
     doc->RebuildDesignBracing();
     EXPECT_EQ(frame->Records().run.bracing[column].m_points[0], (std::vector<uint32_t>{10000}));
-    EXPECT_EQ(frame->Records().List(K::SteelColumn), model.columns);
+    EXPECT_EQ(frame->Records().List(K::SteelColumn).size(), model.columns.size() + 1);
 }
 
 // The command's entry: the window closes first and opens only when the run
