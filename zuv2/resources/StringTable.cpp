@@ -47,6 +47,8 @@ const StringTableEntry kStrings[] = {
 #include "zuv2/resources/strings/Generate.inc"
 // check groups, face positions, beam splices and buckling lengths
 #include "zuv2/resources/strings/DesignGroups.inc"
+// check-sheet frame: the design-check window and its kind toggles
+#include "zuv2/resources/strings/DesignSheets.inc"
 };
 } // namespace
 
