@@ -1,5 +1,6 @@
 #include "zuv2/design/DesignSheetKinds.h"
 
+#include "zuv2/design/CheckGroups.h"
 #include "zuv2/design/PlaneDesignModel.h"
 #include "zuv_common/design/DesignSheet.h"
 #include "zuv_common/design/GroupMemberList.h"
@@ -175,11 +176,9 @@ std::vector<std::optional<DesignSheetKind>> JointSheetKinds(CZUV2Doc& doc)
 
 void BuildMemberLists(CZUV2Doc& doc, DesignWindowRecords& records)
 {
-    BuildDesignSheetLists<CMemb, CSect, CNode>(doc, PlaneDesignSheetCatalogue(), records,
-                                               [](CZUV2Doc& d, CGroupMembInfo& info) {
-                                                   PlaneDesignModel model(d);
-                                                   BuildGroupMemberList(model, info);
-                                               });
+    BuildDesignSheetLists<CMemb, CSect, CNode>(
+        doc, PlaneDesignSheetCatalogue(), records,
+        [](CZUV2Doc& d, CGroupMembInfo& info) { zuv2::BuildGroupMemberList(d, info); });
 }
 
 } // namespace zuv2
