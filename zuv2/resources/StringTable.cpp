@@ -45,6 +45,8 @@ const StringTableEntry kStrings[] = {
 #include "zuv2/resources/strings/DesignConditions.inc"
 // frame generation, batch materials and sections, text import
 #include "zuv2/resources/strings/Generate.inc"
+// section check run: load kinds and refusals
+#include "zuv2/resources/strings/SectionCheck.inc"
 };
 } // namespace
 
