@@ -6,14 +6,11 @@
 #include "zuv2/model/Memb.h"
 #include "zuv2/model/Node.h"
 #include "zuv2/model/Sect.h"
-#include "zuv_common/records/DLenb.h"
 #include "zuv2/design/PlaneDesignModel.h"
 #include "zuv_common/design/ColumnEndMarks.h"
-#include "zuv_common/design/DesignSectionKind.h"
 #include "zuv_common/design/SectionCheckRows.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace zuv2 {
 
@@ -36,22 +33,6 @@ bool RunSectionCheck(CZUV2Doc& doc, DesignRunState& run, const LoadSelectionQues
     run.bracing.assign(static_cast<size_t>(std::max(doc.GetRecordCount<CMemb>(), 0)), CLenbMemb());
     MarkMemberEnds(doc);
     return true;
-}
-
-CLenbMemb PlaneBracingRecord(CZUV2Doc& doc, int m, const CGroupMembInfo* g)
-{
-    CLenbMemb record;
-    const CMemb* memb = doc.PeekRecord<CMemb>(m);
-    if (!memb)
-        return record;
-    record.m_length = g ? g->m_length : memb->GetLength(doc);
-    const int reference = memb->GetLateralRestraintRef();
-    const CDLenb* lateral = reference != 0 ? doc.PeekRecord<CDLenb>(std::abs(reference) - 1) : nullptr;
-    const int kind = DesignSectionKindOf<CSect>(doc, memb->GetSectionIndex(), false);
-    if (lateral && kind >= 0)
-        AddLateralBracingPoints(*lateral, reference, kind, record.m_length, record, true);
-    record.RemoveDuplicates();
-    return record;
 }
 
 } // namespace zuv2

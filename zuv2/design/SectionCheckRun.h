@@ -11,8 +11,6 @@
 #include "zuv_common/design/DesignLoadSelection.h"
 #include "zuv_common/design/DesignRunState.h"
 
-class CGroupMembInfo;
-
 namespace zuv2 {
 
 class CZUV2Doc;
@@ -34,12 +32,5 @@ void MarkMemberEnds(CZUV2Doc& doc);
 // changed), the sheet's rows filled, the bracing records emptied (one per
 // member), the group records cleared and the column-end marks set.
 bool RunSectionCheck(CZUV2Doc& doc, DesignRunState& run, const LoadSelectionQuestion& ask);
-
-// The bracing record the design window keeps for member m outside groups,
-// or for check group g on its representative: the length (cm; the group's
-// total) and the points its lateral-bracing reference gives for its
-// section's member kind over that length, repeated points removed. A
-// reference to a record that is not there gives no points.
-CLenbMemb PlaneBracingRecord(CZUV2Doc& doc, int m, const CGroupMembInfo* g = nullptr);
 
 } // namespace zuv2

@@ -105,6 +105,17 @@ int RcJointWidth(CZUV3Doc&, const DesignRunState& run, int) { return CRPanel::Ge
 // Section usages and material kinds as the list codes combine them.
 constexpr int ListCode(int usage, int material) { return usage + 10 * material; }
 
+// Running sums of spacings (cm) as points in hundredths of a cm from the
+// start, offset by start (cm), cut toward zero.
+void AddRunningSums(CLenbMemb& record, int direction, const double* spacings, int count, double start = 0.0)
+{
+    double sum = start;
+    for (int k = 0; k < count; ++k) {
+        sum += spacings[k];
+        record.AddPoint(direction, static_cast<uint32_t>(sum * 100.0));
+    }
+}
+
 // The lateral-restraint spacings of a record over a length, added to both
 // lists; nothing when the record refuses them.
 void AddRestraintPoints(CZUV3Doc& doc, CLenbMemb& record, int reference, int usage, double length)
@@ -114,7 +125,12 @@ void AddRestraintPoints(CZUV3Doc& doc, CLenbMemb& record, int reference, int usa
     const CDLenb* lateral = doc.GetDLenb(std::abs(reference) - 1);
     if (!lateral)
         return;
-    AddLateralBracingPoints(*lateral, reference, usage, length, record);
+    double y[8] = {}, z[8] = {};
+    int ny = 0, nz = 0;
+    if (!lateral->GetSegments(y, z, ny, nz, usage, reference, length))
+        return;
+    AddRunningSums(record, 0, y, ny);
+    AddRunningSums(record, 1, z, nz);
 }
 
 // The bracing of a check group's whole chain: the chain's inner nodes where

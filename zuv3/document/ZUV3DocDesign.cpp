@@ -15,7 +15,6 @@
 #include "zuv3/model/Sect.h"
 #include "zuv3/resources/strings/DesignDataIds.h"
 #include "zuv_common/design/BucklingLength.h"
-#include "zuv_common/design/CheckGroupValidation.h"
 #include "zuv_common/design/Setting.h"
 #include "zuv_common/document/DesignDataCommands.h"
 #include "zuv_common/records/DLenb.h"
@@ -58,7 +57,21 @@ const DesignDataDialogs& GetDesignDataDialogs() { return g_designDataDialogs; }
 
 bool CZUV3Doc::IsSelectionChain() { return FormsOneOpenChain(MemberEnds(*this, SelectedMembers(*this))); }
 
-int CZUV3Doc::FindInvalidCheckGroup() { return ValidateCheckGroups<CMemb>(*this); }
+int CZUV3Doc::FindInvalidCheckGroup()
+{
+    int largest = -1;
+    ForEachRecord<CMemb>([&](const CMemb& m, int) { largest = std::max(largest, m.m_nDesignGroup); });
+    for (int g = 0; g <= largest; ++g) {
+        std::vector<int> members;
+        ForEachRecord<CMemb>([&](const CMemb& m, int i) {
+            if (m.m_nDesignGroup == g)
+                members.push_back(i);
+        });
+        if (!FormsOneOpenChain(MemberEnds(*this, members)))
+            return g;
+    }
+    return -1;
+}
 
 void CZUV3Doc::OnCheckGroupSet()
 {

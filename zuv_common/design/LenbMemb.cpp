@@ -1,10 +1,11 @@
 #include "zuv_common/design/LenbMemb.h"
 
-#include "zuv_common/records/DLenb.h"
-
 #include <algorithm>
 
-int CLenbMemb::GetCount(int direction) const { return static_cast<int>(List(direction).size()); }
+int CLenbMemb::GetCount(int direction) const
+{
+    return static_cast<int>(List(direction).size());
+}
 
 double CLenbMemb::GetSegmentLength(int direction, int k) const
 {
@@ -31,22 +32,5 @@ void CLenbMemb::RemoveDuplicates()
                 kept.push_back(list[i]);
         std::sort(kept.begin(), kept.end());
         list = std::move(kept);
-    }
-}
-
-void AddLateralBracingPoints(const CDLenb& lateral, int reference, int memberKind, double length, CLenbMemb& record,
-                             bool mayReachEnd)
-{
-    double spacing[2][8] = {};
-    int count[2] = {0, 0};
-    const CDLenb::SecondListEnd end = mayReachEnd ? CDLenb::SecondListEnd::MayReachEnd : CDLenb::SecondListEnd::Inside;
-    if (!lateral.GetSegments(spacing[0], spacing[1], count[0], count[1], memberKind, reference, length, end))
-        return;
-    for (int direction = 0; direction < 2; ++direction) {
-        double sum = 0.0;
-        for (int k = 0; k < count[direction]; ++k) {
-            sum += spacing[direction][k];
-            record.AddPoint(direction, static_cast<uint32_t>(sum * 100.0));
-        }
     }
 }

@@ -39,15 +39,3 @@ private:
     std::vector<uint32_t>& List(int direction) { return m_points[direction == 0 ? 0 : 1]; }
     const std::vector<uint32_t>& List(int direction) const { return m_points[direction == 0 ? 0 : 1]; }
 };
-
-class CDLenb;
-
-// The bracing points a lateral-bracing record gives a member (or a group's
-// chain) of the member kind and length (cm), the record taken from the i
-// end for a positive reference and from the j end for a negative one: the
-// running sums of its segments in hundredths of a cm, cut toward zero,
-// appended to list 0 and list 1. Nothing when the record refuses the
-// length. mayReachEnd: the last point of list 1 may lie at the far end (the
-// plane program's rule).
-void AddLateralBracingPoints(const CDLenb& lateral, int reference, int memberKind, double length, CLenbMemb& record,
-                             bool mayReachEnd = false);

@@ -8,7 +8,7 @@ namespace strid {
 enum SectionCheckMessageId : unsigned {
     kDesignLoadKinds = 2556,        // "長期,地震,積雪,風圧,その他"
     kDesignBadSetting = 3119,       // "設定値に誤りがあります。"
-    kInvalidCheckGroup = 3152,      // "%i グループが空き番号か、部材の設定に誤りがあります。"
+    kMsgCheckGroupFault = 3152,     // "%i グループが空き番号か、部材の設定に誤りがあります。"
     kMsgDesignLoadNumber = 3178,    // "%i 番目の出力荷重(%s)の荷重番号に誤りがあります。"
     kMsgNegativeWithTension = 3191, // "%i 番目の出力荷重(%s)の荷重倍率が負値で、..."
 };

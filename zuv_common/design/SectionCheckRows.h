@@ -20,7 +20,7 @@ bool ChooseDesignRowsOf(Doc& doc, DesignSheetState& sheet, const LoadSelectionQu
 {
     const int invalid = ValidateCheckGroups<Memb>(doc);
     if (invalid >= 0) {
-        AfxMessageBox(CString::Formatted(LoadResString(strid::kInvalidCheckGroup), invalid + 1));
+        AfxMessageBox(CString::Formatted(LoadResString(strid::kMsgCheckGroupFault), invalid + 1));
         return false;
     }
     DesignRowsModel rows;

@@ -12,8 +12,6 @@
 #include "zuv2/model/Memb.h"
 #include "zuv2/model/Node.h"
 #include "zuv2/model/Sect.h"
-#include "zuv_common/design/GroupMembInfo.h"
-#include "zuv_common/records/DLenb.h"
 #include "zuv_common/records/Mate.h"
 
 #include <functional>
@@ -201,49 +199,6 @@ TEST_F(PlaneSectionCheckRunTest, ColumnEndMarks)
     MarkMemberEnds(doc);
     EXPECT_EQ(marks(0), (std::vector<int>{kEndPositionColumnBase, kEndPositionOther}));
     EXPECT_EQ(marks(3), (std::vector<int>{kEndPositionOther, kEndPositionColumnTop}));
-}
-
-// The bracing record of a member, or of a group over its whole length: the
-// running sums of its lateral-bracing record's spacings from the end the
-// reference names; a column's second list may reach its far end.
-TEST_F(PlaneSectionCheckRunTest, BracingRecordsFromTheLateralBracingRecord)
-{
-    CDLenb beamSpacings;
-    beamSpacings.m_nLb[0] = 100000; // 100 cm
-    beamSpacings.m_nLb[1] = 200000; // 200 cm
-    doc.AddDLenb(beamSpacings);
-    CDLenb columnSpacings;
-    columnSpacings.m_nLb[0] = 500;    // half the length
-    columnSpacings.m_nLb[4] = 400000; // 400 cm: the column's head
-    doc.AddDLenb(columnSpacings);
-    const auto points = [](const CLenbMemb& r, int list) {
-        std::vector<uint32_t> p;
-        for (int k = 0; k < r.GetCount(list); ++k)
-            p.push_back(r.GetPoint(list, k));
-        return p;
-    };
-    using P = std::vector<uint32_t>;
-
-    EXPECT_EQ(PlaneBracingRecord(doc, 2).GetCount(0), 0); // no reference
-    doc.PeekRecord<CMemb>(2)->lateralRestraint = 1;
-    CLenbMemb r = PlaneBracingRecord(doc, 2);
-    EXPECT_DOUBLE_EQ(r.m_length, 600.0);
-    EXPECT_EQ(points(r, 0), (P{10000, 30000}));
-    EXPECT_EQ(points(r, 1), P{});
-    doc.PeekRecord<CMemb>(2)->lateralRestraint = -1;
-    EXPECT_EQ(points(PlaneBracingRecord(doc, 2), 0), (P{30000, 50000}));
-    CGroupMembInfo g(0);
-    g.m_length = 800.0;
-    r = PlaneBracingRecord(doc, 2, &g);
-    EXPECT_DOUBLE_EQ(r.m_length, 800.0);
-    EXPECT_EQ(points(r, 0), (P{50000, 70000}));
-
-    doc.PeekRecord<CMemb>(0)->lateralRestraint = 2;
-    r = PlaneBracingRecord(doc, 0);
-    EXPECT_EQ(points(r, 0), (P{20000}));
-    EXPECT_EQ(points(r, 1), (P{40000}));
-    doc.PeekRecord<CMemb>(0)->lateralRestraint = 3; // no such record
-    EXPECT_EQ(PlaneBracingRecord(doc, 0).GetCount(0), 0);
 }
 
 } // namespace zuv2_section_check_run_test
