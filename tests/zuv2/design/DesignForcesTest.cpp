@@ -208,6 +208,59 @@ TEST_F(PlaneDesignForcesTest, GroupWithItsSecondMemberReversed)
     EXPECT_NEAR(brace[1], second[0], 1e-9);
 }
 
+// A column group takes its ends from the chain's end members and its
+// orthogonal values from its representative, turned with the chain's first
+// member; a general member fills the ends and the centre, its T slots left.
+TEST_F(PlaneDesignForcesTest, ColumnGroupAndGeneralMember)
+{
+    Node(0, 80000); // node 5 above node 1
+    Memb(1, 5, 0);  // member 4: the upper column
+    CDStrs d;
+    d.member = 0;
+    d.loadNo = 0;
+    d.qyi = 4.0, d.mzi = 300.0, d.qyj = -5.0, d.mzj = 700.0, d.mzc = 100.0;
+    doc.AddDStrs(d);
+    Analyse();
+    const std::vector<double> lower = MemberTable(0, kColumnForceValues);
+    const std::vector<double> upper = MemberTable(4, kColumnForceValues);
+    CGroupMembInfo g(0);
+    g.m_firstMember = 0;
+    g.m_length = 800.0;
+    const struct {
+        const char* name;
+        std::vector<int32_t> chain;
+        double expected[12];
+    } cases[] = {
+        {"upwards",
+         {+1, +5},
+         {lower[0], 4.0, lower[2], 0.0, lower[4], 3.0, upper[6], -5.0, upper[8], 0.0, upper[10], 7.0}},
+        {"downwards, both members reversed",
+         {-5, -1},
+         {upper[6], -5.0, upper[8], 0.0, -upper[10], -7.0, lower[0], 4.0, lower[2], 0.0, -lower[4], -3.0}},
+    };
+    for (const auto& c : cases) {
+        g.m_members = c.chain;
+        std::vector<double> table(kColumnForceValues * 10, kUnset);
+        GetGroupDesignForces(doc, g, table.data());
+        for (int k = 0; k < 12; ++k)
+            EXPECT_NEAR(table[static_cast<size_t>(k)], c.expected[k], 1e-9) << c.name << " slot " << k;
+    }
+
+    doc.PeekRecord<CMemb>(0)->section = 2; // a brace section
+    doc.PeekRecord<CSect>(2)->m_byMemberKind = CSect::kOtherMember;
+    const std::vector<double> other = MemberTable(0, kOtherForceValues);
+    const double fromColumn[] = {lower[0], lower[2], lower[4], lower[6], lower[8], lower[10]};
+    const int endSlots[] = {0, 2, 4, 12, 14, 16};
+    for (int k = 0; k < 6; ++k)
+        EXPECT_NEAR(other[static_cast<size_t>(endSlots[k])], fromColumn[k], 1e-9) << "slot " << endSlots[k];
+    EXPECT_NEAR(other[10], (lower[4] + lower[10]) / 2, 1e-9); // no load along it: the mean moment
+    const double ortho[][2] = {{1, 4.0}, {5, 3.0}, {7, -5.0}, {11, 1.0}, {13, -5.0}, {17, 7.0}};
+    for (const auto& o : ortho)
+        EXPECT_NEAR(other[static_cast<size_t>(o[0])], o[1], 1e-9) << "slot " << o[0];
+    for (int k : {3, 9, 15})
+        EXPECT_EQ(other[static_cast<size_t>(k)], kUnset) << "slot " << k;
+}
+
 // The columns at a node, the lower one first; beams with a pinned end there
 // are left out; the moment flags; the RC beams at an RC column's end.
 TEST_F(PlaneDesignForcesTest, MembersAtAJoint)
