@@ -1,10 +1,18 @@
 // The load-selection dialog of the section check in the plane program
 // started headless: filled from the request, the rows following the count
-// as it is stepped or typed, a count outside 1 to 10 refused on OK with the dialog
-// left open, and the choice returned.
+// as it is stepped or typed, a count outside 1 to 10 refused on OK with the
+// dialog left open, and the choice returned; the section check run on the
+// analysed sample with a long-term and a seismic row chosen in it.
+#include "framework/base/File.h"
 #include "framework/base/Services.h"
+#include "tests/support/TestFolder.h"
 #include "tests/zuv2/ui/HeadlessPlaneProgram.h"
+#include "zuv2/design/SectionCheckRun.h"
+#include "zuv2/document/RecordKinds.h"
+#include "zuv2/document/ZUV2Doc.h"
+#include "zuv2/model/Memb.h"
 #include "zuv2/ui/DesignStressDlg.h"
+#include "zuv2/ui/UiIds.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +79,44 @@ TEST_F(PlaneDesignStressDlg, RowsFollowTheTypedCountAndTheChoiceComesBack)
 
     ui.ExpectDialog(IDD_DESIGN_STRESS, [](DialogDriver& d) { d.PressCancel(); });
     EXPECT_FALSE(AskDesignLoadSelection(request));
+}
+
+// The program on a copy of its sample, analysed by its menu command.
+class PlaneSectionCheckOnSample : public HeadlessPlaneProgram {
+protected:
+    void SetUp() override
+    {
+        const CString sample = folder.Path() + L"Sample2.zu2";
+        CFile::ReplaceWithCopy(sample, CString::FromUtf8(ZUV2_RESOURCE_DIR "/samples/Sample2.zu2"));
+        arguments = {sample};
+        HeadlessPlaneProgram::SetUp();
+        ui.Pump();
+    }
+    TestFolder folder;
+};
+
+TEST_F(PlaneSectionCheckOnSample, ALongTermAndASeismicRowChosenInTheDialog)
+{
+    ASSERT_TRUE(ui.ChooseMenuCommand(*frame, zuv2ui::ID_CALC_STRESS));
+    ASSERT_TRUE(doc->m_bResults);
+    doc->SetModifiedFlag(FALSE);
+    ui.ExpectDialog(IDD_DESIGN_STRESS, [](DialogDriver& d) {
+        EXPECT_EQ(d.Items(IDC_DESIGN_LOAD_FIRST), (std::vector<CString>{L"長期", L"長期+地震X"}));
+        EXPECT_EQ(d.Text(IDC_DESIGN_ROW_COUNT), CString(L"1"));
+        d.Step(IDC_DESIGN_ROW_SPIN, 1);
+        d.Select(IDC_DESIGN_LOAD_FIRST + 1, 1);
+        d.Select(IDC_DESIGN_KIND_FIRST, 0); // seismic
+        d.PressOK();
+    });
+    DesignRunState run;
+    ASSERT_TRUE(zuv2::RunSectionCheck(*doc, run, [](LoadSelectionRequest& r) { return AskDesignLoadSelection(r); }));
+    EXPECT_EQ(doc->m_DesignLoads.index[1], 1);
+    EXPECT_EQ(doc->m_DesignLoads.kind[1], DesignSheetState::kSeismic);
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(run.sheet.rowCount, 2);
+    EXPECT_EQ(run.sheet.rowName[0], CString(L"長期"));
+    EXPECT_TRUE(run.sheet.IsSeismic(1));
+    EXPECT_EQ(run.bracing.size(), static_cast<size_t>(doc->GetRecordCount<zuv2::CMemb>()));
 }
 
 } // namespace zuv2_design_stress_dlg_test
