@@ -35,6 +35,8 @@
 #include "zuv_common/records/GdiRecords.h"
 #include "zuv_common/report/ReportOutput.h"
 #include "zuv_common/text/GridHeaders.h"
+// section check run: the load rows (DesignLoadSelection)
+#include "zuv_common/design/DesignLoadSelection.h"
 
 #include <array>
 #include <cstdint>
@@ -162,8 +164,7 @@ struct CZUV2DocValues {
     int32_t m_DeviceDpi[2] = {0, 0};
     int32_t m_ScreenDpi[2] = {0, 0};
     // Rows of the section check: output load (-1 unused) and load kind.
-    int32_t m_CheckLoads[kSettingRows] = {0, -1, -1, -1, -1, -1, -1, -1, -1, -1};
-    int32_t m_CheckKinds[kSettingRows] = {0, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    DesignLoadSelection m_DesignLoads;
     // Settings lists A (analysis), B (units) and C (tiled print modes).
     int32_t m_CalcOption[kSettingRows] = {};
     int32_t m_Unit[kSettingRows] = {};

@@ -49,6 +49,8 @@ const StringTableEntry kStrings[] = {
 #include "zuv2/resources/strings/DesignGroups.inc"
 // check-sheet frame: the design-check window and its kind toggles
 #include "zuv2/resources/strings/DesignSheets.inc"
+// section check run: load kinds and refusals
+#include "zuv2/resources/strings/SectionCheck.inc"
 };
 } // namespace
 

@@ -14,6 +14,7 @@
 #include "framework/base/Services.h"
 #include "framework/base/TextUtil.h"
 #include "zuv_common/design/BucklingLength.h"
+#include "zuv_common/design/CheckGroupValidation.h"
 #include "zuv_common/design/ColumnRestraint.h"
 #include "zuv_common/document/DesignDataDialogs.h"
 #include "zuv_common/document/DocumentObserver.h"
@@ -55,15 +56,7 @@ std::vector<std::array<int, 2>> MemberEndsOf(Doc& doc, const std::vector<int>& m
 template <class Memb, class Doc>
 int FindInvalidCheckGroup(Doc& doc)
 {
-    int largest = -1;
-    doc.template ForEachRecord<Memb>([&](const Memb& m, int) { largest = std::max(largest, m.GetCheckGroup()); });
-    for (int g = 0; g <= largest; ++g) {
-        const std::vector<int> members =
-            editkit::RecordsWhere<Memb>(doc, [g](const Memb& m) { return m.GetCheckGroup() == g; });
-        if (!FormsOneOpenChain(MemberEndsOf<Memb>(doc, members)))
-            return g;
-    }
-    return -1;
+    return ValidateCheckGroups<Memb>(doc);
 }
 
 // The members (two or more, one open chain) get the smallest check-group
