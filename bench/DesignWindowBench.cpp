@@ -138,9 +138,10 @@ void BM_DesignPageCount(benchmark::State& state)
         return;
     const DesignSheetShown shown = AllShown();
     CPageRecordingDC printer(PageCaps());
+    DesignSheetsOf<CZUV3Doc> sheets(*frame->doc, Zuv3DesignSheetCatalogue());
     int pages = 0;
     for (auto _ : state) {
-        pages = CountDesignPages(*frame->doc, frame->records, shown, printer);
+        pages = sheets.CountPages(frame->records, shown, printer, nullptr);
         benchmark::DoNotOptimize(pages);
     }
     int listed = 0;
@@ -156,15 +157,16 @@ void BM_DesignPrintAllPages(benchmark::State& state)
     if (!frame)
         return;
     const DesignSheetShown shown = AllShown();
+    DesignSheetsOf<CZUV3Doc> sheets(*frame->doc, Zuv3DesignSheetCatalogue());
     int pages = 0;
     for (auto _ : state) {
         // As the window prints: the widths measured by the count.
         CPageRecordingDC attrib(PageCaps());
         DesignColumnWidths widths;
-        pages = CountDesignPages(*frame->doc, frame->records, shown, attrib, &widths);
+        pages = sheets.CountPages(frame->records, shown, attrib, &widths);
         for (int p = 1; p <= pages; ++p) {
             CPageRecordingDC page(PageCaps());
-            PrintDesignPage(*frame->doc, frame->records, shown, page, p, pages, &widths);
+            sheets.PrintPage(frame->records, shown, page, p, pages, &widths);
             benchmark::DoNotOptimize(page.GetRecords().size());
         }
     }

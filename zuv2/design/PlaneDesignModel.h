@@ -9,6 +9,7 @@
 #include "zuv2/model/Node.h"
 #include "zuv2/model/Sect.h"
 #include "zuv_common/design/DesignMember.h"
+#include "zuv_common/design/DesignSectionKind.h"
 #include "zuv_common/design/GroupMembInfo.h"
 #include "zuv_common/records/Mate.h"
 
@@ -29,6 +30,15 @@ public:
         const CNode* n = m_doc.PeekRecord<CNode>(index);
         return n ? static_cast<double>(n->z) + n->floorHeight : 0.0;
     }
+    // The Z coordinate of a node (hundredths of a cm), 0 for none.
+    double NodeZ(int index)
+    {
+        const CNode* n = m_doc.PeekRecord<CNode>(index);
+        return n ? static_cast<double>(n->z) : 0.0;
+    }
+    // The member kind (DesignMemberKind) of a section, -1 without one; with
+    // rcOnly -1 too for a section whose material is not RC.
+    int SectionKind(int index, bool rcOnly = false) { return DesignSectionKindOf<CSect>(m_doc, index, rcOnly); }
     CString PositionText(int a, int b) { return m_doc.FormatMemberPosition(a, b); }
     bool SectionName(int index, CString& name)
     {
@@ -48,6 +58,16 @@ public:
         if (mate->m_byMaterialKind == CMate::kRC)
             return DesignHaunchRule::kRcBeam;
         return mate->m_byMaterialKind == CMate::kSteel ? DesignHaunchRule::kSteelBeam : DesignHaunchRule::kNone;
+    }
+
+    // ---- check groups ----
+    // A chain runs backwards when its end node lies before its start node:
+    // at a smaller X, or at the same X and a smaller Z.
+    bool ChainReversed(int start, int end)
+    {
+        const CNode* a = m_doc.PeekRecord<CNode>(start);
+        const CNode* b = m_doc.PeekRecord<CNode>(end);
+        return a && b && (b->x < a->x || (b->x == a->x && b->z < a->z));
     }
 
 private:

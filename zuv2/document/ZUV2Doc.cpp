@@ -168,9 +168,8 @@ BOOL CZUV2Doc::OnNewDocument()
     m_PrintDiv[0] = m_PrintDiv[1] = 2;
     m_nReportFirstPage = 1;
 
+    m_DesignLoads = DesignLoadSelection();
     for (int i = 0; i < kSettingRows; ++i) {
-        m_CheckLoads[i] = i == 0 ? 0 : -1;
-        m_CheckKinds[i] = i == 0 ? 0 : 1;
         m_IncSettings[0][i] = -1;
         m_IncSettings[1][i] = 0;
         m_IncSettings[2][i] = 30;

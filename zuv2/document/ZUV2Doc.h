@@ -35,7 +35,10 @@
 #include "zuv_common/records/GdiRecords.h"
 #include "zuv_common/report/ReportOutput.h"
 #include "zuv_common/text/GridHeaders.h"
+// section check run: the load rows (DesignLoadSelection)
+#include "zuv_common/design/DesignLoadSelection.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -44,6 +47,7 @@
 
 class CMate;
 class CDLenb;
+struct ColumnRestraint;
 struct EigenModes;
 class CSetting;
 struct PlaneHeadFields;
@@ -160,8 +164,7 @@ struct CZUV2DocValues {
     int32_t m_DeviceDpi[2] = {0, 0};
     int32_t m_ScreenDpi[2] = {0, 0};
     // Rows of the section check: output load (-1 unused) and load kind.
-    int32_t m_CheckLoads[kSettingRows] = {0, -1, -1, -1, -1, -1, -1, -1, -1, -1};
-    int32_t m_CheckKinds[kSettingRows] = {0, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    DesignLoadSelection m_DesignLoads;
     // Settings lists A (analysis), B (units) and C (tiled print modes).
     int32_t m_CalcOption[kSettingRows] = {};
     int32_t m_Unit[kSettingRows] = {};
@@ -1168,6 +1171,46 @@ public:
     // in one message at the end. A file that cannot be opened says so and
     // changes nothing. True when something was added.
     bool ImportTextFile(const CString& path);
+    // ---- check groups, face positions, beam splices and buckling lengths
+    // (ZUV2DocDesignGroups.cpp, ZUV2DocBuckling.cpp on
+    // zuv_common/document/DesignGroupCommands.h; the automatic buckling
+    // factors need the check-group records and live in zuv2/design) ----
+    // Each command is one undo level (none when refused, cancelled or
+    // nothing changed) and asks through DesignDataDialogs.
+    // 32845: the selected members (one open chain) get the smallest free
+    // check-group number; 32842: their numbers cleared. Both keep the
+    // results and close the design window.
+    void OnCheckGroupSet();
+    void OnCheckGroupClear();
+    // The face positions of all members or of the selected ones: at each
+    // end the largest half depth, at that node, of the members of another
+    // member kind (about y; 0 about z); one undo level that keeps the
+    // results. True when a member changed.
+    bool ComputeFacePositions(bool allMembers);
+    // 32844: the scope asked, then ComputeFacePositions.
+    void OnFacePositions();
+    // 32846: the splice positions typed given to the selected members
+    // (results discarded); a member they do not fit says so (3118).
+    void OnBeamJointPositions();
+    // 34040: the buckling-length factors typed given to the selected steel
+    // members (results discarded).
+    void OnBucklingFactorInput();
+    // 32854 (zuv2/design/BucklingFactors.cpp): the in-plane factors of the
+    // selected or all steel columns from the end restraint of the frame
+    // (free to sway), one undo level that keeps the results, and the "-lk"
+    // list in the text viewer; the check-group records it needs are built
+    // for it.
+    void ComputeBucklingFactors();
+    // The "-lk" list of the steel columns (all, or the selected ones) and
+    // their factors (member index, in-plane factor, the other factor kept):
+    // 1; 0 when the model has no column; -1 after message 3126 for a member
+    // without a valid section or material.
+    int ComputeBucklingFactorList(bool allColumns, CString& list, std::vector<std::array<int32_t, 3>>& factors);
+    // Adds the column's length to r and fills its end values (i end: B, j
+    // end: A); a column that continues rigidly through a node without beams
+    // adds its length and lends its far end, each column visited once. True
+    // when a beam was met.
+    bool CalcColumnEndRestraint(int column, ColumnRestraint& r);
 
 private:
     // The member-strength command's entry, kept from one use to the next.

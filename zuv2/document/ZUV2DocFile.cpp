@@ -66,8 +66,8 @@ PlaneHeadFields CZUV2Doc::MakeHead() const
     const bool known = m_ScreenDpi[0] > 0 && m_ScreenDpi[1] > 0;
     for (int axis = 0; axis < 2; ++axis)
         h.dpi[axis] = known ? m_ScreenDpi[axis] : DrawingDpi(axis);
-    std::copy(std::begin(m_CheckLoads), std::end(m_CheckLoads), h.checkLoads);
-    std::copy(std::begin(m_CheckKinds), std::end(m_CheckKinds), h.checkKinds);
+    std::copy(std::begin(m_DesignLoads.index), std::end(m_DesignLoads.index), h.checkLoads);
+    std::copy(std::begin(m_DesignLoads.kind), std::end(m_DesignLoads.kind), h.checkKinds);
     std::copy(std::begin(m_CalcOption), std::end(m_CalcOption), h.listA);
     std::copy(std::begin(m_Unit), std::end(m_Unit), h.listB);
     std::copy(std::begin(m_PrintModes), std::end(m_PrintModes), h.listC);
@@ -107,8 +107,8 @@ void CZUV2Doc::ApplyHead(const PlaneHeadFields& h)
     m_nReportFirstPage = h.firstPage;
     m_bReportNoBreak = h.noPageBreak != 0;
     std::copy(std::begin(h.dpi), std::end(h.dpi), m_ScreenDpi);
-    std::copy(std::begin(h.checkLoads), std::end(h.checkLoads), m_CheckLoads);
-    std::copy(std::begin(h.checkKinds), std::end(h.checkKinds), m_CheckKinds);
+    std::copy(std::begin(h.checkLoads), std::end(h.checkLoads), m_DesignLoads.index);
+    std::copy(std::begin(h.checkKinds), std::end(h.checkKinds), m_DesignLoads.kind);
     std::copy(std::begin(h.listA), std::end(h.listA), m_CalcOption);
     std::copy(std::begin(h.listB), std::end(h.listB), m_Unit);
     std::copy(std::begin(h.listC), std::end(h.listC), m_PrintModes);

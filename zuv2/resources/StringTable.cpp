@@ -45,6 +45,12 @@ const StringTableEntry kStrings[] = {
 #include "zuv2/resources/strings/DesignConditions.inc"
 // frame generation, batch materials and sections, text import
 #include "zuv2/resources/strings/Generate.inc"
+// check groups, face positions, beam splices and buckling lengths
+#include "zuv2/resources/strings/DesignGroups.inc"
+// check-sheet frame: the design-check window and its kind toggles
+#include "zuv2/resources/strings/DesignSheets.inc"
+// section check run: load kinds and refusals
+#include "zuv2/resources/strings/SectionCheck.inc"
 };
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "zuv2/ui/UiIds.h"
 #include "zuv_ui/DesignDataDialogKit.h"
 
+#include <memory>
 #include <utility>
 
 namespace zuv2 {
@@ -20,6 +21,9 @@ void InstallDesignDataDialogs()
 {
     DesignDataDialogs d;
     SetBracingAndConditionDialogs<CZUV2Doc>(d, &EditDLenb);
+    // Check groups, faces, splices and buckling lengths: the joint values
+    // and the scope kept while the program runs.
+    SetMemberDesignDialogs<CZUV2Doc>(d, std::make_shared<JointMemory>());
     SetDesignDataDialogs(std::move(d));
 }
 
@@ -40,6 +44,13 @@ void DeclareDesignDataCommands(CommandMap& map, CZUV2Doc& doc)
         {ID_BRACING_SPACING, &CZUV2Doc::OnLateralBracingSpacing},
         {ID_BRACING_CLEAR, &CZUV2Doc::OnLateralBracingClear},
         {ID_BRACING_REVERSE, &CZUV2Doc::OnLateralBracingReverse},
+        // check groups, faces, splices and buckling lengths
+        {ID_DESIGN_GROUP_SET, &CZUV2Doc::OnCheckGroupSet},
+        {ID_DESIGN_GROUP_CLEAR, &CZUV2Doc::OnCheckGroupClear},
+        {ID_DESIGN_FACES, &CZUV2Doc::OnFacePositions},
+        {ID_DESIGN_SPLICES, &CZUV2Doc::OnBeamJointPositions},
+        {ID_BUCKLING_INPUT, &CZUV2Doc::OnBucklingFactorInput},
+        {ID_BUCKLING_AUTO, &CZUV2Doc::ComputeBucklingFactors},
     };
     for (const auto& [id, handler] : commands)
         map.On(id, [d, handler] { (d->*handler)(); });

@@ -11,6 +11,8 @@
 #include "zuv2/ui/UiIds.h"
 #include "zuv_ui/FrameResources.h"
 #include "zuv_ui/SharedDialogs.h"
+// section check run: the load-selection dialog
+#include "zuv2/ui/DesignStressDlg.h"
 
 namespace zuv2 {
 
@@ -409,6 +411,8 @@ void RegisterZuv2UiResources()
     detailstrs::RegisterResources();
     RegisterGridResources(PlaneNodeContextMenu(), PlaneMemberContextMenu(), PlaneLabelMenu());
     RegisterPreviewBar(ID_FILE_PAGE_SETUP_ZUV);
+    // section check run: the load-selection dialog
+    RegisterPlaneDesignStressDlg();
 }
 
 } // namespace zuv2

@@ -1,5 +1,7 @@
 #include "zuv2/ui/ZUV2DocTarget.h"
 
+#include "zuv2/design/SectionCheckRun.h"
+#include "zuv2/ui/DesignWindow.h"
 #include "zuv2/ui/EditCommands.h"
 #include "zuv2/ui/MembStrengthDlg.h"
 #include "zuv2/ui/OptionSheet.h"
@@ -8,6 +10,7 @@
 #include "zuv2/ui/UiIds.h"
 #include "zuv2/ui/ZoubunDlg.h"
 #include "zuv2/view/PlaneDxf.h"
+#include "zuv_ui/DesignStressDlg.h"
 #include "zuv_ui/DxfFileDlg.h"
 
 namespace zuv2 {
@@ -19,7 +22,15 @@ const wchar_t* const kZu2OpenFilter = L"ZUV2 Files (*.zu2)|*.zu2|ALL(*.*)|*.*||"
 const wchar_t* const kZu2SaveFilter = L"ZUV2 Files (*.zu2)|*.zu2||";
 } // namespace
 
-CZUV2DocTarget::CZUV2DocTarget(CZUV2Doc& doc) : BasicDocTarget(doc, {L"zu2", kZu2OpenFilter, kZu2SaveFilter}) {}
+CZUV2DocTarget::CZUV2DocTarget(CZUV2Doc& doc) : BasicDocTarget(doc, {L"zu2", kZu2OpenFilter, kZu2SaveFilter})
+{
+    m_design = std::make_unique<PlaneDesignWindow>(doc, *this);
+}
+
+CZUV2DocTarget::~CZUV2DocTarget()
+{
+    m_design.reset(); // its window goes first
+}
 
 void CZUV2DocTarget::DeclareCommands(CommandMap& map)
 {
@@ -61,6 +72,13 @@ void CZUV2DocTarget::DeclareCommands(CommandMap& map)
     });
     map.On(ID_TOOL_GENERATE_SECTIONS, [d] { d->OnBatchMaterialsSections(); });
     map.On(ID_FILE_IMPORT_TEXT, [d] { d->ImportText(); });
+    // The section check: the load rows asked in the load-selection dialog,
+    // the design-check window opened when the run passed.
+    map.On(ID_DESIGN_CHECK, [this] {
+        m_design->OnSectionCheck([](CZUV2Doc& doc, DesignRunState& run) {
+            return RunSectionCheck(doc, run, [](LoadSelectionRequest& q) { return AskDesignLoadSelection(q); });
+        });
+    });
 }
 
 } // namespace zuv2

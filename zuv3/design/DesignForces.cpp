@@ -4,6 +4,7 @@
 #include "zuv3/loads/Comb.h"
 #include "zuv3/loads/DetailStrs.h"
 #include "zuv_common/design/DesignSheet.h"
+#include "zuv_common/design/JointMembers.h"
 #include "zuv_common/units/UnitSystem.h"
 
 #include <cmath>
@@ -38,25 +39,18 @@ int ValuesOf(Usage u)
     }
 }
 
-// The output load cases of the chosen rows, from row 1 to the first row
-// without one (a case index past the list ends the rows too).
+// The output load cases of the chosen rows.
 std::vector<const CComb*> DesignCases(CZUV3Doc& doc)
 {
     std::vector<const CComb*> cases;
-    for (int r = 0; r < DesignSheetState::kRows; ++r) {
-        const CComb* c = doc.PeekRecord<CComb>(doc.m_DesignLoads.index[r]);
-        if (doc.m_DesignLoads.index[r] < 0 || !c)
-            break;
-        cases.push_back(c);
-    }
+    for (int c : DesignRowCases(doc.m_DesignLoads, doc.GetRecordCount<CComb>()))
+        if (const CComb* comb = doc.PeekRecord<CComb>(c))
+            cases.push_back(comb);
     return cases;
 }
 
 // Display units to kN and kN·m.
-double UnitFactor()
-{
-    return UnitSystem::Factor(UnitSystem::Force);
-}
+double UnitFactor() { return UnitSystem::Factor(UnitSystem::Force); }
 
 // The six end values of a member end in section signs.
 void EndValues(const DesignEndForces& f, int end, double out[6])
@@ -69,33 +63,19 @@ void EndValues(const DesignEndForces& f, int end, double out[6])
     out[5] = f.Mz[end];
 }
 
-// The slots of the beam layouts: i end, face i, splice i, centre, splice j,
-// face j, j end (-1: the RC layout has no splices).
-constexpr int kSteelSlots[7] = {0, 3, 6, 9, 12, 15, 18};
-constexpr int kRcSlots[7] = {0, 3, -1, 6, -1, 9, 12};
-
 // One member's beam positions of a row: the present ones in order.
-void BeamRow(CZUV3Doc& doc, int m, const CComb* c, const double splice[2], const double face[2], double length,
-             bool rc, double* row)
+void BeamRow(CZUV3Doc& doc, int m, const CComb* c, const double splice[2], const double face[2], double length, bool rc,
+             double* row)
 {
     const double si = rc ? 0.0 : splice[0], sj = rc ? 0.0 : splice[1];
     CDetailStrs ds(doc, m, c, si, sj, face[0], face[1], length / 2.0);
     std::vector<SectionForces> out(static_cast<size_t>(ds.GetPositionCount()));
     ds.CalcStresses(doc, out.data(), nullptr, nullptr);
-    const bool present[7] = {true, face[0] > 0, si > 0, length / 2.0 > 0, sj > 0, face[1] > 0, true};
-    const int* slots = rc ? kRcSlots : kSteelSlots;
-    const double h = UnitFactor();
-    size_t k = 0;
-    for (int p = 0; p < 7 && k < out.size(); ++p) {
-        if (!present[p])
-            continue;
-        const SectionForces& f = out[k++];
-        if (slots[p] < 0)
-            continue;
-        row[slots[p]] = f.N * h;
-        row[slots[p] + 1] = f.Qz * h;
-        row[slots[p] + 2] = f.My * h;
-    }
+    const bool present[kBeamCheckPositions] = {true, face[0] > 0, si > 0, length / 2.0 > 0, sj > 0, face[1] > 0, true};
+    std::vector<DesignSectionValues> values;
+    for (const SectionForces& f : out)
+        values.push_back({f.N, f.Qz, f.My});
+    PlaceBeamValues(values, present, rc, UnitFactor(), row);
 }
 
 // Section forces of a member at one inner position (cm from its i end).
@@ -108,8 +88,7 @@ SectionForces ForcesAt(CZUV3Doc& doc, int m, const CComb* c, double x)
 }
 } // namespace
 
-void GetMemberDesignForces(CZUV3Doc& doc, int m, double* table, const double* splice, const double* face,
-                           double length)
+void GetMemberDesignForces(CZUV3Doc& doc, int m, double* table, const double* splice, const double* face, double length)
 {
     const Usage usage = UsageOf(doc, m);
     const int stride = ValuesOf(usage);
@@ -170,8 +149,8 @@ void GetGroupDesignForces(CZUV3Doc& doc, const CGroupMembInfo& g, double* table)
     const int32_t first = g.m_members.front(), last = g.m_members.back();
     // The components a member run against the chain turns: columns Qy and
     // My, beams Qz, general members Qz and Mz.
-    const bool flip[6] = {false, usage == Usage::Column, usage != Usage::Column, false, usage == Usage::Column,
-                          usage == Usage::Other};
+    const bool flip[6] = {false, usage == Usage::Column, usage != Usage::Column,
+                          false, usage == Usage::Column, usage == Usage::Other};
     const auto chainEnd = [&](const CComb* c, int32_t ref, bool atStart, double out[6]) {
         const int m = memberOf(ref);
         const CMemb* memb = doc.GetMemb(m);
@@ -187,20 +166,15 @@ void GetGroupDesignForces(CZUV3Doc& doc, const CGroupMembInfo& g, double* table)
     // Inner positions along the chain: the member that holds each (a
     // position on a joint belongs to the next member) and its six values.
     const auto along = [&](const CComb* c, double p, double out[6]) {
-        double Q = 0.0;
-        for (int32_t ref : g.m_members) {
-            const int m = memberOf(ref);
-            const double Lm = doc.GetMemb(m)->GetLength(doc);
-            Q += Lm;
-            if (Q > p) {
-                const SectionForces f = ForcesAt(doc, m, c, ref > 0 ? Lm - Q + p : Q - p);
-                const double v[6] = {f.N, f.Qy, f.Qz, 0.0, f.My, f.Mz};
-                for (int i = 0; i < 6; ++i)
-                    out[i] = (ref < 0 && flip[i] ? -v[i] : v[i]) * h;
-                return true;
-            }
-        }
-        return false;
+        const std::optional<ChainPoint> at = LocateOnChain(
+            g.m_members, [&](int m) { return doc.GetMemb(m)->GetLength(doc); }, p);
+        if (!at)
+            return false;
+        const SectionForces f = ForcesAt(doc, at->member, c, at->local);
+        const double v[6] = {f.N, f.Qy, f.Qz, 0.0, f.My, f.Mz};
+        for (int i = 0; i < 6; ++i)
+            out[i] = (at->reversed && flip[i] ? -v[i] : v[i]) * h;
+        return true;
     };
 
     const std::vector<const CComb*> cases = DesignCases(doc);
@@ -224,12 +198,18 @@ void GetGroupDesignForces(CZUV3Doc& doc, const CGroupMembInfo& g, double* table)
         case Usage::RcBeam:
         case Usage::SteelBeam: {
             const bool rc = usage == Usage::RcBeam;
-            const int* slots = rc ? kRcSlots : kSteelSlots;
+            const int* slots = rc ? kRcBeamSlots : kSteelBeamSlots;
             const double L = g.m_length;
-            const double x[7] = {0, g.m_haunchStart, rc ? 0.0 : g.m_spliceStart, L / 2.0,
-                                 rc ? 0.0 : L - g.m_spliceEnd, L - g.m_haunchEnd, L};
-            const bool present[7] = {false, g.m_haunchStart > 0, !rc && g.m_spliceStart > 0, true,
-                                     !rc && g.m_spliceEnd > 0, g.m_haunchEnd > 0, false};
+            const double x[7] = {0,
+                                 g.m_haunchStart,
+                                 rc ? 0.0 : g.m_spliceStart,
+                                 L / 2.0,
+                                 rc ? 0.0 : L - g.m_spliceEnd,
+                                 L - g.m_haunchEnd,
+                                 L};
+            const bool present[7] = {false, g.m_haunchStart > 0,      !rc && g.m_spliceStart > 0,
+                                     true,  !rc && g.m_spliceEnd > 0, g.m_haunchEnd > 0,
+                                     false};
             const auto put = [&](int p, const double v[6]) {
                 row[slots[p]] = v[0];
                 row[slots[p] + 1] = v[2];
@@ -262,26 +242,8 @@ void GetGroupDesignForces(CZUV3Doc& doc, const CGroupMembInfo& g, double* table)
 bool CollectRcBeamsAtNode(CZUV3Doc& doc, int node, int beams[4], int& other, int column)
 {
     const CMemb* col = doc.GetMemb(column);
-    const int colGroup = col ? col->GetCheckGroup() : -1;
-    std::vector<int> candidates;
-    for (int j = 0; j < doc.GetRecordCount<CMemb>() && candidates.size() < 10; ++j) {
-        const CMemb* m = doc.PeekRecord<CMemb>(j);
-        if (!m)
-            continue;
-        if (colGroup >= 0 ? m->GetCheckGroup() == colGroup : j == column)
-            continue;
-        const int end = m->GetNodeIndex(0) == node ? 0 : m->GetNodeIndex(1) == node ? 1 : -1;
-        if (end < 0 || m->IsEndPinned(end))
-            continue;
-        const CSect* s = doc.PeekRecord<CSect>(m->GetSectionIndex());
-        const CMate* mate = s ? doc.PeekRecord<CMate>(s->m_nMaterial) : nullptr;
-        if (!mate || mate->m_byMaterialKind != CMate::kRC)
-            continue;
-        if (s->m_byMemberKind == CSect::kBeam)
-            candidates.push_back(j);
-        else if (s->m_byMemberKind == CSect::kColumn && other == -1)
-            other = j;
-    }
+    DesignModel model(doc);
+    const std::vector<int> candidates = CollectRcMembersAtNode(model, node, column, other);
     if (candidates.empty())
         return false;
     const double theta = (col ? col->m_nAxisAngle : 0) / 100.0 * 3.14159265358979 / 180.0;
@@ -302,28 +264,8 @@ bool CollectRcBeamsAtNode(CZUV3Doc& doc, int node, int beams[4], int& other, int
 
 void GetJointDesignForces(CZUV3Doc& doc, int node, int columns[2], int beams[8], double* axial, int* flags)
 {
-    int found = 0, beamCount = 0;
-    int far[2] = {-1, -1};
-    for (int i = 0; i < doc.GetRecordCount<CMemb>(); ++i) {
-        const CMemb* m = doc.PeekRecord<CMemb>(i);
-        const int end = m ? (m->GetNodeIndex(0) == node ? 0 : m->GetNodeIndex(1) == node ? 1 : -1) : -1;
-        if (end < 0)
-            continue;
-        const CSect* s = doc.PeekRecord<CSect>(m->GetSectionIndex());
-        const int usage = s ? s->m_byMemberKind : -1;
-        if (found < 2 && usage == CSect::kColumn) {
-            columns[found] = i;
-            far[found++] = m->GetNodeIndex(1 - end);
-        }
-        if (beamCount < 8 && usage == CSect::kBeam && !m->IsEndPinned(end))
-            beams[beamCount++] = i;
-    }
-    if (found == 2) {
-        const CNode* a = doc.GetNode(far[0]);
-        const CNode* b = doc.GetNode(far[1]);
-        if (a && b && b->m_nZ < a->m_nZ)
-            std::swap(columns[0], columns[1]);
-    }
+    DesignModel model(doc);
+    const int found = CollectJointMembers(model, node, columns, beams);
     if (found == 0 || !axial)
         return;
     const std::vector<const CComb*> cases = DesignCases(doc);

@@ -4,17 +4,10 @@
 // system. Rows not filled keep what the caller put there.
 #pragma once
 
+#include "zuv_common/design/DesignForceLayout.h"
+
 class CZUV3Doc;
 class CGroupMembInfo;
-
-// Values per row of each force table by the member's section usage.
-enum DesignForceLayout : int {
-    kColumnForceValues = 12, // end i N, Qy, Qz, 0, My, Mz; end j the same
-    kRcBeamForceValues = 15, // N, Qz, My at i end, face i, centre, face j, j end
-    kSteelBeamForceValues = 21, // ... i end, face i, splice i, centre, splice j, face j, j end
-    kBraceForceValues = 2,   // N at end i, N at end j
-    kOtherForceValues = 18,  // N, Qy, Qz, T, My, Mz at i end, centre, j end
-};
 
 // The forces of member m by the usage of its section (the RC beam layout for
 // a beam of RC material), in section signs (N positive in compression).

@@ -9,6 +9,7 @@
 #include "zuv3/model/Node.h"
 #include "zuv3/model/Sect.h"
 #include "zuv_common/design/DesignMember.h"
+#include "zuv_common/design/DesignSectionKind.h"
 #include "zuv_common/design/GroupMembInfo.h"
 #include "zuv_common/records/Mate.h"
 
@@ -25,6 +26,15 @@ public:
         const CNode* n = m_doc.PeekRecord<CNode>(index);
         return n ? static_cast<double>(n->m_nZ) + n->m_nFloorHeight : 0.0;
     }
+    // The Z coordinate of a node (hundredths of a cm), 0 for none.
+    double NodeZ(int index)
+    {
+        const CNode* n = m_doc.PeekRecord<CNode>(index);
+        return n ? static_cast<double>(n->m_nZ) : 0.0;
+    }
+    // The member kind (DesignMemberKind) of a section, -1 without one; with
+    // rcOnly -1 too for a section whose material is not RC.
+    int SectionKind(int index, bool rcOnly = false) { return DesignSectionKindOf<CSect>(m_doc, index, rcOnly); }
     CString PositionText(int a, int b) { return m_doc.FormatMemberPosition(a, b); }
     bool SectionName(int index, CString& name)
     {

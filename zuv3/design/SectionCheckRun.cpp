@@ -11,35 +11,19 @@
 #include "zuv3/model/Node.h"
 #include "zuv3/model/Sect.h"
 #include "zuv3/resources/strings/DesignCheckIds.h"
-#include "zuv3/resources/strings/DesignDataIds.h"
+#include "zuv_common/messages/SharedMessageIds.h"
 #include "zuv3/resources/strings/FrameIds.h"
 #include "zuv3/resources/strings/CheckIds.h"
+#include "zuv_common/design/ColumnEndMarks.h"
+#include "zuv_common/design/SectionCheckRows.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-constexpr int kSelectionRows = DesignSheetState::kRows;
 // cos 45 degrees, a hair below, so that a member at exactly 45 degrees counts.
 constexpr double kBracingCosine = 0.707106;
-
-bool HasTensionOnlySection(CZUV3Doc& doc)
-{
-    bool found = false;
-    doc.ForEachRecord<CMemb>([&](const CMemb& m, int) {
-        const CSect* s = doc.PeekRecord<CSect>(m.GetSectionIndex());
-        found = found || (s && s->m_nTensionOnly == 1);
-    });
-    return found;
-}
-
-// The member's usage (column, beam, brace, other); -1 without a section.
-int SectionUsage(CZUV3Doc& doc, const CMemb& m)
-{
-    const CSect* s = doc.PeekRecord<CSect>(m.GetSectionIndex());
-    return s ? s->m_byMemberKind : -1;
-}
 
 } // namespace
 
@@ -113,14 +97,10 @@ void MarkMemberEnds(CZUV3Doc& doc, std::vector<int32_t>& endBracing)
     endBracing.assign(static_cast<size_t>(std::max(count, 0)), 0);
     for (int k = 0; k < count; ++k) {
         CMemb* K = doc.PeekRecord<CMemb>(k);
-        if (!K)
+        if (!K || K->GetCheckGroup() < 0)
             continue;
-        const bool grouped = K->GetCheckGroup() >= 0;
         Matrix3 axes;
-        if (grouped)
-            K->GetDirectionCosines(doc, axes);
-        const int usage = SectionUsage(doc, *K);
-        int sameUsage[2] = {0, 0};
+        K->GetDirectionCosines(doc, axes);
         for (int l = 0; l < count; ++l) {
             const CMemb* L = doc.PeekRecord<CMemb>(l);
             if (!L || l == k)
@@ -128,13 +108,6 @@ void MarkMemberEnds(CZUV3Doc& doc, std::vector<int32_t>& endBracing)
             const bool atI = L->WhichEnd(K->GetNodeIndex(0)) != 0;
             const bool atJ = L->WhichEnd(K->GetNodeIndex(1)) != 0;
             if (!atI && !atJ)
-                continue;
-            const bool sameKind = SectionUsage(doc, *L) == usage;
-            if (atI && sameKind)
-                ++sameUsage[0];
-            if (atJ && sameKind)
-                ++sameUsage[1];
-            if (!grouped)
                 continue;
             double x[3];
             MemberDirection(doc, *L, x);
@@ -148,103 +121,20 @@ void MarkMemberEnds(CZUV3Doc& doc, std::vector<int32_t>& endBracing)
             if (dz > kBracingCosine)
                 marks |= atI ? kBracedZi : kBracedZj;
         }
-        const CNode* ni = doc.PeekRecord<CNode>(K->GetNodeIndex(0));
-        const CNode* nj = doc.PeekRecord<CNode>(K->GetNodeIndex(1));
-        const int zi = ni ? ni->m_nZ : 0, zj = nj ? nj->m_nZ : 0;
-        const int free[2] = {sameUsage[0] == 0, sameUsage[1] == 0};
-        if (zi == zj) {
-            K->SetEndPosition(0, kEndPositionOther);
-            K->SetEndPosition(1, kEndPositionOther);
-        } else {
-            const int lower = zi < zj ? 0 : 1;
-            K->SetEndPosition(lower, free[lower] ? kEndPositionColumnBase : kEndPositionOther);
-            K->SetEndPosition(1 - lower, free[1 - lower] ? kEndPositionColumnTop : kEndPositionOther);
-        }
     }
+    DesignModel model(doc);
+    const std::vector<std::array<int, 2>> positions = ColumnEndPositions(model);
+    for (int k = 0; k < count; ++k)
+        if (CMemb* K = doc.PeekRecord<CMemb>(k))
+            for (int end = 0; end < 2; ++end)
+                K->SetEndPosition(end, positions[static_cast<size_t>(k)][static_cast<size_t>(end)]);
 }
 
 bool RunSectionCheck(CZUV3Doc& doc, DesignWindowRecords& records, const LoadSelectionQuestion& ask)
 {
     DesignRunState& run = records.run;
-    const int invalid = doc.FindInvalidCheckGroup();
-    if (invalid >= 0) {
-        AfxMessageBox(CString::Formatted(LoadResString(strid::kInvalidCheckGroup), invalid + 1));
+    if (!ChooseDesignRowsOf<CComb, CMemb, CSect>(doc, run.sheet, ask))
         return false;
-    }
-
-    DesignLoadSelection& stored = doc.m_DesignLoads;
-    const int cases = doc.GetRecordCount<CComb>();
-    LoadSelectionRequest request;
-    doc.ForEachRecord<CComb>([&](const CComb& c, int) { request.names.push_back(c.GetName()); });
-    int used = 0;
-    for (int r = 0; r < kSelectionRows; ++r) {
-        request.index[r] = stored.index[r];
-        request.kind[r] = stored.kind[r] - 1;
-        used += stored.index[r] >= 0;
-    }
-    request.rows = std::max(used, 1);
-    if (!ask(request))
-        return false;
-
-    const int n = request.rows;
-    if (n <= 0 || n > kSelectionRows) {
-        AfxMessageBox(strid::kBadSetting);
-        return false;
-    }
-    const bool tension = HasTensionOnlySection(doc);
-    const int withResults = doc.m_bResults ? doc.GetStoredLoadCount() : 0;
-    for (int r = 0; r < n; ++r) {
-        // An index the dialog cannot give (no such case) counts as an empty row.
-        const int c = request.index[r];
-        if (c < 0 || c >= cases)
-            continue;
-        const CComb& comb = *doc.GetComb(c);
-        if (doc.m_bResults) {
-            for (int k = 0; k < CComb::kPairCount; ++k) {
-                if (comb.m_nLoad[k] >= withResults) {
-                    AfxMessageBox(
-                        CString::Formatted(LoadResString(strid::kMsgDesignLoadNumber), r + 1, comb.GetName()));
-                    return false;
-                }
-            }
-        }
-        if (comb.m_nLoad[0] >= 0 && comb.m_dFactor[0] < 0.0 && tension) {
-            const CString question =
-                CString::Formatted(LoadResString(strid::kMsgNegativeWithTension), r + 1, comb.GetName());
-            if (AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES)
-                return false;
-        }
-    }
-
-    // The selection: rows beyond n empty, every row's kind as chosen.
-    int storedUsed = 0;
-    bool changed = false;
-    for (int r = 0; r < kSelectionRows; ++r) {
-        storedUsed += stored.index[r] >= 0;
-        changed = changed || stored.index[r] != request.index[r] || stored.kind[r] != request.kind[r] + 1;
-    }
-    if (changed || storedUsed != n)
-        doc.SetModifiedFlag(TRUE);
-    for (int r = 0; r < kSelectionRows; ++r) {
-        // Row 1 is the long-term row: its kind is not chosen and stays.
-        if (r > 0)
-            stored.kind[r] = request.kind[r] + 1;
-        stored.index[r] = r < n ? request.index[r] : -1;
-    }
-
-    DesignSheetState sheet;
-    sheet.lineHeight = run.sheet.lineHeight;
-    for (int r = 0; r < n; ++r) {
-        const int c = stored.index[r];
-        if (c < 0 || c >= cases) {
-            AfxMessageBox(strid::kBadSetting);
-            return false;
-        }
-        sheet.rowName[r] = doc.GetComb(c)->GetName();
-        sheet.rowKind[r] = stored.kind[r];
-    }
-    sheet.rowCount = n;
-    run.sheet = sheet;
     run.groups.clear();
 
     // A fresh bracing record per member, then the framings' points.

@@ -10,6 +10,7 @@
 
 #include "framework/base/String.h"
 #include "zuv3/design/DesignSheetKinds.h"
+#include "zuv_common/design/DesignLoadSelection.h"
 #include "zuv_common/design/DesignRunState.h"
 
 #include <functional>
@@ -17,16 +18,6 @@
 
 class CMLoad;
 class CZUV3Doc;
-
-// What the load-selection dialog is filled with, and what it gives back.
-struct LoadSelectionRequest {
-    std::vector<CString> names; // every output load case, in table order
-    int index[DesignSheetState::kRows] = {}; // case index per row, -1 none
-    int kind[DesignSheetState::kRows] = {};  // stored kind - 1 (row 1's is not exchanged)
-    int rows = 1;                            // 1 to 10
-};
-// Shows the dialog on the request; false on Cancel.
-using LoadSelectionQuestion = std::function<bool(LoadSelectionRequest&)>;
 
 // The run after the design window was closed: true when the window is to
 // open, with the records holding the sheet's rows, the bracing records and

@@ -38,6 +38,9 @@
 #include "zuv_common/text/CellText.h"
 #include "zuv_common/messages/ValueQuestion.h"
 #include "zuv_common/text/ElementName.h"
+#include "zuv_common/design/BucklingLength.h"
+// section check run: the load rows (DesignLoadSelection)
+#include "zuv_common/design/DesignLoadSelection.h"
 
 #include <array>
 #include <cstdint>
@@ -67,14 +70,6 @@ enum class RefKind { None, Node, Memb, Sect, Mate, Group, Comb, DLenb, SLoad, Sl
 // material index checked as GetMate does (warning 3058, material 0); null
 // when there is no section or no material at all.
 CMate* GetMemberMaterial(const CMemb& memb);
-
-// Output-load rows of the section check: ten output-load indexes and their
-// ten load kinds.
-struct DesignLoadSelection {
-    int32_t index[10] = {0, -1, -1, -1, -1, -1, -1, -1, -1, -1};
-    int32_t kind[10] = {0, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-    bool operator==(const DesignLoadSelection&) const = default;
-};
 
 // The holders of output-load indexes outside the record tables as one value
 // (what deleting an output load case records for undo): the section check's
@@ -760,11 +755,7 @@ public:
     // What the walk from a column collects in one direction: the column
     // length through its continuations (cm), the beam stiffness sums at its
     // i and j ends (cm3) and the continuing column at each end (-1 none).
-    struct ColumnRestraint {
-        double length = 0;
-        double sum[2] = {0, 0};
-        int continuing[2] = {-1, -1};
-    };
+    using ColumnRestraint = ::ColumnRestraint;
     // Adds the column's length to r and fills its end values for bending
     // direction 0 (about y) or 1 (about z); a column that continues through
     // a node without beams adds its length and lends its far end, each

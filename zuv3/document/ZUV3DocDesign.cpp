@@ -13,10 +13,11 @@
 #include "zuv3/document/UndoInfo.h"
 #include "zuv3/model/Memb.h"
 #include "zuv3/model/Sect.h"
-#include "zuv3/resources/strings/DesignDataIds.h"
+#include "zuv_common/messages/SharedMessageIds.h"
 #include "zuv_common/design/BucklingLength.h"
 #include "zuv_common/design/Setting.h"
 #include "zuv_common/document/DesignDataCommands.h"
+#include "zuv_common/document/DesignGroupCommands.h"
 #include "zuv_common/records/DLenb.h"
 #include "zuv_common/records/Mate.h"
 #include "zuv_common/units/Units.h"
@@ -32,22 +33,6 @@ namespace {
 
 DesignDataDialogs g_designDataDialogs;
 
-// Lengths that differ by less than this (cm) are the same face or splice.
-constexpr double kDesignLengthTolerance = 0.01;
-
-bool SameDesignLength(double a, double b) { return std::fabs(a - b) < kDesignLengthTolerance; }
-
-std::vector<std::array<int, 2>> MemberEnds(CZUV3Doc& doc, const std::vector<int>& members)
-{
-    std::vector<std::array<int, 2>> ends;
-    ends.reserve(members.size());
-    for (int m : members) {
-        const CMemb& memb = *doc.PeekRecord<CMemb>(m);
-        ends.push_back({memb.m_nNodeI, memb.m_nNodeJ});
-    }
-    return ends;
-}
-
 } // namespace
 
 void SetDesignDataDialogs(DesignDataDialogs dialogs) { g_designDataDialogs = std::move(dialogs); }
@@ -55,70 +40,21 @@ const DesignDataDialogs& GetDesignDataDialogs() { return g_designDataDialogs; }
 
 // ---- check groups ----
 
-bool CZUV3Doc::IsSelectionChain() { return FormsOneOpenChain(MemberEnds(*this, SelectedMembers(*this))); }
-
-int CZUV3Doc::FindInvalidCheckGroup()
+bool CZUV3Doc::IsSelectionChain()
 {
-    int largest = -1;
-    ForEachRecord<CMemb>([&](const CMemb& m, int) { largest = std::max(largest, m.m_nDesignGroup); });
-    for (int g = 0; g <= largest; ++g) {
-        std::vector<int> members;
-        ForEachRecord<CMemb>([&](const CMemb& m, int i) {
-            if (m.m_nDesignGroup == g)
-                members.push_back(i);
-        });
-        if (!FormsOneOpenChain(MemberEnds(*this, members)))
-            return g;
-    }
-    return -1;
+    return FormsOneOpenChain(designcmd::MemberEndsOf<CMemb>(*this, SelectedMembers(*this)));
 }
+
+int CZUV3Doc::FindInvalidCheckGroup() { return designcmd::FindInvalidCheckGroup<CMemb>(*this); }
 
 void CZUV3Doc::OnCheckGroupSet()
 {
-    std::set<int> used;
-    ForEachRecord<CMemb>([&](const CMemb& m, int) { used.insert(m.m_nDesignGroup); });
-    int group = 0;
-    while (used.count(group) != 0)
-        ++group;
-    const std::vector<int> members = SelectedMembers(*this);
-    if (GetRecordCount<CMemb>() == 0 || members.size() < 2) {
-        AfxMessageBox(strid::kOneMemberSelected, MB_OK | MB_ICONEXCLAMATION);
-        return;
-    }
-    if (!IsSelectionChain()) {
-        AfxMessageBox(strid::kSelectionNotChain, MB_OK | MB_ICONEXCLAMATION);
-        return;
-    }
-    DocumentEdit edit(*this, EditResults::Kept);
-    for (int m : members) {
-        CMemb& memb = *PeekRecord<CMemb>(m);
-        RecordFields<&CMemb::m_nDesignGroup>(edit, kUndoMembDesignGroup, memb, m);
-        memb.m_nDesignGroup = group;
-    }
-    // Grouping members of another group may leave that one broken; the
-    // new group stays all the same.
-    const int invalid = FindInvalidCheckGroup();
-    if (invalid >= 0)
-        AfxMessageBox(CString::Formatted(LoadResString(strid::kInvalidCheckGroup), invalid + 1),
-                      MB_OK | MB_ICONEXCLAMATION);
-    CommitShowingTable(*this, edit, kGridMemberDesign, kRefreshRedraw | kRefreshCloseDesignWindow);
+    designcmd::SetCheckGroup<CMemb, &CMemb::m_nDesignGroup>(*this, SelectedMembers(*this));
 }
 
 void CZUV3Doc::OnCheckGroupClear()
 {
-    LazyEdit edit(*this, EditResults::Kept);
-    for (int m : SelectedMembers(*this)) {
-        CMemb& memb = *PeekRecord<CMemb>(m);
-        if (memb.m_nDesignGroup == -1)
-            continue;
-        RecordFields<&CMemb::m_nDesignGroup>(*edit, kUndoMembDesignGroup, memb, m);
-        memb.m_nDesignGroup = -1;
-    }
-    if (!edit.IsOpen()) {
-        NothingChanged();
-        return;
-    }
-    CommitShowingTable(*this, *edit, kGridMemberDesign, kRefreshRedraw | kRefreshCloseDesignWindow);
+    designcmd::ClearCheckGroups<CMemb, &CMemb::m_nDesignGroup>(*this, SelectedMembers(*this));
 }
 
 // ---- face positions ----
@@ -133,23 +69,15 @@ bool CZUV3Doc::ComputeFacePositions(bool allMembers)
         taken = SelectedMembers(*this);
     }
     const double parallel = 1.0 / std::sqrt(2.0);
-    LazyEdit edit(*this, EditResults::Kept);
-    auto finish = [&] {
-        if (!edit.IsOpen())
-            return false;
-        edit->Refresh(kRefreshAllViews);
-        edit->Commit();
-        return true;
-    };
-    for (int c : taken) {
+    // The half depths (or widths) of the members of another kind at the
+    // ends, about y or about z by the angle between the beam and the
+    // column's code axis.
+    auto faces = [&](int c, double (&out)[2][2]) {
         CMemb& memb = *PeekRecord<CMemb>(c);
-        if (memb.m_nSection < 0 || memb.m_nSection >= GetRecordCount<CSect>()) {
-            AfxMessageBox(strid::kFaceWithoutSection, MB_OK | MB_ICONEXCLAMATION);
-            return finish();
-        }
+        if (memb.m_nSection < 0 || memb.m_nSection >= GetRecordCount<CSect>())
+            return false;
         const int kind = PeekRecord<CSect>(memb.m_nSection)->m_byMemberKind;
         const bool column = kind == CSect::kColumn;
-        double faceY[2] = {0, 0}, faceZ[2] = {0, 0};
         const int ownNodes[2] = {memb.m_nNodeI, memb.m_nNodeJ};
         for (int o = 0; o < GetRecordCount<CMemb>(); ++o) {
             if (o == c)
@@ -176,72 +104,37 @@ bool CZUV3Doc::ComputeFacePositions(bool allMembers)
                 const double s =
                     std::fabs(beam.GetPlanSin(*this) - std::sin(units::HundredthsOfDegreeToRad(post.m_nAxisAngle)));
                 if (!column)
-                    faceY[side] = std::max(faceY[side], (s >= parallel ? B : D) / 2.0);
+                    out[0][side] = std::max(out[0][side], (s >= parallel ? B : D) / 2.0);
                 else if (s < parallel)
-                    faceY[side] = std::max(faceY[side], D / 2.0);
+                    out[0][side] = std::max(out[0][side], D / 2.0);
                 else
-                    faceZ[side] = std::max(faceZ[side], D / 2.0);
+                    out[1][side] = std::max(out[1][side], D / 2.0);
             }
         }
-        bool same = true;
-        for (int e = 0; e < 2; ++e)
-            same = same && SameDesignLength(faceY[e], memb.m_nFaceY[e] / 100.0) &&
-                SameDesignLength(faceZ[e], memb.m_nFaceZ[e] / 100.0);
-        if (same)
-            continue;
-        RecordFields<&CMemb::m_nFaceY, &CMemb::m_nFaceZ>(*edit, kUndoMembFaces, memb, c);
+        return true;
+    };
+    auto store = [](CMemb& memb, const double (&faces)[2][2]) {
         for (int e = 0; e < 2; ++e) {
-            memb.m_nFaceY[e] = static_cast<int32_t>(faceY[e] * 100.0);
-            memb.m_nFaceZ[e] = static_cast<int32_t>(faceZ[e] * 100.0);
+            memb.m_nFaceY[e] = static_cast<int32_t>(faces[0][e] * 100.0);
+            memb.m_nFaceZ[e] = static_cast<int32_t>(faces[1][e] * 100.0);
         }
-    }
-    return finish();
+    };
+    return designcmd::SetFacePositions<CMemb, &CMemb::m_nFaceY, &CMemb::m_nFaceZ>(*this, taken, faces, store);
 }
 
 void CZUV3Doc::OnFacePositions()
 {
-    const DesignDataDialogs& dialogs = GetDesignDataDialogs();
-    const int scope = dialogs.askFaceScope ? dialogs.askFaceScope() : -1;
-    if (scope < 0)
-        return;
-    if ((scope == 0 && SelectedMembers(*this).empty()) || !ComputeFacePositions(scope == 1)) {
-        NothingChanged();
-        return;
-    }
-    ShowTable(*this, kGridMemberDesign);
+    designcmd::RunFacePositions(*this, GetDesignDataDialogs(), !SelectedMembers(*this).empty(),
+                                [this](bool all) { return ComputeFacePositions(all); });
 }
 
 // ---- steel beam splices ----
 
 void CZUV3Doc::OnBeamJointPositions()
 {
-    const DesignDataDialogs& dialogs = GetDesignDataDialogs();
-    OptionalValuePair input;
-    if (!dialogs.askSplicePositions || !dialogs.askSplicePositions(input) || (!input.use[0] && !input.use[1]))
-        return;
-    LazyEdit edit(*this, EditResults::Discarded);
-    for (int m : SelectedMembers(*this)) {
-        CMemb& memb = *PeekRecord<CMemb>(m);
-        const double stored[2] = {memb.m_nSpliceI / 100.0, memb.m_nSpliceJ / 100.0};
-        double wanted[2];
-        for (int e = 0; e < 2; ++e)
-            wanted[e] = input.use[e] ? input.value[e] : stored[e];
-        if (SameDesignLength(wanted[0], stored[0]) && SameDesignLength(wanted[1], stored[1]))
-            continue;
-        CMemb trial(memb);
-        if (!trial.SetJointPositions(*this, wanted)) {
-            AfxMessageBox(strid::kSpliceTooLong, MB_OK | MB_ICONEXCLAMATION);
-            continue;
-        }
-        RecordFields<&CMemb::m_nSpliceI, &CMemb::m_nSpliceJ>(*edit, kUndoMembSplices, memb, m);
-        memb.m_nSpliceI = trial.m_nSpliceI;
-        memb.m_nSpliceJ = trial.m_nSpliceJ;
-    }
-    if (!edit.IsOpen()) {
-        NothingChanged();
-        return;
-    }
-    CommitShowingTable(*this, *edit, kGridMemberDesign, kRefreshAllViews);
+    designcmd::SetBeamSplices<CMemb, &CMemb::m_nSpliceI, &CMemb::m_nSpliceJ>(
+        *this, SelectedMembers(*this), GetDesignDataDialogs(),
+        [this](CMemb& trial, double (&wanted)[2]) { return trial.SetJointPositions(*this, wanted); });
 }
 
 // ---- lateral bracing ----
@@ -288,37 +181,9 @@ void CZUV3Doc::OnSteelBeamConditions() { EditDesignConditions(CSetting::kSteelBe
 
 void CZUV3Doc::OnBucklingFactorInput()
 {
-    const DesignDataDialogs& dialogs = GetDesignDataDialogs();
-    OptionalValuePair input;
-    if (!dialogs.askBucklingFactors || !dialogs.askBucklingFactors(input) || (!input.use[0] && !input.use[1])) {
-        NothingChanged();
-        return;
-    }
-    int32_t typed[2];
-    for (int k = 0; k < 2; ++k) {
-        const double value = input.value[k] <= 0 ? 0.001 : input.value[k];
-        // Thousandths as typed: 1.005 is 1005, although its double lies just
-        // below.
-        typed[k] = static_cast<int32_t>(std::trunc(value * 1000.0 + 1.0e-7));
-    }
-    LazyEdit edit(*this, EditResults::Discarded);
-    for (int m : SelectedMembers(*this)) {
-        CMemb& memb = *PeekRecord<CMemb>(m);
-        const CMate* mate = memb.GetMaterialOf(*this);
-        if (!mate || mate->m_byMaterialKind != CMate::kSteel)
-            continue;
-        int32_t wanted[2];
-        for (int k = 0; k < 2; ++k)
-            wanted[k] = input.use[k] ? typed[k] : memb.m_nBucklingFactor[k];
-        if (wanted[0] == memb.m_nBucklingFactor[0] && wanted[1] == memb.m_nBucklingFactor[1])
-            continue;
-        RecordFields<&CMemb::m_nBucklingFactor>(*edit, kUndoMembBucklingFactors, memb, m);
-        std::copy(std::begin(wanted), std::end(wanted), memb.m_nBucklingFactor);
-    }
-    if (!edit.IsOpen()) {
-        ShowTable(*this, kGridMemberDesign);
-        NothingChanged();
-        return;
-    }
-    CommitShowingTable(*this, *edit, kGridMemberDesign, kRefreshAllViews);
+    designcmd::SetBucklingFactors<CMemb, &CMemb::m_nBucklingFactor>(
+        *this, SelectedMembers(*this), GetDesignDataDialogs(), [this](const CMemb& memb) {
+            const CMate* mate = memb.GetMaterialOf(*this);
+            return mate && mate->m_byMaterialKind == CMate::kSteel;
+        });
 }

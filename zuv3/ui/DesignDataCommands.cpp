@@ -4,7 +4,7 @@
 #include "framework/ui/WinApp.h"
 #include "zuv3/document/DesignDataDialogs.h"
 #include "zuv3/document/ZUV3Doc.h"
-#include "zuv3/resources/strings/DesignDataIds.h"
+#include "zuv_common/messages/SharedMessageIds.h"
 #include "zuv3/ui/DLenbDlg.h"
 #include "zuv3/ui/MembToolDlgs.h"
 #include "zuv3/ui/ToolDlgs.h"
@@ -16,57 +16,11 @@
 
 using namespace zuv3ui;
 
-namespace {
-
-// The selection dialog from the choice, with other captions when given; the
-// choice confirmed, -1 when cancelled.
-int AskScope(int start, const CString& first = CString(), const CString& second = CString())
-{
-    CSelectDlg dlg(AfxGetMainWnd());
-    dlg.m_nChoice = start;
-    dlg.m_strCaption1 = first;
-    dlg.m_strCaption2 = second;
-    return dlg.DoModal() == IDOK ? dlg.m_nChoice : -1;
-}
-
-void CopyJointValues(const CJointDlg::Values& from, OptionalValuePair& to)
-{
-    to.use[0] = from.useStart != 0;
-    to.use[1] = from.useEnd != 0;
-    to.value[0] = from.start;
-    to.value[1] = from.end;
-}
-
-} // namespace
-
 void InstallDesignDataDialogs(const std::shared_ptr<ToolDialogMemory>& memory)
 {
-    // The automatic buckling command starts on "all" in each program run.
-    auto bucklingScope = std::make_shared<int>(1);
     DesignDataDialogs d;
-    d.askFaceScope = [] { return AskScope(0); };
-    d.askBucklingScope = [bucklingScope] {
-        const CString choices = LoadResString(strid::kBucklingScopeChoices);
-        int at = 0;
-        const CString first = choices.Tokenize(L",", at);
-        const CString second = choices.Tokenize(L",", at);
-        const int chosen = AskScope(*bucklingScope, first, second);
-        if (chosen >= 0)
-            *bucklingScope = chosen;
-        return chosen;
-    };
-    d.askSplicePositions = [memory](OptionalValuePair& input) {
-        if (!AskSplicePositions(memory->joints, AfxGetMainWnd()))
-            return false;
-        CopyJointValues(memory->joints.splice, input);
-        return true;
-    };
-    d.askBucklingFactors = [memory](OptionalValuePair& input) {
-        if (!AskBucklingFactors(memory->joints, AfxGetMainWnd()))
-            return false;
-        CopyJointValues(memory->joints.buckling, input);
-        return true;
-    };
+    // The joint values live in the tool dialogs' memory of the program.
+    SetMemberDesignDialogs<CZUV3Doc>(d, std::shared_ptr<JointMemory>(memory, &memory->joints));
     SetBracingAndConditionDialogs<CZUV3Doc>(d, &EditDLenb);
     SetDesignDataDialogs(std::move(d));
 }

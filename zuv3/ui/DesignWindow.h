@@ -1,21 +1,17 @@
-// The design-check window in the program: its resources (menu, keys and
-// toolbar 134, the drag cursors, the load-selection dialog), and the
-// section check command that runs the check and opens the window through
-// the design template on the open document.
+// The design-check window in ZUV3: its resources (the shared menu, keys,
+// toolbar and cursors of zuv_ui/DesignWindowKit.h, the load-selection
+// dialog), and the section check command that runs the check and opens the
+// window through the design template on the open document.
 #pragma once
 
-#include "framework/ui/DocTemplate.h"
 #include "zuv3/design/DesignSheetKinds.h"
-
-#include <memory>
+#include "zuv_ui/DesignWindowKit.h"
 
 class CZUV3Doc;
 class CDocument;
 
 void RegisterDesignWindowResources();
 
-// The second template of the program: CDesignFrame with CDesignView panes
-// over the open document.
 class DesignWindowTemplate {
 public:
     DesignWindowTemplate(CZUV3Doc& doc, CDocument& target);
@@ -23,12 +19,10 @@ public:
     // with the load-selection dialog and opens the window when it passed.
     void OnSectionCheck();
     // The open design window, null when none.
-    CFrameWnd* GetDesignFrame() const;
-    CDocTemplate& Template() { return *m_template; }
+    CFrameWnd* GetDesignFrame() const { return m_host.GetDesignFrame(); }
+    CDocTemplate& Template() { return m_host.Template(); }
 
 private:
     CZUV3Doc& m_doc;
-    CDocument& m_target;
-    DesignWindowRecords m_pending; // the run handed to the next frame
-    std::unique_ptr<CDocTemplate> m_template;
+    DesignWindowHost m_host;
 };

@@ -19,3 +19,13 @@ double BucklingLengthFactor(double ga, double gb);
 // or more, exactly two nodes by one, and every member lies on the one path
 // between them (a separate ring beside the chain is refused too).
 bool FormsOneOpenChain(const std::vector<std::array<int, 2>>& ends);
+
+// What the walk from a column collects in one bending direction
+// (ColumnRestraintWalk, ColumnRestraint.h): the column length through its
+// continuations (cm), the beam stiffness sums at its i and j ends (cm3) and
+// the continuing column at each end (-1 none).
+struct ColumnRestraint {
+    double length = 0;
+    double sum[2] = {0, 0};
+    int continuing[2] = {-1, -1};
+};

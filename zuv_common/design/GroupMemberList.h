@@ -7,6 +7,7 @@
 #include "zuv_common/design/GroupMembInfo.h"
 
 #include <cmath>
+#include <concepts>
 #include <vector>
 
 // Fills the record of group record.m_group (freshly made or Reset). True
@@ -110,10 +111,18 @@ bool BuildGroupMemberList(Model& model, CGroupMembInfo& g)
         else if (rule == DesignHaunchRule::kSteelBeam)
             *out[e] = haunch[e] != 0.0 ? faces[e] + haunch[e] : 0.0;
     }
-    // The checks take the group as its first member: reversed when that
-    // member runs against the chain.
-    for (int32_t ref : chain)
-        if ((ref < 0 ? -ref : ref) - 1 == g.m_firstMember)
-            g.m_reversed = ref < 0;
+    // A model that tells from its nodes when a chain runs backwards
+    // (ChainReversed(start, end)) decides the orientation; otherwise the
+    // checks take the group as its first member: reversed when that member
+    // runs against the chain.
+    if constexpr (requires {
+                      { model.ChainReversed(g.m_startNode, g.m_endNode) } -> std::same_as<bool>;
+                  }) {
+        g.m_reversed = model.ChainReversed(g.m_startNode, g.m_endNode);
+    } else {
+        for (int32_t ref : chain)
+            if ((ref < 0 ? -ref : ref) - 1 == g.m_firstMember)
+                g.m_reversed = ref < 0;
+    }
     return true;
 }

@@ -75,6 +75,15 @@ enum SharedMessageId : unsigned {
     // Frame generation: the span lists refused before anything changes.
     kTooManySpans = 3098,   // "Ｘ方向スパン数が多すぎます。,…" (one item per axis of the program)
     kSpanNotANumber = 3960, // "%s方向のスパン「%s」は数値ではありません。"
+    // Check groups, faces, splices and buckling lengths of the members
+    // (DesignGroupCommands.h).
+    kOneMemberSelected = 3109,    // "選択部材が一つしかない。…"
+    kSelectionNotChain = 3155,    // "選択部材が不連続なため、グループ化できません。"
+    kInvalidCheckGroup = 3152,    // "%i グループが空き番号か、…"
+    kFaceWithoutSection = 3117,   // "断面が定義されていない部材があります。"
+    kSpliceTooLong = 3118,        // "両端の継手位置の合計が部材長を越えています。"
+    kBucklingUndefined = 3126,    // "%i:番目の部材の断面あるいは材料が未定義です。"
+    kBucklingScopeChoices = 2569, // "選択された鉄骨造柱部材,全ての鉄骨造柱部材"
 };
 
 } // namespace strid

@@ -8,6 +8,7 @@
 #include "tests/support/TestFolder.h"
 #include "tests/support/TestPaths.h"
 #include "tests/zuv2/document/DocumentFixture.h"
+#include "tests/zuv2/support/DesignFrameParts.h"
 #include "tests/zuv2/support/PlaneAnalysis.h"
 
 #include "framework/base/Services.h"
@@ -117,10 +118,7 @@ protected:
     void SetUp() override
     {
         SteelCheckListFixture::SetUp();
-        while (doc.GetRecordCount<CSect>() > 0)
-            doc.RemoveRecord<CSect>(doc.GetRecordCount<CSect>() - 1);
-        while (doc.GetRecordCount<CMate>() > 0)
-            doc.RemoveRecord<CMate>(doc.GetRecordCount<CMate>() - 1);
+        RemoveSectionsAndMaterials(doc);
         CMate steel(L"SS400", CMate::kSteel, 1, 0);
         doc.AddMate(steel);
         CMate concrete(L"FC24", CMate::kRC, 1, 0);
@@ -159,15 +157,7 @@ protected:
         s.m_dProp[kPlanePropi] *= weak;
         doc.AddSect(s);
     }
-    void Force(int node, double px, double pz)
-    {
-        CNLoad l;
-        l.m_nNode = node;
-        l.m_nLoadNo = 0;
-        l.m_dPX = px;
-        l.m_dPZ = pz;
-        doc.AddNLoad(l);
-    }
+    void Force(int node, double px, double pz) { AddNodalForce(doc, node, px, pz); }
 };
 
 TEST_F(SteelCheckFrame, AFailingMemberIsSelectedAndTheOthersAreNot)

@@ -115,8 +115,8 @@ TEST_F(PlaneOldLayouts, VersionRulesOfTheDocument)
         EXPECT_EQ(doc->m_Font[0].lfHeight, 120);
         EXPECT_EQ(doc->m_Pen[0].lopnWidth.x, r.penRead);
         EXPECT_EQ(doc->m_FrameNames[0][5], CString(r.frameName));
-        EXPECT_EQ(doc->m_CheckLoads[3], r.version <= 204 ? -1 : 6);
-        EXPECT_EQ(doc->m_CheckKinds[2], r.version < 207 ? 1 : 102);
+        EXPECT_EQ(doc->m_DesignLoads.index[3], r.version <= 204 ? -1 : 6);
+        EXPECT_EQ(doc->m_DesignLoads.kind[2], r.version < 207 ? 1 : 102);
         // The current table of the file is 5 (walls); the unit list as read.
         EXPECT_EQ(doc->m_GridKind, 5);
         // Saved, it reads back as the same document.

@@ -202,8 +202,8 @@ TEST_F(ModelLayer, ANewDocumentHasTheDefaultsOfANewModel)
     EXPECT_EQ(doc.m_SettingList.GetCount(), 6);
     EXPECT_EQ(doc.m_FrameNames[0][12], CString(L"X12"));
     EXPECT_EQ(doc.m_FrameNames[1][255], CString(L"Z255"));
-    EXPECT_EQ(doc.m_CheckLoads[0], 0);
-    EXPECT_EQ(doc.m_CheckLoads[1], -1);
+    EXPECT_EQ(doc.m_DesignLoads.index[0], 0);
+    EXPECT_EQ(doc.m_DesignLoads.index[1], -1);
     EXPECT_EQ(doc.m_IncSettings[0][0], 0);
     EXPECT_EQ(doc.m_IncSettings[0][1], 1);
     EXPECT_EQ(doc.m_IncSettings[0][2], -1);

@@ -141,8 +141,8 @@ inline void FillEveryPlaneKind(zuv2::CZUV2Doc& doc)
     doc.m_nReportFirstPage = 4;
     doc.m_bReportNoBreak = TRUE;
     doc.m_DeviceDpi[0] = doc.m_DeviceDpi[1] = 120;
-    doc.m_CheckLoads[1] = 1;
-    doc.m_CheckKinds[1] = 2;
+    doc.m_DesignLoads.index[1] = 1;
+    doc.m_DesignLoads.kind[1] = 2;
     doc.m_CalcOption[0] = 2;
     doc.m_CalcOption[5] = 77;
     doc.m_Unit[0] = 1;

@@ -150,6 +150,11 @@ TEST_F(DesignSheetLists, AGroupIsOneColumnWithTheBracingOfItsChain)
     EXPECT_DOUBLE_EQ(chain.m_length, 1000.0);
     EXPECT_EQ(chain.m_points[0], (std::vector<uint32_t>{15000, 40000, 90000}));
     EXPECT_TRUE(chain.m_points[1].empty());
+    // Built again, as the window rebuilds its bracing: from the run's own
+    // points, nothing twice and nothing lost.
+    BuildMemberLists(doc, records);
+    EXPECT_EQ(records.run.bracing[1].m_points[0], (std::vector<uint32_t>{15000, 40000, 90000}));
+    EXPECT_EQ(records.run.bracing[static_cast<size_t>(second)].m_length, 1000.0);
 }
 
 // 5 RC columns, one per band, two bands per page: 3 pages, the third with
@@ -162,9 +167,9 @@ TEST_F(DesignSheetLists, PagesOfTheBandsOfAKind)
     ASSERT_EQ(List(DesignSheetKind::RcColumn).size(), 5u);
     const int h = 10;
     records.run.sheet.lineHeight = h;
-    const int heading = records.run.sheet.HeadingWidth();        // 75
-    const int width = RcColumnSheetWidth(records.run.sheet);     // 190
-    const int pitch = (63 + 2) * h;                               // 650
+    const int heading = records.run.sheet.HeadingWidth();    // 75
+    const int width = RcColumnSheetWidth(records.run.sheet); // 190
+    const int pitch = (63 + 2) * h;                          // 650
     DesignSheetShown shown;
     shown.fill(true);
     struct Case {

@@ -125,8 +125,9 @@ TEST_F(SectionCheckRunTest, RefusalsShowTheirMessageAndLeaveTheStateTheyReached)
              doc.GetComb(1)->m_dFactor[1] = -1.0;
          },
          {true, 2, {0, 1}, {0, 0}}, 0, nullptr, true, true, true},
+        // Refused before anything is stored.
         {"an empty row among the chosen", nullptr, {true, 3, {0, -1, 2}, {0, 0, 1}}, 0, L"設定値に誤りがあります。",
-         true, true, false},
+         true, false, false},
         {"a floor framing that cannot build its loads",
          [](CZUV3Doc& doc, ModelBuilder& t, int beam) {
              // Corners in a crossing order: no convex quadrilateral.

@@ -20,8 +20,8 @@
 #include "zuv3/ui/DesignStressDlg.h"
 #include "zuv3/ui/DesignWindow.h"
 #include "zuv3/ui/ZUV3DocTarget.h"
-#include "zuv3/view/DesignFrame.h"
-#include "zuv3/view/DesignView.h"
+#include "zuv_ui/DesignFrame.h"
+#include "zuv_ui/DesignView.h"
 
 using namespace designdlg;
 

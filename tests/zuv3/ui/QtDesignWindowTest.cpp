@@ -18,8 +18,8 @@
 #include "zuv3/ui/UiIds.h"
 #include "zuv3/ui/ZUV3App.h"
 #include "zuv3/ui/ZUV3DocTarget.h"
-#include "zuv3/view/DesignFrame.h"
-#include "zuv3/view/DesignView.h"
+#include "zuv_ui/DesignFrame.h"
+#include "zuv_ui/DesignView.h"
 
 #include <QApplication>
 #include <QPushButton>

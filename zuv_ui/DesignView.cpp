@@ -1,13 +1,12 @@
-#include "zuv3/view/DesignView.h"
+#include "zuv_ui/DesignView.h"
 
 #include "framework/gdi/DC.h"
 #include "framework/ui/Print.h"
-#include "zuv3/document/ZUV3Doc.h"
-#include "zuv3/view/DesignFrame.h"
+#include "zuv_ui/DesignFrame.h"
 
 #include <algorithm>
 
-CDesignView::CDesignView(CZUV3Doc& doc) : m_doc(doc) { m_shown.fill(true); }
+CDesignView::CDesignView(DesignSheets& sheets) : m_sheets(sheets) { m_shown.fill(true); }
 
 DesignWindowRecords* CDesignView::Records() const
 {
@@ -22,7 +21,7 @@ void CDesignView::OnInitialUpdate()
     // The lists and records belong to the window: a further pane reads
     // them as the first one built them.
     if (DesignWindowRecords* records = Records(); records && !records->built)
-        BuildMemberLists(m_doc, *records);
+        m_sheets.BuildLists(*records);
 }
 
 void CDesignView::OnUpdate(CView*, LPARAM, CObject*) { Invalidate(TRUE); }
@@ -37,7 +36,7 @@ void CDesignView::OnPrepareDC(CDC* pDC, CPrintInfo* info)
 void CDesignView::OnDraw(CDC* pDC)
 {
     DesignWindowRecords* records = Records();
-    if (!pDC || !records || !m_doc.m_bResults)
+    if (!pDC || !records || !m_sheets.HasResults())
         return;
     CRect client;
     GetClientRect(&client);
@@ -46,11 +45,12 @@ void CDesignView::OnDraw(CDC* pDC)
         clip.IntersectRect(clip, client);
     else
         clip = client;
-    const DesignScreenExtent extent = DrawDesignScreen(m_doc, *records, m_shown, *pDC, GetScrollPosition(), clip);
+    const DesignScreenExtent extent = m_sheets.DrawScreen(*records, m_shown, *pDC, GetScrollPosition(), clip);
     if (!extent.shown)
         return;
-    SetScrollSizes(MM_TEXT, CSize(client.Width() < extent.width ? extent.width : 0,
-                                  client.Height() < extent.height ? extent.height : 0));
+    SetScrollSizes(
+        MM_TEXT,
+        CSize(client.Width() < extent.width ? extent.width : 0, client.Height() < extent.height ? extent.height : 0));
 }
 
 BOOL CDesignView::OnPreparePrinting(CPrintInfo* info) { return DoPreparePrinting(info); }
@@ -63,8 +63,8 @@ void CDesignView::OnBeginPrinting(CDC* pDC, CPrintInfo* info)
     // Without sheets one empty page.
     int pages = 1;
     m_printWidths.Clear();
-    if (records && m_doc.m_bResults)
-        pages = std::max(1, CountDesignPages(m_doc, *records, m_shown, *pDC, &m_printWidths));
+    if (records && m_sheets.HasResults())
+        pages = std::max(1, m_sheets.CountPages(*records, m_shown, *pDC, &m_printWidths));
     m_countedPages = pages;
     info->SetMaxPage(static_cast<UINT>(pages));
 }
@@ -72,10 +72,10 @@ void CDesignView::OnBeginPrinting(CDC* pDC, CPrintInfo* info)
 void CDesignView::OnPrint(CDC* pDC, CPrintInfo* info)
 {
     DesignWindowRecords* records = Records();
-    if (!pDC || !info || !records || !m_doc.m_bResults)
+    if (!pDC || !info || !records || !m_sheets.HasResults())
         return;
-    PrintDesignPage(m_doc, *records, m_shown, *pDC, static_cast<int>(info->m_nCurPage),
-                    static_cast<int>(info->GetMaxPage()), &m_printWidths);
+    m_sheets.PrintPage(*records, m_shown, *pDC, static_cast<int>(info->m_nCurPage),
+                       static_cast<int>(info->GetMaxPage()), &m_printWidths);
 }
 
 void CDesignView::ToggleKind(DesignSheetKind kind)
@@ -88,10 +88,9 @@ void CDesignView::ToggleKind(DesignSheetKind kind)
 void CDesignView::DeclareCommands(CommandMap& map)
 {
     CScrollView::DeclareCommands(map);
-    for (const DesignSheetKindInfo& info : DesignSheetKindTable()) {
-        const DesignSheetKind kind = info.kind;
-        map.On(info.command, [this, kind] { ToggleKind(kind); });
-        map.OnUpdate(info.command, [this, kind](CCmdUI* ui) { ui->SetCheck(IsShown(kind) ? 1 : 0); });
+    for (const auto& [kind, command] : m_sheets.Toggles()) {
+        map.On(command, [this, kind] { ToggleKind(kind); });
+        map.OnUpdate(command, [this, kind](CCmdUI* ui) { ui->SetCheck(IsShown(kind) ? 1 : 0); });
     }
     map.On(ID_FILE_PRINT, [this] { OnFilePrint(); });
     map.On(ID_FILE_PRINT_DIRECT, [this] { OnFilePrintDirect(); });

@@ -1,15 +1,14 @@
-// CDesignView: a pane of the design-check window. It draws the sheets of
-// every shown kind (DesignSheetLayout) from its window's records, prints
-// them page by page, toggles the kinds, and scrolls while the left button
-// drags (an event-driven state: the press takes the mouse, moves scroll,
-// the release ends it).
+// CDesignView: a pane of the design-check window of either program. It
+// draws the sheets of every shown kind from its window's records through
+// the program's sheets (DesignSheets), prints them page by page, toggles
+// the kinds, and scrolls while the left button drags (an event-driven
+// state: the press takes the mouse, moves scroll, the release ends it).
 #pragma once
 
 #include "framework/ui/ScrollView.h"
-#include "zuv3/design/DesignSheetLayout.h"
+#include "zuv_common/design/DesignSheetLayout.h"
 
 class CDesignFrame;
-class CZUV3Doc;
 
 // Cursors of the drag scrolling: over the sheets and while dragging.
 inline constexpr UINT kDesignHandCursor = 166;
@@ -17,7 +16,7 @@ inline constexpr UINT kDesignDragCursor = 165;
 
 class CDesignView : public CScrollView {
 public:
-    explicit CDesignView(CZUV3Doc& doc);
+    explicit CDesignView(DesignSheets& sheets);
 
     // Builds the window's lists when the first pane initialises.
     void OnInitialUpdate() override;
@@ -48,7 +47,7 @@ protected:
     void DeclareCommands(CommandMap& map) override;
 
 private:
-    CZUV3Doc& m_doc;
+    DesignSheets& m_sheets;
     DesignSheetShown m_shown;
     bool m_dragging = false;
     CPoint m_pressPoint;

@@ -1,10 +1,9 @@
-#include "zuv3/view/DesignFrame.h"
+#include "zuv_ui/DesignFrame.h"
 
-#include "zuv3/document/ZUV3Doc.h"
-#include "zuv3/view/DesignView.h"
+#include "zuv_ui/DesignView.h"
 
 namespace {
-constexpr UINT kDesignFrameResource = 134;
+constexpr UINT kDesignFrameResource = kDesignWindowResource;
 // The message pane and the key states.
 constexpr UINT kDesignIndicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
 } // namespace
@@ -14,7 +13,8 @@ namespace {
 constexpr UINT kDesignCloseMessage = WM_APP + 40;
 } // namespace
 
-CDesignFrame::CDesignFrame(CZUV3Doc& doc, DesignWindowRecords records) : m_doc(doc), m_records(std::move(records))
+CDesignFrame::CDesignFrame(ObservedDocument& doc, DesignSheets& sheets, DesignWindowRecords records)
+    : m_doc(doc), m_sheets(sheets), m_records(std::move(records))
 {
     m_records.built = false;
     m_doc.AddObserver(this);
@@ -66,6 +66,7 @@ void CDesignFrame::OnCloseDesignWindow()
 {
     m_records.Free();
     m_records.built = true; // nothing is built again
+    m_closing = true;
     if (IsCreated()) {
         ShowWindow(SW_HIDE);
         PostMessage(kDesignCloseMessage, 0, 0);
@@ -87,4 +88,11 @@ void CDesignFrame::OnRefreshDesignViews()
     for (CWnd* pane : Panes())
         if (auto* view = dynamic_cast<CView*>(pane))
             view->OnUpdate(nullptr, 0, nullptr);
+}
+
+void CDesignFrame::OnRebuildDesignBracing()
+{
+    // Only records that were built are rebuilt; a closing window builds none.
+    if (m_records.built && !m_closing)
+        m_sheets.BuildLists(m_records);
 }

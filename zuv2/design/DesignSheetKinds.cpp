@@ -1,0 +1,184 @@
+#include "zuv2/design/DesignSheetKinds.h"
+
+#include "zuv2/design/CheckGroups.h"
+#include "zuv2/design/PlaneDesignModel.h"
+#include "zuv_common/design/DesignSheet.h"
+#include "zuv_common/design/GroupMemberList.h"
+
+#include <string>
+
+namespace zuv2 {
+
+namespace {
+
+// The toggle command, its menu text (the kind's title) and the sheet
+// geometry of each kind: column width in characters and sheet height.
+struct PlaneSheetKindRow {
+    DesignSheetKind kind;
+    UINT command;
+    const wchar_t* title;
+    int characters;
+    int lines;
+};
+
+constexpr PlaneSheetKindRow kPlaneSheetKindRows[kDesignSheetKinds] = {
+    {DesignSheetKind::SteelColumn, 32912, L"鉄骨造柱の断面検定", 36, 50},
+    {DesignSheetKind::SteelBeam, 32914, L"鉄骨造はりの断面検定", 27, 53},
+    {DesignSheetKind::SteelBrace, 32911, L"鉄骨造ブレースの断面検定", 27, 28},
+    {DesignSheetKind::GeneralMember, 32916, L"汎用部材の断面検定", 27, 68},
+    {DesignSheetKind::RcColumn, 32908, L"鉄筋コンクリート造柱の断面検定", 36, 63},
+    {DesignSheetKind::RcBeam, 32909, L"鉄筋コンクリート造梁の断面検定", 27, 64},
+    {DesignSheetKind::SteelJoint, 32915, L"鉄骨造柱梁耐力比の計算", 36, 35},
+    {DesignSheetKind::RcJoint, 32910, L"鉄筋コンクリート造パネルの断面検定", 18, 46},
+};
+
+const PlaneSheetKindRow& PlaneSheetRow(DesignSheetKind kind) { return kPlaneSheetKindRows[static_cast<int>(kind)]; }
+
+// The kind's title in the heading column, seven full-width characters a
+// line (the column is 15 half-width characters wide), between rules; the
+// column is as high as the kind's sheet.
+template <DesignSheetKind K>
+void PlaneListedHeadings(CDC& dc, CPoint& cursor, const DesignSheetState& state)
+{
+    const PlaneSheetKindRow& row = PlaneSheetRow(K);
+    const int h = state.lineHeight;
+    const int top = cursor.y;
+    SheetColumnWriter writer(dc, cursor, state.HeadingWidth(), h);
+    writer.Rule();
+    const std::wstring title(row.title);
+    for (size_t at = 0; at < title.size(); at += 7)
+        writer.Row(CString(title.substr(at, 7).c_str()));
+    writer.Rule();
+    cursor.y = top + row.lines * h;
+    writer.Rule();
+    writer.Close(true);
+}
+
+// A listed item without its check: the section name and position of the
+// member or group (the node's position of a joint) in a frame of the
+// kind's width and sheet height.
+class PlaneListedColumn final : public DesignSheetColumn {
+public:
+    PlaneListedColumn(CString name, CString position, int width, int lines, const DesignSheetState& state)
+        : m_name(std::move(name)), m_position(std::move(position)), m_width(width), m_lines(lines), m_state(state)
+    {}
+    int Width() const override { return m_width; }
+    void CheckAndPrint(CDC& dc, CPoint& cursor, const CRect* clip) override
+    {
+        const int h = m_state.lineHeight;
+        const int top = cursor.y;
+        if (SheetColumnIsHidden(cursor, m_width, m_lines * h, clip)) {
+            cursor.x += m_width;
+            cursor.y += m_lines * h;
+            return;
+        }
+        SheetColumnWriter writer(dc, cursor, m_width, h);
+        writer.Rule();
+        writer.IndentedRow(m_name);
+        writer.IndentedRow(m_position);
+        writer.Rule();
+        cursor.y = top + m_lines * h;
+        writer.Rule();
+        writer.Close(false);
+    }
+
+private:
+    CString m_name, m_position;
+    int m_width, m_lines;
+    const DesignSheetState& m_state;
+};
+
+bool PlaneIsJointKind(DesignSheetKind kind)
+{
+    return kind == DesignSheetKind::SteelJoint || kind == DesignSheetKind::RcJoint;
+}
+
+// The head texts of a member (its check group's when it has one) or node.
+void PlaneListedHead(CZUV2Doc& doc, const DesignRunState& run, DesignSheetKind kind, int entry, CString& name,
+                     CString& position)
+{
+    if (PlaneIsJointKind(kind)) {
+        position = doc.FormatNodePosition(entry);
+        return;
+    }
+    const CMemb* memb = doc.PeekRecord<CMemb>(entry);
+    if (!memb)
+        return;
+    if (const CGroupMembInfo* group = run.GroupOf(memb->GetCheckGroup()); group && memb->GetCheckGroup() >= 0) {
+        name = group->m_sectionName;
+        position = group->m_position;
+        return;
+    }
+    if (const CSect* sect = doc.PeekRecord<CSect>(memb->GetSectionIndex()))
+        name = sect->GetName();
+    position = doc.FormatMemberPosition(memb->GetNodeIndex(0), memb->GetNodeIndex(1));
+}
+
+template <DesignSheetKind K>
+int PlaneListedWidth(CZUV2Doc&, const DesignRunState& run, int)
+{
+    return PlaneSheetColumnWidth(K, run.sheet);
+}
+
+template <DesignSheetKind K>
+void PlaneListedSheet(CZUV2Doc& doc, const DesignRunState& run, int entry, const UseDesignSheetColumn& use)
+{
+    CString name, position;
+    PlaneListedHead(doc, run, K, entry, name, position);
+    PlaneListedColumn column(name, position, PlaneSheetColumnWidth(K, run.sheet), PlaneSheetLines(K), run.sheet);
+    use(column);
+}
+
+template <DesignSheetKind K>
+DesignSheetKindOf<CZUV2Doc> PlaneListedKind()
+{
+    return {K,
+            PlaneSheetRow(K).command,
+            PlaneSheetRow(K).lines,
+            &PlaneListedHeadings<K>,
+            &PlaneListedWidth<K>,
+            &PlaneListedSheet<K>};
+}
+
+} // namespace
+
+int PlaneSheetLines(DesignSheetKind kind) { return PlaneSheetRow(kind).lines; }
+
+int PlaneSheetColumnWidth(DesignSheetKind kind, const DesignSheetState& state)
+{
+    return state.CellWidth(PlaneSheetRow(kind).characters);
+}
+
+const DesignSheetCatalogue<CZUV2Doc>& PlaneDesignSheetCatalogue()
+{
+    using K = DesignSheetKind;
+    static const DesignSheetCatalogue<CZUV2Doc> catalogue{
+        {PlaneListedKind<K::SteelColumn>(), PlaneListedKind<K::SteelBeam>(), PlaneListedKind<K::SteelBrace>(),
+         PlaneListedKind<K::GeneralMember>(), PlaneListedKind<K::RcColumn>(), PlaneListedKind<K::RcBeam>(),
+         PlaneListedKind<K::SteelJoint>(), PlaneListedKind<K::RcJoint>()},
+        {K::SteelColumn, K::SteelBeam, K::SteelBrace, K::GeneralMember, K::RcColumn, K::RcBeam, K::SteelJoint,
+         K::RcJoint},
+        &BuildMemberLists,
+        [](const CZUV2Doc& doc) { return doc.HasResults(); },
+        CDLenb::SecondListEnd::MayReachEnd};
+    return catalogue;
+}
+
+std::optional<DesignSheetKind> MemberSheetKind(CZUV2Doc& doc, int member)
+{
+    return ClassifyDesignMember<CMemb, CSect>(doc, member);
+}
+
+std::vector<std::optional<DesignSheetKind>> JointSheetKinds(CZUV2Doc& doc)
+{
+    return ClassifyDesignJoints<CMemb, CSect, CNode>(doc);
+}
+
+void BuildMemberLists(CZUV2Doc& doc, DesignWindowRecords& records)
+{
+    BuildDesignSheetLists<CMemb, CSect, CNode>(
+        doc, PlaneDesignSheetCatalogue(), records,
+        [](CZUV2Doc& d, CGroupMembInfo& info) { zuv2::BuildGroupMemberList(d, info); });
+}
+
+} // namespace zuv2

@@ -1,0 +1,48 @@
+#include "zuv_common/design/DesignSheetLayout.h"
+
+#include "framework/base/TextUtil.h"
+#include "framework/gdi/DC.h"
+#include "zuv_common/records/SharedStringIds.h"
+
+DesignPassObjects::DesignPassObjects(CDC& dc, int fontSize, bool paper) : m_dc(dc)
+{
+    m_font.CreatePointFont(fontSize, LoadResString(strid::kFontFace), &dc);
+    m_oldFont = dc.SelectObject(&m_font);
+    if (paper) {
+        m_pen.CreatePen(PS_SOLID, MulDiv(6, dc.GetDeviceCaps(LOGPIXELSX), 720), RGB(0, 0, 0));
+        m_oldPen = dc.SelectObject(&m_pen);
+    }
+}
+
+DesignPassObjects::~DesignPassObjects()
+{
+    if (m_oldPen)
+        m_dc.SelectObject(m_oldPen);
+    m_dc.SelectObject(m_oldFont);
+}
+
+int DesignLineHeight(int fontSize, int dpiY) { return MulDiv(fontSize, dpiY, 720); }
+
+CRect GetPrintPageRect(const CDC& printer)
+{
+    const int dpiX = printer.GetDeviceCaps(LOGPIXELSX), dpiY = printer.GetDeviceCaps(LOGPIXELSY);
+    const int offsetX = printer.GetDeviceCaps(PHYSICALOFFSETX), offsetY = printer.GetDeviceCaps(PHYSICALOFFSETY);
+    CRect r;
+    r.left = MulDiv(1500, dpiX, 2540) - offsetX;
+    r.top = MulDiv(1500, dpiY, 2540) - offsetY;
+    r.right = printer.GetDeviceCaps(PHYSICALWIDTH) - offsetX - MulDiv(460, dpiX, 2540);
+    r.bottom = printer.GetDeviceCaps(PHYSICALHEIGHT) - offsetY - MulDiv(300, dpiY, 2540);
+    return r;
+}
+
+int DesignPrintLineHeight(const CDC& printer)
+{
+    return DesignLineHeight(kDesignPrintFontSize, printer.GetDeviceCaps(LOGPIXELSY));
+}
+
+void DrawDesignPageFooter(CDC& printer, const CRect& page, int h, int pageNo, int pageCount)
+{
+    CString footer;
+    footer.Format(L"%3u/%3u", static_cast<unsigned>(pageNo), static_cast<unsigned>(pageCount));
+    printer.TextOut(page.left + (page.right - page.left) / 2, page.bottom - 3 * h, footer);
+}
