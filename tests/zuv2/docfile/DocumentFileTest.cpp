@@ -32,7 +32,7 @@ std::string FirstDifference(const std::vector<uint8_t>& a, const std::vector<uin
     return a.size() == b.size() ? std::string() : "sizes " + std::to_string(a.size()) + " vs " + std::to_string(b.size());
 }
 
-const char* const kFixture = TestPath(ZUV_SOURCE_DIR "/tests/data/zu2/every-kind.zu2");
+const std::string kFixture = TestPath(ZUV_SOURCE_DIR "/tests/data/zu2/every-kind.zu2");
 
 // The model of every kind as it is held once read (reading derives a few
 // fields the built model leaves out: support marks, design texts).
