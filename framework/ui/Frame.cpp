@@ -419,7 +419,10 @@ void CToolBar::OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler)
             check = *ui.m_check;
         if (ui.m_radio)
             check = *ui.m_radio ? 1 : 0;
+        // A button its handler checks (or clears) shows the check: it
+        // becomes a check box button.
         if (check >= 0) {
+            style |= TBBS_CHECKBOX;
             style &= ~(TBBS_CHECKED | TBBS_INDETERMINATE);
             if (check == 1)
                 style |= TBBS_CHECKED;

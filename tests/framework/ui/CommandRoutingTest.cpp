@@ -214,6 +214,10 @@ TEST_F(CommandRoutingTest, IdleUpdateSetsToolbarButtonsAndStatusPanes)
         EXPECT_EQ(bar.IsButtonEnabled(c.index), c.enabled) << c.index;
         EXPECT_EQ(bar.IsButtonChecked(c.index), c.checked) << c.index;
     }
+    // A button its handler checks shows the check as a check box button (the
+    // window's peer makes its action checkable); the others stay push buttons.
+    EXPECT_NE(bar.GetButtonStyle(3) & TBBS_CHECKBOX, 0u);
+    EXPECT_EQ(bar.GetButtonStyle(0) & TBBS_CHECKBOX, 0u);
     EXPECT_EQ(status.GetShownText(1), CString(L"X:   +1.00 Y:   +2.00"));
     EXPECT_EQ(status.GetShownText(2), CString()); // no handler: the pane is disabled and shows nothing
     EXPECT_EQ(status.GetShownText(3), CString(L"CAP"));
