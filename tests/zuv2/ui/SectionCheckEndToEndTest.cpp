@@ -18,7 +18,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <vector>
 
 namespace zuv2_section_check_end_to_end_test {
@@ -114,15 +113,9 @@ TEST_F(PlaneSectionCheckEndToEnd, TheCheckedSampleListsItsItemsPerCategory)
     EXPECT_EQ(records.List(K::RcBeam), (std::vector<int>{model.rcBeam}));
     EXPECT_TRUE(records.List(K::SteelBrace).empty());
     EXPECT_TRUE(records.List(K::GeneralMember).empty());
-    size_t listed = 0;
-    for (K k : {K::SteelColumn, K::SteelBeam, K::SteelBrace, K::GeneralMember, K::RcColumn, K::RcBeam})
-        listed += records.List(k).size();
-    EXPECT_EQ(listed, steelColumns.size() + 3 + 2) << "an SRC or RC brace member got a sheet";
     // Joints: the box columns' heads with their steel beams, not the
     // BCP325T column's head; the RC column's head with the RC beam.
-    EXPECT_EQ(records.List(K::SteelJoint), model.heads);
-    const std::vector<int>& steelJoints = records.List(K::SteelJoint);
-    EXPECT_EQ(std::count(steelJoints.begin(), steelJoints.end(), model.bcpHead), 0);
+    EXPECT_EQ(records.List(K::SteelJoint), model.heads) << "BCP325T head " << model.bcpHead;
     EXPECT_EQ(records.List(K::RcJoint), (std::vector<int>{doc->GetMemb(model.rcColumn)->GetNodeIndex(1)}));
 
     // The check group: its three beams in one record, braced at half its
