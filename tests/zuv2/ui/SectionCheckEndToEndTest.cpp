@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace zuv2_section_check_end_to_end_test {
@@ -31,12 +32,15 @@ protected:
     void SetUp() override
     {
         path = folder.Path() + L"section-check.zu2";
+        // The program's data files, as the program will have them.
+        SetProgramFolder(CString::FromUtf8(TestPath(ZUV2_RESOURCE_DIR "/")));
         {
             CZUV2Doc built;
             built.OnNewDocument();
             model = BuildSectionCheckSampleModel(built);
             ASSERT_TRUE(built.OnSaveDocument(path));
         }
+        ASSERT_TRUE(boxes.Texts().empty()) << FirstMessage();
         HeadlessPlaneProgram::SetUp();
         ui.Pump();
         previousOpen = SetOpenFileHandler([this](const SaveFileRequest&, CString& chosen) {
@@ -49,6 +53,7 @@ protected:
         SetOpenFileHandler(previousOpen);
         HeadlessPlaneProgram::TearDown();
     }
+    std::string FirstMessage() const { return boxes.Texts().empty() ? std::string() : boxes.Texts().front().ToUtf8(); }
     CDesignFrame* DesignFrame() const
     {
         return dynamic_cast<CDesignFrame*>(app->GetDocTarget()->DesignWindow().GetDesignFrame());
@@ -65,7 +70,7 @@ TEST_F(PlaneSectionCheckEndToEnd, TheCheckedSampleListsItsItemsPerCategory)
     ASSERT_TRUE(ui.ChooseMenuCommand(*frame, ID_FILE_OPEN));
     ASSERT_EQ(doc->GetPathName(), path);
     ASSERT_EQ(doc->GetRecordCount<CComb>(), 2);
-    EXPECT_TRUE(boxes.Texts().empty());
+    EXPECT_TRUE(boxes.Texts().empty()) << FirstMessage();
     // Without results the command is greyed.
     EXPECT_FALSE(ui.ChooseMenuCommand(*frame, zuv2ui::ID_DESIGN_CHECK));
 
@@ -85,7 +90,7 @@ TEST_F(PlaneSectionCheckEndToEnd, TheCheckedSampleListsItsItemsPerCategory)
     });
     ASSERT_TRUE(ui.ChooseMenuCommand(*frame, zuv2ui::ID_DESIGN_CHECK));
     ui.Pump();
-    EXPECT_TRUE(boxes.Texts().empty());
+    EXPECT_TRUE(boxes.Texts().empty()) << FirstMessage();
     EXPECT_EQ(doc->m_DesignLoads.index[0], 0);
     EXPECT_EQ(doc->m_DesignLoads.index[1], 1);
     EXPECT_EQ(doc->m_DesignLoads.kind[1], DesignSheetState::kSeismic);
@@ -141,7 +146,7 @@ TEST_F(PlaneSectionCheckEndToEnd, TheCheckedSampleListsItsItemsPerCategory)
     EXPECT_EQ(DesignFrame(), nullptr);
     EXPECT_EQ(doc->m_DesignLoads.index[1], 1);
     EXPECT_FALSE(doc->IsModified());
-    EXPECT_TRUE(boxes.Texts().empty());
+    EXPECT_TRUE(boxes.Texts().empty()) << FirstMessage();
 }
 
 } // namespace zuv2_section_check_end_to_end_test

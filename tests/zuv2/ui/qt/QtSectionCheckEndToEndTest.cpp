@@ -146,6 +146,7 @@ TEST(Zuv2SectionCheckEndToEnd, TheOpenedSampleIsCheckedAndPrintedOnThePagesItCou
     const int code = RunZuv2(static_cast<QtUiBackend&>(GetUiBackend()), {}, [&](CZUV2App& app) {
         ran = true;
         CheckAndPrintSample(app, path, folder.Path());
+        EXPECT_TRUE(boxes.Texts().empty()) << boxes.Texts().front().ToUtf8();
         if (CMainFrame* frame = app.GetMainFrame(); frame && frame->IsCreated()) {
             boxes.Plan(IDNO);
             frame->OnClose();
