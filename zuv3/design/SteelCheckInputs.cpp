@@ -6,6 +6,7 @@
 #include "zuv3/model/Memb.h"
 #include "zuv3/model/Node.h"
 #include "zuv3/model/Sect.h"
+#include "zuv_common/design/DesignHead.h"
 #include "zuv_common/records/Mate.h"
 
 const CGroupMembInfo* GatherDesignHead(CZUV3Doc& doc, const DesignRunState& run, int m, CDMemb& head,
@@ -21,15 +22,7 @@ const CGroupMembInfo* GatherDesignHead(CZUV3Doc& doc, const DesignRunState& run,
     head.m_floorI = ni ? ni->m_byFrame[2] : 0;
     head.m_floorJ = nj ? nj->m_byFrame[2] : 0;
     const CGroupMembInfo* group = run.GroupOf(memb->GetCheckGroup());
-    if (group) {
-        head.m_position = group->m_position;
-        head.m_sectionName = group->m_sectionName;
-        head.m_length = group->m_length;
-    } else {
-        head.m_position = doc.FormatMemberPosition(memb->GetNodeIndex(0), memb->GetNodeIndex(1));
-        head.m_sectionName = sect ? sect->GetName() : CString();
-        head.m_length = memb->GetLength(doc);
-    }
+    FillDesignHead(doc, group, *memb, sect, head);
     return group;
 }
 

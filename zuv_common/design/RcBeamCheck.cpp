@@ -191,7 +191,7 @@ void CheckRcBeam(const RcBeamData& d, const DesignSheetState& state, RcBeamResul
     GetConcreteBondAllowable(s.concrete, r.lfaTop, r.lfaOther, r.sfaTop, r.sfaOther);
     GetConcreteBondStrength(s.concrete, r.fbTop, r.fbOther);
     r.Ec = GetConcreteYoung(s.concrete);
-    MainBarAllowable(s.barGrade, LargestBarSize(s, true), r.lft, r.sft);
+    MainBarAllowable(s.barGrade, LargestBarSize(s, d.rules.stirrupsSetLargestBar), r.lft, r.sft);
     GetHoopAllowable(s.stirrupGrade, r.lwft, r.swft);
     r.sPu = set.m_dSlabBarYield * set.m_dSlabBarArea / 10.0;
     if (!(r.Fc > 0.0)) {
@@ -338,12 +338,17 @@ void CheckRcBeam(const RcBeamData& d, const DesignSheetState& state, RcBeamResul
         }
     if (shearFault)
         AddWarning(causes, rcwarn::kNoShearAllowable);
+    // Positions freed from the long-term rule by a governing short-term row.
+    bool freed[P] = {};
     for (int k = 1; k < rows; ++k)
         for (int p = 0; p < P; ++p) {
             if (r.Mt[k][p] > 0.0 ? (r.gU[p] < 0 || r.rMu[k][p] > r.rMu[r.gU[p]][p])
                                  : (r.gD[p] < 0 || r.rMd[k][p] > r.rMd[r.gD[p]][p])) {
                 (r.Mt[k][p] > 0.0 ? r.gU[p] : r.gD[p]) = k;
             }
+            if (d.rules.anyShortTermRowFrees ? r.rM[k][p] > r.rM[0][p]
+                                             : k > 1 && r.rM[k][p] > r.rM[r.gM[p]][p] && r.rM[k][p] > r.rM[0][p])
+                freed[p] = true;
             if (k > 1) {
                 if (r.rM[k][p] > r.rM[r.gM[p]][p])
                     r.gM[p] = k;
@@ -358,15 +363,9 @@ void CheckRcBeam(const RcBeamData& d, const DesignSheetState& state, RcBeamResul
 
     // ---- minimum tension reinforcement ----
     bool minimumTension = false;
-    for (int p = 0; p < P; ++p) {
-        if (!r.shown[p] || !(r.rM[0][p] > 0.75))
-            continue;
-        bool shortGoverns = false;
-        for (int k = 1; k < rows; ++k)
-            shortGoverns = shortGoverns || r.rM[k][p] > r.rM[0][p];
-        if (!shortGoverns && (r.ML[p] > 0.0 ? r.ptT[p] : r.ptB[p]) < 0.4)
+    for (int p = 0; p < P; ++p)
+        if (r.shown[p] && r.rM[0][p] > 0.75 && !freed[p] && (r.ML[p] > 0.0 ? r.ptT[p] : r.ptB[p]) < 0.4)
             minimumTension = true;
-    }
 
     // ---- anchorage of the top bars at the ends ----
     const int last = rows - 1;
@@ -427,11 +426,13 @@ void CheckRcBeam(const RcBeamData& d, const DesignSheetState& state, RcBeamResul
     if (notFinite && causes.IsEmpty())
         AddWarning(causes, kNotFiniteWarning);
     r.warnings = d.warnings + causes;
+    if (minimumTension && d.rules.longTermWarningFirst)
+        r.warnings += rcwarn::kMinimumTension;
     if (spacingExceeded)
         r.warnings += rcwarn::kStirrupSpacing;
     if (ratioMarked)
         r.warnings += rcwarn::kStirrupRatio;
-    if (minimumTension)
+    if (minimumTension && !d.rules.longTermWarningFirst)
         r.warnings += rcwarn::kMinimumTension;
     if (std::fabs(r.deflectionRatio) < 250.0)
         r.warnings += rcwarn::kDeflection;
@@ -550,4 +551,36 @@ void DrawRcBeamSheet(CDC& dc, CPoint& cursor, const CDMemb& head, const RcBeamDa
              num(L"%3.0f", r.spanDepth));
     rows.Put(FormatVerdictRow(r.failures, f, P));
     rows.Finish(r.warnings);
+}
+
+void NegateRcBeamMoments(RcBeamForceTable& forces)
+{
+    for (auto& row : forces)
+        for (auto& position : row)
+            position[2] = -position[2];
+}
+
+RcBeamEndStrength RcBeamCheckObject::GetEndStrength() const
+{
+    RcBeamSection s;
+    ParseRcBeamSection(m_data.geometry, s);
+    return GetRcBeamEndStrength(s, m_data.setting.m_dSlabBarArea, m_data.setting.m_dSlabBarYield);
+}
+
+const RcBeamResult& RcBeamCheckObject::Check()
+{
+    CheckRcBeam(m_data, m_run.sheet, m_result);
+    return m_result;
+}
+
+void RcBeamCheckObject::CheckAndPrint(CDC& dc, CPoint& cursor, const CRect* clip)
+{
+    const DesignSheetState& state = m_run.sheet;
+    CheckAndDrawSheetColumn(cursor, GetSheetWidth(), kRcBeamSheetLines, state, clip, [this] { Check(); },
+                            [&] { DrawRcBeamSheet(dc, cursor, *this, m_data, m_result, state); });
+}
+
+void RcBeamCheckObject::PrintRowLabels(CDC& dc, CPoint& cursor, const DesignSheetState& state)
+{
+    DrawRcBeamRowLabels(dc, cursor, state);
 }

@@ -5,7 +5,9 @@
 // with compression bars, shear (the seismic design shear raised by formula
 // or capped by the end strengths), bond, the anchorage of the top bars, the
 // detailing limits and the long-term deflection at mid-span; and its sheet
-// column. Each program's CRGrider gathers the data from its document.
+// column. Each program's CRGrider derives from RcBeamCheckObject and only
+// gathers the data from its document (RcBeamGather.h); where the programs'
+// rules differ, RcBeamRules says which applies.
 //
 // Lengths cm, areas cm², forces kN, moments kN·m (positive with the top
 // bars in tension), stresses N/mm², stirrup spacing mm.
@@ -14,6 +16,7 @@
 #include "framework/base/Geometry.h"
 #include "framework/base/String.h"
 #include "zuv_common/design/DMemb.h"
+#include "zuv_common/design/DesignRunState.h"
 #include "zuv_common/design/DesignSheet.h"
 #include "zuv_common/design/RGrdSet.h"
 #include "zuv_common/design/RcSection.h"
@@ -64,8 +67,25 @@ struct RcBeamEndStrength {
 };
 RcBeamEndStrength GetRcBeamEndStrength(const RcBeamSection& s, double slabArea, double slabYield);
 
+// Where the two programs' RC beam checks differ.
+struct RcBeamRules {
+    // The main bars take the allowables of D29 and larger by the largest
+    // bar including the stirrups (else by the main bars alone).
+    bool stirrupsSetLargestBar = true;
+    // A position is freed from the long-term rule on the tension bars (pt
+    // at least 0.4 % where the long-term ratio exceeds 0.75) by any
+    // short-term row whose bending ratio exceeds the long-term one; else
+    // only by a row after the first that becomes the governing bending row
+    // with such a ratio.
+    bool anyShortTermRowFrees = true;
+    // The long-term rule's warning before the stirrup and deflection
+    // warnings (else after the stirrup ones).
+    bool longTermWarningFirst = false;
+};
+
 struct RcBeamData {
     RcBeamGeometry geometry;
+    RcBeamRules rules;
     CRGrdSet setting;
     CString warnings;
     // Per row and position N, Q, M.
@@ -120,3 +140,37 @@ int RcBeamSheetWidth(const RcBeamGeometry& g, const DesignSheetState& state);
 void DrawRcBeamSheet(CDC& dc, CPoint& cursor, const CDMemb& head, const RcBeamData& data, const RcBeamResult& r,
                      const DesignSheetState& state);
 void DrawRcBeamRowLabels(CDC& dc, CPoint& cursor, const DesignSheetState& state);
+
+// Negates every moment of the table (a member or chain drawn against the
+// sheet's direction).
+void NegateRcBeamMoments(RcBeamForceTable& forces);
+
+// The check object of an RC beam (or of the check group it stands for) on
+// the RC beam sheet, for one drawing pass or one query of its end
+// strengths; each program's CRGrider fills the data from its document.
+class RcBeamCheckObject : public CDMemb {
+public:
+    explicit RcBeamCheckObject(const DesignRunState& run) : m_run(run) {}
+
+    // The intermediate positions' distances from their ends (cm); 0 is not
+    // shown.
+    double GetPosition(int side) const { return m_data.geometry.position[side]; }
+    // 27 characters and nine for each intermediate position shown.
+    int GetSheetWidth() const { return RcBeamSheetWidth(m_data.geometry, m_run.sheet); }
+    // The yield strengths, widths, depths and bar depths of the two ends.
+    RcBeamEndStrength GetEndStrength() const;
+    // The face positions at the two ends (cm).
+    double GetFace(int end) const { return m_data.geometry.face[end]; }
+
+    void CheckAndPrint(CDC& dc, CPoint& cursor, const CRect* clip);
+    static void PrintRowLabels(CDC& dc, CPoint& cursor, const DesignSheetState& state);
+
+    const RcBeamData& GetData() const { return m_data; }
+    const RcBeamResult& GetResult() const { return m_result; }
+    const RcBeamResult& Check();
+
+protected:
+    const DesignRunState& m_run;
+    RcBeamData m_data;
+    RcBeamResult m_result;
+};

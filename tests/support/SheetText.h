@@ -1,0 +1,62 @@
+// A drawn check sheet as text, for golden files: one line per sheet row.
+#pragma once
+
+#include "framework/gdi/RecordingDC.h"
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+// The sheet as text: one line per sheet row (the texts drawn at one height
+// joined by " | " from left to right), "----" for a rule across the columns,
+// "! " and each line of a red warning.
+inline std::string SheetText(const CRecordingDC& dc)
+{
+    struct Item {
+        int y, kind, x; // kind 0 rule, 1 text, 2 warning
+        CString text;
+    };
+    std::vector<Item> items;
+    for (const CRecordingDC::Record& r : dc.GetRecords()) {
+        if (r.op == CRecordingDC::Op::Line && r.points[0].y == r.points[1].y)
+            items.push_back({r.points[0].y, 0, r.points[0].x, CString()});
+        else if (r.op == CRecordingDC::Op::TextOut)
+            items.push_back({r.points[0].y, 1, r.points[0].x, r.text});
+        else if (r.op == CRecordingDC::Op::DrawText)
+            items.push_back({r.rect.top, 2, r.rect.left, r.text});
+    }
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        return std::tie(a.y, a.kind, a.x) < std::tie(b.y, b.kind, b.x);
+    });
+    std::string out;
+    for (size_t i = 0; i < items.size();) {
+        size_t j = i;
+        while (j < items.size() && items[j].y == items[i].y && items[j].kind == items[i].kind)
+            ++j;
+        if (items[i].kind == 0) {
+            out += "----\n";
+        } else if (items[i].kind == 1) {
+            std::string line;
+            for (size_t k = i; k < j; ++k)
+                line += (k > i ? " | " : "") + items[k].text.ToUtf8();
+            out += line + "\n";
+        } else {
+            std::string w = items[i].text.ToUtf8();
+            std::istringstream in(w);
+            std::string part;
+            while (std::getline(in, part)) {
+                if (!part.empty() && part.back() == '\r')
+                    part.pop_back();
+                if (!part.empty() && part.front() == '\r')
+                    part.erase(0, 1);
+                if (!part.empty())
+                    out += "! " + part + "\n";
+            }
+        }
+        i = j;
+    }
+    return out;
+}
+
