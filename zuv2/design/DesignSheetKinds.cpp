@@ -4,6 +4,8 @@
 #include "zuv2/design/PlaneDesignModel.h"
 #include "zuv_common/design/DesignSheet.h"
 #include "zuv_common/design/GroupMemberList.h"
+// RC column
+#include "zuv2/design/RColumn.h"
 
 #include <string>
 
@@ -154,7 +156,7 @@ const DesignSheetCatalogue<CZUV2Doc>& PlaneDesignSheetCatalogue()
     using K = DesignSheetKind;
     static const DesignSheetCatalogue<CZUV2Doc> catalogue{
         {PlaneListedKind<K::SteelColumn>(), PlaneListedKind<K::SteelBeam>(), PlaneListedKind<K::SteelBrace>(),
-         PlaneListedKind<K::GeneralMember>(), PlaneListedKind<K::RcColumn>(), PlaneListedKind<K::RcBeam>(),
+         PlaneListedKind<K::GeneralMember>(), PlaneRcColumnKind(), PlaneListedKind<K::RcBeam>(),
          PlaneListedKind<K::SteelJoint>(), PlaneListedKind<K::RcJoint>()},
         {K::SteelColumn, K::SteelBeam, K::SteelBrace, K::GeneralMember, K::RcColumn, K::RcBeam, K::SteelJoint,
          K::RcJoint},

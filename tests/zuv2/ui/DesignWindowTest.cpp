@@ -114,7 +114,9 @@ TEST_F(PlaneDesignWindowTest, ListsTheItemsOfTheRunAndClosesWithTheResults)
     EXPECT_EQ(TextsContaining(*painted, L"鉄骨造柱の"), 1);
     EXPECT_EQ(TextsContaining(*painted, L"[1]"), 1);  // the group's position
     EXPECT_EQ(TextsContaining(*painted, L"節点"), 6); // the joints' positions
-    EXPECT_EQ(TextsContaining(*painted, L"ＮＧ") + TextsContaining(*painted, L"OK"), 0);
+    // RC column: its check draws one verdict row; the kinds still listed
+    // without a check show none.
+    EXPECT_EQ(TextsContaining(*painted, L"ＮＧ") + TextsContaining(*painted, L"OK"), 1);
 
     // A second pane reads the same records.
     ASSERT_TRUE(frame->Splitter().SplitRow(200));
