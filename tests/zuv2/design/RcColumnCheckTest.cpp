@@ -13,10 +13,12 @@
 #include "tests/zuv2/support/PlaneAnalysis.h"
 
 #include "framework/gdi/RecordingDC.h"
+#include "zuv2/design/CheckGroups.h"
 #include "zuv2/design/DesignSheetKinds.h"
 #include "zuv2/design/RColumn.h"
 #include "zuv2/loads/NLoad.h"
 #include "zuv2/model/Comb.h"
+#include "zuv2/model/DStrs.h"
 #include "zuv2/model/Memb.h"
 #include "zuv2/model/Node.h"
 #include "zuv2/model/Sect.h"
@@ -89,9 +91,10 @@ protected:
     struct Frame {
         int column, left, right, foot, head;
     };
-    // x: where the column stands (hundredths of a cm).
+    // x: where the column stands (hundredths of a cm); split: the column
+    // as two members of the next check group meeting at mid-height.
     Frame ColumnFrame(bool drawnDownwards = false, bool longTermOnly = false, const wchar_t* columnBars = L"5-D25",
-                      int x = 0)
+                      int x = 0, bool split = false)
     {
         const int cs = RcSection(L"C1", CSect::kColumn, 60, 60, columnBars, L"5-D25", L"43-D13-100");
         const int gs = RcSection(L"G1", CSect::kBeam, 40, 80, L"3-D22", L"3-D22", L"2-D10-200");
@@ -108,15 +111,26 @@ protected:
         const int left = Node(x - 60000, 35000), right = Node(x + 60000, 35000);
         doc.PeekRecord<CNode>(f.foot)->restraint = 7;
         doc.PeekRecord<CNode>(f.head)->restraint = 1;
-        Memb(drawnDownwards ? f.head : f.foot, drawnDownwards ? f.foot : f.head, cs);
-        f.column = doc.GetRecordCount<CMemb>() - 1;
+        const int first = drawnDownwards ? f.head : f.foot, last = drawnDownwards ? f.foot : f.head;
+        f.column = doc.GetRecordCount<CMemb>();
+        if (split) {
+            const int mid = Node(x, 17500);
+            const int group = static_cast<int>(run.groups.size());
+            Memb(first, mid, cs)->checkGroup = group;
+            Memb(mid, last, cs)->checkGroup = group;
+        } else {
+            Memb(first, last, cs);
+        }
+        const int columns = doc.GetRecordCount<CMemb>() - f.column;
         Memb(left, f.head, gs);
-        f.left = f.column + 1;
+        f.left = f.column + columns;
         Memb(f.head, right, gs);
-        f.right = f.column + 2;
-        // The faces at the head: end j drawn upwards, end i downwards.
-        const int headEnd = drawnDownwards ? 0 : 1;
-        doc.GetMemb(f.column)->face[headEnd] = doc.GetMemb(f.column)->face[2 + headEnd] = 4000;
+        f.right = f.left + 1;
+        // The faces at the head.
+        for (int m = f.column; m < f.column + columns; ++m)
+            for (int end = 0; end < 2; ++end)
+                if (doc.GetMemb(m)->GetNodeIndex(end) == f.head)
+                    doc.GetMemb(m)->face[end] = doc.GetMemb(m)->face[2 + end] = 4000;
         AddNodalForce(doc, f.head, 0, -1000);
         CNLoad moment;
         moment.m_nNode = f.head;
@@ -128,6 +142,11 @@ protected:
             doc.AddComb(L"E", 1, 1.0);
         }
         EXPECT_TRUE(RunPlaneAnalysis(doc).ok());
+        if (split) {
+            run.groups.emplace_back();
+            run.groups.back().m_group = static_cast<int>(run.groups.size()) - 1;
+            EXPECT_TRUE(BuildGroupMemberList(doc, run.groups.back()));
+        }
         run.sheet.rowCount = longTermOnly ? 1 : 2;
         run.sheet.rowName[0] = L"L";
         run.sheet.rowName[1] = L"E";
@@ -265,6 +284,70 @@ TEST_F(PlaneRcColumnTest, ColumnDrawnDownwardsReadsTheSameAtItsHead)
         EXPECT_NEAR(p[1], p[0], 1e-6) << &p - pairs;
     EXPECT_NEAR(std::fabs(r.sumG[1][0]), 531.29090, kRColTol);
     EXPECT_NEAR(std::fabs(r.M[1][0]), 500, 1e-6);
+}
+
+// Across the frame (Y) the seismic row takes the orthogonal-direction
+// stresses; no beam frames in across the plane, so the head's ultimate
+// moment in Y is capped to nothing and formula ② takes the foot's alone.
+TEST_F(PlaneRcColumnTest, AcrossTheFrameTheHeadHasNoBeamStrength)
+{
+    CDStrs across;
+    across.member = 0; // the column, the first member
+    across.loadNo = 1;
+    across.qyi = across.qyj = 150.0;
+    across.mzi = 20000.0;  // 200 kN·m at the foot
+    across.mzj = -40000.0; // -400 kN·m at the head
+    doc.AddDStrs(across);
+    const Frame f = ColumnFrame();
+    ASSERT_EQ(f.column, 0);
+    CRColumn column(doc, run, f.column);
+    const RcColumnResult& r = column.Check();
+    EXPECT_NEAR(r.M[1][2], 200.0, 1e-6);
+    EXPECT_NEAR(r.M[1][3], -400.0, 1e-6);
+    // The ultimate moments are those of X (the square section, the same
+    // bars): 685.074 at the foot; the head's is capped by ΣgMyu = 0. ② =
+    // 100 x 1.0 x 685.074 / 310 = 220.992; ① = 0 + 2 x 150 = 300: ③ takes ②.
+    EXPECT_NEAR(std::fabs(r.sumC[1][3]), 685.07378, kRColTol);
+    EXPECT_EQ(r.sumG[1][3], 0.0);
+    EXPECT_EQ(r.Mu[1][3], 0.0);
+    EXPECT_NEAR(std::fabs(r.QSd[1][2]), 685.07378 / 3.1, kRColTol);
+    EXPECT_NEAR(std::fabs(r.QSd[1][3]), 685.07378 / 3.1, kRColTol);
+}
+
+// A check group of two members stands for the whole column: its chain's
+// ends, height and faces. Upright, it reads as the single column; with its
+// nodes numbered from the head down its chain runs downwards (reversed),
+// its moments turn and end i is the head, as for a single column drawn
+// downwards.
+TEST_F(PlaneRcColumnTest, ColumnGroupReadsAsOneColumnEitherWay)
+{
+    const Frame single = ColumnFrame();
+    const Frame up = ColumnFrame(false, false, L"5-D25", 300000, true);
+    CRColumn one(doc, run, single.column);
+    CRColumn upright(doc, run, up.column);
+    EXPECT_EQ(upright.m_position, run.groups[0].m_position);
+    EXPECT_DOUBLE_EQ(upright.m_length, 350.0);
+    EXPECT_DOUBLE_EQ(upright.GetData().geometry.height, 350.0);
+    EXPECT_DOUBLE_EQ(upright.GetData().geometry.face[1], 40.0);
+    EXPECT_EQ(upright.GetData().geometry.lowerEnd, 0);
+    const RcColumnResult& s = one.Check();
+    const RcColumnResult& u = upright.Check();
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_NEAR(u.M[1][k], s.M[1][k], 1e-6);
+        EXPECT_NEAR(u.QSd[1][k], s.QSd[1][k], 1e-6);
+        EXPECT_NEAR(u.sumG[1][k], s.sumG[1][k], 1e-6);
+    }
+
+    const Frame down = ColumnFrame(true, false, L"5-D25", 600000, true);
+    ASSERT_TRUE(run.groups[1].m_reversed);
+    CRColumn reversed(doc, run, down.column);
+    EXPECT_EQ(reversed.GetData().geometry.lowerEnd, 1);
+    const RcColumnResult& r = reversed.Check();
+    EXPECT_NEAR(r.M[1][0], s.M[1][1], 1e-6);
+    EXPECT_NEAR(r.M[1][1], s.M[1][0], 1e-6);
+    EXPECT_NEAR(r.sumG[1][0], s.sumG[1][1], 1e-6);
+    EXPECT_NEAR(r.rQ[1][0], s.rQ[1][1], 1e-6);
 }
 
 // One load row: the short-term rows show dashes, no axial-force warning.
