@@ -6,6 +6,8 @@
 #include "zuv_common/design/GroupMemberList.h"
 // RC beam check
 #include "zuv2/design/RGrider.h"
+// RC column
+#include "zuv2/design/RColumn.h"
 
 #include <string>
 
@@ -156,7 +158,7 @@ const DesignSheetCatalogue<CZUV2Doc>& PlaneDesignSheetCatalogue()
     using K = DesignSheetKind;
     static const DesignSheetCatalogue<CZUV2Doc> catalogue{
         {PlaneListedKind<K::SteelColumn>(), PlaneListedKind<K::SteelBeam>(), PlaneListedKind<K::SteelBrace>(),
-         PlaneListedKind<K::GeneralMember>(), PlaneListedKind<K::RcColumn>(),
+         PlaneListedKind<K::GeneralMember>(), PlaneRcColumnKind(),
          PlaneRcBeamSheetKind(PlaneSheetRow(K::RcBeam).command, PlaneSheetRow(K::RcBeam).lines),
          PlaneListedKind<K::SteelJoint>(), PlaneListedKind<K::RcJoint>()},
         {K::SteelColumn, K::SteelBeam, K::SteelBrace, K::GeneralMember, K::RcColumn, K::RcBeam, K::SteelJoint,

@@ -39,7 +39,8 @@ bool IsRcBeam(CZUV3Doc& doc, const CMemb& m)
 }
 } // namespace
 
-CRColumn::CRColumn(CZUV3Doc& doc, const DesignRunState& run, int member) : m_doc(doc), m_run(run)
+CRColumn::CRColumn(CZUV3Doc& doc, const DesignRunState& run, int member)
+    : RcColumnObject(run.sheet), m_doc(doc), m_run(run)
 {
     const CMemb* memb = nullptr;
     CSect* sect = nullptr;
@@ -50,19 +51,11 @@ CRColumn::CRColumn(CZUV3Doc& doc, const DesignRunState& run, int member) : m_doc
         ResolveDesignSetting<CRClmSet>(doc, CSetting::kRcColumn, memb->GetDesignSettingNo(), m_data.warnings);
     RcColumnGeometry& g = m_data.geometry;
     const CString text = DesignTextOf(doc, sect);
-    g.block[0] = text.Mid(0, CSectBase::kDesignBlockLength);
-    g.block[1] = text.Mid(2 * CSectBase::kDesignBlockLength, CSectBase::kDesignBlockLength);
-    g.cover = RcBlockNumber(text, 3 * CSectBase::kDesignBlockLength, 4);
+    ReadDesignText(text);
     g.length = m_length;
     DesignModel model(doc);
     if (m_group) {
-        m_nodes[0] = m_group->m_startNode;
-        m_nodes[1] = m_group->m_endNode;
-        g.height = m_group->m_floorHeight;
-        g.face[0] = m_group->m_startFace[0];
-        g.face[1] = m_group->m_endFace[0];
-        g.face[2] = m_group->m_startFace[1];
-        g.face[3] = m_group->m_endFace[1];
+        TakeGroupEnds(*m_group, m_nodes);
         GetGroupDesignForces(doc, *m_group, &m_data.forces[0][0]);
     } else {
         m_nodes[0] = memb->GetNodeIndex(0);
@@ -75,12 +68,9 @@ CRColumn::CRColumn(CZUV3Doc& doc, const DesignRunState& run, int member) : m_doc
     const CNode* ni = doc.GetNode(m_nodes[0]);
     const CNode* nj = doc.GetNode(m_nodes[1]);
     g.lowerEnd = ni->m_nZ < nj->m_nZ ? 0 : ni->m_nZ > nj->m_nZ ? 1 : -1;
-    for (int e = 0; e < 2; ++e) {
+    for (int e = 0; e < 2; ++e)
         CollectRcBeamsAtNode(doc, m_nodes[e], m_beams[e], m_columns[e], member);
-        for (int slot = 0; slot < 4; ++slot)
-            m_data.joint.beam[e][slot] = m_beams[e][slot] != -1;
-        m_data.joint.column[e] = m_columns[e] != -1;
-    }
+    MarkJointMembers();
 }
 
 void CRColumn::CollectJointBeams(int top, double (&sumMy)[2][4], double (&depth)[4]) const
@@ -156,26 +146,4 @@ void CRColumn::CollectJointBeams(int top, double (&sumMy)[2][4], double (&depth)
     sumMy[1][top] = S[1];
     sumMy[0][top + 2] = S[2];
     sumMy[1][top + 2] = S[3];
-}
-
-const RcColumnResult& CRColumn::Check()
-{
-    RcColumnJoint& joint = m_data.joint;
-    std::fill(&joint.sumMy[0][0], &joint.sumMy[0][0] + 8, 0.0);
-    std::fill(joint.depth, joint.depth + 4, 0.0);
-    CollectJointBeams(m_data.geometry.lowerEnd == 0 ? 1 : 0, joint.sumMy, joint.depth);
-    CheckRcColumn(m_data, m_run.sheet, m_result);
-    return m_result;
-}
-
-void CRColumn::CheckAndPrint(CDC& dc, CPoint& cursor, const CRect* clip)
-{
-    const DesignSheetState& state = m_run.sheet;
-    CheckAndDrawSheetColumn(cursor, RcColumnSheetWidth(state), kRcColumnSheetLines, state, clip, [this] { Check(); },
-                            [&] { DrawRcColumnSheet(dc, cursor, *this, m_data, m_result, state); });
-}
-
-void CRColumn::PrintRowLabels(CDC& dc, CPoint& cursor, const DesignSheetState& state)
-{
-    DrawRcColumnRowLabels(dc, cursor, state);
 }

@@ -114,9 +114,9 @@ TEST_F(PlaneDesignWindowTest, ListsTheItemsOfTheRunAndClosesWithTheResults)
     EXPECT_EQ(TextsContaining(*painted, L"鉄骨造柱の"), 1);
     EXPECT_EQ(TextsContaining(*painted, L"[1]"), 1);  // the group's position
     EXPECT_EQ(TextsContaining(*painted, L"節点"), 6); // the joints' positions
-    // RC beam check: the RC beam's verdict row is the one verdict drawn;
+    // The RC column's and the RC beam's checks each draw one verdict row;
     // the kinds still listed without their checks have none.
-    EXPECT_EQ(TextsContaining(*painted, L"ＮＧ") + TextsContaining(*painted, L"OK"), 1);
+    EXPECT_EQ(TextsContaining(*painted, L"ＮＧ") + TextsContaining(*painted, L"OK"), 2);
 
     // A second pane reads the same records.
     ASSERT_TRUE(frame->Splitter().SplitRow(200));
