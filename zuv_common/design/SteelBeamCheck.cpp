@@ -262,3 +262,12 @@ void DrawSteelBeamSheet(CDC& dc, CPoint& cursor, const CDMemb& head, const Steel
     rows.Put(FormatVerdictRow(r.failures, f, P));
     rows.Finish(r.warnings);
 }
+
+void CheckAndPrintSteelBeam(CDC& dc, CPoint& cursor, const CRect* clip, const CDMemb& head, const SteelBeamData& data,
+                            SteelBeamResult& result, const DesignSheetState& state)
+{
+    CheckAndDrawSheetColumn(
+        cursor, SteelBeamSheetWidth(data, state), kSteelBeamSheetLines, state, clip,
+        [&] { CheckSteelBeam(data, head.m_length, state, result); },
+        [&] { DrawSteelBeamSheet(dc, cursor, head, data, result, state); });
+}

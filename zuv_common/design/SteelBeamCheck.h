@@ -74,3 +74,8 @@ int SteelBeamSheetWidth(const SteelBeamData& data, const DesignSheetState& state
 void DrawSteelBeamSheet(CDC& dc, CPoint& cursor, const CDMemb& head, const SteelBeamData& data,
                         const SteelBeamResult& r, const DesignSheetState& state);
 void DrawSteelBeamRowLabels(CDC& dc, CPoint& cursor, const DesignSheetState& state);
+// Checks the beam and draws its sheet column at the cursor (a check
+// object's CheckAndPrint); a column wholly outside the clip is neither
+// checked nor drawn, the cursor moves all the same.
+void CheckAndPrintSteelBeam(CDC& dc, CPoint& cursor, const CRect* clip, const CDMemb& head, const SteelBeamData& data,
+                            SteelBeamResult& result, const DesignSheetState& state);
