@@ -7,42 +7,27 @@
 // positions keep their order.
 #pragma once
 
-#include "framework/base/Geometry.h"
-#include "zuv_common/design/DMemb.h"
-#include "zuv_common/design/DesignRunState.h"
 #include "zuv_common/design/DesignSheetKinds.h"
 #include "zuv_common/design/SteelBeamCheck.h"
-
-class CDC;
 
 namespace zuv2 {
 
 class CZUV2Doc;
 
-class CSGrider : public CDMemb, public DesignSheetColumn {
+class CSGrider : public SteelBeamCheckObject, public DesignSheetColumn {
 public:
     // Without forces only what the sheet's width needs is gathered (the
     // haunch and splice positions).
     CSGrider(CZUV2Doc& doc, const DesignRunState& run, int member, bool withForces = true);
 
-    // The width of the beam's sheet column: 27 characters and nine for each
-    // haunch or splice position shown.
-    int GetSheetWidth() const { return SteelBeamSheetWidth(m_data, m_run.sheet); }
     int Width() const override { return GetSheetWidth(); }
-    void CheckAndPrint(CDC& dc, CPoint& cursor, const CRect* clip) override;
-    static void PrintRowLabels(CDC& dc, CPoint& cursor, const DesignSheetState& state);
-
-    const SteelBeamData& GetData() const { return m_data; }
-    const SteelBeamResult& GetResult() const { return m_result; }
-    const SteelBeamResult& Check();
+    void CheckAndPrint(CDC& dc, CPoint& cursor, const CRect* clip) override
+    {
+        SteelBeamCheckObject::CheckAndPrint(dc, cursor, clip);
+    }
 
     // The sheet kind's entry of the design window.
     static DesignSheetKindOf<CZUV2Doc> SheetKind(UINT command, int lines);
-
-private:
-    const DesignRunState& m_run;
-    SteelBeamData m_data;
-    SteelBeamResult m_result;
 };
 
 } // namespace zuv2
