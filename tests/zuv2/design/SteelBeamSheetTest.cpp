@@ -346,6 +346,57 @@ TEST_F(PlaneSteelBeam, BeamsDrawnBackwardsTurnTheirMoments)
     }
 }
 
+// A check group of two beams of 400 cm stands for one beam of 800 cm: its
+// head is the group's, its forces the chain's, read from left to right
+// whichever way the members were drawn and whichever end the chain starts
+// from (the node order).
+TEST_F(PlaneSteelBeam, CheckGroupReadsAsOneBeamFromLeftToRight)
+{
+    const int section = BeamSection(L"H-400x200x8x13");
+    // Group 0: nodes left to right, its second member drawn right to left.
+    // Group 1: nodes right to left (the chain starts at the right end).
+    const int a0 = Node(0, 30000), b0 = Node(40000, 30000), c0 = Node(80000, 30000);
+    const int c1 = Node(180000, 30000), b1 = Node(140000, 30000), a1 = Node(100000, 30000);
+    for (int n : {a0, c0, a1, c1})
+        doc.PeekRecord<CNode>(n)->restraint = 7;
+    const int members[4][3] = {{a0, b0, 0}, {c0, b0, 0}, {a1, b1, 1}, {b1, c1, 1}};
+    for (const auto& mb : members) {
+        Memb(mb[0], mb[1], section);
+        const int m = doc.GetRecordCount<CMemb>() - 1;
+        doc.GetMemb(m)->checkGroup = mb[2];
+        doc.GetMemb(m)->buckling[0] = doc.GetMemb(m)->buckling[1] = 1000;
+        CMLoad load(doc, m, 0);
+        load.m_nType = memberload::kUniform;
+        load.m_dP[0] = -0.3;
+        doc.AddMLoad(load);
+    }
+    Analyse();
+    DesignWindowRecords records;
+    BuildMemberLists(doc, records);
+    ASSERT_EQ(records.List(DesignSheetKind::SteelBeam), (std::vector<int>{0, 2}));
+    ASSERT_NE(records.run.GroupOf(1), nullptr);
+    EXPECT_TRUE(records.run.GroupOf(1)->m_reversed);
+    EXPECT_FALSE(records.run.GroupOf(0)->m_reversed);
+    ChooseDesignRows<CComb>(doc, records.run, {{L"L", 0, 1.0, 0}});
+    for (int entry : records.List(DesignSheetKind::SteelBeam)) {
+        SCOPED_TRACE(entry);
+        CSGrider beam(doc, records.run, entry);
+        EXPECT_EQ(beam.m_length, 800.0);
+        EXPECT_EQ(beam.m_position, records.run.GroupOf(doc.GetMemb(entry)->checkGroup)->m_position);
+        const SteelBeamResult& r = beam.Check();
+        // As the single beam drawn left to right: 160 kN·m at the ends, -80
+        // at the centre (the joint of the two members); shears 120, 0, 120
+        // (only the moments are turned: group 1's shears read from its
+        // start at the right end).
+        const int at[3] = {0, 3, 6};
+        const double M[3] = {160, -80, 160}, Q[3] = {120, 0, 120};
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_NEAR(r.M[0][at[k]], M[k], 1e-6) << at[k];
+            EXPECT_NEAR(std::fabs(r.Q[0][at[k]]), Q[k], 1e-6) << at[k];
+        }
+    }
+}
+
 // A section the check cannot read, or a grade without F, never reads "OK":
 // every shown position is "*NG*" and the red warning says why; a member
 // whose design condition has no record is checked with number 0 and says so.
