@@ -294,6 +294,31 @@ TEST_F(PlaneSteelBeam, LongTermRowAloneShowsDashes)
     ExpectGoldenSheet("steel-beam-long-term-only.txt", sheet);
 }
 
+// A column wholly outside the visible rectangle is neither checked nor
+// drawn; the cursor moves by its width (27 characters and 9 for each of
+// the two haunches) and 53 lines all the same.
+TEST_F(PlaneSteelBeam, BeamOutsideTheClipIsNotDrawnButTheCursorMoves)
+{
+    const int m = HaunchedBeam();
+    Analyse();
+    Rows({{L"L", 0, 1.0, 0}});
+    EmptyBracing();
+    CSGrider beam(doc, run, m);
+    const int width = static_cast<int>(20 * 0.53 * 63);
+    const CRect clip(0, 0, 800, 600);
+    CRecordingDC dc;
+    CPoint cursor(5000, 0);
+    beam.CheckAndPrint(dc, cursor, &clip);
+    EXPECT_TRUE(dc.GetRecords().empty());
+    EXPECT_EQ(beam.GetResult().shown[3], 0); // not checked
+    EXPECT_EQ(cursor, CPoint(5000 + width, 53 * 20));
+    cursor = CPoint(100, 0);
+    beam.CheckAndPrint(dc, cursor, &clip);
+    EXPECT_FALSE(dc.GetRecords().empty());
+    EXPECT_EQ(beam.GetResult().shown[3], 1);
+    EXPECT_EQ(cursor, CPoint(100 + width, 53 * 20));
+}
+
 // A beam drawn from right to left, or a vertical one drawn downwards, has
 // the moments of its design forces turned; its positions keep their order
 // (position 0 is its i end).
