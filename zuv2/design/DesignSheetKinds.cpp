@@ -8,6 +8,8 @@
 #include "zuv2/design/RGrider.h"
 // RC column
 #include "zuv2/design/RColumn.h"
+// steel beam check: CSGrider
+#include "zuv2/design/SGrider.h"
 
 #include <string>
 
@@ -157,8 +159,9 @@ const DesignSheetCatalogue<CZUV2Doc>& PlaneDesignSheetCatalogue()
 {
     using K = DesignSheetKind;
     static const DesignSheetCatalogue<CZUV2Doc> catalogue{
-        {PlaneListedKind<K::SteelColumn>(), PlaneListedKind<K::SteelBeam>(), PlaneListedKind<K::SteelBrace>(),
-         PlaneListedKind<K::GeneralMember>(), PlaneRcColumnKind(),
+        {PlaneListedKind<K::SteelColumn>(),
+         CSGrider::SheetKind(PlaneSheetRow(K::SteelBeam).command, PlaneSheetRow(K::SteelBeam).lines),
+         PlaneListedKind<K::SteelBrace>(), PlaneListedKind<K::GeneralMember>(), PlaneRcColumnKind(),
          PlaneRcBeamSheetKind(PlaneSheetRow(K::RcBeam).command, PlaneSheetRow(K::RcBeam).lines),
          PlaneListedKind<K::SteelJoint>(), PlaneListedKind<K::RcJoint>()},
         {K::SteelColumn, K::SteelBeam, K::SteelBrace, K::GeneralMember, K::RcColumn, K::RcBeam, K::SteelJoint,

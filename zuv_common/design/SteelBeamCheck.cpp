@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -34,6 +35,33 @@ SteelTableStatus ReadPosition(const CSGrdSet& s, int p, SteelCheckSection& sec)
                                     1.0);
 }
 } // namespace
+
+SteelBeamDeflection GetSteelBeamDeflection(double Mi, double Mc, double Mj, double L, double I)
+{
+    const double M0 = Mc - (Mi + Mj) / 2.0;
+    const double delta = (5.0 * M0 / 48.0 + (Mi + Mj) / 16.0) * 100.0 * L * L / (kSteelE * I);
+    SteelBeamDeflection d;
+    d.deflection = -delta;
+    if (!std::isfinite(delta)) {
+        // No moment of inertia: no ratio, and the limit is not shown to hold.
+        d.ratio = std::numeric_limits<double>::quiet_NaN();
+        d.exceedsLimit = true;
+        return d;
+    }
+    d.ratio = -L / delta;
+    if (std::fabs(d.ratio) > 10000.0)
+        d.ratio = 9999.0;
+    d.exceedsLimit = std::fabs(d.ratio) < 250.0;
+    return d;
+}
+
+int RequiredLateralBraces(double L, double iy, double F)
+{
+    if (!(iy > 0.0))
+        return 0;
+    const double n = std::ceil((L / iy - (F <= 235.0 ? 170.0 : 130.0)) / 20.0);
+    return std::isfinite(n) ? static_cast<int>(std::clamp(n, 0.0, 1e6)) : 0;
+}
 
 int SteelBeamSheetWidth(const SteelBeamData& d, const DesignSheetState& state)
 {
@@ -162,23 +190,14 @@ void CheckSteelBeam(const SteelBeamData& d, double L, const DesignSheetState& st
             r.failures[p] = std::max(r.failures[p], 1);
 
     // ---- deflection at mid-span from the long-term moments ----
-    const double Mi = r.M[0][0], Mc = r.M[0][3], Mj = r.M[0][P - 1];
-    const double M0 = Mc - (Mi + Mj) / 2.0;
-    const double delta = (5.0 * M0 / 48.0 + (Mi + Mj) / 16.0) * 100.0 * L * L / (kSteelE * r.I);
-    r.deflection = -delta;
-    r.deflectionRatio = -L / delta;
-    if (std::fabs(r.deflectionRatio) > 10000.0)
-        r.deflectionRatio = 9999.0;
+    const SteelBeamDeflection deflection = GetSteelBeamDeflection(r.M[0][0], r.M[0][3], r.M[0][P - 1], L, r.I);
+    r.deflection = deflection.deflection;
+    r.deflectionRatio = deflection.ratio;
 
     // ---- lateral braces for uniform spacing ----
-    for (int p = 0; p < P; ++p) {
-        if (r.afh[p] == 0.0 || !(r.iy[p] > 0.0))
-            continue;
-        const double lambdaY = L / r.iy[p];
-        const double n = std::ceil((lambdaY - (r.F[p] <= 235.0 ? 170.0 : 130.0)) / 20.0);
-        if (std::isfinite(n))
-            r.requiredBraces = std::max(r.requiredBraces, static_cast<int>(std::min(n, 1e6)));
-    }
+    for (int p = 0; p < P; ++p)
+        if (r.afh[p] != 0.0)
+            r.requiredBraces = std::max(r.requiredBraces, RequiredLateralBraces(L, r.iy[p], r.F[p]));
 
     if (notFinite)
         AddWarning(sectionWarnings, kNotFiniteWarning);
@@ -187,7 +206,7 @@ void CheckSteelBeam(const SteelBeamData& d, double L, const DesignSheetState& st
         r.warnings += steelwarn::kRankSkipped;
     else if (rank == 1)
         r.warnings += steelwarn::kRankExceeded;
-    if (std::fabs(r.deflectionRatio) < 250.0)
+    if (deflection.exceedsLimit)
         r.warnings += steelwarn::kDeflection;
     int failed = 0;
     FormatVerdictRow(r.failures, r.shown, P, &failed);
@@ -261,4 +280,16 @@ void DrawSteelBeamSheet(CDC& dc, CPoint& cursor, const CDMemb& head, const Steel
     rows.Put(CString::Formatted(L"　必要数：%-3i 設計値：%-3i", r.requiredBraces, d.bracingPoints));
     rows.Put(FormatVerdictRow(r.failures, f, P));
     rows.Finish(r.warnings);
+}
+
+const SteelBeamResult& SteelBeamCheckObject::Check()
+{
+    CheckSteelBeam(m_data, m_length, m_run.sheet, m_result);
+    return m_result;
+}
+
+void SteelBeamCheckObject::CheckAndPrint(CDC& dc, CPoint& cursor, const CRect* clip)
+{
+    CheckAndDrawSheetColumn(cursor, GetSheetWidth(), kSteelBeamSheetLines, m_run.sheet, clip, [this] { Check(); },
+                            [&] { DrawSteelBeamSheet(dc, cursor, *this, m_data, m_result, m_run.sheet); });
 }

@@ -10,6 +10,7 @@
 #include "framework/base/Geometry.h"
 #include "framework/base/String.h"
 #include "zuv_common/design/DMemb.h"
+#include "zuv_common/design/DesignRunState.h"
 #include "zuv_common/design/DesignSheet.h"
 #include "zuv_common/design/SGrdSet.h"
 #include "zuv_common/design/SteelCheckSupport.h"
@@ -59,11 +60,28 @@ struct SteelBeamResult {
     int governing[P] = {1, 1, 1, 1, 1, 1, 1};
     int governingQ[P] = {1, 1, 1, 1, 1, 1, 1};
     int failures[P] = {};
-    double deflection = 0;    // shown: -δ, cm
+    double deflection = 0;      // shown: -δ, cm
     double deflectionRatio = 0; // shown: L / (-δ), 9999 beyond 10000
     int requiredBraces = 0;
     CString warnings;
 };
+
+// The mid-span deflection of a beam of length L (cm) and moment of inertia
+// I (cm⁴) from its long-term moments at the i end, the centre and the j end
+// (kN·m), E = 20500 kN/cm²: the deflection shown (-δ, cm),
+// the ratio L / deflection (9999 beyond 10000) and whether it is below the
+// limit L/250. Without a moment of inertia the deflection is no number, the
+// ratio neither, and the limit counts as exceeded.
+struct SteelBeamDeflection {
+    double deflection = 0;
+    double ratio = 0;
+    bool exceedsLimit = false;
+};
+SteelBeamDeflection GetSteelBeamDeflection(double Mi, double Mc, double Mj, double L, double I);
+// The lateral braces a beam of length L needs at uniform spacing for the
+// radius iy and the design strength F: ⌈(L / iy - 170) / 20⌉ (130 above F =
+// 235), never below 0; 0 without a radius.
+int RequiredLateralBraces(double L, double iy, double F);
 
 void CheckSteelBeam(const SteelBeamData& data, double length, const DesignSheetState& state, SteelBeamResult& r);
 
@@ -74,3 +92,32 @@ int SteelBeamSheetWidth(const SteelBeamData& data, const DesignSheetState& state
 void DrawSteelBeamSheet(CDC& dc, CPoint& cursor, const CDMemb& head, const SteelBeamData& data,
                         const SteelBeamResult& r, const DesignSheetState& state);
 void DrawSteelBeamRowLabels(CDC& dc, CPoint& cursor, const DesignSheetState& state);
+
+// What the steel beam check objects (CSGrider) of both programs are beyond
+// their gathering: the head, the data and the result of one beam for one
+// drawing pass of the run, its sheet width, check and drawing.
+class SteelBeamCheckObject : public CDMemb {
+public:
+    explicit SteelBeamCheckObject(const DesignRunState& run) : m_run(run) {}
+
+    // The width of the beam's sheet column: 27 characters and nine for each
+    // haunch or splice position shown.
+    int GetSheetWidth() const { return SteelBeamSheetWidth(m_data, m_run.sheet); }
+    // Checks the beam and draws its sheet column at the cursor; a column
+    // wholly outside the clip is neither checked nor drawn, the cursor moves
+    // all the same.
+    void CheckAndPrint(CDC& dc, CPoint& cursor, const CRect* clip);
+    static void PrintRowLabels(CDC& dc, CPoint& cursor, const DesignSheetState& state)
+    {
+        DrawSteelBeamRowLabels(dc, cursor, state);
+    }
+
+    const SteelBeamData& GetData() const { return m_data; }
+    const SteelBeamResult& GetResult() const { return m_result; }
+    const SteelBeamResult& Check();
+
+protected:
+    const DesignRunState& m_run;
+    SteelBeamData m_data;
+    SteelBeamResult m_result;
+};

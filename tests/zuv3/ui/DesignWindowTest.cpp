@@ -8,6 +8,7 @@
 
 #include "tests/support/GoldenFile.h"
 #include "tests/support/RecordingProgress.h"
+#include "tests/support/SheetText.h"
 #include "tests/support/TestFolder.h"
 #include "tests/zuv3/support/DesignSampleModel.h"
 #include "tests/support/SheetText.h"
