@@ -2,6 +2,9 @@
 
 #include "zuv2/design/CheckGroups.h"
 #include "zuv2/design/PlaneDesignModel.h"
+// steel brace and steel joint
+#include "zuv2/design/SBrace.h"
+#include "zuv2/design/SPanel.h"
 #include "zuv_common/design/DesignSheet.h"
 #include "zuv_common/design/GroupMemberList.h"
 
@@ -140,6 +143,31 @@ DesignSheetKindOf<CZUV2Doc> PlaneListedKind()
             &PlaneListedSheet<K>};
 }
 
+// steel brace and steel joint: their check objects (CSBrace, CSPanel).
+void PlaneBraceSheet(CZUV2Doc& doc, const DesignRunState& run, int entry, const UseDesignSheetColumn& use)
+{
+    // Length 0: the member's, or its group's, own.
+    CSBrace check(doc, run, entry, 0.0);
+    CheckSheetColumn<CSBrace> column(check, CSBrace::GetSheetWidth(run.sheet));
+    use(column);
+}
+void PlaneSteelJointSheet(CZUV2Doc& doc, const DesignRunState& run, int entry, const UseDesignSheetColumn& use)
+{
+    CSPanel check(doc, run, entry);
+    CheckSheetColumn<CSPanel> column(check, CSPanel::GetSheetWidth(run.sheet));
+    use(column);
+}
+DesignSheetKindOf<CZUV2Doc> PlaneBraceKind()
+{
+    return {DesignSheetKind::SteelBrace, PlaneSheetRow(DesignSheetKind::SteelBrace).command, CSBrace::kSheetLines,
+            &CSBrace::PrintRowLabels, &PlaneListedWidth<DesignSheetKind::SteelBrace>, &PlaneBraceSheet};
+}
+DesignSheetKindOf<CZUV2Doc> PlaneSteelJointKind()
+{
+    return {DesignSheetKind::SteelJoint, PlaneSheetRow(DesignSheetKind::SteelJoint).command, CSPanel::kSheetLines,
+            &CSPanel::PrintRowLabels, &PlaneListedWidth<DesignSheetKind::SteelJoint>, &PlaneSteelJointSheet};
+}
+
 } // namespace
 
 int PlaneSheetLines(DesignSheetKind kind) { return PlaneSheetRow(kind).lines; }
@@ -153,9 +181,9 @@ const DesignSheetCatalogue<CZUV2Doc>& PlaneDesignSheetCatalogue()
 {
     using K = DesignSheetKind;
     static const DesignSheetCatalogue<CZUV2Doc> catalogue{
-        {PlaneListedKind<K::SteelColumn>(), PlaneListedKind<K::SteelBeam>(), PlaneListedKind<K::SteelBrace>(),
+        {PlaneListedKind<K::SteelColumn>(), PlaneListedKind<K::SteelBeam>(), PlaneBraceKind(),
          PlaneListedKind<K::GeneralMember>(), PlaneListedKind<K::RcColumn>(), PlaneListedKind<K::RcBeam>(),
-         PlaneListedKind<K::SteelJoint>(), PlaneListedKind<K::RcJoint>()},
+         PlaneSteelJointKind(), PlaneListedKind<K::RcJoint>()},
         {K::SteelColumn, K::SteelBeam, K::SteelBrace, K::GeneralMember, K::RcColumn, K::RcBeam, K::SteelJoint,
          K::RcJoint},
         &BuildMemberLists,

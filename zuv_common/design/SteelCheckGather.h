@@ -1,0 +1,164 @@
+// What the steel check objects of both programs gather alike from their
+// document, as templates over its record classes: the head of a sheet
+// column (position, name, length, end floors) of a member or of the check
+// group it stands for, the section's design text, the factors of the
+// seismic rows, the data of a brace and the members of a steel joint. What
+// differs between the programs comes as a parameter: the floor number of a
+// node and the program's design-force routines.
+#pragma once
+
+#include "zuv_common/design/DMemb.h"
+#include "zuv_common/design/DesignRunState.h"
+#include "zuv_common/design/SBrcSet.h"
+#include "zuv_common/design/Setting.h"
+#include "zuv_common/design/SteelBraceCheck.h"
+#include "zuv_common/design/SteelCheckSupport.h"
+#include "zuv_common/design/SteelJointCheck.h"
+#include "zuv_common/records/SectBase.h"
+#include "zuv_common/sections/SectionProperties.h"
+
+#include <cstdint>
+
+// The member and its section as the checks read them; the head filled from
+// the member, or from its group's record when the run holds one.
+// floorOf(node) gives a node's Z frame number. Returns the group's record
+// (null for a single member).
+template <class Memb, class Sect, class Doc, class FloorOf>
+const CGroupMembInfo* GatherDesignHeadOf(Doc& doc, const DesignRunState& run, int m, CDMemb& head, const Memb*& memb,
+                                         Sect*& sect, FloorOf&& floorOf)
+{
+    head.m_memberIndex = m;
+    memb = doc.template PeekRecord<Memb>(m);
+    sect = memb ? doc.template PeekRecord<Sect>(memb->GetSectionIndex()) : nullptr;
+    if (!memb)
+        return nullptr;
+    head.m_floorI = floorOf(memb->GetNodeIndex(0));
+    head.m_floorJ = floorOf(memb->GetNodeIndex(1));
+    const CGroupMembInfo* group = run.GroupOf(memb->GetCheckGroup());
+    if (group) {
+        head.m_position = group->m_position;
+        head.m_sectionName = group->m_sectionName;
+        head.m_length = group->m_length;
+    } else {
+        head.m_position = doc.FormatMemberPosition(memb->GetNodeIndex(0), memb->GetNodeIndex(1));
+        head.m_sectionName = sect ? sect->GetName() : CString();
+        head.m_length = memb->GetLength(doc);
+    }
+    return group;
+}
+
+// The design text of the section, 364 characters (blanks where it is
+// shorter).
+template <class Sect, class Doc>
+CString DesignTextOfSection(Doc& doc, Sect* sect)
+{
+    CString text = sect ? sect->GetDesignText(doc) : CString();
+    if (text.GetLength() < CSectBase::kDesignTextLength)
+        text += CString(L' ', CSectBase::kDesignTextLength - text.GetLength());
+    return text;
+}
+
+// The per-floor factors of the output load case of design row k (null for
+// none).
+template <class Comb, class Doc>
+const int16_t* RowStoryFactorsOf(Doc& doc, int k)
+{
+    if (k < 0 || k >= DesignSheetState::kRows)
+        return nullptr;
+    const Comb* c = doc.template PeekRecord<Comb>(doc.m_DesignLoads.index[k]);
+    return c ? c->m_nStoryFactor : nullptr;
+}
+
+// The factor of each seismic row (the rule: FloorFactor or BeamShareFactor
+// of the member's end floors); the other rows keep theirs.
+template <class Comb, class Doc>
+void SeismicRowFactorsOf(Doc& doc, const DesignRunState& run, const CDMemb& head,
+                         double (*rule)(const int16_t*, int, int), double (&factors)[DesignSheetState::kRows])
+{
+    for (int k = 1; k < run.sheet.rowCount && k < DesignSheetState::kRows; ++k)
+        if (run.sheet.IsSeismic(k))
+            factors[k] = rule(RowStoryFactorsOf<Comb>(doc, k), head.m_floorI, head.m_floorJ);
+}
+
+// The data of a steel brace (or of the check group it stands for): its
+// conditions (number 0, then the defaults, each with a warning, when its
+// own number has none), the first block of its design text, the
+// tension-only switch, the axial forces at both ends
+// (memberForces(member, table, length) or groupForces(group, table)), the
+// buckling lengths and the floor factors of the seismic rows. A length
+// above 0 stands for the whole brace, without texts and forces.
+template <class Memb, class Sect, class Comb, class Doc, class FloorOf, class MemberForces, class GroupForces>
+void GatherSteelBraceData(Doc& doc, const DesignRunState& run, int member, double length, CDMemb& head,
+                          SteelBraceData& data, FloorOf&& floorOf, MemberForces&& memberForces,
+                          GroupForces&& groupForces)
+{
+    const Memb* memb = nullptr;
+    Sect* sect = nullptr;
+    const CGroupMembInfo* group = GatherDesignHeadOf<Memb, Sect>(doc, run, member, head, memb, sect, floorOf);
+    if (!memb)
+        return;
+    data.setting =
+        ResolveDesignSetting<CSBrcSet>(doc, CSetting::kSteelBrace, memb->GetDesignSettingNo(), data.warnings);
+    data.block = DesignTextOfSection(doc, sect).Left(CSectBase::kDesignBlockLength);
+    data.tensionOnly = sect && sect->m_nTensionOnly != 0;
+    if (length > 0.0) {
+        head.m_position.Empty();
+        head.m_sectionName.Empty();
+        head.m_length = length;
+    } else if (group) {
+        groupForces(*group, &data.forces[0][0]);
+    } else {
+        memberForces(member, &data.forces[0][0], head.m_length);
+    }
+    double lk[2];
+    BucklingLengths(*memb, head.m_length, lk);
+    data.lkx = lk[0];
+    data.lky = lk[1];
+    SeismicRowFactorsOf<Comb>(doc, run, head, FloorFactor, data.floorFactor);
+}
+
+// The members of a steel joint into the check's data: the columns (the
+// lower first) and beams at the node as the program's joint routine found
+// them (-1 none), the columns' axial forces per row (axial: column 1 in 0
+// to 9, column 2 in 10 to 19) and their moment flags (flags: X of columns 1
+// and 2, then Y of columns 1 and 2), kept only for box columns; each
+// member's block of the design text at the joint: the i-end block where
+// the joint is the member's i end (a group's start node), else the j-end
+// block. The directions stay those of a plane joint.
+template <class Memb, class Sect, class Doc>
+void GatherSteelJointMembers(Doc& doc, const DesignRunState& run, int node, const int (&columns)[2],
+                             const int (&beams)[8], const double (&axial)[20], const int (&flags)[4],
+                             SteelJointData& data)
+{
+    const SteelJointData empty;
+    data = empty;
+    const auto jointBlock = [&](const Memb& memb) {
+        const CGroupMembInfo* group = run.GroupOf(memb.GetCheckGroup());
+        const bool atI = group ? node == group->m_startNode : node == memb.GetNodeIndex(0);
+        Sect* sect = doc.template PeekRecord<Sect>(memb.GetSectionIndex());
+        return DesignTextOfSection(doc, sect).Mid(atI ? 0 : 2 * CSectBase::kDesignBlockLength,
+                                                  CSectBase::kDesignBlockLength);
+    };
+    for (int c = 0; c < 2; ++c) {
+        const Memb* memb = columns[c] >= 0 ? doc.template PeekRecord<Memb>(columns[c]) : nullptr;
+        if (!memb)
+            continue;
+        SteelJointColumn& col = data.column[c];
+        const Sect* sect = doc.template PeekRecord<Sect>(memb->GetSectionIndex());
+        col.present = true;
+        col.block = jointBlock(*memb);
+        for (int k = 0; k < SteelJointColumn::kRows; ++k)
+            col.axial[k] = axial[10 * c + k];
+        // Only box columns take part in the ratio.
+        const bool box = sect && sect->m_byShapeCode == kShapeBox;
+        col.flag[0] = box && flags[c] != 0;
+        col.flag[1] = box && flags[2 + c] != 0;
+    }
+    for (int b = 0; b < 8; ++b) {
+        const Memb* memb = beams[b] >= 0 ? doc.template PeekRecord<Memb>(beams[b]) : nullptr;
+        if (!memb)
+            continue;
+        data.beam[b].present = true;
+        data.beam[b].block = jointBlock(*memb);
+    }
+}
