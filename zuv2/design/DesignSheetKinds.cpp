@@ -143,29 +143,17 @@ DesignSheetKindOf<CZUV2Doc> PlaneListedKind()
             &PlaneListedSheet<K>};
 }
 
-// steel brace and steel joint: their check objects (CSBrace, CSPanel).
-void PlaneBraceSheet(CZUV2Doc& doc, const DesignRunState& run, int entry, const UseDesignSheetColumn& use)
+// steel brace and steel joint: a kind drawn by its check object (CSBrace
+// with its own length, CSPanel), fixed in width.
+template <DesignSheetKind K, class Check>
+DesignSheetKindOf<CZUV2Doc> PlaneCheckKind()
 {
-    // Length 0: the member's, or its group's, own.
-    CSBrace check(doc, run, entry, 0.0);
-    CheckSheetColumn<CSBrace> column(check, CSBrace::GetSheetWidth(run.sheet));
-    use(column);
-}
-void PlaneSteelJointSheet(CZUV2Doc& doc, const DesignRunState& run, int entry, const UseDesignSheetColumn& use)
-{
-    CSPanel check(doc, run, entry);
-    CheckSheetColumn<CSPanel> column(check, CSPanel::GetSheetWidth(run.sheet));
-    use(column);
-}
-DesignSheetKindOf<CZUV2Doc> PlaneBraceKind()
-{
-    return {DesignSheetKind::SteelBrace, PlaneSheetRow(DesignSheetKind::SteelBrace).command, CSBrace::kSheetLines,
-            &CSBrace::PrintRowLabels, &PlaneListedWidth<DesignSheetKind::SteelBrace>, &PlaneBraceSheet};
-}
-DesignSheetKindOf<CZUV2Doc> PlaneSteelJointKind()
-{
-    return {DesignSheetKind::SteelJoint, PlaneSheetRow(DesignSheetKind::SteelJoint).command, CSPanel::kSheetLines,
-            &CSPanel::PrintRowLabels, &PlaneListedWidth<DesignSheetKind::SteelJoint>, &PlaneSteelJointSheet};
+    return {K,
+            PlaneSheetRow(K).command,
+            Check::kSheetLines,
+            &Check::PrintRowLabels,
+            &PlaneListedWidth<K>,
+            &UseFixedWidthCheckColumn<Check, CZUV2Doc>};
 }
 
 } // namespace
@@ -181,9 +169,9 @@ const DesignSheetCatalogue<CZUV2Doc>& PlaneDesignSheetCatalogue()
 {
     using K = DesignSheetKind;
     static const DesignSheetCatalogue<CZUV2Doc> catalogue{
-        {PlaneListedKind<K::SteelColumn>(), PlaneListedKind<K::SteelBeam>(), PlaneBraceKind(),
+        {PlaneListedKind<K::SteelColumn>(), PlaneListedKind<K::SteelBeam>(), PlaneCheckKind<K::SteelBrace, CSBrace>(),
          PlaneListedKind<K::GeneralMember>(), PlaneListedKind<K::RcColumn>(), PlaneListedKind<K::RcBeam>(),
-         PlaneSteelJointKind(), PlaneListedKind<K::RcJoint>()},
+         PlaneCheckKind<K::SteelJoint, CSPanel>(), PlaneListedKind<K::RcJoint>()},
         {K::SteelColumn, K::SteelBeam, K::SteelBrace, K::GeneralMember, K::RcColumn, K::RcBeam, K::SteelJoint,
          K::RcJoint},
         &BuildMemberLists,

@@ -17,12 +17,13 @@ CSPanel::CSPanel(CZUV2Doc& doc, const DesignRunState& run, int node) : SteelJoin
 
 void CSPanel::Gather()
 {
-    double axial[20] = {};
-    // The plane joint's flags are X's; Y's stay 0.
-    int flags[4] = {0, 0, 0, 0};
-    int columns[2] = {-1, -1}, beams[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
-    GetJointDesignForces(m_doc, m_node, columns, beams, axial, flags);
-    GatherSteelJointMembers<CMemb, CSect>(m_doc, m_run, m_node, columns, beams, axial, flags, m_data);
+    // The plane joint's moment flags are X's alone.
+    GatherSteelJointMembers<CMemb, CSect>(
+        m_doc, m_run, m_node,
+        [&](int* columns, int* beams, double* axial, int* flags) {
+            GetJointDesignForces(m_doc, m_node, columns, beams, axial, flags);
+        },
+        m_data, m_columns, m_beams);
 }
 
 } // namespace zuv2

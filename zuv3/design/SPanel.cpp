@@ -34,11 +34,11 @@ CSPanel::CSPanel(CZUV3Doc& doc, const DesignRunState& run, int node) : SteelJoin
 
 void CSPanel::Gather()
 {
-    double axial[20] = {};
-    int flags[4] = {0, 0, 0, 0};
-    int columns[2] = {-1, -1}, beams[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
-    GetJointDesignForces(m_doc, m_node, columns, beams, axial, flags);
-    GatherSteelJointMembers<CMemb, CSect>(m_doc, m_run, m_node, columns, beams, axial, flags, m_data);
+    int columns[2], beams[8];
+    GatherSteelJointMembers<CMemb, CSect>(
+        m_doc, m_run, m_node,
+        [&](int* c, int* b, double* axial, int* flags) { GetJointDesignForces(m_doc, m_node, c, b, axial, flags); },
+        m_data, columns, beams);
     // The directions are the first column's; without a column those of an
     // upright one at code angle 0.
     double y1[3] = {0, 1, 0}, z1[3] = {-1, 0, 0};

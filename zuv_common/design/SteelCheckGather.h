@@ -17,7 +17,9 @@
 #include "zuv_common/records/SectBase.h"
 #include "zuv_common/sections/SectionProperties.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 // The member and its section as the checks read them; the head filled from
 // the member, or from its group's record when the run holds one.
@@ -117,21 +119,26 @@ void GatherSteelBraceData(Doc& doc, const DesignRunState& run, int member, doubl
     SeismicRowFactorsOf<Comb>(doc, run, head, FloorFactor, data.floorFactor);
 }
 
-// The members of a steel joint into the check's data: the columns (the
-// lower first) and beams at the node as the program's joint routine found
-// them (-1 none), the columns' axial forces per row (axial: column 1 in 0
-// to 9, column 2 in 10 to 19) and their moment flags (flags: X of columns 1
-// and 2, then Y of columns 1 and 2), kept only for box columns; each
-// member's block of the design text at the joint: the i-end block where
-// the joint is the member's i end (a group's start node), else the j-end
-// block. The directions stay those of a plane joint.
-template <class Memb, class Sect, class Doc>
-void GatherSteelJointMembers(Doc& doc, const DesignRunState& run, int node, const int (&columns)[2],
-                             const int (&beams)[8], const double (&axial)[20], const int (&flags)[4],
-                             SteelJointData& data)
+// The members of a steel joint into the check's data, from the program's
+// joint routine jointForces(columns, beams, axial, flags): the columns (the
+// lower first) and beams at the node (-1 none), the columns' axial forces
+// per row (column 1 in axial[0..9], column 2 in [10..19]) and their moment
+// flags (X of columns 1 and 2, then Y of columns 1 and 2), kept only for
+// box columns; each member's block of the design text at the joint: the
+// i-end block where the joint is the member's i end (a group's start node),
+// else the j-end block. The directions stay those of a plane joint. The
+// members found are left in columns and beams.
+template <class Memb, class Sect, class Doc, class JointForces>
+void GatherSteelJointMembers(Doc& doc, const DesignRunState& run, int node, JointForces&& jointForces,
+                             SteelJointData& data, int (&columns)[2], int (&beams)[8])
 {
     const SteelJointData empty;
     data = empty;
+    double axial[20] = {};
+    int flags[4] = {0, 0, 0, 0};
+    std::fill(std::begin(columns), std::end(columns), -1);
+    std::fill(std::begin(beams), std::end(beams), -1);
+    jointForces(columns, beams, axial, flags);
     const auto jointBlock = [&](const Memb& memb) {
         const CGroupMembInfo* group = run.GroupOf(memb.GetCheckGroup());
         const bool atI = group ? node == group->m_startNode : node == memb.GetNodeIndex(0);
