@@ -370,7 +370,7 @@ protected:
     // down at the head and 1000 kN at the joint; basic load 1: 300 kN down
     // at the joint and 2 kN along X at the head (7 kN·m in both columns at
     // the joint). Rows "L" (load 0), "EX" (load 1 x 0, seismic), "EY" (load
-    // 1, seismic) and "S" (load 1 x 2, snow). Returns the joint.
+    // 1, seismic) and "S" (load 1, snow). Returns the joint.
     int BoxJoint()
     {
         // Node order: the left beam's far end first, so that the beam runs
@@ -395,7 +395,7 @@ protected:
             l.m_dPZ = pz;
             doc.AddNLoad(l);
         }
-        Rows({{L"L", 0, 1.0, 0}, {L"EX", 1, 0.0, 1}, {L"EY", 1, 1.0, 1}, {L"S", 1, 2.0, 2}});
+        Rows({{L"L", 0, 1.0, 0}, {L"EX", 1, 0.0, 1}, {L"EY", 1, 1.0, 1}, {L"S", 1, 1.0, 2}});
         Analyse();
         return joint;
     }
