@@ -2,11 +2,12 @@
 
 #include "zuv2/design/CheckGroups.h"
 #include "zuv2/design/PlaneDesignModel.h"
+#include "zuv_common/design/DesignSheet.h"
+#include "zuv_common/design/GroupMemberList.h"
 // steel brace and steel joint
 #include "zuv2/design/SBrace.h"
 #include "zuv2/design/SPanel.h"
-#include "zuv_common/design/DesignSheet.h"
-#include "zuv_common/design/GroupMemberList.h"
+#include "zuv_common/design/FixedWidthCheckColumn.h"
 
 #include <string>
 

@@ -11,16 +11,10 @@
 
 namespace zuv2 {
 
-BYTE PlaneNodeFloor(CZUV2Doc& doc, int node)
-{
-    const CNode* n = doc.PeekRecord<CNode>(node);
-    return n ? n->frameZ : 0;
-}
-
 CSBrace::CSBrace(CZUV2Doc& doc, const DesignRunState& run, int member, double length) : SteelBraceObject(run)
 {
-    GatherSteelBraceData<CMemb, CSect, CComb>(
-        doc, run, member, length, *this, m_data, [&](int node) { return PlaneNodeFloor(doc, node); },
+    GatherSteelBraceData<CMemb, CSect, CNode, CComb>(
+        doc, run, member, length, *this, m_data, [](const CNode& n) { return n.frameZ; },
         [&](int m, double* table, double L) { GetMemberDesignForces(doc, m, table, nullptr, nullptr, L); },
         [&](const CGroupMembInfo& g, double* table) { GetGroupDesignForces(doc, g, table); });
 }

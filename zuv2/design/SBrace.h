@@ -5,7 +5,6 @@
 // object).
 #pragma once
 
-#include "framework/base/Types.h"
 #include "zuv_common/design/SteelBraceCheck.h"
 
 namespace zuv2 {
@@ -18,8 +17,5 @@ public:
     // length stands for the whole brace, without texts and forces.
     CSBrace(CZUV2Doc& doc, const DesignRunState& run, int member, double length = 0.0);
 };
-
-// The Z frame number of a node of the plane frame (0 for none).
-BYTE PlaneNodeFloor(CZUV2Doc& doc, int node);
 
 } // namespace zuv2

@@ -13,11 +13,10 @@
 #include "zuv3/model/Memb.h"
 #include "zuv3/model/Node.h"
 #include "zuv3/model/Sect.h"
+#include "zuv_common/design/DesignSheetColumnOf.h"
+#include "zuv_common/design/FixedWidthCheckColumn.h"
 
 namespace {
-
-template <class Check>
-using SheetColumnOf = CheckSheetColumn<Check>;
 
 using UseColumn = UseDesignSheetColumn;
 

@@ -6,20 +6,14 @@
 #include "zuv3/model/Memb.h"
 #include "zuv3/model/Node.h"
 #include "zuv3/model/Sect.h"
-#include "zuv_common/design/SteelCheckGather.h"
+#include "zuv_common/design/SteelCheckInputs.h"
 #include "zuv_common/records/Mate.h"
-
-BYTE DesignNodeFloor(CZUV3Doc& doc, int node)
-{
-    const CNode* n = doc.PeekRecord<CNode>(node);
-    return n ? n->m_byFrame[2] : 0;
-}
 
 const CGroupMembInfo* GatherDesignHead(CZUV3Doc& doc, const DesignRunState& run, int m, CDMemb& head,
                                        const CMemb*& memb, CSect*& sect)
 {
-    return GatherDesignHeadOf<CMemb, CSect>(doc, run, m, head, memb, sect,
-                                            [&](int node) { return DesignNodeFloor(doc, node); });
+    return GatherDesignHeadOf<CMemb, CSect, CNode>(doc, run, m, head, memb, sect,
+                                                   [](const CNode& n) { return n.m_byFrame[2]; });
 }
 
 CString DesignTextOf(CZUV3Doc& doc, CSect* sect) { return DesignTextOfSection(doc, sect); }

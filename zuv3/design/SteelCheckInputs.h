@@ -11,9 +11,6 @@ class CZUV3Doc;
 class CMemb;
 class CSect;
 
-// The Z frame number of a node (0 for none).
-BYTE DesignNodeFloor(CZUV3Doc& doc, int node);
-
 // The member and its section as the checks read them; the head filled from
 // the member, or from its group's record when the run holds one. Returns
 // that record (null for a single member).

@@ -53,29 +53,6 @@ public:
 };
 using UseDesignSheetColumn = std::function<void(DesignSheetColumn&)>;
 
-// A check object of one of the design classes as a sheet column.
-template <class Check>
-class CheckSheetColumn final : public DesignSheetColumn {
-public:
-    CheckSheetColumn(Check& check, int width) : m_check(check), m_width(width) {}
-    int Width() const override { return m_width; }
-    void CheckAndPrint(CDC& dc, CPoint& cursor, const CRect* clip) override { m_check.CheckAndPrint(dc, cursor, clip); }
-
-private:
-    Check& m_check;
-    int m_width;
-};
-
-// Constructs the check object of a list entry, Check(doc, run, entry), and
-// hands it to use as a column of its fixed width (Check::GetSheetWidth).
-template <class Check, class Doc>
-void UseFixedWidthCheckColumn(Doc& doc, const DesignRunState& run, int entry, const UseDesignSheetColumn& use)
-{
-    Check check(doc, run, entry);
-    CheckSheetColumn<Check> column(check, Check::GetSheetWidth(run.sheet));
-    use(column);
-}
-
 // The end-bracing marks of a section check run that makes them: another
 // member meets a grouped member's end i (or j) within 45 degrees of its
 // local y (or z) axis.

@@ -1,10 +1,9 @@
-// What the steel check objects of both programs gather alike from their
-// document, as templates over its record classes: the head of a sheet
-// column (position, name, length, end floors) of a member or of the check
-// group it stands for, the section's design text, the factors of the
-// seismic rows, the data of a brace and the members of a steel joint. What
-// differs between the programs comes as a parameter: the floor number of a
-// node and the program's design-force routines.
+// What the steel brace and steel joint check objects of both programs
+// gather alike from their document, as templates over its record classes
+// (on the head, design text and seismic factors of SteelCheckInputs.h):
+// the data of a brace and the members of a steel joint. What differs
+// between the programs comes as a parameter: the floor number of a node
+// and the program's design-force routines.
 #pragma once
 
 #include "zuv_common/design/DMemb.h"
@@ -12,6 +11,7 @@
 #include "zuv_common/design/SBrcSet.h"
 #include "zuv_common/design/Setting.h"
 #include "zuv_common/design/SteelBraceCheck.h"
+#include "zuv_common/design/SteelCheckInputs.h"
 #include "zuv_common/design/SteelCheckSupport.h"
 #include "zuv_common/design/SteelJointCheck.h"
 #include "zuv_common/records/SectBase.h"
@@ -21,82 +21,23 @@
 #include <cstdint>
 #include <iterator>
 
-// The member and its section as the checks read them; the head filled from
-// the member, or from its group's record when the run holds one.
-// floorOf(node) gives a node's Z frame number. Returns the group's record
-// (null for a single member).
-template <class Memb, class Sect, class Doc, class FloorOf>
-const CGroupMembInfo* GatherDesignHeadOf(Doc& doc, const DesignRunState& run, int m, CDMemb& head, const Memb*& memb,
-                                         Sect*& sect, FloorOf&& floorOf)
-{
-    head.m_memberIndex = m;
-    memb = doc.template PeekRecord<Memb>(m);
-    sect = memb ? doc.template PeekRecord<Sect>(memb->GetSectionIndex()) : nullptr;
-    if (!memb)
-        return nullptr;
-    head.m_floorI = floorOf(memb->GetNodeIndex(0));
-    head.m_floorJ = floorOf(memb->GetNodeIndex(1));
-    const CGroupMembInfo* group = run.GroupOf(memb->GetCheckGroup());
-    if (group) {
-        head.m_position = group->m_position;
-        head.m_sectionName = group->m_sectionName;
-        head.m_length = group->m_length;
-    } else {
-        head.m_position = doc.FormatMemberPosition(memb->GetNodeIndex(0), memb->GetNodeIndex(1));
-        head.m_sectionName = sect ? sect->GetName() : CString();
-        head.m_length = memb->GetLength(doc);
-    }
-    return group;
-}
-
-// The design text of the section, 364 characters (blanks where it is
-// shorter).
-template <class Sect, class Doc>
-CString DesignTextOfSection(Doc& doc, Sect* sect)
-{
-    CString text = sect ? sect->GetDesignText(doc) : CString();
-    if (text.GetLength() < CSectBase::kDesignTextLength)
-        text += CString(L' ', CSectBase::kDesignTextLength - text.GetLength());
-    return text;
-}
-
-// The per-floor factors of the output load case of design row k (null for
-// none).
-template <class Comb, class Doc>
-const int16_t* RowStoryFactorsOf(Doc& doc, int k)
-{
-    if (k < 0 || k >= DesignSheetState::kRows)
-        return nullptr;
-    const Comb* c = doc.template PeekRecord<Comb>(doc.m_DesignLoads.index[k]);
-    return c ? c->m_nStoryFactor : nullptr;
-}
-
-// The factor of each seismic row (the rule: FloorFactor or BeamShareFactor
-// of the member's end floors); the other rows keep theirs.
-template <class Comb, class Doc>
-void SeismicRowFactorsOf(Doc& doc, const DesignRunState& run, const CDMemb& head,
-                         double (*rule)(const int16_t*, int, int), double (&factors)[DesignSheetState::kRows])
-{
-    for (int k = 1; k < run.sheet.rowCount && k < DesignSheetState::kRows; ++k)
-        if (run.sheet.IsSeismic(k))
-            factors[k] = rule(RowStoryFactorsOf<Comb>(doc, k), head.m_floorI, head.m_floorJ);
-}
-
 // The data of a steel brace (or of the check group it stands for): its
 // conditions (number 0, then the defaults, each with a warning, when its
 // own number has none), the first block of its design text, the
 // tension-only switch, the axial forces at both ends
 // (memberForces(member, table, length) or groupForces(group, table)), the
-// buckling lengths and the floor factors of the seismic rows. A length
-// above 0 stands for the whole brace, without texts and forces.
-template <class Memb, class Sect, class Comb, class Doc, class FloorOf, class MemberForces, class GroupForces>
+// buckling lengths and the floor factors of the seismic rows; floorOf(node
+// record) gives a node's Z frame number. A length above 0 stands for the
+// whole brace, without texts and forces.
+template <class Memb, class Sect, class Node, class Comb, class Doc, class FloorOf, class MemberForces,
+          class GroupForces>
 void GatherSteelBraceData(Doc& doc, const DesignRunState& run, int member, double length, CDMemb& head,
                           SteelBraceData& data, FloorOf&& floorOf, MemberForces&& memberForces,
                           GroupForces&& groupForces)
 {
     const Memb* memb = nullptr;
     Sect* sect = nullptr;
-    const CGroupMembInfo* group = GatherDesignHeadOf<Memb, Sect>(doc, run, member, head, memb, sect, floorOf);
+    const CGroupMembInfo* group = GatherDesignHeadOf<Memb, Sect, Node>(doc, run, member, head, memb, sect, floorOf);
     if (!memb)
         return;
     data.setting =
