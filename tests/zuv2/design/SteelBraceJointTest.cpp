@@ -7,6 +7,7 @@
 // section or a grade without F is never "OK".
 #include "tests/zuv2/document/DocumentFixture.h"
 
+#include "tests/support/DesignRows.h"
 #include "tests/support/GoldenFile.h"
 #include "tests/support/SheetText.h"
 #include "tests/support/TestPaths.h"
@@ -98,19 +99,7 @@ protected:
     {
         while (doc.GetRecordCount<CComb>() > 0)
             doc.RemoveRecord<CComb>(doc.GetRecordCount<CComb>() - 1);
-        DesignLoadSelection sel;
-        for (int& i : sel.index)
-            i = -1;
-        for (size_t k = 0; k < rows.size(); ++k) {
-            const auto& [name, load, factor, kind] = rows[k];
-            doc.AddComb(name, load, factor);
-            sel.index[k] = doc.GetRecordCount<CComb>() - 1;
-            sel.kind[k] = kind;
-            run.sheet.rowKind[k] = kind;
-            run.sheet.rowName[k] = name;
-        }
-        doc.m_DesignLoads = sel;
-        run.sheet.rowCount = static_cast<int>(rows.size());
+        ChooseDesignRows<CComb>(doc, run, rows);
     }
     void Analyse()
     {

@@ -5,11 +5,12 @@
 // recordings and read back one line per sheet row.
 #pragma once
 
+#include "tests/support/DesignRows.h"
 #include "tests/support/GoldenFile.h"
+#include "tests/support/SheetText.h"
 #include "tests/support/TestPaths.h"
 #include "tests/zuv3/analysis/EngineTestModel.h"
 #include "tests/zuv3/support/DesignSections.h"
-#include "tests/support/SheetText.h"
 
 #include "framework/gdi/RecordingDC.h"
 #include "zuv3/loads/Comb.h"
@@ -56,22 +57,7 @@ protected:
     // row. Returns the index of each case.
     std::vector<int> Rows(std::vector<std::tuple<const wchar_t*, int, double, int>> rows)
     {
-        std::vector<int> cases;
-        DesignLoadSelection sel;
-        for (int& i : sel.index)
-            i = -1;
-        for (size_t k = 0; k < rows.size(); ++k) {
-            const auto& [name, load, factor, kind] = rows[k];
-            doc.AddComb(name, load, factor);
-            cases.push_back(doc.GetRecordCount<CComb>() - 1);
-            sel.index[k] = cases.back();
-            sel.kind[k] = kind;
-            run.sheet.rowKind[k] = kind;
-            run.sheet.rowName[k] = name;
-        }
-        doc.m_DesignLoads = sel;
-        run.sheet.rowCount = static_cast<int>(rows.size());
-        return cases;
+        return ChooseDesignRows<CComb>(doc, run, rows);
     }
     CComb& Case(int index) { return *doc.GetComb(index); }
     template <class T>
@@ -82,12 +68,7 @@ protected:
         return *static_cast<T*>(s);
     }
     // An empty bracing record for every member, of the member's length.
-    void EmptyBracing()
-    {
-        run.bracing.assign(static_cast<size_t>(doc.GetRecordCount<CMemb>()), CLenbMemb());
-        for (int m = 0; m < doc.GetRecordCount<CMemb>(); ++m)
-            run.bracing[static_cast<size_t>(m)].m_length = doc.GetMemb(m)->GetLength(doc);
-    }
+    void EmptyBracing() { SetEmptyDesignBracing<CMemb>(doc, run); }
     // The row labels and one column drawn as the design window draws them.
     template <class Check>
     std::string Sheet(Check& check)
