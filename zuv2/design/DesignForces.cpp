@@ -298,15 +298,15 @@ int GetJointDesignForces(CZUV2Doc& doc, int node, int columns[2], int beams[8], 
     const int found = CollectJointMembers(model, node, columns, beams);
     if (found == 0 || !axial || !flags)
         return found;
-    const double u = PlaneUnitMultiplier();
     const std::vector<const CComb*> cases = PlaneDesignCases(doc);
     for (size_t r = 0; r < cases.size(); ++r)
         for (int k = 0; k < found; ++k) {
             const int end = DesignEndAt(model.Member(columns[k]), node);
             const DesignEndForces f = PlaneEndForces(doc, columns[k], *cases[r]);
             axial[r + 10 * static_cast<size_t>(k)] = f.N[end];
-            // The moment as displayed: kN·m, or tf·m in the tf system.
-            if (std::fabs(f.My[end] / u) > 1.0)
+            // Judged in kN·m whatever the unit system, so that a joint does
+            // not change its verdict with the units it is shown in.
+            if (std::fabs(f.My[end]) > 1.0)
                 flags[k] = 1;
         }
     return found;

@@ -38,7 +38,7 @@ void GetGroupDesignForces(CZUV2Doc& doc, const CGroupMembInfo& g, double* table)
 // beams not pinned there. With axial and flags: the axial force of column 1
 // (entries 0 to 9) and column 2 (10 to 19) at the node per row (kN), and
 // flags[0], flags[1] set (never cleared) where that column's moment at the
-// node exceeds 1.0 in display units. Returns the number of columns found.
+// node exceeds 1.0 kN·m. Returns the number of columns found.
 int GetJointDesignForces(CZUV2Doc& doc, int node, int columns[2], int beams[8], double* axial, int* flags);
 // The RC beams framing into the node of an RC column's end, passing over
 // the column's own group and pinned ends: beams[0] and [1] the first two

@@ -10,6 +10,10 @@
 #include "zuv2/design/RColumn.h"
 // steel beam check: CSGrider
 #include "zuv2/design/SGrider.h"
+// steel brace and steel joint
+#include "zuv2/design/SBrace.h"
+#include "zuv2/design/SPanel.h"
+#include "zuv_common/design/FixedWidthCheckColumn.h"
 
 #include <string>
 
@@ -146,6 +150,19 @@ DesignSheetKindOf<CZUV2Doc> PlaneListedKind()
             &PlaneListedSheet<K>};
 }
 
+// steel brace and steel joint: a kind drawn by its check object (CSBrace
+// with its own length, CSPanel), fixed in width.
+template <DesignSheetKind K, class Check>
+DesignSheetKindOf<CZUV2Doc> PlaneCheckKind()
+{
+    return {K,
+            PlaneSheetRow(K).command,
+            Check::kSheetLines,
+            &Check::PrintRowLabels,
+            &PlaneListedWidth<K>,
+            &UseFixedWidthCheckColumn<Check, CZUV2Doc>};
+}
+
 } // namespace
 
 int PlaneSheetLines(DesignSheetKind kind) { return PlaneSheetRow(kind).lines; }
@@ -161,9 +178,9 @@ const DesignSheetCatalogue<CZUV2Doc>& PlaneDesignSheetCatalogue()
     static const DesignSheetCatalogue<CZUV2Doc> catalogue{
         {PlaneListedKind<K::SteelColumn>(),
          CSGrider::SheetKind(PlaneSheetRow(K::SteelBeam).command, PlaneSheetRow(K::SteelBeam).lines),
-         PlaneListedKind<K::SteelBrace>(), PlaneListedKind<K::GeneralMember>(), PlaneRcColumnKind(),
+         PlaneCheckKind<K::SteelBrace, CSBrace>(), PlaneListedKind<K::GeneralMember>(), PlaneRcColumnKind(),
          PlaneRcBeamSheetKind(PlaneSheetRow(K::RcBeam).command, PlaneSheetRow(K::RcBeam).lines),
-         PlaneListedKind<K::SteelJoint>(), PlaneListedKind<K::RcJoint>()},
+         PlaneCheckKind<K::SteelJoint, CSPanel>(), PlaneListedKind<K::RcJoint>()},
         {K::SteelColumn, K::SteelBeam, K::SteelBrace, K::GeneralMember, K::RcColumn, K::RcBeam, K::SteelJoint,
          K::RcJoint},
         &BuildMemberLists,

@@ -14,6 +14,7 @@
 #include "zuv3/model/Node.h"
 #include "zuv3/model/Sect.h"
 #include "zuv_common/design/DesignSheetColumnOf.h"
+#include "zuv_common/design/FixedWidthCheckColumn.h"
 
 namespace {
 
@@ -31,23 +32,10 @@ void SteelBeamSheet(CZUV3Doc& doc, const DesignRunState& run, int entry, const U
     SheetColumnOf<CSGrider> column(check, check.GetSheetWidth());
     use(column);
 }
-void SteelBraceSheet(CZUV3Doc& doc, const DesignRunState& run, int entry, const UseColumn& use)
-{
-    // Length 0: the member's, or its group's, own.
-    CSBrace check(doc, run, entry, 0.0);
-    SheetColumnOf<CSBrace> column(check, SteelBraceSheetWidth(run.sheet));
-    use(column);
-}
 void GeneralMemberSheet(CZUV3Doc& doc, const DesignRunState& run, int entry, const UseColumn& use)
 {
     CSPost check(doc, run, entry);
     SheetColumnOf<CSPost> column(check, CSPost::GetSheetWidth(run.sheet));
-    use(column);
-}
-void SteelJointSheet(CZUV3Doc& doc, const DesignRunState& run, int entry, const UseColumn& use)
-{
-    CSPanel check(doc, run, entry);
-    SheetColumnOf<CSPanel> column(check, CSPanel::GetSheetWidth(run.sheet));
     use(column);
 }
 void RcColumnSheet(CZUV3Doc& doc, const DesignRunState& run, int entry, const UseColumn& use)
@@ -91,11 +79,12 @@ const std::vector<DesignSheetKindInfo>& DesignSheetKindTable()
     static const std::vector<DesignSheetKindInfo> table = {
         {DesignSheetKind::SteelColumn, 32912, 50, &CSColumn::PrintRowLabels, &SteelColumnWidth, &SteelColumnSheet},
         {DesignSheetKind::SteelBeam, 32914, 53, &CSGrider::PrintRowLabels, &SteelBeamWidth, &SteelBeamSheet},
-        {DesignSheetKind::SteelBrace, 32911, 28, &CSBrace::PrintRowLabels, &SteelBraceWidth, &SteelBraceSheet},
+        {DesignSheetKind::SteelBrace, 32911, 28, &CSBrace::PrintRowLabels, &SteelBraceWidth,
+         &UseFixedWidthCheckColumn<CSBrace, CZUV3Doc>},
         {DesignSheetKind::GeneralMember, 32916, CSPost::kSheetLines, &CSPost::PrintRowLabels, &GeneralMemberWidth,
          &GeneralMemberSheet},
         {DesignSheetKind::SteelJoint, 32915, CSPanel::kSheetLines, &CSPanel::PrintRowLabels, &SteelJointWidth,
-         &SteelJointSheet},
+         &UseFixedWidthCheckColumn<CSPanel, CZUV3Doc>},
         {DesignSheetKind::RcColumn, 32908, 63, &CRColumn::PrintRowLabels, &RcColumnWidth, &RcColumnSheet},
         {DesignSheetKind::RcBeam, 32909, 64, &CRGrider::PrintRowLabels, &RcBeamWidth, &RcBeamSheet},
         {DesignSheetKind::RcJoint, 32910, 46, &CRPanel::PrintRowLabels, &RcJointWidth, &RcJointSheet},

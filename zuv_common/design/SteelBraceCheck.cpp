@@ -173,3 +173,21 @@ void DrawSteelBraceSheet(CDC& dc, CPoint& cursor, const CDMemb& head, const Stee
     rows.Put(CString::Formatted(L"%10s  %10s", r.failures[0] ? L"*NG*" : L"OK", r.failures[1] ? L"*NG*" : L"OK"));
     rows.Finish(r.warnings);
 }
+
+const SteelBraceResult& SteelBraceObject::Check()
+{
+    CheckSteelBrace(m_data, m_run.sheet, m_result);
+    return m_result;
+}
+
+void SteelBraceObject::CheckAndPrint(CDC& dc, CPoint& cursor, const CRect* clip)
+{
+    const DesignSheetState& state = m_run.sheet;
+    CheckAndDrawSheetColumn(cursor, GetSheetWidth(state), kSheetLines, state, clip, [this] { Check(); },
+                            [&] { DrawSteelBraceSheet(dc, cursor, *this, m_data, m_result, state); });
+}
+
+void SteelBraceObject::PrintRowLabels(CDC& dc, CPoint& cursor, const DesignSheetState& state)
+{
+    DrawSteelBraceRowLabels(dc, cursor, state);
+}

@@ -9,6 +9,7 @@
 #include "framework/base/Geometry.h"
 #include "framework/base/String.h"
 #include "zuv_common/design/DMemb.h"
+#include "zuv_common/design/DesignRunState.h"
 #include "zuv_common/design/DesignSheet.h"
 #include "zuv_common/design/SBrcSet.h"
 #include "zuv_common/design/SteelCheckSupport.h"
@@ -53,3 +54,25 @@ int SteelBraceSheetWidth(const DesignSheetState& state);
 void DrawSteelBraceSheet(CDC& dc, CPoint& cursor, const CDMemb& head, const SteelBraceData& data,
                          const SteelBraceResult& r, const DesignSheetState& state);
 void DrawSteelBraceRowLabels(CDC& dc, CPoint& cursor, const DesignSheetState& state);
+
+// The check object of a steel brace on the sheet, for both programs: each
+// program's CSBrace derives from it and gathers the data from its document
+// in its constructor; checking and drawing are this one's.
+class SteelBraceObject : public CDMemb {
+public:
+    explicit SteelBraceObject(const DesignRunState& run) : m_run(run) {}
+
+    void CheckAndPrint(CDC& dc, CPoint& cursor, const CRect* clip);
+    static void PrintRowLabels(CDC& dc, CPoint& cursor, const DesignSheetState& state);
+    static int GetSheetWidth(const DesignSheetState& state) { return SteelBraceSheetWidth(state); }
+    static constexpr int kSheetLines = kSteelBraceSheetLines;
+
+    const SteelBraceData& GetData() const { return m_data; }
+    const SteelBraceResult& GetResult() const { return m_result; }
+    const SteelBraceResult& Check();
+
+protected:
+    const DesignRunState& m_run;
+    SteelBraceData m_data;
+    SteelBraceResult m_result;
+};

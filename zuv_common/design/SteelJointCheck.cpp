@@ -182,3 +182,30 @@ void DrawSteelJointSheet(CDC& dc, CPoint& cursor, const CString& label, const St
                             L"           ---               ---"));
     rows.Finish(r.warnings);
 }
+
+void SteelJointObject::SetJointLabel(const CString& nodePosition)
+{
+    m_memberIndex = -1;
+    m_position = nodePosition;
+    if (m_columns[1] < 0)
+        m_position += L"  柱頭/柱脚";
+}
+
+const SteelJointResult& SteelJointObject::Check()
+{
+    Gather();
+    CheckSteelJoint(m_data, m_run.sheet, m_result);
+    return m_result;
+}
+
+void SteelJointObject::CheckAndPrint(CDC& dc, CPoint& cursor, const CRect* clip)
+{
+    const DesignSheetState& state = m_run.sheet;
+    CheckAndDrawSheetColumn(cursor, GetSheetWidth(state), kSheetLines, state, clip, [this] { Check(); },
+                            [&] { DrawSteelJointSheet(dc, cursor, m_position, m_data, m_result, state); });
+}
+
+void SteelJointObject::PrintRowLabels(CDC& dc, CPoint& cursor, const DesignSheetState& state)
+{
+    DrawSteelJointRowLabels(dc, cursor, state);
+}

@@ -10,6 +10,8 @@
 
 #include "framework/base/Geometry.h"
 #include "framework/base/String.h"
+#include "zuv_common/design/DMemb.h"
+#include "zuv_common/design/DesignRunState.h"
 #include "zuv_common/design/DesignSheet.h"
 
 class CDC;
@@ -85,3 +87,41 @@ int SteelJointSheetWidth(const DesignSheetState& state);
 void DrawSteelJointSheet(CDC& dc, CPoint& cursor, const CString& label, const SteelJointData& data,
                          const SteelJointResult& r, const DesignSheetState& state);
 void DrawSteelJointRowLabels(CDC& dc, CPoint& cursor, const DesignSheetState& state);
+
+// The check object of a steel joint on the sheet, for both programs: each
+// program's CSPanel derives from it, finds the joint's columns and beams
+// at construction and gathers their sections and forces in Gather, when
+// the column is checked; checking and drawing are this one's.
+class SteelJointObject : public CDMemb {
+public:
+    SteelJointObject(const DesignRunState& run, int node) : m_run(run), m_node(node) {}
+
+    // The columns (the lower first) and the beams in the order found (-1
+    // none).
+    int GetColumn(int k) const { return m_columns[k]; }
+    int GetBeam(int k) const { return m_beams[k]; }
+
+    static constexpr int kSheetLines = kSteelJointSheetLines;
+    // 36 characters.
+    static int GetSheetWidth(const DesignSheetState& state) { return SteelJointSheetWidth(state); }
+    void CheckAndPrint(CDC& dc, CPoint& cursor, const CRect* clip);
+    static void PrintRowLabels(CDC& dc, CPoint& cursor, const DesignSheetState& state);
+
+    const SteelJointData& GetData() const { return m_data; }
+    const SteelJointResult& GetResult() const { return m_result; }
+    // Gathers the forces and sections at the joint, then checks.
+    const SteelJointResult& Check();
+
+protected:
+    virtual void Gather() = 0;
+    // The label: the node's position text, with "  柱頭/柱脚" when the joint
+    // has one column only (the columns already found).
+    void SetJointLabel(const CString& nodePosition);
+
+    const DesignRunState& m_run;
+    int m_node;
+    int m_columns[2] = {-1, -1};
+    int m_beams[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
+    SteelJointData m_data;
+    SteelJointResult m_result;
+};
