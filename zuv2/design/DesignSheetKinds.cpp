@@ -2,6 +2,9 @@
 
 #include "zuv2/design/CheckGroups.h"
 #include "zuv2/design/PlaneDesignModel.h"
+// steel column and general steel member
+#include "zuv2/design/SColumn.h"
+#include "zuv2/design/SPost.h"
 #include "zuv_common/design/DesignSheet.h"
 #include "zuv_common/design/GroupMemberList.h"
 
@@ -140,6 +143,27 @@ DesignSheetKindOf<CZUV2Doc> PlaneListedKind()
             &PlaneListedSheet<K>};
 }
 
+// steel column and general steel member: a kind whose entries are check
+// objects of a fixed width (the kind's), built for one list entry.
+template <DesignSheetKind K, class Check>
+void PlaneCheckedSheet(CZUV2Doc& doc, const DesignRunState& run, int entry, const UseDesignSheetColumn& use)
+{
+    Check check(doc, run, entry);
+    DesignSheetColumnOf<Check> column(check, PlaneSheetColumnWidth(K, run.sheet));
+    use(column);
+}
+
+template <DesignSheetKind K, class Check>
+DesignSheetKindOf<CZUV2Doc> PlaneCheckedKind()
+{
+    return {K,
+            PlaneSheetRow(K).command,
+            PlaneSheetRow(K).lines,
+            &Check::PrintRowLabels,
+            &PlaneListedWidth<K>,
+            &PlaneCheckedSheet<K, Check>};
+}
+
 } // namespace
 
 int PlaneSheetLines(DesignSheetKind kind) { return PlaneSheetRow(kind).lines; }
@@ -153,8 +177,8 @@ const DesignSheetCatalogue<CZUV2Doc>& PlaneDesignSheetCatalogue()
 {
     using K = DesignSheetKind;
     static const DesignSheetCatalogue<CZUV2Doc> catalogue{
-        {PlaneListedKind<K::SteelColumn>(), PlaneListedKind<K::SteelBeam>(), PlaneListedKind<K::SteelBrace>(),
-         PlaneListedKind<K::GeneralMember>(), PlaneListedKind<K::RcColumn>(), PlaneListedKind<K::RcBeam>(),
+        {PlaneCheckedKind<K::SteelColumn, CSColumn>(), PlaneListedKind<K::SteelBeam>(), PlaneListedKind<K::SteelBrace>(),
+         PlaneCheckedKind<K::GeneralMember, CSPost>(), PlaneListedKind<K::RcColumn>(), PlaneListedKind<K::RcBeam>(),
          PlaneListedKind<K::SteelJoint>(), PlaneListedKind<K::RcJoint>()},
         {K::SteelColumn, K::SteelBeam, K::SteelBrace, K::GeneralMember, K::RcColumn, K::RcBeam, K::SteelJoint,
          K::RcJoint},

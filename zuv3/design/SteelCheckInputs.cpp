@@ -6,53 +6,20 @@
 #include "zuv3/model/Memb.h"
 #include "zuv3/model/Node.h"
 #include "zuv3/model/Sect.h"
-#include "zuv_common/records/Mate.h"
+#include "zuv_common/design/SteelCheckGather.h"
 
 const CGroupMembInfo* GatherDesignHead(CZUV3Doc& doc, const DesignRunState& run, int m, CDMemb& head,
                                        const CMemb*& memb, CSect*& sect)
 {
-    head.m_memberIndex = m;
-    memb = doc.GetMemb(m);
-    sect = memb ? doc.GetSect(memb->GetSectionIndex()) : nullptr;
-    if (!memb)
-        return nullptr;
-    const CNode* ni = doc.GetNode(memb->GetNodeIndex(0));
-    const CNode* nj = doc.GetNode(memb->GetNodeIndex(1));
-    head.m_floorI = ni ? ni->m_byFrame[2] : 0;
-    head.m_floorJ = nj ? nj->m_byFrame[2] : 0;
-    const CGroupMembInfo* group = run.GroupOf(memb->GetCheckGroup());
-    if (group) {
-        head.m_position = group->m_position;
-        head.m_sectionName = group->m_sectionName;
-        head.m_length = group->m_length;
-    } else {
-        head.m_position = doc.FormatMemberPosition(memb->GetNodeIndex(0), memb->GetNodeIndex(1));
-        head.m_sectionName = sect ? sect->GetName() : CString();
-        head.m_length = memb->GetLength(doc);
-    }
-    return group;
+    return GatherDesignHeadOf(doc, run, m, head, memb, sect, [](const CNode& n) { return n.m_byFrame[2]; });
 }
 
-CString DesignTextOf(CZUV3Doc& doc, CSect* sect)
-{
-    CString text = sect ? sect->GetDesignText(doc) : CString();
-    if (text.GetLength() < CSectBase::kDesignTextLength)
-        text += CString(L' ', CSectBase::kDesignTextLength - text.GetLength());
-    return text;
-}
+CString DesignTextOf(CZUV3Doc& doc, CSect* sect) { return PaddedDesignText(doc, sect); }
 
-const int16_t* RowStoryFactors(CZUV3Doc& doc, int k)
-{
-    if (k < 0 || k >= 10)
-        return nullptr;
-    const CComb* c = doc.PeekRecord<CComb>(doc.m_DesignLoads.index[k]);
-    return c ? c->m_nStoryFactor : nullptr;
-}
+const int16_t* RowStoryFactors(CZUV3Doc& doc, int k) { return RowStoryFactorsOf<CComb>(doc, k); }
 
 void SeismicRowFactors(CZUV3Doc& doc, const DesignRunState& run, const CDMemb& head,
                        double (*rule)(const int16_t*, int, int), double (&factors)[DesignSheetState::kRows])
 {
-    for (int k = 1; k < run.sheet.rowCount && k < DesignSheetState::kRows; ++k)
-        if (run.sheet.IsSeismic(k))
-            factors[k] = rule(RowStoryFactors(doc, k), head.m_floorI, head.m_floorJ);
+    SeismicRowFactorsOf<CComb>(doc, run, head, rule, factors);
 }

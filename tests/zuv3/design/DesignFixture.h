@@ -9,7 +9,7 @@
 #include "tests/support/TestPaths.h"
 #include "tests/zuv3/analysis/EngineTestModel.h"
 #include "tests/zuv3/support/DesignSections.h"
-#include "tests/zuv3/support/SheetText.h"
+#include "tests/support/SheetText.h"
 
 #include "framework/gdi/RecordingDC.h"
 #include "zuv3/loads/Comb.h"
