@@ -369,6 +369,56 @@ TEST_F(PlaneSteelChecks, ColumnWithTheLongTermRowAlone)
     ExpectGoldenSheet("column-long-term-only.txt", sheet);
 }
 
+// The check does not depend on the unit system the document shows: in the
+// tf system the design forces come in kN and kN·m all the same.
+TEST_F(PlaneSteelChecks, ColumnInTheTonneForceSystem)
+{
+    const BoxColumns c = BoxColumnFrame();
+    AnalyseAndList();
+    const SteelColumnResult kn = CSColumn(doc, Run(), c.up).Check();
+    UnitSystem::Select(0);
+    doc.m_Unit[0] = 0;
+    CSColumn column(doc, Run(), c.up);
+    const SteelColumnResult& tf = column.Check();
+    for (int k = 0; k < 2; ++k)
+        for (int e = 0; e < 4; ++e) {
+            EXPECT_NEAR(tf.N[k][e], kn.N[k][e], 1e-9) << k << e;
+            EXPECT_NEAR(tf.Q[k][e], kn.Q[k][e], 1e-9) << k << e;
+            EXPECT_NEAR(tf.M[k][e], kn.M[k][e], 1e-9) << k << e;
+        }
+    EXPECT_NEAR(tf.M[1][2], 157.5, 1e-9);
+}
+
+// A check group of two columns, cut at half the storey, stands for one
+// column of the whole storey: its head, forces and storey height are the
+// group's and give the single column's check.
+TEST_F(PlaneSteelChecks, ColumnGroupChecksAsOneColumn)
+{
+    const BoxColumns c = BoxColumnFrame();
+    const int s = doc.GetMemb(c.up)->section;
+    const int foot = NodeAt(1200, 0, 1, 7), cut = NodeAt(1200, 175, 2), head = NodeAt(1200, 350, 2);
+    const int lower = Member(foot, cut, s), upper = Member(cut, head, s);
+    for (int m : {lower, upper})
+        doc.GetMemb(m)->checkGroup = 0;
+    Force(head, 0, 0, -500);
+    Force(head, 1, 40, 0);
+    Ortho(lower, 1, 20, 7000, 20, 0, 3500);
+    AnalyseAndList();
+    ASSERT_EQ(records.List(K::SteelColumn), (std::vector<int>{c.up, c.down, lower}));
+    CSColumn single(doc, Run(), c.up), group(doc, Run(), lower);
+    EXPECT_DOUBLE_EQ(group.m_length, 350.0);
+    EXPECT_DOUBLE_EQ(group.GetData().storyHeight, 350.0);
+    const SteelColumnResult& a = single.Check();
+    const SteelColumnResult& b = group.Check();
+    for (int k = 0; k < 2; ++k)
+        for (int e = 0; e < 4; ++e) {
+            EXPECT_NEAR(b.N[k][e], a.N[k][e], 1e-6) << k << e;
+            EXPECT_NEAR(b.M[k][e], a.M[k][e], 1e-6) << k << e;
+            EXPECT_NEAR(b.combined[k][e], a.combined[k][e], 1e-9) << k << e;
+        }
+    EXPECT_EQ(std::vector<int>(b.failures, b.failures + 4), (std::vector<int>{1, 0, 1, 0}));
+}
+
 // Sections that differ print the j end first, then the i end, each with
 // its rank; a designation the section library cannot read is "*NG*" at
 // every end with a warning naming it, never "OK".
