@@ -227,9 +227,9 @@ protected:
     // kN down and 100 kN pushing at the tip, 8 kN·m across the frame at the
     // root falling to 0 at the tip (4 at the centre, 1 kN of shear); basic
     // load 1: 30 kN down at the tip. Rows L and E (seismic).
-    int Cantilever(int rootX = 0, bool fromTip = false)
+    int Cantilever(int rootX = 0, bool fromTip = false, const wchar_t* designation = L"H-400x200x8x13")
     {
-        const int s = SteelSection(L"P1", Steel(L"SS400"), CSect::kOtherMember, L"H-400x200x8x13");
+        const int s = SteelSection(L"P1", Steel(L"SS400"), CSect::kOtherMember, designation);
         // Drawn from the tip: the tip numbered first.
         const int tip = fromTip ? NodeAt(rootX + 800, 300, 2) : -1;
         const int root = NodeAt(rootX, 300, 2, 7);
@@ -527,6 +527,18 @@ TEST_F(PlaneSteelChecks, GeneralMemberCantilever)
     // post-long-term-only.txt: the same member with dashes in every
     // short-term row.
     ExpectGoldenSheet("post-long-term-only.txt", Screen(K::GeneralMember));
+}
+
+// A general member whose section the library cannot read is "*NG*" at all
+// three positions with the warning naming it.
+TEST_F(PlaneSteelChecks, GeneralMemberWithAnUnreadableSection)
+{
+    Cantilever(0, false, L"ZZ-400x200");
+    AnalyseAndList();
+    const std::string sheet = Screen(K::GeneralMember);
+    EXPECT_EQ(LinesStartingWith(sheet, " 判定結果 | ").at(0), " 判定結果 |      *NG*     *NG*     *NG*");
+    EXPECT_NE(sheet.find("! 鋼材表にZZ-400x200(-1)の行がありません。"), std::string::npos);
+    EXPECT_EQ(sheet.find("nan"), std::string::npos);
 }
 
 // A general member drawn from right to left keeps its ends and its moments
