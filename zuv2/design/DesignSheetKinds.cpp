@@ -2,6 +2,9 @@
 
 #include "zuv2/design/CheckGroups.h"
 #include "zuv2/design/PlaneDesignModel.h"
+// steel column and general steel member
+#include "zuv2/design/SColumn.h"
+#include "zuv2/design/SPost.h"
 #include "zuv_common/design/DesignSheet.h"
 #include "zuv_common/design/GroupMemberList.h"
 // RC beam check
@@ -163,6 +166,27 @@ DesignSheetKindOf<CZUV2Doc> PlaneCheckKind()
             &UseFixedWidthCheckColumn<Check, CZUV2Doc>};
 }
 
+// steel column and general steel member: a kind whose entries are check
+// objects of a fixed width (the kind's), built for one list entry.
+template <DesignSheetKind K, class Check>
+void PlaneCheckedSheet(CZUV2Doc& doc, const DesignRunState& run, int entry, const UseDesignSheetColumn& use)
+{
+    Check check(doc, run, entry);
+    DesignSheetColumnOf<Check> column(check, PlaneSheetColumnWidth(K, run.sheet));
+    use(column);
+}
+
+template <DesignSheetKind K, class Check>
+DesignSheetKindOf<CZUV2Doc> PlaneCheckedKind()
+{
+    return {K,
+            PlaneSheetRow(K).command,
+            PlaneSheetRow(K).lines,
+            &Check::PrintRowLabels,
+            &PlaneListedWidth<K>,
+            &PlaneCheckedSheet<K, Check>};
+}
+
 } // namespace
 
 int PlaneSheetLines(DesignSheetKind kind) { return PlaneSheetRow(kind).lines; }
@@ -176,9 +200,9 @@ const DesignSheetCatalogue<CZUV2Doc>& PlaneDesignSheetCatalogue()
 {
     using K = DesignSheetKind;
     static const DesignSheetCatalogue<CZUV2Doc> catalogue{
-        {PlaneListedKind<K::SteelColumn>(),
+        {PlaneCheckedKind<K::SteelColumn, CSColumn>(),
          CSGrider::SheetKind(PlaneSheetRow(K::SteelBeam).command, PlaneSheetRow(K::SteelBeam).lines),
-         PlaneCheckKind<K::SteelBrace, CSBrace>(), PlaneListedKind<K::GeneralMember>(), PlaneRcColumnKind(),
+         PlaneCheckKind<K::SteelBrace, CSBrace>(), PlaneCheckedKind<K::GeneralMember, CSPost>(), PlaneRcColumnKind(),
          PlaneRcBeamSheetKind(PlaneSheetRow(K::RcBeam).command, PlaneSheetRow(K::RcBeam).lines),
          PlaneCheckKind<K::SteelJoint, CSPanel>(), PlaneListedKind<K::RcJoint>()},
         {K::SteelColumn, K::SteelBeam, K::SteelBrace, K::GeneralMember, K::RcColumn, K::RcBeam, K::SteelJoint,

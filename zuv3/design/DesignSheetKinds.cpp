@@ -18,6 +18,9 @@
 
 namespace {
 
+template <class Check>
+using SheetColumnOf = DesignSheetColumnOf<Check>;
+
 using UseColumn = UseDesignSheetColumn;
 
 void SteelColumnSheet(CZUV3Doc& doc, const DesignRunState& run, int entry, const UseColumn& use)

@@ -53,6 +53,20 @@ public:
 };
 using UseDesignSheetColumn = std::function<void(DesignSheetColumn&)>;
 
+// A check object of one of the check classes (its CheckAndPrint) as a sheet
+// column of the given width.
+template <class Check>
+class DesignSheetColumnOf final : public DesignSheetColumn {
+public:
+    DesignSheetColumnOf(Check& check, int width) : m_check(check), m_width(width) {}
+    int Width() const override { return m_width; }
+    void CheckAndPrint(CDC& dc, CPoint& cursor, const CRect* clip) override { m_check.CheckAndPrint(dc, cursor, clip); }
+
+private:
+    Check& m_check;
+    int m_width;
+};
+
 // The end-bracing marks of a section check run that makes them: another
 // member meets a grouped member's end i (or j) within 45 degrees of its
 // local y (or z) axis.

@@ -18,6 +18,7 @@
 #include "zuv_common/sections/SectionProperties.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
 
@@ -109,4 +110,13 @@ void GatherSteelJointMembers(Doc& doc, const DesignRunState& run, int node, Join
         data.beam[b].present = true;
         data.beam[b].block = jointBlock(*memb);
     }
+}
+
+// Negates the moments (T, My, Mz: the 4th to 6th value of every group of
+// six) of a table of six-component blocks, count values long.
+inline void TurnDesignMoments(double* table, size_t count)
+{
+    for (size_t k = 0; k < count; ++k)
+        if (k % 6 >= 3)
+            table[k] = -table[k];
 }

@@ -270,3 +270,21 @@ void DrawSteelColumnSheet(CDC& dc, CPoint& cursor, const CDMemb& head, const Ste
     rows.Put(FormatVerdictRow(r.failures, f, kEnds));
     rows.Finish(r.warnings);
 }
+
+const SteelColumnResult& SteelColumnObject::Check()
+{
+    CheckSteelColumn(m_data, m_run.sheet, m_result);
+    return m_result;
+}
+
+void SteelColumnObject::CheckAndPrint(CDC& dc, CPoint& cursor, const CRect* clip)
+{
+    const DesignSheetState& state = m_run.sheet;
+    CheckAndDrawSheetColumn(cursor, SteelColumnSheetWidth(state), kSteelColumnSheetLines, state, clip, [this] { Check(); },
+                            [&] { DrawSteelColumnSheet(dc, cursor, *this, m_data, m_result, state); });
+}
+
+void SteelColumnObject::PrintRowLabels(CDC& dc, CPoint& cursor, const DesignSheetState& state)
+{
+    DrawSteelColumnRowLabels(dc, cursor, state);
+}

@@ -9,8 +9,10 @@
 #include "framework/base/Geometry.h"
 #include "framework/base/String.h"
 #include "zuv_common/design/DMemb.h"
+#include "zuv_common/design/DesignRunState.h"
 #include "zuv_common/design/DesignSheet.h"
 #include "zuv_common/design/SClmSet.h"
+#include "zuv_common/design/Setting.h"
 #include "zuv_common/design/SteelCheckSupport.h"
 
 #include <string>
@@ -75,3 +77,47 @@ void DrawSteelColumnSheet(CDC& dc, CPoint& cursor, const CDMemb& head, const Ste
                           const SteelColumnResult& r, const DesignSheetState& state);
 // Draws the heading column at the cursor and moves it right past it.
 void DrawSteelColumnRowLabels(CDC& dc, CPoint& cursor, const DesignSheetState& state);
+
+// The check object of a steel column (or of the check group it stands for)
+// as both programs' CSColumn are: the head and the data that its program's
+// constructor gathers, the check and the sheet column drawn from them.
+class SteelColumnObject : public CDMemb {
+public:
+    // Checks and draws the column at the cursor, which ends one column to
+    // the right and one sheet lower; a column wholly outside the clip is
+    // neither checked nor drawn, the cursor moving all the same.
+    void CheckAndPrint(CDC& dc, CPoint& cursor, const CRect* clip);
+    static void PrintRowLabels(CDC& dc, CPoint& cursor, const DesignSheetState& state);
+
+    const SteelColumnData& GetData() const { return m_data; }
+    // The check of the last CheckAndPrint that drew.
+    const SteelColumnResult& GetResult() const { return m_result; }
+    // The check alone, as the page count and the benchmarks make it.
+    const SteelColumnResult& Check();
+
+protected:
+    explicit SteelColumnObject(const DesignRunState& run) : m_run(run) {}
+    // The steel-column conditions of the member's number (number 0's with a
+    // warning when it has none) and the end blocks of the design text.
+    template <class Doc>
+    void GatherConditions(Doc& doc, int settingNo, const CString& designText)
+    {
+        m_data.setting = ResolveDesignSetting<CSClmSet>(doc, CSetting::kSteelColumn, settingNo, m_data.warnings);
+        m_data.block[0] = designText.Mid(0, 119);
+        m_data.block[1] = designText.Mid(240, 119);
+    }
+    // The buckling lengths over the head's length, the unbraced lengths of
+    // the run's bracing record of the member and the member's end marks.
+    template <class Memb>
+    void GatherMemberLengths(const Memb& memb, int member)
+    {
+        BucklingLengths(memb, m_length, m_data.lk);
+        ColumnUnbracedLengths(m_run.BracingOf(member, m_length), m_length, m_data.lb);
+        m_data.endPosition[0] = memb.GetEndPosition(0);
+        m_data.endPosition[1] = memb.GetEndPosition(1);
+    }
+
+    const DesignRunState& m_run;
+    SteelColumnData m_data;
+    SteelColumnResult m_result;
+};

@@ -299,3 +299,21 @@ void DrawSteelPostSheet(CDC& dc, CPoint& cursor, const CDMemb& head, const Steel
     rows.Put(FormatVerdictRow(r.failures, f, 3));
     rows.Finish(r.warnings);
 }
+
+const SteelPostResult& SteelPostObject::Check()
+{
+    CheckSteelPost(m_data, m_length, m_run.sheet, m_result);
+    return m_result;
+}
+
+void SteelPostObject::CheckAndPrint(CDC& dc, CPoint& cursor, const CRect* clip)
+{
+    const DesignSheetState& state = m_run.sheet;
+    CheckAndDrawSheetColumn(cursor, GetSheetWidth(state), kSheetLines, state, clip, [this] { Check(); },
+                            [&] { DrawSteelPostSheet(dc, cursor, *this, m_data, m_result, state); });
+}
+
+void SteelPostObject::PrintRowLabels(CDC& dc, CPoint& cursor, const DesignSheetState& state)
+{
+    DrawSteelPostRowLabels(dc, cursor, state);
+}

@@ -12,8 +12,11 @@
 #include "framework/base/Geometry.h"
 #include "framework/base/String.h"
 #include "zuv_common/design/DMemb.h"
+#include "zuv_common/design/DesignRunState.h"
 #include "zuv_common/design/DesignSheet.h"
 #include "zuv_common/design/SGrdSet.h"
+#include "zuv_common/design/Setting.h"
+#include "zuv_common/records/SectBase.h"
 #include "zuv_common/design/SteelCheckSupport.h"
 
 #include <string>
@@ -91,3 +94,47 @@ void DrawSteelPostSheet(CDC& dc, CPoint& cursor, const CDMemb& head, const Steel
                         const SteelPostResult& r, const DesignSheetState& state);
 // Draws the heading column at the cursor and moves it right past it.
 void DrawSteelPostRowLabels(CDC& dc, CPoint& cursor, const DesignSheetState& state);
+
+// The check object of a general steel member (or of the check group it
+// stands for) as both programs' CSPost are: the head and the data that its
+// program's constructor gathers, the check and the sheet column drawn from
+// them.
+class SteelPostObject : public CDMemb {
+public:
+    static constexpr int kSheetLines = kSteelPostSheetLines;
+    // 27 characters.
+    static int GetSheetWidth(const DesignSheetState& state) { return SteelPostSheetWidth(state); }
+    // Checks and draws the member at the cursor, which ends one column to
+    // the right and one sheet lower; a column wholly outside the clip is
+    // neither checked nor drawn, the cursor moving all the same.
+    void CheckAndPrint(CDC& dc, CPoint& cursor, const CRect* clip);
+    static void PrintRowLabels(CDC& dc, CPoint& cursor, const DesignSheetState& state);
+
+    const SteelPostData& GetData() const { return m_data; }
+    const SteelPostResult& GetResult() const { return m_result; }
+    const SteelPostResult& Check();
+
+protected:
+    explicit SteelPostObject(const DesignRunState& run) : m_run(run) {}
+    // The steel-beam conditions of the member's number (number 0's with a
+    // warning when it has none) and the three blocks of the design text.
+    template <class Doc>
+    void GatherConditions(Doc& doc, int settingNo, const CString& designText)
+    {
+        m_data.setting = ResolveDesignSetting<CSGrdSet>(doc, CSetting::kSteelBeam, settingNo, m_data.warnings);
+        for (int b = 0; b < 3; ++b)
+            m_data.block[b] = designText.Mid(CSectBase::kDesignBlockLength * b, CSectBase::kDesignBlockLength);
+    }
+    // The buckling lengths over the head's length and the unbraced lengths
+    // of the run's bracing record of the member.
+    template <class Memb>
+    void GatherMemberLengths(const Memb& memb, int member)
+    {
+        BucklingLengths(memb, m_length, m_data.lk);
+        PostUnbracedLengths(m_run.BracingOf(member, m_length), m_length, m_data.lb);
+    }
+
+    const DesignRunState& m_run;
+    SteelPostData m_data;
+    SteelPostResult m_result;
+};

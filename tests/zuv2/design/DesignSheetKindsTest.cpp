@@ -226,7 +226,9 @@ TEST_F(PlaneSheetKinds, PagesFollowTheSheetGeometry)
         WalkDesignPagesOf(doc, catalogue, records, shown, page, h, &dc, p);
         int heads = 0;
         for (const CRecordingDC::Record& r : dc.GetRecords())
-            if (r.op == CRecordingDC::Op::TextOut && r.text.Find(L"(") >= 0 && r.points[0].x >= heading)
+            // steel column: the position texts, not the check's rows (which begin with a blank)
+            if (r.op == CRecordingDC::Op::TextOut && r.text.Find(L"(") > 0 && r.text[0] != L' ' &&
+                r.points[0].x >= heading)
                 ++heads;
         EXPECT_EQ(heads, expected[p - 1]) << "page " << p;
     }

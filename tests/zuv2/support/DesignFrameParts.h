@@ -17,12 +17,12 @@ inline void RemoveSectionsAndMaterials(zuv2::CZUV2Doc& doc)
         doc.RemoveRecord<CMate>(doc.GetRecordCount<CMate>() - 1);
 }
 
-// px, pz in kN on the node in load case 0.
-inline void AddNodalForce(zuv2::CZUV2Doc& doc, int node, double px, double pz)
+// px, pz in kN on the node in the load case (0 unless given).
+inline void AddNodalForce(zuv2::CZUV2Doc& doc, int node, double px, double pz, int load = 0)
 {
     zuv2::CNLoad l;
     l.m_nNode = node;
-    l.m_nLoadNo = 0;
+    l.m_nLoadNo = load;
     l.m_dPX = px;
     l.m_dPZ = pz;
     doc.AddNLoad(l);

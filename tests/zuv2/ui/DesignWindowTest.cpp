@@ -111,7 +111,8 @@ TEST_F(PlaneDesignWindowTest, ListsTheItemsOfTheRunAndClosesWithTheResults)
     view->MoveWindow(CRect(0, 0, 20000, 6000));
     view->Invalidate(TRUE);
     std::unique_ptr<CRecordingDC> painted = ui.Paint(*view);
-    EXPECT_EQ(TextsContaining(*painted, L"鉄骨造柱の"), 1);
+    // steel column: its check's row headings in place of the kind's title
+    EXPECT_EQ(TextsContaining(*painted, L" 柱の符号"), 1);
     EXPECT_EQ(TextsContaining(*painted, L"[1]"), 1);  // the group's position
     EXPECT_EQ(TextsContaining(*painted, L"節点"), 6); // the joints' positions
     // The RC column's and the RC beam's checks each draw one verdict row;
