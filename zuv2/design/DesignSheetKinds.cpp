@@ -2,6 +2,7 @@
 
 #include "zuv2/design/CheckGroups.h"
 #include "zuv2/design/PlaneDesignModel.h"
+#include "zuv2/design/RPanel.h"
 #include "zuv_common/design/DesignSheet.h"
 #include "zuv_common/design/GroupMemberList.h"
 
@@ -140,6 +141,19 @@ DesignSheetKindOf<CZUV2Doc> PlaneListedKind()
             &PlaneListedSheet<K>};
 }
 
+// RC beam-column joints: the check object CRPanel.
+void PlaneRcJointSheet(CZUV2Doc& doc, const DesignRunState& run, int entry, const UseDesignSheetColumn& use)
+{
+    CRPanel check(doc, run, entry);
+    DesignSheetColumnOf<CRPanel> column(check, CRPanel::GetSheetWidth(run.sheet));
+    use(column);
+}
+DesignSheetKindOf<CZUV2Doc> PlaneRcJointKind()
+{
+    return {DesignSheetKind::RcJoint, PlaneSheetRow(DesignSheetKind::RcJoint).command, CRPanel::kSheetLines,
+            &CRPanel::PrintRowLabels, &PlaneListedWidth<DesignSheetKind::RcJoint>,     &PlaneRcJointSheet};
+}
+
 } // namespace
 
 int PlaneSheetLines(DesignSheetKind kind) { return PlaneSheetRow(kind).lines; }
@@ -155,7 +169,7 @@ const DesignSheetCatalogue<CZUV2Doc>& PlaneDesignSheetCatalogue()
     static const DesignSheetCatalogue<CZUV2Doc> catalogue{
         {PlaneListedKind<K::SteelColumn>(), PlaneListedKind<K::SteelBeam>(), PlaneListedKind<K::SteelBrace>(),
          PlaneListedKind<K::GeneralMember>(), PlaneListedKind<K::RcColumn>(), PlaneListedKind<K::RcBeam>(),
-         PlaneListedKind<K::SteelJoint>(), PlaneListedKind<K::RcJoint>()},
+         PlaneListedKind<K::SteelJoint>(), PlaneRcJointKind()},
         {K::SteelColumn, K::SteelBeam, K::SteelBrace, K::GeneralMember, K::RcColumn, K::RcBeam, K::SteelJoint,
          K::RcJoint},
         &BuildMemberLists,

@@ -18,16 +18,7 @@ namespace {
 
 // A check object of one of the design classes as a sheet column.
 template <class Check>
-class SheetColumnOf final : public DesignSheetColumn {
-public:
-    SheetColumnOf(Check& check, int width) : m_check(check), m_width(width) {}
-    int Width() const override { return m_width; }
-    void CheckAndPrint(CDC& dc, CPoint& cursor, const CRect* clip) override { m_check.CheckAndPrint(dc, cursor, clip); }
-
-private:
-    Check& m_check;
-    int m_width;
-};
+using SheetColumnOf = DesignSheetColumnOf<Check>;
 
 using UseColumn = UseDesignSheetColumn;
 

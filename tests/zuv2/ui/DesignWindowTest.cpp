@@ -114,7 +114,10 @@ TEST_F(PlaneDesignWindowTest, ListsTheItemsOfTheRunAndClosesWithTheResults)
     EXPECT_EQ(TextsContaining(*painted, L"鉄骨造柱の"), 1);
     EXPECT_EQ(TextsContaining(*painted, L"[1]"), 1);  // the group's position
     EXPECT_EQ(TextsContaining(*painted, L"節点"), 6); // the joints' positions
-    EXPECT_EQ(TextsContaining(*painted, L"ＮＧ") + TextsContaining(*painted, L"OK"), 0);
+    // RC joint check: the RC joint's sheet has its four verdicts (its
+    // sections' default texts make it "OK"); the listed kinds show none.
+    EXPECT_EQ(TextsContaining(*painted, L"ＮＧ") + TextsContaining(*painted, L"*NG*"), 0);
+    EXPECT_EQ(TextsContaining(*painted, L"OK"), 4);
 
     // A second pane reads the same records.
     ASSERT_TRUE(frame->Splitter().SplitRow(200));

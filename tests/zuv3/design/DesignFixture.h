@@ -9,7 +9,7 @@
 #include "tests/support/TestPaths.h"
 #include "tests/zuv3/analysis/EngineTestModel.h"
 #include "tests/zuv3/support/DesignSections.h"
-#include "tests/zuv3/support/SheetText.h"
+#include "tests/support/SheetText.h"
 
 #include "framework/gdi/RecordingDC.h"
 #include "zuv3/loads/Comb.h"
@@ -92,12 +92,7 @@ protected:
     template <class Check>
     std::string Sheet(Check& check)
     {
-        CRecordingDC dc;
-        CPoint cursor(50, 0);
-        Check::PrintRowLabels(dc, cursor, run.sheet);
-        cursor.y = 0;
-        check.CheckAndPrint(dc, cursor, nullptr);
-        return SheetText(dc);
+        return CheckSheetText(check, run.sheet);
     }
 
     DesignRunState run;

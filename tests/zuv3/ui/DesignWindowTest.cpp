@@ -10,7 +10,7 @@
 #include "tests/support/RecordingProgress.h"
 #include "tests/support/TestFolder.h"
 #include "tests/zuv3/support/DesignSampleModel.h"
-#include "tests/zuv3/support/SheetText.h"
+#include "tests/support/SheetText.h"
 #include "tests/zuv3/support/ModelBuilder.h"
 
 #include "framework/headless/DialogDriver.h"
