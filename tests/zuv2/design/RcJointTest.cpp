@@ -247,6 +247,25 @@ TEST_F(PlaneRcJoint, JointTypes)
     }
 }
 
+// A circular column (width 0 in its design text) of diameter 60 cm enters
+// as the square of equal area: b = D = √π x 60 / 2 = 53.174 cm.
+TEST_F(PlaneRcJoint, CircularColumnEntersAsTheSquareOfEqualArea)
+{
+    const Frame f = Build({});
+    CSect* column = doc.GetSect(doc.GetMemb(f.below)->section);
+    column->m_byShapeCode = 1;
+    column->m_strDesignText = RcSectionText(0, 60, L"12-D25", L"", L"4-D13-100", L"SD345");
+    CRPanel joint(doc, run, f.node);
+    const RcJointResult& r = joint.Check();
+    EXPECT_NEAR(joint.GetData().column[0].b, 53.17362, kTol);
+    EXPECT_NEAR(joint.GetData().column[0].D, 53.17362, kTol);
+    // bj = 40 + 2 min(13.174 / 4, 53.174 / 4) = 46.587; QAj = 7 x 0.595 x
+    // 46.587 x 53.174 / 10 = 1031.749.
+    EXPECT_NEAR(r.axis[0].bj, 46.58681, kTol);
+    EXPECT_NEAR(r.axis[0].QAj, 1031.7492, 0.001);
+    EXPECT_TRUE(r.warnings.IsEmpty()) << r.warnings.ToUtf8();
+}
+
 // Sense 1 puts the bottom bars of the beam on the +X side in tension and
 // the top bars of the one on the -X side; a beam drawn right to left keeps
 // its side, so the results do not change.
