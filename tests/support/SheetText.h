@@ -60,3 +60,15 @@ inline std::string SheetText(const CRecordingDC& dc)
     return out;
 }
 
+// The row labels and one column of a check object, drawn into a recording
+// as the design window draws them, as text.
+template <class Check, class State>
+std::string CheckSheetText(Check& check, const State& state)
+{
+    CRecordingDC dc;
+    CPoint cursor(50, 0);
+    Check::PrintRowLabels(dc, cursor, state);
+    cursor.y = 0;
+    check.CheckAndPrint(dc, cursor, nullptr);
+    return SheetText(dc);
+}

@@ -5,6 +5,8 @@
 // steel column and general steel member
 #include "zuv2/design/SColumn.h"
 #include "zuv2/design/SPost.h"
+// RC beam-column joints
+#include "zuv2/design/RPanel.h"
 #include "zuv_common/design/DesignSheet.h"
 #include "zuv_common/design/GroupMemberList.h"
 // RC beam check
@@ -187,6 +189,19 @@ DesignSheetKindOf<CZUV2Doc> PlaneCheckedKind()
             &PlaneCheckedSheet<K, Check>};
 }
 
+// RC beam-column joints: the check object CRPanel.
+void PlaneRcJointSheet(CZUV2Doc& doc, const DesignRunState& run, int entry, const UseDesignSheetColumn& use)
+{
+    CRPanel check(doc, run, entry);
+    DesignSheetColumnOf<CRPanel> column(check, CRPanel::GetSheetWidth(run.sheet));
+    use(column);
+}
+DesignSheetKindOf<CZUV2Doc> PlaneRcJointKind()
+{
+    return {DesignSheetKind::RcJoint, PlaneSheetRow(DesignSheetKind::RcJoint).command, CRPanel::kSheetLines,
+            &CRPanel::PrintRowLabels, &PlaneListedWidth<DesignSheetKind::RcJoint>,     &PlaneRcJointSheet};
+}
+
 } // namespace
 
 int PlaneSheetLines(DesignSheetKind kind) { return PlaneSheetRow(kind).lines; }
@@ -204,7 +219,7 @@ const DesignSheetCatalogue<CZUV2Doc>& PlaneDesignSheetCatalogue()
          CSGrider::SheetKind(PlaneSheetRow(K::SteelBeam).command, PlaneSheetRow(K::SteelBeam).lines),
          PlaneCheckKind<K::SteelBrace, CSBrace>(), PlaneCheckedKind<K::GeneralMember, CSPost>(), PlaneRcColumnKind(),
          PlaneRcBeamSheetKind(PlaneSheetRow(K::RcBeam).command, PlaneSheetRow(K::RcBeam).lines),
-         PlaneCheckKind<K::SteelJoint, CSPanel>(), PlaneListedKind<K::RcJoint>()},
+         PlaneCheckKind<K::SteelJoint, CSPanel>(), PlaneRcJointKind()},
         {K::SteelColumn, K::SteelBeam, K::SteelBrace, K::GeneralMember, K::RcColumn, K::RcBeam, K::SteelJoint,
          K::RcJoint},
         &BuildMemberLists,

@@ -7,41 +7,22 @@
 #pragma once
 
 #include "framework/base/Geometry.h"
-#include "zuv_common/design/DMemb.h"
-#include "zuv_common/design/DesignRunState.h"
-#include "zuv_common/design/RcJointCheck.h"
+#include "zuv_common/design/RcJointMembers.h"
 
 class CDC;
 class CZUV3Doc;
 
-class CRPanel : public CDMemb {
+class CRPanel : public RcJointPanelOf<CRPanel> {
 public:
     CRPanel(CZUV3Doc& doc, const DesignRunState& run, int node);
 
-    // The columns (the lower first) and the beams X1, X2, Y1, Y2 (-1 none).
-    int GetColumn(int k) const { return m_columns[k]; }
-    int GetBeam(int slot) const { return m_beams[slot]; }
-
     void CheckAndPrint(CDC& dc, CPoint& cursor, const CRect* clip);
-    static void PrintRowLabels(CDC& dc, CPoint& cursor, const DesignSheetState& state);
-
-    const RcJointData& GetData() const { return m_data; }
-    const RcJointResult& GetResult() const { return m_result; }
-    // Reads the members at the joint, then checks.
-    const RcJointResult& Check();
-
-    static constexpr int kSheetLines = 46;
     // 36 characters.
     static int GetSheetWidth(const DesignSheetState& state) { return state.CellWidth(18 * 2); }
 
 private:
+    friend class RcJointPanelOf<CRPanel>;
     void Gather();
 
     CZUV3Doc& m_doc;
-    const DesignRunState& m_run;
-    int m_node;
-    int m_columns[2] = {-1, -1};
-    int m_beams[4] = {-1, -1, -1, -1};
-    RcJointData m_data;
-    RcJointResult m_result;
 };

@@ -1,7 +1,10 @@
 #include "zuv_common/design/RcJointCheck.h"
 
 #include "zuv_common/design/RcFormulas.h"
+#include "zuv_common/design/RcJointMembers.h"
 #include "zuv_common/design/RcSection.h"
+#include "zuv_common/design/SteelCheckSupport.h"
+#include "zuv_common/units/Units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,15 +41,28 @@ void CheckRcJoint(const RcJointData& d, RcJointResult& r)
     GetConcreteCompressionAllowable(d.concrete, r.Fc, lfc, sfc);
     GetConcreteShearAllowable(d.concrete, lfs, r.fs);
     r.Fj = 0.8 * std::pow(r.Fc, 0.7);
-    // A concrete without allowables shows no strength rather than a
-    // negative one, and fails.
-    const bool readable = r.Fc > 0.0 && r.fs > 0.0;
-    if (!readable)
-        r.warnings += rcwarn::Concrete(d.concrete);
+    // What cannot be read leaves nothing to judge: no strength is shown
+    // (rather than a negative or zero one) and every ratio fails.
+    CString causes = d.causes;
+    bool sized = true, anyBeam = false;
+    for (const RcJointColumn& c : d.column)
+        sized = sized && (!c.present || (c.b > 0.0 && c.D > 0.0));
+    for (const RcJointBeam& b : d.beam) {
+        sized = sized && (!b.present || (b.b > 0.0 && b.D > 0.0));
+        anyBeam = anyBeam || b.present;
+    }
+    if (!sized)
+        AddWarning(causes, rcwarn::kNoSize);
+    if (!anyBeam)
+        AddWarning(causes, kRcJointNoBeam);
+    else if (!(r.Fc > 0.0 && r.fs > 0.0))
+        AddWarning(causes, rcwarn::Concrete(d.concrete));
+    const bool readable = causes.IsEmpty();
+    r.warnings = causes;
     const double nan = std::numeric_limits<double>::quiet_NaN();
 
     bool failed = false;
-    for (int dir = 0; dir < 2; ++dir) {
+    for (int dir = 0; dir < std::clamp(d.axes, 1, 2); ++dir) {
         RcJointAxis& a = r.axis[dir];
         const RcJointBeam* beams = d.beam + 2 * dir;
         const RcJointBeam* across = d.beam + 2 * (1 - dir);
@@ -94,4 +110,62 @@ void CheckRcJoint(const RcJointData& d, RcJointResult& r)
     }
     if (failed)
         r.warnings += rcwarn::kRatioExceeded;
+}
+
+const SheetLayout& RcJointSheetLayout()
+{
+    static const wchar_t* const kSense[6] = {L" My  (kN･m)", L" ｊ  (cm)", L" ξ",
+                                             L" QDj (kN)",   L" QDj/QAj ", L" 判定結果"};
+    static const wchar_t* const kUltimate[5] = {L" Tu  Tu'(kN)", L" Qcu    (kN)", L" QDjU   (kN)", L" QDjU/Vju",
+                                                L" 判定結果"};
+    static const SheetLayout layout = [] {
+        SheetLayout l;
+        l.headings = {L" 接合部位置",  L" 柱上 b×D", L" 柱下  (cm)",   L" はりX1 gb×gD", L" はりX2  (cm)",
+                      L" はりY1",      L" はりY2",   L" Fc fs(N/mm2)", L" κA ",          L" D   (cm)",
+                      L" ba1+ba2(cm)", L" bj  (cm)", L" QAj (kN)",     L" Hc  (cm)",     L" Lb  (cm)"};
+        for (int s = 0; s < 2; ++s)
+            l.headings.insert(l.headings.end(), kSense, kSense + 6);
+        for (const wchar_t* h : {L" κ ", L" φ ", L" Fj  (N/mm2)", L" Dj   (cm)", L" bju  (cm)", L" Vju  (kN)",
+                                 L" hc  hc'(cm)", L" lb  lb'(cm)", L" Ｌ  Ｌ'(cm)"})
+            l.headings.push_back(h);
+        for (int s = 0; s < 2; ++s)
+            l.headings.insert(l.headings.end(), kUltimate, kUltimate + 5);
+        l.rulesAfter = {1, 7, 13, 15, 21, 27, 30, 33, 36, 41, 46};
+        return l;
+    }();
+    return layout;
+}
+
+void ReadRcJointColumnSize(const CString& block, RcJointColumn& c)
+{
+    c.b = RcBlockNumber(block, rcblock::kWidth, 5) / 10.0;
+    c.D = RcBlockNumber(block, rcblock::kDepth, 5) / 10.0;
+    if (c.b == 0.0)
+        c.b = c.D = std::sqrt(units::kPi14) * c.D / 2.0;
+}
+
+void ReadRcJointBeamEnd(const RcJointBeamEnds& ends, bool atJ, RcJointBeam& beam, CString& causes)
+{
+    const RcBeamEndStrength& e = ends.strength;
+    const int end = atJ ? 2 : 0; // the joint end in the end arrays
+    beam.present = true;
+    beam.name = ends.name;
+    beam.b = e.b[end];
+    beam.D = e.D[end];
+    // Sense 1 puts the bottom bars in tension in a beam that runs from the
+    // joint towards the positive axis, the top bars in the other.
+    const bool bottomFirst = atJ == ends.reversed;
+    for (int s = 0; s < 2; ++s) {
+        const bool bottom = (s == 0) == bottomFirst;
+        const int at = end + (bottom ? 1 : 0);
+        beam.My[s] = e.My[at];
+        beam.j[s] = 0.875 * (beam.D - e.depth[at]);
+        // A beam without a size is named by the check.
+        if (!(beam.D > 0.0))
+            continue;
+        if (!std::isfinite(e.depth[at]))
+            AddWarning(causes, bottom ? rcwarn::kNoBottomBars : rcwarn::kNoTopBars);
+        else if (!(beam.My[s] > 0.0))
+            AddWarning(causes, rcwarn::BarGrade(e.grade[1]));
+    }
 }

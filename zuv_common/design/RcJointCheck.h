@@ -11,6 +11,7 @@
 #pragma once
 
 #include "framework/base/String.h"
+#include "zuv_common/design/DesignSheet.h"
 
 // A column at the joint: present, its section name, its width and depth at
 // the joint (a circular one as the square of equal area), its length and
@@ -39,6 +40,12 @@ struct RcJointData {
     RcJointBeam beam[4];
     // The concrete grade name of the joint (of the last beam read).
     CString concrete;
+    // The directions judged: 2 (X, then Y), or 1 for a plane frame (X
+    // alone; Y keeps zeros).
+    int axes = 2;
+    // What the gathering could not read, one warning line each: nothing is
+    // then judged.
+    CString causes;
 };
 
 // The values of one direction.
@@ -70,9 +77,16 @@ struct RcJointResult {
 void RcJointShapeFactors(bool twoBeams, bool columnAbove, bool twoBeamsAcross, double& kappaA, double& kappa,
                          double& phi);
 // A ratio passes up to 1.0; one that is no number fails.
-inline bool RcJointRatioFails(double ratio)
-{
-    return !(ratio <= 1.0);
-}
+inline bool RcJointRatioFails(double ratio) { return !(ratio <= 1.0); }
 
+// Judges nothing (every ratio no number, so "*NG*") when the data name a
+// cause, when no beam is present, when a column or beam present has no
+// width or depth, or when the concrete has no allowables; each with its
+// warning.
 void CheckRcJoint(const RcJointData& data, RcJointResult& r);
+
+// The joint sheet's row headings and rules, the same in both programs.
+const SheetLayout& RcJointSheetLayout();
+
+// No RC beam frames into the joint.
+inline constexpr const wchar_t* kRcJointNoBeam = L"接合部に取り付くRCはりがありません。\n\r";

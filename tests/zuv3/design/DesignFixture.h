@@ -74,12 +74,7 @@ protected:
     template <class Check>
     std::string Sheet(Check& check)
     {
-        CRecordingDC dc;
-        CPoint cursor(50, 0);
-        Check::PrintRowLabels(dc, cursor, run.sheet);
-        cursor.y = 0;
-        check.CheckAndPrint(dc, cursor, nullptr);
-        return SheetText(dc);
+        return CheckSheetText(check, run.sheet);
     }
 
     DesignRunState run;
