@@ -7,7 +7,7 @@
 #include "zuv2/model/Memb.h"
 #include "zuv2/model/Node.h"
 #include "zuv2/model/Sect.h"
-#include "zuv_common/design/DesignSheetColumnOf.h"
+#include "zuv_common/design/DesignSheetKinds.h"
 #include "zuv_common/design/GroupMembInfo.h"
 #include "zuv_common/design/RGrdSet.h"
 #include "zuv_common/design/RcBeamCheck.h"
@@ -179,7 +179,7 @@ int RColumnKindWidth(CZUV2Doc&, const DesignRunState& run, int) { return RcColum
 void RColumnKindSheet(CZUV2Doc& doc, const DesignRunState& run, int entry, const UseDesignSheetColumn& use)
 {
     CRColumn check(doc, run, entry);
-    SheetColumnOf<CRColumn> column(check, RcColumnSheetWidth(run.sheet));
+    DesignSheetColumnOf<CRColumn> column(check, RcColumnSheetWidth(run.sheet));
     use(column);
 }
 

@@ -13,50 +13,47 @@
 #include "zuv3/model/Memb.h"
 #include "zuv3/model/Node.h"
 #include "zuv3/model/Sect.h"
-#include "zuv_common/design/DesignSheetColumnOf.h"
+#include "zuv_common/design/DesignSheetKinds.h"
 #include "zuv_common/design/FixedWidthCheckColumn.h"
 
 namespace {
-
-template <class Check>
-using SheetColumnOf = DesignSheetColumnOf<Check>;
 
 using UseColumn = UseDesignSheetColumn;
 
 void SteelColumnSheet(CZUV3Doc& doc, const DesignRunState& run, int entry, const UseColumn& use)
 {
     CSColumn check(doc, run, entry);
-    SheetColumnOf<CSColumn> column(check, SteelColumnSheetWidth(run.sheet));
+    DesignSheetColumnOf<CSColumn> column(check, SteelColumnSheetWidth(run.sheet));
     use(column);
 }
 void SteelBeamSheet(CZUV3Doc& doc, const DesignRunState& run, int entry, const UseColumn& use)
 {
     CSGrider check(doc, run, entry);
-    SheetColumnOf<CSGrider> column(check, check.GetSheetWidth());
+    DesignSheetColumnOf<CSGrider> column(check, check.GetSheetWidth());
     use(column);
 }
 void GeneralMemberSheet(CZUV3Doc& doc, const DesignRunState& run, int entry, const UseColumn& use)
 {
     CSPost check(doc, run, entry);
-    SheetColumnOf<CSPost> column(check, CSPost::GetSheetWidth(run.sheet));
+    DesignSheetColumnOf<CSPost> column(check, CSPost::GetSheetWidth(run.sheet));
     use(column);
 }
 void RcColumnSheet(CZUV3Doc& doc, const DesignRunState& run, int entry, const UseColumn& use)
 {
     CRColumn check(doc, run, entry);
-    SheetColumnOf<CRColumn> column(check, RcColumnSheetWidth(run.sheet));
+    DesignSheetColumnOf<CRColumn> column(check, RcColumnSheetWidth(run.sheet));
     use(column);
 }
 void RcBeamSheet(CZUV3Doc& doc, const DesignRunState& run, int entry, const UseColumn& use)
 {
     CRGrider check(doc, run, entry, true);
-    SheetColumnOf<CRGrider> column(check, check.GetSheetWidth());
+    DesignSheetColumnOf<CRGrider> column(check, check.GetSheetWidth());
     use(column);
 }
 void RcJointSheet(CZUV3Doc& doc, const DesignRunState& run, int entry, const UseColumn& use)
 {
     CRPanel check(doc, run, entry);
-    SheetColumnOf<CRPanel> column(check, CRPanel::GetSheetWidth(run.sheet));
+    DesignSheetColumnOf<CRPanel> column(check, CRPanel::GetSheetWidth(run.sheet));
     use(column);
 }
 

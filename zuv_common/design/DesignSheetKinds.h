@@ -312,16 +312,3 @@ void BuildDesignSheetLists(Doc& doc, const DesignSheetCatalogue<Doc>& catalogue,
     records.built = true;
 }
 
-// A program's check object (CheckAndPrint at a cursor with a clip) as a
-// sheet column of the given width, for as long as one list entry is drawn.
-template <class Check>
-class DesignSheetColumnOf final : public DesignSheetColumn {
-public:
-    DesignSheetColumnOf(Check& check, int width) : m_check(check), m_width(width) {}
-    int Width() const override { return m_width; }
-    void CheckAndPrint(CDC& dc, CPoint& cursor, const CRect* clip) override { m_check.CheckAndPrint(dc, cursor, clip); }
-
-private:
-    Check& m_check;
-    int m_width;
-};

@@ -111,13 +111,14 @@ TEST_F(PlaneDesignWindowTest, ListsTheItemsOfTheRunAndClosesWithTheResults)
     view->MoveWindow(CRect(0, 0, 20000, 6000));
     view->Invalidate(TRUE);
     std::unique_ptr<CRecordingDC> painted = ui.Paint(*view);
-    // steel column: its check's row headings in place of the kind's title
-    EXPECT_EQ(TextsContaining(*painted, L" 柱の符号"), 1);
+    // The steel and the RC column checks' row headings in place of the
+    // kinds' titles.
+    EXPECT_EQ(TextsContaining(*painted, L" 柱の符号"), 2);
     EXPECT_EQ(TextsContaining(*painted, L"[1]"), 1);  // the group's position
     EXPECT_EQ(TextsContaining(*painted, L"節点"), 6); // the joints' positions
-    // The RC column's and the RC beam's checks each draw one verdict row;
-    // the kinds still listed without their checks have none.
-    EXPECT_EQ(TextsContaining(*painted, L"ＮＧ") + TextsContaining(*painted, L"OK"), 2);
+    // The RC column's and the RC beam's checks each draw one verdict row,
+    // the RC joint's sheet its four.
+    EXPECT_EQ(TextsContaining(*painted, L"ＮＧ") + TextsContaining(*painted, L"OK"), 6);
 
     // A second pane reads the same records.
     ASSERT_TRUE(frame->Splitter().SplitRow(200));
