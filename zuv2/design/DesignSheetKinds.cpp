@@ -49,110 +49,10 @@ constexpr PlaneSheetKindRow kPlaneSheetKindRows[kDesignSheetKinds] = {
 
 const PlaneSheetKindRow& PlaneSheetRow(DesignSheetKind kind) { return kPlaneSheetKindRows[static_cast<int>(kind)]; }
 
-// The kind's title in the heading column, seven full-width characters a
-// line (the column is 15 half-width characters wide), between rules; the
-// column is as high as the kind's sheet.
 template <DesignSheetKind K>
-void PlaneListedHeadings(CDC& dc, CPoint& cursor, const DesignSheetState& state)
-{
-    const PlaneSheetKindRow& row = PlaneSheetRow(K);
-    const int h = state.lineHeight;
-    const int top = cursor.y;
-    SheetColumnWriter writer(dc, cursor, state.HeadingWidth(), h);
-    writer.Rule();
-    const std::wstring title(row.title);
-    for (size_t at = 0; at < title.size(); at += 7)
-        writer.Row(CString(title.substr(at, 7).c_str()));
-    writer.Rule();
-    cursor.y = top + row.lines * h;
-    writer.Rule();
-    writer.Close(true);
-}
-
-// A listed item without its check: the section name and position of the
-// member or group (the node's position of a joint) in a frame of the
-// kind's width and sheet height.
-class PlaneListedColumn final : public DesignSheetColumn {
-public:
-    PlaneListedColumn(CString name, CString position, int width, int lines, const DesignSheetState& state)
-        : m_name(std::move(name)), m_position(std::move(position)), m_width(width), m_lines(lines), m_state(state)
-    {}
-    int Width() const override { return m_width; }
-    void CheckAndPrint(CDC& dc, CPoint& cursor, const CRect* clip) override
-    {
-        const int h = m_state.lineHeight;
-        const int top = cursor.y;
-        if (SheetColumnIsHidden(cursor, m_width, m_lines * h, clip)) {
-            cursor.x += m_width;
-            cursor.y += m_lines * h;
-            return;
-        }
-        SheetColumnWriter writer(dc, cursor, m_width, h);
-        writer.Rule();
-        writer.IndentedRow(m_name);
-        writer.IndentedRow(m_position);
-        writer.Rule();
-        cursor.y = top + m_lines * h;
-        writer.Rule();
-        writer.Close(false);
-    }
-
-private:
-    CString m_name, m_position;
-    int m_width, m_lines;
-    const DesignSheetState& m_state;
-};
-
-bool PlaneIsJointKind(DesignSheetKind kind)
-{
-    return kind == DesignSheetKind::SteelJoint || kind == DesignSheetKind::RcJoint;
-}
-
-// The head texts of a member (its check group's when it has one) or node.
-void PlaneListedHead(CZUV2Doc& doc, const DesignRunState& run, DesignSheetKind kind, int entry, CString& name,
-                     CString& position)
-{
-    if (PlaneIsJointKind(kind)) {
-        position = doc.FormatNodePosition(entry);
-        return;
-    }
-    const CMemb* memb = doc.PeekRecord<CMemb>(entry);
-    if (!memb)
-        return;
-    if (const CGroupMembInfo* group = run.GroupOf(memb->GetCheckGroup()); group && memb->GetCheckGroup() >= 0) {
-        name = group->m_sectionName;
-        position = group->m_position;
-        return;
-    }
-    if (const CSect* sect = doc.PeekRecord<CSect>(memb->GetSectionIndex()))
-        name = sect->GetName();
-    position = doc.FormatMemberPosition(memb->GetNodeIndex(0), memb->GetNodeIndex(1));
-}
-
-template <DesignSheetKind K>
-int PlaneListedWidth(CZUV2Doc&, const DesignRunState& run, int)
+int PlaneKindWidth(CZUV2Doc&, const DesignRunState& run, int)
 {
     return PlaneSheetColumnWidth(K, run.sheet);
-}
-
-template <DesignSheetKind K>
-void PlaneListedSheet(CZUV2Doc& doc, const DesignRunState& run, int entry, const UseDesignSheetColumn& use)
-{
-    CString name, position;
-    PlaneListedHead(doc, run, K, entry, name, position);
-    PlaneListedColumn column(name, position, PlaneSheetColumnWidth(K, run.sheet), PlaneSheetLines(K), run.sheet);
-    use(column);
-}
-
-template <DesignSheetKind K>
-DesignSheetKindOf<CZUV2Doc> PlaneListedKind()
-{
-    return {K,
-            PlaneSheetRow(K).command,
-            PlaneSheetRow(K).lines,
-            &PlaneListedHeadings<K>,
-            &PlaneListedWidth<K>,
-            &PlaneListedSheet<K>};
 }
 
 // steel brace and steel joint: a kind drawn by its check object (CSBrace
@@ -164,7 +64,7 @@ DesignSheetKindOf<CZUV2Doc> PlaneCheckKind()
             PlaneSheetRow(K).command,
             Check::kSheetLines,
             &Check::PrintRowLabels,
-            &PlaneListedWidth<K>,
+            &PlaneKindWidth<K>,
             &UseFixedWidthCheckColumn<Check, CZUV2Doc>};
 }
 
@@ -185,7 +85,7 @@ DesignSheetKindOf<CZUV2Doc> PlaneCheckedKind()
             PlaneSheetRow(K).command,
             PlaneSheetRow(K).lines,
             &Check::PrintRowLabels,
-            &PlaneListedWidth<K>,
+            &PlaneKindWidth<K>,
             &PlaneCheckedSheet<K, Check>};
 }
 
@@ -199,7 +99,7 @@ void PlaneRcJointSheet(CZUV2Doc& doc, const DesignRunState& run, int entry, cons
 DesignSheetKindOf<CZUV2Doc> PlaneRcJointKind()
 {
     return {DesignSheetKind::RcJoint, PlaneSheetRow(DesignSheetKind::RcJoint).command, CRPanel::kSheetLines,
-            &CRPanel::PrintRowLabels, &PlaneListedWidth<DesignSheetKind::RcJoint>,     &PlaneRcJointSheet};
+            &CRPanel::PrintRowLabels, &PlaneKindWidth<DesignSheetKind::RcJoint>,     &PlaneRcJointSheet};
 }
 
 } // namespace

@@ -5,12 +5,9 @@
 // height), on the shared kinds, sorting and lists
 // (zuv_common/design/DesignSheetKinds.h).
 //
-// The plane program's check objects are not built yet: until a kind has
-// one, its list is filled all the same and each entry is drawn as a listed
-// column, the item's section name and position in a frame of the kind's
-// width and height, with no values and no verdict; the heading column
-// carries the kind's title. Page layout and page count follow the
-// geometry, so that a check object only replaces the drawing.
+// Each kind's entries are drawn by the plane program's check objects
+// (CSColumn, CSGrider, CSBrace, CSPost, CRColumn, CRGrider, CSPanel,
+// CRPanel); page layout and page count follow the geometry.
 #pragma once
 
 #include "zuv_common/design/DesignSheetKinds.h"

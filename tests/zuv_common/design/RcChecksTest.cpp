@@ -178,6 +178,7 @@ TEST(RcRules, NumbersOfTheRules)
     } slender[] = {{0.06, 1.1}, {0.045, 1.5}, {0.03, 99.9}, {1.0 / 15, 1.0}, {0.2, 1.0}, {0.05, 1.25}};
     for (const Slender& c : slender)
         EXPECT_NEAR(RcSlendernessFactor(c.q), c.f, 1e-12) << c.q;
+    EXPECT_NEAR(RcSlendernessFactor(1.0 / 18), 1.167, 5e-4); // between 1/20 and 1/15
     // Qc of Fc 24, N = 0, b = D = 60, d = 53 (j = 46.375), h' = 300: h' / 2d
     // = 2.83, 74 x 60 x 46.375 x 0.0468 / 4.530 / 10 = 212.7.
     EXPECT_NEAR(RcColumnShearCrack(24, 0, 3600, 60, 46.375, 300, 53), 212.7, 0.05);
