@@ -36,24 +36,10 @@ public:
     // rcOnly -1 too for a section whose material is not RC.
     int SectionKind(int index, bool rcOnly = false) { return DesignSectionKindOf<CSect>(m_doc, index, rcOnly); }
     CString PositionText(int a, int b) { return m_doc.FormatMemberPosition(a, b); }
-    bool SectionName(int index, CString& name)
-    {
-        const CSect* s = m_doc.PeekRecord<CSect>(index);
-        if (s)
-            name = s->GetName();
-        return s != nullptr;
-    }
+    bool SectionName(int index, CString& name) { return DesignSectionNameOf<CSect>(m_doc, index, name); }
     DesignHaunchRule HaunchRule(int index, double (&haunch)[2])
     {
-        haunch[0] = haunch[1] = 0.0;
-        const CSect* s = m_doc.PeekRecord<CSect>(index);
-        const CMate* mate = s ? m_doc.PeekRecord<CMate>(s->m_nMaterial) : nullptr;
-        if (!s || !mate || s->m_byMemberKind != CSect::kBeam)
-            return DesignHaunchRule::kNone;
-        s->GetHaunchLengths(haunch);
-        if (mate->m_byMaterialKind == CMate::kRC)
-            return DesignHaunchRule::kRcBeam;
-        return mate->m_byMaterialKind == CMate::kSteel ? DesignHaunchRule::kSteelBeam : DesignHaunchRule::kNone;
+        return DesignHaunchRuleOf<CSect>(m_doc, index, haunch);
     }
 
 private:
