@@ -1,5 +1,7 @@
 #include "zuv2/design/RColumn.h"
 
+#include "zuv2/design/RGrider.h"
+
 #include "zuv2/design/DesignForces.h"
 #include "zuv2/design/PlaneDesignModel.h"
 #include "zuv2/document/RecordKinds.h"
@@ -22,7 +24,6 @@ namespace zuv2 {
 
 namespace {
 
-constexpr int kRColumnBlock = CSectBase::kDesignBlockLength;
 
 bool RColumnIsRcBeam(CZUV2Doc& doc, const CMemb& m)
 {
@@ -51,24 +52,6 @@ void RColumnAxis(CZUV2Doc& doc, int a, int b, double& x, double& z)
         x = dx / l;
         z = dz / l;
     }
-}
-
-// The yield strengths and depths of an RC beam's ends from its section's
-// design text and its RC beam design conditions (the slab bars).
-RcBeamEndStrength RColumnBeamStrength(CZUV2Doc& doc, const CMemb& beam)
-{
-    CSect* sect = doc.PeekRecord<CSect>(beam.GetSectionIndex());
-    CString ignored;
-    const CRGrdSet set = ResolveDesignSetting<CRGrdSet>(doc, CSetting::kRcBeam, beam.GetDesignSettingNo(), ignored);
-    RcBeamGeometry g;
-    const CString text = sect ? sect->GetDesignText(doc) : CString();
-    for (int b = 0; b < 3; ++b)
-        g.block[b] = text.Mid(kRColumnBlock * b, kRColumnBlock);
-    g.cover = RcBlockNumber(text, 3 * kRColumnBlock, 4);
-    g.length = beam.GetLength(doc);
-    RcBeamSection s;
-    ParseRcBeamSection(g, s);
-    return GetRcBeamEndStrength(s, set.m_dSlabBarArea, set.m_dSlabBarYield);
 }
 
 } // namespace
@@ -140,7 +123,7 @@ void CRColumn::CollectJointBeams(int top, double (&sumMy)[2][4], double (&depth)
             if (beam->IsEndPinned(atTop) || taken >= 8)
                 continue;
             ++taken;
-            const RcBeamEndStrength e = RColumnBeamStrength(m_doc, *beam);
+            const RcBeamEndStrength e = CRGrider(m_doc, m_run, b, false).GetEndStrength();
             // A grouped beam is read along its chain when the node is one
             // of the chain's ends.
             int from = beam->GetNodeIndex(0), to = beam->GetNodeIndex(1), end = atTop;
@@ -165,7 +148,7 @@ void CRColumn::CollectJointBeams(int top, double (&sumMy)[2][4], double (&depth)
         const int atBottom = RColumnEndAt(*beam, bottomNode);
         if (atBottom < 0 || beam->IsEndPinned(atBottom))
             continue;
-        const RcBeamEndStrength e = RColumnBeamStrength(m_doc, *beam);
+        const RcBeamEndStrength e = CRGrider(m_doc, m_run, b, false).GetEndStrength();
         raise(depth[1 - top], atBottom == 0 ? e.D[0] : e.D[2]);
     }
     sumMy[0][top] = sum[0];

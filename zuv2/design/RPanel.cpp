@@ -1,5 +1,7 @@
 #include "zuv2/design/RPanel.h"
 
+#include "zuv2/design/RGrider.h"
+
 #include "framework/gdi/DC.h"
 #include "zuv2/design/DesignForces.h"
 #include "zuv2/design/PlaneDesignModel.h"
@@ -35,17 +37,7 @@ RcJointBeamEnds RPanelBeamEnds(CZUV2Doc& doc, const DesignRunState& run, int bea
     const CMemb* memb = doc.GetMemb(beam);
     CSect* sect = doc.PeekRecord<CSect>(memb->GetSectionIndex());
     const CGroupMembInfo* group = run.GroupOf(memb->GetCheckGroup());
-    CString warnings;
-    const CRGrdSet setting =
-        ResolveDesignSetting<CRGrdSet>(doc, CSetting::kRcBeam, memb->GetDesignSettingNo(), warnings);
-    RcBeamGeometry g;
-    const CString text = RPanelDesignText(doc, sect);
-    for (int b = 0; b < 3; ++b)
-        g.block[b] = text.Mid(CSectBase::kDesignBlockLength * b, CSectBase::kDesignBlockLength);
-    g.cover = RcBlockNumber(text, 3 * CSectBase::kDesignBlockLength, 4);
-    RcBeamSection s;
-    ParseRcBeamSection(g, s);
-    ends.strength = GetRcBeamEndStrength(s, setting.m_dSlabBarArea, setting.m_dSlabBarYield);
+    ends.strength = CRGrider(doc, run, beam, false).GetEndStrength();
     ends.name = group ? group->m_sectionName : sect ? sect->GetName() : CString();
     for (int end = 0; end < 2; ++end)
         ends.face[end] = memb->GetFaceDistance(0, end);
