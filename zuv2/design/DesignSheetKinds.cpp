@@ -55,8 +55,8 @@ int PlaneKindWidth(CZUV2Doc&, const DesignRunState& run, int)
     return PlaneSheetColumnWidth(K, run.sheet);
 }
 
-// steel brace and steel joint: a kind drawn by its check object (CSBrace
-// with its own length, CSPanel), fixed in width.
+// A kind drawn by its check object, fixed in width (steel columns, braces
+// with their own length, general members, steel joints).
 template <DesignSheetKind K, class Check>
 DesignSheetKindOf<CZUV2Doc> PlaneCheckKind()
 {
@@ -66,27 +66,6 @@ DesignSheetKindOf<CZUV2Doc> PlaneCheckKind()
             &Check::PrintRowLabels,
             &PlaneKindWidth<K>,
             &UseFixedWidthCheckColumn<Check, CZUV2Doc>};
-}
-
-// steel column and general steel member: a kind whose entries are check
-// objects of a fixed width (the kind's), built for one list entry.
-template <DesignSheetKind K, class Check>
-void PlaneCheckedSheet(CZUV2Doc& doc, const DesignRunState& run, int entry, const UseDesignSheetColumn& use)
-{
-    Check check(doc, run, entry);
-    DesignSheetColumnOf<Check> column(check, PlaneSheetColumnWidth(K, run.sheet));
-    use(column);
-}
-
-template <DesignSheetKind K, class Check>
-DesignSheetKindOf<CZUV2Doc> PlaneCheckedKind()
-{
-    return {K,
-            PlaneSheetRow(K).command,
-            PlaneSheetRow(K).lines,
-            &Check::PrintRowLabels,
-            &PlaneKindWidth<K>,
-            &PlaneCheckedSheet<K, Check>};
 }
 
 // RC beam-column joints: the check object CRPanel.
@@ -115,9 +94,9 @@ const DesignSheetCatalogue<CZUV2Doc>& PlaneDesignSheetCatalogue()
 {
     using K = DesignSheetKind;
     static const DesignSheetCatalogue<CZUV2Doc> catalogue{
-        {PlaneCheckedKind<K::SteelColumn, CSColumn>(),
+        {PlaneCheckKind<K::SteelColumn, CSColumn>(),
          CSGrider::SheetKind(PlaneSheetRow(K::SteelBeam).command, PlaneSheetRow(K::SteelBeam).lines),
-         PlaneCheckKind<K::SteelBrace, CSBrace>(), PlaneCheckedKind<K::GeneralMember, CSPost>(), PlaneRcColumnKind(),
+         PlaneCheckKind<K::SteelBrace, CSBrace>(), PlaneCheckKind<K::GeneralMember, CSPost>(), PlaneRcColumnKind(),
          PlaneRcBeamSheetKind(PlaneSheetRow(K::RcBeam).command, PlaneSheetRow(K::RcBeam).lines),
          PlaneCheckKind<K::SteelJoint, CSPanel>(), PlaneRcJointKind()},
         {K::SteelColumn, K::SteelBeam, K::SteelBrace, K::GeneralMember, K::RcColumn, K::RcBeam, K::SteelJoint,

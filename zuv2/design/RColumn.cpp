@@ -24,7 +24,6 @@ namespace zuv2 {
 
 namespace {
 
-
 bool RColumnIsRcBeam(CZUV2Doc& doc, const CMemb& m)
 {
     const CSect* s = doc.PeekRecord<CSect>(m.GetSectionIndex());

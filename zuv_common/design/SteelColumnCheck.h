@@ -88,6 +88,9 @@ public:
     // neither checked nor drawn, the cursor moving all the same.
     void CheckAndPrint(CDC& dc, CPoint& cursor, const CRect* clip);
     static void PrintRowLabels(CDC& dc, CPoint& cursor, const DesignSheetState& state);
+    // The sheet's height in lines and its column width (every column alike).
+    static constexpr int kSheetLines = 50;
+    static int GetSheetWidth(const DesignSheetState& state) { return SteelColumnSheetWidth(state); }
 
     const SteelColumnData& GetData() const { return m_data; }
     // The check of the last CheckAndPrint that drew.
