@@ -14,6 +14,7 @@
 #include "zuv_common/design/SteelCheckInputs.h"
 #include "zuv_common/design/SteelCheckSupport.h"
 #include "zuv_common/design/SteelJointCheck.h"
+#include "zuv_common/records/Mate.h"
 #include "zuv_common/records/SectBase.h"
 #include "zuv_common/sections/SectionProperties.h"
 

@@ -23,6 +23,7 @@
 
 using namespace zuv2;
 using namespace zuv2::dstrsdlg;
+using namespace zuv2ui;
 
 namespace {
 
