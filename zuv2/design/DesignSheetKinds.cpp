@@ -26,25 +26,20 @@ namespace zuv2 {
 
 namespace {
 
-// The toggle command, its menu text (the kind's title) and the sheet
-// geometry of each kind: column width in characters and sheet height.
+// The toggle command and the sheet geometry of each kind: column width in
+// characters and sheet height.
 struct PlaneSheetKindRow {
     DesignSheetKind kind;
     UINT command;
-    const wchar_t* title;
     int characters;
     int lines;
 };
 
 constexpr PlaneSheetKindRow kPlaneSheetKindRows[kDesignSheetKinds] = {
-    {DesignSheetKind::SteelColumn, 32912, L"鉄骨造柱の断面検定", 36, 50},
-    {DesignSheetKind::SteelBeam, 32914, L"鉄骨造はりの断面検定", 27, 53},
-    {DesignSheetKind::SteelBrace, 32911, L"鉄骨造ブレースの断面検定", 27, 28},
-    {DesignSheetKind::GeneralMember, 32916, L"汎用部材の断面検定", 27, 68},
-    {DesignSheetKind::RcColumn, 32908, L"鉄筋コンクリート造柱の断面検定", 36, 63},
-    {DesignSheetKind::RcBeam, 32909, L"鉄筋コンクリート造梁の断面検定", 27, 64},
-    {DesignSheetKind::SteelJoint, 32915, L"鉄骨造柱梁耐力比の計算", 36, 35},
-    {DesignSheetKind::RcJoint, 32910, L"鉄筋コンクリート造パネルの断面検定", 18, 46},
+    {DesignSheetKind::SteelColumn, 32912, 36, 50}, {DesignSheetKind::SteelBeam, 32914, 27, 53},
+    {DesignSheetKind::SteelBrace, 32911, 27, 28},  {DesignSheetKind::GeneralMember, 32916, 27, 68},
+    {DesignSheetKind::RcColumn, 32908, 36, 63},    {DesignSheetKind::RcBeam, 32909, 27, 64},
+    {DesignSheetKind::SteelJoint, 32915, 36, 35},  {DesignSheetKind::RcJoint, 32910, 18, 46},
 };
 
 const PlaneSheetKindRow& PlaneSheetRow(DesignSheetKind kind) { return kPlaneSheetKindRows[static_cast<int>(kind)]; }
@@ -55,8 +50,8 @@ int PlaneKindWidth(CZUV2Doc&, const DesignRunState& run, int)
     return PlaneSheetColumnWidth(K, run.sheet);
 }
 
-// A kind drawn by its check object, fixed in width (steel columns, braces
-// with their own length, general members, steel joints).
+// A kind drawn by its check object, fixed in width (every kind but the
+// beams, whose width follows their positions).
 template <DesignSheetKind K, class Check>
 DesignSheetKindOf<CZUV2Doc> PlaneCheckKind()
 {
@@ -66,19 +61,6 @@ DesignSheetKindOf<CZUV2Doc> PlaneCheckKind()
             &Check::PrintRowLabels,
             &PlaneKindWidth<K>,
             &UseFixedWidthCheckColumn<Check, CZUV2Doc>};
-}
-
-// RC beam-column joints: the check object CRPanel.
-void PlaneRcJointSheet(CZUV2Doc& doc, const DesignRunState& run, int entry, const UseDesignSheetColumn& use)
-{
-    CRPanel check(doc, run, entry);
-    DesignSheetColumnOf<CRPanel> column(check, CRPanel::GetSheetWidth(run.sheet));
-    use(column);
-}
-DesignSheetKindOf<CZUV2Doc> PlaneRcJointKind()
-{
-    return {DesignSheetKind::RcJoint, PlaneSheetRow(DesignSheetKind::RcJoint).command, CRPanel::kSheetLines,
-            &CRPanel::PrintRowLabels, &PlaneKindWidth<DesignSheetKind::RcJoint>,     &PlaneRcJointSheet};
 }
 
 } // namespace
@@ -96,9 +78,10 @@ const DesignSheetCatalogue<CZUV2Doc>& PlaneDesignSheetCatalogue()
     static const DesignSheetCatalogue<CZUV2Doc> catalogue{
         {PlaneCheckKind<K::SteelColumn, CSColumn>(),
          CSGrider::SheetKind(PlaneSheetRow(K::SteelBeam).command, PlaneSheetRow(K::SteelBeam).lines),
-         PlaneCheckKind<K::SteelBrace, CSBrace>(), PlaneCheckKind<K::GeneralMember, CSPost>(), PlaneRcColumnKind(),
+         PlaneCheckKind<K::SteelBrace, CSBrace>(), PlaneCheckKind<K::GeneralMember, CSPost>(),
+         PlaneCheckKind<K::RcColumn, CRColumn>(),
          PlaneRcBeamSheetKind(PlaneSheetRow(K::RcBeam).command, PlaneSheetRow(K::RcBeam).lines),
-         PlaneCheckKind<K::SteelJoint, CSPanel>(), PlaneRcJointKind()},
+         PlaneCheckKind<K::SteelJoint, CSPanel>(), PlaneCheckKind<K::RcJoint, CRPanel>()},
         {K::SteelColumn, K::SteelBeam, K::SteelBrace, K::GeneralMember, K::RcColumn, K::RcBeam, K::SteelJoint,
          K::RcJoint},
         &BuildMemberLists,

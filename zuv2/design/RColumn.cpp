@@ -154,23 +154,4 @@ void CRColumn::CollectJointBeams(int top, double (&sumMy)[2][4], double (&depth)
     sumMy[1][top] = sum[1];
 }
 
-namespace {
-
-int RColumnKindWidth(CZUV2Doc&, const DesignRunState& run, int) { return RcColumnSheetWidth(run.sheet); }
-
-void RColumnKindSheet(CZUV2Doc& doc, const DesignRunState& run, int entry, const UseDesignSheetColumn& use)
-{
-    CRColumn check(doc, run, entry);
-    DesignSheetColumnOf<CRColumn> column(check, RcColumnSheetWidth(run.sheet));
-    use(column);
-}
-
-} // namespace
-
-DesignSheetKindOf<CZUV2Doc> PlaneRcColumnKind()
-{
-    return {DesignSheetKind::RcColumn, 32908, kRcColumnSheetLines, &CRColumn::PrintRowLabels, &RColumnKindWidth,
-            &RColumnKindSheet};
-}
-
 } // namespace zuv2

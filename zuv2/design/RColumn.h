@@ -35,7 +35,4 @@ private:
     int m_nodes[2] = {-1, -1}; // the nodes of end i and end j
 };
 
-// The RC column kind of the plane program's design window.
-DesignSheetKindOf<CZUV2Doc> PlaneRcColumnKind();
-
 } // namespace zuv2

@@ -1,6 +1,7 @@
 #include "zuv2/design/RPanel.h"
 
 #include "zuv2/design/RGrider.h"
+#include "zuv2/design/SteelCheckInputs.h"
 
 #include "framework/gdi/DC.h"
 #include "zuv2/design/DesignForces.h"
@@ -16,15 +17,6 @@
 namespace zuv2 {
 
 namespace {
-
-// The section's design text, blanks where it is shorter.
-CString RPanelDesignText(CZUV2Doc& doc, CSect* sect)
-{
-    CString text = sect ? sect->GetDesignText(doc) : CString();
-    if (text.GetLength() < CSectBase::kDesignTextLength)
-        text += CString(L' ', CSectBase::kDesignTextLength - text.GetLength());
-    return text;
-}
 
 // What the joint reads of an RC beam: the yield strengths, widths and bar
 // depths of its ends from its design text and the slab bars of its RC beam
@@ -72,7 +64,7 @@ void CRPanel::Gather()
         [&](int column, CString& name) {
             CSect* sect = m_doc.PeekRecord<CSect>(m_doc.GetMemb(column)->GetSectionIndex());
             name = sect ? sect->GetName() : CString();
-            return RPanelDesignText(m_doc, sect);
+            return DesignTextOf(m_doc, sect);
         },
         [&](int, int beam) { return RPanelBeamEnds(m_doc, m_run, beam); }, m_data);
 }

@@ -14,6 +14,7 @@
 #include "zuv_common/design/RcBeamCheck.h"
 #include "zuv_common/design/RcSection.h"
 #include "zuv_common/design/Setting.h"
+#include "zuv_common/design/SteelCheckInputs.h"
 #include "zuv_common/design/SteelCheckSupport.h"
 #include "zuv_common/records/Mate.h"
 #include "zuv_common/records/SectBase.h"
@@ -39,9 +40,7 @@ bool GatherRcBeamData(Doc& doc, const DesignRunState& run, int m, bool withForce
     FillDesignHead(doc, group, *memb, sect, head);
     data.setting = ResolveDesignSetting<CRGrdSet>(doc, CSetting::kRcBeam, memb->GetDesignSettingNo(), data.warnings);
     RcBeamGeometry& g = data.geometry;
-    CString text = sect->GetDesignText(doc);
-    if (text.GetLength() < CSectBase::kDesignTextLength)
-        text += CString(L' ', CSectBase::kDesignTextLength - text.GetLength());
+    const CString text = DesignTextOfSection(doc, sect);
     for (int b = 0; b < 3; ++b)
         g.block[b] = text.Mid(CSectBase::kDesignBlockLength * b, CSectBase::kDesignBlockLength);
     g.cover = RcBlockNumber(text, 3 * CSectBase::kDesignBlockLength, 4);

@@ -22,6 +22,9 @@ public:
 
     void CheckAndPrint(CDC& dc, CPoint& cursor, const CRect* clip);
     static void PrintRowLabels(CDC& dc, CPoint& cursor, const DesignSheetState& state);
+    // The sheet's height in lines and its column width (every column alike).
+    static constexpr int kSheetLines = kRcColumnSheetLines;
+    static int GetSheetWidth(const DesignSheetState& state) { return RcColumnSheetWidth(state); }
 
     // The RC beams at end i and end j (X pair, Y pair; -1 none) and the other
     // RC column there (-1 none).
