@@ -140,9 +140,13 @@ TEST_F(ViewerTest, ATwoMegabyteTextIsShownWholeAndSavedInCp932WithCrLf)
     dlg.DoModal();
     SetSaveFileHandler(previous);
 
-    std::wstring crlf = text.GetString();
-    for (size_t at = 0; (at = crlf.find(L'\n', at)) != std::wstring::npos; at += 2)
-        crlf.insert(at, 1, L'\r');
+    std::wstring crlf;
+    crlf.reserve(text.GetLength() * 2);
+    for (const wchar_t* c = text.GetString(); *c; ++c) {
+        if (*c == L'\n')
+            crlf += L'\r';
+        crlf += *c;
+    }
     EXPECT_EQ(ReadBytes(target), cp932::FromWide(crlf));
 }
 
