@@ -4,11 +4,13 @@
 #   program's own folder, where tests/support/TestPaths.h resolves them at run
 #   time. The compiled tests then hold no path of this checkout, and a
 #   compiler cache shared by fresh clones of the project finds them.
-# - In an optimised build the tests' own code compiles with -O1 (ZUV_TEST_OPT):
-#   at -O2 it took two thirds of the build's compile time, while the code under
-#   test keeps the build's optimisation.
+# - In an optimised build the tests' own code compiles without optimisation
+#   (ZUV_TEST_OPT): optimising the large test bodies took most of the build's
+#   compile time, while the code under test keeps the build's optimisation.
+# - The test support libraries take the test programs' precompiled header,
+#   compiled alike; the libraries' one is optimised and would not serve them.
 
-set(ZUV_TEST_OPT $<$<CONFIG:Release,RelWithDebInfo>:-O1>)
+set(ZUV_TEST_OPT $<$<CONFIG:Release,RelWithDebInfo>:-O0>)
 
 function(zuv_test_target_settings target)
   get_target_property(type ${target} TYPE)
@@ -17,6 +19,18 @@ function(zuv_test_target_settings target)
   endif()
   target_compile_options(${target} PRIVATE ${ZUV_TEST_OPT})
   if(NOT type STREQUAL "EXECUTABLE")
+    if(ZUV_PRECOMPILED_HEADERS)
+      get_target_property(libs ${target} LINK_LIBRARIES)
+      if(NOT libs)
+        set(libs "")
+      endif()
+      zuv_compiles_with_qt(with_qt ${libs})
+      if(with_qt)
+        target_precompile_headers(${target} REUSE_FROM zuv_test_pch_pic)
+      else()
+        target_precompile_headers(${target} REUSE_FROM zuv_test_pch)
+      endif()
+    endif()
     return()
   endif()
   get_target_property(definitions ${target} COMPILE_DEFINITIONS)

@@ -10,7 +10,7 @@
 # the build folder) and sources with compile settings of their own compile
 # alone.
 
-set(ZUV_UNITY_BATCH_SIZE 8)
+set(ZUV_UNITY_BATCH_SIZE 16)
 
 function(zuv_source_compiles_alone out abs srcdir)
   # A source another target of its folder batched already is batched here too.

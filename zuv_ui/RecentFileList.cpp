@@ -6,14 +6,14 @@
 #include <algorithm>
 
 namespace {
-const wchar_t* const kSection = L"Recent File List";
+const wchar_t* const kRecentFilesSection = L"Recent File List";
 } // namespace
 
 void CRecentFileList::Load()
 {
     m_files.clear();
     for (int i = 1; i <= kSize; ++i) {
-        const CString path = GetProfileString(kSection, CString::Formatted(L"File%i", i));
+        const CString path = GetProfileString(kRecentFilesSection, CString::Formatted(L"File%i", i));
         if (!path.IsEmpty())
             m_files.push_back(path);
     }
@@ -22,7 +22,7 @@ void CRecentFileList::Load()
 void CRecentFileList::Save() const
 {
     for (int i = 1; i <= kSize; ++i)
-        WriteProfileString(kSection, CString::Formatted(L"File%i", i),
+        WriteProfileString(kRecentFilesSection, CString::Formatted(L"File%i", i),
                            i <= GetCount() ? m_files[static_cast<size_t>(i - 1)].GetString() : L"");
 }
 

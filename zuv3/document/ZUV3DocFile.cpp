@@ -67,7 +67,6 @@ enum : unsigned {
     kCalcLimitsFrom = 367,
 };
 
-constexpr int kLastGridKind = 22;
 constexpr int kDefaultDpi = 96;
 
 // The three characters of a name's end, turned to lower case.
@@ -392,7 +391,7 @@ void CZUV3Doc::SerializeHeader(CArchive& ar)
         }
 
     UnitSystem::Select(m_Unit[0]);
-    if (m_GridKind < 0 || m_GridKind > kLastGridKind)
+    if (m_GridKind < 0 || m_GridKind >= kGridKindCount)
         m_GridKind = 0;
     if (v <= kDefaultSettingsUpTo)
         AddDefaultSettings();

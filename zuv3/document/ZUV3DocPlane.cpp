@@ -29,7 +29,6 @@
 
 namespace {
 
-constexpr int kLastGridKind = 22;
 constexpr int kDefaultReportLines = 65;
 
 } // namespace
@@ -104,7 +103,7 @@ void CZUV3Doc::LoadPlaneFrameArchive(CArchive& ar)
     CheckTables(ar);
 
     AddDefaultSettings();
-    if (m_GridKind < 0 || m_GridKind > kLastGridKind)
+    if (m_GridKind < 0 || m_GridKind >= kGridKindCount)
         m_GridKind = 0;
     UpdateDerivedData();
 }

@@ -25,6 +25,8 @@ public:
 
     // Display group words (index = group number - 1). Bit 0: the mode is active.
     enum Group { FrameGroup = 0, LoadGroup, DispGroup, StressGroup, ReactionGroup, DesignGroup };
+    // Frame group bit 11: the axis symbol is shown.
+    static constexpr int kAxisSymbolBit = 1 << 11;
     // Settings (index = setting number - 1).
     enum Setting {
         DispLength = 0, StressLength, PointLoadScale, LineLoadScale, ForcedDispScale, SlabLoadLength,

@@ -30,7 +30,7 @@ const wchar_t* const kPenStyles[kPenStyleCount] = {L"実線", L"破線", L"点�
 
 // ---- templates ----
 
-const CSize kPageSize = CSize(300, 250);
+const CSize kOptionPageSize = CSize(300, 250);
 
 void RegisterPage1()
 {
@@ -57,7 +57,7 @@ void RegisterPage1()
     c.push_back(Spin(IDC_SPIN_NODE_SIZE, 222, 178));
     c.push_back(Control(CK::CheckBox, IDC_SET_DEFAULT, L"次回起動時の標準\nに設定する。", 188, 200, 104, 20,
                         WS_TABSTOP));
-    RegisterDialogTemplate(Page(IDD_PAGE1, L"基本設定", kPageSize, std::move(c)));
+    RegisterDialogTemplate(Page(IDD_PAGE1, L"基本設定", kOptionPageSize, std::move(c)));
 }
 
 void RegisterPage2()
@@ -79,7 +79,7 @@ void RegisterPage2()
     c.push_back(Label(L"元に戻す回数", 8, 130, 80));
     c.push_back(Field(IDC_UNDO_COUNT, 90, 128, 34));
     c.push_back(Spin(IDC_SPIN_A, 124, 128));
-    RegisterDialogTemplate(Page(IDD_PAGE2, L"ファイル等", kPageSize, std::move(c)));
+    RegisterDialogTemplate(Page(IDD_PAGE2, L"ファイル等", kOptionPageSize, std::move(c)));
 }
 
 void RegisterPage3()
@@ -102,7 +102,7 @@ void RegisterPage3()
     c.push_back(Field(IDC_DISP_LIMIT, 150, 148, 50));
     c.push_back(Label(L"不安定とみなす回転角 θmax (rad)", 8, 168, 140));
     c.push_back(Field(IDC_ROTATION_LIMIT, 150, 166, 50));
-    RegisterDialogTemplate(Page(IDD_PAGE3, L"計算", kPageSize, std::move(c)));
+    RegisterDialogTemplate(Page(IDD_PAGE3, L"計算", kOptionPageSize, std::move(c)));
 }
 
 void RegisterPage4()
@@ -134,7 +134,7 @@ void RegisterPage4()
     c.push_back(Field(IDC_HTML_LINE, 160, 204, 34));
     c.push_back(Label(L"HTMLの文字の大きさ(%)", 8, 224, 150));
     c.push_back(Field(IDC_HTML_FONT, 160, 222, 34));
-    RegisterDialogTemplate(Page(IDD_PAGE4, L"出力と画面", kPageSize, std::move(c)));
+    RegisterDialogTemplate(Page(IDD_PAGE4, L"出力と画面", kOptionPageSize, std::move(c)));
 }
 
 } // namespace

@@ -16,17 +16,15 @@ namespace {
 
 constexpr COLORREF kSlabSelectionTint = RGB(220, 255, 220);
 constexpr COLORREF kSlabSelectedName = RGB(255, 0, 0);
-constexpr int kFloorNameFont = 5;
+} // namespace
 
-void CornerPoints(CZUV3Doc& doc, const CSlab& slab, Point3D q[4])
+void SlabCornerPoints(CZUV3Doc& doc, const CSlab& slab, Point3D q[4])
 {
     for (int k = 0; k < 4; ++k) {
         const CNode* n = doc.PeekRecord<CNode>(slab.m_nCorner[k]);
         q[k] = {n->m_nX / 100.0, n->m_nY / 100.0, n->m_nZ / 100.0};
     }
 }
-
-} // namespace
 
 int BuildStripCorners(const CSlab& slab, const Point3D q[4], Point3D (*strips)[4])
 {
@@ -81,7 +79,7 @@ void SlabDrawer::Draw(const CSlab& slab, bool values, bool lines, double factor)
         return;
     CZUV3Doc& doc = m_ctx.Doc();
     Point3D q[4];
-    CornerPoints(doc, slab, q);
+    SlabCornerPoints(doc, slab, q);
     if (slab.IsSelected() && !m_ctx.IsPrinting()) {
         CDC& dc = m_ctx.DC();
         CPoint screen[4];
@@ -143,7 +141,7 @@ void SlabDrawer::DrawSecondaryBeams(const CSlab& slab, double factor, bool value
     if (!IsDrawn(slab))
         return;
     Point3D q[4];
-    CornerPoints(m_ctx.Doc(), slab, q);
+    SlabCornerPoints(m_ctx.Doc(), slab, q);
     DrawBeams(slab, q, factor, values, 0);
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 class CSlab;
+class CZUV3Doc;
 class ModelContext;
 class DrawContext;
 
@@ -50,6 +51,11 @@ private:
 
 // ---- helpers shared with the DXF form ----
 
+// The document font of the framings' names.
+constexpr int kFloorNameFont = 5;
+
+// The four corners of a framing (model space, cm); every corner node must exist.
+void SlabCornerPoints(CZUV3Doc& doc, const CSlab& slab, Point3D q[4]);
 // The corners of the strips of a framing laid into the quadrilateral q
 // (model space, cm), strip 0 first; their number (beams + 1).
 int BuildStripCorners(const CSlab& slab, const Point3D q[4], Point3D (*strips)[4]);

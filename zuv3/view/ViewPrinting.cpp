@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kAxisSymbolBit = 1 << 11;
 constexpr int kMaxPrintViews = 10;
 
 int ScreenDpi(const CZUV3Doc& doc, int axis) { return doc.m_ScreenDpi[axis] > 0 ? doc.m_ScreenDpi[axis] : 96; }
@@ -88,7 +87,7 @@ void PrintSingleView(CZUV3Doc& doc, CDC& dc)
     SingleViewTexts texts;
     texts.scale = view.m_nScale;
     texts.overlay = [&](CDC& page) {
-        if (view.m_nGroup[CViewPos::FrameGroup] & kAxisSymbolBit) {
+        if (view.m_nGroup[CViewPos::FrameGroup] & CViewPos::kAxisSymbolBit) {
             const CRect& r = layout.page;
             CPen pen(PS_SOLID, 3, RGB(0, 0, 0));
             ScopedSelect<CPen> selectPen(page, &pen);

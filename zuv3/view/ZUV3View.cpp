@@ -27,8 +27,6 @@
 
 namespace {
 
-// Frame display bit 11: the axis symbol.
-constexpr int kAxisSymbolBit = 1 << 11;
 // The command that edits the first selected element (a double click).
 constexpr UINT kEditElementCommand = 34008;
 // Bit 14 of a key message's flags: the key repeats.
@@ -206,7 +204,7 @@ void CZUV3View::OnDraw(CDC* pDC)
     m_doc.m_ScreenDpi[0] = ctx.DpiX();
     m_doc.m_ScreenDpi[1] = ctx.DpiY();
     const CViewPos& view = m_doc.m_ViewPos;
-    const bool axisSymbol = (view.m_nGroup[CViewPos::FrameGroup] & kAxisSymbolBit) != 0;
+    const bool axisSymbol = (view.m_nGroup[CViewPos::FrameGroup] & CViewPos::kAxisSymbolBit) != 0;
     if (m_bSketch) {
         if (axisSymbol)
             DrawAxisSymbol(ctx);

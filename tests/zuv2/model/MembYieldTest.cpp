@@ -27,7 +27,7 @@ constexpr std::array<float, 8> kDefaults = {1e10f, -1e10f, 1e10f, 1e10f, 5000.0f
 constexpr std::array<float, 8> kSmall = {100.0f, -50.0f, 40.0f, 30.0f, 500.0f, -400.0f, -300.0f, 200.0f};
 constexpr std::array<int, 4> kNoMarks = {0, 0, 0, 0};
 
-const YieldCase kCases[] = {
+const YieldCase kYieldCases[] = {
     {"defaults, small forces",
      kDefaults, kNoMarks, {1, 1, 10, -1, -1, -10}, {2, 2, 5, -2, -2, 5},
      {(1e10 - 1) / 2, (1e10 - 1) / 2, (1e10 - 1) / 2, (1e10 - 1) / 2, (5000.0 - 10) / 5, (5000.0 + 10) / 5}},
@@ -62,7 +62,7 @@ const YieldCase kCases[] = {
 
 TEST(PlaneMemberYield, FactorsOfEachComponent)
 {
-    for (const YieldCase& c : kCases) {
+    for (const YieldCase& c : kYieldCases) {
         SCOPED_TRACE(c.name);
         CMemb m;
         std::copy(c.strength.begin(), c.strength.end(), m.strength);

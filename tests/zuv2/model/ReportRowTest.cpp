@@ -16,8 +16,8 @@ using namespace zuv2;
 
 namespace {
 
-struct TestSect : zuv2::CSect {
-    TestSect(const wchar_t* name, int32_t material)
+struct NamedSect : zuv2::CSect {
+    NamedSect(const wchar_t* name, int32_t material)
     {
         SetName(name);
         m_nMaterial = material;
@@ -37,7 +37,7 @@ protected:
     }
     void TearDown() override { UnitSystem::Select(1); }
     TestModel model;
-    TestSect sect{L"G<1>", 0};
+    NamedSect sect{L"G<1>", 0};
     CMate mate;
 };
 

@@ -103,7 +103,7 @@ void TypeAndConfirm(CDialog& dlg, UINT field, const QString& text)
     ok->click();
 }
 
-void Drive(CZUV3App& app)
+void DriveLoadCommands(CZUV3App& app)
 {
     CMainFrame* frame = app.GetMainFrame();
     CZUV3Doc* doc = app.GetDocument();
@@ -187,7 +187,7 @@ void Drive(CZUV3App& app)
 TEST(Zuv3EditCommands, AnAddAndAChangeCommandRunFromTheMenuThroughRealDialogs)
 {
     ScriptedMessageBoxes boxes;
-    RunOnSample(boxes, [](CZUV3App& app, const CString&) { Drive(app); });
+    RunOnSample(boxes, [](CZUV3App& app, const CString&) { DriveLoadCommands(app); });
     EXPECT_TRUE(boxes.Texts().size() <= 1u) << "only the question about saving";
 }
 

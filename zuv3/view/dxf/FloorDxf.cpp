@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr int kFloorNameFont = 5;
 constexpr int kBeamPen = 5;
 
 DxfPoint CmPoint(const DxfDrawing& d, const Point3D& p) { return d.ModelPoint(p.x * 100, p.y * 100, p.z * 100); }
@@ -63,14 +62,6 @@ bool FramingDrawn(CZUV3Doc& doc, const CSlab& slab)
             return false;
     }
     return true;
-}
-
-void CornerPoints(CZUV3Doc& doc, const CSlab& slab, Point3D q[4])
-{
-    for (int k = 0; k < 4; ++k) {
-        const CNode* n = doc.PeekRecord<CNode>(slab.m_nCorner[k]);
-        q[k] = {n->m_nX / 100.0, n->m_nY / 100.0, n->m_nZ / 100.0};
-    }
 }
 
 // The division lines and the value of a floor load on model corners (cm).
@@ -217,7 +208,7 @@ void DrawSlabDxf(DxfDrawing& d, const CSlab& slab, bool values, bool lines, doub
     if (!FramingDrawn(d.Doc(), slab))
         return;
     Point3D q[4];
-    CornerPoints(d.Doc(), slab, q);
+    SlabCornerPoints(d.Doc(), slab, q);
     StripsDxf(d, slab, q, values, lines, factor, 0);
 }
 
@@ -241,6 +232,6 @@ void DrawSecondaryBeamsDxf(DxfDrawing& d, const CSlab& slab, double factor, bool
     if (!FramingDrawn(d.Doc(), slab))
         return;
     Point3D q[4];
-    CornerPoints(d.Doc(), slab, q);
+    SlabCornerPoints(d.Doc(), slab, q);
     BeamsDxf(d, slab, q, factor, values, 0);
 }
