@@ -182,39 +182,55 @@ def resolve(root, path, name):
     return None
 
 
-def check(root):
+def file_faults(root, path, text, folder, allowed, qt):
     faults = []
+    for m in INCLUDE.finditer(text):
+        line = text.count("\n", 0, m.start()) + 1
+        name = m.group(2)
+        if QT_HEADER.match(name):
+            if not qt:
+                faults.append(f"{path}:{line}: includes Qt <{name}> outside framework/qt and apps/")
+            continue
+        target = resolve(root, path, name)
+        if target is None:
+            continue
+        if not target.startswith(tuple(allowed)):
+            faults.append(f"{path}:{line}: {folder} includes {target} of a higher or unrelated layer")
+    for pattern, name, folders in FORBIDDEN_NAMES:
+        if path.startswith(folders):
+            for m in pattern.finditer(text):
+                line = text.count("\n", 0, m.start()) + 1
+                faults.append(f"{path}:{line}: {folder} uses {name}")
+    return faults
+
+
+# The faults of each file checked before, by its path, its text and the set
+# of files around it (which decides what its includes resolve to), so that
+# checking a tree again looks only at what changed since.
+_file_faults_seen = {}
+
+
+def check(root):
+    paths = []
     for top, dirs, files in os.walk(root):
         rel_top = os.path.relpath(top, root)
         dirs[:] = sorted(source_dirs(top, rel_top, dirs))
         for f in sorted(files):
-            if not f.endswith(SOURCE_SUFFIXES):
-                continue
-            path = os.path.normpath(os.path.join(rel_top, f)).replace(os.sep, "/")
-            layer = layer_of(path)
-            if layer is None:
-                faults.append(f"{path}: the folder has no layer in tools/check_layers.py")
-                continue
-            folder, allowed, qt = layer
-            with open(os.path.join(root, path), encoding="utf-8", errors="replace") as src:
-                text = src.read()
-            for m in INCLUDE.finditer(text):
-                line = text.count("\n", 0, m.start()) + 1
-                name = m.group(2)
-                if QT_HEADER.match(name):
-                    if not qt:
-                        faults.append(f"{path}:{line}: includes Qt <{name}> outside framework/qt and apps/")
-                    continue
-                target = resolve(root, path, name)
-                if target is None:
-                    continue
-                if not target.startswith(tuple(allowed)):
-                    faults.append(f"{path}:{line}: {folder} includes {target} of a higher or unrelated layer")
-            for pattern, name, folders in FORBIDDEN_NAMES:
-                if path.startswith(folders):
-                    for m in pattern.finditer(text):
-                        line = text.count("\n", 0, m.start()) + 1
-                        faults.append(f"{path}:{line}: {folder} uses {name}")
+            if f.endswith(SOURCE_SUFFIXES):
+                paths.append(os.path.normpath(os.path.join(rel_top, f)).replace(os.sep, "/"))
+    tree = hash((root, tuple(paths)))
+    faults = []
+    for path in paths:
+        layer = layer_of(path)
+        if layer is None:
+            faults.append(f"{path}: the folder has no layer in tools/check_layers.py")
+            continue
+        with open(os.path.join(root, path), encoding="utf-8", errors="replace") as src:
+            text = src.read()
+        key = (tree, path, text)
+        if key not in _file_faults_seen:
+            _file_faults_seen[key] = file_faults(root, path, text, *layer)
+        faults += _file_faults_seen[key]
     return faults
 
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/base/String.h"
+#include "tests/support/CStringPrinter.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -9,9 +10,6 @@
 #include <iterator>
 #include <ostream>
 #include <string>
-
-// Readable failure output for wide texts.
-inline void PrintTo(const CString& s, std::ostream* os) { *os << '"' << s.ToUtf8() << '"'; }
 
 // A private folder for one test, removed with its contents afterwards.
 

@@ -12,6 +12,7 @@
 #include "framework/ui/TreeCtrl.h"
 #include "framework/ui/WinApp.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/CStringPrinter.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -39,8 +40,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-
-inline void PrintTo(const CString& s, std::ostream* os) { *os << '"' << s.ToUtf8() << '"'; }
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "zuv2/model/Node.h"
 #include "zuv2/model/Sect.h"
 #include "zuv_common/records/Mate.h"
+#include "tests/support/CStringPrinter.h"
 
 #include <functional>
 #include <optional>
@@ -21,8 +22,6 @@
 namespace zuv2_section_check_run_test {
 
 using namespace zuv2;
-
-inline void PrintTo(const CString& s, std::ostream* os) { *os << '"' << s.ToUtf8() << '"'; }
 
 // Steel columns 0 → 1 and 2 → 3 under the steel beam 1 → 3, 10 kN across
 // and 50 kN down at node 1 in load case 0; the cases "G" (load 0), "EX"

@@ -22,6 +22,7 @@
 #include "zuv_common/records/Mate.h"
 #include "zuv_common/sections/SectionProperties.h"
 #include "zuv_common/units/UnitSystem.h"
+#include "tests/support/CStringPrinter.h"
 
 #include <functional>
 #include <string>
@@ -30,8 +31,6 @@
 namespace zuv2_steel_check_list_test {
 
 using namespace zuv2;
-
-inline void PrintTo(const CString& s, std::ostream* os) { *os << '"' << s.ToUtf8() << '"'; }
 
 class SteelCheckListFixture : public DocumentFixture {
 protected:

@@ -9,6 +9,7 @@
 #include "zuv2/document/CommandDialogs.h"
 #include "zuv2/model/Memb.h"
 #include "zuv2/model/Node.h"
+#include "tests/support/CStringPrinter.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +21,6 @@
 using namespace zuv2;
 
 namespace {
-
-inline void PrintTo(const CString& s, std::ostream* os) { *os << '"' << s.ToUtf8() << '"'; }
 
 const CString kChangeNothingText = L"変更されたデータはありませんでした。";
 const CString kZonesTooLong = L"両端の剛域長さの合計が部材長を越えています。";

@@ -19,6 +19,7 @@
 #include "zuv2/model/Sect.h"
 #include "zuv2/model/Sprg.h"
 #include "zuv_common/records/Mate.h"
+#include "tests/support/CStringPrinter.h"
 
 #include <gtest/gtest.h>
 
@@ -34,8 +35,6 @@
 using namespace zuv2;
 
 namespace {
-
-inline void PrintTo(const CString& s, std::ostream* os) { *os << '"' << s.ToUtf8() << '"'; }
 
 // A record's dialog script: changes the record and answers OK (true) or
 // Cancel (false).

@@ -18,6 +18,7 @@
 #include "zuv2/ui/UiResources.h"
 #include "zuv_common/records/Mate.h"
 #include "zuv_common/units/UnitSystem.h"
+#include "tests/support/CStringPrinter.h"
 
 #include <cmath>
 #include <vector>
@@ -25,8 +26,6 @@
 using namespace zuv2;
 
 namespace {
-
-inline void PrintTo(const CString& s, std::ostream* os) { *os << '"' << s.ToUtf8() << '"'; }
 
 constexpr double kTfInKn = 9.80665;
 

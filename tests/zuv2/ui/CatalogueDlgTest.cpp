@@ -22,6 +22,7 @@
 #include "zuv_ui/MateDlg.h"
 #include "zuv_ui/SectDlg.h"
 #include "zuv_ui/SectionDlg.h"
+#include "tests/support/CStringPrinter.h"
 
 #include <filesystem>
 #include <vector>
@@ -30,8 +31,6 @@ using namespace zuv2;
 using namespace zuv2::sectdlg;
 
 namespace {
-
-inline void PrintTo(const CString& s, std::ostream* os) { *os << '"' << s.ToUtf8() << '"'; }
 
 constexpr double kGravity = 9.80665;
 

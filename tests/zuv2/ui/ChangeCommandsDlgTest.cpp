@@ -11,6 +11,7 @@
 #include "zuv2/model/Sect.h"
 #include "zuv2/ui/MembToolDlgs.h"
 #include "zuv2/ui/UiIds.h"
+#include "tests/support/CStringPrinter.h"
 
 #include <gtest/gtest.h>
 
@@ -22,8 +23,6 @@ using namespace zuv2ui;
 using namespace zuv2::membtool;
 
 namespace {
-
-inline void PrintTo(const CString& s, std::ostream* os) { *os << '"' << s.ToUtf8() << '"'; }
 
 class PlaneChangeCommandsTest : public HeadlessPlaneProgram {
 protected:

@@ -27,7 +27,7 @@ using namespace zuv2ui;
 
 namespace {
 
-constexpr double kTfInKn = 9.80665;
+constexpr double kKnPerTf = 9.80665;
 
 class PlaneDStrsDlgTest : public HeadlessPlaneProgram {
 protected:
@@ -98,9 +98,9 @@ TEST_F(PlaneDStrsDlgTest, TheCommandAddsTheTypedStressesToEverySelectedMemberInO
         const CDStrs& s = *doc->PeekRecord<CDStrs>(k);
         EXPECT_EQ(s.member, 2 * k);
         EXPECT_EQ(s.loadNo, 3);
-        EXPECT_NEAR(s.qyi, -2 * kTfInKn, 1e-9);
-        EXPECT_NEAR(s.mzi, 150 * kTfInKn, 1e-9); // tf m typed, kN cm stored
-        EXPECT_NEAR(s.mzj, 400 * kTfInKn, 1e-9);
+        EXPECT_NEAR(s.qyi, -2 * kKnPerTf, 1e-9);
+        EXPECT_NEAR(s.mzi, 150 * kKnPerTf, 1e-9); // tf m typed, kN cm stored
+        EXPECT_NEAR(s.mzj, 400 * kKnPerTf, 1e-9);
         EXPECT_EQ(s.qyj, 0.0);
         EXPECT_EQ(s.mzc, 0.0);
     }

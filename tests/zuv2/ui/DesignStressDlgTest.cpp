@@ -13,6 +13,7 @@
 #include "zuv2/model/Memb.h"
 #include "zuv2/ui/DesignStressDlg.h"
 #include "zuv2/ui/UiIds.h"
+#include "tests/support/CStringPrinter.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +22,6 @@
 namespace zuv2_design_stress_dlg_test {
 
 using namespace zuv2::planedesigndlg;
-
-inline void PrintTo(const CString& s, std::ostream* os) { *os << '"' << s.ToUtf8() << '"'; }
 
 class PlaneDesignStressDlg : public HeadlessPlaneProgram {};
 

@@ -12,6 +12,7 @@
 #include "zuv2/ui/UiIds.h"
 #include "zuv2/ui/ZUV2View.h"
 #include "zuv_ui/WindowIds.h"
+#include "tests/support/CStringPrinter.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +22,6 @@ using namespace zuv2;
 using namespace zuv2ui;
 
 namespace {
-
-inline void PrintTo(const CString& s, std::ostream* os) { *os << '"' << s.ToUtf8() << '"'; }
 
 // Nodes 0 (0, 0), 1 (600, 0) and 2 (600, 450) in cm.
 class PlaneGroupTitleFrameUi : public HeadlessPlaneProgram {

@@ -24,6 +24,7 @@
 #include "zuv2/ui/ZUV2GridView.h"
 #include "zuv2/ui/ZoubunDlg.h"
 #include "zuv_common/units/UnitSystem.h"
+#include "tests/support/CStringPrinter.h"
 
 #include <array>
 #include <cwchar>
@@ -36,8 +37,6 @@ using namespace zuv2::zoubundlg;
 using namespace zuv2::strengthdlg;
 
 namespace {
-
-inline void PrintTo(const CString& s, std::ostream* os) { *os << '"' << s.ToUtf8() << '"'; }
 
 class IncrementalDialogs : public DocumentFixture {
 protected:

@@ -21,6 +21,7 @@
 #include "zuv_ui/GridView.h"
 #include "zuv_common/units/UnitSystem.h"
 #include "zuv_ui/LoadDlgs.h"
+#include "tests/support/CStringPrinter.h"
 
 #include <cmath>
 #include <functional>
@@ -30,8 +31,6 @@
 
 using namespace zuv2;
 using namespace zuv2::loaddlg;
-
-inline void PrintTo(const CString& s, std::ostream* os) { *os << '"' << s.ToUtf8() << '"'; }
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include "zuv2/ui/PlaneDialogTemplates.h"
 #include "zuv2/ui/RecordEditors.h"
 #include "zuv_common/units/UnitSystem.h"
+#include "tests/support/CStringPrinter.h"
 
 #include <functional>
 #include <memory>
@@ -33,8 +34,6 @@ using namespace zuv2::membtool;
 namespace {
 
 constexpr UINT kMembGridFrame = 9612;
-
-inline void PrintTo(const CString& s, std::ostream* os) { *os << '"' << s.ToUtf8() << '"'; }
 
 double ShownNumber(const DialogDriver& d, UINT id) { return std::stod(d.Text(id).ToUtf8()); }
 

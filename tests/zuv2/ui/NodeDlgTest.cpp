@@ -22,6 +22,7 @@
 #include "zuv2/ui/ZUV2GridView.h"
 #include "zuv_common/records/Mate.h"
 #include "zuv_common/units/UnitSystem.h"
+#include "tests/support/CStringPrinter.h"
 
 #include <cwchar>
 #include <functional>
@@ -33,8 +34,6 @@ using namespace zuv2::nodedlg;
 using namespace zuv2::supportdlg;
 
 namespace {
-
-inline void PrintTo(const CString& s, std::ostream* os) { *os << '"' << s.ToUtf8() << '"'; }
 
 constexpr double kTf = 9.80665;
 

@@ -190,13 +190,13 @@ TEST_F(PlaneProgramTest, TheEigenCommandAsksItsModeCountAndShowsTheList)
     ASSERT_TRUE(Start({sample}));
     CString prompt, unit, list, saveName;
     ui.ExpectDialog(IDD_INPUT, [&](DialogDriver& d) {
-        prompt = d.Text(IDC_INPUT_PROMPT);
-        unit = d.Text(IDC_INPUT_UNIT);
-        d.Type(IDC_TEXT, L"2");
+        prompt = d.Text(zuv2ui::IDC_INPUT_PROMPT);
+        unit = d.Text(zuv2ui::IDC_INPUT_UNIT);
+        d.Type(zuv2ui::IDC_TEXT, L"2");
         d.PressOK();
     });
     ui.ExpectDialog(IDD_TEXTVIEWER, [&](DialogDriver& d) {
-        list = d.Text(IDC_TEXT);
+        list = d.Text(zuv2ui::IDC_TEXT);
         saveName = static_cast<CEditDlg&>(d.Dialog()).m_strFileName;
         d.PressCancel();
     });

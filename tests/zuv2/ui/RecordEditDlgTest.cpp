@@ -33,6 +33,7 @@
 #include "framework/base/File.h"
 #include "zuv_common/records/DLenb.h"
 #include "zuv_ui/ChooseFont.h"
+#include "tests/support/CStringPrinter.h"
 
 #include <algorithm>
 #include <functional>
@@ -46,8 +47,6 @@ using namespace zuv2;
 using namespace zuv2::nodeeditdlg;
 
 namespace {
-
-inline void PrintTo(const CString& s, std::ostream* os) { *os << '"' << s.ToUtf8() << '"'; }
 
 class PlaneRecordEdits : public DocumentFixture {
 protected:

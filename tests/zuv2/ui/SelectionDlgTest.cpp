@@ -28,6 +28,7 @@
 #include "zuv_ui/SelfLoadDlg.h"
 #include "zuv_ui/SortDataDlg.h"
 #include "zuv_ui/WindowIds.h"
+#include "tests/support/CStringPrinter.h"
 
 #include <functional>
 #include <memory>
@@ -41,8 +42,6 @@ using namespace zuv2;
 using namespace zuv2::selectiondlg;
 
 namespace {
-
-inline void PrintTo(const CString& s, std::ostream* os) { *os << '"' << s.ToUtf8() << '"'; }
 
 class PlaneSelectionDlgs : public ::testing::Test {
 protected:

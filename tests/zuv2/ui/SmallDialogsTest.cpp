@@ -22,6 +22,7 @@
 #include "zuv_ui/LabelDlg.h"
 #include "zuv_ui/StructDlg.h"
 #include "zuv_ui/WindowIds.h"
+#include "tests/support/CStringPrinter.h"
 
 #include <functional>
 #include <string>
@@ -31,8 +32,6 @@ using namespace zuv2;
 using namespace zuv2::smalldlg;
 
 namespace {
-
-inline void PrintTo(const CString& s, std::ostream* os) { *os << '"' << s.ToUtf8() << '"'; }
 
 class PlaneSmallDialogsTest : public DocumentFixture {
 protected:

@@ -14,6 +14,7 @@
 #include "zuv2/model/Memb.h"
 #include "zuv2/ui/DesignDlg.h"
 #include "zuv2/ui/UiIds.h"
+#include "tests/support/CStringPrinter.h"
 
 #include <gtest/gtest.h>
 
@@ -23,8 +24,6 @@ namespace zuv2_steel_check_dlg_test {
 
 using namespace zuv2;
 using namespace zuv2::designdlg;
-
-inline void PrintTo(const CString& s, std::ostream* os) { *os << '"' << s.ToUtf8() << '"'; }
 
 // The program started on a copy of its sample, the section editor set.
 class SteelCheckCommand : public HeadlessPlaneProgram {

@@ -13,6 +13,7 @@
 #include "zuv2/ui/EditCommands.h"
 #include "zuv2/ui/PlaneDialogTemplates.h"
 #include "zuv2/ui/ToolDlgs.h"
+#include "tests/support/CStringPrinter.h"
 
 #include <gtest/gtest.h>
 
@@ -24,8 +25,6 @@ using namespace zuv2;
 using namespace zuv2::tooldlg;
 
 namespace {
-
-inline void PrintTo(const CString& s, std::ostream* os) { *os << '"' << s.ToUtf8() << '"'; }
 
 class PlaneToolDlgTest : public ::testing::Test {
 protected:

@@ -20,14 +20,13 @@
 #include "zuv_common/design/SGrdSet.h"
 #include "zuv_common/design/SBrcSet.h"
 #include "zuv_common/design/Setting.h"
+#include "tests/support/CStringPrinter.h"
 
 #include <algorithm>
 #include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
-
-inline void PrintTo(const CString& s, std::ostream* os) { *os << '"' << s.ToUtf8() << '"'; }
 
 class DesignFixture : public EngineModel {
 protected:

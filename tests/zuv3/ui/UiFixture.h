@@ -15,6 +15,7 @@
 #include "zuv3/ui/UiResources.h"
 #include "zuv3/ui/ZUV3App.h"
 #include "zuv_common/units/UnitSystem.h"
+#include "tests/support/CStringPrinter.h"
 
 #include <gtest/gtest.h>
 
@@ -22,8 +23,6 @@
 #include <memory>
 #include <string>
 #include <unistd.h>
-
-inline void PrintTo(const CString& s, std::ostream* os) { *os << '"' << s.ToUtf8() << '"'; }
 
 inline CString ResourceFolder() { return CString::FromUtf8(TestPath(ZUV3_RESOURCE_DIR "/")); }
 

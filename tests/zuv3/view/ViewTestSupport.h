@@ -17,6 +17,7 @@
 #include "zuv3/model/Sect.h"
 #include "zuv3/view/DrawContext.h"
 #include "zuv_common/units/UnitSystem.h"
+#include "tests/support/CStringPrinter.h"
 
 #include <gtest/gtest.h>
 
@@ -86,4 +87,3 @@ private:
 };
 
 inline void PrintTo(const CPoint& p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
-inline void PrintTo(const CString& s, std::ostream* os) { *os << s.ToUtf8(); }
