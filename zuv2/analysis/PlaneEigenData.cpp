@@ -30,7 +30,8 @@ double NodeWeight(CZUV2Doc& doc, int node)
 
 StepStatus PlaneStressRun::BuildEigenStiffness()
 {
-    if (StepStatus s = BuildStiffness(); !s.ok())
+    // The diagrams keep the maxima of the stress results.
+    if (StepStatus s = BuildStiffness(false); !s.ok())
         return s;
     CaseState st;
     st.released.assign(m_members.size(), 0);

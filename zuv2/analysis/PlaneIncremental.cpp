@@ -334,15 +334,7 @@ IncrementalOutcome PlaneIncrementalRun::Run(const IncrementalSettings& s)
         });
         // The numbering and the assembled band of the engine; the run keeps
         // the maxima of the basic cases (it only raises the displacements').
-        const double maxima[3][3] = {{doc.m_ZUV.maxDisp[0], doc.m_ZUV.maxDisp[1], doc.m_ZUV.maxDisp[2]},
-                                     {doc.m_ZUV.maxForce[0], doc.m_ZUV.maxForce[1], doc.m_ZUV.maxForce[2]},
-                                     {doc.m_ZUV.maxThird[0], doc.m_ZUV.maxThird[1], doc.m_ZUV.maxThird[2]}};
-        StepStatus built = g.BuildStiffness();
-        for (int d = 0; d < 3; ++d) {
-            doc.m_ZUV.maxDisp[d] = maxima[0][d];
-            doc.m_ZUV.maxForce[d] = maxima[1][d];
-            doc.m_ZUV.maxThird[d] = maxima[2][d];
-        }
+        StepStatus built = g.BuildStiffness(false);
         if (!built.ok()) {
             release();
             out.status = std::move(built);

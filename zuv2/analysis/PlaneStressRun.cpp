@@ -108,18 +108,15 @@ void PlaneStressRun::CountLoadCases()
     m_loadCount = std::max(top + 1, 1);
 }
 
-StepStatus PlaneStressRun::BuildStiffness()
+StepStatus PlaneStressRun::BuildStiffness(bool resetMaxima)
 {
     CZUV2Doc& doc = m_doc;
     m_nodeCount = doc.GetRecordCount<CNode>();
     const int N = m_nodeCount;
     doc.UpdatePinnedNodeMarks();
-    for (double& v : doc.m_ZUV.maxDisp)
-        v = 0;
-    for (double& v : doc.m_ZUV.maxForce)
-        v = 0;
-    for (double& v : doc.m_ZUV.maxThird)
-        v = 0;
+    if (resetMaxima)
+        for (double* maxima : {doc.m_ZUV.maxDisp, doc.m_ZUV.maxForce, doc.m_ZUV.maxThird})
+            std::fill(maxima, maxima + 3, 0.0);
 
     // The bandwidth numbering; the present order when it finds none (or an
     // answer that is no permutation).
@@ -809,7 +806,7 @@ StepStatus PlaneStressRun::Run()
     CountLoadCases();
     if (StepStatus s = [&] {
             StepClock clock(m_times.assembly);
-            return BuildStiffness();
+            return BuildStiffness(true);
         }();
         !s.ok())
         return fail(std::move(s));

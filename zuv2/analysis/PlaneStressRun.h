@@ -67,8 +67,10 @@ public:
     // ---- the steps of Run, in order ----
     // Counts the basic load cases (the largest load number used + 1).
     void CountLoadCases();
-    // Numbers the equations and assembles the members and springs.
-    StepStatus BuildStiffness();
+    // Numbers the equations and assembles the members and springs; the
+    // result maxima that scale the diagrams start from 0 when asked (the
+    // stress calculation), else they stay as they are.
+    StepStatus BuildStiffness(bool resetMaxima);
     // The load vectors of every basic load case (global axes, per node).
     StepStatus PrepareLoadCases();
     // Solves case k, again while tension-only members are released or

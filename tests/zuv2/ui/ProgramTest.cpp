@@ -9,6 +9,7 @@
 #include "framework/gdi/GdiObject.h"
 #include "framework/headless/HeadlessBackend.h"
 #include "framework/ui/CommonDialogs.h"
+#include "tests/framework/ui/EigenKeepsResults.h"
 #include "tests/support/ScopedProfile.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/TestPaths.h"
@@ -207,6 +208,36 @@ TEST_F(PlaneProgramTest, TheEigenCommandAsksItsModeCountAndShowsTheList)
     EXPECT_FALSE(list.IsEmpty());
     EXPECT_EQ(saveName, folder.Path() + L"Sample2-eig.txt");
     EXPECT_TRUE(boxes.Texts().empty()) << (boxes.Texts().empty() ? std::string() : boxes.Texts()[0].ToUtf8());
+}
+
+// F5, the eigenvalue command, a save and a reopen of the sample: the result
+// maxima that scale the diagrams, and the moment diagram the graphic view
+// draws, are those of F5 alone at every step.
+TEST_F(PlaneProgramTest, EigenvaluesAfterF5KeepTheDiagramsThroughSaveAndReopen)
+{
+    TestFolder folder;
+    const CString sample = folder.Path() + L"Sample2.zu2";
+    CFile::ReplaceWithCopy(sample, PlaneResourceFolder() + L"samples/Sample2.zu2");
+    ASSERT_TRUE(Start({sample}));
+    EXPECT_TRUE(ui.ChooseMenuCommand(*frame, ID_CALC_STRESS));
+    ASSERT_TRUE(doc->m_bResults);
+    auto picture = [&] {
+        const auto& h = doc->m_ZUV;
+        ResultPicture p;
+        for (const double* maxima : {h.maxDisp, h.maxForce, h.maxThird})
+            p.maxima.insert(p.maxima.end(), maxima, maxima + 3);
+        doc->m_ViewPos.SetDisplayMode(35); // the moment diagram
+        frame->GraphicPane()->Invalidate();
+        p.drawing = ui.Paint(*frame->GraphicPane())->GetText();
+        return p;
+    };
+    EXPECT_GT(picture().maxima[5], 0.0) << "the largest moment";
+    ExpectEigenvaluesKeepTheResults(
+        ui, boxes, {ID_CALC_EIGEN, IDD_INPUT, zuv2ui::IDC_TEXT, IDD_TEXTVIEWER}, [&] { return frame; }, picture,
+        [&] {
+            Stop();
+            ASSERT_TRUE(Start({sample}));
+        });
 }
 
 bool MenuItemGrey(CMenu* menu, UINT id) { return menu && (menu->GetMenuState(id, MF_BYCOMMAND) & MF_GRAYED); }

@@ -8,6 +8,7 @@
 #include "framework/base/File.h"
 #include "framework/base/TextUtil.h"
 #include "framework/ui/Menu.h"
+#include "tests/framework/ui/EigenKeepsResults.h"
 #include "tests/support/TestFolder.h"
 #include "tests/zuv3/document/PlaneFrameFile.h"
 #include "tests/zuv3/support/ModelBuilder.h"
@@ -457,6 +458,39 @@ TEST_F(MainFrameTest, NodeWeightsAndEigenvaluesShowTheirListsInTheViewer)
     EXPECT_GE(shown.GetLength(), 100);
     EXPECT_EQ(doc->ModeCountSetting(), 2);
     EXPECT_TRUE(frame->IsWindowEnabled());
+}
+
+// The node weights, F5, the eigenvalue command, a save and a reopen of the
+// sample: the result maxima that scale the diagrams, and the moment diagram
+// the graphic view draws, are those of F5 alone at every step.
+TEST_F(MainFrameTest, EigenvaluesAfterF5KeepTheDiagramsThroughSaveAndReopen)
+{
+    const CString sample = SampleCopy();
+    ASSERT_TRUE(Start({sample}));
+    boxes.Plan(IDYES); // recompute the node weights: the sample's masses
+    ui.ExpectDialog(IDD_TEXTVIEWER, [](DialogDriver& d) { d.Close(); });
+    EXPECT_TRUE(ui.ChooseMenuCommand(*frame, ID_CALC_NODE_WEIGHTS));
+    boxes.Clear();
+    EXPECT_TRUE(ui.ChooseMenuCommand(*frame, ID_CALC_STRESS));
+    ASSERT_TRUE(doc->m_bResults);
+    auto picture = [&] {
+        const auto& z = doc->m_ZUV;
+        ResultPicture p;
+        for (const double* maxima : {z.m_dMaxDisp, z.m_dMaxStrs, z.m_dMaxThird})
+            p.maxima.insert(p.maxima.end(), maxima, maxima + 6);
+        doc->m_ViewPos.SetDisplayMode(35); // the moment diagram
+        frame->GraphicPane()->Invalidate();
+        p.drawing = ui.Paint(*frame->GraphicPane())->GetText();
+        return p;
+    };
+    EXPECT_GT(picture().maxima[0], 0.0) << "the largest displacement";
+    ExpectEigenvaluesKeepTheResults(
+        ui, boxes, {ID_CALC_EIGEN, IDD_INPUT, IDC_TEXT, IDD_TEXTVIEWER}, [&] { return frame; }, picture,
+        [&] {
+            app->ExitInstance();
+            app.reset();
+            ASSERT_TRUE(Start({sample}));
+        });
 }
 
 TEST_F(MainFrameTest, TheFirstSaveOfAPlaneFrameDocumentAsksBeforeReplacingItsZu3Namesake)
