@@ -15,6 +15,7 @@ RcBeamRules PlaneRcBeamRules()
     rules.stirrupsSetLargestBar = false;
     rules.anyShortTermRowFrees = false;
     rules.longTermWarningFirst = true;
+    rules.modularRatio = 15;
     return rules;
 }
 

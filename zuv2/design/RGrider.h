@@ -33,7 +33,8 @@ public:
 
 // The rules of the plane program's RC beam check: the D29 table by the
 // main bars alone, the long-term rule freed only by a later governing
-// short-term row, its warning first.
+// short-term row, its warning first, the allowable moments with n = 15
+// whatever the concrete.
 RcBeamRules PlaneRcBeamRules();
 
 // The RC beam kind of the plane design window's catalogue.

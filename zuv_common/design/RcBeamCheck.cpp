@@ -187,6 +187,8 @@ void CheckRcBeam(const RcBeamData& d, const DesignSheetState& state, RcBeamResul
 
     // ---- materials ----
     GetConcreteCompressionAllowable(s.concrete, r.Fc, r.lfc, r.sfc, &r.nE);
+    if (d.rules.modularRatio > 0.0)
+        r.nE = d.rules.modularRatio;
     GetConcreteShearAllowable(s.concrete, r.lfs, r.sfs);
     GetConcreteBondAllowable(s.concrete, r.lfaTop, r.lfaOther, r.sfaTop, r.sfaOther);
     GetConcreteBondStrength(s.concrete, r.fbTop, r.fbOther);

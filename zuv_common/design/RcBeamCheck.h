@@ -81,6 +81,9 @@ struct RcBeamRules {
     // The long-term rule's warning before the stirrup and deflection
     // warnings (else after the stirrup ones).
     bool longTermWarningFirst = false;
+    // The Young's modulus ratio of the allowable bending moments; 0 takes
+    // it from the concrete's strength (15 up to Fc 27, 13, 11, 9 above).
+    double modularRatio = 0;
 };
 
 struct RcBeamData {
@@ -99,6 +102,7 @@ struct RcBeamResult {
     BYTE shown[P] = {};
     double distance[P] = {};
     double clearSpan = 0;
+    // nE: the Young's modulus ratio of the allowable bending moments.
     double Fc = 0, lfc = 0, sfc = 0, nE = 0, lfs = 0, sfs = 0;
     double lfaTop = 0, lfaOther = 0, sfaTop = 0, sfaOther = 0, fbTop = 0, fbOther = 0;
     double lft = 0, sft = 0, lwft = 0, swft = 0, Ec = 0, sPu = 0;

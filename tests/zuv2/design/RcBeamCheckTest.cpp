@@ -40,16 +40,17 @@ using namespace zuv2;
 
 constexpr double kTol = 0.0005;
 
-// The design text of an RC beam b x D (cm) of FC24 with the same bars at
-// the i end, the centre and the j end, SD345 main bars, cover 4 cm.
+// The design text of an RC beam b x D (cm) of FC24 (or the concrete given)
+// with the same bars at the i end, the centre and the j end, SD345 main
+// bars, cover 4 cm.
 CString BeamDesignText(double b, double D, const wchar_t* top, const wchar_t* bottom, const wchar_t* stirrups,
-                       const wchar_t* stirrupGrade = L"SD295")
+                       const wchar_t* stirrupGrade = L"SD295", const wchar_t* concrete = L"FC24")
 {
     DesignTextBlock blocks[3];
     for (DesignTextBlock& blk : blocks) {
         blk.b = b * 10;
         blk.D = D * 10;
-        blk.concrete = L"FC24";
+        blk.concrete = concrete;
         blk.bars1 = top;
         blk.bars2 = bottom;
         blk.barGrade = L"SD345";
@@ -84,17 +85,17 @@ protected:
     }
     void TearDown() override { UnitSystem::Select(1); }
 
-    // An RC beam section b x D (cm) of FC24 with the same bars at the i
-    // end, the centre and the j end, SD345 main bars and SD295 stirrups,
-    // cover 4 cm.
+    // An RC beam section b x D (cm) of FC24 (or the concrete given) with
+    // the same bars at the i end, the centre and the j end, SD345 main bars
+    // and SD295 stirrups, cover 4 cm.
     int BeamSection(const wchar_t* name, double b, double D, const wchar_t* top, const wchar_t* bottom,
-                    const wchar_t* stirrups)
+                    const wchar_t* stirrups, const wchar_t* concrete = L"FC24")
     {
         // A shear area far above the area: shear deformation plays no part.
         CSect s(name, b * D, 1.0e9, b * D * D * D / 12);
         s.m_nMaterial = 0;
         s.m_byMemberKind = CSect::kBeam;
-        s.m_strDesignText = BeamDesignText(b, D, top, bottom, stirrups);
+        s.m_strDesignText = BeamDesignText(b, D, top, bottom, stirrups, L"SD295", concrete);
         doc.AddSect(s);
         return doc.GetRecordCount<CSect>() - 1;
     }
@@ -287,6 +288,60 @@ TEST_F(PlaneRcBeam, ReversedMemberKeepsTopBarsInTension)
         EXPECT_NEAR(f.ML[p], hogging[p], 1e-6);
         EXPECT_NEAR(r.ML[p], hogging[4 - p], 1e-6);
     }
+}
+
+// A cantilever of FC30 30 x 60 with 6-D25 top and 3-D25 bottom bars (dt =
+// 4 + 1.1 (1.0 + 2.5 / 2) = 6.475, d = 53.525 cm; at = 6 x 5.07 = 30.42,
+// ac = 15.21 cm²), 400 cm long, 60 kN at its tip: 240 kN·m at the fixed end, the top
+// bars in tension. The plane program's allowable moments take n = 15 at
+// every concrete strength (the other program's 13 at FC30), with dc1 =
+// 0.1, fc = Fc / 3 = 10 and 2 Fc / 3 = 20, ft = 215 and 345 N/mm²:
+//
+//            pt        γ    n(1+γ)-γ  n(1+γdc1)-γdc1  xn1       F         Cc       Ct       C        Ma (kN·m)
+//   MaL   0.0189444  0.5    22.0       15.70        0.459897  20.98158  2.88096  3.51616  2.88096  247.612
+//   MaSu  0.0189444  0.5    22.0       15.70        0.459897  20.98158  5.76192  5.64221  5.64221  484.936
+//   MaSd  0.0094722  1.0    29.0       16.40        0.346712  26.16177  4.76495  2.90817  2.90817  249.951
+//
+// xn1 = pt (√(A² + 2 B / pt) - A), F = n (1 - xn1)(3 - xn1) - (n - 1) γ
+// (xn1 - dc1)(3 dc1 - xn1), Cc = pt fc F / (3 xn1), Ct = pt ft F / (3 n (1 -
+// xn1)), Ma = min(Cc, Ct) b d², C = Ma / (b d²). M / MaL = 240 / 247.612 =
+// 0.96926: OK; with n = 13 MaL would be 230.367 (Cc = 2.68032) and the
+// ratio 1.0418, NG.
+TEST_F(PlaneRcBeam, BeamOfFc30TakesTheModularRatio15)
+{
+    doc.AddMate(CMate(L"FC30", CMate::kRC, 1, 0));
+    const int s = BeamSection(L"G30", 30, 60, L"6-D25", L"3-D25", L"2-D10-200", L"FC30");
+    doc.PeekRecord<CSect>(s)->m_nMaterial = doc.GetRecordCount<CMate>() - 1;
+    const int a = Node(0, 30000), b = Node(40000, 30000);
+    doc.PeekRecord<CNode>(a)->restraint = 7;
+    Memb(a, b, s);
+    Load(b, 0, -60.0, 0.0);
+    Rows({{L"L", 0, 0}});
+    Analyse();
+    CRGrider beam(doc, records.run, 0, true);
+    const RcBeamResult& r = beam.Check();
+    EXPECT_EQ(r.nE, 15.0);
+    EXPECT_NEAR(r.ML[0], 240.0, 1e-6);
+    EXPECT_NEAR(r.MaL[0], 247.612, kTol);
+    EXPECT_NEAR(r.MaSu[0], 484.936, kTol);
+    EXPECT_NEAR(r.MaSd[0], 249.951, kTol);
+    EXPECT_NEAR(r.CL[0], 2.88096, kTol);
+    EXPECT_NEAR(r.CSu[0], 5.64221, kTol);
+    EXPECT_NEAR(r.CSd[0], 2.90817, kTol);
+    EXPECT_NEAR(r.rM[0][0], 0.96926, kTol);
+    EXPECT_EQ(r.failures[0], 0);
+    const std::string sheet = WindowSheet();
+    EXPECT_NE(sheet.find(" MaL  (kN･m) |     247.6"), std::string::npos) << sheet;
+    EXPECT_NE(sheet.find(" M/Ma L  |     0.969"), std::string::npos) << sheet;
+    EXPECT_NE(sheet.find(" 判定結果 |       OK "), std::string::npos) << sheet;
+
+    // The other program's rule on the same data: n by the concrete, 13.
+    RcBeamData data = beam.GetData();
+    data.rules = RcBeamRules();
+    RcBeamResult other;
+    CheckRcBeam(data, records.run.sheet, other);
+    EXPECT_EQ(other.nE, 13.0);
+    EXPECT_NEAR(other.MaL[0], 230.367, kTol);
 }
 
 // A section without top bars cannot be judged: its positions are "*NG*"
