@@ -10,7 +10,6 @@
 #include "zuv_common/design/SteelCheckGather.h"
 
 #include <cmath>
-#include <iterator>
 
 CSColumn::CSColumn(CZUV3Doc& doc, const DesignRunState& run, int member) : SteelColumnObject(run)
 {
@@ -23,8 +22,6 @@ CSColumn::CSColumn(CZUV3Doc& doc, const DesignRunState& run, int member) : Steel
     if (group) {
         m_data.storyHeight = group->m_floorHeight;
         GetGroupDesignForces(doc, *group, &m_data.forces[0][0]);
-        if (group->m_reversed)
-            TurnDesignMoments(&m_data.forces[0][0], std::size(m_data.forces) * 12);
     } else {
         const CNode* ni = doc.GetNode(memb->GetNodeIndex(0));
         const CNode* nj = doc.GetNode(memb->GetNodeIndex(1));

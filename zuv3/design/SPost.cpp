@@ -8,8 +8,6 @@
 #include "zuv3/model/Sect.h"
 #include "zuv_common/design/SteelCheckGather.h"
 
-#include <iterator>
-
 CSPost::CSPost(CZUV3Doc& doc, const DesignRunState& run, int member) : SteelPostObject(run)
 {
     const CMemb* memb = nullptr;
@@ -21,9 +19,6 @@ CSPost::CSPost(CZUV3Doc& doc, const DesignRunState& run, int member) : SteelPost
     double* forces = &m_data.forces[0][0][0];
     if (group) {
         GetGroupDesignForces(doc, *group, forces);
-        // The group read in the direction of its first member.
-        if (group->m_reversed)
-            TurnDesignMoments(forces, std::size(m_data.forces) * 18);
     } else {
         GetMemberDesignForces(doc, member, forces, nullptr, nullptr, m_length);
     }

@@ -59,8 +59,10 @@ public:
     double m_haunchStart = 0, m_haunchEnd = 0;
     // End codes of the member ends at the chain's start and end.
     CString m_startEndCode = L"000", m_endEndCode = L"000";
-    // Set when the chain runs against the direction in which the checks take
-    // the group's member: they then turn the signs of its moments.
+    // Set when the program's checks read a member from the chain's start to
+    // its end as drawn backwards (the plane program: right to left or
+    // downwards): they then turn the signs of the group's moments, as they
+    // do for such a member. Never set by a model that does not tell.
     bool m_reversed = false;
     std::vector<int32_t> m_members;
 };

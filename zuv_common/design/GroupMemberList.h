@@ -111,18 +111,16 @@ bool BuildGroupMemberList(Model& model, CGroupMembInfo& g)
         else if (rule == DesignHaunchRule::kSteelBeam)
             *out[e] = haunch[e] != 0.0 ? faces[e] + haunch[e] : 0.0;
     }
-    // A model that tells from its nodes when a chain runs backwards
-    // (ChainReversed(start, end)) decides the orientation; otherwise the
-    // checks take the group as its first member: reversed when that member
-    // runs against the chain.
+    // The checks read the group as one member from the chain's start to
+    // its end (each program gathers its forces in that direction). A model
+    // whose checks turn a member drawn backwards (ChainReversed(start, end):
+    // the plane program's right to left or downwards) turns such a chain
+    // alike; otherwise the chain is read as it runs, whichever member is
+    // numbered first.
     if constexpr (requires {
                       { model.ChainReversed(g.m_startNode, g.m_endNode) } -> std::same_as<bool>;
                   }) {
         g.m_reversed = model.ChainReversed(g.m_startNode, g.m_endNode);
-    } else {
-        for (int32_t ref : chain)
-            if ((ref < 0 ? -ref : ref) - 1 == g.m_firstMember)
-                g.m_reversed = ref < 0;
     }
     return true;
 }
