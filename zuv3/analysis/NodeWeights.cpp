@@ -101,9 +101,12 @@ public:
         m_text += LoadListItem(strid::kWeightsHeading, 0) + LoadListItem(strid::kWeightsHeading, 1);
         m_text.AppendFormat(LoadListItem(strid::kWeightsHeading, 2), loadNo);
 
-        // Calculated weights from zero; the highest storey number.
+        // The weights of the node table's column from zero, and the further
+        // weight a plane file or an earlier take-off left beside them: the
+        // column then holds the whole mass. The highest storey number.
         int largest = 0;
         m_doc.ForEachRecord<CNode>([&](CNode& node, int) {
+            node.m_dWeight = 0;
             node.m_dCalcWeight = 0;
             largest = std::max(largest, int(node.m_byFrame[2]));
         });
@@ -140,7 +143,7 @@ private:
     void AddWeight(int node, double w)
     {
         if (CNode* n = Node(node))
-            n->m_dCalcWeight += w;
+            n->m_dWeight += w;
     }
     static double Weight(const CNode& n) { return n.m_dWeight + n.m_dCalcWeight; }
 

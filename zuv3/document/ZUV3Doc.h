@@ -1007,11 +1007,12 @@ public:
     // Asks whether the node weights may be recomputed (0 when the user
     // declines), recomputes them and shows the take-off: 1.
     int WriteNodeWeightReport();
-    // Recomputes every node's computed weight from the self weights and the
-    // vertical loads of the node-weight load number, and the weight sum of
-    // every rigid floor; the take-off, the weights per storey and per rigid
-    // floor and the centres of gravity as the list text. The weights the
-    // user entered stay; the document is marked modified.
+    // Recomputes every node's weight (the node table's column, entries
+    // replaced) from the self weights and the vertical loads of the
+    // node-weight load number, clears the further weight beside it, and
+    // sets the weight sum of every rigid floor; the take-off, the weights
+    // per storey and per rigid floor and the centres of gravity as the list
+    // text. The document is marked modified.
     CString TakeOffNodeWeights();
     // The stiffness ratio and eccentricity command with the choices of the
     // load selection dialog: a missing case is refused (message 3146);

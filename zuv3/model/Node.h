@@ -129,8 +129,8 @@ public:
     int32_t m_nRestraint = 0;
     int32_t m_nState = kDefaultState;
     int32_t m_nFloorHeight = 0; // hundredths of a centimetre
-    double m_dWeight = 0;       // kN, entered
-    double m_dCalcWeight = 0;   // kN, collected by the node-weight command
+    double m_dWeight = 0;       // kN, the table's weight: entered or taken off
+    double m_dCalcWeight = 0;   // kN, a further weight (a plane file's second one)
     double m_dUplift = 0;       // kN, uplift resistance
     // In memory only
     int32_t m_nLifted = 0;

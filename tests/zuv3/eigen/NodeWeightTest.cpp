@@ -1,7 +1,8 @@
 // The node-weight take-off against tributary weights computed by hand: self
 // weights of members and walls, nodal loads, member loads with their mass
 // factor, floor loads by their DL+LLE value; the sums per storey and rigid
-// floor and the centres of gravity.
+// floor and the centres of gravity; the weights written where the node
+// table shows them, the masses of the eigenvalue analysis.
 #include "EigenTestModel.h"
 #include "zuv3/analysis/StressCalcRun.h"
 
@@ -48,9 +49,11 @@ protected:
         NodalLoad(E, 1, {0, 0, -5, 0, 0, 0});
         UniformLoad(beam, 0, -0.2);
         doc.m_MLoadArray[0]->m_dFactor = 0.5;
-        doc.m_NodeArray[F]->m_dWeight = 2.5; // entered by the user
+        doc.m_NodeArray[F]->m_dWeight = 2.5;     // entered by the user
+        doc.m_NodeArray[E]->m_dCalcWeight = 4.0; // a further weight of an older file
     }
-    double Computed(int n) { return doc.m_NodeArray[n]->m_dCalcWeight; }
+    // The weight the node table shows.
+    double Computed(int n) { return doc.m_NodeArray[n]->m_dWeight; }
     std::vector<CString> Lines() { return SplitLines(doc.TakeOffNodeWeights()); }
     static bool Has(const std::vector<CString>& lines, const wchar_t* line)
     {
@@ -75,8 +78,9 @@ TEST_F(NodeWeightTest, TributaryWeightsOfAFrame)
     EXPECT_NEAR(Computed(C), 9.0 + 10.0 + 15.0, 1e-12);
     EXPECT_NEAR(Computed(D), 6.0 + 9.0 + 15.0, 1e-12);
     EXPECT_DOUBLE_EQ(Computed(E), 6.0);
-    EXPECT_DOUBLE_EQ(Computed(F), 0.0);
-    EXPECT_EQ(doc.m_NodeArray[F]->m_dWeight, 2.5);
+    EXPECT_DOUBLE_EQ(Computed(F), 0.0) << "the entry is taken off again";
+    for (int n : {A, B, C, D, E, F})
+        EXPECT_EQ(doc.m_NodeArray[n]->m_dCalcWeight, 0.0);
     EXPECT_NEAR(doc.GetGroup(0)->m_dWeight, 70.0, 1e-12);
     EXPECT_TRUE(doc.IsModified());
 
@@ -90,14 +94,14 @@ TEST_F(NodeWeightTest, TributaryWeightsOfAFrame)
     EXPECT_TRUE(Has(lines, L"           4   Ｗ ＝    30.00×   0.50  ＝  15.00"));
     // Per node, per storey (storey 0 listed with nothing), per rigid floor.
     EXPECT_TRUE(Has(lines, L"     1:     9.00     2:     9.00     3:    34.00     4:    30.00     5:     6.00"));
-    EXPECT_TRUE(Has(lines, L"     6:     2.50"));
-    EXPECT_TRUE(Has(lines, L"     0:     0.00      1:    20.50      2:    70.00 "));
+    EXPECT_TRUE(Has(lines, L"     6:     0.00"));
+    EXPECT_TRUE(Has(lines, L"     0:     0.00      1:    18.00      2:    70.00 "));
     EXPECT_TRUE(Has(lines, L"    RF    :    70.00 (kN)"));
     EXPECT_TRUE(Has(lines, L"   3-   4-   5"));
     // Centres of gravity: storey 2 at X = (300 x 30 + 900 x 6) / 70, storey 1
-    // at (300 x 9 + 900 x 2.5) / 20.5; storey 0 weighs nothing and is left out.
+    // at 300 x 9 / 18; storey 0 weighs nothing and is left out.
     EXPECT_TRUE(Has(lines, L"          2:    70.00     1.44E+04     0.00E+00    205.71      0.00"));
-    EXPECT_TRUE(Has(lines, L"          1:    20.50     4.95E+03     0.00E+00    241.46      0.00"));
+    EXPECT_TRUE(Has(lines, L"          1:    18.00     2.70E+03     0.00E+00    150.00      0.00"));
     EXPECT_FALSE(Has(lines, L"          0:     0.00     0.00E+00     0.00E+00      0.00      0.00"));
     EXPECT_TRUE(Has(lines, L"     RF    :    70.00     1.44E+04     0.00E+00    205.71      0.00"));
 }
@@ -147,8 +151,10 @@ TEST_F(NodeWeightTest, FloorLoadByItsSeismicValue)
 TEST_F(NodeWeightTest, TwentyNodesOfARigidFloorTakeTwoLines)
 {
     std::vector<int> nodes;
-    for (int k = 0; k < 20; ++k)
-        nodes.push_back(WeightedNode(100.0 * k, 0, 0, 1.0));
+    for (int k = 0; k < 20; ++k) {
+        nodes.push_back(Node(100.0 * k, 0, 0));
+        NodalLoad(nodes.back(), 0, {0, 0, -1, 0, 0, 0});
+    }
     RigidFloor(nodes, L"R1");
     const std::vector<CString> lines = Lines();
     EXPECT_TRUE(Has(lines, L"   1-   2-   3-   4-   5-   6-   7-   8-   9-  10-  11-  12-  13-  14-  15"));
@@ -196,6 +202,7 @@ TEST_F(NodeWeightTest, TheQuestionComesFirst)
     EXPECT_EQ(boxes.Texts().size(), 1u);
     EXPECT_EQ(viewer.shown, 0);
     EXPECT_EQ(Computed(C), 0.0);
+    EXPECT_EQ(Computed(F), 2.5);
     EXPECT_FALSE(doc.IsModified());
 
     boxes.Plan(IDYES);
@@ -209,4 +216,26 @@ TEST_F(NodeWeightTest, TheQuestionComesFirst)
     EXPECT_EQ(viewer.helpContext, 0x1801Du);
     EXPECT_EQ(doc.m_GridKind, 0);
     EXPECT_NEAR(Computed(C), 34.0, 1e-12);
+}
+
+// After the command the node table's weight column shows the weights taken
+// off, and the eigenvalue analysis weighs the nodes with just these: what
+// the engineer reads is the mass, nothing hidden beside it.
+TEST_F(NodeWeightTest, TheNodeTableShowsTheMassesOfTheEigenvalueAnalysis)
+{
+    Frame();
+    boxes.Plan(IDYES);
+    doc.OnNodeWeights();
+    ASSERT_EQ(doc.m_GridKind, CZUV3Doc::kGridNodes);
+    const int nodes[6] = {A, B, C, D, E, F};
+    const wchar_t* shown[6] = {L"9", L"9", L"34", L"30", L"6", L"0"};
+    for (int k = 0; k < 6; ++k) {
+        CString cell;
+        doc.GetGridCellText(nodes[k], CNode::kColWeight, cell);
+        EXPECT_EQ(cell, CString(shown[k])) << "node " << nodes[k] + 1;
+    }
+    const CString list = List(1);
+    for (const wchar_t* weight : {L"    1:    9.0,", L"    3:   34.0,", L"    5:    6.0,", L"    6:    0.0,"})
+        EXPECT_GE(list.Find(weight), 0) << CString(weight).ToUtf8() << "\n" << list.ToUtf8();
+    EXPECT_GE(list.Find(L" SUM :       88.0"), 0) << list.ToUtf8();
 }
