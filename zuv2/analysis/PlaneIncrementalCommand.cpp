@@ -112,8 +112,10 @@ int CZUV2Doc::OnIncrementalAnalysis(const IncrementalQuestion& ask)
             made.m_dFactor[t] = 1.0;
             placed = true;
         }
-    // With every pair in use there is no room for the result: the user's
-    // output loads are left alone.
+    // With every pair in use there is no room for the result: no output
+    // load is made and the user's are left alone (a copy without the run's
+    // case would show the long-term stresses as the result, and one equal
+    // to the long-term output load would rename that load itself).
     if (placed) {
         made.m_bDrift = true;
         made.m_bIncremental = true;

@@ -186,7 +186,8 @@ bool WritePlaneReportBlocks(CZUV2Doc& doc, CReportWalker& walker, const PlaneRep
         return false;
 
     // The incremental analysis: the increment load's nodal loads scaled by
-    // the total load factor of the last run, and their sums.
+    // the total load factor of the last run, and their sums (the loads the
+    // run applied; the nodal loads of other load numbers never entered it).
     if (doc.m_nIncrementSteps > 0) {
         walker.Write(layout.incremental);
         const int loadNo = doc.GetIncLoad();

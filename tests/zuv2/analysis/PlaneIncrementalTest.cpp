@@ -740,4 +740,39 @@ TEST_F(IncrementalCommand, MakesOrReusesTheResultCaseWhichIsSavedWithTheDocument
     }
 }
 
+// A long-term output load with all ten pairs in use leaves no pair for the
+// run's load case. The run's results are stored as its extra load case, but
+// no output load is made: a copy without that case would show the long-term
+// stresses under the name "増分解析", and a copy equal to the long-term
+// output load would be found as that load itself and renamed. The user's
+// output loads stay as they were.
+TEST_F(IncrementalCommand, EveryPairOfTheLongTermLoadInUseMakesNoResultCase)
+{
+    FreshPortal();
+    Force(3, 0, 0, -1);
+    doc.AddComb(L"LT", 0, 0.1);
+    CComb* lt = doc.GetComb(doc.GetRecordCount<CComb>() - 1);
+    for (int t = 0; t < CComb::kPairCount; ++t) {
+        lt->m_nLoad[t] = 0;
+        lt->m_dFactor[t] = 0.1;
+    }
+    Analyse();
+    const int count = doc.GetRecordCount<CComb>();
+    const CComb before = *doc.GetComb(count - 1);
+    ScriptedMessageBoxes boxes;
+    const int steps = doc.OnIncrementalAnalysis(Answer(count - 1, 1, 1, 0));
+    ASSERT_GT(steps, 0);
+    EXPECT_EQ(doc.m_nIncrementSteps, steps);
+    EXPECT_EQ(doc.m_DispArray.GetSize(), (Extra() + 1) * doc.GetRecordCount<CNode>()) << "the run's load case";
+    ASSERT_EQ(doc.GetRecordCount<CComb>(), count);
+    const CComb* after = doc.GetComb(count - 1);
+    EXPECT_EQ(after->GetName(), CString(L"LT"));
+    EXPECT_FALSE(after->m_bIncremental);
+    EXPECT_EQ(after->m_bDrift, before.m_bDrift);
+    for (int t = 0; t < CComb::kPairCount; ++t) {
+        EXPECT_EQ(after->m_nLoad[t], before.m_nLoad[t]) << t;
+        EXPECT_EQ(after->m_dFactor[t], before.m_dFactor[t]) << t;
+    }
+}
+
 } // namespace

@@ -471,7 +471,8 @@ TEST_F(PlaneHtmlReport, SectionsWithoutFloorsOrColumns)
 }
 
 // The incremental analysis: the increment load's nodal loads scaled by the
-// total load factor, their sums, and the step count.
+// total load factor, their sums, and the step count; the nodal loads of
+// other load numbers, which the run never applied, stay out.
 TEST_F(PlaneHtmlReport, IncrementalAnalysisPrintsTheScaledIncrementLoad)
 {
     doc.m_nIncrementSteps = 7;
