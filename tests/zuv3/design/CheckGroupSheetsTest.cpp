@@ -12,7 +12,6 @@
 #include "zuv3/design/SPost.h"
 #include "zuv3/design/SectionCheckRun.h"
 
-
 namespace {
 
 class CheckGroupSheets : public DesignFixture {
