@@ -14,7 +14,10 @@ void DeclareCommandRuleStates(CommandMap& map, const std::vector<UINT>& commands
                 ui->ContinueRouting();
                 return;
             }
-            ui->SetCheck(state->checked ? 1 : 0);
+            // Only a command with a check mark is checked or cleared: a
+            // tool-bar button that is checked becomes a check box.
+            if (state->checkMark)
+                ui->SetCheck(state->checked ? 1 : 0);
             if (!state->enabled)
                 ui->Enable(FALSE);
             else if (before)

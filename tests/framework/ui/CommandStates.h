@@ -50,3 +50,19 @@ void ExpectEveryRuleHolds(CFrameWnd& frame, const Doc& doc)
         EXPECT_EQ(CommandEnabled(frame, id), rule->enabled && CommandHandled(frame, id)) << "command " << id;
     }
 }
+
+// After the bars' update, no button of a command the rules govern has become
+// a check box, but the command that shows a check mark.
+template <class Doc>
+void ExpectRuledButtonsStayButtons(CFrameWnd& frame, const Doc& doc, const std::vector<CToolBar*>& bars,
+                                   UINT checkMarkCommand)
+{
+    for (CToolBar* bar : bars) {
+        bar->OnUpdateCmdUI(&frame, TRUE);
+        for (int i = 0; i < bar->GetCount(); ++i) {
+            const UINT id = bar->GetItemID(i);
+            if (id != checkMarkCommand && doc.GetCommandState(id))
+                EXPECT_FALSE(bar->GetButtonStyle(i) & TBBS_CHECKBOX) << "button of command " << id;
+        }
+    }
+}

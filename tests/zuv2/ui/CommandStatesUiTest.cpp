@@ -73,7 +73,7 @@ protected:
     }
     CToolBar* BarOf(UINT resource)
     {
-        for (int i = 0; i < 6; ++i)
+        for (int i = 0; i < 5; ++i)
             if (frame->Bar(i).GetResourceId() == resource)
                 return &frame->Bar(i);
         return nullptr;
@@ -273,6 +273,21 @@ TEST_F(PlaneCommandRulesOnSample, EveryRuleHoldsBeforeAndAfterF5WithAndWithoutAS
             doc->UpdateSelectionFlags();
             ExpectEveryRuleHolds(*frame, *doc);
         }
+    }
+}
+
+// The bars' buttons of the ruled commands stay buttons: only the render
+// command shows a check mark.
+TEST_F(PlaneCommandRulesOnSample, RuledToolbarButtonsStayButtons)
+{
+    std::vector<CToolBar*> bars = {&frame->MainToolBar()};
+    for (int i = 0; i < 5; ++i)
+        bars.push_back(&frame->Bar(i));
+    for (const BOOL selected : {FALSE, TRUE}) {
+        doc->PeekRecord<CNode>(0)->SetSelected(selected);
+        doc->PeekRecord<CMemb>(0)->SetSelected(selected);
+        doc->UpdateSelectionFlags();
+        ExpectRuledButtonsStayButtons(*frame, *doc, bars, ID_VIEW_RENDER);
     }
 }
 

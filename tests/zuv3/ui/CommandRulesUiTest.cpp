@@ -67,6 +67,28 @@ TEST_F(Zuv3CommandRules, EveryRuleHoldsBeforeAndAfterF5WithAndWithoutASelection)
     }
 }
 
+// The bars' buttons of the ruled commands stay buttons; the render command's
+// button shows its check mark while the view renders.
+TEST_F(Zuv3CommandRules, RuledToolbarButtonsStayButtonsAndRenderShowsItsCheck)
+{
+    std::vector<CToolBar*> bars = {&frame->MainToolBar()};
+    for (int i = 0; i < 5; ++i)
+        bars.push_back(&frame->Bar(i));
+    for (const bool selected : {false, true}) {
+        Select(selected);
+        ExpectRuledButtonsStayButtons(*frame, *doc, bars, ID_VIEW_RENDER);
+    }
+    CToolBar* display = frame->FindBar(zuvui::IDR_DISPLAYBAR);
+    ASSERT_NE(display, nullptr);
+    const int render = display->CommandToIndex(ID_VIEW_RENDER);
+    ASSERT_GE(render, 0);
+    for (const int rendering : {1, 0}) {
+        doc->m_ViewPos.m_nRendering = rendering;
+        display->OnUpdateCmdUI(frame, TRUE);
+        EXPECT_EQ((display->GetButtonStyle(render) & TBBS_CHECKED) != 0, rendering != 0);
+    }
+}
+
 // The commands the update handlers once left out, in the menus and by key.
 TEST_F(Zuv3CommandRules, RegisteredViewsAndTheDetailedStressesFollowTheirRulesInTheMenus)
 {
