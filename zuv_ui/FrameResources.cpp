@@ -10,6 +10,7 @@
 #include "zuv_ui/WindowIds.h"
 #include "zuv_ui/WindowTextIds.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace zuvui {
@@ -49,7 +50,8 @@ std::vector<UINT> CustomizableCommands()
         for (const MenuTemplate& m : items) {
             if (!m.items.empty())
                 walk(m.items);
-            else if (m.id != 0 && (m.id < ID_FILE_MRU_FIRST || m.id > ID_FILE_MRU_LAST))
+            else if (m.id != 0 && (m.id < ID_FILE_MRU_FIRST || m.id > ID_FILE_MRU_LAST) &&
+                     std::find(ids.begin(), ids.end(), m.id) == ids.end()) // copy and paste stand twice
                 ids.push_back(m.id);
         }
     };
@@ -109,22 +111,32 @@ std::vector<MenuTemplate> LookMenuItems()
     };
 }
 
+std::vector<MenuTemplate> GridMenuItems()
+{
+    using namespace gridcmd;
+    return {MenuItem(L"新規データ", kNewRow),
+            MenuItem(L"行挿入\tCtrl+Insert", kInsertRows),
+            MenuItem(L"行削除\tCtrl+Delete", kDeleteRows),
+            MenuSeparator(),
+            MenuItem(L"データ選択\tCtrl+A", kSelectElements),
+            MenuItem(L"ダイアログ編集\tCtrl+E", kEditRow),
+            MenuItem(L"列ソート", kSortColumn),
+            MenuItem(L"上へ\tCtrl+Up", kMoveRowUp),
+            MenuItem(L"下へ\tCtrl+Down", kMoveRowDown),
+            MenuSeparator(),
+            MenuItem(L"コピーして追加", kCopyAppendRows),
+            MenuItem(L"コピー(&C)\tCtrl+C", ID_EDIT_COPY),
+            MenuItem(L"貼り付け(&P)\tCtrl+V", ID_EDIT_PASTE),
+            MenuItem(L"ヘルプ", kHelp)};
+}
+
 void RegisterGridResources(std::vector<MenuTemplate> nodeMenu, std::vector<MenuTemplate> memberMenu,
                            std::vector<MenuTemplate> labelMenu)
 {
     using namespace gridcmd;
     RegisterMenu(IDR_GRIDMENU,
-                 {MenuPopup(L"GRID", {MenuItem(L"新規データ", kNewRow), MenuItem(L"行挿入\tCtrl+Insert", kInsertRows),
-                                      MenuItem(L"行削除\tCtrl+Delete", kDeleteRows), MenuSeparator(),
-                                      MenuItem(L"データ選択\tCtrl+A", kSelectElements),
-                                      MenuItem(L"ダイアログ編集\tCtrl+E", kEditRow), MenuItem(L"列ソート", kSortColumn),
-                                      MenuItem(L"上へ\tCtrl+Up", kMoveRowUp), MenuItem(L"下へ\tCtrl+Down", kMoveRowDown),
-                                      MenuSeparator(), MenuItem(L"コピーして追加", kCopyAppendRows),
-                                      MenuItem(L"コピー(&C)\tCtrl+C", ID_EDIT_COPY),
-                                      MenuItem(L"貼り付け(&P)\tCtrl+V", ID_EDIT_PASTE),
-                                      MenuItem(L"ヘルプ", kHelp)}),
-                  MenuPopup(L"NODE", std::move(nodeMenu)), MenuPopup(L"MEMB", std::move(memberMenu)),
-                  MenuPopup(L"LABEL", std::move(labelMenu))});
+                 {MenuPopup(L"GRID", GridMenuItems()), MenuPopup(L"NODE", std::move(nodeMenu)),
+                  MenuPopup(L"MEMB", std::move(memberMenu)), MenuPopup(L"LABEL", std::move(labelMenu))});
     const BYTE c = FVIRTKEY | FCONTROL;
     RegisterAccelerators(IDR_GRIDKEYS, {{c, VK_DOWN, kMoveRowDown},
                                         {c, 'E', kEditRow},

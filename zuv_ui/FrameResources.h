@@ -31,6 +31,10 @@ CString CommandMenuText(UINT id);
 std::vector<MenuTemplate> BarsMenuItems();
 std::vector<MenuTemplate> LookMenuItems();
 
+// The items of the data grid's commands: its context menu "GRID" and the
+// main menu's "グリッド(&G)". The grid handles them while it is the active
+// view; elsewhere they are grey.
+std::vector<MenuTemplate> GridMenuItems();
 // The data grid's context menu 104 (its popup "GRID" first, then the
 // graphic view's popups on the selected nodes, members and labels), its key
 // table 480 and the cursor over its cells.

@@ -718,7 +718,8 @@ public:
     void OnSelectVerticalMembers();
     void OnSelectDiagonalMembers();
     // Exactly the members of the section picked in the list (ChooseSect); no
-    // pick leaves the selection as it was.
+    // pick leaves the members' flags as they were, with the member flag
+    // cleared.
     void OnSelectMembersOfSection();
     // Exactly the members of the section of the toolbar's section box (the
     // current section); the views redraw only when a flag changed.

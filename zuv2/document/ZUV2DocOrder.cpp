@@ -12,6 +12,7 @@
 
 #include "zuv2/document/RecordKinds.h"
 #include "zuv2/model/DStrs.h"
+#include "zuv2/resources/strings/EditingIds.h"
 #include "zuv_common/document/GridEdits.h"
 #include "zuv_common/document/NodeNumbering.h"
 #include "zuv_common/graph/BandwidthOrder.h"
@@ -306,6 +307,10 @@ bool CZUV2Doc::OnSortData(const SortDataQuestion& ask)
 
 bool CZUV2Doc::SortGridByColumn(int column, bool descending, bool byText)
 {
+    if (m_GridKind == kGridDisplacements || m_GridKind == kGridStresses || m_GridKind == kGridReactions) {
+        AfxMessageBox(strid::kCannotSortResult, MB_OK);
+        return false;
+    }
     const int table = TableOfGrid(m_GridKind);
     if (table < 0)
         return false;

@@ -75,8 +75,9 @@ void CZUV2Doc::OnSelectDiagonalMembers()
 
 void CZUV2Doc::OnSelectMembersOfSection()
 {
-    // No pick (Cancel, or no section made) leaves the selection as it was.
-    const int section = ChooseSect();
+    // No pick (Cancel, or no section made) leaves the members' flags as
+    // they were.
+    const int section = selection::ChooseSectionOfMembers(*this);
     if (section < 0)
         return;
     selection::ApplyMemberSelection<CMemb>(*this, [section](const CMemb& m) { return m.section == section; });

@@ -25,6 +25,7 @@
 #include "zuv_ui/SectDlg.h"
 
 #include <memory>
+#include "zuv_ui/CommandRuleStates.h"
 #include "zuv_ui/InputDlg.h"
 
 #include <utility>
@@ -237,32 +238,7 @@ void DeclareEditCommands(CommandMap& map, CZUV2Doc& doc)
 
     // ---- command states ----
     // Every command the document's rules govern takes its state from them.
-    // A command the rule disables is grey. One it enables is then asked of
-    // the condition the window layer declared before (a dialog installed, no
-    // calculation running); without one it is enabled when this target
-    // handles it, else the routing goes on, so that a command nothing
-    // handles stays grey.
-    const CommandMap* declared = &map;
-    for (UINT id : CZUV2Doc::GetStatedCommands()) {
-        const CommandMap::UpdateHandler* found = map.FindUpdate(id);
-        CommandMap::UpdateHandler before = found ? *found : CommandMap::UpdateHandler();
-        map.OnUpdate(id, [d, declared, before](CCmdUI* ui) {
-            const std::optional<CommandState> state = d->GetCommandState(ui->m_nID);
-            if (!state) {
-                ui->ContinueRouting();
-                return;
-            }
-            ui->SetCheck(state->checked ? 1 : 0);
-            if (!state->enabled)
-                ui->Enable(FALSE);
-            else if (before)
-                before(ui);
-            else if (declared->FindCommand(ui->m_nID, CN_COMMAND))
-                ui->Enable(TRUE);
-            else
-                ui->ContinueRouting();
-        });
-    }
+    DeclareCommandRuleStates(map, CZUV2Doc::GetStatedCommands(), [d](UINT id) { return d->GetCommandState(id); });
 }
 
 void InstallCommandDialogs()

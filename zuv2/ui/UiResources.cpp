@@ -256,6 +256,7 @@ std::vector<M> PlaneMainMenu()
                    MenuItem(L"フレーム名称", ID_FRAME_NAMES)}),
         MenuPopup(L"設計ツール２(&I)",
                   {MenuItem(L"固有値計算", ID_CALC_EIGEN), MenuItem(L"部材耐力の変更", ID_MEMBER_STRENGTH)}),
+        MenuPopup(L"グリッド(&G)", GridMenuItems()),
         MenuPopup(L"ヘルプ(&H)",
                   {MenuItem(L"トピックの検索(&H)", ID_HELP_FINDER), MenuSeparator(),
                    MenuItem(L"フレーム情報", ID_FRAME_INFO), MenuSeparator(),

@@ -62,8 +62,8 @@ void CZUV3Doc::OnSelectDiagonalMembers()
 
 void CZUV3Doc::OnSelectSectionMembers()
 {
-    // No pick leaves the selection as it was.
-    const int section = ChooseSect();
+    // No pick leaves the members' flags as they were.
+    const int section = selection::ChooseSectionOfMembers(*this);
     if (section < 0)
         return;
     SelectMembersBy(*this, [section](const CMemb& m, const CNode&, const CNode&) { return m.m_nSection == section; });

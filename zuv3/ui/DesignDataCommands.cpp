@@ -49,15 +49,8 @@ void DeclareDesignDataCommands(CommandMap& map, CZUV3Doc& doc)
         {ID_BUCKLING_INPUT, &CZUV3Doc::OnBucklingFactorInput},
         {ID_BUCKLING_AUTO, &CZUV3Doc::ComputeBucklingFactors},
     };
-    auto state = [d](CCmdUI* ui) {
-        if (const std::optional<CZUV3Doc::CommandState> s = d->GetCommandState(ui->m_nID))
-            ui->Enable(s->enabled);
-    };
-    for (const auto& [id, handler] : commands) {
+    for (const auto& [id, handler] : commands)
         map.On(id, [d, handler] { (d->*handler)(); });
-        if (d->GetCommandState(id))
-            map.OnUpdate(id, state);
-    }
 }
 
 void RegisterDesignSetTemplates()

@@ -253,26 +253,5 @@ void DeclareEditCommands(CommandMap& map, CZUV3Doc& doc)
     for (const auto& [id, kind] : kinds)
         map.On(id, [d, kind] { d->OnSelectMembersOfKind(kind); });
 
-    // The states of the commands above and of the display commands the
-    // document answers; a command no window handles stays grey.
-    const UINT displayCommands[] = {ID_SHOW_NODE_DISP,        ID_HIDE_NODE_DISP,     ID_SHOW_REACTION,
-                                    ID_HIDE_REACTION,         ID_SHOW_MEMBER_STRESS, ID_HIDE_MEMBER_STRESS,
-                                    ID_SHOW_SELECTED_MEMBERS, ID_VIEW_RENDER};
-    auto state = [d](CCmdUI* ui) {
-        if (const std::optional<CZUV3Doc::CommandState> s = d->GetCommandState(ui->m_nID)) {
-            ui->Enable(s->enabled);
-            ui->SetCheck(s->checked ? 1 : 0);
-        }
-    };
-    for (const auto& [id, handler] : commands)
-        if (d->GetCommandState(id))
-            map.OnUpdate(id, state);
-    for (UINT id = ID_MOVE_NODES_X; id <= ID_MOVE_NODES_Z; ++id)
-        map.OnUpdate(id, state);
-    for (UINT id = ID_MOVE_MEMBERS_X; id <= ID_MOVE_MEMBERS_Z; ++id)
-        map.OnUpdate(id, state);
-    for (UINT id : displayCommands)
-        map.OnUpdate(id, state);
-    map.OnUpdate(ID_TOOL_SWAP_NODES, state);
     DeclareDesignDataCommands(map, doc);
 }

@@ -340,6 +340,7 @@ std::vector<M> MainMenu()
         MenuPopup(L"設計ツール２(&I)",
                   {MenuItem(L"固有値計算", ID_CALC_EIGEN), MenuItem(L"偏心率の計算", ID_CALC_ECCENTRICITY),
                    MenuItem(L"節点重量の計算", ID_CALC_NODE_WEIGHTS)}),
+        MenuPopup(L"グリッド(&G)", GridMenuItems()),
         MenuPopup(L"ヘルプ(&H)",
                   {MenuItem(L"トピックの検索(&H)", ID_HELP_FINDER), MenuSeparator(),
                    MenuItem(L"フレーム情報", ID_FRAME_INFO), MenuItem(L"「お読み下さい」を開く", ID_HELP_README),

@@ -11,6 +11,7 @@
 #include "zuv3/model/Element.h"
 #include "zuv3/ui/DisplayCommands.h"
 #include "zuv_ui/ChooseFont.h"
+#include "zuv_ui/CommandRuleStates.h"
 #include "zuv_ui/LabelTracker.h"
 #include "zuv_ui/DxfFileDlg.h"
 #include "zuv_ui/EditDlg.h"
@@ -125,19 +126,14 @@ void CZUV3DocTarget::DeclareCommands(CommandMap& map)
             FitAllCommand(m_doc);
     });
     map.On(ID_TOOL_RENUMBER_NODES, [this] { m_doc.OnRenumberNodes(); });
-    map.OnUpdate(ID_TOOL_RENUMBER_NODES, [this](CCmdUI* ui) { ui->Enable(m_doc.m_ZUV.m_nMemb > 0); });
 
     map.On(ID_CALC_NODE_WEIGHTS, [this] { OnNodeWeights(); });
-    auto withResults = [this](CCmdUI* ui) { ui->Enable(m_doc.m_bResults != FALSE); };
     map.On(ID_DESIGN_CHECK, [this] { m_design->OnSectionCheck(); });
-    map.OnUpdate(ID_DESIGN_CHECK, withResults);
     map.On(ID_CALC_ECCENTRICITY, [this] { ChooseEccentricityCases(m_doc, AfxGetMainWnd()); });
-    map.OnUpdate(ID_CALC_ECCENTRICITY, withResults);
     map.On(ID_CHANGE_RESTRAINT, [this] {
         if (ChangeRestraintOfSelectedNodes(m_doc, AfxGetMainWnd()))
             m_doc.UpdateAllViews();
     });
-    map.OnUpdate(ID_CHANGE_RESTRAINT, [this](CCmdUI* ui) { ui->Enable(m_doc.m_nSelNode != 0); });
 
     // The view directions (tilt, roll, plan), fitting and redrawing.
     map.On(ID_VIEW_PLAN, [this] { SetViewDirection(m_doc, -90, 0, 0); });
@@ -157,6 +153,11 @@ void CZUV3DocTarget::DeclareCommands(CommandMap& map)
     map.On(ID_FRAME_INFO, [this] { OnFrameInfo(); });
     map.On(ID_FRAME_NAMES, [this] { OnFrameNames(); });
     map.On(ID_HELP_README, [this] { OnReadme(); });
+
+    // Every command the document's rules govern takes its state from them,
+    // whichever pane or window handles it.
+    CZUV3Doc* d = &m_doc;
+    DeclareCommandRuleStates(map, CZUV3Doc::GetStatedCommands(), [d](UINT id) { return d->GetCommandState(id); });
 }
 
 void CZUV3DocTarget::OnDocumentOpened(const CString& path)

@@ -64,7 +64,8 @@ std::optional<CommandState> StateByRules(std::span<const CommandRuleRow> program
         return std::nullopt;
     CommandState state;
     state.enabled = RuleHolds(found->rule, facts);
-    state.checked = found->rule == CommandRule::Render && facts.rendering;
+    state.checkMark = found->rule == CommandRule::Render;
+    state.checked = state.checkMark && facts.rendering;
     return state;
 }
 

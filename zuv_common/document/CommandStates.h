@@ -14,7 +14,8 @@
 
 struct CommandState {
     bool enabled = true;
-    bool checked = false;
+    bool checkMark = false; // the command's items show a check mark,
+    bool checked = false;   // set or not
 };
 
 // What the rules read of a document.

@@ -53,6 +53,17 @@ bool SelectMembersByEnds(Doc& doc, Rule rule)
     });
 }
 
+// The section of the "members of a section" command, picked in the
+// document's list (-1: none). The member flag is cleared before the list
+// opens, so that a cancelled list leaves the members' own flags but no member
+// selection in effect.
+template <class Doc>
+int ChooseSectionOfMembers(Doc& doc)
+{
+    doc.m_nSelMemb = 0;
+    return doc.ChooseSect();
+}
+
 // Every record of the kind takes the flag; true when one changed.
 template <class T, class Doc>
 bool SetAllSelected(Doc& doc, bool selected)

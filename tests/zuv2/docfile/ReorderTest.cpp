@@ -270,8 +270,24 @@ TEST_F(PlaneReorder, RowExchangesAndColumnSortsOfOtherTables)
         EXPECT_FALSE(doc->SwapGridRows(r.a, r.b)) << r.kind << " " << r.a << " " << r.b;
         EXPECT_EQ(State(), state);
     }
-    doc->m_GridKind = CZUV2Doc::kGridReactions;
-    EXPECT_FALSE(doc->SortGridByColumn(1, false, false));
+}
+
+// Sorting a column of a result table tells the user it cannot be sorted and
+// changes nothing.
+TEST_F(PlaneReorder, SortingAResultTableSaysResultsCannotBeSorted)
+{
+    for (int k = 0; k < 3; ++k)
+        Node(100 * (2 - k), 0);
+    Memb(0, 2);
+    doc->m_bResults = TRUE;
+    for (const int kind : {CZUV2Doc::kGridDisplacements, CZUV2Doc::kGridStresses, CZUV2Doc::kGridReactions}) {
+        doc->m_GridKind = kind;
+        boxes.Clear();
+        const std::vector<uint8_t> state = State();
+        EXPECT_FALSE(doc->SortGridByColumn(1, false, false)) << kind;
+        EXPECT_EQ(boxes.Texts(), std::vector<CString>{L"計算結果は並び替えができません。"}) << kind;
+        EXPECT_EQ(State(), state) << kind;
+    }
 }
 
 TEST_F(PlaneReorder, TheEngineRefusesWhatIsNoPermutationOfTheTable)

@@ -234,11 +234,12 @@ TEST_F(PlaneSelectionCommands, SectionsFromTheListAndFromTheSectionBox)
     EXPECT_EQ(asked[0], (std::vector<CString>{L"C1", L"G1"}));
     EXPECT_EQ(doc.m_nSelMemb, 1);
 
-    // Cancel leaves the selection and its flag as they were.
+    // Cancel leaves the members' flags, but no member selection in effect:
+    // the flag was cleared before the list opened.
     answer = -1;
     RunSelection([&] { doc.OnSelectMembersOfSection(); }, "cancelled");
     EXPECT_EQ(SelectedMembers(), (std::vector<int>{1}));
-    EXPECT_EQ(doc.m_nSelMemb, 1);
+    EXPECT_EQ(doc.m_nSelMemb, 0);
 
     // The section box shows the current section: C1.
     doc.FillSectionCombo(0);
@@ -250,7 +251,7 @@ TEST_F(PlaneSelectionCommands, SectionsFromTheListAndFromTheSectionBox)
     EXPECT_EQ(views.redraws, 1) << "no flag changed";
 
     // Without sections the picker offers to make one; No ends the command
-    // and nothing changes.
+    // with the members' flags unchanged and the member flag cleared.
     CZUV2Doc& bare = doc;
     bare.OnNewDocument();
     Node(0, 0);
@@ -265,7 +266,7 @@ TEST_F(PlaneSelectionCommands, SectionsFromTheListAndFromTheSectionBox)
     ASSERT_EQ(boxes.Texts().size(), 1u);
     EXPECT_EQ(boxes.Texts()[0], CString(L"1つ以上断面を作成して下さい。\n断面を作成しますか？"));
     EXPECT_EQ(SelectedMembers(), (std::vector<int>{0}));
-    EXPECT_EQ(bare.m_nSelMemb, 1);
+    EXPECT_EQ(bare.m_nSelMemb, 0);
 }
 
 TEST_F(PlaneSelectionCommands, WallsAllOrNothing)

@@ -3,11 +3,15 @@
 // exactly when its rule allows it and something handles it, so a command
 // without its selection is grey, the load commands are grey while the loads
 // are hidden, and the render command carries its check mark.
+#include "framework/base/File.h"
 #include "framework/base/Services.h"
 #include "framework/headless/HeadlessBackend.h"
 #include "framework/ui/CommonDialogs.h"
+#include "tests/framework/ui/CommandStates.h"
 #include "tests/support/ScopedProfile.h"
+#include "tests/support/TestFolder.h"
 #include "tests/support/TestPaths.h"
+#include "tests/zuv2/ui/HeadlessPlaneProgram.h"
 #include "zuv2/document/RecordKinds.h"
 #include "zuv2/document/ZUV2Doc.h"
 #include "zuv2/ui/MainFrame.h"
@@ -69,7 +73,7 @@ protected:
     }
     CToolBar* BarOf(UINT resource)
     {
-        for (int i = 0; i < 6; ++i)
+        for (int i = 0; i < 5; ++i)
             if (frame->Bar(i).GetResourceId() == resource)
                 return &frame->Bar(i);
         return nullptr;
@@ -233,6 +237,57 @@ TEST_F(PlaneCommandStatesUi, TheGenerationAndImportCommandsAreHandled)
         ASSERT_NE(state, static_cast<UINT>(-1)) << "not in the menus";
         EXPECT_EQ(state & MF_GRAYED, 0u);
         EXPECT_TRUE(Handled(id));
+    }
+}
+
+// The program on a copy of its sample: before and after F5, with and
+// without a selection, every command the rules govern is enabled exactly
+// when its rule allows it and something handles it, whichever pane handles
+// it, as a menu item, a key or a tool-bar button asks.
+class PlaneCommandRulesOnSample : public HeadlessPlaneProgram {
+protected:
+    void SetUp() override
+    {
+        const CString sample = folder.Path() + L"Sample2.zu2";
+        CFile::ReplaceWithCopy(sample, CString::FromUtf8(TestPath(ZUV2_RESOURCE_DIR "/samples/Sample2.zu2")));
+        arguments = {sample};
+        HeadlessPlaneProgram::SetUp();
+        ui.Pump();
+    }
+    TestFolder folder;
+};
+
+TEST_F(PlaneCommandRulesOnSample, EveryRuleHoldsBeforeAndAfterF5WithAndWithoutASelection)
+{
+    for (const bool results : {false, true}) {
+        if (results) {
+            frame->GraphicPane()->SetFocus();
+            ui.PressKey(VK_F5);
+            ASSERT_TRUE(doc->m_bResults);
+        }
+        for (const bool selected : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << (results ? "after F5" : "before F5") << ", "
+                                              << (selected ? "a node and a member selected" : "nothing selected"));
+            doc->PeekRecord<CNode>(0)->SetSelected(selected ? TRUE : FALSE);
+            doc->PeekRecord<CMemb>(0)->SetSelected(selected ? TRUE : FALSE);
+            doc->UpdateSelectionFlags();
+            ExpectEveryRuleHolds(*frame, *doc);
+        }
+    }
+}
+
+// The bars' buttons of the ruled commands stay buttons: only the render
+// command shows a check mark.
+TEST_F(PlaneCommandRulesOnSample, RuledToolbarButtonsStayButtons)
+{
+    std::vector<CToolBar*> bars = {&frame->MainToolBar()};
+    for (int i = 0; i < 5; ++i)
+        bars.push_back(&frame->Bar(i));
+    for (const BOOL selected : {FALSE, TRUE}) {
+        doc->PeekRecord<CNode>(0)->SetSelected(selected);
+        doc->PeekRecord<CMemb>(0)->SetSelected(selected);
+        doc->UpdateSelectionFlags();
+        ExpectRuledButtonsStayButtons(*frame, *doc, bars, ID_VIEW_RENDER);
     }
 }
 

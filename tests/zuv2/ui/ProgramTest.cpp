@@ -20,11 +20,14 @@
 #include "zuv2/ui/ZUV2DocTarget.h"
 #include "zuv2/ui/ZUV2GridView.h"
 #include "zuv2/ui/ZUV2View.h"
+#include "framework/ui/Menu.h"
 #include "zuv_ui/EditDlg.h"
+#include "zuv_ui/GridCommands.h"
 #include "framework/headless/DialogDriver.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -262,9 +265,75 @@ TEST_F(PlaneProgramTest, MenusShowWhatIsBuiltAndWhatTheDocumentAllows)
     EXPECT_FALSE(MenuItemGrey(calc, ID_CALC_STRESS));
     EXPECT_FALSE(MenuItemGrey(calc, ID_CALC_DATA_CHECK));
     EXPECT_TRUE(MenuItemGrey(calc, ID_CALC_MAX_STRESS));
-    CMenu* help = ui.OpenMenu(*frame, 9);
+    CMenu* help = ui.OpenMenu(*frame, 10);
     EXPECT_TRUE(MenuItemGrey(help, ID_HELP_FINDER));
     EXPECT_FALSE(MenuItemGrey(help, ID_APP_ABOUT));
+}
+
+// The main menu's "グリッド(&G)" holds the grid's commands. They are grey
+// while the graphic view is the active view; once the user clicks a column
+// title in the grid they act on it: the column sort, and on a result table
+// the message that results are not sorted.
+TEST_F(PlaneProgramTest, TheGridMenuSortsTheColumnTheUserClickedInTheGrid)
+{
+    TestFolder folder;
+    const CString sample = folder.Path() + L"Sample2.zu2";
+    CFile::ReplaceWithCopy(sample, PlaneResourceFolder() + L"samples/Sample2.zu2");
+    ASSERT_TRUE(Start({sample}));
+    CMenu* bar = frame->GetMenu();
+    int gridMenu = -1;
+    for (int i = 0; i < bar->GetMenuItemCount(); ++i) {
+        CString text;
+        bar->GetMenuString(static_cast<UINT>(i), text, MF_BYPOSITION);
+        if (text == L"グリッド(&G)")
+            gridMenu = i;
+    }
+    ASSERT_GE(gridMenu, 0) << "no grid menu";
+    std::vector<UINT> shown;
+    CMenu* popup = ui.OpenMenu(*frame, gridMenu);
+    for (int i = 0; i < popup->GetMenuItemCount(); ++i)
+        shown.push_back(popup->GetMenuItemID(i));
+    using namespace gridcmd;
+    EXPECT_EQ(shown,
+              (std::vector<UINT>{kNewRow, kInsertRows, kDeleteRows, 0, kSelectElements, kEditRow, kSortColumn,
+                                 kMoveRowUp, kMoveRowDown, 0, kCopyAppendRows, ID_EDIT_COPY, ID_EDIT_PASTE, kHelp}));
+    EXPECT_EQ(frame->GetActiveView(), frame->GraphicPane());
+    EXPECT_FALSE(ui.ChooseMenuCommand(*frame, gridcmd::kNewRow));
+    EXPECT_FALSE(ui.ChooseMenuCommand(*frame, gridcmd::kSortColumn));
+
+    // The title of the X column clicked: the grid is the active view and
+    // the column selected; Shift sorts from the largest X down.
+    auto clickTitle = [&](int column) {
+        const CRect cell = Grid()->GetCellRect(column, 0);
+        const CPoint at(cell.CenterPoint().x, 5);
+        ui.Mouse(*Grid(), CWnd::MouseAction::LButtonDown, at, MK_LBUTTON);
+        ui.Mouse(*Grid(), CWnd::MouseAction::LButtonUp, at, 0);
+        ui.Pump();
+    };
+    ASSERT_EQ(doc->m_GridKind, CZUV2Doc::kGridNodes);
+    clickTitle(CNode::kColX);
+    EXPECT_EQ(frame->GetActiveView(), Grid());
+    ui.SetKeyDown(VK_SHIFT, true);
+    EXPECT_TRUE(ui.ChooseMenuCommand(*frame, gridcmd::kSortColumn));
+    ui.SetKeyDown(VK_SHIFT, false);
+    std::vector<int> xs;
+    doc->ForEachRecord<CNode>([&](const CNode& n, int) { xs.push_back(n.x); });
+    ASSERT_GT(xs.size(), 1u);
+    EXPECT_TRUE(std::is_sorted(xs.rbegin(), xs.rend())) << "largest X first";
+    EXPECT_NE(xs.front(), xs.back());
+    EXPECT_TRUE(doc->CanUndo());
+
+    // A result table: the user is told results are not sorted.
+    ui.PressKey(VK_F5);
+    ASSERT_TRUE(doc->m_bResults);
+    doc->m_GridKind = CZUV2Doc::kGridDisplacements;
+    doc->SelectTableItem(CZUV2Doc::kGridDisplacements);
+    doc->RefreshGrids(0);
+    clickTitle(1);
+    boxes.Clear();
+    EXPECT_TRUE(ui.ChooseMenuCommand(*frame, gridcmd::kSortColumn));
+    EXPECT_EQ(boxes.Texts(), std::vector<CString>{L"計算結果は並び替えができません。"});
+    EXPECT_TRUE(doc->m_bResults);
 }
 
 // After the end the graphic view's settings command is grey again: the

@@ -4,6 +4,7 @@
 // factors with their ranges and remembered values, and the frame names with
 // the check of both edits before any name is written. Then the commands of
 // the real program that reach them through its menus.
+#include "tests/framework/ui/CommandStates.h"
 #include "tests/support/ScopedProfile.h"
 #include "tests/zuv2/document/DocumentFixture.h"
 #include "tests/zuv2/ui/HeadlessPlaneProgram.h"
@@ -325,6 +326,7 @@ TEST_F(PlaneFrameNames, AnElevenCharacterNameIsRefusedBeforeAnyNameIsWritten)
 
 class PlaneSelectionProgram : public HeadlessPlaneProgram {
 protected:
+    bool MenuGrey(UINT id) { return MenuItemGrey(ui, *frame, id); }
     std::vector<int> SelectedMembers()
     {
         std::vector<int> selected;
@@ -364,6 +366,15 @@ TEST_F(PlaneSelectionProgram, TheMenusReachTheSelectionCommandsTheirListAndTheDa
     });
     ASSERT_TRUE(ui.ChooseMenuCommand(*frame, zuv2ui::ID_SELECT_BY_SECTION));
     EXPECT_EQ(SelectedMembers(), (std::vector<int>{1}));
+    EXPECT_FALSE(MenuGrey(zuv2ui::ID_CHANGE_SECTION));
+
+    // The list cancelled: the member keeps its flag, but no member selection
+    // is in effect, so the commands on selected members are grey.
+    ui.ExpectDialog(zuvui::IDD_SELLIST, [](DialogDriver& d) { d.PressCancel(); });
+    ASSERT_TRUE(ui.ChooseMenuCommand(*frame, zuv2ui::ID_SELECT_BY_SECTION));
+    EXPECT_EQ(SelectedMembers(), (std::vector<int>{1}));
+    EXPECT_EQ(doc->m_nSelMemb, 0);
+    EXPECT_TRUE(MenuGrey(zuv2ui::ID_CHANGE_SECTION));
 
     // The data sort: the nodes by coordinates, Z first, then X.
     doc->AddNode(CNode(30000, 0));

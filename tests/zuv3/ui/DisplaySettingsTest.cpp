@@ -606,8 +606,10 @@ TEST_F(DisplayProgramTest, F3EditsTheCurrentDisplayAndTheStressCombosFollow)
     doc->PeekRecord<CNode>(0)->m_bSelected = true;
     doc->PeekRecord<CMemb>(0)->m_bSelected = true;
     doc->UpdateSelectionFlags();
-    for (UINT id : {ID_SHOW_NODE_DISP, ID_HIDE_MEMBER_STRESS, ID_SHOW_ALL_MEMBERS, ID_VIEW_DETAIL_STRESS})
+    for (UINT id : {ID_SHOW_NODE_DISP, ID_HIDE_MEMBER_STRESS, ID_SHOW_ALL_MEMBERS})
         EXPECT_TRUE(ui.ChooseMenuCommand(*frame, id)) << id;
+    // The detailed stresses wait for results as well.
+    EXPECT_FALSE(ui.ChooseMenuCommand(*frame, ID_VIEW_DETAIL_STRESS));
 }
 
 } // namespace

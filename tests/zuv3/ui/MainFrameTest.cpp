@@ -220,7 +220,7 @@ TEST_F(MainFrameTest, CommandsNotBuiltStayGreyAndBuiltOnesFollowTheDocument)
     EXPECT_TRUE(file->GetMenuState(ID_FILE_MRU_FIRST, MF_BYCOMMAND) & MF_GRAYED);
     CMenu* edit = ui.OpenMenu(*frame, 1);
     EXPECT_TRUE(edit->GetMenuState(ID_EDIT_UNDO, MF_BYCOMMAND) & MF_GRAYED);
-    CMenu* help = ui.OpenMenu(*frame, 9);
+    CMenu* help = ui.OpenMenu(*frame, 10);
     EXPECT_TRUE(help->GetMenuState(ID_HELP_FINDER, MF_BYCOMMAND) & MF_GRAYED);
     EXPECT_FALSE(help->GetMenuState(ID_APP_ABOUT, MF_BYCOMMAND) & MF_GRAYED);
     EXPECT_FALSE(ui.ChooseMenuCommand(*frame, ID_HELP_FINDER));

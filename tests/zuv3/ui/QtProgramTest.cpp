@@ -26,8 +26,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <functional>
-
 using namespace zuv3ui;
 
 namespace {
@@ -134,20 +132,19 @@ TEST(Zuv3Program, StartsWithoutAFileOnTheDataTitleDialogOnlyWithSetTitle)
         ScriptedMessageBoxes boxes;
 
         // Watches for a modal dialog while the program starts: the user
-        // types a project name into it and presses OK.
+        // types a project name into it and presses OK. The watch is a timer
+        // of this scope, so none is left for the next test.
         QString dialogTitle;
-        bool watching = true;
-        std::function<void()> watch = [&] {
-            if (!watching)
-                return;
+        QTimer watch;
+        watch.setInterval(10);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
             QDialog* dialog = nullptr;
             for (QWidget* window : QApplication::topLevelWidgets())
                 if (auto* shown = qobject_cast<QDialog*>(window); shown && shown->isVisible())
                     dialog = shown;
-            if (!dialog || !dialog->isVisible()) {
-                QTimer::singleShot(10, qApp, [&] { watch(); });
+            if (!dialog)
                 return;
-            }
+            watch.stop();
             dialogTitle = dialog->windowTitle();
             const QList<QLineEdit*> edits = dialog->findChildren<QLineEdit*>();
             if (!edits.isEmpty())
@@ -159,13 +156,13 @@ TEST(Zuv3Program, StartsWithoutAFileOnTheDataTitleDialogOnlyWithSetTitle)
                 }
             if (dialog->isVisible())
                 dialog->close();
-        };
-        Later([&] { watch(); });
+        });
+        watch.start();
 
         bool ran = false;
         const int code = RunZuv3(*g_backend, {}, [&](CZUV3App& app) {
             ran = true;
-            watching = false;
+            watch.stop();
             CZUV3Doc* doc = app.GetDocument();
             ASSERT_NE(doc, nullptr);
             EXPECT_EQ(dialogTitle, setTitle ? QStringLiteral("データタイトル") : QString());
@@ -177,7 +174,6 @@ TEST(Zuv3Program, StartsWithoutAFileOnTheDataTitleDialogOnlyWithSetTitle)
                 frame->OnClose();
             }
         });
-        watching = false;
         SetProgramFolder(CString());
         EXPECT_TRUE(ran);
         EXPECT_EQ(code, 0);

@@ -11,6 +11,7 @@ enum EditingId : unsigned {
     kNeedNode = 3074,         // "節点を最低１つ作成してください。"
     kNeedMember = 3075,       // "部材を最低１つ作成してください。"
     kCannotAppendResult = 3076, // "計算結果は追加できません。"
+    kCannotSortResult = 3111,   // "計算結果は並び替えができません。"
     kSectionInUse = 3095,     // "削除する断面はいくつかの部材で使用されています。…"
     kMaterialInUse = 3096,    // "削除する材料はいくつかの断面,壁で使用されています。…"
     kCannotDeleteHere = 3172, // "このデータは（ここでは）削除できません。"
