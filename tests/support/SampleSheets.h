@@ -172,8 +172,9 @@ void ExpectStoredRowsAndPressOK(Driver& d, UINT countId, UINT loadFirst, UINT ki
         const int chosen = d.Selection(loadFirst + static_cast<UINT>(r));
         ASSERT_GE(chosen, 0) << "row " << r + 1;
         EXPECT_EQ(d.Items(loadFirst + static_cast<UINT>(r)).at(static_cast<size_t>(chosen)), rows[r]);
-        if (r > 0)
+        if (r > 0) {
             EXPECT_EQ(d.Selection(kindFirst + static_cast<UINT>(r) - 1), 0) << "seismic row " << r + 1;
+        }
     }
     d.PressOK();
 }
@@ -187,7 +188,8 @@ void ExpectSeismicRowsAlone(Doc& doc, const DesignSheetState& run, const std::ve
     for (int r = 0; r < run.rowCount; ++r) {
         EXPECT_EQ(run.rowName[r], rows[static_cast<size_t>(r)]);
         EXPECT_EQ(run.IsSeismic(r), r > 0);
-        if (r > 0)
+        if (r > 0) {
             EXPECT_FALSE(doc.GetComb(doc.m_DesignLoads.index[r])->FindLoad(0)) << "row " << r + 1;
+        }
     }
 }

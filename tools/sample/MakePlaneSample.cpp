@@ -133,7 +133,8 @@ void BuildPlane(CZUV2Doc& doc)
     // Load case 0: self weights and the floors' and walls' weight on the
     // beams (3.0 m of floor: the office 6.0 kN/m², its roof 5.5 kN/m², the
     // annex 9.0 and 7.5 kN/m², and 2.0 kN/m of wall; equipment of 1.0 kN/m²
-    // on the roof of the office's second bay), the sign's 5 kN.
+    // on the roof of the office's second bay), the sign's 5 kN hung 30 cm
+    // beside the post (1.5 kN·m).
     // Load case 1: storey forces by Ai (C0 = 0.2), the office 2F 39 kN and
     // RF 54 kN, the annex 2F 38 kN and RF 52 kN, and the sign's 5 kN
     // (K = 1.0).
@@ -153,20 +154,21 @@ void BuildPlane(CZUV2Doc& doc)
             w.m_dP[0] = -(floor * 3.0 + 2.0) / 100.0; // kN/cm
             doc.AddMLoad(w);
         }
-    const auto nodal = [&](int node, int load, double px, double pz) {
+    const auto nodal = [&](int node, int load, double px, double pz, double my) {
         CNLoad l;
         l.m_nNode = node;
         l.m_nLoadNo = load;
         l.m_dPX = px;
         l.m_dPZ = pz;
+        l.m_dMY = my; // kN·cm
         doc.AddNLoad(l);
     };
-    nodal(sign, 0, 0.0, -5.0);
-    nodal(sign, 1, 5.0, 0.0);
+    nodal(sign, 0, 0.0, -5.0, 150.0);
+    nodal(sign, 1, 5.0, 0.0, 0.0);
     for (int iz = 1; iz < 3; ++iz)
         for (int ix = 0; ix < 5; ++ix) {
             const bool steel = ix < kSteelLines;
-            nodal(PlaneNodeIndex(ix, iz), 1, steel ? (iz == 1 ? 13.0 : 18.0) : (iz == 1 ? 19.0 : 26.0), 0.0);
+            nodal(PlaneNodeIndex(ix, iz), 1, steel ? (iz == 1 ? 13.0 : 18.0) : (iz == 1 ? 19.0 : 26.0), 0.0, 0.0);
         }
     doc.ResolveLoadPaths();
 

@@ -184,7 +184,7 @@ void Build(CZUV3Doc& doc)
             if (steel) {
                 slab.m_nBeamCount = 1;
                 slab.m_byBeamDirection = CSlab::kBeamsAlongY;
-                slab.m_dBeamWeight[0] = 0.0025; // H-250x125, 0.25 kN/m
+                slab.m_dBeamWeight[0] = 0.0025; // H-248x124, 0.25 kN/m
             }
             doc.AddSlab(slab);
         }
@@ -193,9 +193,11 @@ void Build(CZUV3Doc& doc)
     for (int m = 0; m < doc.GetRecordCount<CMemb>(); ++m)
         doc.GetMemb(m)->SetSelfWeight(doc, 1.0);
 
-    // The signs: 5 kN each at the post tops, K = 1.0 along X and Y.
+    // The signs: 5 kN each hung 30 cm in front of the post tops (1.5 kN·m
+    // about X), K = 1.0 along X and Y.
     for (int top : postTops) {
         NodalLoad(doc, top, 0, 2, -5.0);
+        NodalLoad(doc, top, 0, 3, 150.0); // kN·cm
         NodalLoad(doc, top, 1, 0, 5.0);
         NodalLoad(doc, top, 2, 1, 5.0);
     }
