@@ -1,9 +1,12 @@
 // The run of a sample generator: the document built by the program's build
 // function and saved to the path of the command line, with a private profile
-// (the document reads and writes one) removed afterwards. 0 when written.
+// (the document reads and writes one) removed afterwards and the program's
+// resource folder (its data files) as the program folder from the start.
+// 0 when written.
 #pragma once
 
 #include "framework/base/Profile.h"
+#include "framework/base/Services.h"
 #include "framework/base/Types.h"
 
 #include <cstdio>
@@ -11,7 +14,8 @@
 #include <unistd.h>
 
 template <class Doc, class Build>
-int WriteSample(int argc, char** argv, const char* usage, void (*registerStrings)(), Build build)
+int WriteSample(int argc, char** argv, const char* usage, const char* programFolder, void (*registerStrings)(),
+                Build build)
 {
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s\n", usage);
@@ -23,6 +27,7 @@ int WriteSample(int argc, char** argv, const char* usage, void (*registerStrings
         return 1;
     close(fd);
     SetProfilePath(CString::FromUtf8(profile));
+    SetProgramFolder(CString::FromUtf8(programFolder));
     registerStrings();
     int code = 1;
     {

@@ -91,17 +91,16 @@ TEST_F(SteelCheckListFixture, TheSampleListMatchesItsGoldenFile)
     const CString path = folder.Path() + L"Sample2-sd.txt";
     ASSERT_TRUE(WriteSteelCheckList(doc, path));
     ExpectGoldenBytes(ReadBytes(path), TestPath(ZUV2_DESIGN_GOLDEN_DIR "/Sample2-sd.txt"));
-    // The dialog opened on both cases, the first long-term, the second
-    // seismic, detailed output on.
+    // The dialog opened on the sample's cases, the first long-term, the
+    // second (the horizontal forces alone) seismic, detailed output on.
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].names, (std::vector<CString>{L"長期", L"長期+地震X"}));
+    EXPECT_EQ(asked[0].names, (std::vector<CString>{L"長期", L"地震X", L"地震-X", L"長期+地震X", L"長期-地震X"}));
     EXPECT_EQ(asked[0].longTerm, 0);
     EXPECT_EQ(asked[0].seismic, 1);
     EXPECT_TRUE(asked[0].detailed);
-    // The sample's sections are given by A, As and I alone: no member can be
-    // judged in bending, so every one is selected.
-    EXPECT_EQ(Selected(), std::vector<bool>(10, true));
-    EXPECT_EQ(doc.m_nSelMemb, 1);
+    // The sample's steel members pass: none is selected.
+    EXPECT_EQ(Selected(), std::vector<bool>(static_cast<size_t>(doc.GetRecordCount<CMemb>()), false));
+    EXPECT_EQ(doc.m_nSelMemb, 0);
     EXPECT_TRUE(boxes.Texts().empty());
 }
 

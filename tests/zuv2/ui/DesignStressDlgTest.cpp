@@ -99,21 +99,28 @@ TEST_F(PlaneSectionCheckOnSample, ALongTermAndASeismicRowChosenInTheDialog)
     ASSERT_TRUE(ui.ChooseMenuCommand(*frame, zuv2ui::ID_CALC_STRESS));
     ASSERT_TRUE(doc->m_bResults);
     doc->SetModifiedFlag(FALSE);
+    // The dialog opens on the sample's rows (the long-term case and the
+    // seismic case alone in both senses); the user keeps two, the second
+    // the seismic case in the other sense.
     ui.ExpectDialog(IDD_DESIGN_STRESS, [](DialogDriver& d) {
-        EXPECT_EQ(d.Items(IDC_DESIGN_LOAD_FIRST), (std::vector<CString>{L"長期", L"長期+地震X"}));
-        EXPECT_EQ(d.Text(IDC_DESIGN_ROW_COUNT), CString(L"1"));
-        d.Step(IDC_DESIGN_ROW_SPIN, 1);
-        d.Select(IDC_DESIGN_LOAD_FIRST + 1, 1);
+        EXPECT_EQ(d.Items(IDC_DESIGN_LOAD_FIRST),
+                  (std::vector<CString>{L"長期", L"地震X", L"地震-X", L"長期+地震X", L"長期-地震X"}));
+        EXPECT_EQ(d.Text(IDC_DESIGN_ROW_COUNT), CString(L"3"));
+        EXPECT_EQ(d.Selection(IDC_DESIGN_LOAD_FIRST + 1), 1);
+        d.Step(IDC_DESIGN_ROW_SPIN, -1);
+        d.Select(IDC_DESIGN_LOAD_FIRST + 1, 2);
         d.Select(IDC_DESIGN_KIND_FIRST, 0); // seismic
         d.PressOK();
     });
     DesignRunState run;
     ASSERT_TRUE(zuv2::RunSectionCheck(*doc, run, [](LoadSelectionRequest& r) { return AskDesignLoadSelection(r); }));
-    EXPECT_EQ(doc->m_DesignLoads.index[1], 1);
+    EXPECT_EQ(doc->m_DesignLoads.index[1], 2);
     EXPECT_EQ(doc->m_DesignLoads.kind[1], DesignSheetState::kSeismic);
+    EXPECT_EQ(doc->m_DesignLoads.index[2], -1);
     EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(run.sheet.rowCount, 2);
     EXPECT_EQ(run.sheet.rowName[0], CString(L"長期"));
+    EXPECT_EQ(run.sheet.rowName[1], CString(L"地震-X"));
     EXPECT_TRUE(run.sheet.IsSeismic(1));
     EXPECT_EQ(run.bracing.size(), static_cast<size_t>(doc->GetRecordCount<zuv2::CMemb>()));
 }

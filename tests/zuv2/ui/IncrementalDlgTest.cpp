@@ -415,7 +415,8 @@ TEST_F(IncrementalCommands, TheIncrementalAnalysisAsksItsSettingsAndCalculateRun
     // The sample's settings: long-term "長期", storey forces of load 1 raised,
     // drift 1/30, no step limit. A load number of 101 is refused first.
     ui.ExpectDialog(IDD_ZOUBUN, [&](DialogDriver& d) {
-        EXPECT_EQ(d.Items(IDC_ZOUBUN_LONG_TERM), (std::vector<CString>{L"長期", L"長期+地震X"}));
+        EXPECT_EQ(d.Items(IDC_ZOUBUN_LONG_TERM),
+                  (std::vector<CString>{L"長期", L"地震X", L"地震-X", L"長期+地震X", L"長期-地震X"}));
         EXPECT_EQ(d.Selection(IDC_ZOUBUN_LONG_TERM), 0);
         EXPECT_EQ(d.Text(IDC_ZOUBUN_LOAD), CString(L"1"));
         EXPECT_EQ(d.Text(IDC_ZOUBUN_DRIFT), CString(L"30"));
@@ -506,7 +507,8 @@ TEST_F(IncrementalCommands, AStrengthTableRowOpensItsMembersStrengthsInKnAndTf)
         double force; // kN per shown unit
         const wchar_t* shownShear;
     };
-    const System systems[] = {{"kN", 1, 1.0, L"1000"}, {"tf", 0, 9.80665, L"101.972"}};
+    // Member 2 is a box column of 1130 kN shear strength.
+    const System systems[] = {{"kN", 1, 1.0, L"1130"}, {"tf", 0, 9.80665, L"115.228"}};
     auto* grid = dynamic_cast<CZUV2GridView*>(frame->GridPane());
     ASSERT_NE(grid, nullptr);
     for (const System& s : systems) {

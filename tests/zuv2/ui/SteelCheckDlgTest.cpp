@@ -89,18 +89,21 @@ TEST_F(SteelCheckCommand, TheMenuCommandWritesTheListAndOpensTheEditor)
     ASSERT_TRUE(doc->m_bResults);
 
     ui.ExpectDialog(IDD_DESIGN, [](DialogDriver& d) {
-        EXPECT_EQ(d.Items(IDC_DESIGN_SEISMIC), (std::vector<CString>{L"長期", L"長期+地震X"}));
+        EXPECT_EQ(d.Items(IDC_DESIGN_SEISMIC),
+                  (std::vector<CString>{L"長期", L"地震X", L"地震-X", L"長期+地震X", L"長期-地震X"}));
+        EXPECT_EQ(d.Selection(IDC_DESIGN_SEISMIC), 1);
         d.PressOK();
     });
     ASSERT_TRUE(ui.ChooseMenuCommand(*frame, zuv2ui::ID_CALC_STEEL_CHECK));
     ui.Pump();
     const CString path = folder.Path() + L"Sample2-sd.txt";
     ASSERT_TRUE(CFile::Exists(path));
-    EXPECT_GE(ReadCp932File(path).Find(L"部材符号：C1(1-4)"), 0);
+    EXPECT_GE(ReadCp932File(path).Find(L"部材符号：C1(1-6)"), 0);
     ASSERT_EQ(programs.started.size(), 1u);
     EXPECT_EQ(programs.started[0].first, CString(L"/usr/bin/editor"));
     EXPECT_EQ(programs.started[0].second, std::vector<CString>{path});
-    EXPECT_TRUE(doc->PeekRecord<CMemb>(0)->m_bSelected);
+    // The sample's members pass: the first is not selected.
+    EXPECT_FALSE(doc->PeekRecord<CMemb>(0)->m_bSelected);
 }
 
 } // namespace zuv2_steel_check_dlg_test

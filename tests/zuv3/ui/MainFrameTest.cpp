@@ -304,15 +304,18 @@ TEST_F(MainFrameTest, TheSampleOpensWithItsFramesSectionsAndTitle)
     const CString sample = SampleCopy();
     ASSERT_TRUE(Start({sample}));
     EXPECT_EQ(frame->GetWindowTextValue(), CString(L"Sample3.zu3 - ZUV3"));
-    EXPECT_EQ(ComboItems(ID_COMBO_SECTION), (std::vector<CString>{L"1;C1", L"2;G1"}));
-    EXPECT_EQ(ComboItems(ID_COMBO_FRAME),
-              (std::vector<CString>{L"全体", L"X0 <X1>", L"X1 <X2>", L"X2 <X3>", L" Y0 <Y1>", L" Y1 <Y2>", L"  Z0 <1FL>",
-                                    L"  Z1 <2FL>", L"  Z2 <RFL>"}));
-    EXPECT_EQ(frame->SelectDisplayFrame(L"  Z1 <2FL>"), 7);
+    EXPECT_EQ(ComboItems(ID_COMBO_SECTION),
+              (std::vector<CString>{L"1;C1", L"2;G1", L"3;G2", L"4;RG1", L"5;RG2", L"6;V1", L"7;P1", L"8;C2", L"9;G3",
+                                    L"10;RG3"}));
+    EXPECT_EQ(
+        ComboItems(ID_COMBO_FRAME),
+        (std::vector<CString>{L"全体", L"X0 <X1>", L"X1 <X2>", L"X2 <X3>", L"X3 <X4>", L"X4 <X5>", L"X5 <X6>",
+                              L" Y0 <Y1>", L" Y1 <Y2>", L"  Z0 <1FL>", L"  Z1 <2FL>", L"  Z2 <RFL>", L"  Z3 <看板>"}));
+    EXPECT_EQ(frame->SelectDisplayFrame(L"  Z1 <2FL>"), 10);
     EXPECT_EQ(frame->SelectDisplayFrame(L"Y7"), -1);
     // The frame combo filters the view.
     CComboBox* frames = frame->Combo(ID_COMBO_FRAME);
-    frames->UserSelected(4);
+    frames->UserSelected(7);
     EXPECT_EQ(doc->m_nFrameAxis, 1);
     EXPECT_EQ(doc->m_ViewPos.m_strFrame, CString(L" Y0 <Y1>"));
     // The recent files name it.
@@ -331,16 +334,22 @@ TEST_F(MainFrameTest, F5AnalysesTheSampleUnderAProgressWindow)
     EXPECT_TRUE(boxes.Texts().empty()) << boxes.Texts()[0].ToUtf8();
     ASSERT_TRUE(doc->m_bResults);
     EXPECT_TRUE(frame->IsWindowEnabled());
-    // The base carries what stands on it: 2 x (4 x 6 m x 20 kN/m + 3 x 5 m x
-    // 10 kN/m + 2 x 30 kN) = 1380 kN in load case 0.
+    // The twelve bases carry what stands on them in load case 0: the floors
+    // (the office 108 m² x (6.0 + 5.5) kN/m², the annex 36 m² x (9.0 +
+    // 7.5) kN/m²) 1836 kN, six secondary beams of 6 m x 0.25 kN/m 9 kN, the
+    // two signs 10 kN and the self weights in kN/m to two decimals (steel
+    // 78.5 kN/m³, concrete 24 kN/m³): columns 62.4 m x 1.06, beams 36 m x
+    // 0.56 + 24 m x 0.65 + 60 m x 0.49, braces 57.25 m x 0.22, posts 4 m x
+    // 0.31, RC columns 31.2 m x 8.64 and RC beams 48 m x 6.72, 737.27 kN.
     double vertical = 0, horizontal = 0;
-    for (int node = 0; node < 6; ++node) {
+    for (int node = 0; node < 12; ++node) {
         vertical += doc->GetSprt(node)->m_dValue[2];
         horizontal += doc->GetSprt(doc->m_ZUV.m_nNode + node)->m_dValue[0];
     }
-    EXPECT_NEAR(vertical, 1380.0, 1e-6);
-    // Load case 1: 6 x 10 kN + 6 x 15 kN along X.
-    EXPECT_NEAR(std::fabs(horizontal), 150.0, 1e-6);
+    EXPECT_NEAR(vertical, 2592.2676, 1e-3);
+    // Load case 1 along X: the office's storey forces 116 kN and 164 kN, the
+    // annex's 76 kN and 104 kN, the signs' 2 x 5 kN.
+    EXPECT_NEAR(std::fabs(horizontal), 470.0, 1e-6);
     ui.Pump();
     EXPECT_TRUE(ButtonEnabled(frame->Bar(0), ID_FILE_REPORT));
 }

@@ -33,8 +33,9 @@ QString PdfText(const CString& pdf)
     const QString text = RunTool("pdftotext", {"-raw", QString::fromUtf8(pdf.ToUtf8().c_str()), "-"}, &ok);
     EXPECT_TRUE(ok) << "pdftotext";
     // A glyph shared by an ideograph and its radical may read back as the
-    // radical: compare compatibility forms.
-    return text.normalized(QString::NormalizationForm_KC);
+    // radical: compare compatibility forms, and "長" (of "長期" in the
+    // captions) for its radical "⻑", which has none.
+    return text.normalized(QString::NormalizationForm_KC).replace(QChar(0x2ED1), QChar(0x9577));
 }
 
 void PrintAndCopy(CZUV3App& app, const CString& folder)

@@ -153,9 +153,13 @@ void ClickEveryRow(CZUV3App& app)
     auto* widget = qobject_cast<QTreeWidget*>(QtUiBackend::WidgetOf(tree)->parentWidget());
     ASSERT_NE(widget, nullptr);
     QApplication::processEvents();
-    // The tree opens at its top.
-    EXPECT_EQ(widget->verticalScrollBar()->value(), 0);
-    EXPECT_EQ(tree->GetScrollRow(), 0);
+    // The tree opens on its selected row (the table the grid shows), at its
+    // top or scrolled just far enough to show that row.
+    const QRect selected = widget->visualItemRect(widget->currentItem());
+    EXPECT_TRUE(widget->viewport()->rect().contains(selected));
+    EXPECT_TRUE(widget->verticalScrollBar()->value() == 0 ||
+                selected.bottom() + selected.height() > widget->viewport()->rect().bottom());
+    EXPECT_EQ(tree->GetScrollRow(), widget->verticalScrollBar()->value());
 
     // A window too low for every row: the tree scrolls.
     main->resize(1000, 560);

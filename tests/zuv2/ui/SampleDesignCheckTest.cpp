@@ -1,0 +1,63 @@
+// The bundled sample as a new user meets it: the program started on a copy,
+// F5, the section check on the load rows the sample stores (OK in the
+// dialog), and the design-check window's sheets of every kind.
+#include "tests/zuv2/ui/HeadlessPlaneProgram.h"
+
+#include "tests/support/SampleSheets.h"
+#include "tests/support/TestFolder.h"
+#include "zuv2/model/Comb.h"
+#include "zuv2/ui/DesignStressDlg.h"
+#include "zuv2/ui/DesignWindow.h"
+#include "zuv2/ui/UiIds.h"
+#include "zuv2/ui/ZUV2DocTarget.h"
+#include "zuv_ui/DesignFrame.h"
+#include "zuv_ui/DesignView.h"
+
+#include <gtest/gtest.h>
+
+namespace zuv2_sample_design_check_test {
+
+using namespace zuv2;
+using namespace zuv2::planedesigndlg;
+
+class PlaneSampleDesignCheck : public HeadlessPlaneProgram {
+protected:
+    void SetUp() override
+    {
+        const CString sample = folder.Path() + L"Sample2.zu2";
+        CFile::ReplaceWithCopy(sample, CString::FromUtf8(TestPath(ZUV2_RESOURCE_DIR "/samples/Sample2.zu2")));
+        arguments = {sample};
+        HeadlessPlaneProgram::SetUp();
+        ui.Pump();
+    }
+    TestFolder folder;
+};
+
+// The sample's first check passes: its rows are the long-term case and the
+// seismic case alone in both senses (the check adds the long-term forces to
+// them), and every sheet kind has items with numbers, "OK" at every
+// position and no warning.
+TEST_F(PlaneSampleDesignCheck, FirstDesignCheckOnTheSamplePassesOnEverySheetKind)
+{
+    ASSERT_TRUE(ui.ChooseMenuCommand(*frame, zuv2ui::ID_CALC_STRESS));
+    ASSERT_TRUE(doc->m_bResults);
+    EXPECT_TRUE(boxes.Texts().empty());
+
+    const std::vector<CString> rows = {L"長期", L"地震X", L"地震-X"};
+    ui.ExpectDialog(IDD_DESIGN_STRESS, [&](DialogDriver& d) {
+        ExpectStoredRowsAndPressOK(d, IDC_DESIGN_ROW_COUNT, IDC_DESIGN_LOAD_FIRST, IDC_DESIGN_KIND_FIRST, rows);
+    });
+    ASSERT_TRUE(ui.ChooseMenuCommand(*frame, zuv2ui::ID_DESIGN_CHECK));
+    ui.Pump();
+    EXPECT_TRUE(boxes.Texts().empty());
+    auto* design = dynamic_cast<CDesignFrame*>(app->GetDocTarget()->DesignWindow().GetDesignFrame());
+    ASSERT_NE(design, nullptr);
+    ExpectSeismicRowsAlone(*doc, design->Records().run.sheet, rows);
+
+    auto* view = dynamic_cast<CDesignView*>(design->Panes().at(0));
+    ASSERT_NE(view, nullptr);
+    ExpectDesignedBuilding(
+        *design, *view, [&](CDesignView& v) { return SheetText(*ui.Paint(v)); }, 4);
+}
+
+} // namespace zuv2_sample_design_check_test
