@@ -17,6 +17,16 @@ namespace {
 
 constexpr double kSteelListNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kSteelListNoRadius = 9999.0; // i2 when the input gives none (mm)
+// Moments below this (N·mm) are what is left of forces that cancel: taken as
+// zero, so that the moment gradient factor of a member without moment does
+// not come from the ratio of two rounding errors.
+constexpr double kSteelListMomentNoise = 1.0;
+
+double SteelListBendingCoefficient(double Ma, double Mm, double Mb)
+{
+    auto clean = [](double M) { return std::fabs(M) < kSteelListMomentNoise ? 0.0 : M; };
+    return CalcBendingCoefficient(clean(Ma), clean(Mm), clean(Mb));
+}
 
 // |demand| / |capacity|: 0 without demand, NaN when the capacity gives no
 // finite ratio (a zero section value or strength).
@@ -200,7 +210,7 @@ double CSMemb::GetLongTermC(double x) const
         return 0.0;
     const Segment s = GetUnbracedSegment(x);
     auto M = [this](double at) { return Linear(kLongTerm, at) - Parabola(kLongTerm, at); };
-    return CalcBendingCoefficient(M(s.start), M((s.start + s.end) / 2.0), M(s.end));
+    return SteelListBendingCoefficient(M(s.start), M((s.start + s.end) / 2.0), M(s.end));
 }
 
 double CSMemb::GetShortTermC(double x, int direction) const
@@ -215,7 +225,7 @@ double CSMemb::GetShortTermC(double x, int direction) const
             return Ml + sign * (SeismicLinear(at) - SeismicParabola(at));
         return Ml + sign * SeismicLinear(at) - SeismicParabola(at);
     };
-    return CalcBendingCoefficient(M(s.start), M((s.start + s.end) / 2.0), M(s.end));
+    return SteelListBendingCoefficient(M(s.start), M((s.start + s.end) / 2.0), M(s.end));
 }
 
 CSMemb::Result CSMemb::Check() const

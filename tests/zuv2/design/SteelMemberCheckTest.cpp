@@ -124,6 +124,23 @@ TEST_F(SteelMemberCheck, ChecksTheThreePositionsAsComputedByHand)
     EXPECT_FALSE(r.incomputable);
 }
 
+// A member that carries no long-term moment gets end moments of rounding
+// size from the analysis (kN·m of 1e-13 and less, of either sign): its C(L)
+// is that of no moment, whatever the signs of the rounding.
+TEST_F(SteelMemberCheck, AMemberWithoutMomentTakesCOfOneWhateverTheRounding)
+{
+    ASSERT_TRUE(m.ReadCsvRow(kNames, ValueRow()));
+    const double noise[][3] = {{3e-13, 1e-13, -2e-13}, {-4e-14, 2e-13, 1e-13}, {1e-13, -1e-13, 5e-14}};
+    for (const auto& n : noise) {
+        const double forces[9] = {300, 0, n[0], -300, 0, n[2], 0, 0, n[1]};
+        m.SetForces(CMember::kLongTerm, forces);
+        m.SetForces(CMember::kSeismic, kSeismic);
+        const CSMemb::Result r = m.Check();
+        for (const CSMemb::Position& p : r.at)
+            EXPECT_DOUBLE_EQ(p.CL, 1.0) << n[0] << " " << n[1] << " " << n[2];
+    }
+}
+
 TEST_F(SteelMemberCheck, TensionAndMissingLateralBucklingValuesTakeTheirAllowables)
 {
     const double ft = 235 / 1.5;
