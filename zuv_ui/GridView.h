@@ -242,6 +242,8 @@ private:
     void OnSelectElements();
     void OnCopyAppendRows();
     bool HasRows() const { return m_nRows > 1; }
+    // A cell of the table's records (rows and columns from 1), empty or not.
+    bool IsDataCell(int column, int row) const;
 
     GridTable& m_table;
     UINT m_nContextMenu;
