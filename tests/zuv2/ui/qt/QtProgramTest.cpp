@@ -8,15 +8,18 @@
 #include "framework/base/Profile.h"
 #include "framework/base/Services.h"
 #include "framework/gdi/GdiObject.h"
+#include "framework/gdi/RecordingDC.h"
 #include "framework/qt/QtUiBackend.h"
 #include "tests/support/ScopedProfile.h"
 #include "tests/framework/qtui/QtTestWindows.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/TestPaths.h"
+#include "tests/framework/ui/TreeItemQueries.h"
 #include "zuv2/document/RecordKinds.h"
 #include "zuv2/document/ZUV2Doc.h"
 #include "zuv2/model/Memb.h"
 #include "zuv2/ui/MainFrame.h"
+#include "zuv2/ui/TView.h"
 #include "zuv2/ui/UiIds.h"
 #include "zuv2/ui/ZUV2App.h"
 #include "zuv2/ui/ZUV2DocTarget.h"
@@ -29,6 +32,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
 
 using namespace zuv2;
 using namespace zuv2ui;
@@ -98,6 +104,85 @@ TEST(Zuv2Program, StartsOnTheSampleAnalysesItWithF5AndEndsCleanly)
     EXPECT_EQ(code, 0);
     EXPECT_EQ(CWnd::LiveWindowCount(), windowsBefore);
     EXPECT_EQ(GdiLiveObjectCount(), gdiBefore);
+}
+
+// Starts the program on a copy of the sample, runs drive and closes the
+// frame without saving.
+void RunOnPlaneSample(const std::function<void(CZUV2App&, ScriptedMessageBoxes&)>& drive)
+{
+    ScopedProfile profile;
+    SetProgramFolder(PlaneQtResourceFolder());
+    TestFolder folder;
+    const CString sample = folder.Path() + L"Sample2.zu2";
+    CFile::ReplaceWithCopy(sample, PlaneQtResourceFolder() + L"samples/Sample2.zu2");
+    ScriptedMessageBoxes boxes;
+    bool ran = false;
+    const int code = RunZuv2(Backend(), {sample}, [&](CZUV2App& app) {
+        ran = true;
+        app.GetDocument()->m_bBackup = FALSE;
+        drive(app, boxes);
+        if (CMainFrame* frame = app.GetMainFrame(); frame && frame->IsCreated()) {
+            boxes.Plan(IDNO);
+            frame->OnClose();
+        }
+    });
+    SetProgramFolder(CString());
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(code, 0);
+}
+
+// The graphic view's drawing as the recording's text.
+std::string RecordedView(CView& view)
+{
+    CRecordingDC dc(96, 96);
+    view.OnDraw(&dc);
+    return dc.GetText().ToUtf8();
+}
+
+// "なし" chosen in the tree with the mouse leaves the stress values on the
+// members and draws no diagram.
+TEST(Zuv2Program, ChoosingNoDiagramInTheTreeDrawsTheValuesWithoutADiagram)
+{
+    RunOnPlaneSample([](CZUV2App& app, ScriptedMessageBoxes& boxes) {
+        CMainFrame* frame = app.GetMainFrame();
+        CZUV2Doc* doc = app.GetDocument();
+        ASSERT_TRUE(frame && doc);
+        auto* tree = dynamic_cast<CTView*>(frame->TreePane());
+        CView* view = frame->GraphicPane();
+        ASSERT_TRUE(tree && view);
+        QWidget* treeViewport = QtUiBackend::WidgetOf(tree);
+        ASSERT_NE(treeViewport, nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(treeViewport->window()));
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, Qt::Key_F5);
+        ASSERT_TRUE(doc->m_bResults);
+        ASSERT_TRUE(boxes.Texts().empty()) << boxes.Texts().front().ToUtf8();
+        ASSERT_EQ(doc->m_ViewPos.m_nStressComponent, 2) << "the sample shows the moment diagram";
+        const std::string moment = RecordedView(*view);
+
+        HTREEITEM none = VisibleTreeItem(*tree, L"なし");
+        ASSERT_NE(none, nullptr);
+        tree->EnsureVisible(none);
+        QApplication::processEvents();
+        CRect row;
+        ASSERT_TRUE(tree->GetItemRect(none, &row));
+        QTest::mouseClick(treeViewport, Qt::LeftButton, {}, QPoint(60, row.top + row.Height() / 2));
+        QApplication::processEvents();
+        ASSERT_EQ(doc->m_ViewPos.m_nStressComponent, 3);
+        const std::string chosen = RecordedView(*view);
+        EXPECT_TRUE(chosen != moment) << "the moment diagram is still drawn";
+
+        // The axial diagram of a case whose largest axial force is taken
+        // as 0 draws nothing but the values.
+        const double axial = doc->m_ZUV.maxForce[0];
+        doc->m_ZUV.maxForce[0] = 0;
+        doc->m_ViewPos.m_nStressComponent = 0;
+        const std::string valuesOnly = RecordedView(*view);
+        doc->m_ZUV.maxForce[0] = axial;
+        doc->m_ViewPos.m_nStressComponent = 3;
+        EXPECT_TRUE(chosen == valuesOnly) << "a diagram is drawn";
+    });
 }
 
 } // namespace
