@@ -3,25 +3,15 @@
 // routing and stores results that the grid and the menus show, and closing
 // the frame ends the program with exit code 0 and no window or drawing
 // object left. Pictures of the main window go into the build folder.
-#include "apps/zuv2/Zuv2Main.h"
-#include "framework/base/File.h"
-#include "framework/base/Profile.h"
-#include "framework/base/Services.h"
+#include "tests/zuv2/ui/qt/QtPlaneSample.h"
+
 #include "framework/gdi/GdiObject.h"
 #include "framework/gdi/RecordingDC.h"
-#include "framework/qt/QtUiBackend.h"
-#include "tests/support/ScopedProfile.h"
-#include "tests/framework/qtui/QtTestWindows.h"
-#include "tests/support/TestFolder.h"
-#include "tests/support/TestPaths.h"
 #include "tests/framework/ui/TreeItemQueries.h"
 #include "zuv2/document/RecordKinds.h"
-#include "zuv2/document/ZUV2Doc.h"
 #include "zuv2/model/Memb.h"
-#include "zuv2/ui/MainFrame.h"
 #include "zuv2/ui/TView.h"
 #include "zuv2/ui/UiIds.h"
-#include "zuv2/ui/ZUV2App.h"
 #include "zuv2/ui/ZUV2DocTarget.h"
 
 #include <QAction>
@@ -31,19 +21,12 @@
 #include <QMenuBar>
 #include <QTest>
 
-#include <gtest/gtest.h>
-
-#include <functional>
 #include <string>
 
 using namespace zuv2;
 using namespace zuv2ui;
 
 namespace {
-
-CString PlaneQtResourceFolder() { return CString::FromUtf8(TestPath(ZUV2_RESOURCE_DIR "/")); }
-
-QtUiBackend& Backend() { return static_cast<QtUiBackend&>(GetUiBackend()); }
 
 void DrivePlaneProgram(CZUV2App& app, ScriptedMessageBoxes& boxes)
 {
@@ -79,56 +62,11 @@ void DrivePlaneProgram(CZUV2App& app, ScriptedMessageBoxes& boxes)
 
 TEST(Zuv2Program, StartsOnTheSampleAnalysesItWithF5AndEndsCleanly)
 {
-    ScopedProfile profile;
-    SetProgramFolder(PlaneQtResourceFolder());
-    TestFolder folder;
-    const CString sample = folder.Path() + L"Sample2.zu2";
-    CFile::ReplaceWithCopy(sample, PlaneQtResourceFolder() + L"samples/Sample2.zu2");
-    ScriptedMessageBoxes boxes;
     const size_t windowsBefore = CWnd::LiveWindowCount();
     const long gdiBefore = GdiLiveObjectCount();
-
-    bool ran = false;
-    const int code = RunZuv2(Backend(), {sample}, [&](CZUV2App& app) {
-        ran = true;
-        app.GetDocument()->m_bBackup = FALSE;
-        DrivePlaneProgram(app, boxes);
-        // Whatever the checks found, the frame closes and the program ends.
-        if (CMainFrame* frame = app.GetMainFrame(); frame && frame->IsCreated()) {
-            boxes.Plan(IDNO); // unsaved changes are not saved
-            frame->OnClose();
-        }
-    });
-    SetProgramFolder(CString());
-    EXPECT_TRUE(ran);
-    EXPECT_EQ(code, 0);
+    RunOnPlaneSample([](CZUV2App& app, ScriptedMessageBoxes& boxes) { DrivePlaneProgram(app, boxes); });
     EXPECT_EQ(CWnd::LiveWindowCount(), windowsBefore);
     EXPECT_EQ(GdiLiveObjectCount(), gdiBefore);
-}
-
-// Starts the program on a copy of the sample, runs drive and closes the
-// frame without saving.
-void RunOnPlaneSample(const std::function<void(CZUV2App&, ScriptedMessageBoxes&)>& drive)
-{
-    ScopedProfile profile;
-    SetProgramFolder(PlaneQtResourceFolder());
-    TestFolder folder;
-    const CString sample = folder.Path() + L"Sample2.zu2";
-    CFile::ReplaceWithCopy(sample, PlaneQtResourceFolder() + L"samples/Sample2.zu2");
-    ScriptedMessageBoxes boxes;
-    bool ran = false;
-    const int code = RunZuv2(Backend(), {sample}, [&](CZUV2App& app) {
-        ran = true;
-        app.GetDocument()->m_bBackup = FALSE;
-        drive(app, boxes);
-        if (CMainFrame* frame = app.GetMainFrame(); frame && frame->IsCreated()) {
-            boxes.Plan(IDNO);
-            frame->OnClose();
-        }
-    });
-    SetProgramFolder(CString());
-    EXPECT_TRUE(ran);
-    EXPECT_EQ(code, 0);
 }
 
 // The graphic view's drawing as the recording's text.
