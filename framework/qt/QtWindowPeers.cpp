@@ -1227,8 +1227,12 @@ protected:
         m_syncing = true;
         QString text = ToQString(m_wnd.GetWindowTextValue());
         if (auto* line = dynamic_cast<QLineEdit*>(m_outer.data())) {
-            if (line->text() != text)
+            // A text the program set shows from the caret it gives (its
+            // start), not from the end where Qt leaves it.
+            if (line->text() != text) {
                 line->setText(text);
+                ShowSelection(line);
+            }
         } else if (auto* plain = dynamic_cast<QPlainTextEdit*>(m_outer.data())) {
             QString shown = text;
             shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -1245,10 +1249,7 @@ protected:
         if (auto* line = dynamic_cast<QLineEdit*>(m_outer.data())) {
             line->setReadOnly(m_edit.IsReadOnly());
             line->setMaxLength(m_edit.GetLimitText() > 0 ? static_cast<int>(std::min<UINT>(m_edit.GetLimitText(), 32767)) : 32767);
-            if (b > a)
-                line->setSelection(a, b - a);
-            else
-                line->setCursorPosition(a);
+            ShowSelection(line);
         } else if (auto* plain = dynamic_cast<QPlainTextEdit*>(m_outer.data())) {
             plain->setReadOnly(m_edit.IsReadOnly());
             QTextCursor c = plain->textCursor();
@@ -1261,6 +1262,15 @@ protected:
     }
 
 private:
+    void ShowSelection(QLineEdit* line)
+    {
+        int a = 0, b = 0;
+        m_edit.GetSel(a, b);
+        if (b > a)
+            line->setSelection(a, b - a);
+        else
+            line->setCursorPosition(a);
+    }
     void NoteSelection(QLineEdit* line)
     {
         if (line->hasSelectedText())
