@@ -17,6 +17,7 @@
 #include "zuv3/ui/ZUV3App.h"
 #include "zuv3/ui/ZUV3DocTarget.h"
 #include "zuv_ui/GridView.h"
+#include "tests/zuv_ui/qt/PaneFitCheck.h"
 
 #include <QComboBox>
 #include "zuv_ui/GridCommands.h"
@@ -369,6 +370,25 @@ TEST(Zuv3Grid, EditsCellsThroughTheQtWidgets)
     EXPECT_TRUE(ran);
     EXPECT_EQ(code, 0);
     EXPECT_EQ(CWnd::LiveWindowCount(), windowsBefore);
+}
+
+// Every table of the analysed sample, at its default widths, shows its
+// titles and its numbers whole at the grid font's real metrics.
+TEST(Zuv3Grid, EveryTableOfTheAnalysedSampleShowsItsTitlesAndNumbersWhole)
+{
+    RunOnSampleGrid(CZUV3Doc::kGridNodes, [](CZUV3App& app, CZUV3Doc* doc, CGridView* grid, QWidget*) {
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+        QApplication::processEvents();
+        ASSERT_TRUE(doc->m_bResults);
+        for (int kind = 0; kind < CZUV3Doc::kGridNone; ++kind) {
+            app.GetMainFrame()->Target().SetGridKind(kind);
+            QApplication::processEvents();
+            const std::string table = "table " + std::to_string(kind);
+            for (const std::string& cut : CutGridTexts(*grid, table.c_str()))
+                ADD_FAILURE() << cut;
+        }
+    });
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "framework/gdi/GdiObject.h"
 #include "framework/gdi/RecordingDC.h"
 #include "tests/framework/ui/TreeItemQueries.h"
+#include "tests/zuv_ui/qt/PaneFitCheck.h"
+#include "zuv_ui/GridView.h"
 #include "zuv2/document/RecordKinds.h"
 #include "zuv2/model/Memb.h"
 #include "zuv2/ui/TView.h"
@@ -120,6 +122,39 @@ TEST(Zuv2Program, ChoosingNoDiagramInTheTreeDrawsTheValuesWithoutADiagram)
         doc->m_ZUV.maxForce[0] = axial;
         doc->m_ViewPos.m_nStressComponent = 3;
         EXPECT_TRUE(chosen == valuesOnly) << "a diagram is drawn";
+    });
+}
+
+// Every table of the analysed sample, at its default widths, shows its
+// titles and its numbers whole at the grid font's real metrics (the
+// rotations' exponents included).
+TEST(Zuv2Program, EveryTableOfTheAnalysedSampleShowsItsTitlesAndNumbersWhole)
+{
+    RunOnPlaneSample([](CZUV2App& app, ScriptedMessageBoxes&) {
+        CZUV2Doc* doc = app.GetDocument();
+        auto* grid = dynamic_cast<CGridView*>(app.GetMainFrame()->GridPane());
+        ASSERT_NE(grid, nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(WindowOf(app.GetMainFrame())));
+        app.GetMainFrame()->OnCommand(ID_CALC_STRESS, CN_COMMAND, nullptr);
+        QApplication::processEvents();
+        ASSERT_TRUE(doc->m_bResults);
+        for (int kind = 0; kind < CZUV2Doc::kGridNone; ++kind) {
+            app.GetDocTarget()->SetGridKind(kind);
+            QApplication::processEvents();
+            const std::string table = "table " + std::to_string(kind);
+            for (const std::string& cut : CutGridTexts(*grid, table.c_str()))
+                ADD_FAILURE() << cut;
+        }
+    });
+}
+
+// In a pane of the default width every item of the tree shows whole, as
+// the grid font's real metrics lay it out.
+TEST(Zuv2Program, EveryTreeItemShowsWholeAtTheDefaultWidth)
+{
+    RunOnPlaneSample([](CZUV2App& app, ScriptedMessageBoxes&) {
+        ASSERT_NE(app.GetMainFrame(), nullptr);
+        ExpectTreePaneShowsItemsWhole(*app.GetMainFrame());
     });
 }
 
