@@ -33,13 +33,19 @@ void CGridView::HideEditors()
         SetFocus();
 }
 
+bool CGridView::IsDataCell(int column, int row) const
+{
+    return HasRows() && column >= 1 && column < m_nColumns && row >= 1 && row < m_nRows;
+}
+
 bool CGridView::BeginCellEdit()
 {
-    if (!HasRows() || m_nAnchorCol < 1 || m_nAnchorRow < 1 || !m_edit.IsCreated())
+    if (!IsDataCell(m_nAnchorCol, m_nAnchorRow) || !m_edit.IsCreated())
         return false;
+    // An empty cell opens like any other: whether it exists is the layout's
+    // answer, not its text's.
     CString text;
-    if (!m_table.GetGridCellText(m_nAnchorRow - 1, m_nAnchorCol, text))
-        return false;
+    m_table.GetGridCellText(m_nAnchorRow - 1, m_nAnchorCol, text);
     HideEditors();
     BringIntoView(m_nAnchorCol, m_nAnchorRow);
     const CRect cell = GetCellRect(m_nAnchorCol, m_nAnchorRow);
@@ -133,13 +139,10 @@ void CGridView::OnChar(UINT ch, UINT repeat, UINT flags)
         m_edit.ReplaceSel(typed);
         return;
     }
-    if (IsEditing() || !HasRows() || m_nAnchorCol < 1 || m_nAnchorRow < 1 || !m_edit.IsCreated())
-        return;
-    CString dummy;
-    if (!m_table.GetGridCellText(m_nAnchorRow - 1, m_nAnchorCol, dummy))
+    if (IsEditing() || !IsDataCell(m_nAnchorCol, m_nAnchorRow) || !m_edit.IsCreated())
         return;
     // The box covers the selected block (normally the one cell) and the
-    // typed character replaces the cell's value.
+    // typed character replaces the cell's value, an empty one too.
     CRect box = GetCellRect(m_nAnchorCol, m_nAnchorRow);
     if (m_nCornerCol >= 1 && m_nCornerRow >= 1)
         box.UnionRect(box, GetCellRect(m_nCornerCol, m_nCornerRow));

@@ -6,7 +6,9 @@
 #include "zuv_ui/GridCommands.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -16,11 +18,9 @@ constexpr int kBorderReach = 5;
 constexpr int kMaxWidth = 255;
 constexpr int kMinWidth = 10;
 
-// A width times numerator / denominator, rounded.
-int GridScaleWidth(int width, int numerator, int denominator)
-{
-    return static_cast<int>((static_cast<long long>(width) * numerator * 2 + denominator) / (2LL * denominator));
-}
+// What a title's lines need beyond their text: the button's edge inside
+// the column and a pixel of air on each side.
+constexpr int kTitleMargin = 6;
 
 } // namespace
 
@@ -40,6 +40,7 @@ void CGridView::SetGridFont(const LOGFONT& font)
             w->SetFont(nullptr, FALSE);
     m_font.DeleteObject();
     m_font.CreateFontIndirect(&font);
+    m_fontSpec = font;
     for (CWnd* w : {static_cast<CWnd*>(this), static_cast<CWnd*>(&m_edit), static_cast<CWnd*>(&m_combo)})
         if (w->IsCreated())
             w->SetFont(&m_font, TRUE);
@@ -64,20 +65,73 @@ const CString& CGridView::GetColumnTitleText(int column) const
 
 CString CGridView::GetColumnTitle(int /*column*/) { return CString(); }
 
+double CGridView::WidthScale() const
+{
+    return static_cast<double>(m_nWidthScale[0]) / m_nWidthScale[1] * m_dFontScale;
+}
+
+int CGridView::ShownWidth(int kept) const { return static_cast<int>(std::lround(kept * WidthScale())); }
+
+int CGridView::KeptWidth(int shown) const { return static_cast<int>(std::lround(shown / WidthScale())); }
+
+void CGridView::MeasureGridFont(CDC& dc)
+{
+    // The widths are set for a face whose half-width characters are half
+    // the character height and whose full-width ones are the height: a face
+    // with wider digits or wider full-width characters widens every column
+    // by as much, so that a column holds what it was made for.
+    m_dFontScale = 1.0;
+    if (!m_font.IsCreated())
+        return;
+    const double height = GetFontCharHeight(m_fontSpec, dc.GetDeviceCaps(LOGPIXELSY));
+    if (height <= 0)
+        return;
+    const double digit = dc.GetTextExtent(L"0123456789").cx / 10.0;
+    const double full = dc.GetTextExtent(L"国").cx;
+    m_dFontScale = std::max({1.0, digit / (height / 2), full / height});
+}
+
+int CGridView::TitleWidth(CDC& dc, int column) const
+{
+    // The title is drawn in lines at its line breaks.
+    int widest = 0;
+    const std::wstring& title = m_titles[static_cast<size_t>(column)].str();
+    for (size_t start = 0; start <= title.size();) {
+        size_t end = title.find(L'\n', start);
+        if (end == std::wstring::npos)
+            end = title.size();
+        widest = std::max<int>(widest, dc.GetTextExtent(CString(title.substr(start, end - start))).cx);
+        start = end + 1;
+    }
+    return widest > 0 ? widest + kTitleMargin : 0;
+}
+
 void CGridView::UpdateTableLayout()
 {
     m_nColumns = std::clamp(m_table.GetGridColumnCount(), 1, kMaxColumns);
     m_nRows = std::max(0, m_table.GetGridRowCount(-1)) + 1;
+    CDC* dc = IsCreated() ? GetDC() : nullptr;
+    CFont* oldFont = dc && m_font.IsCreated() ? dc->SelectObject(&m_font) : nullptr;
+    if (dc)
+        MeasureGridFont(*dc);
     for (int c = 0; c < kMaxColumns; ++c) {
         const auto i = static_cast<size_t>(c);
         if (c < m_nColumns) {
             m_titles[i] = GetColumnTitle(c);
-            m_widths[i] = std::clamp(GridScaleWidth(m_table.GetGridColWidth(c), m_nWidthScale[0], m_nWidthScale[1]), 0,
-                                     kMaxWidth);
+            int width = ShownWidth(m_table.GetGridColWidth(c));
+            // A column at its default width shows its whole title.
+            if (dc && m_table.IsDefaultGridColWidth(c))
+                width = std::max(width, TitleWidth(*dc, c));
+            m_widths[i] = std::clamp(width, 0, kMaxWidth);
         } else {
             m_titles[i].Empty();
             m_widths[i] = 0;
         }
+    }
+    if (dc) {
+        if (oldFont)
+            dc->SelectObject(oldFont);
+        ReleaseDC(dc);
     }
     if (!IsCreated())
         return;
@@ -866,10 +920,10 @@ void CGridView::SetColumnWidth(int column, int width)
     if (column < 0 || column >= m_nColumns)
         return;
     width = std::min(width, kMaxWidth);
-    m_table.SetGridColWidth(column, GridScaleWidth(width, m_nWidthScale[1], m_nWidthScale[0]));
+    m_table.SetGridColWidth(column, KeptWidth(width));
     // A column made narrower than the table keeps shows the table's width
     // (else a column dragged to nothing could not be found again).
-    const int kept = GridScaleWidth(m_table.GetGridColWidth(column), m_nWidthScale[0], m_nWidthScale[1]);
+    const int kept = ShownWidth(m_table.GetGridColWidth(column));
     m_widths[static_cast<size_t>(column)] = width < kMinWidth ? std::clamp(kept, 0, kMaxWidth) : width;
 }
 

@@ -101,9 +101,16 @@ public:
     // The widest of the title's lines and the column's texts, plus 15.
     int AutoFitWidth(int column);
     // The widths the table keeps are shown scaled by numerator / denominator
-    // (the pane font's size over its standard size); a width set here is
-    // handed to the table unscaled. The table's widths never change by it.
+    // (the pane font's size over its standard size) and by how much wider
+    // the grid font's digits or full-width characters are than half and
+    // once their height (the face the widths are made for); a width set
+    // here is handed to the table unscaled. The table's widths never change
+    // by it. A column at its default width is at least as wide as its
+    // title's longest line.
     void SetWidthScale(int numerator, int denominator);
+    // Shown pixels of a width the table keeps, and back.
+    int ShownWidth(int kept) const;
+    int KeptWidth(int shown) const;
 
     // ---- editing ----
     // Opens the editor of the anchor cell: a drop-down for a column with
@@ -197,6 +204,13 @@ protected:
 private:
     enum class Drag { None, Select, Border };
 
+    double WidthScale() const;
+    // The font's own scale of the widths (at least 1), measured on the DC
+    // with the grid font selected.
+    void MeasureGridFont(CDC& dc);
+    // The pixels a column's title needs (0 without a title).
+    int TitleWidth(CDC& dc, int column) const;
+
     // Scrolling: sets a bar's position within its range (the content
     // scrolled); true when it moved.
     bool ScrollTo(int bar, int pos);
@@ -242,6 +256,8 @@ private:
     void OnSelectElements();
     void OnCopyAppendRows();
     bool HasRows() const { return m_nRows > 1; }
+    // A cell of the table's records (rows and columns from 1), empty or not.
+    bool IsDataCell(int column, int row) const;
 
     GridTable& m_table;
     UINT m_nContextMenu;
@@ -249,6 +265,8 @@ private:
     UINT m_nCellCursor = 0;
     bool m_bShiftExtendsHomeEnd = true;
     CFont m_font;
+    LOGFONT m_fontSpec{};
+    double m_dFontScale = 1.0; // the face's scale of the widths
     int m_nRowHeight = 18;
     int m_nTitleHeight = 38;
     std::array<int, kMaxColumns> m_widths{};

@@ -6,6 +6,7 @@
 #include "framework/base/StringTable.h"
 #include "framework/base/TextUtil.h"
 #include "framework/base/Util.h"
+#include "framework/ui/TreeCtrl.h"
 #include "framework/ui/WinApp.h"
 #include "zuv_common/messages/SharedMessageIds.h"
 #include "zuv_common/records/SharedStringIds.h"
@@ -178,6 +179,12 @@ BOOL CMainFrameBase::OnCreateClient(CCreateContext*)
     sizes[0] = FontSizeSetting(L"FontSize", strid::kMenuFontSize);
     sizes[1] = FontSizeSetting(L"FontSize1", strid::kPaneFontSize);
     ApplyFonts(sizes[0], sizes[1]);
+    // Until the user sets a width of the tree pane, it shows its items whole.
+    if (GetProfileInt(kSettings, L"TreeWidth", 0) <= 0)
+        if (auto* tree = dynamic_cast<CTreeView*>(TreePane()); tree && tree->GetShownContentWidth() > treeWidth) {
+            m_wndSplitter.SetColumnInfo(0, tree->GetShownContentWidth(), 0);
+            m_wndSplitter.RecalcLayout();
+        }
     int dpiX = 0, dpiY = 0;
     if (GetScreenResolution(dpiX, dpiY))
         SetScreenDpi(dpiX, dpiY);

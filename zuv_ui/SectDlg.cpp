@@ -334,6 +334,8 @@ void CSectDlg::OnCatalogue()
     m_strDesignation = picker.m_strDesignation;
     m_nCatalogue = picker.m_nCatalogue;
     m_bTurned = turned;
+    if (m_computeProperties)
+        m_computeProperties(*this);
     UpdateData(FALSE);
     EnableFields();
 }

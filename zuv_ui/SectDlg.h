@@ -108,6 +108,13 @@ public:
     int m_bTurned = 0;
     std::vector<CString> m_materials; // "%i:%s" per material, then "新規材料"
 
+    // The properties the section gets from the dialog's shape and
+    // dimensions, as it stores them after OK (a direct shape keeps what it
+    // holds): the opener's, shown after a standard shape was read, so that
+    // the dialog shows what the section will hold and not the catalogue's
+    // own numbers (its "η" field is another quantity).
+    std::function<void(CSectDlg&)> m_computeProperties;
+
     // The values of a section of the document (its properties in the
     // program's order).
     template <class Doc, class Sect>
@@ -117,6 +124,11 @@ public:
         // A material the document does not have shows no item, and stays.
         m_nMaterial = zuvui::MaterialItemOf(doc, sect.m_nMaterial);
         m_materials = zuvui::MaterialChoiceItems(doc);
+        TakeProperties(sect);
+    }
+    template <class Sect>
+    void TakeProperties(const Sect& sect)
+    {
         constexpr int n = std::min<int>(std::extent_v<decltype(Sect::m_dProp)>, kMaxProperties);
         for (int i = 0; i < n; ++i)
             m_dProp[i] = sect.m_dProp[i];
@@ -161,6 +173,12 @@ bool EditSectValues(Doc& doc, Sect& sect,
 {
     CSectDlg dlg(parent);
     dlg.FromSect(doc, sect);
+    dlg.m_computeProperties = [&doc, &sect](CSectDlg& d) {
+        Sect probe(sect);
+        d.ToSect(probe);
+        probe.UpdateProperties(doc);
+        d.TakeProperties(probe);
+    };
     const int shapeBefore = sect.m_byShapeCode;
     if (dlg.DoModal() != IDOK)
         return false;

@@ -1227,8 +1227,12 @@ protected:
         m_syncing = true;
         QString text = ToQString(m_wnd.GetWindowTextValue());
         if (auto* line = dynamic_cast<QLineEdit*>(m_outer.data())) {
-            if (line->text() != text)
+            // A text the program set shows from the caret it gives (its
+            // start), not from the end where Qt leaves it.
+            if (line->text() != text) {
                 line->setText(text);
+                ShowSelection(line);
+            }
         } else if (auto* plain = dynamic_cast<QPlainTextEdit*>(m_outer.data())) {
             QString shown = text;
             shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -1245,10 +1249,7 @@ protected:
         if (auto* line = dynamic_cast<QLineEdit*>(m_outer.data())) {
             line->setReadOnly(m_edit.IsReadOnly());
             line->setMaxLength(m_edit.GetLimitText() > 0 ? static_cast<int>(std::min<UINT>(m_edit.GetLimitText(), 32767)) : 32767);
-            if (b > a)
-                line->setSelection(a, b - a);
-            else
-                line->setCursorPosition(a);
+            ShowSelection(line);
         } else if (auto* plain = dynamic_cast<QPlainTextEdit*>(m_outer.data())) {
             plain->setReadOnly(m_edit.IsReadOnly());
             QTextCursor c = plain->textCursor();
@@ -1261,6 +1262,15 @@ protected:
     }
 
 private:
+    void ShowSelection(QLineEdit* line)
+    {
+        int a = 0, b = 0;
+        m_edit.GetSel(a, b);
+        if (b > a)
+            line->setSelection(a, b - a);
+        else
+            line->setCursorPosition(a);
+    }
     void NoteSelection(QLineEdit* line)
     {
         if (line->hasSelectedText())
@@ -1925,6 +1935,13 @@ public:
     }
 };
 
+// The tree widget, with the width its rows need open to the peer.
+class ContentTreeWidget : public QTreeWidget {
+public:
+    using QTreeWidget::QTreeWidget;
+    using QTreeView::sizeHintForColumn;
+};
+
 // A tree control or tree view on a QTreeWidget. The rows are the items'
 // rows of the framework's layout (same height, same scroll row), so a point
 // means the same item to both: the widget's row height is the one the tree
@@ -1963,9 +1980,13 @@ protected:
             row->setIcon(0, shown >= 0 && shown < m_icons.size() ? m_icons[shown] : QIcon());
             row->setExpanded((m_items.GetItemState(item, TVIS_EXPANDED) & TVIS_EXPANDED) != 0);
         }
-        // The height the widget gives its rows is the tree's.
+        // The height the widget gives its rows is the tree's; the width its
+        // rows need is told for the pane's default width.
         if (QTreeWidgetItem* first = m_tree->topLevelItem(0))
             m_items.NoteShownItemHeight(m_tree->visualItemRect(first).height());
+        m_items.NoteShownContentWidth(static_cast<ContentTreeWidget*>(m_tree.data())->sizeHintForColumn(0) +
+                                      2 * m_tree->frameWidth() +
+                                      m_tree->verticalScrollBar()->sizeHint().width());
         QTreeWidgetItem* caret = m_rows.value(m_items.GetSelectedItem(), nullptr);
         m_tree->setCurrentItem(caret);
         if (!caret)
@@ -1981,11 +2002,17 @@ protected:
 
 private:
     TreePeer(CWnd& wnd, CTreeItems& items, QWidget* parent)
-        : QtPeer(wnd, new QTreeWidget(parent), nullptr), m_items(items)
+        : QtPeer(wnd, new ContentTreeWidget(parent), nullptr), m_items(items)
     {
         m_tree = static_cast<QTreeWidget*>(m_outer.data());
         m_tree->setHeaderHidden(true);
         m_tree->setColumnCount(1);
+        // An item shows its whole text, as on the platform: the column is
+        // as wide as the widest item and the tree scrolls sideways when the
+        // pane is narrower; no text ends in an ellipsis.
+        m_tree->setTextElideMode(Qt::ElideNone);
+        m_tree->header()->setStretchLastSection(false);
+        m_tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
         m_tree->setUniformRowHeights(true);
         m_tree->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
         m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -96,6 +96,13 @@ void CEdit::ClampSelection()
     m_selEnd = std::clamp(m_selEnd, 0, n);
 }
 
+void CEdit::DoSetWindowText(const CString& text)
+{
+    if (text != m_strText)
+        m_selStart = m_selEnd = 0;
+    CWnd::DoSetWindowText(text);
+}
+
 void CEdit::SetSel(int start, int end, BOOL)
 {
     int n = GetWindowTextLength();

@@ -97,6 +97,9 @@ public:
     void UserSelected(int start, int end);
 
 protected:
+    // Text set by the program puts the caret before its first character,
+    // as on the platform: a field shows a long text from its start.
+    void DoSetWindowText(const CString& text) override;
     void OnTextChanged(bool byUser) override;
     int SetFocusCode() const override { return EN_SETFOCUS; }
     int KillFocusCode() const override { return EN_KILLFOCUS; }

@@ -22,6 +22,7 @@
 #include "framework/ui/ImageList.h"
 #include "framework/ui/View.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -164,6 +165,11 @@ public:
     void UserScrolled(int row);
     // The backend shows rows of this height (its font and images decide).
     void NoteShownItemHeight(int height);
+    // The width a window needs to show every item whole, as the backend
+    // lays the rows out (indentation, images, texts, its frame and a
+    // vertical scroll bar); 0 until a backend told it.
+    void NoteShownContentWidth(int width) { m_shownContentWidth = std::max(width, 0); }
+    int GetShownContentWidth() const { return m_shownContentWidth; }
     // The client area changed its size: the scroll row stays within the
     // rows, and an item waiting to be scrolled into view is.
     void TreeResized();
@@ -198,6 +204,7 @@ private:
 
     Children m_roots;
     HTREEITEM m_caret = nullptr;
+    int m_shownContentWidth = 0;
     CImageList* m_images = nullptr;
     int m_itemHeight = -1;
     int m_shownHeight = 0;

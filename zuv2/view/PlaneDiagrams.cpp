@@ -49,11 +49,13 @@ struct DiagramFrame {
 // scale over the largest value; 0 when the kind is not drawn.
 double OrdinateScale(const StressStyle& style, int kind, double scale)
 {
-    const int k = std::clamp(kind, 0, 2);
-    const double largest = std::fabs(style.maxima[k]);
+    // Kinds beyond N, Q and M ("なし") draw no diagram.
+    if (kind < 0 || kind > 2)
+        return 0;
+    const double largest = std::fabs(style.maxima[kind]);
     if (!(largest > kSmallestStressMaximum))
         return 0;
-    const double unit = UnitSystem::Factor(k == 2 ? UnitSystem::Moment : UnitSystem::Force);
+    const double unit = UnitSystem::Factor(kind == 2 ? UnitSystem::Moment : UnitSystem::Force);
     return unit * scale / largest;
 }
 
@@ -150,7 +152,7 @@ void DetailFigure(const PlaneTarget& t, CZUV2Doc& doc, const CDetailStrs& detail
         return;
     const DiagramFrame f(t, a, b);
     const int c = std::clamp(kind, 0, 2);
-    const double k = OrdinateScale(style, c, scale) * (c == 2 ? 1.0 : f.sign);
+    const double k = OrdinateScale(style, kind, scale) * (c == 2 ? 1.0 : f.sign);
     t.BeginDiagram();
     const double mk = OrdinateScale(style, 2, scale);
     const PlanePoint mi = f.Left(t, f.p1, V[2] * mk), mj = f.Left(t, f.p2, -V[5] * mk),

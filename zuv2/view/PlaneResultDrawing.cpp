@@ -77,7 +77,7 @@ void MembStrsFigure(const PlaneTarget& t, CZUV2Doc& doc, const CComb& comb, doub
     const CViewPos& view = doc.m_ViewPos;
     const int word = view.m_nGroup[CViewPos::StressGroup];
     const StressStyle style = CurrentStressStyle(doc);
-    const int kind = std::clamp<int>(view.m_nStressComponent, 0, 2);
+    const int kind = view.m_nStressComponent; // 3 ("なし"): labels only
     const bool along = (word & sw::kTextsAlong) != 0, detailed = (word & sw::kDetailed) != 0;
     if (CDxfFile* dxf = t.Dxf())
         dxf->SetLayer(dxflayer::strs);
@@ -204,7 +204,7 @@ void WallStrsFigure(const PlaneTarget& t, CZUV2Doc& doc, const CComb& comb, doub
 {
     const CViewPos& view = doc.m_ViewPos;
     const StressStyle style = CurrentStressStyle(doc);
-    const int kind = std::clamp<int>(view.m_nStressComponent, 0, 2);
+    const int kind = view.m_nStressComponent; // 3 ("なし"): labels only
     ForEachEffectiveWall<CWall>(doc, [&](const CWall& wall, int position) {
         PlanePoint a, b;
         if (!WallLine(t, doc, wall, a, b))

@@ -136,28 +136,40 @@ int CZUV3Doc::GetGridCellText(int row, int column, CString& text)
         text.Format(L"%i ", row + 1);
         return 1;
     }
+    // A cell of an existing row answers 1, also when its text is empty (the
+    // records answer the length they wrote).
     int answer = 0;
     if (WithRecordKind(kind, [&]<class T>() {
-            if (T* record = PeekRecord<T>(row))
-                answer = RecordCellText(*record, *this, column, text);
+            if (T* record = PeekRecord<T>(row)) {
+                RecordCellText(*record, *this, column, text);
+                answer = 1;
+            }
         }))
         return answer;
     switch (kind) {
     case CZUV3Doc::kGridDisplacements:
-        if (CDisp* r = ResultAt(m_DispArray, row))
-            return r->GetCellText(column, text);
+        if (CDisp* r = ResultAt(m_DispArray, row)) {
+            r->GetCellText(column, text);
+            return 1;
+        }
         return 0;
     case CZUV3Doc::kGridStresses:
-        if (CStrs* r = ResultAt(m_StrsArray, row))
-            return r->GetCellText(*this, column, text);
+        if (CStrs* r = ResultAt(m_StrsArray, row)) {
+            r->GetCellText(*this, column, text);
+            return 1;
+        }
         return 0;
     case CZUV3Doc::kGridReactions:
-        if (CSprt* r = ResultAt(m_SprtArray, row))
-            return r->GetCellText(column, text);
+        if (CSprt* r = ResultAt(m_SprtArray, row)) {
+            r->GetCellText(column, text);
+            return 1;
+        }
         return 0;
     case CZUV3Doc::kGridMemberDesign:
-        if (CMemb* m = PeekRecord<CMemb>(row))
-            return m->GetDesignCellText(*this, column, text);
+        if (CMemb* m = PeekRecord<CMemb>(row)) {
+            m->GetDesignCellText(*this, column, text);
+            return 1;
+        }
         return 0;
     case CZUV3Doc::kGridSectionDesign:
         if (CSect* s = PeekRecord<CSect>(row)) {

@@ -25,6 +25,7 @@ public:
     std::unique_ptr<GridEditBatch> BeginGridEdits() override;
     void SetGridColWidth(int column, int width) override;
     int GetGridColWidth(int column) override;
+    bool IsDefaultGridColWidth(int column) override;
     int GetGridKind() override;
     int GetGridColumnCount() override;
 

@@ -1,6 +1,13 @@
 #include "zuv_common/document/GridColumns.h"
 
+#include "zuv_common/document/ProfileSettings.h"
+
 #include <algorithm>
+
+namespace {
+// More columns than any table has.
+constexpr int kMaxDefaultColumns = 32;
+} // namespace
 
 int GridColumnWidths::ColumnCount(int kind) const
 {
@@ -32,4 +39,14 @@ int GridColumnWidths::Get(int kind, int column, int percent) const
         return 0;
     const long long scaled = static_cast<long long>(widths[at]) * percent / 100;
     return static_cast<int>(std::clamp<long long>(scaled, 0, kMaxWidth));
+}
+
+bool GridColumnWidths::IsDefault(int kind, int column) const
+{
+    const int at = Offset(kind, column);
+    if (at < 0)
+        return false;
+    BYTE defaults[kMaxDefaultColumns] = {};
+    const int count = LoadGridColWidths(defaults, kMaxDefaultColumns, kind, TRUE);
+    return column < std::min(count, kMaxDefaultColumns) && widths[at] == defaults[column];
 }

@@ -27,4 +27,7 @@ struct GridColumnWidths {
     // The stored width scaled by percent, at most kMaxWidth; 0 outside the
     // kind's columns.
     int Get(int kind, int column, int percent) const;
+    // Whether the stored width is the column's default (string 2421 + kind,
+    // as a kind without a profile entry reads it).
+    bool IsDefault(int kind, int column) const;
 };

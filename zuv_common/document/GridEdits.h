@@ -139,6 +139,12 @@ int DocumentGrid<Doc>::GetGridColWidth(int column)
 }
 
 template <class Doc>
+bool DocumentGrid<Doc>::IsDefaultGridColWidth(int column)
+{
+    return Self().GridColumns().IsDefault(Self().m_GridKind, column);
+}
+
+template <class Doc>
 int DocumentGrid<Doc>::GetGridKind()
 {
     return Self().m_GridKind;

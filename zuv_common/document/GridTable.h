@@ -62,6 +62,9 @@ public:
     // scaled by the width option (percent), at most 255.
     virtual void SetGridColWidth(int column, int width) = 0;
     virtual int GetGridColWidth(int column) = 0;
+    // Whether a column of the current table keeps its default width (the
+    // grid then widens it to what its title needs).
+    virtual bool IsDefaultGridColWidth(int /*column*/) { return false; }
 
     // The current table: a number that names it (negative: none) and its
     // columns, the row-number column included.

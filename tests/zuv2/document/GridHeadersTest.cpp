@@ -186,6 +186,8 @@ TEST_F(GridHeaders, AUnitChangeReloadsTheTitlesWithTheNewLabels)
         {"orthogonal Mz centre", Doc::kGridOrthogonalStresses, CDStrs::kColMzc, L"中央 Mz\n(kN･m)", L"中央 Mz\n(tf･m)"},
         {"strength Mu- J", Doc::kGridMemberStrengths, 9, L"曲げ耐力\nJ端 Mu-(kN･m)", L"曲げ耐力\nJ端 Mu-(tf･m)"},
         {"no unit: section A", Doc::kGridSections, CSect::kColA, L"A\n(cm2)", L"A\n(cm2)"},
+        {"material E", Doc::kGridMaterials, 3, L"ヤング係数E\n(kN/cm2)", L"ヤング係数E\n(tf/cm2)"},
+        {"material unit weight", Doc::kGridMaterials, 5, L"単位体積重量\n(kN/m3)", L"単位体積重量\n(tf/m3)"},
     };
     for (int option : {0, 1, 0}) {
         SelectUnits(option);

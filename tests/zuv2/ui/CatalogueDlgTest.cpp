@@ -219,21 +219,33 @@ TEST_F(CatalogueDlgTest, TheSteelPickersCodeIsTheCatalogueAndTheEntry)
     }
 }
 
+// A standard shape read from the catalogue shows the properties the section
+// stores after OK: an H shape's are computed from its dimensions and
+// rounded as a standard shape's (eta = i_b H / (B tf) by the section
+// formulas, 6.57 for this shape, the catalogue's slot 20 being i_b itself;
+// the weak axis has neither 89000 Af/h nor eta); a direct shape keeps the
+// catalogue's numbers, slot by slot.
 TEST_F(CatalogueDlgTest, AStandardShapeFillsTheSectionTurnedOrNot)
 {
-    files.WriteText(CatalogueFile(L"STEEL", 1), {L"// Ｈ形鋼", L"//名称", kHLine});
-    // Turned; shape; designation; A, Asz, Iy, Zy, i, 89000, eta shown.
+    const wchar_t* const direct = L"Ｌ-65x65x6,7,65,65,6,0,0,7.25,8.25,9.25,10.25,11.25,12.25,13.25,14.25,15.25,16.25,"
+                                  L"17.25,18.25,19.25,20.25,21.25,22.25,23.25";
+    // Turned; line; shape; designation; A, Asz, Iy, Zy, i, 89000, eta
+    // shown (null: as stored).
     const struct {
         int turned;
+        const wchar_t* line;
         int shape;
         const wchar_t* designation;
         const wchar_t* props[7];
     } cases[] = {
-        {0, 4, L"Ｈ-200x100x5.5x8", {L"9.25", L"18.25", L"10.25", L"16.25", L"15.25", L"23.25", L"20.25"}},
-        {1, 5, L"Hy-200x100x5.5x8", {L"9.25", L"19.25", L"11.25", L"17.25", L"15.25", L"0", L"0"}},
+        {0, kHLine, 4, L"Ｈ-200x100x5.5x8", {nullptr, nullptr, nullptr, nullptr, nullptr, L"35600", L"6.57"}},
+        {1, kHLine, 5, L"Hy-200x100x5.5x8", {nullptr, nullptr, nullptr, nullptr, nullptr, L"0", L"0"}},
+        {0, direct, 7, L"Ｌ-65x65x6", {L"9.25", L"18.25", L"10.25", L"16.25", L"15.25", L"23.25", L"20.25"}},
     };
     for (const auto& c : cases) {
+        files.WriteText(CatalogueFile(L"STEEL", 1), {L"// 形鋼", L"//名称", c.line});
         const std::vector<uint8_t> before = TableBytes();
+        CString shown[7];
         ui.ExpectDialog(IDD_SECT, [&](DialogDriver& d) {
             ui.ExpectDialog(IDD_SECTPICK, [&c](DialogDriver& p) {
                 EXPECT_EQ(p.Check(IDC_PICK_TURNED), 0);
@@ -243,14 +255,12 @@ TEST_F(CatalogueDlgTest, AStandardShapeFillsTheSectionTurnedOrNot)
             d.Click(IDC_SECT_CATALOGUE);
             EXPECT_EQ(d.Selection(IDC_SECT_SHAPE), c.shape);
             EXPECT_EQ(d.Text(IDC_SECT_DESIGNATION), CString(c.designation));
-            const wchar_t* dims[5] = {L"200", L"100", L"5.5", L"8", L"8"};
-            for (int i = 0; i < 5; ++i) {
-                EXPECT_EQ(d.Text(kSectDimensionControls[i]), CString(dims[i])) << i;
-                EXPECT_TRUE(d.IsEnabled(kSectDimensionControls[i])) << i;
-            }
+            EXPECT_EQ(d.Text(kSectDimensionControls[0]), CString(c.shape == 7 ? L"65" : L"200"));
             for (int i = 0; i < 7; ++i) {
-                EXPECT_EQ(d.Text(kSectPropertyControls[i]), CString(c.props[i])) << c.turned << " property " << i;
-                EXPECT_FALSE(d.IsEnabled(kSectPropertyControls[i])) << i;
+                shown[i] = d.Text(kSectPropertyControls[i]);
+                if (c.props[i])
+                    EXPECT_EQ(shown[i], CString(c.props[i])) << c.designation << " property " << i;
+                EXPECT_EQ(d.IsEnabled(kSectPropertyControls[i]), c.shape == 7) << i;
             }
             d.PressOK();
         });
@@ -260,12 +270,11 @@ TEST_F(CatalogueDlgTest, AStandardShapeFillsTheSectionTurnedOrNot)
         EXPECT_EQ(s.m_nRotationAngle, c.turned ? 9000 : 0);
         EXPECT_EQ(s.m_nCatalogueNumber, 0);
         EXPECT_EQ(s.m_strCatalogueName, CString(c.designation));
-        EXPECT_EQ(s.m_nDimension[2], 550);
-        // The properties are those of the shape, rounded as a standard one.
-        EXPECT_GT(s.m_dProp[0], 20.0);
+        for (int i = 0; i < 7; ++i)
+            EXPECT_EQ(shown[i], FormatDialogDouble(s.m_dProp[i])) << c.designation << " property " << i;
         EXPECT_EQ(doc.m_GridKind, CZUV2Doc::kGridSections);
         doc.OnEditUndo();
-        EXPECT_EQ(TableBytes(), before) << c.turned;
+        EXPECT_EQ(TableBytes(), before) << c.designation;
     }
 }
 

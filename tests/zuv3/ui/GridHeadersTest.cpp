@@ -145,6 +145,9 @@ TEST_F(GridHeadersTest, TheProgramsHeaderFileFitsEveryTitleInBothUnitSystems)
         EXPECT_EQ(table.Title(0, 0), CString(L"No."));
         EXPECT_EQ(table.Title(8, 3), CString(system ? L"PX\n(kN)" : L"PX\n(tf)"));
         EXPECT_EQ(table.Title(17, 7), CString(system ? L"I端 T\n(kN･m)" : L"I端 T\n(tf･m)"));
+        // A material's unit weight is a force per cubic metre.
+        EXPECT_EQ(table.Title(2, 5), CString(system ? L"単位体積重量\n(kN/m3)" : L"単位体積重量\n(tf/m3)"));
+        EXPECT_EQ(table.Title(2, 3), CString(system ? L"ヤング係数E\n(kN/cm2)" : L"ヤング係数E\n(tf/cm2)"));
     }
     UnitSystem::Select(1);
 }

@@ -10,11 +10,14 @@
 #include "framework/base/File.h"
 #include "tests/support/TestFolder.h"
 #include "zuv3/document/RecordKinds.h"
+#include "zuv3/loads/Comb.h"
+#include "zuv3/loads/NLoad.h"
 #include "zuv3/model/Node.h"
 #include "zuv3/ui/MainFrame.h"
 #include "zuv3/ui/ZUV3App.h"
 #include "zuv3/ui/ZUV3DocTarget.h"
 #include "zuv_ui/GridView.h"
+#include "tests/zuv_ui/qt/PaneFitCheck.h"
 
 #include <QComboBox>
 #include "zuv_ui/GridCommands.h"
@@ -22,6 +25,8 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -150,16 +155,17 @@ void TypeWithShift(const QString& text)
     }
 }
 
-// The node table in the grid pane of the shown main window, the grid pane
-// made tall enough for some rows; null when there is none.
-void ShowNodeGrid(CZUV3App& app, CGridView*& grid, QWidget*& viewport)
+// A table (the node table unless told) in the grid pane of the shown main
+// window, the grid pane made tall enough for some rows; null when there is
+// none.
+void ShowNodeGrid(CZUV3App& app, CGridView*& grid, QWidget*& viewport, int kind = CZUV3Doc::kGridNodes)
 {
     CMainFrame* frame = app.GetMainFrame();
     ASSERT_TRUE(frame && app.GetDocument());
     app.GetDocument()->m_bBackup = FALSE;
     grid = dynamic_cast<CGridView*>(frame->GridPane());
     ASSERT_NE(grid, nullptr);
-    frame->Target().SetGridKind(CZUV3Doc::kGridNodes);
+    frame->Target().SetGridKind(kind);
     viewport = QtUiBackend::WidgetOf(grid);
     ASSERT_NE(viewport, nullptr);
     EXPECT_TRUE(QTest::qWaitForWindowExposed(viewport->window()));
@@ -236,17 +242,24 @@ TEST(Zuv3Grid, TypingExpressionsWithTheShiftKeyStoresTheirValues)
     RunOnSample(boxes, [&](CZUV3App& app, const CString&) { TypeIntoCells(app, boxes); });
 }
 
+// Runs drive on the sample with the table shown in the grid pane.
+void RunOnSampleGrid(int kind, const std::function<void(CZUV3App&, CZUV3Doc*, CGridView*, QWidget*)>& drive)
+{
+    ScriptedMessageBoxes boxes;
+    RunOnSample(boxes, [&](CZUV3App& app, const CString&) {
+        CGridView* grid = nullptr;
+        QWidget* viewport = nullptr;
+        ShowNodeGrid(app, grid, viewport, kind);
+        ASSERT_TRUE(grid && viewport);
+        drive(app, app.GetDocument(), grid, viewport);
+    });
+}
+
 // The column title clicked chooses the column; the sort command with
 // Shift held (as Qt reports the keyboard) sorts it descending.
 TEST(Zuv3Grid, TheColumnSortTakesTheChosenColumnAndShiftForDescending)
 {
-    ScriptedMessageBoxes boxes;
-    RunOnSample(boxes, [&](CZUV3App& app, const CString&) {
-        CZUV3Doc* doc = app.GetDocument();
-        CGridView* grid = nullptr;
-        QWidget* viewport = nullptr;
-        ShowNodeGrid(app, grid, viewport);
-        ASSERT_TRUE(grid && viewport);
+    RunOnSampleGrid(CZUV3Doc::kGridNodes, [](CZUV3App&, CZUV3Doc* doc, CGridView* grid, QWidget* viewport) {
         // The title above the first row's cell of the column.
         const CRect first = grid->GetCellRect(CNode::kColZ, 1);
         QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint((first.left + first.right) / 2, first.top / 2));
@@ -262,6 +275,76 @@ TEST(Zuv3Grid, TheColumnSortTakesTheChosenColumnAndShiftForDescending)
         for (int i = 0; i + 1 < nodes; ++i)
             EXPECT_GE(doc->PeekRecord<CNode>(i)->m_nZ, doc->PeekRecord<CNode>(i + 1)->m_nZ) << i;
         EXPECT_TRUE(doc->CanUndo());
+    });
+}
+
+// An empty cell (a factor of an unused pair of an output load case, the
+// name of a nodal load) takes an entry like any other: typing opens the box,
+// so do F2 and a double click, and Enter stores the entry instead of
+// appending a row.
+TEST(Zuv3Grid, TypingF2AndADoubleClickOpenAnEmptyCell)
+{
+    RunOnSampleGrid(CZUV3Doc::kGridOutputLoads, [](CZUV3App& app, CZUV3Doc* doc, CGridView* grid, QWidget* viewport) {
+        auto* line = qobject_cast<QLineEdit*>(QtUiBackend::WidgetOf(&grid->EditBox()));
+        ASSERT_NE(line, nullptr);
+        const int cases = doc->GetRecordCount<CComb>();
+        ASSERT_GE(cases, 1);
+        const CComb* comb = doc->PeekRecord<CComb>(0);
+        const int factor = [&] {
+            for (int pair = 1; pair < CComb::kPairCount; ++pair)
+                if (comb->m_dFactor[pair] == 0.0)
+                    return pair;
+            return -1;
+        }();
+        ASSERT_GE(factor, 1) << "the first case leaves a pair unused";
+        const int column = CComb::kColLoad1 + 2 * factor + 1;
+        CString cell = L"x";
+        doc->GetGridCellText(0, column, cell);
+        ASSERT_TRUE(cell.IsEmpty());
+
+        // Typed: the box opens with the character, Enter stores it.
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, Centre(grid->GetCellRect(column, 1)));
+        ASSERT_EQ(grid->GetAnchorColumn(), column);
+        TypeWithShift(QStringLiteral("0.5"));
+        EXPECT_TRUE(line->isVisible());
+        EXPECT_EQ(line->text(), QStringLiteral("0.5"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(doc->PeekRecord<CComb>(0)->m_dFactor[factor], 0.5);
+        EXPECT_EQ(doc->GetRecordCount<CComb>(), cases) << "no row appended";
+
+        // F2 and a double click open the box on the next empty factor.
+        if (factor + 1 < CComb::kPairCount && doc->PeekRecord<CComb>(0)->m_dFactor[factor + 1] == 0.0) {
+            const int next = column + 2;
+            grid->SetSelection(next, 1, next, 1);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+            QApplication::processEvents();
+            EXPECT_TRUE(line->isVisible()) << "F2";
+            EXPECT_TRUE(line->text().isEmpty());
+            QTest::keyClick(line, Qt::Key_Escape);
+            QApplication::processEvents();
+            EXPECT_FALSE(line->isVisible());
+            QTest::mouseDClick(viewport, Qt::LeftButton, {}, Centre(grid->GetCellRect(next, 1)));
+            QApplication::processEvents();
+            EXPECT_TRUE(line->isVisible()) << "double click";
+            QTest::keyClick(line, Qt::Key_Escape);
+            QApplication::processEvents();
+        }
+
+        // The name of a nodal load, empty as added.
+        ShowNodeGrid(app, grid, viewport, CZUV3Doc::kGridNodalLoads);
+        ASSERT_TRUE(grid && viewport);
+        ASSERT_TRUE(doc->AppendGridRow(TRUE));
+        const int loads = doc->GetRecordCount<CNLoad>();
+        ASSERT_TRUE(doc->PeekRecord<CNLoad>(loads - 1)->m_strName.IsEmpty());
+        QApplication::processEvents();
+        grid->SetSelection(CNLoad::kColName, loads, CNLoad::kColName, loads);
+        TypeWithShift(QStringLiteral("P1"));
+        EXPECT_TRUE(line->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(doc->PeekRecord<CNLoad>(loads - 1)->m_strName, CString(L"P1"));
+        EXPECT_EQ(doc->GetRecordCount<CNLoad>(), loads) << "no row appended";
     });
 }
 
@@ -287,6 +370,25 @@ TEST(Zuv3Grid, EditsCellsThroughTheQtWidgets)
     EXPECT_TRUE(ran);
     EXPECT_EQ(code, 0);
     EXPECT_EQ(CWnd::LiveWindowCount(), windowsBefore);
+}
+
+// Every table of the analysed sample, at its default widths, shows its
+// titles and its numbers whole at the grid font's real metrics.
+TEST(Zuv3Grid, EveryTableOfTheAnalysedSampleShowsItsTitlesAndNumbersWhole)
+{
+    RunOnSampleGrid(CZUV3Doc::kGridNodes, [](CZUV3App& app, CZUV3Doc* doc, CGridView* grid, QWidget*) {
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+        QApplication::processEvents();
+        ASSERT_TRUE(doc->m_bResults);
+        for (int kind = 0; kind < CZUV3Doc::kGridNone; ++kind) {
+            app.GetMainFrame()->Target().SetGridKind(kind);
+            QApplication::processEvents();
+            const std::string table = "table " + std::to_string(kind);
+            for (const std::string& cut : CutGridTexts(*grid, table.c_str()))
+                ADD_FAILURE() << cut;
+        }
+    });
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "tests/zuv3/ui/QtSample.h"
 #include "tests/zuv3/ui/QtSupport.h"
 #include "tests/zuv3/ui/UiFixture.h"
+#include "tests/zuv_ui/qt/PaneFitCheck.h"
 
 #include "apps/zuv3/Zuv3Main.h"
 #include "framework/base/File.h"
@@ -17,6 +18,8 @@
 
 #include <QMainWindow>
 #include <QTest>
+
+#include <algorithm>
 #include <QScrollBar>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -91,13 +94,15 @@ void DriveTree(CZUV3App& app)
 
 // The rows the widget shows whole now, top to bottom: where it paints each
 // and the tree's item it stands for (the peer keeps the handle with the row).
+// A row may run on past the pane's right edge (its text is whole, the tree
+// scrolls sideways).
 std::vector<std::pair<QRect, HTREEITEM>> ShownRows(QTreeWidget* widget)
 {
     std::vector<std::pair<QRect, HTREEITEM>> rows;
     const QRect area = widget->viewport()->rect();
     for (QTreeWidgetItemIterator it(widget); *it; ++it) {
         const QRect r = widget->visualItemRect(*it);
-        if (r.isValid() && area.contains(r))
+        if (r.isValid() && r.top() >= area.top() && r.bottom() <= area.bottom() && r.left() < area.right())
             rows.emplace_back(r, reinterpret_cast<HTREEITEM>((*it)->data(0, Qt::UserRole).value<quintptr>()));
     }
     return rows;
@@ -117,7 +122,8 @@ void ClickEveryShownRow(CTView& tree, QTreeWidget* widget, CZUV3Doc& doc, const 
         const bool checked = tree.GetCheck(item) != FALSE;
         int image = 0, selected = 0;
         tree.GetItemImage(item, image, selected);
-        QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, rect.center());
+        QTest::mouseClick(widget->viewport(), Qt::LeftButton, {},
+                          QPoint(std::min(rect.center().x(), widget->viewport()->width() / 2), rect.center().y()));
         QApplication::processEvents();
         EXPECT_EQ(tree.GetSelectedItem(), item) << what;
         int after = 0;
@@ -178,6 +184,17 @@ void ClickEveryRow(CZUV3App& app)
     EXPECT_EQ(tree->GetScrollRow(), scrolled);
     ClickEveryShownRow(*tree, widget, *doc, "scrolled");
     EXPECT_EQ(widget->verticalScrollBar()->value(), scrolled);
+}
+
+// In a pane of the default width every item of the tree shows whole, as
+// the grid font's real metrics lay it out.
+TEST(Zuv3TreePane, EveryItemShowsWholeAtTheDefaultWidth)
+{
+    ScriptedMessageBoxes boxes;
+    RunOnSample(boxes, [](CZUV3App& app, const CString&) {
+        ASSERT_NE(app.GetMainFrame(), nullptr);
+        ExpectTreePaneShowsItemsWhole(*app.GetMainFrame());
+    });
 }
 
 } // namespace

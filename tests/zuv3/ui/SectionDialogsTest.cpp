@@ -480,7 +480,8 @@ TEST_F(SectDialogTest, AShapeChangeLeavesTheStandardShapeExceptBetweenTheHAxes)
 TEST_F(SectDialogTest, AStandardShapeFillsDimensionsAndPropertiesTurnedOrNot)
 {
     // The first H shape: Ｈ-100x50x5x7, A 11.85, Ix 187, Iy 14.8, J 1.53,
-    // Asz 4.85, Asy 7, 89000Af/h 31200.
+    // Asz 4.85, Asy 7, 89000Af/h 31200; shown as the section computes and
+    // stores them.
     const struct {
         int turned;
         int shape;
@@ -493,7 +494,8 @@ TEST_F(SectDialogTest, AStandardShapeFillsDimensionsAndPropertiesTurnedOrNot)
         const wchar_t* afh;
     } cases[] = {
         {0, 4, L"Ｈ-100x50x5x7", L"11.85", L"187", L"14.8", L"7", L"4.85", L"31200"},
-        {1, 5, L"Hy-100x50x5x7", L"11.85", L"14.8", L"187", L"4.85", L"7", L"0"},
+        // The weak axis keeps 89000 Af/h: the section stores it.
+        {1, 5, L"Hy-100x50x5x7", L"11.85", L"14.8", L"187", L"4.85", L"7", L"31200"},
     };
     for (const auto& c : cases) {
         ui.ExpectDialog(IDD_SECT, [&](DialogDriver& d) {
@@ -513,6 +515,9 @@ TEST_F(SectDialogTest, AStandardShapeFillsDimensionsAndPropertiesTurnedOrNot)
             EXPECT_EQ(d.Text(kSectPropertyControls[kPropAsy]), CString(c.Asy));
             EXPECT_EQ(d.Text(kSectPropertyControls[kPropAsz]), CString(c.Asz));
             EXPECT_EQ(d.Text(kSectPropertyControls[kPropAfh]), CString(c.afh));
+            // eta = i_b H / (B tf) by the section formulas; the catalogue's
+            // column beside it holds i_b (1.31).
+            EXPECT_EQ(d.Text(kSectPropertyControls[kPropEta]), CString(L"3.75"));
             d.PressOK();
         });
         ASSERT_TRUE(EditSect(doc, 0));

@@ -15,6 +15,16 @@
 #include "zuv_ui/MateDlg.h"
 #include "zuv_ui/SectDlg.h"
 #include "zuv_ui/SectionDlg.h"
+#include "zuv2/ui/SectDlg.h"
+#include "framework/qt/QtUiBackend.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <optional>
 
 using namespace zuv2;
 
@@ -72,6 +82,113 @@ TEST_F(QtPlaneCatalogueDialogs, PicturesOfEveryDialog)
         dlg.m_strDefault = dlg.m_strOpened;
         SaveModalPicture(dlg, "zuv2-dialog-design-section");
     }
+}
+
+// The push button of the window with the text.
+QPushButton* ButtonIn(QWidget* window, const QString& text)
+{
+    for (QPushButton* b : window->findChildren<QPushButton*>())
+        if (b->text() == text)
+            return b;
+    ADD_FAILURE() << "no button " << text.toStdString();
+    return nullptr;
+}
+
+// What a field's line edit shows: its text and whether it shows it from its
+// first character.
+struct ShownField {
+    QString text;
+    bool fromStart = false;
+};
+ShownField FieldShown(const CDialog& dlg, UINT id)
+{
+    auto* line = WidgetAs<QLineEdit>(dlg.GetDlgItem(id));
+    if (!line) {
+        ADD_FAILURE() << "no line edit " << id;
+        return {};
+    }
+    return {line->text(), line->cursorPosition() == 0};
+}
+
+// The shown dialog of the class and its window; null when none is up.
+template <class Dialog>
+Dialog* ShownDialog(QWidget*& window)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            if (auto* dlg = dynamic_cast<Dialog*>(QtUiBackend::WndOf(w))) {
+                window = w;
+                return dlg;
+            }
+    window = nullptr;
+    return nullptr;
+}
+
+// Chooses the entry in the steel picker that is up and presses OK, with the
+// mouse.
+void PickSteelShape(const QString& name)
+{
+    QWidget* picker = nullptr;
+    ASSERT_NE(ShownDialog<CSectDlg2>(picker), nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(picker));
+    for (QListWidget* list : picker->findChildren<QListWidget*>()) {
+        const QList<QListWidgetItem*> found = list->findItems(name, Qt::MatchExactly);
+        if (found.isEmpty())
+            continue;
+        list->scrollToItem(found.front());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.front()).center());
+        ASSERT_EQ(list->currentItem(), found.front());
+        QTest::mouseClick(ButtonIn(picker, QStringLiteral("OK")), Qt::LeftButton);
+        return;
+    }
+    ADD_FAILURE() << "no entry " << name.toStdString();
+    picker->close();
+}
+
+// The default section's computed shear area and radius of gyration, longer
+// than their fields, show from their first digits. A standard H shape read
+// from the catalogue shows the eta the section stores after OK (the
+// catalogue's column beside it holds i_b, 8.28 for this shape), and the
+// dialog opened again on the stored section shows the same.
+TEST_F(QtPlaneCatalogueDialogs, TheSectionDialogShowsItsNumbersFromTheStartAndTheEtaTheSectionStores)
+{
+    using namespace sectdlg;
+    const UINT shear = kSectPropertyControls[1], radius = kSectPropertyControls[4], eta = kSectPropertyControls[6];
+    CSect sect(doc, L"C1", CSectBase::kColumn);
+    std::optional<BasicDocumentEdit<CZUV2Doc>> edit;
+    const auto open = [&]() -> BasicDocumentEdit<CZUV2Doc>& {
+        edit.emplace(doc, EditResults::Discarded);
+        return *edit;
+    };
+    ShownField shearShown, radiusShown, etaPicked;
+    Later([&] {
+        QWidget* window = nullptr;
+        CSectDlg* dlg = ShownDialog<CSectDlg>(window);
+        ASSERT_NE(dlg, nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        shearShown = FieldShown(*dlg, shear);
+        radiusShown = FieldShown(*dlg, radius);
+        SavePicture(window, "zuv2-dialog-section-computed");
+        Later([] { PickSteelShape(QStringLiteral("Ｈ-300x300x10x15")); });
+        QTest::mouseClick(WidgetAs<QPushButton>(dlg->GetDlgItem(IDC_SECT_CATALOGUE)), Qt::LeftButton);
+        etaPicked = FieldShown(*dlg, eta);
+        SavePicture(window, "zuv2-dialog-section-picked");
+        QTest::mouseClick(ButtonIn(window, QStringLiteral("OK")), Qt::LeftButton);
+    });
+    ASSERT_TRUE(zuvui::EditSectValues(doc, sect, open, nullptr));
+    EXPECT_EQ(shearShown.text, QStringLiteral("1529.41176470588"));
+    EXPECT_TRUE(shearShown.fromStart);
+    EXPECT_EQ(radiusShown.text, QStringLiteral("8.66025403784439"));
+    EXPECT_TRUE(radiusShown.fromStart);
+    EXPECT_EQ(sect.m_byShapeCode, kShapeH);
+    EXPECT_NEAR(sect.m_dProp[6], 5.52, 1e-9) << "eta of the H shape";
+    EXPECT_EQ(etaPicked.text, QStringLiteral("5.52"));
+
+    CSectDlg again;
+    again.FromSect(doc, sect);
+    ShownField etaStored;
+    RunModalSteps(again, [&] { etaStored = FieldShown(again, eta); });
+    EXPECT_EQ(etaStored.text, etaPicked.text);
 }
 
 } // namespace
