@@ -9,6 +9,7 @@
 #include "framework/ui/Clipboard.h"
 #include "framework/ui/CommonDialogs.h"
 #include "tests/support/MenuCommandUndo.h"
+#include "tests/support/ModelPicks.h"
 #include "tests/support/TestFolder.h"
 #include "zuv3/document/CommandDialogs.h"
 #include "zuv3/document/DocumentEdit.h"
@@ -48,61 +49,28 @@ namespace {
 
 using Case = MenuCommandCase<CZUV3Doc>;
 
-// The label commands of the graphic view.
-constexpr UINT kLabelDelete = 34030, kLabelCopy = 34031, kLabelAlignTop = 34032, kLabelAlignLeft = 34033,
-               kLabelSameSize = 34034, kLabelMinimize = 34035, kPrintRangeCommon = 34039;
-
 // ---- what the model has ----
 
-const CNode& NodeOf(CZUV3Doc& d, int i) { return *d.PeekRecord<CNode>(i); }
-
-bool IsVertical(CZUV3Doc& d, const CMemb& m)
-{
-    const CNode &a = NodeOf(d, m.m_nNodeI), &b = NodeOf(d, m.m_nNodeJ);
-    return a.m_nX == b.m_nX && a.m_nY == b.m_nY;
-}
-
-bool IsHorizontal(CZUV3Doc& d, const CMemb& m) { return NodeOf(d, m.m_nNodeI).m_nZ == NodeOf(d, m.m_nNodeJ).m_nZ; }
-
-std::vector<int> Columns(CZUV3Doc& d, size_t count)
-{
-    std::vector<int> found;
-    d.ForEachRecord<CMemb>([&](CMemb& m, int i) {
-        if (found.size() < count && IsVertical(d, m))
-            found.push_back(i);
-    });
-    return found;
-}
-
-std::vector<int> Beams(CZUV3Doc& d, size_t count)
-{
-    std::vector<int> found;
-    d.ForEachRecord<CMemb>([&](CMemb& m, int i) {
-        if (found.size() < count && IsHorizontal(d, m))
-            found.push_back(i);
-    });
-    return found;
-}
-
-// A beam that carries a member load of its own.
-std::vector<int> LoadedBeam(CZUV3Doc& d)
-{
-    std::vector<int> found;
-    d.ForEachRecord<CMLoad>([&](CMLoad& l, int) {
-        if (found.empty() && l.m_nMember >= 0 && IsHorizontal(d, *d.PeekRecord<CMemb>(l.m_nMember)))
-            found.push_back(l.m_nMember);
-    });
-    return found;
-}
+struct SpaceForm {
+    using Doc = CZUV3Doc;
+    using Node = CNode;
+    using Memb = CMemb;
+    using MLoad = CMLoad;
+    using NLoad = CNLoad;
+    using Wall = CWall;
+    static int NodeI(const CMemb& m) { return m.m_nNodeI; }
+    static int NodeJ(const CMemb& m) { return m.m_nNodeJ; }
+    static int Height(const CNode& n) { return n.m_nZ; }
+    static bool SamePlan(const CNode& a, const CNode& b) { return a.m_nX == b.m_nX && a.m_nY == b.m_nY; }
+    static bool Supported(const CNode& n) { return n.m_nRestraint != 0; }
+};
+using Picks = ModelPicks<SpaceForm>;
 
 int NodeAt(CZUV3Doc& d, int x, int y, int z)
 {
-    int found = -1;
-    d.ForEachRecord<CNode>([&](CNode& n, int i) {
-        if (found < 0 && n.m_nX == x && n.m_nY == y && n.m_nZ == z)
-            found = i;
-    });
-    return found;
+    const std::vector<int> found =
+        Picks::Where<CNode>(d, 1, [&](const CNode& n) { return n.m_nX == x && n.m_nY == y && n.m_nZ == z; });
+    return found.empty() ? -1 : found[0];
 }
 
 bool Joined(CZUV3Doc& d, int a, int b) { return a >= 0 && b >= 0 && d.FindMembByNodes(a, b) != nullptr; }
@@ -114,9 +82,9 @@ std::vector<int> FloorPanel(CZUV3Doc& d)
 {
     std::vector<int> panel;
     d.ForEachRecord<CMemb>([&](CMemb& m, int) {
-        if (!panel.empty() || !IsHorizontal(d, m))
+        if (!panel.empty() || !Picks::IsHorizontal(d, m))
             return;
-        const CNode &a = NodeOf(d, m.m_nNodeI), &b = NodeOf(d, m.m_nNodeJ);
+        const CNode &a = Picks::NodeOf(d, m.m_nNodeI), &b = Picks::NodeOf(d, m.m_nNodeJ);
         if (a.m_nY != b.m_nY || a.m_nRestraint != 0)
             return;
         d.ForEachRecord<CNode>([&](CNode& c, int k) {
@@ -128,128 +96,6 @@ std::vector<int> FloorPanel(CZUV3Doc& d)
         });
     });
     return panel;
-}
-
-// The corners of the first wall panel: a beam with a column below each end.
-std::vector<int> WallPanel(CZUV3Doc& d)
-{
-    std::vector<int> panel;
-    d.ForEachRecord<CMemb>([&](CMemb& beam, int) {
-        if (!panel.empty() || !IsHorizontal(d, beam))
-            return;
-        int below[2] = {-1, -1};
-        d.ForEachRecord<CMemb>([&](CMemb& c, int) {
-            if (!IsVertical(d, c))
-                return;
-            for (int e = 0; e < 2; ++e) {
-                const int top = e == 0 ? beam.m_nNodeI : beam.m_nNodeJ;
-                if (c.m_nNodeJ == top && NodeOf(d, c.m_nNodeI).m_nZ < NodeOf(d, top).m_nZ)
-                    below[e] = c.m_nNodeI;
-            }
-        });
-        if (below[0] >= 0 && below[1] >= 0 && NodeOf(d, below[0]).m_nZ == NodeOf(d, below[1]).m_nZ)
-            panel = {below[0], below[1], beam.m_nNodeJ, beam.m_nNodeI};
-    });
-    return panel;
-}
-
-std::vector<int> SupportedNodes(CZUV3Doc& d, size_t count)
-{
-    std::vector<int> found;
-    d.ForEachRecord<CNode>([&](CNode& n, int i) {
-        if (found.size() < count && n.m_nRestraint != 0)
-            found.push_back(i);
-    });
-    return found;
-}
-
-// Nodes of the highest level.
-std::vector<int> TopNodes(CZUV3Doc& d, size_t count)
-{
-    int top = INT_MIN;
-    d.ForEachRecord<CNode>([&](CNode& n, int) { top = std::max(top, n.m_nZ); });
-    std::vector<int> found;
-    d.ForEachRecord<CNode>([&](CNode& n, int i) {
-        if (found.size() < count && n.m_nZ == top)
-            found.push_back(i);
-    });
-    return found;
-}
-
-// A node that carries a nodal load, with its loads.
-int LoadedNode(CZUV3Doc& d)
-{
-    int found = -1;
-    d.ForEachRecord<CNLoad>([&](CNLoad& l, int) {
-        if (found < 0)
-            found = l.m_nNode;
-    });
-    return found;
-}
-
-template <class T, class Of>
-int CountOf(CZUV3Doc& d, Of of)
-{
-    int n = 0;
-    d.ForEachRecord<T>([&](T& r, int) { n += of(r) ? 1 : 0; });
-    return n;
-}
-
-// Only these nodes, members and labels are selected.
-void Select(CZUV3Doc& d, const std::vector<int>& nodes, const std::vector<int>& members = {},
-            const std::vector<int>& labels = {})
-{
-    d.ForEachRecord<CNode>([](CNode& n, int) { n.m_bSelected = false; });
-    d.ForEachRecord<CMemb>([](CMemb& m, int) { m.m_bSelected = false; });
-    d.ForEachRecord<CWall>([](CWall& w, int) { w.m_bSelected = false; });
-    for (CLabel* l : d.m_LabelArray)
-        l->m_bSelected = false;
-    ASSERT_FALSE(std::count(nodes.begin(), nodes.end(), -1)) << "the model has no such node";
-    for (int n : nodes)
-        d.PeekRecord<CNode>(n)->m_bSelected = true;
-    for (int m : members)
-        d.PeekRecord<CMemb>(m)->m_bSelected = true;
-    for (int l : labels)
-        d.m_LabelArray[l]->m_bSelected = true;
-    d.m_nSelSLoad = d.m_nSelSlab = 0;
-    d.UpdateSelectionFlags();
-}
-
-void SelectNodes(CZUV3Doc& d, const std::vector<int>& nodes)
-{
-    ASSERT_FALSE(nodes.empty()) << "the model has no such nodes";
-    Select(d, nodes);
-}
-
-void SelectMembers(CZUV3Doc& d, const std::vector<int>& members)
-{
-    ASSERT_FALSE(members.empty()) << "the model has no such members";
-    Select(d, {}, members);
-}
-
-// A member divided in two at its middle: a node with two members in line.
-int DivideAtMiddle(CZUV3Doc& d, int member)
-{
-    DocumentEdit edit(d);
-    const double length = d.PeekRecord<CMemb>(member)->GetLength(d);
-    d.SplitMember(edit, member, length / 2);
-    edit.Commit();
-    return d.GetRecordCount<CNode>() - 1;
-}
-
-// Two labels far larger than their texts, both selected.
-void AddLabels(CZUV3Doc& d)
-{
-    d.AddLabel(L"A", CRect(10, 10, 260, 130), nullptr);
-    d.AddLabel(L"BB", CRect(300, 150, 480, 390), nullptr);
-    Select(d, {}, {}, {0, 1});
-}
-
-// One label, selected.
-void AddLabel(CZUV3Doc& d)
-{
-    d.AddLabel(L"A", CRect(10, 10, 260, 130), nullptr);
-    Select(d, {}, {}, {0});
 }
 
 class CommandUndoTable : public Zuv3ProgramTest {
@@ -310,14 +156,7 @@ protected:
     }
 
     // Dialog scripts.
-    void Ok(UINT dialog, std::function<void(DialogDriver&)> fill = {})
-    {
-        ui.ExpectDialog(dialog, [fill](DialogDriver& d) {
-            if (fill)
-                fill(d);
-            d.PressOK();
-        });
-    }
+    void Ok(UINT dialog, std::function<void(DialogDriver&)> fill = {}) { ScriptOk(ui, dialog, std::move(fill)); }
     void Type(const CString& text)
     {
         Ok(IDD_INPUT, [text](DialogDriver& d) { d.Type(IDC_TEXT, text); });
@@ -334,26 +173,12 @@ protected:
     std::vector<Case> ToolCommands();
     std::vector<Case> DesignCommands();
     std::vector<Case> ResultValueCommands();
-    std::vector<Case> ViewAndGridCommands();
+    std::vector<Case> GridCommands() { return GridCases<CZUV3Doc>(ui, *frame, CZUV3Doc::kGridNodes, CNode::kColX); }
+    std::vector<Case> GraphicViewCommands()
+    {
+        return GraphicViewCases<Picks>(ui, *frame->GraphicPane(), IDD_LABEL, IDC_LABEL_HALIGN);
+    }
 
-    // A drag with the left button in the graphic view.
-    void Drag(CPoint from, CPoint to)
-    {
-        CView& view = *frame->GraphicPane();
-        ui.Mouse(view, CWnd::MouseAction::LButtonDown, from, MK_LBUTTON);
-        ui.Mouse(view, CWnd::MouseAction::Move, to, MK_LBUTTON);
-        ui.Mouse(view, CWnd::MouseAction::LButtonUp, to, 0);
-    }
-    CGridView& Grid() { return *dynamic_cast<CGridView*>(frame->GridPane()); }
-    // The grid shows the table and is the active view with the focus, the
-    // cell of the record's row and the column selected.
-    void InGrid(int kind, int record, int column)
-    {
-        frame->Target().SetGridKind(kind);
-        frame->SetActiveView(&Grid());
-        Grid().SetFocus();
-        Grid().SetSelection(column, record + 1, column, record + 1);
-    }
 
     TestFolder folder;
     CString sample;
@@ -365,7 +190,7 @@ std::vector<Case> CommandUndoTable::AddCommands()
 {
     return {
         {"node", ID_ADD_NODE, {}, [this](CZUV3Doc&) { Ok(IDD_NODE, [](DialogDriver& d) { d.Type(IDC_NODE_X, L"250"); }); }},
-        {"cantilever", ID_ADD_CANTILEVER, [](CZUV3Doc& d) { SelectNodes(d, TopNodes(d, 1)); },
+        {"cantilever", ID_ADD_CANTILEVER, [](CZUV3Doc& d) { Picks::SelectNodes(d, Picks::TopNodes(d, 1)); },
          [this](CZUV3Doc&) {
              Ok(IDD_CANTI, [](DialogDriver& d) {
                  d.Type(IDC_CANTI_LENGTH, L"250");
@@ -374,32 +199,32 @@ std::vector<Case> CommandUndoTable::AddCommands()
          }},
         {"material", ID_ADD_MATERIAL, {}, [this](CZUV3Doc&) { Ok(IDD_MATE); }},
         {"section", ID_ADD_SECTION, {}, [this](CZUV3Doc&) { Ok(IDD_SECT); }},
-        {"springs", ID_ADD_SPRING, [](CZUV3Doc& d) { SelectNodes(d, SupportedNodes(d, 2)); },
+        {"springs", ID_ADD_SPRING, [](CZUV3Doc& d) { Picks::SelectNodes(d, Picks::SupportedNodes(d, 2)); },
          [this](CZUV3Doc&) { Ok(IDD_SPRG, [](DialogDriver& d) { d.Type(kSprgControls[0], L"10"); }); }},
-        {"wall", ID_ADD_WALL, [](CZUV3Doc& d) { SelectNodes(d, WallPanel(d)); },
+        {"wall", ID_ADD_WALL, [](CZUV3Doc& d) { Picks::SelectNodes(d, Picks::Bay(d)); },
          [this](CZUV3Doc&) { Ok(IDD_WALL, [](DialogDriver& d) { d.Select(IDC_WALL_MATERIAL, 0); }); }},
-        {"group", ID_ADD_GROUP, [](CZUV3Doc& d) { SelectNodes(d, TopNodes(d, 2)); },
+        {"group", ID_ADD_GROUP, [](CZUV3Doc& d) { Picks::SelectNodes(d, Picks::TopNodes(d, 2)); },
          [this](CZUV3Doc&) { Ok(IDD_NODEEDIT, [](DialogDriver& d) { d.Click(kGroupTieControls[0]); }); }},
-        {"rigid zones at a node", ID_ADD_RIGID_ZONES, [](CZUV3Doc& d) { SelectNodes(d, TopNodes(d, 1)); },
+        {"rigid zones at a node", ID_ADD_RIGID_ZONES, [](CZUV3Doc& d) { Picks::SelectNodes(d, Picks::TopNodes(d, 1)); },
          [this](CZUV3Doc&) { Type(L"12.345"); }},
-        {"forced displacements", ID_ADD_FORCED_DISP, [](CZUV3Doc& d) { SelectNodes(d, SupportedNodes(d, 2)); },
+        {"forced displacements", ID_ADD_FORCED_DISP, [](CZUV3Doc& d) { Picks::SelectNodes(d, Picks::SupportedNodes(d, 2)); },
          [this](CZUV3Doc&) { Ok(IDD_NDISP, [](DialogDriver& d) { d.Type(kNDispControls[2], L"-0.5"); }); }},
-        {"nodal loads", ID_ADD_NODAL_LOAD, [](CZUV3Doc& d) { SelectNodes(d, TopNodes(d, 2)); },
+        {"nodal loads", ID_ADD_NODAL_LOAD, [](CZUV3Doc& d) { Picks::SelectNodes(d, Picks::TopNodes(d, 2)); },
          [this](CZUV3Doc&) {
              Ok(IDD_NLOAD, [](DialogDriver& d) {
                  d.Type(IDC_LOAD_NUMBER, L"4");
                  d.Type(kNLoadControls[2], L"-20");
              });
          }},
-        {"member loads", ID_ADD_MEMBER_LOAD, [](CZUV3Doc& d) { SelectMembers(d, Beams(d, 2)); },
+        {"member loads", ID_ADD_MEMBER_LOAD, [](CZUV3Doc& d) { Picks::SelectMembers(d, Picks::Beams(d, 2)); },
          [this](CZUV3Doc&) { Ok(IDD_MLOAD, [](DialogDriver& d) { d.Type(kMLoadParamControls[0], L"-3"); }); }},
-        {"temperature loads", ID_ADD_TEMP_LOAD, [](CZUV3Doc& d) { SelectMembers(d, Beams(d, 1)); },
+        {"temperature loads", ID_ADD_TEMP_LOAD, [](CZUV3Doc& d) { Picks::SelectMembers(d, Picks::Beams(d, 1)); },
          [this](CZUV3Doc&) { Ok(IDD_TLOAD, [](DialogDriver& d) { d.Type(kTLoadControls[3], L"15"); }); }},
         {"rigid-floor load", ID_ADD_RIGID_FLOOR_LOAD,
          [](CZUV3Doc& d) {
              if (d.GetRecordCount<CGroup>() == 0) {
                  CGroup g(L"2F", CGroup::kRigidFloorBit | 3);
-                 for (int n : TopNodes(d, 3))
+                 for (int n : Picks::TopNodes(d, 3))
                      g.AddNode(n);
                  d.AddGroup(g);
              }
@@ -410,22 +235,13 @@ std::vector<Case> CommandUndoTable::AddCommands()
                  d.Type(IDC_GLOAD_PX, L"50");
              });
          }},
-        {"floor load", ID_ADD_FLOOR_LOAD, [](CZUV3Doc& d) { SelectNodes(d, FloorPanel(d)); },
+        {"floor load", ID_ADD_FLOOR_LOAD, [](CZUV3Doc& d) { Picks::SelectNodes(d, FloorPanel(d)); },
          [this](CZUV3Doc&) { Ok(IDD_SLOAD); }},
-        {"floor framing", ID_ADD_FLOOR_FRAMING, [](CZUV3Doc& d) { SelectNodes(d, FloorPanel(d)); },
+        {"floor framing", ID_ADD_FLOOR_FRAMING, [](CZUV3Doc& d) { Picks::SelectNodes(d, FloorPanel(d)); },
          [this](CZUV3Doc&) { Ok(IDD_SLAB); }},
-        {"output load", ID_ADD_OUTPUT_LOAD, {}, {}},
-        {"label", ID_ADD_LABEL, {}, {}},
-        {"displacement legend", ID_ADD_DISP_LEGEND, {}, {}},
-        {"stress legend", ID_ADD_STRESS_LEGEND, {}, {}},
-        {"reaction legend", ID_ADD_REACTION_LEGEND, {}, {}},
-        {"section list label", ID_ADD_SECTION_LIST_LABEL, {}, {}},
     };
 }
 
-} // namespace
-
-namespace {
 
 // ---- the change menu: nodes ----
 
@@ -434,7 +250,7 @@ std::vector<Case> CommandUndoTable::NodeChangeCommands()
     // Springs and forced displacements at a supported node, for the
     // commands that change and delete them.
     const auto supports = [](CZUV3Doc& d) {
-        const std::vector<int> nodes = SupportedNodes(d, 1);
+        const std::vector<int> nodes = Picks::SupportedNodes(d, 1);
         ASSERT_FALSE(nodes.empty());
         CSprg spring;
         spring.m_nNode = nodes[0];
@@ -444,38 +260,38 @@ std::vector<Case> CommandUndoTable::NodeChangeCommands()
         disp.m_nNode = nodes[0];
         disp.m_dDisplacement[2] = -0.1;
         d.AddNDisp(disp);
-        SelectNodes(d, nodes);
+        Picks::SelectNodes(d, nodes);
     };
-    const auto loaded = [](CZUV3Doc& d) { SelectNodes(d, {LoadedNode(d)}); };
+    const auto loaded = [](CZUV3Doc& d) { Picks::SelectNodes(d, {Picks::LoadedNode(d)}); };
     return {
-        {"restraints", ID_CHANGE_RESTRAINT, [](CZUV3Doc& d) { SelectNodes(d, TopNodes(d, 2)); },
+        {"restraints", ID_CHANGE_RESTRAINT, [](CZUV3Doc& d) { Picks::SelectNodes(d, Picks::TopNodes(d, 2)); },
          [this](CZUV3Doc&) {
              Ok(IDD_SPRT, [](DialogDriver& d) {
                  d.Click(IDC_SPRT_PATTERN + 2);
                  d.Click(kSprtControls[5]);
              });
          }},
-        {"frame number", ID_CHANGE_FRAME_NUMBER, [](CZUV3Doc& d) { SelectNodes(d, TopNodes(d, 2)); },
+        {"frame number", ID_CHANGE_FRAME_NUMBER, [](CZUV3Doc& d) { Picks::SelectNodes(d, Picks::TopNodes(d, 2)); },
          [this](CZUV3Doc&) { Type(L"y7"); }},
-        {"X coordinate", ID_CHANGE_NODE_X, [](CZUV3Doc& d) { SelectNodes(d, TopNodes(d, 1)); },
+        {"X coordinate", ID_CHANGE_NODE_X, [](CZUV3Doc& d) { Picks::SelectNodes(d, Picks::TopNodes(d, 1)); },
          [this](CZUV3Doc&) { Type(L"-123.45"); }},
-        {"Y coordinate", ID_CHANGE_NODE_Y, [](CZUV3Doc& d) { SelectNodes(d, TopNodes(d, 1)); },
+        {"Y coordinate", ID_CHANGE_NODE_Y, [](CZUV3Doc& d) { Picks::SelectNodes(d, Picks::TopNodes(d, 1)); },
          [this](CZUV3Doc&) { Type(L"-123.45"); }},
-        {"Z coordinate", ID_CHANGE_NODE_Z, [](CZUV3Doc& d) { SelectNodes(d, TopNodes(d, 1)); },
+        {"Z coordinate", ID_CHANGE_NODE_Z, [](CZUV3Doc& d) { Picks::SelectNodes(d, Picks::TopNodes(d, 1)); },
          [this](CZUV3Doc&) { Type(L"1234.5"); }},
-        {"move X", ID_MOVE_NODES_X, [](CZUV3Doc& d) { SelectNodes(d, TopNodes(d, 2)); },
+        {"move X", ID_MOVE_NODES_X, [](CZUV3Doc& d) { Picks::SelectNodes(d, Picks::TopNodes(d, 2)); },
          [this](CZUV3Doc&) { Type(L"-0.125"); }},
-        {"move Y", ID_MOVE_NODES_Y, [](CZUV3Doc& d) { SelectNodes(d, TopNodes(d, 2)); },
+        {"move Y", ID_MOVE_NODES_Y, [](CZUV3Doc& d) { Picks::SelectNodes(d, Picks::TopNodes(d, 2)); },
          [this](CZUV3Doc&) { Type(L"33.3"); }},
-        {"move Z", ID_MOVE_NODES_Z, [](CZUV3Doc& d) { SelectNodes(d, TopNodes(d, 2)); },
+        {"move Z", ID_MOVE_NODES_Z, [](CZUV3Doc& d) { Picks::SelectNodes(d, Picks::TopNodes(d, 2)); },
          [this](CZUV3Doc&) { Type(L"12"); }},
-        {"floor height", ID_CHANGE_FLOOR_HEIGHT, [](CZUV3Doc& d) { SelectNodes(d, TopNodes(d, 2)); },
+        {"floor height", ID_CHANGE_FLOOR_HEIGHT, [](CZUV3Doc& d) { Picks::SelectNodes(d, Picks::TopNodes(d, 2)); },
          [this](CZUV3Doc&) { Type(L"300"); }},
         {"nodal loads deleted", ID_DELETE_NODAL_LOADS, loaded, {}},
         {"nodal loads changed", ID_CHANGE_NODAL_LOADS, loaded,
          [this](CZUV3Doc& d) {
-             const int node = LoadedNode(d);
-             const int loads = CountOf<CNLoad>(d, [node](const CNLoad& l) { return l.m_nNode == node; });
+             const int node = Picks::LoadedNode(d);
+             const int loads = Picks::CountWhere<CNLoad>(d, [node](const CNLoad& l) { return l.m_nNode == node; });
              for (int k = 0; k < loads; ++k)
                  Ok(IDD_NLOAD, [](DialogDriver& dlg) { dlg.Type(kNLoadControls[0], L"7.5"); });
          }},
@@ -485,9 +301,9 @@ std::vector<Case> CommandUndoTable::NodeChangeCommands()
         {"springs deleted", ID_DELETE_SPRINGS, supports, {}},
         {"springs changed", ID_CHANGE_SPRINGS, supports,
          [this](CZUV3Doc&) { Ok(IDD_SPRG, [](DialogDriver& d) { d.Type(kSprgControls[1], L"7"); }); }},
-        {"element dialog of a node", ID_EDIT_ELEMENT, [](CZUV3Doc& d) { SelectNodes(d, TopNodes(d, 1)); },
+        {"element dialog of a node", ID_EDIT_ELEMENT, [](CZUV3Doc& d) { Picks::SelectNodes(d, Picks::TopNodes(d, 1)); },
          [this](CZUV3Doc&) { Ok(IDD_NODE, [](DialogDriver& d) { d.Type(IDC_NODE_X, L"-77"); }); }},
-        {"nodes deleted", ID_DELETE_SELECTED, [](CZUV3Doc& d) { SelectNodes(d, TopNodes(d, 2)); }, {}},
+        {"nodes deleted", ID_DELETE_SELECTED, [](CZUV3Doc& d) { Picks::SelectNodes(d, Picks::TopNodes(d, 2)); }, {}},
     };
 }
 
@@ -495,10 +311,10 @@ std::vector<Case> CommandUndoTable::NodeChangeCommands()
 
 std::vector<Case> CommandUndoTable::MemberChangeCommands()
 {
-    const auto twoBeams = [](CZUV3Doc& d) { SelectMembers(d, Beams(d, 2)); };
-    const auto loadedBeam = [](CZUV3Doc& d) { SelectMembers(d, LoadedBeam(d)); };
+    const auto twoBeams = [](CZUV3Doc& d) { Picks::SelectMembers(d, Picks::Beams(d, 2)); };
+    const auto loadedBeam = [](CZUV3Doc& d) { Picks::SelectMembers(d, Picks::LoadedBeam(d)); };
     return {
-        {"section", ID_CHANGE_SECTION, [](CZUV3Doc& d) { SelectMembers(d, Columns(d, 2)); },
+        {"section", ID_CHANGE_SECTION, [](CZUV3Doc& d) { Picks::SelectMembers(d, Picks::Columns(d, 2)); },
          [this](CZUV3Doc& d) { Choose(d.GetRecordCount<CSect>() - 1); }},
         {"end restraints", ID_CHANGE_END_RESTRAINT, twoBeams,
          [this](CZUV3Doc&) { Ok(IDD_MEMBPIN, [](DialogDriver& d) { d.Click(kPinControls[1][2]); }); }},
@@ -518,7 +334,7 @@ std::vector<Case> CommandUndoTable::MemberChangeCommands()
         {"section shapes", ID_CHANGE_SECTION_SHAPES, twoBeams,
          [this](CZUV3Doc& d) {
              std::set<int> sections;
-             for (int m : Beams(d, 2))
+             for (int m : Picks::Beams(d, 2))
                  sections.insert(d.PeekRecord<CMemb>(m)->m_nSection);
              for (size_t k = 0; k < sections.size(); ++k)
                  Ok(IDD_SECT, [](DialogDriver& dlg) { dlg.Type(IDC_SECT_NAME, L"G9"); });
@@ -529,8 +345,8 @@ std::vector<Case> CommandUndoTable::MemberChangeCommands()
         {"member loads deleted", ID_DELETE_MEMBER_LOADS, loadedBeam, {}},
         {"member loads changed", ID_CHANGE_MEMBER_LOADS, loadedBeam,
          [this](CZUV3Doc& d) {
-             const int beam = LoadedBeam(d)[0];
-             const int loads = CountOf<CMLoad>(d, [beam](const CMLoad& l) { return l.m_nMember == beam; });
+             const int beam = Picks::LoadedBeam(d)[0];
+             const int loads = Picks::CountWhere<CMLoad>(d, [beam](const CMLoad& l) { return l.m_nMember == beam; });
              for (int k = 0; k < loads; ++k)
                  Ok(IDD_MLOAD, [](DialogDriver& dlg) { dlg.Type(kMLoadParamControls[0], L"-7"); });
          }},
@@ -547,40 +363,28 @@ std::vector<Case> CommandUndoTable::MemberChangeCommands()
              Choose(0);
              boxes.Plan(IDOK);
          }},
-        {"label edited", ID_LABEL_EDIT, AddLabel,
-         [this](CZUV3Doc&) { Ok(IDD_LABEL, [](DialogDriver& d) { d.Select(IDC_LABEL_HALIGN, 2); }); }},
-        {"labels deleted", kLabelDelete, AddLabels, {}},
-        {"labels copied", kLabelCopy, AddLabels, {}},
-        {"labels minimized", kLabelMinimize, AddLabels, {}},
-        {"labels aligned left", kLabelAlignLeft, AddLabels, {}},
-        {"labels aligned top", kLabelAlignTop, AddLabels, {}},
-        {"labels of one size", kLabelSameSize, AddLabels, {}},
-        {"labels deleted with the delete command", ID_DELETE_SELECTED, AddLabels, {}},
     };
 }
 
-} // namespace
-
-namespace {
 
 // ---- the tools menu ----
 
 std::vector<Case> CommandUndoTable::ToolCommands()
 {
-    const auto twoBeams = [](CZUV3Doc& d) { SelectMembers(d, Beams(d, 2)); };
+    const auto twoBeams = [](CZUV3Doc& d) { Picks::SelectMembers(d, Picks::Beams(d, 2)); };
     return {
         {"division", ID_TOOL_DIVIDE_MEMBERS, twoBeams,
          [this](CZUV3Doc&) { Ok(IDD_DIVIDE, [](DialogDriver& d) { d.Type(IDC_DIVIDE_COUNT, L"3"); }); }},
-        {"division at positions", ID_TOOL_DIVIDE_MEMBERS, [](CZUV3Doc& d) { SelectMembers(d, Columns(d, 2)); },
+        {"division at positions", ID_TOOL_DIVIDE_MEMBERS, [](CZUV3Doc& d) { Picks::SelectMembers(d, Picks::Columns(d, 2)); },
          [this](CZUV3Doc&) {
              Ok(IDD_DIVIDE, [](DialogDriver& d) {
                  d.Click(IDC_DIVIDE_POSITIONS_MODE);
                  d.Type(IDC_DIVIDE_POSITIONS, L"100,150");
              });
          }},
-        {"nodes joined", ID_TOOL_JOIN_NODES, [](CZUV3Doc& d) { SelectNodes(d, TopNodes(d, 2)); },
+        {"nodes joined", ID_TOOL_JOIN_NODES, [](CZUV3Doc& d) { Picks::SelectNodes(d, Picks::TopNodes(d, 2)); },
          [this](CZUV3Doc&) { Ok(IDD_NODE); }},
-        {"member copies with loads", ID_TOOL_COPY_MEMBERS, [](CZUV3Doc& d) { SelectMembers(d, LoadedBeam(d)); },
+        {"member copies with loads", ID_TOOL_COPY_MEMBERS, [](CZUV3Doc& d) { Picks::SelectMembers(d, Picks::LoadedBeam(d)); },
          [this](CZUV3Doc&) {
              Ok(IDD_COPY, [](DialogDriver& d) {
                  d.Type(kToolXyzControls[1], L"-500");
@@ -588,7 +392,7 @@ std::vector<Case> CommandUndoTable::ToolCommands()
              });
          }},
         {"node copies with loads and supports", ID_TOOL_COPY_NODES,
-         [](CZUV3Doc& d) { SelectNodes(d, {LoadedNode(d), SupportedNodes(d, 1).at(0)}); },
+         [](CZUV3Doc& d) { Picks::SelectNodes(d, {Picks::LoadedNode(d), Picks::SupportedNodes(d, 1).at(0)}); },
          [this](CZUV3Doc&) {
              Ok(IDD_COPY, [](DialogDriver& d) {
                  d.Type(kToolXyzControls[0], L"300");
@@ -599,44 +403,44 @@ std::vector<Case> CommandUndoTable::ToolCommands()
          }},
         {"crossing braces joined", ID_TOOL_JOIN_CROSSING,
          [](CZUV3Doc& d) {
-             const std::vector<int> wall = WallPanel(d);
+             const std::vector<int> wall = Picks::Bay(d);
              ASSERT_EQ(wall.size(), 4u);
              d.AddMemb(CMemb(wall[0], wall[2], 0, 0.0));
              d.AddMemb(CMemb(wall[1], wall[3], 0, 0.0));
              d.BuildMemberLengthGraph();
              const int n = d.GetRecordCount<CMemb>();
-             SelectMembers(d, {n - 2, n - 1});
+             Picks::SelectMembers(d, {n - 2, n - 1});
          },
          {}},
         {"node numbers swapped", ID_TOOL_SWAP_NODES,
-         [](CZUV3Doc& d) { SelectNodes(d, {SupportedNodes(d, 1).at(0), TopNodes(d, 1).at(0)}); }, {}},
-        {"mirror copies", ID_TOOL_MIRROR_MEMBERS, [](CZUV3Doc& d) { SelectMembers(d, {Columns(d, 1).at(0), LoadedBeam(d).at(0)}); },
+         [](CZUV3Doc& d) { Picks::SelectNodes(d, {Picks::SupportedNodes(d, 1).at(0), Picks::TopNodes(d, 1).at(0)}); }, {}},
+        {"mirror copies", ID_TOOL_MIRROR_MEMBERS, [](CZUV3Doc& d) { Picks::SelectMembers(d, {Picks::Columns(d, 1).at(0), Picks::LoadedBeam(d).at(0)}); },
          [this](CZUV3Doc&) { Ok(IDD_MIRROR, [](DialogDriver& d) { d.Type(IDC_MIRROR_POSITION, L"-100"); }); }},
         {"rotated copies", ID_TOOL_ROTATE_MEMBERS, twoBeams,
          [this](CZUV3Doc&) { Ok(IDD_ROUT, [](DialogDriver& d) { d.Type(IDC_ROUT_COUNT, L"3"); }); }},
         {"rotation in place", ID_TOOL_ROTATE_MEMBERS,
          [](CZUV3Doc& d) {
-             Select(d, TopNodes(d, 1), Beams(d, 2));
+             Picks::Select(d, Picks::TopNodes(d, 1), Picks::Beams(d, 2));
          },
          [this](CZUV3Doc&) { Ok(IDD_ROUT, [](DialogDriver& d) { d.Click(IDC_ROUT_KEEP); }); }},
         {"members merged", ID_TOOL_MERGE_MEMBERS,
-         [](CZUV3Doc& d) { SelectNodes(d, {DivideAtMiddle(d, LoadedBeam(d).at(0))}); }, {}},
+         [](CZUV3Doc& d) { Picks::SelectNodes(d, {Picks::DivideAtMiddle(d, Picks::LoadedBeam(d).at(0))}); }, {}},
         {"arc", ID_TOOL_ARC_MEMBERS, twoBeams, [this](CZUV3Doc&) { Ok(IDD_ARCH); }},
-        {"pins", ID_TOOL_PIN_NODES, [](CZUV3Doc& d) { SelectNodes(d, TopNodes(d, 1)); }, {}},
+        {"pins", ID_TOOL_PIN_NODES, [](CZUV3Doc& d) { Picks::SelectNodes(d, Picks::TopNodes(d, 1)); }, {}},
         {"unused nodes deleted", ID_TOOL_DELETE_UNUSED_NODES,
          [](CZUV3Doc& d) {
              CNode free;
              free.SetCoords(d, 987600, 0, 0);
              d.AddNode(free);
-             Select(d, {});
+             Picks::Select(d, {});
          },
          [this](CZUV3Doc&) { boxes.Plan(IDYES); }},
-        {"renumbering", ID_TOOL_RENUMBER_NODES, [](CZUV3Doc& d) { Select(d, {}); }, {}},
+        {"renumbering", ID_TOOL_RENUMBER_NODES, [](CZUV3Doc& d) { Picks::Select(d, {}); }, {}},
         {"data sort", ID_TOOL_SORT_DATA,
          [](CZUV3Doc& d) {
              // Two nodes out of their order, so that the sort has work.
-             d.SwapNodeNumbers(SupportedNodes(d, 1).at(0), TopNodes(d, 1).at(0));
-             Select(d, {});
+             d.SwapNodeNumbers(Picks::SupportedNodes(d, 1).at(0), Picks::TopNodes(d, 1).at(0));
+             Picks::Select(d, {});
          },
          [this](CZUV3Doc&) {
              Ok(IDD_RENUM, [](DialogDriver& d) {
@@ -697,8 +501,6 @@ std::vector<Case> CommandUndoTable::ToolCommands()
          }},
         {"page setup", ID_FILE_PAGE_SETUP_ZUV, {},
          [this](CZUV3Doc&) { Ok(pagesetup::IDD_PAGE_SETUP, [](DialogDriver& d) { d.Type(pagesetup::IDC_MARGIN_TOP, L"20"); }); }},
-        {"print range cleared", ID_PRINT_RANGE_CLEAR, [](CZUV3Doc& d) { d.m_ViewPos.m_rcPrint = CRect(10, 20, 300, 200); },
-         {}},
     };
 }
 
@@ -706,7 +508,7 @@ std::vector<Case> CommandUndoTable::ToolCommands()
 
 std::vector<Case> CommandUndoTable::DesignCommands()
 {
-    const auto twoBeams = [](CZUV3Doc& d) { SelectMembers(d, Beams(d, 2)); };
+    const auto twoBeams = [](CZUV3Doc& d) { Picks::SelectMembers(d, Picks::Beams(d, 2)); };
     // Two lateral bracing records, the first on two beams (one reversed).
     const auto braced = [](CZUV3Doc& d) {
         CDLenb first, second;
@@ -714,22 +516,22 @@ std::vector<Case> CommandUndoTable::DesignCommands()
         second.m_nLb[1] = 50000;
         d.AddDLenb(first);
         d.AddDLenb(second);
-        const std::vector<int> beams = Beams(d, 2);
+        const std::vector<int> beams = Picks::Beams(d, 2);
         ASSERT_EQ(beams.size(), 2u);
         d.PeekRecord<CMemb>(beams[0])->m_nLateralRestraint = 1;
         d.PeekRecord<CMemb>(beams[1])->m_nLateralRestraint = -1;
-        SelectMembers(d, beams);
+        Picks::SelectMembers(d, beams);
     };
     return {
         {"check group", ID_DESIGN_GROUP_SET, twoBeams, {}},
         {"check group cleared", ID_DESIGN_GROUP_CLEAR,
          [](CZUV3Doc& d) {
-             for (int m : Beams(d, 2))
+             for (int m : Picks::Beams(d, 2))
                  d.PeekRecord<CMemb>(m)->m_nDesignGroup = 0;
-             SelectMembers(d, Beams(d, 2));
+             Picks::SelectMembers(d, Picks::Beams(d, 2));
          },
          {}},
-        {"face positions", ID_DESIGN_FACES, [](CZUV3Doc& d) { Select(d, {}); },
+        {"face positions", ID_DESIGN_FACES, [](CZUV3Doc& d) { Picks::Select(d, {}); },
          [this](CZUV3Doc&) { Ok(IDD_SELECT, [](DialogDriver& d) { d.Click(IDC_SELECT_ALL); }); }},
         {"beam splices", ID_DESIGN_SPLICES, twoBeams,
          [this](CZUV3Doc&) {
@@ -745,12 +547,12 @@ std::vector<Case> CommandUndoTable::DesignCommands()
          [this](CZUV3Doc&) { Ok(IDD_DLENB, [](DialogDriver& d) { d.Type(kDLenbControls[0], L"250"); }); }},
         {"lateral bracing cleared", ID_BRACING_CLEAR, braced, {}},
         {"lateral bracing reversed", ID_BRACING_REVERSE, braced, {}},
-        {"buckling factors computed", ID_BUCKLING_AUTO, [](CZUV3Doc& d) { Select(d, {}); },
+        {"buckling factors computed", ID_BUCKLING_AUTO, [](CZUV3Doc& d) { Picks::Select(d, {}); },
          [this](CZUV3Doc&) {
              Ok(IDD_SELECT, [](DialogDriver& d) { d.Click(IDC_SELECT_ALL); });
              Ok(IDD_TEXTVIEWER);
          }},
-        {"buckling factors typed", ID_BUCKLING_INPUT, [](CZUV3Doc& d) { SelectMembers(d, Columns(d, 2)); },
+        {"buckling factors typed", ID_BUCKLING_INPUT, [](CZUV3Doc& d) { Picks::SelectMembers(d, Picks::Columns(d, 2)); },
          [this](CZUV3Doc&) {
              Ok(IDD_JOINT, [](DialogDriver& d) {
                  d.SetCheck(IDC_JOINT_END_ON, 1);
@@ -770,10 +572,10 @@ std::vector<Case> CommandUndoTable::ResultValueCommands()
         return [this, shown](CZUV3Doc& d) {
             ASSERT_TRUE(ui.ChooseMenuCommand(*frame, ID_CALC_STRESS));
             ASSERT_TRUE(d.m_bResults);
-            Select(d, TopNodes(d, 2), Beams(d, 2));
-            for (int n : TopNodes(d, 2))
+            Picks::Select(d, Picks::TopNodes(d, 2), Picks::Beams(d, 2));
+            for (int n : Picks::TopNodes(d, 2))
                 d.PeekRecord<CNode>(n)->m_nState = shown ? 7 : 1;
-            for (int m : Beams(d, 2))
+            for (int m : Picks::Beams(d, 2))
                 d.PeekRecord<CMemb>(m)->m_nFlags = shown ? CMemb::kDefaultFlags : 1;
         };
     };
@@ -787,50 +589,9 @@ std::vector<Case> CommandUndoTable::ResultValueCommands()
     };
 }
 
-} // namespace
-
-// ---- the print range, the label font and the grid ----
-
-std::vector<Case> CommandUndoTable::ViewAndGridCommands()
-{
-    const auto withRange = [](CZUV3Doc& d) { d.m_ViewPos.m_rcPrint = CRect(100, 60, 300, 200); };
-    return {
-        {"print range set", ID_PRINT_RANGE_SET, {}, {},
-         [this](CZUV3Doc&) { Drag(CPoint(50, 40), CPoint(250, 160)); }},
-        {"print range changed", ID_PRINT_RANGE_CHANGE, withRange, {},
-         [this](CZUV3Doc&) { Drag(CPoint(302, 202), CPoint(352, 232)); }},
-        {"print range common to every view", kPrintRangeCommon,
-         [](CZUV3Doc& d) {
-             d.AddViewPos(L"A");
-             d.AddViewPos(L"B");
-         },
-         {}, [this](CZUV3Doc&) { Drag(CPoint(300, 200), CPoint(100, 60)); }},
-        {"label font", ID_LABEL_FONT, AddLabels,
-         [](CZUV3Doc&) {
-             SetFontDialogHandler([](FontDialogRequest& r) {
-                 r.font.lfHeight = -40;
-                 r.color = 0x0000FF;
-                 r.pointSize = 300;
-                 return true;
-             });
-         }},
-        {"cells pasted into the node table", ID_EDIT_PASTE,
-         [this](CZUV3Doc&) {
-             InGrid(CZUV3Doc::kGridNodes, 0, CNode::kColX);
-             ASSERT_TRUE(CopyTextToClipboard(L"123\t456\r\n789\t12\r\n"));
-         },
-         {}},
-        {"a cell of the grid edited in place", ID_GRID_DATA_CHANGE,
-         [this](CZUV3Doc&) { InGrid(CZUV3Doc::kGridNodes, 1, CNode::kColX); }, {},
-         [this](CZUV3Doc&) {
-             Grid().EditBox().UserTyped(L"-77");
-             ui.PressKey(VK_RETURN);
-         }},
-    };
-}
 
 // The commands of the menu that change no model data: files, printing,
-// views and display settings, selections, reports and calculations, and
+// selections, reports and calculations, and
 // the settings kept outside the undo history (the data title, the standard
 // section, the design conditions, the frame names, the cases of the
 // eccentricity calculation).
@@ -846,31 +607,13 @@ const std::set<UINT> kNoModelChange = {
     ID_CALC_NODE_WEIGHTS, ID_TOOL_SEISMIC_LOADS, ID_HELP_FINDER, ID_FRAME_INFO, ID_HELP_README, ID_APP_ABOUT,
 };
 
-// Every command of the view menu is a view or display setting.
-bool InViewMenu(const MenuSnapshot::Item& item, const std::string& path) { return path.rfind("/表示", 0) == 0 && item.id != 0; }
-
-namespace {
-
 TEST_F(CommandUndoTable, EveryMenuCommandThatChangesTheModelIsInTheTable)
 {
-    std::set<UINT> table;
-    for (auto cases : {AddCommands(), NodeChangeCommands(), MemberChangeCommands(), ToolCommands(),
-                       DesignCommands(), ResultValueCommands(), ViewAndGridCommands()})
-        for (const Case& c : cases)
-            table.insert(c.command);
-    std::function<void(const std::vector<MenuSnapshot::Item>&, const std::string&)> walk =
-        [&](const std::vector<MenuSnapshot::Item>& items, const std::string& path) {
-            for (const MenuSnapshot::Item& item : items) {
-                const std::string name = path + "/" + item.text.ToUtf8();
-                if (!item.items.empty())
-                    walk(item.items, name);
-                else if (item.id != 0 && !table.count(item.id) && !kNoModelChange.count(item.id) &&
-                         !(item.id >= ID_FILE_MRU_FIRST && item.id < ID_FILE_MRU_FIRST + 16) &&
-                         !InViewMenu(item, name))
-                    ADD_FAILURE() << item.id << " " << name << ": neither in the undo table nor without model change";
-            }
-        };
-    walk(SnapshotMenu(*frame->GetMenu()).items, "");
+    ExpectEveryModelCommandInTheTable<CZUV3Doc>(*frame->GetMenu(),
+                                                {AddCommands(), NodeChangeCommands(), MemberChangeCommands(),
+                                                 ToolCommands(), DesignCommands(), ResultValueCommands(),
+                                                 GridCommands(), GraphicViewCommands()},
+                                                kNoModelChange, "表示(&V)");
 }
 
 TEST_F(CommandUndoTable, AddCommands)
@@ -903,9 +646,14 @@ TEST_F(CommandUndoTable, ResultValueCommands)
     Run(ResultValueCommands());
 }
 
-TEST_F(CommandUndoTable, ViewAndGridCommands)
+TEST_F(CommandUndoTable, GridCommands)
 {
-    Run(ViewAndGridCommands());
+    Run(GridCommands());
+}
+
+TEST_F(CommandUndoTable, GraphicViewCommands)
+{
+    Run(GraphicViewCommands());
 }
 
 } // namespace
