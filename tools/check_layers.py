@@ -103,8 +103,9 @@ LAYERS = [
     ("tests/zuv3/view/qt/", VIEW + ["framework/qt/", "tests/zuv3/", "tests/framework/", "tests/support/"], True),
     ("tests/zuv3/view/", VIEW + ["framework/headless/", "tests/zuv3/", "tests/framework/", "tests/support/"], False),
     # The window layer's tests drive it headless, and the whole program on
-    # Qt; they may use the tests of the model below it.
-    ("tests/zuv3/ui/", EVERYTHING + ["tests/zuv3/", "tests/support/", "tests/framework/"], True),
+    # Qt; they may use the tests of the model below it and the shared
+    # window tests' helpers.
+    ("tests/zuv3/ui/", EVERYTHING + ["tests/zuv3/", "tests/support/", "tests/framework/", "tests/zuv_ui/"], True),
     # The DXF export's tests read the files back with the writer's reader.
     ("tests/zuv3/dxf/", VIEW + ["tests/zuv3/", "tests/zuv_common/dxf/", "tests/support/"], False),
     # The catalogue test regenerates the committed files with the generator.
@@ -116,7 +117,7 @@ LAYERS = [
     ("tests/zuv2/ui/qt/", ZUV2_UI + ["framework/headless/", "framework/qt/", "apps/zuv2/", "tests/zuv2/",
                                      "tests/framework/", "tests/support/"], True),
     ("tests/zuv2/ui/", ZUV2_UI + ["framework/headless/", "tests/zuv2/", "tests/framework/", "tests/zuv_common/dxf/",
-                                  "tests/support/"], False),
+                                  "tests/support/", "tests/zuv_ui/"], False),
     # The plane design checks' tests: the steel member list on analysed models.
     ("tests/zuv2/design/", ZUV2_DESIGN + ["tests/zuv2/", "tests/support/"], False),
     ("tests/zuv2/", ZUV2_ANALYSIS + ["tests/zuv2/", "tests/support/"], False),

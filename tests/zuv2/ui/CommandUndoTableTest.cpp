@@ -8,7 +8,7 @@
 
 #include "framework/ui/Clipboard.h"
 #include "framework/ui/CommonDialogs.h"
-#include "tests/support/MenuCommandUndo.h"
+#include "tests/zuv_ui/MenuCommandUndo.h"
 #include "tests/support/ModelPicks.h"
 #include "tests/support/TestFolder.h"
 #include "zuv2/document/CommandDialogs.h"
