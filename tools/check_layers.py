@@ -117,7 +117,7 @@ LAYERS = [
     ("tests/zuv2/ui/qt/", ZUV2_UI + ["framework/headless/", "framework/qt/", "apps/zuv2/", "tests/zuv2/",
                                      "tests/zuv_ui/", "tests/framework/", "tests/support/"], True),
     ("tests/zuv2/ui/", ZUV2_UI + ["framework/headless/", "tests/zuv2/", "tests/framework/", "tests/zuv_common/dxf/",
-                                  "tests/support/"], False),
+                                  "tests/support/", "tests/zuv_ui/"], False),
     # The plane design checks' tests: the steel member list on analysed models.
     ("tests/zuv2/design/", ZUV2_DESIGN + ["tests/zuv2/", "tests/support/"], False),
     ("tests/zuv2/", ZUV2_ANALYSIS + ["tests/zuv2/", "tests/support/"], False),

@@ -89,6 +89,9 @@ public:
     // cancelled), and scripts never used.
     const std::vector<CString>& Unscripted() const { return m_unscripted; }
     size_t PendingScripts() const { return m_scripts.size(); }
+    // Drops the scripts not used yet (a table of cases goes on after a case
+    // whose dialogs did not all come).
+    void ForgetScripts() { m_scripts.clear(); }
     // What the scripts did that a user could not (a missing control, a
     // click on a disabled one, an action after the dialog closed).
     const std::vector<CString>& DriverErrors() const { return m_errors; }

@@ -40,6 +40,8 @@ struct RecordTraits<zuv2::CNode> {
     static zuv2::CNode* Add(zuv2::CZUV2Doc& d, const zuv2::CNode& r, int index) { return d.AddNode(r, index); }
     static int Delete(zuv2::CZUV2Doc& d, int index) { return d.DeleteNode(index); }
     static void AfterExchange(zuv2::CZUV2Doc& d, zuv2::CNode& n);
+    static void AfterUndoInsert(zuv2::CZUV2Doc& d, int index);
+    static void AfterUndoRemove(zuv2::CZUV2Doc& d, int index);
 };
 
 template <>
@@ -52,6 +54,8 @@ struct RecordTraits<zuv2::CMemb> {
     static int32_t& Count(zuv2::CZUV2Doc& d) { return d.m_ZUV.count[PlaneHeaderFields::kMembers]; }
     static zuv2::CMemb* Add(zuv2::CZUV2Doc& d, const zuv2::CMemb& r, int index) { return d.AddMemb(r, index); }
     static int Delete(zuv2::CZUV2Doc& d, int index) { return d.DeleteMemb(index); }
+    static void AfterUndoInsert(zuv2::CZUV2Doc& d, int index);
+    static void AfterUndoRemove(zuv2::CZUV2Doc& d, int index);
 };
 
 template <>
@@ -64,6 +68,8 @@ struct RecordTraits<zuv2::CSect> {
     static int32_t& Count(zuv2::CZUV2Doc& d) { return d.m_ZUV.count[PlaneHeaderFields::kSections]; }
     static zuv2::CSect* Add(zuv2::CZUV2Doc& d, const zuv2::CSect& r, int index) { return d.AddSect(r, index); }
     static int Delete(zuv2::CZUV2Doc& d, int index) { return d.DeleteSect(index); }
+    static void AfterUndoInsert(zuv2::CZUV2Doc& d, int index) { d.FillSectionCombo(index); }
+    static void AfterUndoRemove(zuv2::CZUV2Doc& d, int) { d.m_nCurSect = 0; }
 };
 
 template <>
@@ -160,6 +166,7 @@ struct RecordTraits<zuv2::CComb> {
     static int32_t& Count(zuv2::CZUV2Doc& d) { return d.m_ZUV.count[PlaneHeaderFields::kOutputLoads]; }
     static zuv2::CComb* Add(zuv2::CZUV2Doc& d, const zuv2::CComb& r, int index) { return d.InsertComb(r, index); }
     static int Delete(zuv2::CZUV2Doc& d, int index) { return d.DeleteComb(index); }
+    static void AfterUndoRemove(zuv2::CZUV2Doc& d, int) { d.RefreshOutputLoadTree(-1); }
 };
 
 template <>

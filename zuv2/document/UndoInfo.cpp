@@ -12,6 +12,19 @@ void RecordTraits<zuv2::CNode>::AfterExchange(zuv2::CZUV2Doc& d, zuv2::CNode& n)
     n.UpdateScreenPos(d);
 }
 
+void RecordTraits<zuv2::CNode>::AfterUndoInsert(zuv2::CZUV2Doc& d, int index)
+{
+    if (zuv2::CNode* n = d.PeekRecord<zuv2::CNode>(index))
+        d.WidenExtents(*n);
+    d.RefreshNodeNumbers();
+}
+
+void RecordTraits<zuv2::CNode>::AfterUndoRemove(zuv2::CZUV2Doc& d, int) { d.RefreshNodeNumbers(); }
+
+void RecordTraits<zuv2::CMemb>::AfterUndoInsert(zuv2::CZUV2Doc& d, int) { d.RefreshMemberIndexes(); }
+
+void RecordTraits<zuv2::CMemb>::AfterUndoRemove(zuv2::CZUV2Doc& d, int) { d.RefreshMemberIndexes(); }
+
 namespace zuv2 {
 
 IMPLEMENT_DYNAMIC(CUndoInfo, CObject)

@@ -382,9 +382,15 @@ public:
     // (appended when negative), one undo step; inserting before existing
     // elements moves the references at or above the index up ----
     CNode* AddNode(const CNode& tmpl, int index = -1);
-    // The template's ends are ordered first (not while undo or redo puts a
-    // recorded member back); every member keeps its own index.
+    // The template's ends are ordered first (not while recording is
+    // suspended); every member keeps its own index.
     CMemb* AddMemb(const CMemb& tmpl, int index = -1);
+    // What follows a change of the node or member table: the kept extents
+    // take in a node, every node's number is its index + 1, every member
+    // knows its index.
+    void WidenExtents(const CNode& node);
+    void RefreshNodeNumbers();
+    void RefreshMemberIndexes();
     // The new section becomes the current section.
     CSect* AddSect(const CSect& tmpl, int index = -1);
     CMate* AddMate(const CMate& tmpl, int index = -1);

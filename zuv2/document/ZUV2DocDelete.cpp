@@ -40,24 +40,23 @@ int CZUV2Doc::DeleteNode(int index)
                         [this](int i) { DeleteMLoad(i); });
     DeleteWhere<CWall>(*this, [k](const CWall& w) { return std::find(std::begin(w.m_nCorner), std::end(w.m_nCorner), k) != std::end(w.m_nCorner); },
                        [this](int i) { DeleteWall(i); });
-    // The groups lose the node, each at its place in the list; a group left
-    // empty, or holding an index that is no node, goes.
+    // The groups lose the node, each at its place in the list; a group that
+    // lost it and is left empty, or holding an index that is no node, goes.
+    // Other groups are not this deletion's concern.
     for (int g = GetRecordCount<CGroup>() - 1; g >= 0; --g) {
         CGroup* group = PeekRecord<CGroup>(g);
         if (!group)
             continue;
         GroupNodeStep step{k, -1};
         ApplyGroupNodeStep(group->m_Nodes, step, true);
-        if (step.position >= 0)
-            AddUndoValue(kUndoGroupNodeRemoved, step, g);
+        if (step.position < 0)
+            continue;
+        AddUndoValue(kUndoGroupNodeRemoved, step, g);
+        if (group->m_Nodes.IsEmpty() ||
+            std::any_of(group->m_Nodes.begin(), group->m_Nodes.end(),
+                        [nodeCount](unsigned n) { return n >= static_cast<unsigned>(nodeCount); }))
+            DeleteGroup(g);
     }
-    DeleteWhere<CGroup>(*this,
-                        [nodeCount](const CGroup& g) {
-                            return g.m_Nodes.IsEmpty() ||
-                                   std::any_of(g.m_Nodes.begin(), g.m_Nodes.end(),
-                                               [nodeCount](unsigned n) { return n >= static_cast<unsigned>(nodeCount); });
-                        },
-                        [this](int i) { DeleteGroup(i); });
     DeleteRecordLowering<CNode>(k);
     const int count = GetRecordCount<CNode>();
     for (int i = k; i < count; ++i)
@@ -77,7 +76,7 @@ int CZUV2Doc::DeleteMemb(int index, bool withLoads)
     DeleteWhere<CTLoad>(*this, [m](const CTLoad& t) { return t.m_nMember == m; }, [this](int i) { DeleteTLoad(i); });
     DeleteWhere<CDStrs>(*this, [m](const CDStrs& d) { return d.member == m; }, [this](int i) { DeleteDStrs(i); });
     DeleteRecordLowering<CMemb>(m);
-    ForEachRecord<CMemb>([](CMemb& memb, int i) { memb.m_nIndex = i; });
+    RefreshMemberIndexes();
     return 1;
 }
 
@@ -115,7 +114,7 @@ int CZUV2Doc::DeleteGroup(int index)
 
 int CZUV2Doc::DeleteDLenb(int index)
 {
-    return DeleteDLenbRecord<CDLenb, CMemb>(*this, index, kUndoMembLateralRestraint, RefKind::DLenb,
+    return DeleteDLenbRecord<CDLenb, CMemb>(*this, index, kUndoMembLateralRestraint,
                                             [](CMemb& m) -> int32_t& { return m.lateralRestraint; });
 }
 

@@ -83,27 +83,39 @@ void CZUV2Doc::LowerReferences(RefKind kind, int at)
 CNode* CZUV2Doc::AddNode(const CNode& tmpl, int index)
 {
     CNode* node = InsertRecord(tmpl, index);
-    int32_t* e = m_ZUV.m_nExtent;
-    e[0] = std::min(e[0], node->x);
-    e[1] = std::min(e[1], node->z);
-    e[3] = std::max(e[3], node->x);
-    e[4] = std::max(e[4], node->z);
-    // Every node from the new one on gets its number again.
-    const int count = GetRecordCount<CNode>();
-    for (int i = 0; i < count; ++i)
-        if (CNode* n = PeekRecord<CNode>(i); n && n->number != i + 1)
-            n->number = i + 1;
+    WidenExtents(*node);
+    RefreshNodeNumbers();
     return node;
+}
+
+void CZUV2Doc::WidenExtents(const CNode& node)
+{
+    int32_t* e = m_ZUV.m_nExtent;
+    e[0] = std::min(e[0], node.x);
+    e[1] = std::min(e[1], node.z);
+    e[3] = std::max(e[3], node.x);
+    e[4] = std::max(e[4], node.z);
+}
+
+void CZUV2Doc::RefreshNodeNumbers()
+{
+    ForEachRecord<CNode>([](CNode& n, int i) { n.number = i + 1; });
+}
+
+void CZUV2Doc::RefreshMemberIndexes()
+{
+    ForEachRecord<CMemb>([](CMemb& m, int i) { m.m_nIndex = i; });
 }
 
 CMemb* CZUV2Doc::AddMemb(const CMemb& tmpl, int index)
 {
-    // Undo and redo put back a member exactly as it was recorded.
+    // A member added while recording is suspended (by the calculation)
+    // keeps its ends as given.
     CMemb ordered(tmpl);
     if (!m_bUndoSuspended)
         ordered.NormalizeEnds();
     CMemb* memb = InsertRecord(ordered, index);
-    ForEachRecord<CMemb>([](CMemb& m, int i) { m.m_nIndex = i; });
+    RefreshMemberIndexes();
     return memb;
 }
 

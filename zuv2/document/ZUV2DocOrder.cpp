@@ -98,14 +98,17 @@ bool CZUV2Doc::ApplyNodePermutation(const Permutation& perm)
 {
     if (!PermuteRecordTable<CNode>(*this, perm))
         return false;
-    ForEachRecord<CNode>([](CNode& n, int i) { n.number = i + 1; });
+    RefreshNodeNumbers();
     ForEachReference(RefKind::Node, [&](int32_t& index) { MapIndex(perm, index); });
     ForEachRecord<CGroup>([](CGroup& g, int) { g.SortNodes(); });
     // Members now from a higher to a lower node are turned, with everything
-    // that belongs to their ends; recorded after the permutation.
-    if (!m_bUndoSuspended)
+    // that belongs to their ends, and the member loads now from a higher to
+    // a lower node are mirrored; recorded after the permutation. Undo and
+    // redo only move: their refresh places the loads again.
+    if (!m_bUndoSuspended) {
         NormalizeMemberEnds();
-    ResolveLoadPaths(nullptr);
+        PlaceLoadsInNewNodeOrder<CMLoad>(*this);
+    }
     return true;
 }
 
@@ -117,7 +120,7 @@ bool CZUV2Doc::ApplyMemberPermutation(const Permutation& perm)
     const auto checkGroup = [](const CMemb& m) { return m.checkGroup; };
     const std::vector<int32_t> groupBefore = GroupsOfRecords<CMemb>(*this, checkGroup);
     PermuteElements(m_MembArray, perm);
-    ForEachRecord<CMemb>([](CMemb& m, int i) { m.m_nIndex = i; });
+    RefreshMemberIndexes();
     ForEachReference(RefKind::Memb, [&](int32_t& index) { MapIndex(perm, index); });
     if (!m_bUndoSuspended) {
         std::map<int32_t, int> firstAfter = FirstOfEachGroup(GroupsOfRecords<CMemb>(*this, checkGroup));
@@ -167,12 +170,7 @@ bool CZUV2Doc::ApplyLateralBracingPermutation(const Permutation& perm)
 bool CZUV2Doc::ApplyTablePermutation(int table, const Permutation& perm)
 {
     switch (table) {
-    case kGridNodes: {
-        const bool done = ApplyNodePermutation(perm);
-        if (done)
-            BuildMemberLengthGraph();
-        return done;
-    }
+    case kGridNodes: return ApplyNodePermutation(perm);
     case kGridMembers: return ApplyMemberPermutation(perm);
     case kGridMaterials: return ApplyMaterialPermutation(perm);
     case kGridSections: return ApplySectionPermutation(perm);
@@ -241,7 +239,6 @@ void CZUV2Doc::SortData(NodeOrder nodes, MembOrder members, bool sections)
         const Permutation perm = SortByKeys(nodeCount, keys);
         edit.Record(kUndoSortNodes, perm, nodeCount);
         ApplyNodePermutation(perm);
-        BuildMemberLengthGraph();
     }
     const int sectCount = GetRecordCount<CSect>();
     if (sections && sectCount > 1) {
@@ -347,10 +344,8 @@ bool CZUV2Doc::ApplyOrderUndo(UndoRecord& u)
         const int* first = u.Value<int>();
         if (first) {
             const Permutation perm = SwapPermutation(GetRecordCount<CNode>(), *first, u.m_nIndex);
-            if (!perm.empty()) {
+            if (!perm.empty())
                 ApplyNodePermutation(perm);
-                BuildMemberLengthGraph();
-            }
         }
         return true;
     }

@@ -332,12 +332,7 @@ void CZUV2View::SetPrintRangeFromBand(const CRect& band, bool common)
     if (range == view.m_rcPrint && !common)
         return;
     DocumentEdit edit(m_doc);
-    edit.Record(kUndoPrintRange, view.m_rcPrint, 0);
-    view.m_rcPrint = range;
-    if (common)
-        for (CViewPos* registered : m_doc.m_ViewPosArray)
-            if (registered)
-                registered->m_rcPrint = range;
+    sharedsteps::SetPrintRanges(edit, m_doc, range, common);
     edit.Commit();
 }
 

@@ -25,6 +25,8 @@ struct RecordTraits<CNode> {
     static CNode* Add(CZUV3Doc& d, const CNode& r, int index) { return d.AddNode(r, index); }
     static int Delete(CZUV3Doc& d, int index) { return d.DeleteNode(index); }
     static void AfterExchange(CZUV3Doc& d, CNode& n);
+    static void AfterUndoInsert(CZUV3Doc& d, int index);
+    static void AfterUndoRemove(CZUV3Doc& d, int index);
 };
 
 template <>
@@ -109,6 +111,8 @@ struct RecordTraits<CSect> {
     static int32_t& Count(CZUV3Doc& d) { return d.m_ZUV.m_nSect; }
     static CSect* Add(CZUV3Doc& d, const CSect& r, int index) { return d.AddSect(r, index); }
     static int Delete(CZUV3Doc& d, int index) { return d.DeleteSect(index); }
+    static void AfterUndoInsert(CZUV3Doc& d, int index) { d.FillSectionCombo(index); }
+    static void AfterUndoRemove(CZUV3Doc& d, int) { d.FillSectionCombo(0); }
 };
 
 template <>
@@ -222,6 +226,8 @@ struct RecordTraits<CComb> {
     static int32_t& Count(CZUV3Doc& d) { return d.m_ZUV.m_nComb; }
     static CComb* Add(CZUV3Doc& d, const CComb& r, int index) { return d.InsertComb(r, index); }
     static int Delete(CZUV3Doc& d, int index) { return d.DeleteComb(index); }
+    static void AfterUndoInsert(CZUV3Doc& d, int) { d.RefreshOutputLoadTree(d.m_ViewPos.m_nOutputLoad); }
+    static void AfterUndoRemove(CZUV3Doc& d, int) { d.RefreshOutputLoadTree(-1); }
 };
 
 // Every counted table, in the order of the document's collections.

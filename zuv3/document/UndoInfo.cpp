@@ -28,6 +28,17 @@
 #include <utility>
 
 void RecordTraits<CNode>::AfterExchange(CZUV3Doc& d, CNode& n) { n.UpdateScreenPos(d); }
+
+void RecordTraits<CNode>::AfterUndoInsert(CZUV3Doc& d, int index)
+{
+    if (CNode* n = d.PeekRecord<CNode>(index)) {
+        n->UpdateScreenPos(d);
+        d.m_ZUV.WidenExtents(n->m_nX, n->m_nY);
+    }
+    d.RefreshNodeIds();
+}
+
+void RecordTraits<CNode>::AfterUndoRemove(CZUV3Doc& d, int) { d.RefreshNodeIds(); }
 void RecordTraits<CSLoad>::AfterExchange(CZUV3Doc&, CSLoad& r) { r.DeleteGenerated(); }
 void RecordTraits<CSlab>::AfterExchange(CZUV3Doc&, CSlab& r) { r.DeleteGenerated(); }
 

@@ -34,6 +34,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -100,6 +101,7 @@ int CZUV3Doc::DeleteNode(int index)
         if (r && std::find(std::begin(r->m_nCorner), std::end(r->m_nCorner), a) != std::end(r->m_nCorner))
             ClearFloorFramingCorners(*this, *r, i);
     }
+    std::vector<int> losers;
     ForEachRecord<CGroup>([&](CGroup& g, int i) {
         const auto it = std::find(g.m_Nodes.begin(), g.m_Nodes.end(), static_cast<unsigned>(a));
         if (it == g.m_Nodes.end())
@@ -107,17 +109,20 @@ int CZUV3Doc::DeleteNode(int index)
         const int position = static_cast<int>(it - g.m_Nodes.begin());
         AddUndoValue(kUndoGroupNodeRemoved, GroupNodeStep{a, position}, i);
         g.m_Nodes.RemoveAt(position);
+        losers.push_back(i);
     });
-    // Groups left without a node (or with a node that does not exist) go.
+    // The groups that lost the node and are left without one (or with a node
+    // that does not exist) go; other groups are not this deletion's concern.
     const int nodes = m_ZUV.m_nNode;
-    DeleteWhere<CGroup>(*this, [nodes](const CGroup& g) {
-        return g.m_Nodes.IsEmpty() ||
-               std::any_of(g.m_Nodes.begin(), g.m_Nodes.end(),
-                           [nodes](unsigned n) { return n >= static_cast<unsigned>(nodes); });
-    });
+    for (auto g = losers.rbegin(); g != losers.rend(); ++g) {
+        const CGroup* group = PeekRecord<CGroup>(*g);
+        if (group && (group->m_Nodes.IsEmpty() ||
+                      std::any_of(group->m_Nodes.begin(), group->m_Nodes.end(),
+                                  [nodes](unsigned n) { return n >= static_cast<unsigned>(nodes); })))
+            DeleteGroup(*g);
+    }
 
-    LowerReferences(RefKind::Node, a);
-    RemoveRecord<CNode>(a);
+    RemoveRecord<CNode>(a, true);
     for (int i = a; i < m_ZUV.m_nNode; ++i)
         if (CNode* n = m_NodeArray[i])
             n->m_nNumber = i + 1;
@@ -132,8 +137,7 @@ int CZUV3Doc::DeleteMemb(int index)
     DeleteWhere<CMLoad>(*this, [a](const CMLoad& r) { return r.m_nMember == a; });
     DeleteWhere<CHinji>(*this, [a](const CHinji& r) { return r.m_nMember == a; });
     DeleteWhere<CTLoad>(*this, [a](const CTLoad& r) { return r.m_nMember == a; });
-    LowerReferences(RefKind::Memb, a);
-    RemoveRecord<CMemb>(a);
+    RemoveRecord<CMemb>(a, true);
     return 1;
 }
 
@@ -171,14 +175,13 @@ int CZUV3Doc::DeleteGroup(int index)
         }
     }
     group->m_Nodes.RemoveAll();
-    LowerReferences(RefKind::Group, a);
-    RemoveRecord<CGroup>(a);
+    RemoveRecord<CGroup>(a, true);
     return 1;
 }
 
 int CZUV3Doc::DeleteDLenb(int index)
 {
-    return DeleteDLenbRecord<CDLenb, CMemb>(*this, index, kUndoMembLateralRestraint, RefKind::DLenb,
+    return DeleteDLenbRecord<CDLenb, CMemb>(*this, index, kUndoMembLateralRestraint,
                                             [](CMemb& m) -> int32_t& { return m.m_nLateralRestraint; });
 }
 

@@ -66,8 +66,8 @@ namespace {
 // Before the deletion of element index of one table (floor loads: sign +1,
 // framings: sign -1): the references of the framings to it become 0, and the
 // former references of every framing that refers to it or to a later element
-// are recorded. The later ones move towards 0 with LowerReferences, which a
-// re-insertion takes back, so that a redo does not move them twice.
+// are recorded. The later ones move towards 0 with the removal, whose undo
+// takes that back, so that a redo does not move them twice.
 void ClearPanelReferences(CZUV3Doc& doc, int sign, int index)
 {
     doc.ForEachRecord<CSlab>([&](CSlab& slab, int i) {
@@ -95,8 +95,7 @@ int CZUV3Doc::DeleteSLoad(int index)
         return 0;
     load->DeleteGenerated();
     ClearPanelReferences(*this, 1, index);
-    LowerReferences(RefKind::SLoad, index);
-    RemoveRecord<CSLoad>(index);
+    RemoveRecord<CSLoad>(index, true);
     return 1;
 }
 
@@ -107,8 +106,7 @@ int CZUV3Doc::DeleteSlab(int index)
         return 0;
     slab->DeleteGenerated();
     ClearPanelReferences(*this, -1, index);
-    LowerReferences(RefKind::Slab, index);
-    RemoveRecord<CSlab>(index);
+    RemoveRecord<CSlab>(index, true);
     return 1;
 }
 

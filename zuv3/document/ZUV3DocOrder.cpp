@@ -154,10 +154,13 @@ bool CZUV3Doc::ApplyNodePermutation(const Permutation& perm)
             slab->m_nCorner[c] = corners[static_cast<size_t>(c)];
     ForEachRecord<CGroup>([](CGroup& g, int) { g.SortNodes(); });
     // Members now from a higher to a lower node are turned with what belongs
-    // to their ends; recorded after the permutation, so undo and redo only
+    // to their ends, and the member loads now from a higher to a lower node
+    // are mirrored; recorded after the permutation, so undo and redo only
     // move.
-    if (!m_bUndoSuspended)
+    if (!m_bUndoSuspended) {
         NormalizeMemberEnds();
+        PlaceLoadsInNewNodeOrder<CMLoad>(*this);
+    }
     return true;
 }
 

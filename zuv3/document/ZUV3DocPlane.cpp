@@ -96,6 +96,9 @@ void CZUV3Doc::LoadPlaneFrameArchive(CArchive& ar)
     ar.SetObjectSchema(static_cast<unsigned>(-1));
     m_ViewPos.Serialize(ar);
     m_ZUV.Serialize(ar);
+    // Its results are not taken over, nor the count of their end-force
+    // records.
+    m_ZUV.m_nStrsPerLoad = 0;
     // The program's own data version only: the restraint changes in place.
     SerializePlaneRecordTables(ar, *this, true);
     m_ViewPosArray.Serialize(ar);

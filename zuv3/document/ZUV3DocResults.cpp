@@ -59,7 +59,15 @@ CComb* CZUV3Doc::AddComb(const CString& name, int load, double factor)
 
 CComb* CZUV3Doc::InsertComb(const CComb& tmpl, int index)
 {
-    CComb* comb = InsertRecord<CComb>(tmpl, index);
+    // The holders of the later cases move up, those of a case not made yet
+    // stay: undo could not tell the two apart afterwards, so the holders
+    // are recorded whole and the insertion itself moves nothing.
+    const OutputLoadHolders before = GetOutputLoadHolders();
+    if (index >= 0)
+        RaiseReferences(RefKind::Comb, index);
+    if (GetOutputLoadHolders() != before)
+        AddUndoValue(kUndoOutputLoadHolders, before, 0);
+    CComb* comb = InsertRecordAt<CComb>(tmpl, index, false);
     RefreshOutputLoadTree(m_ViewPos.m_nOutputLoad);
     return comb;
 }
@@ -118,20 +126,15 @@ int CZUV3Doc::DeleteComb(int index)
 {
     if (!PeekRecord<CComb>(index))
         return 0;
-    // The holders of the case itself first, recorded whole: undo re-inserts
-    // the case (raising the later holders) and then puts them back. While
-    // undo or redo applies a deletion its own records bring them (undoing
-    // an appended case leaves a holder that named it before as it was).
-    if (!m_bUndoSuspended) {
-        const OutputLoadHolders before = GetOutputLoadHolders();
-        const OutputLoadHolders after = WithoutOutputLoad(before, index);
-        if (after != before) {
-            AddUndoValue(kUndoOutputLoadHolders, before, 0);
-            SetOutputLoadHolders(after);
-        }
+    // The holders of the case itself first, recorded whole: undo puts the
+    // case back (raising the later holders) and then gives them back.
+    const OutputLoadHolders before = GetOutputLoadHolders();
+    const OutputLoadHolders after = WithoutOutputLoad(before, index);
+    if (after != before) {
+        AddUndoValue(kUndoOutputLoadHolders, before, 0);
+        SetOutputLoadHolders(after);
     }
-    LowerReferences(RefKind::Comb, index);
-    RemoveRecord<CComb>(index);
+    RemoveRecord<CComb>(index, true);
     RefreshOutputLoadTree(-1);
     CloseDesignWindow();
     return 1;

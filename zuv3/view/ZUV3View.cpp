@@ -487,15 +487,11 @@ void CZUV3View::EndBand(UINT flags, CPoint point)
         }
         // The range as dragged, normalised as every other band (a range
         // dragged up or to the left is kept); too small a one is emptied.
-        DocumentEdit edit(m_doc);
-        edit.Record(kUndoPrintRange, view.m_rcPrint, 0);
-        view.m_rcPrint = normal;
+        CRect range = normal;
         if (normal.Width() < kSmallestPrintRange || normal.Height() < kSmallestPrintRange)
-            view.m_rcPrint.SetRectEmpty();
-        if (mode == 5)
-            for (CViewPos* registered : m_doc.m_ViewPosArray)
-                if (registered)
-                    registered->m_rcPrint = view.m_rcPrint;
+            range.SetRectEmpty();
+        DocumentEdit edit(m_doc);
+        sharedsteps::SetPrintRanges(edit, m_doc, range, mode == 5);
         edit.Commit();
     }
     RestorePreviousMode();

@@ -71,15 +71,14 @@ DeleteOutcome DeleteMateRecord(Doc& doc, int a, unsigned inUseQuestion, int sect
 
 // Deletes lateral-restraint spacing a: the members' signed references to it
 // are cleared (recorded with the code), those to later ones move down (the
-// document's references of the kind), and the record goes. 1 when it was
+// document's references of the table), and the record goes. 1 when it was
 // there. lateral gives a member's reference field.
-template <class DLenb, class Memb, class Doc, class Kind, class Field>
-int DeleteDLenbRecord(Doc& doc, int a, int code, Kind referenceKind, Field lateral)
+template <class DLenb, class Memb, class Doc, class Field>
+int DeleteDLenbRecord(Doc& doc, int a, int code, Field lateral)
 {
     if (!doc.template PeekRecord<DLenb>(a))
         return 0;
     ClearSignedReferences<Memb>(doc, a, code, lateral);
-    doc.LowerReferences(referenceKind, a);
-    doc.template RemoveRecord<DLenb>(a);
+    doc.template RemoveRecord<DLenb>(a, true);
     return 1;
 }

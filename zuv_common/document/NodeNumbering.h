@@ -36,6 +36,23 @@ int FirstSelectedNode(Doc& doc)
     return -1;
 }
 
+// After the nodes moved to new numbers (not while undo or redo applies a
+// move): the member loads whose node j now comes before node i are recorded
+// as they are, then the member graph is built for the new numbers and every
+// load is placed, which mirrors those over the span they cover (the
+// document's BuildMemberLengthGraph). Undo gives the recorded loads back
+// instead of mirroring them again, over a span of another graph or with a
+// last digit of drift.
+template <class MLoad, class Doc>
+void PlaceLoadsInNewNodeOrder(Doc& doc)
+{
+    doc.template ForEachRecord<MLoad>([&doc](const MLoad& load, int i) {
+        if (load.m_nNodeJ < load.m_nNodeI)
+            doc.template RecordChange<MLoad>(i);
+    });
+    doc.BuildMemberLengthGraph();
+}
+
 // Moves the nodes by the permutation with every reference to them, as one
 // edit that discards the results and records the undo step (code, value,
 // index); the node table is shown.

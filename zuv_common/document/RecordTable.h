@@ -11,11 +11,22 @@
 //                 records hold its indexes; its enumerator None: none
 //   kPresize      the empty slots of a reset table
 //   Array, Count  the pointer array and the count
-//   Add, Delete   the table's add and delete operations (undo uses them)
+//   Add, Delete   the table's add and delete operations, with everything
+//                 that goes with them (the commands use them)
 //   AfterExchange (optional) what follows an undone or redone change
+//   AfterUndoInsert, AfterUndoRemove (optional) (doc, index): what follows
+//                 when undo or redo puts a record back into the table or
+//                 takes it out (numbers, lists that show the table)
 // The document derives from DocumentTables<Doc>, which gives it the generic
 // operations on its tables; a document with references implements
-// RaiseReferences(kind, at) (see RaiseIndexes, LowerIndexes below).
+// RaiseReferences(kind, at) and LowerReferences(kind, at) (see RaiseIndexes,
+// LowerIndexes below).
+//
+// Undo and redo of an insertion or a deletion put the snapshot back or take
+// the record out and move the references exactly as the change did (the
+// step records whether it moved them); nothing else of the table's add and
+// delete operations runs again: what those did beyond the record is
+// recorded in steps of its own.
 #pragma once
 
 #include "framework/base/Collections.h"
@@ -177,17 +188,29 @@ public:
     template <class T>
     T* InsertRecord(const T& tmpl, int index, bool renumberOnAppend = false)
     {
+        return InsertRecordAt(tmpl, index, index >= 0 || renumberOnAppend);
+    }
+
+    // Copies the template into a new record placed at the index (at the end
+    // for a negative index or one beyond the table); with raiseReferences the
+    // references to the table at or above that place move up first. Records
+    // the insert step (with whether it moved references) and raises the count.
+    template <class T>
+    T* InsertRecordAt(const T& tmpl, int index, bool raiseReferences)
+    {
         using Tr = RecordTraits<T>;
         auto& arr = Tr::Array(self());
         int32_t& count = Tr::Count(self());
         if (count < 0)
             count = 0;
-        const bool append = index < 0;
-        if (append || index > count)
+        if (index < 0 || index > count)
             index = count;
-        if constexpr (recordtable::IsReferenced<T>())
-            if (!append || renumberOnAppend)
+        if constexpr (recordtable::IsReferenced<T>()) {
+            if (raiseReferences)
                 self().RaiseReferences(Tr::kRefKind, index);
+        } else {
+            raiseReferences = false;
+        }
         T* rec = new T;
         *rec = tmpl;
         if (index >= arr.GetSize()) {
@@ -202,24 +225,32 @@ public:
             if (last > count && arr[last] == nullptr)
                 arr.RemoveAt(last);
         }
-        undo::AppendValue(self(), Tr::kUndoKind + kUndoInsertOffset, *rec, index);
+        undo::AppendTableStep(self(), Tr::kUndoKind + kUndoInsertOffset, *rec, index, raiseReferences);
         ++count;
         return rec;
     }
 
     // Records the delete step with a snapshot, destroys the element, closes
-    // the gap and lowers the count. References are not touched.
+    // the gap and lowers the count. With lowerReferences the references to
+    // later elements of the table move down first (the step records it);
+    // otherwise references are not touched.
     template <class T>
-    void RemoveRecord(int index)
+    void RemoveRecord(int index, bool lowerReferences = false)
     {
         using Tr = RecordTraits<T>;
         auto& arr = Tr::Array(self());
         int32_t& count = Tr::Count(self());
         if (index < 0 || index >= count || index >= arr.GetSize())
             return;
+        if constexpr (recordtable::IsReferenced<T>()) {
+            if (lowerReferences)
+                self().LowerReferences(Tr::kRefKind, index);
+        } else {
+            lowerReferences = false;
+        }
         T* rec = arr[index];
         if (rec)
-            undo::AppendValue(self(), Tr::kUndoKind + kUndoDeleteOffset, *rec, index);
+            undo::AppendTableStep(self(), Tr::kUndoKind + kUndoDeleteOffset, *rec, index, lowerReferences);
         // The gap closes; the table keeps its number of slots, except the
         // slot an insertion into a full table added (the last one, above the
         // table's empty slots), so that undoing that insertion gives the
@@ -239,9 +270,7 @@ public:
     {
         if (!PeekRecord<T>(index))
             return 0;
-        if constexpr (recordtable::IsReferenced<T>())
-            self().LowerReferences(RecordTraits<T>::kRefKind, index);
-        RemoveRecord<T>(index);
+        RemoveRecord<T>(index, true);
         return 1;
     }
 
@@ -314,20 +343,29 @@ bool ApplyRecordKind(Doc& doc, UndoRecord& u)
     using Tr = RecordTraits<T>;
     const int k = Tr::kUndoKind;
     if (u.m_nCode == k + kUndoInsertOffset) {
-        // An insertion is taken back by deleting the element; the record
-        // keeps it as it is now, for the redo.
-        if (T* current = doc.template PeekRecord<T>(u.m_nIndex))
+        // An insertion is taken back by taking the element out (and the
+        // references down, when the insertion moved them up); the record
+        // keeps it as it is now, for the redo. The records that depended on
+        // it are gone already: their own steps were undone first.
+        if (T* current = doc.template PeekRecord<T>(u.m_nIndex)) {
             u.SetValue(*current);
-        Tr::Delete(doc, u.m_nIndex);
+            doc.template RemoveRecord<T>(u.m_nIndex, u.m_bMovesReferences);
+            if constexpr (requires { Tr::AfterUndoRemove(doc, u.m_nIndex); })
+                Tr::AfterUndoRemove(doc, u.m_nIndex);
+        }
         u.m_nCode = k + kUndoDeleteOffset;
         return true;
     }
     if (u.m_nCode == k + kUndoDeleteOffset) {
+        // A deletion is taken back by putting the snapshot back at its place
+        // (and the references up, when the deletion moved them down).
         if (T* snap = u.Value<T>()) {
-            if (T* inserted = Tr::Add(doc, *snap, u.m_nIndex)) {
+            if (T* inserted = doc.template InsertRecordAt<T>(*snap, u.m_nIndex, u.m_bMovesReferences)) {
                 if constexpr (requires { inserted->CopyKeptFields(*snap); })
                     inserted->CopyKeptFields(*snap);
                 CopyForUndo(*snap, *inserted);
+                if constexpr (requires { Tr::AfterUndoInsert(doc, u.m_nIndex); })
+                    Tr::AfterUndoInsert(doc, u.m_nIndex);
             }
         }
         u.m_nCode = k + kUndoInsertOffset;

@@ -2,8 +2,9 @@
 // documents: the codes both record (one name each), and the steps of the
 // labels, the print range and a member load's parameters. A
 // document that uses them has m_LabelArray (labels with m_block and
-// m_strText), InsertLabel(int&), DeleteLabel(int), m_ViewPos.m_rcPrint and
-// PeekRecord<T> over its member loads.
+// m_strText), InsertLabel(int&), DeleteLabel(int), m_ViewPos.m_rcPrint,
+// m_ViewPosArray (registered views with m_rcPrint) and PeekRecord<T> over
+// its member loads.
 #pragma once
 
 #include "framework/base/Geometry.h"
@@ -104,10 +105,35 @@ void ExchangeLabelText(Doc& doc, UndoRecord& u)
         u.Exchange(label->m_strText);
 }
 
+// The print range of the current display (index 0, or below) or of the
+// registered view k (index k + 1).
 template <class Doc>
 void ExchangePrintRange(Doc& doc, UndoRecord& u)
 {
-    u.Exchange(doc.m_ViewPos.m_rcPrint);
+    if (u.m_nIndex <= 0) {
+        u.Exchange(doc.m_ViewPos.m_rcPrint);
+        return;
+    }
+    const int k = u.m_nIndex - 1;
+    if (k < doc.m_ViewPosArray.GetSize() && doc.m_ViewPosArray[k])
+        u.Exchange(doc.m_ViewPosArray[k]->m_rcPrint);
+}
+
+// The range becomes the print range of the current display and, when it is
+// common, of every registered view, each recorded into the edit first.
+template <class Edit, class Doc>
+void SetPrintRanges(Edit& edit, Doc& doc, const CRect& range, bool common)
+{
+    edit.Record(kUndoPrintRange, doc.m_ViewPos.m_rcPrint, 0);
+    doc.m_ViewPos.m_rcPrint = range;
+    if (!common)
+        return;
+    for (int k = 0; k < doc.m_ViewPosArray.GetSize(); ++k) {
+        if (auto* registered = doc.m_ViewPosArray[k]) {
+            edit.Record(kUndoPrintRange, registered->m_rcPrint, k + 1);
+            registered->m_rcPrint = range;
+        }
+    }
 }
 
 template <class Doc>

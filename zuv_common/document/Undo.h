@@ -103,6 +103,10 @@ public:
     int m_nIndex;
     int m_nCode;
     std::unique_ptr<UndoPayload> m_pData;
+    // For a record inserted into or deleted from a table: whether that moved
+    // the references to the later records of the table. Undo and redo move
+    // them exactly when the change did.
+    bool m_bMovesReferences = false;
 };
 
 template <class Doc>
@@ -141,6 +145,18 @@ void AppendValue(Doc& doc, int code, const V& value, int index)
 {
     if (!doc.m_bUndoSuspended)
         Append(doc, code, std::make_unique<UndoValue<V>>(value), index);
+}
+
+// Appends the step of a record inserted into or deleted from a table (its
+// snapshot), with whether the change moved the references to the later
+// records of the table, unless recording is suspended.
+template <UndoDocument Doc, class V>
+void AppendTableStep(Doc& doc, int code, const V& record, int index, bool movesReferences)
+{
+    if (doc.m_bUndoSuspended)
+        return;
+    AppendValue(doc, code, record, index);
+    doc.UndoRecords().back()->m_bMovesReferences = movesReferences;
 }
 
 // Inserts one record with the current level at a place in the list (at the

@@ -1,6 +1,7 @@
 #include "tests/zuv2/document/DocumentFixture.h"
 
 #include "framework/base/Services.h"
+#include "tests/support/UndoBytes.h"
 
 #include <functional>
 #include <string>
@@ -314,5 +315,139 @@ TEST_F(Undo, ACellEditComesBackExactlyInBothDirections)
         EXPECT_EQ(doc.SaveDocumentData(), before);
         doc.OnEditRedo();
         EXPECT_EQ(doc.SaveDocumentData(), after);
+    }
+}
+
+// ---- undo gives back what the change stored ----
+
+namespace {
+
+class ExactUndo : public DocumentFixture {
+protected:
+    std::vector<uint8_t> Bytes() { return ModelBytes(doc); }
+
+    ScriptedMessageBoxes boxes;
+};
+
+// A point load along a chain of two members on a line, nodes 0, 1, 2 from
+// x = 1033.1 cm down to 0: from node 0 to node 2 with its forces at 1.402 cm
+// and 700.3 cm.
+void ChainLoadModel(CZUV2Doc& doc)
+{
+    doc.AddMate(CMate());
+    CSect sect;
+    sect.SetName(L"C1");
+    doc.AddSect(sect);
+    for (int x : {103310, 41070, 0})
+        doc.AddNode(CNode(x, 0));
+    doc.AddMemb(CMemb(0, 1, 0, 0.0));
+    doc.AddMemb(CMemb(1, 2, 0, 0.0));
+    CMLoad load;
+    load.m_nNodeI = 0;
+    load.m_nNodeJ = 2;
+    load.m_nType = memberload::kPoint;
+    load.m_nDirection = CMLoad::kGlobalZ;
+    load.m_dP[0] = -10;
+    load.m_dP[1] = 1.402;
+    load.m_dP[2] = -5;
+    load.m_dP[3] = 700.3;
+    doc.AddMLoad(load);
+    doc.BuildMemberLengthGraph();
+}
+
+} // namespace
+
+TEST_F(ExactUndo, EmptyGroupRowInsertedAndNodeRowAppendedUndoneKeepTheGroup)
+{
+    Frame(3);
+    CGroup group;
+    group.SetName(L"2F");
+    group.m_nFlags = 1;
+    for (unsigned n : {0u, 1u, 2u})
+        group.m_Nodes.Add(n);
+    doc.AddGroup(group);
+    ForgetUndo(doc);
+    const std::vector<uint8_t> before = Bytes();
+
+    doc.m_GridKind = CZUV2Doc::kGridGroups;
+    ASSERT_EQ(doc.InsertGridRow(0, 1), 1);
+    doc.m_GridKind = CZUV2Doc::kGridNodes;
+    ASSERT_EQ(doc.AppendGridRow(TRUE), 1);
+    const std::vector<uint8_t> after = Bytes();
+    ASSERT_EQ(doc.m_nUndoLevel, 2u);
+    doc.OnEditUndo();
+    EXPECT_EQ(doc.GetRecordCount<CGroup>(), 2) << "the empty group stays until its own step is undone";
+    doc.OnEditRedo();
+    ExpectUndoneAndRedone(doc, before, after);
+    ASSERT_EQ(doc.GetRecordCount<CGroup>(), 2);
+    EXPECT_EQ(doc.PeekRecord<CGroup>(1)->GetName(), CString(L"2F"));
+    EXPECT_EQ(doc.PeekRecord<CGroup>(1)->m_Nodes.GetSize(), 3);
+}
+
+TEST_F(ExactUndo, DeletingANodeDeletesOnlyTheGroupsItEmptied)
+{
+    Frame(2);
+    CGroup empty;
+    empty.SetName(L"empty");
+    doc.AddGroup(empty);
+    CGroup lone;
+    lone.SetName(L"lone");
+    lone.m_Nodes.Add(1);
+    doc.AddGroup(lone);
+    doc.PushUndoLevel(1);
+    ASSERT_EQ(doc.DeleteNode(1), 1);
+    ASSERT_EQ(doc.GetRecordCount<CGroup>(), 1);
+    EXPECT_EQ(doc.PeekRecord<CGroup>(0)->GetName(), CString(L"empty"));
+}
+
+TEST_F(ExactUndo, SectionsDeletedInUseByForceAndMadeAnewComeBackOnRedo)
+{
+    doc.AddMate(CMate());
+    Sect(L"C1");
+    Sect(L"G1");
+    Frame(3);
+    doc.GetMemb(1)->section = 1;
+    ForgetUndo(doc);
+    const std::vector<uint8_t> before = Bytes();
+
+    boxes.Plan(IDNO);
+    boxes.Plan(IDNO);
+    doc.PushUndoLevel(1);
+    ASSERT_EQ(doc.DeleteSect(1), 1);
+    ASSERT_EQ(doc.DeleteSect(0), 1);
+    Sect(L"N1");
+    Sect(L"N2");
+    const std::vector<uint8_t> after = Bytes();
+    ExpectUndoneAndRedone(doc, before, after);
+    EXPECT_EQ(doc.GetMemb(0)->section, 0);
+    EXPECT_EQ(doc.GetMemb(1)->section, 0);
+}
+
+TEST_F(ExactUndo, NodeOrderCommandsUndoneGiveTheChainLoadPositionsBack)
+{
+    const struct {
+        const char* command;
+        std::function<void(CZUV2Doc&)> run;
+    } cases[] = {
+        {"node number swap", [](CZUV2Doc& d) { ASSERT_TRUE(d.SwapNodeNumbers(0, 2)); }},
+        {"renumbering", [](CZUV2Doc& d) { ASSERT_TRUE(d.RenumberNodesFrom(2)); }},
+        {"data sort by coordinates",
+         [](CZUV2Doc& d) { d.SortData(CZUV2Doc::NodeOrder::Coordinates, CZUV2Doc::MembOrder::Nodes, true); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        doc.OnNewDocument();
+        ChainLoadModel(doc);
+        ForgetUndo(doc);
+        const std::vector<uint8_t> before = Bytes();
+        c.run(doc);
+        const std::vector<uint8_t> after = Bytes();
+        const CMLoad& load = *doc.PeekRecord<CMLoad>(0);
+        EXPECT_LT(load.m_nNodeI, load.m_nNodeJ);
+        EXPECT_NEAR(load.m_dP[1], 1033.1 - 1.402, 1e-9);
+        ExpectUndoneAndRedone(doc, before, after);
+        doc.OnEditUndo();
+        EXPECT_EQ(doc.PeekRecord<CMLoad>(0)->m_dP[1], 1.402);
+        EXPECT_EQ(doc.PeekRecord<CMLoad>(0)->m_dP[3], 700.3);
     }
 }

@@ -92,6 +92,25 @@ TEST_F(PlaneDocument, APlaneFrameComesIntoTheXZPlane)
     EXPECT_EQ(doc.m_NodeArray[2]->m_nX, 70000);
 }
 
+// A plane document saved with results comes in without them and without
+// the count of its end-force records: the first change that discards the
+// results and its undo give back the document as opened.
+TEST_F(PlaneDocument, APlaneDocumentWithResultsOpensWithoutTheirRecordCount)
+{
+    Zu2Fields f;
+    f.results = 1;
+    const CString path = folder.Path("calculated.zu2");
+    WriteBytes(path, PlaneFrame(f, ThreeNodeTables(), 3, 2, -1, -1, 2));
+    ASSERT_TRUE(doc.OnOpenDocument(path));
+    EXPECT_EQ(doc.m_ZUV.m_nStrsPerLoad, 0);
+    const std::vector<uint8_t> opened = doc.SaveDocumentData();
+    ASSERT_GE(doc.PushUndoLevel(1), 1);
+    doc.RecordChange<CNode>(2);
+    doc.m_NodeArray[2]->m_nX += 100;
+    doc.OnEditUndo();
+    EXPECT_TRUE(doc.SaveDocumentData() == opened);
+}
+
 // The tables as the plane program writes them (its record tests keep the
 // fixture equal to what it writes) come in with every field.
 TEST_F(PlaneDocument, TablesWrittenByThePlaneProgramComeInWithEveryField)

@@ -107,10 +107,11 @@ inline std::vector<uint8_t> ThreeNodeTables()
 
 // A plane-frame document with the node and member tables given (their
 // counts in the header) and, when their counts are given (not negative), the
-// material and section tables after them; the other tables empty.
+// material and section tables after them; the other tables empty. The
+// header's end-force records per load case are forceRecords.
 inline std::vector<uint8_t> PlaneFrame(const Zu2Fields& f, const std::vector<uint8_t>& tables = ThreeNodeTables(),
                                        int32_t nodes = 3, int32_t members = 2, int32_t materials = -1,
-                                       int32_t sections = -1)
+                                       int32_t sections = -1, int32_t forceRecords = 0)
 {
     const bool withSections = materials >= 0 && sections >= 0;
     ByteFixture b;
@@ -118,7 +119,7 @@ inline std::vector<uint8_t> PlaneFrame(const Zu2Fields& f, const std::vector<uin
     AppendPlaneDisplay(b);
     b.str(L"平面架構").str(L"X1通り").str(L"2024/02/03").str(L"");
     const int32_t counts[18] = {nodes, members, withSections ? materials : 0, withSections ? sections : 0,
-                                0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+                                0, 0, 0, 0, 0, 0, 0, 0, 0, 0, forceRecords, 0, 0, 0};
     for (int32_t c : counts)
         b.i32(c);
     b.i64(0);

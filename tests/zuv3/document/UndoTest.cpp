@@ -1,12 +1,24 @@
 #include "framework/base/File.h"
+#include "framework/base/Services.h"
+#include "tests/support/UndoBytes.h"
+#include "tests/zuv3/support/ModelBuilder.h"
 #include "zuv3/document/RecordKinds.h"
 #include "zuv3/document/ZUV3Doc.h"
+#include "zuv3/loads/Comb.h"
+#include "zuv3/loads/MLoad.h"
+#include "zuv3/model/Group.h"
 #include "zuv3/model/Label.h"
+#include "zuv3/model/Memb.h"
 #include "zuv3/model/Node.h"
+#include "zuv3/model/Sect.h"
+#include "zuv_common/document/NodeNumbering.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <functional>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -325,4 +337,170 @@ TEST_F(Undo, UnknownCodesChangeNothing)
     doc.OnEditUndo();
     doc.OnEditRedo();
     EXPECT_EQ(Model(), before);
+}
+
+// ---- undo gives back what the change stored ----
+
+namespace {
+
+// A model that undo and redo must give back exactly, compared as saved.
+class ExactUndo : public ::testing::Test {
+protected:
+    void SetUp() override { doc.OnNewDocument(); }
+    std::vector<uint8_t> Bytes() { return ModelBytes(doc); }
+
+    ScriptedMessageBoxes boxes;
+    CZUV3Doc doc;
+};
+
+} // namespace
+
+TEST_F(ExactUndo, EmptyGroupRowInsertedAndNodeRowAppendedUndoneKeepTheRigidFloor)
+{
+    ModelBuilder b(doc);
+    for (int x : {0, 600, 1200})
+        b.Node(x, 0, 400);
+    CGroup floor(L"2F", CGroup::kRigidFloorBit | 3);
+    for (int n : {0, 1, 2})
+        floor.AddNode(n);
+    doc.AddGroup(floor);
+    ForgetUndo(doc);
+    const std::vector<uint8_t> before = Bytes();
+
+    doc.m_GridKind = CZUV3Doc::kGridGroups;
+    ASSERT_EQ(doc.InsertGridRow(0, 1), 1);
+    doc.m_GridKind = CZUV3Doc::kGridNodes;
+    ASSERT_EQ(doc.AppendGridRow(TRUE), 1);
+    const std::vector<uint8_t> after = Bytes();
+    ASSERT_EQ(doc.m_nUndoLevel, 2u);
+
+    doc.OnEditUndo();
+    EXPECT_EQ(doc.GetRecordCount<CGroup>(), 2) << "the empty group stays until its own step is undone";
+    doc.OnEditRedo();
+    ExpectUndoneAndRedone(doc, before, after);
+    ASSERT_EQ(doc.GetRecordCount<CGroup>(), 2);
+    EXPECT_EQ(doc.PeekRecord<CGroup>(1)->GetName(), CString(L"2F"));
+    EXPECT_EQ(doc.PeekRecord<CGroup>(1)->m_Nodes.GetSize(), 3);
+}
+
+TEST_F(ExactUndo, DeletingANodeDeletesOnlyTheGroupsItEmptied)
+{
+    ModelBuilder b(doc);
+    for (int x : {0, 600})
+        b.Node(x);
+    doc.AddGroup(CGroup(L"empty", 3));
+    CGroup lone(L"lone", 3);
+    lone.AddNode(1);
+    doc.AddGroup(lone);
+    doc.PushUndoLevel(1);
+    ASSERT_EQ(doc.DeleteNode(1), 1);
+    ASSERT_EQ(doc.GetRecordCount<CGroup>(), 1);
+    EXPECT_EQ(doc.PeekRecord<CGroup>(0)->GetName(), CString(L"empty"));
+}
+
+TEST_F(ExactUndo, SectionsDeletedInUseByForceAndMadeAnewComeBackOnRedo)
+{
+    ModelBuilder b(doc);
+    b.Material(20500, 7900);
+    b.Section(0, 100, 50, 50, 500, 4000, 3000, L"C1");
+    b.Section(0, 50, 25, 25, 200, 2000, 1000, L"G1");
+    for (int x : {0, 600, 1200})
+        b.Node(x);
+    b.Member(0, 1, 0);
+    b.Member(1, 2, 1);
+    ForgetUndo(doc);
+    const std::vector<uint8_t> before = Bytes();
+
+    // Both sections erased, the question of each answered No (force), and
+    // two new ones made: the members are on the first new one.
+    boxes.Plan(IDNO);
+    boxes.Plan(IDNO);
+    doc.PushUndoLevel(1);
+    ASSERT_EQ(doc.DeleteSect(1), 1);
+    ASSERT_EQ(doc.DeleteSect(0), 1);
+    doc.AddSect(CSect(L"N1", 0, 10, 5, 5, 20, 40, 30));
+    doc.AddSect(CSect(L"N2", 0, 20, 5, 5, 20, 40, 30));
+    const std::vector<uint8_t> after = Bytes();
+    ExpectUndoneAndRedone(doc, before, after);
+    EXPECT_EQ(doc.PeekRecord<CMemb>(0)->m_nSection, 0);
+    EXPECT_EQ(doc.PeekRecord<CMemb>(1)->m_nSection, 0);
+}
+
+TEST_F(ExactUndo, OutputLoadRowInsertedAndUndoneGivesTheEccentricityCasesBack)
+{
+    doc.AddComb(L"C1", 0, 1.0);
+    doc.AddComb(L"C2", 1, 1.0);
+    // The flag, then the cases of the eccentricity command; case 2 is not
+    // made yet.
+    const int32_t ecc[] = {0, 0, 1, 2};
+    std::copy(std::begin(ecc), std::end(ecc), doc.m_EccChoices);
+    ForgetUndo(doc);
+    const std::vector<uint8_t> before = Bytes();
+    doc.m_GridKind = CZUV3Doc::kGridOutputLoads;
+    ASSERT_EQ(doc.InsertGridRow(1, 1), 1);
+    const std::vector<uint8_t> after = Bytes();
+    doc.OnEditUndo();
+    EXPECT_EQ(std::vector<int32_t>(doc.m_EccChoices, doc.m_EccChoices + 4), std::vector<int32_t>(ecc, ecc + 4));
+    doc.OnEditRedo();
+    ExpectUndoneAndRedone(doc, before, after);
+}
+
+namespace {
+
+// A point load along a chain of two members on a line, nodes 0, 1, 2 from
+// x = 1033.1 cm down to 0: the load runs from node 0 to node 2 with its
+// force at 1.402 cm and 700.3 cm.
+void ChainLoadModel(CZUV3Doc& doc)
+{
+    ModelBuilder b(doc);
+    b.Material(20500, 7900);
+    b.Section(0, 100, 50, 50, 500, 4000, 3000, L"C1");
+    for (double x : {1033.1, 410.7, 0.0})
+        b.Node(x);
+    b.Member(0, 1, 0);
+    b.Member(1, 2, 0);
+    CMLoad load;
+    load.m_nNodeI = 0;
+    load.m_nNodeJ = 2;
+    load.m_nType = CMLoad::kPoint;
+    load.m_nDirection = CMLoad::kGlobalZ;
+    load.m_dP[0] = -10;
+    load.m_dP[1] = 1.402;
+    load.m_dP[2] = -5;
+    load.m_dP[3] = 700.3;
+    doc.AddMLoad(load);
+    doc.BuildMemberLengthGraph();
+}
+
+} // namespace
+
+TEST_F(ExactUndo, NodeOrderCommandsUndoneGiveTheChainLoadPositionsBack)
+{
+    const struct {
+        const char* command;
+        std::function<void(CZUV3Doc&)> run;
+    } cases[] = {
+        {"node number swap", [](CZUV3Doc& d) { ASSERT_TRUE(d.SwapNodeNumbers(0, 2)); }},
+        {"renumbering", [](CZUV3Doc& d) { ASSERT_TRUE(RenumberNodesFrom(d, 2)); }},
+        {"data sort by coordinates", [](CZUV3Doc& d) { d.SortData(1, 1, true); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        doc.OnNewDocument();
+        ChainLoadModel(doc);
+        ForgetUndo(doc);
+        const std::vector<uint8_t> before = Bytes();
+        c.run(doc);
+        const std::vector<uint8_t> after = Bytes();
+        // The load now runs from the new node 0 to node 2, mirrored over the
+        // chain.
+        const CMLoad& load = *doc.PeekRecord<CMLoad>(0);
+        EXPECT_LT(load.m_nNodeI, load.m_nNodeJ);
+        EXPECT_NEAR(load.m_dP[1], 1033.1 - 1.402, 1e-9);
+        ExpectUndoneAndRedone(doc, before, after);
+        EXPECT_EQ(doc.PeekRecord<CMLoad>(0)->m_dP[1], load.m_dP[1]);
+        doc.OnEditUndo();
+        EXPECT_EQ(doc.PeekRecord<CMLoad>(0)->m_dP[1], 1.402);
+        EXPECT_EQ(doc.PeekRecord<CMLoad>(0)->m_dP[3], 700.3);
+    }
 }

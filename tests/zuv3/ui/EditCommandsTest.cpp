@@ -11,6 +11,7 @@
 
 #include "framework/base/InputRefusals.h"
 #include "tests/support/TestFolder.h"
+#include "tests/support/UndoBytes.h"
 #include "tests/zuv3/support/ModelBuilder.h"
 #include "zuv3/document/CommandDialogs.h"
 #include "zuv3/document/CommandMemory.h"
@@ -135,19 +136,7 @@ protected:
             doc.PeekRecord<CMemb>(m)->m_bSelected = true;
         doc.UpdateSelectionFlags();
     }
-    // The document's bytes; the current table and the standard section of
-    // the toolbar are view states that follow the commands and are no undo
-    // steps.
-    std::vector<uint8_t> Bytes()
-    {
-        const int32_t kind = doc.m_GridKind, section = doc.m_nCurSect;
-        doc.m_GridKind = 0;
-        doc.m_nCurSect = 0;
-        std::vector<uint8_t> bytes = doc.SaveDocumentData();
-        doc.m_GridKind = kind;
-        doc.m_nCurSect = section;
-        return bytes;
-    }
+    std::vector<uint8_t> Bytes() { return ModelBytes(doc); }
     // The one-value input answered with the text.
     void Type(const CString& text)
     {

@@ -1,0 +1,261 @@
+// The undo check of the commands a user runs from the menu, for the programs
+// of both kinds: the sample opened afresh, the selection picked from what
+// the model has, the dialogs and message boxes scripted, the command chosen
+// from the frame's menu (through the update handlers and the command
+// routing). It must open one undo level and change the saved document;
+// Undo from the menu gives back the bytes from before it, Redo those after
+// it, and Undo once more those from before again.
+#pragma once
+
+#include "framework/headless/HeadlessBackend.h"
+#include "framework/ui/Clipboard.h"
+#include "framework/ui/CommonDialogs.h"
+#include "framework/ui/UiTypes.h"
+#include "tests/support/ColumnUndo.h"
+#include "zuv_ui/GridView.h"
+#include "zuv_ui/WindowIds.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+template <class Doc>
+struct MenuCommandCase {
+    using Step = std::function<void(Doc&)>;
+    MenuCommandCase(const char* name_, UINT command_, Step prepare_, Step answer_, Step complete_ = nullptr)
+        : name(name_), command(command_), prepare(std::move(prepare_)), answer(std::move(answer_)),
+          complete(std::move(complete_))
+    {
+    }
+
+    const char* name;
+    UINT command;
+    // The selection the command works on, and what else it needs of the
+    // model, made before the bytes are taken (no undo step).
+    std::function<void(Doc&)> prepare;
+    // The dialogs and message boxes of the command, scripted.
+    std::function<void(Doc&)> answer;
+    // What the user does after choosing it to finish it (a drag in a view).
+    std::function<void(Doc&)> complete;
+};
+
+// How the check reaches the program: its menu, its document, the sample
+// opened afresh (no undo history) and the document's saved bytes (without
+// what follows the commands as view state and without the results, which
+// every undo discards).
+template <class Doc>
+struct MenuCommandProgram {
+    HeadlessBackend& ui;
+    CWnd& frame;
+    Doc& doc;
+    std::function<void()> reopen;
+    std::function<std::vector<uint8_t>()> bytes;
+    // What follows a command in the running program before the user goes
+    // on: the posted messages, the idle update and the repainted views.
+    std::function<void()> settle;
+};
+
+template <class Doc>
+void CheckMenuCommandUndo(const MenuCommandProgram<Doc>& p, const MenuCommandCase<Doc>& c)
+{
+    SCOPED_TRACE(c.name);
+    p.reopen();
+    if (c.prepare)
+        c.prepare(p.doc);
+    p.settle();
+    p.doc.UndoRecords().clear();
+    p.doc.m_nUndoLevel = 0;
+    p.doc.m_nRedoCount = 0;
+    const std::vector<uint8_t> before = p.bytes();
+    p.settle();
+    if (c.answer)
+        c.answer(p.doc);
+    const size_t unscripted = p.ui.Unscripted().size();
+    const bool chosen = p.ui.ChooseMenuCommand(p.frame, c.command);
+    if (chosen && c.complete)
+        c.complete(p.doc);
+    const size_t pending = p.ui.PendingScripts();
+    p.settle();
+    p.ui.ForgetScripts();
+    ASSERT_TRUE(chosen) << "the command is greyed";
+    for (size_t k = unscripted; k < p.ui.Unscripted().size(); ++k)
+        ADD_FAILURE() << "not scripted: " << p.ui.Unscripted()[k].ToUtf8();
+    ASSERT_EQ(pending, 0u) << "a scripted dialog never came";
+    ASSERT_EQ(p.doc.m_nUndoLevel, 1u) << "one undo level";
+    const std::vector<uint8_t> after = p.bytes();
+    ASSERT_NE(FirstByteDifference(after, before), "") << "the command changed nothing";
+    ASSERT_TRUE(p.ui.ChooseMenuCommand(p.frame, ID_EDIT_UNDO));
+    p.settle();
+    EXPECT_EQ(FirstByteDifference(p.bytes(), before), "") << "undo";
+    ASSERT_TRUE(p.ui.ChooseMenuCommand(p.frame, ID_EDIT_REDO));
+    p.settle();
+    EXPECT_EQ(FirstByteDifference(p.bytes(), after), "") << "redo";
+    ASSERT_TRUE(p.ui.ChooseMenuCommand(p.frame, ID_EDIT_UNDO));
+    p.settle();
+    EXPECT_EQ(FirstByteDifference(p.bytes(), before), "") << "undo after redo";
+}
+
+// A dialog answered with OK after the script filled it.
+inline void ScriptOk(HeadlessBackend& ui, UINT dialog, std::function<void(DialogDriver&)> fill = {})
+{
+    ui.ExpectDialog(dialog, [fill](DialogDriver& d) {
+        if (fill)
+            fill(d);
+        d.PressOK();
+    });
+}
+
+// A click and a drag with the left button in a view.
+inline void MouseClick(HeadlessBackend& ui, CWnd& view, CPoint p)
+{
+    ui.Mouse(view, CWnd::MouseAction::LButtonDown, p, MK_LBUTTON);
+    ui.Mouse(view, CWnd::MouseAction::LButtonUp, p, 0);
+}
+inline void MouseDrag(HeadlessBackend& ui, CWnd& view, CPoint from, CPoint to)
+{
+    ui.Mouse(view, CWnd::MouseAction::LButtonDown, from, MK_LBUTTON);
+    ui.Mouse(view, CWnd::MouseAction::Move, to, MK_LBUTTON);
+    ui.Mouse(view, CWnd::MouseAction::LButtonUp, to, 0);
+}
+
+// Fails for every command of the menu that is neither one of the cases nor
+// named as changing no model data; the commands of the popup named
+// viewMenu (views and display settings) and the recent files are left out.
+template <class Doc>
+void ExpectEveryModelCommandInTheTable(const CMenu& menu, std::initializer_list<std::vector<MenuCommandCase<Doc>>> tables,
+                                       const std::set<UINT>& noModelChange, const std::string& viewMenu)
+{
+    std::set<UINT> covered;
+    for (const auto& cases : tables)
+        for (const auto& c : cases)
+            covered.insert(c.command);
+    std::function<void(const std::vector<MenuSnapshot::Item>&, const std::string&)> walk =
+        [&](const std::vector<MenuSnapshot::Item>& items, const std::string& path) {
+            for (const MenuSnapshot::Item& item : items) {
+                const std::string name = path + "/" + item.text.ToUtf8();
+                if (!item.items.empty()) {
+                    if (name != "/" + viewMenu)
+                        walk(item.items, name);
+                } else if (item.id != 0 && !covered.count(item.id) && !noModelChange.count(item.id) &&
+                           !(item.id >= zuvui::ID_FILE_MRU_FIRST && item.id <= zuvui::ID_FILE_MRU_LAST)) {
+                    ADD_FAILURE() << item.id << " " << name << ": neither in the undo table nor without model change";
+                }
+            }
+        };
+    walk(SnapshotMenu(menu).items, "");
+}
+
+// The commands of the graphic view and its labels that both programs have
+// under the same numbers.
+namespace menucase {
+enum : UINT {
+    kAddOutputLoad = 32772, kAddLabel = 32776, kAddDispLegend = 32777, kAddReactionLegend = 32778,
+    kAddStressLegend = 32779, kAddSectionListLabel = 32780, kDeleteSelected = 32859,
+    kPrintRangeClear = 32883, kPrintRangeSet = 32884, kPrintRangeChange = 32885, kPrintRangeCommon = 34039,
+    kLabelDelete = 34030, kLabelCopy = 34031, kLabelAlignTop = 34032, kLabelAlignLeft = 34033,
+    kLabelSameSize = 34034, kLabelMinimize = 34035, kLabelEdit = 34044, kLabelFont = 34045,
+};
+} // namespace menucase
+
+// The cases both programs run alike: an output load case and the labels
+// added, the labels edited (in the label dialog, labelDialog with its
+// horizontal alignment list), arranged, deleted and given a font, and the
+// print range dragged in the graphic view. Picks gives the labels
+// (ModelPicks).
+template <class Picks>
+std::vector<MenuCommandCase<typename Picks::Doc>> GraphicViewCases(HeadlessBackend& ui, CWnd& view, UINT labelDialog,
+                                                                 UINT labelAlignment)
+{
+    using namespace menucase;
+    using Doc = typename Picks::Doc;
+    const auto drag = [&ui, &view](CPoint from, CPoint to) {
+        return [&ui, &view, from, to](Doc&) { MouseDrag(ui, view, from, to); };
+    };
+    return {
+        {"output load", kAddOutputLoad, {}, {}},
+        {"label", kAddLabel, {}, {}},
+        {"displacement legend", kAddDispLegend, {}, {}},
+        {"stress legend", kAddStressLegend, {}, {}},
+        {"reaction legend", kAddReactionLegend, {}, {}},
+        {"section list label", kAddSectionListLabel, {}, {}},
+        {"label edited", kLabelEdit, Picks::AddLabel,
+         [&ui, labelDialog, labelAlignment](Doc&) {
+             ScriptOk(ui, labelDialog, [labelAlignment](DialogDriver& d) { d.Select(labelAlignment, 2); });
+         }},
+        {"labels deleted", kLabelDelete, Picks::AddLabels, {}},
+        {"labels copied", kLabelCopy, Picks::AddLabels, {}},
+        {"labels minimized", kLabelMinimize, Picks::AddLabels, {}},
+        {"labels aligned left", kLabelAlignLeft, Picks::AddLabels, {}},
+        {"labels aligned top", kLabelAlignTop, Picks::AddLabels, {}},
+        {"labels of one size", kLabelSameSize, Picks::AddLabels, {}},
+        {"labels deleted with the delete command", kDeleteSelected, Picks::AddLabels, {}},
+        {"label font", kLabelFont, Picks::AddLabels,
+         [](Doc&) {
+             SetFontDialogHandler([](FontDialogRequest& r) {
+                 r.font.lfHeight = -40;
+                 r.color = 0x0000FF;
+                 r.pointSize = 300;
+                 return true;
+             });
+         }},
+        {"print range set", kPrintRangeSet, {}, {}, drag(CPoint(50, 40), CPoint(250, 160))},
+        {"print range changed", kPrintRangeChange,
+         [&ui, &view](Doc&) {
+             ASSERT_TRUE(ui.ChooseMenuCommand(*view.GetParentFrame(), kPrintRangeSet));
+             MouseDrag(ui, view, CPoint(100, 60), CPoint(300, 200));
+         },
+         {}, drag(CPoint(302, 202), CPoint(352, 232))},
+        {"print range common to every view", kPrintRangeCommon,
+         [](Doc& d) {
+             d.AddViewPos(L"A");
+             d.AddViewPos(L"B");
+         },
+         {}, drag(CPoint(300, 200), CPoint(100, 60))},
+        {"print range cleared", kPrintRangeClear,
+         [&ui, &view](Doc&) {
+             ASSERT_TRUE(ui.ChooseMenuCommand(*view.GetParentFrame(), kPrintRangeSet));
+             MouseDrag(ui, view, CPoint(100, 60), CPoint(300, 200));
+         },
+         {}},
+    };
+}
+
+// The grid shows the table (kind) and is the active view with the focus,
+// the cell of the record's row and the column selected.
+template <class Frame>
+CGridView& ShowCellInGrid(Frame& frame, int kind, int record, int column)
+{
+    frame.Target().SetGridKind(kind);
+    auto& grid = dynamic_cast<CGridView&>(*frame.GridPane());
+    frame.SetActiveView(&grid);
+    grid.SetFocus();
+    grid.SetSelection(column, record + 1, column, record + 1);
+    return grid;
+}
+
+// The grid's commands of the menu on the node table (kind) with its X
+// column: cells pasted, a cell edited in place (F2).
+template <class Doc, class Frame>
+std::vector<MenuCommandCase<Doc>> GridCases(HeadlessBackend& ui, Frame& frame, int kind, int column)
+{
+    return {
+        {"cells pasted into the node table", ID_EDIT_PASTE,
+         [&frame, kind, column](Doc&) {
+             ShowCellInGrid(frame, kind, 0, column);
+             ASSERT_TRUE(CopyTextToClipboard(L"123\t456\r\n789\t12\r\n"));
+         },
+         {}},
+        {"a cell of the grid edited in place", zuvui::ID_GRID_DATA_CHANGE,
+         [&frame, kind, column](Doc&) { ShowCellInGrid(frame, kind, 1, column); }, {},
+         [&ui, &frame](Doc&) {
+             dynamic_cast<CGridView&>(*frame.GridPane()).EditBox().UserTyped(L"-77");
+             ui.PressKey(VK_RETURN);
+         }},
+    };
+}
