@@ -77,7 +77,10 @@ int CZUV2Doc::DeleteMemb(int index, bool withLoads)
     DeleteWhere<CTLoad>(*this, [m](const CTLoad& t) { return t.m_nMember == m; }, [this](int i) { DeleteTLoad(i); });
     DeleteWhere<CDStrs>(*this, [m](const CDStrs& d) { return d.member == m; }, [this](int i) { DeleteDStrs(i); });
     DeleteRecordLowering<CMemb>(m);
-    ForEachRecord<CMemb>([](CMemb& memb, int i) { memb.m_nIndex = i; });
+    const int count = GetRecordCount<CMemb>();
+    for (int i = m; i < count; ++i)
+        if (CMemb* memb = PeekRecord<CMemb>(i))
+            memb->m_nIndex = i;
     return 1;
 }
 

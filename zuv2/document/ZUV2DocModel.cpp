@@ -80,17 +80,26 @@ void CZUV2Doc::LowerReferences(RefKind kind, int at)
 
 // ---- add family ----
 
+namespace {
+
+// Where InsertRecord puts a record of a table of count records.
+int InsertionPlace(int index, int count) { return index < 0 || index > count ? count : index; }
+
+} // namespace
+
 CNode* CZUV2Doc::AddNode(const CNode& tmpl, int index)
 {
+    const int at = InsertionPlace(index, GetRecordCount<CNode>());
     CNode* node = InsertRecord(tmpl, index);
     int32_t* e = m_ZUV.m_nExtent;
     e[0] = std::min(e[0], node->x);
     e[1] = std::min(e[1], node->z);
     e[3] = std::max(e[3], node->x);
     e[4] = std::max(e[4], node->z);
-    // Every node from the new one on gets its number again.
+    // Every node from the new one on gets its number again (an appended
+    // node only its own, so that a command adding many stays linear).
     const int count = GetRecordCount<CNode>();
-    for (int i = 0; i < count; ++i)
+    for (int i = at; i < count; ++i)
         if (CNode* n = PeekRecord<CNode>(i); n && n->number != i + 1)
             n->number = i + 1;
     return node;
@@ -102,8 +111,12 @@ CMemb* CZUV2Doc::AddMemb(const CMemb& tmpl, int index)
     CMemb ordered(tmpl);
     if (!m_bUndoSuspended)
         ordered.NormalizeEnds();
+    const int at = InsertionPlace(index, GetRecordCount<CMemb>());
     CMemb* memb = InsertRecord(ordered, index);
-    ForEachRecord<CMemb>([](CMemb& m, int i) { m.m_nIndex = i; });
+    const int count = GetRecordCount<CMemb>();
+    for (int i = at; i < count; ++i)
+        if (CMemb* m = PeekRecord<CMemb>(i))
+            m->m_nIndex = i;
     return memb;
 }
 
