@@ -55,7 +55,7 @@ packages=(build-essential cmake ninja-build ccache pkg-config
           qt6-base-dev qt6-svg-dev libqt6opengl6-dev libgl-dev libgl1-mesa-dri
           libgtest-dev libgmock-dev libbenchmark-dev libeigen3-dev libspectra-dev
           qt6-translations-l10n fonts-noto-cjk poppler-utils xvfb xauth python3-ezdxf locales python3
-          xdg-utils weasyprint mold)
+          xdg-utils weasyprint mold clang)
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 missing=()
@@ -112,6 +112,14 @@ cmake --build "$build_dir"
 phase "Release tests"
 (cd "$build_dir" && ctest --output-on-failure -j"$ctest_jobs")
 count_tests "$build_dir" "Release"
+
+# The fuzz targets (libFuzzer, clang) configure and build as their folder
+# documents, so that the fuzz build keeps working; they are not run here.
+fuzz_dir=${FUZZ_BUILD_DIR:-build-fuzz}
+phase "fuzz build"
+CC=clang CXX=clang++ cmake -S . -B "$fuzz_dir" -G Ninja -DZUV_BUILD_FUZZ=ON -DZUV_BUILD_TESTS=OFF \
+  -DZUV_BUILD_BENCH=OFF
+cmake --build "$fuzz_dir" --target fuzz_targets
 
 # The whole suite again in a Debug build with AddressSanitizer and
 # UndefinedBehaviorSanitizer: any fault, leak or undefined behaviour they find

@@ -125,8 +125,8 @@ LAYERS = [
     # window system.
     ("bench/qt/", VIEW + ["zuv_ui/", "framework/headless/", "framework/qt/", "bench/"], True),
     # The benchmarks run the programs' layers below the windows, the shared
-    # grid and the plane test models.
-    ("bench/", VIEW + ZUV2_ANALYSIS + ["zuv_ui/", "bench/", "tests/zuv2/support/"], False),
+    # grid, the plane test models and the commands' answers the tests share.
+    ("bench/", VIEW + ZUV2_ANALYSIS + ["zuv_ui/", "bench/", "tests/zuv2/support/", "tests/support/"], False),
     ("fuzz/", DESIGN + ZUV2_DOCUMENT + ["fuzz/", "tests/zuv2/support/"], False),
 ]
 

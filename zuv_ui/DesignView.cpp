@@ -89,8 +89,8 @@ void CDesignView::DeclareCommands(CommandMap& map)
 {
     CScrollView::DeclareCommands(map);
     for (const auto& [kind, command] : m_sheets.Toggles()) {
-        map.On(command, [this, kind] { ToggleKind(kind); });
-        map.OnUpdate(command, [this, kind](CCmdUI* ui) { ui->SetCheck(IsShown(kind) ? 1 : 0); });
+        map.On(command, [this, kind = kind] { ToggleKind(kind); });
+        map.OnUpdate(command, [this, kind = kind](CCmdUI* ui) { ui->SetCheck(IsShown(kind) ? 1 : 0); });
     }
     map.On(ID_FILE_PRINT, [this] { OnFilePrint(); });
     map.On(ID_FILE_PRINT_DIRECT, [this] { OnFilePrintDirect(); });

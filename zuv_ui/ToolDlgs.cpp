@@ -5,12 +5,14 @@
 #include "framework/base/Util.h"
 #include "framework/ui/Controls.h"
 #include "framework/ui/Resources.h"
+#include "zuv_common/document/BulkInput.h"
 #include "zuv_common/messages/SharedMessageIds.h"
 #include "zuv_ui/DialogFields.h"
 #include "zuv_ui/TemplateControls.h"
 #include "zuv_ui/WindowTextIds.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -254,6 +256,11 @@ void CAutoMake2Dlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
     DDX_LimitedText(pDX, Ids().auto2Concrete, m_v.concrete, kToolConcreteChars);
+    // Each Fc is the strength of a concrete material: a whole number of 1
+    // or more (its leading digits), so that its Young's modulus exists.
+    if (pDX->m_bSaveAndValidate)
+        for (const CString& fc : bulk::SplitList(m_v.concrete))
+            DDV_MinMaxInt(pDX, ToInt(fc), 1, INT32_MAX);
     for (int k = 0; k < 11; ++k)
         DDX_Check(pDX, Ids().auto2Steel[k], m_v.steel[k]);
     for (int k = 0; k < 5; ++k)

@@ -60,6 +60,13 @@ struct PlaneModelForm {
     static int MirrorAxis(int direction);
     static std::array<int, 2> TurnAxes(int axis);
 };
+// The nodes one bulk command finds or adds (a command that adds members
+// without the finder, such as the arc).
+class NodeFinder : public bulk::NodeFinder<CZUV2Doc, PlaneModelForm> {
+public:
+    using bulk::NodeFinder<CZUV2Doc, PlaneModelForm>::NodeFinder;
+};
+
 // Commits an edit that recorded something since the mark, making the table
 // current; otherwise says that nothing changed (message 3000) and lets the
 // edit take its level back.

@@ -16,14 +16,14 @@ void RecordTraits<zuv2::CNode>::AfterUndoInsert(zuv2::CZUV2Doc& d, int index)
 {
     if (zuv2::CNode* n = d.PeekRecord<zuv2::CNode>(index))
         d.WidenExtents(*n);
-    d.RefreshNodeNumbers();
+    d.RefreshNodeNumbers(index);
 }
 
-void RecordTraits<zuv2::CNode>::AfterUndoRemove(zuv2::CZUV2Doc& d, int) { d.RefreshNodeNumbers(); }
+void RecordTraits<zuv2::CNode>::AfterUndoRemove(zuv2::CZUV2Doc& d, int index) { d.RefreshNodeNumbers(index); }
 
-void RecordTraits<zuv2::CMemb>::AfterUndoInsert(zuv2::CZUV2Doc& d, int) { d.RefreshMemberIndexes(); }
+void RecordTraits<zuv2::CMemb>::AfterUndoInsert(zuv2::CZUV2Doc& d, int index) { d.RefreshMemberIndexes(index); }
 
-void RecordTraits<zuv2::CMemb>::AfterUndoRemove(zuv2::CZUV2Doc& d, int) { d.RefreshMemberIndexes(); }
+void RecordTraits<zuv2::CMemb>::AfterUndoRemove(zuv2::CZUV2Doc& d, int index) { d.RefreshMemberIndexes(index); }
 
 namespace zuv2 {
 

@@ -56,6 +56,12 @@ namespace zuv2 {
 
 class CZUV2Doc;
 class CDStrs;
+// The indexes one bulk command finds nodes and members through
+// (EditCommandSupport.h, ZUV2DocSplit.cpp).
+namespace editcmd {
+class NodeFinder;
+struct SplitIndexes;
+} // namespace editcmd
 
 // The transaction of one editing command on the plane document (the shared
 // BasicDocumentEdit, zuv_common/document/DocumentEdit.h): it opens one undo
@@ -389,8 +395,10 @@ public:
     // take in a node, every node's number is its index + 1, every member
     // knows its index.
     void WidenExtents(const CNode& node);
-    void RefreshNodeNumbers();
-    void RefreshMemberIndexes();
+    // Numbers and indexes of the records from `from` on (an insertion or
+    // removal at `from` leaves those before it as they were).
+    void RefreshNodeNumbers(int from = 0);
+    void RefreshMemberIndexes(int from = 0);
     // The new section becomes the current section.
     CSect* AddSect(const CSect& tmpl, int index = -1);
     CMate* AddMate(const CMate& tmpl, int index = -1);
@@ -1053,8 +1061,10 @@ public:
     // stiffness, design and buckling data and the strengths, the restraint
     // changes released there and a copy of the temperature loads. The index
     // of the piece; -1 when nothing was cut (a piece of 1 cm or less, or a
-    // cut beyond node j). Each change is recorded into the edit's level.
-    int SplitMember(DocumentEdit& edit, int member, double x);
+    // cut beyond node j). Each change is recorded into the edit's level. A
+    // command that cuts many members gives the indexes it keeps for all its
+    // cuts; without them the cut builds its own.
+    int SplitMember(DocumentEdit& edit, int member, double x, editcmd::SplitIndexes* indexes = nullptr);
     // The division (Ctrl+W): the selected members cut into equal pieces or
     // into the pieces listed in the division dialog (askDivision), each
     // member checked when its turn comes; a refusal, or a cut refused inside
@@ -1089,10 +1099,12 @@ public:
     // cm) in the mode (0 to 3) cut into count pieces of equal angle: node j
     // the first point, the further pieces copies of it along the arc, the
     // last one with its former end j. The points are truncated and found or
-    // added as nodes. False, and the member unchanged, when the chord is 0 or
-    // longer than 2R, a point leaves the coordinates' range or no point is
-    // left between the ends.
-    bool BendMemberToArc(DocumentEdit& edit, int member, int radius, int count, int mode);
+    // added as nodes (through the command's node finder, one of its own
+    // when none is given). False, and the member unchanged, when the chord
+    // is 0 or longer than 2R, a point leaves the coordinates' range or no
+    // point is left between the ends.
+    bool BendMemberToArc(DocumentEdit& edit, int member, int radius, int count, int mode,
+                         editcmd::NodeFinder* nodes = nullptr);
     // At every selected node where exactly two members meet, the first takes
     // the far end of the second, which goes, and the node goes; other
     // selected nodes are deselected and named by a message. One undo level

@@ -18,7 +18,8 @@
 
 namespace zuv2 {
 
-bool CZUV2Doc::BendMemberToArc(DocumentEdit& edit, int member, int radius, int count, int mode)
+bool CZUV2Doc::BendMemberToArc(DocumentEdit& edit, int member, int radius, int count, int mode,
+                               editcmd::NodeFinder* nodes)
 {
     const CMemb* memb = PeekRecord<CMemb>(member);
     if (!memb || count < 2)
@@ -32,6 +33,8 @@ bool CZUV2Doc::BendMemberToArc(DocumentEdit& edit, int member, int radius, int c
         arctools::ArcThrough(pi->x, pi->z, pj->x, pj->z, radius, mode, units::kTwoPi14);
     if (!arc)
         return false;
+    std::optional<editcmd::NodeFinder> own;
+    editcmd::NodeFinder& finder = nodes ? *nodes : own.emplace(*this);
     const std::vector<int> chain = arctools::ArcNodeChain(
         *arc, count, nodeI, nodeJ,
         [](double u, double v) -> std::optional<std::array<int, 2>> {
@@ -41,10 +44,7 @@ bool CZUV2Doc::BendMemberToArc(DocumentEdit& edit, int member, int radius, int c
                 return std::nullopt;
             return std::array<int, 2>{*x, *z};
         },
-        [this](const std::array<int, 2>& p) {
-            const CNode* node = FindOrAddNode(p[0], p[1]);
-            return node ? node->number - 1 : -1;
-        });
+        [&finder](const std::array<int, 2>& p) { return finder.FindOrAddNode({p[0], 0, p[1]}); });
     if (chain.empty())
         return false;
     // The member keeps its end i; the pieces inside the arc are rigid at
@@ -77,10 +77,15 @@ bool CZUV2Doc::BendMemberToArc(DocumentEdit& edit, int member, int radius, int c
 
 void CZUV2Doc::OnArcMembers()
 {
+    // The points of every arc become nodes through one finder, built at the
+    // first arc.
+    std::optional<editcmd::NodeFinder> nodes;
     arctools::BendMembersToArcs<CMemb>(
         *this, GetCommandDialogs().askArc, editcmd::SelectedMembers(*this), strid::kMembersNotArced,
-        [this](DocumentEdit& edit, int m, int r, const ArcInput& in) {
-            return BendMemberToArc(edit, m, r, in.count, in.mode);
+        [this, &nodes](DocumentEdit& edit, int m, int r, const ArcInput& in) {
+            if (!nodes)
+                nodes.emplace(*this);
+            return BendMemberToArc(edit, m, r, in.count, in.mode, &*nodes);
         },
         [this](DocumentEdit& edit) { CommitReshaped(edit, kGridMembers); });
 }

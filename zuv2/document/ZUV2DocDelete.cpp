@@ -76,7 +76,7 @@ int CZUV2Doc::DeleteMemb(int index, bool withLoads)
     DeleteWhere<CTLoad>(*this, [m](const CTLoad& t) { return t.m_nMember == m; }, [this](int i) { DeleteTLoad(i); });
     DeleteWhere<CDStrs>(*this, [m](const CDStrs& d) { return d.member == m; }, [this](int i) { DeleteDStrs(i); });
     DeleteRecordLowering<CMemb>(m);
-    RefreshMemberIndexes();
+    RefreshMemberIndexes(m);
     return 1;
 }
 

@@ -14,9 +14,11 @@
 #include "zuv2/model/Sect.h"
 #include "zuv2/resources/strings/DocumentFileIds.h"
 #include "zuv2/resources/strings/GenerateIds.h"
+#include "zuv_common/document/BulkInput.h"
 #include "zuv_common/document/TextImport.h"
 
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -63,16 +65,19 @@ bool CZUV2Doc::ImportTextFile(const CString& path)
         return std::array<int, 3>{GetRecordCount<CNode>(), GetRecordCount<CSect>(), GetRecordCount<CMemb>()};
     };
     const std::array<int, 3> before = counts();
+    // Nodes and section names are found through indexes, so that the import
+    // costs in proportion to the file, not to its square.
     bulk::ModelFinder<CZUV2Doc, PlaneModelForm> finder(*this);
+    std::map<CString, int> sections = bulk::FirstRecordOfEachName<CSect>(*this);
     int skipped = 0;
-    for (const bulk::TextModelLine& line : bulk::ReadTextModelLines(bytes, &IsPlaneImportData)) {
+    bulk::ForEachTextModelLine(bytes, &IsPlaneImportData, [&](const bulk::TextModelLine& line) {
         const std::vector<CString>& f = line.fields;
         if (static_cast<int>(f.size()) != bulk::TextBlockFieldCount(line.block, 2))
-            continue;
+            return;
         // Text that is no CP932 would give names and numbers nobody wrote.
         if (line.unreadable) {
             ++skipped;
-            continue;
+            return;
         }
         switch (line.block) {
         case bulk::TextBlock::kNode: {
@@ -85,23 +90,26 @@ bool CZUV2Doc::ImportTextFile(const CString& path)
             finder.FindOrAddNode({*x, 0, *z});
             break;
         }
-        case bulk::TextBlock::kSection: edit.Add(CSect(*this, f[1], CSect::kColumn)); break;
+        case bulk::TextBlock::kSection:
+            if (const CSect* added = edit.Add(CSect(*this, f[1], CSect::kColumn)))
+                sections.emplace(added->GetName(), GetRecordCount<CSect>() - 1);
+            break;
         case bulk::TextBlock::kMember: {
             const int nodeCount = GetRecordCount<CNode>();
             const int i = ToInt(f[0]), j = ToInt(f[1]);
             if (i < 1 || i > nodeCount || j < 1 || j > nodeCount)
                 break;
-            const int section = FindSectByName(f[2]);
-            if (section < 0) {
+            const auto section = sections.find(f[2]);
+            if (section == sections.end()) {
                 ++skipped;
                 break;
             }
-            edit.Add(CMemb(i - 1, j - 1, section, 0.0));
+            edit.Add(CMemb(i - 1, j - 1, section->second, 0.0));
             break;
         }
         case bulk::TextBlock::kNone: break;
         }
-    }
+    });
     const bool added = counts() != before;
     if (added) {
         edit.Refresh(kRefreshExtents | kRefreshMemberGraph | kRefreshAllViews);

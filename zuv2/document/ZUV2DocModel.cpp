@@ -80,11 +80,19 @@ void CZUV2Doc::LowerReferences(RefKind kind, int at)
 
 // ---- add family ----
 
+namespace {
+
+// Where InsertRecord puts a record of a table of count records.
+int InsertionPlace(int index, int count) { return index < 0 || index > count ? count : index; }
+
+} // namespace
+
 CNode* CZUV2Doc::AddNode(const CNode& tmpl, int index)
 {
+    const int at = InsertionPlace(index, GetRecordCount<CNode>());
     CNode* node = InsertRecord(tmpl, index);
     WidenExtents(*node);
-    RefreshNodeNumbers();
+    RefreshNodeNumbers(at);
     return node;
 }
 
@@ -97,14 +105,20 @@ void CZUV2Doc::WidenExtents(const CNode& node)
     e[4] = std::max(e[4], node.z);
 }
 
-void CZUV2Doc::RefreshNodeNumbers()
+void CZUV2Doc::RefreshNodeNumbers(int from)
 {
-    ForEachRecord<CNode>([](CNode& n, int i) { n.number = i + 1; });
+    const int count = GetRecordCount<CNode>();
+    for (int i = std::max(from, 0); i < count; ++i)
+        if (CNode* n = PeekRecord<CNode>(i))
+            n->number = i + 1;
 }
 
-void CZUV2Doc::RefreshMemberIndexes()
+void CZUV2Doc::RefreshMemberIndexes(int from)
 {
-    ForEachRecord<CMemb>([](CMemb& m, int i) { m.m_nIndex = i; });
+    const int count = GetRecordCount<CMemb>();
+    for (int i = std::max(from, 0); i < count; ++i)
+        if (CMemb* m = PeekRecord<CMemb>(i))
+            m->m_nIndex = i;
 }
 
 CMemb* CZUV2Doc::AddMemb(const CMemb& tmpl, int index)
@@ -114,8 +128,9 @@ CMemb* CZUV2Doc::AddMemb(const CMemb& tmpl, int index)
     CMemb ordered(tmpl);
     if (!m_bUndoSuspended)
         ordered.NormalizeEnds();
+    const int at = InsertionPlace(index, GetRecordCount<CMemb>());
     CMemb* memb = InsertRecord(ordered, index);
-    RefreshMemberIndexes();
+    RefreshMemberIndexes(at);
     return memb;
 }
 

@@ -19,6 +19,7 @@
 #include <array>
 #include <cstdint>
 #include <iterator>
+#include <optional>
 
 namespace zuv2 {
 
@@ -90,7 +91,16 @@ void FinishSplitCommand(CZUV2Doc& doc, DocumentEdit& edit)
 
 } // namespace
 
-int CZUV2Doc::SplitMember(DocumentEdit& edit, int member, double x)
+namespace editcmd {
+
+struct SplitIndexes
+    : membersplit::CutIndexes<bulk::ModelFinder<CZUV2Doc, PlaneModelForm>, CHinji, CTLoad, &CHinji::member> {
+    using CutIndexes::CutIndexes;
+};
+
+} // namespace editcmd
+
+int CZUV2Doc::SplitMember(DocumentEdit& edit, int member, double x, SplitIndexes* indexes)
 {
     const CMemb* found = PeekRecord<CMemb>(member);
     if (!found)
@@ -106,12 +116,14 @@ int CZUV2Doc::SplitMember(DocumentEdit& edit, int member, double x)
         return -1;
 
     const membersplit::Point3 p = membersplit::CutPoint(PlaneModelForm::Point(*A), PlaneModelForm::Point(*B), x, L);
-    const CNode* cutNode = FindOrAddNode(p[0], p[2]);
-    const int N = cutNode ? cutNode->number - 1 : -1;
+    std::optional<SplitIndexes> own;
+    if (!indexes)
+        indexes = &own.emplace(*this);
+    auto& finder = indexes->finder;
+    const int N = finder.FindOrAddNode({p[0], 0, p[2]});
     if (N < 0 || N == nodeI || N == nodeJ)
         return -1;
-    const CMemb* made = FindOrAddMemb(nodeJ, N, old.section, old.weight);
-    const int k = membersplit::IndexOfRecord(*this, made, made ? made->m_nIndex : -1);
+    const int k = finder.FindOrAddMemb(nodeJ, N, old.section, old.weight);
     if (k < 0 || k == member)
         return -1;
 
@@ -133,11 +145,12 @@ int CZUV2Doc::SplitMember(DocumentEdit& edit, int member, double x)
 
     CMemb* cut = edit.Modify<CMemb>(member);
     cut->nodeJ = N;
+    finder.MemberEndsChanged(member, {nodeI, nodeJ}, {nodeI, N});
     SplitClearEndJ(*cut);
 
     // Releases at the old node j and the temperature loads follow the piece.
-    membersplit::CarryEndJReleases<CHinji, PlaneHinjiEnds>(*this, edit, member, k, fromOldJ);
-    membersplit::CopyTemperatureLoads<PlaneModelForm>(*this, edit, member, k, fromOldJ);
+    membersplit::CarryEndJReleases<CHinji, PlaneHinjiEnds>(*this, edit, indexes->releases, member, k, fromOldJ);
+    membersplit::CopyTemperatureLoads<PlaneModelForm>(*this, edit, indexes->temperatures, member, k, fromOldJ);
     edit.Refresh(kRefreshMemberGraph | kRefreshRedraw);
     return k;
 }
@@ -147,10 +160,17 @@ void CZUV2Doc::OnDivideMembers()
     // Each member is checked when its turn comes: a refusal keeps the
     // members divided before it. A cut refused inside a member stops there
     // too, so that no later cut acts on another member.
+    // The cuts find nodes, members and what goes with them through indexes
+    // built at the first cut.
     const membersplit::DivisionRules rules{false, membersplit::RefusedCut::Stop};
+    std::optional<SplitIndexes> indexes;
     membersplit::DivideMembers<PlaneModelForm>(
         *this, GetCommandDialogs().askDivision, SelectedMembers(*this), rules,
-        [this](DocumentEdit& edit, int m, double d) { return SplitMember(edit, m, d); },
+        [this, &indexes](DocumentEdit& edit, int m, double d) {
+            if (!indexes)
+                indexes.emplace(*this);
+            return SplitMember(edit, m, d, &*indexes);
+        },
         [this](DocumentEdit& edit, size_t mark) {
             UpdateSelectionFlags();
             if (edit.Mark() == mark) {

@@ -92,6 +92,13 @@ public:
     }
 };
 
+// The nodes one bulk command finds or adds (a command that adds members
+// without the finder, such as the arc).
+class NodeFinder : public bulk::NodeFinder<CZUV3Doc, SpaceModelForm> {
+public:
+    using bulk::NodeFinder<CZUV3Doc, SpaceModelForm>::NodeFinder;
+};
+
 // A length in cm as a node coordinate (hundredths of a cm), truncated
 // toward zero and kept within the coordinates' range.
 int TruncatedCoordinate(double cm);

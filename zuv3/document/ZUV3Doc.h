@@ -54,6 +54,12 @@ template <class Doc>
 class BasicDocumentEdit;
 // One editing command's transaction on the document (DocumentEdit.h).
 using DocumentEdit = BasicDocumentEdit<CZUV3Doc>;
+// The indexes one bulk command finds nodes and members through
+// (EditCommandSupport.h, ZUV3DocSplit.cpp).
+namespace editcmd {
+class NodeFinder;
+struct SplitIndexes;
+} // namespace editcmd
 // The records are known here by name only: a file that works with a kind
 // includes its header, so that a change to one record rebuilds only its users.
 class CLabel;
@@ -691,8 +697,10 @@ public:
     // stiffness and design data, its restraint changes released at that end
     // and a copy of its temperature loads. The index of that piece; -1 when
     // nothing was cut (a cut within 1 cm of either end). Each change is
-    // recorded into the edit's level.
-    int SplitMember(DocumentEdit& edit, int member, double distance);
+    // recorded into the edit's level. A command that cuts many members
+    // gives the indexes it keeps for all its cuts; without them the cut
+    // builds its own.
+    int SplitMember(DocumentEdit& edit, int member, double distance, editcmd::SplitIndexes* indexes = nullptr);
     // The division command: the selected members cut into equal pieces or
     // into the pieces listed in the dialog; a list that cannot divide one of
     // them is refused before the first cut.
@@ -712,8 +720,11 @@ public:
     // Replaces the member by a chain of n members over a circular arc of
     // radius R (coordinate units) in the vertical plane through it; the mode
     // chooses the side and the short or long arc. FALSE (nothing changed)
-    // when its chord is longer than 2R or it is vertical.
-    BOOL ArcMember(DocumentEdit& edit, int member, int radius, int count, int mode);
+    // when its chord is longer than 2R or it is vertical. The points become
+    // nodes through the command's node finder (one of its own when none is
+    // given).
+    BOOL ArcMember(DocumentEdit& edit, int member, int radius, int count, int mode,
+                   editcmd::NodeFinder* nodes = nullptr);
     // The arc command on the selected members that are not vertical and not
     // longer than the diameter.
     void OnArcMembers();

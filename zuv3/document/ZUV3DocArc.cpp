@@ -48,7 +48,7 @@ int32_t TruncatedInt(double v) { return static_cast<int32_t>(std::trunc(v)); }
 
 } // namespace
 
-BOOL CZUV3Doc::ArcMember(DocumentEdit& edit, int member, int radius, int count, int mode)
+BOOL CZUV3Doc::ArcMember(DocumentEdit& edit, int member, int radius, int count, int mode, NodeFinder* nodes)
 {
     const CMemb* m = PeekRecord<CMemb>(member);
     if (!m || count < 2)
@@ -71,6 +71,8 @@ BOOL CZUV3Doc::ArcMember(DocumentEdit& edit, int member, int radius, int count, 
     if (!arc)
         return FALSE;
     const double xi = Pi->m_nX, yi = Pi->m_nY, zi = Pi->m_nZ;
+    std::optional<NodeFinder> own;
+    NodeFinder& finder = nodes ? *nodes : own.emplace(*this);
     const std::vector<int> chain = arctools::ArcNodeChain(
         *arc, count, nodeI, nodeJ,
         [&](double u, double v) -> std::optional<std::array<int, 3>> {
@@ -81,10 +83,7 @@ BOOL CZUV3Doc::ArcMember(DocumentEdit& edit, int member, int radius, int count, 
                 return std::nullopt;
             return std::array<int, 3>{*x, *y, *z};
         },
-        [this](const std::array<int, 3>& p) {
-            const CNode* node = FindOrAddNode(p[0], p[1], p[2]);
-            return node ? node->m_nNumber - 1 : -1;
-        });
+        [&finder](const std::array<int, 3>& p) { return finder.FindOrAddNode(p); });
     if (chain.empty())
         return FALSE;
     arctools::ReplaceByPieces<&CMemb::m_nNodeI, &CMemb::m_nNodeJ, CMemb>(
@@ -100,11 +99,15 @@ BOOL CZUV3Doc::ArcMember(DocumentEdit& edit, int member, int radius, int count, 
 
 void CZUV3Doc::OnArcMembers()
 {
-    // ArcMember refuses a vertical member.
+    // ArcMember refuses a vertical member. The points of every arc become
+    // nodes through one finder, built at the first arc.
+    std::optional<NodeFinder> nodes;
     arctools::BendMembersToArcs<CMemb>(
         *this, GetCommandDialogs().askArc, SelectedMembers(*this), strid::kMembersNotArced,
-        [this](DocumentEdit& edit, int m, int r, const ArcInput& in) {
-            return ArcMember(edit, m, r, in.count, in.mode) != FALSE;
+        [this, &nodes](DocumentEdit& edit, int m, int r, const ArcInput& in) {
+            if (!nodes)
+                nodes.emplace(*this);
+            return ArcMember(edit, m, r, in.count, in.mode, &*nodes) != FALSE;
         },
         [this](DocumentEdit& edit) {
             CommitShowingTable(*this, edit, kGridMembers, kRefreshMemberGraph | kRefreshExtents | kRefreshAllViews);

@@ -119,8 +119,7 @@ bool CZUV3Doc::ImportTextFile(const CString& path)
         nodes.Add(i, n.m_nX, n.m_nY, n.m_nZ);
         nodeCount = i + 1;
     });
-    std::map<CString, int> sections; // name -> first section
-    ForEachRecord<CSect>([&](const CSect& s, int i) { sections.emplace(s.GetName(), i); });
+    std::map<CString, int> sections = bulk::FirstRecordOfEachName<CSect>(*this);
     int sectionCount = GetRecordCount<CSect>();
     struct Planned {
         int node = -1;    // a node entry's node (new when >= the count before)
@@ -146,17 +145,17 @@ bool CZUV3Doc::ImportTextFile(const CString& path)
             bulk::TextModelProblem problem{entry.line, bulk::TextModelFault::kNodeOutOfRange, 0};
             const auto section = sections.find(entry.name);
             if (entry.nodeI < 1 || entry.nodeI > nodeCount || entry.nodeJ < 1 || entry.nodeJ > nodeCount)
-                model.problems.push_back(problem);
+                model.Refuse(problem);
             else if (entry.nodeI == entry.nodeJ)
-                model.problems.push_back({entry.line, bulk::TextModelFault::kSameNode, 0});
+                model.Refuse({entry.line, bulk::TextModelFault::kSameNode, 0});
             else if (section == sections.end())
-                model.problems.push_back({entry.line, bulk::TextModelFault::kUnknownSection, 0});
+                model.Refuse({entry.line, bulk::TextModelFault::kUnknownSection, 0});
             else
                 plan[e].section = section->second;
         }
     }
     if (!model.problems.empty()) {
-        AfxMessageBox(bulk::DescribeTextModelProblems(model.problems), MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(bulk::DescribeTextModelProblems(model), MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
     if (model.entries.empty()) {

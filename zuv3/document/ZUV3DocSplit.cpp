@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 using namespace editcmd;
 
@@ -69,11 +70,17 @@ struct SpaceHinjiEnds {
     }
 };
 
-int NodeIndexOf(const CNode* node) { return node ? node->m_nNumber - 1 : -1; }
-
 } // namespace
 
-int CZUV3Doc::SplitMember(DocumentEdit& edit, int member, double d)
+namespace editcmd {
+
+struct SplitIndexes : membersplit::CutIndexes<ModelFinder, CHinji, CTLoad, &CHinji::m_nMember> {
+    using CutIndexes::CutIndexes;
+};
+
+} // namespace editcmd
+
+int CZUV3Doc::SplitMember(DocumentEdit& edit, int member, double d, SplitIndexes* indexes)
 {
     CMemb* old = PeekRecord<CMemb>(member);
     if (!old)
@@ -91,11 +98,14 @@ int CZUV3Doc::SplitMember(DocumentEdit& edit, int member, double d)
     BYTE frames[3];
     for (int k = 0; k < 3; ++k)
         frames[k] = A->m_byFrame[k] == B->m_byFrame[k] ? A->m_byFrame[k] : 0;
-    const int N = NodeIndexOf(FindOrAddNode(p[0], p[1], p[2], frames));
+    std::optional<SplitIndexes> own;
+    if (!indexes)
+        indexes = &own.emplace(*this);
+    ModelFinder& finder = indexes->finder;
+    const int N = finder.FindOrAddNode(p[0], p[1], p[2], frames);
     if (N < 0 || N == nodeI)
         return -1;
-    const CMemb* made = FindOrAddMemb(nodeJ, N, old->m_nSection, old->m_dWeightPerLength);
-    const int k = membersplit::IndexOfRecord(*this, made, made ? made->m_nNumber : -1);
+    const int k = finder.FindOrAddMemb(nodeJ, N, old->m_nSection, old->m_dWeightPerLength);
     if (k < 0 || k == member)
         return -1;
 
@@ -118,11 +128,12 @@ int CZUV3Doc::SplitMember(DocumentEdit& edit, int member, double d)
 
     CMemb* cut = edit.Modify<CMemb>(member);
     cut->m_nNodeJ = N;
+    finder.MemberEndsChanged(member, {nodeI, nodeJ}, {nodeI, N});
     MemberEndData().WriteTo(*cut, 1);
 
     // Releases at the old node j and the temperature loads follow the piece.
-    membersplit::CarryEndJReleases<CHinji, SpaceHinjiEnds>(*this, edit, member, k, turned);
-    membersplit::CopyTemperatureLoads<SpaceModelForm>(*this, edit, member, k, turned);
+    membersplit::CarryEndJReleases<CHinji, SpaceHinjiEnds>(*this, edit, indexes->releases, member, k, turned);
+    membersplit::CopyTemperatureLoads<SpaceModelForm>(*this, edit, indexes->temperatures, member, k, turned);
     edit.Refresh(kRefreshMemberGraph | kRefreshRedraw);
     return k;
 }
@@ -131,10 +142,17 @@ void CZUV3Doc::OnDivideMembers()
 {
     // Every member is checked before the first cut, so that a refusal cuts
     // nothing; a refused cut of a piece is passed over.
+    // The cuts find nodes, members and what goes with them through indexes
+    // built at the first cut.
     const membersplit::DivisionRules rules{true, membersplit::RefusedCut::PassOver};
+    std::optional<SplitIndexes> indexes;
     membersplit::DivideMembers<SpaceModelForm>(
         *this, GetCommandDialogs().askDivision, SelectedMembers(*this), rules,
-        [this](DocumentEdit& edit, int m, double d) { return SplitMember(edit, m, d); },
+        [this, &indexes](DocumentEdit& edit, int m, double d) {
+            if (!indexes)
+                indexes.emplace(*this);
+            return SplitMember(edit, m, d, &*indexes);
+        },
         [this](DocumentEdit& edit, size_t mark) {
             ForEachRecord<CMemb>([](CMemb& memb, int) { memb.m_bSelected = false; });
             m_nSelMemb = 0;

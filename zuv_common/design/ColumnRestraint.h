@@ -17,7 +17,11 @@
 #include <cmath>
 #include <concepts>
 #include <cstdint>
+#include <deque>
 #include <map>
+#include <set>
+#include <span>
+#include <utility>
 #include <vector>
 
 // The member kinds of a section the walk tells apart.
@@ -78,7 +82,10 @@ concept ColumnFrameAccess = requires(F& f, const F& cf, int m, int end, int node
 };
 
 // The walk over the columns of one direction, with the check-group records
-// it has built and the columns it has visited.
+// it has built. The members at each node are indexed once, and what a column
+// finds at its own two ends (the beams' stiffness sums, the continuing
+// columns, its pins and fixed supports) is read once per column; a walk
+// then moves from column to column without searching the frame.
 template <ColumnFrameAccess Frame>
 class ColumnRestraintWalk {
 public:
@@ -89,8 +96,46 @@ public:
     // far end, each column visited once. True when a beam was met.
     bool Walk(int column, ColumnRestraint& r)
     {
-        m_visited.assign(static_cast<size_t>(std::max(m_frame.MemberCount(), 0)), false);
+        if (++m_walk == 0) {
+            std::fill(m_visitedIn.begin(), m_visitedIn.end(), 0u);
+            m_walk = 1;
+        }
         return Visit(column, r);
+    }
+
+    // The restraint of each of the columns, as Walk gives it. Each line of
+    // columns that continue one another is walked once for all its columns:
+    // the far-end values of a column's side are those of its neighbour's
+    // far side. The lengths of a line are summed from the column outwards,
+    // on each side from the far end inwards. Where the columns do not form
+    // simple lines (a ring, a node where the walk could branch, a column
+    // from a node to itself) each column is walked on its own.
+    std::map<int, ColumnRestraint> WalkAll(const std::vector<int>& columns)
+    {
+        std::map<int, ColumnRestraint> all;
+        MarkSimpleLines(columns);
+        for (int c : columns) {
+            ColumnRestraint& r = all[c];
+            if (!Simple(c)) {
+                Walk(c, r);
+                continue;
+            }
+            const Ends& e = EndsOf(c);
+            r.length += e.length;
+            if (Alone(e)) {
+                r.sum[0] = r.sum[1] = kRestraintPinned;
+                continue;
+            }
+            double beyond[2] = {0, 0};
+            for (int side = 0; side < 2; ++side) {
+                const Reach& far = ReachOf(c, side);
+                r.sum[side] = far.sum;
+                r.continuing[side] = far.continuing;
+                beyond[side] = far.beyond;
+            }
+            r.length = r.length + beyond[0] + beyond[1];
+        }
+        return all;
     }
 
     // The member length, or the total length of its check group.
@@ -105,6 +150,31 @@ private:
         CGroupMembInfo info;
         bool valid = false;
     };
+    // What a column finds at its two ends: its length and nodes, the sums of
+    // the beams and the last continuing column (rigid there) at each end as
+    // the search met them, whether a beam was met, and with the column's
+    // pins and the supports restrained against rotation the values a walk
+    // starts from at each end.
+    struct Ends {
+        bool read = false;
+        double length = 0;
+        int nodes[2] = {-1, -1};
+        double found[2] = {0, 0};
+        int foundContinuing[2] = {-1, -1};
+        bool beamMet = false;
+        bool rigid[2] = {false, false};
+        bool fixed[2] = {false, false};
+        double sum[2] = {0, 0};
+        int continuing[2] = {-1, -1};
+    };
+    // Where a walk out of a column's side ends: the end values there and the
+    // length of the columns it passed (the column's own not included).
+    struct Reach {
+        bool known = false;
+        double sum = 0;
+        int continuing = -1;
+        double beyond = 0;
+    };
 
     const Entry& Group(int group)
     {
@@ -118,7 +188,6 @@ private:
         return it->second;
     }
 
-    int EndAt(int m, int node) { return m_frame.NodeOf(m, 0) == node ? 0 : m_frame.NodeOf(m, 1) == node ? 1 : -1; }
     bool RigidAt(int m, int node) { return m_frame.EndRigid(m, m_frame.NodeOf(m, 0) == node ? 0 : 1); }
 
     // The stiffness of beam b at the node of column c, with the factors of
@@ -148,36 +217,99 @@ private:
         return std::fabs(r) * k * farFactor;
     }
 
-    bool Visit(int column, ColumnRestraint& r)
+    // The members with an end at the node, in index order, each once.
+    std::span<const int> MembersAt(int node)
     {
-        m_visited[static_cast<size_t>(column)] = true;
-        r.length += m_frame.Length(column);
-        const int nodes[2] = {m_frame.NodeOf(column, 0), m_frame.NodeOf(column, 1)};
-        bool beamMet = false;
-        for (int o = 0; o < m_frame.MemberCount(); ++o) {
-            if (o == column)
-                continue;
-            const int kind = m_frame.MemberKind(o);
-            if (kind < 0)
-                continue;
-            for (int side = 0; side < 2; ++side) {
-                if (EndAt(o, nodes[side]) < 0)
-                    continue;
-                if (kind == kRestraintColumnKind) {
-                    if (RigidAt(o, nodes[side]))
-                        r.continuing[side] = o;
-                } else if (kind == kRestraintBeamKind) {
-                    r.sum[side] += BeamStiffness(column, o, nodes[side]);
-                    beamMet = true;
-                }
+        if (!m_indexed) {
+            m_indexed = true;
+            std::vector<std::pair<int, int>> at; // (node, member)
+            const int count = m_frame.MemberCount();
+            for (int m = 0; m < count; ++m) {
+                const int i = m_frame.NodeOf(m, 0), j = m_frame.NodeOf(m, 1);
+                at.emplace_back(i, m);
+                if (j != i)
+                    at.emplace_back(j, m);
+            }
+            std::sort(at.begin(), at.end());
+            m_atNodes.reserve(at.size());
+            for (const auto& [n, m] : at) {
+                m_nodeOf.push_back(n);
+                m_atNodes.push_back(m);
             }
         }
+        const auto from = std::lower_bound(m_nodeOf.begin(), m_nodeOf.end(), node);
+        const auto to = std::upper_bound(from, m_nodeOf.end(), node);
+        return {m_atNodes.data() + (from - m_nodeOf.begin()), static_cast<size_t>(to - from)};
+    }
+
+    const Ends& EndsOf(int column)
+    {
+        const size_t c = static_cast<size_t>(column);
+        if (c >= m_ends.size())
+            m_ends.resize(c + 1);
+        if (m_ends[c].read)
+            return m_ends[c];
+        Ends e;
+        e.read = true;
+        e.length = m_frame.Length(column);
+        for (int side = 0; side < 2; ++side)
+            e.nodes[side] = m_frame.NodeOf(column, side);
+        for (int side = 0; side < 2; ++side)
+            for (int o : MembersAt(e.nodes[side])) {
+                if (o == column)
+                    continue;
+                const int kind = m_frame.MemberKind(o);
+                if (kind == kRestraintColumnKind) {
+                    if (RigidAt(o, e.nodes[side]))
+                        e.foundContinuing[side] = o;
+                } else if (kind == kRestraintBeamKind) {
+                    e.found[side] += BeamStiffness(column, o, e.nodes[side]);
+                    e.beamMet = true;
+                }
+            }
         // Pinned ends, and rigid ends at nodes restrained against rotation.
         for (int side = 0; side < 2; ++side) {
-            if (!m_frame.EndRigid(column, side)) {
+            e.rigid[side] = m_frame.EndRigid(column, side);
+            e.fixed[side] = e.rigid[side] && m_frame.RotationFixed(e.nodes[side]);
+            e.sum[side] = !e.rigid[side] ? kRestraintPinned : e.fixed[side] ? kRestraintFixed : e.found[side];
+            e.continuing[side] = e.rigid[side] && !e.fixed[side] ? e.foundContinuing[side] : -1;
+        }
+        m_ends[c] = e;
+        return m_ends[c];
+    }
+
+    // A column with neither beams nor continuing columns at its ends takes
+    // both ends as pinned and lends nothing.
+    static bool Alone(const Ends& e)
+    {
+        return std::fabs(e.sum[0]) < kRestraintPinned && std::fabs(e.sum[1]) < kRestraintPinned &&
+               e.continuing[0] < 0 && e.continuing[1] < 0;
+    }
+    // The walk goes on from the column's side to the column continuing it.
+    static bool GoesOn(const Ends& e, int side)
+    {
+        return !Alone(e) && std::fabs(e.sum[side]) < kRestraintPinned && e.continuing[side] >= 0;
+    }
+
+    bool Visit(int column, ColumnRestraint& r)
+    {
+        const size_t c = static_cast<size_t>(column);
+        if (c >= m_visitedIn.size())
+            m_visitedIn.resize(std::max<size_t>(c + 1, static_cast<size_t>(std::max(m_frame.MemberCount(), 0))), 0u);
+        m_visitedIn[c] = m_walk;
+        const Ends& e = EndsOf(column);
+        r.length += e.length;
+        for (int side = 0; side < 2; ++side) {
+            r.sum[side] += e.found[side];
+            if (e.foundContinuing[side] >= 0)
+                r.continuing[side] = e.foundContinuing[side];
+        }
+        bool beamMet = e.beamMet;
+        for (int side = 0; side < 2; ++side) {
+            if (!e.rigid[side]) {
                 r.sum[side] = kRestraintPinned;
                 r.continuing[side] = -1;
-            } else if (m_frame.RotationFixed(nodes[side])) {
+            } else if (e.fixed[side]) {
                 r.sum[side] = kRestraintFixed;
                 r.continuing[side] = -1;
             }
@@ -194,14 +326,14 @@ private:
                 continue;
             const int next = r.continuing[side];
             r.continuing[side] = -1;
-            if (!RigidAt(next, nodes[side]) || m_visited[static_cast<size_t>(next)]) {
+            if (!RigidAt(next, e.nodes[side]) || Visited(next)) {
                 r.sum[side] = kRestraintPinned;
                 continue;
             }
             ColumnRestraint further;
             further.length = r.length;
             beamMet = Visit(next, further) || beamMet;
-            const int far = m_frame.NodeOf(next, 0) == nodes[side] ? 1 : 0;
+            const int far = m_frame.NodeOf(next, 0) == e.nodes[side] ? 1 : 0;
             r.length = further.length;
             r.sum[side] = further.sum[far];
             r.continuing[side] = further.continuing[far];
@@ -209,9 +341,132 @@ private:
         return beamMet;
     }
 
+    bool Visited(int column) const
+    {
+        const size_t c = static_cast<size_t>(column);
+        return c < m_visitedIn.size() && m_visitedIn[c] == m_walk;
+    }
+
+    // The side of the next column that leads on from the node the walk
+    // entered it by.
+    int FarSide(int next, int node) { return m_frame.NodeOf(next, 0) == node ? 1 : 0; }
+
+    // Which columns lie on simple lines: joined by the steps of the walk
+    // (a column's side that goes on, to the column continuing it), the
+    // columns of a group form a tree, no column has both ends at one node,
+    // and the column entered by a step never goes on from the side it was
+    // entered by to another column than the one it came from. There a walk
+    // visits no column twice and never turns back, so that each column's
+    // result follows from its neighbours'.
+    void MarkSimpleLines(const std::vector<int>& columns)
+    {
+        std::map<int, int> parent; // the columns' groups (union-find)
+        auto root = [&parent](int c) {
+            auto it = parent.try_emplace(c, c).first;
+            while (it->second != c) {
+                const int up = it->second;
+                auto upIt = parent.try_emplace(up, up).first;
+                it->second = upIt->second; // halving
+                c = up;
+                it = upIt;
+            }
+            return c;
+        };
+        std::set<std::array<int, 3>> links; // (lower column, higher column, node)
+        std::set<int> broken;               // columns whose group is no simple line
+        std::vector<int> reached = columns;
+        for (size_t k = 0; k < reached.size(); ++k) {
+            const int c = reached[k];
+            if (parent.count(c) && k >= columns.size())
+                continue;
+            root(c);
+            const Ends& e = EndsOf(c);
+            if (e.nodes[0] == e.nodes[1])
+                broken.insert(c);
+            for (int side = 0; side < 2; ++side) {
+                if (!GoesOn(e, side))
+                    continue;
+                const int next = e.continuing[side];
+                const int node = e.nodes[side];
+                const bool known = parent.count(next) != 0;
+                parent[root(next)] = root(c);
+                if (!known)
+                    reached.push_back(next);
+                links.insert({std::min(c, next), std::max(c, next), node});
+                const Ends& n = EndsOf(next);
+                const int near = 1 - FarSide(next, node);
+                if (GoesOn(n, near) && n.continuing[near] != c)
+                    broken.insert(c);
+            }
+        }
+        std::map<int, std::array<int, 2>> size; // group -> columns, links
+        for (const auto& [c, up] : parent)
+            ++size[root(c)][0];
+        for (const auto& link : links)
+            ++size[root(link[0])][1];
+        for (int c : broken)
+            size[root(c)][1] = -1;
+        m_simple.clear();
+        for (const auto& [c, up] : parent) {
+            const auto& s = size[root(c)];
+            if (s[1] == s[0] - 1)
+                m_simple.insert(c);
+        }
+    }
+    bool Simple(int column) const { return m_simple.count(column) != 0; }
+
+    // The walk out of a simple column's side (iteratively, a line may be
+    // long): the values at the far end of the line and the length passed.
+    const Reach& ReachOf(int column, int side)
+    {
+        std::vector<std::pair<int, int>> path;
+        int c = column, s = side;
+        const Reach* known = nullptr;
+        for (;;) {
+            Reach& r = m_reach[{c, s}];
+            if (r.known) {
+                known = &r;
+                break;
+            }
+            path.emplace_back(c, s);
+            const Ends& e = EndsOf(c);
+            if (!GoesOn(e, s))
+                break;
+            const int next = e.continuing[s];
+            const int far = FarSide(next, e.nodes[s]);
+            c = next;
+            s = far;
+        }
+        for (size_t k = path.size(); k-- > 0;) {
+            const auto [pc, ps] = path[k];
+            Reach& r = m_reach[{pc, ps}];
+            const Ends& e = EndsOf(pc);
+            if (!GoesOn(e, ps)) {
+                r.sum = e.sum[ps];
+                r.continuing = e.continuing[ps];
+                r.beyond = 0;
+            } else {
+                const int next = e.continuing[ps];
+                const Reach& after = *known;
+                r.sum = after.sum;
+                r.continuing = after.continuing;
+                r.beyond = EndsOf(next).length + after.beyond;
+            }
+            r.known = true;
+            known = &r;
+        }
+        return *known;
+    }
+
     Frame& m_frame;
-    std::vector<bool> m_visited;
+    unsigned m_walk = 0;
+    std::vector<unsigned> m_visitedIn; // the walk that visited each column last
     std::map<int, Entry> m_groups;
+    bool m_indexed = false;
+    std::vector<int> m_nodeOf, m_atNodes; // members by node, sorted by node
+    std::deque<Ends> m_ends; // by column; a deque keeps references as it grows
+    std::set<int> m_simple;
+    std::map<std::pair<int, int>, Reach> m_reach;
 };
 
 // G limited to 1 .. 10; a value that is no number (infinite stiffnesses on
@@ -237,12 +492,10 @@ std::vector<SwayColumnFactor> ComputeSwayColumnFactors(Frame& frame, const std::
                                                        const std::vector<int>& chosen, const CString& prefix)
 {
     ColumnRestraintWalk<Frame> walk(frame);
-    std::map<int, ColumnRestraint> restraint;
+    std::map<int, ColumnRestraint> restraint = walk.WalkAll(columns);
     std::map<int, double> stiffness;
-    for (int m : columns) {
+    for (int m : columns)
         stiffness[m] = frame.ColumnInertia(m);
-        walk.Walk(m, restraint[m]);
-    }
     std::vector<SwayColumnFactor> rows;
     for (int m : chosen) {
         const ColumnRestraint& r = restraint[m];

@@ -104,36 +104,49 @@ size_t NodeLocator::CellHash::operator()(const Cell& c) const
 NodeLocator::Cell NodeLocator::CellOf(int x, int y, int z) const
 {
     auto floorDiv = [this](int v) {
-        const int64_t t = m_tolerance;
+        const int64_t t = 2 * static_cast<int64_t>(m_tolerance);
         const int64_t q = static_cast<int64_t>(v) / t;
         return (static_cast<int64_t>(v) % t != 0 && v < 0) ? q - 1 : q;
     };
     return {floorDiv(x), floorDiv(y), floorDiv(z)};
 }
 
-void NodeLocator::Add(int index, int x, int y, int z) { m_cells[CellOf(x, y, z)].push_back({index, x, y, z}); }
+void NodeLocator::Add(int index, int x, int y, int z)
+{
+    const int entry = static_cast<int>(m_entries.size());
+    m_entries.push_back({index, x, y, z, -1});
+    const auto [cell, added] = m_cells.try_emplace(CellOf(x, y, z), CellList{entry, entry});
+    if (!added) {
+        m_entries[static_cast<size_t>(cell->second.last)].next = entry;
+        cell->second.last = entry;
+    }
+}
 
 int NodeLocator::Find(int x, int y, int z) const
 {
-    // A point closer than the tolerance lies in the same cell or a
-    // neighbouring one on every axis.
+    // A point closer than the tolerance lies in the point's cell or in the
+    // neighbour on the side of the cell's half the point lies in, on every
+    // axis (the cells are twice the tolerance wide).
     const Cell c = CellOf(x, y, z);
+    const int64_t size = 2 * static_cast<int64_t>(m_tolerance);
+    auto side = [&](int v, int64_t cell) { return v - cell * size < m_tolerance ? -1 : 1; };
+    const int64_t step[3] = {side(x, c.x), side(y, c.y), side(z, c.z)};
     int found = -1;
-    for (int64_t dx = -1; dx <= 1; ++dx)
-        for (int64_t dy = -1; dy <= 1; ++dy)
-            for (int64_t dz = -1; dz <= 1; ++dz) {
-                const auto it = m_cells.find({c.x + dx, c.y + dy, c.z + dz});
-                if (it == m_cells.end())
-                    continue;
-                for (const Entry& e : it->second) {
-                    if (found >= 0 && e.index >= found)
-                        break; // ascending within a cell
-                    if (std::llabs(static_cast<long long>(e.x) - x) < m_tolerance &&
-                        std::llabs(static_cast<long long>(e.y) - y) < m_tolerance &&
-                        std::llabs(static_cast<long long>(e.z) - z) < m_tolerance)
-                        found = e.index;
-                }
-            }
+    for (int k = 0; k < 8; ++k) {
+        const auto it = m_cells.find({c.x + ((k & 1) ? step[0] : 0), c.y + ((k & 2) ? step[1] : 0),
+                                      c.z + ((k & 4) ? step[2] : 0)});
+        if (it == m_cells.end())
+            continue;
+        for (int e = it->second.first; e >= 0; e = m_entries[static_cast<size_t>(e)].next) {
+            const Entry& n = m_entries[static_cast<size_t>(e)];
+            if (found >= 0 && n.index >= found)
+                break; // ascending within a cell
+            if (std::llabs(static_cast<long long>(n.x) - x) < m_tolerance &&
+                std::llabs(static_cast<long long>(n.y) - y) < m_tolerance &&
+                std::llabs(static_cast<long long>(n.z) - z) < m_tolerance)
+                found = n.index;
+        }
+    }
     return found;
 }
 
@@ -142,7 +155,48 @@ uint64_t MemberPairIndex::Key(int a, int b)
     return (static_cast<uint64_t>(static_cast<uint32_t>(a)) << 32) | static_cast<uint32_t>(b);
 }
 
-void MemberPairIndex::Add(int index, int nodeI, int nodeJ) { m_first.emplace(Key(nodeI, nodeJ), index); }
+void MemberPairIndex::Add(int index, int nodeI, int nodeJ)
+{
+    const uint64_t key = Key(nodeI, nodeJ);
+    const auto [first, added] = m_first.emplace(key, index);
+    if (added)
+        return;
+    if (index < first->second)
+        std::swap(index, first->second);
+    m_more.emplace(key, index);
+}
+
+void MemberPairIndex::Remove(int index, uint64_t key)
+{
+    const auto first = m_first.find(key);
+    if (first == m_first.end())
+        return;
+    auto [from, to] = m_more.equal_range(key);
+    if (first->second != index) {
+        for (auto it = from; it != to; ++it)
+            if (it->second == index) {
+                m_more.erase(it);
+                return;
+            }
+        return;
+    }
+    if (from == to) {
+        m_first.erase(first);
+        return;
+    }
+    auto next = from;
+    for (auto it = from; it != to; ++it)
+        if (it->second < next->second)
+            next = it;
+    first->second = next->second;
+    m_more.erase(next);
+}
+
+void MemberPairIndex::Move(int index, int oldI, int oldJ, int newI, int newJ)
+{
+    Remove(index, Key(oldI, oldJ));
+    Add(index, newI, newJ);
+}
 
 int MemberPairIndex::Find(int a, int b) const
 {
@@ -176,16 +230,16 @@ TextModel ReadTextModel(const std::string& bytes, int coordinateCount)
         return false;
     };
     TextModel model;
-    for (const TextModelLine& line : ReadTextModelLines(bytes, isData)) {
+    ForEachTextModelLine(bytes, isData, [&model, coordinateCount](const TextModelLine& line) {
         if (line.unreadable) {
-            model.problems.push_back({line.line, TextModelFault::kUnreadable, 0});
-            continue;
+            model.Refuse({line.line, TextModelFault::kUnreadable, 0});
+            return;
         }
         const std::vector<CString>& fields = line.fields;
         const int expected = TextBlockFieldCount(line.block, coordinateCount);
         if (static_cast<int>(fields.size()) != expected) {
-            model.problems.push_back({line.line, TextModelFault::kFieldCount, expected});
-            continue;
+            model.Refuse({line.line, TextModelFault::kFieldCount, expected});
+            return;
         }
         TextModelEntry entry;
         entry.line = line.line;
@@ -204,20 +258,30 @@ TextModel ReadTextModel(const std::string& bytes, int coordinateCount)
             entry.name = fields[2];
         }
         if (!numbers) {
-            model.problems.push_back({line.line, TextModelFault::kNotANumber, expected});
-            continue;
+            model.Refuse({line.line, TextModelFault::kNotANumber, expected});
+            return;
         }
-        model.entries.push_back(entry);
-    }
+        model.entries.push_back(std::move(entry));
+    });
     return model;
 }
 
-CString DescribeTextModelProblems(std::vector<TextModelProblem> problems)
+void TextModel::Refuse(const TextModelProblem& problem)
 {
-    std::stable_sort(problems.begin(), problems.end(),
-                     [](const TextModelProblem& a, const TextModelProblem& b) { return a.line < b.line; });
+    ++problemCount;
+    const auto at = std::upper_bound(problems.begin(), problems.end(), problem,
+                                     [](const TextModelProblem& a, const TextModelProblem& b) { return a.line < b.line; });
+    if (static_cast<size_t>(at - problems.begin()) >= kShownProblems)
+        return;
+    problems.insert(at, problem);
+    if (problems.size() > kShownProblems)
+        problems.pop_back();
+}
+
+CString DescribeTextModelProblems(const TextModel& model)
+{
     CString text = LoadResString(strid::kMsgImportRefused);
-    for (const TextModelProblem& p : problems) {
+    for (const TextModelProblem& p : model.problems) {
         CString fault;
         switch (p.fault) {
         case TextModelFault::kUnreadable: fault = LoadResString(strid::kImportUnreadable); break;
@@ -231,6 +295,11 @@ CString DescribeTextModelProblems(std::vector<TextModelProblem> problems)
         }
         text += L"\n";
         text += CString::Formatted(LoadResString(strid::kMsgImportLine), p.line, fault);
+    }
+    const int others = model.problemCount - static_cast<int>(model.problems.size());
+    if (others > 0) {
+        text += L"\n";
+        text += CString::Formatted(LoadResString(strid::kMsgImportMoreLines), others);
     }
     return text;
 }

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -41,8 +42,9 @@ SpanList ParseSpanList(const CString& text, int maxSpans = 100);
 inline constexpr int kSameNodeTolerance = 10;
 
 // The first node, in index order, whose coordinates each differ from a point
-// by less than the tolerance, found through cells of the tolerance's size:
-// the same node as the search through the whole table.
+// by less than the tolerance, found through cells of twice the tolerance's
+// size (two cells an axis to look in): the same node as the search through
+// the whole table.
 class NodeLocator {
 public:
     explicit NodeLocator(int tolerance = kSameNodeTolerance) : m_tolerance(tolerance > 0 ? tolerance : 1) {}
@@ -59,29 +61,49 @@ private:
     struct CellHash {
         size_t operator()(const Cell& c) const;
     };
+    // The nodes of a cell: a list through m_entries, in index order.
+    struct CellList {
+        int first, last;
+    };
     struct Entry {
         int index;
         int x, y, z;
+        int next; // the next entry of the cell, -1 at its end
     };
     Cell CellOf(int x, int y, int z) const;
     int m_tolerance;
-    std::unordered_map<Cell, std::vector<Entry>, CellHash> m_cells;
+    std::unordered_map<Cell, CellList, CellHash> m_cells;
+    std::vector<Entry> m_entries;
 };
 
 // The first member, in index order, from node a to node b as stored (the
 // lower node at end i), found by the node pair.
 class MemberPairIndex {
 public:
-    // Members are added in ascending index order; a later member of the same
-    // pair is not the one found.
     void Add(int index, int nodeI, int nodeJ);
+    // The member's ends (as stored) changed.
+    void Move(int index, int oldI, int oldJ, int newI, int newJ);
     // The member from the lower to the higher of the two nodes, -1 when none.
     int Find(int a, int b) const;
 
 private:
     static uint64_t Key(int a, int b);
+    void Remove(int index, uint64_t key);
     std::unordered_map<uint64_t, int> m_first;
+    // The other members of a pair that has more than one (rare), which
+    // take its place when the first one leaves it.
+    std::unordered_multimap<uint64_t, int> m_more;
 };
+
+// The first record of each name in table T (name -> index), for a command
+// that looks many names up.
+template <class T, class Doc>
+std::map<CString, int> FirstRecordOfEachName(Doc& doc)
+{
+    std::map<CString, int> first;
+    doc.template ForEachRecord<T>([&first](const T& r, int i) { first.emplace(r.GetName(), i); });
+    return first;
+}
 
 // A text model file: a line containing "Node" starts the node block, else
 // one containing "Section" the section block, else one containing "Member"
@@ -113,15 +135,23 @@ struct TextModelProblem {
     int expected = 0; // the field count of the block
 };
 struct TextModel {
+    // The message names this many refused lines at most.
+    static constexpr size_t kShownProblems = 20;
+
     std::vector<TextModelEntry> entries;
+    // The first refused lines in line order (at most kShownProblems), and
+    // the count of all.
     std::vector<TextModelProblem> problems;
+    int problemCount = 0;
+
+    void Refuse(const TextModelProblem& problem);
 };
 // Reads the lines of a file (its bytes in the code page, CR LF or LF line
 // ends) with coordinateCount coordinates per node. Node numbers and section
 // names are checked by the caller, who knows the model.
 TextModel ReadTextModel(const std::string& bytes, int coordinateCount);
-// The message of refused lines: a heading, then one line per problem in
-// line order, "n 行目: fault".
-CString DescribeTextModelProblems(std::vector<TextModelProblem> problems);
+// The message of refused lines: a heading, then one line per problem kept,
+// in line order, "n 行目: fault", and the count of the others.
+CString DescribeTextModelProblems(const TextModel& model);
 
 } // namespace bulk

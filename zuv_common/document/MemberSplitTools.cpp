@@ -24,6 +24,34 @@ Point3 CutPoint(const Point3& a, const Point3& b, double d, double L)
     return p;
 }
 
+std::vector<int> MemberRecords::Of(int member) const
+{
+    if (member < 0 || member >= static_cast<int>(m_by.size()))
+        return {};
+    return m_by[static_cast<size_t>(member)];
+}
+
+void MemberRecords::Add(int member, int record)
+{
+    if (member < 0)
+        return;
+    if (member >= static_cast<int>(m_by.size()))
+        m_by.resize(static_cast<size_t>(member) + 1);
+    std::vector<int>& records = m_by[static_cast<size_t>(member)];
+    records.insert(std::upper_bound(records.begin(), records.end(), record), record);
+}
+
+void MemberRecords::Move(int record, int from, int to)
+{
+    if (from >= 0 && from < static_cast<int>(m_by.size())) {
+        std::vector<int>& records = m_by[static_cast<size_t>(from)];
+        const auto at = std::lower_bound(records.begin(), records.end(), record);
+        if (at != records.end() && *at == record)
+            records.erase(at);
+    }
+    Add(to, record);
+}
+
 DivisionPlan PlanDivision(const DivisionInput& input)
 {
     DivisionPlan plan;

@@ -40,23 +40,47 @@ bool IsCutRefused(double d, double L);
 // a + (b - a) * d / L, the product truncated toward zero.
 Point3 CutPoint(const Point3& a, const Point3& b, double d, double L);
 
-// The index of a record a lookup or an add gave: the hint (the number the
-// record keeps of its own place) when it is right, else the table is
-// searched; -1 for none.
-template <class T, class Doc>
-int IndexOfRecord(Doc& doc, const T* record, int hint)
-{
-    if (!record)
-        return -1;
-    if (doc.template PeekRecord<T>(hint) == record)
-        return hint;
-    int found = -1;
-    doc.template ForEachRecord<T>([&](const T& r, int i) {
-        if (&r == record && found < 0)
-            found = i;
-    });
-    return found;
-}
+// The records of a table that belong to each member (restraint changes,
+// temperature loads), in table order, kept up to date by the cuts of one
+// command, so that a cut reads those of its member without a search
+// through the table.
+class MemberRecords {
+public:
+    // The records of table T by the member memberOf(record) gives.
+    template <class T, class Doc, class MemberOf>
+    static MemberRecords Of(Doc& doc, MemberOf memberOf)
+    {
+        MemberRecords by;
+        doc.template ForEachRecord<T>([&by, &memberOf](const T& r, int i) { by.Add(memberOf(r), i); });
+        return by;
+    }
+    // The records of the member, in table order.
+    std::vector<int> Of(int member) const;
+    // The record now belongs to the member.
+    void Add(int member, int record);
+    // The record went from one member to another.
+    void Move(int record, int from, int to);
+
+private:
+    std::vector<std::vector<int>> m_by;
+};
+
+// What the cuts of one command find through indexes built once: the nodes
+// and members (the program's finder, bulk::ModelFinder), the restraint
+// changes (Hinji, member through HinjiMember) and the temperature loads
+// (m_nMember) of each member. The cuts keep them up to date.
+template <class Finder, class Hinji, class TLoad, auto HinjiMember>
+struct CutIndexes {
+    template <class Doc>
+    explicit CutIndexes(Doc& doc)
+        : finder(doc), releases(MemberRecords::Of<Hinji>(doc, [](const Hinji& h) { return h.*HinjiMember; })),
+          temperatures(MemberRecords::Of<TLoad>(doc, [](const TLoad& t) { return t.m_nMember; }))
+    {
+    }
+    Finder finder;
+    MemberRecords releases;
+    MemberRecords temperatures;
+};
 
 // What a cut hands on to the piece from the cut node to the member's former
 // node j (piece), recorded into the edit. pieceFromOldJ: the piece's end i
@@ -72,14 +96,14 @@ int IndexOfRecord(Doc& doc, const T* record, int hint)
 //   static int32_t& Member(Hinji&)
 //   static Factors Get(const Hinji&, int end), static void Set(Hinji&, int end, const Factors&)
 template <class Hinji, class Ends, class Doc>
-void CarryEndJReleases(Doc& doc, BasicDocumentEdit<Doc>& edit, int member, int piece, bool pieceFromOldJ)
+void CarryEndJReleases(Doc& doc, BasicDocumentEdit<Doc>& edit, MemberRecords& releases, int member, int piece,
+                       bool pieceFromOldJ)
 {
     using Factors = typename Ends::Factors;
     Factors none;
     none.fill(1.0f);
     const int atOldJ = pieceFromOldJ ? 0 : 1;
-    const int count = doc.template GetRecordCount<Hinji>();
-    for (int h = 0; h < count; ++h) {
+    for (int h : releases.Of(member)) {
         Hinji* r = doc.template PeekRecord<Hinji>(h);
         if (!r || Ends::Member(*r) != member || Ends::Get(*r, 1) == none)
             continue;
@@ -91,9 +115,12 @@ void CarryEndJReleases(Doc& doc, BasicDocumentEdit<Doc>& edit, int member, int p
         Ends::Member(target) = piece;
         Ends::Set(target, 1 - atOldJ, none);
         Ends::Set(target, atOldJ, released);
-        if (!move) {
+        if (move) {
+            releases.Move(h, member, piece);
+        } else {
             Ends::Set(*change, 1, none);
-            edit.template Add<Hinji>(added);
+            if (edit.template Add<Hinji>(added))
+                releases.Add(piece, doc.template GetRecordCount<Hinji>() - 1);
         }
     }
 }
@@ -101,11 +128,11 @@ void CarryEndJReleases(Doc& doc, BasicDocumentEdit<Doc>& edit, int member, int p
 // The temperature loads of the member copied onto the piece, turned end for
 // end (Form::TurnTemperatureLoad) when it runs against the member.
 template <class Form, class Doc>
-void CopyTemperatureLoads(Doc& doc, BasicDocumentEdit<Doc>& edit, int member, int piece, bool turn)
+void CopyTemperatureLoads(Doc& doc, BasicDocumentEdit<Doc>& edit, MemberRecords& temperatures, int member, int piece,
+                          bool turn)
 {
     using TLoad = typename Form::TLoad;
-    const int count = doc.template GetRecordCount<TLoad>();
-    for (int t = 0; t < count; ++t) {
+    for (int t : temperatures.Of(member)) {
         const TLoad* load = doc.template PeekRecord<TLoad>(t);
         if (!load || load->m_nMember != member)
             continue;
@@ -113,7 +140,8 @@ void CopyTemperatureLoads(Doc& doc, BasicDocumentEdit<Doc>& edit, int member, in
         added.m_nMember = piece;
         if (turn)
             Form::TurnTemperatureLoad(added);
-        edit.template Add<TLoad>(added);
+        if (edit.template Add<TLoad>(added))
+            temperatures.Add(piece, doc.template GetRecordCount<TLoad>() - 1);
     }
 }
 

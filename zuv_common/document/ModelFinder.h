@@ -43,20 +43,21 @@ int FindNodeAt(Doc& doc, const std::array<int, 3>& p)
     return -1;
 }
 
+// The nodes one command finds or adds (NodeFinder) and also its members
+// (ModelFinder). The indexes know what the finder itself adds; a command
+// that moves a member's ends itself tells the ModelFinder
+// (MemberEndsChanged), and one that adds members without it uses only a
+// NodeFinder. Nodes never move while a finder is in use.
 template <class Doc, class Form>
-class ModelFinder {
+class NodeFinder {
 public:
     using Point = std::array<int, 3>;
 
-    explicit ModelFinder(Doc& doc) : m_doc(doc)
+    explicit NodeFinder(Doc& doc) : m_doc(doc)
     {
         doc.template ForEachRecord<typename Form::Node>([this](const typename Form::Node& n, int i) {
             const Point p = Form::Point(n);
             m_nodes.Add(i, p[0], p[1], p[2]);
-        });
-        doc.template ForEachRecord<typename Form::Memb>([this](const typename Form::Memb& m, int i) {
-            const std::array<int, 2> ends = Form::Ends(m);
-            m_members.Add(i, ends[0], ends[1]);
         });
     }
 
@@ -74,6 +75,25 @@ public:
             m_nodes.Add(index, p[0], p[1], p[2]);
         return index;
     }
+
+protected:
+    Doc& m_doc;
+
+private:
+    NodeLocator m_nodes;
+};
+
+template <class Doc, class Form>
+class ModelFinder : public NodeFinder<Doc, Form> {
+public:
+    explicit ModelFinder(Doc& doc) : NodeFinder<Doc, Form>(doc)
+    {
+        doc.template ForEachRecord<typename Form::Memb>([this](const typename Form::Memb& m, int i) {
+            const std::array<int, 2> ends = Form::Ends(m);
+            m_members.Add(i, ends[0], ends[1]);
+        });
+    }
+
     // The member from the lower to the higher node, else a new member
     // between them on the section (the current one when negative) with the
     // weight; its index, -1 when i equals j.
@@ -84,9 +104,10 @@ public:
         const int found = m_members.Find(i, j);
         if (found >= 0)
             return found;
-        const int index = Form::AddMemb(m_doc, i, j, section, weight);
+        Doc& doc = this->m_doc;
+        const int index = Form::AddMemb(doc, i, j, section, weight);
         if (index >= 0)
-            if (const auto* added = m_doc.template PeekRecord<typename Form::Memb>(index)) {
+            if (const auto* added = doc.template PeekRecord<typename Form::Memb>(index)) {
                 const std::array<int, 2> ends = Form::Ends(*added);
                 m_members.Add(index, ends[0], ends[1]);
             }
@@ -94,10 +115,13 @@ public:
     }
     // The member joining the nodes, -1 when none.
     int FindMemb(int a, int b) const { return m_members.Find(a, b); }
+    // The command stored other ends (i, j as stored) in the member.
+    void MemberEndsChanged(int index, const std::array<int, 2>& before, const std::array<int, 2>& after)
+    {
+        m_members.Move(index, before[0], before[1], after[0], after[1]);
+    }
 
 private:
-    Doc& m_doc;
-    NodeLocator m_nodes;
     MemberPairIndex m_members;
 };
 

@@ -14,25 +14,24 @@ namespace bulk {
 
 namespace {
 
-// The lines of the bytes without their line ends (CR LF, LF or a lone CR).
-std::vector<std::string> SplitImportLines(const std::string& bytes)
+// Each line of the bytes without its line end (CR LF, LF or a lone CR), in
+// order; a last line without an end when it is not empty.
+template <class Visit>
+void ForEachImportLine(const std::string& bytes, Visit visit)
 {
-    std::vector<std::string> lines;
-    std::string line;
-    for (size_t k = 0; k < bytes.size(); ++k) {
-        const char c = bytes[k];
-        if (c == '\r' || c == '\n') {
-            lines.push_back(line);
-            line.clear();
-            if (c == '\r' && k + 1 < bytes.size() && bytes[k + 1] == '\n')
-                ++k;
-        } else {
-            line += c;
-        }
+    const std::string_view all(bytes);
+    size_t start = 0;
+    for (size_t k = 0; k < all.size(); ++k) {
+        const char c = all[k];
+        if (c != '\r' && c != '\n')
+            continue;
+        visit(all.substr(start, k - start));
+        if (c == '\r' && k + 1 < all.size() && all[k + 1] == '\n')
+            ++k;
+        start = k + 1;
     }
-    if (!line.empty())
-        lines.push_back(line);
-    return lines;
+    if (start < all.size())
+        visit(all.substr(start));
 }
 
 TextBlock BlockOfKeyword(const std::wstring& text)
@@ -90,32 +89,32 @@ std::vector<CString> SplitAtSeparators(const std::wstring& text, const wchar_t* 
 
 std::vector<CString> SplitTextFields(const std::wstring& line) { return SplitAtSeparators(line, L" ,\t"); }
 
-std::vector<TextModelLine> ReadTextModelLines(const std::string& bytes, const TextDataTest& isData)
+void ForEachTextModelLine(const std::string& bytes, const TextDataTest& isData,
+                          const std::function<void(const TextModelLine&)>& visit)
 {
-    std::vector<TextModelLine> data;
     TextBlock block = TextBlock::kNone;
-    const std::vector<std::string> lines = SplitImportLines(bytes);
-    for (size_t k = 0; k < lines.size(); ++k) {
-        const std::wstring text = cp932::ToWide(lines[k]);
+    int number = 0;
+    TextModelLine line;
+    ForEachImportLine(bytes, [&](std::string_view raw) {
+        ++number;
+        const std::wstring text = cp932::ToWide(raw);
         std::vector<CString> fields = SplitTextFields(text);
         const bool good = block != TextBlock::kNone && !fields.empty() && isData && isData(block, fields);
         if (!good) {
             const TextBlock keyword = BlockOfKeyword(text);
             if (keyword != TextBlock::kNone) {
                 block = keyword;
-                continue;
+                return;
             }
         }
         if (block == TextBlock::kNone || fields.empty())
-            continue;
-        TextModelLine line;
-        line.line = static_cast<int>(k) + 1;
+            return;
+        line.line = number;
         line.block = block;
         line.fields = std::move(fields);
         line.unreadable = text.find(L'\xFFFD') != std::wstring::npos;
-        data.push_back(std::move(line));
-    }
-    return data;
+        visit(line);
+    });
 }
 
 bool HasLeadingNumber(const CString& field)

@@ -35,8 +35,10 @@ struct TextModelLine {
 // Whether the fields are a good data line of the block.
 using TextDataTest = std::function<bool(TextBlock block, const std::vector<CString>& fields)>;
 
-// The data lines of the file in their order.
-std::vector<TextModelLine> ReadTextModelLines(const std::string& bytes, const TextDataTest& isData);
+// Each data line of the file in its order, handed to visit as it is read
+// (the file's lines are never all held at once).
+void ForEachTextModelLine(const std::string& bytes, const TextDataTest& isData,
+                          const std::function<void(const TextModelLine&)>& visit);
 
 // The tokens of a text: runs of the separators separate them.
 std::vector<CString> SplitAtSeparators(const std::wstring& text, const wchar_t* separators);

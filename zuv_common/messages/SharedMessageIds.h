@@ -58,6 +58,7 @@ enum SharedMessageId : unsigned {
     kImportNodeOutOfRange = 3966,   // "節点番号が、この行までの節点の数を超えています。"
     kImportSameNode = 3967,         // "両端が同じ節点です。"
     kImportUnknownSection = 3968,   // "その名前の断面がありません。"
+    kMsgImportMoreLines = 3970,     // "ほか %i 行も読み込めません。": the refused lines after the first 20
     // Faults of a grid header file: the file and the line, then what is wrong.
     kMsgHeaderFileLine = 3940,   // "%s の %i 行目: %s"
     kMsgHeaderTooFew = 3941,     // "列見出しが足りません (%i 個必要です)。"

@@ -273,6 +273,28 @@ TEST_F(BuildCommands, AFileWithFaultyLinesNamesEachOfThemAndImportsNothing)
     EXPECT_EQ(Memb(0).m_nNodeJ, 1);
 }
 
+TEST_F(BuildCommands, AFileOfManyFaultyLinesNamesTheFirstTwentyAndCountsTheRest)
+{
+    // Two lines the model refuses (7 and 8), then 1,000 lines of the wrong
+    // field count: the first twenty in line order, whichever check found
+    // them, and the number of the others.
+    std::string text = "Node\r\n1,0,0,0\r\n2,600,0,0\r\nSection\r\n1,G1\r\nMember\r\n1,9,G1\r\n1,2,G9\r\n";
+    for (int k = 0; k < 1000; ++k)
+        text += "1,2\r\n";
+    const CString path = folder.Path("model.csv");
+    std::ofstream(path.ToUtf8(), std::ios::binary) << text;
+    EXPECT_FALSE(doc.ImportTextFile(path));
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    CString expected = L"次の行を読み込めないため、何もインポートしませんでした。\n"
+                       L"7 行目: 節点番号が、この行までの節点の数を超えています。\n"
+                       L"8 行目: その名前の断面がありません。";
+    for (int line = 9; line < 27; ++line)
+        expected += CString::Formatted(L"\n%i 行目: 項目の数が 3 個ではありません。", line);
+    expected += L"\nほか 982 行も読み込めません。";
+    EXPECT_EQ(boxes.Texts()[0], expected);
+    EXPECT_EQ(Nodes(), 0);
+}
+
 // ---- copies ----
 
 TEST_F(BuildCommands, NodeCopiesRepeatTheIncrementAndCarrySupportsAndLoads)

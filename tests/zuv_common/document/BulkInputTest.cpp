@@ -91,6 +91,16 @@ TEST(BulkInput, TheMemberIndexFindsTheFirstMemberOfANodePairEitherWay)
     EXPECT_EQ(index.Find(2, 1), 0);
     EXPECT_EQ(index.Find(2, 3), 1);
     EXPECT_EQ(index.Find(1, 3), -1);
+    // A cut moves a member's end: the pair it left falls to its next member
+    // in index order, the pair it joined takes it when it comes first.
+    index.Move(0, 1, 2, 1, 3);
+    EXPECT_EQ(index.Find(1, 2), 2);
+    EXPECT_EQ(index.Find(3, 1), 0);
+    index.Move(2, 1, 2, 2, 3);
+    EXPECT_EQ(index.Find(1, 2), -1);
+    EXPECT_EQ(index.Find(2, 3), 1);
+    index.Move(1, 2, 3, 4, 5);
+    EXPECT_EQ(index.Find(2, 3), 2);
 }
 
 std::string Cp932Lines(std::initializer_list<const wchar_t*> lines)

@@ -2,7 +2,8 @@
 // backend (offscreen) with its templates: a picture of each of the nine in
 // the build folder for a reviewer, and the rotation dialog's count field
 // following the "元ﾃﾞｰﾀを残す。" box and refusing a count out of range
-// through its real widgets.
+// through its real widgets, and the batch dialog refusing an Fc of zero or
+// below.
 #include "tests/framework/qtui/QtPictures.h"
 
 #include "framework/base/Services.h"
@@ -126,6 +127,40 @@ TEST_F(QtPlaneToolDlgs, TheRotationCountFollowsTheKeepBoxAndRefusesOutOfRange)
     EXPECT_TRUE(ran);
     EXPECT_EQ(dlg.m_v.count, 4);
     EXPECT_EQ(dlg.m_v.keep, 1);
+}
+
+TEST_F(QtPlaneToolDlgs, AnFcOfZeroOrBelowIsRefusedWithTheRangeMessage)
+{
+    // A negative or zero strength would give the concrete material a
+    // Young's modulus that is no number.
+    CAutoMake2Dlg dlg;
+    bool ran = false;
+    auto steps = [&] {
+        QWidget* window = WindowOf(&dlg);
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        auto* fc = WidgetAs<QLineEdit>(dlg.GetDlgItem(IDC_AUTO2_FC));
+        auto* ok = WidgetAs<QPushButton>(dlg.GetDlgItem(IDOK));
+        ASSERT_TRUE(fc && ok);
+        for (const char* typed : {"21 -24", "0", "21,abc"}) {
+            SCOPED_TRACE(typed);
+            fc->setFocus();
+            fc->selectAll();
+            QTest::keyClicks(fc, QString::fromLatin1(typed));
+            ok->click();
+            EXPECT_TRUE(dlg.IsCreated() && !dlg.IsEnded());
+            EXPECT_EQ(boxes.Texts(), std::vector<CString>{L"1 から 2147483647 までの整数を入力してください。"});
+            EXPECT_TRUE(fc->hasFocus());
+            boxes.Clear();
+        }
+        fc->selectAll();
+        QTest::keyClicks(fc, QStringLiteral("21 24.5"));
+        ok->click();
+        ran = true;
+    };
+    EXPECT_EQ(RunModalSteps(dlg, steps), IDOK);
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(dlg.m_v.concrete, CString(L"21 24.5"));
 }
 
 } // namespace
