@@ -2,7 +2,8 @@
 // program: the load-selection dialog's rows, the window opened on the
 // document with its toolbar, a second pane sharing the window's records,
 // the kinds toggled, printing (the page count the view counted, one footer
-// per page), drag scrolling, and the window closed with the results.
+// per page), drag scrolling, the scroll range refitted at every resize, and
+// the window closed with the results.
 #include "UiFixture.h"
 #include "tests/support/TestPaths.h"
 
@@ -240,6 +241,35 @@ TEST_F(DesignWindowTest, DragScrollsWhileTheButtonIsDown)
     EXPECT_EQ(view->GetScrollPosition(), CPoint(90, 100));
     ui.Mouse(*view, CWnd::MouseAction::Move, CPoint(0, 0));
     EXPECT_EQ(view->GetScrollPosition(), CPoint(90, 100));
+}
+
+// Resizing the window refits the scroll range at once, before the next
+// paint: the bars show while the sheets are larger than the pane and hide
+// when they fit.
+TEST_F(DesignWindowTest, ResizingThePaneRefitsTheScrollRange)
+{
+    CDesignView* view = OpenFirstPane();
+    ASSERT_NE(view, nullptr);
+    view->MoveWindow(CRect(0, 0, 20000, 20000));
+    ui.Paint(*view);
+    const DesignScreenExtent extent = view->Extent();
+    ASSERT_TRUE(extent.shown);
+    EXPECT_EQ(view->GetTotalSize(), CSize(0, 0));
+    const struct {
+        CSize client;
+        bool horizontal, vertical;
+    } sizes[] = {{{200, 150}, true, true},
+                 {{20000, 150}, false, true},
+                 {{200, 20000}, true, false},
+                 {{20000, 20000}, false, false},
+                 {{200, 150}, true, true}};
+    for (const auto& s : sizes) {
+        view->MoveWindow(CRect(0, 0, s.client.cx, s.client.cy));
+        SCOPED_TRACE(testing::Message() << s.client.cx << " x " << s.client.cy);
+        EXPECT_EQ(view->IsScrollBarShown(SB_HORZ), s.horizontal);
+        EXPECT_EQ(view->IsScrollBarShown(SB_VERT), s.vertical);
+        EXPECT_EQ(view->GetTotalSize(), CSize(s.horizontal ? extent.width : 0, s.vertical ? extent.height : 0));
+    }
 }
 
 // End to end: the sample saved and opened from its file, F5, the section
