@@ -2,8 +2,11 @@
 // stress-analysis benchmark (BenchFrames.h, rigid floors): the lower four
 // storeys reinforced concrete (columns 60 x 60, beams 40 x 80), the upper
 // five steel (BCR295 boxes, SN490B H-beams), three load rows. Timed: the
-// page count (every column's width, no check) and the printing of every
-// page on an A4 page at 600 dpi (a recording stands in for the printer).
+// page count (every column's width, no check) with the warning lines under
+// the columns measured before (as a window has them after its first paint
+// or count), the first count of a window (which measures them: every column
+// checked once), and the printing of every page on an A4 page at 600 dpi (a
+// recording stands in for the printer).
 #include "bench/BenchFrames.h"
 #include "framework/ui/Print.h"
 #include "zuv3/design/DesignSheetLayout.h"
@@ -131,7 +134,8 @@ DesignSheetShown AllShown()
     return shown;
 }
 
-void BM_DesignPageCount(benchmark::State& state)
+// The page count; with first the warning lines measured anew each time.
+void CountPages(benchmark::State& state, bool first)
 {
     std::unique_ptr<DesignWindowFrame> frame = AnalysedFrame(state);
     if (!frame)
@@ -139,8 +143,10 @@ void BM_DesignPageCount(benchmark::State& state)
     const DesignSheetShown shown = AllShown();
     CPageRecordingDC printer(PageCaps());
     DesignSheetsOf<CZUV3Doc> sheets(*frame->doc, Zuv3DesignSheetCatalogue());
-    int pages = 0;
+    int pages = sheets.CountPages(frame->records, shown, printer, nullptr);
     for (auto _ : state) {
+        if (first)
+            frame->records.ForgetWarningLines();
         pages = sheets.CountPages(frame->records, shown, printer, nullptr);
         benchmark::DoNotOptimize(pages);
     }
@@ -150,6 +156,9 @@ void BM_DesignPageCount(benchmark::State& state)
     state.counters["pages"] = pages;
     state.counters["columns"] = listed;
 }
+
+void BM_DesignPageCount(benchmark::State& state) { CountPages(state, false); }
+void BM_DesignFirstPageCount(benchmark::State& state) { CountPages(state, true); }
 
 void BM_DesignPrintAllPages(benchmark::State& state)
 {
@@ -177,6 +186,7 @@ void BM_DesignPrintAllPages(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_DesignPageCount)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DesignFirstPageCount)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DesignPrintAllPages)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

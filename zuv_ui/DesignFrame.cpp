@@ -85,6 +85,8 @@ void CDesignFrame::DeclareCommands(CommandMap& map)
 
 void CDesignFrame::OnRefreshDesignViews()
 {
+    // The design data changed: the sheets' warnings are measured again.
+    m_records.ForgetWarningLines();
     for (CWnd* pane : Panes())
         if (auto* view = dynamic_cast<CView*>(pane))
             view->OnUpdate(nullptr, 0, nullptr);

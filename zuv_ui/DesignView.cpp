@@ -48,9 +48,25 @@ void CDesignView::OnDraw(CDC* pDC)
     const DesignScreenExtent extent = m_sheets.DrawScreen(*records, m_shown, *pDC, GetScrollPosition(), clip);
     if (!extent.shown)
         return;
-    SetScrollSizes(
-        MM_TEXT,
-        CSize(client.Width() < extent.width ? extent.width : 0, client.Height() < extent.height ? extent.height : 0));
+    m_extent = extent;
+    FitScrollSizes();
+}
+
+void CDesignView::OnSize(UINT type, int cx, int cy)
+{
+    CScrollView::OnSize(type, cx, cy);
+    if (m_extent.shown)
+        FitScrollSizes();
+}
+
+void CDesignView::FitScrollSizes()
+{
+    CRect client;
+    GetClientRect(&client);
+    const CSize total(client.Width() < m_extent.width ? m_extent.width : 0,
+                      client.Height() < m_extent.height ? m_extent.height : 0);
+    if (total != GetTotalSize())
+        SetScrollSizes(MM_TEXT, total);
 }
 
 BOOL CDesignView::OnPreparePrinting(CPrintInfo* info) { return DoPreparePrinting(info); }

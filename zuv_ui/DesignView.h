@@ -3,6 +3,7 @@
 // the program's sheets (DesignSheets), prints them page by page, toggles
 // the kinds, and scrolls while the left button drags (an event-driven
 // state: the press takes the mouse, moves scroll, the release ends it).
+// Its scroll range follows the client's size at every paint and resize.
 #pragma once
 
 #include "framework/ui/ScrollView.h"
@@ -28,6 +29,7 @@ public:
     void OnBeginPrinting(CDC* pDC, CPrintInfo* info) override;
     void OnPrint(CDC* pDC, CPrintInfo* info) override;
 
+    void OnSize(UINT type, int cx, int cy) override;
     void OnLButtonDown(UINT flags, CPoint point) override;
     void OnMouseMove(UINT flags, CPoint point) override;
     void OnLButtonUp(UINT flags, CPoint point) override;
@@ -38,6 +40,8 @@ public:
     // Inverts a kind's show flag and repaints.
     void ToggleKind(DesignSheetKind kind);
     bool IsDragging() const { return m_dragging; }
+    // The logical size of the sheets at the last paint.
+    const DesignScreenExtent& Extent() const { return m_extent; }
     // The pages the last print job or preview counted.
     int CountedPages() const { return m_countedPages; }
     // The records of the window the pane is in (null outside one).
@@ -47,7 +51,12 @@ protected:
     void DeclareCommands(CommandMap& map) override;
 
 private:
+    // The scroll sizes for the sheets' extent at the client's size: the
+    // extent where the client is smaller, else 0.
+    void FitScrollSizes();
+
     DesignSheets& m_sheets;
+    DesignScreenExtent m_extent; // of the last paint
     DesignSheetShown m_shown;
     bool m_dragging = false;
     CPoint m_pressPoint;

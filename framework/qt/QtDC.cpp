@@ -419,8 +419,14 @@ void CQtDC::DoTextOut(int x, int y, const CString& text)
     } else {
         at += QPointF(x, y);
     }
-    if (s.bkMode == OPAQUE)
+    // The background box is filled here; the glyphs are drawn in the
+    // painter's transparent mode, since Qt's opaque mode on a widget inside
+    // a window draws them shifted by the widget's place in it, or not at all
+    // when turned.
+    if (s.bkMode == OPAQUE) {
         m_painter->fillRect(QRectF(at.x(), at.y() - f.ascent, width, f.ascent + f.descent), ToQColor(s.bkColor));
+        m_painter->setBackgroundMode(Qt::TransparentMode);
+    }
     SetTextPen(s.textColor);
     if (glyphs) {
         for (const QGlyphRun& run : shaped.runs)
@@ -429,6 +435,8 @@ void CQtDC::DoTextOut(int x, int y, const CString& text)
         m_painter->setFont(f.font);
         m_painter->drawText(at, line);
     }
+    if (s.bkMode == OPAQUE)
+        m_painter->setBackgroundMode(Qt::OpaqueMode);
     if (turned)
         m_painter->setWorldTransform(transform);
     if (mode != QPainter::CompositionMode_SourceOver)
@@ -453,6 +461,7 @@ int CQtDC::DoDrawText(const CString& text, const CRect& rect, UINT format)
     // by the font's escapement.
     m_painter->save();
     m_painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    m_painter->setBackgroundMode(Qt::TransparentMode); // as in DoTextOut
     if (!(format & DT_NOCLIP))
         m_painter->setClipRect(ToQRect(rect), m_painter->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
     m_painter->setFont(f.font);

@@ -2,6 +2,14 @@
 
 #include <algorithm>
 
+namespace {
+
+// A notch of the wheel and the lines it scrolls (the platforms' default).
+constexpr int kWheelDelta = 120;
+constexpr int kWheelLines = 3;
+
+} // namespace
+
 void CScrollView::SetScrollSizes(int /*mapMode*/, CSize total, CSize page, CSize line)
 {
     m_total = CSize(std::max(0, static_cast<int>(total.cx)), std::max(0, static_cast<int>(total.cy)));
@@ -87,3 +95,33 @@ void CScrollView::OnScroll(int bar, UINT code, UINT pos)
 
 void CScrollView::OnHScroll(UINT code, UINT pos, CWnd*) { OnScroll(SB_HORZ, code, pos); }
 void CScrollView::OnVScroll(UINT code, UINT pos, CWnd*) { OnScroll(SB_VERT, code, pos); }
+
+BOOL CScrollView::OnMouseWheel(UINT, short delta, CPoint)
+{
+    const bool vertical = Limit(SB_VERT) > 0;
+    if (!vertical && Limit(SB_HORZ) == 0)
+        return FALSE;
+    const int line = std::max(1, static_cast<int>(vertical ? m_line.cy : m_line.cx));
+    const int by = MulDiv(-delta, kWheelLines * line, kWheelDelta);
+    ScrollToPosition(vertical ? CPoint(m_position.x, m_position.y + by) : CPoint(m_position.x + by, m_position.y));
+    return TRUE;
+}
+
+void CScrollView::OnKeyDown(UINT ch, UINT repeat, UINT flags)
+{
+    CRect client;
+    GetClientRect(&client);
+    const int page = std::max(1, client.Height());
+    const int lineX = std::max(1, static_cast<int>(m_line.cx)), lineY = std::max(1, static_cast<int>(m_line.cy));
+    CPoint to = m_position;
+    switch (ch) {
+    case VK_PRIOR: to.y -= page; break;
+    case VK_NEXT: to.y += page; break;
+    case VK_UP: to.y -= lineY; break;
+    case VK_DOWN: to.y += lineY; break;
+    case VK_LEFT: to.x -= lineX; break;
+    case VK_RIGHT: to.x += lineX; break;
+    default: CView::OnKeyDown(ch, repeat, flags); return;
+    }
+    ScrollToPosition(to);
+}

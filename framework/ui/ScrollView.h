@@ -2,7 +2,9 @@
 // top-left corner of its whole area, the scroll position is the logical
 // point shown at the window's top-left corner. A total size of 0 in a
 // direction means no scrolling in that direction (its scroll bar hidden,
-// its position 0).
+// its position 0). The wheel scrolls three lines a notch (sideways when
+// only that direction scrolls); Page Up and Page Down scroll by the height
+// shown, the arrow keys by a line.
 #pragma once
 
 #include "framework/ui/View.h"
@@ -23,6 +25,8 @@ public:
     void OnSize(UINT type, int cx, int cy) override;
     void OnHScroll(UINT code, UINT pos, CWnd* scrollBar) override;
     void OnVScroll(UINT code, UINT pos, CWnd* scrollBar) override;
+    BOOL OnMouseWheel(UINT flags, short delta, CPoint screenPoint) override;
+    void OnKeyDown(UINT ch, UINT repeat, UINT flags) override;
 
 private:
     void OnScroll(int bar, UINT code, UINT pos);

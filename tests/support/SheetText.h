@@ -72,3 +72,43 @@ std::string CheckSheetText(Check& check, const State& state)
     check.CheckAndPrint(dc, cursor, nullptr);
     return SheetText(dc);
 }
+
+// The texts of a recorded sheet drawing that a red warning overprints: each
+// warning line's box (measured with the recording's fixed metric: a CP932
+// byte half the font height wide, a line one font height high) against the
+// box of every text drawn with TextOut.
+inline std::vector<CString> TextsUnderWarnings(const CRecordingDC& dc)
+{
+    std::vector<CRect> warnings;
+    for (const CRecordingDC::Record& r : dc.GetRecords()) {
+        if (r.op != CRecordingDC::Op::DrawText)
+            continue;
+        const int h = std::abs(static_cast<int>(r.state.font.lfHeight));
+        std::wstring text(r.text.str());
+        std::replace(text.begin(), text.end(), L'\r', L'\n');
+        std::wistringstream in(text);
+        std::wstring line;
+        int top = r.rect.top;
+        while (std::getline(in, line)) {
+            if (line.empty())
+                continue;
+            warnings.push_back(CRect(r.rect.left, top, r.rect.left + CString(line).Cp932Length() * h / 2, top + h));
+            top += h;
+        }
+    }
+    std::vector<CString> under;
+    for (const CRecordingDC::Record& r : dc.GetRecords()) {
+        if (r.op != CRecordingDC::Op::TextOut)
+            continue;
+        const int h = std::abs(static_cast<int>(r.state.font.lfHeight));
+        const CRect box(r.points[0].x, r.points[0].y, r.points[0].x + r.text.Cp932Length() * h / 2, r.points[0].y + h);
+        for (const CRect& w : warnings) {
+            CRect both;
+            if (both.IntersectRect(box, w)) {
+                under.push_back(r.text);
+                break;
+            }
+        }
+    }
+    return under;
+}

@@ -57,6 +57,20 @@ int PlaneNodeIndex(CZUV2Doc& doc, const CNode* node)
 CZUV2View::ElementEditor g_planeElementEditor = nullptr;
 CZUV2View::LabelsEditor g_planeLabelsEditor = nullptr;
 
+// The grid lines between labelled ones: the smallest of 1, 2, 5, 10, 20,
+// 50, ... lines whose spacing holds a label's room.
+int GridLabelStep(int spacing, int room)
+{
+    for (int k = 1; k < 1000000000 / 10; k *= 10)
+        for (int m : {1, 2, 5})
+            if (static_cast<long long>(k) * m * spacing >= room)
+                return k * m;
+    return 1000000000;
+}
+
+// Whether the grid line at the count (from the model's origin) is labelled.
+bool GridLineLabelled(long long index, int step) { return index % step == 0; }
+
 } // namespace
 
 int CZUV2View::s_nPrevMouseMode = 0;
@@ -137,6 +151,23 @@ void CZUV2View::DrawGrid(PlaneDrawContext& ctx, const CRect& client)
     font.CreatePointFont(100, L"MS Sans Serif", &dc);
     ScopedSelect<CFont> selectFont(dc, &font);
     ScopedTextColour colour(dc, RGB(50, 100, 200));
+    // Labels that would overlap are left out: every line keeps its label
+    // only where the spacing holds the widest label (and a gap of half a
+    // line); otherwise every second, fifth, tenth ... line counted from the
+    // origin has one. A Z label that would cover the X labels along the
+    // bottom edge is left out too, and an X label the client's edge would cut.
+    const auto label = [](long long at) { return CString::Formatted(L" %g", at / 100.0); };
+    const int lineHeight = dc.GetTextExtent(label(0)).cy;
+    // The lines' spacing in device units (at least 1).
+    const CPoint origin = PlaneModelToScreen(m_doc, CPoint(0, 0));
+    const CPoint pitch = PlaneModelToScreen(m_doc, CPoint(static_cast<int>(stepX), static_cast<int>(stepZ)));
+    const int spacingX = std::max(1, std::abs(static_cast<int>(pitch.x - origin.x)));
+    const int spacingZ = std::max(1, std::abs(static_cast<int>(pitch.y - origin.y)));
+    int widest = 0;
+    for (long long at = gx; at <= gx + stepX * (client.Width() / spacingX + 2); at += stepX)
+        widest = std::max(widest, static_cast<int>(dc.GetTextExtent(label(at)).cx));
+    const int stepLabelsX = GridLabelStep(spacingX, widest + lineHeight / 2);
+    const int stepLabelsZ = GridLabelStep(spacingZ, lineHeight + lineHeight / 4);
     {
         ScopedTextAlign align(dc, TA_BOTTOM | TA_CENTER);
         for (int guard = 0; guard < 10000; ++guard, gx += stepX) {
@@ -145,7 +176,13 @@ void CZUV2View::DrawGrid(PlaneDrawContext& ctx, const CRect& client)
                 break;
             dc.MoveTo(x, client.top);
             dc.LineTo(x, client.bottom);
-            dc.TextOut(x, client.bottom, CString::Formatted(L" %g", gx / 100.0));
+            if (!GridLineLabelled(gx / stepX, stepLabelsX))
+                continue;
+            // A label cut by the client's edge would read as another number.
+            const CString text = label(gx);
+            const int half = (dc.GetTextExtent(text).cx + 1) / 2;
+            if (x - half >= client.left && x + half <= client.right)
+                dc.TextOut(x, client.bottom, text);
         }
     }
     for (int guard = 0; guard < 10000; ++guard, gz += stepZ) {
@@ -154,7 +191,8 @@ void CZUV2View::DrawGrid(PlaneDrawContext& ctx, const CRect& client)
             break;
         dc.MoveTo(client.left, y);
         dc.LineTo(client.right, y);
-        dc.TextOut(client.left, y, CString::Formatted(L" %g", gz / 100.0));
+        if (GridLineLabelled(gz / stepZ, stepLabelsZ) && y + lineHeight <= client.bottom - lineHeight)
+            dc.TextOut(client.left, y, label(gz));
     }
 }
 

@@ -100,6 +100,20 @@ CString FormatMultiByte(int width, const CString& text, bool leftAlign)
     return s.IsEmpty() ? CString(L"*") : s;
 }
 
+CString FitCaseName(int width, const CString& name)
+{
+    CString fitted;
+    int used = 0;
+    for (wchar_t c : name.str()) {
+        const int w = cp932::ByteLength(std::wstring_view(&c, 1));
+        if (used + w > width)
+            break;
+        fitted += c;
+        used += w;
+    }
+    return FormatMultiByte(width, fitted);
+}
+
 CString FormatValueRow(const double* values, int decimals, const BYTE* flags, int count)
 {
     const CString format = CellFormat(L" %%8.%if", decimals);
@@ -272,7 +286,7 @@ CString FormatCaseNameRow(const DesignSheetState& state, const int* rowOf, const
         if (!Shown(flags, p))
             continue;
         const int r = rowOf[p];
-        row += FormatMultiByte(9, r < 0 || r >= DesignSheetState::kRows ? CString(L"NON") : state.rowName[r]);
+        row += L" " + FitCaseName(8, r < 0 || r >= DesignSheetState::kRows ? CString(L"NON") : state.rowName[r]);
     }
     return row;
 }

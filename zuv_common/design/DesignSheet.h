@@ -65,6 +65,10 @@ CString FormatNumber(const wchar_t* format, double v);
 // counted in CP932 bytes; longer texts are not cut. "*" for a result without
 // characters.
 CString FormatMultiByte(int width, const CString& text, bool leftAlign = false);
+// A case name right-aligned in a cell of width CP932 bytes: a longer name is
+// cut after its last whole character that fits, so that it never runs into
+// the next cell.
+CString FitCaseName(int width, const CString& name);
 
 // Per shown position (flags[p] != 0, p < count) one cell, in position order.
 // Decimals are 0 to 9.
@@ -104,8 +108,8 @@ CString FormatRcBeamPositionHeader(const BYTE* flags);
 CString FormatBeamPositionHeader(const BYTE* flags);
 // "   ｉ端Ｘ", "   ｊ端Ｘ", "   ｉ端Ｙ", "   ｊ端Ｙ".
 CString FormatColumnEndHeader(const BYTE* flags);
-// The name of each position's governing row, nine bytes right-aligned;
-// "NON" for a negative row.
+// The name of each position's governing row, right-aligned in nine bytes
+// that start with a blank (a longer name is cut); "NON" for a negative row.
 CString FormatCaseNameRow(const DesignSheetState& state, const int* row, const BYTE* flags, int count);
 // "%9s" of each text.
 CString FormatTextRow(const CString* texts, const BYTE* flags, int count);

@@ -84,6 +84,12 @@ bool DesignWindowRecords::IsEndBraced(int member, int direction, int end) const
     return (endBracing[static_cast<size_t>(member)] & bits[direction == 0 ? 0 : 1][end == 0 ? 0 : 1]) != 0;
 }
 
+void DesignWindowRecords::ForgetWarningLines()
+{
+    for (std::vector<int>& lines : warningLines)
+        lines.clear();
+}
+
 void DesignWindowRecords::Free()
 {
     endBracing.clear();
@@ -92,5 +98,6 @@ void DesignWindowRecords::Free()
     run.groups.clear();
     run.bracing.clear();
     runBracing.clear();
+    ForgetWarningLines();
     built = false;
 }

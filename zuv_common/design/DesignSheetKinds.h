@@ -89,6 +89,10 @@ struct DesignWindowRecords {
     // the lateral-restraint points: a rebuild of the bracing starts again
     // from them.
     std::vector<CLenbMemb> runBracing;
+    // The lines of red warnings under each entry's sheet column, by kind,
+    // measured once for the layout (empty: not measured); a change of the
+    // lists or of the design data forgets them.
+    std::array<std::vector<int>, kDesignSheetKinds> warningLines;
     bool built = false;
 
     std::vector<int>& List(DesignSheetKind k) { return lists[static_cast<size_t>(k)]; }
@@ -97,6 +101,7 @@ struct DesignWindowRecords {
     bool IsEndBraced(int member, int direction, int end) const;
     // Empties the lists and the group and bracing records.
     void Free();
+    void ForgetWarningLines();
 };
 
 // A sheet kind of a program over its document type.

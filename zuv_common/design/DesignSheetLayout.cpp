@@ -2,6 +2,7 @@
 
 #include "framework/base/TextUtil.h"
 #include "framework/gdi/DC.h"
+#include "framework/gdi/RecordingDC.h"
 #include "zuv_common/records/SharedStringIds.h"
 
 DesignPassObjects::DesignPassObjects(CDC& dc, int fontSize, bool paper) : m_dc(dc)
@@ -45,4 +46,59 @@ void DrawDesignPageFooter(CDC& printer, const CRect& page, int h, int pageNo, in
     CString footer;
     footer.Format(L"%3u/%3u", static_cast<unsigned>(pageNo), static_cast<unsigned>(pageCount));
     printer.TextOut(page.left + (page.right - page.left) / 2, page.bottom - 3 * h, footer);
+}
+
+namespace {
+
+DeviceCaps ScreenCaps()
+{
+    DeviceCaps c;
+    c.logPixelsX = c.logPixelsY = 96;
+    return c;
+}
+
+} // namespace
+
+SheetDepthDC::SheetDepthDC() : CDC(ScreenCaps(), false, true), m_bottom(INT_MIN) {}
+
+void SheetDepthDC::Restart() { m_bottom = INT_MIN; }
+
+void SheetDepthDC::DoLine(CPoint from, CPoint to) { Reach(std::max(from.y, to.y)); }
+
+void SheetDepthDC::DoPolyline(const CPoint* points, int count)
+{
+    for (int k = 0; k < count; ++k)
+        Reach(points[k].y);
+}
+
+void SheetDepthDC::DoPolyBezier(const CPoint* points, int count) { DoPolyline(points, count); }
+void SheetDepthDC::DoArc(const CRect& rect, CPoint, CPoint) { Reach(rect.bottom); }
+void SheetDepthDC::DoPolygon(const CPoint* points, int count) { DoPolyline(points, count); }
+void SheetDepthDC::DoEllipse(const CRect& rect) { Reach(rect.bottom); }
+void SheetDepthDC::DoRectangle(const CRect& rect) { Reach(rect.bottom); }
+void SheetDepthDC::DoFillRect(const CRect& rect, const BrushDesc&) { Reach(rect.bottom); }
+void SheetDepthDC::DoFillSolidRect(const CRect& rect, COLORREF) { Reach(rect.bottom); }
+void SheetDepthDC::DoStretchBlt(const CRect& dest, const CBitmap&, const CRect&) { Reach(dest.bottom); }
+
+// Sheets write their texts from the top-left corner.
+void SheetDepthDC::DoTextOut(int, int y, const CString& text)
+{
+    Reach(y + DoGetTextExtent(GetState().font, text).cy);
+}
+
+int SheetDepthDC::DoDrawText(const CString& text, const CRect& rect, UINT format)
+{
+    const LOGFONT& font = GetState().font;
+    int height = 0;
+    const int lineHeight = DoGetTextExtent(font, CString()).cy;
+    const auto lines = LayoutDrawText(text, rect, format, lineHeight,
+                                      [&](const CString& s) { return DoGetTextExtent(font, s).cx; }, &height);
+    for (const auto& l : lines)
+        Reach(l.topLeft.y + lineHeight);
+    return height;
+}
+
+CSize SheetDepthDC::DoGetTextExtent(const LOGFONT& font, const CString& text) const
+{
+    return FixedTextExtent(font, text, GetCaps().logPixelsY);
 }

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <memory>
 #include <vector>
 
@@ -75,9 +76,83 @@ private:
     CPen* m_oldPen = nullptr;
 };
 
+// A device context at 96 dpi that draws nothing and keeps the lowest y a
+// drawing reaches, texts measured with the recordings' fixed metric: how far
+// a sheet column reaches down.
+class SheetDepthDC final : public CDC {
+public:
+    SheetDepthDC();
+    // The lowest y reached since the last Restart (INT_MIN: nothing drawn).
+    int Bottom() const { return m_bottom; }
+    void Restart();
+
+protected:
+    void DoLine(CPoint from, CPoint to) override;
+    void DoPolyline(const CPoint* points, int count) override;
+    void DoPolyBezier(const CPoint* points, int count) override;
+    void DoArc(const CRect& rect, CPoint start, CPoint end) override;
+    void DoPolygon(const CPoint* points, int count) override;
+    void DoEllipse(const CRect& rect) override;
+    void DoRectangle(const CRect& rect) override;
+    void DoFillRect(const CRect& rect, const BrushDesc& brush) override;
+    void DoFillSolidRect(const CRect& rect, COLORREF color) override;
+    void DoTextOut(int x, int y, const CString& text) override;
+    int DoDrawText(const CString& text, const CRect& rect, UINT format) override;
+    CSize DoGetTextExtent(const LOGFONT& font, const CString& text) const override;
+    void DoStretchBlt(const CRect& dest, const CBitmap& source, const CRect& sourceRect) override;
+
+private:
+    void Reach(int y) { m_bottom = std::max(m_bottom, y); }
+    int m_bottom;
+};
+
+// The lines a sheet column of the kind draws below the kind's rows (its red
+// warnings), for every entry of the kind's list: each column drawn once into
+// a depth-measuring device at the screen's line height when first asked,
+// kept in the
+// records until they forget them.
+template <class Doc>
+const std::vector<int>& DesignWarningLinesOf(Doc& doc, const DesignSheetKindOf<Doc>& kind,
+                                             DesignWindowRecords& records)
+{
+    std::vector<int>& lines = records.warningLines[static_cast<size_t>(kind.kind)];
+    const std::vector<int>& list = records.List(kind.kind);
+    if (lines.size() == list.size())
+        return lines;
+    DesignSheetState& state = records.run.sheet;
+    const int passLineHeight = state.lineHeight;
+    SheetDepthDC dc;
+    const int h = DesignLineHeight(kDesignScreenFontSize, dc.GetDeviceCaps(LOGPIXELSY));
+    state.lineHeight = h;
+    lines.clear();
+    {
+        DesignPassObjects objects(dc, kDesignScreenFontSize, false);
+        for (int entry : list) {
+            dc.Restart();
+            CPoint cursor(0, 0);
+            kind.withColumn(doc, records.run, entry,
+                            [&](DesignSheetColumn& column) { column.CheckAndPrint(dc, cursor, nullptr); });
+            const int below = dc.Bottom() - kind.lines * h;
+            lines.push_back(below > 0 ? (below + h - 1) / h : 0);
+        }
+    }
+    state.lineHeight = passLineHeight;
+    return lines;
+}
+
+// The most warning lines of the entries [first, last) of a kind's list.
+inline int MostDesignWarningLines(const std::vector<int>& lines, size_t first, size_t last)
+{
+    int most = 0;
+    for (size_t e = first; e < last && e < lines.size(); ++e)
+        most = std::max(most, lines[e]);
+    return most;
+}
+
 // Draws the shown kinds with the scroll position's logical point at the
 // device's top-left corner; columns wholly outside the client rectangle
-// (device units) are neither constructed nor drawn.
+// (device units) are neither constructed nor drawn. Each band's warnings
+// stand in the room below its rows, above the 50 units to the next band.
 template <class Doc>
 DesignScreenExtent DrawDesignScreenOf(Doc& doc, const DesignSheetCatalogue<Doc>& catalogue,
                                       DesignWindowRecords& records, const DesignSheetShown& shown, CDC& dc,
@@ -95,6 +170,7 @@ DesignScreenExtent DrawDesignScreenOf(Doc& doc, const DesignSheetCatalogue<Doc>&
             continue;
         extent.shown = true;
         const std::vector<int>& list = records.List(kind.kind);
+        const int warningLines = MostDesignWarningLines(DesignWarningLinesOf(doc, kind, records), 0, list.size());
         // Device positions: logical less the scroll position.
         CPoint cursor(kDesignScreenMargin - scroll.x, y0 - scroll.y);
         const int height = kind.lines * state.lineHeight;
@@ -103,9 +179,8 @@ DesignScreenExtent DrawDesignScreenOf(Doc& doc, const DesignSheetCatalogue<Doc>&
                 kind.printRowLabels(dc, cursor, state);
             cursor.y = y0 - scroll.y;
             const int width = kind.width(doc, records.run, list[e]);
-            if (SheetColumnIsHidden(cursor, width, height, &client)) {
+            if (SheetColumnIsHidden(cursor, width, height + warningLines * state.lineHeight, &client)) {
                 cursor.x += width;
-                cursor.y += height;
                 continue;
             }
             kind.withColumn(doc, records.run, list[e],
@@ -113,7 +188,7 @@ DesignScreenExtent DrawDesignScreenOf(Doc& doc, const DesignSheetCatalogue<Doc>&
         }
         largestX = std::max(largestX, cursor.x + scroll.x);
         if (!list.empty())
-            y0 = cursor.y + scroll.y + kDesignScreenMargin;
+            y0 += height + warningLines * state.lineHeight + kDesignScreenMargin;
     }
     extent.width = largestX + kDesignScreenMargin;
     extent.height = y0;
@@ -123,7 +198,8 @@ DesignScreenExtent DrawDesignScreenOf(Doc& doc, const DesignSheetCatalogue<Doc>&
 // Walks the paper layout over the printable rectangle with line height h;
 // draws page `pageToDraw` (from 1) on dc when one is given. Returns the
 // number of pages. Column widths come from the job's widths when given
-// (measured there first).
+// (measured there first). A band's pitch is its rows and two lines, or more
+// when its columns' warnings need them (with a blank line after).
 template <class Doc>
 int WalkDesignPagesOf(Doc& doc, const DesignSheetCatalogue<Doc>& catalogue, DesignWindowRecords& records,
                       const DesignSheetShown& shown, const CRect& R, int h, CDC* dc, int pageToDraw,
@@ -132,58 +208,58 @@ int WalkDesignPagesOf(Doc& doc, const DesignSheetCatalogue<Doc>& catalogue, Desi
     if (widths && widths->lineHeight != h)
         *widths = DesignColumnWidths{h, {}};
     DesignSheetState& state = records.run.sheet;
-    state.lineHeight = h;
-    const int headingWidth = state.HeadingWidth();
     int pages = 0;
     for (DesignSheetKind k : catalogue.paperOrder) {
         const DesignSheetKindOf<Doc>* kind = catalogue.Find(k);
         const std::vector<int>& list = records.List(k);
         if (!kind || !shown[static_cast<size_t>(k)] || list.empty())
             continue;
-        ++pages;
-        const int pitch = (kind->lines + 2) * h;
-        // A page lower than one band still takes one band.
-        const int bandsPerPage = std::max(1, pitch > 0 ? (R.bottom - R.top) / pitch : 1);
-        int band = 0;
-        int x = R.left, y = R.top;
+        const std::vector<int>& warnings = DesignWarningLinesOf(doc, *kind, records);
+        state.lineHeight = h;
+        const int headingWidth = state.HeadingWidth();
         std::vector<int>* known = widths ? &widths->widths[static_cast<size_t>(k)] : nullptr;
         if (known && known->size() != list.size()) {
             known->clear();
             for (int entry : list)
                 known->push_back(kind->width(doc, records.run, entry));
         }
+        const auto widthOf = [&](size_t e) { return known ? (*known)[e] : kind->width(doc, records.run, list[e]); };
+        // The bands: a column fits while its right edge stays left of the
+        // page's; the first entry of each band.
+        std::vector<size_t> bandStart;
+        int x = R.left;
         for (size_t e = 0; e < list.size(); ++e) {
-            const int entry = list[e];
-            const int width = known ? (*known)[e] : kind->width(doc, records.run, entry);
-            // A column fits while its right edge stays left of the page's.
-            if (x != R.left && x + width >= R.right) {
-                x = R.left;
-                if (band + 1 < bandsPerPage) {
-                    ++band;
+            const int width = widthOf(e);
+            if (bandStart.empty() || x + width >= R.right) {
+                bandStart.push_back(e);
+                x = R.left + headingWidth;
+            }
+            x += width;
+        }
+        // A band goes below the one before while it fits on the page; a page
+        // lower than one band still takes one band.
+        ++pages;
+        int y = R.top, pitch = 0;
+        for (size_t b = 0; b < bandStart.size(); ++b) {
+            const size_t first = bandStart[b], last = b + 1 < bandStart.size() ? bandStart[b + 1] : list.size();
+            const int bandPitch = (kind->lines + std::max(2, MostDesignWarningLines(warnings, first, last) + 1)) * h;
+            if (b > 0) {
+                if (y + pitch + bandPitch <= R.bottom) {
                     y += pitch;
                 } else {
                     ++pages;
-                    band = 0;
                     y = R.top;
                 }
             }
-            const bool onPage = dc && pages == pageToDraw;
-            if (x == R.left) {
-                if (onPage) {
-                    CPoint cursor(x, y);
-                    kind->printRowLabels(*dc, cursor, state);
-                    x = cursor.x;
-                } else {
-                    x += headingWidth;
-                }
-            }
-            if (onPage) {
-                CPoint cursor(x, y);
-                kind->withColumn(doc, records.run, entry,
+            pitch = bandPitch;
+            if (!dc || pages != pageToDraw)
+                continue;
+            CPoint cursor(R.left, y);
+            kind->printRowLabels(*dc, cursor, state);
+            for (size_t e = first; e < last; ++e) {
+                cursor.y = y;
+                kind->withColumn(doc, records.run, list[e],
                                  [&](DesignSheetColumn& column) { column.CheckAndPrint(*dc, cursor, nullptr); });
-                x = cursor.x;
-            } else {
-                x += width;
             }
         }
     }
@@ -225,7 +301,11 @@ public:
             toggles.emplace_back(info.kind, info.command);
         return toggles;
     }
-    void BuildLists(DesignWindowRecords& records) override { m_catalogue.buildLists(m_doc, records); }
+    void BuildLists(DesignWindowRecords& records) override
+    {
+        m_catalogue.buildLists(m_doc, records);
+        records.ForgetWarningLines();
+    }
     DesignScreenExtent DrawScreen(DesignWindowRecords& records, const DesignSheetShown& shown, CDC& dc,
                                   const CPoint& scroll, const CRect& client) override
     {

@@ -158,7 +158,7 @@ void DrawSteelBraceSheet(CDC& dc, CPoint& cursor, const CDMemb& head, const Stee
     rows.Put(d.tensionOnly ? CString(kPairDashes) : Pair(L"%10.1f", r.lambdaX, r.lambdaY));
     rows.Put(L"　　　ｉ端　　　　ｊ端");
     rows.Put(Pair(L"%10.1f", r.N[0][0], r.N[0][1]));
-    rows.Put(rows.ShortTerm(FormatMultiByte(10, state.rowName[gi]) + L"  " + FormatMultiByte(10, state.rowName[gj]),
+    rows.Put(rows.ShortTerm(FitCaseName(10, state.rowName[gi]) + L"  " + FitCaseName(10, state.rowName[gj]),
                             kPairDashes));
     rows.Put(rows.ShortTerm(Pair(L"%10.3f", r.phi[gi], r.phi[gj]), kPairDashes));
     rows.Put(rows.ShortTerm(Pair(L"%10.1f", r.N[gi][0], r.N[gj][1]), kPairDashes));

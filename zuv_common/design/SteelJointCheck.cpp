@@ -172,7 +172,7 @@ void DrawSteelJointSheet(CDC& dc, CPoint& cursor, const CString& label, const St
     rows.Put(four(r.Fyc[0], r.Fyc[1], r.Fyc[0], r.Fyc[1], L" %8.1f"));
     rows.Put(four(r.NL[0], r.NL[1], r.NL[0], r.NL[1], L" %8.1f"));
     const int gx = r.governing[0], gy = r.governing[1];
-    rows.Put(rows.ShortTerm(FormatMultiByte(14, state.rowName[gx]) + L"    " + FormatMultiByte(14, state.rowName[gy]),
+    rows.Put(rows.ShortTerm(FitCaseName(14, state.rowName[gx]) + L"    " + FitCaseName(14, state.rowName[gy]),
                             L"           ---               ---"));
     rows.Put(dashes(four(r.NSd[gx][0], r.NSd[gx][1], r.NSd[gy][0], r.NSd[gy][1], L"%9.1f")));
     rows.Put(dashes(four(r.nd[gx][0], r.nd[gx][1], r.nd[gy][0], r.nd[gy][1], L"%9.3f")));

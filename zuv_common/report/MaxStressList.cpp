@@ -68,7 +68,12 @@ void AppendCase(CString& text, const MaxStressLayout& layout, const MaxStressCas
 CString MaxStressCaseHeading(const MaxStressLayout& layout, const CString& name)
 {
     const CString F = GetUnitLabel(0), M = GetUnitLabel(1);
-    CString s = CenterToWidth(name, 11) + layout.nodesHeading;
+    // The name centred in its field; a name that would fill it is cut one
+    // byte shorter, so that a blank always parts it from the nodes' heading.
+    CString field = CenterToWidth(name, 11);
+    if (!field.IsEmpty() && field[field.GetLength() - 1] != L' ')
+        field = CenterToWidth(name, 10) + L" ";
+    CString s = field + layout.nodesHeading;
     for (const MaxStressColumn& c : layout.columns) {
         const CString label = CString::Formatted(L"%s(%s)", c.label, c.moment ? M : F);
         const int pad = c.width - label.Cp932Length();

@@ -3,7 +3,7 @@
 // that draws member lines only until the button comes up, the arrow keys,
 // the fit and the zoom window, the diagram scales and font sizes, picking
 // and band selection, member input with its snapping and its one undo step,
-// and the print-range bands.
+// the grid's labels when zoomed out, and the print-range bands.
 #include "tests/zuv2/ui/PlaneViewFixture.h"
 
 #include "framework/gdi/RecordingDC.h"
@@ -12,6 +12,7 @@
 #include "zuv_common/document/SharedUndoSteps.h"
 #include "zuv_ui/ViewCursors.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -194,6 +195,60 @@ size_t WithPen(const CRecordingDC& dc, Op op, COLORREF colour)
     for (const auto& r : dc.GetRecords())
         n += r.op == op && r.state.pen.color == colour;
     return n;
+}
+
+// The grid's labels of a paint (blue text) with their boxes by the
+// recording's fixed metric and alignment.
+struct GridLabel {
+    CString text;
+    CRect box;
+    bool alongX; // a label of a vertical line, along the bottom edge
+};
+std::vector<GridLabel> GridLabels(const CRecordingDC& dc)
+{
+    std::vector<GridLabel> labels;
+    for (const auto& r : dc.GetRecords()) {
+        if (r.op != Op::TextOut || r.state.textColor != RGB(50, 100, 200))
+            continue;
+        const int h = std::abs(static_cast<int>(r.state.font.lfHeight)), w = r.text.Cp932Length() * h / 2;
+        const CPoint at = r.points[0];
+        const bool alongX = (r.state.textAlign & TA_CENTER) == TA_CENTER;
+        labels.push_back({r.text,
+                          alongX ? CRect(at.x - w / 2, at.y - h, at.x + w - w / 2, at.y) : CRect(at.x, at.y, at.x + w, at.y + h),
+                          alongX});
+    }
+    return labels;
+}
+
+// Zoomed out with Page Up, the grid keeps its lines but leaves out the
+// labels that would overlap or be cut by the edge: the labels left stand
+// apart, at round coordinates; near in, every line has its label.
+TEST_F(PlaneViewWindow, ZoomingOutLeavesOutGridLabelsThatWouldOverlap)
+{
+    doc.m_bShowGrid = TRUE;
+    const std::vector<GridLabel> near = GridLabels(*ui.Paint(*view));
+    const size_t nearX = std::count_if(near.begin(), near.end(), [](const GridLabel& l) { return l.alongX; });
+    EXPECT_GE(nearX, 7u) << "a label on every line one metre apart";
+    for (int k = 0; k < 30 && Scale() < 600; ++k)
+        ui.PressKey(VK_PRIOR);
+    ASSERT_GE(Scale(), 600);
+    ASSERT_LT(Scale(), 910) << "the grid still shows";
+    const std::vector<GridLabel> far = GridLabels(*ui.Paint(*view));
+    size_t alongX = 0, alongZ = 0;
+    CRect client;
+    view->GetClientRect(&client);
+    for (size_t i = 0; i < far.size(); ++i) {
+        (far[i].alongX ? alongX : alongZ) += 1;
+        // None cut by the client's edge (it would read as another number).
+        EXPECT_TRUE(far[i].box.left >= client.left && far[i].box.right <= client.right) << far[i].text.ToUtf8();
+        for (size_t j = i + 1; j < far.size(); ++j) {
+            CRect both;
+            EXPECT_FALSE(both.IntersectRect(far[i].box, far[j].box))
+                << far[i].text.ToUtf8() << " and " << far[j].text.ToUtf8() << " at 1:" << Scale();
+        }
+    }
+    EXPECT_GE(alongX, 3u);
+    EXPECT_GE(alongZ, 2u);
 }
 
 TEST_F(PlaneViewWindow, TheGridShowsWhileItsLinesAreMoreThanAMillimetreApart)

@@ -35,24 +35,28 @@ protected:
         boxes.Clear();
     }
 
+    // The recording of DrawMode's picture.
+    std::string DrawMode(int mode, int outputLoad, int stressBits = 0, bool reactionArrows = false)
+    {
+        CRecordingDC dc(96, 96);
+        Record(dc, mode, outputLoad, stressBits, reactionArrows);
+        EXPECT_TRUE(boxes.Texts().empty()) << boxes.Texts()[0].ToUtf8();
+        return dc.GetText().ToUtf8();
+    }
+
     // The layers in a display mode with the output load (-1: none) into a
     // recording of a 96 dpi screen; the values along the members and the
     // member loads in the diagrams (stress word bits 0x200, 0x400) and the
     // reaction arrows (reaction word bit 0x80) as given.
-    std::string DrawMode(int mode, int outputLoad, int stressBits = 0, bool reactionArrows = false)
+    void Record(CRecordingDC& dc, int mode, int outputLoad, int stressBits, bool reactionArrows = false)
     {
         CViewPos& v = doc.m_ViewPos;
         v.SetDisplayMode(mode);
         v.m_nOutputLoad = outputLoad;
         v.m_nGroup[CViewPos::StressGroup] = (v.m_nGroup[CViewPos::StressGroup] & ~0x600) | stressBits;
         v.m_nGroup[CViewPos::ReactionGroup] = (v.m_nGroup[CViewPos::ReactionGroup] & ~0x80) | (reactionArrows ? 0x80 : 0);
-        CRecordingDC dc(96, 96);
-        {
-            Pass pass(doc, dc, 96);
-            DrawPlaneResultsAndLoads(*pass, doc);
-        }
-        EXPECT_TRUE(boxes.Texts().empty()) << boxes.Texts()[0].ToUtf8();
-        return dc.GetText().ToUtf8();
+        Pass pass(doc, dc, 96);
+        DrawPlaneResultsAndLoads(*pass, doc);
     }
 
     static void ExpectGolden(const std::string& name, const std::string& text) { ExpectPlaneGolden(name, text); }
@@ -75,6 +79,23 @@ TEST_F(PlaneResultDrawing, EveryResultModeMatchesItsGoldenRecording)
     ExpectGolden("plane-disp.txt", DrawMode(20, 1));
     ExpectGolden("plane-reactions.txt", DrawMode(50, 0));
     ExpectGolden("plane-reaction-arrows.txt", DrawMode(50, 0, 0, true));
+}
+
+// A selected member's values stand where they stand unselected, on the
+// pink background, in every form of the moment view: upright or along the
+// member, straight or curved under its loads. The other members' values keep
+// theirs.
+TEST_F(PlaneResultDrawing, SelectingAMemberPutsItsValuesOnPinkInPlace)
+{
+    CMemb& beam = *doc.PeekRecord<CMemb>(2); // under member loads
+    for (int bits : {0, 0x200, 0x400, 0x600}) {
+        CRecordingDC plain(96, 96), selected(96, 96);
+        Record(plain, 35, 1, bits);
+        beam.m_bSelected = true;
+        Record(selected, 35, 1, bits);
+        beam.m_bSelected = false;
+        EXPECT_GT(ExpectSameTextsOnBackground(plain, selected, RGB(255, 200, 200)), 0) << bits;
+    }
 }
 
 // The loads the incremental analysis raised stand with its total load

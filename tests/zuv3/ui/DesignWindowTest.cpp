@@ -2,7 +2,8 @@
 // program: the load-selection dialog's rows, the window opened on the
 // document with its toolbar, a second pane sharing the window's records,
 // the kinds toggled, printing (the page count the view counted, one footer
-// per page), drag scrolling, and the window closed with the results.
+// per page), drag scrolling, the scroll range refitted at every resize, and
+// the window closed with the results.
 #include "UiFixture.h"
 #include "tests/support/TestPaths.h"
 
@@ -100,6 +101,21 @@ protected:
     {
         const std::vector<CWnd*> panes = frame.Panes();
         return k < panes.size() ? dynamic_cast<CDesignView*>(panes[k]) : nullptr;
+    }
+    // The sample saved and opened from its file, F5, the section check with
+    // three rows chosen in its dialog (G long-term, EX and EY seismic).
+    void OpenOnSample(const TestFolder& folder, CDesignFrame*& frame)
+    {
+        Start();
+        const CString path = folder.Path() + L"design-sample.zu3";
+        BuildDesignSampleModel(*doc);
+        doc->m_bBackup = FALSE;
+        ASSERT_TRUE(doc->OnSaveDocument(path));
+        ASSERT_TRUE(app->GetDocTarget()->OpenDocumentFile(path));
+        EXPECT_TRUE(app->GetDocTarget()->OnCmdMsg(zuv3ui::ID_CALC_STRESS, 0, nullptr, false));
+        ASSERT_TRUE(doc->m_bResults);
+        frame = Open();
+        ASSERT_NE(frame, nullptr);
     }
     // The program with the model, the window open on three rows: its first
     // pane (null when it did not open).
@@ -242,23 +258,44 @@ TEST_F(DesignWindowTest, DragScrollsWhileTheButtonIsDown)
     EXPECT_EQ(view->GetScrollPosition(), CPoint(90, 100));
 }
 
+// Resizing the window refits the scroll range at once, before the next
+// paint: the bars show while the sheets are larger than the pane and hide
+// when they fit.
+TEST_F(DesignWindowTest, ResizingThePaneRefitsTheScrollRange)
+{
+    CDesignView* view = OpenFirstPane();
+    ASSERT_NE(view, nullptr);
+    view->MoveWindow(CRect(0, 0, 20000, 20000));
+    ui.Paint(*view);
+    const DesignScreenExtent extent = view->Extent();
+    ASSERT_TRUE(extent.shown);
+    EXPECT_EQ(view->GetTotalSize(), CSize(0, 0));
+    const struct {
+        CSize client;
+        bool horizontal, vertical;
+    } sizes[] = {{{200, 150}, true, true},
+                 {{20000, 150}, false, true},
+                 {{200, 20000}, true, false},
+                 {{20000, 20000}, false, false},
+                 {{200, 150}, true, true}};
+    for (const auto& s : sizes) {
+        view->MoveWindow(CRect(0, 0, s.client.cx, s.client.cy));
+        SCOPED_TRACE(testing::Message() << s.client.cx << " x " << s.client.cy);
+        EXPECT_EQ(view->IsScrollBarShown(SB_HORZ), s.horizontal);
+        EXPECT_EQ(view->IsScrollBarShown(SB_VERT), s.vertical);
+        EXPECT_EQ(view->GetTotalSize(), CSize(s.horizontal ? extent.width : 0, s.vertical ? extent.height : 0));
+    }
+}
+
 // End to end: the sample saved and opened from its file, F5, the section
 // check with three rows chosen in its dialog (G long-term, EX and EY
 // seismic), and the sheets of every kind the sample has, one kind shown at
 // a time, against the golden files in tests/zuv3/ui/golden.
 TEST_F(DesignWindowTest, EndToEndSheetsOfEveryKind)
 {
-    Start();
     TestFolder folder;
-    const CString path = folder.Path() + L"design-sample.zu3";
-    BuildDesignSampleModel(*doc);
-    doc->m_bBackup = FALSE;
-    ASSERT_TRUE(doc->OnSaveDocument(path));
-    ASSERT_TRUE(app->GetDocTarget()->OpenDocumentFile(path));
-    EXPECT_TRUE(app->GetDocTarget()->OnCmdMsg(zuv3ui::ID_CALC_STRESS, 0, nullptr, false));
-    ASSERT_TRUE(doc->m_bResults);
-    CDesignFrame* frame = Open();
-    ASSERT_NE(frame, nullptr);
+    CDesignFrame* frame = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenOnSample(folder, frame));
     CDesignView* view = Pane(*frame, 0);
     ASSERT_NE(view, nullptr);
     view->MoveWindow(CRect(0, 0, 20000, 4000));
@@ -282,4 +319,73 @@ TEST_F(DesignWindowTest, EndToEndSheetsOfEveryKind)
         ExpectGoldenBytes(SheetText(*painted), std::string(TestPath(ZUV3_UI_GOLDEN_DIR "/")) + k.file);
         view->ToggleKind(k.kind);
     }
+}
+
+// The bundled sample checked with its two cases (長期, 長期+地震X) on the
+// screen and on paper, every kind shown: the red warnings under a band (four
+// lines under its steel columns) stand in room of their own, clear of the
+// next band's headings and values, and the long case name stays in its
+// cells of the 加力方向 rows.
+TEST_F(DesignWindowTest, WarningsAndLongCaseNamesLeaveTheSheetsReadable)
+{
+    Start();
+    TestFolder folder;
+    const CString path = folder.Path() + L"Sample3.zu3";
+    CFile::ReplaceWithCopy(path, ResourceFolder() + L"samples/Sample3.zu3");
+    ASSERT_TRUE(app->GetDocTarget()->OpenDocumentFile(path));
+    doc = app->GetDocument();
+    doc->m_bBackup = FALSE;
+    EXPECT_TRUE(app->GetDocTarget()->OnCmdMsg(zuv3ui::ID_CALC_STRESS, 0, nullptr, false));
+    ASSERT_TRUE(doc->m_bResults);
+    ui.ExpectDialog(IDD_DESIGN_STRESS, [](DialogDriver& d) {
+        d.Step(IDC_DESIGN_ROW_SPIN, 1);
+        d.Select(IDC_DESIGN_LOAD_FIRST + 1, 1);
+        d.Select(IDC_DESIGN_KIND_FIRST, 0);
+        d.PressOK();
+    });
+    EXPECT_TRUE(app->GetDocTarget()->OnCmdMsg(zuv3ui::ID_DESIGN_CHECK, 0, nullptr, false));
+    auto* frame = dynamic_cast<CDesignFrame*>(Window().GetDesignFrame());
+    ASSERT_NE(frame, nullptr);
+    CDesignView* view = Pane(*frame, 0);
+    ASSERT_NE(view, nullptr);
+    view->MoveWindow(CRect(0, 0, 20000, 20000));
+
+    const std::unique_ptr<CRecordingDC> screen = ui.Paint(*view);
+    ASSERT_TRUE(RunPrintJob(*view, true));
+    std::vector<const CRecordingDC*> pictures{screen.get()};
+    for (const auto& page : ui.PrintedJobs().back()->pages)
+        pictures.push_back(page.get());
+    size_t warningLines = 0, caseRows = 0;
+    for (size_t p = 0; p < pictures.size(); ++p) {
+        SCOPED_TRACE(p == 0 ? std::string("screen") : "page " + std::to_string(p));
+        for (const CRecordingDC::Record& r : pictures[p]->GetRecords()) {
+            if (r.op == CRecordingDC::Op::DrawText)
+                warningLines = std::max(warningLines, static_cast<size_t>(std::count(r.text.str().begin(), r.text.str().end(), L'\n')));
+            if (r.op == CRecordingDC::Op::TextOut && r.text.Find(L"長期+地") >= 0) {
+                ++caseRows;
+                EXPECT_LT(r.text.Find(L"X長期"), 0) << r.text.ToUtf8();
+            }
+        }
+        EXPECT_EQ(TextsUnderWarnings(*pictures[p]), std::vector<CString>());
+    }
+    EXPECT_GE(warningLines, 4u) << "the steel columns' warnings";
+    EXPECT_GT(caseRows, 0u) << "the 加力方向 rows";
+
+    // On a page narrow and tall enough for two bands of steel columns, the
+    // second band stands below the first one's warnings.
+    DesignSheetShown shown;
+    shown.fill(false);
+    shown[static_cast<size_t>(DesignSheetKind::SteelColumn)] = true;
+    CRecordingDC page;
+    const int h = DesignLineHeight(kDesignScreenFontSize, page.GetDeviceCaps(LOGPIXELSY));
+    ASSERT_EQ(WalkDesignPages(*doc, frame->Records(), shown, CRect(0, 0, 1500, 20000), h, nullptr, 0), 1);
+    {
+        DesignPassObjects objects(page, kDesignScreenFontSize, true);
+        WalkDesignPages(*doc, frame->Records(), shown, CRect(0, 0, 1500, 20000), h, &page, 1);
+    }
+    int headings = 0;
+    for (const CRecordingDC::Record& r : page.GetRecords())
+        headings += r.op == CRecordingDC::Op::TextOut && r.text.Find(L"柱の符号") >= 0;
+    EXPECT_GE(headings, 2) << "bands on the page";
+    EXPECT_EQ(TextsUnderWarnings(page), std::vector<CString>());
 }

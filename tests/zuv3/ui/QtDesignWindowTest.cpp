@@ -3,6 +3,7 @@
 // real dialog, the window with its toolbar (a picture in the build folder),
 // and the sheets printed to PDF: as many pages as the view counted, the
 // footers "  n/  N" and the members' names read back with pdftotext.
+#include "tests/zuv3/ui/QtSample.h"
 #include "tests/zuv3/ui/QtSupport.h"
 #include "tests/zuv3/ui/UiFixture.h"
 
@@ -11,6 +12,7 @@
 #include "framework/ui/CommonDialogs.h"
 #include "framework/ui/Print.h"
 #include "tests/framework/qt/QtTestSupport.h"
+#include "tests/framework/qtui/QtScrolling.h"
 #include "tests/support/TestFolder.h"
 #include "tests/zuv3/support/DesignSampleModel.h"
 #include "zuv3/ui/DesignWindow.h"
@@ -119,4 +121,45 @@ TEST(Zuv3DesignWindow, ChecksTheSampleAndPrintsItsSheetsToPdf)
     SetProgramFolder(CString());
     EXPECT_TRUE(ran);
     EXPECT_EQ(code, 0);
+}
+
+namespace {
+
+// The Qt widget of a design view's pane.
+QAbstractScrollArea* ScrollAreaOf(CDesignView* view)
+{
+    QWidget* client = QtClientWidget(view);
+    return client ? qobject_cast<QAbstractScrollArea*>(client->parentWidget()) : nullptr;
+}
+
+// The sample's design window: the vertical scroll bar shows whenever the
+// sheets are taller than the pane, at every size the window takes; a click
+// in the sheets, then the wheel and Page Down and Page Up scroll them.
+void ScrollTheSheets(CZUV3App& app, const CString&)
+{
+    CZUV3Doc* doc = app.GetDocument();
+    CMainFrame* frame = app.GetMainFrame();
+    ASSERT_TRUE(doc && frame);
+    frame->OnCommand(ID_CALC_STRESS, CN_COMMAND, nullptr);
+    ASSERT_TRUE(doc->m_bResults);
+    Later([] { PressOkWhenShown(); });
+    frame->OnCommand(ID_DESIGN_CHECK, CN_COMMAND, nullptr);
+    auto* design = dynamic_cast<CDesignFrame*>(app.GetDocTarget()->DesignWindow().GetDesignFrame());
+    ASSERT_NE(design, nullptr);
+    auto* view = dynamic_cast<CDesignView*>(design->Panes().front());
+    QAbstractScrollArea* area = ScrollAreaOf(view);
+    QWidget* window = WindowOf(design);
+    ASSERT_TRUE(view && area && window);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+    ExpectScrollsAsAnyView({window, area, [view] { return static_cast<int>(view->GetScrollPosition().y); },
+                            [view] { return view->Extent().height; }});
+    design->OnClose();
+}
+
+} // namespace
+
+TEST(Zuv3DesignWindow, TheSheetsScrollWithTheBarTheWheelAndPageKeysAtEverySize)
+{
+    ScriptedMessageBoxes boxes;
+    RunOnSample(boxes, ScrollTheSheets);
 }

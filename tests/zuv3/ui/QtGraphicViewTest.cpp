@@ -1,7 +1,8 @@
 // The graphic view of the running program on Qt's offscreen platform: the
 // real widget of the main frame's graphic pane gets a mouse click on a
 // member of the sample, which selects it, and Page Down, which zooms in one
-// step of the ladder.
+// step of the ladder; after F5 a selected beam's values stand where they
+// stood, on the pink background, in the main window's picture.
 #include "tests/zuv3/ui/QtSample.h"
 #include "tests/zuv3/ui/QtSupport.h"
 #include "tests/zuv3/ui/UiFixture.h"
@@ -18,6 +19,7 @@
 #include "zuv3/ui/ZUV3App.h"
 #include "zuv3/view/ViewZoom.h"
 #include "zuv3/view/ZUV3View.h"
+#include "tests/framework/qt/QtTestSupport.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -30,14 +32,17 @@
 namespace {
 
 // The middle of a displayed member inside the client area, at least 10
-// units from every node; false when the picture has none.
-bool FindMemberPoint(CZUV3Doc& doc, const CRect& client, int& member, CPoint& at)
+// units from every node (of a beam wholly inside it, when asked); false when
+// the picture has none.
+bool FindMemberPoint(CZUV3Doc& doc, const CRect& client, int& member, CPoint& at, bool wholeBeam = false)
 {
     for (int m = 0; m < doc.m_ZUV.m_nMemb; ++m) {
         const CMemb& memb = *doc.m_MembArray[m];
         const CPoint a = doc.m_NodeArray[memb.m_nNodeI]->m_ptScreen, b = doc.m_NodeArray[memb.m_nNodeJ]->m_ptScreen;
         const CPoint mid((a.x + b.x) / 2, (a.y + b.y) / 2);
         if (!(memb.m_nFlags & 1) || !client.PtInRect(mid))
+            continue;
+        if (wholeBeam && (!client.PtInRect(a) || !client.PtInRect(b) || 2 * std::abs(a.y - b.y) > std::abs(a.x - b.x)))
             continue;
         bool clear = true;
         for (int n = 0; n < doc.m_ZUV.m_nNode && clear; ++n) {
@@ -112,18 +117,34 @@ QWidget* ToolButton(QMainWindow* main, const QString& tip)
     return nullptr;
 }
 
-void DoubleClickThenToolbar(CZUV3App& app)
+// The running program's graphic view, its client widget and the main
+// window, shown at 1600 x 1000 (every toolbar button shown).
+struct ShownView {
+    CZUV3Doc* doc = nullptr;
+    CZUV3View* view = nullptr;
+    QWidget* client = nullptr;
+    QMainWindow* main = nullptr;
+};
+void ShowView(CZUV3App& app, ShownView& v)
 {
     CMainFrame* frame = app.GetMainFrame();
-    CZUV3Doc* doc = app.GetDocument();
-    ASSERT_TRUE(frame && doc);
-    auto* view = dynamic_cast<CZUV3View*>(frame->GraphicPane());
-    ASSERT_NE(view, nullptr);
-    QWidget* client = QtClientWidget(view);
-    auto* main = qobject_cast<QMainWindow*>(WindowOf(frame));
-    ASSERT_TRUE(client && main);
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(main));
-    main->resize(1600, 1000); // every toolbar button shown
+    v.doc = app.GetDocument();
+    ASSERT_TRUE(frame && v.doc);
+    v.view = dynamic_cast<CZUV3View*>(frame->GraphicPane());
+    ASSERT_NE(v.view, nullptr);
+    v.client = QtClientWidget(v.view);
+    v.main = qobject_cast<QMainWindow*>(WindowOf(frame));
+    ASSERT_TRUE(v.client && v.main);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(v.main));
+    v.main->resize(1600, 1000);
+    QApplication::processEvents();
+}
+
+void DoubleClickThenToolbar(CZUV3App& app)
+{
+    ShownView shown;
+    ASSERT_NO_FATAL_FAILURE(ShowView(app, shown));
+    auto [doc, view, client, main] = shown;
     client->repaint();
     QApplication::processEvents();
     ASSERT_EQ(doc->m_nPickMode, 0) << "the program starts drawing members";
@@ -162,6 +183,45 @@ void DoubleClickThenToolbar(CZUV3App& app)
     QApplication::processEvents();
     EXPECT_EQ(doc->m_ZUV.m_nNode, nodes);
     EXPECT_EQ(doc->m_ZUV.m_nMemb, members);
+}
+
+// After F5, a click selects a member: its values stay where they stood, on
+// the pink background, in the main window's picture.
+void SelectAMemberAfterF5(CZUV3App& app, ScriptedMessageBoxes& boxes)
+{
+    ShownView shown;
+    ASSERT_NO_FATAL_FAILURE(ShowView(app, shown));
+    auto [doc, view, client, main] = shown;
+    client->setFocus();
+    QTest::keyClick(client, Qt::Key_F5);
+    ASSERT_TRUE(doc->m_bResults);
+    ASSERT_TRUE(boxes.Texts().empty()) << boxes.Texts().front().ToUtf8();
+    doc->m_ViewPos.SetDisplayMode(35); // the moments alone, values along the members
+    client->repaint();
+    QApplication::processEvents();
+    const QImage before = main->grab().toImage();
+
+    // A beam wholly in the picture: its values run along it, turned.
+    doc->m_nPickMode = 1;
+    CRect rect;
+    view->GetClientRect(&rect);
+    rect.DeflateRect(60, 60);
+    int member = -1;
+    CPoint at;
+    ASSERT_TRUE(FindMemberPoint(*doc, rect, member, at, true));
+    QTest::mouseClick(client, Qt::LeftButton, Qt::NoModifier, QPoint(at.x, at.y));
+    QApplication::processEvents();
+    ASSERT_TRUE(doc->m_MembArray[member]->m_bSelected);
+    const QImage after = main->grab().toImage();
+    SavePicture(main, "zuv3-selected-member-values");
+
+    ExpectTextKeptOnBackground(before, after, qRgb(255, 200, 200), QRect(client->mapTo(main, QPoint(0, 0)), client->size()));
+}
+
+TEST(Zuv3GraphicView, F5ThenAClickOnAMemberShowsItsValuesInPlaceOnPink)
+{
+    ScriptedMessageBoxes boxes;
+    RunOnSample(boxes, [&](CZUV3App& app, const CString&) { SelectAMemberAfterF5(app, boxes); });
 }
 
 TEST(Zuv3GraphicView, ADoubleClickThenTheSelectionButtonAddsNoMemberAndChangesTheMode)

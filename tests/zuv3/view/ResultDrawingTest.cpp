@@ -260,3 +260,25 @@ TEST_F(WallResults, AWallWithoutResultOutputLeavesTheNextItsOwnForces)
         }
     }
 }
+
+// A selected member's values stand where they stand unselected, on the pink
+// background, upright or along the member, plain or detailed.
+TEST_F(ResultDrawing, SelectingAMemberPutsItsValuesOnPinkInPlace)
+{
+    using namespace stresswordbit;
+    const int shown = kAxialValues | kShearValues | kMomentValues;
+    for (int bits : {0, kTextsAlong, kDetailed, kTextsAlong | kDetailed}) {
+        doc.m_ViewPos.m_nGroup[CViewPos::StressGroup] = shown | bits;
+        CMemb& memb = *doc.m_MembArray[0];
+        CRecordingDC plain, selected;
+        memb.m_bSelected = false;
+        Draw(&CombDrawer::DrawMembStrs, plain);
+        memb.m_bSelected = true;
+        Draw(&CombDrawer::DrawMembStrs, selected);
+        memb.m_bSelected = false;
+        // The cantilever is the only member: every value is its own.
+        const int onPink = ExpectSameTextsOnBackground(plain, selected, RGB(255, 200, 200));
+        EXPECT_GT(onPink, 0) << bits;
+        EXPECT_EQ(onPink, static_cast<int>(Texts(selected).size())) << bits;
+    }
+}

@@ -72,15 +72,22 @@ TEST(DesignSheet, RowsOfShownPositions)
     EXPECT_EQ(FormatIndexedValueRow(factors, gov, beam), L"    1.000    0.500    1.250");
 }
 
-TEST(DesignSheet, NamesAreNineBytesWide)
+// A long case name of the 加力方向 row is cut inside its nine bytes, each
+// cell keeping the blank before it, so that cells never run together.
+TEST(DesignSheet, CaseNamesStayInTheirNineByteCells)
 {
     DesignSheetState s;
     s.rowName[0] = L"長期";
     s.rowName[1] = L"地震Ｘ方向";
     s.rowName[2] = L"EX+";
-    const int rows[4] = {0, 1, 2, -1};
-    const CString row = FormatCaseNameRow(s, rows, nullptr, 4);
-    EXPECT_EQ(row, L"     長期地震Ｘ方向      EX+      NON");
+    s.rowName[3] = L"長期+地震X";
+    const int rows[5] = {0, 1, 2, -1, 3};
+    const CString row = FormatCaseNameRow(s, rows, nullptr, 5);
+    EXPECT_EQ(row, L"     長期 地震Ｘ方      EX+      NON  長期+地");
+    // A double-byte character that does not fit whole is left out.
+    EXPECT_EQ(FitCaseName(8, L"ABCDEFG長"), L" ABCDEFG");
+    EXPECT_EQ(FitCaseName(10, L"長期+地震X"), L"長期+地震X");
+    EXPECT_EQ(FitCaseName(14, L"長期+地震X"), L"    長期+地震X");
     EXPECT_EQ(FormatMultiByte(9, L"ＡＢＣ"), L"   ＡＢＣ");
     EXPECT_EQ(FormatMultiByte(4, L"ABCDEF"), L"ABCDEF"); // not cut
     EXPECT_EQ(FormatMultiByte(0, L""), L"*");

@@ -96,8 +96,27 @@ TEST_F(SharedMaxStressList, HeadingTakesTheLabelsOfTheCurrentUnits)
     EXPECT_EQ(MaxStressCaseHeading(Layout(), L"Long"), CString(L"   Long   ( i - j )   N(kN)   M(kN･m)\r\n"));
     UnitSystem::Select(0);
     EXPECT_EQ(MaxStressCaseHeading(Layout(), L"Long"), CString(L"   Long   ( i - j )   N(tf)   M(tf･m)\r\n"));
-    // A name longer than the field is cut.
-    EXPECT_EQ(MaxStressCaseHeading(Layout(), L"ABCDEFGHIJKL").Left(10), CString(L"ABCDEFGHIJ"));
+}
+
+// A long case name stays inside its field of ten bytes, a blank always
+// parting it from the nodes' heading, which therefore stands where it stands
+// under a short name.
+TEST_F(SharedMaxStressList, ALongCaseNameIsPartedFromTheNodesHeading)
+{
+    const struct {
+        const wchar_t* name;
+        const wchar_t* field;
+    } cases[] = {
+        {L"Long", L"   Long   "},
+        {L"長期+地震", L"長期+地震 "},
+        {L"長期+地震X", L"長期+地震 "},
+        {L"ABCDEFGHIJKL", L"ABCDEFGHI "},
+        {L"長期+地震X方向", L"長期+地震 "},
+    };
+    for (const auto& c : cases) {
+        const CString heading = MaxStressCaseHeading(Layout(), c.name);
+        EXPECT_EQ(heading.Left(CString(c.field).GetLength() + 9), CString(c.field) + L"( i - j )") << CString(c.name).ToUtf8();
+    }
 }
 
 TEST_F(SharedMaxStressList, SectionsWithoutMembersOrCases)

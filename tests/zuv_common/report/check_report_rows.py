@@ -9,7 +9,13 @@ the font size of the options' default (90 %), texts in Japanese, and under
 every table header rows of Japanese and numbers, as a result table holds
 them ("長期", node numbers, values).
 
+With --printed, written reports are printed as a browser prints them (the
+print media, the report's own page rules): every table stays inside the
+page's width, and each report page (ended by its footer "nページ(...)")
+takes one sheet.
+
     check_report_rows.py ReportPage3.html [ReportPage2.html ...]
+    check_report_rows.py --printed report.html [...]
 """
 import re
 import sys
@@ -61,9 +67,40 @@ def overlaps(path):
     return faults
 
 
-def main(paths):
+def printed_faults(path):
+    with open(path, encoding='utf-8-sig') as f:
+        html = f.read()
+    faults = []
+    sheets = HTML(string=html).render().pages
+    footers = len(re.findall(r'<p class *= *"?pages"?>', html))
+    for number, sheet in enumerate(sheets, 1):
+        page = sheet._page_box
+        left, right = page.content_box_x(), page.content_box_x() + page.width
+        for table in walk(page):
+            if isinstance(table, boxes.TableBox):
+                x = table.position_x + table.margin_left
+                if x < left - 0.01 or x + table.border_width() > right + 0.01:
+                    faults.append('sheet %d: a table %.1f..%.1f wide on a page %.1f..%.1f' %
+                                  (number, x, x + table.border_width(), left, right))
+    if footers and len(sheets) != footers:
+        faults.append('%d report pages print on %d sheets' % (footers, len(sheets)))
+    return faults
+
+
+def main(args):
     failed = False
+    printed = args[:1] == ['--printed']
+    paths = args[1:] if printed else args
     for path in paths:
+        if printed:
+            faults = printed_faults(path)
+            for fault in faults[:10]:
+                print('%s: %s' % (path, fault))
+            if faults:
+                failed = True
+            else:
+                print('%s: every table on its page, every report page on one sheet' % path)
+            continue
         faults = overlaps(path)
         for fault in faults[:10]:
             print('%s: %s' % (path, fault))
