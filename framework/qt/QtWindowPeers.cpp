@@ -709,9 +709,15 @@ QWidget* QtClientWidget(const CWnd* wnd)
 
 CWnd* QtWindowOf(const QWidget* widget)
 {
-    for (const QWidget* w = widget; w; w = w->parentWidget())
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
         if (CWnd* wnd = WidgetWindows().value(w, nullptr))
             return wnd;
+        // A window of Qt's own (a standard dialog) is none of the program's
+        // windows, although it stands over one of them as its parent; a
+        // popup (a combo box's list) belongs to the widget that opened it.
+        if (w->isWindow() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip)
+            return nullptr;
+    }
     return nullptr;
 }
 

@@ -848,6 +848,10 @@ BOOL CWnd::LoadAccelTable(UINT resourceId)
 CWnd* CWnd::FindAccelerator(CWnd* focus, UINT virtualKey, BYTE modifiers, UINT* command)
 {
     BYTE mods = modifiers & (FCONTROL | FSHIFT | FALT);
+    // A window disabled by a modal dialog or a running operation takes no
+    // keys: its tables and those of its children rest meanwhile.
+    if (!focus || !IsLive(focus) || !focus->GetTopLevelParent()->m_bEnabled)
+        return nullptr;
     for (CWnd* w = focus; w; w = w->m_pParent) {
         if (!IsLive(w) || !w->m_nAccelTable)
             continue;

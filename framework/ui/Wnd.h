@@ -172,8 +172,9 @@ public:
     // parents' tables.
     BOOL LoadAccelTable(UINT resourceId);
     UINT GetAccelTableId() const { return m_nAccelTable; }
-    // Finds a key in the tables from the focused window outwards and runs
-    // its command on the window whose table has it; true when a table had it.
+    // Finds a key in the tables from the focused window outwards (up to its
+    // top-level window, none while that is disabled) and runs its command on
+    // the window whose table has it; true when a table had it.
     static bool TranslateAccelerator(CWnd* focus, UINT virtualKey, BYTE modifiers);
     // The window whose table has the key (and its command), without running
     // it; null when no table has it.

@@ -6,6 +6,7 @@
 #include "framework/base/Services.h"
 #include "framework/qt/QtUiBackend.h"
 #include "framework/ui/Clipboard.h"
+#include "framework/ui/CommonDialogs.h"
 #include "framework/ui/Dialog.h"
 #include "framework/ui/Frame.h"
 #include "framework/ui/PropertySheet.h"
@@ -20,6 +21,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -431,6 +433,47 @@ TEST_F(QtFrameTest, AKeyOfTheGridsTableTypedInAnEditorOfTheGridGoesToTheGrid)
     // Other keys are the editor's.
     QTest::keyClicks(line, QStringLiteral("0"));
     EXPECT_EQ(editor.GetWindowTextValue(), CString(L"0600*2"));
+}
+
+// Ctrl+A is the frame's "全て選択"; typed into a field of a modal dialog
+// over the frame (Qt's file dialog, a dialog of the program) it selects the
+// field's text and runs nothing behind the dialog.
+TEST_F(QtFrameTest, CtrlATypedInAFieldOfAModalDialogSelectsItsTextAndRunsNoCommandOfTheFrame)
+{
+    QMainWindow* main = Main();
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    view->SetFocus();
+    auto typeCtrlA = [](QLineEdit* field, const char* dialogName) {
+        ASSERT_NE(field, nullptr) << dialogName;
+        QWidget* dialog = field->window();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog)) << dialogName;
+        field->setFocus(Qt::OtherFocusReason);
+        field->setText(QStringLiteral("abc"));
+        field->deselect();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(field->selectedText(), QStringLiteral("abc")) << dialogName;
+        EXPECT_TRUE(dialog->isVisible()) << dialogName;
+    };
+
+    Later([&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(qobject_cast<QFileDialog*>(dialog), nullptr);
+        typeCtrlA(dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")), "file dialog");
+        dialog->close();
+    });
+    CString chosen;
+    EXPECT_FALSE(AskOpenFileName({}, chosen));
+    EXPECT_TRUE(g_ran.empty()) << g_ran.front().ToUtf8();
+
+    RegisterCountDialog();
+    CountDialog dlg;
+    Later([&] {
+        typeCtrlA(WidgetOf<QLineEdit>(dlg.GetDlgItem(kCount)), "template dialog");
+        QtUiBackend::WidgetOf(&dlg)->window()->close();
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_TRUE(g_ran.empty()) << g_ran.front().ToUtf8();
 }
 
 TEST_F(QtFrameTest, AContextMenuShowsItsUpdateStatesAndReturnsTheChoice)
