@@ -559,7 +559,10 @@ public:
             return;
         if (changes & Text)
             SyncText();
-        if (changes & Enabled)
+        // A disabled top-level window keeps the look of its parts (a grey
+        // toolbar button stays told apart from the others, as on the
+        // platform); the backend holds back the user's input to it.
+        if ((changes & Enabled) && !m_outer->isWindow())
             m_outer->setEnabled(m_wnd.IsWindowEnabled());
         if (changes & Visible)
             SyncVisible();
@@ -719,6 +722,12 @@ CWnd* QtWindowOf(const QWidget* widget)
             return nullptr;
     }
     return nullptr;
+}
+
+bool QtWindowTakesInput(const QWidget* widget)
+{
+    CWnd* wnd = widget ? QtWindowOf(widget->window()) : nullptr;
+    return !wnd || !CWnd::IsLive(wnd) || wnd->GetTopLevelParent()->IsWindowEnabled();
 }
 
 namespace {
@@ -1520,6 +1529,13 @@ protected:
         CRect r = m_wnd.GetRectInParent();
         m_outer->resize(r.Width(), r.Height());
     }
+    void SyncVisible() override
+    {
+        const Qt::WindowStates state = m_outer->windowState();
+        if (m_wnd.IsZoomed() != state.testFlag(Qt::WindowMaximized))
+            m_outer->setWindowState(state ^ Qt::WindowMaximized);
+        QtPeer::SyncVisible();
+    }
     void SyncContent() override { m_outer->setAcceptDrops(m_wnd.AcceptsFiles()); }
     void SyncMenu() override
     {
@@ -1567,6 +1583,13 @@ private:
             e->ignore();
             if (Takes())
                 frame->OnClose();
+        }
+        void changeEvent(QEvent* e) override
+        {
+            // The user maximised the window or brought it back.
+            if (e->type() == QEvent::WindowStateChange && frame && CWnd::IsLive(frame))
+                frame->NoteZoomed(isMaximized());
+            QMainWindow::changeEvent(e);
         }
     };
     CFrameWnd& m_frame;

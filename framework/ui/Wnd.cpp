@@ -280,6 +280,13 @@ BOOL CWnd::ShowWindow(int command)
 {
     bool was = m_bVisible;
     bool next = command != SW_HIDE;
+    const bool zoomed =
+        command == SW_SHOWMAXIMIZED ? true : (command == SW_SHOWNORMAL || command == SW_RESTORE) ? false : m_bZoomed;
+    if (zoomed != m_bZoomed) {
+        m_bZoomed = zoomed;
+        if (next == m_bVisible)
+            SyncPeer(WindowPeer::Visible);
+    }
     if (next != m_bVisible) {
         m_bVisible = next;
         if (next)

@@ -7,7 +7,7 @@
 #include "framework/ui/Frame.h"
 #include "framework/ui/Resources.h"
 #include "framework/ui/View.h"
-#include "tests/framework/qtui/QtPictures.h"
+#include "tests/framework/qtui/QtTestWindows.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -18,7 +18,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -172,38 +171,24 @@ inline std::vector<std::string> PressKeysInDialogOfCommand(CFrameWnd& frame, Com
                                                            UINT command, const std::vector<QtKeyStroke>& keys,
                                                            const std::function<QLineEdit*()>& field)
 {
-    struct Run {
-        std::vector<std::string> leaked;
-        bool reached = false;
-        bool over = false; // the command returned: nothing more to look for
-        int tries = 0;
-    };
-    auto run = std::make_shared<Run>();
-    std::function<void()> look;
-    look = [run, &frame, &recorder, &keys, field, &look] {
-        if (run->over)
-            return;
-        QLineEdit* f = field();
-        if (!f && ++run->tries < 100) {
-            QTimer::singleShot(20, qApp, look);
-            return;
-        }
-        run->reached = f != nullptr;
-        if (f)
-            run->leaked = PressKeysInModalField(frame, recorder, keys, f);
-        QWidget* dialog = f ? f->window() : QApplication::activeModalWidget();
-        if (!dialog && QApplication::activeWindow() != WindowOf(&frame))
-            dialog = QApplication::activeWindow();
-        if (dialog && dialog->isVisible())
-            dialog->close();
-    };
+    std::vector<std::string> leaked;
+    bool reached = false;
     // The user works in the main window when they choose the command.
     ActiveWindowOf(&frame);
-    Later(look);
+    auto watch = WhenWindowIsUp([field]() -> QWidget* { return field(); },
+                                [&](QWidget* found) {
+                                    reached = found != nullptr;
+                                    if (found)
+                                        leaked = PressKeysInModalField(frame, recorder, keys,
+                                                                       static_cast<QLineEdit*>(found));
+                                    // the dialog of the field, not the field, closes
+                                    if (found && found->window()->isVisible())
+                                        found->window()->close();
+                                });
     frame.OnCommand(command, CN_COMMAND, nullptr);
-    run->over = true;
-    EXPECT_TRUE(run->reached) << "command " << command << " showed no dialog with the field";
-    return run->leaked;
+    watch->over = true;
+    EXPECT_TRUE(reached) << "command " << command << " showed no dialog with the field";
+    return leaked;
 }
 
 // The keys of the tables typed into the fields of three modal dialogs over

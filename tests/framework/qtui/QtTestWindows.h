@@ -3,13 +3,19 @@
 // (windows and pictures: QtPictures.h).
 #pragma once
 
+#include "framework/ui/CommonDialogs.h"
+#include "framework/ui/Frame.h"
 #include "tests/framework/qtui/QtPictures.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPageSetupDialog>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QPixmap>
 #include <QStringList>
 #include <QTest>
@@ -17,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -119,4 +127,101 @@ inline bool ClickMenuPath(QMainWindow* main, const QStringList& path)
     }
     QApplication::processEvents();
     return QApplication::activePopupWidget() == nullptr || closeAll();
+}
+
+// Watches for a window while a modal loop is about to start: once find
+// gives it, step runs on it (and the window is closed after, when step left
+// it up); when none comes within two seconds, step runs on null and the
+// modal window that is up, if any, is closed. The returned flag ends the
+// watch: the caller sets it once the loop has returned.
+struct WindowWatch {
+    std::function<QWidget*()> find;
+    std::function<void(QWidget*)> step;
+    bool over = false;
+    int tries = 0;
+};
+inline void LookForWatchedWindow(const std::shared_ptr<WindowWatch>& watch)
+{
+    if (watch->over)
+        return;
+    QWidget* window = watch->find();
+    if (!window && ++watch->tries < 100) {
+        QTimer::singleShot(20, qApp, [watch] { LookForWatchedWindow(watch); });
+        return;
+    }
+    watch->over = true;
+    watch->step(window);
+    if (!window)
+        window = QApplication::activeModalWidget();
+    if (window && window->isVisible())
+        window->close();
+}
+inline std::shared_ptr<WindowWatch> WhenWindowIsUp(std::function<QWidget*()> find, std::function<void(QWidget*)> step)
+{
+    auto watch = std::make_shared<WindowWatch>();
+    watch->find = std::move(find);
+    watch->step = std::move(step);
+    QTimer::singleShot(0, qApp, [watch] { LookForWatchedWindow(watch); });
+    return watch;
+}
+
+// ファイル ▸ プリンタの設定 chosen with the mouse in a window's menu bar: the
+// printer setup opens, and landscape chosen there with OK becomes the
+// program's printer.
+inline void ExpectPrinterSetupMakesTheChoiceTheProgramsPrinter(QMainWindow* main)
+{
+    ASSERT_NE(main, nullptr);
+    ForgetPrinterSettings();
+    bool chosen = false;
+    auto watch = WhenWindowIsUp([] { return qobject_cast<QPageSetupDialog*>(QApplication::activeModalWidget()); },
+                                [&chosen](QWidget* dialog) {
+                                    ASSERT_NE(dialog, nullptr) << "no printer setup";
+                                    auto* landscape = dialog->findChild<QRadioButton*>(QStringLiteral("landscape"));
+                                    auto* buttons = dialog->findChild<QDialogButtonBox*>();
+                                    ASSERT_TRUE(landscape && buttons);
+                                    QTest::mouseClick(landscape, Qt::LeftButton);
+                                    QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+                                    chosen = true;
+                                });
+    EXPECT_TRUE(ClickMenuPath(main, {QStringLiteral("ファイル"), QStringLiteral("プリンタの設定")}));
+    watch->over = true;
+    EXPECT_TRUE(chosen);
+    PrinterSettings printer;
+    EXPECT_TRUE(GetPrinterDeviceDefaults(printer));
+    EXPECT_EQ(printer.orientation, DMORIENT_LANDSCAPE);
+    ForgetPrinterSettings();
+}
+
+// The program's main window reopens as it was closed: maximised by the user
+// (as the window system does on a click of its maximise box) and closed, it
+// comes back maximised; brought back to its normal size and closed, at its
+// normal size. start runs the program once (in one profile for all three)
+// with the steps on its main window, then closes it.
+using ProgramStart = std::function<void(const std::function<void(CFrameWnd&)>& steps)>;
+inline void ExpectTheMainWindowReopensAsItWasClosed(const ProgramStart& start)
+{
+    auto shown = [](CFrameWnd& frame) {
+        QWidget* main = ActiveWindowOf(&frame);
+        EXPECT_TRUE(main && QTest::qWaitForWindowExposed(main));
+        return main;
+    };
+    start([&](CFrameWnd& frame) {
+        QWidget* main = shown(frame);
+        ASSERT_NE(main, nullptr);
+        EXPECT_FALSE(main->isMaximized());
+        main->showMaximized();
+        EXPECT_TRUE(QTest::qWaitFor([&frame] { return frame.IsZoomed() != FALSE; })) << "the frame knows";
+    });
+    start([&](CFrameWnd& frame) {
+        QWidget* main = shown(frame);
+        ASSERT_NE(main, nullptr);
+        EXPECT_TRUE(main->isMaximized()) << "closed maximised, it reopens maximised";
+        main->showNormal();
+        EXPECT_TRUE(QTest::qWaitFor([&frame] { return !frame.IsZoomed(); }));
+    });
+    start([&](CFrameWnd& frame) {
+        QWidget* main = shown(frame);
+        ASSERT_NE(main, nullptr);
+        EXPECT_FALSE(main->isMaximized()) << "closed at its normal size, it reopens so";
+    });
 }

@@ -476,6 +476,48 @@ TEST_F(QtFrameTest, CtrlATypedInAFieldOfAModalDialogSelectsItsTextAndRunsNoComma
     EXPECT_TRUE(g_ran.empty()) << g_ran.front().ToUtf8();
 }
 
+// A modal dialog disables its owner, as a running operation does: the frame
+// takes no click and no key meanwhile, and its toolbar still shows which
+// buttons are grey.
+TEST_F(QtFrameTest, WhileAModalDialogIsUpTheToolbarShowsItsGreyButtonsGreyAndTakesNoClick)
+{
+    RunIdleUpdate();
+    QToolBar* bar = Main()->findChild<QToolBar*>();
+    ASSERT_NE(bar, nullptr);
+    QWidget* add = bar->widgetForAction(bar->actions().value(0));
+    QWidget* notBuilt = bar->widgetForAction(bar->actions().value(3));
+    ASSERT_TRUE(add && notBuilt);
+    QWidget* viewHost = QtUiBackend::WidgetOf(view)->parentWidget();
+    auto frameIgnoresTheUser = [&](const char* when) {
+        EXPECT_FALSE(frame.IsWindowEnabled()) << when;
+        RunIdleUpdate();
+        EXPECT_TRUE(add->isEnabled()) << when << ": an enabled button looks enabled";
+        EXPECT_FALSE(notBuilt->isEnabled()) << when << ": a grey button looks grey";
+        QTest::mouseClick(add, Qt::LeftButton);
+        EXPECT_EQ(frame.mode, 1) << when << ": the click ran nothing";
+        QTest::keyClick(viewHost, Qt::Key_A, Qt::ControlModifier);
+        EXPECT_TRUE(g_ran.empty()) << when << ": the key ran nothing";
+    };
+
+    RegisterCountDialog();
+    struct OwnedDialog : CountDialog {
+        explicit OwnedDialog(CWnd* owner) { m_pParentWnd = owner; }
+    } dlg(&frame);
+    Later([&] {
+        frameIgnoresTheUser("a modal dialog");
+        SavePicture(bar, "frame-under-modal-dialog");
+        QtUiBackend::WidgetOf(&dlg)->window()->close();
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+
+    // A running operation disables the frame without a modal loop.
+    frame.EnableWindow(FALSE);
+    frameIgnoresTheUser("a disabled frame");
+    frame.EnableWindow(TRUE);
+    QTest::mouseClick(add, Qt::LeftButton);
+    EXPECT_EQ(frame.mode, 0) << "enabled again, the frame takes the click";
+}
+
 TEST_F(QtFrameTest, AContextMenuShowsItsUpdateStatesAndReturnsTheChoice)
 {
     CMenu popup;

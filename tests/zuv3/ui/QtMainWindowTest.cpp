@@ -22,6 +22,8 @@ namespace {
 // as its tree pane.
 void RunOnZuv3Sample(const std::function<void(CZUV3App&, CMainFrame&, CommandRecorderPane&)>& steps)
 {
+    // Earlier tests of the process may have chosen a printer.
+    ForgetPrinterSettings();
     ScriptedMessageBoxes boxes;
     CMainFrame::Panes().tree = [] { return std::make_unique<CommandRecorderPane>(); };
     RunOnSample(boxes, [&](CZUV3App& app, const CString&) {
@@ -51,6 +53,33 @@ TEST(Zuv3MainWindow, FileThenPrintRangeThenSetWithTheMouseReachesTheCommandWhile
         EXPECT_TRUE(ClickMenuPath(main, {QStringLiteral("ファイル"), QStringLiteral("印刷範囲"), QStringLiteral("設定")}));
         EXPECT_TRUE(app.GetDocument()->IsModified()) << "設定 ran";
     });
+}
+
+TEST(Zuv3MainWindow, FileThenPrinterSetupWithTheMouseMakesTheChosenPageTheProgramsPrinter)
+{
+    RunOnZuv3Sample([](CZUV3App&, CMainFrame& frame, CommandRecorderPane&) {
+        ExpectPrinterSetupMakesTheChoiceTheProgramsPrinter(qobject_cast<QMainWindow*>(WindowOf(&frame)));
+    });
+}
+
+TEST(Zuv3MainWindow, ClosedMaximisedItReopensMaximised)
+{
+    ScopedProfile profile;
+    SetProgramFolder(ResourceFolder());
+    TestFolder folder;
+    const CString sample = folder.Path() + L"Sample3.zu3";
+    CFile::ReplaceWithCopy(sample, ResourceFolder() + L"samples/Sample3.zu3");
+    ExpectTheMainWindowReopensAsItWasClosed([&](const std::function<void(CFrameWnd&)>& steps) {
+        ScriptedMessageBoxes boxes;
+        EXPECT_EQ(RunZuv3(*g_backend, {sample},
+                          [&](CZUV3App& app) {
+                              steps(*app.GetMainFrame());
+                              boxes.Plan(IDNO);
+                              WindowOf(app.GetMainFrame())->close(); // the close box
+                          }),
+                  0);
+    });
+    SetProgramFolder(CString());
 }
 
 } // namespace

@@ -11,10 +11,14 @@
 #include "tests/support/ScopedProfile.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/TestPaths.h"
+#include "tests/zuv2/support/PlaneAnalysis.h"
 #include "zuv2/document/ZUV2Doc.h"
+#include "zuv2/model/Memb.h"
+#include "zuv2/ui/DesignWindow.h"
 #include "zuv2/ui/MainFrame.h"
 #include "zuv2/ui/UiIds.h"
 #include "zuv2/ui/ZUV2App.h"
+#include "zuv2/ui/ZUV2DocTarget.h"
 #include "zuv_ui/DesignFrame.h"
 #include "zuv_ui/WindowIds.h"
 
@@ -33,6 +37,8 @@ CString MainWindowResourceFolder() { return CString::FromUtf8(TestPath(ZUV2_RESO
 // pane, runs the steps in the started program and closes it.
 void RunOnZuv2Sample(const std::function<void(CZUV2App&, CMainFrame&, CommandRecorderPane&)>& steps)
 {
+    // Earlier tests of the process may have chosen a printer.
+    ForgetPrinterSettings();
     ScopedProfile profile;
     SetProgramFolder(MainWindowResourceFolder());
     TestFolder folder;
@@ -80,6 +86,49 @@ TEST(Zuv2MainWindow, FileThenPrintRangeThenSetWithTheMouseReachesTheCommandWhile
         EXPECT_TRUE(ClickMenuPath(main, {QStringLiteral("ファイル"), QStringLiteral("印刷範囲"), QStringLiteral("設定")}));
         EXPECT_TRUE(app.GetDocument()->IsModified()) << "設定 ran";
     });
+}
+
+TEST(Zuv2MainWindow, FileThenPrinterSetupWithTheMouseMakesTheChosenPageTheProgramsPrinter)
+{
+    RunOnZuv2Sample([](CZUV2App&, CMainFrame& frame, CommandRecorderPane&) {
+        ExpectPrinterSetupMakesTheChoiceTheProgramsPrinter(qobject_cast<QMainWindow*>(WindowOf(&frame)));
+    });
+}
+
+// The design-check window's printer setup is the application's too.
+TEST(Zuv2MainWindow, PrinterSetupFromTheDesignCheckWindowsFileMenuWithTheMouseMakesTheChosenPageTheProgramsPrinter)
+{
+    RunOnZuv2Sample([](CZUV2App& app, CMainFrame&, CommandRecorderPane&) {
+        CZUV2Doc& doc = *app.GetDocument();
+        ASSERT_TRUE(RunPlaneAnalysis(doc).ok());
+        PlaneDesignWindow window(doc, *app.GetDocTarget());
+        DesignRunState run;
+        run.bracing.resize(static_cast<size_t>(doc.GetRecordCount<CMemb>()));
+        CFrameWnd* design = window.OpenDesignWindow(run);
+        ASSERT_NE(design, nullptr);
+        ExpectPrinterSetupMakesTheChoiceTheProgramsPrinter(qobject_cast<QMainWindow*>(ActiveWindowOf(design)));
+        design->OnClose();
+    });
+}
+
+TEST(Zuv2MainWindow, ClosedMaximisedItReopensMaximised)
+{
+    ScopedProfile profile;
+    SetProgramFolder(MainWindowResourceFolder());
+    TestFolder folder;
+    const CString sample = folder.Path() + L"Sample2.zu2";
+    CFile::ReplaceWithCopy(sample, MainWindowResourceFolder() + L"samples/Sample2.zu2");
+    ExpectTheMainWindowReopensAsItWasClosed([&](const std::function<void(CFrameWnd&)>& steps) {
+        ScriptedMessageBoxes boxes;
+        EXPECT_EQ(RunZuv2(static_cast<QtUiBackend&>(GetUiBackend()), {sample},
+                          [&](CZUV2App& app) {
+                              steps(*app.GetMainFrame());
+                              boxes.Plan(IDNO);
+                              WindowOf(app.GetMainFrame())->close(); // the close box
+                          }),
+                  0);
+    });
+    SetProgramFolder(CString());
 }
 
 } // namespace
