@@ -259,10 +259,21 @@ QtUiBackend::QtUiBackend(QApplication& app) : m_app(app), m_previous(&GetUiBacke
         QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] { OnAboutToBlock(); });
     InstallQtStandardDialogs();
     SetUiBackend(this);
+    // Tasks of other threads run in Qt's event loop.
+    m_previousPoster = SetUserThreadPoster([this](std::function<void()> task) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, task = std::move(task)] {
+                m_idleDue = true;
+                task();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 QtUiBackend::~QtUiBackend()
 {
+    SetUserThreadPoster(std::move(m_previousPoster));
     if (&GetUiBackend() == this)
         SetUiBackend(nullptr);
     RemoveQtStandardDialogs();

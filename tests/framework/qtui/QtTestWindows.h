@@ -5,7 +5,9 @@
 
 #include "framework/ui/CommonDialogs.h"
 #include "framework/ui/Frame.h"
+#include "framework/base/Services.h"
 #include "tests/framework/qtui/QtPictures.h"
+#include "tests/support/ScopedDesktopOpener.h"
 
 #include <QAction>
 #include <QApplication>
@@ -224,4 +226,32 @@ inline void ExpectTheMainWindowReopensAsItWasClosed(const ProgramStart& start)
         ASSERT_NE(main, nullptr);
         EXPECT_FALSE(main->isMaximized()) << "closed at its normal size, it reopens so";
     });
+}
+
+// A menu item that writes a file and opens it with the desktop's opener,
+// chosen with the mouse: an opener that ends in failure (exit status 4, no
+// application for the file) is told with the program, the file and the
+// status once it has ended, while the windows go on; with no opener at all
+// the program and the file are named at once. A file already there is
+// replaced (Yes).
+inline void ExpectOpenerFailuresToBeTold(QMainWindow* main, const QStringList& item, const CString& file)
+{
+    ASSERT_NE(main, nullptr);
+    {
+        ScopedDesktopOpener opener(4);
+        ScriptedMessageBoxes boxes;
+        boxes.Plan(IDYES);
+        EXPECT_TRUE(ClickMenuPath(main, item));
+        const CString told = CString::Formatted(LoadResString(3977), L"xdg-open", file, 4);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !boxes.Texts().empty() && boxes.Texts().back() == told; }, 10000))
+            << (boxes.Texts().empty() ? std::string("no message") : boxes.Texts().back().ToUtf8());
+    }
+    {
+        ScopedDesktopOpener none(std::nullopt);
+        ScriptedMessageBoxes boxes;
+        boxes.Plan(IDYES); // the file is there: it is replaced
+        EXPECT_TRUE(ClickMenuPath(main, item));
+        ASSERT_FALSE(boxes.Texts().empty());
+        EXPECT_EQ(boxes.Texts().back().ToUtf8(), CString::Formatted(LoadResString(3976), L"xdg-open", file).ToUtf8());
+    }
 }

@@ -2,6 +2,7 @@
 // keys of the program's tables typed into a modal dialog stay in the
 // dialog; every popup of the menus is enabled when one of its items is.
 #include "tests/framework/qtui/QtModalKeys.h"
+#include "tests/support/ScopedDesktopOpener.h"
 #include "tests/zuv3/ui/QtSample.h"
 
 #include "zuv3/ui/MainFrame.h"
@@ -80,6 +81,20 @@ TEST(Zuv3MainWindow, ClosedMaximisedItReopensMaximised)
                   0);
     });
     SetProgramFolder(CString());
+}
+
+// ファイル ▸ レポートファイルを開く after F5 (the HTML report): when the desktop's
+// opener finds no application for the file, or there is no opener, the
+// message names the program and the file.
+TEST(Zuv3MainWindow, ReportFileThatNoApplicationOpensTellsWhichProgramAndWhichFile)
+{
+    RunOnZuv3Sample([](CZUV3App& app, CMainFrame& frame, CommandRecorderPane&) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+        ASSERT_TRUE(app.GetDocument()->m_bResults);
+        auto* main = qobject_cast<QMainWindow*>(WindowOf(&frame));
+        const CString file = app.GetDocument()->GetOutputFileStem() + L".html";
+        ExpectOpenerFailuresToBeTold(main, {QStringLiteral("ファイル"), QStringLiteral("レポートファイルを開く")}, file);
+    });
 }
 
 } // namespace

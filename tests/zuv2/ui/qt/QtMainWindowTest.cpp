@@ -2,6 +2,7 @@
 // keys of the program's tables typed into a modal dialog stay in the
 // dialog; every popup of the menus is enabled when one of its items is.
 #include "tests/framework/qtui/QtModalKeys.h"
+#include "tests/support/ScopedDesktopOpener.h"
 #include "tests/framework/qtui/QtTestWindows.h"
 
 #include "apps/zuv2/Zuv2Main.h"
@@ -129,6 +130,21 @@ TEST(Zuv2MainWindow, ClosedMaximisedItReopensMaximised)
                   0);
     });
     SetProgramFolder(CString());
+}
+
+// ファイル ▸ 応力表ファイルを開く after F5 (the stress table): when the desktop's
+// opener finds no application for the file, or there is no opener, the
+// message names the program and the file.
+TEST(Zuv2MainWindow, StressTableFileThatNoApplicationOpensTellsWhichProgramAndWhichFile)
+{
+    RunOnZuv2Sample([](CZUV2App& app, CMainFrame& frame, CommandRecorderPane&) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+        ASSERT_TRUE(app.GetDocument()->m_bResults);
+        auto* main = qobject_cast<QMainWindow*>(WindowOf(&frame));
+        const CString file = app.GetDocument()->GetOutputFileStem() + L".csv";
+        app.GetDocument()->m_strSectionEditor = L"xdg-open"; // the table's program: the desktop's opener
+        ExpectOpenerFailuresToBeTold(main, {QStringLiteral("ファイル"), QStringLiteral("応力表ファイルを開く")}, file);
+    });
 }
 
 } // namespace
