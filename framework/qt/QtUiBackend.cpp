@@ -684,6 +684,26 @@ bool QtUiBackend::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Wheel:
         m_idleDue = true;
         break;
+    case QEvent::WindowActivate: {
+        // A disabled window that the window system activates (the user
+        // clicked it) hands the activation on to the window that holds its
+        // input, so that the keys go there.
+        auto* window = watched->isWidgetType() ? static_cast<QWidget*>(watched) : nullptr;
+        if (window && window->isWindow() && !QtWindowTakesInput(window)) {
+            QPointer<QWidget> holder = QtWindowHoldingInput(window);
+            if (holder)
+                QMetaObject::invokeMethod(
+                    this,
+                    [holder] {
+                        if (holder && holder->isVisible()) {
+                            holder->raise();
+                            holder->activateWindow();
+                        }
+                    },
+                    Qt::QueuedConnection);
+        }
+        break;
+    }
     default:
         break;
     }

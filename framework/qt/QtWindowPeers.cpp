@@ -730,6 +730,27 @@ bool QtWindowTakesInput(const QWidget* widget)
     return !wnd || !CWnd::IsLive(wnd) || wnd->GetTopLevelParent()->IsWindowEnabled();
 }
 
+QWidget* QtWindowHoldingInput(const QWidget* blocked)
+{
+    CWnd* held = blocked ? QtWindowOf(blocked->window()) : nullptr;
+    if (!held || !CWnd::IsLive(held))
+        return nullptr;
+    held = held->GetTopLevelParent();
+    for (auto it = WindowPeers().cbegin(); it != WindowPeers().cend(); ++it) {
+        const CWnd* wnd = it.key();
+        QWidget* outer = it.value()->Outer();
+        if (!CWnd::IsLive(wnd) || wnd->GetParent() || !wnd->IsWindowEnabled() || !outer || !outer->isVisible())
+            continue;
+        // Up its chain of owners (a window never owns itself; the bound
+        // guards against a cycle all the same).
+        int steps = 0;
+        for (CWnd* owner = wnd->GetOwner(); owner && steps < 32; owner = owner->GetTopLevelParent()->GetOwner(), ++steps)
+            if (owner->GetTopLevelParent() == held)
+                return outer;
+    }
+    return nullptr;
+}
+
 namespace {
 
 QtPeer* PeerOf(const CWnd* wnd) { return wnd ? WindowPeers().value(wnd, nullptr) : nullptr; }

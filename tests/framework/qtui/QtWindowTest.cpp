@@ -477,8 +477,8 @@ TEST_F(QtFrameTest, CtrlATypedInAFieldOfAModalDialogSelectsItsTextAndRunsNoComma
 }
 
 // A modal dialog disables its owner, as a running operation does: the frame
-// takes no click and no key meanwhile, and its toolbar still shows which
-// buttons are grey.
+// takes no click and no key meanwhile (activated, it hands the activation to
+// the dialog), and its toolbar still shows which buttons are grey.
 TEST_F(QtFrameTest, WhileAModalDialogIsUpTheToolbarShowsItsGreyButtonsGreyAndTakesNoClick)
 {
     RunIdleUpdate();
@@ -503,12 +503,23 @@ TEST_F(QtFrameTest, WhileAModalDialogIsUpTheToolbarShowsItsGreyButtonsGreyAndTak
     struct OwnedDialog : CountDialog {
         explicit OwnedDialog(CWnd* owner) { m_pParentWnd = owner; }
     } dlg(&frame);
+    bool escaped = false;
     Later([&] {
         frameIgnoresTheUser("a modal dialog");
         SavePicture(bar, "frame-under-modal-dialog");
-        QtUiBackend::WidgetOf(&dlg)->window()->close();
+        // A click on the frame activates it: the dialog takes the
+        // activation back, and Esc reaches it.
+        QWidget* dialog = QtUiBackend::WidgetOf(&dlg)->window();
+        Main()->activateWindow();
+        EXPECT_TRUE(QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }));
+        if (QWidget* focus = QApplication::focusWidget(); focus && focus->window() == dialog)
+            QTest::keyClick(focus, Qt::Key_Escape);
+        escaped = !dialog->isVisible();
+        if (!escaped)
+            dialog->close();
     });
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_TRUE(escaped) << "Esc typed after the click on the frame closed the dialog";
 
     // A running operation disables the frame without a modal loop.
     frame.EnableWindow(FALSE);
