@@ -530,6 +530,12 @@ void CMainFrameBase::OnInitMenuPopup(CMenu* popup, UINT index, BOOL systemMenu)
     CFrameWnd::OnInitMenuPopup(popup, index, systemMenu);
 }
 
+void CMainFrameBase::ShowAsLastClosed()
+{
+    if (GetProfileInt(kWorkspace, L"Maximized", 0) != 0)
+        ShowWindow(SW_SHOWMAXIMIZED);
+}
+
 void CMainFrameBase::OnDropFiles(const std::vector<CString>& paths)
 {
     if (!paths.empty() && SaveModifiedDocument())
@@ -547,6 +553,7 @@ void CMainFrameBase::OnClose()
     m_wndSplitter2.GetRowInfo(0, current, minimum);
     if (current > 0)
         WriteProfileInt(kSettings, L"ViewHeight", current);
+    WriteProfileInt(kWorkspace, L"Maximized", IsZoomed() ? 1 : 0);
     WriteProfileString(kSettings, L"Version", VersionText());
     const int32_t* sizes = SystemFontSizes();
     WriteProfileInt(kSettings, L"FontSize", sizes[0]);

@@ -75,9 +75,12 @@ public:
                    CCreateContext* context = nullptr) override;
     int OnCreate() override;
     BOOL OnCreateClient(CCreateContext* context) override;
-    // Unsaved changes are asked about; then the pane sizes, font sizes and
-    // version go to the profile and the program ends.
+    // Unsaved changes are asked about; then the pane sizes, whether the
+    // window is maximised, the font sizes and the version go to the profile
+    // and the program ends.
     void OnClose() override;
+    // Shows the frame maximised when it was closed maximised.
+    void ShowAsLastClosed();
     void OnInitMenuPopup(CMenu* popup, UINT index, BOOL systemMenu) override;
     // The bars' update, and the title of the document.
     void OnIdleUpdateCmdUI() override;

@@ -2,6 +2,7 @@
 
 #include "framework/ui/CommonDialogs.h"
 #include "framework/ui/Controls.h"
+#include "framework/ui/WinApp.h"
 #include "zuv_ui/TemplateControls.h"
 
 #include <iterator>
@@ -87,9 +88,10 @@ void CPrintDlg::ApplyDisplayedOnlyRule()
 
 void CPrintDlg::OnPrinterSetup()
 {
-    // The chosen printer becomes the program's printer.
-    CPrintDialog dlg(TRUE, 0, this);
-    dlg.DoModal();
+    // The application's printer setup: the chosen printer becomes the
+    // program's printer.
+    if (CWinApp* app = AfxGetApp())
+        app->OnFilePrintSetup();
 }
 
 void CPrintDlg::DoDataExchange(CDataExchange* pDX)

@@ -15,6 +15,12 @@ CString CProgramApp::Identity(const CString& program, const CString& version)
     return L"Kestrow." + program + L"." + digits;
 }
 
+void CProgramApp::DeclareCommands(CommandMap& map)
+{
+    CWinApp::DeclareCommands(map);
+    map.On(ID_FILE_PRINT_SETUP, [this] { OnFilePrintSetup(); });
+}
+
 BOOL CProgramApp::InitInstance()
 {
     RegisterResources();
@@ -41,6 +47,7 @@ BOOL CProgramApp::InitInstance()
     const BOOL opened = m_args.empty() ? target.NewDocument() : target.OpenDocumentFile(m_args.front());
     if (!opened)
         return FALSE;
+    m_frame->ShowAsLastClosed();
     m_frame->InitialUpdateFrame(TRUE);
     // The active view takes the keys, as when the frame is activated.
     if (CView* view = m_frame->GetActiveView())

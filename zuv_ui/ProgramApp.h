@@ -31,6 +31,9 @@ public:
     static CString Identity(const CString& program, const CString& version);
 
 protected:
+    // The commands both programs' applications take: the printer setup.
+    void DeclareCommands(CommandMap& map) override;
+
     // ---- what the program gives ----
     // Its resources (once per process) and the hooks it installs into the
     // lower layers; RemoveHooks takes the hooks away at the end.

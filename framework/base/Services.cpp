@@ -336,7 +336,42 @@ bool AskSaveFileName(const SaveFileRequest& request, CString& chosen)
     return h ? h(request, chosen) : false;
 }
 
+namespace {
+
+std::mutex g_posterLock;
+
+// Never destroyed: a helper thread may post while the process ends.
+UserThreadPoster& Poster()
+{
+    static auto* poster = new UserThreadPoster;
+    return *poster;
+}
+
+} // namespace
+
+void PostToUserThread(std::function<void()> task)
+{
+    // The poster is called under the lock, so that a backend that takes
+    // its poster away never gets a task after it is gone.
+    std::lock_guard<std::mutex> g(g_posterLock);
+    if (Poster() && task)
+        Poster()(std::move(task));
+}
+
+UserThreadPoster SetUserThreadPoster(UserThreadPoster poster)
+{
+    std::lock_guard<std::mutex> g(g_posterLock);
+    UserThreadPoster previous = std::move(Poster());
+    Poster() = std::move(poster);
+    return previous;
+}
+
 bool StartProgram(const CString& program, const std::vector<CString>& arguments)
+{
+    return StartProgram(program, arguments, ProgramExitHandler());
+}
+
+bool StartProgram(const CString& program, const std::vector<CString>& arguments, ProgramExitHandler onExit)
 {
     if (program.IsEmpty())
         return false;
@@ -368,12 +403,17 @@ bool StartProgram(const CString& program, const std::vector<CString>& arguments)
     posix_spawnattr_destroy(&attr);
     if (rc != 0)
         return false;
-    // Nobody waits for the program; a helper thread collects its exit status
-    // so that it does not stay behind as a zombie.
-    std::thread([pid] {
-        int status;
-        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    // A helper thread waits for the program (so that it does not stay behind
+    // as a zombie) and hands how it ended to the user's thread.
+    std::thread([pid, onExit = std::move(onExit)] {
+        int status = 0;
+        pid_t done;
+        while ((done = ::waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
         }
+        if (!onExit || done != pid)
+            return;
+        const int ended = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        PostToUserThread([onExit, ended] { onExit(ended); });
     }).detach();
     return true;
 }

@@ -121,6 +121,23 @@ CString GetDocumentsFolder();
 // wait. An installed start handler (tests) is asked instead. A program name without '/' is looked up in PATH. Each argument
 // reaches the program exactly as given. False when it could not be started.
 bool StartProgram(const CString& program, const std::vector<CString>& arguments);
+// How a started program ended: its exit status (0 when it succeeded), or -1
+// when a signal ended it.
+using ProgramExitHandler = std::function<void(int status)>;
+// Starts a program as above and, once it has ended, calls onExit with how it
+// ended on the user's thread (PostToUserThread): a helper thread waits for
+// it, so the windows go on meanwhile. With a start handler installed,
+// onExit is not called.
+bool StartProgram(const CString& program, const std::vector<CString>& arguments, ProgramExitHandler onExit);
+
+// Runs a task on the user's thread at a later turn of its event loop; any
+// thread may call it. The window backend installs how (SetUserThreadPoster);
+// without one the task is dropped.
+void PostToUserThread(std::function<void()> task);
+using UserThreadPoster = std::function<void(std::function<void()> task)>;
+// Installs the poster (any thread may post while it is replaced); returns the
+// previous one.
+UserThreadPoster SetUserThreadPoster(UserThreadPoster poster);
 // Opens a file with the desktop's associated program (xdg-open, argument list).
 bool OpenWithDefaultProgram(const CString& path);
 

@@ -133,12 +133,28 @@ HeadlessBackend::HeadlessBackend() : m_previous(&GetUiBackend())
 {
     defaultPrinter.printerName = L"Headless";
     SetUiBackend(this);
+    m_previousPoster = SetUserThreadPoster([this](std::function<void()> task) {
+        std::lock_guard<std::mutex> g(m_tasksLock);
+        m_tasks.push_back(std::move(task));
+    });
 }
 
 HeadlessBackend::~HeadlessBackend()
 {
+    SetUserThreadPoster(std::move(m_previousPoster));
     if (&GetUiBackend() == this)
         SetUiBackend(nullptr);
+}
+
+void HeadlessBackend::RunUserThreadTasks()
+{
+    std::vector<std::function<void()>> tasks;
+    {
+        std::lock_guard<std::mutex> g(m_tasksLock);
+        tasks.swap(m_tasks);
+    }
+    for (std::function<void()>& task : tasks)
+        task();
 }
 
 void HeadlessBackend::ExpectDialog(UINT templateId, DialogScript script)
@@ -219,11 +235,16 @@ void HeadlessBackend::Quit(int code)
 
 void HeadlessBackend::Pump()
 {
+    RunUserThreadTasks();
     PumpPostedMessages();
     RunIdleUpdate();
 }
 
-void HeadlessBackend::PumpWaitingMessages() { PumpPostedMessages(); }
+void HeadlessBackend::PumpWaitingMessages()
+{
+    RunUserThreadTasks();
+    PumpPostedMessages();
+}
 
 void HeadlessBackend::StartTimer(CWnd& wnd, UINT_PTR id, UINT milliseconds)
 {

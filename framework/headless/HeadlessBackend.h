@@ -13,6 +13,7 @@
 //     int result = dialog.DoModal();            // runs the script
 #pragma once
 
+#include "framework/base/Services.h"
 #include "framework/gdi/RecordingDC.h"
 #include "framework/headless/DialogDriver.h"
 #include "framework/ui/CommonDialogs.h"
@@ -24,6 +25,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 // The clipboard of tests. Setting available to false makes every session
@@ -99,7 +101,8 @@ public:
     void ClearDriverErrors() { m_errors.clear(); }
 
     // ---- queue, timers, idle ----
-    // Delivers posted messages, then runs the idle update.
+    // Runs the tasks posted to the user's thread (PostToUserThread) and
+    // delivers posted messages, then runs the idle update.
     void Pump();
     // Moves the clock on: timers that come due fire in order, with the queue
     // pumped after each.
@@ -205,8 +208,12 @@ private:
         unsigned long long due;
     };
     void InitPopups(CMenu& menu, CWnd* owner);
+    void RunUserThreadTasks();
 
     UiBackend* m_previous = nullptr;
+    UserThreadPoster m_previousPoster;
+    std::mutex m_tasksLock;
+    std::vector<std::function<void()>> m_tasks;
     std::deque<Script> m_scripts;
     std::vector<CString> m_unscripted;
     std::vector<CString> m_errors;

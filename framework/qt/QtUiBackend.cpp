@@ -259,10 +259,21 @@ QtUiBackend::QtUiBackend(QApplication& app) : m_app(app), m_previous(&GetUiBacke
         QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] { OnAboutToBlock(); });
     InstallQtStandardDialogs();
     SetUiBackend(this);
+    // Tasks of other threads run in Qt's event loop.
+    m_previousPoster = SetUserThreadPoster([this](std::function<void()> task) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, task = std::move(task)] {
+                m_idleDue = true;
+                task();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 QtUiBackend::~QtUiBackend()
 {
+    SetUserThreadPoster(std::move(m_previousPoster));
     if (&GetUiBackend() == this)
         SetUiBackend(nullptr);
     RemoveQtStandardDialogs();
@@ -593,8 +604,52 @@ void QtUiBackend::OnAboutToBlock()
     m_inIdle = false;
 }
 
+namespace {
+
+// The user's input to a widget: buttons, moves, wheel, keys, menus, drops.
+bool IsUserInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::ContextMenu:
+    case QEvent::Enter:
+    case QEvent::HoverEnter:
+    case QEvent::HoverMove:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 bool QtUiBackend::eventFilter(QObject* watched, QEvent* event)
 {
+    if (IsUserInput(event->type()) && watched->isWidgetType() &&
+        !QtWindowTakesInput(static_cast<QWidget*>(watched))) {
+        // A disabled window of the program takes none of the user's input:
+        // a key it swallows is no shortcut of Qt's either, a drag is refused.
+        if (event->type() == QEvent::KeyRelease)
+            m_keysDown.erase(static_cast<int>(VirtualKeyFromQt(static_cast<QKeyEvent*>(event)->key(), false)));
+        const bool drag =
+            event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove || event->type() == QEvent::Drop;
+        event->setAccepted(!drag);
+        return true;
+    }
     switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::ShortcutOverride: {
@@ -629,6 +684,26 @@ bool QtUiBackend::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Wheel:
         m_idleDue = true;
         break;
+    case QEvent::WindowActivate: {
+        // A disabled window that the window system activates (the user
+        // clicked it) hands the activation on to the window that holds its
+        // input, so that the keys go there.
+        auto* window = watched->isWidgetType() ? static_cast<QWidget*>(watched) : nullptr;
+        if (window && window->isWindow() && !QtWindowTakesInput(window)) {
+            QPointer<QWidget> holder = QtWindowHoldingInput(window);
+            if (holder)
+                QMetaObject::invokeMethod(
+                    this,
+                    [holder] {
+                        if (holder && holder->isVisible()) {
+                            holder->raise();
+                            holder->activateWindow();
+                        }
+                    },
+                    Qt::QueuedConnection);
+        }
+        break;
+    }
     default:
         break;
     }

@@ -14,6 +14,7 @@
 //     return backend.RunEventLoop();
 #pragma once
 
+#include "framework/base/Services.h"
 #include "framework/ui/Print.h"
 #include "framework/ui/UiBackend.h"
 
@@ -83,6 +84,7 @@ private:
 
     QApplication& m_app;
     UiBackend* m_previous = nullptr;
+    UserThreadPoster m_previousPoster;
     std::unique_ptr<QTranslator> m_translator;
     bool m_japanese = false;
     std::unique_ptr<QtClipboardStore> m_clipboard;

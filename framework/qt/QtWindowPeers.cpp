@@ -559,7 +559,10 @@ public:
             return;
         if (changes & Text)
             SyncText();
-        if (changes & Enabled)
+        // A disabled top-level window keeps the look of its parts (a grey
+        // toolbar button stays told apart from the others, as on the
+        // platform); the backend holds back the user's input to it.
+        if ((changes & Enabled) && !m_outer->isWindow())
             m_outer->setEnabled(m_wnd.IsWindowEnabled());
         if (changes & Visible)
             SyncVisible();
@@ -709,9 +712,42 @@ QWidget* QtClientWidget(const CWnd* wnd)
 
 CWnd* QtWindowOf(const QWidget* widget)
 {
-    for (const QWidget* w = widget; w; w = w->parentWidget())
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
         if (CWnd* wnd = WidgetWindows().value(w, nullptr))
             return wnd;
+        // A window of Qt's own (a standard dialog) is none of the program's
+        // windows, although it stands over one of them as its parent; a
+        // popup (a combo box's list) belongs to the widget that opened it.
+        if (w->isWindow() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip)
+            return nullptr;
+    }
+    return nullptr;
+}
+
+bool QtWindowTakesInput(const QWidget* widget)
+{
+    CWnd* wnd = widget ? QtWindowOf(widget->window()) : nullptr;
+    return !wnd || !CWnd::IsLive(wnd) || wnd->GetTopLevelParent()->IsWindowEnabled();
+}
+
+QWidget* QtWindowHoldingInput(const QWidget* blocked)
+{
+    CWnd* held = blocked ? QtWindowOf(blocked->window()) : nullptr;
+    if (!held || !CWnd::IsLive(held))
+        return nullptr;
+    held = held->GetTopLevelParent();
+    for (auto it = WindowPeers().cbegin(); it != WindowPeers().cend(); ++it) {
+        const CWnd* wnd = it.key();
+        QWidget* outer = it.value()->Outer();
+        if (!CWnd::IsLive(wnd) || wnd->GetParent() || !wnd->IsWindowEnabled() || !outer || !outer->isVisible())
+            continue;
+        // Up its chain of owners (a window never owns itself; the bound
+        // guards against a cycle all the same).
+        int steps = 0;
+        for (CWnd* owner = wnd->GetOwner(); owner && steps < 32; owner = owner->GetTopLevelParent()->GetOwner(), ++steps)
+            if (owner->GetTopLevelParent() == held)
+                return outer;
+    }
     return nullptr;
 }
 
@@ -1524,6 +1560,13 @@ protected:
         CRect r = m_wnd.GetRectInParent();
         m_outer->resize(r.Width(), r.Height());
     }
+    void SyncVisible() override
+    {
+        const Qt::WindowStates state = m_outer->windowState();
+        if (m_wnd.IsZoomed() != state.testFlag(Qt::WindowMaximized))
+            m_outer->setWindowState(state ^ Qt::WindowMaximized);
+        QtPeer::SyncVisible();
+    }
     void SyncContent() override { m_outer->setAcceptDrops(m_wnd.AcceptsFiles()); }
     void SyncMenu() override
     {
@@ -1571,6 +1614,13 @@ private:
             e->ignore();
             if (Takes())
                 frame->OnClose();
+        }
+        void changeEvent(QEvent* e) override
+        {
+            // The user maximised the window or brought it back.
+            if (e->type() == QEvent::WindowStateChange && frame && CWnd::IsLive(frame))
+                frame->NoteZoomed(isMaximized());
+            QMainWindow::changeEvent(e);
         }
     };
     CFrameWnd& m_frame;

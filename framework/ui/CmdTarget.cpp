@@ -112,6 +112,37 @@ bool CCmdUI::DoUpdate(CCmdTarget* target, bool disableIfNoHandler)
     return false;
 }
 
+namespace {
+
+// Whether an item of the popup would be enabled, by its update handler (or
+// its command handler, or its present state); a popup inside counts by its
+// own items. The menu is not changed.
+bool AnyItemEnabled(CMenu& popup, CCmdTarget& target)
+{
+    for (int i = 0; i < popup.GetMenuItemCount(); ++i) {
+        const UINT id = popup.GetMenuItemID(i);
+        if (id == 0)
+            continue; // separator
+        if (id == static_cast<UINT>(-1)) {
+            CMenu* sub = popup.GetSubMenu(i);
+            if (sub && AnyItemEnabled(*sub, target))
+                return true;
+            continue;
+        }
+        CCmdUI ui;
+        ui.m_nID = id;
+        ui.DoUpdate(&target, id < ID_FIRST_SYSTEM_COMMAND);
+        const bool enabled = ui.m_enabled ? *ui.m_enabled
+                                          : !(popup.GetMenuState(static_cast<UINT>(i), MF_BYPOSITION) &
+                                              (MF_GRAYED | MF_DISABLED));
+        if (enabled)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 void UpdateMenuItems(CMenu& popup, CCmdTarget& target)
 {
     int count = popup.GetMenuItemCount();
@@ -119,26 +150,21 @@ void UpdateMenuItems(CMenu& popup, CCmdTarget& target)
         UINT id = popup.GetMenuItemID(i);
         if (id == 0)
             continue; // separator
+        if (id == static_cast<UINT>(-1)) {
+            // A popup is enabled when any of its items is: an item that
+            // cannot run (the first one, say) leaves its neighbours
+            // reachable. An empty popup keeps its state.
+            CMenu* sub = popup.GetSubMenu(i);
+            if (!sub || sub->GetMenuItemCount() == 0)
+                continue;
+            popup.EnableMenuItem(static_cast<UINT>(i),
+                                 MF_BYPOSITION | (AnyItemEnabled(*sub, target) ? MF_ENABLED : MF_GRAYED));
+            continue;
+        }
         CCmdUI ui;
         ui.m_pMenu = &popup;
         ui.m_nIndex = static_cast<UINT>(i);
         ui.m_nIndexMax = static_cast<UINT>(count);
-        bool isPopup = id == static_cast<UINT>(-1);
-        if (isPopup) {
-            CMenu* sub = popup.GetSubMenu(i);
-            if (!sub || sub->GetMenuItemCount() == 0)
-                continue;
-            UINT first = sub->GetMenuItemID(0);
-            if (first == 0 || first == static_cast<UINT>(-1))
-                continue;
-            ui.m_nID = first;
-            ui.m_pSubMenu = sub;
-            ui.DoUpdate(&target, false);
-            // The popup item itself takes only the enabling and the text.
-            if (ui.m_enabled)
-                popup.EnableMenuItem(static_cast<UINT>(i), MF_BYPOSITION | (*ui.m_enabled ? MF_ENABLED : MF_GRAYED));
-            continue;
-        }
         ui.m_nID = id;
         ui.DoUpdate(&target, id < ID_FIRST_SYSTEM_COMMAND);
         popup.ApplyCmdUI(static_cast<UINT>(i), ui);

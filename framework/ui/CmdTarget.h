@@ -118,7 +118,6 @@ public:
     UINT m_nIndex = 0;           // position in its menu, bar or pane list
     UINT m_nIndexMax = 0;
     CMenu* m_pMenu = nullptr;    // the menu of a menu item
-    CMenu* m_pSubMenu = nullptr; // the popup whose first item stands for it
     CWnd* m_pOther = nullptr;    // the bar of a button or pane
     bool m_bContinueRouting = false;
 
@@ -143,7 +142,7 @@ public:
 
 // Runs the update handlers of every item of a popup menu through target and
 // applies the states to the menu: separators are skipped; an item that opens
-// a submenu is updated by its submenu's first command and is never greyed for
-// want of a handler; other items below the system range are greyed when no
-// handler takes them.
+// a submenu is enabled when any item of the submenu (or of a submenu in it)
+// would be; other items below the system range are greyed when no handler
+// takes them.
 void UpdateMenuItems(CMenu& popup, CCmdTarget& target);

@@ -269,8 +269,6 @@ BOOL CMenu::SetMenuItemText(UINT idOrPosition, const wchar_t* text, UINT flags)
 
 void CMenu::ApplyCmdUI(UINT position, const CCmdUI& ui)
 {
-    if (ui.m_pSubMenu)
-        return;
     if (ui.m_enabled)
         EnableMenuItem(position, MF_BYPOSITION | (*ui.m_enabled ? MF_ENABLED : MF_GRAYED));
     if (ui.m_radio) {

@@ -65,6 +65,12 @@ BOOL CWinApp::OnIdle(LONG count)
 HCURSOR CWinApp::LoadStandardCursor(UINT id) const { return ResolveCursor(id); }
 HCURSOR CWinApp::LoadCursor(UINT id) const { return ResolveCursor(id); }
 
+void CWinApp::OnFilePrintSetup()
+{
+    CPrintDialog dlg(TRUE, 0, AfxGetMainWnd());
+    dlg.DoModal();
+}
+
 CWinApp* AfxGetApp() { return TheApp(); }
 
 CWnd* AfxGetMainWnd()

@@ -27,6 +27,11 @@ public:
     HCURSOR LoadStandardCursor(UINT id) const;
     HCURSOR LoadCursor(UINT id) const;
 
+    // The printer setup (ID_FILE_PRINT_SETUP, which a program maps to it):
+    // the standard printer dialog in setup-only mode on the program's
+    // printer; what the user chooses becomes the program's printer.
+    void OnFilePrintSetup();
+
     CWnd* m_pMainWnd = nullptr;
     CString m_pszAppName;
 };

@@ -280,6 +280,13 @@ BOOL CWnd::ShowWindow(int command)
 {
     bool was = m_bVisible;
     bool next = command != SW_HIDE;
+    const bool zoomed =
+        command == SW_SHOWMAXIMIZED ? true : (command == SW_SHOWNORMAL || command == SW_RESTORE) ? false : m_bZoomed;
+    if (zoomed != m_bZoomed) {
+        m_bZoomed = zoomed;
+        if (next == m_bVisible)
+            SyncPeer(WindowPeer::Visible);
+    }
     if (next != m_bVisible) {
         m_bVisible = next;
         if (next)
@@ -848,6 +855,10 @@ BOOL CWnd::LoadAccelTable(UINT resourceId)
 CWnd* CWnd::FindAccelerator(CWnd* focus, UINT virtualKey, BYTE modifiers, UINT* command)
 {
     BYTE mods = modifiers & (FCONTROL | FSHIFT | FALT);
+    // A window disabled by a modal dialog or a running operation takes no
+    // keys: its tables and those of its children rest meanwhile.
+    if (!focus || !IsLive(focus) || !focus->GetTopLevelParent()->m_bEnabled)
+        return nullptr;
     for (CWnd* w = focus; w; w = w->m_pParent) {
         if (!IsLive(w) || !w->m_nAccelTable)
             continue;

@@ -83,10 +83,14 @@ public:
     // Returns whether the window was disabled before.
     BOOL EnableWindow(BOOL enable = TRUE);
     BOOL IsWindowEnabled() const { return m_bEnabled ? TRUE : FALSE; }
-    // Returns whether the window was visible before.
+    // Returns whether the window was visible before. SW_SHOWMAXIMIZED shows
+    // a top-level window maximised, SW_SHOWNORMAL and SW_RESTORE at its
+    // normal size; SW_SHOW leaves it as it was.
     BOOL ShowWindow(int command);
     BOOL IsWindowVisible() const;
     bool IsShownFlag() const { return m_bVisible; }
+    // Whether the top-level window is maximised.
+    BOOL IsZoomed() const { return m_bZoomed ? TRUE : FALSE; }
 
     // ---- geometry ----
     void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE);
@@ -172,8 +176,9 @@ public:
     // parents' tables.
     BOOL LoadAccelTable(UINT resourceId);
     UINT GetAccelTableId() const { return m_nAccelTable; }
-    // Finds a key in the tables from the focused window outwards and runs
-    // its command on the window whose table has it; true when a table had it.
+    // Finds a key in the tables from the focused window outwards (up to its
+    // top-level window, none while that is disabled) and runs its command on
+    // the window whose table has it; true when a table had it.
     static bool TranslateAccelerator(CWnd* focus, UINT virtualKey, BYTE modifiers);
     // The window whose table has the key (and its command), without running
     // it; null when no table has it.
@@ -202,6 +207,9 @@ public:
     // The backend moved the window (its rectangle in the parent's client
     // coordinates, a top-level window's on the screen).
     void NoteMoved(const CRect& rect);
+    // The user maximised the top-level window or brought it back to its
+    // normal size.
+    void NoteZoomed(bool zoomed) { m_bZoomed = zoomed; }
     // The user (or the backend) put the focus in this window, or took it
     // out of the program's windows (null).
     static void NoteFocus(CWnd* wnd);
@@ -291,6 +299,7 @@ protected:
     DWORD m_dwStyle = 0;
     bool m_bEnabled = true;
     bool m_bVisible = true;
+    bool m_bZoomed = false;
     bool m_bCreated = false;
     bool m_bDestroying = false;
     CWnd* m_pParent = nullptr;

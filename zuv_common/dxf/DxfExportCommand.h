@@ -3,8 +3,8 @@
 // (the desktop's opener when none is set) and its open flag, and asks; the
 // answers become the document's. An existing file is replaced only after
 // 3182 is answered Yes (No asks again). After a successful write with the
-// open flag set the CAD program starts with the file as its one argument;
-// 3170 names a program that cannot start and the file.
+// open flag set the CAD program starts with the file as its one argument
+// (OpenInEditor: a program that cannot start or that fails is reported).
 #pragma once
 
 #include "framework/base/String.h"

@@ -38,7 +38,11 @@ enum SharedMessageId : unsigned {
     kMemberStressWord = 2552,       // "部材応力出力"
     kPageWords = 2565,              // "計算結果,ページ"
     kSectionNames = 2625,           // "入力データ,節点変位,部材応力,支点反力,水平力分担,層間変形角"
-    kFileMissing = 3170,            // "指定された…ファイルが見つかりません。"
+    // A file that the program meant to show (a report, a list, a drawing, the
+    // read-me) could not be opened: the program that was to open it could
+    // not be started, or it ended in failure (with its exit code).
+    kOpenerMissing = 3976, // "プログラム「%s」が見つからないため、ファイル\n%s\nを開けませんでした。…"
+    kOpenerFailed = 3977,  // "プログラム「%s」はファイル\n%s\nを開けませんでした（終了コード %i）。…"
     kCreateFailed = 3176,           // "ファイルの作成に失敗しました。"
     kReportOpenFailed = 3179,       // "ファイルが開けませんでした。"
     kOverwrite = 3182,              // "ファイル\n%s\nは既に存在しています。上書きしてよろしいですか？"

@@ -120,9 +120,17 @@ bool ChooseOutputPath(CString& path, const wchar_t* extension, const wchar_t* fi
 bool OpenInEditor(const CString& editor, const CString& path)
 {
     const CString argument = !path.IsEmpty() && path[0] == L'-' ? L"./" + path : path;
-    if (StartProgram(editor, {argument}))
+    // The program is watched without blocking the windows: one that ends in
+    // failure (the desktop's opener with no application for the file's type)
+    // is reported when it ends.
+    const bool started = StartProgram(editor, {argument}, [editor, path](int status) {
+        if (status != 0)
+            AfxMessageBox(CString::Formatted(LoadResString(strid::kOpenerFailed), editor, path, status),
+                          MB_OK | MB_ICONEXCLAMATION);
+    });
+    if (started)
         return true;
-    AfxMessageBox(LoadResString(strid::kFileMissing) + L"\n" + editor + L"\n" + path, MB_OK | MB_ICONEXCLAMATION);
+    AfxMessageBox(CString::Formatted(LoadResString(strid::kOpenerMissing), editor, path), MB_OK | MB_ICONEXCLAMATION);
     return false;
 }
 

@@ -28,8 +28,10 @@ bool ChooseOutputPath(CString& path, const wchar_t* extension, const wchar_t* fi
 inline constexpr const wchar_t* kDesktopOpener = L"xdg-open";
 // Opens a file with a program (an editor, a CAD program, the desktop's
 // opener), the path as its one argument (a relative name that starts with
-// '-', which would read as an option, gets "./" before it). When the program cannot be started,
-// message 3170 names the program and the file; false then.
+// '-', which would read as an option, gets "./" before it). When the program
+// cannot be started, message 3976 names the program and the file; false
+// then. When it ends in failure (no application for the file), message 3977
+// names them with its exit code once it has ended.
 bool OpenInEditor(const CString& editor, const CString& path);
 // Opens a file with the desktop's opener, as OpenInEditor.
 bool OpenWithDesktop(const CString& path);

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
+#include <mutex>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -120,6 +122,45 @@ TEST(Programs, ArgumentsReachTheProgramUnchanged)
     EXPECT_FALSE(std::filesystem::exists("pwned"));
     EXPECT_FALSE(StartProgram(L"/nonexistent/program", {}));
     EXPECT_FALSE(StartProgram(CString(), {}));
+}
+
+// How a watched program ended reaches the user's thread through its poster
+// (the window backend's); the waiting does not block the caller.
+TEST(Programs, AWatchedProgramsExitStatusReachesTheUsersThread)
+{
+    std::mutex lock;
+    std::vector<std::function<void()>> posted;
+    UserThreadPoster previous = SetUserThreadPoster([&](std::function<void()> task) {
+        std::lock_guard<std::mutex> g(lock);
+        posted.push_back(std::move(task));
+    });
+    auto endOf = [&](const CString& program, const std::vector<CString>& args) {
+        int status = 99;
+        EXPECT_TRUE(StartProgram(program, args, [&status](int s) { status = s; })) << program.ToUtf8();
+        for (int i = 0; i < 400; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            std::lock_guard<std::mutex> g(lock);
+            if (!posted.empty())
+                break;
+        }
+        std::vector<std::function<void()>> tasks;
+        {
+            std::lock_guard<std::mutex> g(lock);
+            tasks.swap(posted);
+        }
+        EXPECT_EQ(tasks.size(), 1u) << program.ToUtf8();
+        for (auto& t : tasks)
+            t(); // on this, the user's, thread
+        return status;
+    };
+    EXPECT_EQ(endOf(L"true", {}), 0);
+    EXPECT_EQ(endOf(L"false", {}), 1);
+    EXPECT_EQ(endOf(L"/bin/sh", {L"-c", L"exit 4"}), 4);
+    EXPECT_EQ(endOf(L"/bin/sh", {L"-c", L"kill -9 $$"}), -1) << "ended by a signal";
+    bool called = false;
+    EXPECT_FALSE(StartProgram(L"/nonexistent/program", {}, [&called](int) { called = true; }));
+    SetUserThreadPoster(std::move(previous));
+    EXPECT_FALSE(called);
 }
 
 TEST(Programs, InstalledHandlersAnswerForTheHost)

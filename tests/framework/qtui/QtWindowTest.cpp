@@ -6,6 +6,7 @@
 #include "framework/base/Services.h"
 #include "framework/qt/QtUiBackend.h"
 #include "framework/ui/Clipboard.h"
+#include "framework/ui/CommonDialogs.h"
 #include "framework/ui/Dialog.h"
 #include "framework/ui/Frame.h"
 #include "framework/ui/PropertySheet.h"
@@ -20,6 +21,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -431,6 +433,100 @@ TEST_F(QtFrameTest, AKeyOfTheGridsTableTypedInAnEditorOfTheGridGoesToTheGrid)
     // Other keys are the editor's.
     QTest::keyClicks(line, QStringLiteral("0"));
     EXPECT_EQ(editor.GetWindowTextValue(), CString(L"0600*2"));
+}
+
+// Ctrl+A is the frame's "全て選択"; typed into a field of a modal dialog
+// over the frame (Qt's file dialog, a dialog of the program) it selects the
+// field's text and runs nothing behind the dialog.
+TEST_F(QtFrameTest, CtrlATypedInAFieldOfAModalDialogSelectsItsTextAndRunsNoCommandOfTheFrame)
+{
+    QMainWindow* main = Main();
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    view->SetFocus();
+    auto typeCtrlA = [](QLineEdit* field, const char* dialogName) {
+        ASSERT_NE(field, nullptr) << dialogName;
+        QWidget* dialog = field->window();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog)) << dialogName;
+        field->setFocus(Qt::OtherFocusReason);
+        field->setText(QStringLiteral("abc"));
+        field->deselect();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(field->selectedText(), QStringLiteral("abc")) << dialogName;
+        EXPECT_TRUE(dialog->isVisible()) << dialogName;
+    };
+
+    Later([&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(qobject_cast<QFileDialog*>(dialog), nullptr);
+        typeCtrlA(dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")), "file dialog");
+        dialog->close();
+    });
+    CString chosen;
+    EXPECT_FALSE(AskOpenFileName({}, chosen));
+    EXPECT_TRUE(g_ran.empty()) << g_ran.front().ToUtf8();
+
+    RegisterCountDialog();
+    CountDialog dlg;
+    Later([&] {
+        typeCtrlA(WidgetOf<QLineEdit>(dlg.GetDlgItem(kCount)), "template dialog");
+        QtUiBackend::WidgetOf(&dlg)->window()->close();
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_TRUE(g_ran.empty()) << g_ran.front().ToUtf8();
+}
+
+// A modal dialog disables its owner, as a running operation does: the frame
+// takes no click and no key meanwhile (activated, it hands the activation to
+// the dialog), and its toolbar still shows which buttons are grey.
+TEST_F(QtFrameTest, WhileAModalDialogIsUpTheToolbarShowsItsGreyButtonsGreyAndTakesNoClick)
+{
+    RunIdleUpdate();
+    QToolBar* bar = Main()->findChild<QToolBar*>();
+    ASSERT_NE(bar, nullptr);
+    QWidget* add = bar->widgetForAction(bar->actions().value(0));
+    QWidget* notBuilt = bar->widgetForAction(bar->actions().value(3));
+    ASSERT_TRUE(add && notBuilt);
+    QWidget* viewHost = QtUiBackend::WidgetOf(view)->parentWidget();
+    auto frameIgnoresTheUser = [&](const char* when) {
+        EXPECT_FALSE(frame.IsWindowEnabled()) << when;
+        RunIdleUpdate();
+        EXPECT_TRUE(add->isEnabled()) << when << ": an enabled button looks enabled";
+        EXPECT_FALSE(notBuilt->isEnabled()) << when << ": a grey button looks grey";
+        QTest::mouseClick(add, Qt::LeftButton);
+        EXPECT_EQ(frame.mode, 1) << when << ": the click ran nothing";
+        QTest::keyClick(viewHost, Qt::Key_A, Qt::ControlModifier);
+        EXPECT_TRUE(g_ran.empty()) << when << ": the key ran nothing";
+    };
+
+    RegisterCountDialog();
+    struct OwnedDialog : CountDialog {
+        explicit OwnedDialog(CWnd* owner) { m_pParentWnd = owner; }
+    } dlg(&frame);
+    bool escaped = false;
+    Later([&] {
+        frameIgnoresTheUser("a modal dialog");
+        SavePicture(bar, "frame-under-modal-dialog");
+        // A click on the frame activates it: the dialog takes the
+        // activation back, and Esc reaches it.
+        QWidget* dialog = QtUiBackend::WidgetOf(&dlg)->window();
+        Main()->activateWindow();
+        EXPECT_TRUE(QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }));
+        if (QWidget* focus = QApplication::focusWidget(); focus && focus->window() == dialog)
+            QTest::keyClick(focus, Qt::Key_Escape);
+        escaped = !dialog->isVisible();
+        if (!escaped)
+            dialog->close();
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_TRUE(escaped) << "Esc typed after the click on the frame closed the dialog";
+
+    // A running operation disables the frame without a modal loop.
+    frame.EnableWindow(FALSE);
+    frameIgnoresTheUser("a disabled frame");
+    frame.EnableWindow(TRUE);
+    QTest::mouseClick(add, Qt::LeftButton);
+    EXPECT_EQ(frame.mode, 0) << "enabled again, the frame takes the click";
 }
 
 TEST_F(QtFrameTest, AContextMenuShowsItsUpdateStatesAndReturnsTheChoice)

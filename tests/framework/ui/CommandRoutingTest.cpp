@@ -69,7 +69,10 @@ void RegisterResources()
     RegisterMenu(kMenuId, {MenuPopup(L"ファイル(&F)", {MenuItem(L"A", 100), MenuItem(L"B", 104), MenuSeparator(),
                                                       MenuPopup(L"サブ", {MenuItem(L"C", 301), MenuItem(L"D", 103)}),
                                                       MenuItem(L"システム", 0xF060), MenuItem(L"E", 300),
-                                                      MenuItem(L"F", 302), MenuItem(L"G", 200)})});
+                                                      MenuItem(L"F", 302), MenuItem(L"G", 200),
+                                                      MenuPopup(L"灰", {MenuItem(L"H", 104), MenuItem(L"I", 301)}),
+                                                      MenuPopup(L"外", {MenuItem(L"J", 104),
+                                                                        MenuPopup(L"内", {MenuItem(L"K", 100)})})})});
     RegisterToolbar(kToolbarId, {{100, ID_SEPARATOR, 104, 300, 301}});
 }
 
@@ -174,10 +177,34 @@ TEST_F(CommandRoutingTest, AnOpeningMenuTakesTheStatesOfTheUpdateHandlers)
         EXPECT_EQ(item->checked, c.checked) << c.id;
         EXPECT_EQ(item->radio, c.radio) << c.id;
     }
-    // The submenu item is updated by its first command (301, disabled) and
-    // takes only that enabling; it is never greyed for want of a handler.
-    EXPECT_FALSE(menu.items[3].enabled);
-    EXPECT_EQ(menu.items[3].id, static_cast<UINT>(-1));
+}
+
+// A popup is enabled when any of its items is: its first item may be grey
+// (a "クリア" with nothing to clear) while the others can run.
+TEST_F(CommandRoutingTest, AnOpeningMenuEnablesEachPopupWithAnEnabledItem)
+{
+    RoutingFrame frame;
+    Open(frame);
+    CMenu* popup = ui.OpenMenu(frame, 0);
+    ASSERT_NE(popup, nullptr);
+    MenuSnapshot menu = SnapshotMenu(*popup);
+    struct Case {
+        const wchar_t* popup;
+        bool enabled;
+    } cases[] = {
+        {L"サブ", true}, // C is disabled by its handler, D is the application's
+        {L"灰", false},  // H has no handler, I is disabled
+        {L"外", true},   // J has no handler, K in the popup inside is the view's
+    };
+    for (const Case& c : cases) {
+        const MenuSnapshot::Item* item = nullptr;
+        for (const MenuSnapshot::Item& i : menu.items)
+            if (i.text == c.popup)
+                item = &i;
+        ASSERT_NE(item, nullptr) << CString(c.popup).ToUtf8();
+        EXPECT_EQ(item->id, static_cast<UINT>(-1));
+        EXPECT_EQ(item->enabled, c.enabled) << CString(c.popup).ToUtf8();
+    }
 }
 
 TEST_F(CommandRoutingTest, AGreyedMenuItemCannotBeChosen)

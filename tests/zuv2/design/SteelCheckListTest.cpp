@@ -307,7 +307,7 @@ TEST_F(SteelCheckFrame, TheCommandWritesBesideTheDocumentAndOpensTheEditor)
     boxes.Plan(IDYES);
     OnSteelCheckList(doc);
     ASSERT_EQ(boxes.Texts().size(), 2u);
-    EXPECT_EQ(boxes.Texts()[1].Find(L"指定されたアプリケーションファイルが見つかりません。\n/usr/bin/editor"), 0);
+    EXPECT_EQ(boxes.Texts()[1].Find(L"プログラム「/usr/bin/editor」が見つからないため、ファイル\n"), 0);
     EXPECT_EQ(ReadBytes(path), first);
 
     // Without results the command does nothing.

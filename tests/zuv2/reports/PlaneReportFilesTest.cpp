@@ -164,8 +164,7 @@ TEST_F(PlaneReportFiles, WrittenFilesAreOpened)
     ASSERT_EQ(boxes.Texts().size(), 2u);
     EXPECT_EQ(boxes.Texts()[0],
               L"ファイル\n" + folder.WPath("frame.csv") + L"\nは既に存在しています。上書きしてよろしいですか？");
-    EXPECT_EQ(boxes.Texts()[1],
-              L"指定されたアプリケーションファイルが見つかりません。\ntable-editor\n" + folder.WPath("frame.csv"));
+    EXPECT_EQ(boxes.Texts()[1], L"プログラム「table-editor」が見つからないため、ファイル\n" + folder.WPath("frame.csv") + L"\nを開けませんでした。このファイルを開くアプリケーションがありません。");
 }
 
 // Cancel in the question, or No and then Cancel in the save dialog, writes

@@ -457,7 +457,7 @@ TEST_F(DxfCommand, TheCadProgramStartsOnlyWithTheOpenFlagAndGetsTheFileAsItsOneA
         }
         ASSERT_EQ(boxes.Texts().size(), c.message ? 1u : 0u) << c.name;
         if (c.message) {
-            EXPECT_EQ(boxes.Texts()[0], LoadResString(3170) + L"\n/opt/cad/bin/cad\n" + path) << c.name;
+            EXPECT_EQ(boxes.Texts()[0], CString::Formatted(LoadResString(3976), L"/opt/cad/bin/cad", path)) << c.name;
         }
         EXPECT_EQ(doc.m_nReadCadApp, c.open ? 1 : 0) << c.name;
     }

@@ -69,7 +69,7 @@ TEST_F(ReportCommandTest, HtmlReportIsWrittenAndOpenedAndAnOpenerThatCannotStart
     doc.OnReportFile(); // the file exists: the default answer Yes replaces it
     ASSERT_EQ(boxes.Texts().size(), 2u);
     EXPECT_EQ(boxes.Texts()[0], L"ファイル\n" + path + L"\nは既に存在しています。上書きしてよろしいですか？");
-    EXPECT_EQ(boxes.Texts()[1], L"指定されたファイルが見つかりません。\nxdg-open\n" + path);
+    EXPECT_EQ(boxes.Texts()[1], L"プログラム「xdg-open」が見つからないため、ファイル\n" + path + L"\nを開けませんでした。このファイルを開くアプリケーションがありません。");
 }
 
 TEST_F(ReportCommandTest, ExistingReportAsksBeforeItIsReplaced)
@@ -108,7 +108,7 @@ TEST_F(ReportCommandTest, ExistingReportAsksBeforeItIsReplaced)
     doc.OnReportFile();
     EXPECT_NE(ReadCp932File(path).Find(L"合計"), -1);
     ASSERT_EQ(boxes.Texts().size(), 2u);
-    EXPECT_EQ(boxes.Texts()[1], L"指定されたファイルが見つかりません。\nreport-editor\n" + path);
+    EXPECT_EQ(boxes.Texts()[1], L"プログラム「report-editor」が見つからないため、ファイル\n" + path + L"\nを開けませんでした。このファイルを開くアプリケーションがありません。");
 }
 
 TEST_F(ReportCommandTest, CommandsNeedResults)

@@ -275,7 +275,7 @@ TEST_F(FrameFilterTest, ReadmeOnAMachineWithoutTheDesktopOpenerNamesTheOpenerAnd
     target.OnReadme();
     SetProgramStartHandler(previous);
     ASSERT_EQ(boxes.Texts().size(), 1u);
-    EXPECT_EQ(boxes.Texts()[0], L"指定されたファイルが見つかりません。\nxdg-open\n" + ResourceFolder() + L"Readme.txt");
+    EXPECT_EQ(boxes.Texts()[0], L"プログラム「xdg-open」が見つからないため、ファイル\n" + ResourceFolder() + L"Readme.txt" + L"\nを開けませんでした。このファイルを開くアプリケーションがありません。");
 }
 
 } // namespace

@@ -38,7 +38,8 @@ protected:
     }
     void TearDown() override
     {
-        SetPrintDialogHandler(nullptr);
+        // The backend's print dialog serves the tests that follow.
+        SetPrintDialogHandler(std::move(backendPrintDialog));
         frame.DestroyWindow();
     }
     void Command(UINT id) { frame.OnCommand(id, CN_COMMAND, nullptr); }
@@ -47,6 +48,7 @@ protected:
     CDocument doc;
     CFrameWnd frame;
     CGridView* view = nullptr;
+    PrintDialogHandler backendPrintDialog = SetPrintDialogHandler(nullptr);
 };
 
 TEST_F(QtGridOutput, CopyAndPasteThroughTheSystemClipboard)

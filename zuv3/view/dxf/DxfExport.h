@@ -32,6 +32,6 @@ bool CanExportDxf(const CZUV3Doc& doc);
 // none is set) and its open flag, and asks; the answers become the
 // document's. An existing file is replaced only after 3182 is answered Yes
 // (No asks again). After a successful write with the open flag set the CAD
-// program starts with the file as its one argument; 3170 names a program
-// that cannot start and the file.
+// program starts with the file as its one argument (OpenInEditor: a
+// program that cannot start or that fails is reported).
 void OnDxfExport(CZUV3Doc& doc, const DxfExportQuestion& ask);

@@ -49,7 +49,8 @@ protected:
     }
     void TearDown() override
     {
-        SetPrintDialogHandler(nullptr);
+        // The backend's print dialog serves the tests that follow.
+        SetPrintDialogHandler(std::move(backendPrintDialog));
         ForgetPrinterSettings();
         frame.DestroyWindow();
     }
@@ -57,6 +58,7 @@ protected:
     CDocument target;
     CFrameWnd frame;
     CGridView* view = nullptr;
+    PrintDialogHandler backendPrintDialog = SetPrintDialogHandler(nullptr);
 };
 
 TEST_F(QtPlaneGridPrint, TheNodeTablePrintsOnThePagesItsLayoutCounts)

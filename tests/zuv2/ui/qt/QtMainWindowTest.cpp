@@ -1,0 +1,150 @@
+// ZUV2's main window on Qt's offscreen platform, on a copy of its sample:
+// keys of the program's tables typed into a modal dialog stay in the
+// dialog; every popup of the menus is enabled when one of its items is.
+#include "tests/framework/qtui/QtModalKeys.h"
+#include "tests/support/ScopedDesktopOpener.h"
+#include "tests/framework/qtui/QtTestWindows.h"
+
+#include "apps/zuv2/Zuv2Main.h"
+#include "framework/base/File.h"
+#include "framework/base/Services.h"
+#include "framework/qt/QtUiBackend.h"
+#include "tests/support/ScopedProfile.h"
+#include "tests/support/TestFolder.h"
+#include "tests/support/TestPaths.h"
+#include "tests/zuv2/support/PlaneAnalysis.h"
+#include "zuv2/document/ZUV2Doc.h"
+#include "zuv2/model/Memb.h"
+#include "zuv2/ui/DesignWindow.h"
+#include "zuv2/ui/MainFrame.h"
+#include "zuv2/ui/UiIds.h"
+#include "zuv2/ui/ZUV2App.h"
+#include "zuv2/ui/ZUV2DocTarget.h"
+#include "zuv_ui/DesignFrame.h"
+#include "zuv_ui/WindowIds.h"
+
+#include <QMainWindow>
+
+#include <functional>
+
+using namespace zuv2;
+using namespace zuv2ui;
+
+namespace {
+
+CString MainWindowResourceFolder() { return CString::FromUtf8(TestPath(ZUV2_RESOURCE_DIR "/")); }
+
+// Starts ZUV2 on a copy of its sample with a command recorder as the tree
+// pane, runs the steps in the started program and closes it.
+void RunOnZuv2Sample(const std::function<void(CZUV2App&, CMainFrame&, CommandRecorderPane&)>& steps)
+{
+    // Earlier tests of the process may have chosen a printer.
+    ForgetPrinterSettings();
+    ScopedProfile profile;
+    SetProgramFolder(MainWindowResourceFolder());
+    TestFolder folder;
+    const CString sample = folder.Path() + L"Sample2.zu2";
+    CFile::ReplaceWithCopy(sample, MainWindowResourceFolder() + L"samples/Sample2.zu2");
+    ScriptedMessageBoxes boxes;
+
+    CMainFrame::Panes().tree = [] { return std::make_unique<CommandRecorderPane>(); };
+    bool ran = false;
+    const int code = RunZuv2(static_cast<QtUiBackend&>(GetUiBackend()), {sample}, [&](CZUV2App& app) {
+        ran = true;
+        CMainFrame* frame = app.GetMainFrame();
+        auto* recorder = frame ? dynamic_cast<CommandRecorderPane*>(frame->TreePane()) : nullptr;
+        EXPECT_NE(recorder, nullptr);
+        if (recorder) {
+            app.GetDocument()->m_bBackup = FALSE;
+            ActiveWindowOf(frame);
+            steps(app, *frame, *recorder);
+        }
+        if (frame && frame->IsCreated()) {
+            boxes.Plan(IDNO); // unsaved changes are not saved
+            frame->OnClose();
+        }
+    });
+    CMainFrame::Panes().tree = nullptr;
+    SetProgramFolder(CString());
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(code, 0);
+}
+
+TEST(Zuv2MainWindow, KeysOfItsTablesTypedIntoAModalDialogsFieldStayInTheDialog)
+{
+    RunOnZuv2Sample([](CZUV2App&, CMainFrame& frame, CommandRecorderPane& recorder) {
+        ExpectKeysStayInModalDialogs(frame, recorder, {zuvui::IDR_MAINFRAME, zuvui::IDR_GRIDKEYS, kDesignWindowResource},
+                                     ID_ADD_NODE);
+    });
+}
+
+TEST(Zuv2MainWindow, FileThenPrintRangeThenSetWithTheMouseReachesTheCommandWhileNothingCanBeCleared)
+{
+    RunOnZuv2Sample([](CZUV2App& app, CMainFrame& frame, CommandRecorderPane&) {
+        auto* main = qobject_cast<QMainWindow*>(WindowOf(&frame));
+        ExpectPopupsFollowTheirItems(main, 3);
+        EXPECT_FALSE(app.GetDocument()->IsModified());
+        EXPECT_TRUE(ClickMenuPath(main, {QStringLiteral("ファイル"), QStringLiteral("印刷範囲"), QStringLiteral("設定")}));
+        EXPECT_TRUE(app.GetDocument()->IsModified()) << "設定 ran";
+    });
+}
+
+TEST(Zuv2MainWindow, FileThenPrinterSetupWithTheMouseMakesTheChosenPageTheProgramsPrinter)
+{
+    RunOnZuv2Sample([](CZUV2App&, CMainFrame& frame, CommandRecorderPane&) {
+        ExpectPrinterSetupMakesTheChoiceTheProgramsPrinter(qobject_cast<QMainWindow*>(WindowOf(&frame)));
+    });
+}
+
+// The design-check window's printer setup is the application's too.
+TEST(Zuv2MainWindow, PrinterSetupFromTheDesignCheckWindowsFileMenuWithTheMouseMakesTheChosenPageTheProgramsPrinter)
+{
+    RunOnZuv2Sample([](CZUV2App& app, CMainFrame&, CommandRecorderPane&) {
+        CZUV2Doc& doc = *app.GetDocument();
+        ASSERT_TRUE(RunPlaneAnalysis(doc).ok());
+        PlaneDesignWindow window(doc, *app.GetDocTarget());
+        DesignRunState run;
+        run.bracing.resize(static_cast<size_t>(doc.GetRecordCount<CMemb>()));
+        CFrameWnd* design = window.OpenDesignWindow(run);
+        ASSERT_NE(design, nullptr);
+        ExpectPrinterSetupMakesTheChoiceTheProgramsPrinter(qobject_cast<QMainWindow*>(ActiveWindowOf(design)));
+        design->OnClose();
+    });
+}
+
+TEST(Zuv2MainWindow, ClosedMaximisedItReopensMaximised)
+{
+    ScopedProfile profile;
+    SetProgramFolder(MainWindowResourceFolder());
+    TestFolder folder;
+    const CString sample = folder.Path() + L"Sample2.zu2";
+    CFile::ReplaceWithCopy(sample, MainWindowResourceFolder() + L"samples/Sample2.zu2");
+    ExpectTheMainWindowReopensAsItWasClosed([&](const std::function<void(CFrameWnd&)>& steps) {
+        ScriptedMessageBoxes boxes;
+        EXPECT_EQ(RunZuv2(static_cast<QtUiBackend&>(GetUiBackend()), {sample},
+                          [&](CZUV2App& app) {
+                              steps(*app.GetMainFrame());
+                              boxes.Plan(IDNO);
+                              WindowOf(app.GetMainFrame())->close(); // the close box
+                          }),
+                  0);
+    });
+    SetProgramFolder(CString());
+}
+
+// ファイル ▸ 応力表ファイルを開く after F5 (the stress table): when the desktop's
+// opener finds no application for the file, or there is no opener, the
+// message names the program and the file.
+TEST(Zuv2MainWindow, StressTableFileThatNoApplicationOpensTellsWhichProgramAndWhichFile)
+{
+    RunOnZuv2Sample([](CZUV2App& app, CMainFrame& frame, CommandRecorderPane&) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+        ASSERT_TRUE(app.GetDocument()->m_bResults);
+        auto* main = qobject_cast<QMainWindow*>(WindowOf(&frame));
+        const CString file = app.GetDocument()->GetOutputFileStem() + L".csv";
+        app.GetDocument()->m_strSectionEditor = L"xdg-open"; // the table's program: the desktop's opener
+        ExpectOpenerFailuresToBeTold(main, {QStringLiteral("ファイル"), QStringLiteral("応力表ファイルを開く")}, file);
+    });
+}
+
+} // namespace
