@@ -86,7 +86,8 @@ int CZUV2Doc::DeleteSect(int index)
                                                               [](CMemb& m) -> int32_t& { return m.section; });
     if (done != DeleteOutcome::Deleted)
         return 0;
-    m_nCurSect = 0;
+    // The toolbar's section box lists the sections left and shows the first.
+    FillSectionCombo(0);
     return 1;
 }
 

@@ -2,8 +2,12 @@
 
 #include "framework/base/Cp932.h"
 #include "framework/gdi/DC.h"
+#include "framework/gdi/GdiObject.h"
 
+#include <algorithm>
 #include <cmath>
+#include <climits>
+#include <cstdlib>
 #include <cwctype>
 
 namespace {
@@ -328,9 +332,45 @@ void DrawUnderline(CDC* dc, const CPoint& cursor, int width, int lineHeight)
     dc->LineTo(cursor.x + width, y);
 }
 
-void DrawTextLine(CDC& dc, CPoint& cursor, const CString& text, int advance)
+namespace {
+// The text at (x, y), condensed when the face draws it wider than room: a
+// sheet is fixed-pitch text, and the Latin letters of the substitute for
+// the sheet's face are wider than half a line height, so that a row of
+// them would run over the column's rule.
+void DrawSheetText(CDC& dc, int x, int y, const CString& text, int room)
 {
-    dc.TextOut(cursor.x, cursor.y, text);
+    const CFont* font = dc.GetCurrentFont();
+    const long long drawn = dc.GetTextExtent(text).cx;
+    if (!font || room <= 0 || drawn <= room) {
+        dc.TextOut(x, y, text);
+        return;
+    }
+    LOGFONT lf = font->GetDesc();
+    // The face's own width is a character width of half its height.
+    const long long natural =
+        lf.lfWidth != 0 ? std::llabs(lf.lfWidth) : GetFontCharHeight(lf, dc.GetDeviceCaps(LOGPIXELSY)) / 2;
+    for (long long width = std::max(1LL, natural * room / drawn);; --width) {
+        lf.lfWidth = static_cast<LONG>(width);
+        CFont condensed;
+        condensed.CreateFontIndirect(&lf);
+        CFont* old = dc.SelectObject(&condensed);
+        if (width == 1 || dc.GetTextExtent(text).cx <= room) {
+            dc.TextOut(x, y, text);
+            dc.SelectObject(old);
+            return;
+        }
+        dc.SelectObject(old);
+    }
+}
+
+// The room of a row that starts indent units right of a column's left
+// edge: up to a small gap before its right rule.
+int RowRoom(int width, int indent, int lineHeight) { return width - indent - std::max(1, lineHeight / 8); }
+} // namespace
+
+void DrawTextLine(CDC& dc, CPoint& cursor, const CString& text, int advance, int room)
+{
+    DrawSheetText(dc, cursor.x, cursor.y, text, room);
     cursor.y += advance;
 }
 
@@ -357,12 +397,12 @@ SheetColumnWriter::SheetColumnWriter(CDC& dc, CPoint& cursor, int width, int lin
 
 void SheetColumnWriter::Row(const CString& text)
 {
-    DrawTextLine(m_dc, m_cursor, text, m_lineHeight);
+    DrawTextLine(m_dc, m_cursor, text, m_lineHeight, RowRoom(m_width, 0, m_lineHeight));
 }
 
 void SheetColumnWriter::IndentedRow(const CString& text)
 {
-    m_dc.TextOut(m_cursor.x + m_lineHeight, m_cursor.y, text);
+    DrawSheetText(m_dc, m_cursor.x + m_lineHeight, m_cursor.y, text, RowRoom(m_width, m_lineHeight, m_lineHeight));
     m_cursor.y += m_lineHeight;
 }
 

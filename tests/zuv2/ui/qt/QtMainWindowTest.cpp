@@ -13,19 +13,26 @@
 #include "tests/support/TestFolder.h"
 #include "tests/support/TestPaths.h"
 #include "tests/zuv2/support/PlaneAnalysis.h"
+#include "zuv2/document/RecordKinds.h"
 #include "zuv2/document/ZUV2Doc.h"
 #include "zuv2/model/Memb.h"
+#include "zuv2/model/Sect.h"
 #include "zuv2/ui/DesignWindow.h"
 #include "zuv2/ui/MainFrame.h"
 #include "zuv2/ui/UiIds.h"
 #include "zuv2/ui/ZUV2App.h"
 #include "zuv2/ui/ZUV2DocTarget.h"
 #include "zuv_ui/DesignFrame.h"
+#include "zuv_ui/GridView.h"
 #include "zuv_ui/WindowIds.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QMainWindow>
+#include <QTest>
 
 #include <functional>
+#include <string>
 
 using namespace zuv2;
 using namespace zuv2ui;
@@ -144,6 +151,41 @@ TEST(Zuv2MainWindow, StressTableFileThatNoApplicationOpensTellsWhichProgramAndWh
         const CString file = app.GetDocument()->GetOutputFileStem() + L".csv";
         app.GetDocument()->m_strSectionEditor = L"xdg-open"; // the table's program: the desktop's opener
         ExpectOpenerFailuresToBeTold(main, {QStringLiteral("ファイル"), QStringLiteral("応力表ファイルを開く")}, file);
+    });
+}
+
+// A section row taken out with Ctrl+Delete in the grid leaves the toolbar's
+// section box: the box lists the sections left and shows the first.
+TEST(Zuv2MainWindow, DeletingASectionRowWithCtrlDeleteTakesItOutOfTheToolbarsSectionBox)
+{
+    RunOnZuv2Sample([](CZUV2App& app, CMainFrame& frame, CommandRecorderPane&) {
+        CZUV2Doc& doc = *app.GetDocument();
+        // An unused section at the end, so that no question comes up.
+        ASSERT_NE(doc.AddSect(CSect(L"C99", 100.0, 50.0, 1000.0)), nullptr);
+        const int sections = doc.GetRecordCount<CSect>();
+        auto* box = qobject_cast<QComboBox*>(QtUiBackend::WidgetOf(frame.Combo(ID_COMBO_SECTION)));
+        ASSERT_NE(box, nullptr);
+        ASSERT_EQ(box->count(), sections);
+        ASSERT_EQ(box->currentText().toStdString(), std::to_string(sections) + ";C99");
+
+        auto* grid = dynamic_cast<CGridView*>(frame.GridPane());
+        ASSERT_NE(grid, nullptr);
+        app.GetDocTarget()->SetGridKind(CZUV2Doc::kGridSections);
+        frame.InnerSplitter().SetRowInfo(0, 60, 10);
+        frame.InnerSplitter().RecalcLayout();
+        QApplication::processEvents();
+        QWidget* viewport = QtUiBackend::WidgetOf(grid);
+        ASSERT_NE(viewport, nullptr);
+        const CRect cell = grid->GetCellRect(CSect::kColName, sections);
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2));
+        ASSERT_EQ(grid->GetAnchorRow(), sections);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete, Qt::ControlModifier);
+        QApplication::processEvents();
+
+        ASSERT_EQ(doc.GetRecordCount<CSect>(), sections - 1);
+        EXPECT_EQ(box->count(), sections - 1);
+        EXPECT_EQ(box->currentText().toStdString(), "1;C1");
+        EXPECT_EQ(doc.m_nCurSect, 0);
     });
 }
 
