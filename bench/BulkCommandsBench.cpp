@@ -76,7 +76,7 @@ void BM_ImportText(benchmark::State& state)
         });
         path = bench::TextFile(text);
     }
-    bench::RunImport<CNode, CMemb>(state, path, &EmptyDocument, false);
+    bench::RunImport<CNode, CMemb>(state, path, &EmptyDocument, bench::Timed::kCommand);
     CFile::Remove(path);
 }
 BENCHMARK(BM_ImportText)->Unit(benchmark::kMillisecond)->Iterations(3);

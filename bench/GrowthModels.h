@@ -1,12 +1,13 @@
 // What the benchmarks of both programs' growth with the model share: a text
 // model file of a plane frame of a given size, imported into an empty
-// document (and the import taken back), the row of 1,000 beams the copy,
-// arc and division commands make 12,500 to 50,000 members from, and the
-// automatic buckling factors of a long column line.
+// document, the row of 1,000 beams the copy, arc and division commands make
+// 12,500 to 50,000 members from (each command also undone and redone), and
+// the automatic buckling factors of a long column line.
 #pragma once
 
 #include "framework/base/File.h"
 #include "framework/base/Services.h"
+#include "tests/support/FrameText.h"
 #include "tests/support/RowCommands.h"
 
 #include <benchmark/benchmark.h>
@@ -24,36 +25,6 @@ namespace bench {
 inline constexpr int kRowBeams = 1000;
 inline constexpr int kRowBay = 60000; // hundredths of a cm: 6 m
 
-// A text model file of a plane frame of 100 bays of 6 m and storeys of
-// 3.5 m in the X-Z plane, with about the given number of members (201 a
-// storey): nodes "number,X,Z" (or "number,X,0,Z" with three coordinates)
-// in cm, one section "G1", members "i,j,G1".
-inline std::string PlaneFrameText(int members, bool threeCoordinates)
-{
-    constexpr int bays = 100;
-    const int storeys = members / (2 * bays + 1);
-    std::string text = "Node\r\n";
-    char line[96];
-    int number = 0;
-    for (int z = 0; z <= storeys; ++z)
-        for (int x = 0; x <= bays; ++x) {
-            if (threeCoordinates)
-                std::snprintf(line, sizeof line, "%d,%d,0,%d\r\n", ++number, x * 600, z * 350);
-            else
-                std::snprintf(line, sizeof line, "%d,%d,%d\r\n", ++number, x * 600, z * 350);
-            text += line;
-        }
-    text += "Section\r\n1,G1\r\nMember\r\n";
-    auto node = [](int x, int z) { return z * (bays + 1) + x + 1; };
-    for (int z = 1; z <= storeys; ++z) {
-        for (int x = 0; x <= bays; ++x)
-            text += std::to_string(node(x, z - 1)) + "," + std::to_string(node(x, z)) + ",G1\r\n";
-        for (int x = 0; x < bays; ++x)
-            text += std::to_string(node(x, z)) + "," + std::to_string(node(x + 1, z)) + ",G1\r\n";
-    }
-    return text;
-}
-
 // The text written to a new temporary file; its path.
 inline CString TextFile(const std::string& text)
 {
@@ -62,49 +33,88 @@ inline CString TextFile(const std::string& text)
     return path;
 }
 
-// The import of the file into a new document (empty()) each time, or with
-// undo the undo of that import; the nodes and members it made.
+// What a growth benchmark times: the command, its undo (the command run
+// before, untimed) or its redo (the command and its undo run before).
+enum class Timed { kCommand, kUndo, kRedo };
+
+// The step of a command that is timed: the command itself, then its undo
+// and its redo, each timed only when it is the one asked for. False when the
+// undo or the redo did not give the counts back (made: the count of the
+// command's records after the command, before: before it).
+template <class Doc, class Count, class Run>
+bool TimeCommandSteps(benchmark::State& state, Timed timed, Doc& doc, Run&& run, Count&& count)
+{
+    const auto before = count(doc);
+    if (timed == Timed::kCommand)
+        state.ResumeTiming();
+    run();
+    if (timed == Timed::kCommand)
+        state.PauseTiming();
+    const auto made = count(doc);
+    if (timed == Timed::kCommand)
+        return true;
+    if (timed == Timed::kUndo)
+        state.ResumeTiming();
+    doc.OnEditUndo();
+    if (timed == Timed::kUndo)
+        state.PauseTiming();
+    if (count(doc) != before)
+        return false;
+    if (timed == Timed::kUndo)
+        return true;
+    state.ResumeTiming();
+    doc.OnEditRedo();
+    state.PauseTiming();
+    return count(doc) == made;
+}
+
+// The import of the file into a new document (empty()) each time, or the
+// undo or the redo of that import; the nodes and members it made.
 template <class Node, class Memb, class Doc>
-void RunImport(benchmark::State& state, const CString& path, std::unique_ptr<Doc> (*empty)(), bool undo)
+void RunImport(benchmark::State& state, const CString& path, std::unique_ptr<Doc> (*empty)(), Timed timed)
 {
     for (auto _ : state) {
         state.PauseTiming();
         std::unique_ptr<Doc> doc = empty();
-        if (!undo)
-            state.ResumeTiming();
-        if (!doc->ImportTextFile(path))
-            state.SkipWithError("the import added nothing");
-        state.counters["nodes"] = doc->template GetRecordCount<Node>();
-        state.counters["members"] = doc->template GetRecordCount<Memb>();
-        if (undo) {
-            state.ResumeTiming();
-            doc->OnEditUndo();
-            state.PauseTiming();
-            if (doc->template GetRecordCount<Memb>() != 0)
-                state.SkipWithError("the undo left members");
-        } else {
-            state.PauseTiming();
-        }
+        const bool same = TimeCommandSteps(
+            state, timed, *doc,
+            [&] {
+                if (!doc->ImportTextFile(path))
+                    state.SkipWithError("the import added nothing");
+                state.counters["nodes"] = doc->template GetRecordCount<Node>();
+                state.counters["members"] = doc->template GetRecordCount<Memb>();
+            },
+            [](Doc& d) { return d.template GetRecordCount<Memb>(); });
+        if (!same)
+            state.SkipWithError("undo or redo did not give the members back");
         doc.reset();
         state.ResumeTiming();
     }
 }
 
 // A command on a new row (row()) each time, making the benchmark's argument
-// of members; install puts the program's dialogs in.
+// of members, or the undo or the redo of that command; install puts the
+// program's dialogs in.
 template <class Memb, class Doc, class Dialogs>
 void RunRowCommand(benchmark::State& state, RowCommand command, std::unique_ptr<Doc> (*row)(), void (Doc::*run)(),
-                   void (*install)(Dialogs))
+                   void (*install)(Dialogs), Timed timed)
 {
     install(RowCommandDialogs<Dialogs>(command, static_cast<int>(state.range(0)) / kRowBeams));
     for (auto _ : state) {
         state.PauseTiming();
         std::unique_ptr<Doc> doc = row();
         const int before = doc->template GetRecordCount<Memb>();
-        state.ResumeTiming();
-        ((*doc).*run)();
-        state.PauseTiming();
-        state.counters["members_made"] = doc->template GetRecordCount<Memb>() - before;
+        int made = before;
+        const bool same = TimeCommandSteps(
+            state, timed, *doc,
+            [&] {
+                ((*doc).*run)();
+                made = doc->template GetRecordCount<Memb>();
+            },
+            [](Doc& d) { return d.template GetRecordCount<Memb>(); });
+        if (!same)
+            state.SkipWithError("undo or redo did not give the members back");
+        state.counters["members_made"] = made - before;
         doc.reset();
         state.ResumeTiming();
     }
@@ -140,19 +150,26 @@ struct GrowthSubject {
     void (*install)(Dialogs);
 };
 
-// Registers prefix + ImportMembers and UndoImport (20,000 to 160,000
-// members), CopyMembers, ArcMembers and DivideMembers (12,500 to 50,000
-// made) and BucklingFactors (the automatic factors of all columns, a line of
-// 250 to 2,000 pieces), each once per size.
+// The names of what is timed: the command, its undo, its redo.
+inline const struct {
+    Timed timed;
+    const char* prefix;
+} kTimedSteps[] = {{Timed::kCommand, ""}, {Timed::kUndo, "Undo"}, {Timed::kRedo, "Redo"}};
+
+// Registers prefix + ImportMembers, UndoImportMembers and RedoImportMembers
+// (20,000 to 160,000 members), CopyMembers, ArcMembers and DivideMembers
+// (12,500 to 50,000 made) with their Undo and Redo, and BucklingFactors (the
+// automatic factors of all columns, a line of 250 to 2,000 pieces), each
+// once per size.
 template <class Node, class Memb, class Doc, class Dialogs>
 bool RegisterGrowthBenchmarks(const std::string& prefix, GrowthSubject<Doc, Dialogs> subject)
 {
-    for (const bool undo : {false, true})
-        benchmark::RegisterBenchmark((prefix + (undo ? "UndoImport" : "ImportMembers")).c_str(),
-                                     [subject, undo](benchmark::State& state) {
+    for (const auto& step : kTimedSteps)
+        benchmark::RegisterBenchmark((prefix + step.prefix + "ImportMembers").c_str(),
+                                     [subject, timed = step.timed](benchmark::State& state) {
                                          const CString path = TextFile(PlaneFrameText(
                                              static_cast<int>(state.range(0)), subject.threeCoordinates));
-                                         RunImport<Node, Memb>(state, path, subject.empty, undo);
+                                         RunImport<Node, Memb>(state, path, subject.empty, timed);
                                          CFile::Remove(path);
                                      })
             ->Arg(20000)
@@ -168,16 +185,18 @@ bool RegisterGrowthBenchmarks(const std::string& prefix, GrowthSubject<Doc, Dial
     } commands[] = {{"CopyMembers", RowCommand::kCopy, subject.copy},
                     {"ArcMembers", RowCommand::kArc, subject.arc},
                     {"DivideMembers", RowCommand::kDivision, subject.divide}};
-    for (const auto& c : commands)
-        benchmark::RegisterBenchmark((prefix + c.name).c_str(),
-                                     [subject, c](benchmark::State& state) {
-                                         RunRowCommand<Memb>(state, c.command, subject.row, c.run, subject.install);
-                                     })
-            ->Arg(12500)
-            ->Arg(25000)
-            ->Arg(50000)
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(1);
+    for (const auto& step : kTimedSteps)
+        for (const auto& c : commands)
+            benchmark::RegisterBenchmark((prefix + step.prefix + c.name).c_str(),
+                                         [subject, c, timed = step.timed](benchmark::State& state) {
+                                             RunRowCommand<Memb>(state, c.command, subject.row, c.run,
+                                                                 subject.install, timed);
+                                         })
+                ->Arg(12500)
+                ->Arg(25000)
+                ->Arg(50000)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(1);
     benchmark::RegisterBenchmark((prefix + "BucklingFactors").c_str(),
                                  [subject](benchmark::State& state) {
                                      const std::unique_ptr<Doc> doc =

@@ -3,6 +3,7 @@
 #include "framework/base/Services.h"
 #include "framework/base/TextUtil.h"
 #include "zuv_common/records/SharedStringIds.h"
+#include "zuv_common/report/ReportOutput.h"
 #include "zuv_ui/WindowIds.h"
 #include "zuv_ui/WindowTextIds.h"
 
@@ -27,8 +28,10 @@ CString CAboutBox::MailTarget() { return LoadResString(strid::kMailTarget); }
 void CAboutBox::DeclareCommands(CommandMap& map)
 {
     CDialog::DeclareCommands(map);
-    map.OnNotify(IDC_ABOUT_WEB, BN_CLICKED, [] { OpenWithDefaultProgram(WebPage()); });
-    map.OnNotify(IDC_ABOUT_MAIL, BN_CLICKED, [] { OpenWithDefaultProgram(MailTarget()); });
+    // The desktop's opener is watched as for reports: a desktop without it,
+    // or without an application for the address, is told (3976, 3977).
+    map.OnNotify(IDC_ABOUT_WEB, BN_CLICKED, [] { OpenWithDesktop(WebPage()); });
+    map.OnNotify(IDC_ABOUT_MAIL, BN_CLICKED, [] { OpenWithDesktop(MailTarget()); });
 }
 
 BOOL CAboutBox::OnInitDialog()

@@ -1,6 +1,6 @@
 // CAboutBox: the about box ("バージョン情報"): the program's name, version and
 // word size, and two links (the web page and a mail to the maker) that open
-// with the desktop's programs.
+// with the desktop's opener, whose failures are told (OpenWithDesktop).
 #pragma once
 
 #include "framework/gdi/GdiObject.h"

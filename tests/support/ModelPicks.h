@@ -2,20 +2,23 @@
 // depend on the numbering of a sample: columns, beams, a loaded beam, the
 // supported and the highest nodes, a bay framed by a beam and two columns.
 // A Form describes the program's records:
-//   Doc, Node, Memb, MLoad, NLoad, Wall, Label  the record classes
+//   Doc, Node, Memb, MLoad, NLoad, Wall, Comb   the record classes
 //   NodeI(memb), NodeJ(memb)                    a member's end nodes
 //   Height(node)                                its vertical coordinate
 //   SamePlan(a, b)                              one above the other
 //   Supported(node)                             restrained
+//   LoadCase(nload), LoadCase(mload)            a load's basic load case
+//   AddBeamLoad(doc, memb, loadCase)            a uniform load added
 #pragma once
 
 #include "framework/base/Geometry.h"
 #include "zuv_common/document/DocumentEdit.h"
+#include "zuv_common/document/SelectionRecordCommands.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <climits>
+#include <cstdint>
 #include <cstddef>
 #include <functional>
 #include <vector>
@@ -57,36 +60,78 @@ struct ModelPicks {
     {
         return Where<Memb>(d, count, [&d](const Memb& m) { return IsHorizontal(d, m); });
     }
-    // A beam that carries a member load of its own.
+    // Whether the view shows the loads of a basic load case: the commands on
+    // the loads of the selection offer only those.
+    static bool Shown(Doc& d, int loadCase)
+    {
+        return selrec::ShownLoads::Of<typename F::Comb>(d).Shows(loadCase);
+    }
+    // A beam that carries a member load of its own, of a case the view shows.
     static std::vector<int> LoadedBeam(Doc& d)
     {
         std::vector<int> found;
         d.template ForEachRecord<typename F::MLoad>([&](auto& l, int) {
-            if (found.empty() && l.m_nMember >= 0 && IsHorizontal(d, *d.template PeekRecord<Memb>(l.m_nMember)))
+            if (found.empty() && l.m_nMember >= 0 && Shown(d, F::LoadCase(l)) &&
+                IsHorizontal(d, *d.template PeekRecord<Memb>(l.m_nMember)))
                 found.push_back(l.m_nMember);
         });
         return found;
     }
-    // A node that carries a nodal load (-1: none).
+    // LoadedBeam; in a model without one the first beam is given a uniform
+    // load of the first case the view shows.
+    static std::vector<int> MakeLoadedBeam(Doc& d)
+    {
+        if (LoadedBeam(d).empty()) {
+            const std::vector<int> beam = Beams(d, 1);
+            int loadCase = 0;
+            while (!Shown(d, loadCase) && loadCase < 1000)
+                ++loadCase;
+            if (!beam.empty())
+                F::AddBeamLoad(d, beam[0], loadCase);
+        }
+        return LoadedBeam(d);
+    }
+    // The member loads of a case the view shows on a member.
+    static int ShownMemberLoads(Doc& d, int member)
+    {
+        return CountWhere<typename F::MLoad>(
+            d, [&d, member](const auto& l) { return l.m_nMember == member && Shown(d, F::LoadCase(l)); });
+    }
+    // A node that carries a nodal load of a case the view shows (-1: none).
     static int LoadedNode(Doc& d)
     {
         int found = -1;
         d.template ForEachRecord<typename F::NLoad>([&](auto& l, int) {
-            if (found < 0)
+            if (found < 0 && Shown(d, F::LoadCase(l)))
                 found = l.m_nNode;
         });
         return found;
+    }
+    // The nodal loads of a case the view shows on a node.
+    static int ShownNodalLoads(Doc& d, int node)
+    {
+        return CountWhere<typename F::NLoad>(
+            d, [&d, node](const auto& l) { return l.m_nNode == node && Shown(d, F::LoadCase(l)); });
     }
     static std::vector<int> SupportedNodes(Doc& d, size_t count)
     {
         return Where<Node>(d, count, [](const Node& n) { return F::Supported(n); });
     }
-    // Nodes of the highest level.
+    // Nodes of the highest level that has count of them (a rooftop post's
+    // top alone does not serve a request for two), else of the highest.
     static std::vector<int> TopNodes(Doc& d, size_t count)
     {
-        int top = INT_MIN;
-        d.template ForEachRecord<Node>([&](Node& n, int) { top = std::max(top, F::Height(n)); });
-        return Where<Node>(d, count, [top](const Node& n) { return F::Height(n) == top; });
+        std::vector<int> heights;
+        d.template ForEachRecord<Node>([&](Node& n, int) { heights.push_back(F::Height(n)); });
+        std::sort(heights.begin(), heights.end(), std::greater<int>());
+        heights.erase(std::unique(heights.begin(), heights.end()), heights.end());
+        for (int h : heights) {
+            std::vector<int> level = Where<Node>(d, count, [h](const Node& n) { return F::Height(n) == h; });
+            if (level.size() == count)
+                return level;
+        }
+        return heights.empty() ? std::vector<int>()
+                               : Where<Node>(d, count, [&](const Node& n) { return F::Height(n) == heights[0]; });
     }
     // The corners of the first bay: a beam with a column below each end,
     // the feet on one level (foot i, foot j, top j, top i).

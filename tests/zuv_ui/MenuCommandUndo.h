@@ -12,6 +12,7 @@
 #include "framework/ui/CommonDialogs.h"
 #include "framework/ui/UiTypes.h"
 #include "tests/support/ColumnUndo.h"
+#include "zuv_ui/GridCommands.h"
 #include "zuv_ui/GridView.h"
 #include "zuv_ui/WindowIds.h"
 
@@ -227,7 +228,8 @@ std::vector<MenuCommandCase<typename Picks::Doc>> GraphicViewCases(HeadlessBacke
 }
 
 // The grid shows the table (kind) and is the active view with the focus,
-// the cell of the record's row and the column selected.
+// the cell of the record's row and the column selected (record -1: the
+// column's title, as a click on it selects it).
 template <class Frame>
 CGridView& ShowCellInGrid(Frame& frame, int kind, int record, int column)
 {
@@ -240,10 +242,18 @@ CGridView& ShowCellInGrid(Frame& frame, int kind, int record, int column)
 }
 
 // The grid's commands of the menu on the node table (kind) with its X
-// column: cells pasted, a cell edited in place (F2).
+// column: cells pasted, a cell edited in place (F2), and the commands of
+// the main menu's "グリッド(&G)" on a row (or on the column's title for the
+// sort): a new row, rows inserted, deleted, copied to the end, moved up and
+// down, sorted, and a row edited in its dialog (nodeDialog with its X field
+// nodeX).
 template <class Doc, class Frame>
-std::vector<MenuCommandCase<Doc>> GridCases(HeadlessBackend& ui, Frame& frame, int kind, int column)
+std::vector<MenuCommandCase<Doc>> GridCases(HeadlessBackend& ui, Frame& frame, int kind, int column, UINT nodeDialog,
+                                          UINT nodeX)
 {
+    const auto cell = [&frame, kind, column](int record) {
+        return [&frame, kind, column, record](Doc&) { ShowCellInGrid(frame, kind, record, column); };
+    };
     return {
         {"cells pasted into the node table", ID_EDIT_PASTE,
          [&frame, kind, column](Doc&) {
@@ -251,11 +261,20 @@ std::vector<MenuCommandCase<Doc>> GridCases(HeadlessBackend& ui, Frame& frame, i
              ASSERT_TRUE(CopyTextToClipboard(L"123\t456\r\n789\t12\r\n"));
          },
          {}},
-        {"a cell of the grid edited in place", zuvui::ID_GRID_DATA_CHANGE,
-         [&frame, kind, column](Doc&) { ShowCellInGrid(frame, kind, 1, column); }, {},
+        {"a cell of the grid edited in place", zuvui::ID_GRID_DATA_CHANGE, cell(1), {},
          [&ui, &frame](Doc&) {
              dynamic_cast<CGridView&>(*frame.GridPane()).EditBox().UserTyped(L"-77");
              ui.PressKey(VK_RETURN);
          }},
+        {"a new row of the grid", gridcmd::kNewRow, cell(1), {}},
+        {"a row of the grid inserted", gridcmd::kInsertRows, cell(1), {}},
+        {"a row of the grid deleted", gridcmd::kDeleteRows, cell(1), {}},
+        {"a row of the grid copied to the end", gridcmd::kCopyAppendRows, cell(1), {}},
+        {"a row of the grid moved up", gridcmd::kMoveRowUp, cell(1), {}},
+        {"a row of the grid moved down", gridcmd::kMoveRowDown, cell(1), {}},
+        {"a row of the grid edited in its dialog", gridcmd::kEditRow, cell(1),
+         [&ui, nodeDialog, nodeX](Doc&) { ScriptOk(ui, nodeDialog, [nodeX](DialogDriver& d) { d.Type(nodeX, L"-77"); }); }},
+        {"the grid sorted by a column", gridcmd::kSortColumn,
+         [&frame, kind, column](Doc&) { ShowCellInGrid(frame, kind, -1, column); }, {}},
     };
 }

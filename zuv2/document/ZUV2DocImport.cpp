@@ -95,10 +95,15 @@ bool CZUV2Doc::ImportTextFile(const CString& path)
                 sections.emplace(added->GetName(), GetRecordCount<CSect>() - 1);
             break;
         case bulk::TextBlock::kMember: {
-            const int nodeCount = GetRecordCount<CNode>();
             const int i = ToInt(f[0]), j = ToInt(f[1]);
-            if (i < 1 || i > nodeCount || j < 1 || j > nodeCount)
+            // A node number outside the nodes passes the line over; both
+            // ends on one node would make a member of length zero, and the
+            // line is refused and counted.
+            if (const auto fault = bulk::MemberLineNodeFault(i, j, GetRecordCount<CNode>())) {
+                if (*fault == bulk::TextModelFault::kSameNode)
+                    ++skipped;
                 break;
+            }
             const auto section = sections.find(f[2]);
             if (section == sections.end()) {
                 ++skipped;

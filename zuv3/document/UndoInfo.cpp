@@ -35,10 +35,12 @@ void RecordTraits<CNode>::AfterUndoInsert(CZUV3Doc& d, int index)
         n->UpdateScreenPos(d);
         d.m_ZUV.WidenExtents(n->m_nX, n->m_nY);
     }
-    d.RefreshNodeIds();
+    // Only the nodes from the place on moved; the others keep their numbers,
+    // so that undoing an appended node costs nothing per node in the table.
+    d.RefreshNodeIds(index);
 }
 
-void RecordTraits<CNode>::AfterUndoRemove(CZUV3Doc& d, int) { d.RefreshNodeIds(); }
+void RecordTraits<CNode>::AfterUndoRemove(CZUV3Doc& d, int index) { d.RefreshNodeIds(index); }
 void RecordTraits<CSLoad>::AfterExchange(CZUV3Doc&, CSLoad& r) { r.DeleteGenerated(); }
 void RecordTraits<CSlab>::AfterExchange(CZUV3Doc&, CSlab& r) { r.DeleteGenerated(); }
 

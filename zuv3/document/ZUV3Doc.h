@@ -813,8 +813,9 @@ public:
     bool ApplySectPermutation(const Permutation& perm);
     // The operation of a table (GridKindNumber of a data table, 0 to 15, 21).
     bool ApplyTablePermutation(int table, const Permutation& perm);
-    // Every node's stored number becomes its index + 1.
-    void RefreshNodeIds();
+    // The stored number of every node from index `from` on becomes its
+    // index + 1 (what an insertion or a deletion at `from` moved).
+    void RefreshNodeIds(int from = 0);
     // The grid's column sort of the current table, by the cell texts of the
     // column (byText: the column holds names, compared by code unit; else
     // the leading numbers) in a stable order, as one undo step that discards

@@ -231,10 +231,7 @@ CNode* CZUV3Doc::AddNode(const CNode& tmpl, int index)
     }
     CNode* rec = InsertRecord<CNode>(node, index);
     m_ZUV.WidenExtents(rec->m_nX, rec->m_nY);
-    const int first = index < 0 ? count : std::min(index, count);
-    for (int i = first; i < m_ZUV.m_nNode; ++i)
-        if (CNode* n = m_NodeArray[i])
-            n->m_nNumber = i + 1;
+    RefreshNodeIds(index < 0 ? count : std::min(index, count));
     return rec;
 }
 

@@ -123,9 +123,7 @@ int CZUV3Doc::DeleteNode(int index)
     }
 
     RemoveRecord<CNode>(a, true);
-    for (int i = a; i < m_ZUV.m_nNode; ++i)
-        if (CNode* n = m_NodeArray[i])
-            n->m_nNumber = i + 1;
+    RefreshNodeIds(a);
     return 1;
 }
 

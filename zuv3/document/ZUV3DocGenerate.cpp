@@ -142,12 +142,9 @@ bool CZUV3Doc::ImportTextFile(const CString& path)
             // The stored name is cut to 10 characters.
             sections.emplace(CSect(*this, entry.name, CSect::kColumn).GetName(), sectionCount++);
         } else {
-            bulk::TextModelProblem problem{entry.line, bulk::TextModelFault::kNodeOutOfRange, 0};
             const auto section = sections.find(entry.name);
-            if (entry.nodeI < 1 || entry.nodeI > nodeCount || entry.nodeJ < 1 || entry.nodeJ > nodeCount)
-                model.Refuse(problem);
-            else if (entry.nodeI == entry.nodeJ)
-                model.Refuse({entry.line, bulk::TextModelFault::kSameNode, 0});
+            if (const auto fault = bulk::MemberLineNodeFault(entry.nodeI, entry.nodeJ, nodeCount))
+                model.Refuse({entry.line, *fault, 0});
             else if (section == sections.end())
                 model.Refuse({entry.line, bulk::TextModelFault::kUnknownSection, 0});
             else

@@ -115,9 +115,12 @@ bool CornersValid(const int32_t (&corner)[4], int nodes)
 
 // ---- the operations ----
 
-void CZUV3Doc::RefreshNodeIds()
+void CZUV3Doc::RefreshNodeIds(int from)
 {
-    ForEachRecord<CNode>([](CNode& n, int i) { n.m_nNumber = i + 1; });
+    const int count = std::min<int>(m_ZUV.m_nNode, m_NodeArray.GetSize());
+    for (int i = std::max(from, 0); i < count; ++i)
+        if (CNode* n = m_NodeArray[i])
+            n->m_nNumber = i + 1;
 }
 
 bool CZUV3Doc::ApplyNodePermutation(const Permutation& perm)

@@ -266,6 +266,15 @@ TextModel ReadTextModel(const std::string& bytes, int coordinateCount)
     return model;
 }
 
+std::optional<TextModelFault> MemberLineNodeFault(long long nodeI, long long nodeJ, int nodeCount)
+{
+    if (nodeI < 1 || nodeI > nodeCount || nodeJ < 1 || nodeJ > nodeCount)
+        return TextModelFault::kNodeOutOfRange;
+    if (nodeI == nodeJ)
+        return TextModelFault::kSameNode;
+    return std::nullopt;
+}
+
 void TextModel::Refuse(const TextModelProblem& problem)
 {
     ++problemCount;

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -146,6 +147,11 @@ struct TextModel {
 
     void Refuse(const TextModelProblem& problem);
 };
+// What is wrong with the node numbers (from 1) of a member line where the
+// import has reached nodeCount nodes: a number outside them
+// (kNodeOutOfRange), or both ends on one node, which would make a member
+// of length zero (kSameNode); nothing for good numbers.
+std::optional<TextModelFault> MemberLineNodeFault(long long nodeI, long long nodeJ, int nodeCount);
 // Reads the lines of a file (its bytes in the code page, CR LF or LF line
 // ends) with coordinateCount coordinates per node. Node numbers and section
 // names are checked by the caller, who knows the model.

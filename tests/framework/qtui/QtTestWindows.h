@@ -256,30 +256,71 @@ inline void ExpectTheMainWindowReopensAsItWasClosed(const ProgramStart& start)
     });
 }
 
-// A menu item that writes a file and opens it with the desktop's opener,
-// chosen with the mouse: an opener that ends in failure (exit status 4, no
-// application for the file) is told with the program, the file and the
-// status once it has ended, while the windows go on; with no opener at all
-// the program and the file are named at once. A file already there is
-// replaced (Yes).
-inline void ExpectOpenerFailuresToBeTold(QMainWindow* main, const QStringList& item, const CString& file)
+// What opens a target (a file, a web or mail address) with the desktop's
+// opener, done as a user does it: an opener that ends in failure (exit
+// status 4, no application for the target) is told with the program, the
+// target and the status once it has ended, while the windows go on; with no
+// opener at all the program and the target are named at once. A file
+// already there is replaced (Yes).
+inline void ExpectOpenerFailuresToBeToldWhen(const std::function<void()>& open, const CString& target)
 {
-    ASSERT_NE(main, nullptr);
     {
         ScopedDesktopOpener opener(4);
         ScriptedMessageBoxes boxes;
         boxes.Plan(IDYES);
-        EXPECT_TRUE(ClickMenuPath(main, item));
-        const CString told = CString::Formatted(LoadResString(3977), L"xdg-open", file, 4);
+        open();
+        const CString told = CString::Formatted(LoadResString(3977), L"xdg-open", target, 4);
         EXPECT_TRUE(QTest::qWaitFor([&] { return !boxes.Texts().empty() && boxes.Texts().back() == told; }, 10000))
             << (boxes.Texts().empty() ? std::string("no message") : boxes.Texts().back().ToUtf8());
     }
     {
         ScopedDesktopOpener none(std::nullopt);
         ScriptedMessageBoxes boxes;
-        boxes.Plan(IDYES); // the file is there: it is replaced
-        EXPECT_TRUE(ClickMenuPath(main, item));
+        boxes.Plan(IDYES);
+        open();
         ASSERT_FALSE(boxes.Texts().empty());
-        EXPECT_EQ(boxes.Texts().back().ToUtf8(), CString::Formatted(LoadResString(3976), L"xdg-open", file).ToUtf8());
+        EXPECT_EQ(boxes.Texts().back().ToUtf8(), CString::Formatted(LoadResString(3976), L"xdg-open", target).ToUtf8());
     }
+}
+
+// A menu item that writes a file and opens it with the desktop's opener,
+// chosen with the mouse: its failures are told (ExpectOpenerFailuresToBeToldWhen).
+inline void ExpectOpenerFailuresToBeTold(QMainWindow* main, const QStringList& item, const CString& file)
+{
+    ASSERT_NE(main, nullptr);
+    ExpectOpenerFailuresToBeToldWhen([&] { EXPECT_TRUE(ClickMenuPath(main, item)); }, file);
+}
+
+// A button of the modal window a menu item opens (the links of an about
+// box), clicked with the mouse, that opens the target with the desktop's
+// opener: its failures are told (ExpectOpenerFailuresToBeToldWhen).
+inline void ExpectOpenerFailuresOfButtonToBeTold(QMainWindow* main, const QStringList& item, const QString& button,
+                                                 const CString& target)
+{
+    ASSERT_NE(main, nullptr);
+    ExpectOpenerFailuresToBeToldWhen(
+        [&] {
+            bool clicked = false;
+            // The shown button of that text in a window other than the main one.
+            auto find = [main, &button]() -> QWidget* {
+                for (QWidget* top : QApplication::topLevelWidgets())
+                    if (top != main && top->isVisible())
+                        for (QPushButton* b : top->findChildren<QPushButton*>())
+                            if (b->isVisible() && b->text() == button)
+                                return b;
+                return nullptr;
+            };
+            auto watch = WhenWindowIsUp(find, [&](QWidget* found) {
+                ASSERT_NE(found, nullptr) << "no button " << button.toStdString();
+                QTest::mouseClick(found, Qt::LeftButton);
+                clicked = true;
+                // the window of the button, not the button, closes
+                if (found->window()->isVisible())
+                    found->window()->close();
+            });
+            EXPECT_TRUE(ClickMenuPath(main, item));
+            watch->over = true;
+            EXPECT_TRUE(clicked) << button.toStdString();
+        },
+        target);
 }

@@ -1,22 +1,20 @@
 // The commands that make many members cost in proportion to what they
-// make: the text import of a frame of 160,000 members and its undo, and
-// the parallel copy, the arc and the division each making 100,000 members
-// from a row of 1,000 beams. Each took from half a minute to minutes of
-// processor time while every new node or member renumbered the whole table
-// or searched it; each now takes a second or less, well within the
-// generous bound.
+// make, and so do their undo and redo: the text import of a frame of
+// 160,000 members, and the parallel copy, the arc and the division each
+// making 100,000 members from a row of 1,000 beams. The import and the
+// commands took from half a minute to minutes of processor time while every
+// new node or member renumbered the whole table or searched it; each step
+// now takes a second or less, well within the generous bound.
 #include "tests/zuv2/document/DocumentFixture.h"
 
 #include "tests/support/BoxTexts.h"
 #include "tests/support/CommandCost.h"
 #include "tests/support/RowCommands.h"
-#include "tests/support/TestFolder.h"
 #include "zuv2/document/CommandDialogs.h"
 #include "zuv2/model/Memb.h"
 #include "zuv2/model/Node.h"
 
-#include <fstream>
-#include <string>
+#include <array>
 
 using namespace zuv2;
 
@@ -41,38 +39,15 @@ protected:
         doc.UpdateSelectionFlags();
     }
     ScriptedMessageBoxes boxes;
-    TestFolder folder;
 };
 
-TEST_F(CommandGrowth, ImportingAHundredAndSixtyThousandMembersAndTakingThemBackTakesSeconds)
+TEST_F(CommandGrowth, ImportingAHundredAndSixtyThousandMembersUndoneAndRedoneTakesSeconds)
 {
     ZUV_SKIP_COMMAND_COST_UNDER_SANITIZERS();
-    // A frame of 100 bays and 800 storeys: 160,800 members.
-    constexpr int bays = 100, storeys = 800;
-    std::string text = "Node\r\n";
-    for (int z = 0; z <= storeys; ++z)
-        for (int x = 0; x <= bays; ++x)
-            text += std::to_string(z * (bays + 1) + x + 1) + "," + std::to_string(600 * x) + "," +
-                    std::to_string(350 * z) + "\r\n";
-    text += "Section\r\n1,G1\r\nMember\r\n";
-    auto node = [](int x, int z) { return std::to_string(z * (bays + 1) + x + 1); };
-    for (int z = 1; z <= storeys; ++z) {
-        for (int x = 0; x <= bays; ++x)
-            text += node(x, z - 1) + "," + node(x, z) + ",G1\r\n";
-        for (int x = 0; x < bays; ++x)
-            text += node(x, z) + "," + node(x + 1, z) + ",G1\r\n";
-    }
-    const CString path = folder.Path() + L"frame.csv";
-    std::ofstream(path.ToUtf8(), std::ios::binary) << text;
-
-    EXPECT_LT(ProcessorSeconds([&] { EXPECT_TRUE(doc.ImportTextFile(path)); }), kBoundSeconds);
-    EXPECT_EQ(doc.GetRecordCount<CMemb>(), storeys * (2 * bays + 1));
-    EXPECT_LT(ProcessorSeconds([&] { doc.OnEditUndo(); }), kBoundSeconds);
-    EXPECT_EQ(doc.GetRecordCount<CMemb>(), 0);
-    EXPECT_EQ(doc.GetRecordCount<CNode>(), 0);
+    ExpectFrameImportUndoneAndRedoneWithin<CNode, CMemb>(doc, false, kBoundSeconds);
 }
 
-TEST_F(CommandGrowth, CopyArcAndDivisionMakingAHundredThousandMembersTakeSeconds)
+TEST_F(CommandGrowth, CopyArcAndDivisionMakingAHundredThousandMembersUndoneAndRedoneTakeSeconds)
 {
     ZUV_SKIP_COMMAND_COST_UNDER_SANITIZERS();
     const struct {
@@ -88,10 +63,12 @@ TEST_F(CommandGrowth, CopyArcAndDivisionMakingAHundredThousandMembersTakeSeconds
         SCOPED_TRACE(c.command);
         doc.OnNewDocument();
         BeamRow();
+        const std::array<int, 2> before = NodeAndMemberCounts<CNode, CMemb>(doc);
         SetCommandDialogs(RowCommandDialogs<CommandDialogs>(c.answered, kPerBeam));
         EXPECT_LT(ProcessorSeconds([&] { (doc.*c.run)(); }), kBoundSeconds);
         EXPECT_EQ(doc.GetRecordCount<CMemb>(), kBeams * (kPerBeam + 1));
         EXPECT_TRUE(boxes.Texts().empty());
+        ExpectUndoAndRedoWithin<CNode, CMemb>(doc, kBoundSeconds, before);
     }
 }
 

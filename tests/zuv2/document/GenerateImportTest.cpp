@@ -3,8 +3,9 @@
 // columns, a second run that adds nothing, lists refused before the
 // document is emptied), the batch materials and sections, and the text
 // model import (centimetres truncated, nodes reused, lines skipped and
-// counted, keywords inside data lines) with the member lookup by its end
-// nodes. Each change is taken back whole by one undo.
+// counted, members with both ends on one node refused, keywords inside data
+// lines) with the member lookup by its end nodes. Each change is taken back
+// whole by one undo.
 #include "tests/zuv2/document/UndoCheckedFixture.h"
 
 #include "framework/base/Cp932.h"
@@ -301,7 +302,20 @@ TEST_F(GenerateImport, MembersFindTheirSectionsAndSkippedLinesAreCountedOnce)
     EXPECT_EQ(M(1).section, 2);
     EXPECT_EQ(M(1).weight, 0.0);
     EXPECT_EQ(BoxTexts(boxes),
-              std::vector<std::wstring>{L"断面名が見つからない行、または座標が範囲(±21474836.47cm)を超える行 2 "
+              std::vector<std::wstring>{L"断面名が見つからない行、両端が同じ節点の行、または座標が範囲(±21474836.47cm)を超える行 2 "
+                                        L"行を読み込みませんでした。"});
+    ExpectOneUndoRestores();
+}
+
+TEST_F(GenerateImport, AMemberLineWithBothEndsOnOneNodeIsRefusedAndCounted)
+{
+    ForgetUndo();
+    ASSERT_TRUE(Import({L"Node", L"1,0,0", L"2,600,0", L"Section", L"1,G1", L"Member", L"2,2,G1", L"1,2,G1",
+                        L"1,1,G1"}));
+    ASSERT_EQ(Members(), 1);
+    EXPECT_EQ(std::make_pair(M(0).nodeI, M(0).nodeJ), std::make_pair(0, 1));
+    EXPECT_EQ(BoxTexts(boxes),
+              std::vector<std::wstring>{L"断面名が見つからない行、両端が同じ節点の行、または座標が範囲(±21474836.47cm)を超える行 2 "
                                         L"行を読み込みませんでした。"});
     ExpectOneUndoRestores();
 }

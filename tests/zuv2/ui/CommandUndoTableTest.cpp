@@ -54,11 +54,21 @@ struct PlaneForm {
     using MLoad = CMLoad;
     using NLoad = CNLoad;
     using Wall = CWall;
+    using Comb = CComb;
     static int NodeI(const CMemb& m) { return m.nodeI; }
     static int NodeJ(const CMemb& m) { return m.nodeJ; }
     static int Height(const CNode& n) { return n.z; }
     static bool SamePlan(const CNode& a, const CNode& b) { return a.x == b.x; }
     static bool Supported(const CNode& n) { return n.restraint != 0; }
+    static int LoadCase(const CNLoad& l) { return l.m_nLoadNo; }
+    static int LoadCase(const CMLoad& l) { return l.m_nLoadNo; }
+    static void AddBeamLoad(CZUV2Doc& d, int beam, int loadCase)
+    {
+        CMLoad load(d, beam, loadCase);
+        const double w[6] = {-10, 0, 0, 0, 0, 0};
+        load.SetParameters(w);
+        d.AddMLoad(load);
+    }
 };
 using Picks = ModelPicks<PlaneForm>;
 
@@ -136,7 +146,7 @@ protected:
     std::vector<Case> ToolCommands();
     std::vector<Case> DesignCommands();
     std::vector<Case> ResultValueCommands();
-    std::vector<Case> GridCommands() { return GridCases<CZUV2Doc>(ui, *frame, CZUV2Doc::kGridNodes, 1); }
+    std::vector<Case> GridCommands() { return GridCases<CZUV2Doc>(ui, *frame, CZUV2Doc::kGridNodes, 1, nodedlg::IDD_NODE, nodedlg::IDC_NODE_X); }
     std::vector<Case> GraphicViewCommands()
     {
         return GraphicViewCases<Picks>(ui, *frame->GraphicPane(), smalldlg::IDD_LABEL, smalldlg::IDC_LABEL_HALIGN);
@@ -232,8 +242,7 @@ std::vector<Case> PlaneCommandUndoTable::NodeChangeCommands()
         {"nodal loads deleted", ID_DELETE_NODAL_LOADS, loaded, {}},
         {"nodal loads changed", ID_CHANGE_NODAL_LOADS, loaded,
          [this](CZUV2Doc& d) {
-             const int node = Picks::LoadedNode(d);
-             const int loads = Picks::CountWhere<CNLoad>(d, [node](const CNLoad& l) { return l.m_nNode == node; });
+             const int loads = Picks::ShownNodalLoads(d, Picks::LoadedNode(d));
              for (int k = 0; k < loads; ++k)
                  Ok(loaddlg::IDD_NLOAD, [](DialogDriver& dlg) { dlg.Type(loaddlg::kNLoadControls[0], L"7.5"); });
          }},
@@ -256,7 +265,7 @@ std::vector<Case> PlaneCommandUndoTable::NodeChangeCommands()
 std::vector<Case> PlaneCommandUndoTable::MemberChangeCommands()
 {
     const auto twoBeams = [](CZUV2Doc& d) { Picks::SelectMembers(d, Picks::Beams(d, 2)); };
-    const auto loadedBeam = [](CZUV2Doc& d) { Picks::SelectMembers(d, Picks::LoadedBeam(d)); };
+    const auto loadedBeam = [](CZUV2Doc& d) { Picks::SelectMembers(d, Picks::MakeLoadedBeam(d)); };
     // A group on two top nodes.
     const auto grouped = [](CZUV2Doc& d) {
         CGroup g;
@@ -299,8 +308,9 @@ std::vector<Case> PlaneCommandUndoTable::MemberChangeCommands()
         {"member loads deleted", ID_DELETE_MEMBER_LOADS, loadedBeam, {}},
         {"member loads changed", ID_CHANGE_MEMBER_LOADS, loadedBeam,
          [this](CZUV2Doc& d) {
-             const int beam = Picks::LoadedBeam(d)[0];
-             const int loads = Picks::CountWhere<CMLoad>(d, [beam](const CMLoad& l) { return l.m_nMember == beam; });
+             const std::vector<int> beam = Picks::LoadedBeam(d);
+             ASSERT_FALSE(beam.empty());
+             const int loads = Picks::ShownMemberLoads(d, beam[0]);
              for (int k = 0; k < loads; ++k)
                  Ok(loaddlg::IDD_MLOAD, [](DialogDriver& dlg) { dlg.Type(loaddlg::kMLoadParamControls[0], L"-7"); });
          }},
@@ -347,7 +357,7 @@ std::vector<Case> PlaneCommandUndoTable::ToolCommands()
          },
          {}},
         {"members merged", ID_TOOL_MERGE_MEMBERS,
-         [](CZUV2Doc& d) { Picks::SelectNodes(d, {Picks::DivideAtMiddle(d, Picks::LoadedBeam(d).at(0))}); }, {}},
+         [](CZUV2Doc& d) { Picks::SelectNodes(d, {Picks::DivideAtMiddle(d, Picks::MakeLoadedBeam(d).at(0))}); }, {}},
         {"nodes joined", ID_TOOL_JOIN_NODES, [](CZUV2Doc& d) { Picks::SelectNodes(d, Picks::TopNodes(d, 2)); },
          [this](CZUV2Doc&) { Ok(nodedlg::IDD_NODE); }},
         {"arc", ID_TOOL_ARC_MEMBERS, twoBeams, [this](CZUV2Doc&) { Ok(tooldlg::IDD_ARCH); }},
@@ -361,7 +371,7 @@ std::vector<Case> PlaneCommandUndoTable::ToolCommands()
                  d.SetCheck(tooldlg::IDC_COPY_SAME, 1);
              });
          }},
-        {"member copies with loads", ID_TOOL_COPY_MEMBERS, [](CZUV2Doc& d) { Picks::SelectMembers(d, Picks::LoadedBeam(d)); },
+        {"member copies with loads", ID_TOOL_COPY_MEMBERS, [](CZUV2Doc& d) { Picks::SelectMembers(d, Picks::MakeLoadedBeam(d)); },
          [this](CZUV2Doc&) {
              Ok(tooldlg::IDD_COPY, [](DialogDriver& d) {
                  d.Type(tooldlg::IDC_TOOL_Z, L"500");
@@ -369,7 +379,7 @@ std::vector<Case> PlaneCommandUndoTable::ToolCommands()
              });
          }},
         {"mirror copies", ID_TOOL_MIRROR_MEMBERS,
-         [](CZUV2Doc& d) { Picks::SelectMembers(d, {Picks::Columns(d, 1).at(0), Picks::LoadedBeam(d).at(0)}); },
+         [](CZUV2Doc& d) { Picks::SelectMembers(d, {Picks::Columns(d, 1).at(0), Picks::MakeLoadedBeam(d).at(0)}); },
          [this](CZUV2Doc&) {
              Ok(tooldlg::IDD_MIRROR, [](DialogDriver& d) { d.Type(tooldlg::IDC_MIRROR_POSITION, L"-100"); });
          }},
@@ -481,7 +491,13 @@ std::vector<Case> PlaneCommandUndoTable::DesignCommands()
              Picks::SelectMembers(d, Picks::Beams(d, 2));
          },
          {}},
-        {"face positions", ID_DESIGN_FACES, [](CZUV2Doc& d) { Picks::Select(d, {}); },
+        // The faces and factors as a new model has them: the commands have
+        // work on a model that holds them computed.
+        {"face positions", ID_DESIGN_FACES,
+         [](CZUV2Doc& d) {
+             d.ForEachRecord<CMemb>([](CMemb& m, int) { std::fill(std::begin(m.face), std::end(m.face), 0); });
+             Picks::Select(d, {});
+         },
          [this](CZUV2Doc&) { Ok(IDD_SELECT, [](DialogDriver& d) { d.Click(IDC_SELECT_ALL); }); }},
         {"beam splices", ID_DESIGN_SPLICES, twoBeams,
          [this](CZUV2Doc&) {
@@ -497,7 +513,11 @@ std::vector<Case> PlaneCommandUndoTable::DesignCommands()
          [this](CZUV2Doc&) { Ok(dlenbdlg::IDD_DLENB, [](DialogDriver& d) { d.Type(dlenbdlg::kDLenbControls[0], L"250"); }); }},
         {"lateral bracing cleared", ID_BRACING_CLEAR, braced, {}},
         {"lateral bracing reversed", ID_BRACING_REVERSE, braced, {}},
-        {"buckling factors computed", ID_BUCKLING_AUTO, [](CZUV2Doc& d) { Picks::Select(d, {}); },
+        {"buckling factors computed", ID_BUCKLING_AUTO,
+         [](CZUV2Doc& d) {
+             d.ForEachRecord<CMemb>([](CMemb& m, int) { m.buckling[0] = m.buckling[1] = 2000; });
+             Picks::Select(d, {});
+         },
          [this](CZUV2Doc&) {
              Ok(IDD_SELECT, [](DialogDriver& d) { d.Click(IDC_SELECT_ALL); });
              Ok(IDD_TEXTVIEWER);
@@ -555,7 +575,8 @@ std::vector<Case> PlaneCommandUndoTable::ResultValueCommands()
 
 
 // The commands of the menu that change no model data: files, printing,
-// selections, reports and calculations, and
+// selections (the grid's selection of its rows' elements too), reports,
+// calculations and help, and
 // the settings kept outside the undo history (the data title, the standard
 // section, the design conditions, the frame names).
 const std::set<UINT> kNoModelChange = {
@@ -566,7 +587,7 @@ const std::set<UINT> kNoModelChange = {
     ID_CHANGE_STANDARD_SECTION, ID_CALC_STRESS, ID_CALC_DATA_CHECK, ID_CALC_INCREMENTAL, ID_CALC_MAX_STRESS,
     ID_CALC_STEEL_CHECK, ID_DESIGN_CHECK, ID_CONDITIONS_RC_COLUMN, ID_CONDITIONS_RC_BEAM,
     ID_CONDITIONS_STEEL_COLUMN, ID_CONDITIONS_STEEL_BEAM, ID_CONDITIONS_STEEL_BRACE, ID_FRAME_NAMES,
-    ID_CALC_EIGEN, ID_HELP_FINDER, ID_FRAME_INFO, ID_APP_ABOUT,
+    ID_CALC_EIGEN, ID_HELP_FINDER, ID_FRAME_INFO, ID_APP_ABOUT, gridcmd::kSelectElements, gridcmd::kHelp,
 };
 
 TEST_F(PlaneCommandUndoTable, EveryMenuCommandThatChangesTheModelIsInTheTable)

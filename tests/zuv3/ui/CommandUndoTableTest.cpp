@@ -58,11 +58,21 @@ struct SpaceForm {
     using MLoad = CMLoad;
     using NLoad = CNLoad;
     using Wall = CWall;
+    using Comb = CComb;
     static int NodeI(const CMemb& m) { return m.m_nNodeI; }
     static int NodeJ(const CMemb& m) { return m.m_nNodeJ; }
     static int Height(const CNode& n) { return n.m_nZ; }
     static bool SamePlan(const CNode& a, const CNode& b) { return a.m_nX == b.m_nX && a.m_nY == b.m_nY; }
     static bool Supported(const CNode& n) { return n.m_nRestraint != 0; }
+    static int LoadCase(const CNLoad& l) { return l.m_nLoadCase; }
+    static int LoadCase(const CMLoad& l) { return l.m_nLoadCase; }
+    static void AddBeamLoad(CZUV3Doc& d, int beam, int loadCase)
+    {
+        CMLoad load(d, beam, loadCase, CMLoad::kUniform);
+        const double w[6] = {-10, 0, 0, 0, 0, 0};
+        load.SetParameters(w);
+        d.AddMLoad(load);
+    }
 };
 using Picks = ModelPicks<SpaceForm>;
 
@@ -173,7 +183,7 @@ protected:
     std::vector<Case> ToolCommands();
     std::vector<Case> DesignCommands();
     std::vector<Case> ResultValueCommands();
-    std::vector<Case> GridCommands() { return GridCases<CZUV3Doc>(ui, *frame, CZUV3Doc::kGridNodes, CNode::kColX); }
+    std::vector<Case> GridCommands() { return GridCases<CZUV3Doc>(ui, *frame, CZUV3Doc::kGridNodes, CNode::kColX, IDD_NODE, IDC_NODE_X); }
     std::vector<Case> GraphicViewCommands()
     {
         return GraphicViewCases<Picks>(ui, *frame->GraphicPane(), IDD_LABEL, IDC_LABEL_HALIGN);
@@ -290,8 +300,7 @@ std::vector<Case> CommandUndoTable::NodeChangeCommands()
         {"nodal loads deleted", ID_DELETE_NODAL_LOADS, loaded, {}},
         {"nodal loads changed", ID_CHANGE_NODAL_LOADS, loaded,
          [this](CZUV3Doc& d) {
-             const int node = Picks::LoadedNode(d);
-             const int loads = Picks::CountWhere<CNLoad>(d, [node](const CNLoad& l) { return l.m_nNode == node; });
+             const int loads = Picks::ShownNodalLoads(d, Picks::LoadedNode(d));
              for (int k = 0; k < loads; ++k)
                  Ok(IDD_NLOAD, [](DialogDriver& dlg) { dlg.Type(kNLoadControls[0], L"7.5"); });
          }},
@@ -312,7 +321,7 @@ std::vector<Case> CommandUndoTable::NodeChangeCommands()
 std::vector<Case> CommandUndoTable::MemberChangeCommands()
 {
     const auto twoBeams = [](CZUV3Doc& d) { Picks::SelectMembers(d, Picks::Beams(d, 2)); };
-    const auto loadedBeam = [](CZUV3Doc& d) { Picks::SelectMembers(d, Picks::LoadedBeam(d)); };
+    const auto loadedBeam = [](CZUV3Doc& d) { Picks::SelectMembers(d, Picks::MakeLoadedBeam(d)); };
     return {
         {"section", ID_CHANGE_SECTION, [](CZUV3Doc& d) { Picks::SelectMembers(d, Picks::Columns(d, 2)); },
          [this](CZUV3Doc& d) { Choose(d.GetRecordCount<CSect>() - 1); }},
@@ -345,8 +354,9 @@ std::vector<Case> CommandUndoTable::MemberChangeCommands()
         {"member loads deleted", ID_DELETE_MEMBER_LOADS, loadedBeam, {}},
         {"member loads changed", ID_CHANGE_MEMBER_LOADS, loadedBeam,
          [this](CZUV3Doc& d) {
-             const int beam = Picks::LoadedBeam(d)[0];
-             const int loads = Picks::CountWhere<CMLoad>(d, [beam](const CMLoad& l) { return l.m_nMember == beam; });
+             const std::vector<int> beam = Picks::LoadedBeam(d);
+             ASSERT_FALSE(beam.empty());
+             const int loads = Picks::ShownMemberLoads(d, beam[0]);
              for (int k = 0; k < loads; ++k)
                  Ok(IDD_MLOAD, [](DialogDriver& dlg) { dlg.Type(kMLoadParamControls[0], L"-7"); });
          }},
@@ -384,7 +394,7 @@ std::vector<Case> CommandUndoTable::ToolCommands()
          }},
         {"nodes joined", ID_TOOL_JOIN_NODES, [](CZUV3Doc& d) { Picks::SelectNodes(d, Picks::TopNodes(d, 2)); },
          [this](CZUV3Doc&) { Ok(IDD_NODE); }},
-        {"member copies with loads", ID_TOOL_COPY_MEMBERS, [](CZUV3Doc& d) { Picks::SelectMembers(d, Picks::LoadedBeam(d)); },
+        {"member copies with loads", ID_TOOL_COPY_MEMBERS, [](CZUV3Doc& d) { Picks::SelectMembers(d, Picks::MakeLoadedBeam(d)); },
          [this](CZUV3Doc&) {
              Ok(IDD_COPY, [](DialogDriver& d) {
                  d.Type(kToolXyzControls[1], L"-500");
@@ -414,7 +424,7 @@ std::vector<Case> CommandUndoTable::ToolCommands()
          {}},
         {"node numbers swapped", ID_TOOL_SWAP_NODES,
          [](CZUV3Doc& d) { Picks::SelectNodes(d, {Picks::SupportedNodes(d, 1).at(0), Picks::TopNodes(d, 1).at(0)}); }, {}},
-        {"mirror copies", ID_TOOL_MIRROR_MEMBERS, [](CZUV3Doc& d) { Picks::SelectMembers(d, {Picks::Columns(d, 1).at(0), Picks::LoadedBeam(d).at(0)}); },
+        {"mirror copies", ID_TOOL_MIRROR_MEMBERS, [](CZUV3Doc& d) { Picks::SelectMembers(d, {Picks::Columns(d, 1).at(0), Picks::MakeLoadedBeam(d).at(0)}); },
          [this](CZUV3Doc&) { Ok(IDD_MIRROR, [](DialogDriver& d) { d.Type(IDC_MIRROR_POSITION, L"-100"); }); }},
         {"rotated copies", ID_TOOL_ROTATE_MEMBERS, twoBeams,
          [this](CZUV3Doc&) { Ok(IDD_ROUT, [](DialogDriver& d) { d.Type(IDC_ROUT_COUNT, L"3"); }); }},
@@ -424,7 +434,7 @@ std::vector<Case> CommandUndoTable::ToolCommands()
          },
          [this](CZUV3Doc&) { Ok(IDD_ROUT, [](DialogDriver& d) { d.Click(IDC_ROUT_KEEP); }); }},
         {"members merged", ID_TOOL_MERGE_MEMBERS,
-         [](CZUV3Doc& d) { Picks::SelectNodes(d, {Picks::DivideAtMiddle(d, Picks::LoadedBeam(d).at(0))}); }, {}},
+         [](CZUV3Doc& d) { Picks::SelectNodes(d, {Picks::DivideAtMiddle(d, Picks::MakeLoadedBeam(d).at(0))}); }, {}},
         {"arc", ID_TOOL_ARC_MEMBERS, twoBeams, [this](CZUV3Doc&) { Ok(IDD_ARCH); }},
         {"pins", ID_TOOL_PIN_NODES, [](CZUV3Doc& d) { Picks::SelectNodes(d, Picks::TopNodes(d, 1)); }, {}},
         {"unused nodes deleted", ID_TOOL_DELETE_UNUSED_NODES,
@@ -531,7 +541,15 @@ std::vector<Case> CommandUndoTable::DesignCommands()
              Picks::SelectMembers(d, Picks::Beams(d, 2));
          },
          {}},
-        {"face positions", ID_DESIGN_FACES, [](CZUV3Doc& d) { Picks::Select(d, {}); },
+        // The faces and factors as a new model has them: the commands have
+        // work on a model that holds them computed.
+        {"face positions", ID_DESIGN_FACES,
+         [](CZUV3Doc& d) {
+             d.ForEachRecord<CMemb>([](CMemb& m, int) {
+                 m.m_nFaceY[0] = m.m_nFaceY[1] = m.m_nFaceZ[0] = m.m_nFaceZ[1] = 0;
+             });
+             Picks::Select(d, {});
+         },
          [this](CZUV3Doc&) { Ok(IDD_SELECT, [](DialogDriver& d) { d.Click(IDC_SELECT_ALL); }); }},
         {"beam splices", ID_DESIGN_SPLICES, twoBeams,
          [this](CZUV3Doc&) {
@@ -547,7 +565,11 @@ std::vector<Case> CommandUndoTable::DesignCommands()
          [this](CZUV3Doc&) { Ok(IDD_DLENB, [](DialogDriver& d) { d.Type(kDLenbControls[0], L"250"); }); }},
         {"lateral bracing cleared", ID_BRACING_CLEAR, braced, {}},
         {"lateral bracing reversed", ID_BRACING_REVERSE, braced, {}},
-        {"buckling factors computed", ID_BUCKLING_AUTO, [](CZUV3Doc& d) { Picks::Select(d, {}); },
+        {"buckling factors computed", ID_BUCKLING_AUTO,
+         [](CZUV3Doc& d) {
+             d.ForEachRecord<CMemb>([](CMemb& m, int) { m.m_nBucklingFactor[0] = m.m_nBucklingFactor[1] = 2000; });
+             Picks::Select(d, {});
+         },
          [this](CZUV3Doc&) {
              Ok(IDD_SELECT, [](DialogDriver& d) { d.Click(IDC_SELECT_ALL); });
              Ok(IDD_TEXTVIEWER);
@@ -591,7 +613,8 @@ std::vector<Case> CommandUndoTable::ResultValueCommands()
 
 
 // The commands of the menu that change no model data: files, printing,
-// selections, reports and calculations, and
+// selections (the grid's selection of its rows' elements too), reports,
+// calculations and help, and
 // the settings kept outside the undo history (the data title, the standard
 // section, the design conditions, the frame names, the cases of the
 // eccentricity calculation).
@@ -605,6 +628,7 @@ const std::set<UINT> kNoModelChange = {
     ID_DESIGN_CHECK, ID_CONDITIONS_RC_COLUMN, ID_CONDITIONS_RC_BEAM, ID_CONDITIONS_STEEL_COLUMN,
     ID_CONDITIONS_STEEL_BEAM, ID_CONDITIONS_STEEL_BRACE, ID_FRAME_NAMES, ID_CALC_EIGEN, ID_CALC_ECCENTRICITY,
     ID_CALC_NODE_WEIGHTS, ID_TOOL_SEISMIC_LOADS, ID_HELP_FINDER, ID_FRAME_INFO, ID_HELP_README, ID_APP_ABOUT,
+    gridcmd::kSelectElements, gridcmd::kHelp,
 };
 
 TEST_F(CommandUndoTable, EveryMenuCommandThatChangesTheModelIsInTheTable)

@@ -321,10 +321,12 @@ TEST_F(DesignWindowTest, EndToEndSheetsOfEveryKind)
     }
 }
 
-// The bundled sample checked with its two cases (長期, 長期+地震X) on the
-// screen and on paper, every kind shown: the red warnings under a band (four
-// lines under its steel columns) stand in room of their own, clear of the
-// next band's headings and values, and the long case name stays in its
+// The bundled sample with its steel sections given by their properties
+// alone (direct input, no row of the steel table, so that every steel sheet
+// warns in several lines), checked with two cases (長期, and 長期+地震X as a seismic row) on
+// the screen and on paper, every kind shown: the red warnings under a band
+// (four lines under its steel columns) stand in room of their own, clear of
+// the next band's headings and values, and the long case name stays in its
 // cells of the 加力方向 rows.
 TEST_F(DesignWindowTest, WarningsAndLongCaseNamesLeaveTheSheetsReadable)
 {
@@ -335,11 +337,30 @@ TEST_F(DesignWindowTest, WarningsAndLongCaseNamesLeaveTheSheetsReadable)
     ASSERT_TRUE(app->GetDocTarget()->OpenDocumentFile(path));
     doc = app->GetDocument();
     doc->m_bBackup = FALSE;
+    int direct = 0;
+    doc->ForEachRecord<CSect>([&](CSect& s, int) {
+        const CMate* mate = s.GetMaterial(*doc);
+        if (mate && mate->m_byMaterialKind == CMate::kSteel) {
+            s.m_byShapeCode = kShapeDirect;
+            s.m_nCatalogueNumber = -1;
+            s.m_strCatalogueName.Empty();
+            s.RefreshDesignText(*doc);
+            ++direct;
+        }
+    });
+    ASSERT_GT(direct, 0);
     EXPECT_TRUE(app->GetDocTarget()->OnCmdMsg(zuv3ui::ID_CALC_STRESS, 0, nullptr, false));
     ASSERT_TRUE(doc->m_bResults);
-    ui.ExpectDialog(IDD_DESIGN_STRESS, [](DialogDriver& d) {
-        d.Step(IDC_DESIGN_ROW_SPIN, 1);
-        d.Select(IDC_DESIGN_LOAD_FIRST + 1, 1);
+    int combined = -1;
+    doc->ForEachRecord<CComb>([&](const CComb& c, int k) {
+        if (c.m_strName == L"長期+地震X")
+            combined = k;
+    });
+    ASSERT_GE(combined, 0);
+    // Two rows whatever the sample's stored selection holds.
+    ui.ExpectDialog(IDD_DESIGN_STRESS, [combined](DialogDriver& d) {
+        d.Step(IDC_DESIGN_ROW_SPIN, 2 - ToInt(d.Text(IDC_DESIGN_ROW_COUNT)));
+        d.Select(IDC_DESIGN_LOAD_FIRST + 1, combined);
         d.Select(IDC_DESIGN_KIND_FIRST, 0);
         d.PressOK();
     });

@@ -1,9 +1,11 @@
 // ZUV3's main window on Qt's offscreen platform, on a copy of its sample:
 // keys of the program's tables typed into a modal dialog stay in the
-// dialog; every popup of the menus is enabled when one of its items is.
+// dialog; every popup of the menus is enabled when one of its items is; a
+// file or an address the desktop's opener cannot open is told.
 #include "tests/framework/qtui/QtModalKeys.h"
 #include "tests/support/ScopedDesktopOpener.h"
 #include "tests/zuv3/ui/QtSample.h"
+#include "tests/zuv_ui/qt/AboutBoxLinks.h"
 
 #include "zuv3/ui/MainFrame.h"
 #include "zuv3/ui/UiIds.h"
@@ -94,6 +96,16 @@ TEST(Zuv3MainWindow, ReportFileThatNoApplicationOpensTellsWhichProgramAndWhichFi
         auto* main = qobject_cast<QMainWindow*>(WindowOf(&frame));
         const CString file = app.GetDocument()->GetOutputFileStem() + L".html";
         ExpectOpenerFailuresToBeTold(main, {QStringLiteral("ファイル"), QStringLiteral("レポートファイルを開く")}, file);
+    });
+}
+
+// ヘルプ ▸ バージョン情報, then a link of the about box: when the desktop's
+// opener finds no application for the address, or there is no opener, the
+// message names the program and the address.
+TEST(Zuv3MainWindow, AboutBoxLinkThatNoApplicationOpensTellsWhichProgramAndWhichAddress)
+{
+    RunOnZuv3Sample([](CZUV3App&, CMainFrame& frame, CommandRecorderPane&) {
+        ExpectAboutBoxLinksToTellOpenerFailures(qobject_cast<QMainWindow*>(WindowOf(&frame)));
     });
 }
 

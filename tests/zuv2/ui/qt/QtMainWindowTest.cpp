@@ -1,9 +1,11 @@
 // ZUV2's main window on Qt's offscreen platform, on a copy of its sample:
 // keys of the program's tables typed into a modal dialog stay in the
-// dialog; every popup of the menus is enabled when one of its items is.
+// dialog; every popup of the menus is enabled when one of its items is; a
+// file or an address the desktop's opener cannot open is told.
 #include "tests/framework/qtui/QtModalKeys.h"
 #include "tests/support/ScopedDesktopOpener.h"
 #include "tests/framework/qtui/QtTestWindows.h"
+#include "tests/zuv_ui/qt/AboutBoxLinks.h"
 
 #include "apps/zuv2/Zuv2Main.h"
 #include "framework/base/File.h"
@@ -151,6 +153,16 @@ TEST(Zuv2MainWindow, StressTableFileThatNoApplicationOpensTellsWhichProgramAndWh
         const CString file = app.GetDocument()->GetOutputFileStem() + L".csv";
         app.GetDocument()->m_strSectionEditor = L"xdg-open"; // the table's program: the desktop's opener
         ExpectOpenerFailuresToBeTold(main, {QStringLiteral("ファイル"), QStringLiteral("応力表ファイルを開く")}, file);
+    });
+}
+
+// ヘルプ ▸ バージョン情報, then a link of the about box: when the desktop's
+// opener finds no application for the address, or there is no opener, the
+// message names the program and the address.
+TEST(Zuv2MainWindow, AboutBoxLinkThatNoApplicationOpensTellsWhichProgramAndWhichAddress)
+{
+    RunOnZuv2Sample([](CZUV2App&, CMainFrame& frame, CommandRecorderPane&) {
+        ExpectAboutBoxLinksToTellOpenerFailures(qobject_cast<QMainWindow*>(WindowOf(&frame)));
     });
 }
 
