@@ -3,6 +3,7 @@
 #include "framework/base/Cp932.h"
 #include "framework/gdi/DC.h"
 #include "framework/gdi/GdiObject.h"
+#include "framework/gdi/RecordingDC.h"
 
 #include <algorithm>
 #include <cmath>
@@ -333,15 +334,12 @@ void DrawUnderline(CDC* dc, const CPoint& cursor, int width, int lineHeight)
 }
 
 namespace {
-// The text at (x, y), condensed when the face draws it wider than room: a
-// sheet is fixed-pitch text, and the Latin letters of the substitute for
-// the sheet's face are wider than half a line height, so that a row of
-// them would run over the column's rule.
-void DrawSheetText(CDC& dc, int x, int y, const CString& text, int room)
+// The text at (x, y), condensed to room when the face draws it wider.
+void DrawCondensedText(CDC& dc, int x, int y, const CString& text, int room)
 {
     const CFont* font = dc.GetCurrentFont();
     const long long drawn = dc.GetTextExtent(text).cx;
-    if (!font || room <= 0 || drawn <= room) {
+    if (!font || drawn <= room) {
         dc.TextOut(x, y, text);
         return;
     }
@@ -349,7 +347,7 @@ void DrawSheetText(CDC& dc, int x, int y, const CString& text, int room)
     // The face's own width is a character width of half its height.
     const long long natural =
         lf.lfWidth != 0 ? std::llabs(lf.lfWidth) : GetFontCharHeight(lf, dc.GetDeviceCaps(LOGPIXELSY)) / 2;
-    for (long long width = std::max(1LL, natural * room / drawn);; --width) {
+    for (long long width = std::max(1LL, natural * std::max(1, room) / drawn);; --width) {
         lf.lfWidth = static_cast<LONG>(width);
         CFont condensed;
         condensed.CreateFontIndirect(&lf);
@@ -360,6 +358,38 @@ void DrawSheetText(CDC& dc, int x, int y, const CString& text, int room)
             return;
         }
         dc.SelectObject(old);
+    }
+}
+
+// The text at (x, y) within room. A sheet is fixed-pitch text, but the
+// Latin letters of the substitute for the sheet's face are wider than half
+// a line height, so that a row of them would run over the column's rule:
+// a row the face draws wider than room is drawn word by word, each word at
+// its fixed-pitch place and condensed to its fixed-pitch width (the last
+// also to what is left of room), so that the words keep to their cells.
+void DrawSheetText(CDC& dc, int x, int y, const CString& text, int room)
+{
+    const CFont* font = dc.GetCurrentFont();
+    if (!font || room <= 0 || dc.GetTextExtent(text).cx <= room) {
+        dc.TextOut(x, y, text);
+        return;
+    }
+    const LOGFONT lf = font->GetDesc();
+    const int dpi = dc.GetDeviceCaps(LOGPIXELSY);
+    const int length = text.GetLength();
+    for (int first = 0; first < length;) {
+        if (text[first] == L' ') {
+            ++first;
+            continue;
+        }
+        int end = first;
+        while (end < length && text[end] != L' ')
+            ++end;
+        const CString word = text.Mid(first, end - first);
+        const int offset = FixedTextExtent(lf, text.Left(first), dpi).cx;
+        const int wordRoom = std::min(FixedTextExtent(lf, word, dpi).cx, room - offset);
+        DrawCondensedText(dc, x + offset, y, word, wordRoom);
+        first = end;
     }
 }
 
