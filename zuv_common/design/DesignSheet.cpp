@@ -369,14 +369,17 @@ void DrawCondensedText(CDC& dc, int x, int y, const CString& text, int room)
 // also to what is left of room), so that the words keep to their cells.
 void DrawSheetText(CDC& dc, int x, int y, const CString& text, int room)
 {
+    // Blanks at the end draw nothing: they may reach past the rule.
+    CString inked(text);
+    inked.TrimRight(L' ');
     const CFont* font = dc.GetCurrentFont();
-    if (!font || room <= 0 || dc.GetTextExtent(text).cx <= room) {
+    if (!font || room <= 0 || dc.GetTextExtent(inked).cx <= room) {
         dc.TextOut(x, y, text);
         return;
     }
     const LOGFONT lf = font->GetDesc();
     const int dpi = dc.GetDeviceCaps(LOGPIXELSY);
-    const int length = text.GetLength();
+    const int length = inked.GetLength();
     for (int first = 0; first < length;) {
         if (text[first] == L' ') {
             ++first;
@@ -393,9 +396,6 @@ void DrawSheetText(CDC& dc, int x, int y, const CString& text, int room)
     }
 }
 
-// The room of a row that starts indent units right of a column's left
-// edge: up to a small gap before its right rule.
-int RowRoom(int width, int indent, int lineHeight) { return width - indent - std::max(1, lineHeight / 8); }
 } // namespace
 
 void DrawTextLine(CDC& dc, CPoint& cursor, const CString& text, int advance, int room)
@@ -427,12 +427,12 @@ SheetColumnWriter::SheetColumnWriter(CDC& dc, CPoint& cursor, int width, int lin
 
 void SheetColumnWriter::Row(const CString& text)
 {
-    DrawTextLine(m_dc, m_cursor, text, m_lineHeight, RowRoom(m_width, 0, m_lineHeight));
+    DrawTextLine(m_dc, m_cursor, text, m_lineHeight, m_width);
 }
 
 void SheetColumnWriter::IndentedRow(const CString& text)
 {
-    DrawSheetText(m_dc, m_cursor.x + m_lineHeight, m_cursor.y, text, RowRoom(m_width, m_lineHeight, m_lineHeight));
+    DrawSheetText(m_dc, m_cursor.x + m_lineHeight, m_cursor.y, text, m_width - m_lineHeight);
     m_cursor.y += m_lineHeight;
 }
 

@@ -123,7 +123,9 @@ std::vector<std::string> TextsOverColumnRules(CDesignView& view, int& shownNames
         CFont font;
         font.CreateFontIndirect(&r.state.font);
         CFont* old = device.SelectObject(&font);
-        const CSize extent = device.GetTextExtent(r.text);
+        CString inked(r.text); // blanks at the end draw nothing
+        inked.TrimRight(L' ');
+        const CSize extent = device.GetTextExtent(inked);
         device.SelectObject(old);
         const CRect box(r.points[0].x, r.points[0].y, r.points[0].x + extent.cx, r.points[0].y + extent.cy);
         for (const CRect& rule : rules) {
