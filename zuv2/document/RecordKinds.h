@@ -59,7 +59,7 @@ struct RecordTraits<zuv2::CMemb> {
 };
 
 template <>
-struct RecordTraits<zuv2::CSect> {
+struct RecordTraits<zuv2::CSect> : SectionBoxAfterUndo<zuv2::CZUV2Doc> {
     static constexpr int kUndoKind = 3;
     static constexpr unsigned kWarningId = zuv2::ModelTableOf<zuv2::CSect>::kWarningId;
     static constexpr zuv2::RefKind kRefKind = zuv2::RefKind::Sect;
@@ -68,8 +68,6 @@ struct RecordTraits<zuv2::CSect> {
     static int32_t& Count(zuv2::CZUV2Doc& d) { return d.m_ZUV.count[PlaneHeaderFields::kSections]; }
     static zuv2::CSect* Add(zuv2::CZUV2Doc& d, const zuv2::CSect& r, int index) { return d.AddSect(r, index); }
     static int Delete(zuv2::CZUV2Doc& d, int index) { return d.DeleteSect(index); }
-    static void AfterUndoInsert(zuv2::CZUV2Doc& d, int index) { d.FillSectionCombo(index); }
-    static void AfterUndoRemove(zuv2::CZUV2Doc& d, int) { d.m_nCurSect = 0; }
 };
 
 template <>

@@ -84,10 +84,7 @@ int CZUV2Doc::DeleteSect(int index)
 {
     const DeleteOutcome done = DeleteSectRecord<CSect, CMemb>(*this, index, strid::kSectionInUse, kUndoMembSection,
                                                               [](CMemb& m) -> int32_t& { return m.section; });
-    if (done != DeleteOutcome::Deleted)
-        return 0;
-    m_nCurSect = 0;
-    return 1;
+    return done == DeleteOutcome::Deleted ? 1 : 0;
 }
 
 int CZUV2Doc::DeleteMate(int index)

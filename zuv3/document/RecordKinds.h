@@ -102,7 +102,7 @@ struct RecordTraits<CDLenb> {
 };
 
 template <>
-struct RecordTraits<CSect> {
+struct RecordTraits<CSect> : SectionBoxAfterUndo<CZUV3Doc> {
     static constexpr int kUndoKind = 3;
     static constexpr unsigned kWarningId = ModelTableOf<CSect>::kWarningId;
     static constexpr RefKind kRefKind = RefKind::Sect;
@@ -111,8 +111,6 @@ struct RecordTraits<CSect> {
     static int32_t& Count(CZUV3Doc& d) { return d.m_ZUV.m_nSect; }
     static CSect* Add(CZUV3Doc& d, const CSect& r, int index) { return d.AddSect(r, index); }
     static int Delete(CZUV3Doc& d, int index) { return d.DeleteSect(index); }
-    static void AfterUndoInsert(CZUV3Doc& d, int index) { d.FillSectionCombo(index); }
-    static void AfterUndoRemove(CZUV3Doc& d, int) { d.FillSectionCombo(0); }
 };
 
 template <>

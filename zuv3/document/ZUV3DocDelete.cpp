@@ -193,7 +193,6 @@ int CZUV3Doc::DeleteSect(int index)
     case DeleteOutcome::KeptInUse: RedrawViews(); return 0; // its members shown selected
     case DeleteOutcome::Deleted: break;
     }
-    FillSectionCombo(0);
     return 1;
 }
 

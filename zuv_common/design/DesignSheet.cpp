@@ -2,8 +2,13 @@
 
 #include "framework/base/Cp932.h"
 #include "framework/gdi/DC.h"
+#include "framework/gdi/GdiObject.h"
+#include "framework/gdi/RecordingDC.h"
 
+#include <algorithm>
 #include <cmath>
+#include <climits>
+#include <cstdlib>
 #include <cwctype>
 
 namespace {
@@ -328,9 +333,74 @@ void DrawUnderline(CDC* dc, const CPoint& cursor, int width, int lineHeight)
     dc->LineTo(cursor.x + width, y);
 }
 
-void DrawTextLine(CDC& dc, CPoint& cursor, const CString& text, int advance)
+namespace {
+// The text at (x, y), condensed to room when the face draws it wider.
+void DrawCondensedText(CDC& dc, int x, int y, const CString& text, int room)
 {
-    dc.TextOut(cursor.x, cursor.y, text);
+    const CFont* font = dc.GetCurrentFont();
+    const long long drawn = dc.GetTextExtent(text).cx;
+    if (!font || drawn <= room) {
+        dc.TextOut(x, y, text);
+        return;
+    }
+    LOGFONT lf = font->GetDesc();
+    // The face's own width is a character width of half its height.
+    const long long natural =
+        lf.lfWidth != 0 ? std::llabs(lf.lfWidth) : GetFontCharHeight(lf, dc.GetDeviceCaps(LOGPIXELSY)) / 2;
+    for (long long width = std::max(1LL, natural * std::max(1, room) / drawn);; --width) {
+        lf.lfWidth = static_cast<LONG>(width);
+        CFont condensed;
+        condensed.CreateFontIndirect(&lf);
+        CFont* old = dc.SelectObject(&condensed);
+        if (width == 1 || dc.GetTextExtent(text).cx <= room) {
+            dc.TextOut(x, y, text);
+            dc.SelectObject(old);
+            return;
+        }
+        dc.SelectObject(old);
+    }
+}
+
+// The text at (x, y) within room. A sheet is fixed-pitch text, but the
+// Latin letters of the substitute for the sheet's face are wider than half
+// a line height, so that a row of them would run over the column's rule:
+// a row the face draws wider than room is drawn word by word, each word at
+// its fixed-pitch place and condensed to its fixed-pitch width (the last
+// also to what is left of room), so that the words keep to their cells.
+void DrawSheetText(CDC& dc, int x, int y, const CString& text, int room)
+{
+    // Blanks at the end draw nothing: they may reach past the rule.
+    CString inked(text);
+    inked.TrimRight(L' ');
+    const CFont* font = dc.GetCurrentFont();
+    if (!font || room <= 0 || dc.GetTextExtent(inked).cx <= room) {
+        dc.TextOut(x, y, text);
+        return;
+    }
+    const LOGFONT lf = font->GetDesc();
+    const int dpi = dc.GetDeviceCaps(LOGPIXELSY);
+    const int length = inked.GetLength();
+    for (int first = 0; first < length;) {
+        if (text[first] == L' ') {
+            ++first;
+            continue;
+        }
+        int end = first;
+        while (end < length && text[end] != L' ')
+            ++end;
+        const CString word = text.Mid(first, end - first);
+        const int offset = FixedTextExtent(lf, text.Left(first), dpi).cx;
+        const int wordRoom = std::min(FixedTextExtent(lf, word, dpi).cx, room - offset);
+        DrawCondensedText(dc, x + offset, y, word, wordRoom);
+        first = end;
+    }
+}
+
+} // namespace
+
+void DrawTextLine(CDC& dc, CPoint& cursor, const CString& text, int advance, int room)
+{
+    DrawSheetText(dc, cursor.x, cursor.y, text, room);
     cursor.y += advance;
 }
 
@@ -357,12 +427,12 @@ SheetColumnWriter::SheetColumnWriter(CDC& dc, CPoint& cursor, int width, int lin
 
 void SheetColumnWriter::Row(const CString& text)
 {
-    DrawTextLine(m_dc, m_cursor, text, m_lineHeight);
+    DrawTextLine(m_dc, m_cursor, text, m_lineHeight, m_width);
 }
 
 void SheetColumnWriter::IndentedRow(const CString& text)
 {
-    m_dc.TextOut(m_cursor.x + m_lineHeight, m_cursor.y, text);
+    DrawSheetText(m_dc, m_cursor.x + m_lineHeight, m_cursor.y, text, m_width - m_lineHeight);
     m_cursor.y += m_lineHeight;
 }
 

@@ -17,6 +17,7 @@
 // DrawTextLine layout record shares.
 #include "framework/gdi/DC.h"
 
+#include <climits>
 #include <initializer_list>
 #include <vector>
 
@@ -122,8 +123,9 @@ CString FormatVerdictRow(const int* failures, const BYTE* flags, int count, int*
 // cursor, width long; nothing without a device context.
 void DrawUnderline(CDC* dc, const CPoint& cursor, int width, int lineHeight);
 // The text with its top-left corner at the cursor, then the cursor down by
-// advance.
-void DrawTextLine(CDC& dc, CPoint& cursor, const CString& text, int advance);
+// advance; a text that the face draws wider than room is drawn condensed to
+// fit it.
+void DrawTextLine(CDC& dc, CPoint& cursor, const CString& text, int advance, int room = INT_MAX);
 // The text in pure red ten units right of (x, y), lines broken at its line
 // breaks, not clipped; the text colour is restored.
 void DrawWarningText(CDC& dc, const CString& text, int x, int y);

@@ -33,8 +33,9 @@ enum class DeleteOutcome {
 // Deletes section a. When members use it and the user leaves it, those
 // members are shown selected (for a change of their section first) and the
 // section stays; else members on it or a later section move to the one
-// before (each recorded with the code) and the section goes. section gives a
-// member's section field.
+// before (each recorded with the code), the section goes and the toolbar's
+// section box lists the sections left with the first chosen. section gives
+// a member's section field.
 template <class Sect, class Memb, class Doc, class Field>
 DeleteOutcome DeleteSectRecord(Doc& doc, int a, unsigned inUseQuestion, int code, Field section)
 {
@@ -47,6 +48,7 @@ DeleteOutcome DeleteSectRecord(Doc& doc, int a, unsigned inUseQuestion, int code
     }
     MoveHoldersToPrevious<Memb>(doc, a, code, section);
     doc.template RemoveRecord<Sect>(a);
+    doc.FillSectionCombo(0);
     return DeleteOutcome::Deleted;
 }
 

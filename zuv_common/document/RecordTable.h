@@ -44,6 +44,15 @@
 template <class T>
 struct RecordTraits;
 
+// The undo and redo steps of a section table: putting a section back or
+// taking one out fills the toolbar's section box again (the section put
+// back chosen, else the first), so that it lists the document's sections.
+template <class Doc>
+struct SectionBoxAfterUndo {
+    static void AfterUndoInsert(Doc& d, int index) { d.FillSectionCombo(index); }
+    static void AfterUndoRemove(Doc& d, int) { d.FillSectionCombo(0); }
+};
+
 template <class... T>
 struct RecordKindList {};
 

@@ -1,4 +1,5 @@
 #include "framework/gdi/RecordingDC.h"
+#include "framework/qt/QtDC.h"
 #include "framework/qt/QtPrinterDC.h"
 
 #include "tests/framework/base/TestSupport.h"
@@ -159,4 +160,79 @@ TEST(QtPrinterDC, PagesFollowEndPageAndAnAbortedDocumentLeavesNoFile)
 
     CQtPrinterDC unwritable(CString::FromUtf8(dir.Path("no-such-folder/x.pdf")));
     EXPECT_EQ(unwritable.StartDoc(L"ZUV3"), SP_ERROR);
+}
+
+// "EQX+WMAX" in the mincho face, as drawn and as condensed to half its
+// width (lfWidth a quarter of the height), on the screen's image and on a
+// PDF page: the condensed text's ink is about half as wide and within the
+// extent the device context measures for it.
+TEST(QtPrinterDC, ACondensedFontDrawsNarrowerOnScreenAndInThePdf)
+{
+    const wchar_t* const text = L"EQX+WMAX";
+    constexpr int kHeight = 120; // device units: 20 pixels at 96 dpi
+    // Draws the text at (0, 0) and condensed at (0, 2 * height); the
+    // extents the device context measures for both.
+    auto draw = [&](CDC& dc, int natural[2]) {
+        dc.SetBkMode(TRANSPARENT);
+        for (int condensed = 0; condensed < 2; ++condensed) {
+            LOGFONT lf;
+            lf.lfHeight = -kHeight;
+            lf.lfWidth = condensed ? kHeight / 4 : 0;
+            lf.SetFaceName(L"ＭＳ 明朝");
+            CFont font;
+            font.CreateFontIndirect(&lf);
+            CFont* old = dc.SelectObject(&font);
+            natural[condensed] = dc.GetTextExtent(text).cx;
+            dc.TextOut(0, condensed * 2 * kHeight, text);
+            dc.SelectObject(old);
+        }
+    };
+    // The ink widths of the two rows of a rendered page.
+    auto inkWidths = [&](const QImage& page, int widths[2]) {
+        for (int row = 0; row < 2; ++row) {
+            const QImage band = page.copy(0, row * 2 * kHeight, page.width(), 2 * kHeight);
+            const QRect ink = InkBox(band.convertToFormat(QImage::Format_RGB32));
+            widths[row] = ink.isEmpty() ? 0 : ink.right() + 1;
+        }
+    };
+
+    int extents[2] = {}, ink[2] = {};
+    QImage screen = WhiteImage(2000, 4 * kHeight);
+    {
+        CQtDC dc(&screen);
+        draw(dc, extents);
+    }
+    inkWidths(screen, ink);
+    SCOPED_TRACE("screen");
+    EXPECT_LT(extents[1] * 10, extents[0] * 6) << "measured condensed";
+    EXPECT_LT(ink[1] * 10, ink[0] * 6) << "drawn condensed";
+    EXPECT_LE(ink[1], extents[1] + 2);
+
+    TempDir dir;
+    ASSERT_TRUE(dir.Ok());
+    const std::string pdf = dir.Path("condensed.pdf");
+    int printed[2] = {};
+    {
+        CQtPrinterDC printer(CString::FromUtf8(pdf));
+        ASSERT_EQ(printer.GetDeviceCaps(LOGPIXELSX), 600);
+        ASSERT_GT(printer.StartDoc(L"ZUV2"), 0);
+        ASSERT_GT(printer.StartPage(), 0);
+        draw(printer, printed);
+        EXPECT_GT(printer.EndPage(), 0);
+        EXPECT_GT(printer.EndDoc(), 0);
+    }
+    bool ok = false;
+    const std::string png = dir.Path("page");
+    RunTool("pdftoppm", {"-r", "600", "-gray", "-png", "-x", "0", "-y", "0", "-W", "2000", "-H",
+                         QString::number(4 * kHeight), "-singlefile", QString::fromStdString(pdf),
+                         QString::fromStdString(png)},
+            &ok);
+    ASSERT_TRUE(ok);
+    QImage page(QString::fromStdString(png + ".png"));
+    ASSERT_FALSE(page.isNull());
+    inkWidths(page, ink);
+    SCOPED_TRACE("PDF");
+    EXPECT_LT(printed[1] * 10, printed[0] * 6) << "measured condensed";
+    EXPECT_LT(ink[1] * 10, ink[0] * 6) << "printed condensed";
+    EXPECT_LE(ink[1], printed[1] + 6);
 }

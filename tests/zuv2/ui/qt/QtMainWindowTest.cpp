@@ -15,19 +15,27 @@
 #include "tests/support/TestFolder.h"
 #include "tests/support/TestPaths.h"
 #include "tests/zuv2/support/PlaneAnalysis.h"
+#include "zuv2/document/CommandDialogs.h"
+#include "zuv2/document/RecordKinds.h"
 #include "zuv2/document/ZUV2Doc.h"
 #include "zuv2/model/Memb.h"
+#include "zuv2/model/Sect.h"
 #include "zuv2/ui/DesignWindow.h"
 #include "zuv2/ui/MainFrame.h"
 #include "zuv2/ui/UiIds.h"
 #include "zuv2/ui/ZUV2App.h"
 #include "zuv2/ui/ZUV2DocTarget.h"
 #include "zuv_ui/DesignFrame.h"
+#include "zuv_ui/GridView.h"
 #include "zuv_ui/WindowIds.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QMainWindow>
+#include <QTest>
 
 #include <functional>
+#include <string>
 
 using namespace zuv2;
 using namespace zuv2ui;
@@ -156,6 +164,85 @@ TEST(Zuv2MainWindow, AboutBoxLinkThatNoApplicationOpensTellsWhichProgramAndWhich
 {
     RunOnZuv2Sample([](CZUV2App&, CMainFrame& frame, CommandRecorderPane&) {
         ExpectAboutBoxLinksToTellOpenerFailures(qobject_cast<QMainWindow*>(WindowOf(&frame)));
+    });
+}
+
+// The items of the toolbar's section box against the document's sections,
+// "n;name" each; empty when they are the same.
+std::string SectionBoxMismatch(const QComboBox& box, CZUV2Doc& doc)
+{
+    std::string listed, sections;
+    for (int i = 0; i < box.count(); ++i)
+        listed += box.itemText(i).toStdString() + " ";
+    doc.ForEachRecord<CSect>([&](const CSect& s, int i) {
+        sections += std::to_string(i + 1) + ";" + s.GetName().ToUtf8() + " ";
+    });
+    return listed == sections ? std::string() : "the box lists " + listed + "for the sections " + sections;
+}
+
+// A section row taken out with Ctrl+Delete in the grid, the deletion undone
+// with Ctrl+Z and redone with Ctrl+Y, then the batch creation of materials
+// and sections with its erase box ticked: after each the toolbar's section
+// box lists exactly the document's sections (the first shown after a
+// deletion).
+TEST(Zuv2MainWindow, SectionsDeletedInTheGridUndoneRedoneOrErasedByTheBatchLeaveTheToolbarsSectionBox)
+{
+    RunOnZuv2Sample([](CZUV2App& app, CMainFrame& frame, CommandRecorderPane&) {
+        CZUV2Doc& doc = *app.GetDocument();
+        // An unused section at the end, so that no question comes up.
+        ASSERT_NE(doc.AddSect(CSect(L"C99", 100.0, 50.0, 1000.0)), nullptr);
+        const int sections = doc.GetRecordCount<CSect>();
+        auto* box = qobject_cast<QComboBox*>(QtUiBackend::WidgetOf(frame.Combo(ID_COMBO_SECTION)));
+        ASSERT_NE(box, nullptr);
+        ASSERT_EQ(SectionBoxMismatch(*box, doc), "");
+        ASSERT_EQ(box->currentText().toStdString(), std::to_string(sections) + ";C99");
+
+        auto* grid = dynamic_cast<CGridView*>(frame.GridPane());
+        ASSERT_NE(grid, nullptr);
+        app.GetDocTarget()->SetGridKind(CZUV2Doc::kGridSections);
+        frame.InnerSplitter().SetRowInfo(0, 60, 10);
+        frame.InnerSplitter().RecalcLayout();
+        QApplication::processEvents();
+        QWidget* viewport = QtUiBackend::WidgetOf(grid);
+        ASSERT_NE(viewport, nullptr);
+        const CRect cell = grid->GetCellRect(CSect::kColName, sections);
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2));
+        ASSERT_EQ(grid->GetAnchorRow(), sections);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete, Qt::ControlModifier);
+        QApplication::processEvents();
+        ASSERT_EQ(doc.GetRecordCount<CSect>(), sections - 1);
+        EXPECT_EQ(SectionBoxMismatch(*box, doc), "") << "after Ctrl+Delete";
+        EXPECT_EQ(box->currentText().toStdString(), "1;C1");
+        EXPECT_EQ(doc.m_nCurSect, 0);
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        QApplication::processEvents();
+        ASSERT_EQ(doc.GetRecordCount<CSect>(), sections);
+        EXPECT_EQ(SectionBoxMismatch(*box, doc), "") << "after Ctrl+Z";
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
+        QApplication::processEvents();
+        ASSERT_EQ(doc.GetRecordCount<CSect>(), sections - 1);
+        EXPECT_EQ(SectionBoxMismatch(*box, doc), "") << "after Ctrl+Y";
+        EXPECT_EQ(doc.m_nCurSect, 0);
+
+        // The batch with only its erase box ticked: the unused section goes,
+        // the sections in use are kept (the first answer of each question).
+        ASSERT_NE(doc.AddSect(CSect(L"C99", 100.0, 50.0, 1000.0)), nullptr);
+        const CommandDialogs installed = GetCommandDialogs();
+        CommandDialogs dialogs = installed;
+        dialogs.askMaterialsAndSections = [](MaterialSectionInput& input) {
+            input = MaterialSectionInput();
+            input.eraseSections = true;
+            return true;
+        };
+        SetCommandDialogs(dialogs);
+        EXPECT_TRUE(ClickMenuPath(qobject_cast<QMainWindow*>(WindowOf(&frame)),
+                                  {QStringLiteral("ツール"), QStringLiteral("材料・断面一括作成")}));
+        QApplication::processEvents();
+        SetCommandDialogs(installed);
+        EXPECT_EQ(doc.FindSectByName(L"C99"), -1);
+        EXPECT_GT(doc.GetRecordCount<CSect>(), 0);
+        EXPECT_EQ(SectionBoxMismatch(*box, doc), "") << "after the batch erased sections";
     });
 }
 

@@ -4,17 +4,23 @@
 // dialog, and the design window printed through its print command to
 // PDF: as many pages as the view counted, each with its own footer
 // "%3u/%3u" (read back with pdftotext page by page); the window freed when
-// it closes.
+// it closes. Case names of Latin letters stay inside their cells of the
+// sheets as the screen's fonts draw them.
 #include "apps/zuv2/Zuv2Main.h"
 #include "framework/base/File.h"
 #include "framework/base/Services.h"
+#include "framework/gdi/GdiObject.h"
+#include "framework/gdi/RecordingDC.h"
+#include "framework/qt/QtDC.h"
 #include "framework/qt/QtUiBackend.h"
 #include "framework/ui/CommonDialogs.h"
 #include "tests/framework/qt/QtTestSupport.h"
 #include "tests/framework/qtui/QtPictures.h"
 #include "tests/support/ScopedProfile.h"
 #include "tests/support/TestFolder.h"
+#include "tests/zuv2/ui/qt/QtPlaneSample.h"
 #include "tests/zuv2/support/SectionCheckSampleModel.h"
+#include "zuv2/model/Comb.h"
 #include "zuv2/ui/DesignStressDlg.h"
 #include "zuv2/ui/DesignWindow.h"
 #include "zuv2/ui/MainFrame.h"
@@ -26,9 +32,15 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -65,6 +77,66 @@ void SectionCheckChooseRowsWhenShown(int triesLeft = 100)
         QTimer::singleShot(50, qApp, [triesLeft] { SectionCheckChooseRowsWhenShown(triesLeft - 1); });
     else
         ADD_FAILURE() << "the load-selection dialog did not show";
+}
+
+// Confirms the load-selection dialog with a click on OK once it shows
+// (tries for a few seconds).
+void SectionCheckConfirmWhenShown(int triesLeft = 100)
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        CWnd* dlg = w->isVisible() && w->isModal() ? QtUiBackend::WndOf(w) : nullptr;
+        if (auto* ok = dlg ? WidgetAs<QPushButton>(dlg->GetDlgItem(IDOK)) : nullptr) {
+            QTest::mouseClick(ok, Qt::LeftButton);
+            return;
+        }
+    }
+    if (triesLeft > 0)
+        QTimer::singleShot(50, qApp, [triesLeft] { SectionCheckConfirmWhenShown(triesLeft - 1); });
+    else
+        ADD_FAILURE() << "the load-selection dialog did not show";
+}
+
+// The texts of the design window's sheets shown at the view's scroll
+// position that run over a column's rule when the screen's fonts draw
+// them: each text's box, measured on a Qt device, against every vertical
+// line drawn.
+std::vector<std::string> TextsOverColumnRules(CDesignView& view, int& shownNames)
+{
+    CRect client;
+    view.GetClientRect(&client);
+    QImage image(client.Width(), client.Height(), QImage::Format_RGB32);
+    CQtDC device(&image);
+    CRecordingDC sheets(device);
+    sheets.SetAttribDC(&device);
+    view.OnDraw(&sheets);
+    std::vector<CRect> rules;
+    for (const CRecordingDC::Record& r : sheets.GetRecords())
+        if (r.op == CRecordingDC::Op::Line && r.points[0].x == r.points[1].x)
+            rules.emplace_back(r.points[0].x, std::min(r.points[0].y, r.points[1].y), r.points[0].x,
+                               std::max(r.points[0].y, r.points[1].y));
+    std::vector<std::string> over;
+    for (const CRecordingDC::Record& r : sheets.GetRecords()) {
+        if (r.op != CRecordingDC::Op::TextOut)
+            continue;
+        if (r.text.Find(L"WMAX") >= 0)
+            ++shownNames;
+        CFont font;
+        font.CreateFontIndirect(&r.state.font);
+        CFont* old = device.SelectObject(&font);
+        CString inked(r.text); // blanks at the end draw nothing
+        inked.TrimRight(L' ');
+        const CSize extent = device.GetTextExtent(inked);
+        device.SelectObject(old);
+        const CRect box(r.points[0].x, r.points[0].y, r.points[0].x + extent.cx, r.points[0].y + extent.cy);
+        for (const CRect& rule : rules) {
+            if (rule.left > box.left && rule.left < box.right && rule.top < box.bottom && rule.bottom > box.top) {
+                over.push_back("\"" + r.text.ToUtf8() + "\" runs " + std::to_string(box.right - rule.left) +
+                               " past the rule at x " + std::to_string(rule.left));
+                break;
+            }
+        }
+    }
+    return over;
 }
 
 void CheckAndPrintSample(CZUV2App& app, const CString& path, const CString& folder)
@@ -155,4 +227,48 @@ TEST(Zuv2SectionCheckEndToEnd, TheOpenedSampleIsCheckedAndPrintedOnThePagesItCou
     SetProgramFolder(CString());
     EXPECT_TRUE(ran);
     EXPECT_EQ(code, 0);
+}
+
+// The sample's seismic cases renamed with Latin capitals, F5 and F10 with
+// the stored load rows confirmed: in the opened window every text of the
+// sheets, the 加力方向 rows included, ends before the next column's rule.
+TEST(Zuv2SectionCheckEndToEnd, LatinCaseNamesStayInsideTheirCellsOfTheSheets)
+{
+    RunOnPlaneSample([](CZUV2App& app, ScriptedMessageBoxes& boxes) {
+        CZUV2Doc* doc = app.GetDocument();
+        ASSERT_GE(doc->GetRecordCount<CComb>(), 3);
+        doc->PeekRecord<CComb>(1)->SetName(L"EQX+WMAX");
+        doc->PeekRecord<CComb>(2)->SetName(L"EQX-WMAX");
+        QWidget* main = ActiveWindowOf(app.GetMainFrame());
+        ASSERT_NE(main, nullptr);
+        QTest::keyClick(main, Qt::Key_F5);
+        ASSERT_TRUE(doc->m_bResults);
+        // Without a window manager nothing gives the main window the
+        // activation back when the progress window goes: the user clicks it.
+        ActiveWindowOf(app.GetMainFrame());
+        QApplication::processEvents();
+        Later([] { SectionCheckConfirmWhenShown(); });
+        QTest::keyClick(main, Qt::Key_F10);
+        EXPECT_TRUE(boxes.Texts().empty()) << boxes.Texts().front().ToUtf8();
+        auto* design = dynamic_cast<CDesignFrame*>(app.GetDocTarget()->DesignWindow().GetDesignFrame());
+        ASSERT_NE(design, nullptr);
+        ASSERT_EQ(design->Records().run.sheet.rowName[1], CString(L"EQX+WMAX"));
+        auto* view = dynamic_cast<CDesignView*>(design->Panes().front());
+        ASSERT_NE(view, nullptr);
+        WindowOf(design)->resize(1600, 1000);
+        QApplication::processEvents();
+        // Every band, a client's height at a time.
+        CRect client;
+        view->GetClientRect(&client);
+        ASSERT_GT(client.Height(), 100);
+        int shownNames = 0;
+        for (int y = 0; y < view->Extent().height; y += client.Height()) {
+            view->ScrollToPosition(CPoint(0, y));
+            for (const std::string& text : TextsOverColumnRules(*view, shownNames))
+                ADD_FAILURE() << text;
+        }
+        EXPECT_GT(shownNames, 0) << "the renamed cases were drawn";
+        design->OnClose();
+        QApplication::processEvents();
+    });
 }
