@@ -248,8 +248,7 @@ std::vector<M> PlaneMainMenu()
                               MenuItem(L"鉄骨造ブレース", ID_CONDITIONS_STEEL_BRACE),
                               MenuItem(L"鉄筋コンクリート造柱", ID_CONDITIONS_RC_COLUMN),
                               MenuItem(L"鉄筋コンクリート造はり", ID_CONDITIONS_RC_BEAM)}),
-                   // The automatic computation first: a popup takes the
-                   // state of its first item, and this one needs no selection.
+                   // The automatic computation first: it needs no selection.
                    MenuPopup(L"鉄骨座屈長さ係数", {MenuItem(L"自動計算（鉄骨造柱）", ID_BUCKLING_AUTO),
                                                   MenuItem(L"直接指定（鉄骨部材）", ID_BUCKLING_INPUT)}),
                    MenuItem(L"直交応力", ID_DESIGN_ORTHO_STRESS), MenuSeparator(),

@@ -314,8 +314,7 @@ std::vector<M> DesignMenu()
                    MenuItem(L"鉄筋コンクリート造はり", ID_CONDITIONS_RC_BEAM),
                    MenuItem(L"鉄骨造柱", ID_CONDITIONS_STEEL_COLUMN), MenuItem(L"鉄骨造はり", ID_CONDITIONS_STEEL_BEAM),
                    MenuItem(L"鉄骨造ブレース", ID_CONDITIONS_STEEL_BRACE)}),
-        // The automatic computation first: a popup takes the state of its
-        // first item, and this one needs no selection.
+        // The automatic computation first: it needs no selection.
         MenuPopup(L"鉄骨座屈長さ係数",
                   {MenuItem(L"自動計算（鉄骨造柱）", ID_BUCKLING_AUTO),
                    MenuItem(L"直接指定（鉄骨部材）", ID_BUCKLING_INPUT)}),
