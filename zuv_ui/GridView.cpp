@@ -40,7 +40,6 @@ void CGridView::SetGridFont(const LOGFONT& font)
             w->SetFont(nullptr, FALSE);
     m_font.DeleteObject();
     m_font.CreateFontIndirect(&font);
-    m_fontSpec = font;
     for (CWnd* w : {static_cast<CWnd*>(this), static_cast<CWnd*>(&m_edit), static_cast<CWnd*>(&m_combo)})
         if (w->IsCreated())
             w->SetFont(&m_font, TRUE);
@@ -83,7 +82,7 @@ void CGridView::MeasureGridFont(CDC& dc)
     m_dFontScale = 1.0;
     if (!m_font.IsCreated())
         return;
-    const double height = GetFontCharHeight(m_fontSpec, dc.GetDeviceCaps(LOGPIXELSY));
+    const double height = GetFontCharHeight(m_font.GetDesc(), dc.GetDeviceCaps(LOGPIXELSY));
     if (height <= 0)
         return;
     const double digit = dc.GetTextExtent(L"0123456789").cx / 10.0;

@@ -265,7 +265,6 @@ private:
     UINT m_nCellCursor = 0;
     bool m_bShiftExtendsHomeEnd = true;
     CFont m_font;
-    LOGFONT m_fontSpec{};
     double m_dFontScale = 1.0; // the face's scale of the widths
     int m_nRowHeight = 18;
     int m_nTitleHeight = 38;

@@ -4,6 +4,7 @@
 #include "framework/base/Services.h"
 #include "zuv2/document/RecordKinds.h"
 #include "zuv_common/document/DeleteSteps.h"
+#include "zuv_common/document/GroupNodeEdit.h"
 #include "zuv_common/records/GroupNodes.h"
 
 #include <algorithm>
@@ -40,23 +41,7 @@ int CZUV2Doc::DeleteNode(int index)
                         [this](int i) { DeleteMLoad(i); });
     DeleteWhere<CWall>(*this, [k](const CWall& w) { return std::find(std::begin(w.m_nCorner), std::end(w.m_nCorner), k) != std::end(w.m_nCorner); },
                        [this](int i) { DeleteWall(i); });
-    // The groups lose the node, each at its place in the list; a group that
-    // lost it and is left empty, or holding an index that is no node, goes.
-    // Other groups are not this deletion's concern.
-    for (int g = GetRecordCount<CGroup>() - 1; g >= 0; --g) {
-        CGroup* group = PeekRecord<CGroup>(g);
-        if (!group)
-            continue;
-        GroupNodeStep step{k, -1};
-        ApplyGroupNodeStep(group->m_Nodes, step, true);
-        if (step.position < 0)
-            continue;
-        AddUndoValue(kUndoGroupNodeRemoved, step, g);
-        if (group->m_Nodes.IsEmpty() ||
-            std::any_of(group->m_Nodes.begin(), group->m_Nodes.end(),
-                        [nodeCount](unsigned n) { return n >= static_cast<unsigned>(nodeCount); }))
-            DeleteGroup(g);
-    }
+    RemoveNodeFromGroups<CGroup>(*this, k, nodeCount, [this](int g) { DeleteGroup(g); });
     DeleteRecordLowering<CNode>(k);
     const int count = GetRecordCount<CNode>();
     for (int i = k; i < count; ++i)

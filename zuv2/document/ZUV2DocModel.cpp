@@ -80,16 +80,9 @@ void CZUV2Doc::LowerReferences(RefKind kind, int at)
 
 // ---- add family ----
 
-namespace {
-
-// Where InsertRecord puts a record of a table of count records.
-int InsertionPlace(int index, int count) { return index < 0 || index > count ? count : index; }
-
-} // namespace
-
 CNode* CZUV2Doc::AddNode(const CNode& tmpl, int index)
 {
-    const int at = InsertionPlace(index, GetRecordCount<CNode>());
+    const int at = recordtable::InsertionPlace(index, GetRecordCount<CNode>());
     CNode* node = InsertRecord(tmpl, index);
     WidenExtents(*node);
     RefreshNodeNumbers(at);
@@ -128,7 +121,7 @@ CMemb* CZUV2Doc::AddMemb(const CMemb& tmpl, int index)
     CMemb ordered(tmpl);
     if (!m_bUndoSuspended)
         ordered.NormalizeEnds();
-    const int at = InsertionPlace(index, GetRecordCount<CMemb>());
+    const int at = recordtable::InsertionPlace(index, GetRecordCount<CMemb>());
     CMemb* memb = InsertRecord(ordered, index);
     RefreshMemberIndexes(at);
     return memb;

@@ -231,7 +231,7 @@ CNode* CZUV3Doc::AddNode(const CNode& tmpl, int index)
     }
     CNode* rec = InsertRecord<CNode>(node, index);
     m_ZUV.WidenExtents(rec->m_nX, rec->m_nY);
-    RefreshNodeIds(index < 0 ? count : std::min(index, count));
+    RefreshNodeIds(recordtable::InsertionPlace(index, count));
     return rec;
 }
 
@@ -241,7 +241,7 @@ CMemb* CZUV3Doc::AddMemb(const CMemb& tmpl, int index)
     memb.NormalizeEnds();
     const int count = m_ZUV.m_nMemb;
     CMemb* rec = InsertRecord<CMemb>(memb, index);
-    rec->m_nNumber = index < 0 || index > count ? count : index;
+    rec->m_nNumber = recordtable::InsertionPlace(index, count);
     return rec;
 }
 

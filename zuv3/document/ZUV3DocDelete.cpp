@@ -8,6 +8,7 @@
 // which hold the numbering from before the deletion.
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv_common/document/DeleteSteps.h"
+#include "zuv_common/document/GroupNodeEdit.h"
 
 #include "framework/base/Services.h"
 #include "zuv3/document/DocumentEdit.h"
@@ -34,7 +35,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <vector>
 
 namespace {
 
@@ -101,26 +101,7 @@ int CZUV3Doc::DeleteNode(int index)
         if (r && std::find(std::begin(r->m_nCorner), std::end(r->m_nCorner), a) != std::end(r->m_nCorner))
             ClearFloorFramingCorners(*this, *r, i);
     }
-    std::vector<int> losers;
-    ForEachRecord<CGroup>([&](CGroup& g, int i) {
-        const auto it = std::find(g.m_Nodes.begin(), g.m_Nodes.end(), static_cast<unsigned>(a));
-        if (it == g.m_Nodes.end())
-            return;
-        const int position = static_cast<int>(it - g.m_Nodes.begin());
-        AddUndoValue(kUndoGroupNodeRemoved, GroupNodeStep{a, position}, i);
-        g.m_Nodes.RemoveAt(position);
-        losers.push_back(i);
-    });
-    // The groups that lost the node and are left without one (or with a node
-    // that does not exist) go; other groups are not this deletion's concern.
-    const int nodes = m_ZUV.m_nNode;
-    for (auto g = losers.rbegin(); g != losers.rend(); ++g) {
-        const CGroup* group = PeekRecord<CGroup>(*g);
-        if (group && (group->m_Nodes.IsEmpty() ||
-                      std::any_of(group->m_Nodes.begin(), group->m_Nodes.end(),
-                                  [nodes](unsigned n) { return n >= static_cast<unsigned>(nodes); })))
-            DeleteGroup(*g);
-    }
+    RemoveNodeFromGroups<CGroup>(*this, a, m_ZUV.m_nNode, [this](int g) { DeleteGroup(g); });
 
     RemoveRecord<CNode>(a, true);
     RefreshNodeIds(a);

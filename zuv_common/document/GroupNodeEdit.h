@@ -1,5 +1,7 @@
-// The node-list half of a node group's dialog edit, for either document:
-// the group's list replaced by the nodes the dialog gave, in the open edit.
+// The node-list steps of node groups both documents share: the half of a
+// node group's dialog edit that replaces the group's list by the nodes the
+// dialog gave, in the open edit, and a node deletion's removal of the node
+// from the groups.
 #pragma once
 
 #include "zuv_common/document/DocumentEdit.h"
@@ -38,4 +40,27 @@ Group* ReplaceGroupNodes(BasicDocumentEdit<Doc>& edit, Doc& doc, int index, bool
         g->m_Nodes.Add(node);
     }
     return g;
+}
+
+// A node about to be deleted leaves every group that lists it, each removal
+// recorded with its place (the document's AddUndoValue); a group that lost
+// it and is left empty, or holding an index that is no node of the
+// nodeCount nodes, goes through deleteGroup(index). Other groups are not
+// this deletion's concern. The groups are taken last first, so that a group
+// deleted moves none of those still to come.
+template <class Group, class Doc, class DeleteGroup>
+void RemoveNodeFromGroups(Doc& doc, int node, int nodeCount, DeleteGroup deleteGroup)
+{
+    for (int g = doc.template GetRecordCount<Group>() - 1; g >= 0; --g) {
+        Group* group = doc.template PeekRecord<Group>(g);
+        if (!group)
+            continue;
+        GroupNodeStep step{node, -1};
+        ApplyGroupNodeStep(group->m_Nodes, step, true);
+        if (step.position < 0)
+            continue;
+        doc.AddUndoValue(kUndoGroupNodeRemoved, step, g);
+        if (CheckGroupNodes(group->m_Nodes, nodeCount) == 0)
+            deleteGroup(g);
+    }
 }

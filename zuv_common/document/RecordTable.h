@@ -127,6 +127,10 @@ constexpr bool IsReferenced()
     }
 }
 
+// Where an insertion at the index puts a record into a table of count
+// records: the index, or the end for a negative one or one beyond the table.
+inline int InsertionPlace(int index, int count) { return index < 0 || index > count ? count : index; }
+
 } // namespace recordtable
 
 template <class Doc>
@@ -212,8 +216,7 @@ public:
         int32_t& count = Tr::Count(self());
         if (count < 0)
             count = 0;
-        if (index < 0 || index > count)
-            index = count;
+        index = recordtable::InsertionPlace(index, count);
         if constexpr (recordtable::IsReferenced<T>()) {
             if (raiseReferences)
                 self().RaiseReferences(Tr::kRefKind, index);
