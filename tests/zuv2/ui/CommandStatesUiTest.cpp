@@ -3,13 +3,11 @@
 // exactly when its rule allows it and something handles it, so a command
 // without its selection is grey, the load commands are grey while the loads
 // are hidden, and the render command carries its check mark.
-#include "framework/base/File.h"
 #include "framework/base/Services.h"
 #include "framework/headless/HeadlessBackend.h"
 #include "framework/ui/CommonDialogs.h"
 #include "tests/framework/ui/CommandStates.h"
 #include "tests/support/ScopedProfile.h"
-#include "tests/support/TestFolder.h"
 #include "tests/support/TestPaths.h"
 #include "tests/zuv2/ui/HeadlessPlaneProgram.h"
 #include "zuv2/document/RecordKinds.h"
@@ -244,18 +242,7 @@ TEST_F(PlaneCommandStatesUi, TheGenerationAndImportCommandsAreHandled)
 // without a selection, every command the rules govern is enabled exactly
 // when its rule allows it and something handles it, whichever pane handles
 // it, as a menu item, a key or a tool-bar button asks.
-class PlaneCommandRulesOnSample : public HeadlessPlaneProgram {
-protected:
-    void SetUp() override
-    {
-        const CString sample = folder.Path() + L"Sample2.zu2";
-        CFile::ReplaceWithCopy(sample, CString::FromUtf8(TestPath(ZUV2_RESOURCE_DIR "/samples/Sample2.zu2")));
-        arguments = {sample};
-        HeadlessPlaneProgram::SetUp();
-        ui.Pump();
-    }
-    TestFolder folder;
-};
+using PlaneCommandRulesOnSample = HeadlessPlaneProgramOnSample;
 
 TEST_F(PlaneCommandRulesOnSample, EveryRuleHoldsBeforeAndAfterF5WithAndWithoutASelection)
 {

@@ -3,9 +3,7 @@
 // as it is stepped or typed, a count outside 1 to 10 refused on OK with the
 // dialog left open, and the choice returned; the section check run on the
 // analysed sample with a long-term and a seismic row chosen in it.
-#include "framework/base/File.h"
 #include "framework/base/Services.h"
-#include "tests/support/TestFolder.h"
 #include "tests/zuv2/ui/HeadlessPlaneProgram.h"
 #include "zuv2/design/SectionCheckRun.h"
 #include "zuv2/document/RecordKinds.h"
@@ -81,18 +79,7 @@ TEST_F(PlaneDesignStressDlg, RowsFollowTheTypedCountAndTheChoiceComesBack)
 }
 
 // The program on a copy of its sample, analysed by its menu command.
-class PlaneSectionCheckOnSample : public HeadlessPlaneProgram {
-protected:
-    void SetUp() override
-    {
-        const CString sample = folder.Path() + L"Sample2.zu2";
-        CFile::ReplaceWithCopy(sample, CString::FromUtf8(ZUV2_RESOURCE_DIR "/samples/Sample2.zu2"));
-        arguments = {sample};
-        HeadlessPlaneProgram::SetUp();
-        ui.Pump();
-    }
-    TestFolder folder;
-};
+using PlaneSectionCheckOnSample = HeadlessPlaneProgramOnSample;
 
 TEST_F(PlaneSectionCheckOnSample, ALongTermAndASeismicRowChosenInTheDialog)
 {

@@ -7,7 +7,9 @@
 #include "framework/base/Services.h"
 #include "framework/headless/DialogDriver.h"
 #include "framework/headless/HeadlessBackend.h"
+#include "framework/base/File.h"
 #include "tests/support/ScopedProfile.h"
+#include "tests/support/TestFolder.h"
 #include "tests/support/TestPaths.h"
 #include "zuv2/document/ZUV2Doc.h"
 #include "zuv2/ui/MainFrame.h"
@@ -49,4 +51,19 @@ protected:
     std::unique_ptr<zuv2::CZUV2App> app;
     zuv2::CMainFrame* frame = nullptr;
     zuv2::CZUV2Doc* doc = nullptr;
+};
+
+// The program started on a copy of its bundled sample, its first messages
+// delivered.
+class HeadlessPlaneProgramOnSample : public HeadlessPlaneProgram {
+protected:
+    void SetUp() override
+    {
+        const CString sample = folder.Path() + L"Sample2.zu2";
+        CFile::ReplaceWithCopy(sample, CString::FromUtf8(TestPath(ZUV2_RESOURCE_DIR "/samples/Sample2.zu2")));
+        arguments = {sample};
+        HeadlessPlaneProgram::SetUp();
+        ui.Pump();
+    }
+    TestFolder folder;
 };

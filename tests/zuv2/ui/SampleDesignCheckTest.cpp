@@ -4,7 +4,6 @@
 #include "tests/zuv2/ui/HeadlessPlaneProgram.h"
 
 #include "tests/support/SampleSheets.h"
-#include "tests/support/TestFolder.h"
 #include "zuv2/model/Comb.h"
 #include "zuv2/ui/DesignStressDlg.h"
 #include "zuv2/ui/DesignWindow.h"
@@ -20,18 +19,7 @@ namespace zuv2_sample_design_check_test {
 using namespace zuv2;
 using namespace zuv2::planedesigndlg;
 
-class PlaneSampleDesignCheck : public HeadlessPlaneProgram {
-protected:
-    void SetUp() override
-    {
-        const CString sample = folder.Path() + L"Sample2.zu2";
-        CFile::ReplaceWithCopy(sample, CString::FromUtf8(TestPath(ZUV2_RESOURCE_DIR "/samples/Sample2.zu2")));
-        arguments = {sample};
-        HeadlessPlaneProgram::SetUp();
-        ui.Pump();
-    }
-    TestFolder folder;
-};
+using PlaneSampleDesignCheck = HeadlessPlaneProgramOnSample;
 
 // The sample's first check passes: its rows are the long-term case and the
 // seismic case alone in both senses (the check adds the long-term forces to
