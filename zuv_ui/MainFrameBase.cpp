@@ -8,6 +8,7 @@
 #include "framework/base/Util.h"
 #include "framework/ui/TreeCtrl.h"
 #include "framework/ui/WinApp.h"
+#include "zuv_common/document/FlagScope.h"
 #include "zuv_common/messages/SharedMessageIds.h"
 #include "zuv_common/records/SharedStringIds.h"
 #include "zuv_ui/CustomizeDlg.h"
@@ -387,6 +388,8 @@ void CMainFrameBase::OnViewpointSelChange()
 
 void CMainFrameBase::OnSectionSelChange()
 {
+    if (m_bFillingSections)
+        return;
     const CComboBox* combo = Combo(ID_COMBO_SECTION);
     const int s = combo ? combo->GetCurSel() : -1;
     if (s >= 0)
@@ -488,18 +491,22 @@ bool CMainFrameBase::GetScreenResolution(int& dpiX, int& dpiY) const
 
 // ---- the document's calls ----
 
-void CMainFrameBase::OnRefreshSectionCombo(int index)
+void CMainFrameBase::OnRefreshSectionCombo(int index) { RefillSections(index); }
+
+void CMainFrameBase::RefillSections(int index)
 {
-    if (CComboBox* combo = Combo(ID_COMBO_SECTION))
-        FillSections(*combo, index);
+    CComboBox* combo = Combo(ID_COMBO_SECTION);
+    if (!combo)
+        return;
+    const FlagScope<bool> filling(m_bFillingSections, true);
+    FillSections(*combo, index);
 }
 
 void CMainFrameBase::OnDocumentReplaced()
 {
     if (CComboBox* views = Combo(ID_COMBO_VIEWPOINT))
         FillViewpoints(*views);
-    if (CComboBox* sections = Combo(ID_COMBO_SECTION))
-        FillSections(*sections, 0);
+    RefillSections(0);
     ApplyCurrentDisplay();
     SelectStressCombos();
     UpdateTitle();

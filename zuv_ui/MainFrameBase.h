@@ -167,6 +167,11 @@ protected:
     // Combo boxes 40003 .. 40007 select the current display's stress
     // components.
     void SelectStressCombos();
+    // Lists the document's sections in the toolbar's section box, the item
+    // of the index selected (FillSections). The refill notifies its
+    // selection, which is no choice of the user's: it neither asks nor gives
+    // the selected members a section (OnSectionChosen is not called).
+    void RefillSections(int index);
 
 private:
     std::unique_ptr<CView> MakeGraphicPane();
@@ -185,6 +190,7 @@ private:
 
     CDocument& m_document;
     MainFrameLayout m_layout;
+    bool m_bFillingSections = false;
     UINT m_nAppLook;
     CSplitterWnd m_wndSplitter;
     CSplitterWnd m_wndSplitter2;

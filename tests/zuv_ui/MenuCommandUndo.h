@@ -7,6 +7,7 @@
 // it, and Undo once more those from before again.
 #pragma once
 
+#include "framework/base/Services.h"
 #include "framework/headless/HeadlessBackend.h"
 #include "framework/ui/Clipboard.h"
 #include "framework/ui/CommonDialogs.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <set>
@@ -277,4 +279,81 @@ std::vector<MenuCommandCase<Doc>> GridCases(HeadlessBackend& ui, Frame& frame, i
         {"the grid sorted by a column", gridcmd::kSortColumn,
          [&frame, kind, column](Doc&) { ShowCellInGrid(frame, kind, -1, column); }, {}},
     };
+}
+
+// The cases of the tables with these names, in the order of the names.
+template <class Doc>
+std::vector<MenuCommandCase<Doc>> CasesNamed(std::initializer_list<std::vector<MenuCommandCase<Doc>>> tables,
+                                             std::initializer_list<std::string> names)
+{
+    std::vector<MenuCommandCase<Doc>> found;
+    for (const std::string& name : names) {
+        const MenuCommandCase<Doc>* c = nullptr;
+        for (const auto& cases : tables)
+            for (const auto& k : cases)
+                if (!c && name == k.name)
+                    c = &k;
+        if (c)
+            found.push_back(*c);
+        else
+            ADD_FAILURE() << "no case " << name;
+    }
+    return found;
+}
+
+// The commands that add, take out, change or reorder sections (the named
+// cases of the program's menus, then the grid's commands on its section
+// table), each run with members selected by select after the case's own
+// preparation. The grid's deletion takes out a section in use and erases it
+// anyway (its question answered No), so that members fall back to the
+// section before.
+template <class Doc>
+std::vector<MenuCommandCase<Doc>> SectionTableCases(std::vector<MenuCommandCase<Doc>> named,
+                                                    std::vector<MenuCommandCase<Doc>> grid,
+                                                    ScriptedMessageBoxes& boxes, std::function<void(Doc&)> select)
+{
+    for (auto& c : grid) {
+        if (c.command == gridcmd::kDeleteRows)
+            c.answer = [&boxes](Doc&) { boxes.Plan(IDNO); };
+        named.push_back(std::move(c));
+    }
+    for (auto& c : named)
+        c.prepare = [prepare = std::move(c.prepare), select](Doc& d) {
+            if (prepare)
+                prepare(d);
+            select(d);
+        };
+    return named;
+}
+
+// Runs each case (run) and fails for each that showed the question
+// (question) of the toolbar's section box: a section table filled again is
+// no choice of the user's, whatever is selected.
+template <class Case, class Run>
+void ExpectNoSectionBoxQuestion(const std::vector<Case>& cases, ScriptedMessageBoxes& boxes, const CString& question,
+                                Run run)
+{
+    for (const Case& c : cases) {
+        boxes.Clear();
+        run(c);
+        EXPECT_EQ(std::count(boxes.Texts().begin(), boxes.Texts().end(), question), 0) << c.name;
+    }
+}
+
+// The items of the toolbar's section box against the document's sections
+// ("n;name" each); empty when they agree.
+template <class Sect, class Doc>
+std::string SectionBoxMismatch(const CComboBox* box, Doc& doc)
+{
+    if (!box)
+        return "no section box";
+    if (doc.template GetRecordCount<Sect>() == 0)
+        return "";
+    std::string listed, sections;
+    for (int i = 0; i < box->GetCount(); ++i)
+        listed += box->GetLBTextValue(i).ToUtf8() + " ";
+    doc.template ForEachRecord<Sect>([&](const Sect& s, int i) {
+        sections += std::to_string(i + 1) + ";" + s.GetName().ToUtf8() + " ";
+    });
+    return listed == sections ? std::string() : "the box lists " + listed + "for the sections " + sections;
 }

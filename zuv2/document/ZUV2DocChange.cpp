@@ -10,6 +10,7 @@
 #include "zuv2/model/Node.h"
 #include "zuv2/model/Sect.h"
 #include "zuv2/resources/strings/MembersIds.h"
+#include "zuv_common/document/SelectionRecordCommands.h"
 
 #include <algorithm>
 
@@ -172,20 +173,9 @@ bool CZUV2Doc::OnChangeSection()
 
 bool CZUV2Doc::ApplySectionToSelection(int section)
 {
-    const std::vector<int> members = SelectedMembers(*this);
-    if (members.empty())
-        return false;
-    if (AfxMessageBox(strid::kAskSectionOfSelection, MB_YESNO | MB_ICONQUESTION) != IDYES)
-        return false;
-    if (section < 0 || section >= GetRecordCount<CSect>())
-        return false;
-    LazyEdit edit(*this, EditResults::Discarded);
-    editkit::SetFieldOf<&CMemb::section, CMemb>(*this, edit, members, kUndoMembSection, section);
-    if (!edit.IsOpen())
-        return false;
-    edit->Refresh(kRefreshAllViews);
-    edit->Commit();
-    return true;
+    return selrec::GiveChosenSection<&CMemb::section, CMemb, CSect>(*this, SelectedMembers(*this),
+                                                                     strid::kAskSectionOfSelection, kUndoMembSection,
+                                                                     section);
 }
 
 } // namespace zuv2

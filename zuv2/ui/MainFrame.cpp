@@ -9,7 +9,6 @@
 #include "zuv2/ui/ZUV2DocTarget.h"
 #include "zuv2/ui/ZUV2GridView.h"
 #include "zuv2/ui/ZUV2View.h"
-#include "zuv_common/document/FlagScope.h"
 #include "zuv_ui/WindowTextIds.h"
 
 #include <algorithm>
@@ -58,20 +57,14 @@ void CMainFrame::SetMouseMode(int mode)
 
 void CMainFrame::FillViewpoints(CComboBox& combo) { FillViewPosCombo(Doc(), combo); }
 void CMainFrame::SelectViewpoint(int index) { SelectViewPos(Doc(), index); }
-void CMainFrame::FillSections(CComboBox& combo, int index)
-{
-    // The refill notifies its selection, which is no choice of the user's.
-    const FlagScope<bool> filling(m_bFillingSections, true);
-    FillSectionCombo(Doc(), combo, index);
-}
+void CMainFrame::FillSections(CComboBox& combo, int index) { FillSectionCombo(Doc(), combo, index); }
 
-// The standard section of new members; a section the user chose may go to
+// The standard section of new members; the section the user chose may go to
 // the selected members too.
 void CMainFrame::OnSectionChosen(int index)
 {
     Doc().m_nCurSect = index;
-    if (!m_bFillingSections)
-        Doc().ApplySectionToSelection(index);
+    Doc().ApplySectionToSelection(index);
 }
 
 // ---- toolbar combos over a print preview ----
@@ -91,8 +84,7 @@ void CMainFrame::OnRestoreToolbarCombos()
         FillViewPosCombo(doc, *views);
         views->SetCurSel(m_savedCombos[0]);
     }
-    if (CComboBox* sections = Combo(ID_COMBO_SECTION))
-        FillSections(*sections, std::max(0, m_savedCombos[1]));
+    RefillSections(std::max(0, m_savedCombos[1]));
     SelectStressCombos();
 }
 

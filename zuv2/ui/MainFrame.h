@@ -46,7 +46,6 @@ private:
     // The viewpoint and section selected before a print preview.
     int m_savedCombos[2] = {-1, -1};
     // The section box is being refilled.
-    bool m_bFillingSections = false;
 };
 
 } // namespace zuv2

@@ -146,19 +146,9 @@ void CZUV3Doc::OnChangeSection()
 
 bool CZUV3Doc::ApplyComboSection(int section)
 {
-    if (m_nSelMemb == 0)
-        return false;
-    if (AfxMessageBox(strid::kAskComboSection, MB_YESNO | MB_ICONQUESTION) != IDYES)
-        return false;
-    if (section < 0 || section >= GetRecordCount<CSect>())
-        return false;
-    LazyEdit edit(*this, EditResults::Discarded);
-    editkit::SetFieldOf<&CMemb::m_nSection, CMemb>(*this, edit, SelectedMembers(*this), kUndoMembSection, section);
-    if (!edit.IsOpen())
-        return false;
-    edit->Refresh(kRefreshAllViews);
-    edit->Commit();
-    return true;
+    return selrec::GiveChosenSection<&CMemb::m_nSection, CMemb, CSect>(*this, SelectedMembers(*this),
+                                                                        strid::kAskComboSection, kUndoMembSection,
+                                                                        section);
 }
 
 // ---- data title, node groups, standard section ----

@@ -60,10 +60,11 @@ void CMainFrame::SetMouseMode(int mode)
 void CMainFrame::FillViewpoints(CComboBox& combo) { FillViewPosCombo(Doc(), combo); }
 void CMainFrame::SelectViewpoint(int index) { SelectViewPos(Doc(), index, Combo(ID_COMBO_FRAME)); }
 void CMainFrame::FillSections(CComboBox& combo, int index) { FillSectionCombo(Doc(), combo, index); }
+// The standard section of new members; the section the user chose may go to
+// the selected members too.
 void CMainFrame::OnSectionChosen(int index)
 {
     Doc().m_nCurSect = index;
-    // The selected members may take the section too.
     Doc().ApplyComboSection(index);
 }
 
@@ -143,8 +144,7 @@ void CMainFrame::OnRestoreToolbarCombos()
         FillViewPosCombo(doc, *views);
     // The kept section is selected as the current section too, so that the
     // combo box and the section of new members agree.
-    if (CComboBox* sections = Combo(ID_COMBO_SECTION))
-        FillSectionCombo(doc, *sections, std::max(0, doc.m_SavedToolbar[1]));
+    RefillSections(std::max(0, doc.m_SavedToolbar[1]));
     SelectStressCombos();
     if (CComboBox* frames = Combo(ID_COMBO_FRAME))
         FillFrameCombo(doc, *frames, doc.m_SavedToolbar[2]);

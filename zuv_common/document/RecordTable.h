@@ -44,13 +44,16 @@
 template <class T>
 struct RecordTraits;
 
-// The undo and redo steps of a section table: putting a section back or
-// taking one out fills the toolbar's section box again (the section put
-// back chosen, else the first), so that it lists the document's sections.
+// The undo and redo steps of a section table fill the toolbar's section box
+// again, so that it lists the document's sections: putting a section back
+// chooses it, taking one out the first, a section changed back (its name)
+// keeps the choice.
 template <class Doc>
 struct SectionBoxAfterUndo {
     static void AfterUndoInsert(Doc& d, int index) { d.FillSectionCombo(index); }
     static void AfterUndoRemove(Doc& d, int) { d.FillSectionCombo(0); }
+    template <class Sect>
+    static void AfterExchange(Doc& d, Sect&) { d.FillSectionCombo(-1); }
 };
 
 template <class... T>

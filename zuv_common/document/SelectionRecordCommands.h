@@ -187,4 +187,25 @@ bool SetTickedEntries(Doc& doc, LazyEdit<Doc>& edit, const std::vector<int>& mem
     return edit.IsOpen();
 }
 
+// The section the user chose in the toolbar's section box given to the
+// selected members: with members at the indexes, asks first (question);
+// Yes gives it to each member not on it yet (code), as one undo level that
+// discards the results. False when nothing changed: no member, No, or a
+// section outside the table.
+template <auto Field, class Memb, class Sect, class Doc>
+bool GiveChosenSection(Doc& doc, const std::vector<int>& members, unsigned question, int code, int section)
+{
+    if (members.empty() || AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return false;
+    if (section < 0 || section >= doc.template GetRecordCount<Sect>())
+        return false;
+    LazyEdit<Doc> edit(doc, EditResults::Discarded);
+    editkit::SetFieldOf<Field, Memb>(doc, edit, members, code, section);
+    if (!edit.IsOpen())
+        return false;
+    edit->Refresh(kRefreshAllViews);
+    edit->Commit();
+    return true;
+}
+
 } // namespace selrec

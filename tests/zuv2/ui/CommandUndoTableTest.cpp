@@ -95,6 +95,8 @@ protected:
             [this] {
                 ui.Pump();
                 ui.Paint(*frame->GraphicPane());
+                if (watchSectionBox)
+                    EXPECT_EQ(SectionBoxMismatch<CSect>(frame->Combo(ID_COMBO_SECTION), *doc), "");
             }};
         for (const Case& c : cases) {
             CheckMenuCommandUndo(program, c);
@@ -151,9 +153,22 @@ protected:
     {
         return GraphicViewCases<Picks>(ui, *frame->GraphicPane(), smalldlg::IDD_LABEL, smalldlg::IDC_LABEL_HALIGN);
     }
+    std::vector<Case> SectionTableCommands()
+    {
+        return SectionTableCases<CZUV2Doc>(
+            CasesNamed<CZUV2Doc>({AddCommands(), ToolCommands()}, {"section", "materials and sections",
+                                                                   "materials and sections erased in use by force",
+                                                                   "text import", "data sort"}),
+            GridCases<CZUV2Doc>(ui, *frame, CZUV2Doc::kGridSections, CSect::kColP1, sectdlg::IDD_SECT,
+                                sectdlg::IDC_SECT_NAME),
+            boxes, [](CZUV2Doc& d) { Picks::SelectMembers(d, Picks::Columns(d, 2)); });
+    }
 
     TestFolder folder;
     CString sample;
+    // Whether the section box must list the document's sections after every
+    // step of a case.
+    bool watchSectionBox = false;
 };
 
 // ---- the add menu ----
@@ -637,6 +652,16 @@ TEST_F(PlaneCommandUndoTable, GridCommands)
 TEST_F(PlaneCommandUndoTable, GraphicViewCommands)
 {
     Run(GraphicViewCommands());
+}
+
+// The section table changed with members selected, then Undo and Redo: the
+// toolbar's section box lists the sections after each step, and neither
+// asks to give the selected members a section nor gives it.
+TEST_F(PlaneCommandUndoTable, SectionTableChangesWithMembersSelectedNeverAskToGiveThemASection)
+{
+    watchSectionBox = true;
+    ExpectNoSectionBoxQuestion(SectionTableCommands(), boxes, L"選択されている部材断面を変更しますか。",
+                               [this](const Case& c) { Run({c}); });
 }
 
 } // namespace

@@ -134,6 +134,8 @@ protected:
             [this] {
                 ui.Pump();
                 ui.Paint(*frame->GraphicPane());
+                if (watchSectionBox)
+                    EXPECT_EQ(SectionBoxMismatch<CSect>(frame->Combo(ID_COMBO_SECTION), *doc), "");
             }};
         for (const Case& c : cases) {
             CheckMenuCommandUndo(program, c);
@@ -184,6 +186,7 @@ protected:
     std::vector<Case> DesignCommands();
     std::vector<Case> ResultValueCommands();
     std::vector<Case> GridCommands() { return GridCases<CZUV3Doc>(ui, *frame, CZUV3Doc::kGridNodes, CNode::kColX, IDD_NODE, IDC_NODE_X); }
+    std::vector<Case> SectionTableCommands();
     std::vector<Case> GraphicViewCommands()
     {
         return GraphicViewCases<Picks>(ui, *frame->GraphicPane(), IDD_LABEL, IDC_LABEL_HALIGN);
@@ -192,6 +195,9 @@ protected:
 
     TestFolder folder;
     CString sample;
+    // Whether the section box must list the document's sections after every
+    // step of a case.
+    bool watchSectionBox = false;
 };
 
 // ---- the add menu ----
@@ -584,6 +590,18 @@ std::vector<Case> CommandUndoTable::DesignCommands()
     };
 }
 
+// ---- the section table changed while members are selected ----
+
+std::vector<Case> CommandUndoTable::SectionTableCommands()
+{
+    return SectionTableCases<CZUV3Doc>(
+        CasesNamed<CZUV3Doc>({AddCommands(), ToolCommands()}, {"section", "materials and sections",
+                                                               "materials and sections erased in use by force",
+                                                               "text import", "data sort"}),
+        GridCases<CZUV3Doc>(ui, *frame, CZUV3Doc::kGridSections, CSect::kColP1, IDD_SECT, IDC_SECT_NAME), boxes,
+        [](CZUV3Doc& d) { Picks::SelectMembers(d, Picks::Columns(d, 2)); });
+}
+
 // ---- the values of the results shown and hidden ----
 
 std::vector<Case> CommandUndoTable::ResultValueCommands()
@@ -678,6 +696,16 @@ TEST_F(CommandUndoTable, GridCommands)
 TEST_F(CommandUndoTable, GraphicViewCommands)
 {
     Run(GraphicViewCommands());
+}
+
+// The section table changed with members selected, then Undo and Redo: the
+// toolbar's section box lists the sections after each step, and neither
+// asks to give the selected members a section nor gives it.
+TEST_F(CommandUndoTable, SectionTableChangesWithMembersSelectedNeverAskToGiveThemASection)
+{
+    watchSectionBox = true;
+    ExpectNoSectionBoxQuestion(SectionTableCommands(), boxes, L"選択されている部材断面を変更しますか。",
+                               [this](const Case& c) { Run({c}); });
 }
 
 } // namespace

@@ -6,8 +6,13 @@
 #include "tests/support/ScopedDesktopOpener.h"
 #include "tests/zuv3/ui/QtSample.h"
 #include "tests/zuv_ui/qt/AboutBoxLinks.h"
+#include "tests/zuv_ui/qt/SectionBoxSteps.h"
 
+#include "zuv3/document/ZUV3Doc.h"
+#include "zuv3/model/Memb.h"
+#include "zuv3/model/Sect.h"
 #include "zuv3/ui/MainFrame.h"
+#include "zuv3/ui/ZUV3DocTarget.h"
 #include "zuv3/ui/UiIds.h"
 #include "zuv3/ui/ZUV3App.h"
 #include "zuv_ui/DesignFrame.h"
@@ -106,6 +111,19 @@ TEST(Zuv3MainWindow, AboutBoxLinkThatNoApplicationOpensTellsWhichProgramAndWhich
 {
     RunOnZuv3Sample([](CZUV3App&, CMainFrame& frame, CommandRecorderPane&) {
         ExpectAboutBoxLinksToTellOpenerFailures(qobject_cast<QMainWindow*>(WindowOf(&frame)));
+    });
+}
+
+// With two members selected: a section in use taken out with Ctrl+Delete
+// (erased anyway), Ctrl+Z and Ctrl+Y twice, a section chosen in the toolbar's
+// box and undone, File ▸ New. Only the choice asks to give the members a
+// section; the box lists the document's sections after every step.
+TEST(Zuv3MainWindow, OnlyTheUsersChoiceInTheSectionBoxAsksToGiveTheSelectedMembersASection)
+{
+    RunOnZuv3Sample([](CZUV3App& app, CMainFrame& frame, CommandRecorderPane&) {
+        SectionBoxSteps<CSect, CMemb, &CMemb::m_nSection, CZUV3Doc>{
+            frame, *app.GetDocument(), [&frame] { frame.Target().SetGridKind(CZUV3Doc::kGridSections); }}
+            .Run();
     });
 }
 

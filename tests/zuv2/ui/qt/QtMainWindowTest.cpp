@@ -6,6 +6,7 @@
 #include "tests/support/ScopedDesktopOpener.h"
 #include "tests/framework/qtui/QtTestWindows.h"
 #include "tests/zuv_ui/qt/AboutBoxLinks.h"
+#include "tests/zuv_ui/qt/SectionBoxSteps.h"
 
 #include "apps/zuv2/Zuv2Main.h"
 #include "framework/base/File.h"
@@ -167,19 +168,6 @@ TEST(Zuv2MainWindow, AboutBoxLinkThatNoApplicationOpensTellsWhichProgramAndWhich
     });
 }
 
-// The items of the toolbar's section box against the document's sections,
-// "n;name" each; empty when they are the same.
-std::string SectionBoxMismatch(const QComboBox& box, CZUV2Doc& doc)
-{
-    std::string listed, sections;
-    for (int i = 0; i < box.count(); ++i)
-        listed += box.itemText(i).toStdString() + " ";
-    doc.ForEachRecord<CSect>([&](const CSect& s, int i) {
-        sections += std::to_string(i + 1) + ";" + s.GetName().ToUtf8() + " ";
-    });
-    return listed == sections ? std::string() : "the box lists " + listed + "for the sections " + sections;
-}
-
 // A section row taken out with Ctrl+Delete in the grid, the deletion undone
 // with Ctrl+Z and redone with Ctrl+Y, then the batch creation of materials
 // and sections with its erase box ticked: after each the toolbar's section
@@ -194,7 +182,7 @@ TEST(Zuv2MainWindow, SectionsDeletedInTheGridUndoneRedoneOrErasedByTheBatchLeave
         const int sections = doc.GetRecordCount<CSect>();
         auto* box = qobject_cast<QComboBox*>(QtUiBackend::WidgetOf(frame.Combo(ID_COMBO_SECTION)));
         ASSERT_NE(box, nullptr);
-        ASSERT_EQ(SectionBoxMismatch(*box, doc), "");
+        ASSERT_EQ(SectionBoxMismatch<CSect>(*box, doc), "");
         ASSERT_EQ(box->currentText().toStdString(), std::to_string(sections) + ";C99");
 
         auto* grid = dynamic_cast<CGridView*>(frame.GridPane());
@@ -211,18 +199,18 @@ TEST(Zuv2MainWindow, SectionsDeletedInTheGridUndoneRedoneOrErasedByTheBatchLeave
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete, Qt::ControlModifier);
         QApplication::processEvents();
         ASSERT_EQ(doc.GetRecordCount<CSect>(), sections - 1);
-        EXPECT_EQ(SectionBoxMismatch(*box, doc), "") << "after Ctrl+Delete";
+        EXPECT_EQ(SectionBoxMismatch<CSect>(*box, doc), "") << "after Ctrl+Delete";
         EXPECT_EQ(box->currentText().toStdString(), "1;C1");
         EXPECT_EQ(doc.m_nCurSect, 0);
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
         QApplication::processEvents();
         ASSERT_EQ(doc.GetRecordCount<CSect>(), sections);
-        EXPECT_EQ(SectionBoxMismatch(*box, doc), "") << "after Ctrl+Z";
+        EXPECT_EQ(SectionBoxMismatch<CSect>(*box, doc), "") << "after Ctrl+Z";
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
         QApplication::processEvents();
         ASSERT_EQ(doc.GetRecordCount<CSect>(), sections - 1);
-        EXPECT_EQ(SectionBoxMismatch(*box, doc), "") << "after Ctrl+Y";
+        EXPECT_EQ(SectionBoxMismatch<CSect>(*box, doc), "") << "after Ctrl+Y";
         EXPECT_EQ(doc.m_nCurSect, 0);
 
         // The batch with only its erase box ticked: the unused section goes,
@@ -242,7 +230,20 @@ TEST(Zuv2MainWindow, SectionsDeletedInTheGridUndoneRedoneOrErasedByTheBatchLeave
         SetCommandDialogs(installed);
         EXPECT_EQ(doc.FindSectByName(L"C99"), -1);
         EXPECT_GT(doc.GetRecordCount<CSect>(), 0);
-        EXPECT_EQ(SectionBoxMismatch(*box, doc), "") << "after the batch erased sections";
+        EXPECT_EQ(SectionBoxMismatch<CSect>(*box, doc), "") << "after the batch erased sections";
+    });
+}
+
+// With two members selected: a section in use taken out with Ctrl+Delete
+// (erased anyway), Ctrl+Z and Ctrl+Y twice, a section chosen in the toolbar's
+// box and undone, File ▸ New. Only the choice asks to give the members a
+// section; the box lists the document's sections after every step.
+TEST(Zuv2MainWindow, OnlyTheUsersChoiceInTheSectionBoxAsksToGiveTheSelectedMembersASection)
+{
+    RunOnZuv2Sample([](CZUV2App& app, CMainFrame& frame, CommandRecorderPane&) {
+        SectionBoxSteps<CSect, CMemb, &CMemb::section, CZUV2Doc>{
+            frame, *app.GetDocument(), [&app] { app.GetDocTarget()->SetGridKind(CZUV2Doc::kGridSections); }}
+            .Run();
     });
 }
 
