@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
 
 namespace kernels {
@@ -372,9 +373,26 @@ Isa BestIsa()
     return Isa::Generic;
 }
 
+// The instruction set the solver starts with: the one ZUV_SOLVER_ISA names
+// ("generic", "avx2" or "avx512") when the processor has it, else the best
+// it has. The instruction sets sum in different orders, so results differ
+// in their last bits (a zero's sign among them); the tests name "generic",
+// so that what they print does not depend on the machine.
+Isa StartIsa()
+{
+    if (const char* named = std::getenv("ZUV_SOLVER_ISA")) {
+        for (Isa isa : {Isa::Generic, Isa::Avx2, Isa::Avx512}) {
+            const char* name = isa == Isa::Generic ? "generic" : isa == Isa::Avx2 ? "avx2" : "avx512";
+            if (std::strcmp(named, name) == 0 && IsaSupported(isa))
+                return isa;
+        }
+    }
+    return BestIsa();
+}
+
 std::atomic<int>& ChosenIsa()
 {
-    static std::atomic<int> isa{int(BestIsa())};
+    static std::atomic<int> isa{int(StartIsa())};
     return isa;
 }
 
@@ -466,7 +484,7 @@ void ForceIsa(Isa isa)
 
 void ResetIsa()
 {
-    ChosenIsa().store(int(BestIsa()), std::memory_order_relaxed);
+    ChosenIsa().store(int(StartIsa()), std::memory_order_relaxed);
 }
 
 const char* IsaName(Isa isa)

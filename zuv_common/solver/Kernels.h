@@ -74,7 +74,9 @@ bool IsaSupported(Isa isa);
 Isa ActiveIsa();
 // Uses the given instruction set from now on (it must be supported).
 void ForceIsa(Isa isa);
-// Back to the best one the processor has.
+// Back to the one the solver started with: the one the environment's
+// ZUV_SOLVER_ISA names ("generic", "avx2", "avx512") when the processor has
+// it, else the best one the processor has.
 void ResetIsa();
 const char* IsaName(Isa isa);
 

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <cstdlib>
 #include <cmath>
 #include <cstring>
 #include <random>
@@ -144,6 +146,34 @@ BandResult Factor(bool blocked, BandMatrix& K, const BandProgress& progress = {}
 
 class BandSolveShapes : public ::testing::TestWithParam<Shape> {};
 
+
+// The instruction set the solver starts with follows ZUV_SOLVER_ISA where the
+// processor has the one named (the tests name one, so that their printed
+// results are the same on every machine); any other value leaves the best.
+TEST(SolverIsa, TheEnvironmentNamesTheOneTheSolverStartsWith)
+{
+    const char* before = std::getenv("ZUV_SOLVER_ISA");
+    const std::string kept = before ? before : "";
+    const struct {
+        const char* named;
+        kernels::Isa isa;
+    } cases[] = {{"generic", kernels::Isa::Generic}, {"avx2", kernels::Isa::Avx2}, {"avx512", kernels::Isa::Avx512}};
+    const kernels::Isa best = SupportedIsas().back();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.named);
+        setenv("ZUV_SOLVER_ISA", c.named, 1);
+        kernels::ResetIsa();
+        EXPECT_EQ(kernels::ActiveIsa(), kernels::IsaSupported(c.isa) ? c.isa : best);
+    }
+    setenv("ZUV_SOLVER_ISA", "sse9", 1);
+    kernels::ResetIsa();
+    EXPECT_EQ(kernels::ActiveIsa(), best);
+    if (before)
+        setenv("ZUV_SOLVER_ISA", kept.c_str(), 1);
+    else
+        unsetenv("ZUV_SOLVER_ISA");
+    kernels::ResetIsa();
+}
 TEST_P(BandSolveShapes, BlockedRowByRowAndDenseAgree)
 {
     const Shape s = GetParam();
