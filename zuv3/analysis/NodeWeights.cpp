@@ -4,6 +4,7 @@
 #include "framework/base/TextUtil.h"
 #include "zuv_common/text/ShownNumber.h"
 #include "zuv3/analysis/ReportHelpers.h"
+#include "zuv3/document/FiniteInputs.h"
 #include "zuv3/document/RecordKinds.h"
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv3/loads/MLoad.h"
@@ -20,6 +21,7 @@
 #include "zuv_common/units/Units.h"
 #include "zuv3/resources/strings/CheckIds.h"
 #include "zuv3/resources/strings/SeismicIds.h"
+#include "zuv3/resources/strings/TreeIds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,16 +33,29 @@ constexpr int kMaxStoreys = 100;
 constexpr const wchar_t* kCentreUnits =
     L"                (kN)      (kN･cm)      (kN･cm)       (cm)      (cm)\r\n";
 
+// The member of a load whose ends stand at one place: it has no axis, so
+// the load has no end forces (its transformation divides by the length).
+bool HasNoLength(CZUV3Doc& doc, const CMLoad& load)
+{
+    const CMemb* member = doc.PeekRecord<CMemb>(load.m_nMember);
+    return member && doc.PeekRecord<CNode>(member->m_nNodeI) && doc.PeekRecord<CNode>(member->m_nNodeJ) &&
+        member->GetLength(doc) == 0;
+}
+
 // The global Z forces that a load on one member puts on the member's ends
 // (its fixed-end forces turned by the member's transformation); false when
-// they cannot be computed (the load has shown why).
+// they cannot be computed (the load has shown why). The member has a length.
+// The load keeps the fixed-end forces it held: the take-off only reads it.
 bool EndZForces(CZUV3Doc& doc, CMLoad& load, const CMemb*& member, double& zi, double& zj)
 {
     member = doc.PeekRecord<CMemb>(load.m_nMember);
     if (!member || !doc.PeekRecord<CNode>(member->m_nNodeI) || !doc.PeekRecord<CNode>(member->m_nNodeJ))
         return false;
     MemberForceVector f{};
-    if (!load.ComputeCmq(doc, f))
+    const MemberForceVector held = load.m_Cmq;
+    const bool computed = load.ComputeCmq(doc, f) != 0;
+    load.m_Cmq = held;
+    if (!computed)
         return false;
     Matrix12 T;
     double G[12];
@@ -91,11 +106,14 @@ private:
     int m_count;
 };
 
+// The take-off gathers the weights beside the nodes and writes them only
+// when every one is a number: a refused take-off changes nothing.
 class TakeOff {
 public:
     TakeOff(CZUV3Doc& doc, CString& text) : m_doc(doc), m_text(text) {}
 
-    void Run()
+    // False when the take-off is refused; Refusal() then names the fault.
+    bool Run()
     {
         const int loadNo = m_doc.NodeWeightLoadNo();
         m_text += LoadListItem(strid::kWeightsHeading, 0) + LoadListItem(strid::kWeightsHeading, 1);
@@ -104,12 +122,9 @@ public:
         // The weights of the node table's column from zero, and the further
         // weight a plane file or an earlier take-off left beside them: the
         // column then holds the whole mass. The highest storey number.
+        m_weights.assign(size_t(std::max(m_doc.m_ZUV.m_nNode, 0)), 0.0);
         int largest = 0;
-        m_doc.ForEachRecord<CNode>([&](CNode& node, int) {
-            node.m_dWeight = 0;
-            node.m_dCalcWeight = 0;
-            largest = std::max(largest, int(node.m_byFrame[2]));
-        });
+        m_doc.ForEachRecord<CNode>([&](CNode& node, int) { largest = std::max(largest, int(node.m_byFrame[2])); });
         m_doc.ForEachRecord<CGroup>([&](CGroup& g, int) { largest = std::max(largest, int(g.m_nStoreyNumber)); });
 
         // Self weights of members and walls when the weight load case is the self-weight one; then its loads.
@@ -128,22 +143,53 @@ public:
             FloorLoads(loadNo);
         if (m_doc.m_ZUV.m_nSlab > 0)
             FloorFramings(loadNo);
+        if (!m_refusal.IsEmpty() || !StoreWeights())
+            return false;
 
         // Storey summaries, unless there are more storeys than they hold.
         if (largest > kMaxStoreys) {
             m_text += LoadListItem(strid::kWeightsSummary, 0);
-            return;
+            return true;
         }
         Summaries(largest + 1);
         m_text += L"\r\n" + m_errors;
+        return true;
     }
+
+    const CString& Refusal() const { return m_refusal; }
 
 private:
     CNode* Node(int index) { return m_doc.PeekRecord<CNode>(index); }
     void AddWeight(int node, double w)
     {
-        if (CNode* n = Node(node))
-            n->m_dWeight += w;
+        if (Node(node))
+            m_weights[size_t(node)] += w;
+    }
+    void Refuse(const Message& message)
+    {
+        if (m_refusal.IsEmpty())
+            m_refusal = message.Format();
+    }
+
+    // Writes the weights gathered into the nodes, the further weights
+    // cleared. A weight that is no number comes of a value of the model that
+    // is none: the first such value is named as the data check names it
+    // (the node's own weight when none is found), and nothing is written.
+    bool StoreWeights()
+    {
+        for (size_t i = 0; i < m_weights.size(); ++i) {
+            if (std::isfinite(m_weights[i]))
+                continue;
+            NonFiniteInput found{CZUV3Doc::kGridNodes, int(i), CNode::kColWeight, m_weights[i]};
+            FindNonFiniteModelInput(m_doc, found);
+            Refuse(NonFiniteInputMessage(LoadResItem(strid::kTreeModelData, found.table + 1), found));
+            return false;
+        }
+        m_doc.ForEachRecord<CNode>([&](CNode& node, int i) {
+            node.m_dWeight = m_weights[size_t(i)];
+            node.m_dCalcWeight = 0;
+        });
+        return true;
     }
     static double Weight(const CNode& n) { return n.m_dWeight + n.m_dCalcWeight; }
 
@@ -222,8 +268,16 @@ private:
 
     // Adds the end shears of a load on one member, times the mass factor,
     // to the weights of the member's nodes; false when they cannot be had.
+    // A load on a member of length zero refuses the take-off, naming the
+    // member as the data check does.
     bool TakeEndShears(CMLoad& part, double k, const CMemb*& m, double& zi, double& zj)
     {
+        if (!m_refusal.IsEmpty())
+            return false;
+        if (HasNoLength(m_doc, part)) {
+            Refuse(Message::Of(strid::kMemberLength, part.m_nMember + 1));
+            return false;
+        }
         if (!EndZForces(m_doc, part, m, zi, zj))
             return false;
         AddWeight(m->m_nNodeI, -zi * k);
@@ -397,17 +451,24 @@ private:
     CZUV3Doc& m_doc;
     CString& m_text;
     CString m_errors;
+    std::vector<double> m_weights; // per node, written by StoreWeights
+    CString m_refusal;
 };
 
 } // namespace
 
-CString CZUV3Doc::TakeOffNodeWeights()
+bool CZUV3Doc::TakeOffNodeWeights(CString& text)
 {
     CWarningOnceScope warnings;
     // Wall areas and the generated loads follow the members as they now stand.
     BuildMemberLengthGraph();
-    CString text;
-    TakeOff(*this, text).Run();
+    CString list;
+    TakeOff takeOff(*this, list);
+    if (!takeOff.Run()) {
+        text = takeOff.Refusal();
+        return false;
+    }
     SetModifiedFlag(TRUE);
-    return text;
+    text = list;
+    return true;
 }

@@ -46,7 +46,11 @@ int CZUV3Doc::WriteNodeWeightReport()
 {
     if (AfxMessageBox(strid::kMsgRecomputeWeights, MB_YESNO | MB_ICONQUESTION) != IDYES)
         return 0;
-    const CString text = TakeOffNodeWeights();
+    CString text;
+    if (!TakeOffNodeWeights(text)) {
+        AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+        return 0;
+    }
     NotifyAll(&DocumentObserver::OnShowTextViewer, text, GetOutputFileStem() + L"-nw", kNodeWeightViewer.width,
               kNodeWeightViewer.height, kNodeWeightViewer.helpContext);
     return 1;

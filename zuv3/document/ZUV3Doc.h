@@ -1017,15 +1017,20 @@ public:
     // table becomes the current table.
     void OnNodeWeights();
     // Asks whether the node weights may be recomputed (0 when the user
-    // declines), recomputes them and shows the take-off: 1.
+    // declines), recomputes them and shows the take-off: 1. A refused
+    // take-off shows its message and gives 0.
     int WriteNodeWeightReport();
     // Recomputes every node's weight (the node table's column, entries
     // replaced) from the self weights and the vertical loads of the
     // node-weight load number, clears the further weight beside it, and
-    // sets the weight sum of every rigid floor; the take-off, the weights
-    // per storey and per rigid floor and the centres of gravity as the list
-    // text. The document is marked modified.
-    CString TakeOffNodeWeights();
+    // sets the weight sum of every rigid floor; true with the take-off, the
+    // weights per storey and per rigid floor and the centres of gravity as
+    // the list text. The document is marked modified. Refused, false with
+    // the message in text and nothing changed, when a load of that number
+    // lies on a member of length zero (its end forces have no direction;
+    // the member is named as the data check names it), or when a weight
+    // would be no number (the value of the model that is none is named).
+    bool TakeOffNodeWeights(CString& text);
     // The stiffness ratio and eccentricity command with the choices of the
     // load selection dialog: a missing case is refused (message 3146);
     // otherwise the list is shown and the choices are stored.

@@ -213,7 +213,8 @@ TEST_F(GoldenListTest, NaturalPeriods)
 {
     // The node weights of the take-off are the masses: the list's weights
     // sum to 790 kN, the floors' to 412.5 and 320 kN.
-    doc.TakeOffNodeWeights();
+    CString weights;
+    ASSERT_TRUE(doc.TakeOffNodeWeights(weights));
     CString text = List(6);
     ASSERT_EQ(viewer.shown, 1);
     const std::vector<CString> lines = SplitLines(text);

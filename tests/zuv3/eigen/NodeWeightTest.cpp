@@ -7,6 +7,8 @@
 #include "zuv3/analysis/StressCalcRun.h"
 
 #include "reports/ReportTestModel.h"
+#include "tests/support/BoxTexts.h"
+#include "zuv3/resources/strings/SeismicIds.h"
 #include "zuv3/loads/MLoad.h"
 #include "zuv3/loads/SLoad.h"
 #include "zuv3/model/Group.h"
@@ -15,6 +17,9 @@
 #include "zuv3/model/Wall.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
 
 namespace {
 
@@ -54,7 +59,12 @@ protected:
     }
     // The weight the node table shows.
     double Computed(int n) { return doc.m_NodeArray[n]->m_dWeight; }
-    std::vector<CString> Lines() { return SplitLines(doc.TakeOffNodeWeights()); }
+    std::vector<CString> Lines()
+    {
+        CString text;
+        EXPECT_TRUE(doc.TakeOffNodeWeights(text)) << text.ToUtf8();
+        return SplitLines(text);
+    }
     static bool Has(const std::vector<CString>& lines, const wchar_t* line)
     {
         return std::find(lines.begin(), lines.end(), CString(line)) != lines.end();
@@ -209,7 +219,9 @@ TEST_F(NodeWeightTest, TheQuestionComesFirst)
     doc.m_GridKind = 5;
     doc.OnNodeWeights();
     ASSERT_EQ(viewer.shown, 1);
-    EXPECT_EQ(viewer.text, doc.TakeOffNodeWeights());
+    CString again;
+    ASSERT_TRUE(doc.TakeOffNodeWeights(again));
+    EXPECT_EQ(viewer.text, again);
     EXPECT_EQ(viewer.saveStem, CString(L"/nonexistent/engine-test-nw"));
     EXPECT_EQ(viewer.width, 800);
     EXPECT_EQ(viewer.height, 700);
@@ -239,3 +251,79 @@ TEST_F(NodeWeightTest, TheNodeTableShowsTheMassesOfTheEigenvalueAnalysis)
         EXPECT_GE(list.Find(weight), 0) << CString(weight).ToUtf8() << "\n" << list.ToUtf8();
     EXPECT_GE(list.Find(L" SUM :       88.0"), 0) << list.ToUtf8();
 }
+
+namespace {
+
+// A load of the weights' load number whose end forces are no numbers.
+struct LoadWithoutEndForces {
+    const char* name;
+    int type;        // of the load, along global Z
+    double P0;       // its first value
+    bool onNoLength; // on the member of length 0, otherwise on the column
+    const wchar_t* message;
+};
+
+void PrintTo(const LoadWithoutEndForces& c, std::ostream* os) { *os << c.name; }
+
+class RefusedNodeWeightTest : public NodeWeightTest, public ::testing::WithParamInterface<LoadWithoutEndForces> {};
+
+const LoadWithoutEndForces kLoadsWithoutEndForces[] = {
+    // A member of length 0 has no axis: whatever load it carries has no end
+    // forces. It is named as the data check names it.
+    {"UniformOnNoLength", CMLoad::kUniform, -0.2, true, L"部材(2)の（可とう）長さが０である。"},
+    {"PointAtTheStartOfNoLength", CMLoad::kPoint, -10, true, L"部材(2)の（可とう）長さが０である。"},
+    {"EndForcesOnNoLength", CMLoad::kDirect, 0, true, L"部材(2)の（可とう）長さが０である。"},
+    // A value that a file left as no number is named as the data check
+    // names it.
+    {"IntensityNoNumber", CMLoad::kUniform, std::numeric_limits<double>::infinity(), false,
+     L"部材荷重(2番目)の6列目の値(inf)が数値ではない。"},
+};
+
+} // namespace
+
+// A column A-B carries a load of the load number (taken off first) and B
+// weighs 2.5 kN as entered; C stands where B is, with a further weight of
+// an older file. The take-off is refused after the question, with the
+// fault named, before anything changes: no weight that is no number, the
+// document as it was and not marked modified, no list, the current table
+// kept.
+TEST_P(RefusedNodeWeightTest, NothingIsStoredAndTheFaultIsNamed)
+{
+    const LoadWithoutEndForces& c = GetParam();
+    const int s = Section(100, 20000, 20000, 500);
+    const int a = Node(0, 0, 0, 63), b = Node(0, 0, 400), onB = Node(0, 0, 400);
+    const int column = Member(a, b, s);
+    const int noLength = Member(b, onB, s);
+    ASSERT_EQ(doc.m_MembArray[noLength]->GetLength(doc), 0.0);
+    UniformLoad(column, 0, -0.1);
+    CMLoad load(doc, c.onNoLength ? noLength : column, 0, c.type);
+    load.m_nDirection = CMLoad::kGlobalZ;
+    load.m_dP[0] = c.P0; // a point load stands at node i
+    if (c.type == CMLoad::kDirect)
+        load.m_Cmq[2] = load.m_Cmq[8] = -5;
+    doc.AddMLoad(load);
+    NodalLoad(b, 0, {0, 0, -10, 0, 0, 0});
+    doc.m_NodeArray[b]->m_dWeight = 2.5;
+    doc.m_NodeArray[onB]->m_dCalcWeight = 4.0;
+    doc.m_GridKind = 5;
+    doc.SetModifiedFlag(FALSE);
+    const std::vector<uint8_t> before = doc.SaveDocumentData();
+
+    boxes.Plan(IDYES);
+    doc.OnNodeWeights();
+    EXPECT_EQ(BoxTexts(boxes),
+              (std::vector<std::wstring>{LoadResString(strid::kMsgRecomputeWeights).GetString(), c.message}));
+    for (int n : {a, b, onB}) {
+        EXPECT_TRUE(std::isfinite(doc.m_NodeArray[n]->m_dWeight)) << "node " << n + 1;
+        EXPECT_TRUE(std::isfinite(doc.m_NodeArray[n]->m_dCalcWeight)) << "node " << n + 1;
+    }
+    EXPECT_EQ(Computed(b), 2.5);
+    EXPECT_EQ(doc.m_NodeArray[onB]->m_dCalcWeight, 4.0);
+    EXPECT_TRUE(doc.SaveDocumentData() == before);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(viewer.shown, 0);
+    EXPECT_EQ(doc.m_GridKind, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Loads, RefusedNodeWeightTest, ::testing::ValuesIn(kLoadsWithoutEndForces),
+                         [](const auto& info) { return std::string(info.param.name); });
