@@ -182,18 +182,29 @@ void PrintTiledPage(CDC& dc, const PrintPageLayout& layout, int page, int count,
             dc.LineTo(r.right, r.top + k * ch);
         }
     }
+    const int captionGap = MulDiv(10, dpiY, 254); // 1 mm
     int index = page * columns * rows;
     for (int i = 0; i < rows && index < count; ++i) {
         for (int j = 0; j < columns && index < count; ++j, ++index) {
             PictureArea area;
-            if (std::unique_ptr<CRecordingDC> picture = views.picture(list[index], area)) {
+            std::unique_ptr<CRecordingDC> picture = views.picture(list[index], area);
+            const CString caption = views.caption(list[index]);
+            // The caption stands 1 mm above the cell's bottom. The picture
+            // fits the room from 40 units below the cell's top to 1 mm above
+            // the caption and is centred in the cell, or raised to that line
+            // when centring would bring it nearer: what runs along its
+            // bottom (the dimension lines below the frame) never meets the
+            // caption, whatever the cell's shape.
+            const int captionBottom = static_cast<int>((i + 1) * ch - dpiY * 10 / 254.0);
+            const int pictureBottom = captionBottom - dc.GetTextExtent(caption).cy - captionGap;
+            if (picture) {
                 CRect d = Destination(r, area, *picture);
-                ShrinkToFit(d, cw - 80, ch - 80);
-                d.OffsetRect((cw - d.Width()) / 2 + j * cw, i * ch + (ch - d.Height()) / 2);
+                ShrinkToFit(d, cw - 80, std::max(1, std::min(ch - 80, pictureBottom - i * ch - 40)));
+                const int top = std::min(i * ch + (ch - d.Height()) / 2, pictureBottom - d.Height());
+                d.OffsetRect((cw - d.Width()) / 2 + j * cw, top);
                 picture->Play(dc, d, Frame(area, *picture));
             }
-            TextAt(dc, TA_CENTER | TA_BOTTOM, r.left + static_cast<int>((j + 0.5) * cw),
-                   r.top + static_cast<int>((i + 1) * ch - dpiY * 10 / 254.0), views.caption(list[index]));
+            TextAt(dc, TA_CENTER | TA_BOTTOM, r.left + static_cast<int>((j + 0.5) * cw), r.top + captionBottom, caption);
         }
     }
     if (layout.title)

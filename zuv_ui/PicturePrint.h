@@ -96,7 +96,9 @@ std::optional<int> SingleViewCaptionMode(const ShownDiagrams& shown);
 // One page of tiled printing (page from 0) on a grid of columns x rows
 // cells: the diagrams of the list from page x columns x rows on, each
 // recorded by picture (null: nothing drawn in the cell), centred and shrunk
-// into its cell with its caption below.
+// into its cell with its caption 1 mm above the cell's bottom; a picture is
+// raised (and shrunk further) where it would come nearer than 1 mm to the
+// top of its caption.
 struct TiledViews {
     int columns = 1, rows = 1;
     // Shows the diagram of the list and records its picture for dc.

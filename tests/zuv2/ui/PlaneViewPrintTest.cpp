@@ -3,9 +3,11 @@
 // a tiled and a single-view job, the refusal of a tiled job without a valid
 // display mode, black pens and texts on paper without colour while a copy
 // keeps its colours, the scale line only on an unshrunk single view, the
-// tiles' captions, and the copy cut to the print range.
+// tiles' captions clear of the dimension lines on every paper, and the copy
+// cut to the print range.
 #include "tests/zuv2/ui/PlaneViewFixture.h"
 #include "tests/zuv2/ui/PlaneViewFrame.h"
+#include "tests/zuv_ui/CaptionClearance.h"
 
 #include "framework/base/Services.h"
 #include "framework/base/TextUtil.h"
@@ -151,6 +153,26 @@ TEST_F(PlaneViewPrint, TheScaleLineStandsOnlyOnAnUnshrunkSingleView)
     doc.PeekRecord<CNode>(1)->x = 100000;
     doc.m_nPrintFlags = 0;
     EXPECT_FALSE(HasText(*Print()->pages[0], scale));
+}
+
+TEST_F(PlaneViewPrint, TheTilesCaptionsStandClearOfTheDimensionLinesOnEveryPaper)
+{
+    // A portal of one bay, 6 m by 4 m, at 1 : 50: on most papers each
+    // diagram is larger than its cell and is shrunk into it.
+    doc.DeleteMemb(0);
+    doc.DeleteNode(1);
+    doc.DeleteNode(0);
+    const int a = Node(0, 0), b = Node(60000, 0), c = Node(0, 40000), d = Node(60000, 40000);
+    Memb(a, c);
+    Memb(b, d);
+    Memb(c, d);
+    doc.m_ViewPos.m_nScale = 50;
+    doc.m_bSingleViewPrint = FALSE;
+    std::vector<CString> captions;
+    for (int k = 0; k < CountPrintViews(doc); ++k)
+        captions.push_back(doc.m_ViewPos.GetCaption(doc, doc.m_PrintModes[k]));
+    ExpectCaptionsClearOfDimensionLines([&] { return Print(); }, captions, doc.m_PrintDiv[0] * doc.m_PrintDiv[1],
+                                        {L"600", L"400"});
 }
 
 TEST_F(PlaneViewPrint, TheCopyIsCutToThePrintRangeAtTheReferenceResolution)

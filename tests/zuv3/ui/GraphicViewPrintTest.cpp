@@ -1,11 +1,13 @@
 // The graphic view in the program started headless: print jobs of the tiled
 // list and of the single view, the print preview and the toolbar combo boxes
-// around it, the copy to the clipboard cut to the print range, the print
-// range's commands and mouse modes, and the label and size commands.
+// around it, the tiles' captions clear of the dimension lines on every
+// paper, the copy to the clipboard cut to the print range, the print range's
+// commands and mouse modes, and the label and size commands.
 #include "tests/zuv3/ui/UiFixture.h"
 
 #include "framework/ui/Print.h"
 #include "tests/zuv3/support/ModelBuilder.h"
+#include "tests/zuv_ui/CaptionClearance.h"
 #include "zuv3/document/RecordKinds.h"
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv3/model/Label.h"
@@ -13,6 +15,7 @@
 #include "zuv3/ui/MainFrame.h"
 #include "zuv3/ui/UiIds.h"
 #include "zuv3/ui/ZUV3App.h"
+#include "zuv3/view/ViewPrinting.h"
 #include "zuv3/view/ZUV3View.h"
 
 #include <memory>
@@ -130,6 +133,36 @@ TEST_F(GraphicViewPrint, ACancelledPrintDialogPrintsNothing)
     EXPECT_EQ(offered, 2u) << "seven diagrams of the default list on 2 x 2 cells";
     EXPECT_EQ(ui.PrintedJobs().size(), jobs);
     EXPECT_FALSE(doc->m_bPrinting);
+}
+
+TEST_F(GraphicViewPrint, TheTilesCaptionsStandClearOfTheDimensionLinesOnEveryPaper)
+{
+    // A frame of one bay each way, 600 by 500 cm and 350 cm high, in the
+    // default view at 1 : 50: on most papers each diagram is larger than its
+    // cell and is shrunk into it.
+    ModelBuilder b(*doc);
+    const int s = b.Section(b.Material(20500, 7900), 100, 50, 50, 500, 4000, 3000);
+    int n[8];
+    for (int k = 0; k < 8; ++k)
+        n[k] = b.Node(k & 1 ? 600 : 0, k & 2 ? 500 : 0, k & 4 ? 350 : 0, k & 4 ? 0 : 63);
+    for (int k = 0; k < 4; ++k)
+        b.Member(n[k], n[k + 4], s);
+    b.Member(n[4], n[5], s);
+    b.Member(n[6], n[7], s);
+    b.Member(n[4], n[6], s);
+    b.Member(n[5], n[7], s);
+    doc->m_ViewPos.m_nScale = 50;
+    doc->m_bPrintDisplayedOnly = FALSE;
+    std::vector<CString> captions;
+    for (int k = 0; k < CountPrintViews(*doc); ++k)
+        captions.push_back(doc->m_ViewPos.GetCaption(*doc, doc->m_PrintItems[k]));
+    ExpectCaptionsClearOfDimensionLines(
+        [&]() -> const PrintedJob* {
+            const size_t jobs = ui.PrintedJobs().size();
+            frame->OnCommand(ID_FILE_PRINT_DIRECT, CN_COMMAND, nullptr);
+            return ui.PrintedJobs().size() > jobs ? &LastJob() : nullptr;
+        },
+        captions, doc->m_PrintDiv[0] * doc->m_PrintDiv[1], {L"600", L"500", L"350"});
 }
 
 TEST_F(GraphicViewPrint, ThePreviewKeepsTheToolbarCombos)
