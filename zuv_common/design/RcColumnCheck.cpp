@@ -302,7 +302,10 @@ void CheckRcColumn(const RcColumnData& d, const DesignSheetState& state, RcColum
                         Mu[top] = sumG;
                     sumB = Mu[1 - top];
                 }
-                const bool single = (m[ei] > 0.0 && m[ej] > 0.0) || (m[ei] < 0.0 && m[ej] < 0.0);
+                // Single curvature: both end moments of one sense. A moment
+                // below 1e-5 is round-off and has none, as for Mu above.
+                const auto sense = [](double v) { return std::fabs(v) < 1.0e-5 ? 0 : (v > 0.0 ? 1 : -1); };
+                const bool single = sense(m[ei]) != 0 && sense(m[ei]) == sense(m[ej]);
                 const int formula = single ? 0 : set.m_nShearFormula;
                 r.shownN[dir] = formula == 1 ? 0.0 : set.m_dN;
                 r.shownAlpha[dir] = formula == 0 ? 0.0 : set.m_dAlpha;

@@ -281,6 +281,29 @@ TEST(RcColumnCheck, AllowablesHoopSpacingAndDashes)
     EXPECT_EQ(dashes, 4u + 6u + 8u);
 }
 
+// End moments of round-off size have no sense: whatever their signs, a
+// seismic row does not take the column as in single curvature, so that its
+// design shear is the same as with moments of exactly zero.
+TEST(RcColumnCheck, RoundOffEndMomentsDoNotMakeSingleCurvature)
+{
+    DesignSheetState state;
+    state.rowCount = 2;
+    const double moments[][2] = {{0.0, 0.0}, {1e-12, 1e-12}, {-1e-12, -1e-12}, {1e-12, -1e-12}};
+    double qsd[4] = {};
+    for (int c = 0; c < 4; ++c) {
+        RcColumnData d = ColumnData(Block(600, 600, L"5-D25", L"5-D25", L"43-D13-100"));
+        d.forces[1][0] = d.forces[1][6] = 100; // N of the seismic row
+        d.forces[1][2] = d.forces[1][8] = 50;  // Q along X
+        d.forces[1][4] = moments[c][0];
+        d.forces[1][10] = moments[c][1];
+        RcColumnResult r;
+        CheckRcColumn(d, state, r);
+        qsd[c] = r.QSd[1][0];
+    }
+    for (int c = 1; c < 4; ++c)
+        EXPECT_EQ(qsd[c], qsd[0]) << moments[c][0] << ", " << moments[c][1];
+}
+
 // A circular column checks the vector sum of X and Y at each end, in both
 // directions, on the square of equal area.
 TEST(RcColumnCheck, CircularColumnCombinesBothDirections)
