@@ -13,6 +13,7 @@
 #include "framework/ui/CommonDialogs.h"
 #include "framework/ui/UiTypes.h"
 #include "tests/support/ColumnUndo.h"
+#include "tests/zuv_ui/SectionBoxItems.h"
 #include "zuv_ui/GridCommands.h"
 #include "zuv_ui/GridView.h"
 #include "zuv_ui/WindowIds.h"
@@ -340,20 +341,15 @@ void ExpectNoSectionBoxQuestion(const std::vector<Case>& cases, ScriptedMessageB
     }
 }
 
-// The items of the toolbar's section box against the document's sections
-// ("n;name" each); empty when they agree.
+// The items of the toolbar's section box (the framework's combo box)
+// against the document's sections; empty when they agree.
 template <class Sect, class Doc>
 std::string SectionBoxMismatch(const CComboBox* box, Doc& doc)
 {
     if (!box)
         return "no section box";
-    if (doc.template GetRecordCount<Sect>() == 0)
-        return "";
-    std::string listed, sections;
+    std::vector<std::string> items;
     for (int i = 0; i < box->GetCount(); ++i)
-        listed += box->GetLBTextValue(i).ToUtf8() + " ";
-    doc.template ForEachRecord<Sect>([&](const Sect& s, int i) {
-        sections += std::to_string(i + 1) + ";" + s.GetName().ToUtf8() + " ";
-    });
-    return listed == sections ? std::string() : "the box lists " + listed + "for the sections " + sections;
+        items.push_back(box->GetLBTextValue(i).ToUtf8());
+    return SectionBoxMismatch<Sect>(items, doc);
 }

@@ -277,14 +277,17 @@ void CheckRcColumn(const RcColumnData& d, const DesignSheetState& state, RcColum
                 r.QS[row][k] = r.QSd[row][k] = q0[k] + q[k];
             }
         } else {
+            // The sense of an end moment; one below 1e-5 is round-off and has
+            // none (no ultimate moment, no single curvature).
+            const auto senseOf = [](double v) { return std::fabs(v) < 1.0e-5 ? 0 : (v > 0.0 ? 1 : -1); };
             for (int dir = 0; dir < 2; ++dir) {
                 const int ei = 2 * dir, ej = ei + 1;
                 double Mu[2];
                 for (int e : {ei, ej}) {
                     r.Nu[row][e] = n0[e] + set.m_dAlpha1 * n[e];
-                    Mu[e - ei] = std::fabs(m[e]) < 1.0e-5
+                    Mu[e - ei] = senseOf(m[e]) == 0
                                      ? 0.0
-                                     : (m[e] > 0.0 ? 1.0 : -1.0) *
+                                     : senseOf(m[e]) *
                                            CalcColumnUltimateMoment(s.layer1[e], s.layer2[e], s.b[e] / 100.0,
                                                                     s.D[e] / 100.0, r.dt[e] / 100.0, r.Fc * 1000.0,
                                                                     r.sigmaY * 1000.0, r.Nu[row][e]);
@@ -302,10 +305,8 @@ void CheckRcColumn(const RcColumnData& d, const DesignSheetState& state, RcColum
                         Mu[top] = sumG;
                     sumB = Mu[1 - top];
                 }
-                // Single curvature: both end moments of one sense. A moment
-                // below 1e-5 is round-off and has none, as for Mu above.
-                const auto sense = [](double v) { return std::fabs(v) < 1.0e-5 ? 0 : (v > 0.0 ? 1 : -1); };
-                const bool single = sense(m[ei]) != 0 && sense(m[ei]) == sense(m[ej]);
+                // Single curvature: both end moments of one sense.
+                const bool single = senseOf(m[ei]) != 0 && senseOf(m[ei]) == senseOf(m[ej]);
                 const int formula = single ? 0 : set.m_nShearFormula;
                 r.shownN[dir] = formula == 1 ? 0.0 : set.m_dN;
                 r.shownAlpha[dir] = formula == 0 ? 0.0 : set.m_dAlpha;

@@ -6,6 +6,7 @@
 #include "framework/base/Services.h"
 #include "framework/qt/QtUiBackend.h"
 #include "tests/framework/qtui/QtTestWindows.h"
+#include "tests/zuv_ui/SectionBoxItems.h"
 #include "zuv_ui/GridView.h"
 #include "zuv_ui/MainFrameBase.h"
 #include "zuv_ui/WindowIds.h"
@@ -22,20 +23,15 @@
 #include <string>
 #include <vector>
 
-// The items of the toolbar's section box against the document's sections,
-// "n;name" each ("1:未定義" alone without any); empty when they agree.
+// The items the toolbar's section box shows on Qt against the document's
+// sections; empty when they agree.
 template <class Sect, class Doc>
 std::string SectionBoxMismatch(const QComboBox& box, Doc& doc)
 {
-    std::string listed, sections;
+    std::vector<std::string> items;
     for (int i = 0; i < box.count(); ++i)
-        listed += box.itemText(i).toStdString() + " ";
-    doc.template ForEachRecord<Sect>([&](const Sect& s, int i) {
-        sections += std::to_string(i + 1) + ";" + s.GetName().ToUtf8() + " ";
-    });
-    if (sections.empty())
-        sections = "1:未定義 ";
-    return listed == sections ? std::string() : "the box lists " + listed + "for the sections " + sections;
+        items.push_back(box.itemText(i).toStdString());
+    return SectionBoxMismatch<Sect>(items, doc);
 }
 
 // The program's side: its section and member records, the member's section
