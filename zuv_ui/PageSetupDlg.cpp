@@ -2,6 +2,7 @@
 
 #include "framework/ui/CommonDialogs.h"
 #include "framework/ui/Controls.h"
+#include "framework/ui/Print.h"
 #include "framework/ui/WinApp.h"
 #include "zuv_ui/TemplateControls.h"
 
@@ -121,4 +122,10 @@ bool AskPageSetup(PageSetupEntry& entry, CWnd* parent)
         return false;
     entry = dlg.ToEntry();
     return true;
+}
+
+bool zuvui::ShowsPrintPreview(CWnd* frame)
+{
+    const auto* frameWnd = dynamic_cast<CFrameWnd*>(frame);
+    return frameWnd && GetPrintPreview(*frameWnd);
 }

@@ -54,3 +54,21 @@ private:
 
 // Runs the dialog on the entry: true after OK with the entry as confirmed.
 bool AskPageSetup(PageSetupEntry& entry, CWnd* parent);
+
+namespace zuvui {
+
+// Whether the frame window shows a print preview in its pane.
+bool ShowsPrintPreview(CWnd* frame);
+
+// The page setup command (32882) of both programs: the dialog over the main
+// frame, the printer setup offered only while the frame shows no preview,
+// the values stored by ChangePageSetup (a running preview shows the new
+// pages at once). True on OK.
+template <class Doc>
+bool RunPageSetup(Doc& doc, CWnd* frame, const PageSetupForm& form)
+{
+    return ChangePageSetup(
+        doc, [frame](PageSetupEntry& entry) { return AskPageSetup(entry, frame); }, ShowsPrintPreview(frame), form);
+}
+
+} // namespace zuvui

@@ -353,3 +353,138 @@ std::string SectionBoxMismatch(const CComboBox* box, Doc& doc)
         items.push_back(box->GetLBTextValue(i).ToUtf8());
     return SectionBoxMismatch<Sect>(items, doc);
 }
+
+// ---- the settings kept outside the undo history ----
+
+// A command over settings that are no model data (the options sheet, the
+// page setup), with its dialog scripted.
+template <class Doc>
+struct SettingsCommandCase {
+    const char* name;
+    UINT command;
+    std::function<void(Doc&)> answer;
+    bool resultsKept;
+    // The settings the command may change, as text.
+    std::function<std::string(const Doc&)> setting;
+    bool changesSetting;
+};
+
+// Runs the command from the menu on the sample with an undo history of two
+// labels, the second undone (one undo level, one redo step), and the
+// results of the calculation command. The command opens no level and
+// drops no redo step, keeps the results unless it must discard them, marks
+// the document modified, and Redo and Undo after it give and take back the
+// label, never the settings.
+template <class Doc>
+void CheckSettingsCommandKeepsTheHistory(const MenuCommandProgram<Doc>& p, const SettingsCommandCase<Doc>& c,
+                                         UINT calculate)
+{
+    SCOPED_TRACE(c.name);
+    p.reopen();
+    p.settle();
+    p.doc.UndoRecords().clear();
+    p.doc.m_nUndoLevel = 0;
+    p.doc.m_nRedoCount = 0;
+    for (int k = 0; k < 2; ++k)
+        ASSERT_TRUE(p.ui.ChooseMenuCommand(p.frame, menucase::kAddLabel));
+    ASSERT_TRUE(p.ui.ChooseMenuCommand(p.frame, ID_EDIT_UNDO));
+    ASSERT_TRUE(p.ui.ChooseMenuCommand(p.frame, calculate));
+    p.settle();
+    ASSERT_TRUE(p.doc.m_bResults);
+    const UINT level = p.doc.m_nUndoLevel;
+    const int32_t redo = p.doc.m_nRedoCount;
+    ASSERT_EQ(redo, 1) << "the second label can be redone";
+    const int labels = p.doc.m_LabelArray.GetSize();
+    const std::string before = c.setting(p.doc);
+    p.doc.SetModifiedFlag(FALSE);
+
+    c.answer(p.doc);
+    const size_t unscripted = p.ui.Unscripted().size();
+    ASSERT_TRUE(p.ui.ChooseMenuCommand(p.frame, c.command)) << "the command is greyed";
+    const size_t pending = p.ui.PendingScripts();
+    p.settle();
+    p.ui.ForgetScripts();
+    for (size_t k = unscripted; k < p.ui.Unscripted().size(); ++k)
+        ADD_FAILURE() << "not scripted: " << p.ui.Unscripted()[k].ToUtf8();
+    ASSERT_EQ(pending, 0u) << "a scripted dialog never came";
+    EXPECT_EQ(p.doc.m_nUndoLevel, level) << "no undo level";
+    EXPECT_EQ(p.doc.m_nRedoCount, redo) << "the redo step is kept";
+    EXPECT_EQ(p.doc.m_bResults != FALSE, c.resultsKept);
+    EXPECT_TRUE(p.doc.IsModified());
+    const std::string after = c.setting(p.doc);
+    EXPECT_EQ(after != before, c.changesSetting) << before << " -> " << after;
+
+    ASSERT_TRUE(p.ui.ChooseMenuCommand(p.frame, ID_EDIT_REDO));
+    p.settle();
+    EXPECT_EQ(p.doc.m_LabelArray.GetSize(), labels + 1) << "redo gives the label";
+    EXPECT_EQ(c.setting(p.doc), after) << "redo";
+    ASSERT_TRUE(p.ui.ChooseMenuCommand(p.frame, ID_EDIT_UNDO));
+    ASSERT_TRUE(p.ui.ChooseMenuCommand(p.frame, ID_EDIT_UNDO));
+    p.settle();
+    EXPECT_EQ(p.doc.m_LabelArray.GetSize(), labels - 1) << "undo takes back the labels";
+    EXPECT_EQ(c.setting(p.doc), after) << "undo";
+}
+
+// The controls of the options sheet and the page setup that the cases of
+// the settings commands use, in each program's numbers.
+struct SettingsControls {
+    UINT pageSetup, marginTop, displayedOnly;
+    int calcPage;
+    UINT unitSystem, selfWeight;
+};
+
+// Page setup and options with OK, unchanged and changed: only a changed
+// calculation option (the self-weight load number) discards the results.
+template <class Doc>
+std::vector<SettingsCommandCase<Doc>> SettingsCommandCases(HeadlessBackend& ui, const SettingsControls& ids)
+{
+    constexpr UINT kPageSetup = 32882, kOptions = 32945;
+    const auto page = [](const Doc& d) {
+        const auto v = d.GetPageSetup();
+        std::string s = std::to_string(v.margin.top) + " " + std::to_string(v.options) + " " +
+                        std::to_string(v.displayedOnly) + " " + std::to_string(v.division[0]) + "x" +
+                        std::to_string(v.division[1]);
+        for (int32_t code : v.items)
+            s += " " + std::to_string(code);
+        return s;
+    };
+    const auto options = [](const Doc& d) {
+        std::string s = "unit " + std::to_string(d.m_Unit[0]);
+        for (int32_t k : d.m_CalcOption)
+            s += " " + std::to_string(k);
+        return s;
+    };
+    const auto pageSetup = [&ui, ids](std::function<void(DialogDriver&)> fill) {
+        return [&ui, ids, fill](Doc&) { ScriptOk(ui, ids.pageSetup, fill); };
+    };
+    const auto sheet = [&ui](std::function<void(SheetDriver&, Doc&)> fill) {
+        return [&ui, fill](Doc& d) {
+            ui.ExpectSheet([fill, &d](SheetDriver& s) {
+                fill(s, d);
+                s.PressOK();
+            });
+        };
+    };
+    return {
+        {"page setup unchanged", kPageSetup, pageSetup({}), true, page, false},
+        {"page setup changed", kPageSetup,
+         pageSetup([ids](DialogDriver& d) {
+             d.Type(ids.marginTop, L"20");
+             d.SetCheck(ids.displayedOnly, 1);
+         }),
+         true, page, true},
+        {"options unchanged", kOptions, sheet([](SheetDriver&, Doc&) {}), true, options, false},
+        {"options: the unit system only", kOptions,
+         sheet([ids](SheetDriver& s, Doc& d) {
+             s.SelectPage(ids.calcPage);
+             s.Select(ids.unitSystem, d.m_Unit[0] == 0 ? 1 : 0);
+         }),
+         true, options, true},
+        {"options: the self-weight load number", kOptions,
+         sheet([ids](SheetDriver& s, Doc& d) {
+             s.SelectPage(ids.calcPage);
+             s.Type(ids.selfWeight, CString::Formatted(L"%d", d.m_CalcOption[1] + 1));
+         }),
+         false, options, true},
+    };
+}

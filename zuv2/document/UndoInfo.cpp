@@ -53,9 +53,6 @@ void ApplyGridCell(CZUV2Doc& doc, UndoRecord& u)
     doc.ApplyGridCellUndo(u);
 }
 
-// The unit system follows the unit choice that undo or redo put back.
-void ApplyPlaneUnitSystem(CZUV2Doc& doc) { doc.SetUnitSystem(); }
-
 using Step = UndoStep<CZUV2Doc>;
 
 // Every code that is not a whole-record snapshot, with what applying it
@@ -94,9 +91,6 @@ const Step kUndoSteps[] = {
     {kUndoLabelText, &sharedsteps::ExchangeLabelText<CZUV2Doc>},
     {kUndoPrintRange, &sharedsteps::ExchangePrintRange<CZUV2Doc>},
     {kUndoBasicLoadCount, &sharedsteps::ExchangeBasicLoadCount<CZUV2Doc>},
-    {kUndoCalcOptions, &sharedsteps::ExchangeTenInts<CZUV2Doc, &CZUV2DocValues::m_CalcOption>},
-    {kUndoUnitChoices, &sharedsteps::ExchangeUnitChoices<CZUV2Doc, &ApplyPlaneUnitSystem>},
-    {kUndoPageSetup, &sharedsteps::ExchangePageSetup<CZUV2Doc>},
 };
 
 } // namespace

@@ -907,7 +907,7 @@ public:
     static constexpr UINT kCmdOptions = 32945;   // "オプション", F4
     // Shows the values for editing: false when the user cancelled.
     using OptionsQuestion = std::function<bool(OptionValues& values)>;
-    using PageSetupQuestion = std::function<bool(PageSetupEntry& entry)>;
+    using PageSetupQuestion = ::PageSetupQuestion;
     // The print flags of the page setup's checks (bits 1 to 6); every entry
     // of the tiled-print list is shown, free ones (-1) and unknown codes
     // ignored.
@@ -917,20 +917,22 @@ public:
     // screen (font sizes in whole half points).
     OptionValues GetOptionValues() const;
     // The options command: the values through the question (Cancel:
-    // nothing). On OK one undo level: the calculation options and the unit
-    // choice as undoable values, the results discarded only when the shear
-    // deformation, the self-weight load number or the wall option changed;
+    // nothing). On OK, outside the undo history (the undo and redo steps
+    // are kept): the calculation options and the unit choice stored, the
+    // results discarded only when the shear deformation, the self-weight
+    // load number or the wall option changed;
     // pens, fonts, grid increments, node size, files, report and screen
     // settings stored; the font sizes stored and given to applyFonts when
     // either changed; the unit system applied; with "set as default" the
     // pens and fonts, the grid increments and NSize written to the profile;
     // the document marked modified and every view updated. True on OK.
     bool OnOptions(const OptionsQuestion& ask, const ApplyFontsCallback& applyFonts);
-    // The page setup command: the print settings through the question, the
-    // printer setup offered only without an open preview (Cancel: nothing);
-    // on OK stored as one undo value, the document marked modified, every
-    // view updated and a running print or preview told (its pages follow
-    // the diagrams and cells). True on OK.
+    // The page setup command (ChangePageSetup, shared with ZUV3): the print
+    // settings through the question, the printer setup offered only without
+    // an open preview (Cancel: nothing); on OK stored outside the undo
+    // history, the document marked modified, every view updated and a
+    // running print or preview told (its pages follow the diagrams and
+    // cells). True on OK.
     bool OnPageSetup(const PageSetupQuestion& ask, bool previewOpen);
     PageSetupValues GetPageSetup() const;
     void SetPageSetup(const PageSetupValues& values);

@@ -79,7 +79,7 @@ bool CZUV2Doc::OnOptions(const OptionsQuestion& ask, const ApplyFontsCallback& a
     if (!ask || !ask(v))
         return false;
 
-    DocumentEdit edit(*this);
+    BasicSettingsEdit<CZUV2Doc> edit(*this);
     StoreOptionValues(*this, edit, v, applyFonts);
     for (size_t i = 0; i < v.pens.size() && i < std::size(m_Pen); ++i)
         m_Pen[i] = v.pens[i];
@@ -119,20 +119,7 @@ void CZUV2Doc::SetPageSetup(const PageSetupValues& v)
 
 bool CZUV2Doc::OnPageSetup(const PageSetupQuestion& ask, bool previewOpen)
 {
-    const PageSetupValues before = GetPageSetup();
-    PageSetupEntry entry = PageSetupEntryOf(before, kPageSetupForm);
-    entry.printerSetup = !previewOpen;
-    if (!ask || !ask(entry))
-        return false;
-
-    DocumentEdit edit(*this);
-    edit.Record(kUndoPageSetup, before, 0);
-    SetPageSetup(PageSetupValuesOf(entry, before, kPageSetupForm));
-    edit.Refresh(kRefreshAllViews);
-    edit.Commit();
-    // A running print or preview of the graphic view takes its pages anew.
-    NotifyAll(&DocumentObserver::OnPrintSettingsChanged);
-    return true;
+    return ChangePageSetup(*this, ask, previewOpen, kPageSetupForm);
 }
 
 BOOL CZUV2Doc::SavePenStyles()

@@ -1,7 +1,6 @@
 #include "zuv2/ui/OptionSheet.h"
 
 #include "framework/ui/Controls.h"
-#include "framework/ui/Print.h"
 #include "framework/ui/Resources.h"
 #include "zuv2/document/ZUV2Doc.h"
 #include "zuv2/resources/strings/OptionsIds.h"
@@ -282,10 +281,7 @@ bool EditPlaneOptions(CZUV2Doc& doc, CWnd* frame)
 
 bool EditPlanePageSetup(CZUV2Doc& doc, CWnd* frame)
 {
-    // The printer setup waits while a preview stands in the frame's pane.
-    auto* frameWnd = dynamic_cast<CFrameWnd*>(frame);
-    const bool previewOpen = frameWnd && GetPrintPreview(*frameWnd);
-    return doc.OnPageSetup([frame](PageSetupEntry& entry) { return AskPageSetup(entry, frame); }, previewOpen);
+    return zuvui::RunPageSetup(doc, frame, CZUV2Doc::kPageSetupForm);
 }
 
 } // namespace zuv2

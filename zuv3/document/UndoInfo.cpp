@@ -116,9 +116,6 @@ const Step kUndoSteps[] = {
     {kUndoLabelRect, &sharedsteps::ExchangeLabelRect<CZUV3Doc>},
     {kUndoLabelText, &sharedsteps::ExchangeLabelText<CZUV3Doc>},
     {kUndoPrintRange, &sharedsteps::ExchangePrintRange<CZUV3Doc>},
-    {kUndoCalcOptions, &sharedsteps::ExchangeTenInts<CZUV3Doc, &CZUV3DocValues::m_CalcOption>},
-    {kUndoUnitChoices, &sharedsteps::ExchangeUnitChoices<CZUV3Doc, &SetUnitSystem>},
-    {kUndoPageSetup, &sharedsteps::ExchangePageSetup<CZUV3Doc>},
     {kUndoOutputLoadHolders, &ExchangeOutputLoadHolders},
     {kUndoBasicLoadCount, &sharedsteps::ExchangeBasicLoadCount<CZUV3Doc>},
 };

@@ -216,7 +216,7 @@ BOOL EditOptions(CZUV3Doc& doc, CWnd* parent, const ApplyFontsCallback& applyFon
     if (!AskOptionValues(v, parent))
         return FALSE;
 
-    DocumentEdit edit(doc);
+    BasicSettingsEdit<CZUV3Doc> edit(doc);
     StoreOptionValues(doc, edit, v, applyFonts);
     for (int r = 0; r < kPenRows && r < static_cast<int>(v.pens.size()); ++r)
         doc.m_Pen[kPenOfRow[r]] = v.pens[static_cast<size_t>(r)];

@@ -4,11 +4,8 @@
 
 #include "framework/ui/CommonDialogs.h"
 #include "framework/ui/Controls.h"
-#include "framework/ui/Print.h"
 #include "framework/ui/Resources.h"
-#include "zuv3/document/DocumentEdit.h"
 #include "zuv3/document/ZUV3Doc.h"
-#include "zuv3/view/ViewPrinting.h"
 
 #include <algorithm>
 #include <iterator>
@@ -72,20 +69,7 @@ void pagesetup::RegisterTemplates()
     zuvui::RegisterPageSetupDlg(ids);
 }
 
-BOOL EditPageSetup(CZUV3Doc& doc, CWnd* parent, CPrintInfo* running)
+BOOL EditPageSetup(CZUV3Doc& doc, CWnd* frame)
 {
-    const PageSetupValues before = doc.GetPageSetup();
-    PageSetupEntry entry = PageSetupEntryOf(before, kPageSetupForm);
-    entry.printerSetup = running == nullptr;
-    if (!AskPageSetup(entry, parent))
-        return FALSE;
-
-    DocumentEdit edit(doc);
-    edit.Record(kUndoPageSetup, before, 0);
-    doc.SetPageSetup(PageSetupValuesOf(entry, before, kPageSetupForm));
-    if (running)
-        running->SetMaxPage(static_cast<UINT>(CountPrintPages(doc)));
-    edit.Refresh(kRefreshAllViews);
-    edit.Commit();
-    return TRUE;
+    return zuvui::RunPageSetup(doc, frame, kPageSetupForm) ? TRUE : FALSE;
 }

@@ -1,12 +1,11 @@
 // The page setup ("ページ設定", command 32882) of ZUV3 on the shared dialog
 // (zuv_ui/PageSetupDlg.h): its template and control numbers; the print
-// options are bits 0 to 5. EditPageSetup copies the document's values in,
-// runs the dialog and on OK stores them in one undoable DocumentEdit.
+// options are bits 0 to 5. EditPageSetup is the shared page setup command
+// on ZUV3's document.
 #pragma once
 
 #include "zuv_ui/PageSetupDlg.h"
 
-struct CPrintInfo;
 class CZUV3Doc;
 
 namespace pagesetup {
@@ -36,9 +35,9 @@ inline constexpr PageSetupForm kPageSetupForm{{1, 2, 4, 8, 16, 32}, true};
 void RegisterTemplates();
 } // namespace pagesetup
 
-// Runs the page setup on the document. running: the print information of a
-// running job or preview (null when none): the printer setup is then not
-// offered and on OK the job's last page follows the new setup. On OK the
-// values are stored, the document marked modified and every view updated;
-// TRUE. On Cancel nothing changes.
-BOOL EditPageSetup(CZUV3Doc& doc, CWnd* parent, CPrintInfo* running);
+// Runs the page setup on the document over the main frame
+// (zuvui::RunPageSetup): the printer setup is offered only while the frame
+// shows no preview; on OK the values are stored outside the undo history,
+// the document marked modified, every view updated and a running preview
+// shows the new pages; TRUE. On Cancel nothing changes.
+BOOL EditPageSetup(CZUV3Doc& doc, CWnd* frame);

@@ -6,7 +6,6 @@
 #include "framework/base/Services.h"
 #include "framework/base/TextUtil.h"
 #include "framework/ui/CommonDialogs.h"
-#include "framework/ui/Print.h"
 #include "framework/ui/WinApp.h"
 #include "zuv3/model/Element.h"
 #include "zuv3/ui/DisplayCommands.h"
@@ -69,12 +68,7 @@ void CZUV3DocTarget::OnToolsOptions()
 
 void CZUV3DocTarget::OnFilePageSetup()
 {
-    // A running preview stands in the frame's pane: its pages follow the setup.
-    CPreviewView* preview = nullptr;
-    if (auto* frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd()))
-        preview = dynamic_cast<CPreviewView*>(frame->GetActiveView());
-    if (EditPageSetup(m_doc, AfxGetMainWnd(), preview ? &preview->GetPrintInfo() : nullptr) && preview)
-        preview->Invalidate();
+    EditPageSetup(m_doc, AfxGetMainWnd());
 }
 
 CZUV3DocTarget::CZUV3DocTarget(CZUV3Doc& doc) : BasicDocTarget(doc, {L"zu3", kOpenFilter, kSaveFilter})

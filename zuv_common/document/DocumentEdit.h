@@ -61,6 +61,20 @@ concept EditableDocument = UndoDocument<Doc> && requires(Doc& doc, unsigned refr
     doc.RefreshAfterTakeBack();
 };
 
+// Discards the results (all views are updated when there were any) or
+// marks the document modified, then brings up to date what was asked for.
+template <class Doc>
+void CommitChange(Doc& doc, unsigned refresh, bool discard)
+{
+    if (discard) {
+        if (doc.ClearResults())
+            refresh |= kRefreshAllViews;
+    } else {
+        doc.SetModifiedFlag(TRUE);
+    }
+    doc.RefreshAfterEdit(refresh, discard);
+}
+
 template <class Doc>
 class BasicDocumentEdit {
 public:
@@ -166,14 +180,7 @@ public:
         if (m_bDone)
             return;
         m_bDone = true;
-        unsigned refresh = m_nRefresh;
-        if (m_bDiscard) {
-            if (m_doc.ClearResults())
-                refresh |= kRefreshAllViews;
-        } else {
-            m_doc.SetModifiedFlag(TRUE);
-        }
-        m_doc.RefreshAfterEdit(refresh, m_bDiscard);
+        CommitChange(m_doc, m_nRefresh, m_bDiscard);
     }
 
     // The level the edit opened; -1 when it opened none (recording was
@@ -224,6 +231,27 @@ private:
     unsigned m_nRefresh = kRefreshNothing;
     undo::OpenedLevel<Doc> m_opened;
     size_t m_first = 0;
+};
+
+// A change of the document's settings that are kept outside the undo
+// history (the options sheet, the page setup): it opens no undo level and
+// records nothing, so that Undo and Redo keep the steps they had. Commit
+// discards the results when asked (a calculation option changed) or marks
+// the document modified, and brings up to date what was asked for.
+template <class Doc>
+class BasicSettingsEdit {
+public:
+    explicit BasicSettingsEdit(Doc& doc) : m_doc(doc) {}
+
+    void Refresh(unsigned what) { m_nRefresh |= what; }
+    void DiscardResults() { m_bDiscard = true; }
+    bool DiscardsResults() const { return m_bDiscard; }
+    void Commit() { CommitChange(m_doc, m_nRefresh, m_bDiscard); }
+
+private:
+    Doc& m_doc;
+    bool m_bDiscard = false;
+    unsigned m_nRefresh = kRefreshNothing;
 };
 
 // Does what a committed edit asked for, in the order both documents keep:

@@ -10,8 +10,8 @@
 #include "framework/base/String.h"
 #include "framework/base/Types.h"
 #include "framework/gdi/GdiTypes.h"
-#include "zuv_common/document/SharedUndoSteps.h"
-#include "zuv_common/document/Undo.h"
+#include "zuv_common/document/DocumentEdit.h"
+#include "zuv_common/document/DocumentObserver.h"
 
 #include <algorithm>
 #include <array>
@@ -103,12 +103,13 @@ void ReadOptionValues(const Doc& doc, OptionValues& v)
     v.htmlFont = doc.m_nHtmlFontSize;
 }
 
-// Stores the values both documents keep alike inside the edit: fonts,
-// files, the calculation options and the unit choice (as undoable values;
-// a changed shear deformation, self-weight load number or wall-moment
-// choice discards the results), the report and screen settings; the font
-// sizes are stored and applied only when either changed. The pens, grid
-// increments and the program's own values are the caller's.
+// Stores the values both documents keep alike inside a settings edit (no
+// undo level): fonts, files, the calculation options and the unit choice
+// (a changed shear deformation, self-weight load number or wall-moment
+// choice discards the results; the others keep them), the report and
+// screen settings; the font sizes are stored and applied only when either
+// changed. The pens, grid increments and the program's own values are the
+// caller's.
 template <class Doc, class Edit>
 void StoreOptionValues(Doc& doc, Edit& edit, const OptionValues& v, const ApplyFontsCallback& applyFonts)
 {
@@ -125,13 +126,6 @@ void StoreOptionValues(Doc& doc, Edit& edit, const OptionValues& v, const ApplyF
     doc.m_strSectionEditor = v.sectionEditor.Left(kMaxEditorPath);
     doc.m_nUndoCount = v.undoCount;
 
-    // The calculation options and the unit choice are model data: undoable.
-    std::array<int32_t, 10> calc;
-    std::copy(std::begin(doc.m_CalcOption), std::end(doc.m_CalcOption), calc.begin());
-    std::array<int32_t, 10> units;
-    std::copy(std::begin(doc.m_Unit), std::end(doc.m_Unit), units.begin());
-    edit.Record(kUndoCalcOptions, calc, 0);
-    edit.Record(kUndoUnitChoices, units, 0);
     const int32_t wallMoment = v.wallMoment ? 1 : 0;
     if (doc.m_CalcOption[0] != v.shear || doc.m_CalcOption[1] != v.selfWeight || doc.m_CalcOption[4] != wallMoment)
         edit.DiscardResults();
@@ -162,9 +156,9 @@ void StoreOptionValues(Doc& doc, Edit& edit, const OptionValues& v, const ApplyF
 
 // ---- the page setup ("ページ設定") ----
 
-// The page setup of a document as one undo value: margins (hundredths of a
-// millimetre), print options, the single-view flag, the cells across and
-// down a page and the tiled-print list.
+// The page setup of a document: margins (hundredths of a millimetre), print
+// options, the single-view flag, the cells across and down a page and the
+// tiled-print list.
 struct PageSetupValues {
     CRect margin;
     int32_t options = 0;
@@ -201,32 +195,29 @@ PageSetupEntry PageSetupEntryOf(const PageSetupValues& values, const PageSetupFo
 // fixed order with free entries (-1) after it.
 PageSetupValues PageSetupValuesOf(const PageSetupEntry& entry, PageSetupValues values, const PageSetupForm& form);
 
-namespace sharedsteps {
 
-// A document array of ten integers through a copy of it.
-template <class Doc, auto Array>
-void ExchangeTenInts(Doc& doc, UndoRecord& u)
-{
-    std::array<int32_t, 10> current;
-    std::copy(std::begin(doc.*Array), std::end(doc.*Array), current.begin());
-    u.Exchange(current);
-    std::copy(current.begin(), current.end(), std::begin(doc.*Array));
-}
+// The page setup dialog run on the entry; false when it was cancelled.
+using PageSetupQuestion = std::function<bool(PageSetupEntry& entry)>;
 
-// The unit choices, and the unit system applied to what they now say.
-template <class Doc, void (*ApplyUnits)(Doc&)>
-void ExchangeUnitChoices(Doc& doc, UndoRecord& u)
-{
-    ExchangeTenInts<Doc, &Doc::m_Unit>(doc, u);
-    ApplyUnits(doc);
-}
-
+// The page setup command of both programs. The dialog offers the printer
+// setup only while no preview is open; on OK the values are stored outside
+// the undo history (the results and the undo and redo steps are kept), the
+// document is marked modified, every view is updated, and a print job or
+// preview that runs takes its pages anew (a preview shows them at once).
+// Cancel changes nothing. True on OK.
 template <class Doc>
-void ExchangePageSetup(Doc& doc, UndoRecord& u)
+bool ChangePageSetup(Doc& doc, const PageSetupQuestion& ask, bool previewOpen, const PageSetupForm& form)
 {
-    PageSetupValues current = doc.GetPageSetup();
-    u.Exchange(current);
-    doc.SetPageSetup(current);
-}
+    const PageSetupValues before = doc.GetPageSetup();
+    PageSetupEntry entry = PageSetupEntryOf(before, form);
+    entry.printerSetup = !previewOpen;
+    if (!ask || !ask(entry))
+        return false;
 
-} // namespace sharedsteps
+    BasicSettingsEdit<Doc> edit(doc);
+    doc.SetPageSetup(PageSetupValuesOf(entry, before, form));
+    edit.Refresh(kRefreshAllViews);
+    edit.Commit();
+    doc.NotifyAll(&DocumentObserver::OnPrintSettingsChanged);
+    return true;
+}

@@ -54,9 +54,6 @@ enum SharedUndoCode : int {
     kUndoLabelRect = 260,
     kUndoLabelText = 261,
     kUndoPrintRange = 272,
-    kUndoCalcOptions = 273, // the ten calculation options
-    kUndoUnitChoices = 274, // the ten unit choices
-    kUndoPageSetup = 275,   // PageSetupValues
     kUndoBasicLoadCount = 276, // the count of basic load cases a load number raised
 };
 

@@ -81,9 +81,9 @@ protected:
         HeadlessPlaneProgram::SetUp();
     }
 
-    void Run(const std::vector<Case>& cases)
+    MenuCommandProgram<CZUV2Doc> Program()
     {
-        const MenuCommandProgram<CZUV2Doc> program{
+        return {
             ui, *frame, *doc,
             [this] {
                 doc->SetModifiedFlag(FALSE);
@@ -98,6 +98,10 @@ protected:
                 if (watchSectionBox)
                     EXPECT_EQ(SectionBoxMismatch<CSect>(frame->Combo(ID_COMBO_SECTION), *doc), "");
             }};
+    }
+    void Run(const std::vector<Case>& cases)
+    {
+        const MenuCommandProgram<CZUV2Doc> program = Program();
         for (const Case& c : cases) {
             CheckMenuCommandUndo(program, c);
             ui.ClearDriverErrors();
@@ -464,18 +468,6 @@ std::vector<Case> PlaneCommandUndoTable::ToolCommands()
              };
              SetCommandDialogs(dialogs);
          }},
-        {"options", ID_OPTIONS, {},
-         [this](CZUV2Doc&) {
-             ui.ExpectSheet([](SheetDriver& s) {
-                 s.SelectPage(2);
-                 s.Type(planeoptions::IDC_SELF_WEIGHT, L"3");
-                 s.PressOK();
-             });
-         }},
-        {"page setup", ID_FILE_PAGE_SETUP_ZUV, {},
-         [this](CZUV2Doc&) {
-             Ok(planepagesetup::IDD_PAGE_SETUP, [](DialogDriver& d) { d.Type(planepagesetup::IDC_MARGIN_TOP, L"20"); });
-         }},
     };
 }
 
@@ -593,7 +585,8 @@ std::vector<Case> PlaneCommandUndoTable::ResultValueCommands()
 // selections (the grid's selection of its rows' elements too), reports,
 // calculations and help, and
 // the settings kept outside the undo history (the data title, the standard
-// section, the design conditions, the frame names).
+// section, the design conditions, the frame names, the options and the page
+// setup).
 const std::set<UINT> kNoModelChange = {
     ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_FILE_REPORT, ID_FILE_STRESS_TABLE, ID_FILE_DXF,
     ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP, ID_APP_EXIT, ID_EDIT_UNDO, ID_EDIT_REDO,
@@ -602,8 +595,20 @@ const std::set<UINT> kNoModelChange = {
     ID_CHANGE_STANDARD_SECTION, ID_CALC_STRESS, ID_CALC_DATA_CHECK, ID_CALC_INCREMENTAL, ID_CALC_MAX_STRESS,
     ID_CALC_STEEL_CHECK, ID_DESIGN_CHECK, ID_CONDITIONS_RC_COLUMN, ID_CONDITIONS_RC_BEAM,
     ID_CONDITIONS_STEEL_COLUMN, ID_CONDITIONS_STEEL_BEAM, ID_CONDITIONS_STEEL_BRACE, ID_FRAME_NAMES,
-    ID_CALC_EIGEN, ID_HELP_FINDER, ID_FRAME_INFO, ID_APP_ABOUT, gridcmd::kSelectElements, gridcmd::kHelp,
+    ID_CALC_EIGEN, ID_HELP_FINDER, ID_FRAME_INFO, ID_APP_ABOUT, ID_OPTIONS, ID_FILE_PAGE_SETUP_ZUV,
+    gridcmd::kSelectElements, gridcmd::kHelp,
 };
+
+TEST_F(PlaneCommandUndoTable, TheOptionsAndThePageSetupKeepTheUndoHistoryAndTheResultsTheyDoNotAffect)
+{
+    const SettingsControls ids{planepagesetup::IDD_PAGE_SETUP, planepagesetup::IDC_MARGIN_TOP,
+                               planepagesetup::IDC_DISPLAYED_ONLY, 2, planeoptions::IDC_UNIT_SYSTEM,
+                               planeoptions::IDC_SELF_WEIGHT};
+    for (const auto& c : SettingsCommandCases<CZUV2Doc>(ui, ids)) {
+        CheckSettingsCommandKeepsTheHistory(Program(), c, ID_CALC_STRESS);
+        ui.ClearDriverErrors();
+    }
+}
 
 TEST_F(PlaneCommandUndoTable, EveryMenuCommandThatChangesTheModelIsInTheTable)
 {

@@ -1,7 +1,7 @@
 // The plane program's options sheet (F4) and page setup driven headless
 // through their commands on a small document: what each page shows and
 // stores, the ranges refused, the results discarded or kept, the unit
-// system, undo, the defaults of the next start, and the page setup's values
+// system, the defaults of the next start, and the page setup's values
 // reaching the printouts.
 #include "tests/support/TestPaths.h"
 #include "tests/zuv2/document/DocumentFixture.h"
@@ -10,6 +10,7 @@
 #include "framework/base/Services.h"
 #include "framework/headless/HeadlessBackend.h"
 #include "tests/support/ScopedProfile.h"
+#include "tests/zuv_ui/PreviewAfterPageSetup.h"
 #include "framework/ui/CommonDialogs.h"
 #include "framework/ui/Print.h"
 #include "zuv2/model/Memb.h"
@@ -369,9 +370,9 @@ TEST_F(PlaneOptionsTest, OnlyTheShearSelfWeightAndWallOptionsDiscardTheResults)
     }
 }
 
-// The unit system follows the choice at once, relabels the grid titles and
-// the displayed values, and undo takes the choice and the labels back.
-TEST_F(PlaneOptionsTest, TheUnitChoiceRelabelsTheGridAndUndoTakesItBack)
+// The unit system follows the choice at once and relabels the grid titles
+// and the displayed values, both ways.
+TEST_F(PlaneOptionsTest, TheUnitChoiceRelabelsTheGrid)
 {
     auto titlesSay = [this](const wchar_t* unit) {
         for (int column = 0; column < 12; ++column)
@@ -394,16 +395,17 @@ TEST_F(PlaneOptionsTest, TheUnitChoiceRelabelsTheGridAndUndoTakesItBack)
     EXPECT_DOUBLE_EQ(UnitSystem::Factor(UnitSystem::Moment), 980.665);
     EXPECT_EQ(UnitSystem::Label(UnitSystem::Force), CString(L"tf"));
 
-    ASSERT_TRUE(doc.CanUndo());
-    doc.OnEditUndo();
+    ASSERT_TRUE(RunOptions([](SheetDriver& s) {
+        s.SelectPage(kCalcPage);
+        s.Select(IDC_UNIT_SYSTEM, 1);
+        s.PressOK();
+    }));
     EXPECT_EQ(doc.m_Unit[0], 1);
-    EXPECT_EQ(doc.m_CalcOption[1], 0);
-    EXPECT_TRUE(titlesSay(L"kN"));
-    EXPECT_DOUBLE_EQ(UnitSystem::Factor(UnitSystem::Force), 1.0);
-    doc.OnEditRedo();
-    EXPECT_EQ(doc.m_Unit[0], 0);
     EXPECT_EQ(doc.m_CalcOption[1], 2);
-    EXPECT_DOUBLE_EQ(UnitSystem::Factor(UnitSystem::Force), 9.80665);
+    EXPECT_TRUE(titlesSay(L"kN"));
+    EXPECT_FALSE(titlesSay(L"tf"));
+    EXPECT_DOUBLE_EQ(UnitSystem::Factor(UnitSystem::Force), 1.0);
+    EXPECT_FALSE(doc.CanUndo()) << "the options are no undo step";
 }
 
 TEST_F(PlaneOptionsTest, FontSizesShowInHalfPointsAndAreAppliedOnlyWhenOneChanged)
@@ -699,8 +701,17 @@ TEST_F(PlaneOptionsTest, ThePageSetupRefusesOutOfRangeValuesAndCancelKeepsEveryt
     }
 }
 
-TEST_F(PlaneOptionsTest, ThePrinterSetupWaitsForAnOpenPreviewAndUndoTakesTheSetupBack)
+TEST_F(PlaneOptionsTest, ThePrinterSetupWaitsForAnOpenPreviewAndTheMarginsReachThePrintout)
 {
+    // An A4 page at 600 dpi, printable to its edges.
+    DeviceCaps a4;
+    a4.logPixelsX = a4.logPixelsY = 600;
+    a4.horzRes = a4.physicalWidth = 4960;
+    a4.vertRes = a4.physicalHeight = 7016;
+    CPageRecordingDC paper(a4);
+    ASSERT_EQ(doc.m_rcMargin.top, 1500);
+    ASSERT_NE(doc.m_nPrintFlags & planeprint::kTitle, 0);
+    const CRect before = GetPlanePrintRect(doc, paper);
     ASSERT_TRUE(RunPageSetup(
         [](DialogDriver& d) {
             EXPECT_FALSE(d.IsEnabled(ps::IDC_PRINTER_SETUP));
@@ -710,21 +721,9 @@ TEST_F(PlaneOptionsTest, ThePrinterSetupWaitsForAnOpenPreviewAndUndoTakesTheSetu
         },
         true));
     EXPECT_EQ(doc.m_rcMargin.top, 2000);
-    // The margins and the title flag reach the view's printout.
-    // An A4 page at 600 dpi, printable to its edges.
-    DeviceCaps a4;
-    a4.logPixelsX = a4.logPixelsY = 600;
-    a4.horzRes = a4.physicalWidth = 4960;
-    a4.vertRes = a4.physicalHeight = 7016;
-    CPageRecordingDC paper(a4);
-    const CRect printable = GetPlanePrintRect(doc, paper);
-    doc.OnEditUndo();
-    EXPECT_EQ(doc.m_rcMargin.top, 1500);
-    EXPECT_NE(doc.m_nPrintFlags & planeprint::kTitle, 0);
-    EXPECT_LT(GetPlanePrintRect(doc, paper).top, printable.top);
-    doc.OnEditRedo();
-    EXPECT_EQ(doc.m_rcMargin.top, 2000);
     EXPECT_EQ(doc.m_nPrintFlags & planeprint::kTitle, 0);
+    // The margins and the title flag reach the view's printout.
+    EXPECT_GT(GetPlanePrintRect(doc, paper).top, before.top);
 
     ASSERT_TRUE(RunPageSetup([](DialogDriver& d) {
         EXPECT_TRUE(d.IsEnabled(ps::IDC_PRINTER_SETUP));
@@ -810,6 +809,21 @@ TEST_F(PlaneOptionsProgramTest, ThePageSetupRenumbersARunningPreviewAndWaitsWith
     EditPlanePageSetup(*doc, frame);
     EXPECT_EQ(preview->GetPageCount(), 1u) << "the axial forces and the reactions in cells of 2 x 1";
     EndPrintPreview(*frame);
+}
+
+TEST_F(PlaneOptionsProgramTest, AfterThePageSetupInThePreviewThePageShownIsThePagePrinted)
+{
+    doc->AddNode(CNode(0, 0));
+    doc->AddNode(CNode(60000, 0));
+    doc->AddMemb(CMemb(0, 1, 0, 0.0));
+    auto* view = dynamic_cast<CZUV2View*>(frame->GraphicPane());
+    ASSERT_NE(view, nullptr);
+    frame->SetActiveView(view);
+    const preview_after_setup::Program program{
+        ui, *frame, {ps::IDD_PAGE_SETUP, ps::IDC_DISPLAYED_ONLY, ps::IDC_ACROSS, ps::IDC_DOWN},
+        [this] { frame->OnCommand(ID_FILE_PRINT_DIRECT, CN_COMMAND, nullptr); }};
+    for (const auto& change : preview_after_setup::SevenDiagramChanges())
+        preview_after_setup::ExpectThePreviewShowsWhatPrints(program, change);
 }
 
 } // namespace

@@ -119,9 +119,9 @@ protected:
         doc->m_bBackup = FALSE;
     }
 
-    void Run(const std::vector<Case>& cases)
+    MenuCommandProgram<CZUV3Doc> Program()
     {
-        const MenuCommandProgram<CZUV3Doc> program{
+        return {
             ui, *frame, *doc,
             [this] {
                 doc->SetModifiedFlag(FALSE);
@@ -137,6 +137,10 @@ protected:
                 if (watchSectionBox)
                     EXPECT_EQ(SectionBoxMismatch<CSect>(frame->Combo(ID_COMBO_SECTION), *doc), "");
             }};
+    }
+    void Run(const std::vector<Case>& cases)
+    {
+        const MenuCommandProgram<CZUV3Doc> program = Program();
         for (const Case& c : cases) {
             CheckMenuCommandUndo(program, c);
             ui.ClearDriverErrors();
@@ -507,16 +511,6 @@ std::vector<Case> CommandUndoTable::ToolCommands()
              };
              SetCommandDialogs(dialogs);
          }},
-        {"options", ID_OPTIONS, {},
-         [this](CZUV3Doc&) {
-             ui.ExpectSheet([](SheetDriver& s) {
-                 s.SelectPage(2);
-                 s.Type(optionsheet::IDC_SELF_WEIGHT, L"3");
-                 s.PressOK();
-             });
-         }},
-        {"page setup", ID_FILE_PAGE_SETUP_ZUV, {},
-         [this](CZUV3Doc&) { Ok(pagesetup::IDD_PAGE_SETUP, [](DialogDriver& d) { d.Type(pagesetup::IDC_MARGIN_TOP, L"20"); }); }},
     };
 }
 
@@ -635,7 +629,7 @@ std::vector<Case> CommandUndoTable::ResultValueCommands()
 // calculations and help, and
 // the settings kept outside the undo history (the data title, the standard
 // section, the design conditions, the frame names, the cases of the
-// eccentricity calculation).
+// eccentricity calculation, the options and the page setup).
 const std::set<UINT> kNoModelChange = {
     ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_FILE_IMPORT_ZU2, ID_FILE_REPORT,
     ID_FILE_STRESS_TABLE, ID_FILE_DXF, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP,
@@ -646,7 +640,7 @@ const std::set<UINT> kNoModelChange = {
     ID_DESIGN_CHECK, ID_CONDITIONS_RC_COLUMN, ID_CONDITIONS_RC_BEAM, ID_CONDITIONS_STEEL_COLUMN,
     ID_CONDITIONS_STEEL_BEAM, ID_CONDITIONS_STEEL_BRACE, ID_FRAME_NAMES, ID_CALC_EIGEN, ID_CALC_ECCENTRICITY,
     ID_CALC_NODE_WEIGHTS, ID_TOOL_SEISMIC_LOADS, ID_HELP_FINDER, ID_FRAME_INFO, ID_HELP_README, ID_APP_ABOUT,
-    gridcmd::kSelectElements, gridcmd::kHelp,
+    ID_OPTIONS, ID_FILE_PAGE_SETUP_ZUV, gridcmd::kSelectElements, gridcmd::kHelp,
 };
 
 TEST_F(CommandUndoTable, EveryMenuCommandThatChangesTheModelIsInTheTable)
@@ -656,6 +650,16 @@ TEST_F(CommandUndoTable, EveryMenuCommandThatChangesTheModelIsInTheTable)
                                                  ToolCommands(), DesignCommands(), ResultValueCommands(),
                                                  GridCommands(), GraphicViewCommands()},
                                                 kNoModelChange, "表示(&V)");
+}
+
+TEST_F(CommandUndoTable, TheOptionsAndThePageSetupKeepTheUndoHistoryAndTheResultsTheyDoNotAffect)
+{
+    const SettingsControls ids{pagesetup::IDD_PAGE_SETUP, pagesetup::IDC_MARGIN_TOP, pagesetup::IDC_DISPLAYED_ONLY, 2,
+                               optionsheet::IDC_UNIT_SYSTEM, optionsheet::IDC_SELF_WEIGHT};
+    for (const auto& c : SettingsCommandCases<CZUV3Doc>(ui, ids)) {
+        CheckSettingsCommandKeepsTheHistory(Program(), c, ID_CALC_STRESS);
+        ui.ClearDriverErrors();
+    }
 }
 
 TEST_F(CommandUndoTable, AddCommands)

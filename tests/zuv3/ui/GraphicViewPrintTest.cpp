@@ -8,11 +8,13 @@
 #include "framework/ui/Print.h"
 #include "tests/zuv3/support/ModelBuilder.h"
 #include "tests/zuv_ui/CaptionClearance.h"
+#include "tests/zuv_ui/PreviewAfterPageSetup.h"
 #include "zuv3/document/RecordKinds.h"
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv3/model/Label.h"
 #include "zuv3/model/ViewPos.h"
 #include "zuv3/ui/MainFrame.h"
+#include "zuv3/ui/PageSetupDlg.h"
 #include "zuv3/ui/UiIds.h"
 #include "zuv3/ui/ZUV3App.h"
 #include "zuv3/view/ViewPrinting.h"
@@ -163,6 +165,19 @@ TEST_F(GraphicViewPrint, TheTilesCaptionsStandClearOfTheDimensionLinesOnEveryPap
             return ui.PrintedJobs().size() > jobs ? &LastJob() : nullptr;
         },
         captions, doc->m_PrintDiv[0] * doc->m_PrintDiv[1], {L"600", L"500", L"350"});
+}
+
+TEST_F(GraphicViewPrint, AfterThePageSetupInThePreviewThePageShownIsThePagePrinted)
+{
+    Portal();
+    frame->SetActiveView(view);
+    const preview_after_setup::Program program{
+        ui, *frame,
+        {pagesetup::IDD_PAGE_SETUP, pagesetup::IDC_DISPLAYED_ONLY, pagesetup::IDC_ACROSS, pagesetup::IDC_DOWN},
+        [this] { frame->OnCommand(ID_FILE_PRINT_DIRECT, CN_COMMAND, nullptr); }};
+    ASSERT_EQ(CountPrintViews(*doc), 7);
+    for (const auto& change : preview_after_setup::SevenDiagramChanges())
+        preview_after_setup::ExpectThePreviewShowsWhatPrints(program, change);
 }
 
 TEST_F(GraphicViewPrint, ThePreviewKeepsTheToolbarCombos)

@@ -4,7 +4,6 @@
 
 #include "framework/base/Profile.h"
 #include "framework/ui/CommonDialogs.h"
-#include "framework/ui/Print.h"
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv3/ui/OptionSheet.h"
 #include "zuv3/ui/MainFrame.h"
@@ -39,10 +38,10 @@ protected:
         ui.ExpectSheet(std::move(script));
         return EditOptions(doc, nullptr, [this](int a, int b) { appliedFonts.push_back({a, b}); });
     }
-    BOOL RunPageSetup(std::function<void(DialogDriver&)> script, CPrintInfo* running = nullptr)
+    BOOL RunPageSetup(std::function<void(DialogDriver&)> script)
     {
         ui.ExpectDialog(IDD_PAGE_SETUP, std::move(script));
-        return EditPageSetup(doc, nullptr, running);
+        return EditPageSetup(doc, nullptr);
     }
     CZUV3Doc doc;
     std::vector<std::pair<int, int>> appliedFonts;
@@ -290,7 +289,7 @@ TEST_F(OptionsTest, OutOfRangeValuesKeepThePage)
     }
 }
 
-TEST_F(OptionsTest, CancelChangesNothingAndUndoTakesTheCalculationOptionsBack)
+TEST_F(OptionsTest, CancelChangesNothingAndOKStoresTheCalculationOptionsOutsideTheUndoHistory)
 {
     const BOOL cancelled = RunOptions([](SheetDriver& s) {
         s.SelectPage(kCalcPage);
@@ -308,13 +307,9 @@ TEST_F(OptionsTest, CancelChangesNothingAndUndoTakesTheCalculationOptionsBack)
         s.PressOK();
     }));
     EXPECT_EQ(doc.m_CalcOption[1], 9);
-    ASSERT_TRUE(doc.CanUndo());
-    doc.OnEditUndo();
-    EXPECT_EQ(doc.m_CalcOption[1], 0);
-    EXPECT_EQ(doc.m_CalcOption[8], 500);
-    doc.OnEditRedo();
-    EXPECT_EQ(doc.m_CalcOption[1], 9);
     EXPECT_EQ(doc.m_CalcOption[8], 2000);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_FALSE(doc.CanUndo());
 }
 
 TEST_F(OptionsTest, SetAsDefaultWritesPensFontsGridAndNodeSizeForTheNextStart)
@@ -446,39 +441,6 @@ TEST_F(OptionsTest, PageSetupStoresMarginsOptionsAndTheTiledListInItsFixedOrder)
         c.check(doc);
         EXPECT_TRUE(doc.IsModified());
     }
-}
-
-TEST_F(OptionsTest, PageSetupRenumbersARunningPreviewAndIsOneUndoStep)
-{
-    doc.m_PrintDiv[0] = 2;
-    doc.m_PrintDiv[1] = 2;
-    const PageSetupValues before = doc.GetPageSetup();
-    CPrintInfo running;
-    running.m_bPreview = TRUE;
-    ASSERT_TRUE(RunPageSetup(
-        [](DialogDriver& dd) {
-            EXPECT_FALSE(dd.IsEnabled(IDC_PRINTER_SETUP)) << "no printer setup during a preview";
-            dd.Type(IDC_ACROSS, L"1");
-            dd.Type(IDC_DOWN, L"2");
-            dd.PressOK();
-        },
-        &running));
-    EXPECT_EQ(running.GetMaxPage(), 4u) << "seven diagrams in cells of 1 x 2";
-
-    ASSERT_TRUE(RunPageSetup(
-        [](DialogDriver& dd) {
-            dd.SetCheck(IDC_DISPLAYED_ONLY, 1);
-            dd.PressOK();
-        },
-        &running));
-    EXPECT_EQ(running.GetMaxPage(), 1u) << "the displayed view only";
-
-    doc.OnEditUndo();
-    doc.OnEditUndo();
-    const PageSetupValues after = doc.GetPageSetup();
-    EXPECT_EQ(after.division, before.division);
-    EXPECT_EQ(after.displayedOnly, before.displayedOnly);
-    EXPECT_EQ(after.items, before.items);
 }
 
 TEST_F(OptionsTest, PageSetupRefusesAMarginOver300AndCancelKeepsEverything)
