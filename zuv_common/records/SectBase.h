@@ -97,6 +97,8 @@ public:
     double DimensionMm(int i) const { return m_nDimension[i] / 100.0; }
     // The dimensions P1..P5 in cm, as the section formulas take them.
     void GetDimensionsCm(double P[5]) const;
+    // A box with a corner radius has one wall thickness: P4 := P3.
+    void KeepRoundedBoxWall();
 
     // ---- design text (the material is the section's, or null) ----
     // The text of three blocks (i end, centre, j end) and the cover in cm.
