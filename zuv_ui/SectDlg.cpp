@@ -226,6 +226,7 @@ void CSectDlg::ToSectFields(CSectBase& sect) const
     sect.m_nCatalogueNumber = m_nCatalogue;
     for (int i = 0; i < 5; ++i)
         sect.m_nDimension[i] = RoundToInt(std::fabs(m_dDim[i]) * 100);
+    sect.KeepRoundedBoxWall();
     sect.m_nRotationAngle = m_bTurned ? 9000 : 0;
     sect.m_strCatalogueName = m_strDesignation.Left(CSectBase::kCatalogueNameLength);
 }

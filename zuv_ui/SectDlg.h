@@ -134,7 +134,8 @@ public:
             m_dProp[i] = sect.m_dProp[i];
     }
     // The values into the section (dimensions as absolute hundredths of a
-    // millimetre); the properties are not recomputed here.
+    // millimetre; a box with a corner radius takes P3 as P4 too, as the
+    // grid keeps it); the properties are not recomputed here.
     template <class Sect>
     void ToSect(Sect& sect) const
     {

@@ -68,8 +68,8 @@ void TurnMember(CheckRun& run, int index)
 }
 
 // Members, one after the other: number, factors, section, flexible length,
-// the ends put in order, then a member on the same two nodes as an earlier
-// one.
+// stiffness ratios and end springs, the ends put in order, then a member on
+// the same two nodes as an earlier one.
 StepStatus WalkMembers(CheckRun& run)
 {
     CZUV2Doc& doc = run.doc;
@@ -85,6 +85,8 @@ StepStatus WalkMembers(CheckRun& run)
         const double length = m->GetLength(doc);
         if (length <= 0 || length - (m->rigidZone[0] + m->rigidZone[1]) / 100.0 <= 0)
             return StepStatus::Failed(strid::kMsgZeroLength, i + 1);
+        if (!m->HasSoundStiffness())
+            return StepStatus::Failed(strid::kMsgMemberParameters, i + 1);
         if (m->nodeI > m->nodeJ)
             TurnMember(run, i);
         if (!ends.emplace(PairKey(m->nodeI, m->nodeJ), i).second)
@@ -102,7 +104,7 @@ StepStatus CheckMembers(CheckRun& run)
     return status;
 }
 
-// Walls: material, corners, weight loads.
+// Walls: material, stiffness values, corners, weight loads.
 StepStatus CheckWalls(CheckRun& run)
 {
     CZUV2Doc& doc = run.doc;
@@ -113,8 +115,10 @@ StepStatus CheckWalls(CheckRun& run)
         const bool hasMaterial = w->m_nMaterial >= 0 && w->m_nMaterial < run.materials;
         if (!hasMaterial && w->m_dThickness != 0.0)
             return StepStatus::Failed(strid::kMsgWallMaterial, i + 1);
-        if (hasMaterial && doc.PeekRecord<CMate>(w->m_nMaterial)->m_dYoungModulus == 0.0)
+        if (hasMaterial && !doc.PeekRecord<CMate>(w->m_nMaterial)->HasYoungModulus())
             return StepStatus::Failed(strid::kMsgNoYoungModulus, ShownNumber(w->m_nMaterial));
+        if (!w->HasSoundStiffness())
+            return StepStatus::Failed(strid::kMsgWallParameters, i + 1);
         for (int a = 0; a < 4; ++a)
             for (int b = a + 1; b < 4; ++b)
                 if (w->m_nCorner[a] == w->m_nCorner[b])
@@ -161,7 +165,7 @@ StepStatus CheckNodes(CheckRun& run)
     return StepStatus::Done();
 }
 
-// Sections: material and properties.
+// Sections: material, properties computed and not negative.
 StepStatus CheckSections(CheckRun& run)
 {
     CZUV2Doc& doc = run.doc;
@@ -169,9 +173,11 @@ StepStatus CheckSections(CheckRun& run)
         CSect* sect = doc.PeekRecord<CSect>(i);
         if (sect->m_nMaterial < 0 || sect->m_nMaterial >= run.materials)
             return StepStatus::Failed(strid::kMsgSectionMaterial, i + 1);
-        if (doc.PeekRecord<CMate>(sect->m_nMaterial)->m_dYoungModulus == 0.0)
+        if (!doc.PeekRecord<CMate>(sect->m_nMaterial)->HasYoungModulus())
             return StepStatus::Failed(strid::kMsgNoYoungModulus, ShownNumber(sect->m_nMaterial));
-        if (!sect->UpdateProperties(doc))
+        // The shapes' properties are recomputed; typed ones are taken as
+        // stored.
+        if (!sect->UpdateProperties(doc) || !sect->HasSoundStiffness())
             return StepStatus::Failed(strid::kMsgSectionParameters, i + 1);
     }
     return StepStatus::Done();

@@ -13,6 +13,7 @@
 #include "zuv_common/geometry/ScreenShapes.h"
 #include "zuv_common/records/Mate.h"
 #include "zuv_common/stiffness/MemberEnds.h"
+#include "zuv_common/stiffness/StiffnessInputs.h"
 #include "zuv_common/text/CellText.h"
 #include "zuv_common/text/HtmlText.h"
 #include "zuv_common/units/UnitSystem.h"
@@ -707,6 +708,16 @@ int FindMembByCellText(ModelContext& model, const CString& text)
             if ((m->nodeI == a && m->nodeJ == b) || (m->nodeI == b && m->nodeJ == a))
                 return i;
     return -1;
+}
+
+bool CMemb::HasSoundStiffness() const
+{
+    if (!AreSoundStiffnesses(ratio, 3))
+        return false;
+    for (int end = 0; end < 2; ++end)
+        if (IsSpringEndCode(endCode[end]) && !IsSoundStiffness(spring[end]))
+            return false;
+    return true;
 }
 
 int CMemb::NonFiniteColumn(double& value) const

@@ -155,6 +155,9 @@ public:
     // The grid column of the first real value that is not finite (with the
     // value), 0 when every value is finite.
     int NonFiniteColumn(double& value) const;
+    // True when the stiffness increase ratios and the springs of the
+    // semi-rigid ends are finite and not negative.
+    bool HasSoundStiffness() const;
     CellChange SetCellText(ModelContext& model, int column, const CString& text);
     int GetColumnChoiceCount(ModelContext& model, int column) const;
     // The choices of a column with fixed choices and the current one (the

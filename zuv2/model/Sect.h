@@ -25,6 +25,8 @@ public:
     // The columns after the shared ones (CSectBase::SharedColumn).
     enum Column : int { kColA = kColP5 + 1, kColAs, kColI, kColTension };
     static constexpr int kColumnCount = kColTension;
+    // The properties the analysis takes: A, As, I.
+    static constexpr int kStiffnessPropertyCount = kPlanePropI + 1;
     // The reinforcement of this program's new design texts.
     static const DesignTextDefaults kDesignDefaults;
 

@@ -235,6 +235,8 @@ private:
                 return Refuse(RecordTraits<CNode>::kWarningId);
             if (m.GetLength(m_doc) == 0 || m.GetClearLength(m_doc) <= 0)
                 return Refuse(strid::kMemberLength, i + 1);
+            if (!m.HasSoundStiffness())
+                return Refuse(strid::kMemberParameters, i + 1);
             if (m.m_nNodeI > m.m_nNodeJ) {
                 ReverseMember(i);
                 Note(Message::Of(strid::kMemberReversed, i + 1));
@@ -264,13 +266,15 @@ private:
                 m_bSelfWeight = true;
             if (IsInside(wall.m_nMaterial, m_zuv.m_nMate)) {
                 const CMate& mate = *m_doc.m_MateArray[wall.m_nMaterial];
-                if (mate.m_dYoungModulus == 0)
+                if (!mate.HasYoungModulus())
                     return Refuse(strid::kYoungModulusZero, ShownNumber(wall.m_nMaterial));
             } else if (wall.m_dThickness != 0 || wall.IsEffective()) {
                 // The material is used whenever the wall takes part in the
                 // analysis, also by the direct methods without a thickness.
                 return Refuse(strid::kWallMaterial, w + 1);
             }
+            if (!wall.HasSoundStiffness())
+                return Refuse(strid::kWallParameters, w + 1);
             const int32_t* c = wall.m_nCorner;
             for (int a = 0; a < 4; ++a) {
                 if (!IsInside(c[a], m_zuv.m_nNode))
@@ -335,9 +339,11 @@ private:
             CSect& sect = *m_doc.m_SectArray[s];
             if (!IsInside(sect.m_nMaterial, m_zuv.m_nMate))
                 return Refuse(strid::kSectionMaterial, s + 1);
-            if (m_doc.m_MateArray[sect.m_nMaterial]->m_dYoungModulus == 0)
+            if (!m_doc.m_MateArray[sect.m_nMaterial]->HasYoungModulus())
                 return Refuse(strid::kYoungModulusZero, ShownNumber(sect.m_nMaterial));
-            if (!sect.UpdateProperties(m_doc))
+            // The shapes' properties are recomputed; typed ones are taken as
+            // stored.
+            if (!sect.UpdateProperties(m_doc) || !sect.HasSoundStiffness())
                 return Refuse(strid::kSectionProperties, s + 1);
         }
         return true;

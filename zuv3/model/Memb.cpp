@@ -16,6 +16,7 @@
 #include "zuv_common/records/PlaneLayouts.h"
 #include "zuv_common/records/RecordArchive.h"
 #include "zuv_common/stiffness/MemberEnds.h"
+#include "zuv_common/stiffness/StiffnessInputs.h"
 #include "zuv3/resources/strings/MembersIds.h"
 #include "zuv3/resources/strings/ModelIds.h"
 #include "zuv_common/records/SharedStringIds.h"
@@ -611,8 +612,7 @@ bool SectionName(ModelContext& model, const CMemb& m, CString& name)
 
 double CMemb::GetSpringShown(int k) const
 {
-    const char code = k < 3 ? m_szEndCodeI[k] : m_szEndCodeJ[k - 3];
-    return code == kEndSemiRigid ? m_dEndSpring[k] / UnitSystem::Factor(UnitSystem::Moment) : 0.0;
+    return SpringEndCode(k) == kEndSemiRigid ? m_dEndSpring[k] / UnitSystem::Factor(UnitSystem::Moment) : 0.0;
 }
 
 int CMemb::GetColumnChoiceCount(const ModelContext& model, int column)
@@ -669,7 +669,7 @@ int CMemb::GetCellText(ModelContext& model, int column, CString& text) const
         text.Format(L"%g", m_nRigidZone[kZone[column - kColRigidZoneIy]] / 100.0); break;
     case kColSpringIy: case kColSpringIz: case kColSpringJy: case kColSpringJz: {
         const int k = kZone[column - kColSpringIy];
-        const char code = k < 3 ? m_szEndCodeI[k] : m_szEndCodeJ[k - 3];
+        const char code = SpringEndCode(k);
         if (code == kEndSemiRigid)
             text.Format(L"%g", m_dEndSpring[k] / fm);
         else
@@ -909,6 +909,17 @@ void CMemb::WritePropertyReportText(ModelContext& model, CStdioFile& file) const
 void CMemb::WritePropertyReportHtml(ModelContext& model, CStdioFile& file) const
 {
     file.WriteString(GetPropertyReportHtml(model));
+}
+
+bool CMemb::HasSoundStiffness() const
+{
+    if (!AreSoundStiffnesses(m_dStiffnessFactor, 6))
+        return false;
+    // The springs of the bending planes; [0] and [3] take no part.
+    for (int k : {1, 2, 4, 5})
+        if (IsSpringEndCode(SpringEndCode(k) - kEndRigid) && !IsSoundStiffness(m_dEndSpring[k]))
+            return false;
+    return true;
 }
 
 int CMemb::NonFiniteColumn(double& value) const

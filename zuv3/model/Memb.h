@@ -180,6 +180,9 @@ public:
     // The grid column of the first real value that is not finite (with the
     // value), 0 when every value is finite.
     int NonFiniteColumn(double& value) const;
+    // True when the stiffness increase ratios and the springs of the
+    // semi-rigid ends are finite and not negative.
+    bool HasSoundStiffness() const;
     CellChange SetCellText(ModelContext& model, int column, const CString& text);
     int GetDesignCellText(ModelContext& model, int column, CString& text) const;
     CellChange SetDesignCellText(const ModelContext& model, int column, const CString& text);
@@ -236,6 +239,8 @@ private:
     const char* EndCodeOf(int end) const { return end == 0 ? m_szEndCodeI : m_szEndCodeJ; }
     void SerializeLoad(CArchive& ar, unsigned schema);
     double GetSpringShown(int k) const;
+    // The end code character of spring k ([end * 3 + axis]).
+    char SpringEndCode(int k) const { return k < 3 ? m_szEndCodeI[k] : m_szEndCodeJ[k - 3]; }
 };
 
 // The six focus positions (cm) last entered in the focus-point dialog.

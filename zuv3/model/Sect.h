@@ -26,6 +26,8 @@ public:
     enum Column : int { kColA = kColP5 + 1, kColAsy, kColAsz, kColIx, kColIy, kColIz, kColTension };
 
     static constexpr int kColumnCount = kColTension;
+    // The properties the analysis takes: A, Asy, Asz, Ix, Iy, Iz.
+    static constexpr int kStiffnessPropertyCount = kPropIz + 1;
     // The reinforcement of this program's new design texts.
     static const DesignTextDefaults kDesignDefaults;
 

@@ -58,8 +58,36 @@ DoublySymmetricSection SharpBoxSection(double H, double B, double tw, double tf)
     return s;
 }
 
+namespace {
+// Solid rectangle of depth H and width B with corners rounded to radius r: a
+// full-width band of depth H - 2r, the two caps beside it of width B - 2r,
+// and four quarter discs.
+DoublySymmetricSection RoundedRectangleSection(double H, double B, double r)
+{
+    const double h = H - 2.0 * r, w = B - 2.0 * r, r2 = r * r;
+    const double corners4 = kQuarterDiscInertia * r2 * r2;
+    const double ay = H / 2.0 - kQuarterDiscOffset * r, az = B / 2.0 - kQuarterDiscOffset * r;
+    DoublySymmetricSection s;
+    s.area = B * h + 2.0 * r * w + units::kPi14 * r2;
+    s.inertiaDepth = (B * h * h * h + w * (H * H * H - h * h * h)) / 12.0 + corners4 + units::kPi14 * r2 * ay * ay;
+    s.inertiaWidth = (H * w * w * w + h * (B * B * B - w * w * w)) / 12.0 + corners4 + units::kPi14 * r2 * az * az;
+    return s;
+}
+} // namespace
+
 DoublySymmetricSection RoundedBoxSection(double H, double B, double t, double r)
 {
+    if (r < t) {
+        // The inner outline keeps sharp corners: the rounded outer outline
+        // less the inner rectangle.
+        const DoublySymmetricSection outer = RoundedRectangleSection(H, B, r);
+        const DoublySymmetricSection inner = RectangleSection(H - 2.0 * t, B - 2.0 * t);
+        DoublySymmetricSection s;
+        s.area = outer.area - inner.area;
+        s.inertiaDepth = outer.inertiaDepth - inner.inertiaDepth;
+        s.inertiaWidth = outer.inertiaWidth - inner.inertiaWidth;
+        return s;
+    }
     const double rho = r - t;
     const double q = kQuarterDiscOffset, k = kQuarterDiscInertia;
     const double sf = t * (B - 2.0 * r), sw = t * (H - 2.0 * r);

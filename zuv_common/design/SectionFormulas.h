@@ -58,7 +58,9 @@ DoublySymmetricSection TubeSection(double D, double t);
 // corners.
 DoublySymmetricSection SharpBoxSection(double H, double B, double tw, double tf);
 // Box of one wall thickness t with outer corner radius r: straight strips
-// between the corners and four quarter annuli of radii r and r - t.
+// between the corners and four quarter annuli of radii r and r - t; a
+// radius below t leaves the inner corners sharp (the rounded outer outline
+// less the inner rectangle).
 DoublySymmetricSection RoundedBoxSection(double H, double B, double t, double r);
 
 // H shape of depth H, flange width B, web tw, flanges tf and root fillets of

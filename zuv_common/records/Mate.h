@@ -68,6 +68,8 @@ public:
     // The grid column of the first real value that is not finite (with the
     // value), 0 when every value is finite.
     int NonFiniteColumn(double& value) const;
+    // A Young's modulus the analysis can take: above 0.
+    bool HasYoungModulus() const { return m_dYoungModulus > 0; }
     // 0 nothing changed, 1 changed with results invalidated, 2 changed with
     // results kept, 3 changed with the design-check window to be closed. A
     // changed unit weight answers unitWeightChange: the three-dimensional

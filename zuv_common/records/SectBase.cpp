@@ -277,10 +277,16 @@ bool CSectBase::SetDimensionCell(int i, const CString& text)
     if (m_byShapeCode == kShapeBox) {
         if ((i == 2 || i == 3) && m_nDimension[2] != m_nDimension[3])
             m_nDimension[4] = 0;
-        if (i == 4 && value != 0)
-            m_nDimension[3] = m_nDimension[2];
+        if (i == 4)
+            KeepRoundedBoxWall();
     }
     return true;
+}
+
+void CSectBase::KeepRoundedBoxWall()
+{
+    if (m_byShapeCode == kShapeBox && m_nDimension[4] != 0)
+        m_nDimension[3] = m_nDimension[2];
 }
 
 bool CSectBase::SetTensionCell(const CString& text)

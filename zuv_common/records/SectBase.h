@@ -12,6 +12,7 @@
 #include "framework/base/TextUtil.h"
 #include "framework/base/Types.h"
 #include "zuv_common/sections/SectionProperties.h"
+#include "zuv_common/stiffness/StiffnessInputs.h"
 #include "zuv_common/text/CellText.h"
 
 #include <cstdint>
@@ -97,6 +98,8 @@ public:
     double DimensionMm(int i) const { return m_nDimension[i] / 100.0; }
     // The dimensions P1..P5 in cm, as the section formulas take them.
     void GetDimensionsCm(double P[5]) const;
+    // A box with a corner radius has one wall thickness: P4 := P3.
+    void KeepRoundedBoxWall();
 
     // ---- design text (the material is the section's, or null) ----
     // The text of three blocks (i end, centre, j end) and the cover in cm.
@@ -250,6 +253,13 @@ public:
         CSectBase::GetEndDepths(GetMaterial(model), Derived::kDesignDefaults, i, j);
     }
     void GetEndWidths(Model& model, double& i, double& j) const { CSectBase::GetEndWidths(GetMaterial(model), i, j); }
+
+    // True when the properties the analysis takes (the first
+    // Derived::kStiffnessPropertyCount) are finite and not negative.
+    bool HasSoundStiffness() const
+    {
+        return AreSoundStiffnesses(static_cast<const Derived&>(*this).m_dProp, Derived::kStiffnessPropertyCount);
+    }
 
     // A typed shared column (SetSharedCellText), with the properties
     // recomputed and the design text refreshed where the edit asks for it.

@@ -2,6 +2,7 @@
 #include "zuv_common/text/ShownNumber.h"
 
 #include "framework/base/Util.h"
+#include "zuv_common/stiffness/StiffnessInputs.h"
 #include "zuv_common/text/HtmlText.h"
 #include "zuv_common/units/UnitSystem.h"
 
@@ -68,6 +69,17 @@ bool WallFields::SwapNodes(int a, int b)
         }
     }
     return changed;
+}
+
+bool WallFields::HasSoundStiffness() const
+{
+    const double r = m_dOpeningReduction;
+    if (!IsSoundStiffness(m_dThickness) || !IsSoundStiffness(r) || !IsSoundStiffness(1 - r))
+        return false;
+    if (m_byMethod != kBraceDirect && m_byMethod != kElementDirect)
+        return true;
+    const double typed[3] = {m_dSectionA, m_dSectionAs, m_dSectionI};
+    return AreSoundStiffnesses(typed, 3);
 }
 
 WallFields::EquivalentSection WallFields::ComputeEquivalentSection(double L, double H, double E, double G)

@@ -58,6 +58,10 @@ struct WallFields {
     bool IsElementMethod() const { return m_byMethod == kElement || m_byMethod == kElementDirect; }
     // False for method 2 and for a method whose input values are all 0.
     bool IsEffective() const;
+    // True when the values the wall's stiffness is made of are finite and
+    // not negative: the thickness, the opening reduction r and 1 - r (the
+    // factor of the stiffness), and the typed section of the direct methods.
+    bool HasSoundStiffness() const;
     // Exchanges the node indices a and b among the corners; true when a
     // corner changed.
     bool SwapNodes(int a, int b);

@@ -84,11 +84,14 @@ bool SharpBox(const double P[5], double v[12])
     return true;
 }
 
-// A box of one wall thickness t = P3 with outer corner radius r.
+// A box of one wall thickness t = P3 with outer corner radius r. The corners
+// fit within the smaller side; P4, which gives the flanges' shear area and
+// the torsion constant, fits within half the width.
 bool RoundedBox(const double P[5], double v[12])
 {
     const double H = P[0], B = P[1], t = P[2], tf = P[3], r = P[4];
-    if (!(H > 0 && B > 0 && t > 0 && r > 0 && 2.0 * t <= H && 2.0 * t <= B))
+    if (!(H > 0 && B > 0 && t > 0 && r > 0 && 2.0 * t <= H && 2.0 * t <= B && 2.0 * r <= std::min(H, B) &&
+          tf >= 0 && 2.0 * tf <= B))
         return false;
     const DoublySymmetricSection s = RoundedBoxSection(H, B, t, r);
     v[kPropA] = s.area;

@@ -12,6 +12,13 @@ struct BendingEnd {
     double a = 0;
 };
 
+// True for an end code that holds the end by its spring: any code but 0
+// (rigid) and 1 (pin).
+inline bool IsSpringEndCode(int code)
+{
+    return code != 0 && code != 1;
+}
+
 // The end of end code code (0 rigid, 1 pin, any other semi-rigid) with its
 // spring K (kN cm/rad) on a clear span d with the bending stiffness EI. A
 // restraint-change factor below 1 makes a rigid end a pin and scales a

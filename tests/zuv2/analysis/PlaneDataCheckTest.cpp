@@ -22,8 +22,10 @@
 #include "zuv_common/messages/AnalysisMessageIds.h"
 #include "zuv_common/records/Mate.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <sys/stat.h>
 #include <string>
@@ -76,6 +78,22 @@ public:
     {
         const int corners[4] = {a, b, c, d};
         return doc.AddWall(CWall(L"W", CWall::kBrace, 0, 20.0, 0.0, corners));
+    }
+    // A wall without weight on the cantilever and two nodes above it.
+    CWall* SquareWall()
+    {
+        Node(0, 40000);
+        Node(40000, 40000);
+        return Wall(0, 1, 3, 2);
+    }
+    // The first section typed with its area, shear area and second moment.
+    void TypedSection(double A, double As, double I)
+    {
+        CSect* s = doc.PeekRecord<CSect>(0);
+        s->m_byShapeCode = kShapeDirect;
+        s->m_dProp[kPlanePropA] = A;
+        s->m_dProp[kPlanePropAs] = As;
+        s->m_dProp[kPlanePropI] = I;
     }
     // A second member in line beyond the tip, and a uniform load from node 0
     // to its far end (no member joins them: the load goes along the chain).
@@ -207,6 +225,54 @@ TEST_F(PlaneCheck, EachFaultStopsWithItsMessage)
          [](PlaneCheck& t) { t.doc.PeekRecord<CMate>(0)->m_dYoungModulus = 0; }, strid::kMsgNoYoungModulus, L""},
         {"section of an unknown shape", [](PlaneCheck& t) { t.doc.PeekRecord<CSect>(0)->m_byShapeCode = 99; },
          strid::kMsgSectionParameters, L"断面(1番目)のパラメータに誤りがある。"},
+        // Stiffness values below zero, typed or read from a file, each named
+        // by its record; the material by its Young's modulus.
+        {"material of a negative Young's modulus",
+         [](PlaneCheck& t) { t.doc.PeekRecord<CMate>(0)->m_dYoungModulus = -20500; }, strid::kMsgNoYoungModulus,
+         L"材料(1番目)のヤング係数が０になっている"},
+        {"wall on a material of a negative Young's modulus",
+         [](PlaneCheck& t) {
+             t.SquareWall();
+             t.doc.PeekRecord<CMate>(0)->m_dYoungModulus = -20500;
+         },
+         strid::kMsgNoYoungModulus, L"材料(1番目)のヤング係数が０になっている"},
+        {"typed section of a negative area", [](PlaneCheck& t) { t.TypedSection(-10, 80, 5000); },
+         strid::kMsgSectionParameters, L"断面(1番目)のパラメータに誤りがある。"},
+        {"typed section of a negative shear area", [](PlaneCheck& t) { t.TypedSection(100, -1, 5000); },
+         strid::kMsgSectionParameters, L"断面(1番目)のパラメータに誤りがある。"},
+        {"typed section of a negative second moment", [](PlaneCheck& t) { t.TypedSection(100, 80, -100); },
+         strid::kMsgSectionParameters, L"断面(1番目)のパラメータに誤りがある。"},
+        {"box whose corners do not fit",
+         [](PlaneCheck& t) {
+             CSect* s = t.doc.PeekRecord<CSect>(0);
+             s->m_byShapeCode = kShapeBox;
+             const int32_t dims[5] = {10000, 1300, 500, 500, 116827};
+             std::copy(std::begin(dims), std::end(dims), s->m_nDimension);
+         },
+         strid::kMsgSectionParameters, L"断面(1番目)のパラメータに誤りがある。"},
+        {"member of a negative stiffness ratio", [](PlaneCheck& t) { t.doc.PeekRecord<CMemb>(0)->ratio[2] = -1; },
+         strid::kMsgMemberParameters, L"部材(1)のパラメータに誤りがある。"},
+        {"member of a negative end spring",
+         [](PlaneCheck& t) {
+             CMemb* m = t.doc.PeekRecord<CMemb>(0);
+             m->endCode[1] = CMemb::kSemiRigid;
+             m->spring[1] = -5;
+         },
+         strid::kMsgMemberParameters, L"部材(1)のパラメータに誤りがある。"},
+        {"wall of a negative thickness", [](PlaneCheck& t) { t.SquareWall()->m_dThickness = -15; },
+         strid::kMsgWallParameters, L"壁(1番目)のパラメータに誤りがある。"},
+        {"wall of a negative opening reduction", [](PlaneCheck& t) { t.SquareWall()->m_dOpeningReduction = -0.8; },
+         strid::kMsgWallParameters, L"壁(1番目)のパラメータに誤りがある。"},
+        {"wall whose openings reduce it below nothing",
+         [](PlaneCheck& t) { t.SquareWall()->m_dOpeningReduction = 1.5; }, strid::kMsgWallParameters,
+         L"壁(1番目)のパラメータに誤りがある。"},
+        {"direct wall of a negative typed area",
+         [](PlaneCheck& t) {
+             CWall* w = t.SquareWall();
+             w->m_byMethod = CWall::kBraceDirect;
+             w->m_dSectionA = -50;
+         },
+         strid::kMsgWallParameters, L"壁(1番目)のパラメータに誤りがある。"},
         {"spring on a missing node", [](PlaneCheck& t) { t.Spring(9, 1, 0, 0); }, strid::kMsgSpringNode,
          L"節点(10)にバネが配置されている。"},
         {"rotation spring on a node fixed in rotation", [](PlaneCheck& t) { t.Spring(0, 0, 0, 5); },
@@ -525,6 +591,16 @@ TEST_F(PlaneCheck, SoundModelsPassWithTheirLoadCount)
         {"temperature load in case 3", [](PlaneCheck& t) { t.Temperature(0, 3); }, 4},
         {"uniform load along a chain of two members in case 1",
          [](PlaneCheck& t) { t.ChainLoad(1, CMLoad::kGlobalZ); }, 2},
+        // Zero stiffness is left to the solver; a nodal spring keeps its
+        // sign; a spring on an end that is not semi-rigid takes no part.
+        {"zero and negative nodal springs, a zero ratio, an unused end spring, a wall of full openings",
+         [](PlaneCheck& t) {
+             t.Spring(1, -50, 0, 0);
+             t.doc.PeekRecord<CMemb>(0)->ratio[0] = 0;
+             t.doc.PeekRecord<CMemb>(0)->spring[1] = -5; // a rigid end
+             t.SquareWall()->m_dOpeningReduction = 1;
+         },
+         1},
     };
     for (const Sound& m : models) {
         SCOPED_TRACE(m.what);

@@ -549,6 +549,24 @@ TEST_F(CatalogueDlgTest, CancelChangesNothing)
     EXPECT_TRUE(doc.m_bResults);
 }
 
+// The plane program's section dialog keeps a box with a corner radius at one
+// wall thickness on OK, and a box whose corners do not fit keeps the
+// properties it held instead of a negative area.
+TEST_F(CatalogueDlgTest, ABoxWithACornerRadiusKeepsOneWallThickness)
+{
+    const double heldA = Sect0().m_dProp[kPlanePropA];
+    ui.ExpectDialog(IDD_SECT, [](DialogDriver& d) {
+        d.Select(IDC_SECT_SHAPE, kShapeBox);
+        const wchar_t* dims[5] = {L"100", L"13", L"5", L"1", L"1168.27"};
+        for (int i = 0; i < 5; ++i)
+            d.Type(kSectDimensionControls[i], dims[i]);
+        d.PressOK();
+    });
+    ASSERT_TRUE(EditRow(CZUV2Doc::kGridSections, 0));
+    EXPECT_EQ(Sect0().m_nDimension[3], Sect0().m_nDimension[2]);
+    EXPECT_EQ(Sect0().m_dProp[kPlanePropA], heldA);
+}
+
 TEST_F(CatalogueDlgTest, ASectionEditWithANewMaterialIsOneUndoLevelInEitherUnitSystem)
 {
     for (int si : {1, 0}) {

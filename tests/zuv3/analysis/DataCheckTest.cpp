@@ -255,6 +255,59 @@ const RefusalCase kRefusals[] = {
          t.doc.AddSect(s);
      },
      L"断面(2番目)のパラメータに誤りがある。", 0},
+    // Stiffness values below zero, typed or read from a file, each named by
+    // its record; the material by its Young's modulus.
+    {"NegativeYoungModulus", [](DataCheck& t) { t.mate(0).m_dYoungModulus = -20500; },
+     L"材料(1番目)のヤング係数が０になっている", 0},
+    {"WallMaterialOfNegativeYoungModulus",
+     [](DataCheck& t) {
+         CMate m;
+         m.m_dYoungModulus = -20500;
+         t.doc.AddMate(m);
+         t.Wall(0, 3, 1, 2, 1);
+     },
+     L"材料(2番目)のヤング係数が０になっている", 0},
+    {"TypedSectionOfNegativeArea", [](DataCheck& t) { t.sect(0).m_dProp[kPropA] = -10; },
+     L"断面(1番目)のパラメータに誤りがある。", 0},
+    {"TypedSectionOfNegativeShearArea", [](DataCheck& t) { t.sect(0).m_dProp[kPropAsz] = -1; },
+     L"断面(1番目)のパラメータに誤りがある。", 0},
+    {"TypedSectionOfNegativeTorsion", [](DataCheck& t) { t.sect(0).m_dProp[kPropIx] = -1; },
+     L"断面(1番目)のパラメータに誤りがある。", 0},
+    {"TypedSectionOfNegativeSecondMoment", [](DataCheck& t) { t.sect(0).m_dProp[kPropIy] = -100; },
+     L"断面(1番目)のパラメータに誤りがある。", 0},
+    {"BoxWhoseCornersDoNotFit",
+     [](DataCheck& t) {
+         CSect s(t.doc, L"B", CSect::kBeam);
+         s.m_byShapeCode = kShapeBox;
+         const int32_t dims[5] = {10000, 1300, 500, 500, 116827};
+         std::copy(std::begin(dims), std::end(dims), s.m_nDimension);
+         t.doc.AddSect(s);
+     },
+     L"断面(2番目)のパラメータに誤りがある。", 0},
+    {"MemberOfNegativeAxialRatio", [](DataCheck& t) { t.Memb(1).m_dStiffnessFactor[0] = -1; },
+     L"部材(2)のパラメータに誤りがある。", 0},
+    {"MemberOfNegativeBendingRatio", [](DataCheck& t) { t.Memb(2).m_dStiffnessFactor[5] = -1; },
+     L"部材(3)のパラメータに誤りがある。", 0},
+    {"MemberOfNegativeEndSpring",
+     [](DataCheck& t) {
+         t.Memb(1).m_szEndCodeJ[2] = CMemb::kEndSemiRigid;
+         t.Memb(1).m_dEndSpring[5] = -5;
+     },
+     L"部材(2)のパラメータに誤りがある。", 0},
+    {"WallOfNegativeThickness", [](DataCheck& t) { t.Wall(0, 3, 1, 2).m_dThickness = -15; },
+     L"壁(1番目)のパラメータに誤りがある。", 0},
+    {"WallOfNegativeOpeningReduction", [](DataCheck& t) { t.Wall(0, 3, 1, 2).m_dOpeningReduction = -0.8; },
+     L"壁(1番目)のパラメータに誤りがある。", 0},
+    {"WallWhoseOpeningsReduceBelowNothing", [](DataCheck& t) { t.Wall(0, 3, 1, 2).m_dOpeningReduction = 1.5; },
+     L"壁(1番目)のパラメータに誤りがある。", 0},
+    {"DirectWallOfNegativeSecondMoment",
+     [](DataCheck& t) {
+         CWall& w = t.Wall(0, 3, 1, 2);
+         w.m_byMethod = CWall::kElementDirect;
+         w.m_dSectionA = 50;
+         w.m_dSectionI = -100;
+     },
+     L"壁(1番目)のパラメータに誤りがある。", 0},
     {"SpringNodeMissing", [](DataCheck& t) { t.Spring(99, 0, 10); }, L"節点(100)にバネが配置されている。", 0},
     {"SpringOnRestrainedDof", [](DataCheck& t) { t.Spring(0, 2, 10); },
      L"バネが配置されている節点(1)が拘束されている。", 0},
@@ -453,6 +506,20 @@ TEST_F(DataCheck, PassesAValidModelSilently)
     EXPECT_EQ(doc.m_nBasicLoadCount, 1);
     EXPECT_EQ(doc.m_ZUV.m_nFirstHinjiLoad, INT_MAX);
     EXPECT_FALSE(doc.CanUndo());
+}
+
+// Zero stiffness is left to the solver, which reports the unstable frame;
+// a nodal spring keeps its sign, and a spring on an end that is not
+// semi-rigid takes no part.
+TEST_F(DataCheck, ZeroStiffnessNegativeNodalSpringsAndUnusedEndSpringsPass)
+{
+    Spring(1, 0, -50);
+    Spring(2, 1, 0);
+    Memb(0).m_dStiffnessFactor[4] = 0;
+    Memb(1).m_dEndSpring[1] = -5; // a rigid end
+    Wall(0, 3, 1, 2).m_dOpeningReduction = 1;
+    EXPECT_EQ(Check(), 1);
+    EXPECT_TRUE(Texts().empty());
 }
 
 TEST_F(DataCheck, CountsTheBasicLoadCasesOfEveryKind)

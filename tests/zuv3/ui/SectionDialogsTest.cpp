@@ -569,6 +569,40 @@ TEST_F(SectDialogTest, OKStoresTheDimensionsInHundredthsAndRecomputes)
     EXPECT_FALSE(doc.CanUndo());
 }
 
+// A box with a corner radius has one wall thickness: OK stores P3 as P4 too,
+// as the grid keeps it; corners that do not fit leave the properties held.
+TEST_F(SectDialogTest, ABoxWithACornerRadiusKeepsOneWallThickness)
+{
+    // Typed P1..P5 (mm); the stored P4 (1/100 mm) and Asy (cm²).
+    const struct {
+        const wchar_t* dims[5];
+        int32_t p4;
+        double asy;
+    } cases[] = {
+        {{L"100", L"100", L"5", L"1", L"10"}, 500, 2 * 0.5 * (10 - 2 * 0.5)},
+        {{L"100", L"100", L"5", L"1", L"0"}, 100, 2 * 10 * 0.1},
+        // Corners far wider than the box: refused, the 600 x 300 rectangle's
+        // properties stay.
+        {{L"100", L"13", L"5", L"1", L"1168.27"}, 500, 1800 * 130.0 / 153},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dims[4]);
+        ui.ExpectDialog(IDD_SECT, [&c](DialogDriver& d) {
+            d.Select(IDC_SECT_SHAPE, kShapeBox);
+            for (int i = 0; i < 5; ++i)
+                d.Type(kSectDimensionControls[i], c.dims[i]);
+            d.PressOK();
+        });
+        ASSERT_TRUE(EditSect(doc, 0));
+        const CSect& s = *doc.m_SectArray[0];
+        EXPECT_EQ(s.m_nDimension[2], 500);
+        EXPECT_EQ(s.m_nDimension[3], c.p4);
+        EXPECT_NEAR(s.m_dProp[kPropAsy], c.asy, 1e-9);
+        EXPECT_GT(s.m_dProp[kPropA], 0.0);
+        doc.OnEditUndo();
+    }
+}
+
 TEST_F(SectDialogTest, ChoosingANewMaterialAddsItInTheSameStep)
 {
     // Whether the material dialog is confirmed; the section's material and

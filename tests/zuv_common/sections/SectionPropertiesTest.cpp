@@ -143,6 +143,89 @@ TEST(SectionProperties, BoxWithRoundedCorners)
     EXPECT_NEAR(p[kPropiy], std::sqrt(p[kPropIy] / p[kPropA]), 1e-12);
 }
 
+namespace {
+
+// Area and second moments of a box of wall t whose outer corners are
+// rounded to r, integrated over thin strips across the depth: the outer
+// outline less the inner one (its corners rounded to r - t, or sharp when
+// r < t), each strip a centred width.
+struct Integrated {
+    double A = 0, Iy = 0, Iz = 0;
+};
+Integrated IntegrateRoundedRectangle(double h, double b, double c)
+{
+    const int n = 200000;
+    const double dy = h / n;
+    Integrated sum;
+    for (int k = 0; k < n; ++k) {
+        const double y = -h / 2 + (k + 0.5) * dy;
+        const double u = std::fabs(y) - (h / 2 - c);
+        const double w = u <= 0 ? b : b - 2 * (c - std::sqrt(c * c - u * u));
+        sum.A += w * dy;
+        sum.Iy += y * y * w * dy;
+        sum.Iz += w * w * w / 12 * dy;
+    }
+    return sum;
+}
+Integrated IntegrateRoundedBox(double H, double B, double t, double r)
+{
+    const Integrated outer = IntegrateRoundedRectangle(H, B, r);
+    const Integrated inner = IntegrateRoundedRectangle(H - 2 * t, B - 2 * t, std::max(r - t, 0.0));
+    return {outer.A - inner.A, outer.Iy - inner.Iy, outer.Iz - inner.Iz};
+}
+
+} // namespace
+
+// A rounded box is computed only while its corners fit within the smaller
+// side and P4 within half the width; a radius below the wall leaves the inner
+// corners sharp.
+TEST(SectionProperties, RoundedBoxAtAndPastItsLimits)
+{
+    const struct {
+        const char* what;
+        double P[5];
+        bool accepted;
+    } cases[] = {
+        {"corners meet on the smaller side", {30, 20, 1, 1, 10}, true},
+        {"corners just past the smaller side", {30, 20, 1, 1, 10.0001}, false},
+        {"corners far past both sides", {10, 1.3, 0.5, 0.1, 116.827}, false},
+        {"corners meet on both sides", {20, 20, 5, 5, 10}, true},
+        {"radius below the wall", {20, 20, 5, 5, 2}, true},
+        {"radius equal to the wall", {20, 20, 5, 5, 5}, true},
+        {"thin radius below a thin wall", {30, 20, 1, 1, 0.2}, true},
+        {"P4 at half the width", {30, 20, 1, 10, 2}, true},
+        {"P4 past half the width", {30, 20, 1, 10.01, 2}, false},
+        {"P4 negative", {30, 20, 1, -1, 2}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Props p;
+        const bool accepted = SectionProperties(kShapeBox, c.P, p.v, false);
+        EXPECT_EQ(accepted, c.accepted);
+        if (accepted != c.accepted)
+            continue;
+        if (!accepted) {
+            for (double v : p.v)
+                EXPECT_EQ(v, -7.0);
+            continue;
+        }
+        const double H = c.P[0], B = c.P[1], t = c.P[2], tf = c.P[3], r = c.P[4];
+        const Integrated x = IntegrateRoundedBox(H, B, t, r);
+        EXPECT_NEAR(p[kPropA], x.A, 1e-6 * x.A);
+        EXPECT_NEAR(p[kPropIy], x.Iy, 1e-6 * x.Iy);
+        EXPECT_NEAR(p[kPropIz], x.Iz, 1e-6 * x.Iz);
+        EXPECT_GE(p[kPropAsy], 0.0);
+        EXPECT_NEAR(p[kPropAsy], 2 * tf * (B - 2 * tf), 1e-12);
+        EXPECT_GE(p[kPropIx], 0.0);
+        EXPECT_NEAR(p[kPropiy], std::sqrt(p[kPropIy] / p[kPropA]), 1e-12);
+    }
+    // 200 x 200 mm, wall 50 mm, outer radius 20 mm: the outer square less its
+    // four corner pieces, less the sharp 100 x 100 mm hole.
+    Props p = Compute(kShapeBox, 20, 20, 5, 5, 2);
+    EXPECT_NEAR(p[kPropA], 400 - (4 - kPi) * 4 - 100, 1e-9);
+    EXPECT_NEAR(p[kPropA], 296.6, 0.05);
+}
+
 TEST(SectionProperties, HShapeAboutBothAxes)
 {
     // H-300x150x6.5x9, fillet radius 13 mm.

@@ -45,6 +45,8 @@ enum DataCheckId : unsigned {
     kMsgChainLoadMember = 3029,
     kMsgChainLoadValues = 3030,
     kMsgTempValues = 3032,
+    kMsgMemberParameters = 3955,
+    kMsgWallParameters = 3956,
     // The names of the grid tables, by grid table.
     kGridTableNames = 3954,
 };

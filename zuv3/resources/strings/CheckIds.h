@@ -54,6 +54,8 @@ enum CheckId : unsigned {
     kLoadNumber = 3950,           // "%s(%i番目)の荷重番号(%i)に誤りがある。"
     kSelfWeightLoadNumber = 3951, // "自重の荷重番号(%i)に誤りがある。"
     kLoadKindNames = 3952, // "節点荷重,強制変位,部材荷重,温度荷重,床荷重,床組荷重,剛床荷重"
+    kMemberParameters = 3955, // "部材(%i)のパラメータに誤りがある。"
+    kWallParameters = 3956,   // "壁(%i番目)のパラメータに誤りがある。"
 };
 
 } // namespace strid
