@@ -1,5 +1,7 @@
 #include "zuv_common/design/SectionFormulas.h"
 
+#include <algorithm>
+
 double RectangleTorsion(double p1, double p2)
 {
     const double a = p1 >= p2 ? p1 : p2;
@@ -102,6 +104,12 @@ DoublySymmetricSection RoundedBoxSection(double H, double B, double t, double r)
     s.inertiaWidth = sw * t * t / 6.0 + sw * (B - t) * (B - t) / 2.0 + sf * (B - 2.0 * r) * (B - 2.0 * r) / 6.0 +
                      corners4 + units::kPi14 * (r2 * az * az - rho2 * bz * bz);
     return s;
+}
+
+bool RoundedBoxFits(double H, double B, double t, double tf, double r)
+{
+    return H > 0 && B > 0 && t > 0 && r > 0 && 2.0 * t <= H && 2.0 * t <= B && 2.0 * r <= std::min(H, B) &&
+           tf >= 0 && 2.0 * tf <= B;
 }
 
 HShapeSection ComputeHShapeSection(double H, double B, double tw, double tf, double r)

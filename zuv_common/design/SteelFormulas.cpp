@@ -87,10 +87,18 @@ bool Tube(const double* d, const Variant& v, SteelSectionProps& p)
 }
 
 // Plastic modulus of a rounded box about the axis at right angles to the
-// depth H (bf the straight flange strip, hw the straight web strip).
+// depth H (bf the straight flange strip, hw the straight web strip). A radius
+// below the wall leaves the inner corners sharp: the rounded outer outline
+// (its full rectangle less the four corner pieces outside the quarter discs)
+// less the inner rectangle.
 double RoundedBoxPlastic(double H, double t, double R, double bf, double hw)
 {
     const double c = kQuarterDiscOffset;
+    if (R < t) {
+        const double B = bf + 2.0 * R;
+        const double outer = B * H * H / 4.0 - 2.0 * R * R * (H - R) + units::kPi14 * R * R * (H / 2.0 - c * R);
+        return outer - (B - 2.0 * t) * (H - 2.0 * t) * (H - 2.0 * t) / 4.0;
+    }
     return units::kPi14 * ((H / 2.0 - c * R) * R * R - (H / 2.0 - t - c * (R - t)) * (R - t) * (R - t)) +
            bf * t * (H - t) + t * hw * hw / 2.0;
 }
@@ -112,7 +120,7 @@ bool Box(const double* d, const Variant& v, SteelSectionProps& p)
         p.m_plasticY = (B - tw) * H * tw + tf * (B - 2.0 * tw) * (B - 2.0 * tw) / 2.0;
     } else {
         const double t = tw;
-        if (!(R > 0 && H > 0 && B > 0 && t > 0 && H >= 2.0 * t && B >= 2.0 * t))
+        if (!RoundedBoxFits(H, B, t, tf, R))
             return false;
         const DoublySymmetricSection s = RoundedBoxSection(H, B, t, R);
         const double bf = B - 2.0 * R, hw = H - 2.0 * R;

@@ -90,8 +90,7 @@ bool SharpBox(const double P[5], double v[12])
 bool RoundedBox(const double P[5], double v[12])
 {
     const double H = P[0], B = P[1], t = P[2], tf = P[3], r = P[4];
-    if (!(H > 0 && B > 0 && t > 0 && r > 0 && 2.0 * t <= H && 2.0 * t <= B && 2.0 * r <= std::min(H, B) &&
-          tf >= 0 && 2.0 * tf <= B))
+    if (!RoundedBoxFits(H, B, t, tf, r))
         return false;
     const DoublySymmetricSection s = RoundedBoxSection(H, B, t, r);
     v[kPropA] = s.area;

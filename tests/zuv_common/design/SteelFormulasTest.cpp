@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -68,6 +69,8 @@ TEST(SteelFormulas, InvalidDimensionsFillNothing)
         {kSteelPlate, {0, 5}},
         {kSteelBox, {20, 20, 0.9, 0}},     // tf missing, sharp corners
         {kSteelBox, {20, 20, 0.9, 0.9, -1}},
+        {kSteelBox, {30, 20, 1, 1, 10.0001}}, // corners past the smaller side
+        {kSteelBox, {30, 20, 1, 10.01, 2}},   // 2 tf > B
         {kSteelH, {30, 15, 0.65, 16}},     // 2 tf > H
         {kSteelT, {10, 1, -2, 1}},
         {kSteelAngle, {6.5, 6.5, 0.6}},    // catalogue shape
@@ -181,6 +184,37 @@ TEST(SteelFormulas, BoxCorners)
     EXPECT_DOUBLE_EQ(round.m_ratioFlange, 20 / 0.9);
     // Thin-walled plastic modulus of the square tube: close to the exact one.
     EXPECT_NEAR(sharp.m_plasticX, 20 * 20 * 20 / 4.0 - 18.2 * 18.2 * 18.2 / 4.0, 1e-9);
+}
+
+// The plastic modulus of a rounded box, Σ|y| dA over thin strips across the
+// depth: the rounded outer outline less the inner one, whose corners are
+// rounded to r - t or sharp when the radius is below the wall.
+TEST(SteelFormulas, RoundedBoxPlasticModulusFollowsItsOutline)
+{
+    const auto firstMoment = [](double h, double b, double c) {
+        const int n = 200000;
+        const double dy = h / n;
+        double sum = 0;
+        for (int k = 0; k < n; ++k) {
+            const double y = -h / 2 + (k + 0.5) * dy;
+            const double u = std::fabs(y) - (h / 2 - c);
+            const double w = u <= 0 ? b : b - 2 * (c - std::sqrt(c * c - u * u));
+            sum += std::fabs(y) * w * dy;
+        }
+        return sum;
+    };
+    const struct {
+        double H, B, t, r;
+    } boxes[] = {{20, 20, 5, 2}, {30, 20, 1, 0.2}, {30, 20, 1, 3}, {20, 20, 0.9, 2.25}, {20, 20, 5, 5}};
+    for (const auto& b : boxes) {
+        SCOPED_TRACE(testing::Message() << b.H << " x " << b.B << " t " << b.t << " r " << b.r);
+        const SteelSectionProps p = Column(kSteelBox, {b.H, b.B, b.t, b.t, b.r});
+        const double inner = std::max(b.r - b.t, 0.0);
+        const double zx = firstMoment(b.H, b.B, b.r) - firstMoment(b.H - 2 * b.t, b.B - 2 * b.t, inner);
+        const double zy = firstMoment(b.B, b.H, b.r) - firstMoment(b.B - 2 * b.t, b.H - 2 * b.t, inner);
+        EXPECT_NEAR(p.m_plasticX, zx, 1e-6 * zx);
+        EXPECT_NEAR(p.m_plasticY, zy, 1e-6 * zy);
+    }
 }
 
 TEST(SteelFormulas, TShapeModulusAboutTheStem)
