@@ -438,6 +438,9 @@ void EndPrintPreview(CFrameWnd& frame)
     if (CView* view = preview->GetPrintView())
         view->OnEndPrintPreview(&preview->AttribDC(), &preview->GetPrintInfo());
     preview->DestroyWindow();
+    // The ended preview is no view of the document any more: it waits for
+    // the next idle, which may come after the document has gone.
+    preview->SetDocument(nullptr);
     if (state->bar)
         state->bar->DestroyWindow();
     if (state->pane && CWnd::IsLive(state->pane)) {

@@ -4,6 +4,8 @@
 
 #include "framework/ui/Print.h"
 
+#include <vector>
+
 namespace {
 
 constexpr UINT kPreviewBar = 9600;
@@ -198,8 +200,12 @@ TEST_F(PrintTest, ThePreviewStandsInPlaceOfThePaneWithItsOwnToolbar)
         shown = shown || r.text == CString(L"page 3");
     EXPECT_TRUE(shown);
 
+    EXPECT_EQ(doc.GetViews().size(), 2u) << "the view and its preview";
     bar->UserClicked(bar->CommandToIndex(AFX_ID_PREVIEW_CLOSE));
     EXPECT_EQ(GetPrintPreview(frame), nullptr);
+    // The ended preview waits for the next idle to go; the document no
+    // longer lists it, so that it may go first.
+    EXPECT_EQ(doc.GetViews(), std::vector<CView*>{view});
     EXPECT_EQ(frame.GetDlgItem(AFX_IDW_PANE_FIRST), view);
     EXPECT_TRUE(view->IsShownFlag());
     EXPECT_TRUE(tools.IsShownFlag());
