@@ -65,6 +65,29 @@ struct MenuCommandProgram {
     std::function<void()> settle;
 };
 
+// Chooses the command from the menu, its dialogs scripted by answer and the
+// user's finishing steps in complete, and settles the program after it.
+// Fails when the command is greyed, a dialog came that no script answered or
+// a scripted one never came.
+template <class Doc>
+void RunScriptedMenuCommand(const MenuCommandProgram<Doc>& p, UINT command, const std::function<void(Doc&)>& answer,
+                            const std::function<void(Doc&)>& complete = nullptr)
+{
+    if (answer)
+        answer(p.doc);
+    const size_t unscripted = p.ui.Unscripted().size();
+    const bool chosen = p.ui.ChooseMenuCommand(p.frame, command);
+    if (chosen && complete)
+        complete(p.doc);
+    const size_t pending = p.ui.PendingScripts();
+    p.settle();
+    p.ui.ForgetScripts();
+    ASSERT_TRUE(chosen) << "the command is greyed";
+    for (size_t k = unscripted; k < p.ui.Unscripted().size(); ++k)
+        ADD_FAILURE() << "not scripted: " << p.ui.Unscripted()[k].ToUtf8();
+    ASSERT_EQ(pending, 0u) << "a scripted dialog never came";
+}
+
 template <class Doc>
 void CheckMenuCommandUndo(const MenuCommandProgram<Doc>& p, const MenuCommandCase<Doc>& c)
 {
@@ -78,19 +101,7 @@ void CheckMenuCommandUndo(const MenuCommandProgram<Doc>& p, const MenuCommandCas
     p.doc.m_nRedoCount = 0;
     const std::vector<uint8_t> before = p.bytes();
     p.settle();
-    if (c.answer)
-        c.answer(p.doc);
-    const size_t unscripted = p.ui.Unscripted().size();
-    const bool chosen = p.ui.ChooseMenuCommand(p.frame, c.command);
-    if (chosen && c.complete)
-        c.complete(p.doc);
-    const size_t pending = p.ui.PendingScripts();
-    p.settle();
-    p.ui.ForgetScripts();
-    ASSERT_TRUE(chosen) << "the command is greyed";
-    for (size_t k = unscripted; k < p.ui.Unscripted().size(); ++k)
-        ADD_FAILURE() << "not scripted: " << p.ui.Unscripted()[k].ToUtf8();
-    ASSERT_EQ(pending, 0u) << "a scripted dialog never came";
+    ASSERT_NO_FATAL_FAILURE(RunScriptedMenuCommand(p, c.command, c.answer, c.complete));
     ASSERT_EQ(p.doc.m_nUndoLevel, 1u) << "one undo level";
     const std::vector<uint8_t> after = p.bytes();
     ASSERT_NE(FirstByteDifference(after, before), "") << "the command changed nothing";
@@ -398,15 +409,7 @@ void CheckSettingsCommandKeepsTheHistory(const MenuCommandProgram<Doc>& p, const
     const std::string before = c.setting(p.doc);
     p.doc.SetModifiedFlag(FALSE);
 
-    c.answer(p.doc);
-    const size_t unscripted = p.ui.Unscripted().size();
-    ASSERT_TRUE(p.ui.ChooseMenuCommand(p.frame, c.command)) << "the command is greyed";
-    const size_t pending = p.ui.PendingScripts();
-    p.settle();
-    p.ui.ForgetScripts();
-    for (size_t k = unscripted; k < p.ui.Unscripted().size(); ++k)
-        ADD_FAILURE() << "not scripted: " << p.ui.Unscripted()[k].ToUtf8();
-    ASSERT_EQ(pending, 0u) << "a scripted dialog never came";
+    ASSERT_NO_FATAL_FAILURE(RunScriptedMenuCommand(p, c.command, c.answer));
     EXPECT_EQ(p.doc.m_nUndoLevel, level) << "no undo level";
     EXPECT_EQ(p.doc.m_nRedoCount, redo) << "the redo step is kept";
     EXPECT_EQ(p.doc.m_bResults != FALSE, c.resultsKept);
