@@ -16,6 +16,7 @@
 #include "zuv2/model/Sprg.h"
 #include "zuv2/model/Wall.h"
 #include "zuv2/resources/strings/DataCheckIds.h"
+#include "zuv_common/messages/AnalysisMessageIds.h"
 #include "zuv_common/document/FlagScope.h"
 #include "zuv_common/loads/BasicLoadCount.h"
 #include "zuv_common/records/Mate.h"
@@ -115,8 +116,9 @@ StepStatus CheckWalls(CheckRun& run)
         const bool hasMaterial = w->m_nMaterial >= 0 && w->m_nMaterial < run.materials;
         if (!hasMaterial && w->m_dThickness != 0.0)
             return StepStatus::Failed(strid::kMsgWallMaterial, i + 1);
-        if (hasMaterial && !doc.PeekRecord<CMate>(w->m_nMaterial)->HasYoungModulus())
-            return StepStatus::Failed(strid::kMsgNoYoungModulus, ShownNumber(w->m_nMaterial));
+        const CMate* mate = hasMaterial ? doc.PeekRecord<CMate>(w->m_nMaterial) : nullptr;
+        if (mate && !mate->HasYoungModulus())
+            return StepStatus::Failed(strid::YoungModulusRefusal(mate->m_dYoungModulus), ShownNumber(w->m_nMaterial));
         if (!w->HasSoundStiffness())
             return StepStatus::Failed(strid::kMsgWallParameters, i + 1);
         for (int a = 0; a < 4; ++a)
@@ -173,8 +175,9 @@ StepStatus CheckSections(CheckRun& run)
         CSect* sect = doc.PeekRecord<CSect>(i);
         if (sect->m_nMaterial < 0 || sect->m_nMaterial >= run.materials)
             return StepStatus::Failed(strid::kMsgSectionMaterial, i + 1);
-        if (!doc.PeekRecord<CMate>(sect->m_nMaterial)->HasYoungModulus())
-            return StepStatus::Failed(strid::kMsgNoYoungModulus, ShownNumber(sect->m_nMaterial));
+        const CMate* mate = doc.PeekRecord<CMate>(sect->m_nMaterial);
+        if (!mate->HasYoungModulus())
+            return StepStatus::Failed(strid::YoungModulusRefusal(mate->m_dYoungModulus), ShownNumber(sect->m_nMaterial));
         // The shapes' properties are recomputed; typed ones are taken as
         // stored.
         if (!sect->UpdateProperties(doc) || !sect->HasSoundStiffness())

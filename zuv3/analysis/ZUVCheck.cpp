@@ -29,6 +29,7 @@
 #include "zuv3/document/RecordKinds.h"
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv_common/loads/BasicLoadCount.h"
+#include "zuv_common/messages/AnalysisMessageIds.h"
 #include "zuv_common/messages/WarningOnceScope.h"
 #include "zuv3/resources/strings/CheckIds.h"
 #include "zuv3/resources/strings/TreeIds.h"
@@ -267,7 +268,7 @@ private:
             if (IsInside(wall.m_nMaterial, m_zuv.m_nMate)) {
                 const CMate& mate = *m_doc.m_MateArray[wall.m_nMaterial];
                 if (!mate.HasYoungModulus())
-                    return Refuse(strid::kYoungModulusZero, ShownNumber(wall.m_nMaterial));
+                    return Refuse(strid::YoungModulusRefusal(mate.m_dYoungModulus), ShownNumber(wall.m_nMaterial));
             } else if (wall.m_dThickness != 0 || wall.IsEffective()) {
                 // The material is used whenever the wall takes part in the
                 // analysis, also by the direct methods without a thickness.
@@ -339,8 +340,9 @@ private:
             CSect& sect = *m_doc.m_SectArray[s];
             if (!IsInside(sect.m_nMaterial, m_zuv.m_nMate))
                 return Refuse(strid::kSectionMaterial, s + 1);
-            if (!m_doc.m_MateArray[sect.m_nMaterial]->HasYoungModulus())
-                return Refuse(strid::kYoungModulusZero, ShownNumber(sect.m_nMaterial));
+            const CMate& mate = *m_doc.m_MateArray[sect.m_nMaterial];
+            if (!mate.HasYoungModulus())
+                return Refuse(strid::YoungModulusRefusal(mate.m_dYoungModulus), ShownNumber(sect.m_nMaterial));
             // The shapes' properties are recomputed; typed ones are taken as
             // stored.
             if (!sect.UpdateProperties(m_doc) || !sect.HasSoundStiffness())

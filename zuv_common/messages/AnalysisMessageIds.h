@@ -14,6 +14,16 @@ enum AnalysisMessageId : unsigned {
     kMsgNoProblem = 3099,    // "データに問題ありません。"
     kMsgNonFiniteInput = 3953, // "%s(%i番目)の%i列目の値(%s)が数値ではない。"
     kMsgOutOfMemory = 3290,  // "メモリが不足しています。"
+    // A material whose Young's modulus is not above 0, by what it is.
+    kMsgZeroYoungModulus = 3164,     // "材料(%i番目)のヤング係数が０になっている"
+    kMsgNegativeYoungModulus = 3957, // "材料(%i番目)のヤング係数が負になっている"
 };
+
+// The data check's refusal of a Young's modulus that is not above 0 (a value
+// that is not a number is refused before, as such).
+constexpr AnalysisMessageId YoungModulusRefusal(double youngModulus)
+{
+    return youngModulus < 0 ? kMsgNegativeYoungModulus : kMsgZeroYoungModulus;
+}
 
 } // namespace strid

@@ -200,7 +200,7 @@ TEST_F(PlaneCheck, EachFaultStopsWithItsMessage)
              t.Wall(0, 1, 3, 2);
              t.doc.PeekRecord<CMate>(0)->m_dYoungModulus = 0;
          },
-         strid::kMsgNoYoungModulus, L"材料(1番目)のヤング係数が０になっている"},
+         strid::kMsgZeroYoungModulus, L"材料(1番目)のヤング係数が０になっている"},
         {"wall with a corner twice", [](PlaneCheck& t) { t.Node(0, 40000); t.Wall(0, 1, 2, 1); },
          strid::kMsgWallCorners, L"壁(1番目)の節点番号に誤りがある。"},
         {"wall weight without a traceable outline",
@@ -222,20 +222,20 @@ TEST_F(PlaneCheck, EachFaultStopsWithItsMessage)
         {"section of a missing material", [](PlaneCheck& t) { t.doc.PeekRecord<CSect>(0)->m_nMaterial = 2; },
          strid::kMsgSectionMaterial, L"断面(1番目)の材料が定義されていない。"},
         {"section material without Young's modulus",
-         [](PlaneCheck& t) { t.doc.PeekRecord<CMate>(0)->m_dYoungModulus = 0; }, strid::kMsgNoYoungModulus, L""},
+         [](PlaneCheck& t) { t.doc.PeekRecord<CMate>(0)->m_dYoungModulus = 0; }, strid::kMsgZeroYoungModulus, L""},
         {"section of an unknown shape", [](PlaneCheck& t) { t.doc.PeekRecord<CSect>(0)->m_byShapeCode = 99; },
          strid::kMsgSectionParameters, L"断面(1番目)のパラメータに誤りがある。"},
         // Stiffness values below zero, typed or read from a file, each named
         // by its record; the material by its Young's modulus.
         {"material of a negative Young's modulus",
-         [](PlaneCheck& t) { t.doc.PeekRecord<CMate>(0)->m_dYoungModulus = -20500; }, strid::kMsgNoYoungModulus,
-         L"材料(1番目)のヤング係数が０になっている"},
+         [](PlaneCheck& t) { t.doc.PeekRecord<CMate>(0)->m_dYoungModulus = -20500; },
+         strid::kMsgNegativeYoungModulus, L"材料(1番目)のヤング係数が負になっている"},
         {"wall on a material of a negative Young's modulus",
          [](PlaneCheck& t) {
              t.SquareWall();
              t.doc.PeekRecord<CMate>(0)->m_dYoungModulus = -20500;
          },
-         strid::kMsgNoYoungModulus, L"材料(1番目)のヤング係数が０になっている"},
+         strid::kMsgNegativeYoungModulus, L"材料(1番目)のヤング係数が負になっている"},
         {"typed section of a negative area", [](PlaneCheck& t) { t.TypedSection(-10, 80, 5000); },
          strid::kMsgSectionParameters, L"断面(1番目)のパラメータに誤りがある。"},
         {"typed section of a negative shear area", [](PlaneCheck& t) { t.TypedSection(100, -1, 5000); },

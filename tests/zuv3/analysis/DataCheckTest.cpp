@@ -258,7 +258,7 @@ const RefusalCase kRefusals[] = {
     // Stiffness values below zero, typed or read from a file, each named by
     // its record; the material by its Young's modulus.
     {"NegativeYoungModulus", [](DataCheck& t) { t.mate(0).m_dYoungModulus = -20500; },
-     L"材料(1番目)のヤング係数が０になっている", 0},
+     L"材料(1番目)のヤング係数が負になっている", 0},
     {"WallMaterialOfNegativeYoungModulus",
      [](DataCheck& t) {
          CMate m;
@@ -266,7 +266,7 @@ const RefusalCase kRefusals[] = {
          t.doc.AddMate(m);
          t.Wall(0, 3, 1, 2, 1);
      },
-     L"材料(2番目)のヤング係数が０になっている", 0},
+     L"材料(2番目)のヤング係数が負になっている", 0},
     {"TypedSectionOfNegativeArea", [](DataCheck& t) { t.sect(0).m_dProp[kPropA] = -10; },
      L"断面(1番目)のパラメータに誤りがある。", 0},
     {"TypedSectionOfNegativeShearArea", [](DataCheck& t) { t.sect(0).m_dProp[kPropAsz] = -1; },

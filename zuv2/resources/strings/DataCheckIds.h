@@ -35,7 +35,6 @@ enum DataCheckId : unsigned {
     kMsgGroupNodes = 3019,
     kMsgGroupHeld = 3020,
     kMsgGroupTwice = 3128,
-    kMsgNoYoungModulus = 3164,
     kMsgWallWeight = 3175,
     kMsgGroupSkewed = 3187,
     kMsgGroupNoDirection = 3188,

@@ -42,7 +42,6 @@ enum CheckId : unsigned {
     kCombRemoved = 3134,       // "出力番号に誤りがある。削除します。"
     kMemberReversed = 3151,   // "%i 部材の節点番号を入れ替えます。i > j"
     kUpliftFree = 3159,       // "浮き上がり考慮の節点(%i)のZ方向が拘束されていない。"
-    kYoungModulusZero = 3164, // "材料(%i番目)のヤング係数が０になっている"
     kThermalZero = 3165,      // "材料(%i番目)の熱膨張係数が０になっている"
     kWallWeight = 3175,       // "壁(%i番目)の自重が計算できません。"
     kDuplicateForced = 3181,  // "同一荷重番号で同一節点に作用する強制変位がある。"
