@@ -7,6 +7,7 @@
 #include "tests/zuv2/document/DocumentFixture.h"
 
 #include "tests/support/TestFolder.h"
+#include "tests/zuv_ui/SectDimensionRefusal.h"
 
 #include "framework/base/Services.h"
 #include "zuv_common/records/SharedStringIds.h"
@@ -555,13 +556,7 @@ TEST_F(CatalogueDlgTest, CancelChangesNothing)
 // focus in the field, and the section keeps what it held.
 TEST_F(CatalogueDlgTest, ABoxWithACornerRadiusKeepsOneWallThickness)
 {
-    // Shape; P1..P5 typed; the message; the field it names.
-    const struct {
-        int shape;
-        const wchar_t* dims[5];
-        const wchar_t* message;
-        int field;
-    } refused[] = {
+    const RefusedSectionDimensions refused[] = {
         {kShapeBox, {L"100", L"60", L"5", L"5", L"31"}, L"P5 には P2 の半分以下の数字を入力してください。", 4},
         {kShapeBox, {L"100", L"13", L"5", L"1", L"1168.27"}, L"P5 には P1 の半分以下の数字を入力してください。", 4},
         {kShapeBox, {L"100", L"100", L"60", L"60", L"0"}, L"P4 には P1 の半分以下の数字を入力してください。", 3},
@@ -573,15 +568,7 @@ TEST_F(CatalogueDlgTest, ABoxWithACornerRadiusKeepsOneWallThickness)
         boxes.Clear();
         bool open = false;
         ui.ExpectDialog(IDD_SECT, [&](DialogDriver& d) {
-            d.Select(IDC_SECT_SHAPE, c.shape);
-            for (int i = 0; i < 5; ++i)
-                d.Type(kSectDimensionControls[i], c.dims[i]);
-            d.PressOK();
-            open = d.IsOpen();
-            if (open) {
-                EXPECT_EQ(d.FocusId(), kSectDimensionControls[c.field]);
-                d.PressCancel();
-            }
+            open = TypeRefusedDimensions(d, IDC_SECT_SHAPE, kSectDimensionControls, c);
         });
         EXPECT_FALSE(EditRow(CZUV2Doc::kGridSections, 0));
         EXPECT_TRUE(open);

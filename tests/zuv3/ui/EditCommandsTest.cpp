@@ -11,6 +11,7 @@
 
 #include "framework/base/InputRefusals.h"
 #include "tests/support/TestFolder.h"
+#include "tests/zuv_ui/SectDimensionRefusal.h"
 #include "tests/support/UndoBytes.h"
 #include "tests/zuv3/support/ModelBuilder.h"
 #include "zuv3/document/CommandDialogs.h"
@@ -931,17 +932,13 @@ TEST_F(EditCommandsTest, AFloorLoadTakesTenNodesAndRefusesTheEleventh)
 // dialog, which stays open; cancelled, no section is added.
 TEST_F(EditCommandsTest, AddingASectionWhoseCornersDoNotFitAddsNothing)
 {
-    ui.ExpectDialog(IDD_SECT, [](DialogDriver& d) {
-        d.Select(IDC_SECT_SHAPE, kShapeBox);
-        const wchar_t* dims[5] = {L"100", L"60", L"5", L"5", L"31"};
-        for (int i = 0; i < 5; ++i)
-            d.Type(kSectDimensionControls[i], dims[i]);
-        d.PressOK();
-        EXPECT_TRUE(d.IsOpen());
-        d.PressCancel();
+    const RefusedSectionDimensions box = {
+        kShapeBox, {L"100", L"60", L"5", L"5", L"31"}, L"P5 には P2 の半分以下の数字を入力してください。", 4};
+    ui.ExpectDialog(IDD_SECT, [&box](DialogDriver& d) {
+        EXPECT_TRUE(TypeRefusedDimensions(d, IDC_SECT_SHAPE, kSectDimensionControls, box));
     });
     doc.OnAddSection();
-    EXPECT_EQ(boxes.Texts(), std::vector<CString>{L"P5 には P2 の半分以下の数字を入力してください。"});
+    EXPECT_EQ(boxes.Texts(), std::vector<CString>{box.message});
     EXPECT_EQ(doc.GetRecordCount<CSect>(), 2);
     EXPECT_FALSE(doc.CanUndo());
 }

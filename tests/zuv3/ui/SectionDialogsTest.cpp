@@ -4,6 +4,7 @@
 #include "tests/zuv3/ui/UiFixture.h"
 
 #include "tests/support/TestFolder.h"
+#include "tests/zuv_ui/SectDimensionRefusal.h"
 #include "tests/zuv3/support/ModelBuilder.h"
 
 #include "framework/base/File.h"
@@ -617,14 +618,7 @@ TEST_F(SectDialogTest, DimensionsThatGiveNoSectionAreRefusedAndNothingIsStored)
     std::copy(box, box + 5, c1.m_nDimension);
     ASSERT_TRUE(c1.UpdateProperties(doc));
     const CSect before = c1;
-    // Shape; the dimensions typed (null: left); the message; the field it
-    // names (0..4).
-    const struct {
-        int shape;
-        const wchar_t* dims[5];
-        const wchar_t* message;
-        int field;
-    } cases[] = {
+    const RefusedSectionDimensions cases[] = {
         {kShapeRectangle, {L"0", L"300"}, L"P1 には 0 より大きい数字を入力してください。", 0},
         {kShapeRectangle, {L"600", L"0"}, L"P2 には 0 より大きい数字を入力してください。", 1},
         {kShapeCircle, {L"0"}, L"P1 には 0 より大きい数字を入力してください。", 0},
@@ -649,16 +643,7 @@ TEST_F(SectDialogTest, DimensionsThatGiveNoSectionAreRefusedAndNothingIsStored)
         boxes.Clear();
         bool open = false;
         ui.ExpectDialog(IDD_SECT, [&](DialogDriver& d) {
-            d.Select(IDC_SECT_SHAPE, c.shape);
-            for (int i = 0; i < 5; ++i)
-                if (c.dims[i])
-                    d.Type(kSectDimensionControls[i], c.dims[i]);
-            d.PressOK();
-            open = d.IsOpen();
-            if (open) {
-                EXPECT_EQ(d.FocusId(), kSectDimensionControls[c.field]);
-                d.PressCancel();
-            }
+            open = TypeRefusedDimensions(d, IDC_SECT_SHAPE, kSectDimensionControls, c);
         });
         EXPECT_FALSE(EditSect(doc, 0));
         EXPECT_TRUE(open);
