@@ -4,6 +4,7 @@
 #include "framework/base/Util.h"
 #include "framework/gdi/GdiObject.h"
 #include "framework/ui/Resources.h"
+#include "zuv_common/messages/SharedMessageIds.h"
 #include "zuv_ui/CataloguePicker.h"
 #include "zuv_ui/DialogFields.h"
 #include "zuv_ui/TemplateControls.h"
@@ -16,7 +17,6 @@
 using namespace zuvui;
 
 namespace {
-constexpr double kDimensionLimit = 10000000; // mm
 
 const wchar_t* const kShapeItems[8] = {L"矩形断面", L"円形断面", L"鋼管断面",  L"箱形断面",
                                        L"Ｈ形強軸", L"Ｈ形弱軸", L"Ｔ 形断面", L"任意形状"};
@@ -42,6 +42,27 @@ int DimensionsUsed(int shape)
     case kShapeHWeak: return 5;
     case kShapeT: return 4;
     default: return 0;
+    }
+}
+
+// A section that holds only what the dialog stores, to judge its dimensions
+// as the section will hold them.
+class DimensionProbe final : public CSectBase {};
+
+// The refusal of dimensions that give no section: the dimension ("P1".."P5")
+// and the condition; empty for a fault the dialog cannot show.
+CString DimensionFaultText(const SectionDimensionCheck& check)
+{
+    const auto label = [](int i) { return CString::Formatted(L"P%i", i + 1); };
+    switch (check.fault) {
+    case SectionDimensionFault::NotPositive:
+        return CString::Formatted(LoadResString(strid::kMsgDimensionNotPositive), label(check.dimension));
+    case SectionDimensionFault::Negative:
+        return CString::Formatted(LoadResString(strid::kMsgDimensionNegative), label(check.dimension));
+    case SectionDimensionFault::OverHalf:
+        return CString::Formatted(LoadResString(strid::kMsgDimensionOverHalf), label(check.dimension),
+                                  label(check.bound));
+    default: return CString();
     }
 }
 
@@ -249,13 +270,28 @@ void CSectDlg::DoDataExchange(CDataExchange* pDX)
     DDX_CBIndex(pDX, SectIds().tension, m_nTension);
     for (int i = 0; i < 5; ++i) {
         DDX_Text(pDX, SectIds().dims[i], m_dDim[i]);
-        DDV_MinMaxDouble(pDX, m_dDim[i], 0, kDimensionLimit);
+        DDV_MinMaxDouble(pDX, m_dDim[i], 0, kSectionDimensionLimitMm);
     }
     DDX_Text(pDX, SectIds().designation, m_strDesignation);
     for (int i = 0; i < SectIds().propertyCount; ++i) {
         DDX_Text(pDX, SectIds().properties[i].id, m_dProp[i]);
         DDV_MinMaxDouble(pDX, m_dProp[i], 0, dlgfields::kValueLimit);
     }
+    DDV_SectionDimensions(pDX);
+}
+
+void CSectDlg::DDV_SectionDimensions(CDataExchange* pDX) const
+{
+    if (!pDX->m_bSaveAndValidate || m_nShape == kShapeDirect)
+        return;
+    DimensionProbe probe;
+    ToSectFields(probe);
+    const SectionDimensionCheck check = probe.CheckDimensions();
+    if (check.Valid() || check.dimension < 0)
+        return;
+    pDX->PrepareEditCtrl(SectIds().dims[check.dimension]);
+    AfxMessageBox(DimensionFaultText(check), MB_OK | MB_ICONEXCLAMATION);
+    pDX->Fail();
 }
 
 BOOL CSectDlg::OnInitDialog()

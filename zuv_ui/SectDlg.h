@@ -8,6 +8,10 @@
 // controls differently, show their own properties (each with the catalogue
 // fields it is read from) and register the template with these data.
 //
+// OK refuses dimensions that give no section of the shape (the rule of the
+// section properties), so that a section never holds properties of other
+// dimensions through its dialog.
+//
 // The section's dialog edit for either document: OK stores the values
 // through one edit level (results discarded), recomputes the properties and
 // refreshes the design text; the section table becomes the current table.
@@ -157,6 +161,10 @@ private:
 
     void FromSectFields(const CSectBase& sect);
     void ToSectFields(CSectBase& sect) const;
+    // On OK: dimensions that give no section of the shape, as the section
+    // would store them, are refused with a message that names the dimension
+    // and the condition; the focus goes to its field and the dialog stays.
+    void DDV_SectionDimensions(CDataExchange* pDX) const;
     void OnShapeChange();
     void OnCatalogue();
     void EnableFields();

@@ -16,6 +16,7 @@
 #include "zuv3/model/Node.h"
 #include "zuv3/model/Sect.h"
 #include "zuv3/model/Wall.h"
+#include "zuv_common/document/UnsoundSections.h"
 #include "zuv_common/geometry/GeometryHelpers.h"
 #include "zuv_common/messages/WarningOnceScope.h"
 #include "zuv_common/units/Units.h"
@@ -115,6 +116,14 @@ public:
     // False when the take-off is refused; Refusal() then names the fault.
     bool Run()
     {
+        // The end forces of member loads on members with released ends take
+        // the sections' properties: a section the analysis would refuse
+        // stops the take-off before anything is gathered.
+        const int unsoundSection = unsound::FirstMemberSection<CMemb, CSect>(m_doc);
+        if (unsoundSection >= 0) {
+            Refuse(Message::Of(strid::kSectionProperties, unsoundSection + 1));
+            return false;
+        }
         const int loadNo = m_doc.NodeWeightLoadNo();
         m_text += LoadListItem(strid::kWeightsHeading, 0) + LoadListItem(strid::kWeightsHeading, 1);
         m_text.AppendFormat(LoadListItem(strid::kWeightsHeading, 2), loadNo);

@@ -1,6 +1,6 @@
 #include "zuv_common/design/SectionFormulas.h"
 
-#include <algorithm>
+#include "zuv_common/sections/SectionProperties.h"
 
 double RectangleTorsion(double p1, double p2)
 {
@@ -108,8 +108,8 @@ DoublySymmetricSection RoundedBoxSection(double H, double B, double t, double r)
 
 bool RoundedBoxFits(double H, double B, double t, double tf, double r)
 {
-    return H > 0 && B > 0 && t > 0 && r > 0 && 2.0 * t <= H && 2.0 * t <= B && 2.0 * r <= std::min(H, B) &&
-           tf >= 0 && 2.0 * tf <= B;
+    const double P[5] = {H, B, t, tf, r};
+    return r > 0 && CheckSectionDimensions(kShapeBox, P).Valid();
 }
 
 HShapeSection ComputeHShapeSection(double H, double B, double tw, double tf, double r)

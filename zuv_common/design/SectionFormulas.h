@@ -63,9 +63,11 @@ DoublySymmetricSection SharpBoxSection(double H, double B, double tw, double tf)
 // less the inner rectangle).
 DoublySymmetricSection RoundedBoxSection(double H, double B, double t, double r);
 // Whether a box of depth H, width B, wall t (P4 = tf) and outer corner radius
-// r > 0 can be computed: the walls fit (2t within H and B), the corners fit
-// within the smaller side, and tf is not negative and fits within half the
-// width (the flanges' shear area 2 tf (B - 2 tf)).
+// r > 0 can be computed, by the rule of the section records
+// (CheckSectionDimensions): the walls fit (2t within H and B), the corners
+// fit within the smaller side, and tf is not negative and fits within half
+// the width (the flanges' shear area 2 tf (B - 2 tf)) and half the depth
+// (the torsion constant).
 bool RoundedBoxFits(double H, double B, double t, double tf, double r);
 
 // H shape of depth H, flange width B, web tw, flanges tf and root fillets of

@@ -20,6 +20,7 @@
 #include "zuv_common/document/DocumentObserver.h"
 #include "zuv_common/document/EditCommandKit.h"
 #include "zuv_common/document/SharedUndoSteps.h"
+#include "zuv_common/document/UnsoundSections.h"
 #include "zuv_common/messages/SharedMessageIds.h"
 #include "zuv_common/records/Mate.h"
 
@@ -247,10 +248,13 @@ void SetBucklingFactors(Doc& doc, const std::vector<int>& members, const BasicDe
 // The columns of the automatic buckling command: every member whose section
 // is of the column kind, in member order, and of them the chosen ones (all,
 // or those selected(memb) tells) whose material is steel. A member whose
-// section or material lies outside the tables stops it with message 3126:
-// -1. 0 without a column, else 1.
+// section or material lies outside the tables stops it with message 3126,
+// a section of a member that the analysis would refuse (the stiffness of
+// the beams and columns is read from it) with the data check's message
+// sectionFault: -1. 0 without a column, else 1.
 template <class Memb, class Sect, class Doc, class Selected>
-int CollectSteelColumns(Doc& doc, bool all, Selected selected, std::vector<int>& columns, std::vector<int>& chosen)
+int CollectSteelColumns(Doc& doc, bool all, Selected selected, unsigned sectionFault, std::vector<int>& columns,
+                        std::vector<int>& chosen)
 {
     columns.clear();
     chosen.clear();
@@ -269,7 +273,9 @@ int CollectSteelColumns(Doc& doc, bool all, Selected selected, std::vector<int>&
             doc.template PeekRecord<CMate>(sect->m_nMaterial)->m_byMaterialKind == CMate::kSteel)
             chosen.push_back(m);
     }
-    return columns.empty() ? 0 : 1;
+    if (columns.empty())
+        return 0;
+    return unsound::RefuseMemberSection<Memb, Sect>(doc, sectionFault) ? -1 : 1;
 }
 
 // The "-lk" list: the header, then the rows of each pass (a bending
@@ -277,15 +283,15 @@ int CollectSteelColumns(Doc& doc, bool all, Selected selected, std::vector<int>&
 // (ComputeSwayColumnFactors); and the factors of the chosen columns (member
 // index, factor about y, about z), pass k giving factor k and the others
 // kept as the member holds them (Field), in member order. The result of
-// CollectSteelColumns.
+// CollectSteelColumns (sectionFault: the program's data-check message).
 template <class Memb, auto Field, class Sect, class Doc, class Selected, class Rows>
-int BuildBucklingFactorList(Doc& doc, bool all, Selected selected, const wchar_t* header, int passes, Rows rows,
-                            CString& list, std::vector<std::array<int32_t, 3>>& factors)
+int BuildBucklingFactorList(Doc& doc, bool all, Selected selected, unsigned sectionFault, const wchar_t* header,
+                            int passes, Rows rows, CString& list, std::vector<std::array<int32_t, 3>>& factors)
 {
     list = header;
     factors.clear();
     std::vector<int> columns, chosen;
-    const int found = CollectSteelColumns<Memb, Sect>(doc, all, selected, columns, chosen);
+    const int found = CollectSteelColumns<Memb, Sect>(doc, all, selected, sectionFault, columns, chosen);
     if (found <= 0)
         return found;
     std::map<int, std::array<int32_t, 3>> result;

@@ -15,6 +15,7 @@
 #include "zuv_common/document/EditCommandKit.h"
 #include "zuv_common/document/EditInputs.h"
 #include "zuv_common/document/SharedUndoSteps.h"
+#include "zuv_common/document/UnsoundSections.h"
 #include "zuv_common/units/UnitSystem.h"
 
 #include <vector>
@@ -57,24 +58,30 @@ private:
 
 // Where a program keeps the command's texts and how its viewer shows the
 // list: the string ids of the message's head and of the list's header, the
-// viewer's size and the help context.
+// viewer's size, the help context and the data check's message for a
+// section whose dimensions give no section.
 struct ListTexts {
     unsigned missingHead = 0;
     unsigned header = 0;
     int viewerWidth = 800;
     int viewerHeight = 600;
     unsigned helpContext = 0;
+    unsigned sectionFault = 0;
 };
 
 // The command after its dialog: one undo level that discards the results
 // (each weight recorded before it changes), the views redrawn, then the list
 // in the text viewer saved as the output stem + "-w", or the message naming
 // the members that lack a section or material. The member table is shown.
+// A section of a member that the analysis would refuse (its area may belong
+// to other dimensions) is named instead and nothing changes.
 // Section and Weight are member pointers to the member's section index and
 // weight per length.
 template <auto Section, auto Weight, class Memb, class Sect, class Mate, class Doc>
 void SetSelfWeights(Doc& doc, const SelfWeightFactors& factors, const ListTexts& texts)
 {
+    if (unsound::RefuseMemberSection<Memb, Sect>(doc, texts.sectionFault))
+        return;
     const double perLength = UnitSystem::Factor(UnitSystem::ForcePerLength);
     Tally tally(doc.template GetRecordCount<Sect>());
     BasicDocumentEdit<Doc> edit(doc, EditResults::Discarded);

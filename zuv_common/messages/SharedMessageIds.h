@@ -89,6 +89,11 @@ enum SharedMessageId : unsigned {
     kSpliceTooLong = 3118,        // "両端の継手位置の合計が部材長を越えています。"
     kBucklingUndefined = 3126,    // "%i:番目の部材の断面あるいは材料が未定義です。"
     kBucklingScopeChoices = 2569, // "選択された鉄骨造柱部材,全ての鉄骨造柱部材"
+    // The section dialog refuses dimensions that give no section of the
+    // shape, naming the dimension ("P1".."P5") and the condition that fails.
+    kMsgDimensionNotPositive = 3981, // "%s には 0 より大きい数字を入力してください。"
+    kMsgDimensionNegative = 3982,    // "%s には 0 以上の数字を入力してください。"
+    kMsgDimensionOverHalf = 3983,    // "%s には %s の半分以下の数字を入力してください。"
 };
 
 } // namespace strid

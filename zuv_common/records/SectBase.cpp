@@ -268,8 +268,8 @@ bool CSectBase::SetShapeCell(const CString& text)
 
 bool CSectBase::SetDimensionCell(int i, const CString& text)
 {
-    const int32_t value = RoundToInt(std::fabs(ToDouble(text)) * 100.0);
-    if (value == m_nDimension[i])
+    int32_t value = 0;
+    if (!ParseSectionDimension(text, value) || value == m_nDimension[i])
         return false;
     m_nDimension[i] = value;
     m_nCatalogueNumber = -1;
@@ -281,6 +281,13 @@ bool CSectBase::SetDimensionCell(int i, const CString& text)
             KeepRoundedBoxWall();
     }
     return true;
+}
+
+SectionDimensionCheck CSectBase::CheckDimensions() const
+{
+    double P[5];
+    GetDimensionsCm(P);
+    return CheckSectionDimensions(m_byShapeCode, P);
 }
 
 void CSectBase::KeepRoundedBoxWall()

@@ -100,6 +100,9 @@ public:
     void GetDimensionsCm(double P[5]) const;
     // A box with a corner radius has one wall thickness: P4 := P3.
     void KeepRoundedBoxWall();
+    // Whether the shape and the stored dimensions give a section
+    // (CheckSectionDimensions), and the first condition that fails.
+    SectionDimensionCheck CheckDimensions() const;
 
     // ---- design text (the material is the section's, or null) ----
     // The text of three blocks (i end, centre, j end) and the cover in cm.
@@ -140,8 +143,10 @@ public:
     // (-1: none, the text is taken as a number from 1); a shape change
     // leaves the catalogue entry only between the H shapes and clears the
     // design text; a typed dimension leaves the catalogue and keeps a box
-    // with a corner radius at one wall thickness. The caller recomputes the
-    // properties and refreshes the design text where its grid says so.
+    // with a corner radius at one wall thickness; a dimension that is not one
+    // number or exceeds what the dialog takes (ParseSectionDimension) is
+    // refused. The caller recomputes the properties and refreshes the design
+    // text where its grid says so.
     bool SetNameCell(const CString& text);
     bool SetMaterialCell(const CString& text, int foundByName);
     bool SetKindCell(const CString& text);
@@ -259,6 +264,19 @@ public:
     bool HasSoundStiffness() const
     {
         return AreSoundStiffnesses(static_cast<const Derived&>(*this).m_dProp, Derived::kStiffnessPropertyCount);
+    }
+
+    // Whether the section is one the analysis takes, as its data check
+    // judges it: the shape's properties can be computed from the dimensions
+    // (shape codes the program computes) and the stiffness values are sound.
+    // Worked out on a copy, so that properties left from other dimensions
+    // are never mistaken for the section's. A command that computes with
+    // the properties refuses a section for which this is false, with the
+    // data check's message ("断面(%i番目)のパラメータに誤りがある。").
+    bool IsSoundSection(Model& model) const
+    {
+        Derived probe(static_cast<const Derived&>(*this));
+        return probe.UpdateProperties(model) && probe.HasSoundStiffness();
     }
 
     // A typed shared column (SetSharedCellText), with the properties

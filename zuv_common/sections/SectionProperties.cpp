@@ -1,12 +1,89 @@
 #include "zuv_common/sections/SectionProperties.h"
 
+#include "framework/base/Util.h"
 #include "zuv_common/design/SectionFormulas.h"
 #include "zuv_common/design/SteelSection.h"
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <vector>
+
+namespace {
+using Fault = SectionDimensionFault;
+
+// The conditions of CheckSectionDimensions, in the order they are tested.
+class DimensionRules {
+public:
+    explicit DimensionRules(const double P[5]) : m_P(P) {}
+    DimensionRules& Positive(std::initializer_list<int> dims)
+    {
+        for (int i : dims)
+            if (m_check.Valid() && !(m_P[i] > 0))
+                m_check = {Fault::NotPositive, i, -1};
+        return *this;
+    }
+    DimensionRules& NotNegative(int i)
+    {
+        if (m_check.Valid() && !(m_P[i] >= 0))
+            m_check = {Fault::Negative, i, -1};
+        return *this;
+    }
+    // Twice dimension i within dimension bound.
+    DimensionRules& WithinHalf(int i, int bound)
+    {
+        if (m_check.Valid() && !(2.0 * m_P[i] <= m_P[bound]))
+            m_check = {Fault::OverHalf, i, bound};
+        return *this;
+    }
+    SectionDimensionCheck Result() const { return m_check; }
+
+private:
+    const double* m_P;
+    SectionDimensionCheck m_check;
+};
+} // namespace
+
+SectionDimensionCheck CheckSectionDimensions(unsigned shape, const double P[5])
+{
+    DimensionRules r(P);
+    switch (shape) {
+    case kShapeRectangle: return r.Positive({0, 1}).Result();
+    case kShapeCircle: return r.Positive({0}).Result();
+    case kShapePipe: return r.Positive({0, 1}).WithinHalf(1, 0).Result();
+    case kShapeBox:
+        if (P[4] == 0)
+            return r.Positive({0, 1, 2, 3}).WithinHalf(3, 0).WithinHalf(2, 1).Result();
+        // One wall thickness P3; P4 gives the flanges' shear area 2 P4 (P2 -
+        // 2 P4) and, with P3, the torsion constant, whose denominator
+        // P4 (P1 - P4) + P3 (P2 - P3) stays above 0 while P4 is within half
+        // the depth.
+        return r.Positive({0, 1, 2, 4})
+            .NotNegative(3)
+            .WithinHalf(2, 0)
+            .WithinHalf(2, 1)
+            .WithinHalf(4, 0)
+            .WithinHalf(4, 1)
+            .WithinHalf(3, 0)
+            .WithinHalf(3, 1)
+            .Result();
+    case kShapeH:
+    case kShapeHWeak: return r.Positive({0, 1, 2, 3}).WithinHalf(3, 0).WithinHalf(2, 1).Result();
+    case kShapeT: return r.Positive({0, 1, 2, 3}).Result();
+    case kShapeDirect: return {};
+    default: return {Fault::UnknownShape, -1, -1};
+    }
+}
+
+bool ParseSectionDimension(const CString& text, int32_t& hundredths)
+{
+    double value = 0;
+    if (!ParseWholeDouble(text, value) || !(std::fabs(value) <= kSectionDimensionLimitMm))
+        return false;
+    hundredths = RoundToInt(std::fabs(value) * 100.0);
+    return true;
+}
 
 namespace {
 // Shear area over area of a solid rectangle and of a solid circle.
@@ -24,11 +101,9 @@ void FinishCommon(double out[12], double depth, double width)
     out[kPropEta] = 0.0;
 }
 
-bool Rectangle(const double P[5], double v[12])
+void Rectangle(const double P[5], double v[12])
 {
     const double D = P[0], b = P[1];
-    if (!(D > 0 && b > 0))
-        return false;
     const DoublySymmetricSection s = RectangleSection(D, b);
     v[kPropA] = s.area;
     v[kPropAsy] = v[kPropAsz] = v[kPropA] * kRectShearFactor;
@@ -36,14 +111,11 @@ bool Rectangle(const double P[5], double v[12])
     v[kPropIz] = s.inertiaWidth;
     v[kPropIx] = RectangleTorsion(D, b);
     FinishCommon(v, D, b);
-    return true;
 }
 
-bool Circle(const double P[5], double v[12])
+void Circle(const double P[5], double v[12])
 {
     const double D = P[0];
-    if (!(D > 0))
-        return false;
     const DoublySymmetricSection s = CircleSection(D);
     v[kPropA] = s.area;
     v[kPropAsy] = v[kPropAsz] = v[kPropA] * kCircleShearFactor;
@@ -51,28 +123,22 @@ bool Circle(const double P[5], double v[12])
     v[kPropIx] = 2.0 * s.inertiaDepth;
     FinishCommon(v, D, D);
     v[kPropiy] = v[kPropiz] = D / 4.0;
-    return true;
 }
 
-bool Pipe(const double P[5], double v[12])
+void Pipe(const double P[5], double v[12])
 {
     const double D = P[0], t = P[1];
-    if (!(D > 0 && t > 0 && 2.0 * t <= D))
-        return false;
     const DoublySymmetricSection s = TubeSection(D, t);
     v[kPropA] = s.area;
     v[kPropAsy] = v[kPropAsz] = v[kPropA] / 2.0;
     v[kPropIy] = v[kPropIz] = s.inertiaDepth;
     v[kPropIx] = 2.0 * s.inertiaDepth;
     FinishCommon(v, D, D);
-    return true;
 }
 
-bool SharpBox(const double P[5], double v[12])
+void SharpBox(const double P[5], double v[12])
 {
     const double H = P[0], B = P[1], tw = P[2], tf = P[3];
-    if (!(H > 0 && B > 0 && tw > 0 && tf > 0 && 2.0 * tf <= H && 2.0 * tw <= B))
-        return false;
     const DoublySymmetricSection s = SharpBoxSection(H, B, tw, tf);
     v[kPropA] = s.area;
     v[kPropAsy] = 2.0 * B * tf;
@@ -81,17 +147,13 @@ bool SharpBox(const double P[5], double v[12])
     v[kPropIy] = s.inertiaDepth;
     v[kPropIz] = s.inertiaWidth;
     FinishCommon(v, H, B);
-    return true;
 }
 
-// A box of one wall thickness t = P3 with outer corner radius r. The corners
-// fit within the smaller side; P4, which gives the flanges' shear area and
-// the torsion constant, fits within half the width.
-bool RoundedBox(const double P[5], double v[12])
+// A box of one wall thickness t = P3 with outer corner radius r; P4 gives
+// the flanges' shear area and, with P3, the torsion constant.
+void RoundedBox(const double P[5], double v[12])
 {
     const double H = P[0], B = P[1], t = P[2], tf = P[3], r = P[4];
-    if (!RoundedBoxFits(H, B, t, tf, r))
-        return false;
     const DoublySymmetricSection s = RoundedBoxSection(H, B, t, r);
     v[kPropA] = s.area;
     v[kPropAsy] = 2.0 * tf * (B - 2.0 * tf);
@@ -100,16 +162,13 @@ bool RoundedBox(const double P[5], double v[12])
     v[kPropIy] = s.inertiaDepth;
     v[kPropIz] = s.inertiaWidth;
     FinishCommon(v, H, B);
-    return true;
 }
 
 // An H shape with fillets of radius r between web and flanges, about its
 // strong axis; weak exchanges the axes.
-bool HShape(const double P[5], double v[12], bool weak)
+void HShape(const double P[5], double v[12], bool weak)
 {
     const double H = P[0], B = P[1], tw = P[2], tf = P[3], r = P[4];
-    if (!(H > 0 && B > 0 && tw > 0 && tf > 0 && 2.0 * tf <= H && 2.0 * tw <= B))
-        return false;
     const HShapeSection s = ComputeHShapeSection(H, B, tw, tf, r);
     v[kPropA] = s.area;
     v[kPropAsy] = weak ? s.webArea : s.flangeArea;
@@ -121,14 +180,11 @@ bool HShape(const double P[5], double v[12], bool weak)
     // Lateral buckling: the compression flange with a sixth of the web.
     v[kPropAfh] = 89000.0 * B * tf / H;
     v[kPropEta] = std::sqrt(s.flangeInertia / s.flangeZoneArea) * H / (B * tf);
-    return true;
 }
 
-bool TShape(const double P[5], double v[12])
+void TShape(const double P[5], double v[12])
 {
     const double H = P[0], tw = P[1], bo = P[2], tf = P[3];
-    if (!(H > 0 && tw > 0 && bo > 0 && tf > 0))
-        return false;
     const TShapeSection s = ComputeTShapeSection(H, tw, bo, tf);
     v[kPropA] = s.area;
     v[kPropAsy] = v[kPropAsz] = tw * H * kRectShearFactor;
@@ -137,7 +193,6 @@ bool TShape(const double P[5], double v[12])
     v[kPropIz] = s.inertiaWeak;
     FinishCommon(v, H, tw + bo);
     v[kPropZy] = v[kPropIy] / std::max(s.centroid, H - s.centroid);
-    return true;
 }
 } // namespace
 
@@ -145,20 +200,24 @@ bool SectionProperties(unsigned shape, const double P[5], double out[12], bool s
 {
     if (shape == kShapeDirect)
         return true;
+    if (!CheckSectionDimensions(shape, P).Valid())
+        return false;
     double v[12] = {};
-    bool ok = false;
     switch (shape) {
-    case kShapeRectangle: ok = Rectangle(P, v); break;
-    case kShapeCircle: ok = Circle(P, v); break;
-    case kShapePipe: ok = Pipe(P, v); break;
-    case kShapeBox: ok = P[4] != 0 ? RoundedBox(P, v) : SharpBox(P, v); break;
-    case kShapeH: ok = HShape(P, v, false); break;
-    case kShapeHWeak: ok = HShape(P, v, true); break;
-    case kShapeT: ok = TShape(P, v); break;
+    case kShapeRectangle: Rectangle(P, v); break;
+    case kShapeCircle: Circle(P, v); break;
+    case kShapePipe: Pipe(P, v); break;
+    case kShapeBox:
+        if (P[4] != 0)
+            RoundedBox(P, v);
+        else
+            SharpBox(P, v);
+        break;
+    case kShapeH: HShape(P, v, false); break;
+    case kShapeHWeak: HShape(P, v, true); break;
+    case kShapeT: TShape(P, v); break;
     default: return false;
     }
-    if (!ok)
-        return false;
     if (shearAsArea)
         v[kPropAsy] = v[kPropAsz] = v[kPropA];
     std::copy(v, v + 12, out);

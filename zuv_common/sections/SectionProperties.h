@@ -4,6 +4,8 @@
 
 #include "framework/base/String.h"
 
+#include <cstdint>
+
 // The twelve section properties, in centimetre units.
 enum SectionProperty : int {
     kPropA = 0,   // area, cm²
@@ -34,10 +36,48 @@ enum SectionShape : unsigned {
     kShapeRcRectangle = 8 // designation group "bD" only
 };
 
+// Why dimensions P1..P5 give no section of their shape.
+enum class SectionDimensionFault {
+    None,
+    NotPositive, // the dimension must be above 0
+    Negative,    // the dimension must not be below 0
+    OverHalf,    // twice the dimension exceeds the bound dimension
+    UnknownShape,
+};
+struct SectionDimensionCheck {
+    SectionDimensionFault fault = SectionDimensionFault::None;
+    int dimension = -1; // the dimension at fault, 0..4 for P1..P5
+    int bound = -1;     // OverHalf: the dimension whose half it exceeds
+    bool Valid() const { return fault == SectionDimensionFault::None; }
+};
+
+// Whether the dimensions P1..P5 (any one unit) give a section of the shape
+// code, and the first condition that fails:
+// - rectangle: P1, P2 > 0; circle: P1 > 0;
+// - pipe: P1, P2 > 0, 2 P2 <= P1;
+// - box with sharp corners (P5 = 0): P1..P4 > 0, 2 P4 <= P1, 2 P3 <= P2;
+// - box with rounded corners: P1, P2, P3, P5 > 0, P4 >= 0; the walls, the
+//   corners and P4 within half of P1 and of P2 (P4 gives the flanges' shear
+//   area and, with P3, the torsion constant);
+// - H shapes: P1..P4 > 0, 2 P4 <= P1, 2 P3 <= P2 (any fillet radius);
+// - T shape: P1..P4 > 0;
+// - the direct shape: always; another code: UnknownShape.
+// Dimensions that pass give properties that are all finite, the area above
+// 0 and the stiffness values not below 0.
+SectionDimensionCheck CheckSectionDimensions(unsigned shape, const double P[5]);
+
+// The largest dimension that can be typed, mm.
+constexpr double kSectionDimensionLimitMm = 10000000;
+
+// A typed dimension in mm as a section stores it: the absolute value in
+// hundredths of a millimetre. False for a text that is not one number or a
+// value beyond kSectionDimensionLimitMm; hundredths then stays.
+bool ParseSectionDimension(const CString& text, int32_t& hundredths);
+
 // The properties of shape code with the dimensions P1..P5 in cm. With
 // shearAsArea both shear areas are the area. True when the properties were
-// written (also for the direct shape 7, which writes nothing); false when a
-// dimension is out of range or the code is unknown, with nothing written.
+// written (also for the direct shape 7, which writes nothing); false when
+// CheckSectionDimensions refuses the dimensions, with nothing written.
 bool SectionProperties(unsigned shape, const double P[5], double out[12], bool shearAsArea);
 
 // The seven properties of a plane frame's section, bent about its y axis.

@@ -333,4 +333,20 @@ TEST_F(PlaneBucklingTest, SelectedColumnsCancelAndAMemberWithoutSection)
     ExpectUnchanged();
 }
 
+// The stiffness of the beams and columns is read from their sections: a
+// section whose dimensions give no section (C1 a box of no wall, beside the
+// properties it held) is refused as the data check refuses it.
+TEST_F(PlaneBucklingTest, ASectionWhoseDimensionsGiveNoSectionIsRefused)
+{
+    CSect& c1 = *doc.PeekRecord<CSect>(M(0).section);
+    c1.m_byShapeCode = kShapeBox;
+    c1.m_nDimension[2] = c1.m_nDimension[3] = 0;
+    ForgetUndo();
+    Scope(1);
+    doc.ComputeBucklingFactors();
+    EXPECT_EQ(boxes.Texts(), (std::vector<CString>{L"断面(1番目)のパラメータに誤りがある。"}));
+    EXPECT_EQ(viewer.shown, 0);
+    ExpectUnchanged();
+}
+
 } // namespace zuv2_check_groups_buckling_test

@@ -142,6 +142,38 @@ TEST_F(MemberTools, SelfWeightsFollowTheKindOfTheSectionAndAreListedPerSection)
     ExpectUnchanged();
 }
 
+// A section whose dimensions give no section keeps the properties it held
+// (the 600 x 300 rectangle's beside a box whose corners do not fit): the
+// self weight refuses it as the data check does and changes nothing.
+TEST_F(MemberTools, SelfWeightsRefuseASectionWhosePropertiesBelongToOtherDimensions)
+{
+    doc.AddMate(CMate());
+    doc.PeekRecord<CMate>(0)->m_dUnitWeight = 78.5;
+    Sect(L"G");
+    CSect* c = Sect(L"C");
+    ASSERT_TRUE(c->UpdateProperties(doc));
+    ASSERT_EQ(c->m_dProp[kPlanePropA], 1800);
+    c->m_byShapeCode = kShapeBox;
+    const int32_t dims[5] = {10000, 6000, 500, 500, 3100};
+    std::copy(dims, dims + 5, c->m_nDimension);
+    EXPECT_FALSE(c->UpdateProperties(doc));
+    Node(0, 0);
+    Node(0, 60000);
+    Node(50000, 60000);
+    Memb(1, 2, 0); // a beam of section G
+    Memb(0, 1, 1); // a column of section C
+    ForgetUndo();
+    ViewerObserver viewer;
+    doc.AddObserver(&viewer);
+    Dialogs([](CommandDialogs& d) { d.askSelfWeightFactors = [](SelfWeightFactors&) { return true; }; });
+    doc.OnSetSelfWeight();
+    doc.RemoveObserver(&viewer);
+    EXPECT_EQ(BoxTexts(boxes), std::vector<std::wstring>{L"断面(2番目)のパラメータに誤りがある。"});
+    EXPECT_EQ(viewer.shown, 0);
+    ExpectUnchanged();
+    EXPECT_EQ(M(0).weight, 0.0);
+}
+
 // ---- arcs ----
 
 TEST_F(MemberTools, ArcPointsLieOnTheSideAndTheWayOfTheMode)

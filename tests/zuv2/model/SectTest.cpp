@@ -236,6 +236,10 @@ TEST_F(PlaneSectionModel, GridColumnsParseRefuseAndAnswer)
             {4, L"8", C::Unchanged, L"0:矩形"},
             {4, L"3", C::ResultsDiscarded, L"3:箱形"},
             {5, L"-400", C::ResultsDiscarded, L"400"},
+            // What the dialog refuses: text that is no number, beyond 10,000,000 mm.
+            {5, L"abc", C::Unchanged, L"400"},
+            {5, L"1e30", C::Unchanged, L"400"},
+            {5, L"10000000.5", C::Unchanged, L"400"},
             {6, L"-300.5", C::ResultsDiscarded, L"300.5"},
             {7, L"12", C::ResultsDiscarded, L"12"},
             {8, L"12", C::ResultsDiscarded, L"12"},

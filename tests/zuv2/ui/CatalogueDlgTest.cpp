@@ -7,6 +7,7 @@
 #include "tests/zuv2/document/DocumentFixture.h"
 
 #include "tests/support/TestFolder.h"
+#include "tests/zuv_ui/SectDimensionRefusal.h"
 
 #include "framework/base/Services.h"
 #include "zuv_common/records/SharedStringIds.h"
@@ -550,21 +551,48 @@ TEST_F(CatalogueDlgTest, CancelChangesNothing)
 }
 
 // The plane program's section dialog keeps a box with a corner radius at one
-// wall thickness on OK, and a box whose corners do not fit keeps the
-// properties it held instead of a negative area.
+// wall thickness on OK, and refuses dimensions that give no section of the
+// shape with a message naming the condition: the dialog stays open with the
+// focus in the field, and the section keeps what it held.
 TEST_F(CatalogueDlgTest, ABoxWithACornerRadiusKeepsOneWallThickness)
 {
-    const double heldA = Sect0().m_dProp[kPlanePropA];
+    const RefusedSectionDimensions refused[] = {
+        {kShapeBox, {L"100", L"60", L"5", L"5", L"31"}, L"P5 には P2 の半分以下の数字を入力してください。", 4},
+        {kShapeBox, {L"100", L"13", L"5", L"1", L"1168.27"}, L"P5 には P1 の半分以下の数字を入力してください。", 4},
+        {kShapeBox, {L"100", L"100", L"60", L"60", L"0"}, L"P4 には P1 の半分以下の数字を入力してください。", 3},
+        {kShapeH, {L"300", L"150", L"6.5", L"0", L"13"}, L"P4 には 0 より大きい数字を入力してください。", 3},
+    };
+    const std::vector<uint8_t> before = TableBytes();
+    for (const auto& c : refused) {
+        SCOPED_TRACE(CString(c.message).ToUtf8());
+        boxes.Clear();
+        bool open = false;
+        ui.ExpectDialog(IDD_SECT, [&](DialogDriver& d) {
+            open = TypeRefusedDimensions(d, IDC_SECT_SHAPE, kSectDimensionControls, c);
+        });
+        EXPECT_FALSE(EditRow(CZUV2Doc::kGridSections, 0));
+        EXPECT_TRUE(open);
+        EXPECT_EQ(boxes.Texts(), std::vector<CString>{c.message});
+    }
+    EXPECT_EQ(TableBytes(), before);
+    EXPECT_FALSE(doc.CanUndo());
+
+    boxes.Clear();
     ui.ExpectDialog(IDD_SECT, [](DialogDriver& d) {
         d.Select(IDC_SECT_SHAPE, kShapeBox);
-        const wchar_t* dims[5] = {L"100", L"13", L"5", L"1", L"1168.27"};
+        const wchar_t* dims[5] = {L"100", L"100", L"5", L"1", L"10"};
         for (int i = 0; i < 5; ++i)
             d.Type(kSectDimensionControls[i], dims[i]);
         d.PressOK();
     });
     ASSERT_TRUE(EditRow(CZUV2Doc::kGridSections, 0));
+    EXPECT_TRUE(boxes.Texts().empty());
     EXPECT_EQ(Sect0().m_nDimension[3], Sect0().m_nDimension[2]);
-    EXPECT_EQ(Sect0().m_dProp[kPlanePropA], heldA);
+    const double P[5] = {10, 10, 0.5, 0.5, 1};
+    double own[kPlanePropertyCount] = {};
+    ASSERT_TRUE(PlaneSectionProperties(kShapeBox, P, own, false));
+    EXPECT_EQ(Sect0().m_dProp[kPlanePropA], own[kPlanePropA]);
+    EXPECT_EQ(Sect0().m_dProp[kPlanePropI], own[kPlanePropI]);
 }
 
 TEST_F(CatalogueDlgTest, ASectionEditWithANewMaterialIsOneUndoLevelInEitherUnitSystem)

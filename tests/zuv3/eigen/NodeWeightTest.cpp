@@ -14,6 +14,7 @@
 #include "zuv3/model/Group.h"
 #include "zuv3/model/Memb.h"
 #include "zuv3/model/Node.h"
+#include "zuv3/model/Sect.h"
 #include "zuv3/model/Wall.h"
 
 #include <algorithm>
@@ -228,6 +229,28 @@ TEST_F(NodeWeightTest, TheQuestionComesFirst)
     EXPECT_EQ(viewer.helpContext, 0x1801Du);
     EXPECT_EQ(doc.m_GridKind, 0);
     EXPECT_NEAR(Computed(C), 34.0, 1e-12);
+}
+
+// The end forces of member loads take the properties of the members'
+// sections: a section whose dimensions give no section (a box whose corners
+// do not fit, beside the properties it held) stops the take-off after the
+// question, named as the data check names it; nothing changes.
+TEST_F(NodeWeightTest, ASectionWhoseDimensionsGiveNoSectionIsRefused)
+{
+    Frame();
+    CSect& s = *doc.m_SectArray[0];
+    s.m_byShapeCode = kShapeBox;
+    const int32_t dims[5] = {10000, 6000, 500, 500, 3100};
+    std::copy(dims, dims + 5, s.m_nDimension);
+    doc.SetModifiedFlag(FALSE);
+    const std::vector<uint8_t> before = doc.SaveDocumentData();
+    boxes.Plan(IDYES);
+    doc.OnNodeWeights();
+    EXPECT_EQ(BoxTexts(boxes), (std::vector<std::wstring>{LoadResString(strid::kMsgRecomputeWeights).GetString(),
+                                                           L"断面(1番目)のパラメータに誤りがある。"}));
+    EXPECT_TRUE(doc.SaveDocumentData() == before);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(viewer.shown, 0);
 }
 
 // After the command the node table's weight column shows the weights taken

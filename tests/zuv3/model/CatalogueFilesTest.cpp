@@ -8,6 +8,7 @@
 #include "zuv_common/records/Mate.h"
 #include "zuv_common/design/RolledShapes.h"
 #include "zuv_common/design/SteelCatalogue.h"
+#include "zuv_common/sections/SectionProperties.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,28 @@ TEST(CatalogueFiles, EveryDesignationParsesToItsFields)
                 EXPECT_NEAR(text.designation.dims[i] * 10.0, v[2 + i], 1e-9) << i;
         }
     }
+}
+
+// Every row the section dialog takes with its dimensions (shapes 0 to 6)
+// gives a section by the rule of the section properties: picking a
+// standard shape is never refused.
+TEST(CatalogueFiles, EveryFormulaShapeRowGivesASection)
+{
+    int checked = 0;
+    for (const SteelFile& f : kSteelFiles) {
+        if (f.dialogShape >= kShapeDirect)
+            continue;
+        for (const CString& line : Rows(CatalogueFilePath(kSourceResources, kSteelCatalogueStem, f.number - 1))) {
+            double v[kSteelCatalogueFields];
+            ASSERT_EQ(ReadCatalogueNumbers(line, v, kSteelCatalogueFields), kSteelCatalogueRowFields);
+            // The catalogue's dimensions are in mm, the rule's in cm.
+            const double P[5] = {v[2] / 10, v[3] / 10, v[4] / 10, v[5] / 10, v[6] / 10};
+            const SectionDimensionCheck check = CheckSectionDimensions(static_cast<unsigned>(v[1]), P);
+            EXPECT_TRUE(check.Valid()) << line.ToUtf8() << " P" << check.dimension + 1;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0);
 }
 
 TEST(CatalogueFiles, PublishedValuesOfTheNamedRows)

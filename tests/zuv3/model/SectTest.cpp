@@ -170,6 +170,56 @@ TEST_F(SectTest, UpdatePropertiesKeepsValuesItCannotCompute)
     EXPECT_EQ(s.m_dProp[kPropA], 123);
 }
 
+// A typed dimension is taken as the section dialog takes it: one number,
+// its absolute value up to 10,000,000 mm; any other text changes nothing.
+TEST_F(SectTest, TypedDimensionsAreNumbersWithinTheDialogsRange)
+{
+    const struct {
+        const wchar_t* text;
+        CellChange change;
+        int32_t stored; // P1, 1/100 mm
+    } cases[] = {
+        {L"abc", CellChange::Unchanged, 60000},
+        {L"250mm", CellChange::Unchanged, 60000},
+        {L"", CellChange::Unchanged, 60000},
+        {L"1e30", CellChange::Unchanged, 60000},
+        {L"10000000.01", CellChange::Unchanged, 60000},
+        {L"-10000000.01", CellChange::Unchanged, 60000},
+        {L"10000000", CellChange::ResultsDiscarded, 1000000000},
+        {L"-250.5", CellChange::ResultsDiscarded, 25050},
+        {L" 1e2 ", CellChange::ResultsDiscarded, 10000},
+    };
+    for (const auto& c : cases) {
+        CSect s(doc, L"C1", 0);
+        EXPECT_EQ(s.SetCellText(doc, CSect::kColP1, c.text), c.change) << Utf8(c.text);
+        EXPECT_EQ(s.m_nDimension[0], c.stored) << Utf8(c.text);
+    }
+}
+
+// The grid takes one dimension at a time, so a section can pass through
+// dimensions that give no section; it then keeps the properties it had,
+// and is no sound section for the commands that compute with them.
+TEST_F(SectTest, ASectionWhoseDimensionsGiveNoSectionIsNotSound)
+{
+    CSect s = Section(kShapeBox, {20000, 20000, 5000, 5000});
+    ASSERT_TRUE(s.UpdateProperties(doc));
+    EXPECT_TRUE(s.IsSoundSection(doc));
+    const double area = s.m_dProp[kPropA];
+    EXPECT_EQ(s.SetCellText(doc, CSect::kColP5, L"150"), CellChange::ResultsDiscarded);
+    EXPECT_EQ(s.m_nDimension[4], 15000);
+    EXPECT_EQ(s.m_dProp[kPropA], area);
+    EXPECT_FALSE(s.IsSoundSection(doc));
+    EXPECT_EQ(s.m_dProp[kPropA], area) << "judged on a copy";
+    EXPECT_EQ(s.SetCellText(doc, CSect::kColP5, L"100"), CellChange::ResultsDiscarded);
+    EXPECT_TRUE(s.IsSoundSection(doc));
+    EXPECT_LT(s.m_dProp[kPropA], area);
+    // Typed properties are judged as the data check judges them.
+    CSect direct(L"D", 0, 100, 80, 80, 10, 10, 10);
+    EXPECT_TRUE(direct.IsSoundSection(doc));
+    direct.m_dProp[kPropIy] = -1;
+    EXPECT_FALSE(direct.IsSoundSection(doc));
+}
+
 TEST_F(SectTest, DepthsFollowShapeAndRotation)
 {
     const struct {

@@ -26,6 +26,7 @@
 #include "zuv_common/records/Mate.h"
 #include "zuv_ui/DesignSetDlgs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -763,6 +764,27 @@ TEST_F(BucklingTest, SelectedColumnsOnlyAndRefusals)
     EXPECT_EQ(boxes.Texts(), (std::vector<CString>{L"7:番目の部材の断面あるいは材料が未定義です。"}));
     EXPECT_TRUE(Bytes() == broken);
     doc.RemoveObserver(&viewer);
+}
+
+// The stiffness of the beams and columns is read from their sections: G1
+// turned into a box whose corners do not fit, beside the properties it
+// held, is refused as the data check refuses it; nothing changes.
+TEST_F(BucklingTest, ASectionWhoseDimensionsGiveNoSectionIsRefused)
+{
+    CSect& g1 = *doc.PeekRecord<CSect>(1);
+    g1.m_byShapeCode = kShapeBox;
+    const int32_t dims[5] = {10000, 6000, 500, 500, 3100};
+    std::copy(dims, dims + 5, g1.m_nDimension);
+    ViewerObserver viewer;
+    doc.AddObserver(&viewer);
+    const std::vector<uint8_t> before = Bytes();
+    ChooseAll();
+    doc.ComputeBucklingFactors();
+    doc.RemoveObserver(&viewer);
+    EXPECT_EQ(boxes.Texts(), (std::vector<CString>{L"断面(2番目)のパラメータに誤りがある。"}));
+    EXPECT_EQ(viewer.shown, 0);
+    EXPECT_TRUE(Bytes() == before);
+    EXPECT_FALSE(doc.CanUndo());
 }
 
 TEST_F(DesignDataTest, ARingOfContinuingColumnsIsWalkedOnce)

@@ -11,6 +11,7 @@
 
 #include "framework/base/InputRefusals.h"
 #include "tests/support/TestFolder.h"
+#include "tests/zuv_ui/SectDimensionRefusal.h"
 #include "tests/support/UndoBytes.h"
 #include "tests/zuv3/support/ModelBuilder.h"
 #include "zuv3/document/CommandDialogs.h"
@@ -36,6 +37,8 @@
 #include "zuv3/ui/RecordEditors.h"
 #include "zuv3/ui/UiIds.h"
 #include "zuv_common/records/Mate.h"
+#include "zuv_common/sections/SectionProperties.h"
+#include "zuv_common/units/UnitSystem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -925,6 +928,21 @@ TEST_F(EditCommandsTest, AFloorLoadTakesTenNodesAndRefusesTheEleventh)
     EXPECT_EQ(used, 10);
 }
 
+// 追加 ▸ 断面 with the corner radius over half the width: refused in the
+// dialog, which stays open; cancelled, no section is added.
+TEST_F(EditCommandsTest, AddingASectionWhoseCornersDoNotFitAddsNothing)
+{
+    const RefusedSectionDimensions box = {
+        kShapeBox, {L"100", L"60", L"5", L"5", L"31"}, L"P5 には P2 の半分以下の数字を入力してください。", 4};
+    ui.ExpectDialog(IDD_SECT, [&box](DialogDriver& d) {
+        EXPECT_TRUE(TypeRefusedDimensions(d, IDC_SECT_SHAPE, kSectDimensionControls, box));
+    });
+    doc.OnAddSection();
+    EXPECT_EQ(boxes.Texts(), std::vector<CString>{box.message});
+    EXPECT_EQ(doc.GetRecordCount<CSect>(), 2);
+    EXPECT_FALSE(doc.CanUndo());
+}
+
 TEST_F(EditCommandsTest, ASectionOnAMaterialNotYetDefinedAddsTheMaterialsUpToIt)
 {
     // The template keeps material 3 from a document that had three.
@@ -1134,6 +1152,46 @@ TEST_F(EditCommandsTest, AMemberWithoutASectionIsListedAndTheOthersStillChange)
     EXPECT_EQ(boxes.Texts(), std::vector<CString>{L"部材の断面(材料)は定義されていない。\n6,"});
     EXPECT_EQ(Memb(5).m_dWeightPerLength, 0.0);
     EXPECT_GT(Memb(0).m_dWeightPerLength, 0.0);
+}
+
+// A section whose dimensions give no section keeps the properties it held
+// (here those of the 600 x 300 rectangle it started as, beside a box whose
+// corners do not fit), and its file keeps them. The self weight refuses it
+// as the data check does: nothing changes, no undo level. Corrected, the box
+// gives its own weight.
+TEST_F(EditCommandsTest, SelfWeightsRefuseASectionWhosePropertiesBelongToOtherDimensions)
+{
+    CSect& c1 = *doc.PeekRecord<CSect>(0);
+    const double rectangle[5] = {60, 30};
+    ASSERT_TRUE(SectionProperties(kShapeRectangle, rectangle, c1.m_dProp, false));
+    c1.m_byShapeCode = kShapeBox;
+    const int32_t dims[5] = {10000, 6000, 500, 500, 3100};
+    std::copy(dims, dims + 5, c1.m_nDimension);
+    const CString path = files.Path() + L"stale.zu3";
+    doc.m_bBackup = FALSE;
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+    ASSERT_TRUE(doc.OnOpenDocument(path));
+    ASSERT_EQ(doc.PeekRecord<CSect>(0)->m_dProp[kPropA], 1800);
+    std::vector<double> weights;
+    doc.ForEachRecord<CMemb>([&](CMemb& m, int) { weights.push_back(m.m_dWeightPerLength); });
+    Ok(IDD_SELFLOAD);
+    doc.OnSetSelfWeight();
+    EXPECT_EQ(boxes.Texts(), std::vector<CString>{L"断面(1番目)のパラメータに誤りがある。"});
+    std::vector<double> after;
+    doc.ForEachRecord<CMemb>([&](CMemb& m, int) { after.push_back(m.m_dWeightPerLength); });
+    EXPECT_EQ(after, weights);
+    EXPECT_FALSE(doc.CanUndo());
+
+    boxes.Clear();
+    EXPECT_EQ(doc.PeekRecord<CSect>(0)->SetCellText(doc, CSect::kColP5, L"30"), CellChange::ResultsDiscarded);
+    Ok(IDD_SELFLOAD);
+    doc.OnSetSelfWeight();
+    EXPECT_TRUE(boxes.Texts().empty());
+    const double box[5] = {10, 6, 0.5, 0.5, 3};
+    double own[kPropertyCount] = {};
+    ASSERT_TRUE(SectionProperties(kShapeBox, box, own, false));
+    EXPECT_EQ(Memb(0).m_dWeightPerLength, MemberSelfWeight(78.5, own[kPropA], 1.2));
+    EXPECT_LT(Memb(0).m_dWeightPerLength, MemberSelfWeight(78.5, 1800, 1.2) / 100);
 }
 
 TEST_F(EditCommandsTest, LoadsOfTheSelectionFollowTheShownOutputLoadCase)

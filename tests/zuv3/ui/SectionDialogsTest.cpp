@@ -4,6 +4,7 @@
 #include "tests/zuv3/ui/UiFixture.h"
 
 #include "tests/support/TestFolder.h"
+#include "tests/zuv_ui/SectDimensionRefusal.h"
 #include "tests/zuv3/support/ModelBuilder.h"
 
 #include "framework/base/File.h"
@@ -21,7 +22,9 @@
 #include "zuv3/ui/UiIds.h"
 #include "zuv_common/records/DLenb.h"
 #include "zuv_common/records/Mate.h"
+#include "zuv_common/sections/SectionProperties.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -458,6 +461,9 @@ TEST_F(SectDialogTest, AShapeChangeLeavesTheStandardShapeExceptBetweenTheHAxes)
     for (const auto& c : cases) {
         CSect& s = *doc.m_SectArray[0];
         s.m_byShapeCode = static_cast<BYTE>(c.from);
+        // Dimensions that give a section of every shape here.
+        const int32_t dims[5] = {30000, 15000, 650, 900, 1300};
+        std::copy(dims, dims + 5, s.m_nDimension);
         s.m_nCatalogueNumber = 12;
         s.m_strCatalogueName = L"Ｈ-300x150x6.5x9";
         ui.ExpectDialog(IDD_SECT, [&c](DialogDriver& d) {
@@ -570,7 +576,7 @@ TEST_F(SectDialogTest, OKStoresTheDimensionsInHundredthsAndRecomputes)
 }
 
 // A box with a corner radius has one wall thickness: OK stores P3 as P4 too,
-// as the grid keeps it; corners that do not fit leave the properties held.
+// as the grid keeps it.
 TEST_F(SectDialogTest, ABoxWithACornerRadiusKeepsOneWallThickness)
 {
     // Typed P1..P5 (mm); the stored P4 (1/100 mm) and Asy (cm²).
@@ -581,9 +587,6 @@ TEST_F(SectDialogTest, ABoxWithACornerRadiusKeepsOneWallThickness)
     } cases[] = {
         {{L"100", L"100", L"5", L"1", L"10"}, 500, 2 * 0.5 * (10 - 2 * 0.5)},
         {{L"100", L"100", L"5", L"1", L"0"}, 100, 2 * 10 * 0.1},
-        // Corners far wider than the box: refused, the 600 x 300 rectangle's
-        // properties stay.
-        {{L"100", L"13", L"5", L"1", L"1168.27"}, 500, 1800 * 130.0 / 153},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dims[4]);
@@ -601,6 +604,72 @@ TEST_F(SectDialogTest, ABoxWithACornerRadiusKeepsOneWallThickness)
         EXPECT_GT(s.m_dProp[kPropA], 0.0);
         doc.OnEditUndo();
     }
+}
+
+// Dimensions that give no section of the shape are refused on OK with a
+// message naming the dimension and the condition; the dialog stays open
+// with the focus in that field, and nothing is stored. C1 starts as the box
+// □-300x300x12x12 with corners of 24 mm and its own properties.
+TEST_F(SectDialogTest, DimensionsThatGiveNoSectionAreRefusedAndNothingIsStored)
+{
+    CSect& c1 = *doc.m_SectArray[0];
+    c1.m_byShapeCode = kShapeBox;
+    const int32_t box[5] = {30000, 30000, 1200, 1200, 2400};
+    std::copy(box, box + 5, c1.m_nDimension);
+    ASSERT_TRUE(c1.UpdateProperties(doc));
+    const CSect before = c1;
+    const RefusedSectionDimensions cases[] = {
+        {kShapeRectangle, {L"0", L"300"}, L"P1 には 0 より大きい数字を入力してください。", 0},
+        {kShapeRectangle, {L"600", L"0"}, L"P2 には 0 より大きい数字を入力してください。", 1},
+        {kShapeCircle, {L"0"}, L"P1 には 0 より大きい数字を入力してください。", 0},
+        {kShapePipe, {L"100", L"50.01"}, L"P2 には P1 の半分以下の数字を入力してください。", 1},
+        {kShapePipe, {L"100", L"0"}, L"P2 には 0 より大きい数字を入力してください。", 1},
+        // The corner radius over half the width, of a new box and of C1.
+        {kShapeBox, {L"100", L"60", L"5", L"5", L"31"}, L"P5 には P2 の半分以下の数字を入力してください。", 4},
+        {kShapeBox, {nullptr, nullptr, nullptr, nullptr, L"200"}, L"P5 には P1 の半分以下の数字を入力してください。",
+         4},
+        {kShapeBox, {L"0", L"60", L"5", L"5", L"10"}, L"P1 には 0 より大きい数字を入力してください。", 0},
+        {kShapeBox, {L"100", L"60", L"31", L"31", L"10"}, L"P3 には P2 の半分以下の数字を入力してください。", 2},
+        // Sharp corners: no wall, walls over half the depth or the width.
+        {kShapeBox, {L"100", L"100", L"0", L"0", L"0"}, L"P3 には 0 より大きい数字を入力してください。", 2},
+        {kShapeBox, {L"100", L"200", L"5", L"50.5", L"0"}, L"P4 には P1 の半分以下の数字を入力してください。", 3},
+        {kShapeBox, {L"200", L"100", L"50.5", L"5", L"0"}, L"P3 には P2 の半分以下の数字を入力してください。", 2},
+        {kShapeH, {L"300", L"150", L"6.5", L"151", L"13"}, L"P4 には P1 の半分以下の数字を入力してください。", 3},
+        {kShapeHWeak, {L"300", L"150", L"76", L"9", L"13"}, L"P3 には P2 の半分以下の数字を入力してください。", 2},
+        {kShapeT, {L"200", L"10", L"90", L"0"}, L"P4 には 0 より大きい数字を入力してください。", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "shape " << c.shape << " " << CString(c.message).ToUtf8());
+        boxes.Clear();
+        bool open = false;
+        ui.ExpectDialog(IDD_SECT, [&](DialogDriver& d) {
+            open = TypeRefusedDimensions(d, IDC_SECT_SHAPE, kSectDimensionControls, c);
+        });
+        EXPECT_FALSE(EditSect(doc, 0));
+        EXPECT_TRUE(open);
+        EXPECT_EQ(boxes.Texts(), std::vector<CString>{c.message});
+        const CSect& s = *doc.m_SectArray[0];
+        EXPECT_EQ(s.m_byShapeCode, before.m_byShapeCode);
+        EXPECT_TRUE(std::equal(s.m_nDimension, s.m_nDimension + 5, before.m_nDimension));
+        EXPECT_TRUE(std::equal(s.m_dProp, s.m_dProp + kPropertyCount, before.m_dProp));
+    }
+    EXPECT_FALSE(doc.CanUndo());
+
+    // A box whose corners meet on its smaller side is stored with its own
+    // properties.
+    boxes.Clear();
+    ui.ExpectDialog(IDD_SECT, [](DialogDriver& d) {
+        const wchar_t* dims[5] = {L"100", L"60", L"5", L"5", L"30"};
+        for (int i = 0; i < 5; ++i)
+            d.Type(kSectDimensionControls[i], dims[i]);
+        d.PressOK();
+    });
+    ASSERT_TRUE(EditSect(doc, 0));
+    EXPECT_TRUE(boxes.Texts().empty());
+    const double P[5] = {10, 6, 0.5, 0.5, 3};
+    double own[kPropertyCount] = {};
+    ASSERT_TRUE(SectionProperties(kShapeBox, P, own, false));
+    EXPECT_TRUE(std::equal(own, own + kPropertyCount, doc.m_SectArray[0]->m_dProp));
 }
 
 TEST_F(SectDialogTest, ChoosingANewMaterialAddsItInTheSameStep)

@@ -177,8 +177,8 @@ Integrated IntegrateRoundedBox(double H, double B, double t, double r)
 } // namespace
 
 // A rounded box is computed only while its corners fit within the smaller
-// side and P4 within half the width; a radius below the wall leaves the inner
-// corners sharp.
+// side and P4 within half the width and half the depth; a radius below the
+// wall leaves the inner corners sharp.
 TEST(SectionProperties, RoundedBoxAtAndPastItsLimits)
 {
     const struct {
@@ -196,6 +196,12 @@ TEST(SectionProperties, RoundedBoxAtAndPastItsLimits)
         {"P4 at half the width", {30, 20, 1, 10, 2}, true},
         {"P4 past half the width", {30, 20, 1, 10.01, 2}, false},
         {"P4 negative", {30, 20, 1, -1, 2}, false},
+        // P4 within half the width but over the depth: the torsion constant's
+        // denominator P4 (H - P4) + t (B - t) turns negative or 0.
+        {"P4 at half the depth", {20, 90, 1, 10, 5}, true},
+        {"P4 just past half the depth", {20, 90, 1, 10.0001, 5}, false},
+        {"P4 over a shallow box", {0.0905, 64.8, 0.0025, 3.73, 0.0033}, false},
+        {"P4 twice the depth", {2, 9, 1, 4, 0.5}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -217,13 +223,105 @@ TEST(SectionProperties, RoundedBoxAtAndPastItsLimits)
         EXPECT_GE(p[kPropAsy], 0.0);
         EXPECT_NEAR(p[kPropAsy], 2 * tf * (B - 2 * tf), 1e-12);
         EXPECT_GE(p[kPropIx], 0.0);
+        EXPECT_NEAR(p[kPropIx], 2 * tf * t * (B - t) * (B - t) * (H - tf) * (H - tf) / (H * tf + B * t - tf * tf - t * t),
+                    1e-9 * p[kPropIx]);
         EXPECT_NEAR(p[kPropiy], std::sqrt(p[kPropIy] / p[kPropA]), 1e-12);
+        for (double v : p.v)
+            EXPECT_TRUE(std::isfinite(v));
     }
     // 200 x 200 mm, wall 50 mm, outer radius 20 mm: the outer square less its
     // four corner pieces, less the sharp 100 x 100 mm hole.
     Props p = Compute(kShapeBox, 20, 20, 5, 5, 2);
     EXPECT_NEAR(p[kPropA], 400 - (4 - kPi) * 4 - 100, 1e-9);
     EXPECT_NEAR(p[kPropA], 296.6, 0.05);
+}
+
+// The rule names the first condition that fails, with the dimension at
+// fault and the one it is bound by (P1..P5 counted from 0).
+TEST(SectionProperties, TheDimensionRuleNamesTheConditionThatFails)
+{
+    using F = SectionDimensionFault;
+    const struct {
+        unsigned shape;
+        double P[5];
+        F fault;
+        int dimension, bound;
+    } cases[] = {
+        {kShapeRectangle, {60, 30}, F::None, -1, -1},
+        {kShapeRectangle, {0, 30}, F::NotPositive, 0, -1},
+        {kShapeRectangle, {60, -1}, F::NotPositive, 1, -1},
+        {kShapeCircle, {0, 30}, F::NotPositive, 0, -1},
+        {kShapeCircle, {10}, F::None, -1, -1},
+        {kShapePipe, {10, 5}, F::None, -1, -1},
+        {kShapePipe, {10, 5.01}, F::OverHalf, 1, 0},
+        {kShapePipe, {10, 0}, F::NotPositive, 1, -1},
+        // Sharp corners: the flanges P4 within the depth, the webs P3 within
+        // the width.
+        {kShapeBox, {20, 20, 0, 0}, F::NotPositive, 2, -1},
+        {kShapeBox, {20, 30, 1, 10.01}, F::OverHalf, 3, 0},
+        {kShapeBox, {30, 20, 10.01, 1}, F::OverHalf, 2, 1},
+        {kShapeBox, {20, 20, 10, 10}, F::None, -1, -1},
+        // Rounded corners: the walls, then the corners, then P4.
+        {kShapeBox, {0, 6, 0.5, 0.5, 1}, F::NotPositive, 0, -1},
+        {kShapeBox, {10, 6, 0.5, 0.5, 3.1}, F::OverHalf, 4, 1},
+        {kShapeBox, {6, 10, 0.5, 0.5, 3.1}, F::OverHalf, 4, 0},
+        {kShapeBox, {10, 6, 3.1, 3.1, 1}, F::OverHalf, 2, 1},
+        {kShapeBox, {10, 6, 0.5, -0.5, 1}, F::Negative, 3, -1},
+        {kShapeBox, {10, 6, 0.5, 0.5, -1}, F::NotPositive, 4, -1},
+        {kShapeBox, {10, 60, 0.5, 5.01, 1}, F::OverHalf, 3, 0},
+        {kShapeBox, {60, 10, 0.5, 5.01, 1}, F::OverHalf, 3, 1},
+        {kShapeBox, {10, 6, 0.5, 0, 3}, F::None, -1, -1},
+        {kShapeH, {30, 15, 0.65, 15.1, 1.3}, F::OverHalf, 3, 0},
+        {kShapeH, {30, 15, 7.6, 0.9, 1.3}, F::OverHalf, 2, 1},
+        {kShapeHWeak, {30, 0, 0.65, 0.9, 1.3}, F::NotPositive, 1, -1},
+        {kShapeH, {30, 15, 0.65, 0.9, -1}, F::None, -1, -1},
+        {kShapeT, {20, 1, 9, 0}, F::NotPositive, 3, -1},
+        {kShapeT, {20, 1, 9, 30}, F::None, -1, -1},
+        {kShapeDirect, {0, 0, 0, 0, 0}, F::None, -1, -1},
+        {kShapeRcRectangle, {60, 30}, F::UnknownShape, -1, -1},
+    };
+    for (const auto& c : cases) {
+        const SectionDimensionCheck check = CheckSectionDimensions(c.shape, c.P);
+        SCOPED_TRACE(testing::Message() << "shape " << c.shape << " P " << c.P[0] << "/" << c.P[1] << "/" << c.P[2]
+                                        << "/" << c.P[3] << "/" << c.P[4]);
+        EXPECT_EQ(check.fault, c.fault);
+        EXPECT_EQ(check.dimension, c.dimension);
+        EXPECT_EQ(check.bound, c.bound);
+        Props p;
+        EXPECT_EQ(SectionProperties(c.shape, c.P, p.v, false), check.Valid());
+    }
+}
+
+// Over a grid of dimensions, every set the rule accepts gives properties
+// that are all finite, an area above 0 and stiffness values not below 0, so
+// that no accepted section can carry properties the analysis refuses.
+TEST(SectionProperties, EveryAcceptedDimensionSetGivesSoundProperties)
+{
+    const double values[] = {0.003, 0.5, 1, 2.5, 4, 10, 20, 64.8};
+    const unsigned shapes[] = {kShapeRectangle, kShapeCircle, kShapePipe, kShapeBox, kShapeH, kShapeHWeak, kShapeT};
+    int accepted = 0;
+    for (unsigned shape : shapes) {
+        for (double p1 : values)
+            for (double p2 : values)
+                for (double p3 : values)
+                    for (double p4 : values)
+                        for (double p5 : {0.0, 0.003, 1.0, 4.0, 32.4}) {
+                            const double P[5] = {p1, p2, p3, p4, p5};
+                            if (!CheckSectionDimensions(shape, P).Valid())
+                                continue;
+                            ++accepted;
+                            Props p;
+                            ASSERT_TRUE(SectionProperties(shape, P, p.v, false));
+                            SCOPED_TRACE(testing::Message() << "shape " << shape << " P " << p1 << "/" << p2 << "/"
+                                                            << p3 << "/" << p4 << "/" << p5);
+                            for (double v : p.v)
+                                ASSERT_TRUE(std::isfinite(v));
+                            ASSERT_GT(p[kPropA], 0.0);
+                            for (int k = kPropAsy; k <= kPropIz; ++k)
+                                ASSERT_GE(p[k], 0.0) << k;
+                        }
+    }
+    EXPECT_GT(accepted, 1000);
 }
 
 TEST(SectionProperties, HShapeAboutBothAxes)
