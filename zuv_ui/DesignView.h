@@ -27,6 +27,9 @@ public:
 
     BOOL OnPreparePrinting(CPrintInfo* info) override;
     void OnBeginPrinting(CDC* pDC, CPrintInfo* info) override;
+    // A preview that takes its pages anew counts them on its page, as a
+    // job begins.
+    void OnPreviewPagesChanged(CDC* pDC, CPrintInfo* info) override { OnBeginPrinting(pDC, info); }
     void OnPrint(CDC* pDC, CPrintInfo* info) override;
 
     void OnSize(UINT type, int cx, int cy) override;

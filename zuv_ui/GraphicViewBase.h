@@ -83,10 +83,12 @@ public:
     void OnEndPrinting(CDC* pDC, CPrintInfo* info) override;
     // Null while no job or preview runs.
     CPrintInfo* GetCurrentPrintInfo() const { return m_pCurrentPrintInfo; }
-    // The page setup changed the print settings: a job or preview that runs
-    // takes the view's page count (at least 1), a preview draws its pages
-    // anew.
+    // The page setup changed the print settings: a preview of the view
+    // that runs takes its pages anew.
     void OnPrintSettingsChanged() override;
+    // The page count of a preview that takes its pages anew: the view's
+    // count by the document's print settings, at least 1.
+    void OnPreviewPagesChanged(CDC* pDC, CPrintInfo* info) override;
 
 protected:
     // ---- the document's side ----

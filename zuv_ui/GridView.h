@@ -140,6 +140,9 @@ public:
     // The table on as many pages as it needs (the print loop's steps).
     BOOL OnPreparePrinting(CPrintInfo* info) override;
     void OnPrint(CDC* pDC, CPrintInfo* info) override;
+    // A preview that takes its pages anew counts them on its page as a job
+    // on that paper would.
+    void OnPreviewPagesChanged(CDC* pDC, CPrintInfo* info) override;
     // The data the printout takes from the grid.
     GridPrintTable GetPrintTable() const;
 
