@@ -21,6 +21,7 @@ public:
 
     // Builds the window's lists when the first pane initialises.
     void OnInitialUpdate() override;
+    // Repaints; a print preview of the sheets that runs takes its pages anew.
     void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;
     void OnPrepareDC(CDC* pDC, CPrintInfo* info = nullptr) override;
     void OnDraw(CDC* pDC) override;

@@ -38,6 +38,13 @@ void CGraphicViewBase::OnDestroy()
     CView::OnDestroy();
 }
 
+void CGraphicViewBase::OnUpdate(CView*, LPARAM, CObject*)
+{
+    m_bSketch = false;
+    Invalidate(TRUE);
+    RetakePrintPreview(*this);
+}
+
 void CGraphicViewBase::OnPrepareDC(CDC* pDC, CPrintInfo* info)
 {
     if (pDC)

@@ -32,6 +32,9 @@ public:
     // Member lines only (a key repeats, the middle button pans).
     bool IsSketch() const { return m_bSketch; }
 
+    // The document changed: the sketch ends, the whole window is repainted
+    // and a print preview of the view that runs takes its pages anew.
+    void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;
     // Transparent text background on every device context it draws on.
     void OnPrepareDC(CDC* pDC, CPrintInfo* info = nullptr) override;
     // A band's corner, a member line's end, a tracker or a pan follows the

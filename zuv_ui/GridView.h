@@ -149,7 +149,8 @@ public:
     // ---- CView ----
     void OnDraw(CDC* pDC) override;
     void OnInitialUpdate() override;
-    // A refresh of the same table keeps the selection; another table clears it.
+    // A refresh of the same table keeps the selection; another table clears
+    // it. A print preview of the table that runs takes its pages anew.
     void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;
 
     // ---- events ----

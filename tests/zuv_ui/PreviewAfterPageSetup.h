@@ -14,6 +14,8 @@
 #include "framework/ui/CommonDialogs.h"
 #include "framework/ui/Print.h"
 #include "framework/ui/UiTypes.h"
+#include "zuv_ui/GridCommands.h"
+#include "zuv_ui/GridView.h"
 
 #include <gtest/gtest.h>
 
@@ -223,6 +225,21 @@ inline void ExpectTheTablePreviewFollowsTheMargins(const Program& p, CView& grid
         EXPECT_LT(f.pagesAfter, f.pagesBefore);
         EXPECT_EQ(f.shownPage, f.pagesAfter) << "the page shown kept within the count";
     }
+}
+
+// The table's rows changed from the menu while its preview runs (グリッド ▸
+// コピーして追加 on all rows, selected before): the preview shows the longer
+// table a job prints.
+inline void ExpectTheTablePreviewFollowsItsRows(const Program& p, CGridView& grid)
+{
+    const int rows = grid.GetRowCount() - 1;
+    ASSERT_GT(rows, 0);
+    grid.SetSelection(0, 1, 0, rows);
+    const Followed f = ExpectTheChangeShownAsPrinted({p.ui, p.frame, grid}, 99, [&] {
+        EXPECT_TRUE(p.ui.ChooseMenuCommand(p.frame, gridcmd::kCopyAppendRows));
+        EXPECT_EQ(grid.GetRowCount() - 1, 2 * rows) << "the rows were copied";
+    });
+    EXPECT_GT(f.pagesAfter, f.pagesBefore);
 }
 
 // A preview (the frame's active view) while the printer setup turns the

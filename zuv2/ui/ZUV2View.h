@@ -35,8 +35,6 @@ public:
     static int s_nPrevMouseMode;
 
     // ---- window ----
-    // The moving flag cleared, the whole window repainted.
-    void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;
 
     // ---- drawing ----
     // The screen pass: the device's resolution and the client rectangle go

@@ -832,7 +832,8 @@ TEST_F(PlaneOptionsProgramTest, AfterThePageSetupInThePreviewThePageShownIsThePa
 }
 
 // The node table's preview and the drawing's, each changed from within:
-// the margins of the page setup, the orientation of the printer setup.
+// the margins of the page setup, the orientation of the printer setup, and
+// the table's rows.
 TEST_F(PlaneOptionsProgramTest, ThePreviewsOfTheTableAndTheDrawingShowWhatPrintsAfterTheMarginsOrTheOrientationChange)
 {
     for (int k = 0; k < 150; ++k)
@@ -844,6 +845,9 @@ TEST_F(PlaneOptionsProgramTest, ThePreviewsOfTheTableAndTheDrawingShowWhatPrints
     CView* view = frame->GraphicPane();
     ASSERT_TRUE(grid && view);
     preview_after_setup::ExpectTheTablePreviewFollowsTheMargins(Program(), *grid);
+    auto* table = dynamic_cast<CGridView*>(grid);
+    ASSERT_NE(table, nullptr);
+    preview_after_setup::ExpectTheTablePreviewFollowsItsRows(Program(), *table);
     preview_after_setup::ExpectThePreviewFollowsTheOrientation({ui, *frame, *grid});
     preview_after_setup::ExpectThePreviewFollowsTheOrientation({ui, *frame, *view});
 }

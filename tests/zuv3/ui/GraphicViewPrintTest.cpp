@@ -185,7 +185,8 @@ TEST_F(GraphicViewPrint, AfterThePageSetupInThePreviewThePageShownIsThePagePrint
 }
 
 // The node table's preview and the drawing's, each changed from within:
-// the margins of the page setup, the orientation of the printer setup.
+// the margins of the page setup, the orientation of the printer setup, and
+// the table's rows.
 TEST_F(GraphicViewPrint, ThePreviewsOfTheTableAndTheDrawingShowWhatPrintsAfterTheMarginsOrTheOrientationChange)
 {
     Portal();
@@ -197,6 +198,9 @@ TEST_F(GraphicViewPrint, ThePreviewsOfTheTableAndTheDrawingShowWhatPrintsAfterTh
     CView* grid = frame->GridPane();
     ASSERT_NE(grid, nullptr);
     preview_after_setup::ExpectTheTablePreviewFollowsTheMargins(Program(), *grid);
+    auto* table = dynamic_cast<CGridView*>(grid);
+    ASSERT_NE(table, nullptr);
+    preview_after_setup::ExpectTheTablePreviewFollowsItsRows(Program(), *table);
     preview_after_setup::ExpectThePreviewFollowsTheOrientation({ui, *frame, *grid});
     preview_after_setup::ExpectThePreviewFollowsTheOrientation({ui, *frame, *view});
 }
