@@ -2,11 +2,12 @@
 // programs: the preview (of the graphic view, of the grid's table or of the
 // design-check window) is opened from the menu, shows a page, and the change
 // is made from the menu as a user makes it: the page setup (the single view
-// and the tiles, the cells of a page, the margins) or the printer setup
-// (the orientation). The preview then counts the new pages, keeps its page
-// within them, and the page it shows is the page a print job gives. A
-// command that replaces the document ends the preview first, and the
-// preview command is grey while a preview runs.
+// and the tiles, the cells of a page, the margins), the printer setup
+// (the orientation) or the grid's menu (rows added to the table). The
+// preview then counts the new pages, keeps its page within them, and the
+// page it shows is the page a print job gives. A command that replaces the
+// document ends the preview first, and the preview command is grey while a
+// preview runs.
 #pragma once
 
 #include "framework/gdi/RecordingDC.h"

@@ -34,8 +34,6 @@ public:
     // kept as 0 or 1.
     static int s_nPrevMouseMode;
 
-    // ---- window ----
-
     // ---- drawing ----
     // The screen pass: the device's resolution and the client rectangle go
     // to the document; the grid, the origin mark, the model (render form in
