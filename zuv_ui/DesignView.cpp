@@ -24,7 +24,12 @@ void CDesignView::OnInitialUpdate()
         m_sheets.BuildLists(*records);
 }
 
-void CDesignView::OnUpdate(CView*, LPARAM, CObject*) { Invalidate(TRUE); }
+void CDesignView::OnUpdate(CView*, LPARAM, CObject*)
+{
+    Invalidate(TRUE);
+    // A preview of the sheets shows them as they are now.
+    RetakePrintPreview(*this);
+}
 
 void CDesignView::OnPrepareDC(CDC* pDC, CPrintInfo* info)
 {

@@ -21,12 +21,16 @@ public:
 
     // Builds the window's lists when the first pane initialises.
     void OnInitialUpdate() override;
+    // Repaints; a print preview of the sheets that runs takes its pages anew.
     void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;
     void OnPrepareDC(CDC* pDC, CPrintInfo* info = nullptr) override;
     void OnDraw(CDC* pDC) override;
 
     BOOL OnPreparePrinting(CPrintInfo* info) override;
     void OnBeginPrinting(CDC* pDC, CPrintInfo* info) override;
+    // A preview that takes its pages anew counts them on its page, as a
+    // job begins.
+    void OnPreviewPagesChanged(CDC* pDC, CPrintInfo* info) override { OnBeginPrinting(pDC, info); }
     void OnPrint(CDC* pDC, CPrintInfo* info) override;
 
     void OnSize(UINT type, int cx, int cy) override;

@@ -49,6 +49,8 @@ void CDocTargetBase::DeclareCommands(CommandMap& map)
 
 void CDocTargetBase::NotifyDocumentReplaced()
 {
+    // A preview shows the document it started on only.
+    EndPrintPreviews();
     if (onDocumentReplaced)
         onDocumentReplaced();
 }
@@ -70,6 +72,8 @@ bool CDocTargetBase::SaveModified()
 
 BOOL CDocTargetBase::NewDocument()
 {
+    // A preview of the document that goes ends first.
+    EndPrintPreviews();
     if (!DocNew())
         return FALSE;
     OnDocumentOpened(CString());
@@ -79,6 +83,7 @@ BOOL CDocTargetBase::NewDocument()
 
 BOOL CDocTargetBase::OpenDocumentFile(const CString& path)
 {
+    EndPrintPreviews();
     if (!DocOpen(path))
         return FALSE;
     OnDocumentOpened(path);

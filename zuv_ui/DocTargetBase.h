@@ -43,9 +43,10 @@ public:
     // user cancelled or the save failed.
     bool SaveModified();
     // Opens a document file (after SaveModified); the recent files and the
-    // windows follow. TRUE when it was opened.
+    // windows follow. TRUE when it was opened. A print preview that runs
+    // ends first.
     BOOL OpenDocumentFile(const CString& path);
-    // A new empty document.
+    // A new empty document (a print preview that runs ends first).
     BOOL NewDocument();
     BOOL DoFileSave();
     BOOL DoFileSaveAs();
@@ -84,7 +85,8 @@ protected:
     virtual void OnDocumentOpened(const CString& /*path*/) {}
     virtual void OnDocumentSaved() {}
     virtual bool SaveNeedsNewName(const CString& /*path*/) { return false; }
-    // The frame and the panes follow a replaced document.
+    // The frame and the panes follow a replaced document; a print preview
+    // that still runs ends.
     void NotifyDocumentReplaced();
 
 private:

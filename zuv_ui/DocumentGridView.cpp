@@ -1,6 +1,7 @@
 #include "zuv_ui/DocumentGridView.h"
 
 #include "framework/base/TextUtil.h"
+#include "framework/ui/Print.h"
 #include "zuv_ui/WindowIds.h"
 #include "zuv_ui/WindowTextIds.h"
 
@@ -34,6 +35,8 @@ void CDocumentGridView::OnUnitSystemChanged()
         Invalidate();
     }
 }
+
+void CDocumentGridView::OnPrintSettingsChanged() { RetakePrintPreview(*this); }
 
 void CDocumentGridView::OnBeforePrintPreview() { m_document.NotifyAll(&DocumentObserver::OnSaveToolbarCombos); }
 

@@ -21,6 +21,9 @@ public:
     void OnRefreshGrids(int hint) override;
     // The titles were read again with the new unit labels.
     void OnUnitSystemChanged() override;
+    // The page setup changed the margins or the title line: a preview of
+    // the table that runs takes its pages anew.
+    void OnPrintSettingsChanged() override;
 
     // The toolbar's combo boxes come back after a print preview.
     void OnEndPrintPreview(CDC* pDC, CPrintInfo* info) override;

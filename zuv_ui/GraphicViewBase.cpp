@@ -38,6 +38,13 @@ void CGraphicViewBase::OnDestroy()
     CView::OnDestroy();
 }
 
+void CGraphicViewBase::OnUpdate(CView*, LPARAM, CObject*)
+{
+    m_bSketch = false;
+    Invalidate(TRUE);
+    RetakePrintPreview(*this);
+}
+
 void CGraphicViewBase::OnPrepareDC(CDC* pDC, CPrintInfo* info)
 {
     if (pDC)
@@ -59,14 +66,12 @@ void CGraphicViewBase::OnEndPrinting(CDC* pDC, CPrintInfo* info)
     CView::OnEndPrinting(pDC, info);
 }
 
-void CGraphicViewBase::OnPrintSettingsChanged()
+void CGraphicViewBase::OnPrintSettingsChanged() { RetakePrintPreview(*this); }
+
+void CGraphicViewBase::OnPreviewPagesChanged(CDC*, CPrintInfo* info)
 {
-    if (!m_pCurrentPrintInfo)
-        return;
-    m_pCurrentPrintInfo->SetMaxPage(static_cast<UINT>(std::max(1, PrintPageCount())));
-    if (const CFrameWnd* frame = GetParentFrame())
-        if (CPreviewView* preview = GetPrintPreview(*frame); preview && &preview->GetPrintInfo() == m_pCurrentPrintInfo)
-            preview->ResetPages();
+    if (info)
+        info->SetMaxPage(static_cast<UINT>(std::max(1, PrintPageCount())));
 }
 
 // ---- zoom ----

@@ -32,6 +32,9 @@ public:
     // Member lines only (a key repeats, the middle button pans).
     bool IsSketch() const { return m_bSketch; }
 
+    // The document changed: the sketch ends, the whole window is repainted
+    // and a print preview of the view that runs takes its pages anew.
+    void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;
     // Transparent text background on every device context it draws on.
     void OnPrepareDC(CDC* pDC, CPrintInfo* info = nullptr) override;
     // A band's corner, a member line's end, a tracker or a pan follows the
@@ -83,10 +86,12 @@ public:
     void OnEndPrinting(CDC* pDC, CPrintInfo* info) override;
     // Null while no job or preview runs.
     CPrintInfo* GetCurrentPrintInfo() const { return m_pCurrentPrintInfo; }
-    // The page setup changed the print settings: a job or preview that runs
-    // takes the view's page count (at least 1), a preview draws its pages
-    // anew.
+    // The page setup changed the print settings: a preview of the view
+    // that runs takes its pages anew.
     void OnPrintSettingsChanged() override;
+    // The page count of a preview that takes its pages anew: the view's
+    // count by the document's print settings, at least 1.
+    void OnPreviewPagesChanged(CDC* pDC, CPrintInfo* info) override;
 
 protected:
     // ---- the document's side ----

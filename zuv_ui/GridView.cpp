@@ -3,6 +3,7 @@
 #include "zuv_ui/GridView.h"
 
 #include "framework/base/TextUtil.h"
+#include "framework/ui/Print.h"
 #include "zuv_ui/GridCommands.h"
 
 #include <algorithm>
@@ -624,6 +625,8 @@ void CGridView::OnUpdate(CView*, LPARAM, CObject*)
         m_nShownKind = kind;
     }
     Invalidate();
+    // A preview of the table shows it as it is now.
+    RetakePrintPreview(*this);
 }
 
 // ---- creation and size ----

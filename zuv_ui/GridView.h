@@ -140,13 +140,17 @@ public:
     // The table on as many pages as it needs (the print loop's steps).
     BOOL OnPreparePrinting(CPrintInfo* info) override;
     void OnPrint(CDC* pDC, CPrintInfo* info) override;
+    // A preview that takes its pages anew counts them on its page as a job
+    // on that paper would.
+    void OnPreviewPagesChanged(CDC* pDC, CPrintInfo* info) override;
     // The data the printout takes from the grid.
     GridPrintTable GetPrintTable() const;
 
     // ---- CView ----
     void OnDraw(CDC* pDC) override;
     void OnInitialUpdate() override;
-    // A refresh of the same table keeps the selection; another table clears it.
+    // A refresh of the same table keeps the selection; another table clears
+    // it. A print preview of the table that runs takes its pages anew.
     void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;
 
     // ---- events ----

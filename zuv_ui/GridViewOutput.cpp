@@ -112,6 +112,14 @@ void CGridView::OnPrint(CDC* pDC, CPrintInfo* info)
         PrintGridJobPage(*pDC, *info, GetPrintTable(), PrintOptions());
 }
 
+void CGridView::OnPreviewPagesChanged(CDC* pDC, CPrintInfo* info)
+{
+    if (!pDC || !info)
+        return;
+    const GridPrintLayout layout = ComputeGridPrintLayout(GetPrintTable(), PrintOptions(), pDC->GetCaps());
+    info->SetMaxPage(static_cast<UINT>(layout.Pages()));
+}
+
 void CGridView::DeclareOutputCommands(CommandMap& map)
 {
     map.On(ID_EDIT_COPY, [this] { OnEditCopy(); });

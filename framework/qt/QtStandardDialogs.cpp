@@ -206,26 +206,11 @@ bool AskColor(COLORREF& value)
 
 // ---- printers ----
 
-struct PaperId {
-    short paper;
-    QPageSize::PageSizeId id;
-};
-const PaperId kPapers[] = {{DMPAPER_A4, QPageSize::A4}, {DMPAPER_A3, QPageSize::A3}, {DMPAPER_A5, QPageSize::A5},
-                           {DMPAPER_B4, QPageSize::JisB4}, {DMPAPER_B5, QPageSize::JisB5}, {DMPAPER_LETTER, QPageSize::Letter}};
-
-short PaperOf(const QPageSize& size)
-{
-    for (const PaperId& p : kPapers)
-        if (p.id == size.id())
-            return p.paper;
-    return DMPAPER_A4;
-}
-
 void ReadPrinter(const QPrinter& printer, PrinterSettings& settings)
 {
     settings.printerName = FromQString(printer.printerName());
     settings.orientation = printer.pageLayout().orientation() == QPageLayout::Landscape ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT;
-    settings.paperSize = PaperOf(printer.pageLayout().pageSize());
+    QtPaperOf(printer.pageLayout().pageSize(), settings);
     settings.copies = printer.copyCount();
     settings.outputFile = printer.outputFormat() == QPrinter::PdfFormat ? FromQString(printer.outputFileName()) : CString();
 }
@@ -264,13 +249,35 @@ bool AskPrint(PrintDialogRequest& request)
 
 } // namespace
 
+void QtPaperOf(const QPageSize& size, PrinterSettings& settings)
+{
+    // The platform's paper numbers are Qt's too; a paper without one keeps
+    // its size.
+    const int number = size.windowsId();
+    if (number > 0 && number < DMPAPER_USER && QPageSize::id(number) == size.id()) {
+        settings.paperSize = static_cast<short>(number);
+        settings.paperTenthsMm = CSize();
+        return;
+    }
+    const QSizeF mm = size.size(QPageSize::Millimeter);
+    settings.paperSize = DMPAPER_USER;
+    settings.paperTenthsMm = CSize(qRound(mm.width() * 10), qRound(mm.height() * 10));
+}
+
+QPageSize QtPageSizeFor(const PrinterSettings& settings)
+{
+    if (settings.paperSize == DMPAPER_USER) {
+        const CSize mm = PaperSizeTenthsMm(settings);
+        return QPageSize(QSizeF(mm.cx / 10.0, mm.cy / 10.0), QPageSize::Millimeter, QString(),
+                         QPageSize::ExactMatch);
+    }
+    const QPageSize::PageSizeId id = QPageSize::id(settings.paperSize);
+    return QPageSize(id == QPageSize::Custom ? QPageSize::A4 : id);
+}
+
 QPageLayout QtPageLayoutFor(const PrinterSettings& settings)
 {
-    QPageSize::PageSizeId id = QPageSize::A4;
-    for (const PaperId& p : kPapers)
-        if (p.paper == settings.paperSize)
-            id = p.id;
-    return QPageLayout(QPageSize(id),
+    return QPageLayout(QtPageSizeFor(settings),
                        settings.orientation == DMORIENT_LANDSCAPE ? QPageLayout::Landscape : QPageLayout::Portrait,
                        QMarginsF(0, 0, 0, 0));
 }

@@ -205,6 +205,9 @@ CSize PaperSizeTenthsMm(short paperSize)
 {
     switch (paperSize) {
     case DMPAPER_LETTER: return CSize(2159, 2794);
+    case DMPAPER_TABLOID: return CSize(2794, 4318);
+    case DMPAPER_LEDGER: return CSize(4318, 2794);
+    case DMPAPER_LEGAL: return CSize(2159, 3556);
     case DMPAPER_A3: return CSize(2970, 4200);
     case DMPAPER_A5: return CSize(1480, 2100);
     case DMPAPER_B4: return CSize(2570, 3640);
@@ -212,6 +215,13 @@ CSize PaperSizeTenthsMm(short paperSize)
     case DMPAPER_A4:
     default: return CSize(2100, 2970);
     }
+}
+
+CSize PaperSizeTenthsMm(const PrinterSettings& settings)
+{
+    if (settings.paperSize == DMPAPER_USER && settings.paperTenthsMm.cx > 0 && settings.paperTenthsMm.cy > 0)
+        return settings.paperTenthsMm;
+    return PaperSizeTenthsMm(settings.paperSize);
 }
 
 bool GetPrinterDeviceDefaults(PrinterSettings& settings)

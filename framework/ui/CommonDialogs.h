@@ -109,19 +109,35 @@ private:
 // ---- printers ----
 
 enum : short { DMORIENT_PORTRAIT = 1, DMORIENT_LANDSCAPE = 2 };
-enum : short { DMPAPER_LETTER = 1, DMPAPER_A3 = 8, DMPAPER_A4 = 9, DMPAPER_A5 = 11, DMPAPER_B4 = 12, DMPAPER_B5 = 13 };
+// Paper numbers of the printer settings (those a document file keeps).
+enum : short {
+    DMPAPER_LETTER = 1,
+    DMPAPER_TABLOID = 3,
+    DMPAPER_LEDGER = 4,
+    DMPAPER_LEGAL = 5,
+    DMPAPER_A3 = 8,
+    DMPAPER_A4 = 9,
+    DMPAPER_A5 = 11,
+    DMPAPER_B4 = 12,
+    DMPAPER_B5 = 13,
+    DMPAPER_USER = 256, // a paper of no number: its size is given
+};
 
 // The printer a job goes to and its page.
 struct PrinterSettings {
     CString printerName; // empty: the default printer
     short orientation = DMORIENT_PORTRAIT;
     short paperSize = DMPAPER_A4;
+    CSize paperTenthsMm; // the size of a DMPAPER_USER paper, portrait
     int copies = 1;
     CString outputFile; // pages go to this file instead (a PDF), when given
 };
 
-// The paper's width and height in tenths of a millimetre, portrait.
+// The paper's width and height in tenths of a millimetre, portrait (a
+// number this table does not know: A4).
 CSize PaperSizeTenthsMm(short paperSize);
+// The same for the printer's paper, a DMPAPER_USER one by its given size.
+CSize PaperSizeTenthsMm(const PrinterSettings& settings);
 
 // The printer the program prints on, shared by its print commands; the
 // backend's default printer until the printer setup chooses another. False

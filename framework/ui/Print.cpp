@@ -28,7 +28,7 @@ CPrintInfo::CPrintInfo()
 
 DeviceCaps StandardPageCaps(const PrinterSettings& settings, int dpi)
 {
-    CSize paper = PaperSizeTenthsMm(settings.paperSize);
+    CSize paper = PaperSizeTenthsMm(settings);
     if (settings.orientation == DMORIENT_LANDSCAPE)
         paper = CSize(paper.cy, paper.cx);
     DeviceCaps caps;
@@ -236,6 +236,18 @@ void CPreviewView::ResetPages()
     Invalidate();
 }
 
+void CPreviewView::RetakePages()
+{
+    CView* view = GetPrintView();
+    if (!view)
+        return;
+    GetPrinterDeviceDefaults(m_info->m_pd.printer);
+    m_caps = PrinterPageCaps(m_info->m_pd.printer);
+    m_attrib.SetPage(m_caps);
+    view->OnPreviewPagesChanged(&m_attrib, m_info.get());
+    ResetPages();
+}
+
 CRect CPreviewView::PageRectInWindow(int slot) const
 {
     CRect client;
@@ -350,6 +362,9 @@ void CPreviewView::DeclareCommands(CommandMap& map)
     map.On(AFX_ID_PREVIEW_ZOOMOUT, [this] { OnZoomOut(); });
     map.On(AFX_ID_PREVIEW_PRINT, [this] { OnPreviewPrint(); });
     map.On(AFX_ID_PREVIEW_CLOSE, [this] { OnPreviewClose(); });
+    // A preview is open already: the command is grey (and does nothing).
+    map.On(ID_FILE_PRINT_PREVIEW, [] {});
+    map.OnUpdate(ID_FILE_PRINT_PREVIEW, [](CCmdUI* ui) { ui->Enable(FALSE); });
     map.OnUpdate(AFX_ID_PREVIEW_NEXT, [this](CCmdUI* ui) {
         UINT next = m_info->m_nCurPage + m_info->m_nNumPreviewPages;
         ui->Enable(next <= GetPageCount() && GetPage(next) != nullptr);
@@ -463,4 +478,41 @@ CPreviewView* GetPrintPreview(const CFrameWnd& frame)
 {
     auto it = Previews().find(&frame);
     return it == Previews().end() ? nullptr : it->second->view.get();
+}
+
+bool RetakePrintPreview(const CView& view)
+{
+    const CFrameWnd* frame = view.GetParentFrame();
+    CPreviewView* preview = frame ? GetPrintPreview(*frame) : nullptr;
+    if (!preview || preview->GetPrintView() != &view)
+        return false;
+    preview->RetakePages();
+    return true;
+}
+
+namespace {
+
+// The previews that run, of frames that are still there.
+std::vector<CFrameWnd*> FramesWithPreview()
+{
+    std::vector<CFrameWnd*> frames;
+    for (const auto& [frame, state] : Previews())
+        if (CWnd::IsLive(frame))
+            frames.push_back(const_cast<CFrameWnd*>(frame));
+    return frames;
+}
+
+} // namespace
+
+void RetakePrintPreviews()
+{
+    for (CFrameWnd* frame : FramesWithPreview())
+        if (CPreviewView* preview = GetPrintPreview(*frame))
+            preview->RetakePages();
+}
+
+void EndPrintPreviews()
+{
+    for (CFrameWnd* frame : FramesWithPreview())
+        EndPrintPreview(*frame);
 }

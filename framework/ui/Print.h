@@ -49,6 +49,8 @@ CRect PrintableRect(const CRect& margins, const DeviceCaps& caps);
 class CPageRecordingDC : public CRecordingDC {
 public:
     explicit CPageRecordingDC(const DeviceCaps& caps);
+    // Another page of the printer (its paper or orientation changed).
+    void SetPage(const DeviceCaps& caps) { SetCaps(caps); }
 };
 
 // Runs a print job of the view; false when it did not print (cancelled or
@@ -72,6 +74,12 @@ public:
     // The printed view's pages changed (their settings or count): each is
     // made anew when shown, the current page kept within the count.
     void ResetPages();
+    // The pages are taken anew as a new preview would take them: the
+    // printer's page as the printer is set now (paper, orientation), the
+    // view's count of pages on it (OnPreviewPagesChanged), each page made
+    // anew when shown.
+    void RetakePages();
+    const DeviceCaps& GetPageCaps() const { return m_caps; }
     // The device context the preview measures with (the printer's page).
     CDC& AttribDC() { return m_attrib; }
     // Where a page of the preview stands in the window (pages shown only).
@@ -112,3 +120,10 @@ UINT GetPreviewToolbarTemplate();
 void EndPrintPreview(CFrameWnd& frame);
 // The preview a frame shows, or null.
 CPreviewView* GetPrintPreview(const CFrameWnd& frame);
+// The preview of the view, when one runs in its frame, takes its pages anew
+// (the settings its pages are laid out by changed); false when none runs.
+bool RetakePrintPreview(const CView& view);
+// Every preview that runs takes its pages anew (the printer changed).
+void RetakePrintPreviews();
+// Ends every preview that runs (the document they show is replaced).
+void EndPrintPreviews();

@@ -80,6 +80,11 @@ public:
     virtual void OnPrint(CDC* pDC, CPrintInfo* info);
     virtual void OnEndPrinting(CDC* /*pDC*/, CPrintInfo* /*info*/) {}
     virtual void OnEndPrintPreview(CDC* pDC, CPrintInfo* info);
+    // The preview that runs takes its pages anew (its printer's paper or
+    // orientation, or the settings the view lays its pages out by, changed):
+    // the view counts its pages for the page of pDC, the printer's page as
+    // it is now (info->SetMaxPage). The default keeps the count.
+    virtual void OnPreviewPagesChanged(CDC* /*pDC*/, CPrintInfo* /*info*/) {}
     // The print dialog of a job (not shown for a preview); FALSE when the
     // user cancelled.
     BOOL DoPreparePrinting(CPrintInfo* info);

@@ -2,6 +2,7 @@
 
 #include "framework/ui/CommonDialogs.h"
 #include "framework/ui/Frame.h"
+#include "framework/ui/Print.h"
 #include "framework/ui/Resources.h"
 #include "framework/ui/UiBackend.h"
 #include "framework/ui/Wnd.h"
@@ -68,7 +69,9 @@ HCURSOR CWinApp::LoadCursor(UINT id) const { return ResolveCursor(id); }
 void CWinApp::OnFilePrintSetup()
 {
     CPrintDialog dlg(TRUE, 0, AfxGetMainWnd());
-    dlg.DoModal();
+    // A preview that runs shows the pages on the paper now chosen.
+    if (dlg.DoModal() == IDOK)
+        RetakePrintPreviews();
 }
 
 CWinApp* AfxGetApp() { return TheApp(); }

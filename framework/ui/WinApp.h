@@ -29,7 +29,8 @@ public:
 
     // The printer setup (ID_FILE_PRINT_SETUP, which a program maps to it):
     // the standard printer dialog in setup-only mode on the program's
-    // printer; what the user chooses becomes the program's printer.
+    // printer; what the user chooses becomes the program's printer, and a
+    // print preview that runs takes its pages anew on it.
     void OnFilePrintSetup();
 
     CWnd* m_pMainWnd = nullptr;

@@ -1,15 +1,22 @@
-// The print preview of the graphic view when the page setup changes the
-// layout in it, for both programs: the preview is opened from the menu on
-// one layout, shows a page, and the page setup (chosen from the menu, its
-// dialog scripted) switches the single view and the tiles or the cells of a
-// page. The preview then counts the new pages, keeps its page within them,
-// and the page it shows is the page a print job gives.
+// What a print preview shows after a change made while it runs, for both
+// programs: the preview (of the graphic view, of the grid's table or of the
+// design-check window) is opened from the menu, shows a page, and the change
+// is made from the menu as a user makes it: the page setup (the single view
+// and the tiles, the cells of a page, the margins), the printer setup
+// (the orientation) or the grid's menu (rows added to the table). The
+// preview then counts the new pages, keeps its page within them, and the
+// page it shows is the page a print job gives. A command that replaces the
+// document ends the preview first, and the preview command is grey while a
+// preview runs.
 #pragma once
 
 #include "framework/gdi/RecordingDC.h"
 #include "framework/headless/HeadlessBackend.h"
+#include "framework/ui/CommonDialogs.h"
 #include "framework/ui/Print.h"
 #include "framework/ui/UiTypes.h"
+#include "zuv_ui/GridCommands.h"
+#include "zuv_ui/GridView.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +32,7 @@ constexpr UINT kPageSetupCommand = 32882;
 
 // The page setup's controls in a program's numbers.
 struct PageSetupControls {
-    UINT dialog, displayedOnly, across, down;
+    UINT dialog, displayedOnly, across, down, marginTop, marginLeft;
 };
 
 // A layout of the printout: the displayed view only (across 0), or the
@@ -77,13 +84,11 @@ inline std::vector<Change> SevenDiagramChanges()
     };
 }
 
-// The program's side: its frame and the command that prints its graphic
-// view without the print dialog.
+// The program's side: its main frame and its page setup.
 struct Program {
     HeadlessBackend& ui;
     CFrameWnd& frame;
     PageSetupControls ids;
-    std::function<void()> printDirect;
 };
 
 inline void ChooseLayout(const Program& p, const Layout& l)
@@ -100,39 +105,180 @@ inline void ChooseLayout(const Program& p, const Layout& l)
     ASSERT_EQ(p.ui.PendingScripts(), 0u) << "the page setup never came";
 }
 
+// A preview that runs, the view it shows and the frame whose menu runs the
+// commands (the preview stands in it).
+struct PreviewOf {
+    HeadlessBackend& ui;
+    CFrameWnd& frame;
+    CView& view;
+};
+
+// The preview before and after the change.
+struct Followed {
+    UINT pagesBefore = 0, pagesAfter = 0, shownPage = 0;
+};
+
+// Makes the view the frame's active one, opens its preview from the menu,
+// shows page `page` (or the last), makes the change and expects the
+// preview to stay with the page count and the shown page of a print job
+// made after it.
+inline Followed ExpectTheChangeShownAsPrinted(const PreviewOf& p, UINT page, const std::function<void()>& change)
+{
+    Followed f;
+    p.frame.SetActiveView(&p.view);
+    EXPECT_TRUE(p.ui.ChooseMenuCommand(p.frame, ID_FILE_PRINT_PREVIEW));
+    CPreviewView* preview = GetPrintPreview(p.frame);
+    EXPECT_NE(preview, nullptr);
+    if (!preview)
+        return f;
+    EXPECT_EQ(preview->GetPrintView(), &p.view);
+    while (preview->GetCurrentPage() < page && preview->GetCurrentPage() < preview->GetPageCount())
+        preview->OnNextPage();
+    f.pagesBefore = preview->GetPageCount();
+    p.ui.Paint(*preview);
+    EXPECT_NE(preview->GetPage(preview->GetCurrentPage()), nullptr);
+
+    change();
+    EXPECT_EQ(GetPrintPreview(p.frame), preview) << "the preview stays";
+    if (GetPrintPreview(p.frame) != preview)
+        return f;
+    f.pagesAfter = preview->GetPageCount();
+    f.shownPage = preview->GetCurrentPage();
+    p.ui.Paint(*preview);
+    const CRecordingDC* shownDC = preview->GetPage(f.shownPage);
+    EXPECT_NE(shownDC, nullptr);
+    const std::vector<CRecordingDC::Record> shown = shownDC ? shownDC->GetRecords() : std::vector<CRecordingDC::Record>();
+    const DeviceCaps caps = preview->GetPageCaps();
+    EndPrintPreview(p.frame);
+
+    const size_t jobs = p.ui.PrintedJobs().size();
+    EXPECT_TRUE(RunPrintJob(p.view, true));
+    EXPECT_EQ(p.ui.PrintedJobs().size(), jobs + 1);
+    if (p.ui.PrintedJobs().size() != jobs + 1)
+        return f;
+    const PrintedJob& job = *p.ui.PrintedJobs().back();
+    EXPECT_TRUE(job.completed);
+    EXPECT_EQ(job.pages.size(), f.pagesAfter) << "pages shown and printed";
+    if (job.pages.empty() || f.shownPage < 1 || f.shownPage > job.pages.size())
+        return f;
+    const DeviceCaps& printed = job.pages[f.shownPage - 1]->GetCaps();
+    EXPECT_EQ(caps.physicalWidth, printed.physicalWidth) << "the paper shown and printed";
+    EXPECT_EQ(caps.physicalHeight, printed.physicalHeight) << "the paper shown and printed";
+    EXPECT_EQ(PageDifference(shown, job.pages[f.shownPage - 1]->GetRecords()), "") << "page " << f.shownPage;
+    return f;
+}
+
 inline void ExpectThePreviewShowsWhatPrints(const Program& p, const Change& c)
 {
     SCOPED_TRACE(Describe(c.from) + " -> " + Describe(c.to));
     ChooseLayout(p, c.from);
-    ASSERT_TRUE(p.ui.ChooseMenuCommand(p.frame, ID_FILE_PRINT_PREVIEW));
-    CPreviewView* preview = GetPrintPreview(p.frame);
-    ASSERT_NE(preview, nullptr);
-    while (preview->GetCurrentPage() < c.page && preview->GetCurrentPage() < preview->GetPageCount())
-        preview->OnNextPage();
-    ASSERT_EQ(preview->GetCurrentPage(), c.page);
-    p.ui.Paint(*preview);
-    ASSERT_NE(preview->GetPage(c.page), nullptr);
+    CView* view = p.frame.GetActiveView();
+    ASSERT_NE(view, nullptr);
+    const Followed f = ExpectTheChangeShownAsPrinted({p.ui, p.frame, *view}, c.page, [&] { ChooseLayout(p, c.to); });
+    EXPECT_EQ(f.pagesAfter, c.pages);
+    EXPECT_EQ(f.shownPage, c.shownPage);
+}
 
-    ChooseLayout(p, c.to);
-    ASSERT_EQ(GetPrintPreview(p.frame), preview) << "the preview stays";
-    EXPECT_EQ(preview->GetPageCount(), c.pages);
-    EXPECT_EQ(preview->GetCurrentPage(), c.shownPage);
-    p.ui.Paint(*preview);
-    const CRecordingDC* page = preview->GetPage(preview->GetCurrentPage());
-    ASSERT_NE(page, nullptr);
-    const std::vector<CRecordingDC::Record> shown = page->GetRecords();
-    const UINT shownPage = preview->GetCurrentPage();
-    EndPrintPreview(p.frame);
+// ---- margins and the printer's paper ----
 
-    const size_t jobs = p.ui.PrintedJobs().size();
-    p.printDirect();
-    ASSERT_EQ(p.ui.PrintedJobs().size(), jobs + 1);
-    const PrintedJob& job = *p.ui.PrintedJobs().back();
-    ASSERT_TRUE(job.completed);
-    ASSERT_EQ(job.pages.size(), c.pages);
-    ASSERT_GE(shownPage, 1u);
-    ASSERT_LE(shownPage, job.pages.size());
-    EXPECT_EQ(PageDifference(shown, job.pages[shownPage - 1]->GetRecords()), "") << "page " << shownPage;
+// The page setup's top and left margins (mm), chosen from the menu.
+inline void ChooseMargins(const Program& p, int top, int left)
+{
+    p.ui.ExpectDialog(p.ids.dialog, [ids = p.ids, top, left](DialogDriver& d) {
+        d.Type(ids.marginTop, CString::Formatted(L"%d", top));
+        d.Type(ids.marginLeft, CString::Formatted(L"%d", left));
+        d.PressOK();
+    });
+    ASSERT_TRUE(p.ui.ChooseMenuCommand(p.frame, kPageSetupCommand));
+    ASSERT_EQ(p.ui.PendingScripts(), 0u) << "the page setup never came";
+}
+
+// ファイル ▸ プリンタの設定 from the frame's menu, the orientation chosen in
+// its dialog.
+inline void ChooseOrientation(HeadlessBackend& ui, CFrameWnd& frame, short orientation)
+{
+    bool asked = false;
+    const PrintDialogHandler before = SetPrintDialogHandler([&](PrintDialogRequest& r) {
+        asked = r.setupOnly;
+        r.printer.orientation = orientation;
+        return true;
+    });
+    EXPECT_TRUE(ui.ChooseMenuCommand(frame, ID_FILE_PRINT_SETUP)) << "the printer setup is offered";
+    SetPrintDialogHandler(before);
+    EXPECT_TRUE(asked) << "the printer setup never came";
+}
+
+// The table the grid shows, previewed: the margins changed in the page
+// setup (60 mm at the top, 40 at the left: more pages; then back) from the
+// page shown, the last.
+inline void ExpectTheTablePreviewFollowsTheMargins(const Program& p, CView& grid)
+{
+    ChooseMargins(p, 15, 15);
+    const PreviewOf of{p.ui, p.frame, grid};
+    {
+        SCOPED_TRACE("margins 15/15 -> 60/40");
+        const Followed f = ExpectTheChangeShownAsPrinted(of, 99, [&] { ChooseMargins(p, 60, 40); });
+        EXPECT_GT(f.pagesAfter, f.pagesBefore) << "the fixture's table takes more pages inside wider margins";
+    }
+    {
+        SCOPED_TRACE("margins 60/40 -> 15/15");
+        const Followed f = ExpectTheChangeShownAsPrinted(of, 99, [&] { ChooseMargins(p, 15, 15); });
+        EXPECT_LT(f.pagesAfter, f.pagesBefore);
+        EXPECT_EQ(f.shownPage, f.pagesAfter) << "the page shown kept within the count";
+    }
+}
+
+// The table's rows changed from the menu while its preview runs (グリッド ▸
+// コピーして追加 on all rows, selected before): the preview shows the longer
+// table a job prints.
+inline void ExpectTheTablePreviewFollowsItsRows(const Program& p, CGridView& grid)
+{
+    const int rows = grid.GetRowCount() - 1;
+    ASSERT_GT(rows, 0);
+    grid.SetSelection(0, 1, 0, rows);
+    const Followed f = ExpectTheChangeShownAsPrinted({p.ui, p.frame, grid}, 99, [&] {
+        EXPECT_TRUE(p.ui.ChooseMenuCommand(p.frame, gridcmd::kCopyAppendRows));
+        EXPECT_EQ(grid.GetRowCount() - 1, 2 * rows) << "the rows were copied";
+    });
+    EXPECT_GT(f.pagesAfter, f.pagesBefore);
+}
+
+// A preview (the frame's active view) while the printer setup turns the
+// paper on its side and back: the preview shows the pages on the paper
+// chosen.
+inline void ExpectThePreviewFollowsTheOrientation(const PreviewOf& of)
+{
+    for (const short to : {DMORIENT_LANDSCAPE, DMORIENT_PORTRAIT}) {
+        SCOPED_TRACE(to == DMORIENT_LANDSCAPE ? "portrait -> landscape" : "landscape -> portrait");
+        bool onItsSide = false;
+        ExpectTheChangeShownAsPrinted(of, 1, [&] {
+            ChooseOrientation(of.ui, of.frame, to);
+            if (CPreviewView* preview = GetPrintPreview(of.frame))
+                onItsSide = preview->GetPageCaps().physicalWidth > preview->GetPageCaps().physicalHeight;
+        });
+        EXPECT_EQ(onItsSide, to == DMORIENT_LANDSCAPE) << "the preview's paper";
+    }
+    ForgetPrinterSettings();
+}
+
+// With a preview open the preview command is grey (no message), and a new
+// document ends the preview before it replaces the document; the frame's
+// pane is back and a preview can be opened again.
+inline void ExpectANewDocumentEndsThePreview(const PreviewOf& of)
+{
+    ASSERT_TRUE(of.ui.ChooseMenuCommand(of.frame, ID_FILE_PRINT_PREVIEW));
+    ASSERT_NE(GetPrintPreview(of.frame), nullptr);
+    EXPECT_FALSE(of.ui.ChooseMenuCommand(of.frame, ID_FILE_PRINT_PREVIEW)) << "grey while a preview runs";
+    EXPECT_NE(GetPrintPreview(of.frame), nullptr);
+    EXPECT_TRUE(of.ui.ChooseMenuCommand(of.frame, ID_FILE_NEW));
+    EXPECT_EQ(GetPrintPreview(of.frame), nullptr) << "the preview ends with its document";
+    of.ui.Pump();
+    CWnd* pane = of.frame.GetDlgItem(AFX_IDW_PANE_FIRST);
+    EXPECT_TRUE(pane && pane->IsWindowVisible()) << "the frame's pane is back";
+    of.frame.SetActiveView(&of.view);
+    EXPECT_TRUE(of.ui.ChooseMenuCommand(of.frame, ID_FILE_PRINT_PREVIEW));
+    EXPECT_NE(GetPrintPreview(of.frame), nullptr);
+    EndPrintPreview(of.frame);
 }
 
 } // namespace preview_after_setup

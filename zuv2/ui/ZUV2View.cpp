@@ -81,12 +81,6 @@ CZUV2View::~CZUV2View() = default;
 
 // ---- window ----
 
-void CZUV2View::OnUpdate(CView*, LPARAM, CObject*)
-{
-    m_bSketch = false;
-    Invalidate(TRUE);
-}
-
 void CZUV2View::OnUpdateAllViews() { OnUpdate(nullptr, 0, nullptr); }
 
 void CZUV2View::OnRedrawViews() { OnUpdate(nullptr, 0, nullptr); }

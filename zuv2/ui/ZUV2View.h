@@ -34,10 +34,6 @@ public:
     // kept as 0 or 1.
     static int s_nPrevMouseMode;
 
-    // ---- window ----
-    // The moving flag cleared, the whole window repainted.
-    void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;
-
     // ---- drawing ----
     // The screen pass: the device's resolution and the client rectangle go
     // to the document; the grid, the origin mark, the model (render form in

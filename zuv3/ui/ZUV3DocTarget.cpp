@@ -6,6 +6,7 @@
 #include "framework/base/Services.h"
 #include "framework/base/TextUtil.h"
 #include "framework/ui/CommonDialogs.h"
+#include "framework/ui/Print.h"
 #include "framework/ui/WinApp.h"
 #include "zuv3/model/Element.h"
 #include "zuv3/ui/DisplayCommands.h"
@@ -171,6 +172,7 @@ void CZUV3DocTarget::OnImportPlaneFrame()
     CFileDialog dlg(TRUE, L"zu2", nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, kPlaneFilter, AfxGetMainWnd());
     if (dlg.DoModal() != IDOK)
         return;
+    EndPrintPreviews();
     if (m_doc.ImportDocument(dlg.GetPathName())) {
         m_bFromPlaneFrame = false;
         NotifyDocumentReplaced();

@@ -95,11 +95,10 @@ void CZUV3View::OnInitialUpdate()
     CView::OnInitialUpdate();
 }
 
-void CZUV3View::OnUpdate(CView*, LPARAM, CObject*)
+void CZUV3View::OnUpdate(CView* sender, LPARAM hint, CObject* hintObject)
 {
-    m_bSketch = false;
     SyncScrollBars();
-    Invalidate(TRUE);
+    CGraphicViewBase::OnUpdate(sender, hint, hintObject);
 }
 
 void CZUV3View::OnUpdateAllViews() { OnUpdate(nullptr, 0, nullptr); }

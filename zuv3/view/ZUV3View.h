@@ -44,7 +44,8 @@ public:
     int OnCreate() override;
     // Both scroll bars get the range -180 to 180 (page 1) at A and C.
     void OnInitialUpdate() override;
-    // Sketch off, the scroll bars back to A and C, the whole window repainted.
+    // The scroll bars back to A and C, then the shared update (sketch off,
+    // the whole window repainted, a running preview's pages taken anew).
     void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;
 
     // ---- drawing ----

@@ -46,8 +46,8 @@ public:
     // go into the document's saved state, and are rebuilt from it.
     virtual void OnSaveToolbarCombos() {}
     virtual void OnRestoreToolbarCombos() {}
-    // The print settings changed (the page setup): a print preview that
-    // runs takes their page count and draws its pages anew.
+    // The print settings changed (the page setup): a print preview of the
+    // graphic view or of the grid that runs takes its pages anew.
     virtual void OnPrintSettingsChanged() {}
     // The unit system changed: column titles that show unit labels reload.
     virtual void OnUnitSystemChanged() {}

@@ -3,6 +3,7 @@
 #include "UiTestSupport.h"
 
 #include "framework/ui/Print.h"
+#include "framework/ui/WinApp.h"
 
 #include <vector>
 
@@ -224,6 +225,61 @@ TEST_F(PrintTest, PrintingFromThePreviewEndsItAndRunsAJob)
     EXPECT_EQ(GetPrintPreview(frame), nullptr);
     ASSERT_EQ(ui.PrintedJobs().size(), 1u);
     EXPECT_EQ(ui.PrintedJobs()[0]->pages.size(), 3u);
+}
+
+// The paper and orientation chosen in the printer setup while a preview
+// runs: the preview shows them at once, the print dialog offers them and the
+// job prints on them (a paper of no number by its size).
+TEST_F(PrintTest, ThePrinterSetupsPaperReachesTheRunningPreviewThePrintDialogAndTheJob)
+{
+    CWinApp app;
+    struct Paper {
+        short number;
+        CSize tenthsMm; // given for a paper of no number
+        short orientation;
+        CSize expected; // width and height on the page, tenths of a mm
+    } papers[] = {
+        {DMPAPER_TABLOID, CSize(), DMORIENT_PORTRAIT, CSize(2794, 4318)},
+        {DMPAPER_LEGAL, CSize(), DMORIENT_LANDSCAPE, CSize(3556, 2159)},
+        {DMPAPER_A3, CSize(), DMORIENT_LANDSCAPE, CSize(4200, 2970)},
+        {DMPAPER_USER, CSize(1905, 2540), DMORIENT_PORTRAIT, CSize(1905, 2540)},
+    };
+    frame.OnCommand(ID_FILE_PRINT_PREVIEW, CN_COMMAND, nullptr);
+    CPreviewView* preview = GetPrintPreview(frame);
+    ASSERT_NE(preview, nullptr);
+    for (const Paper& p : papers) {
+        SCOPED_TRACE(p.number);
+        PrinterSettings offered;
+        SetPrintDialogHandler([&](PrintDialogRequest& r) {
+            if (r.setupOnly) {
+                r.printer.paperSize = p.number;
+                r.printer.paperTenthsMm = p.tenthsMm;
+                r.printer.orientation = p.orientation;
+            } else {
+                offered = r.printer;
+            }
+            return true;
+        });
+        app.OnFilePrintSetup();
+        ASSERT_EQ(GetPrintPreview(frame), preview);
+        const auto onPaper = [&p](const DeviceCaps& caps) {
+            EXPECT_EQ(caps.physicalWidth, MulDiv(p.expected.cx, caps.logPixelsX, 254));
+            EXPECT_EQ(caps.physicalHeight, MulDiv(p.expected.cy, caps.logPixelsY, 254));
+        };
+        onPaper(preview->GetPageCaps());
+        ASSERT_NE(preview->GetPage(1), nullptr);
+        onPaper(preview->GetPage(1)->GetCaps());
+
+        const size_t jobs = ui.PrintedJobs().size();
+        view->OnFilePrint();
+        EXPECT_EQ(offered.paperSize, p.number) << "the print dialog offers the paper";
+        EXPECT_EQ(offered.orientation, p.orientation);
+        ASSERT_EQ(ui.PrintedJobs().size(), jobs + 1);
+        ASSERT_FALSE(ui.PrintedJobs().back()->pages.empty());
+        onPaper(ui.PrintedJobs().back()->pages[0]->GetCaps());
+    }
+    EndPrintPreview(frame);
+    ForgetPrinterSettings();
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "tests/support/RecordingProgress.h"
 #include "tests/zuv2/support/DesignWindowModel.h"
 #include "tests/zuv2/support/PlaneAnalysis.h"
+#include "tests/zuv_ui/PreviewAfterPageSetup.h"
 #include "zuv2/ui/DesignWindow.h"
 #include "zuv2/ui/ZUV2DocTarget.h"
 #include "zuv_common/records/DLenb.h"
@@ -174,6 +175,17 @@ TEST_F(PlaneDesignWindowTest, PrintsThePagesItCounts)
     const size_t fewer = ui.PrintedJobs().back()->pages.size();
     EXPECT_LT(fewer, pages);
     EXPECT_EQ(fewer, static_cast<size_t>(view->CountedPages()));
+}
+
+// The window's preview while the printer setup of its menu turns the paper
+// on its side and back: it shows the pages a job prints on that paper.
+TEST_F(PlaneDesignWindowTest, ItsPreviewShowsWhatPrintsAfterTheOrientationChanges)
+{
+    CDesignFrame* frame = Open();
+    ASSERT_NE(frame, nullptr);
+    CDesignView* view = Pane(*frame, 0);
+    ASSERT_NE(view, nullptr);
+    preview_after_setup::ExpectThePreviewFollowsTheOrientation({ui, *frame, *view});
 }
 
 // A lateral-bracing record given to a column while the window is open: the

@@ -754,6 +754,13 @@ protected:
             ADD_FAILURE() << "driver: " << e.ToUtf8();
         EXPECT_EQ(ui.PendingScripts(), 0u) << "a scripted dialog never came";
     }
+    preview_after_setup::Program Program()
+    {
+        return {ui,
+                *frame,
+                {ps::IDD_PAGE_SETUP, ps::IDC_DISPLAYED_ONLY, ps::IDC_ACROSS, ps::IDC_DOWN, ps::IDC_MARGIN_TOP,
+                 ps::IDC_MARGIN_LEFT}};
+    }
     ScopedProfile profile;
     HeadlessBackend ui;
     ScriptedMessageBoxes boxes;
@@ -819,11 +826,45 @@ TEST_F(PlaneOptionsProgramTest, AfterThePageSetupInThePreviewThePageShownIsThePa
     auto* view = dynamic_cast<CZUV2View*>(frame->GraphicPane());
     ASSERT_NE(view, nullptr);
     frame->SetActiveView(view);
-    const preview_after_setup::Program program{
-        ui, *frame, {ps::IDD_PAGE_SETUP, ps::IDC_DISPLAYED_ONLY, ps::IDC_ACROSS, ps::IDC_DOWN},
-        [this] { frame->OnCommand(ID_FILE_PRINT_DIRECT, CN_COMMAND, nullptr); }};
+    const preview_after_setup::Program program = Program();
     for (const auto& change : preview_after_setup::SevenDiagramChanges())
         preview_after_setup::ExpectThePreviewShowsWhatPrints(program, change);
+}
+
+// The node table's preview and the drawing's, each changed from within:
+// the margins of the page setup, the orientation of the printer setup, and
+// the table's rows.
+TEST_F(PlaneOptionsProgramTest, ThePreviewsOfTheTableAndTheDrawingShowWhatPrintsAfterTheMarginsOrTheOrientationChange)
+{
+    for (int k = 0; k < 150; ++k)
+        doc->AddNode(CNode(k * 100, (k % 7) * 100));
+    doc->AddMemb(CMemb(0, 1, 0, 0.0));
+    doc->m_GridKind = 0;
+    doc->RefreshGrids(0);
+    CView* grid = frame->GridPane();
+    CView* view = frame->GraphicPane();
+    ASSERT_TRUE(grid && view);
+    preview_after_setup::ExpectTheTablePreviewFollowsTheMargins(Program(), *grid);
+    auto* table = dynamic_cast<CGridView*>(grid);
+    ASSERT_NE(table, nullptr);
+    preview_after_setup::ExpectTheTablePreviewFollowsItsRows(Program(), *table);
+    preview_after_setup::ExpectThePreviewFollowsTheOrientation({ui, *frame, *grid});
+    preview_after_setup::ExpectThePreviewFollowsTheOrientation({ui, *frame, *view});
+}
+
+TEST_F(PlaneOptionsProgramTest, ANewDocumentEndsThePreviewWhoseCommandIsGreyWhileItRuns)
+{
+    doc->AddNode(CNode(0, 0));
+    doc->AddNode(CNode(60000, 0));
+    doc->AddMemb(CMemb(0, 1, 0, 0.0));
+    boxes.Plan(IDNO); // the changes are not saved
+    CView* view = frame->GraphicPane();
+    ASSERT_NE(view, nullptr);
+    frame->SetActiveView(view);
+    preview_after_setup::ExpectANewDocumentEndsThePreview({ui, *frame, *view});
+    EXPECT_EQ(doc->GetRecordCount<CNode>(), 0) << "the new document";
+    for (const CString& text : boxes.Texts())
+        EXPECT_NE(text, CString(L"コマンドの実行に失敗しました。"));
 }
 
 } // namespace

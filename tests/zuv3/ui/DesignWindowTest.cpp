@@ -14,6 +14,7 @@
 #include "tests/zuv3/support/DesignSampleModel.h"
 #include "tests/support/SheetText.h"
 #include "tests/zuv3/support/ModelBuilder.h"
+#include "tests/zuv_ui/PreviewAfterPageSetup.h"
 
 #include "framework/headless/DialogDriver.h"
 #include "framework/ui/Print.h"
@@ -232,6 +233,17 @@ TEST_F(DesignWindowTest, PrintsThePagesItCounts)
     EXPECT_FALSE(view->IsShown(DesignSheetKind::SteelBeam));
     ASSERT_TRUE(RunPrintJob(*view, true));
     EXPECT_EQ(ui.PrintedJobs().back()->pages.size(), pages - 1);
+}
+
+// The window's preview while the printer setup of its menu turns the paper
+// on its side and back: it shows the pages a job prints on that paper.
+TEST_F(DesignWindowTest, ItsPreviewShowsWhatPrintsAfterTheOrientationChanges)
+{
+    CDesignView* view = OpenFirstPane();
+    ASSERT_NE(view, nullptr);
+    CFrameWnd* frame = view->GetParentFrame();
+    ASSERT_NE(frame, nullptr);
+    preview_after_setup::ExpectThePreviewFollowsTheOrientation({ui, *frame, *view});
 }
 
 // The left button drags the sheets: the scroll position follows the mouse

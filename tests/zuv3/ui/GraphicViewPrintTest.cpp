@@ -74,6 +74,13 @@ protected:
         return false;
     }
     const PrintedJob& LastJob() const { return *ui.PrintedJobs().back(); }
+    preview_after_setup::Program Program()
+    {
+        return {ui,
+                *frame,
+                {pagesetup::IDD_PAGE_SETUP, pagesetup::IDC_DISPLAYED_ONLY, pagesetup::IDC_ACROSS, pagesetup::IDC_DOWN,
+                 pagesetup::IDC_MARGIN_TOP, pagesetup::IDC_MARGIN_LEFT}};
+    }
     void Drag(CPoint from, CPoint to, UINT flags = MK_LBUTTON)
     {
         ui.Mouse(*view, CWnd::MouseAction::LButtonDown, from, flags);
@@ -171,13 +178,41 @@ TEST_F(GraphicViewPrint, AfterThePageSetupInThePreviewThePageShownIsThePagePrint
 {
     Portal();
     frame->SetActiveView(view);
-    const preview_after_setup::Program program{
-        ui, *frame,
-        {pagesetup::IDD_PAGE_SETUP, pagesetup::IDC_DISPLAYED_ONLY, pagesetup::IDC_ACROSS, pagesetup::IDC_DOWN},
-        [this] { frame->OnCommand(ID_FILE_PRINT_DIRECT, CN_COMMAND, nullptr); }};
+    const preview_after_setup::Program program = Program();
     ASSERT_EQ(CountPrintViews(*doc), 7);
     for (const auto& change : preview_after_setup::SevenDiagramChanges())
         preview_after_setup::ExpectThePreviewShowsWhatPrints(program, change);
+}
+
+// The node table's preview and the drawing's, each changed from within:
+// the margins of the page setup, the orientation of the printer setup, and
+// the table's rows.
+TEST_F(GraphicViewPrint, ThePreviewsOfTheTableAndTheDrawingShowWhatPrintsAfterTheMarginsOrTheOrientationChange)
+{
+    Portal();
+    ModelBuilder b(*doc);
+    for (int k = 0; k < 150; ++k)
+        b.Node(k * 100, (k % 7) * 100, 0);
+    doc->m_GridKind = CZUV3Doc::kGridNodes;
+    doc->RefreshGrids(0);
+    CView* grid = frame->GridPane();
+    ASSERT_NE(grid, nullptr);
+    preview_after_setup::ExpectTheTablePreviewFollowsTheMargins(Program(), *grid);
+    auto* table = dynamic_cast<CGridView*>(grid);
+    ASSERT_NE(table, nullptr);
+    preview_after_setup::ExpectTheTablePreviewFollowsItsRows(Program(), *table);
+    preview_after_setup::ExpectThePreviewFollowsTheOrientation({ui, *frame, *grid});
+    preview_after_setup::ExpectThePreviewFollowsTheOrientation({ui, *frame, *view});
+}
+
+TEST_F(GraphicViewPrint, ANewDocumentEndsThePreviewWhoseCommandIsGreyWhileItRuns)
+{
+    Portal();
+    boxes.Plan(IDNO); // the changes are not saved
+    preview_after_setup::ExpectANewDocumentEndsThePreview({ui, *frame, *view});
+    EXPECT_EQ(doc->GetRecordCount<CNode>(), 0) << "the new document";
+    for (const CString& text : boxes.Texts())
+        EXPECT_NE(text, CString(L"コマンドの実行に失敗しました。"));
 }
 
 TEST_F(GraphicViewPrint, ThePreviewKeepsTheToolbarCombos)
