@@ -139,6 +139,3 @@ void DrawMemberStressDiagram(DrawContext& ctx, const MemberForceVector& V, int m
 void DrawWallStressDiagram(DrawContext& ctx, const MemberForceVector& V, int mask, int S, const CWall& wall, CPoint p1,
                            CPoint p2);
 
-// An int of a double, truncated toward zero and kept within +-1e9 (a
-// diagram ordinate of a tiny largest value stays drawable).
-int TruncToInt(double v);

@@ -5,6 +5,7 @@
 // commands and mouse modes, and the label and size commands.
 #include "tests/zuv3/ui/UiFixture.h"
 
+#include "framework/headless/DialogDriver.h"
 #include "framework/ui/Print.h"
 #include "tests/zuv3/support/ModelBuilder.h"
 #include "tests/zuv_ui/CaptionClearance.h"
@@ -229,6 +230,51 @@ TEST_F(GraphicViewPrint, ThePreviewKeepsTheToolbarCombos)
     EXPECT_EQ(height->GetLBTextValue(2), L"12.00");
     EXPECT_EQ(height->GetCurSel(), 1);
     EXPECT_TRUE(doc->m_SavedHeightItems.empty());
+}
+
+// Frames generated while the preview is open are fitted to the view's window,
+// as they are without a preview: the preview's page, drawn for the printer
+// with every record visible, leaves the document's drawing state to the
+// window.
+TEST_F(GraphicViewPrint, AFitWhileThePreviewIsOpenFillsTheWindow)
+{
+    Portal();
+    frame->SetActiveView(view);
+    ui.Paint(*view);
+    ASSERT_TRUE(ui.ChooseMenuCommand(*frame, ID_FILE_PRINT_PREVIEW));
+    CPreviewView* preview = GetPrintPreview(*frame);
+    ASSERT_TRUE(preview);
+    ui.Paint(*preview);
+    ASSERT_TRUE(preview->GetPage(1));
+
+    CViewPos& v = doc->m_ViewPos;
+    v.m_nScale = 7;
+    v.m_ptOrigin = CPoint(-1234, 5678);
+    ui.ExpectDialog(IDD_AUTOMAKE, [](DialogDriver& d) {
+        d.SetCheck(IDC_AUTO_ERASE, 0);
+        d.Type(kAutoSpanControls[0], L"6*2");
+        d.Type(kAutoSpanControls[1], L"0");
+        d.Type(kAutoSpanControls[2], L"4");
+        d.PressOK();
+    });
+    const int nodes = doc->m_ZUV.m_nNode;
+    ASSERT_TRUE(ui.ChooseMenuCommand(*frame, ID_TOOL_GENERATE_FRAME));
+    ASSERT_GT(doc->m_ZUV.m_nNode, nodes);
+    ASSERT_TRUE(GetPrintPreview(*frame));
+    const int fittedScale = v.m_nScale;
+    const CPoint fittedOrigin = v.m_ptOrigin;
+    EndPrintPreview(*frame);
+    ui.Pump();
+    ASSERT_FALSE(GetPrintPreview(*frame));
+
+    // The same fit without the preview.
+    v.m_nScale = 7;
+    v.m_ptOrigin = CPoint(-1234, 5678);
+    ASSERT_TRUE(ui.ChooseMenuCommand(*frame, ID_VIEW_FIT_ALL));
+    EXPECT_NE(v.m_nScale, 7);
+    EXPECT_EQ(fittedScale, v.m_nScale);
+    EXPECT_EQ(fittedOrigin.x, v.m_ptOrigin.x);
+    EXPECT_EQ(fittedOrigin.y, v.m_ptOrigin.y);
 }
 
 TEST_F(GraphicViewPrint, TheCopyIsThePictureCutToThePrintRange)
