@@ -7,12 +7,15 @@
 // cut to the print range.
 #include "tests/zuv2/ui/PlaneViewFixture.h"
 #include "tests/zuv2/ui/PlaneViewFrame.h"
+#include "tests/zuv2/ui/HeadlessPlaneProgram.h"
 #include "tests/zuv_ui/CaptionClearance.h"
 
 #include "framework/base/Services.h"
 #include "framework/base/TextUtil.h"
 #include "framework/ui/Print.h"
 #include "zuv2/ui/PlaneViewPrinting.h"
+#include "zuv2/ui/MainFrame.h"
+#include "zuv2/ui/UiIds.h"
 #include "zuv_common/units/UnitSystem.h"
 
 #include <algorithm>
@@ -336,4 +339,37 @@ TEST_F(PlaneViewPreview, AFitWhileThePreviewIsOpenFillsTheWindow)
     EXPECT_EQ(scale, doc.m_ViewPos.m_nScale);
     EXPECT_EQ(origin.x, doc.m_ViewPos.m_ptOrigin.x);
     EXPECT_EQ(origin.y, doc.m_ViewPos.m_ptOrigin.y);
+}
+
+// The sample after F5, its moment diagram of the first output case as the
+// single view on A4 portrait: the sample's long title and the caption stay
+// apart; a short title leaves the caption in its place.
+using PlaneSampleSingleView = HeadlessPlaneProgramOnSample;
+
+TEST_F(PlaneSampleSingleView, TheCaptionStandsClearOfALongTitle)
+{
+    auto* view = dynamic_cast<CZUV2View*>(frame->GraphicPane());
+    ASSERT_NE(view, nullptr);
+    frame->SetActiveView(view);
+    ASSERT_TRUE(ui.ChooseMenuCommand(*frame, zuv2ui::ID_CALC_STRESS));
+    ASSERT_TRUE(doc->m_bResults);
+    CViewPos& v = doc->m_ViewPos;
+    v.m_nOutputLoad = 0;
+    v.m_nGroup[CViewPos::StressGroup] |= 1;
+    v.m_nStressComponent = 2;
+    doc->m_bSingleViewPrint = TRUE;
+    doc->m_nPrintFlags |= planeprint::kTitle;
+    const CString caption = v.GetCaption(*doc, 35);
+    auto print = [&]() -> const PrintedJob* {
+        const size_t jobs = ui.PrintedJobs().size();
+        frame->OnCommand(ID_FILE_PRINT_DIRECT, CN_COMMAND, nullptr);
+        return ui.PrintedJobs().size() > jobs ? ui.PrintedJobs().back().get() : nullptr;
+    };
+    auto titleLine = [&] { return PrintTitleLine(doc->m_ZUV.project, doc->m_ZUV.title); };
+
+    EXPECT_EQ(titleLine(), L"サンプル：鉄骨造事務所棟とRC造付属棟 外周架構");
+    EXPECT_EQ(caption, L"曲げモーメント（Ｍ）図：長期");
+    ExpectSingleViewCaptionClearOfTheTitle(
+        print, titleLine, caption, [&](const CDC& page) { return GetPlanePrintRect(*doc, page); },
+        [&] { doc->m_ZUV.title = L"X1"; });
 }
