@@ -294,19 +294,25 @@ TEST_F(PlaneViewPreview, ALoadFarOutsideThePageIsPreviewed)
                 return 0;
             }
             const CRecordingDC* page = preview->GetPage(1);
-            EXPECT_TRUE(page && page->GetText().Find(PrintTitleLine(doc.m_ZUV.project, doc.m_ZUV.title)) != -1);
+            if (!page) {
+                ADD_FAILURE() << "no page";
+                EndPrintPreview(frame);
+                return 0;
+            }
+            EXPECT_NE(page->GetText().Find(PrintTitleLine(doc.m_ZUV.project, doc.m_ZUV.title)), -1);
+            // The beam's height: that of its first node's number.
             const CRecordingDC::Record* text = nullptr;
-            const CRecordingDC::Record* beam = nullptr;
-            for (const auto& r : page ? page->GetRecords() : std::vector<CRecordingDC::Record>()) {
+            const CRecordingDC::Record* node = nullptr;
+            for (const auto& r : page->GetRecords()) {
                 if (r.op == Op::TextOut && r.text == shown + unit)
                     text = &r;
-                if (r.op == Op::Line && r.points[0].y == r.points[1].y && !beam)
-                    beam = &r;
+                if (r.op == Op::TextOut && r.text == L" 1")
+                    node = &r;
             }
             if (!shrink) {
-                EXPECT_TRUE(text && beam);
-                if (text && beam)
-                    found = text->points[0].y > beam->points[0].y ? 1 : -1;
+                EXPECT_TRUE(text && node);
+                if (text && node)
+                    found = text->points[0].y > node->points[0].y ? 1 : -1;
             }
             EndPrintPreview(frame);
         }
