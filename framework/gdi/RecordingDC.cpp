@@ -161,7 +161,8 @@ CRect PointsBox(const CPoint* pts, int n, int extra)
         r = std::max<long long>(r, pts[i].x);
         b = std::max<long long>(b, pts[i].y);
     }
-    return CRect(SaturatedInt(l - extra), SaturatedInt(t - extra), SaturatedInt(r + 1 + extra), SaturatedInt(b + 1 + extra));
+    return CRect(SaturatedInt(l - extra), SaturatedInt(t - extra), SaturatedInt(r + 1 + extra),
+                 SaturatedInt(b + 1 + extra));
 }
 
 // How far a pen's line reaches beyond the points it joins.
@@ -367,8 +368,9 @@ int CRecordingDC::DoDrawText(const CString& text, const CRect& rect, UINT format
                                       [&](const CString& s) { return Measure(font, s).cx; }, &height);
     CRect area;
     for (const DrawTextLine& l : lines)
-        area.UnionRect(area, CRect(l.topLeft.x, l.topLeft.y, SaturatedInt(static_cast<long long>(l.topLeft.x) + l.width),
-                                   SaturatedInt(static_cast<long long>(l.topLeft.y) + lineHeight)));
+        area.UnionRect(area,
+                       CRect(l.topLeft.x, l.topLeft.y, SaturatedInt(static_cast<long long>(l.topLeft.x) + l.width),
+                             SaturatedInt(static_cast<long long>(l.topLeft.y) + lineHeight)));
     if (!(format & DT_NOCLIP)) {
         CRect inside;
         inside.IntersectRect(area, rect);

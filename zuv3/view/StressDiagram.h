@@ -138,4 +138,3 @@ void DrawMemberStressDiagram(DrawContext& ctx, const MemberForceVector& V, int m
 // A wall's, between the device points of the ends of its equivalent member.
 void DrawWallStressDiagram(DrawContext& ctx, const MemberForceVector& V, int mask, int S, const CWall& wall, CPoint p1,
                            CPoint p2);
-
