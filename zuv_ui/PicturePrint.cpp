@@ -32,7 +32,8 @@ CRect Frame(const PictureArea& area, const CRecordingDC& picture)
 CRect Destination(const CRect& r, const PictureArea& area, const CRecordingDC& picture)
 {
     const CRect frame = Frame(area, picture);
-    return CRect(r.left, r.top, r.left + frame.Width(), r.top + frame.Height());
+    return CRect(r.left, r.top, SaturatedInt(static_cast<long long>(r.left) + frame.Width()),
+                 SaturatedInt(static_cast<long long>(r.top) + frame.Height()));
 }
 
 // Shrinks d about its top-left corner to fit width x height, never
@@ -47,6 +48,18 @@ double ShrinkToFit(CRect& d, int width, int height)
     d.right = d.left + static_cast<int>(d.Width() * s);
     d.bottom = d.top + static_cast<int>(d.Height() * s);
     return s;
+}
+
+// The bottom of the single view's caption, right-aligned 10 units left of
+// the page rectangle's right edge: 10 units above its top, or, where a long
+// title centred on the top would reach into it, 10 units above the title.
+int CaptionBottom(CDC& dc, const CRect& r, int centre, const CString& title, const CString& caption)
+{
+    const CSize t = dc.GetTextExtent(title), c = dc.GetTextExtent(caption);
+    const CRect titleBox(centre - (t.cx + 1) / 2, r.top - t.cy, centre + (t.cx + 1) / 2, r.top);
+    const CRect captionBox(r.right - 10 - c.cx, r.top - 10 - c.cy, r.right - 10, r.top - 10);
+    CRect common;
+    return common.IntersectRect(titleBox, captionBox) ? titleBox.top - 10 : r.top - 10;
 }
 
 } // namespace
@@ -130,12 +143,14 @@ void PrintSingleViewPage(CDC& dc, const PrintPageLayout& layout, const PictureAr
             texts.overlay(dc);
         TextAt(dc, TA_LEFT | TA_TOP, r.left, r.bottom + 1, layout.versionLine);
         if (layout.title) {
-            TextAt(dc, TA_CENTER | TA_BOTTOM, r.left + r.Width() / 2, r.top, layout.titleLine);
+            const int centre = r.left + r.Width() / 2;
+            TextAt(dc, TA_CENTER | TA_BOTTOM, centre, r.top, layout.titleLine);
             if (s == 1.0)
                 TextAt(dc, TA_RIGHT | TA_TOP, r.right, r.bottom, CString::Formatted(L"SCALE : 1 / %i", texts.scale));
             if (texts.caption)
                 if (const std::optional<CString> caption = texts.caption())
-                    TextAt(dc, TA_RIGHT | TA_BOTTOM, r.right - 10, r.top - 10, *caption);
+                    TextAt(dc, TA_RIGHT | TA_BOTTOM, r.right - 10,
+                           CaptionBottom(dc, r, centre, layout.titleLine, *caption), *caption);
         }
     }
     if (!picture)

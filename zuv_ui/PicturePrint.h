@@ -66,9 +66,10 @@ struct PrintPageLayout {
 // The single view on a page: the picture centred in the printable
 // rectangle, shrunk to fit when asked, with the frame line, the program and
 // version line, the title, "SCALE : 1 / n" when the picture is not shrunk,
-// and the caption when the program gives one. overlay draws over the page
-// before the texts, with the text font selected. The picture may be null (a
-// model without nodes): the texts only.
+// and the caption when the program gives one (right-aligned at the title's
+// height, or a line higher where a long title would reach it). overlay
+// draws over the page before the texts, with the text font selected. The
+// picture may be null (a model without nodes): the texts only.
 struct SingleViewTexts {
     int scale = 1;
     // Asked after the picture is drawn; none: no caption.

@@ -7,20 +7,6 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace {
-
-// A device coordinate from a computed one, truncated and kept in range.
-int StripCoordinate(double v)
-{
-    if (!(v < 1e9))
-        return v != v ? 0 : 1000000000;
-    if (!(v > -1e9))
-        return -1000000000;
-    return static_cast<int>(v);
-}
-
-} // namespace
-
 void DrawDetailDiagramStrip(CDC& dc, const DetailDiagramStrip& strip, const CRect& rect)
 {
     const int n = static_cast<int>(strip.bands.size());
@@ -28,7 +14,7 @@ void DrawDetailDiagramStrip(CDC& dc, const DetailDiagramStrip& strip, const CRec
         return;
     const int R = strip.font.lfHeight / 2;
     const bool centred = strip.spacing == DetailDiagramStrip::Spacing::Centred;
-    const int h = centred ? (rect.bottom - rect.top) / n : StripCoordinate((rect.bottom - rect.top) / (n + 0.5));
+    const int h = centred ? (rect.bottom - rect.top) / n : TruncToDevice((rect.bottom - rect.top) / (n + 0.5));
     const int W = rect.right - rect.left - 2 * R;
     const double L = strip.length;
     auto bandAxis = [&](int band) {
@@ -57,7 +43,7 @@ void DrawDetailDiagramStrip(CDC& dc, const DetailDiagramStrip& strip, const CRec
             title += b.maxPrefix + CString::Formatted(valueFormat.GetString(), b.maximum);
         if (strip.showPosition)
             title += CString::Formatted(L" x=%.0f", b.maxPosition);
-        dc.TextOut((rect.left + rect.right) / 2, y + StripCoordinate(0.4 * h), title);
+        dc.TextOut((rect.left + rect.right) / 2, y + TruncToDevice(0.4 * h), title);
         if (b.nodeNumbers) {
             dc.TextOut(rect.left + R, y, CString::Formatted(L"%i", strip.nodeI));
             dc.TextOut(rect.right - R, y, CString::Formatted(L"%i", strip.nodeJ));
@@ -83,8 +69,8 @@ void DrawDetailDiagramStrip(CDC& dc, const DetailDiagramStrip& strip, const CRec
             const int p = strip.positions[static_cast<size_t>(k)];
             const double x = std::abs(p) / 100.0;
             const double v = b.values[static_cast<size_t>(k)];
-            const CPoint point(rect.left + StripCoordinate(R + (L > 0 ? W * x / L : 0.0)),
-                               StripCoordinate(y - (b.scale > 0 ? v / b.scale : 0.0) * strip.amplitude));
+            const CPoint point(rect.left + TruncToDevice(R + (L > 0 ? W * x / L : 0.0)),
+                               TruncToDevice(y - (b.scale > 0 ? v / b.scale : 0.0) * strip.amplitude));
             dc.LineTo(point);
             if (p < 0) {
                 // A division point bends the curve only.

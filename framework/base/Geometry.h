@@ -2,8 +2,24 @@
 // MulDiv as the platform defines it.
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
+
+// A 64-bit sum or difference of coordinates, kept within int.
+constexpr int SaturatedInt(long long v) { return v < INT_MIN ? INT_MIN : v > INT_MAX ? INT_MAX : static_cast<int>(v); }
+
+// A device coordinate of a computed value: truncated toward zero and kept
+// within +-1e9 (NaN: 0), so that the offsets of marks and texts drawn at it
+// stay within int.
+constexpr int TruncToDevice(double v)
+{
+    if (!(v < 1e9))
+        return v != v ? 0 : 1000000000;
+    if (!(v > -1e9))
+        return -1000000000;
+    return static_cast<int>(v);
+}
 
 struct CSize {
     int cx = 0, cy = 0;
@@ -25,18 +41,25 @@ struct CPoint {
     void Offset(int dx, int dy) { x += dx; y += dy; }
 };
 
+// Sizes, centres, moves and growth saturate at the ends of int: the
+// rectangle of every int (a picture with every record visible) is INT_MAX
+// wide and high.
 struct CRect {
     int left = 0, top = 0, right = 0, bottom = 0;
     CRect() = default;
     CRect(int l, int t, int r, int b) : left(l), top(t), right(r), bottom(b) {}
     CRect(CPoint tl, CPoint br) : left(tl.x), top(tl.y), right(br.x), bottom(br.y) {}
     bool operator==(const CRect&) const = default;
-    int Width() const { return right - left; }
-    int Height() const { return bottom - top; }
+    int Width() const { return SaturatedInt(static_cast<long long>(right) - left); }
+    int Height() const { return SaturatedInt(static_cast<long long>(bottom) - top); }
     CSize Size() const { return {Width(), Height()}; }
     CPoint TopLeft() const { return {left, top}; }
     CPoint BottomRight() const { return {right, bottom}; }
-    CPoint CenterPoint() const { return {(left + right) / 2, (top + bottom) / 2}; }
+    CPoint CenterPoint() const
+    {
+        return {static_cast<int>((static_cast<long long>(left) + right) / 2),
+                static_cast<int>((static_cast<long long>(top) + bottom) / 2)};
+    }
     bool IsRectEmpty() const { return right <= left || bottom <= top; }
     bool IsRectNull() const { return left == 0 && top == 0 && right == 0 && bottom == 0; }
     // Half-open, as the platform: the right and bottom edges are outside.
@@ -48,8 +71,20 @@ struct CRect {
         if (left > right) { int t = left; left = right; right = t; }
         if (top > bottom) { int t = top; top = bottom; bottom = t; }
     }
-    void OffsetRect(int dx, int dy) { left += dx; right += dx; top += dy; bottom += dy; }
-    void InflateRect(int dx, int dy) { left -= dx; right += dx; top -= dy; bottom += dy; }
+    void OffsetRect(int dx, int dy)
+    {
+        left = SaturatedInt(static_cast<long long>(left) + dx);
+        right = SaturatedInt(static_cast<long long>(right) + dx);
+        top = SaturatedInt(static_cast<long long>(top) + dy);
+        bottom = SaturatedInt(static_cast<long long>(bottom) + dy);
+    }
+    void InflateRect(int dx, int dy)
+    {
+        left = SaturatedInt(static_cast<long long>(left) - dx);
+        right = SaturatedInt(static_cast<long long>(right) + dx);
+        top = SaturatedInt(static_cast<long long>(top) - dy);
+        bottom = SaturatedInt(static_cast<long long>(bottom) + dy);
+    }
     void DeflateRect(int dx, int dy) { InflateRect(-dx, -dy); }
     bool IntersectRect(const CRect& a, const CRect& b);
     bool UnionRect(const CRect& a, const CRect& b);

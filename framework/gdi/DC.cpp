@@ -445,14 +445,16 @@ std::vector<DrawTextLine> LayoutDrawText(const CString& text, const CRect& rect,
     else
         raw = SplitLines(text);
     std::vector<DrawTextLine> out;
-    int top = rect.top;
+    // In 64 bits, each place kept within int: a rectangle at an end of int
+    // keeps its lines there.
+    long long top = rect.top;
     if (format & DT_SINGLELINE) {
         if (format & DT_VCENTER)
-            top = rect.top + (rect.Height() - lineHeight) / 2;
+            top = rect.top + (static_cast<long long>(rect.Height()) - lineHeight) / 2;
         else if (format & DT_BOTTOM)
-            top = rect.bottom - lineHeight;
+            top = static_cast<long long>(rect.bottom) - lineHeight;
     }
-    int y = top;
+    long long y = top;
     for (size_t i = 0; i < raw.size(); ++i, y += lineHeight) {
         if ((format & DT_EDITCONTROL) && i > 0 && y + lineHeight > rect.bottom)
             continue;
@@ -461,16 +463,16 @@ std::vector<DrawTextLine> LayoutDrawText(const CString& text, const CRect& rect,
         if (format & DT_END_ELLIPSIS)
             line.text = EndWithEllipsis(line.text, rect.Width(), width);
         line.width = width(line.text);
-        int x = rect.left;
+        long long x = rect.left;
         if (format & DT_CENTER)
-            x = rect.left + (rect.Width() - line.width) / 2;
+            x = rect.left + (static_cast<long long>(rect.Width()) - line.width) / 2;
         else if (format & DT_RIGHT)
-            x = rect.right - line.width;
-        line.topLeft = CPoint(x, y);
+            x = static_cast<long long>(rect.right) - line.width;
+        line.topLeft = CPoint(SaturatedInt(x), SaturatedInt(y));
         out.push_back(std::move(line));
     }
     if (height)
-        *height = raw.empty() ? 0 : y - rect.top;
+        *height = raw.empty() ? 0 : SaturatedInt(y - rect.top);
     return out;
 }
 

@@ -152,8 +152,6 @@ uint32_t PixelHash(const std::vector<COLORREF>& pixels)
     return h;
 }
 
-int Clamped(long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX)); }
-
 CRect PointsBox(const CPoint* pts, int n, int extra)
 {
     long long l = LLONG_MAX, t = LLONG_MAX, r = LLONG_MIN, b = LLONG_MIN;
@@ -163,7 +161,8 @@ CRect PointsBox(const CPoint* pts, int n, int extra)
         r = std::max<long long>(r, pts[i].x);
         b = std::max<long long>(b, pts[i].y);
     }
-    return CRect(Clamped(l - extra), Clamped(t - extra), Clamped(r + 1 + extra), Clamped(b + 1 + extra));
+    return CRect(SaturatedInt(l - extra), SaturatedInt(t - extra), SaturatedInt(r + 1 + extra),
+                 SaturatedInt(b + 1 + extra));
 }
 
 // How far a pen's line reaches beyond the points it joins.
@@ -246,9 +245,11 @@ CRect CRecordingDC::TextBox(const LOGFONT& font, UINT align, CPoint at, const CS
         b = std::max(b, y);
     }
     // Rounding of the sine and cosine must not widen a box by a whole unit.
+    // A box beyond an end of int is cut there.
     constexpr double e = 1e-9;
-    return CRect(at.x + static_cast<int>(std::floor(l + e)), at.y + static_cast<int>(std::floor(t + e)),
-                 at.x + static_cast<int>(std::ceil(r - e)), at.y + static_cast<int>(std::ceil(b - e)));
+    auto at64 = [](int v, double offset) { return SaturatedInt(v + static_cast<long long>(offset)); };
+    return CRect(at64(at.x, std::floor(l + e)), at64(at.y, std::floor(t + e)), at64(at.x, std::ceil(r - e)),
+                 at64(at.y, std::ceil(b - e)));
 }
 
 void CRecordingDC::DoLine(CPoint from, CPoint to)
@@ -367,7 +368,9 @@ int CRecordingDC::DoDrawText(const CString& text, const CRect& rect, UINT format
                                       [&](const CString& s) { return Measure(font, s).cx; }, &height);
     CRect area;
     for (const DrawTextLine& l : lines)
-        area.UnionRect(area, CRect(l.topLeft.x, l.topLeft.y, l.topLeft.x + l.width, l.topLeft.y + lineHeight));
+        area.UnionRect(area,
+                       CRect(l.topLeft.x, l.topLeft.y, SaturatedInt(static_cast<long long>(l.topLeft.x) + l.width),
+                             SaturatedInt(static_cast<long long>(l.topLeft.y) + lineHeight)));
     if (!(format & DT_NOCLIP)) {
         CRect inside;
         inside.IntersectRect(area, rect);
@@ -473,8 +476,13 @@ void CRecordingDC::Play(CDC& target, const CRect& dest, const CRect& frame) cons
         return;
     const double sx = static_cast<double>(dest.Width()) / frame.Width();
     const double sy = static_cast<double>(dest.Height()) / frame.Height();
-    auto X = [&](int x) { return dest.left + Round((x - frame.left) * sx); };
-    auto Y = [&](int y) { return dest.top + Round((y - frame.top) * sy); };
+    // Within int: a record far outside the frame lands at an end of it.
+    auto X = [&](int x) {
+        return SaturatedInt(dest.left + static_cast<long long>(Round((static_cast<double>(x) - frame.left) * sx)));
+    };
+    auto Y = [&](int y) {
+        return SaturatedInt(dest.top + static_cast<long long>(Round((static_cast<double>(y) - frame.top) * sy)));
+    };
     auto P = [&](CPoint p) { return CPoint(X(p.x), Y(p.y)); };
     auto R = [&](const CRect& r) { return CRect(X(r.left), Y(r.top), X(r.right), Y(r.bottom)); };
     auto Scaled = [](int v, double s) {

@@ -1,7 +1,8 @@
-// The tiled printout of the graphic view, for both programs, on every paper
-// the printer setup offers in both orientations: where a diagram's caption
-// meets a dimension line on the printed page (the line, a tick or end mark
-// of it, or its span text).
+// The printouts of the graphic view, for both programs: on the tiled
+// printout, on every paper the printer setup offers in both orientations,
+// where a diagram's caption meets a dimension line on the printed page (the
+// line, a tick or end mark of it, or its span text); on the single view,
+// the boxes of its title and its caption.
 #pragma once
 
 #include "framework/gdi/DCScopes.h"
@@ -191,4 +192,71 @@ inline void ExpectCaptionsClearOfDimensionLines(const std::function<const Printe
             }
         }
     }
+}
+
+// The text boxes of the single view's title and caption on its page, as the
+// page measures them; empty for a text the page does not hold.
+struct TitleAndCaption {
+    CRect title, caption;
+    CPoint captionPoint; // where the caption is drawn (right, bottom)
+};
+inline TitleAndCaption FindTitleAndCaption(const CRecordingDC& page, const CString& title, const CString& caption)
+{
+    TitleAndCaption out;
+    for (const CRecordingDC::Record& r : page.GetRecords()) {
+        if (r.op != CRecordingDC::Op::TextOut)
+            continue;
+        if (r.text == title)
+            out.title = caption_clearance::TextArea(page, r);
+        if (r.text == caption) {
+            out.caption = caption_clearance::TextArea(page, r);
+            out.captionPoint = r.points[0];
+        }
+    }
+    return out;
+}
+
+// A single-view job on A4 portrait (print makes it with the printer
+// chosen): its only page, or null.
+inline const CRecordingDC* PrintSingleViewOnA4Portrait(const std::function<const PrintedJob*()>& print)
+{
+    PrinterSettings printer;
+    GetPrinterDeviceDefaults(printer);
+    printer.paperSize = DMPAPER_A4;
+    printer.orientation = DMORIENT_PORTRAIT;
+    SetPrinterSettings(printer);
+    const PrintedJob* job = print();
+    ForgetPrinterSettings();
+    return job && job->pages.size() == 1 ? job->pages[0].get() : nullptr;
+}
+
+// The program's single view on A4 portrait with its title (titleLine, long
+// enough to reach the caption where both stand at the same height): the
+// title's and the caption's boxes apart, the caption on the page and still
+// right-aligned 10 units left of the page rectangle (pageRect of the
+// printed page). After shorten, the caption stands where it does beside a
+// short title: 10 units left of and above the rectangle's top-right corner.
+inline void ExpectSingleViewCaptionClearOfTheTitle(const std::function<const PrintedJob*()>& print,
+                                                   const std::function<CString()>& titleLine, const CString& caption,
+                                                   const std::function<CRect(const CDC&)>& pageRect,
+                                                   const std::function<void()>& shorten)
+{
+    CRect common;
+    const CRecordingDC* page = PrintSingleViewOnA4Portrait(print);
+    ASSERT_TRUE(page);
+    const CRect r = pageRect(*page);
+    const TitleAndCaption apart = FindTitleAndCaption(*page, titleLine(), caption);
+    ASSERT_FALSE(apart.title.IsRectEmpty());
+    ASSERT_FALSE(apart.caption.IsRectEmpty());
+    EXPECT_FALSE(common.IntersectRect(apart.title, apart.caption));
+    EXPECT_GE(apart.caption.top, 0) << "on the page";
+    EXPECT_EQ(apart.captionPoint.x, r.right - 10) << "right-aligned as before";
+
+    shorten();
+    page = PrintSingleViewOnA4Portrait(print);
+    ASSERT_TRUE(page);
+    const TitleAndCaption shortTitle = FindTitleAndCaption(*page, titleLine(), caption);
+    EXPECT_FALSE(common.IntersectRect(shortTitle.title, shortTitle.caption));
+    EXPECT_EQ(shortTitle.captionPoint.x, r.right - 10);
+    EXPECT_EQ(shortTitle.captionPoint.y, r.top - 10);
 }

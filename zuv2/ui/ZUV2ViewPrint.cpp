@@ -36,6 +36,10 @@ void CZUV2View::OnPrint(CDC* pDC, CPrintInfo* info)
         PrintPlaneSingleView(m_doc, *pDC);
     else
         PrintPlaneViewTiles(m_doc, *pDC, static_cast<int>(info->m_nCurPage) - 1);
+    // The page was drawn with the printer's resolution and, without a print
+    // range, every int visible; the document's commands (a fit, a zoom)
+    // work on the window between pages, also while a preview stays open.
+    BackToScreen();
 }
 
 void CZUV2View::OnEndPrinting(CDC* pDC, CPrintInfo* info)

@@ -81,7 +81,7 @@ public:
     }
     CDxfFile* Dxf() const { return m_dxf; }
     DrawingContext* Ctx() const { return m_ctx; }
-    static int Int(double v) { return static_cast<int>(v); }
+    static int Int(double v) { return TruncToDevice(v); }
     CPoint Device(const PlanePoint& p) const { return CPoint(Int(p.x), Int(-p.y)); }
     DxfPoint Drawing(const PlanePoint& p) const { return {p.x, p.y, 0}; }
 

@@ -252,9 +252,9 @@ void CombDrawer::DrawDisp(const CComb& comb)
     // A model point moved by a displacement (cm) scaled for the drawing.
     auto displaced = [&](ModelPoint p, const double* d) {
         if (D != 0) {
-            p.x += TruncToInt(d[0] / D * Lpx * k);
-            p.y += TruncToInt(d[1] / D * Lpx * k);
-            p.z += TruncToInt(d[2] / D * Lpx * k);
+            p.x += TruncToDevice(d[0] / D * Lpx * k);
+            p.y += TruncToDevice(d[1] / D * Lpx * k);
+            p.z += TruncToDevice(d[2] / D * Lpx * k);
         }
         return p;
     };

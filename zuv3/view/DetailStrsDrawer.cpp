@@ -26,7 +26,7 @@ namespace {
 struct Ordinate {
     double k = 0;
     double ux = 0, uy = 0;
-    CSize At(double v) const { return CSize(TruncToInt(k * v * ux), TruncToInt(k * v * uy)); }
+    CSize At(double v) const { return CSize(TruncToDevice(k * v * ux), TruncToDevice(k * v * uy)); }
 };
 
 } // namespace
@@ -52,7 +52,7 @@ void DetailStrsDrawer::Draw(const CDetailStrs& detail, const MemberForceVector& 
         std::vector<CPoint> line{i1};
         for (int k = 0; k < along.count; ++k) {
             const double t = along.Fraction(k);
-            const CPoint b(pi.x + TruncToInt((pj.x - pi.x) * t), pi.y + TruncToInt((pj.y - pi.y) * t));
+            const CPoint b(pi.x + TruncToDevice((pj.x - pi.x) * t), pi.y + TruncToDevice((pj.y - pi.y) * t));
             line.push_back(b + o.At(along.forces[static_cast<size_t>(k)].*component));
         }
         m_ctx.DC().Polyline(line.data(), static_cast<int>(line.size()));

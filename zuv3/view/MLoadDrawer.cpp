@@ -148,12 +148,12 @@ void MLoadDrawer::DrawAlong(const CMLoad& load, const CMemb& line, double Lt, do
     // load w there, against the load's direction.
     auto base = [&](double x) {
         const double t = Lt > 0 ? x / Lt : 0;
-        return CPoint(pi.x + TruncToInt((pj.x - pi.x) * t), pi.y + TruncToInt((pj.y - pi.y) * t));
+        return CPoint(pi.x + TruncToDevice((pj.x - pi.x) * t), pi.y + TruncToDevice((pj.y - pi.y) * t));
     };
     auto top = [&](double x, double w) {
         const CPoint b = base(x);
         const double h = R * w;
-        return CPoint(b.x - TruncToInt(h * std::cos(theta)), b.y + TruncToInt(h * std::sin(theta)));
+        return CPoint(b.x - TruncToDevice(h * std::cos(theta)), b.y + TruncToDevice(h * std::sin(theta)));
     };
     auto label = [&](double w, CPoint at) {
         if (values && w != 0)
@@ -223,7 +223,7 @@ void MLoadDrawer::DrawAlong(const CMLoad& load, const CMemb& line, double Lt, do
         const double p = sp.p, h = sp.h;
         auto raised = [&](double x, double height) {
             const CPoint b = base(x);
-            return CPoint(b.x - TruncToInt(height * std::cos(theta)), b.y + TruncToInt(height * std::sin(theta)));
+            return CPoint(b.x - TruncToDevice(height * std::cos(theta)), b.y + TruncToDevice(height * std::sin(theta)));
         };
         for (int k = 0; k < panels && P[0] * P[2] != 0; ++k) {
             double x[4];

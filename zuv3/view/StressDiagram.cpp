@@ -106,15 +106,6 @@ wchar_t DecimalsDigit(const CViewPos& view, int i)
     return view.m_strDecimals.GetLength() > i ? view.m_strDecimals[i] : L'2';
 }
 
-int TruncToInt(double v)
-{
-    if (!(v < 1e9))
-        return v != v ? 0 : 1000000000;
-    if (!(v > -1e9))
-        return -1000000000;
-    return static_cast<int>(v);
-}
-
 bool StressFrame::Make(CPoint a, CPoint b)
 {
     if (a == b)
@@ -125,7 +116,7 @@ bool StressFrame::Make(CPoint a, CPoint b)
     const double L = std::hypot(dx, dy);
     const double theta = std::atan2(dy, dx);
     m = CPoint((a.x + b.x) / 2, (a.y + b.y) / 2);
-    const int ox = TruncToInt(0.2 * L * std::cos(theta)), oy = TruncToInt(0.2 * L * std::sin(theta));
+    const int ox = TruncToDevice(0.2 * L * std::cos(theta)), oy = TruncToDevice(0.2 * L * std::sin(theta));
     Pi = CPoint(a.x + ox, a.y + oy);
     Pj = CPoint(b.x - ox, b.y - oy);
     Ti = CPoint((m.x + a.x) / 2, (m.y + a.y) / 2);
@@ -142,7 +133,7 @@ DiagramDirection::DiagramDirection(double phi, double sign, double unitFactor, d
 CSize DiagramDirection::Offset(double value) const
 {
     const double o = value * scale;
-    return CSize(-TruncToInt(o * std::cos(angle)), TruncToInt(o * std::sin(angle)));
+    return CSize(-TruncToDevice(o * std::cos(angle)), TruncToDevice(o * std::sin(angle)));
 }
 
 StressLabels MemberForceLabels(const StressFormats& fm, const MemberForceVector& V, int mask, bool largerAxialOnly,

@@ -138,7 +138,3 @@ void DrawMemberStressDiagram(DrawContext& ctx, const MemberForceVector& V, int m
 // A wall's, between the device points of the ends of its equivalent member.
 void DrawWallStressDiagram(DrawContext& ctx, const MemberForceVector& V, int mask, int S, const CWall& wall, CPoint p1,
                            CPoint p2);
-
-// An int of a double, truncated toward zero and kept within +-1e9 (a
-// diagram ordinate of a tiny largest value stays drawable).
-int TruncToInt(double v);

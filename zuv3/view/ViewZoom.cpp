@@ -44,7 +44,7 @@ void SetScale(CZUV3Doc& doc, int n, const CPoint* fixed)
 {
     CViewPos& view = doc.m_ViewPos;
     const CRect& vis = doc.m_rcVisible;
-    const CPoint p = fixed ? *fixed : CPoint((vis.right - vis.left) / 2, (vis.bottom - vis.top) / 2);
+    const CPoint p = fixed ? *fixed : CPoint(vis.Width() / 2, vis.Height() / 2);
     ZoomState z = ZoomOf(view);
     ScaleAbout(z, n, p, ViewDpiX(doc), ViewDpiY(doc));
     Apply(view, z);

@@ -43,6 +43,10 @@ void CZUV3View::OnPrint(CDC* pDC, CPrintInfo* info)
     else
         PrintViewTiles(m_doc, *pDC, static_cast<int>(info->m_nCurPage) - 1, CountPrintViews(m_doc),
                        m_doc.m_PrintItems);
+    // The page was drawn with the printer's resolution and, without a print
+    // range, every int visible; the document's commands (a fit, a zoom)
+    // work on the window between pages, also while a preview stays open.
+    BackToScreen();
 }
 
 void CZUV3View::OnEndPrinting(CDC* pDC, CPrintInfo* info)

@@ -65,6 +65,41 @@ TEST(Geometry, RectangleOperations)
     EXPECT_EQ(CPoint(5, 6) - CPoint(1, 1), CSize(4, 5));
 }
 
+// The rectangle of every int (a picture whose every record counts as
+// visible) and rectangles at the ends of int: sizes, centres, moves and
+// growth stay within int.
+TEST(Geometry, RectangleArithmeticSaturatesAtTheEndsOfInt)
+{
+    const CRect all(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
+    EXPECT_EQ(all.Width(), INT_MAX);
+    EXPECT_EQ(all.Height(), INT_MAX);
+    EXPECT_EQ(all.Size(), CSize(INT_MAX, INT_MAX));
+    EXPECT_EQ(all.CenterPoint(), CPoint(0, 0));
+    EXPECT_EQ(CRect(INT_MAX, INT_MAX, INT_MIN, INT_MIN).Width(), INT_MIN);
+    EXPECT_EQ(CRect(INT_MAX - 1, 0, INT_MAX, 0).CenterPoint(), CPoint(INT_MAX - 1, 0));
+    CRect moved(INT_MIN, -10, INT_MIN + 5, 10);
+    moved.OffsetRect(-100, INT_MAX);
+    EXPECT_EQ(moved, CRect(INT_MIN, INT_MAX - 10, INT_MIN, INT_MAX));
+    CRect grown = all;
+    grown.InflateRect(3, 4);
+    EXPECT_EQ(grown, all);
+    grown.DeflateRect(3, 4);
+    EXPECT_EQ(grown, CRect(INT_MIN + 3, INT_MIN + 4, INT_MAX - 3, INT_MAX - 4));
+}
+
+// Device coordinates of computed values: truncated, kept within +-1e9.
+TEST(Geometry, DeviceCoordinatesOfComputedValues)
+{
+    EXPECT_EQ(TruncToDevice(12.9), 12);
+    EXPECT_EQ(TruncToDevice(-12.9), -12);
+    EXPECT_EQ(TruncToDevice(9.22e16), 1000000000);
+    EXPECT_EQ(TruncToDevice(-9.22e16), -1000000000);
+    EXPECT_EQ(TruncToDevice(0.0 / 0.0), 0);
+    EXPECT_EQ(SaturatedInt(static_cast<long long>(INT_MIN) - 66), INT_MIN);
+    EXPECT_EQ(SaturatedInt(static_cast<long long>(INT_MAX) + 1), INT_MAX);
+    EXPECT_EQ(SaturatedInt(-66), -66);
+}
+
 TEST(Time, FieldsFormatAndConstruction)
 {
     // Local time fields are checked in a fixed zone.

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace {
 
 std::vector<std::string> Utf8Lines(const CRecordingDC& dc)
@@ -149,6 +151,51 @@ TEST(RecordingDC, TextBoundsFollowTheAlignmentAndEscapement)
         dc.SelectObject(old);
         EXPECT_EQ(dc.GetBounds(), c.box);
     }
+}
+
+// Texts at the ends of int: each box is cut at the end it reaches past, and
+// a picture holding such texts plays within int.
+TEST(RecordingDC, TextBoxesAtTheEndsOfIntAreCutThere)
+{
+    // "節点12" in a font 20 high: 60 wide, 17 above the baseline, 3 below.
+    struct Case {
+        CPoint at;
+        UINT align;
+        CRect box;
+    };
+    const Case cases[] = {
+        {{INT_MIN, INT_MIN}, TA_LEFT | TA_TOP, {INT_MIN, INT_MIN, INT_MIN + 60, INT_MIN + 20}},
+        {{INT_MIN, INT_MIN}, TA_CENTER | TA_BOTTOM, {}}, // wholly beyond: nothing covered
+        {{INT_MIN, 0}, TA_CENTER | TA_BASELINE, {INT_MIN, -17, INT_MIN + 30, 3}},
+        {{INT_MAX, INT_MAX}, TA_RIGHT | TA_BOTTOM, {INT_MAX - 60, INT_MAX - 20, INT_MAX, INT_MAX}},
+        {{INT_MAX, 0}, TA_CENTER | TA_TOP, {INT_MAX - 30, 0, INT_MAX, 20}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.at.x << "," << c.at.y << " align " << c.align);
+        CRecordingDC dc;
+        LOGFONT lf = TestFont(-20, L"ＭＳ ゴシック");
+        CFont font;
+        font.CreateFontIndirect(&lf);
+        CFont* old = dc.SelectObject(&font);
+        dc.SetTextAlign(c.align);
+        dc.TextOut(c.at.x, c.at.y, L"節点12");
+        dc.SelectObject(old);
+        EXPECT_EQ(dc.GetBounds(), c.box);
+    }
+
+    // A picture with a text far outside its middle, played 1 : 1 with the
+    // middle on a page: the text lands at the end of int.
+    CRecordingDC picture;
+    picture.SetTextAlign(TA_CENTER | TA_BOTTOM);
+    picture.TextOut(-2000000000, 0, L"far");
+    picture.FillSolidRect(CRect(0, 0, 10, 10), 0);
+    CRecordingDC page(600, 600);
+    picture.Play(page, CRect(1000000000, 0, 1000000010, 10), CRect(0, 0, 10, 10));
+    ASSERT_EQ(page.GetRecords().size(), 2u);
+    EXPECT_EQ(page.GetRecords()[0].points[0], CPoint(-1000000000, 0));
+    picture.Play(page, CRect(-1000000000, 0, -999999990, 10), CRect(0, 0, 10, 10));
+    EXPECT_EQ(page.GetRecords()[2].points[0], CPoint(INT_MIN, 0));
+    EXPECT_EQ(page.GetRecords()[3].rect, CRect(-1000000000, 0, -999999990, 10));
 }
 
 TEST(RecordingDC, BoundsCoverWhatIsDrawnInsideTheClip)

@@ -7,12 +7,16 @@
 // cut to the print range.
 #include "tests/zuv2/ui/PlaneViewFixture.h"
 #include "tests/zuv2/ui/PlaneViewFrame.h"
+#include "tests/zuv2/ui/HeadlessPlaneProgram.h"
 #include "tests/zuv_ui/CaptionClearance.h"
 
 #include "framework/base/Services.h"
 #include "framework/base/TextUtil.h"
 #include "framework/ui/Print.h"
 #include "zuv2/ui/PlaneViewPrinting.h"
+#include "zuv2/ui/MainFrame.h"
+#include "zuv2/ui/UiIds.h"
+#include "zuv_common/units/UnitSystem.h"
 
 #include <algorithm>
 
@@ -263,4 +267,115 @@ TEST_F(PlaneViewPreview, ThePageSetupRenumbersTheRunningPreview)
     EndPrintPreview(frame);
     EXPECT_EQ(view->GetCurrentPrintInfo(), nullptr);
     EXPECT_FALSE(doc.m_bPrinting);
+}
+
+// A member load typed as 9.22e16 kN/m: its figure and value text lie far
+// outside any page. The preview draws the page, shrunk to fit or not; at
+// 1 : 1 the value stands on the side of the beam it does for 1 kN/m.
+TEST_F(PlaneViewPreview, ALoadFarOutsideThePageIsPreviewed)
+{
+    ASSERT_TRUE(doc.LoadGridHeaders(CZUV2Doc::GetGridHeaderLayout().Path()).ok());
+    doc.AddMLoad(CMLoad(doc, 0, 0));
+    doc.m_GridKind = CZUV2Doc::kGridMemberLoads;
+    doc.m_ViewPos.m_nGroup[CViewPos::LoadGroup] |= 1;
+    doc.m_bSingleViewPrint = TRUE;
+    const CString unit = UnitSystem::Label(UnitSystem::ForcePerLength);
+    // The value text below (1) or above (-1) the beam, at 1 : 1.
+    auto side = [&](const wchar_t* typed, const CString& shown) {
+        int found = 0;
+        EXPECT_EQ(doc.SetGridCellText(0, CMLoad::kColP1, typed, 1), 1);
+        for (const bool shrink : {true, false}) {
+            SCOPED_TRACE(CString(typed).ToUtf8() + (shrink ? " shrunk to fit" : " at 1 : 1"));
+            doc.m_nPrintFlags = planeprint::kTitle | (shrink ? planeprint::kShrinkToFit : 0);
+            view->OnPrintPreviewCommand();
+            CPreviewView* preview = GetPrintPreview(frame);
+            if (!preview) {
+                ADD_FAILURE() << "no preview";
+                return 0;
+            }
+            const CRecordingDC* page = preview->GetPage(1);
+            if (!page) {
+                ADD_FAILURE() << "no page";
+                EndPrintPreview(frame);
+                return 0;
+            }
+            EXPECT_NE(page->GetText().Find(PrintTitleLine(doc.m_ZUV.project, doc.m_ZUV.title)), -1);
+            // The beam's height: that of its first node's number.
+            const CRecordingDC::Record* text = nullptr;
+            const CRecordingDC::Record* node = nullptr;
+            for (const auto& r : page->GetRecords()) {
+                if (r.op == Op::TextOut && r.text == shown + unit)
+                    text = &r;
+                if (r.op == Op::TextOut && r.text == L" 1")
+                    node = &r;
+            }
+            if (!shrink) {
+                EXPECT_TRUE(text && node);
+                if (text && node)
+                    found = text->points[0].y > node->points[0].y ? 1 : -1;
+            }
+            EndPrintPreview(frame);
+        }
+        return found;
+    };
+    const int usual = side(L"1", L"1");
+    EXPECT_NE(usual, 0);
+    EXPECT_EQ(side(L"9.22e16", L"9.22e+16"), usual);
+}
+
+// A fit while the preview is open fills the window, as without the preview:
+// the preview's pages, drawn for the printer with every int visible, leave
+// the document's drawing state to the window.
+TEST_F(PlaneViewPreview, AFitWhileThePreviewIsOpenFillsTheWindow)
+{
+    ui.Paint(*view);
+    view->OnPrintPreviewCommand();
+    CPreviewView* preview = GetPrintPreview(frame);
+    ASSERT_NE(preview, nullptr);
+    ASSERT_NE(preview->GetPage(1), nullptr);
+    doc.m_ViewPos.m_nScale = 7;
+    ASSERT_TRUE(FitAll(doc));
+    const int scale = doc.m_ViewPos.m_nScale;
+    const CPoint origin = doc.m_ViewPos.m_ptOrigin;
+    EndPrintPreview(frame);
+
+    doc.m_ViewPos.m_nScale = 7;
+    ASSERT_TRUE(FitAll(doc));
+    EXPECT_NE(scale, 7);
+    EXPECT_EQ(scale, doc.m_ViewPos.m_nScale);
+    EXPECT_EQ(origin.x, doc.m_ViewPos.m_ptOrigin.x);
+    EXPECT_EQ(origin.y, doc.m_ViewPos.m_ptOrigin.y);
+}
+
+// The sample after F5, its moment diagram of the first output case as the
+// single view on A4 portrait: the sample's long title and the caption stay
+// apart; a short title leaves the caption in its place.
+using PlaneSampleSingleView = HeadlessPlaneProgramOnSample;
+
+TEST_F(PlaneSampleSingleView, TheCaptionStandsClearOfALongTitle)
+{
+    auto* view = dynamic_cast<CZUV2View*>(frame->GraphicPane());
+    ASSERT_NE(view, nullptr);
+    frame->SetActiveView(view);
+    ASSERT_TRUE(ui.ChooseMenuCommand(*frame, zuv2ui::ID_CALC_STRESS));
+    ASSERT_TRUE(doc->m_bResults);
+    CViewPos& v = doc->m_ViewPos;
+    v.m_nOutputLoad = 0;
+    v.m_nGroup[CViewPos::StressGroup] |= 1;
+    v.m_nStressComponent = 2;
+    doc->m_bSingleViewPrint = TRUE;
+    doc->m_nPrintFlags |= planeprint::kTitle;
+    const CString caption = v.GetCaption(*doc, 35);
+    auto print = [&]() -> const PrintedJob* {
+        const size_t jobs = ui.PrintedJobs().size();
+        frame->OnCommand(ID_FILE_PRINT_DIRECT, CN_COMMAND, nullptr);
+        return ui.PrintedJobs().size() > jobs ? ui.PrintedJobs().back().get() : nullptr;
+    };
+    auto titleLine = [&] { return PrintTitleLine(doc->m_ZUV.project, doc->m_ZUV.title); };
+
+    EXPECT_EQ(titleLine(), L"サンプル：鉄骨造事務所棟とRC造付属棟 外周架構");
+    EXPECT_EQ(caption, L"曲げモーメント（Ｍ）図：長期");
+    ExpectSingleViewCaptionClearOfTheTitle(
+        print, titleLine, caption, [&](const CDC& page) { return GetPlanePrintRect(*doc, page); },
+        [&] { doc->m_ZUV.title = L"X1"; });
 }

@@ -5,7 +5,9 @@
 // commands and mouse modes, and the label and size commands.
 #include "tests/zuv3/ui/UiFixture.h"
 
+#include "framework/headless/DialogDriver.h"
 #include "framework/ui/Print.h"
+#include "tests/support/TestFolder.h"
 #include "tests/zuv3/support/ModelBuilder.h"
 #include "tests/zuv_ui/CaptionClearance.h"
 #include "tests/zuv_ui/PreviewAfterPageSetup.h"
@@ -16,6 +18,8 @@
 #include "zuv3/ui/MainFrame.h"
 #include "zuv3/ui/PageSetupDlg.h"
 #include "zuv3/ui/UiIds.h"
+#include "zuv3/ui/ZUV3DocTarget.h"
+#include "zuv_ui/WindowIds.h"
 #include "zuv3/ui/ZUV3App.h"
 #include "zuv3/view/ViewPrinting.h"
 #include "zuv3/view/ZUV3View.h"
@@ -264,6 +268,83 @@ TEST_F(GraphicViewPrint, ThePreviewKeepsTheToolbarCombos)
     EXPECT_EQ(height->GetLBTextValue(2), L"12.00");
     EXPECT_EQ(height->GetCurSel(), 1);
     EXPECT_TRUE(doc->m_SavedHeightItems.empty());
+}
+
+// Frames generated while the preview is open are fitted to the view's window,
+// as they are without a preview: the preview's page, drawn for the printer
+// with every record visible, leaves the document's drawing state to the
+// window.
+TEST_F(GraphicViewPrint, AFitWhileThePreviewIsOpenFillsTheWindow)
+{
+    Portal();
+    frame->SetActiveView(view);
+    ui.Paint(*view);
+    ASSERT_TRUE(ui.ChooseMenuCommand(*frame, ID_FILE_PRINT_PREVIEW));
+    CPreviewView* preview = GetPrintPreview(*frame);
+    ASSERT_TRUE(preview);
+    ui.Paint(*preview);
+    ASSERT_TRUE(preview->GetPage(1));
+
+    CViewPos& v = doc->m_ViewPos;
+    v.m_nScale = 7;
+    v.m_ptOrigin = CPoint(-1234, 5678);
+    ui.ExpectDialog(IDD_AUTOMAKE, [](DialogDriver& d) {
+        d.SetCheck(IDC_AUTO_ERASE, 0);
+        d.Type(kAutoSpanControls[0], L"6*2");
+        d.Type(kAutoSpanControls[1], L"0");
+        d.Type(kAutoSpanControls[2], L"4");
+        d.PressOK();
+    });
+    const int nodes = doc->m_ZUV.m_nNode;
+    ASSERT_TRUE(ui.ChooseMenuCommand(*frame, ID_TOOL_GENERATE_FRAME));
+    ASSERT_GT(doc->m_ZUV.m_nNode, nodes);
+    ASSERT_TRUE(GetPrintPreview(*frame));
+    const int fittedScale = v.m_nScale;
+    const CPoint fittedOrigin = v.m_ptOrigin;
+    EndPrintPreview(*frame);
+    ui.Pump();
+    ASSERT_FALSE(GetPrintPreview(*frame));
+
+    // The same fit without the preview.
+    v.m_nScale = 7;
+    v.m_ptOrigin = CPoint(-1234, 5678);
+    ASSERT_TRUE(ui.ChooseMenuCommand(*frame, ID_VIEW_FIT_ALL));
+    EXPECT_NE(v.m_nScale, 7);
+    EXPECT_EQ(fittedScale, v.m_nScale);
+    EXPECT_EQ(fittedOrigin.x, v.m_ptOrigin.x);
+    EXPECT_EQ(fittedOrigin.y, v.m_ptOrigin.y);
+}
+
+// The sample after F5, its moment diagram of the first output case as the
+// single view on A4 portrait: the sample's long title and the caption stay
+// apart; a short title leaves the caption in its place.
+TEST_F(GraphicViewPrint, TheSingleViewsCaptionStandsClearOfALongTitle)
+{
+    TestFolder folder;
+    const CString sample = folder.Path() + L"Sample3.zu3";
+    CFile::ReplaceWithCopy(sample, ResourceFolder() + L"samples/Sample3.zu3");
+    ASSERT_TRUE(app->GetDocTarget()->OpenDocumentFile(sample));
+    doc = app->GetDocument();
+    ASSERT_TRUE(app->GetDocTarget()->OnCmdMsg(zuvui::ID_CALC_STRESS, 0, nullptr, false));
+    ASSERT_TRUE(doc->m_bResults);
+    CViewPos& v = doc->m_ViewPos;
+    v.m_nOutputLoad = 0;
+    v.m_nGroup[CViewPos::StressGroup] |= 1;
+    v.m_nStressComponent = 2;
+    doc->m_bPrintDisplayedOnly = TRUE;
+    doc->m_nPageOptions |= printopt::kTitle;
+    const CString caption = v.GetCaption(*doc, 35);
+    auto print = [&]() -> const PrintedJob* {
+        const size_t jobs = ui.PrintedJobs().size();
+        frame->OnCommand(ID_FILE_PRINT_DIRECT, CN_COMMAND, nullptr);
+        return ui.PrintedJobs().size() > jobs ? &LastJob() : nullptr;
+    };
+
+    EXPECT_EQ(PrintTitleLine(*doc), L"サンプル：鉄骨造2階建て事務所棟とRC造付属棟");
+    EXPECT_EQ(caption, L"曲げモーメント（Ｍ）図：長期[全体]");
+    ExpectSingleViewCaptionClearOfTheTitle(
+        print, [&] { return PrintTitleLine(*doc); }, caption, [&](const CDC& page) { return GetPrintRect(*doc, page); },
+        [&] { doc->m_ZUV.m_strTitle = L"X1"; });
 }
 
 TEST_F(GraphicViewPrint, TheCopyIsThePictureCutToThePrintRange)
