@@ -13,6 +13,7 @@
 #include "zuv2/ui/ZoubunDlg.h"
 // design conditions
 #include "zuv2/ui/DesignDataCommands.h"
+#include "zuv2/ui/UiIds.h"
 
 #include "zuv_ui/CombDlg.h"
 #include "zuv_ui/FrameInfoDlg.h"
@@ -87,6 +88,18 @@ void SetPlaneSmallDialogIds(zuvui::SharedDialogIds& ids)
     ids.dxfOpen = IDC_DXF_OPEN;
     ids.dxfProgram = IDC_DXF_PROGRAM;
     ids.dxfBrowseProgram = IDC_DXF_BROWSE_PROGRAM;
+}
+
+zuvui::SharedDialogIds PlaneSharedDialogIds()
+{
+    zuvui::SharedDialogIds ids;
+    SetPlaneSmallDialogIds(ids);
+    ids.selectSelected = zuv2ui::IDC_SELECT_SELECTED;
+    ids.selectAll = zuv2ui::IDC_SELECT_ALL;
+    ids.selListList = zuv2ui::IDC_LIST;
+    ids.sortList = zuv2ui::IDC_LIST;
+    ids.customizeTemplate = zuv2ui::IDD_CUSTOMIZE;
+    return ids;
 }
 
 } // namespace zuv2

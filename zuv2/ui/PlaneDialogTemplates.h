@@ -72,5 +72,10 @@ void RegisterPlaneDialogTemplates();
 // Sets the plane program's numbers of the text viewer, the one-value input
 // and the DXF file dialog; the other fields are left as they are.
 void SetPlaneSmallDialogIds(zuvui::SharedDialogIds& ids);
+// The plane program's numbering of all the shared dialogs' controls. The
+// shared templates are registered once per process: whoever registers them
+// again (a test) registers this numbering, so that later windows of the
+// program find their controls.
+zuvui::SharedDialogIds PlaneSharedDialogIds();
 
 } // namespace zuv2

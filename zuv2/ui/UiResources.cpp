@@ -374,19 +374,6 @@ void RegisterPlaneToolbars()
                                        ID_VIEWPOINT_REGISTER, ID_DESIGN_CHECK, ID_VIEW_SCALE, ID_VIEW_RENDER}});
 }
 
-// The plane program's numbering of the shared dialogs' controls.
-SharedDialogIds PlaneSharedDialogIds()
-{
-    SharedDialogIds ids;
-    SetPlaneSmallDialogIds(ids);
-    ids.selectSelected = IDC_SELECT_SELECTED;
-    ids.selectAll = IDC_SELECT_ALL;
-    ids.selListList = IDC_LIST;
-    ids.sortList = IDC_LIST;
-    ids.customizeTemplate = IDD_CUSTOMIZE;
-    return ids;
-}
-
 } // namespace
 
 void RegisterZuv2UiResources()

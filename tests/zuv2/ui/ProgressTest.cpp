@@ -10,6 +10,7 @@
 #include "zuv_ui/GridEdit.h"
 #include "zuv_ui/GridView.h"
 #include "zuv_ui/ProgressDlg.h"
+#include "zuv2/ui/PlaneDialogTemplates.h"
 #include "zuv_ui/SharedDialogs.h"
 #include "zuv_ui/WindowIds.h"
 
@@ -26,7 +27,7 @@ protected:
     void SetUp() override
     {
         DocumentFixture::SetUp();
-        zuvui::RegisterSharedDialogs(zuvui::SharedDialogIds{});
+        zuvui::RegisterSharedDialogs(PlaneSharedDialogIds());
         ASSERT_TRUE(main.LoadFrame(0));
         main.ShowWindow(SW_SHOW);
     }

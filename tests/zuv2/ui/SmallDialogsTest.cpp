@@ -39,9 +39,7 @@ protected:
     {
         DocumentFixture::SetUp();
         RegisterPlaneDialogTemplates();
-        zuvui::SharedDialogIds ids;
-        SetPlaneSmallDialogIds(ids);
-        zuvui::RegisterSharedDialogs(ids);
+        zuvui::RegisterSharedDialogs(PlaneSharedDialogIds());
     }
     void TearDown() override
     {

@@ -4,6 +4,7 @@
 #include "framework/ui/Frame.h"
 #include "tests/zuv2/document/DocumentFixture.h"
 #include "zuv_ui/ProgressDlg.h"
+#include "zuv2/ui/PlaneDialogTemplates.h"
 #include "zuv_ui/SharedDialogs.h"
 
 #include <QApplication>
@@ -25,7 +26,7 @@ public:
 
 TEST(QtPlaneProgress, FramesNeitherCloseNorTakeDropsWhileItRuns)
 {
-    zuvui::RegisterSharedDialogs(zuvui::SharedDialogIds{});
+    zuvui::RegisterSharedDialogs(zuv2::PlaneSharedDialogIds());
     DropLog frame;
     ASSERT_TRUE(frame.LoadFrame(0));
     frame.DragAcceptFiles(TRUE);

@@ -34,9 +34,7 @@ protected:
     {
         DocumentFixture::SetUp();
         RegisterPlaneDialogTemplates();
-        zuvui::SharedDialogIds ids;
-        SetPlaneSmallDialogIds(ids);
-        zuvui::RegisterSharedDialogs(ids);
+        zuvui::RegisterSharedDialogs(PlaneSharedDialogIds());
     }
     ScriptedMessageBoxes boxes;
 };
