@@ -315,6 +315,26 @@ TEST_F(GraphicViewPrint, AFitWhileThePreviewIsOpenFillsTheWindow)
     EXPECT_EQ(fittedOrigin.y, v.m_ptOrigin.y);
 }
 
+// A model change made while the preview runs (the frame generated from the
+// menu) is shown at once: the preview's page is the page a print job gives.
+TEST_F(GraphicViewPrint, ThePreviewShowsTheFrameGeneratedWhileItRuns)
+{
+    Portal();
+    ui.Paint(*view);
+    const int nodes = doc->m_ZUV.m_nNode;
+    preview_after_setup::ExpectTheChangeShownAsPrinted({ui, *frame, *view}, 1, [&] {
+        ui.ExpectDialog(IDD_AUTOMAKE, [](DialogDriver& d) {
+            d.SetCheck(IDC_AUTO_ERASE, 0);
+            d.Type(kAutoSpanControls[0], L"6*2");
+            d.Type(kAutoSpanControls[1], L"0");
+            d.Type(kAutoSpanControls[2], L"4");
+            d.PressOK();
+        });
+        ASSERT_TRUE(ui.ChooseMenuCommand(*frame, ID_TOOL_GENERATE_FRAME));
+    });
+    EXPECT_GT(doc->m_ZUV.m_nNode, nodes);
+}
+
 // The sample after F5, its moment diagram of the first output case as the
 // single view on A4 portrait: the sample's long title and the caption stay
 // apart; a short title leaves the caption in its place.
