@@ -32,8 +32,7 @@ CRect Frame(const PictureArea& area, const CRecordingDC& picture)
 CRect Destination(const CRect& r, const PictureArea& area, const CRecordingDC& picture)
 {
     const CRect frame = Frame(area, picture);
-    return CRect(r.left, r.top, SaturatedInt(static_cast<long long>(r.left) + frame.Width()),
-                 SaturatedInt(static_cast<long long>(r.top) + frame.Height()));
+    return CRect(r.left, r.top, SaturatedSum(r.left, frame.Width()), SaturatedSum(r.top, frame.Height()));
 }
 
 // Shrinks d about its top-left corner to fit width x height, never

@@ -8,6 +8,8 @@
 
 // A 64-bit sum or difference of coordinates, kept within int.
 constexpr int SaturatedInt(long long v) { return v < INT_MIN ? INT_MIN : v > INT_MAX ? INT_MAX : static_cast<int>(v); }
+// A coordinate moved by an offset, kept within int.
+constexpr int SaturatedSum(long long a, long long b) { return SaturatedInt(a + b); }
 
 // A device coordinate of a computed value: truncated toward zero and kept
 // within +-1e9 (NaN: 0), so that the offsets of marks and texts drawn at it
@@ -50,8 +52,8 @@ struct CRect {
     CRect(int l, int t, int r, int b) : left(l), top(t), right(r), bottom(b) {}
     CRect(CPoint tl, CPoint br) : left(tl.x), top(tl.y), right(br.x), bottom(br.y) {}
     bool operator==(const CRect&) const = default;
-    int Width() const { return SaturatedInt(static_cast<long long>(right) - left); }
-    int Height() const { return SaturatedInt(static_cast<long long>(bottom) - top); }
+    int Width() const { return SaturatedSum(right, -static_cast<long long>(left)); }
+    int Height() const { return SaturatedSum(bottom, -static_cast<long long>(top)); }
     CSize Size() const { return {Width(), Height()}; }
     CPoint TopLeft() const { return {left, top}; }
     CPoint BottomRight() const { return {right, bottom}; }
@@ -73,17 +75,17 @@ struct CRect {
     }
     void OffsetRect(int dx, int dy)
     {
-        left = SaturatedInt(static_cast<long long>(left) + dx);
-        right = SaturatedInt(static_cast<long long>(right) + dx);
-        top = SaturatedInt(static_cast<long long>(top) + dy);
-        bottom = SaturatedInt(static_cast<long long>(bottom) + dy);
+        left = SaturatedSum(left, dx);
+        right = SaturatedSum(right, dx);
+        top = SaturatedSum(top, dy);
+        bottom = SaturatedSum(bottom, dy);
     }
     void InflateRect(int dx, int dy)
     {
-        left = SaturatedInt(static_cast<long long>(left) - dx);
-        right = SaturatedInt(static_cast<long long>(right) + dx);
-        top = SaturatedInt(static_cast<long long>(top) - dy);
-        bottom = SaturatedInt(static_cast<long long>(bottom) + dy);
+        left = SaturatedSum(left, -static_cast<long long>(dx));
+        right = SaturatedSum(right, dx);
+        top = SaturatedSum(top, -static_cast<long long>(dy));
+        bottom = SaturatedSum(bottom, dy);
     }
     void DeflateRect(int dx, int dy) { InflateRect(-dx, -dy); }
     bool IntersectRect(const CRect& a, const CRect& b);

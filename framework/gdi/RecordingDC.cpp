@@ -247,9 +247,9 @@ CRect CRecordingDC::TextBox(const LOGFONT& font, UINT align, CPoint at, const CS
     // Rounding of the sine and cosine must not widen a box by a whole unit.
     // A box beyond an end of int is cut there.
     constexpr double e = 1e-9;
-    auto at64 = [](int v, double offset) { return SaturatedInt(v + static_cast<long long>(offset)); };
-    return CRect(at64(at.x, std::floor(l + e)), at64(at.y, std::floor(t + e)), at64(at.x, std::ceil(r - e)),
-                 at64(at.y, std::ceil(b - e)));
+    auto moved = [](int v, double offset) { return SaturatedSum(v, static_cast<long long>(offset)); };
+    return CRect(moved(at.x, std::floor(l + e)), moved(at.y, std::floor(t + e)), moved(at.x, std::ceil(r - e)),
+                 moved(at.y, std::ceil(b - e)));
 }
 
 void CRecordingDC::DoLine(CPoint from, CPoint to)
@@ -368,9 +368,8 @@ int CRecordingDC::DoDrawText(const CString& text, const CRect& rect, UINT format
                                       [&](const CString& s) { return Measure(font, s).cx; }, &height);
     CRect area;
     for (const DrawTextLine& l : lines)
-        area.UnionRect(area,
-                       CRect(l.topLeft.x, l.topLeft.y, SaturatedInt(static_cast<long long>(l.topLeft.x) + l.width),
-                             SaturatedInt(static_cast<long long>(l.topLeft.y) + lineHeight)));
+        area.UnionRect(area, CRect(l.topLeft.x, l.topLeft.y, SaturatedSum(l.topLeft.x, l.width),
+                                   SaturatedSum(l.topLeft.y, lineHeight)));
     if (!(format & DT_NOCLIP)) {
         CRect inside;
         inside.IntersectRect(area, rect);
@@ -478,10 +477,10 @@ void CRecordingDC::Play(CDC& target, const CRect& dest, const CRect& frame) cons
     const double sy = static_cast<double>(dest.Height()) / frame.Height();
     // Within int: a record far outside the frame lands at an end of it.
     auto X = [&](int x) {
-        return SaturatedInt(dest.left + static_cast<long long>(Round((static_cast<double>(x) - frame.left) * sx)));
+        return SaturatedSum(dest.left, Round((static_cast<double>(x) - frame.left) * sx));
     };
     auto Y = [&](int y) {
-        return SaturatedInt(dest.top + static_cast<long long>(Round((static_cast<double>(y) - frame.top) * sy)));
+        return SaturatedSum(dest.top, Round((static_cast<double>(y) - frame.top) * sy));
     };
     auto P = [&](CPoint p) { return CPoint(X(p.x), Y(p.y)); };
     auto R = [&](const CRect& r) { return CRect(X(r.left), Y(r.top), X(r.right), Y(r.bottom)); };

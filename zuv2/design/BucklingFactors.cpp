@@ -10,7 +10,6 @@
 #include "zuv2/model/Memb.h"
 #include "zuv2/model/Node.h"
 #include "zuv2/model/Sect.h"
-#include "zuv2/resources/strings/DataCheckIds.h"
 #include "zuv_common/design/ColumnRestraint.h"
 #include "zuv_common/document/DesignGroupCommands.h"
 #include "zuv_common/sections/SectionProperties.h"
@@ -79,7 +78,7 @@ int CZUV2Doc::ComputeBucklingFactorList(bool allColumns, CString& list, std::vec
 {
     // One pass: the plane's own bending; the other factor is kept.
     return designcmd::BuildBucklingFactorList<CMemb, &CMemb::buckling, CSect>(
-        *this, allColumns, [](const CMemb& memb) { return memb.IsSelected(); }, strid::kMsgSectionParameters,
+        *this, allColumns, [](const CMemb& memb) { return memb.IsSelected(); },
         L"  i-j   SEC    kc*lc   lc    kc     GA     GB      Ic    lc      AIc   Alc    BIc   Blc  "
         L"ΣAIg/Alg ΣBIg/Blg\r\n"
         L"               (cm)   (cm)                        (cm4) (cm)    (cm4)  (cm)  (cm4) (cm)    "

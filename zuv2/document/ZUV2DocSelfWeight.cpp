@@ -7,7 +7,6 @@
 #include "zuv2/document/RecordKinds.h"
 #include "zuv2/model/Memb.h"
 #include "zuv2/model/Sect.h"
-#include "zuv2/resources/strings/DataCheckIds.h"
 #include "zuv2/resources/strings/MemberShapesIds.h"
 #include "zuv_common/document/SelfWeightList.h"
 #include "zuv_common/records/Mate.h"
@@ -22,7 +21,7 @@ void CZUV2Doc::OnSetSelfWeight()
     if (!dialogs.askSelfWeightFactors || !dialogs.askSelfWeightFactors(factors))
         return;
     const selfweight::ListTexts texts{strid::kSelfWeightMissing, strid::kSelfWeightHeader, 800, 600,
-                                      0x10000 + kCmdSelfWeight, strid::kMsgSectionParameters};
+                                      0x10000 + kCmdSelfWeight};
     selfweight::SetSelfWeights<&CMemb::section, &CMemb::weight, CMemb, CSect, CMate>(*this, factors, texts);
 }
 

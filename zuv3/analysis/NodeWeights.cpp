@@ -18,6 +18,7 @@
 #include "zuv3/model/Wall.h"
 #include "zuv_common/document/UnsoundSections.h"
 #include "zuv_common/geometry/GeometryHelpers.h"
+#include "zuv_common/messages/AnalysisMessageIds.h"
 #include "zuv_common/messages/WarningOnceScope.h"
 #include "zuv_common/units/Units.h"
 #include "zuv3/resources/strings/CheckIds.h"
@@ -121,7 +122,7 @@ public:
         // stops the take-off before anything is gathered.
         const int unsoundSection = unsound::FirstMemberSection<CMemb, CSect>(m_doc);
         if (unsoundSection >= 0) {
-            Refuse(Message::Of(strid::kSectionProperties, unsoundSection + 1));
+            Refuse(Message::Of(strid::kMsgSectionParameters, unsoundSection + 1));
             return false;
         }
         const int loadNo = m_doc.NodeWeightLoadNo();

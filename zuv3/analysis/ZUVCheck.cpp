@@ -346,7 +346,7 @@ private:
             // The shapes' properties are recomputed; typed ones are taken as
             // stored.
             if (!sect.UpdateProperties(m_doc) || !sect.HasSoundStiffness())
-                return Refuse(strid::kSectionProperties, s + 1);
+                return Refuse(strid::kMsgSectionParameters, s + 1);
         }
         return true;
     }

@@ -12,7 +12,6 @@
 #include "zuv3/model/Memb.h"
 #include "zuv3/model/Node.h"
 #include "zuv3/model/Sect.h"
-#include "zuv3/resources/strings/CheckIds.h"
 #include "zuv_common/messages/SharedMessageIds.h"
 #include "zuv_common/design/ColumnRestraint.h"
 #include "zuv_common/document/DesignGroupCommands.h"
@@ -103,7 +102,6 @@ int CZUV3Doc::ComputeBucklingFactorList(bool allColumns, CString& list, std::vec
     static const wchar_t* const kPassLabels[2] = {L"X:", L"Y:"};
     return designcmd::BuildBucklingFactorList<CMemb, &CMemb::m_nBucklingFactor, CSect>(
         *this, allColumns, [](const CMemb& memb) { return (memb.m_nFlags & 1) != 0 && memb.m_bSelected; },
-        strid::kSectionProperties,
         L"    i-j   SEC    kc*lc   lc    kc     GA     GB      Ic    lc      AIc   Alc    BIc   Blc  "
         L"ΣAIg/Alg ΣBIg/Blg\r\n"
         L"                 (cm)   (cm)                        (cm4) (cm)    (cm4)  (cm)  (cm4)  (cm)   "

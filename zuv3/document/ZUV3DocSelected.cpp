@@ -83,7 +83,7 @@ void CZUV3Doc::OnSetSelfWeight()
     if (!dialogs.askSelfWeightFactors || !dialogs.askSelfWeightFactors(factors))
         return;
     const selfweight::ListTexts texts{strid::kSelfWeightMissing, strid::kSelfWeightHeader, kSelfWeightViewer[0],
-                                      kSelfWeightViewer[1], kSelfWeightHelp, strid::kSectionProperties};
+                                      kSelfWeightViewer[1], kSelfWeightHelp};
     selfweight::SetSelfWeights<&CMemb::m_nSection, &CMemb::m_dWeightPerLength, CMemb, CSect, CMate>(*this, factors,
                                                                                                     texts);
 }

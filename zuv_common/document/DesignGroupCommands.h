@@ -250,11 +250,10 @@ void SetBucklingFactors(Doc& doc, const std::vector<int>& members, const BasicDe
 // or those selected(memb) tells) whose material is steel. A member whose
 // section or material lies outside the tables stops it with message 3126,
 // a section of a member that the analysis would refuse (the stiffness of
-// the beams and columns is read from it) with the data check's message
-// sectionFault: -1. 0 without a column, else 1.
+// the beams and columns is read from it) with the data check's 3014: -1. 0
+// without a column, else 1.
 template <class Memb, class Sect, class Doc, class Selected>
-int CollectSteelColumns(Doc& doc, bool all, Selected selected, unsigned sectionFault, std::vector<int>& columns,
-                        std::vector<int>& chosen)
+int CollectSteelColumns(Doc& doc, bool all, Selected selected, std::vector<int>& columns, std::vector<int>& chosen)
 {
     columns.clear();
     chosen.clear();
@@ -275,7 +274,7 @@ int CollectSteelColumns(Doc& doc, bool all, Selected selected, unsigned sectionF
     }
     if (columns.empty())
         return 0;
-    return unsound::RefuseMemberSection<Memb, Sect>(doc, sectionFault) ? -1 : 1;
+    return unsound::RefuseMemberSection<Memb, Sect>(doc) ? -1 : 1;
 }
 
 // The "-lk" list: the header, then the rows of each pass (a bending
@@ -283,15 +282,15 @@ int CollectSteelColumns(Doc& doc, bool all, Selected selected, unsigned sectionF
 // (ComputeSwayColumnFactors); and the factors of the chosen columns (member
 // index, factor about y, about z), pass k giving factor k and the others
 // kept as the member holds them (Field), in member order. The result of
-// CollectSteelColumns (sectionFault: the program's data-check message).
+// CollectSteelColumns.
 template <class Memb, auto Field, class Sect, class Doc, class Selected, class Rows>
-int BuildBucklingFactorList(Doc& doc, bool all, Selected selected, unsigned sectionFault, const wchar_t* header,
-                            int passes, Rows rows, CString& list, std::vector<std::array<int32_t, 3>>& factors)
+int BuildBucklingFactorList(Doc& doc, bool all, Selected selected, const wchar_t* header, int passes, Rows rows,
+                            CString& list, std::vector<std::array<int32_t, 3>>& factors)
 {
     list = header;
     factors.clear();
     std::vector<int> columns, chosen;
-    const int found = CollectSteelColumns<Memb, Sect>(doc, all, selected, sectionFault, columns, chosen);
+    const int found = CollectSteelColumns<Memb, Sect>(doc, all, selected, columns, chosen);
     if (found <= 0)
         return found;
     std::map<int, std::array<int32_t, 3>> result;

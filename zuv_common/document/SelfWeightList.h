@@ -58,15 +58,13 @@ private:
 
 // Where a program keeps the command's texts and how its viewer shows the
 // list: the string ids of the message's head and of the list's header, the
-// viewer's size, the help context and the data check's message for a
-// section whose dimensions give no section.
+// viewer's size and the help context.
 struct ListTexts {
     unsigned missingHead = 0;
     unsigned header = 0;
     int viewerWidth = 800;
     int viewerHeight = 600;
     unsigned helpContext = 0;
-    unsigned sectionFault = 0;
 };
 
 // The command after its dialog: one undo level that discards the results
@@ -80,7 +78,7 @@ struct ListTexts {
 template <auto Section, auto Weight, class Memb, class Sect, class Mate, class Doc>
 void SetSelfWeights(Doc& doc, const SelfWeightFactors& factors, const ListTexts& texts)
 {
-    if (unsound::RefuseMemberSection<Memb, Sect>(doc, texts.sectionFault))
+    if (unsound::RefuseMemberSection<Memb, Sect>(doc))
         return;
     const double perLength = UnitSystem::Factor(UnitSystem::ForcePerLength);
     Tally tally(doc.template GetRecordCount<Sect>());

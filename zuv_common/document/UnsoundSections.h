@@ -9,6 +9,7 @@
 #include "framework/base/Services.h"
 #include "framework/base/String.h"
 #include "framework/base/TextUtil.h"
+#include "zuv_common/messages/AnalysisMessageIds.h"
 
 #include <vector>
 
@@ -33,21 +34,15 @@ int FirstMemberSection(Doc& doc)
     return -1;
 }
 
-// The program's data-check message for the section (index from 0): "断面
-// (%i番目)のパラメータに誤りがある。".
-inline CString SectionMessage(unsigned message, int section)
-{
-    return CString::Formatted(LoadResString(message), section + 1);
-}
-
-// Shows the message for the first such section; true when there was one.
+// Shows the data check's message 3014 for the first such section; true
+// when there was one.
 template <class Memb, class Sect, class Doc>
-bool RefuseMemberSection(Doc& doc, unsigned message)
+bool RefuseMemberSection(Doc& doc)
 {
     const int s = FirstMemberSection<Memb, Sect>(doc);
     if (s < 0)
         return false;
-    AfxMessageBox(SectionMessage(message, s), MB_OK | MB_ICONEXCLAMATION);
+    AfxMessageBox(CString::Formatted(LoadResString(strid::kMsgSectionParameters), s + 1), MB_OK | MB_ICONEXCLAMATION);
     return true;
 }
 

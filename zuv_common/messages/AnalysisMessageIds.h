@@ -14,6 +14,9 @@ enum AnalysisMessageId : unsigned {
     kMsgNoProblem = 3099,    // "データに問題ありません。"
     kMsgNonFiniteInput = 3953, // "%s(%i番目)の%i列目の値(%s)が数値ではない。"
     kMsgOutOfMemory = 3290,  // "メモリが不足しています。"
+    // A section whose dimensions or properties the analysis cannot take;
+    // the commands that compute with the properties refuse it the same way.
+    kMsgSectionParameters = 3014, // "断面(%i番目)のパラメータに誤りがある。"
     // A material whose Young's modulus is not above 0, by what it is.
     kMsgZeroYoungModulus = 3164,     // "材料(%i番目)のヤング係数が０になっている"
     kMsgNegativeYoungModulus = 3957, // "材料(%i番目)のヤング係数が負になっている"

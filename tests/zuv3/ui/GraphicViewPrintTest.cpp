@@ -78,6 +78,19 @@ protected:
         return false;
     }
     const PrintedJob& LastJob() const { return *ui.PrintedJobs().back(); }
+    // フレーム一括作成 from the menu, answered OK: two 6 m bays by one 4 m
+    // storey added to the model (nothing erased).
+    bool GenerateFrame()
+    {
+        ui.ExpectDialog(IDD_AUTOMAKE, [](DialogDriver& d) {
+            d.SetCheck(IDC_AUTO_ERASE, 0);
+            d.Type(kAutoSpanControls[0], L"6*2");
+            d.Type(kAutoSpanControls[1], L"0");
+            d.Type(kAutoSpanControls[2], L"4");
+            d.PressOK();
+        });
+        return ui.ChooseMenuCommand(*frame, ID_TOOL_GENERATE_FRAME);
+    }
     preview_after_setup::Program Program()
     {
         return {ui,
@@ -288,15 +301,8 @@ TEST_F(GraphicViewPrint, AFitWhileThePreviewIsOpenFillsTheWindow)
     CViewPos& v = doc->m_ViewPos;
     v.m_nScale = 7;
     v.m_ptOrigin = CPoint(-1234, 5678);
-    ui.ExpectDialog(IDD_AUTOMAKE, [](DialogDriver& d) {
-        d.SetCheck(IDC_AUTO_ERASE, 0);
-        d.Type(kAutoSpanControls[0], L"6*2");
-        d.Type(kAutoSpanControls[1], L"0");
-        d.Type(kAutoSpanControls[2], L"4");
-        d.PressOK();
-    });
     const int nodes = doc->m_ZUV.m_nNode;
-    ASSERT_TRUE(ui.ChooseMenuCommand(*frame, ID_TOOL_GENERATE_FRAME));
+    ASSERT_TRUE(GenerateFrame());
     ASSERT_GT(doc->m_ZUV.m_nNode, nodes);
     ASSERT_TRUE(GetPrintPreview(*frame));
     const int fittedScale = v.m_nScale;
@@ -322,16 +328,8 @@ TEST_F(GraphicViewPrint, ThePreviewShowsTheFrameGeneratedWhileItRuns)
     Portal();
     ui.Paint(*view);
     const int nodes = doc->m_ZUV.m_nNode;
-    preview_after_setup::ExpectTheChangeShownAsPrinted({ui, *frame, *view}, 1, [&] {
-        ui.ExpectDialog(IDD_AUTOMAKE, [](DialogDriver& d) {
-            d.SetCheck(IDC_AUTO_ERASE, 0);
-            d.Type(kAutoSpanControls[0], L"6*2");
-            d.Type(kAutoSpanControls[1], L"0");
-            d.Type(kAutoSpanControls[2], L"4");
-            d.PressOK();
-        });
-        ASSERT_TRUE(ui.ChooseMenuCommand(*frame, ID_TOOL_GENERATE_FRAME));
-    });
+    preview_after_setup::ExpectTheChangeShownAsPrinted({ui, *frame, *view}, 1,
+                                                       [&] { ASSERT_TRUE(GenerateFrame()); });
     EXPECT_GT(doc->m_ZUV.m_nNode, nodes);
 }
 

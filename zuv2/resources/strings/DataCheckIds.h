@@ -29,7 +29,6 @@ enum DataCheckId : unsigned {
     kMsgChangeMember = 3185,
     kMsgChangeTwice = 3186,
     kMsgSectionMaterial = 3013,
-    kMsgSectionParameters = 3014,
     kMsgWallMaterial = 3015,
     kMsgWallCorners = 3016,
     kMsgGroupNodes = 3019,

@@ -14,7 +14,6 @@ enum CheckId : unsigned {
     kNoLoad = 3011,            // "荷重がない。"
     kDuplicateNode = 3012,     // "同一座標の節点がある(%i = %i)。"
     kSectionMaterial = 3013,   // "断面(%i番目)の材料が定義されていない。"
-    kSectionProperties = 3014, // "断面(%i番目)のパラメータに誤りがある。"
     kWallMaterial = 3015,      // "壁(%i番目)の材料が定義されていない。"
     kWallNodes = 3016,         // "壁(%i番目)の節点番号に誤りがある。"
     kSpringNode = 3017,        // "節点(%i)にバネが配置されている。"
