@@ -74,15 +74,15 @@ PlaneReportLayout HtmlLayout(CZUV2Doc& d)
                     L::Copy(14)};
 
     auto input = [&layout](PlaneBlock b) -> ReportBlockLines& { return layout.input[static_cast<int>(b)]; };
-    input(PlaneBlock::Nodes) = HtmlTableBlock(15, {16}, {F});
-    input(PlaneBlock::Materials) = HtmlTableBlock(19, {20}, {F, F, F});
+    input(PlaneBlock::Nodes) = HtmlTableBlock(15, {L::Fill(16, {F})});
+    input(PlaneBlock::Materials) = HtmlTableBlock(19, {L::Fill(20, {F, F, F})});
     input(PlaneBlock::Sections) = HtmlTableBlock(23);
     input(PlaneBlock::Members) = {{L::Fill(27, {d.GetSelfWeightLoad()}), L::Fill(28, {F, F})}, {L::Copy(30)}, {}, {}};
     input(PlaneBlock::Ratios) = HtmlTableBlock(31);
-    input(PlaneBlock::Springs) = HtmlTableBlock(35, {36}, {F, F, M});
+    input(PlaneBlock::Springs) = HtmlTableBlock(35, {L::Fill(36, {F, F, M})});
     input(PlaneBlock::Walls) = HtmlTableBlock(39);
     input(PlaneBlock::Groups) = HtmlTableBlock(43);
-    input(PlaneBlock::NodalLoads) = HtmlTableBlock(47, {48}, {F, F, M});
+    input(PlaneBlock::NodalLoads) = HtmlTableBlock(47, {L::Fill(48, {F, F, M})});
     // Five lines: the fourth heads the walls' weight loads.
     input(PlaneBlock::MemberLoads) = HtmlTableBlock(51);
     input(PlaneBlock::MemberLoads).after = {L::Copy(55)};
@@ -93,15 +93,15 @@ PlaneReportLayout HtmlLayout(CZUV2Doc& d)
     layout.combs = HtmlTableBlock(68);
     layout.resultsHeading = L::Copy(72);
 
-    layout.nodeDisp = HtmlTableBlock(73, {}, {}, 5);
-    layout.detailStrs = HtmlTableBlock(77, {78}, {F, F, M}, 11);
-    layout.membStrs = HtmlTableBlock(81, {82}, {F, F, M, M}, 11);
-    layout.wallStrs = HtmlTableBlock(85, {}, {}, 9);
+    layout.nodeDisp = HtmlTableBlock(73, {}, 5);
+    layout.detailStrs = HtmlTableBlock(77, {L::Fill(78, {F, F, M})}, 11);
+    layout.membStrs = HtmlTableBlock(81, {L::Fill(82, {F, F, M, M})}, 11);
+    layout.wallStrs = HtmlTableBlock(85, {}, 9);
     layout.wallStrs.before = {L::Fill(85, {LoadResItem(strid::kNoYesChoices, d.m_CalcOption[4] != 0 ? 1 : 0)}),
                               L::Fill(86, {F, F, M, M})};
-    layout.reactions = HtmlTableBlock(89, {90}, {F, F, M}, 5);
-    layout.share = HtmlTableBlock(93, {94}, {F, F, F}, 8);
-    layout.drift = HtmlTableBlock(97, {}, {}, 8);
+    layout.reactions = HtmlTableBlock(89, {L::Fill(90, {F, F, M})}, 5);
+    layout.share = HtmlTableBlock(93, {L::Fill(94, {F, F, F})}, 8);
+    layout.drift = HtmlTableBlock(97, {}, 8);
     layout.shareFromReactions = true;
 
     layout.incremental = {L::Fill(101, {static_cast<int>(d.m_nIncrementSteps)}), L::Text(L"<br>\n"),

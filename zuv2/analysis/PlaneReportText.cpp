@@ -53,11 +53,10 @@ PlaneReportLayout TextLayout(CZUV2Doc& d)
     const CString F = GetUnitLabel(0), M = GetUnitLabel(1), FL = GetUnitLabel(2);
     const ReportLines empty{ReportLine::Empty()};
     using L = ReportLine;
-    // Five lines before the rows (filled lines take the units), optionally
-    // an empty line before them.
-    auto lines = [&](int first, int last, bool blankBefore, std::initializer_list<int> filled = {},
-                     const std::vector<TemplateValue>& units = {}) {
-        ReportLines l = CopyLines(first, last, filled, units);
+    // The lines before the rows (a filled line takes the units of its own),
+    // optionally an empty line before them.
+    auto lines = [&](int first, int last, bool blankBefore, std::initializer_list<ReportLine> filled = {}) {
+        ReportLines l = CopyLines(first, last, filled);
         if (blankBefore)
             l.insert(l.begin(), L::Empty());
         return l;
@@ -75,16 +74,16 @@ PlaneReportLayout TextLayout(CZUV2Doc& d)
          L::Fill(17, {Count<CTLoad>(d), Count<CNDisp>(d)}), L::Empty()});
 
     auto input = [&layout](PlaneBlock b) -> ReportBlockLines& { return layout.input[static_cast<int>(b)]; };
-    input(PlaneBlock::Nodes) = {lines(18, 22, false, {21}, {F}), empty, {}, {}};
-    input(PlaneBlock::Materials) = {lines(23, 27, false, {26}, {F, F, F}), empty, {}, {}};
+    input(PlaneBlock::Nodes) = {lines(18, 22, false, {L::Fill(21, {F})}), empty, {}, {}};
+    input(PlaneBlock::Materials) = {lines(23, 27, false, {L::Fill(26, {F, F, F})}), empty, {}, {}};
     input(PlaneBlock::Sections) = {lines(28, 32, false), empty, {}, {}};
     input(PlaneBlock::Members) = {
         {L::Fill(33, {d.GetSelfWeightLoad()}), L::Copy(34), L::Copy(35), L::Fill(36, {FL, M}), L::Copy(37)}, {}, {}, {}};
     input(PlaneBlock::Ratios) = {lines(38, 42, true), empty, {}, {}};
-    input(PlaneBlock::Springs) = {lines(43, 47, true, {46}, {F, F, M}), {}, {}, {}};
+    input(PlaneBlock::Springs) = {lines(43, 47, true, {L::Fill(46, {F, F, M})}), {}, {}, {}};
     input(PlaneBlock::Walls) = {lines(48, 52, true), {}, {}, {}};
     input(PlaneBlock::Groups) = {lines(53, 57, true), {}, {}, {}};
-    input(PlaneBlock::NodalLoads) = {lines(58, 62, true, {61}, {F, F, M}), {}, {}, {}};
+    input(PlaneBlock::NodalLoads) = {lines(58, 62, true, {L::Fill(61, {F, F, M})}), {}, {}, {}};
     input(PlaneBlock::MemberLoads) = {lines(63, 67, true), {}, {}, {}};
     layout.wallWeightHeading = L::Copy(68);
     input(PlaneBlock::Temperature) = {lines(69, 73, true), {}, {}, {}};
@@ -96,18 +95,18 @@ PlaneReportLayout TextLayout(CZUV2Doc& d)
 
     layout.nodeDisp = {lines(90, 94, false), empty, {}, empty};
     layout.stressHeading = {L::Copy(95)};
-    layout.detailStrs = {lines(96, 99, false, {97, 98}, {F, F, M, F, F, M}), empty, {}, empty};
-    layout.membStrs = {lines(100, 103, false, {101, 102}, {F, F, M, F, F, M, M}), empty, {}, empty};
-    layout.wallStrs = {lines(105, 108, false, {107}, {F, F, M, M}), empty, {}, empty};
+    layout.detailStrs = {lines(96, 99, false, {L::Fill(97, {F, F, M}), L::Fill(98, {F, F, M})}), empty, {}, empty};
+    layout.membStrs = {lines(100, 103, false, {L::Fill(101, {F, F, M}), L::Fill(102, {F, F, M, M})}), empty, {}, empty};
+    layout.wallStrs = {lines(105, 108, false, {L::Fill(107, {F, F, M, M})}), empty, {}, empty};
     layout.wallStrs.before.insert(layout.wallStrs.before.begin(),
                                   L::Fill(104, {LoadResItem(strid::kNoYesChoices, d.m_CalcOption[4] != 0 ? 1 : 0)}));
-    layout.reactions = {lines(109, 113, false, {112}, {F, F, M}), {}, {}, empty};
-    layout.share = {lines(114, 118, true, {117}, {F, F, F}), {}, {}, empty};
+    layout.reactions = {lines(109, 113, false, {L::Fill(112, {F, F, M})}), {}, {}, empty};
+    layout.share = {lines(114, 118, true, {L::Fill(117, {F, F, F})}), {}, {}, empty};
     layout.drift = {lines(119, 123, true), {}, {}, empty};
 
     layout.incremental = {L::Fill(124, {static_cast<int>(d.m_nIncrementSteps)}), L::Empty(),
                           L::Fill(125, {d.GetIncLoad(), d.GetIncTotalFactor()})};
-    const ReportLines rest = CopyLines(126, 129, {128}, {F, F, M});
+    const ReportLines rest = CopyLines(126, 129, {L::Fill(128, {F, F, M})});
     layout.incremental.insert(layout.incremental.end(), rest.begin(), rest.end());
     layout.incrementalSum = L"            Sum %20.5f %20.5f %25.3f   \n";
     return layout;

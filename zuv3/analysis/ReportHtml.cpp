@@ -65,40 +65,40 @@ ReportLayout HtmlLayout(CZUV3Doc& d)
                     L::Copy(14)};
 
     auto input = [&layout](InputBlock b) -> ReportBlockLines& { return layout.input[static_cast<int>(b)]; };
-    input(InputBlock::Nodes) = HtmlTableBlock(15, {16}, {U0});
-    input(InputBlock::Materials) = HtmlTableBlock(19, {20}, {U0, U0, U0});
+    input(InputBlock::Nodes) = HtmlTableBlock(15, {L::Fill(16, {U0})});
+    input(InputBlock::Materials) = HtmlTableBlock(19, {L::Fill(20, {U0, U0, U0})});
     input(InputBlock::Sections) = HtmlTableBlock(23);
     input(InputBlock::Members) = {{L::Fill(27, {d.SelfWeightLoadNo()}), L::Fill(28, {U0, U0})}, {L::Copy(30)}, {}, {}};
     input(InputBlock::Stiffness) = HtmlTableBlock(31);
-    input(InputBlock::Springs) = HtmlTableBlock(35, {36}, {U0, U0, U0, U1, U1, U1});
+    input(InputBlock::Springs) = HtmlTableBlock(35, {L::Fill(36, {U0, U0, U0, U1, U1, U1})});
     input(InputBlock::Walls) = HtmlTableBlock(39);
     input(InputBlock::Groups) = HtmlTableBlock(43);
-    input(InputBlock::NodalLoads) = HtmlTableBlock(47, {48}, {U0, U0, U0, U1, U1, U1});
+    input(InputBlock::NodalLoads) = HtmlTableBlock(47, {L::Fill(48, {U0, U0, U0, U1, U1, U1})});
     // Five lines: the fourth heads the walls' weight loads.
     input(InputBlock::MemberLoads) = HtmlTableBlock(51);
     input(InputBlock::MemberLoads).after = {L::Copy(55)};
     layout.wallWeightHeading = L::Copy(54);
     input(InputBlock::Temperature) = HtmlTableBlock(56);
     input(InputBlock::ForcedDisp) = HtmlTableBlock(60);
-    input(InputBlock::FloorLoads) = HtmlTableBlock(64, {65}, {U0});
+    input(InputBlock::FloorLoads) = HtmlTableBlock(64, {L::Fill(65, {U0})});
     input(InputBlock::Framings) = HtmlTableBlock(68);
-    input(InputBlock::RigidFloorLoads) = HtmlTableBlock(72, {73}, {U0, U0});
+    input(InputBlock::RigidFloorLoads) = HtmlTableBlock(72, {L::Fill(73, {U0, U0})});
     input(InputBlock::RestraintChanges) = HtmlTableBlock(76);
     layout.combs = HtmlTableBlock(80);
     layout.allCombDefinitions = true;
     layout.resultsHeading = L::Copy(84);
 
-    layout.nodeDisp = HtmlTableBlock(85, {}, {}, 8);
-    layout.floorDisp = HtmlTableBlock(89, {}, {}, 8);
+    layout.nodeDisp = HtmlTableBlock(85, {}, 8);
+    layout.floorDisp = HtmlTableBlock(89, {}, 8);
     layout.floorDispForAnyGroup = true;
-    layout.detailStrs = HtmlTableBlock(93, {94}, {U0, U0, U0, U1, U1, U1, U0, U0, U0, U1, U1, U1}, 11);
-    layout.membStrs = HtmlTableBlock(97, {98}, {U0, U0, U0, U1, U1, U1, U1, U0, U0, U0, U1, U1, U1, U1}, 11);
-    layout.wallStrs = HtmlTableBlock(101, {}, {}, 9);
+    layout.detailStrs = HtmlTableBlock(93, {L::Fill(94, {U0, U0, U0, U1, U1, U1, U0, U0, U0, U1, U1, U1})}, 11);
+    layout.membStrs = HtmlTableBlock(97, {L::Fill(98, {U0, U0, U0, U1, U1, U1, U1, U0, U0, U0, U1, U1, U1, U1})}, 11);
+    layout.wallStrs = HtmlTableBlock(101, {}, 9);
     layout.wallStrs.before = {L::Fill(101, {LoadResItem(strid::kNoYesChoices, d.m_CalcOption[4] != 0 ? 1 : 0)}),
                               L::Fill(102, {U0, U0, U1, U1})};
-    layout.reactions = HtmlTableBlock(105, {106}, {U0, U0, U0, U1, U1, U1}, 8);
-    layout.share = HtmlTableBlock(109, {110}, {U0, U0, U0}, 8);
-    layout.drift = HtmlTableBlock(113, {}, {}, 8);
+    layout.reactions = HtmlTableBlock(105, {L::Fill(106, {U0, U0, U0, U1, U1, U1})}, 8);
+    layout.share = HtmlTableBlock(109, {L::Fill(110, {U0, U0, U0})}, 8);
+    layout.drift = HtmlTableBlock(113, {}, 8);
     layout.shareFromReactions = true;
     return layout;
 }

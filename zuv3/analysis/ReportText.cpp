@@ -45,10 +45,10 @@ ReportLayout TextLayout(CZUV3Doc& d)
     const CZUV& h = d.m_ZUV;
     const CString U0 = GetUnitLabel(0), U1 = GetUnitLabel(1), U2 = GetUnitLabel(2);
     const ReportLines empty{ReportLine::Empty()};
-    auto block = [&](int first, std::initializer_list<int> unitLines = {}, const std::vector<TemplateValue>& units = {}) {
-        return ReportBlockLines{CopyLines(first, first + 4, unitLines, units), empty, {}, empty};
-    };
     using L = ReportLine;
+    auto block = [&](int first, std::initializer_list<ReportLine> unitLines = {}) {
+        return ReportBlockLines{CopyLines(first, first + 4, unitLines), empty, {}, empty};
+    };
 
     ReportLayout layout;
     layout.title = CopyLines(1, 3);
@@ -63,8 +63,8 @@ ReportLayout TextLayout(CZUV3Doc& d)
                          L::Fill(19, {h.m_nComb}), L::Empty()});
 
     auto input = [&layout](InputBlock b) -> ReportBlockLines& { return layout.input[static_cast<int>(b)]; };
-    input(InputBlock::Nodes) = block(20, {23}, {U0});
-    input(InputBlock::Materials) = block(25, {28}, {U0, U0, U0});
+    input(InputBlock::Nodes) = block(20, {L::Fill(23, {U0})});
+    input(InputBlock::Materials) = block(25, {L::Fill(28, {U0, U0, U0})});
     input(InputBlock::Sections) = block(30);
     input(InputBlock::Members) = {
         {L::Fill(35, {d.SelfWeightLoadNo()}), L::Copy(36), L::Fill(37, {U1}), L::Fill(38, {U2}), L::Copy(39)},
@@ -72,17 +72,17 @@ ReportLayout TextLayout(CZUV3Doc& d)
         {},
         {}};
     input(InputBlock::Stiffness) = block(40);
-    input(InputBlock::Springs) = block(45, {48}, {U0, U0, U0, U1, U1, U1});
+    input(InputBlock::Springs) = block(45, {L::Fill(48, {U0, U0, U0, U1, U1, U1})});
     input(InputBlock::Walls) = block(50);
     input(InputBlock::Groups) = block(55);
-    input(InputBlock::NodalLoads) = block(60, {63}, {U0, U0, U0, U1, U1, U1});
+    input(InputBlock::NodalLoads) = block(60, {L::Fill(63, {U0, U0, U0, U1, U1, U1})});
     input(InputBlock::MemberLoads) = block(65);
     layout.wallWeightHeading = L::Copy(70);
     input(InputBlock::Temperature) = block(71);
     input(InputBlock::ForcedDisp) = block(76);
-    input(InputBlock::FloorLoads) = block(81, {84}, {U0});
+    input(InputBlock::FloorLoads) = block(81, {L::Fill(84, {U0})});
     input(InputBlock::Framings) = block(86);
-    input(InputBlock::RigidFloorLoads) = block(91, {94}, {U0, U0, U1});
+    input(InputBlock::RigidFloorLoads) = block(91, {L::Fill(94, {U0, U0, U1})});
     input(InputBlock::RestraintChanges) = block(96);
     layout.combs = block(101);
     layout.cancelBeforeResults = true;
@@ -92,13 +92,15 @@ ReportLayout TextLayout(CZUV3Doc& d)
     layout.floorDisp = block(112);
     // The heading of the member stresses stands in both modes.
     layout.stressHeading = {L::Copy(117)};
-    layout.detailStrs = {CopyLines(118, 121, {119, 120}, {U0, U0, U0, U1, U1, U1}), empty, {}, empty};
-    layout.membStrs = {CopyLines(122, 125, {123, 124}, {U0, U0, U0, U1, U1, U1, U1}), empty, {}, empty};
-    layout.wallStrs = {CopyLines(127, 130, {129}, {U0, U0, U1, U1}), empty, {}, empty};
+    layout.detailStrs = {CopyLines(118, 121, {L::Fill(119, {U0, U0, U0, U1, U1, U1}),
+                                            L::Fill(120, {U0, U0, U0, U1, U1, U1})}), empty, {}, empty};
+    layout.membStrs = {CopyLines(122, 125, {L::Fill(123, {U0, U0, U0, U1, U1, U1, U1}),
+                                          L::Fill(124, {U0, U0, U0, U1, U1, U1, U1})}), empty, {}, empty};
+    layout.wallStrs = {CopyLines(127, 130, {L::Fill(129, {U0, U0, U1, U1})}), empty, {}, empty};
     layout.wallStrs.before.insert(layout.wallStrs.before.begin(),
                                   L::Fill(126, {LoadResItem(strid::kNoYesChoices, d.m_CalcOption[4] != 0 ? 1 : 0)}));
-    layout.reactions = block(131, {134}, {U0, U0, U0, U1, U1, U1});
-    layout.share = block(136, {139}, {U0, U0, U0});
+    layout.reactions = block(131, {L::Fill(134, {U0, U0, U0, U1, U1, U1})});
+    layout.share = block(136, {L::Fill(139, {U0, U0, U0})});
     // The last block ends without an empty line of its own.
     layout.drift = {CopyLines(141, 145), {}, {}, empty};
     return layout;

@@ -2,22 +2,19 @@
 
 #include <algorithm>
 
-ReportLines CopyLines(int first, int last, std::initializer_list<int> filled, const std::vector<TemplateValue>& values)
+ReportLines CopyLines(int first, int last, std::initializer_list<ReportLine> filled)
 {
     ReportLines lines;
     for (int n = first; n <= last; ++n) {
-        if (std::find(filled.begin(), filled.end(), n) != filled.end())
-            lines.push_back(ReportLine::Fill(n, values));
-        else
-            lines.push_back(ReportLine::Copy(n));
+        const auto fill = std::find_if(filled.begin(), filled.end(), [n](const ReportLine& l) { return l.line == n; });
+        lines.push_back(fill != filled.end() ? *fill : ReportLine::Copy(n));
     }
     return lines;
 }
 
-ReportBlockLines HtmlTableBlock(int first, std::initializer_list<int> filled, const std::vector<TemplateValue>& values,
-                                int separatorColumns)
+ReportBlockLines HtmlTableBlock(int first, std::initializer_list<ReportLine> filled, int separatorColumns)
 {
-    ReportBlockLines b{CopyLines(first, first + 1, filled, values), {ReportLine::Copy(first + 3)}, {}, {}};
+    ReportBlockLines b{CopyLines(first, first + 1, filled), {ReportLine::Copy(first + 3)}, {}, {}};
     if (separatorColumns > 0)
         b.between = {ReportLine::Text(
             CString::Formatted(L"<tr><td class = line colspan=\"%i\">&nbsp;</td></tr>\n", separatorColumns))};

@@ -48,18 +48,17 @@ struct ReportBlockLines {
     ReportLines afterCase;
 };
 
-// Template lines first to last as they stand, the lines named in filled taking
-// the values.
-ReportLines CopyLines(int first, int last, std::initializer_list<int> filled = {},
-                      const std::vector<TemplateValue>& values = {});
+// Template lines first to last as they stand, but for the lines of filled
+// (ReportLine::Fill), each of which stands in place of its line with the
+// values of its own.
+ReportLines CopyLines(int first, int last, std::initializer_list<ReportLine> filled = {});
 
 // A table block of an HTML template: its first two lines (the heading with
-// the table's opening and the header row; the lines named in filled take
-// the values) before the rows, its fourth line (the closing) after them, its
+// the table's opening and the header row; the lines of filled as in
+// CopyLines) before the rows, its fourth line (the closing) after them, its
 // third line never written; between the rows of two cases a separator row
 // spanning the columns (0: none).
-ReportBlockLines HtmlTableBlock(int first, std::initializer_list<int> filled = {},
-                                const std::vector<TemplateValue>& values = {}, int separatorColumns = 0);
+ReportBlockLines HtmlTableBlock(int first, std::initializer_list<ReportLine> filled = {}, int separatorColumns = 0);
 
 class CReportWalker {
 public:

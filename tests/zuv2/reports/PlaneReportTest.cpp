@@ -6,6 +6,7 @@
 // time the stress calculation stamps) and the escaping.
 #include "PlaneReportModel.h"
 #include "tests/support/GoldenFile.h"
+#include "tests/support/UnitLineTemplate.h"
 
 #include <gtest/gtest.h>
 
@@ -234,6 +235,32 @@ TEST_F(PlaneTextReport, TitleNamesTheProgramVersion)
         EXPECT_EQ(CString(lines[7]).Trim(), CString(c.text)) << c.version;
         EXPECT_EQ(CString(lines[8]).Trim(), CString(c.timeText)) << c.version;
     }
+}
+
+// Every unit line of the template shows the labels of its own columns: the
+// force, moment and force-per-length labels in the order of the line, also
+// where a block fills two lines (the mid-span moment of the end forces is a
+// moment). The blocks of both stress modes and of the incremental analysis
+// are written.
+TEST_F(PlaneTextReport, EveryUnitLineTakesTheLabelsOfItsColumns)
+{
+    const CString F = L"kN", M = L"kN･m", FL = L"kN/m";
+    const std::vector<UnitLine> table = {
+        {21, {F}},          {26, {F, F, F}},     {36, {FL, M}},      {46, {F, F, M}},     {61, {F, F, M}},
+        {97, {F, F, M}},    {98, {F, F, M}},     {101, {F, F, M}},   {102, {F, F, M, M}}, {107, {F, F, M, M}},
+        {112, {F, F, M}},   {117, {F, F, F}},    {128, {F, F, M}},
+    };
+    WriteMarkedTemplate(GetProgramFolder() + L"ReportHeader2.txt", folder.Path("ReportHeader2.txt"), table);
+    SetProgramFolder(folder.WPath(""));
+    doc.m_nIncrementSteps = 7;
+    std::map<int, std::vector<CString>> shown;
+    for (BOOL focus : {FALSE, TRUE}) {
+        doc.m_bReportFocusStress = focus;
+        const std::map<int, std::vector<CString>> written = MarkedUnits(Text());
+        shown.insert(written.begin(), written.end());
+    }
+    SetProgramFolder(CString());
+    ExpectMarkedUnits(table, shown);
 }
 
 // ---- pagination ----

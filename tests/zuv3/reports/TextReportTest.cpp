@@ -1,7 +1,12 @@
 #include "WholeReportModel.h"
 
+#include "tests/support/UnitLineTemplate.h"
 #include "zuv3/loads/Comb.h"
+#include "zuv3/loads/GLoad.h"
+#include "zuv3/loads/SLoad.h"
+#include "zuv3/model/Group.h"
 #include "zuv3/model/Memb.h"
+#include "zuv3/model/Sprg.h"
 #include "zuv_common/report/ReportTemplate.h"
 
 #include <gtest/gtest.h>
@@ -175,6 +180,60 @@ TEST_F(TextReportTest, UnitsOfTheTfSystemAndAnUnknownCalculation)
     EXPECT_TRUE(Has(lines, L"  プログラム　：不明"));
     EXPECT_TRUE(Has(lines, L"  応力計算日時：不明"));
     EXPECT_TRUE(Has(lines, L"■ 部材剛性増大率"));
+}
+
+// Every unit line of the template shows the labels of its own columns: the
+// force, moment and force-per-length labels in the order of the line, also
+// where a block fills two lines. The frame gets the records and options that
+// make every block with units written, in both stress modes.
+TEST_F(TextReportTest, EveryUnitLineTakesTheLabelsOfItsColumns)
+{
+    CSprg spring;
+    spring.m_nNode = 1;
+    spring.m_dSpringConstant[0] = 100;
+    doc.AddSprg(spring);
+    const int corners[4] = {0, 3, 1, 2};
+    doc.AddWall(CWall(L"W1", CWall::kBrace, 0, corners, 15.0, 1.0));
+    NodalLoad(1, 0, {10});
+    int slots[CSLoad::kSlotCount];
+    std::fill(std::begin(slots), std::end(slots), -1);
+    doc.AddSLoad(CSLoad(L"FL", CSLoad::kBothWays, CSLoad::kGlobalZ, slots, 0.0005, 0.0002));
+    CGroup group;
+    group.SetName(L"2F");
+    doc.AddGroup(group);
+    doc.AddGLoad(CGLoad());
+    comb->m_bShareRatio = true;
+    doc.ClearResults();
+    PrepareResults(1); // with the wall's end forces
+
+    const CString F = L"kN", M = L"kN･m", FL = L"kN/m";
+    const std::vector<UnitLine> table = {
+        {23, {F}},
+        {28, {F, F, F}},
+        {37, {M}},
+        {38, {FL}},
+        {48, {F, F, F, M, M, M}},
+        {63, {F, F, F, M, M, M}},
+        {84, {F}},
+        {94, {F, F, M}},
+        {119, {F, F, F, M, M, M}},
+        {120, {F, F, F, M, M, M}},
+        {123, {F, F, F, M, M, M, M}},
+        {124, {F, F, F, M, M, M, M}},
+        {129, {F, F, M, M}},
+        {134, {F, F, F, M, M, M}},
+        {139, {F, F, F}},
+    };
+    WriteMarkedTemplate(GetProgramFolder() + L"ReportHeader3.txt", folder.Path("ReportHeader3.txt"), table);
+    SetProgramFolder(folder.WPath(""));
+    doc.m_nReportLines = 10;
+    std::map<int, std::vector<CString>> shown;
+    for (BOOL focus : {FALSE, TRUE}) {
+        doc.m_bReportFocusStress = focus;
+        const std::map<int, std::vector<CString>> written = MarkedUnits(Report());
+        shown.insert(written.begin(), written.end());
+    }
+    ExpectMarkedUnits(table, shown);
 }
 
 TEST_F(TextReportTest, ShortTemplateKeepsTheOrderOfTheSections)

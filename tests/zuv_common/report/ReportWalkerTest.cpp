@@ -49,7 +49,7 @@ protected:
 TEST_F(Walk, LinesAreCopiedFilledOrTheFormatsOwn)
 {
     const std::string text = Written([](CReportWalker& w, CStdioFile&) {
-        w.Write(CopyLines(1, 3, {2}, {L"kN"}));
+        w.Write(CopyLines(1, 3, {ReportLine::Fill(2, {L"kN"})}));
         w.Write(ReportLine::Version(6, 374));
         w.Write(ReportLine::Version(6, 0));
         w.Write(ReportLine::Text(L"own\n"));
