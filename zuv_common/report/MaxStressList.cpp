@@ -10,6 +10,9 @@
 
 namespace {
 
+// The bytes of a case name's field in a heading (CenterToWidth of one more).
+constexpr int kCaseFieldBytes = 10;
+
 double Value(const double* forces, const SignedSlot& s)
 {
     return s.sign * forces[s.slot];
@@ -36,10 +39,10 @@ struct Tracker {
     }
 };
 
-void AppendCase(CString& text, const MaxStressLayout& layout, const MaxStressCase& c,
+void AppendCase(CString& text, const MaxStressLayout& layout, const MaxStressCase& c, bool cutName,
                 const std::vector<MaxStressMember>& members)
 {
-    text += MaxStressCaseHeading(layout, c.name);
+    text += MaxStressCaseHeading(layout, c.name, cutName);
     std::vector<Tracker> trackers(layout.lines.size());
     std::vector<double> forces(static_cast<size_t>(layout.valueCount));
     for (size_t i = 0; i < members.size(); ++i) {
@@ -65,14 +68,16 @@ void AppendCase(CString& text, const MaxStressLayout& layout, const MaxStressCas
 
 } // namespace
 
-CString MaxStressCaseHeading(const MaxStressLayout& layout, const CString& name)
+CString MaxStressCaseHeading(const MaxStressLayout& layout, const CString& name, bool cutName)
 {
     const CString F = GetUnitLabel(0), M = GetUnitLabel(1);
-    // The name centred in its field; a name that would fill it is cut one
-    // byte shorter, so that a blank always parts it from the nodes' heading.
-    CString field = CenterToWidth(name, 11);
-    if (!field.IsEmpty() && field[field.GetLength() - 1] != L' ')
-        field = CenterToWidth(name, 10) + L" ";
+    // The name centred in its field of ten bytes, or whole; where it fills
+    // the field and the nodes' heading begins without a blank, a blank
+    // follows it.
+    CString field = cutName || name.Cp932Length() <= kCaseFieldBytes ? CenterToWidth(name, kCaseFieldBytes + 1) : name;
+    const CString nodes = layout.nodesHeading;
+    if (!field.IsEmpty() && field[field.GetLength() - 1] != L' ' && (nodes.IsEmpty() || nodes[0] != L' '))
+        field += L" ";
     CString s = field + layout.nodesHeading;
     for (const MaxStressColumn& c : layout.columns) {
         const CString label = CString::Formatted(L"%s(%s)", c.label, c.moment ? M : F);
@@ -87,14 +92,22 @@ CString BuildMaxStressList(const MaxStressLayout& layout, const CString& title,
                            const std::vector<MaxStressCase>& cases)
 {
     CString text = title;
+    // A name is cut to its field unless another case's name is cut to the
+    // same text: the headings of two cases always differ.
+    std::vector<bool> cut(cases.size(), true);
+    for (size_t a = 0; a < cases.size(); ++a)
+        for (size_t b = 0; b < cases.size(); ++b)
+            if (cases[a].name != cases[b].name &&
+                CenterToWidth(cases[a].name, kCaseFieldBytes + 1) == CenterToWidth(cases[b].name, kCaseFieldBytes + 1))
+                cut[a] = false;
     std::vector<MaxStressMember> ofSection;
     for (const MaxStressSection& section : sections) {
         ofSection.clear();
         std::copy_if(members.begin(), members.end(), std::back_inserter(ofSection),
                      [&section](const MaxStressMember& m) { return m.section == section.index; });
         text.AppendFormat(L"%s：%s\r\n", section.name, section.designation);
-        for (const MaxStressCase& c : cases)
-            AppendCase(text, layout, c, ofSection);
+        for (size_t k = 0; k < cases.size(); ++k)
+            AppendCase(text, layout, cases[k], cut[k], ofSection);
         text += L"\r\n";
     }
     return text;

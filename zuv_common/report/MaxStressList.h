@@ -39,7 +39,7 @@ struct MaxStressLine {
 };
 
 struct MaxStressLayout {
-    // After the case name centred in 11 columns.
+    // After the case name's field.
     const wchar_t* nodesHeading;
     std::vector<MaxStressColumn> columns;
     std::vector<MaxStressLine> lines;
@@ -63,13 +63,17 @@ struct MaxStressCase {
     std::function<void(int member, double* forces)> endForces;
 };
 
-// The case heading: the name centred in 11 columns, the nodes heading and the
-// columns' labels with the units of the current unit system.
-CString MaxStressCaseHeading(const MaxStressLayout& layout, const CString& name);
+// The case heading: the name centred in its field (CenterToWidth of 11: a
+// name of up to ten bytes whole, a longer one cut to ten unless cutName is
+// false, when it stands whole), a blank where the name would touch the
+// nodes' heading, the nodes' heading and the columns' labels with the units
+// of the current unit system.
+CString MaxStressCaseHeading(const MaxStressLayout& layout, const CString& name, bool cutName = true);
 
 // The whole list, lines ending in CR LF: the title, then per section its
 // name and designation, per case its heading and the lines of the section's
-// members, and an empty line.
+// members, and an empty line. A case name is cut in its heading only where
+// no other case's name is cut to the same text.
 CString BuildMaxStressList(const MaxStressLayout& layout, const CString& title,
                            const std::vector<MaxStressSection>& sections, const std::vector<MaxStressMember>& members,
                            const std::vector<MaxStressCase>& cases);

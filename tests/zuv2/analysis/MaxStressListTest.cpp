@@ -2,6 +2,7 @@
 // largest forces are known by hand: which member each line names, in which
 // output load case, at which end or mid-span; the output load cases that take
 // part; the unit labels of both systems; a list without results.
+#include "tests/support/MaxStressHeadings.h"
 #include "tests/support/ViewerObserver.h"
 #include "tests/zuv2/document/DocumentFixture.h"
 #include "tests/zuv2/support/PlaneAnalysis.h"
@@ -216,6 +217,25 @@ TEST_F(MaxStressFrame, LabelsAndValuesInTheCurrentUnitSystem)
     const double g = 9.80665;
     EXPECT_NEAR(std::fabs(lines.at({L"C", L"Both", L"   |M| max"}).values[kMiCol]), 2 * H2 * H / 100 / g, 0.005);
     EXPECT_NEAR(lines.at({L"C", L"Long", L"    N comp"}).values[kNiCol], -P / g, 0.005);
+}
+
+// Case names that fill the heading's field (ten bytes) and differ only in
+// their last byte: every heading holds its whole name, a blank before the
+// nodes' heading, so no two cases share a heading.
+TEST_F(MaxStressFrame, CaseNamesOfTenBytesStandWholeInTheirHeadings)
+{
+    const std::vector<std::wstring> names = {L"長期+地震X", L"長期+地震Y", L"CASE-ABC-1", L"CASE-ABC-2"};
+    for (const std::wstring& name : names)
+        doc.AddComb(CString(name), 0, 1.0);
+    ASSERT_TRUE(doc.HasResults());
+    const std::wstring text(doc.GetMaxStressListText());
+    std::map<std::wstring, int> count;
+    for (const std::wstring& name : HeadedCaseNames(text))
+        ++count[name];
+    for (const std::wstring& name : names) {
+        EXPECT_EQ(count[name], 3) << CString(name.c_str()).ToUtf8(); // once in each section
+        EXPECT_NE(text.find(name + L" ( i  -  j )"), std::wstring::npos) << CString(name.c_str()).ToUtf8();
+    }
 }
 
 TEST_F(MaxStressFrame, WithoutResultsTheSectionsOnly)

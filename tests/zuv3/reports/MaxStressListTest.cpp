@@ -1,8 +1,13 @@
 #include "WholeReportModel.h"
+#include "tests/support/MaxStressHeadings.h"
 #include "zuv3/loads/Comb.h"
 #include "zuv3/model/Strs.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -64,4 +69,19 @@ TEST_F(MaxStressListTest, UnitLabelsOfTheCurrentSystemAndSaving)
     EXPECT_EQ(ReadBytes(path), text.ToCp932());
     EXPECT_FALSE(doc.SaveListText(folder.WPath("no/such/folder/frame-max.txt"), text));
     EXPECT_EQ(boxes.Texts().size(), 1u);
+}
+
+// Case names that fill the heading's field (ten bytes) and differ only in
+// their last byte: every heading holds its whole name, so no two cases share
+// a heading.
+TEST_F(MaxStressListTest, CaseNamesOfTenBytesStandWholeInTheirHeadings)
+{
+    const std::vector<std::wstring> names = {L"長期+地震X", L"長期+地震Y", L"CASE-ABC-1", L"CASE-ABC-2"};
+    for (const std::wstring& name : names)
+        Case(CString(name), 0, 1.0);
+    std::map<std::wstring, int> count;
+    for (const std::wstring& name : HeadedCaseNames(std::wstring(doc.GetMaxStressListText())))
+        ++count[name];
+    for (const std::wstring& name : names)
+        EXPECT_EQ(count[name], 2) << CString(name.c_str()).ToUtf8(); // once in each section
 }

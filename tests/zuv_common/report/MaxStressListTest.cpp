@@ -98,25 +98,44 @@ TEST_F(SharedMaxStressList, HeadingTakesTheLabelsOfTheCurrentUnits)
     EXPECT_EQ(MaxStressCaseHeading(Layout(), L"Long"), CString(L"   Long   ( i - j )   N(tf)   M(tf･m)\r\n"));
 }
 
-// A long case name stays inside its field of ten bytes, a blank always
-// parting it from the nodes' heading, which therefore stands where it stands
-// under a short name.
-TEST_F(SharedMaxStressList, ALongCaseNameIsPartedFromTheNodesHeading)
+// A case name stands centred in its field of ten bytes, whole up to ten
+// bytes and cut to ten beyond; one that fills the field gets a blank after
+// it where the nodes' heading would otherwise touch it.
+TEST_F(SharedMaxStressList, CaseNameFillsItsFieldAndIsPartedFromTheNodesHeading)
 {
+    MaxStressLayout blankFirst = Layout();
+    blankFirst.nodesHeading = L" ( i - j )";
     const struct {
         const wchar_t* name;
-        const wchar_t* field;
+        const MaxStressLayout& layout;
+        const wchar_t* start;
     } cases[] = {
-        {L"Long", L"   Long   "},
-        {L"長期+地震", L"長期+地震 "},
-        {L"長期+地震X", L"長期+地震 "},
-        {L"ABCDEFGHIJKL", L"ABCDEFGHI "},
-        {L"長期+地震X方向", L"長期+地震 "},
+        {L"Long", Layout(), L"   Long   ( i - j )"},
+        {L"長期+地震", Layout(), L"長期+地震 ( i - j )"},
+        {L"長期+地震X", Layout(), L"長期+地震X ( i - j )"},
+        {L"ABCDEFGHIJKL", Layout(), L"ABCDEFGHIJ ( i - j )"},
+        {L"長期+地震X方向", Layout(), L"長期+地震X ( i - j )"},
+        {L"長期+地震", blankFirst, L"長期+地震  ( i - j )"},
+        {L"長期+地震X", blankFirst, L"長期+地震X ( i - j )"},
     };
     for (const auto& c : cases) {
-        const CString heading = MaxStressCaseHeading(Layout(), c.name);
-        EXPECT_EQ(heading.Left(CString(c.field).GetLength() + 9), CString(c.field) + L"( i - j )") << CString(c.name).ToUtf8();
+        const CString heading = MaxStressCaseHeading(c.layout, c.name);
+        EXPECT_EQ(heading.Left(CString(c.start).GetLength()), CString(c.start)) << CString(c.name).ToUtf8();
     }
+}
+
+// Two names that are cut to the same ten bytes stand whole, so that every
+// case has a heading of its own; a long name cut to a text of its own is cut.
+TEST_F(SharedMaxStressList, NamesCutAlikeStandWhole)
+{
+    std::vector<MaxStressCase> cases;
+    for (const wchar_t* name : {L"長期+地震X方向", L"長期+地震X向き", L"ABCDEFGHIJKL", L"長期+地震Y"})
+        cases.push_back({name, [](int, double* out) { out[0] = out[1] = 0; }});
+    const CString list = BuildMaxStressList(Layout(), L"T\r\n", {{0, L"S", L"D"}}, {}, cases);
+    EXPECT_EQ(list, CString(L"T\r\nS：D\r\n") + L"長期+地震X方向 ( i - j )   N(kN)   M(kN･m)\r\n" +
+                        L"長期+地震X向き ( i - j )   N(kN)   M(kN･m)\r\n" +
+                        L"ABCDEFGHIJ ( i - j )   N(kN)   M(kN･m)\r\n" +
+                        L"長期+地震Y ( i - j )   N(kN)   M(kN･m)\r\n\r\n");
 }
 
 TEST_F(SharedMaxStressList, SectionsWithoutMembersOrCases)
