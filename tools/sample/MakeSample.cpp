@@ -225,6 +225,10 @@ void Build(CZUV3Doc& doc)
     AddLoadCase(doc, L"長期+地震Y", {{0, 1.0}, {2, 1.0}});
     AddLoadCase(doc, L"長期-地震Y", {{0, 1.0}, {2, -1.0}});
     StoreDesignRows(doc, longTerm, {ex, exm, ey, eym});
+    // The eccentricity list proposes the seismic case of each direction.
+    doc.m_EccChoices[1] = longTerm;
+    doc.m_EccChoices[2] = ex;
+    doc.m_EccChoices[3] = ey;
 
     // The long-term case's loads shown, the whole model in the graphic
     // view's usual first size.
