@@ -9,6 +9,7 @@
 #include "framework/ui/CommonDialogs.h"
 #include "framework/ui/Dialog.h"
 #include "framework/ui/Frame.h"
+#include "framework/ui/Print.h"
 #include "framework/ui/PropertySheet.h"
 #include "framework/ui/TreeCtrl.h"
 #include "framework/ui/WinApp.h"
@@ -637,6 +638,42 @@ TEST_F(QtFrameTest, EveryScrollOfAViewsBarEndsWhenTheButtonIsReleased)
         EXPECT_EQ(view->scrolls.back(), static_cast<UINT>(SB_ENDSCROLL));
         EXPECT_EQ(std::count(view->scrolls.begin(), view->scrolls.end(), static_cast<UINT>(SB_ENDSCROLL)), 1);
     }
+}
+
+// On Qt, where the bars take their room from the pane, the zoomed page of a
+// preview is seen to its right and bottom edges with the thumbs dragged to
+// the end, and from its top left with them dragged back.
+TEST_F(QtFrameTest, AZoomedPreviewIsSeenToEveryEdgeOfItsPage)
+{
+    frame.MoveWindow(CRect(0, 0, 800, 1000));
+    QApplication::processEvents();
+    ASSERT_TRUE(StartPrintPreview(*view, 0));
+    CPreviewView* preview = GetPrintPreview(frame);
+    ASSERT_NE(preview, nullptr);
+    QApplication::processEvents();
+    preview->OnZoomIn();
+    QApplication::processEvents();
+    auto* host = qobject_cast<QAbstractScrollArea*>(QtUiBackend::WidgetOf(preview)->parentWidget());
+    ASSERT_NE(host, nullptr);
+    const QWidget* pane = host->viewport();
+    for (int toEnd : {1, -1}) {
+        SCOPED_TRACE(toEnd > 0 ? "dragged to the end" : "dragged back");
+        for (QScrollBar* sb : {host->horizontalScrollBar(), host->verticalScrollBar()}) {
+            ASSERT_TRUE(sb->isVisible());
+            const QRect thumb = ScrollBarPart(sb, QStyle::SC_ScrollBarSlider);
+            const int far = 4 * std::max(pane->width(), pane->height()) * toEnd;
+            PressAndRelease(sb, thumb.center(), sb->orientation() == Qt::Horizontal ? QPoint(far, 0) : QPoint(0, far));
+        }
+        const CRect page = preview->PageRectInWindow(0);
+        if (toEnd > 0) {
+            EXPECT_LE(page.right, pane->width());
+            EXPECT_LE(page.bottom, pane->height());
+        } else {
+            EXPECT_GE(page.left, 0);
+            EXPECT_GE(page.top, 0);
+        }
+    }
+    EndPrintPreview(frame);
 }
 
 TEST_F(QtFrameTest, VisualStylesChangeTheLookOfEveryWindow)
