@@ -64,6 +64,7 @@
 #include <QWidgetAction>
 
 #include <algorithm>
+#include <functional>
 
 class QtPeer;
 
@@ -280,6 +281,58 @@ private:
     CWnd* m_wnd;
 };
 
+// A scroll bar of a view. Every scroll it starts ends when the user lets go:
+// a step or page scroll (a click on an arrow or in the trough, held or not)
+// when the button is released, a key's scroll when the key is released, a
+// turn of the wheel over the bar at once. The thumb's drag ends when the
+// thumb is released (sliderReleased).
+class ViewScrollBar : public QScrollBar {
+public:
+    ViewScrollBar(Qt::Orientation orientation, std::function<void()> end)
+        : QScrollBar(orientation), m_end(std::move(end))
+    {
+    }
+    // A scroll action ran; its end is owed.
+    void Started() { m_open = true; }
+    // The scroll has ended (the thumb was released).
+    void Ended() { m_open = false; }
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        m_open = false;
+        QScrollBar::mousePressEvent(e);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        QScrollBar::mouseReleaseEvent(e);
+        if (!(e->buttons() & (Qt::LeftButton | Qt::MiddleButton)))
+            End();
+    }
+    void keyReleaseEvent(QKeyEvent* e) override
+    {
+        QScrollBar::keyReleaseEvent(e);
+        if (!e->isAutoRepeat())
+            End();
+    }
+    void wheelEvent(QWheelEvent* e) override
+    {
+        QScrollBar::wheelEvent(e);
+        End();
+    }
+
+private:
+    void End()
+    {
+        if (m_open) {
+            m_open = false;
+            m_end();
+        }
+    }
+    std::function<void()> m_end;
+    bool m_open = false;
+};
+
 // The host of a view: the view's client area with its scroll bars.
 class ViewHost : public QAbstractScrollArea {
 public:
@@ -298,11 +351,21 @@ public:
         // to the queries (QueryInputMethod).
         setAttribute(Qt::WA_InputMethodEnabled, true);
         for (int bar : {SB_HORZ, SB_VERT}) {
-            QScrollBar* sb = bar == SB_HORZ ? horizontalScrollBar() : verticalScrollBar();
+            auto* sb = new ViewScrollBar(bar == SB_HORZ ? Qt::Horizontal : Qt::Vertical, [this, bar] {
+                if (m_wnd && CWnd::IsLive(m_wnd)) {
+                    m_wnd->DispatchScroll(bar, SB_ENDSCROLL, 0);
+                    SyncBars();
+                }
+            });
+            if (bar == SB_HORZ)
+                setHorizontalScrollBar(sb);
+            else
+                setVerticalScrollBar(sb);
             QObject::connect(sb, &QAbstractSlider::actionTriggered, sb, [this, sb, bar](int action) {
                 OnBarAction(sb, bar, action);
             });
             QObject::connect(sb, &QAbstractSlider::sliderReleased, sb, [this, sb, bar] {
+                sb->Ended();
                 if (m_wnd && CWnd::IsLive(m_wnd)) {
                     m_wnd->DispatchScroll(bar, SB_THUMBPOSITION, sb->sliderPosition());
                     m_wnd->DispatchScroll(bar, SB_ENDSCROLL, 0);
@@ -485,7 +548,7 @@ private:
     }
 
     QPointer<CQtGLWidget> m_gl;
-    void OnBarAction(QScrollBar* sb, int bar, int action)
+    void OnBarAction(ViewScrollBar* sb, int bar, int action)
     {
         if (!m_wnd || !CWnd::IsLive(m_wnd))
             return;
@@ -500,6 +563,7 @@ private:
         case QAbstractSlider::SliderMove: code = SB_THUMBTRACK; break;
         default: return;
         }
+        sb->Started();
         m_wnd->DispatchScroll(bar, code, sb->sliderPosition());
         if (!CWnd::IsLive(m_wnd))
             return;

@@ -233,6 +233,8 @@ void CPreviewView::ResetPages()
     m_pages.clear();
     if (m_info->m_nCurPage > GetPageCount())
         m_info->m_nCurPage = std::max(m_info->GetMinPage(), GetPageCount());
+    // The paper may have changed its size: so has a zoomed page.
+    UpdateScrolling();
     Invalidate();
 }
 
@@ -248,26 +250,113 @@ void CPreviewView::RetakePages()
     ResetPages();
 }
 
+namespace {
+
+// Window units around and between the pages of the preview.
+constexpr int kPageGap = 8;
+
+// The labels of the button that changes the number of whole pages: what
+// the button does.
+constexpr const wchar_t* kShowTwoPages = L"2 ページ(&T)";
+constexpr const wchar_t* kShowOnePage = L"1 ページ(&T)";
+
+} // namespace
+
+double CPreviewView::WholePageScale(int pages) const
+{
+    CRect client;
+    GetClientRect(&client);
+    pages = std::max(1, pages);
+    const int areaW = std::max(1, (client.Width() - kPageGap * (pages + 1)) / pages);
+    const int areaH = std::max(1, client.Height() - 2 * kPageGap);
+    const int paperW = std::max(1, m_caps.physicalWidth);
+    const int paperH = std::max(1, m_caps.physicalHeight);
+    return std::min(static_cast<double>(areaW) / paperW, static_cast<double>(areaH) / paperH);
+}
+
+CSize CPreviewView::ZoomedArea() const
+{
+    // Each zoom step doubles the whole page.
+    const double scale = m_zoomBase * (1 << m_zoom);
+    return CSize(static_cast<int>(std::max(1, m_caps.physicalWidth) * scale) + 2 * kPageGap,
+                 static_cast<int>(std::max(1, m_caps.physicalHeight) * scale) + 2 * kPageGap);
+}
+
 CRect CPreviewView::PageRectInWindow(int slot) const
 {
     CRect client;
     GetClientRect(&client);
-    const int gap = 8;
-    int pages = static_cast<int>(m_info->m_nNumPreviewPages);
-    int areaW = std::max(1, (client.Width() - gap * (pages + 1)) / pages);
-    int areaH = std::max(1, client.Height() - 2 * gap);
-    int paperW = std::max(1, m_caps.physicalWidth);
-    int paperH = std::max(1, m_caps.physicalHeight);
-    // Whole pages fit; each zoom step doubles them.
-    double scale = std::min(static_cast<double>(areaW) / paperW, static_cast<double>(areaH) / paperH);
-    scale *= (1 << m_zoom);
-    int w = static_cast<int>(paperW * scale);
-    int h = static_cast<int>(paperH * scale);
-    int left = gap + slot * (areaW + gap) + std::max(0, (areaW - w) / 2);
-    int top = gap + std::max(0, (areaH - h) / 2);
-    left -= GetScrollPos(SB_HORZ);
-    top -= GetScrollPos(SB_VERT);
+    if (m_zoom > 0) {
+        // One page, centred while it is narrower (lower) than the window,
+        // else scrolled.
+        const CSize area = ZoomedArea();
+        const CPoint at = GetScrollPosition();
+        const int left = kPageGap + std::max(0, (client.Width() - static_cast<int>(area.cx)) / 2) - at.x;
+        const int top = kPageGap + std::max(0, (client.Height() - static_cast<int>(area.cy)) / 2) - at.y;
+        return CRect(left, top, left + area.cx - 2 * kPageGap, top + area.cy - 2 * kPageGap);
+    }
+    // Whole pages fit side by side, each centred in its share.
+    const int pages = static_cast<int>(m_info->m_nNumPreviewPages);
+    const int areaW = std::max(1, (client.Width() - kPageGap * (pages + 1)) / pages);
+    const int areaH = std::max(1, client.Height() - 2 * kPageGap);
+    const double scale = WholePageScale(pages);
+    const int w = static_cast<int>(std::max(1, m_caps.physicalWidth) * scale);
+    const int h = static_cast<int>(std::max(1, m_caps.physicalHeight) * scale);
+    const int left = kPageGap + slot * (areaW + kPageGap) + std::max(0, (areaW - w) / 2);
+    const int top = kPageGap + std::max(0, (areaH - h) / 2);
     return CRect(left, top, left + w, top + h);
+}
+
+void CPreviewView::UpdateScrolling()
+{
+    if (m_zoom == 0) {
+        SetScrollSizes(MM_TEXT, CSize(0, 0));
+        return;
+    }
+    CRect client;
+    GetClientRect(&client);
+    SetScrollSizes(MM_TEXT, ZoomedArea(), CSize(std::max(1, client.Width()), std::max(1, client.Height())));
+}
+
+void CPreviewView::OnSize(UINT type, int cx, int cy)
+{
+    CScrollView::OnSize(type, cx, cy);
+    UpdateScrolling();
+}
+
+void CPreviewView::SetZoom(int zoom)
+{
+    zoom = std::clamp(zoom, 0, 2);
+    if (zoom == m_zoom)
+        return;
+    // Between larger sizes the page's point at the window's centre stays
+    // there; zoomed in from whole pages, the page shows from its top left.
+    const bool keepCentre = m_zoom > 0 && zoom > 0;
+    double fx = 0, fy = 0;
+    if (keepCentre) {
+        CRect client;
+        GetClientRect(&client);
+        const CRect page = PageRectInWindow(0);
+        fx = std::clamp((client.Width() / 2.0 - page.left) / std::max(1, page.Width()), 0.0, 1.0);
+        fy = std::clamp((client.Height() / 2.0 - page.top) / std::max(1, page.Height()), 0.0, 1.0);
+    }
+    if (m_zoom == 0) {
+        m_wholePages = m_info->m_nNumPreviewPages;
+        m_zoomBase = WholePageScale(1);
+        m_info->m_nNumPreviewPages = 1;
+    } else if (zoom == 0) {
+        m_info->m_nNumPreviewPages = m_wholePages;
+    }
+    m_zoom = zoom;
+    UpdateScrolling();
+    if (keepCentre) {
+        CRect client;
+        GetClientRect(&client);
+        const CSize area = ZoomedArea();
+        ScrollToPosition(CPoint(static_cast<int>(kPageGap + fx * (area.cx - 2 * kPageGap) - client.Width() / 2.0),
+                                static_cast<int>(kPageGap + fy * (area.cy - 2 * kPageGap) - client.Height() / 2.0)));
+    }
+    Invalidate();
 }
 
 void CPreviewView::OnDraw(CDC* pDC)
@@ -315,26 +404,17 @@ void CPreviewView::OnPrevPage()
 
 void CPreviewView::OnNumPageChange()
 {
+    // Zoomed, one page shows; the layout of whole pages is chosen when
+    // they show.
+    if (m_zoom > 0)
+        return;
     m_info->m_nNumPreviewPages = m_info->m_nNumPreviewPages == 1 ? 2 : 1;
-    m_zoom = 0;
     Invalidate();
 }
 
-void CPreviewView::OnZoomIn()
-{
-    if (m_zoom < 2) {
-        ++m_zoom;
-        Invalidate();
-    }
-}
+void CPreviewView::OnZoomIn() { SetZoom(m_zoom + 1); }
 
-void CPreviewView::OnZoomOut()
-{
-    if (m_zoom > 0) {
-        --m_zoom;
-        Invalidate();
-    }
-}
+void CPreviewView::OnZoomOut() { SetZoom(m_zoom - 1); }
 
 void CPreviewView::OnPreviewPrint()
 {
@@ -373,7 +453,14 @@ void CPreviewView::DeclareCommands(CommandMap& map)
     map.OnUpdate(AFX_ID_PREVIEW_ZOOMIN, [this](CCmdUI* ui) { ui->Enable(m_zoom < 2); });
     map.OnUpdate(AFX_ID_PREVIEW_ZOOMOUT, [this](CCmdUI* ui) { ui->Enable(m_zoom > 0); });
     map.OnUpdate(AFX_ID_PREVIEW_NUMPAGE, [this](CCmdUI* ui) {
-        ui->Enable(GetPageCount() > m_info->GetMinPage() || m_info->m_nNumPreviewPages == 2);
+        ui->Enable(m_zoom == 0 && (GetPageCount() > m_info->GetMinPage() || m_info->m_nNumPreviewPages == 2));
+        // The button says what it does.
+        const wchar_t* text = GetWholePageCount() == 1 ? kShowTwoPages : kShowOnePage;
+        ui->SetText(text);
+        auto* bar = dynamic_cast<CToolBar*>(ui->m_pOther);
+        const int index = static_cast<int>(ui->m_nIndex);
+        if (bar && bar->GetButtonText(index) != CString(text))
+            bar->SetButtonText(index, text);
     });
 }
 

@@ -11,6 +11,7 @@
 #include "framework/gdi/RecordingDC.h"
 #include "framework/ui/CommonDialogs.h"
 #include "framework/ui/Frame.h"
+#include "framework/ui/ScrollView.h"
 #include "framework/ui/View.h"
 
 #include <map>
@@ -58,7 +59,11 @@ public:
 bool RunPrintJob(CView& view, bool direct);
 
 // The preview of a view's pages in its frame, in place of the frame's pane.
-class CPreviewView : public CView {
+// Whole pages show one or two side by side; zoomed in, one page shows
+// (the first of the two) at twice or four times the size of a whole page,
+// scrolled over its whole area, and zooming out to whole pages brings the
+// chosen layout back.
+class CPreviewView : public CScrollView {
 public:
     CPreviewView(CView& printView, std::unique_ptr<CPrintInfo> info, DeviceCaps pageCaps);
     ~CPreviewView() override;
@@ -84,6 +89,10 @@ public:
     CDC& AttribDC() { return m_attrib; }
     // Where a page of the preview stands in the window (pages shown only).
     CRect PageRectInWindow(int slot) const;
+    // The pages side by side when whole (1 or 2), zoomed or not.
+    UINT GetWholePageCount() const { return m_zoom > 0 ? m_wholePages : m_info->m_nNumPreviewPages; }
+
+    void OnSize(UINT type, int cx, int cy) override;
 
     // The preview's commands.
     void OnNextPage();
@@ -107,6 +116,18 @@ private:
     CPageRecordingDC m_attrib;
     std::map<UINT, std::unique_ptr<CPageRecordingDC>> m_pages;
     int m_zoom = 0; // 0: whole pages, 1 and 2: larger
+    UINT m_wholePages = 1;   // the layout of whole pages while zoomed
+    double m_zoomBase = 1.0; // window units a page unit of a whole page, while zoomed
+
+    // A whole page's window units per page unit, pages side by side.
+    double WholePageScale(int pages) const;
+    // The size of the zoomed page with its margin (zoomed only).
+    CSize ZoomedArea() const;
+    // The scroll range follows the layout: none for whole pages, the zoomed
+    // page's area when zoomed; the point of the page at the window's
+    // centre stays there when the zoom changes between larger sizes.
+    void UpdateScrolling();
+    void SetZoom(int zoom);
 };
 
 // Starts the preview of the view in its frame with the toolbar of a dialog

@@ -32,9 +32,11 @@ void CScrollView::UpdateBars()
     const CPoint old = m_position;
     m_position.x = std::clamp(static_cast<int>(m_position.x), 0, Limit(SB_HORZ));
     m_position.y = std::clamp(static_cast<int>(m_position.y), 0, Limit(SB_VERT));
-    CRect client;
-    GetClientRect(&client);
     for (int bar : {SB_HORZ, SB_VERT}) {
+        // The client as it is now: showing or hiding the other bar may have
+        // changed it (and set the bars again meanwhile).
+        CRect client;
+        GetClientRect(&client);
         const int total = bar == SB_HORZ ? m_total.cx : m_total.cy;
         const int shown = bar == SB_HORZ ? client.Width() : client.Height();
         const bool scrolls = total > 0 && Limit(bar) > 0;

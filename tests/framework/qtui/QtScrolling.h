@@ -2,11 +2,16 @@
 // vertical bar shows exactly when the content is taller than the pane, at
 // every size the window takes; the wheel scrolls down and up, Page Down and
 // Page Up by the height shown, after a click that gives the pane the focus.
+// A scroll bar's parts (arrows, trough, thumb) are clicked where the style
+// draws them.
 #pragma once
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QWheelEvent>
 #include <QWidget>
@@ -29,6 +34,44 @@ inline void TurnWheel(QWidget* viewport, int delta)
     QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
     QApplication::sendEvent(viewport, &wheel);
+}
+
+// Where the style draws a part of the bar (SC_ScrollBarAddLine: the arrow
+// that scrolls down or right, SC_ScrollBarAddPage: the trough after the
+// thumb, SC_ScrollBarSlider: the thumb, ...), in the bar's coordinates.
+inline QRect ScrollBarPart(QScrollBar* bar, QStyle::SubControl part)
+{
+    QStyleOptionSlider opt;
+    opt.initFrom(bar);
+    opt.subControls = QStyle::SC_All;
+    opt.orientation = bar->orientation();
+    if (bar->orientation() == Qt::Horizontal)
+        opt.state |= QStyle::State_Horizontal;
+    opt.minimum = bar->minimum();
+    opt.maximum = bar->maximum();
+    opt.sliderPosition = bar->sliderPosition();
+    opt.sliderValue = bar->value();
+    opt.singleStep = bar->singleStep();
+    opt.pageStep = bar->pageStep();
+    opt.upsideDown = bar->invertedAppearance();
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, bar);
+}
+
+// The left button pressed on a point of the bar, moved by drag (none: no
+// move) and released there.
+inline void PressAndRelease(QScrollBar* bar, QPoint at, QPoint drag = QPoint())
+{
+    const auto send = [bar](QEvent::Type type, QPoint p, Qt::MouseButtons held) {
+        QMouseEvent e(type, QPointF(p), bar->mapToGlobal(QPointF(p)), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      held, Qt::NoModifier);
+        QApplication::sendEvent(bar, &e);
+    };
+    send(QEvent::MouseButtonPress, at, Qt::LeftButton);
+    if (!drag.isNull()) {
+        send(QEvent::MouseMove, at + drag / 2, Qt::LeftButton);
+        send(QEvent::MouseMove, at + drag, Qt::LeftButton);
+    }
+    send(QEvent::MouseButtonRelease, at + drag, Qt::NoButton);
 }
 
 inline void ExpectScrollsAsAnyView(const ScrolledPane& pane)

@@ -9,9 +9,11 @@
 #include "framework/ui/CommonDialogs.h"
 #include "framework/ui/Dialog.h"
 #include "framework/ui/Frame.h"
+#include "framework/ui/Print.h"
 #include "framework/ui/PropertySheet.h"
 #include "framework/ui/TreeCtrl.h"
 #include "framework/ui/WinApp.h"
+#include "tests/framework/qtui/QtScrolling.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/CStringPrinter.h"
 
@@ -41,6 +43,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -298,8 +301,11 @@ public:
         mouse.push_back(CString::Formatted(L"down %d,%d %s", p.x, p.y, (flags & MK_CONTROL) ? L"ctrl" : L""));
     }
     void OnSize(UINT, int cx, int cy) override { size = CSize(cx, cy); }
+    std::vector<UINT> scrolls; // the codes of both bars
+    void OnHScroll(UINT code, UINT, CWnd*) override { scrolls.push_back(code); }
     void OnVScroll(UINT code, UINT pos, CWnd*) override
     {
+        scrolls.push_back(code);
         if (code == SB_LINEDOWN)
             SetScrollPos(SB_VERT, GetScrollPos(SB_VERT) + 1);
         else if (code == SB_THUMBTRACK)
@@ -591,6 +597,83 @@ TEST_F(QtFrameTest, AViewReceivesMousePaintAndSize)
     host->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     EXPECT_EQ(view->GetScrollPos(SB_VERT), 2);
     EXPECT_EQ(host->verticalScrollBar()->value(), 2);
+}
+
+// A click on an arrow or in the trough of a view's bar, as a drag of its
+// thumb, ends with the end of the scroll when the button is released.
+TEST_F(QtFrameTest, EveryScrollOfAViewsBarEndsWhenTheButtonIsReleased)
+{
+    auto* host = qobject_cast<QAbstractScrollArea*>(QtUiBackend::WidgetOf(view)->parentWidget());
+    ASSERT_NE(host, nullptr);
+    for (int bar : {SB_HORZ, SB_VERT}) {
+        view->ShowScrollBar(bar, TRUE);
+        view->SetScrollRange(bar, 0, 100);
+        view->SetScrollPos(bar, 50);
+    }
+    QApplication::processEvents();
+    const struct {
+        QStyle::SubControl part;
+        UINT step;
+    } clicks[] = {{QStyle::SC_ScrollBarAddPage, SB_PAGEDOWN},
+                  {QStyle::SC_ScrollBarSubPage, SB_PAGEUP},
+                  {QStyle::SC_ScrollBarAddLine, SB_LINEDOWN},
+                  {QStyle::SC_ScrollBarSubLine, SB_LINEUP}};
+    for (int bar : {SB_HORZ, SB_VERT}) {
+        QScrollBar* sb = bar == SB_HORZ ? host->horizontalScrollBar() : host->verticalScrollBar();
+        ASSERT_TRUE(sb->isVisible());
+        for (const auto& c : clicks) {
+            SCOPED_TRACE(testing::Message() << "bar " << bar << ", part " << c.part);
+            const QRect part = ScrollBarPart(sb, c.part);
+            ASSERT_FALSE(part.isEmpty());
+            view->scrolls.clear();
+            PressAndRelease(sb, part.center());
+            EXPECT_EQ(view->scrolls, (std::vector<UINT>{c.step, SB_ENDSCROLL}));
+        }
+        // The thumb's drag ends once, when the thumb is released.
+        view->scrolls.clear();
+        const QRect thumb = ScrollBarPart(sb, QStyle::SC_ScrollBarSlider);
+        PressAndRelease(sb, thumb.center(), bar == SB_HORZ ? QPoint(30, 0) : QPoint(0, 30));
+        ASSERT_FALSE(view->scrolls.empty());
+        EXPECT_EQ(view->scrolls.front(), static_cast<UINT>(SB_THUMBTRACK));
+        EXPECT_EQ(view->scrolls.back(), static_cast<UINT>(SB_ENDSCROLL));
+        EXPECT_EQ(std::count(view->scrolls.begin(), view->scrolls.end(), static_cast<UINT>(SB_ENDSCROLL)), 1);
+    }
+}
+
+// On Qt, where the bars take their room from the pane, the zoomed page of a
+// preview is seen to its right and bottom edges with the thumbs dragged to
+// the end, and from its top left with them dragged back.
+TEST_F(QtFrameTest, AZoomedPreviewIsSeenToEveryEdgeOfItsPage)
+{
+    frame.MoveWindow(CRect(0, 0, 800, 1000));
+    QApplication::processEvents();
+    ASSERT_TRUE(StartPrintPreview(*view, 0));
+    CPreviewView* preview = GetPrintPreview(frame);
+    ASSERT_NE(preview, nullptr);
+    QApplication::processEvents();
+    preview->OnZoomIn();
+    QApplication::processEvents();
+    auto* host = qobject_cast<QAbstractScrollArea*>(QtUiBackend::WidgetOf(preview)->parentWidget());
+    ASSERT_NE(host, nullptr);
+    const QWidget* pane = host->viewport();
+    for (int toEnd : {1, -1}) {
+        SCOPED_TRACE(toEnd > 0 ? "dragged to the end" : "dragged back");
+        for (QScrollBar* sb : {host->horizontalScrollBar(), host->verticalScrollBar()}) {
+            ASSERT_TRUE(sb->isVisible());
+            const QRect thumb = ScrollBarPart(sb, QStyle::SC_ScrollBarSlider);
+            const int far = 4 * std::max(pane->width(), pane->height()) * toEnd;
+            PressAndRelease(sb, thumb.center(), sb->orientation() == Qt::Horizontal ? QPoint(far, 0) : QPoint(0, far));
+        }
+        const CRect page = preview->PageRectInWindow(0);
+        if (toEnd > 0) {
+            EXPECT_LE(page.right, pane->width());
+            EXPECT_LE(page.bottom, pane->height());
+        } else {
+            EXPECT_GE(page.left, 0);
+            EXPECT_GE(page.top, 0);
+        }
+    }
+    EndPrintPreview(frame);
 }
 
 TEST_F(QtFrameTest, VisualStylesChangeTheLookOfEveryWindow)

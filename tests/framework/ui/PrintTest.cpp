@@ -5,6 +5,7 @@
 #include "framework/ui/Print.h"
 #include "framework/ui/WinApp.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -225,6 +226,91 @@ TEST_F(PrintTest, PrintingFromThePreviewEndsItAndRunsAJob)
     EXPECT_EQ(GetPrintPreview(frame), nullptr);
     ASSERT_EQ(ui.PrintedJobs().size(), 1u);
     EXPECT_EQ(ui.PrintedJobs()[0]->pages.size(), 3u);
+}
+
+// Every page the preview shows lies in the window once scrolled to the start
+// and once to the end of both bars, and no page stands over another.
+void ExpectShownPagesReachable(CPreviewView& preview)
+{
+    CRect client;
+    preview.GetClientRect(&client);
+    const int shown = static_cast<int>(preview.GetPrintInfo().m_nNumPreviewPages);
+    for (bool toEnd : {false, true}) {
+        SCOPED_TRACE(toEnd ? "scrolled to the end" : "scrolled to the start");
+        for (int bar : {SB_HORZ, SB_VERT}) {
+            SCROLLINFO si;
+            preview.GetScrollInfo(bar, &si);
+            const int last = si.nMax - std::max(0, static_cast<int>(si.nPage) - 1);
+            if (preview.IsScrollBarShown(bar))
+                preview.DispatchScroll(bar, SB_THUMBTRACK, toEnd ? std::max(si.nMin, last) : si.nMin);
+        }
+        std::vector<CRect> pages;
+        for (int slot = 0; slot < shown; ++slot)
+            pages.push_back(preview.PageRectInWindow(slot));
+        for (const CRect& page : pages) {
+            if (toEnd) {
+                EXPECT_LE(page.right, client.right);
+                EXPECT_LE(page.bottom, client.bottom);
+            } else {
+                EXPECT_GE(page.left, client.left);
+                EXPECT_GE(page.top, client.top);
+            }
+        }
+        for (size_t a = 0; a < pages.size(); ++a)
+            for (size_t b = a + 1; b < pages.size(); ++b) {
+                CRect common;
+                EXPECT_FALSE(common.IntersectRect(pages[a], pages[b])) << "pages " << a << " and " << b;
+            }
+    }
+}
+
+// Zoomed in, the preview shows one page, with one or two chosen, and
+// scrolls over the whole of it; zoomed out, the chosen layout comes back.
+// The page button says what it does, and waits while zoomed.
+TEST_F(PrintTest, AZoomedPreviewScrollsOverTheWholeOfThePageItShows)
+{
+    frame.OnCommand(ID_FILE_PRINT_PREVIEW, CN_COMMAND, nullptr);
+    CPreviewView* preview = GetPrintPreview(frame);
+    ASSERT_NE(preview, nullptr);
+    CToolBar* bar = nullptr;
+    for (CControlBar* b : frame.GetControlBars())
+        if (b != &tools)
+            bar = dynamic_cast<CToolBar*>(b);
+    ASSERT_NE(bar, nullptr);
+    const int numPage = bar->CommandToIndex(AFX_ID_PREVIEW_NUMPAGE);
+    const auto click = [&](UINT id) {
+        bar->UserClicked(bar->CommandToIndex(id));
+        ui.Pump();
+    };
+    // A wide window and a tall one.
+    for (CSize size : {CSize(1280, 800), CSize(640, 1000)}) {
+        frame.MoveWindow(0, 0, size.cx, size.cy);
+        for (UINT pages : {1u, 2u}) {
+            SCOPED_TRACE(testing::Message() << size.cx << " x " << size.cy << ", " << pages << " pages");
+            if (preview->GetPrintInfo().m_nNumPreviewPages != pages)
+                click(AFX_ID_PREVIEW_NUMPAGE);
+            ui.Pump();
+            ASSERT_EQ(preview->GetPrintInfo().m_nNumPreviewPages, pages);
+            EXPECT_EQ(bar->GetButtonText(numPage), CString(pages == 1 ? L"2 ページ(&T)" : L"1 ページ(&T)"));
+            EXPECT_TRUE(bar->IsButtonEnabled(numPage));
+            ExpectShownPagesReachable(*preview);
+            for (int zoom = 1; zoom <= 2; ++zoom) {
+                SCOPED_TRACE(zoom);
+                click(AFX_ID_PREVIEW_ZOOMIN);
+                EXPECT_EQ(preview->GetPrintInfo().m_nNumPreviewPages, 1u) << "zoomed, one page shows";
+                EXPECT_FALSE(bar->IsButtonEnabled(numPage));
+                ExpectShownPagesReachable(*preview);
+                CRect client;
+                preview->GetClientRect(&client);
+                EXPECT_GT(preview->PageRectInWindow(0).Height(), client.Height()) << "larger than the window";
+            }
+            click(AFX_ID_PREVIEW_ZOOMOUT);
+            click(AFX_ID_PREVIEW_ZOOMOUT);
+            EXPECT_EQ(preview->GetPrintInfo().m_nNumPreviewPages, pages) << "zoomed out, the chosen layout";
+            EXPECT_FALSE(preview->IsScrollBarShown(SB_HORZ) || preview->IsScrollBarShown(SB_VERT));
+        }
+    }
+    EndPrintPreview(frame);
 }
 
 // The paper and orientation chosen in the printer setup while a preview

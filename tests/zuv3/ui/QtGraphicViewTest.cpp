@@ -20,7 +20,9 @@
 #include "zuv3/view/ViewZoom.h"
 #include "zuv3/view/ZUV3View.h"
 #include "tests/framework/qt/QtTestSupport.h"
+#include "tests/framework/qtui/QtScrolling.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QMainWindow>
 #include <QToolBar>
@@ -216,6 +218,39 @@ void SelectAMemberAfterF5(CZUV3App& app, ScriptedMessageBoxes& boxes)
     SavePicture(main, "zuv3-selected-member-values");
 
     ExpectTextKeptOnBackground(before, after, qRgb(255, 200, 200), QRect(client->mapTo(main, QPoint(0, 0)), client->size()));
+}
+
+// One click in the trough or on an arrow of a bar turns the view, and the
+// whole drawing follows when the button is released.
+void ClickTheTurningBars(CZUV3App& app)
+{
+    ShownView shown;
+    ASSERT_NO_FATAL_FAILURE(ShowView(app, shown));
+    auto [doc, view, client, main] = shown;
+    auto* host = qobject_cast<QAbstractScrollArea*>(client->parentWidget());
+    ASSERT_NE(host, nullptr);
+    for (int bar : {SB_HORZ, SB_VERT}) {
+        QScrollBar* sb = bar == SB_HORZ ? host->horizontalScrollBar() : host->verticalScrollBar();
+        ASSERT_TRUE(sb->isVisible());
+        const int& angle = bar == SB_HORZ ? doc->m_ViewPos.m_nPlan : doc->m_ViewPos.m_nTilt;
+        for (QStyle::SubControl part : {QStyle::SC_ScrollBarAddPage, QStyle::SC_ScrollBarSubLine}) {
+            SCOPED_TRACE(testing::Message() << "bar " << bar << ", part " << part);
+            const int before = angle;
+            const QRect at = ScrollBarPart(sb, part);
+            ASSERT_FALSE(at.isEmpty());
+            PressAndRelease(sb, at.center());
+            QApplication::processEvents();
+            EXPECT_NE(angle, before) << "the view turned";
+            EXPECT_FALSE(view->IsSketch()) << "the whole drawing follows";
+        }
+    }
+    SavePicture(main, "zuv3-turned-by-bar-clicks");
+}
+
+TEST(Zuv3GraphicView, AClickInTheTroughOrOnAnArrowOfABarEndsInTheWholeDrawing)
+{
+    ScriptedMessageBoxes boxes;
+    RunOnSample(boxes, [](CZUV3App& app, const CString&) { ClickTheTurningBars(app); });
 }
 
 TEST(Zuv3GraphicView, F5ThenAClickOnAMemberShowsItsValuesInPlaceOnPink)
