@@ -64,6 +64,8 @@ std::vector<CWnd*> CDesignFrame::Panes() const
 
 void CDesignFrame::OnCloseDesignWindow()
 {
+    if (m_closing)
+        return;
     m_records.Free();
     m_records.built = true; // nothing is built again
     m_closing = true;
@@ -85,6 +87,9 @@ void CDesignFrame::DeclareCommands(CommandMap& map)
 
 void CDesignFrame::OnRefreshDesignViews()
 {
+    // A closing window shows nothing more.
+    if (m_closing)
+        return;
     // The design data changed: the sheets' warnings are measured again.
     m_records.ForgetWarningLines();
     for (CWnd* pane : Panes())

@@ -74,14 +74,32 @@ void CDesignView::FitScrollSizes()
         SetScrollSizes(MM_TEXT, total);
 }
 
-BOOL CDesignView::OnPreparePrinting(CPrintInfo* info) { return DoPreparePrinting(info); }
+bool CDesignView::HasSheetsToPrint() const
+{
+    const DesignWindowRecords* records = Records();
+    if (!records || !m_sheets.HasResults())
+        return false;
+    for (size_t k = 0; k < m_shown.size(); ++k)
+        if (m_shown[k] && !records->lists[k].empty())
+            return true;
+    return false;
+}
+
+BOOL CDesignView::OnPreparePrinting(CPrintInfo* info)
+{
+    // An empty page would look like a printout of the sheets.
+    if (!HasSheetsToPrint())
+        return FALSE;
+    return DoPreparePrinting(info);
+}
 
 void CDesignView::OnBeginPrinting(CDC* pDC, CPrintInfo* info)
 {
     DesignWindowRecords* records = Records();
     if (!pDC || !info)
         return;
-    // Without sheets one empty page.
+    // A preview whose sheets went while it ran keeps one empty page to
+    // show (a job without sheets is refused before it begins).
     int pages = 1;
     m_printWidths.Clear();
     if (records && m_sheets.HasResults())
@@ -116,6 +134,8 @@ void CDesignView::DeclareCommands(CommandMap& map)
     map.On(ID_FILE_PRINT, [this] { OnFilePrint(); });
     map.On(ID_FILE_PRINT_DIRECT, [this] { OnFilePrintDirect(); });
     map.On(ID_FILE_PRINT_PREVIEW, [this] { OnFilePrintPreview(); });
+    for (UINT id : {ID_FILE_PRINT, ID_FILE_PRINT_DIRECT, ID_FILE_PRINT_PREVIEW})
+        map.OnUpdate(id, [this](CCmdUI* ui) { ui->Enable(HasSheetsToPrint()); });
 }
 
 // ---- drag scrolling ----

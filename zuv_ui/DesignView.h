@@ -4,6 +4,7 @@
 // the kinds, and scrolls while the left button drags (an event-driven
 // state: the press takes the mouse, moves scroll, the release ends it).
 // Its scroll range follows the client's size at every paint and resize.
+// Without sheets to show it prints nothing: no empty page.
 #pragma once
 
 #include "framework/ui/ScrollView.h"
@@ -26,6 +27,7 @@ public:
     void OnPrepareDC(CDC* pDC, CPrintInfo* info = nullptr) override;
     void OnDraw(CDC* pDC) override;
 
+    // Refused (FALSE) when there is nothing to print.
     BOOL OnPreparePrinting(CPrintInfo* info) override;
     void OnBeginPrinting(CDC* pDC, CPrintInfo* info) override;
     // A preview that takes its pages anew counts them on its page, as a
@@ -55,6 +57,10 @@ protected:
     void DeclareCommands(CommandMap& map) override;
 
 private:
+    // Whether the pane has sheets to print: the document has results and a
+    // shown kind lists entries (a closing window lists none). Printing and
+    // the preview are grey and refused without.
+    bool HasSheetsToPrint() const;
     // The scroll sizes for the sheets' extent at the client's size: the
     // extent where the client is smaller, else 0.
     void FitScrollSizes();

@@ -49,8 +49,10 @@ void CDocTargetBase::DeclareCommands(CommandMap& map)
 
 void CDocTargetBase::NotifyDocumentReplaced()
 {
-    // A preview shows the document it started on only.
+    // A preview and the design-check window show the document they started
+    // on only.
     EndPrintPreviews();
+    DocCloseDesignWindow();
     if (onDocumentReplaced)
         onDocumentReplaced();
 }

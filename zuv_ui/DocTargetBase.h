@@ -79,6 +79,9 @@ protected:
     virtual const CString& DocPath() const = 0;
     virtual CString DocTitle() const = 0;
     virtual bool DocModified() const = 0;
+    // Closes the document's design-check window (its sheets are those of
+    // the document that went).
+    virtual void DocCloseDesignWindow() = 0;
     // What the program adds around the files: after a document was opened
     // (an empty path: a new one) or saved; whether a save to the document's
     // own path is to ask for a name instead.
@@ -86,7 +89,9 @@ protected:
     virtual void OnDocumentSaved() {}
     virtual bool SaveNeedsNewName(const CString& /*path*/) { return false; }
     // The frame and the panes follow a replaced document; a print preview
-    // that still runs ends.
+    // that still runs ends and the design-check window closes. Every command
+    // that replaces the document (new, open, the recent files, an import or
+    // a frame generation that empties it) goes through here.
     void NotifyDocumentReplaced();
 
 private:
@@ -164,6 +169,7 @@ protected:
     const CString& DocPath() const override { return m_doc.GetPathName(); }
     CString DocTitle() const override { return m_doc.GetTitle(); }
     bool DocModified() const override { return m_doc.IsModified() != FALSE; }
+    void DocCloseDesignWindow() override { m_doc.CloseDesignWindow(); }
 
     D& m_doc;
 };

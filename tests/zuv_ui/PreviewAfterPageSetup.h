@@ -3,7 +3,9 @@
 // design-check window) is opened from the menu, shows a page, and the change
 // is made from the menu as a user makes it: the page setup (the single view
 // and the tiles, the cells of a page, the margins), the printer setup
-// (the orientation) or the grid's menu (rows added to the table). The
+// (the orientation), the grid's menu (rows added to the table), or a text
+// that prints changed outside the undo history (the data title, the frame
+// names). The
 // preview then counts the new pages, keeps its page within them, and the
 // page it shows is the page a print job gives. A command that replaces the
 // document ends the preview first, and the preview command is grey while a
@@ -11,6 +13,7 @@
 #pragma once
 
 #include "framework/gdi/RecordingDC.h"
+#include "framework/headless/DialogDriver.h"
 #include "framework/headless/HeadlessBackend.h"
 #include "framework/ui/CommonDialogs.h"
 #include "framework/ui/Print.h"
@@ -279,6 +282,70 @@ inline void ExpectANewDocumentEndsThePreview(const PreviewOf& of)
     EXPECT_TRUE(of.ui.ChooseMenuCommand(of.frame, ID_FILE_PRINT_PREVIEW));
     EXPECT_NE(GetPrintPreview(of.frame), nullptr);
     EndPrintPreview(of.frame);
+}
+
+// ---- texts that print, changed outside the undo history ----
+
+// The data title's command and dialog ("データタイトル", the edit of the
+// frame's name "架構名称") and the frame names' command and dialog (one
+// direction's list, its edit and its "変更"), in a program's numbers.
+struct DataTitleControls {
+    UINT command, dialog, frameEdit;
+};
+struct FrameNameControls {
+    UINT command, dialog, list, edit, change;
+};
+
+// 変更 ▸ タイトル from the frame's menu, the frame's name typed, OK.
+inline void ChooseDataTitle(HeadlessBackend& ui, CFrameWnd& frame, const DataTitleControls& ids, const CString& name)
+{
+    ui.ExpectDialog(ids.dialog, [ids, name](DialogDriver& d) {
+        d.Type(ids.frameEdit, name);
+        d.PressOK();
+    });
+    ASSERT_TRUE(ui.ChooseMenuCommand(frame, ids.command)) << "the data title is offered";
+    ASSERT_EQ(ui.PendingScripts(), 0u) << "the data title never came";
+}
+
+// The frame names from the frame's menu: the list's entry renamed, OK.
+inline void ChooseFrameName(HeadlessBackend& ui, CFrameWnd& frame, const FrameNameControls& ids, int entry,
+                            const CString& name)
+{
+    ui.ExpectDialog(ids.dialog, [ids, entry, name](DialogDriver& d) {
+        d.Select(ids.list, entry);
+        d.Type(ids.edit, name);
+        d.Click(ids.change);
+        d.PressOK();
+    });
+    ASSERT_TRUE(ui.ChooseMenuCommand(frame, ids.command)) << "the frame names are offered";
+    ASSERT_EQ(ui.PendingScripts(), 0u) << "the frame names never came";
+}
+
+// A change from the menu while the preview runs that puts the text on the
+// first page: the page shown is the page a job made after it prints, and
+// that page carries the text.
+inline void ExpectTheNewTextShownAsPrinted(const PreviewOf& of, const CString& text,
+                                           const std::function<void()>& change)
+{
+    SCOPED_TRACE(text.ToUtf8());
+    const size_t jobs = of.ui.PrintedJobs().size();
+    ExpectTheChangeShownAsPrinted(of, 1, change);
+    ASSERT_EQ(of.ui.PrintedJobs().size(), jobs + 1);
+    const PrintedJob& job = *of.ui.PrintedJobs().back();
+    ASSERT_FALSE(job.pages.empty());
+    bool printed = false;
+    for (const CRecordingDC::Record& r : job.pages[0]->GetRecords())
+        printed = printed || r.text.Find(text) >= 0;
+    EXPECT_TRUE(printed) << "the page printed after the change carries the text";
+}
+
+// Two names chosen in turn from the menu while the preview runs (`choose`),
+// each printed within the format (its %s): shown as printed each time.
+inline void ExpectTheNewNamesShownAsPrinted(const PreviewOf& of, const wchar_t* format,
+                                            const std::function<void(const CString&)>& choose)
+{
+    for (const CString name : {CString(L"XYZ"), CString(L"通り1")})
+        ExpectTheNewTextShownAsPrinted(of, CString::Formatted(format, name), [&] { choose(name); });
 }
 
 } // namespace preview_after_setup

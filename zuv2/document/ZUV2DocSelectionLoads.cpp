@@ -21,6 +21,7 @@
 #include "zuv2/resources/strings/DataCheckIds.h"
 #include "zuv2/resources/strings/LoadsIds.h"
 #include "zuv2/resources/strings/SelectionLoadsIds.h"
+#include "zuv_common/document/GroupFrameCommands.h"
 #include "zuv_common/document/SelectionRecordCommands.h"
 #include "zuv_common/document/UndoSteps.h"
 
@@ -210,7 +211,7 @@ void CZUV2Doc::OnFrameNames()
         for (CString& name : axis)
             if (name.GetLength() > kFrameNameLength)
                 name = name.Left(kFrameNameLength);
-    SetModifiedFlag(TRUE);
+    groupframe::CommitFrameNames(*this);
 }
 
 } // namespace zuv2

@@ -135,8 +135,11 @@ void SortPlaneViewPos(CZUV2Doc& doc, CWnd* parent)
 
 void ResetPlaneDisplay(CZUV2Doc& doc)
 {
-    if (display_commands::ResetDisplayKeepingPlace(doc, strid::kPlaneMsgResetDisplay))
-        doc.UpdateTreeItemStates();
+    if (!display_commands::ResetDisplayKeepingPlace(doc, strid::kPlaneMsgResetDisplay))
+        return;
+    doc.UpdateTreeItemStates();
+    // The drawing, and a preview of it that runs, shows the defaults.
+    doc.RedrawViews();
 }
 
 void EditPlaneCurrentDisplay(CZUV2Doc& doc, CWnd* parent)

@@ -31,6 +31,7 @@
 #include "zuv3/view/ViewZoom.h"
 #include "zuv3/view/dxf/DxfExport.h"
 #include "zuv_ui/GridView.h"
+#include "zuv_common/document/GroupFrameCommands.h"
 #include "zuv_common/report/ReportOutput.h"
 #include "zuv3/resources/strings/EngineIds.h"
 #include "zuv3/resources/strings/FrameIds.h"
@@ -193,9 +194,7 @@ void CZUV3DocTarget::OnFrameNames()
     CFrameNameDlg dlg(m_doc.m_FrameNames, AfxGetMainWnd());
     if (dlg.DoModal() != IDOK)
         return;
-    m_doc.FillFrameCombo(-1);
-    m_doc.SetModifiedFlag(TRUE);
-    m_doc.RedrawViews();
+    groupframe::CommitFrameNames(m_doc);
 }
 
 void CZUV3DocTarget::OnReadme()

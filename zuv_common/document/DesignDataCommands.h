@@ -137,16 +137,16 @@ void ChangeBracingReferences(Doc& doc, const std::vector<int>& members, bool rev
 }
 
 // The design-condition record of the kind with number 0 in its dialog: on
-// OK the document is marked modified and the design views are refreshed;
-// no undo step. False when there is no such record, no dialog, or Cancel.
+// OK a settings change (no undo step) that marks the document modified and
+// refreshes the views with the design views. False when there is no such
+// record, no dialog, or Cancel.
 template <class Doc>
 bool EditDesignConditions(Doc& doc, int kind, const std::function<bool(CSetting&)>& editSetting)
 {
     CSetting* setting = doc.FindSetting(kind, 0);
     if (!setting || !editSetting || !editSetting(*setting))
         return false;
-    doc.SetModifiedFlag(TRUE);
-    doc.RefreshDesignViews();
+    BasicSettingsEdit<Doc>(doc).Commit();
     return true;
 }
 

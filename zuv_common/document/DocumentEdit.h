@@ -234,10 +234,14 @@ private:
 };
 
 // A change of the document's settings that are kept outside the undo
-// history (the options sheet, the page setup): it opens no undo level and
-// records nothing, so that Undo and Redo keep the steps they had. Commit
-// discards the results when asked (a calculation option changed) or marks
-// the document modified, and brings up to date what was asked for.
+// history (the options sheet, the page setup, the data title, the frame
+// names, the design conditions): it opens no undo level and records
+// nothing, so that Undo and Redo keep the steps they had. Commit discards
+// the results when asked (a calculation option changed) or marks the
+// document modified, and brings up to date what was asked for. Such a
+// setting changes what the windows show or print, so Commit always updates
+// every view and the design-check views: the screen and a print preview
+// that runs show it as a print job made now prints it.
 template <class Doc>
 class BasicSettingsEdit {
 public:
@@ -246,7 +250,7 @@ public:
     void Refresh(unsigned what) { m_nRefresh |= what; }
     void DiscardResults() { m_bDiscard = true; }
     bool DiscardsResults() const { return m_bDiscard; }
-    void Commit() { CommitChange(m_doc, m_nRefresh, m_bDiscard); }
+    void Commit() { CommitChange(m_doc, m_nRefresh | kRefreshAllViews | kRefreshDesignViews, m_bDiscard); }
 
 private:
     Doc& m_doc;

@@ -28,9 +28,10 @@ namespace groupframe {
 
 // The data title in its dialog: the header's four texts, the document's
 // structure kind (kept within 0 to 4) and whether the dialog opens at start.
-// On OK the values are stored and the document marked modified; the title
-// is no model change, so it makes no undo step and redraws nothing. False
-// on Cancel or without a dialog.
+// On OK the values are stored as a settings change: the title is no model
+// change, so it makes no undo step; the document is marked modified and
+// every view follows (the printouts carry the title, so a preview that runs
+// shows the new one). False on Cancel or without a dialog.
 template <class Doc>
 bool EditDataTitle(Doc& doc, const std::function<bool(DataTitleInput&)>& ask, CString& project, CString& frame,
                    CString& date, CString& person)
@@ -44,14 +45,29 @@ bool EditDataTitle(Doc& doc, const std::function<bool(DataTitleInput&)>& ask, CS
     input.showAtStart = doc.m_bSetTitle != FALSE;
     if (!ask || !ask(input))
         return false;
+    BasicSettingsEdit<Doc> edit(doc);
     project = input.project;
     frame = input.frame;
     date = input.date;
     person = input.person;
     doc.m_byStructKind = static_cast<BYTE>(std::clamp(input.kind, 0, 4));
     doc.m_bSetTitle = input.showAtStart ? TRUE : FALSE;
-    doc.SetModifiedFlag(TRUE);
+    edit.Commit();
     return true;
+}
+
+// ---- frame names ----
+
+// The frame names were changed (in the program's dialog): a settings change
+// outside the undo history. The frame combo box, every view and the
+// design-check window follow; its lists are built anew, since a check
+// group's column names the frames of its ends when they are built.
+template <class Doc>
+void CommitFrameNames(Doc& doc)
+{
+    BasicSettingsEdit<Doc> edit(doc);
+    edit.Refresh(kRefreshFrameCombo | kRefreshDesignBracing);
+    edit.Commit();
 }
 
 // ---- groups of nodes ----

@@ -12,8 +12,11 @@
 #include "tests/support/RecordingProgress.h"
 #include "tests/zuv2/support/DesignWindowModel.h"
 #include "tests/zuv2/support/PlaneAnalysis.h"
+#include "tests/zuv_ui/DesignWindowOnReplacement.h"
 #include "tests/zuv_ui/PreviewAfterPageSetup.h"
 #include "zuv2/ui/DesignWindow.h"
+#include "zuv2/ui/SelectionDlgs.h"
+#include "zuv2/ui/UiIds.h"
 #include "zuv2/ui/ZUV2DocTarget.h"
 #include "zuv_common/records/DLenb.h"
 #include "zuv_ui/DesignFrame.h"
@@ -186,6 +189,35 @@ TEST_F(PlaneDesignWindowTest, ItsPreviewShowsWhatPrintsAfterTheOrientationChange
     CDesignView* view = Pane(*frame, 0);
     ASSERT_NE(view, nullptr);
     preview_after_setup::ExpectThePreviewFollowsTheOrientation({ui, *frame, *view});
+}
+
+// Frame names changed from the main menu while the window's preview runs:
+// the columns name their members' frames, in the preview as a job made
+// after the change prints them.
+TEST_F(PlaneDesignWindowTest, ItsPreviewShowsFrameNamesChangedWhileItRuns)
+{
+    CDesignFrame* window = Open();
+    ASSERT_NE(window, nullptr);
+    CDesignView* view = Pane(*window, 0);
+    ASSERT_NE(view, nullptr);
+    const std::vector<int>& columns = window->Records().List(K::SteelColumn);
+    ASSERT_FALSE(columns.empty());
+    const int frameX = doc->GetNode(doc->GetMemb(columns[0])->nodeI)->frameX;
+    const preview_after_setup::FrameNameControls names{zuv2ui::ID_FRAME_NAMES, selectiondlg::IDD_FRAMENAME,
+                                                       selectiondlg::IDC_FRAME_LIST_X, selectiondlg::IDC_FRAME_EDIT_X,
+                                                       selectiondlg::IDC_FRAME_CHANGE_X};
+    preview_after_setup::ExpectTheNewNamesShownAsPrinted({ui, *window, *view}, L"(%s/", [&](const CString& name) {
+        preview_after_setup::ChooseFrameName(ui, *frame, names, frameX, name);
+    });
+}
+
+// Every kind hidden, the window has no page: printing and its preview are
+// grey and refused, no empty page is printed.
+TEST_F(PlaneDesignWindowTest, WithEveryKindHiddenThereIsNoPageToPrint)
+{
+    CDesignFrame* window = Open();
+    ASSERT_NE(window, nullptr);
+    design_window_replaced::ExpectNoPageWithoutShownSheets(ui, *window);
 }
 
 // A lateral-bracing record given to a column while the window is open: the

@@ -17,6 +17,7 @@
 #include "zuv2/model/Node.h"
 #include "zuv2/ui/MainFrame.h"
 #include "zuv2/ui/OptionSheet.h"
+#include "zuv2/ui/PlaneDialogTemplates.h"
 #include "zuv2/ui/PlaneViewPrinting.h"
 #include "zuv2/ui/UiIds.h"
 #include "zuv2/ui/ZUV2App.h"
@@ -850,6 +851,28 @@ TEST_F(PlaneOptionsProgramTest, ThePreviewsOfTheTableAndTheDrawingShowWhatPrints
     preview_after_setup::ExpectTheTablePreviewFollowsItsRows(Program(), *table);
     preview_after_setup::ExpectThePreviewFollowsTheOrientation({ui, *frame, *grid});
     preview_after_setup::ExpectThePreviewFollowsTheOrientation({ui, *frame, *view});
+}
+
+// The data title changed from the menu while the node table's preview or
+// the drawing's runs: each shows the new title as a job made after it
+// prints it.
+TEST_F(PlaneOptionsProgramTest, ThePreviewsOfTheTableAndTheDrawingShowADataTitleChangedWhileTheyRun)
+{
+    for (int k = 0; k < 20; ++k)
+        doc->AddNode(CNode(k * 100, (k % 7) * 100));
+    doc->AddMemb(CMemb(0, 1, 0, 0.0));
+    doc->m_ZUV.project = L"計画";
+    doc->m_GridKind = 0;
+    doc->RefreshGrids(0);
+    CView* grid = frame->GridPane();
+    CView* view = frame->GraphicPane();
+    ASSERT_TRUE(grid && view);
+    const preview_after_setup::DataTitleControls title{ID_CHANGE_TITLE, smalldlg::IDD_STRUCT,
+                                                       smalldlg::IDC_STRUCT_FRAME};
+    for (CView* shown : {grid, view})
+        preview_after_setup::ExpectTheNewNamesShownAsPrinted(
+            {ui, *frame, *shown}, L"計画：%s",
+            [&](const CString& name) { preview_after_setup::ChooseDataTitle(ui, *frame, title, name); });
 }
 
 TEST_F(PlaneOptionsProgramTest, ANewDocumentEndsThePreviewWhoseCommandIsGreyWhileItRuns)

@@ -4,6 +4,7 @@
 #include "tests/zuv2/ui/HeadlessPlaneProgram.h"
 
 #include "tests/support/SampleSheets.h"
+#include "tests/zuv_ui/DesignWindowOnReplacement.h"
 #include "zuv2/model/Comb.h"
 #include "zuv2/ui/DesignStressDlg.h"
 #include "zuv2/ui/DesignWindow.h"
@@ -46,6 +47,31 @@ TEST_F(PlaneSampleDesignCheck, FirstDesignCheckOnTheSamplePassesOnEverySheetKind
     ASSERT_NE(view, nullptr);
     ExpectDesignedBuilding(
         *design, *view, [&](CDesignView& v) { return SheetText(*ui.Paint(v)); }, 4);
+}
+
+// Another file opened from the menu, and a recent file: the design window
+// of the document that went closes at once and prints nothing meanwhile.
+TEST_F(PlaneSampleDesignCheck, OpeningAnotherFileOrARecentOneClosesTheDesignWindow)
+{
+    const CString checked = doc->GetPathName();
+    const CString other = folder.Path() + L"Other.zu2";
+    CFile::ReplaceWithCopy(other, checked);
+    const design_window_replaced::Program program{
+        ui,
+        boxes,
+        *frame,
+        *app->GetDocTarget(),
+        [&]() -> CFrameWnd* {
+            doc->m_bBackup = FALSE;
+            if (!ui.ChooseMenuCommand(*frame, zuv2ui::ID_CALC_STRESS) || !doc->m_bResults)
+                return nullptr;
+            ui.ExpectDialog(IDD_DESIGN_STRESS, [](DialogDriver& d) { d.PressOK(); });
+            ui.ChooseMenuCommand(*frame, zuv2ui::ID_DESIGN_CHECK);
+            ui.Pump();
+            return app->GetDocTarget()->DesignWindow().GetDesignFrame();
+        },
+        [&] { return app->GetDocTarget()->DesignWindow().GetDesignFrame(); }};
+    design_window_replaced::ExpectOpeningAFileOrARecentOneClosesTheDesignWindow(program, checked, other);
 }
 
 } // namespace zuv2_sample_design_check_test

@@ -14,6 +14,7 @@
 #include "tests/zuv3/support/DesignSampleModel.h"
 #include "tests/support/SheetText.h"
 #include "tests/zuv3/support/ModelBuilder.h"
+#include "tests/zuv_ui/DesignWindowOnReplacement.h"
 #include "tests/zuv_ui/PreviewAfterPageSetup.h"
 
 #include "framework/headless/DialogDriver.h"
@@ -244,6 +245,61 @@ TEST_F(DesignWindowTest, ItsPreviewShowsWhatPrintsAfterTheOrientationChanges)
     CFrameWnd* frame = view->GetParentFrame();
     ASSERT_NE(frame, nullptr);
     preview_after_setup::ExpectThePreviewFollowsTheOrientation({ui, *frame, *view});
+}
+
+// Frame names changed from the main menu while the window's preview runs:
+// the columns name their members' frames, in the preview as a job made
+// after the change prints them.
+TEST_F(DesignWindowTest, ItsPreviewShowsFrameNamesChangedWhileItRuns)
+{
+    CDesignView* view = OpenFirstPane();
+    ASSERT_NE(view, nullptr);
+    CFrameWnd* window = view->GetParentFrame();
+    ASSERT_NE(window, nullptr);
+    const int frameY = doc->GetNode(0)->m_byFrame[1];
+    const preview_after_setup::FrameNameControls names{zuv3ui::ID_FRAME_NAMES, zuv3ui::IDD_FRAMENAME,
+                                                       zuv3ui::IDC_FRAME_LIST_Y, zuv3ui::IDC_FRAME_EDIT_Y,
+                                                       zuv3ui::IDC_BUTTON_2};
+    preview_after_setup::ExpectTheNewNamesShownAsPrinted({ui, *window, *view}, L"/%s/", [&](const CString& name) {
+        preview_after_setup::ChooseFrameName(ui, *frame, names, frameY, name);
+    });
+}
+
+// Every kind hidden, the window has no page: printing and its preview are
+// grey and refused, no empty page is printed.
+TEST_F(DesignWindowTest, WithEveryKindHiddenThereIsNoPageToPrint)
+{
+    CDesignView* view = OpenFirstPane();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->GetParentFrame(), nullptr);
+    design_window_replaced::ExpectNoPageWithoutShownSheets(ui, *view->GetParentFrame());
+}
+
+// Another file opened from the main menu, and a recent file: the window of
+// the document that went closes at once and prints nothing meanwhile.
+TEST_F(DesignWindowTest, OpeningAnotherFileOrARecentOneClosesTheWindow)
+{
+    Start();
+    TestFolder folder;
+    const CString checked = folder.Path() + L"design-sample.zu3";
+    const CString other = folder.Path() + L"Sample3.zu3";
+    CFile::ReplaceWithCopy(other, ResourceFolder() + L"samples/Sample3.zu3");
+    BuildDesignSampleModel(*doc);
+    doc->m_bBackup = FALSE;
+    ASSERT_TRUE(doc->OnSaveDocument(checked));
+    ASSERT_TRUE(app->GetDocTarget()->OpenDocumentFile(checked));
+    const design_window_replaced::Program program{ui,
+                                                  boxes,
+                                                  *frame,
+                                                  *app->GetDocTarget(),
+                                                  [&]() -> CFrameWnd* {
+                                                      doc->m_bBackup = FALSE;
+                                                      app->GetDocTarget()->OnCmdMsg(zuv3ui::ID_CALC_STRESS, 0, nullptr,
+                                                                                    false);
+                                                      return doc->m_bResults ? Open() : nullptr;
+                                                  },
+                                                  [&] { return Window().GetDesignFrame(); }};
+    design_window_replaced::ExpectOpeningAFileOrARecentOneClosesTheDesignWindow(program, checked, other);
 }
 
 // The left button drags the sheets: the scroll position follows the mouse

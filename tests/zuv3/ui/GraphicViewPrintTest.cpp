@@ -222,6 +222,23 @@ TEST_F(GraphicViewPrint, ThePreviewsOfTheTableAndTheDrawingShowWhatPrintsAfterTh
     preview_after_setup::ExpectThePreviewFollowsTheOrientation({ui, *frame, *view});
 }
 
+// The data title changed from the menu while the node table's preview or
+// the drawing's runs: each shows the new title as a job made after it
+// prints it.
+TEST_F(GraphicViewPrint, ThePreviewsOfTheTableAndTheDrawingShowADataTitleChangedWhileTheyRun)
+{
+    Portal();
+    doc->m_GridKind = CZUV3Doc::kGridNodes;
+    doc->RefreshGrids(0);
+    CView* grid = frame->GridPane();
+    ASSERT_NE(grid, nullptr);
+    const preview_after_setup::DataTitleControls title{ID_CHANGE_TITLE, IDD_STRUCT, IDC_STRUCT_FRAME};
+    for (CView* shown : {grid, static_cast<CView*>(view)})
+        preview_after_setup::ExpectTheNewNamesShownAsPrinted(
+            {ui, *frame, *shown}, L"計画：%s",
+            [&](const CString& name) { preview_after_setup::ChooseDataTitle(ui, *frame, title, name); });
+}
+
 TEST_F(GraphicViewPrint, ANewDocumentEndsThePreviewWhoseCommandIsGreyWhileItRuns)
 {
     Portal();
