@@ -3,15 +3,18 @@
 // columns, a second run that adds nothing, lists refused before the
 // document is emptied), the batch materials and sections, and the text
 // model import (centimetres truncated, nodes reused, lines skipped and
-// counted, members with both ends on one node refused, keywords inside data
-// lines) with the member lookup by its end nodes. Each change is taken back
+// counted, members with both ends on one node refused, keywords inside
+// data lines, the section box filled once) with the member lookup by its
+// end nodes. Each change is taken back
 // whole by one undo.
 #include "tests/zuv2/document/UndoCheckedFixture.h"
 
 #include "framework/base/Cp932.h"
 #include "framework/base/Services.h"
 #include "tests/support/BoxTexts.h"
+#include "tests/support/FrameText.h"
 #include "tests/support/TestFolder.h"
+#include "tests/support/WindowCalls.h"
 #include "zuv2/document/CommandDialogs.h"
 #include "zuv2/model/Memb.h"
 #include "zuv2/model/Sect.h"
@@ -58,11 +61,15 @@ protected:
     // Writes the lines as a CP932 file and imports it.
     bool Import(std::initializer_list<const wchar_t*> lines)
     {
-        const CString path = folder.Path() + L"model.csv";
-        std::ofstream file(path.ToUtf8(), std::ios::binary);
+        std::string bytes;
         for (const wchar_t* line : lines)
-            file << cp932::FromWide(line) << "\r\n";
-        file.close();
+            bytes += cp932::FromWide(line) + "\r\n";
+        return ImportBytes(bytes);
+    }
+    bool ImportBytes(const std::string& bytes)
+    {
+        const CString path = folder.Path() + L"model.csv";
+        std::ofstream(path.ToUtf8(), std::ios::binary) << bytes;
         return doc.ImportTextFile(path);
     }
     CNode& N(int i) { return *doc.PeekRecord<CNode>(i); }
@@ -305,6 +312,24 @@ TEST_F(GenerateImport, MembersFindTheirSectionsAndSkippedLinesAreCountedOnce)
               std::vector<std::wstring>{L"断面名が見つからない行、両端が同じ節点の行、または座標が範囲(±21474836.47cm)を超える行 2 "
                                         L"行を読み込みませんでした。"});
     ExpectOneUndoRestores();
+}
+
+// The toolbar's section box lists the sections once for the whole import,
+// with the last one chosen, and once for its undo and once for its redo.
+TEST_F(GenerateImport, AnImportOfManySectionsFillsTheSectionBoxOnce)
+{
+    ForgetUndo();
+    SectionBoxFills box;
+    doc.AddObserver(&box);
+    const int last = doc.GetRecordCount<CSect>() + 299;
+    ASSERT_TRUE(ImportBytes(SectionListText(300)));
+    EXPECT_EQ(doc.GetRecordCount<CSect>(), last + 1);
+    EXPECT_EQ(box.indexes, std::vector<int>{last});
+    EXPECT_EQ(doc.m_nCurSect, last);
+    doc.OnEditUndo();
+    doc.OnEditRedo();
+    EXPECT_EQ(box.indexes, (std::vector<int>{last, 0, last}));
+    doc.RemoveObserver(&box);
 }
 
 TEST_F(GenerateImport, AMemberLineWithBothEndsOnOneNodeIsRefusedAndCounted)
