@@ -3,7 +3,8 @@
 // columns, a second run that adds nothing, lists refused before the
 // document is emptied), the batch materials and sections, and the text
 // model import (centimetres truncated, nodes reused, lines skipped and
-// counted, members with both ends on one node refused, keywords inside
+// counted, coordinates beyond the double range refused, numbers read as
+// decimals only, members with both ends on one node refused, keywords inside
 // data lines, the section box filled once) with the member lookup by its
 // end nodes. Each change is taken back
 // whole by one undo.
@@ -312,6 +313,40 @@ TEST_F(GenerateImport, MembersFindTheirSectionsAndSkippedLinesAreCountedOnce)
               std::vector<std::wstring>{L"断面名が見つからない行、両端が同じ節点の行、または座標が範囲(±21474836.47cm)を超える行 2 "
                                         L"行を読み込みませんでした。"});
     ExpectOneUndoRestores();
+}
+
+// A coordinate beyond the double range lies beyond the coordinates as 1e308
+// does: its line adds no node and is counted.
+TEST_F(GenerateImport, ACoordinateBeyondTheDoubleRangeIsRefusedAsAnyTooLargeOne)
+{
+    ForgetUndo();
+    const std::wstring nines(400, L'9');
+    for (const std::wstring& value : {std::wstring(L"1e400"), std::wstring(L"1e308"), L"-" + nines, std::wstring(L"-1e308")}) {
+        boxes.Clear();
+        const std::wstring x = L"1," + value + L",300", z = L"2,300," + value;
+        EXPECT_FALSE(Import({L"Node", x.c_str(), z.c_str()})) << CString(value.c_str()).ToUtf8();
+        EXPECT_EQ(BoxTexts(boxes),
+                  std::vector<std::wstring>{L"断面名が見つからない行、両端が同じ節点の行、または座標が範囲(±21474836.47cm)を超える行 2 "
+                                            L"行を読み込みませんでした。"});
+        ExpectUnchanged();
+    }
+}
+
+// A coordinate is the decimal number its field begins with, 0 when it
+// begins with none: hexadecimal numbers, "inf" and "nan" are no numbers.
+TEST_F(GenerateImport, CoordinatesAreTheDecimalNumbersTheirFieldsBeginWith)
+{
+    ForgetUndo();
+    ASSERT_TRUE(Import({L"Node", L"1,0x10,100", L"2,0x1p4,200", L"3,inf,300", L"4,nan,400", L"5,-0X10,500",
+                        L"6,12.5e1cm,600", L"7,300,0x1p4"}));
+    EXPECT_EQ(Points(), (std::vector<std::pair<int, int>>{{0, 10000},
+                                                          {0, 20000},
+                                                          {0, 30000},
+                                                          {0, 40000},
+                                                          {0, 50000},
+                                                          {12500, 60000},
+                                                          {30000, 0}}));
+    EXPECT_TRUE(boxes.Texts().empty());
 }
 
 // The toolbar's section box lists the sections once for the whole import,
