@@ -5,10 +5,11 @@
 // undo level, recorded as the user's command records it.
 //
 // Then the growth of the commands with what they make: the import of plane
-// frames of 20,000 to 160,000 members and its undo; the parallel copy, the
-// arc and the division of a row of 1,000 beams, each making 12,500 to 50,000
-// members through its menu command; the automatic buckling-length factors
-// of one column line without beams cut into 250 to 2,000 pieces.
+// frames of 20,000 to 160,000 members and of 2,500 to 40,000 sections (the
+// toolbar's section box listing them), with its undo and redo; the parallel
+// copy, the arc and the division of a row of 1,000 beams, each making 12,500
+// to 50,000 members through its menu command; the automatic buckling-length
+// factors of one column line without beams cut into 250 to 2,000 pieces.
 #include "bench/BenchFrames.h"
 #include "bench/GrowthModels.h"
 #include "framework/base/File.h"
@@ -76,7 +77,7 @@ void BM_ImportText(benchmark::State& state)
         });
         path = bench::TextFile(text);
     }
-    bench::RunImport<CNode, CMemb>(state, path, &EmptyDocument, bench::Timed::kCommand);
+    bench::RunImport<CNode, CSect, CMemb>(state, path, &EmptyDocument, bench::Timed::kCommand);
     CFile::Remove(path);
 }
 BENCHMARK(BM_ImportText)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -132,7 +133,7 @@ std::unique_ptr<CZUV3Doc> ColumnLine(int pieces)
     return bench::MembersInLine<CMemb>(std::move(doc), pieces, section);
 }
 
-const bool kGrowthRegistered = bench::RegisterGrowthBenchmarks<CNode, CMemb>(
+const bool kGrowthRegistered = bench::RegisterGrowthBenchmarks<CNode, CSect, CMemb>(
     "BM_", bench::GrowthSubject<CZUV3Doc, CommandDialogs>{&EmptyDocument, &BeamRow, &ColumnLine, true,
                                                           &CZUV3Doc::OnCopyMembers, &CZUV3Doc::OnArcMembers,
                                                           &CZUV3Doc::OnDivideMembers, &SetCommandDialogs});

@@ -1,6 +1,7 @@
 // What the benchmarks of both programs' growth with the model share: a text
-// model file of a plane frame of a given size, imported into an empty
-// document, the row of 1,000 beams the copy, arc and division commands make
+// model file of a plane frame of a given size or of sections alone, imported
+// into an empty document whose sections the toolbar's section box lists
+// (as the main frame's does), the row of 1,000 beams the copy, arc and division commands make
 // 12,500 to 50,000 members from (each command also undone and redone), and
 // the automatic buckling factors of a long column line.
 #pragma once
@@ -9,6 +10,8 @@
 #include "framework/base/Services.h"
 #include "tests/support/FrameText.h"
 #include "tests/support/RowCommands.h"
+#include "zuv_common/document/DocumentObserver.h"
+#include "zuv_ui/DocumentCombos.h"
 
 #include <benchmark/benchmark.h>
 
@@ -68,25 +71,54 @@ bool TimeCommandSteps(benchmark::State& state, Timed timed, Doc& doc, Run&& run,
     return count(doc) == made;
 }
 
+// The toolbar's section box as the main frame keeps it: every section listed
+// again each time the document asks for it.
+template <class Sect, class Doc>
+class SectionBox : public DocumentObserver {
+public:
+    explicit SectionBox(Doc& doc) : m_doc(doc) { m_doc.AddObserver(this); }
+    ~SectionBox() override { m_doc.RemoveObserver(this); }
+    SectionBox(const SectionBox&) = delete;
+    SectionBox& operator=(const SectionBox&) = delete;
+    void OnRefreshSectionCombo(int index) override
+    {
+        ++fills;
+        doccombos::FillSections<Sect>(m_doc, m_combo, index, 0);
+    }
+    int fills = 0;
+
+private:
+    Doc& m_doc;
+    CComboBox m_combo;
+};
+
 // The import of the file into a new document (empty()) each time, or the
-// undo or the redo of that import; the nodes and members it made.
-template <class Node, class Memb, class Doc>
+// undo or the redo of that import; the nodes, sections and members it made
+// and how often the section box was filled in the steps run (the import,
+// then its undo, then its redo).
+template <class Node, class Sect, class Memb, class Doc>
 void RunImport(benchmark::State& state, const CString& path, std::unique_ptr<Doc> (*empty)(), Timed timed)
 {
     for (auto _ : state) {
         state.PauseTiming();
         std::unique_ptr<Doc> doc = empty();
+        SectionBox<Sect, Doc> box(*doc);
         const bool same = TimeCommandSteps(
             state, timed, *doc,
             [&] {
                 if (!doc->ImportTextFile(path))
                     state.SkipWithError("the import added nothing");
                 state.counters["nodes"] = doc->template GetRecordCount<Node>();
+                state.counters["sections"] = doc->template GetRecordCount<Sect>();
                 state.counters["members"] = doc->template GetRecordCount<Memb>();
             },
-            [](Doc& d) { return d.template GetRecordCount<Memb>(); });
+            [](Doc& d) {
+                return std::array<int, 3>{d.template GetRecordCount<Node>(), d.template GetRecordCount<Sect>(),
+                                          d.template GetRecordCount<Memb>()};
+            });
+        state.counters["box_fills"] = box.fills;
         if (!same)
-            state.SkipWithError("undo or redo did not give the members back");
+            state.SkipWithError("undo or redo did not give the records back");
         doc.reset();
         state.ResumeTiming();
     }
@@ -157,11 +189,12 @@ inline const struct {
 } kTimedSteps[] = {{Timed::kCommand, ""}, {Timed::kUndo, "Undo"}, {Timed::kRedo, "Redo"}};
 
 // Registers prefix + ImportMembers, UndoImportMembers and RedoImportMembers
-// (20,000 to 160,000 members), CopyMembers, ArcMembers and DivideMembers
+// (20,000 to 160,000 members), ImportSections, UndoImportSections and
+// RedoImportSections (2,500 to 40,000 section lines), CopyMembers, ArcMembers and DivideMembers
 // (12,500 to 50,000 made) with their Undo and Redo, and BucklingFactors (the
 // automatic factors of all columns, a line of 250 to 2,000 pieces), each
 // once per size.
-template <class Node, class Memb, class Doc, class Dialogs>
+template <class Node, class Sect, class Memb, class Doc, class Dialogs>
 bool RegisterGrowthBenchmarks(const std::string& prefix, GrowthSubject<Doc, Dialogs> subject)
 {
     for (const auto& step : kTimedSteps)
@@ -169,13 +202,26 @@ bool RegisterGrowthBenchmarks(const std::string& prefix, GrowthSubject<Doc, Dial
                                      [subject, timed = step.timed](benchmark::State& state) {
                                          const CString path = TextFile(PlaneFrameText(
                                              static_cast<int>(state.range(0)), subject.threeCoordinates));
-                                         RunImport<Node, Memb>(state, path, subject.empty, timed);
+                                         RunImport<Node, Sect, Memb>(state, path, subject.empty, timed);
                                          CFile::Remove(path);
                                      })
             ->Arg(20000)
             ->Arg(40000)
             ->Arg(80000)
             ->Arg(160000)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
+    for (const auto& step : kTimedSteps)
+        benchmark::RegisterBenchmark((prefix + step.prefix + "ImportSections").c_str(),
+                                     [subject, timed = step.timed](benchmark::State& state) {
+                                         const CString path =
+                                             TextFile(SectionListText(static_cast<int>(state.range(0))));
+                                         RunImport<Node, Sect, Memb>(state, path, subject.empty, timed);
+                                         CFile::Remove(path);
+                                     })
+            ->Arg(2500)
+            ->Arg(10000)
+            ->Arg(40000)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1);
     const struct {

@@ -1,5 +1,7 @@
 // The growth of the plane program's bulk commands with what they make: the
-// import of plane frames of 20,000 to 160,000 members and its undo; the
+// import of plane frames of 20,000 to 160,000 members and of 2,500 to
+// 40,000 sections (the toolbar's section box listing them), with its undo
+// and redo; the
 // parallel copy, the arc and the division of a row of 1,000 beams, each
 // making 12,500 to 50,000 members through its menu command; the automatic
 // buckling-length factors of one column line without beams cut into 250 to
@@ -73,7 +75,7 @@ std::unique_ptr<CZUV2Doc> ColumnLine(int pieces)
     return bench::MembersInLine<CMemb>(std::move(doc), pieces, section);
 }
 
-const bool kGrowthRegistered = bench::RegisterGrowthBenchmarks<CNode, CMemb>(
+const bool kGrowthRegistered = bench::RegisterGrowthBenchmarks<CNode, CSect, CMemb>(
     "BM_Plane", bench::GrowthSubject<CZUV2Doc, CommandDialogs>{&EmptyDocument, &BeamRow, &ColumnLine, false,
                                                               &CZUV2Doc::OnCopyMembers, &CZUV2Doc::OnArcMembers,
                                                               &CZUV2Doc::OnDivideMembers, &SetCommandDialogs});

@@ -8,7 +8,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cwchar>
+#include <cwctype>
+#include <limits>
 #include <locale.h>
+#include <string>
 
 namespace {
 
@@ -651,15 +654,81 @@ long long ToInt64(const wchar_t* text)
     return text ? std::wcstoll(text, nullptr, 10) : 0;
 }
 
-double ToDouble(const wchar_t* text)
+namespace {
+
+bool IsDecimalDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
+
+// The length of the decimal number at the start of s: a sign, digits with at
+// most one point among or after them (one digit at least), then an exponent
+// when digits follow its letter; 0 when s does not start with one.
+size_t DecimalNumberLength(const wchar_t* s)
+{
+    const wchar_t* p = s;
+    if (*p == L'+' || *p == L'-')
+        ++p;
+    bool digits = false;
+    for (; IsDecimalDigit(*p); ++p)
+        digits = true;
+    if (*p == L'.')
+        for (++p; IsDecimalDigit(*p); ++p)
+            digits = true;
+    if (!digits)
+        return 0;
+    if (*p == L'e' || *p == L'E') {
+        const wchar_t* e = p + 1;
+        if (*e == L'+' || *e == L'-')
+            ++e;
+        if (IsDecimalDigit(*e)) {
+            while (IsDecimalDigit(*e))
+                ++e;
+            p = e;
+        }
+    }
+    return static_cast<size_t>(p - s);
+}
+
+// The decimal number the text begins with (after blanks); false when it
+// begins with none. A number beyond the double range gives an infinity of
+// its sign.
+bool ReadLeadingDecimal(const wchar_t* text, double& value)
 {
     if (!text)
-        return 0.0;
+        return false;
     CLocaleScope cLocale;
-    const double v = std::wcstod(text, nullptr);
-    // "nan", "inf" and numbers beyond the double range are no values of the
-    // program: they read as a text that is no number does.
-    return std::isfinite(v) ? v : 0.0;
+    wchar_t* end = nullptr;
+    const double v = std::wcstod(text, &end);
+    if (end == text)
+        return false;
+    // The C library also reads hexadecimal numbers, "inf" and "nan": of
+    // those only the decimal number they begin with counts.
+    const wchar_t* start = text;
+    while (start < end && std::iswspace(static_cast<wint_t>(*start)))
+        ++start;
+    const size_t length = DecimalNumberLength(start);
+    if (start + length == end) {
+        value = v;
+        return true;
+    }
+    if (length == 0)
+        return false;
+    value = std::wcstod(std::wstring(start, length).c_str(), nullptr);
+    return true;
+}
+
+} // namespace
+
+double ToDouble(const wchar_t* text)
+{
+    double v = 0.0;
+    return ReadLeadingDecimal(text, v) && std::isfinite(v) ? v : 0.0;
+}
+
+double ToDoubleSaturated(const wchar_t* text)
+{
+    double v = 0.0;
+    if (!ReadLeadingDecimal(text, v))
+        return 0.0;
+    return std::isinf(v) ? std::copysign(std::numeric_limits<double>::max(), v) : v;
 }
 
 namespace {

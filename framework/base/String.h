@@ -205,14 +205,24 @@ inline fmtdetail::Arg fmtdetail::MakeArg(const CString& s)
     return a;
 }
 
-// The C library's conversions of leading text: text that does not begin with a
-// number gives 0; leading blanks are skipped. A real number that is not
-// finite ("nan", "inf", "1e999") gives 0 as well.
+// Conversions of leading text: the decimal number the text begins with,
+// after blanks; 0 when it begins with none. An integer is its digits; a real
+// number is a sign, digits with a decimal point among or after them, and an
+// exponent, read with the point whatever the process locale. Only decimal
+// numbers count: "0x10" reads 0 (the number it begins with), "inf" and "nan"
+// read 0 (they begin with none). A real number beyond the double range
+// ("1e999") reads 0 as well, so that no value of the program becomes one
+// that is not finite.
 int ToInt(const wchar_t* text);
 long long ToInt64(const wchar_t* text);
 double ToDouble(const wchar_t* text);
 inline int ToInt(const CString& s) { return ToInt(s.GetString()); }
 inline double ToDouble(const CString& s) { return ToDouble(s.GetString()); }
+// The same, except that a number beyond the double range reads as the largest
+// double of its sign: for a value a range check follows, which then refuses
+// "1e999" as it refuses "1e308".
+double ToDoubleSaturated(const wchar_t* text);
+inline double ToDoubleSaturated(const CString& s) { return ToDoubleSaturated(s.GetString()); }
 
 // Whole-text conversions of typed values: the text must be one decimal
 // number with nothing but blanks around it; false otherwise. A real number

@@ -107,13 +107,13 @@ int ParseInts(const CString& text, std::vector<int>& values)
     return static_cast<int>(values.size());
 }
 
-int ParseDoubles(const CString& text, std::vector<double>& values)
+int ParseDoubles(const CString& text, std::vector<double>& values, double (*convert)(const wchar_t*))
 {
     values.clear();
     for (const CString& item : Split(text, L" ,\t\r\n")) {
         if (static_cast<int>(values.size()) >= kMaxParsedDoubles)
             break;
-        values.push_back(ToDouble(item));
+        values.push_back(convert(item.GetString()));
     }
     return static_cast<int>(values.size());
 }

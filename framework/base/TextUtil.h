@@ -39,9 +39,11 @@ int SplitTextItems(const CString& text, std::vector<CString>& items);
 // Splits at blanks, commas, tabs and line breaks and converts each item with
 // the C library's integer conversion of leading text.
 int ParseInts(const CString& text, std::vector<int>& values);
-// As ParseInts with floating-point conversion; at most kMaxParsedDoubles values.
+// As ParseInts with the conversion of a real number (ToDouble, or
+// ToDoubleSaturated for values a range check follows); at most
+// kMaxParsedDoubles values.
 constexpr int kMaxParsedDoubles = 99;
-int ParseDoubles(const CString& text, std::vector<double>& values);
+int ParseDoubles(const CString& text, std::vector<double>& values, double (*convert)(const wchar_t*) = &ToDouble);
 
 // The text followed by blanks to width CP932 bytes; longer texts unchanged.
 CString PadToWidth(const CString& text, int width);

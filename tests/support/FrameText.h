@@ -1,7 +1,8 @@
-// A text model file of a plane frame of a given size, as both programs'
-// text imports read it: 100 bays of 6 m and storeys of 3.5 m in the X-Z
-// plane, with about the given number of members (201 a storey). The growth
-// tests and the benchmarks of both programs import it.
+// Text model files as both programs' text imports read them: a plane frame
+// of a given size, 100 bays of 6 m and storeys of 3.5 m in the X-Z plane,
+// with about the given number of members (201 a storey); and a list of
+// sections alone. The growth tests and the benchmarks of both programs
+// import them.
 #pragma once
 
 #include <cstdio>
@@ -32,5 +33,14 @@ inline std::string PlaneFrameText(int members, bool threeCoordinates)
         for (int x = 0; x < bays; ++x)
             text += std::to_string(node(x, z)) + "," + std::to_string(node(x + 1, z)) + ",G1\r\n";
     }
+    return text;
+}
+
+// A section block of the given number of lines "number,S<number>".
+inline std::string SectionListText(int sections)
+{
+    std::string text = "Section\r\n";
+    for (int k = 1; k <= sections; ++k)
+        text += std::to_string(k) + ",S" + std::to_string(k) + "\r\n";
     return text;
 }

@@ -468,8 +468,9 @@ public:
     bool IsAnalysisCommandEnabled() const { return !m_bCalculating; }
 
     // ---- attached windows (ObservedDocument: the other calls by name) ----
-    // The section combo box is refilled; a section index (not negative)
-    // becomes the current section.
+    // The section combo box is refilled (once when the edit or the undo
+    // step that asks ends: RefillSectionBox); a section index (not
+    // negative) becomes the current section.
     void FillSectionCombo(int index);
     // Shows a table after an edit: it becomes the current table (GridKind),
     // the tree selects its item and the edit refreshes the grids.

@@ -1,7 +1,8 @@
 // The text model import of the plane document: nodes (number, X, Z in cm),
 // sections (number, name) and members (node numbers from 1, section name)
-// added to the model; nothing is removed. Numbers are read as their leading
-// digits (0 without any), as the file's other programs write them.
+// added to the model; nothing is removed. Numbers are read as the decimal
+// number their field begins with (0 without any), as the file's other
+// programs write them.
 #include "zuv2/document/ZUV2Doc.h"
 
 #include "framework/base/Services.h"
@@ -81,8 +82,9 @@ bool CZUV2Doc::ImportTextFile(const CString& path)
         }
         switch (line.block) {
         case bulk::TextBlock::kNode: {
-            const std::optional<int> x = CoordinateInRange(ToDouble(f[1]));
-            const std::optional<int> z = CoordinateInRange(ToDouble(f[2]));
+            // A coordinate beyond the double range is out of range as 1e308 is.
+            const std::optional<int> x = CoordinateInRange(ToDoubleSaturated(f[1]));
+            const std::optional<int> z = CoordinateInRange(ToDoubleSaturated(f[2]));
             if (!x || !z) {
                 ++skipped;
                 break;

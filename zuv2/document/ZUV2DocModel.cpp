@@ -204,7 +204,7 @@ void CZUV2Doc::AddDefaultSettings()
 
 void CZUV2Doc::FillSectionCombo(int index)
 {
-    NotifyAll(&DocumentObserver::OnRefreshSectionCombo, index);
+    RefillSectionBox(index);
     if (index >= 0)
         m_nCurSect = index;
 }

@@ -53,7 +53,8 @@ CellChange CHinji::SetCellText(ModelContext& model, int column, const CString& t
     case kColShear:
     case kColEndI:
     case kColEndJ: {
-        const float f = static_cast<float>(std::fmin(std::fabs(ToDouble(text)), 1.0));
+        // At most 1: a number beyond the double range is 1 too.
+        const float f = static_cast<float>(std::fmin(std::fabs(ToDoubleSaturated(text)), 1.0));
         return AssignIfChanged(factor[column - kColAxial], f) ? CellChange::ResultsDiscarded : CellChange::Unchanged;
     }
     default:

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace zuv2 {
@@ -402,7 +403,8 @@ CellChange CMemb::SetCellText(ModelContext& model, int column, const CString& te
         model.UpdatePinnedNodeMarks();
         return CellChange::ResultsDiscarded;
     case 6: case 7: {
-        const double a = std::fabs(v);
+        // A number beyond the double range is refused as any too long.
+        const double a = std::fabs(ToDoubleSaturated(text));
         if (a >= GetLength(model) - 0.01)
             return CellChange::Unchanged;
         return AssignIfChanged(rigidZone[column - 6], RoundToInt(a * 100.0)) ? CellChange::ResultsDiscarded
@@ -541,9 +543,10 @@ CellChange CMemb::SetStrengthCellText(int column, const CString& text)
     if (column < 2 || column > 9)
         return CellChange::Unchanged;
     // 0 is no value; a number beyond the float range is refused too.
-    const float v = static_cast<float>(std::fabs(ToDouble(text)));
-    if (v == 0 || !std::isfinite(v))
+    const double typed = std::fabs(ToDoubleSaturated(text));
+    if (typed == 0 || typed > std::numeric_limits<float>::max())
         return CellChange::Unchanged;
+    const auto v = static_cast<float>(typed);
     const int slot = column - 2;
     const float before = strength[slot];
     SetShownStrength(slot, v);

@@ -494,7 +494,8 @@ public:
     int FindSectByName(const CString& name);
     // Refills the standard-section combo box and selects the index (a
     // negative index keeps the selection); the selection becomes the current
-    // section.
+    // section. Within an edit or an undo step the box is refilled once, when
+    // it ends (RefillSectionBox).
     void FillSectionCombo(int index);
     // A copy of the current display under the name (cut to 50 characters),
     // appended to the registered views; no undo step.

@@ -328,7 +328,7 @@ int CZUV3Doc::FindSectByName(const CString& name)
 
 void CZUV3Doc::FillSectionCombo(int index)
 {
-    NotifyAll(&DocumentObserver::OnRefreshSectionCombo, index);
+    RefillSectionBox(index);
     if (index >= 0)
         m_nCurSect = index;
 }

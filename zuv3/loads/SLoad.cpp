@@ -200,8 +200,11 @@ CellChange CSLoad::SetCellText(ModelContext& model, int column, const CString& t
         if (!AssignIfChanged(m_dLoad[column == kColLoad ? 0 : 3], v * AreaFactor()))
             return CellChange::Unchanged;
         return column == kColLoad ? CellChange::ResultsDiscarded : CellChange::ResultsKept;
-    case kColOpeningRatio:
-        return std::fabs(v) <= 1 && AssignIfChanged(m_dOpeningRatio, std::fabs(v)) ? CellChange::ResultsDiscarded : CellChange::Unchanged;
+    case kColOpeningRatio: {
+        // A number beyond the double range is refused as any above 1.
+        const double ratio = std::fabs(ToDoubleSaturated(text));
+        return ratio <= 1 && AssignIfChanged(m_dOpeningRatio, ratio) ? CellChange::ResultsDiscarded : CellChange::Unchanged;
+    }
     default:
         if (column >= kColNode1 && column <= kColNode10)
             return n <= NodeTableCount(model) && AssignIfChanged(m_nNode[column - kColNode1], n - 1) ? CellChange::ResultsDiscarded : CellChange::Unchanged;

@@ -137,7 +137,8 @@ CellChange CHinji::SetCellText(ModelContext& model, int column, const CString& t
     case kColEndIZ:
     case kColEndJY:
     case kColEndJZ: {
-        const float v = static_cast<float>(std::min(std::fabs(ToDouble(text)), 1.0));
+        // At most 1: a number beyond the double range is 1 too.
+        const float v = static_cast<float>(std::min(std::fabs(ToDoubleSaturated(text)), 1.0));
         if (v == m_fFactor[column - kColAxial])
             return CellChange::Unchanged;
         m_fFactor[column - kColAxial] = v;

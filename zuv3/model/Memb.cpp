@@ -757,8 +757,10 @@ CellChange CMemb::SetCellText(ModelContext& model, int column, const CString& te
         return CellChange::ResultsDiscarded;
     }
     case kColRigidZoneIy: case kColRigidZoneIz: case kColRigidZoneJy: case kColRigidZoneJz: {
-        const int32_t h = RoundToInt(v * 100.0);
-        if (h == m_nRigidZone[kZone[column - kColRigidZoneIy]] || v >= GetLength(model) - 0.01)
+        // A number beyond the double range is refused as any too long.
+        const double zone = std::fabs(ToDoubleSaturated(text));
+        const int32_t h = RoundToInt(zone * 100.0);
+        if (h == m_nRigidZone[kZone[column - kColRigidZoneIy]] || zone >= GetLength(model) - 0.01)
             return CellChange::Unchanged;
         m_nRigidZone[kZone[column - kColRigidZoneIy]] = h;
         return CellChange::ResultsDiscarded;

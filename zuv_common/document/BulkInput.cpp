@@ -21,25 +21,9 @@ std::vector<CString> SplitList(const CString& text) { return SplitAtSeparators(t
 
 bool ReadNumber(const CString& token, double& value)
 {
-    const wchar_t* text = token.GetString();
-    while (*text == L' ')
-        ++text;
-    // Only plain decimal forms: no "inf", "nan" or hexadecimal numbers.
-    const wchar_t* digits = text + (*text == L'-' || *text == L'+' ? 1 : 0);
-    if (!((*digits >= L'0' && *digits <= L'9') || *digits == L'.'))
-        return false;
-    if (digits[0] == L'0' && (digits[1] == L'x' || digits[1] == L'X'))
-        return false;
-    wchar_t* end = nullptr;
-    const double v = std::wcstod(text, &end);
-    if (end == text)
-        return false;
-    while (*end == L' ')
-        ++end;
-    if (*end != L'\0' || !std::isfinite(v))
-        return false;
-    value = v;
-    return true;
+    // Only plain decimal forms, with the point whatever the process locale:
+    // no "inf", "nan" or hexadecimal numbers.
+    return ParseWholeDouble(token, value);
 }
 
 bool ReadInteger(const CString& token, long long& value)

@@ -8,7 +8,9 @@
 // command failed, was cancelled or threw) takes everything back: the
 // records of its level are undone newest first and deleted, the level is
 // closed again with the redo history and the oldest level it dropped, and
-// the modified flag is as before.
+// the modified flag is as before. The toolbar's section box that the
+// edit's changes ask to be refilled is refilled once, when the edit is
+// committed or taken back (SectionBoxBatch).
 //
 // The document (EditableDocument) is an UndoDocument with its tables in
 // DocumentTables and
@@ -89,18 +91,20 @@ public:
     // Opens a new undo level (none while the document's recording is
     // suspended: the edit then records nothing).
     explicit BasicDocumentEdit(Doc& doc, EditResults results = EditResults::Kept)
-        : m_doc(doc), m_bDiscard(results == EditResults::Discarded), m_bWasModified(doc.IsModified() != FALSE)
+        : m_doc(doc), m_bDiscard(results == EditResults::Discarded), m_bWasModified(doc.IsModified() != FALSE),
+          m_sectionBox(ObserversOf(doc))
     {
         m_opened = undo::OpenLevel(doc);
         m_first = doc.UndoRecords().size();
     }
     BasicDocumentEdit(Doc& doc, InOpenLevel)
-        : m_doc(doc), m_bWasModified(doc.IsModified() != FALSE), m_first(doc.UndoRecords().size())
+        : m_doc(doc), m_bWasModified(doc.IsModified() != FALSE), m_first(doc.UndoRecords().size()),
+          m_sectionBox(ObserversOf(doc))
     {
     }
     BasicDocumentEdit(Doc& doc, EditResults results, RecordingAlways)
         : m_doc(doc), m_bDiscard(results == EditResults::Discarded), m_bWasModified(doc.IsModified() != FALSE),
-          m_bAlways(true)
+          m_bAlways(true), m_sectionBox(ObserversOf(doc))
     {
         Recording on(*this);
         m_opened = undo::OpenLevel(doc);
@@ -180,6 +184,7 @@ public:
         if (m_bDone)
             return;
         m_bDone = true;
+        m_sectionBox.End();
         CommitChange(m_doc, m_nRefresh, m_bDiscard);
     }
 
@@ -219,6 +224,7 @@ private:
         const size_t undone = undo::TakeBackRecords(m_doc, m_first);
         undo::CloseOpenedLevel(m_doc, std::move(m_opened));
         m_doc.SetModifiedFlag(m_bWasModified ? TRUE : FALSE);
+        m_sectionBox.End();
         if (undone > 0)
             m_doc.RefreshAfterTakeBack();
     }
@@ -231,6 +237,7 @@ private:
     unsigned m_nRefresh = kRefreshNothing;
     undo::OpenedLevel<Doc> m_opened;
     size_t m_first = 0;
+    SectionBoxBatch m_sectionBox;
 };
 
 // A change of the document's settings that are kept outside the undo

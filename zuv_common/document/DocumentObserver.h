@@ -10,6 +10,8 @@
 #include "framework/base/String.h"
 
 #include <algorithm>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 class DocumentObserver {
@@ -113,6 +115,22 @@ public:
     void RefreshOutputLoadTree(int current) { NotifyAll(&DocumentObserver::OnRefreshOutputLoads, current); }
     void UpdateTreeItemStates() { NotifyAll(&DocumentObserver::OnRefreshTreeItemStates); }
     void FillFrameCombo(int select) { NotifyAll(&DocumentObserver::OnRefreshFrameCombo, select); }
+    // The toolbar's section box lists the sections again with the item of
+    // the index selected (negative: its previous selection). While a
+    // SectionBoxBatch is open the refills asked for become one, made when
+    // the last batch ends, with the last index asked for that was not
+    // negative (or -1): a command that adds or removes sections one by one
+    // lists them once, not once a section.
+    void RefillSectionBox(int index)
+    {
+        if (m_nSectionBoxHolds == 0) {
+            NotifyAll(&DocumentObserver::OnRefreshSectionCombo, index);
+            return;
+        }
+        m_bSectionBoxPending = true;
+        if (index >= 0)
+            m_nSectionBoxIndex = index;
+    }
     // The tree selects the item of a data table; TRUE when a window found it.
     BOOL SelectTableItem(int gridKind)
     {
@@ -132,5 +150,55 @@ public:
     }
 
 private:
+    friend class SectionBoxBatch;
+    void HoldSectionBox() { ++m_nSectionBoxHolds; }
+    void ReleaseSectionBox()
+    {
+        if (--m_nSectionBoxHolds > 0 || !m_bSectionBoxPending)
+            return;
+        const int index = m_nSectionBoxIndex;
+        m_bSectionBoxPending = false;
+        m_nSectionBoxIndex = -1;
+        NotifyAll(&DocumentObserver::OnRefreshSectionCombo, index);
+    }
+
     std::vector<DocumentObserver*> m_Observers;
+    int m_nSectionBoxHolds = 0;
+    bool m_bSectionBoxPending = false;
+    int m_nSectionBoxIndex = -1;
+};
+
+// The attached windows of a document that keeps them (ObservedDocument),
+// null for one that does not.
+template <class Doc>
+ObservedDocument* ObserversOf(Doc& doc)
+{
+    if constexpr (std::is_base_of_v<ObservedDocument, Doc>)
+        return &doc;
+    else
+        return nullptr;
+}
+
+// Holds the document's section box from its making until End (or its end):
+// the refills asked for meanwhile become one (ObservedDocument::RefillSectionBox).
+// Batches nest. A null document holds nothing.
+class SectionBoxBatch {
+public:
+    explicit SectionBoxBatch(ObservedDocument* doc) : m_doc(doc)
+    {
+        if (m_doc)
+            m_doc->HoldSectionBox();
+    }
+    explicit SectionBoxBatch(ObservedDocument& doc) : SectionBoxBatch(&doc) {}
+    ~SectionBoxBatch() { End(); }
+    SectionBoxBatch(const SectionBoxBatch&) = delete;
+    SectionBoxBatch& operator=(const SectionBoxBatch&) = delete;
+    void End()
+    {
+        if (ObservedDocument* doc = std::exchange(m_doc, nullptr))
+            doc->ReleaseSectionBox();
+    }
+
+private:
+    ObservedDocument* m_doc;
 };

@@ -58,7 +58,8 @@ DivisionPlan PlanDivision(const DivisionInput& input)
     plan.equal = input.mode == 0;
     plan.count = input.count;
     if (!plan.equal) {
-        ParseDoubles(input.text, plan.values);
+        // A number beyond the double range is refused as any too long.
+        ParseDoubles(input.text, plan.values, &ToDoubleSaturated);
         plan.sum = std::accumulate(plan.values.begin(), plan.values.end(), 0.0);
     }
     return plan;

@@ -1,8 +1,6 @@
 #include "zuv_common/document/Permutation.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cwchar>
 #include <map>
 #include <numeric>
 
@@ -116,19 +114,7 @@ Permutation SortByCellTexts(const std::vector<CString>& cells, bool byText, bool
     std::vector<double> numbers(cells.size());
     if (!byText)
         for (size_t r = 0; r < cells.size(); ++r)
-        {
-            // Only the plain decimal part counts ("inf", "nan" and hex forms
-            // are no numbers here: they read as 0).
-            const wchar_t* text = cells[r].GetString();
-            while (*text == L' ')
-                ++text;
-            const wchar_t* digits = text + (*text == L'-' || *text == L'+' ? 1 : 0);
-            const bool decimal = (*digits >= L'0' && *digits <= L'9') || *digits == L'.';
-            const bool hex = digits[0] == L'0' && (digits[1] == L'x' || digits[1] == L'X');
-            numbers[r] = decimal && !hex ? std::wcstod(text, nullptr) : 0.0;
-            if (!std::isfinite(numbers[r]))
-                numbers[r] = 0.0;
-        }
+            numbers[r] = ToDouble(cells[r]); // the leading decimal number, 0 without one
     return SortByComparison(
         static_cast<int>(cells.size()),
         [&](int a, int b) {

@@ -18,6 +18,7 @@
 
 #include "framework/base/Object.h"
 #include "framework/base/Types.h"
+#include "zuv_common/document/DocumentObserver.h"
 
 #include <concepts>
 #include <cstddef>
@@ -287,12 +288,14 @@ void CloseOpenedLevel(Doc& doc, OpenedLevel<Doc>&& opened)
 
 // The undo command's walk: with recording suspended, every record of the
 // current level, newest first, after beforeEach(); then the level goes down
-// and the redo count up. False when there is nothing to undo.
+// and the redo count up. False when there is nothing to undo. The section
+// box the records ask to be refilled is refilled once, at the end.
 template <UndoDocument Doc, class F>
 bool UndoLevel(Doc& doc, F&& beforeEach)
 {
     if (doc.m_nUndoLevel == 0)
         return false;
+    SectionBoxBatch sectionBox(ObserversOf(doc));
     doc.m_bUndoSuspended = TRUE;
     RecordList<Doc>& list = doc.UndoRecords();
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
@@ -309,12 +312,13 @@ bool UndoLevel(Doc& doc, F&& beforeEach)
 
 // The redo command's walk: the next level becomes current and its records
 // are applied, oldest first, each after beforeEach(). False when there is
-// nothing to redo.
+// nothing to redo. The section box is refilled once, at the end.
 template <UndoDocument Doc, class F>
 bool RedoLevel(Doc& doc, F&& beforeEach)
 {
     if (doc.m_nRedoCount == 0)
         return false;
+    SectionBoxBatch sectionBox(ObserversOf(doc));
     --doc.m_nRedoCount;
     ++doc.m_nUndoLevel;
     doc.m_bUndoSuspended = TRUE;

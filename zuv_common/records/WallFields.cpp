@@ -321,7 +321,10 @@ CellChange WallFields::SetFieldCellText(int column, const CString& text, int nod
         changed = AssignIfChanged(column == kColRigidZoneFoot ? m_nRigidZoneFoot : m_nRigidZoneHead,
                                   RoundToInt(std::fabs(v) * 100.0));
         break;
-    case kColOpeningReduction: changed = AssignIfChanged(m_dOpeningReduction, std::min(v, 1.0)); break;
+    case kColOpeningReduction:
+        // At most 1: a number beyond the double range is 1 too.
+        changed = AssignIfChanged(m_dOpeningReduction, std::min(ToDoubleSaturated(text), 1.0));
+        break;
     case kColWeight:
         changed = AssignIfChanged(m_dWeightPerArea, v * UnitSystem::Factor(UnitSystem::ForcePerArea));
         break;

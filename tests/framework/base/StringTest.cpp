@@ -8,6 +8,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string>
 
 namespace {
@@ -83,6 +84,11 @@ TEST(StringFormat, DecimalPointIgnoresTheProcessLocale)
         GTEST_SKIP() << "no locale with a decimal comma installed";
     EXPECT_EQ(CString::Formatted(L"%.2f", 1.5), L"1.50");
     EXPECT_EQ(ToDouble(L"2.75"), 2.75);
+    EXPECT_EQ(ToDouble(L"0x1p4"), 0.0);
+    EXPECT_EQ(ToDoubleSaturated(L"-2.75e1"), -27.5);
+    double whole = 0;
+    EXPECT_TRUE(ParseWholeDouble(L" 2.75 ", whole));
+    EXPECT_EQ(whole, 2.75);
     std::setlocale(LC_NUMERIC, saved.c_str());
 }
 
@@ -203,12 +209,33 @@ TEST(StringConversion, LeadingNumbersAsTheCLibrary)
     EXPECT_EQ(ToDouble(L""), 0.0);
 }
 
-// A typed or read number that is not finite is no value of the program: it
-// reads as 0, as text that is no number does.
-TEST(StringConversion, NonFiniteNumbersReadAsNoNumber)
+// Only the decimal number a text begins with counts: hexadecimal forms read
+// as their leading 0, "inf" and "nan" as no number. A number beyond the
+// double range is no value of the program (0), or, where a range check
+// follows, the largest double of its sign, which the check refuses as it
+// refuses 1e308.
+TEST(StringConversion, OnlyTheLeadingDecimalNumberCounts)
 {
-    for (const wchar_t* text : {L"nan", L"-NaN", L"nan(1)", L"inf", L"-Infinity", L" INFx", L"1e999", L"-1e400"})
-        EXPECT_EQ(ToDouble(text), 0.0) << CString(text).ToUtf8();
-    EXPECT_EQ(ToDouble(L"1e308"), 1e308);
-    EXPECT_EQ(ToDouble(L"4.9e-324"), 4.9e-324);
+    const double max = std::numeric_limits<double>::max();
+    const std::wstring nines(400, L'9');
+    const struct {
+        const wchar_t* text;
+        double value;
+        double saturated;
+    } cases[] = {
+        {L"0x10", 0, 0},          {L"0X1p4", 0, 0},          {L"-0x10", 0, 0},
+        {L" 0x", 0, 0},           {L"nan", 0, 0},            {L"-NaN", 0, 0},
+        {L"nan(1)", 0, 0},        {L"inf", 0, 0},            {L"-Infinity", 0, 0},
+        {L" INFx", 0, 0},         {L"1e999", 0, max},        {L"-1e400", 0, -max},
+        {nines.c_str(), 0, max},  {L"1e308", 1e308, 1e308},  {L"-1e308", -1e308, -1e308},
+        {L"4.9e-324", 4.9e-324, 4.9e-324},                   {L"1e-400", 0, 0},
+        {L" \t-12.5e1x", -125, -125},                        {L"+.5", 0.5, 0.5},
+        {L"5.", 5, 5},            {L"1e", 1, 1},             {L"1e+x", 1, 1},
+        {L"2E-1", 0.2, 0.2},      {L"1,5", 1, 1},            {L".", 0, 0},
+        {L"-", 0, 0},             {L"abc", 0, 0},            {L"", 0, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ToDouble(c.text), c.value) << CString(c.text).ToUtf8();
+        EXPECT_EQ(ToDoubleSaturated(c.text), c.saturated) << CString(c.text).ToUtf8();
+    }
 }

@@ -193,7 +193,8 @@ TEST_F(CommandRefresh, EveryCommandTellsItsWindowsAndOneUndoTakesItBack)
          {"select 0", "close design", "grids", "update"}},
         {"data sorted", none,
          [](CZUV2Doc& d) { d.SortData(CZUV2Doc::NodeOrder::Frames, CZUV2Doc::MembOrder::Nodes, true); },
-         {"sections 1", "select 0", "close design", "grids", "update"}},
+         // The section box is refilled once, when the edit is committed.
+         {"select 0", "sections 1", "close design", "grids", "update"}},
         {"column sorted", Showing(CZUV2Doc::kGridNodes),
          [](CZUV2Doc& d) { ASSERT_TRUE(d.SortGridByColumn(CNode::kColX, true, false)); }, {"close design", "update"}},
         {"output load rows exchanged",

@@ -3,15 +3,19 @@
 // columns, a second run that adds nothing, lists refused before the
 // document is emptied), the batch materials and sections, and the text
 // model import (centimetres truncated, nodes reused, lines skipped and
-// counted, members with both ends on one node refused, keywords inside data
-// lines) with the member lookup by its end nodes. Each change is taken back
+// counted, coordinates beyond the double range refused, numbers read as
+// decimals only, members with both ends on one node refused, keywords inside
+// data lines, the section box filled once) with the member lookup by its
+// end nodes. Each change is taken back
 // whole by one undo.
 #include "tests/zuv2/document/UndoCheckedFixture.h"
 
 #include "framework/base/Cp932.h"
 #include "framework/base/Services.h"
 #include "tests/support/BoxTexts.h"
+#include "tests/support/FrameText.h"
 #include "tests/support/TestFolder.h"
+#include "tests/support/WindowCalls.h"
 #include "zuv2/document/CommandDialogs.h"
 #include "zuv2/model/Memb.h"
 #include "zuv2/model/Sect.h"
@@ -58,11 +62,15 @@ protected:
     // Writes the lines as a CP932 file and imports it.
     bool Import(std::initializer_list<const wchar_t*> lines)
     {
-        const CString path = folder.Path() + L"model.csv";
-        std::ofstream file(path.ToUtf8(), std::ios::binary);
+        std::string bytes;
         for (const wchar_t* line : lines)
-            file << cp932::FromWide(line) << "\r\n";
-        file.close();
+            bytes += cp932::FromWide(line) + "\r\n";
+        return ImportBytes(bytes);
+    }
+    bool ImportBytes(const std::string& bytes)
+    {
+        const CString path = folder.Path() + L"model.csv";
+        std::ofstream(path.ToUtf8(), std::ios::binary) << bytes;
         return doc.ImportTextFile(path);
     }
     CNode& N(int i) { return *doc.PeekRecord<CNode>(i); }
@@ -305,6 +313,58 @@ TEST_F(GenerateImport, MembersFindTheirSectionsAndSkippedLinesAreCountedOnce)
               std::vector<std::wstring>{L"断面名が見つからない行、両端が同じ節点の行、または座標が範囲(±21474836.47cm)を超える行 2 "
                                         L"行を読み込みませんでした。"});
     ExpectOneUndoRestores();
+}
+
+// A coordinate beyond the double range lies beyond the coordinates as 1e308
+// does: its line adds no node and is counted.
+TEST_F(GenerateImport, ACoordinateBeyondTheDoubleRangeIsRefusedAsAnyTooLargeOne)
+{
+    ForgetUndo();
+    const std::wstring nines(400, L'9');
+    for (const std::wstring& value : {std::wstring(L"1e400"), std::wstring(L"1e308"), L"-" + nines, std::wstring(L"-1e308")}) {
+        boxes.Clear();
+        const std::wstring x = L"1," + value + L",300", z = L"2,300," + value;
+        EXPECT_FALSE(Import({L"Node", x.c_str(), z.c_str()})) << CString(value.c_str()).ToUtf8();
+        EXPECT_EQ(BoxTexts(boxes),
+                  std::vector<std::wstring>{L"断面名が見つからない行、両端が同じ節点の行、または座標が範囲(±21474836.47cm)を超える行 2 "
+                                            L"行を読み込みませんでした。"});
+        ExpectUnchanged();
+    }
+}
+
+// A coordinate is the decimal number its field begins with, 0 when it
+// begins with none: hexadecimal numbers, "inf" and "nan" are no numbers.
+TEST_F(GenerateImport, CoordinatesAreTheDecimalNumbersTheirFieldsBeginWith)
+{
+    ForgetUndo();
+    ASSERT_TRUE(Import({L"Node", L"1,0x10,100", L"2,0x1p4,200", L"3,inf,300", L"4,nan,400", L"5,-0X10,500",
+                        L"6,12.5e1cm,600", L"7,300,0x1p4"}));
+    EXPECT_EQ(Points(), (std::vector<std::pair<int, int>>{{0, 10000},
+                                                          {0, 20000},
+                                                          {0, 30000},
+                                                          {0, 40000},
+                                                          {0, 50000},
+                                                          {12500, 60000},
+                                                          {30000, 0}}));
+    EXPECT_TRUE(boxes.Texts().empty());
+}
+
+// The toolbar's section box lists the sections once for the whole import,
+// with the last one chosen, and once for its undo and once for its redo.
+TEST_F(GenerateImport, AnImportOfManySectionsFillsTheSectionBoxOnce)
+{
+    ForgetUndo();
+    SectionBoxFills box;
+    doc.AddObserver(&box);
+    const int last = doc.GetRecordCount<CSect>() + 299;
+    ASSERT_TRUE(ImportBytes(SectionListText(300)));
+    EXPECT_EQ(doc.GetRecordCount<CSect>(), last + 1);
+    EXPECT_EQ(box.indexes, std::vector<int>{last});
+    EXPECT_EQ(doc.m_nCurSect, last);
+    doc.OnEditUndo();
+    doc.OnEditRedo();
+    EXPECT_EQ(box.indexes, (std::vector<int>{last, 0, last}));
+    doc.RemoveObserver(&box);
 }
 
 TEST_F(GenerateImport, AMemberLineWithBothEndsOnOneNodeIsRefusedAndCounted)

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 using zuv2::CMemb;
 
@@ -367,6 +368,24 @@ TEST_F(PlaneMemberGrid, ChoiceCountsAndChoices)
     EXPECT_EQ(memb().GetColumnChoiceCount(model, 16), 2);
     EXPECT_EQ(memb().GetColumnChoiceCount(model, 13), 0);
     EXPECT_EQ(memb().GetColumnChoices(model, 13, list), -1);
+}
+
+// The rigid zone cell refuses a number beyond the double range as it
+// refuses 1e308, longer than the member; a typed number is the decimal
+// number the text begins with, 0 when it begins with none.
+TEST_F(PlaneMemberGrid, TheRigidZoneCellReadsDecimalsAndRefusesNumbersBeyondTheDoubleRange)
+{
+    const std::wstring nines(400, L'9');
+    ASSERT_EQ(memb().SetCellText(model, 6, L"50"), CellChange::ResultsDiscarded);
+    for (const std::wstring& text : {std::wstring(L"1e400"), std::wstring(L"1e308"), L"-" + nines}) {
+        EXPECT_EQ(memb().SetCellText(model, 6, text.c_str()), CellChange::Unchanged) << CString(text.c_str()).ToUtf8();
+        EXPECT_EQ(memb().rigidZone[0], 5000);
+    }
+    for (const wchar_t* text : {L"0x10", L"0x1p4", L"inf", L"nan", L"-0X10"}) {
+        ASSERT_EQ(memb().SetCellText(model, 7, L"50"), CellChange::ResultsDiscarded);
+        EXPECT_EQ(memb().SetCellText(model, 7, text), CellChange::ResultsDiscarded) << CString(text).ToUtf8();
+        EXPECT_EQ(memb().rigidZone[1], 0);
+    }
 }
 
 TEST_F(PlaneMemberGrid, SettersRefuseWhatDoesNotFitTheLength)

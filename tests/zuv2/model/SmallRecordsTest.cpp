@@ -195,6 +195,7 @@ TEST_F(PlaneSmallGrids, RestraintChangeColumns)
             {CHinji::kColLoadNo, L"2", C::ResultsDiscarded, L"2 ～"},
             {CHinji::kColEndI, L"1.5", C::Unchanged, L"1"},
             {CHinji::kColEndI, L"-0.25", C::ResultsDiscarded, L"0.25"},
+            {CHinji::kColEndI, L"1e400", C::ResultsDiscarded, L"1"}, // at most 1, as 1e308
             {CHinji::kColEndJ, L"0", C::ResultsDiscarded, L"0"},
             {7, L"1", C::Unchanged, L""},
         },

@@ -126,6 +126,7 @@ TEST_F(PlaneWallGrid, CellsOfEveryColumn)
                        {CWall::kColRigidZoneFoot, L"-12.345", C::ResultsDiscarded, L"12.35"},
                        {CWall::kColOpeningReduction, L"1.5", C::ResultsDiscarded, L"1"},
                        {CWall::kColOpeningReduction, L"-0.2", C::ResultsDiscarded, L"-0.2"},
+                       {CWall::kColOpeningReduction, L"1e400", C::ResultsDiscarded, L"1"}, // at most 1, as 1e308
                        {CWall::kColWeight, L"3", C::ResultsDiscarded, L"3"},
                        {CWall::kColLoadRule, L"5", C::Unchanged, L"1:上下梁"},
                        {CWall::kColLoadRule, L"3", C::ResultsDiscarded, L"3:上梁"},

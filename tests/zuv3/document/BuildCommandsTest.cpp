@@ -1,11 +1,14 @@
 // The commands that build, copy and renumber many records at once, with
 // their dialogs answered by the test: the generated frame and its second
 // run, lists checked before the document is emptied, the text import that
-// refuses a file with faulty lines as a whole, copies that carry loads and
-// supports, mirror and rotation, pins, the node number swap and the data
-// sort with everything that refers to the moved records.
+// refuses a file with faulty lines as a whole and lists many sections in
+// the section box once, copies that carry loads and supports, mirror and
+// rotation, pins, the node number swap and the data sort with everything
+// that refers to the moved records.
 #include "DocumentFileFixture.h"
 
+#include "tests/support/FrameText.h"
+#include "tests/support/WindowCalls.h"
 #include "tests/zuv3/support/ModelBuilder.h"
 #include "zuv3/document/CommandDialogs.h"
 #include "zuv3/document/RecordKinds.h"
@@ -293,6 +296,24 @@ TEST_F(BuildCommands, AFileOfManyFaultyLinesNamesTheFirstTwentyAndCountsTheRest)
     expected += L"\nほか 982 行も読み込めません。";
     EXPECT_EQ(boxes.Texts()[0], expected);
     EXPECT_EQ(Nodes(), 0);
+}
+
+// The toolbar's section box lists the sections once for the whole import,
+// with the last one chosen, and once for its undo and once for its redo.
+TEST_F(BuildCommands, AnImportOfManySectionsFillsTheSectionBoxOnce)
+{
+    SectionBoxFills box;
+    doc.AddObserver(&box);
+    const CString path = folder.Path("model.csv");
+    std::ofstream(path.ToUtf8(), std::ios::binary) << SectionListText(300);
+    ASSERT_TRUE(doc.ImportTextFile(path));
+    EXPECT_EQ(doc.GetRecordCount<CSect>(), 300);
+    EXPECT_EQ(box.indexes, std::vector<int>{299});
+    EXPECT_EQ(doc.m_nCurSect, 299);
+    doc.OnEditUndo();
+    doc.OnEditRedo();
+    EXPECT_EQ(box.indexes, (std::vector<int>{299, 0, 299}));
+    doc.RemoveObserver(&box);
 }
 
 // ---- copies ----

@@ -83,6 +83,8 @@ TEST_F(HinjiTest, GridCells)
     EXPECT_EQ(h.SetCellText(doc, 3, L"1.5"), CellChange::Unchanged);
     EXPECT_EQ(h.SetCellText(doc, 3, L"-0.5"), CellChange::ResultsDiscarded);
     EXPECT_EQ(h.m_fFactor[0], 0.5f);
+    EXPECT_EQ(h.SetCellText(doc, 3, L"1e400"), CellChange::ResultsDiscarded); // at most 1, as 1e308
+    EXPECT_EQ(h.m_fFactor[0], 1.0f);
     EXPECT_EQ(h.SetCellText(doc, 9, L"0"), CellChange::ResultsDiscarded);
     EXPECT_EQ(Cell(h, 9), CString(L"0"));
     EXPECT_EQ(h.SetCellText(doc, 10, L"0"), CellChange::Unchanged);

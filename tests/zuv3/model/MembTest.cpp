@@ -482,6 +482,8 @@ TEST_F(MembTest, NumberCells)
     EXPECT_EQ(m.SetCellText(doc, 9, L"399.99"), CellChange::Unchanged);
     EXPECT_EQ(m.SetCellText(doc, 9, L"399.98"), CellChange::ResultsDiscarded);
     EXPECT_EQ(m.m_nRigidZone[5], 39998);
+    EXPECT_EQ(m.SetCellText(doc, 9, L"1e400"), CellChange::Unchanged); // too long, as 1e308
+    EXPECT_EQ(m.m_nRigidZone[5], 39998);
 
     std::strcpy(m.m_szEndCodeI, "022");
     EXPECT_EQ(m.SetCellText(doc, 11, L"-25"), CellChange::ResultsDiscarded);

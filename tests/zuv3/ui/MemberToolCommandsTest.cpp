@@ -131,6 +131,8 @@ TEST_F(MemberToolCommands, DivisionCutsWhereTheListSaysAndRefusesBeforeTheFirstC
         {"pieces of exactly 1 cm are refused", {2}, 0, L"2", {{0, 2}}, 0},
         {"lengths longer than the member", {5.5}, 1, L"2,3", {{0, 5.5}}, strid::kMsgDivisionTooLong},
         {"fractions summing to 1", {600}, 1, L"0.5,0.5", {{0, 600}}, strid::kMsgDivisionTooLong},
+        {"a length of 1e308", {600}, 1, L"1e308", {{0, 600}}, strid::kMsgDivisionTooLong},
+        {"a length beyond the double range", {600}, 1, L"1e400", {{0, 600}}, strid::kMsgDivisionTooLong},
         {"pieces below 1 cm", {6}, 0, L"7", {{0, 6}}, strid::kMsgPieceTooShort},
         {"a fraction below 0.01", {600}, 1, L"0.005,0.5", {{0, 600}}, strid::kMsgPieceTooShort},
         // The second member refuses the list: the first stays whole too.

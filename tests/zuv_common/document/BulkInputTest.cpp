@@ -1,4 +1,5 @@
-// The lists and files of the bulk commands: span lists, the text model file
+// The lists and files of the bulk commands: span lists (with the decimal
+// point whatever the locale), the text model file
 // with its faults per line, the node and member indexes (the same answers
 // as a search through the whole table) and the key sort of the data sort.
 #include "zuv_common/document/BulkInput.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdlib>
 #include <random>
 #include <string>
@@ -47,6 +49,21 @@ TEST(BulkInput, SpanListsRepeatSpansAndRefuseTooManyOrNoNumber)
         many += L"1 ";
     EXPECT_EQ(bulk::ParseSpanList(many.c_str()).fault, F::kTooMany);
     EXPECT_EQ(bulk::ParseSpanList(L"600*2,abc").token, CString(L"abc"));
+}
+
+// The window layer may set a locale whose decimal point is a comma: typed
+// lists and the numbers the data sort compares still read the point.
+TEST(BulkInput, ListsAndSortKeysReadTheDecimalPointWhateverTheProcessLocale)
+{
+    const char* previous = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string saved = previous ? previous : "C";
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "fr_FR.UTF-8"))
+        GTEST_SKIP() << "no locale with a decimal comma installed";
+    const bulk::SpanList list = bulk::ParseSpanList(L"1.5*2 2.25");
+    EXPECT_EQ(list.fault, bulk::SpanList::kNone);
+    EXPECT_EQ(list.spans, (std::vector<double>{1.5, 1.5, 2.25}));
+    EXPECT_EQ(SortByCellTexts({L"1.5", L"1.25", L"1"}, false, false), (Permutation{2, 1, 0}));
+    std::setlocale(LC_NUMERIC, saved.c_str());
 }
 
 // The first node within the tolerance in index order, by a walk through all.
