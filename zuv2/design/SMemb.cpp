@@ -90,15 +90,33 @@ bool CSMemb::ReadCsvRow(const CString& names, const CString& values)
     for (int k = 0; k < 3; ++k)
         if (words[static_cast<size_t>(k)].GetLength() > kNameSlots[k])
             return false;
-    int number = 0, nodeI = 0, nodeJ = 0, memberKind = 0, materialKind = 0;
-    double F = 0, L = 0, unused1 = 0, unused2 = 0, zoneI = 0, zoneJ = 0;
-    double A = 0, As = 0, I = 0, Z = 0, i = 0, afh = 0, ibhAf = 0;
-    const int read =
-        std::swscanf(values.GetString(), L"%i,%i,%i,%i,%i,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf", &number,
-                     &nodeI, &nodeJ, &memberKind, &materialKind, &F, &L, &unused1, &unused2, &zoneI, &zoneJ, &A, &As,
-                     &I, &Z, &i, &afh, &ibhAf);
-    if (read != 18)
+    // Eighteen comma-separated decimal fields, read whatever the process
+    // locale (the row is written with a decimal point).
+    std::vector<CString> fields;
+    {
+        const std::wstring& row = values.str();
+        size_t start = 0;
+        for (;;) {
+            const size_t comma = row.find(L',', start);
+            fields.emplace_back(row.substr(start, comma == std::wstring::npos ? std::wstring::npos : comma - start).c_str());
+            if (comma == std::wstring::npos)
+                break;
+            start = comma + 1;
+        }
+    }
+    if (fields.size() != 18)
         return false;
+    int whole[5] = {};
+    for (size_t k = 0; k < 5; ++k)
+        if (!ParseWholeInt(fields[k], whole[k]))
+            return false;
+    double real[13] = {};
+    for (size_t k = 0; k < 13; ++k)
+        if (!ParseWholeDouble(fields[k + 5], real[k]))
+            return false;
+    const int nodeI = whole[1], nodeJ = whole[2];
+    const double F = real[0], L = real[1], zoneI = real[4], zoneJ = real[5];
+    const double A = real[6], As = real[7], I = real[8], Z = real[9], i = real[10], afh = real[11], ibhAf = real[12];
 
     m_strMaterial = words[0];
     m_strSection = words[1];

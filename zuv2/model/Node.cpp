@@ -139,7 +139,9 @@ CellChange CNode::SetCellText(ModelContext& model, int column, const CString& te
     case kColX:
     case kColZ: {
         int32_t& c = column == kColX ? x : z;
-        if (!AssignIfChanged(c, RoundToInt(v * 100.0)))
+        // A coordinate past the double range stops at the int range's end, as
+        // one past the int range does.
+        if (!AssignIfChanged(c, RoundToInt(ToDoubleSaturated(text) * 100.0)))
             return CellChange::Unchanged;
         model.ResolveLoadPaths();
         return CellChange::ResultsDiscarded;

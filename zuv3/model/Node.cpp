@@ -347,7 +347,9 @@ CellChange CNode::SetCellText(const ModelContext& model, int column, const CStri
     case kColY:
     case kColZ: {
         int32_t* c = column == kColX ? &m_nX : column == kColY ? &m_nY : &m_nZ;
-        const int32_t nv = RoundToInt(v * 100.0);
+        // A coordinate past the double range stops at the int range's end, as
+        // one past the int range does.
+        const int32_t nv = RoundToInt(ToDoubleSaturated(text) * 100.0);
         if (nv == *c)
             return CellChange::Unchanged;
         *c = nv;

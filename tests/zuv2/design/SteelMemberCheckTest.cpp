@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
+#include <string>
 
 namespace zuv2_steel_member_check_test {
 
@@ -204,6 +206,22 @@ TEST_F(SteelMemberCheck, RefusesRowsItCannotRead)
     EXPECT_FALSE(m.ReadCsvRow(L"SS400 G 1 Ｈ-200", ValueRow(325, 10, 100)));
     EXPECT_EQ(m.m_strSection, CString(L"H1"));
     EXPECT_DOUBLE_EQ(m.m_dF, 235);
+    EXPECT_DOUBLE_EQ(m.m_dZ[0], 481000);
+}
+
+// The row is written with a decimal point; a process locale with a decimal
+// comma does not change how it reads.
+TEST_F(SteelMemberCheck, TheRowReadsAlikeUnderADecimalCommaLocale)
+{
+    const char* previous = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string saved = previous ? previous : "C";
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "fr_FR.UTF-8"))
+        GTEST_SKIP() << "no locale with a decimal comma installed";
+    const bool read = m.ReadCsvRow(kNames, ValueRow(235.5, 46.78));
+    std::setlocale(LC_NUMERIC, saved.c_str());
+    ASSERT_TRUE(read);
+    EXPECT_DOUBLE_EQ(m.m_dF, 235.5);
+    EXPECT_DOUBLE_EQ(m.m_dA[0], 4678);
     EXPECT_DOUBLE_EQ(m.m_dZ[0], 481000);
 }
 

@@ -115,6 +115,13 @@ TEST_F(PlaneNodeGrid, ColumnsParseRefuseAndAnswer)
         {
             {CNode::kColX, L"123.456", C::ResultsDiscarded, L"123.46"},
             {CNode::kColX, L"123.46", C::Unchanged, L"123.46"},
+            // Past the int range a coordinate stops at its end, past the
+            // double range too; hexadecimal reads as its leading 0.
+            {CNode::kColX, L"1e308", C::ResultsDiscarded, L"21474836.47"},
+            {CNode::kColX, L"1e400", C::Unchanged, L"21474836.47"},
+            {CNode::kColX, L"-1e400", C::ResultsDiscarded, L"-21474836.48"},
+            {CNode::kColX, L"0x10", C::ResultsDiscarded, L"0.00"},
+            {CNode::kColX, L"123.46", C::ResultsDiscarded, L"123.46"},
             {CNode::kColZ, L"-5", C::ResultsDiscarded, L"-5.00"},
             {CNode::kColRestraintX, L"1", C::ResultsDiscarded, L"1:固定"},
             {CNode::kColRestraintX, L"1", C::Unchanged, L"1:固定"},
@@ -139,7 +146,7 @@ TEST_F(PlaneNodeGrid, ColumnsParseRefuseAndAnswer)
         [&](int column) { return node().GetCellText(column); });
     EXPECT_EQ(node().skewAngle, 0.0);
     EXPECT_EQ(node().x, 12346);
-    EXPECT_EQ(model.loadPathRenewals, 2);
+    EXPECT_EQ(model.loadPathRenewals, 6); // once for each coordinate that changed
 }
 
 TEST_F(PlaneNodeGrid, FloorHeightDiscardsResultsWhenWallsExist)

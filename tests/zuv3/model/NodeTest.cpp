@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <unistd.h>
@@ -281,6 +282,12 @@ TEST_F(NodeTest, CellsParseRefuseAndAnswerInTheKiloNewtonSystem)
         {"x unchanged", 1, L"1.00", 0, [](const CNode& n) { return n.m_nX == 100; }},
         {"text reads 0", 2, L"abc", 0, [](const CNode& n) { return n.m_nY == 0; }},
         {"z negative", 3, L"-0.005", 1, [](const CNode& n) { return n.m_nZ == -1; }},
+        // A coordinate past the int range stops at its end, and one past the
+        // double range with it; hexadecimal reads as its leading 0.
+        {"x past the int range", 1, L"1e308", 1, [](const CNode& n) { return n.m_nX == INT32_MAX; }},
+        {"x past the double range", 1, L"1e400", 1, [](const CNode& n) { return n.m_nX == INT32_MAX; }},
+        {"y past the double range", 2, L"-1e400", 1, [](const CNode& n) { return n.m_nY == INT32_MIN; }},
+        {"hexadecimal", 1, L"0x10", 1, [](const CNode& n) { return n.m_nX == 0; }},
         {"restraint set", 6, L"1:固定", 1, [](const CNode& n) { return n.m_nRestraint == 0x7; }},
         {"restraint same", 4, L"1", 0, [](const CNode& n) { return n.m_nRestraint == 0x3; }},
         {"restraint cleared", 5, L"0:自由", 1, [](const CNode& n) { return n.m_nRestraint == 0x1; }},
