@@ -25,7 +25,8 @@ inline constexpr int kArrowBase = 100;
 
 // A symbol defined in local coordinates (u along its direction, v across)
 // placed at (x, y) turned by the angle: x + trunc(u cos + v sin),
-// y + trunc(v cos - u sin).
+// y + trunc(v cos - u sin), each offset kept within the device range and
+// each sum within int.
 CPoint PlaceLocalPoint(int x, int y, double angle, double u, double v);
 
 // Writes the text at (x, y) with the alignment when the point lies inside

@@ -9,13 +9,20 @@
 #include "tests/zuv2/ui/PlaneViewFrame.h"
 #include "tests/zuv2/ui/HeadlessPlaneProgram.h"
 #include "tests/zuv_ui/CaptionClearance.h"
+#include "tests/zuv_view/PreviewArrows.h"
 
 #include "framework/base/Services.h"
 #include "framework/base/TextUtil.h"
 #include "framework/ui/Print.h"
+#include "zuv2/loads/NLoad.h"
+#include "zuv2/model/NDisp.h"
+#include "zuv2/model/Sect.h"
+#include "zuv2/ui/LoadDlgs.h"
 #include "zuv2/ui/PlaneViewPrinting.h"
 #include "zuv2/ui/MainFrame.h"
 #include "zuv2/ui/UiIds.h"
+#include "zuv_common/records/DisplayMode.h"
+#include "zuv_common/records/Mate.h"
 #include "zuv_common/units/UnitSystem.h"
 
 #include <algorithm>
@@ -378,4 +385,81 @@ TEST_F(PlaneSampleSingleView, TheCaptionStandsClearOfALongTitle)
     ExpectSingleViewCaptionClearOfTheTitle(
         print, titleLine, caption, [&](const CDC& page) { return GetPlanePrintRect(*doc, page); },
         [&] { doc->m_ZUV.title = L"X1"; });
+}
+
+// Forced displacements and a nodal load far beyond any page, typed in their
+// dialogs at the top of a column, with the arrows scaled by their values:
+// every page of the preview of the tiled list and of the single view is
+// drawn; at 1 : 1 each arrow runs from its node the way the arrow of a small
+// value does, out beyond the page.
+using PlaneHugeLoadPreview = HeadlessPlaneProgram;
+
+TEST_F(PlaneHugeLoadPreview, TheArrowsOfHugeLoadsArePreviewedOnTheirSide)
+{
+    auto* view = dynamic_cast<CZUV2View*>(frame->GraphicPane());
+    ASSERT_NE(view, nullptr);
+    frame->SetActiveView(view);
+    doc->AddMate(CMate());
+    CSect section;
+    section.SetName(L"C1");
+    doc->AddSect(section);
+    doc->AddNode(CNode(0, 0));
+    doc->AddNode(CNode(0, 30000));
+    doc->AddMemb(CMemb(0, 1, 0, 0.0));
+    doc->BuildMemberLengthGraph();
+    CViewPos& v = doc->m_ViewPos;
+    v.m_nLength[CViewPos::PointLoadScale] = v.m_nLength[CViewPos::ForcedDispScale] = 10;
+    v.m_nGroup[CViewPos::LoadGroup] |= 1 | loadbit::kNodalValues | loadbit::kForcedDispValues;
+    v.m_nOutputLoad = -1;
+    const struct {
+        const char* name;
+        UINT command, dialog, control;
+        const wchar_t* value;
+    } cases[] = {
+        {"dX in cm", zuv2ui::ID_ADD_FORCED_DISP, loaddlg::IDD_NDISP, loaddlg::kNDispControls[0], L"-2147483649"},
+        {"dX in cm", zuv2ui::ID_ADD_FORCED_DISP, loaddlg::IDD_NDISP, loaddlg::kNDispControls[0], L"-21474836.49"},
+        {"PX in kN", zuv2ui::ID_ADD_NODAL_LOAD, loaddlg::IDD_NLOAD, loaddlg::kNLoadControls[0], L"-3e9"},
+    };
+    CSize page;
+    for (const auto& c : cases) {
+        // The arrows of every page of the preview with the value given,
+        // which is then taken back.
+        auto arrows = [&](const wchar_t* value) {
+            std::vector<PreviewArrow> found;
+            doc->PeekRecord<CNode>(1)->SetSelected(TRUE);
+            doc->UpdateSelectionFlags();
+            ui.ExpectDialog(c.dialog, [&](DialogDriver& d) {
+                d.Type(c.control, value);
+                d.PressOK();
+            });
+            const int records = doc->GetRecordCount<CNDisp>() + doc->GetRecordCount<CNLoad>();
+            EXPECT_TRUE(ui.ChooseMenuCommand(*frame, c.command));
+            EXPECT_EQ(doc->GetRecordCount<CNDisp>() + doc->GetRecordCount<CNLoad>(), records + 1);
+            EXPECT_TRUE(ui.ChooseMenuCommand(*frame, ID_FILE_PRINT_PREVIEW));
+            if (CPreviewView* preview = GetPrintPreview(*frame)) {
+                ui.Paint(*preview);
+                found = PreviewArrows(*preview);
+                page = CSize(preview->GetPageCaps().physicalWidth, preview->GetPageCaps().physicalHeight);
+                EndPrintPreview(*frame);
+                ui.Pump();
+            } else {
+                ADD_FAILURE() << "no preview";
+            }
+            EXPECT_TRUE(ui.ChooseMenuCommand(*frame, ID_EDIT_UNDO));
+            EXPECT_EQ(doc->GetRecordCount<CNDisp>() + doc->GetRecordCount<CNLoad>(), records);
+            return found;
+        };
+        for (const BOOL single : {FALSE, TRUE}) {
+            SCOPED_TRACE(testing::Message() << c.name << " " << CString(c.value).ToUtf8()
+                                            << (single ? " single view" : " tiled"));
+            doc->m_bSingleViewPrint = single;
+            doc->m_nPrintFlags &= ~planeprint::kShrinkToFit;
+            const std::vector<PreviewArrow> small = arrows(L"-1");
+            const std::vector<PreviewArrow> huge = arrows(c.value);
+            // A tile shrinks the picture to the cell: one reaching past any
+            // page leaves nothing to see there.
+            if (single)
+                ExpectHugeArrowsAsSmallOnes(small, huge, page);
+        }
+    }
 }

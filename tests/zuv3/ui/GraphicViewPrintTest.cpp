@@ -11,9 +11,14 @@
 #include "tests/zuv3/support/ModelBuilder.h"
 #include "tests/zuv_ui/CaptionClearance.h"
 #include "tests/zuv_ui/PreviewAfterPageSetup.h"
+#include "tests/zuv_view/PreviewArrows.h"
 #include "zuv3/document/RecordKinds.h"
 #include "zuv3/document/ZUV3Doc.h"
+#include "zuv3/loads/NLoad.h"
 #include "zuv3/model/Label.h"
+#include "zuv3/model/NDisp.h"
+#include "zuv3/model/Node.h"
+#include "zuv_common/records/DisplayMode.h"
 #include "zuv3/model/ViewPos.h"
 #include "zuv3/ui/MainFrame.h"
 #include "zuv3/ui/PageSetupDlg.h"
@@ -331,6 +336,71 @@ TEST_F(GraphicViewPrint, ThePreviewShowsTheFrameGeneratedWhileItRuns)
     preview_after_setup::ExpectTheChangeShownAsPrinted({ui, *frame, *view}, 1,
                                                        [&] { ASSERT_TRUE(GenerateFrame()); });
     EXPECT_GT(doc->m_ZUV.m_nNode, nodes);
+}
+
+// Forced displacements and a nodal load far beyond any page, typed in their
+// dialogs at the top of the left column, with the arrows scaled by their
+// values: every page of the preview of the tiled list and of the single
+// view is drawn; at 1 : 1 each arrow runs from its node the way the arrow
+// of a small value does, out beyond the page.
+TEST_F(GraphicViewPrint, TheArrowsOfHugeLoadsArePreviewedOnTheirSide)
+{
+    Portal();
+    frame->SetActiveView(view);
+    CViewPos& v = doc->m_ViewPos;
+    v.m_nSetting[CViewPos::PointLoadScale] = v.m_nSetting[CViewPos::ForcedDispScale] = 10;
+    v.m_nGroup[CViewPos::LoadGroup] |= 1 | loadbit::kNodalValues | loadbit::kForcedDispValues;
+    const struct {
+        const char* name;
+        UINT command, dialog, control;
+        const wchar_t* value;
+    } cases[] = {
+        {"dX in cm", ID_ADD_FORCED_DISP, IDD_NDISP, kNDispControls[0], L"-2147483649"},
+        {"dX in cm", ID_ADD_FORCED_DISP, IDD_NDISP, kNDispControls[0], L"-21474836.49"},
+        {"PX in kN", ID_ADD_NODAL_LOAD, IDD_NLOAD, kNLoadControls[0], L"-3e9"},
+    };
+    CSize page;
+    for (const auto& c : cases) {
+        // The arrows of every page of the preview with the value given,
+        // which is then taken back.
+        auto arrows = [&](const wchar_t* value) {
+            std::vector<PreviewArrow> found;
+            doc->PeekRecord<CNode>(2)->m_bSelected = true;
+            doc->UpdateSelectionFlags();
+            ui.ExpectDialog(c.dialog, [&](DialogDriver& d) {
+                d.Type(c.control, value);
+                d.PressOK();
+            });
+            const int records = doc->GetRecordCount<CNDisp>() + doc->GetRecordCount<CNLoad>();
+            EXPECT_TRUE(ui.ChooseMenuCommand(*frame, c.command));
+            EXPECT_EQ(doc->GetRecordCount<CNDisp>() + doc->GetRecordCount<CNLoad>(), records + 1);
+            EXPECT_TRUE(ui.ChooseMenuCommand(*frame, ID_FILE_PRINT_PREVIEW));
+            if (CPreviewView* preview = GetPrintPreview(*frame)) {
+                ui.Paint(*preview);
+                found = PreviewArrows(*preview);
+                page = CSize(preview->GetPageCaps().physicalWidth, preview->GetPageCaps().physicalHeight);
+                EndPrintPreview(*frame);
+                ui.Pump();
+            } else {
+                ADD_FAILURE() << "no preview";
+            }
+            EXPECT_TRUE(ui.ChooseMenuCommand(*frame, ID_EDIT_UNDO));
+            EXPECT_EQ(doc->GetRecordCount<CNDisp>() + doc->GetRecordCount<CNLoad>(), records);
+            return found;
+        };
+        for (const BOOL single : {FALSE, TRUE}) {
+            SCOPED_TRACE(testing::Message() << c.name << " " << CString(c.value).ToUtf8()
+                                            << (single ? " single view" : " tiled"));
+            doc->m_bPrintDisplayedOnly = single;
+            doc->m_nPageOptions &= ~printopt::kShrinkToFit;
+            const std::vector<PreviewArrow> small = arrows(L"-1");
+            const std::vector<PreviewArrow> huge = arrows(c.value);
+            // A tile shrinks the picture to the cell: one reaching past any
+            // page leaves nothing to see there.
+            if (single)
+                ExpectHugeArrowsAsSmallOnes(small, huge, page);
+        }
+    }
 }
 
 // The sample after F5, its moment diagram of the first output case as the
