@@ -9,7 +9,7 @@
 #include "tests/zuv2/ui/PlaneViewFrame.h"
 #include "tests/zuv2/ui/HeadlessPlaneProgram.h"
 #include "tests/zuv_ui/CaptionClearance.h"
-#include "tests/zuv_view/PreviewArrows.h"
+#include "tests/zuv_ui/PreviewArrows.h"
 
 #include "framework/base/Services.h"
 #include "framework/base/TextUtil.h"

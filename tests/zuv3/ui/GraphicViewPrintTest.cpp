@@ -11,7 +11,7 @@
 #include "tests/zuv3/support/ModelBuilder.h"
 #include "tests/zuv_ui/CaptionClearance.h"
 #include "tests/zuv_ui/PreviewAfterPageSetup.h"
-#include "tests/zuv_view/PreviewArrows.h"
+#include "tests/zuv_ui/PreviewArrows.h"
 #include "zuv3/document/RecordKinds.h"
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv3/loads/NLoad.h"
