@@ -120,6 +120,12 @@ CPoint PlaceLocalPoint(int x, int y, double angle, double u, double v)
     return CPoint(SaturatedSum(x, TruncToDevice(u * c + v * s)), SaturatedSum(y, TruncToDevice(v * c - u * s)));
 }
 
+CPoint PointAlongMember(CPoint from, double length, double cs, double sn, double perDevice, int sign)
+{
+    return CPoint(SaturatedSum(from.x, static_cast<long long>(sign) * TruncToDevice(length * cs / perDevice)),
+                  SaturatedSum(from.y, -static_cast<long long>(sign) * TruncToDevice(length * sn / perDevice)));
+}
+
 bool TextOutVisible(DrawingContext& ctx, int x, int y, const CString& text, UINT align)
 {
     if (!ctx.InVisible(CPoint(x, y)))
