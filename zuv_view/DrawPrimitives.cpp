@@ -33,6 +33,20 @@ std::vector<CPoint> PlacedPolyline(int x, int y, double angle, double f, const d
     return pts;
 }
 
+// |trunc(v)| * dpi / (scale * 254) device units, the halves rounded up as
+// MulDiv rounds them, kept within the device range: exact in 64 bits where
+// the product fits, in double beyond (an arrow reaching past any page).
+int ScaledArrowLength(double v, int dpi, int scale)
+{
+    const double t = std::fabs(std::trunc(v));
+    const long long den = 254LL * scale;
+    if (t < 1e12 && dpi > 0 && dpi < 1000000) {
+        const long long num = static_cast<long long>(t) * dpi;
+        return TruncToDevice(static_cast<double>((num + den / 2) / den));
+    }
+    return TruncToDevice(t * dpi / static_cast<double>(den));
+}
+
 // The arc and arrowhead of the moment symbols of the frame seen in space.
 void DrawMomentArc(DrawingContext& ctx, int x, int y) { DrawMomentArcSymbol(ctx, x, y, MomentArcShape::Frame); }
 
@@ -103,7 +117,13 @@ void DrawArrow(DrawingContext& ctx, int length, double angle, int x, int y)
 CPoint PlaceLocalPoint(int x, int y, double angle, double u, double v)
 {
     const double c = std::cos(angle), s = std::sin(angle);
-    return CPoint(x + static_cast<int>(u * c + v * s), y + static_cast<int>(v * c - u * s));
+    return CPoint(SaturatedSum(x, TruncToDevice(u * c + v * s)), SaturatedSum(y, TruncToDevice(v * c - u * s)));
+}
+
+CPoint PointAlongMember(CPoint from, double length, double cs, double sn, double perDevice, int sign)
+{
+    return CPoint(SaturatedSum(from.x, static_cast<long long>(sign) * TruncToDevice(length * cs / perDevice)),
+                  SaturatedSum(from.y, -static_cast<long long>(sign) * TruncToDevice(length * sn / perDevice)));
 }
 
 bool TextOutVisible(DrawingContext& ctx, int x, int y, const CString& text, UINT align)
@@ -242,16 +262,14 @@ int LoadArrowLength(const DrawingContext& ctx, const CString& label, int base)
         const int s = scales.forcedDisp;
         if (s < 1)
             return fixed;
-        const double v = ToDouble(label);
-        return MulDiv(std::abs(static_cast<int>(v * base)), dpi, s * 254);
+        return ScaledArrowLength(ToDouble(label) * base, dpi, s);
     }
     if (EndsWith(label, L" "))
         return fixed;
     const int s = scales.pointLoad;
     if (s < 1)
         return fixed;
-    const double v = ToDouble(label);
-    return MulDiv(std::abs(static_cast<int>(v * base * UnitSystem::Factor(UnitSystem::Force))), dpi, s * 254);
+    return ScaledArrowLength(ToDouble(label) * base * UnitSystem::Factor(UnitSystem::Force), dpi, s);
 }
 
 bool DrawLoadArrow(DrawingContext& ctx, bool showLabel, const CString& label, bool drawArrow, int base, int x, int y,

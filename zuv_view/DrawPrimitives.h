@@ -25,8 +25,14 @@ inline constexpr int kArrowBase = 100;
 
 // A symbol defined in local coordinates (u along its direction, v across)
 // placed at (x, y) turned by the angle: x + trunc(u cos + v sin),
-// y + trunc(v cos - u sin).
+// y + trunc(v cos - u sin), each offset kept within the device range and
+// each sum within int.
 CPoint PlaceLocalPoint(int x, int y, double angle, double u, double v);
+// The point a length (model units) from a member's end along the member as
+// drawn, whose direction (cs, sn) counts y upward, at perDevice model units
+// a device unit: towards the other end (sign 1) or back from it (-1). Each
+// offset is truncated and kept within the device range, each sum within int.
+CPoint PointAlongMember(CPoint from, double length, double cs, double sn, double perDevice, int sign);
 
 // Writes the text at (x, y) with the alignment when the point lies inside
 // the visible rectangle (left and top edges inside, right and bottom

@@ -152,7 +152,7 @@ void DrawMemberGroupMarks(DrawingContext& ctx, const LOGFONT& font, const Member
             if (mk.segment != static_cast<int>(k))
                 continue;
             const double t = S > R ? (mk.distance - R) / (S - R) : 0;
-            const CPoint p(a.x + static_cast<int>(t * (b.x - a.x)), a.y + static_cast<int>(t * (b.y - a.y)));
+            const CPoint p(a.x + TruncToDevice(t * (b.x - a.x)), a.y + TruncToDevice(t * (b.y - a.y)));
             if (mk.kind == MemberGroupMark::TieY || mk.kind == MemberGroupMark::TieZ) {
                 const bool z = mk.kind == MemberGroupMark::TieZ;
                 if (beam) {

@@ -93,6 +93,7 @@ TEST(DrawingContext, VisibleRectangleIsNormalisedWithItsLeftAndTopEdgesInside)
 
 // The load arrows follow the scales the program gives the context: a force
 // in kN per cm, a forced displacement in mm per cm; without a scale 1 cm.
+// A value past the range of int reaches the end of the device range.
 TEST(DrawingContext, LoadArrowsFollowTheScalesGiven)
 {
     struct Case {
@@ -105,6 +106,10 @@ TEST(DrawingContext, LoadArrowsFollowTheScalesGiven)
         {L"3mm", {10, 0}, 100},
         {L"3mm", {10, 2}, 150},
         {L"7kN", {0, 2}, 100},
+        {L"21474836490mm", {10, 10}, 1000000000},
+        {L"-2.14748e+11mm", {10, 10}, 1000000000},
+        {L"3e+09kN", {10, 0}, 1000000000},
+        {L"3e+09kN", {2000000000, 0}, 150},
     };
     UnitSystem::Select(1); // kN
     for (const Case& c : cases) {

@@ -17,6 +17,14 @@ int Saturated(__int128 v)
     return v < INT_MIN ? INT_MIN : v > INT_MAX ? INT_MAX : static_cast<int>(v);
 }
 
+// A device coordinate within +-1e9, as TruncToDevice keeps computed ones:
+// the offsets of the marks and texts drawn about a node stay within int.
+int DeviceRange(__int128 v)
+{
+    constexpr int kLimit = 1000000000;
+    return v < -kLimit ? -kLimit : v > kLimit ? kLimit : static_cast<int>(v);
+}
+
 // a * b / c rounded half away from zero as MulDiv does, without its
 // overflow: an origin, a coordinate or a resolution read from a file may be
 // any value.
@@ -33,12 +41,12 @@ __int128 ScaledRound(__int128 a, int b, int c)
 }
 } // namespace
 
-// Computed wide and saturated at the int range.
+// Computed wide and kept within the device range.
 CPoint ScreenMapping::ModelToScreen(int x, int z) const
 {
     const int s = Divisor(scale);
-    return CPoint(Saturated(ScaledRound(__int128{x / s} - origin.x, dpi.cx, 254)),
-                  Saturated(ScaledRound(__int128{origin.y} - z / s, dpi.cy, 254)));
+    return CPoint(DeviceRange(ScaledRound(__int128{x / s} - origin.x, dpi.cx, 254)),
+                  DeviceRange(ScaledRound(__int128{origin.y} - z / s, dpi.cy, 254)));
 }
 
 CPoint ScreenMapping::ScreenToModel(CPoint screen) const

@@ -12,6 +12,7 @@ struct ScreenMapping {
     int scale = 100;    // 1/scale
     CSize dpi{96, 96};  // pixels per inch
 
+    // The device point of a model point, within +-1e9 (TruncToDevice).
     CPoint ModelToScreen(int x, int z) const;
     // The model point under a device point (not snapped).
     CPoint ScreenToModel(CPoint screen) const;

@@ -11,6 +11,7 @@
 #include "zuv2/model/Wall.h"
 #include "zuv2/view/PlaneDxf.h"
 #include "zuv2/view/PlaneTarget.h"
+#include "zuv_common/loads/EndForceFormulas.h"
 #include "zuv_common/loads/MemberLoadTypes.h"
 #include "zuv_common/records/DisplayMode.h"
 #include "zuv_common/units/UnitSystem.h"
@@ -285,7 +286,7 @@ void MLoadAlong(const PlaneTarget& t, CZUV2Doc& doc, const CMLoad& load, LoadLin
         // high on the side of the area load, and an arrow of the beam load
         // at each secondary beam. Its sizes are drawn units; the bay's
         // drawn length U is taken at 1:100.
-        const int bays = static_cast<int>(P[1]) + 1;
+        const int bays = SlabBeamCount(P[1]) + 1;
         const double bay = Lt / bays;
         const int dpi = t.Ctx() ? t.Ctx()->DpiX() : 0;
         double S = t.Ctx() ? static_cast<double>(view.m_nLength[CViewPos::SlabLoadLength] * dpi * 10 / 254)

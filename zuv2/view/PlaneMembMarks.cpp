@@ -135,10 +135,7 @@ void DrawPlaneMembInfo(PlaneDrawContext& ctx, const CMemb& memb)
     const double P = std::max(1, ctx.View().m_nScale) * 254.0 / ctx.DpiX();
     const double cx = memb.GetCos(doc), cz = memb.GetSin(doc);
     auto along = [&](int end, double length) {
-        const CPoint from = end == 0 ? pi : pj;
-        const int sign = end == 0 ? 1 : -1;
-        return CPoint(from.x + sign * static_cast<int>(length * cx / P),
-                      from.y - sign * static_cast<int>(length * cz / P));
+        return end == 0 ? PointAlongMember(pi, length, cx, cz, P, 1) : PointAlongMember(pj, length, cx, cz, P, -1);
     };
     const CPoint mid((pi.x + pj.x) / 2, (pi.y + pj.y) / 2);
     const int design = ctx.Word(CViewPos::DesignGroup);
@@ -161,8 +158,8 @@ void DrawPlaneMembInfo(PlaneDrawContext& ctx, const CMemb& memb)
     auto marks = [&](const std::vector<double>& at, int stock, double turn) {
         ScopedStock brush(dc, stock);
         for (double c : at)
-            DrawPlaneRotatedSquareMark(ctx, angle + turn, pi.x + static_cast<int>(c / L * (pj.x - pi.x)),
-                                       pi.y + static_cast<int>(c / L * (pj.y - pi.y)));
+            DrawPlaneRotatedSquareMark(ctx, angle + turn, pi.x + TruncToDevice(c / L * (pj.x - pi.x)),
+                                       pi.y + TruncToDevice(c / L * (pj.y - pi.y)));
     };
     if (design & kLateralY)
         marks(y, HOLLOW_BRUSH, 0);

@@ -151,10 +151,7 @@ void DrawPlaneMemb(PlaneDrawContext& ctx, const CMemb& memb)
     const int dpi = ctx.DpiX();
     const double P = std::max(1, ctx.View().m_nScale) * 254.0 / dpi;
     const double cx = memb.GetCos(doc), cz = memb.GetSin(doc);
-    auto along = [&](CPoint from, double length, int sign) {
-        return CPoint(from.x + sign * static_cast<int>(length * cx / P),
-                      from.y - sign * static_cast<int>(length * cz / P));
-    };
+    auto along = [&](CPoint from, double length, int sign) { return PointAlongMember(from, length, cx, cz, P, sign); };
     const int gap = MulDiv(25, dpi, 254);
     const int* rz = memb.rigidZone;
     auto inner = [&](CPoint node, int end, int sign) {
@@ -263,8 +260,8 @@ void DrawPlaneMembSolid(PlaneDrawContext& ctx, const CMemb& memb)
     const double cx = (nj->x - ni->x) / L, cz = (nj->z - ni->z) / L;
     const double h = depth * 100 / 2; // across the axis, hundredths of a cm
     auto corner = [&](double along, double across) {
-        return ctx.ModelToScreen(static_cast<int>(std::lround(ni->x + along * cx - across * cz)),
-                                 static_cast<int>(std::lround(ni->z + along * cz + across * cx)));
+        return ctx.ModelToScreen(TruncToDevice(std::round(ni->x + along * cx - across * cz)),
+                                 TruncToDevice(std::round(ni->z + along * cz + across * cx)));
     };
     const CPoint band[4] = {corner(0, h), corner(L, h), corner(L, -h), corner(0, -h)};
     const COLORREF colour =

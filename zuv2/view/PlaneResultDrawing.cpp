@@ -347,7 +347,7 @@ void DrawCombDisp(DrawingContext& ctx, CZUV2Doc& doc, const CComb& comb)
     doc.ForEachRecord<CNode>([&](const CNode& node, int index) {
         double d[CComb::kDispCount];
         comb.GetNodeDisp(doc, index, d);
-        const CPoint p(node.m_ptScreen.x + static_cast<int>(d[0] * m), node.m_ptScreen.y - static_cast<int>(d[1] * m));
+        const CPoint p(node.m_ptScreen.x + TruncToDevice(d[0] * m), node.m_ptScreen.y - TruncToDevice(d[1] * m));
         moved[static_cast<size_t>(index)] = p;
         if (!ctx.InVisible(p) || FullyFixedAtRest(node, d))
             return;
@@ -380,8 +380,8 @@ void DrawCombDisp(DrawingContext& ctx, CZUV2Doc& doc, const CComb& comb)
         const double ri = memb.GetRigidZone(0, 0) / L, rj = memb.GetRigidZone(0, 1) / L;
         const double fix = ni->m_ptScreen.x + dx * ri, fiy = ni->m_ptScreen.y + dy * ri;
         const double fjx = nj->m_ptScreen.x - dx * rj, fjy = nj->m_ptScreen.y - dy * rj;
-        const CPoint fi(static_cast<int>(fix + e[0] * m), static_cast<int>(fiy - e[1] * m));
-        const CPoint fj(static_cast<int>(fjx + e[3] * m), static_cast<int>(fjy - e[4] * m));
+        const CPoint fi(TruncToDevice(fix + e[0] * m), TruncToDevice(fiy - e[1] * m));
+        const CPoint fj(TruncToDevice(fjx + e[3] * m), TruncToDevice(fjy - e[4] * m));
         const double qx = (fjx - fix) / 4, qy = (fjy - fiy) / 4;
         auto turned = [](double x, double y, double a) {
             // Counter-clockwise as seen: y downward.
@@ -389,8 +389,8 @@ void DrawCombDisp(DrawingContext& ctx, CZUV2Doc& doc, const CComb& comb)
         };
         const auto [ux, uy] = turned(qx, qy, G * e[2]);
         const auto [vx, vy] = turned(-qx, -qy, G * e[5]);
-        const CPoint curve[4] = {fi, CPoint(fi.x + static_cast<int>(ux), fi.y + static_cast<int>(uy)),
-                                 CPoint(fj.x + static_cast<int>(vx), fj.y + static_cast<int>(vy)), fj};
+        const CPoint curve[4] = {fi, CPoint(fi.x + TruncToDevice(ux), fi.y + TruncToDevice(uy)),
+                                 CPoint(fj.x + TruncToDevice(vx), fj.y + TruncToDevice(vy)), fj};
         DrawLine(ctx, a.x, a.y, fi.x, fi.y);
         dc.PolyBezier(curve, 4);
         DrawLine(ctx, fj.x, fj.y, b.x, b.y);

@@ -50,8 +50,7 @@ CPoint ViewProjection::ProjectToScreen(int x, int y, int z) const
     double P, Q;
     Project(x, y, z, P, Q);
     const double n = m_scale;
-    return CPoint(static_cast<int>((P / n - m_originX) * m_dpiX / 254),
-                  static_cast<int>((m_originY - Q / n) * m_dpiY / 254));
+    return CPoint(TruncToDevice((P / n - m_originX) * m_dpiX / 254), TruncToDevice((m_originY - Q / n) * m_dpiY / 254));
 }
 
 ViewProjection::Given ViewProjection::GetGivenCoordinate() const
@@ -85,8 +84,8 @@ bool ViewProjection::ScreenToModel(int given, int deviceX, int deviceY, ModelPoi
         return false;
     int solved[3];
     solved[g] = given;
-    solved[a] = static_cast<int>((rp * q[b] - p[b] * rq) / det);
-    solved[b] = static_cast<int>((p[a] * rq - rp * q[a]) / det);
+    solved[a] = TruncToDevice((rp * q[b] - p[b] * rq) / det);
+    solved[b] = TruncToDevice((p[a] * rq - rp * q[a]) / det);
     out = {solved[0], solved[1], solved[2]};
     return true;
 }
@@ -138,5 +137,5 @@ ModelPoint RotatePoint3D(const double angles[3], const ModelPoint& point, const 
     const double z1 = dz * c0 - y1 * s0;
     const double x2 = x1 * c1 + z1 * s1;
     const double z2 = z1 * c1 - x1 * s1;
-    return {static_cast<int>(x2 + centre.x), static_cast<int>(y2 + centre.y), static_cast<int>(z2 + centre.z)};
+    return {TruncToDevice(x2 + centre.x), TruncToDevice(y2 + centre.y), TruncToDevice(z2 + centre.z)};
 }

@@ -33,7 +33,7 @@ public:
     ViewProjection(int tilt, int roll, int plan, int scale, CPoint origin, int dpiX, int dpiY);
 
     // The device point of a model point; every conversion truncates toward
-    // zero.
+    // zero and keeps the point within the device range (TruncToDevice).
     CPoint ProjectToScreen(int x, int y, int z) const;
     CPoint ProjectToScreen(const ModelPoint& p) const { return ProjectToScreen(p.x, p.y, p.z); }
     // The projected horizontal value P (device right) and vertical value Q
@@ -44,8 +44,9 @@ public:
     Given GetGivenCoordinate() const;
     // The model point of a device point whose given coordinate (see
     // GetGivenCoordinate) is known: the given value is kept, the other two
-    // are solved and truncated. False, and the point untouched, when the two
-    // equations left are singular (the working plane lies edge-on).
+    // are solved and truncated (within +-1e9, the range of coordinates).
+    // False, and the point untouched, when the two equations left are
+    // singular (the working plane lies edge-on).
     bool ScreenToModel(int given, int deviceX, int deviceY, ModelPoint& out) const;
 
     // The coefficients (p, q) of a global axis (0 X, 1 Y, 2 Z) in P and Q;
@@ -73,5 +74,6 @@ private:
 };
 
 // Turns a model point about a centre by three angles (about x, y, z in the
-// order of the projection: plan, tilt, roll), truncating the result.
+// order of the projection: plan, tilt, roll), truncating the result (within
+// +-1e9, the range of coordinates).
 ModelPoint RotatePoint3D(const double angles[3], const ModelPoint& point, const ModelPoint& centre);

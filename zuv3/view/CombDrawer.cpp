@@ -307,10 +307,10 @@ void CombDrawer::DrawDisp(const CComb& comb)
                          dz = static_cast<double>(nj.z) - ni.z;
             const double len = std::sqrt(dx * dx + dy * dy + dz * dz);
             if (len > 0) {
-                fi = {ni.x + static_cast<int>(dx * rzi / len), ni.y + static_cast<int>(dy * rzi / len),
-                      ni.z + static_cast<int>(dz * rzi / len)};
-                fj = {nj.x - static_cast<int>(dx * rzj / len), nj.y - static_cast<int>(dy * rzj / len),
-                      nj.z - static_cast<int>(dz * rzj / len)};
+                fi = {ni.x + TruncToDevice(dx * rzi / len), ni.y + TruncToDevice(dy * rzi / len),
+                      ni.z + TruncToDevice(dz * rzi / len)};
+                fj = {nj.x - TruncToDevice(dx * rzj / len), nj.y - TruncToDevice(dy * rzj / len),
+                      nj.z - TruncToDevice(dz * rzj / len)};
             }
         }
         const ModelPoint dfi = displaced(fi, e), dfj = displaced(fj, e + 6);

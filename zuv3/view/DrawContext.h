@@ -84,9 +84,10 @@ public:
     DrawingPass(CZUV3Doc& doc, CDC& dc, const CRect& visible, bool printing);
 };
 
-// The device point of a model point given in metres (projected in cm).
+// The device point of a model point given in metres (projected in cm,
+// rounded and kept within +-1e9).
 inline CPoint ProjectCm(const DrawContext& ctx, const Point3D& p)
 {
-    return ctx.Project(static_cast<int>(std::llround(p.x * 100)), static_cast<int>(std::llround(p.y * 100)),
-                       static_cast<int>(std::llround(p.z * 100)));
+    return ctx.Project(TruncToDevice(std::round(p.x * 100)), TruncToDevice(std::round(p.y * 100)),
+                       TruncToDevice(std::round(p.z * 100)));
 }

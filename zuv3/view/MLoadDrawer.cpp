@@ -5,6 +5,7 @@
 #include "zuv3/model/Memb.h"
 #include "zuv3/model/Node.h"
 #include "zuv3/view/DrawContext.h"
+#include "zuv_common/loads/EndForceFormulas.h"
 #include "zuv_common/records/DisplayMode.h"
 #include "zuv_view/DrawPrimitives.h"
 #include "zuv3/view/MembDrawer.h"
@@ -60,7 +61,7 @@ bool GetChainLoadLine(CZUV3Doc& doc, const CMLoad& load, CMemb& line, double& Lt
 SlabLoadPanels GetSlabLoadPanels(const double* P, double Lt, double lineLength, double slabLoadLength, double f)
 {
     SlabLoadPanels s;
-    s.panels = static_cast<int>(P[1]) + 1;
+    s.panels = SlabBeamCount(P[1]) + 1;
     s.p = Lt / s.panels;
     const double panelDrawn = lineLength / s.panels;
     s.h = (P[2] * f < 0 ? -1.0 : 1.0) * std::min<double>(slabLoadLength, panelDrawn / 2);

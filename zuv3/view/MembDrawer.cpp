@@ -178,11 +178,11 @@ void MembDrawer::Draw(const CMemb& memb)
     // 2.5 mm at a pinned end.
     CPoint ei = pi, ej = pj;
     if (ai != 0 && L > 0)
-        ei = CPoint(pi.x + static_cast<int>(dx * ai / L), pi.y + static_cast<int>(dy * ai / L));
+        ei = CPoint(pi.x + TruncToDevice(dx * ai / L), pi.y + TruncToDevice(dy * ai / L));
     else if (HasPinnedBending(memb.m_szEndCodeI))
         ei = CPoint(pi.x + static_cast<int>(g * c), pi.y + static_cast<int>(g * s));
     if (aj != 0 && L > 0)
-        ej = CPoint(pj.x - static_cast<int>(dx * aj / L), pj.y - static_cast<int>(dy * aj / L));
+        ej = CPoint(pj.x - TruncToDevice(dx * aj / L), pj.y - TruncToDevice(dy * aj / L));
     else if (HasPinnedBending(memb.m_szEndCodeJ))
         ej = CPoint(pj.x - static_cast<int>(g * c), pj.y - static_cast<int>(g * s));
 
@@ -310,8 +310,8 @@ void MembDrawer::DrawInfo(const CMemb& memb)
     // member.
     const double K = static_cast<double>(m_ctx.View().m_nScale < 1 ? 1 : m_ctx.View().m_nScale) * 254 / m_ctx.DpiX();
     const double cs = GetScreenCos(doc, memb), sn = GetScreenSin(doc, memb);
-    auto fromI = [&](double d) { return CPoint(pi.x + static_cast<int>(d * cs / K), pi.y - static_cast<int>(d * sn / K)); };
-    auto fromJ = [&](double d) { return CPoint(pj.x - static_cast<int>(d * cs / K), pj.y + static_cast<int>(d * sn / K)); };
+    auto fromI = [&](double d) { return PointAlongMember(pi, d, cs, sn, K, 1); };
+    auto fromJ = [&](double d) { return PointAlongMember(pj, d, cs, sn, K, -1); };
     auto label = [&](UINT align, const CString& text, CPoint at) { DrawLabelVisible(m_ctx, align, text, at.x, at.y); };
 
     const CSect* sect = memb.GetSectionOf(doc);
@@ -365,8 +365,8 @@ void MembDrawer::DrawInfo(const CMemb& memb)
             for (int k = 0; k < n; ++k) {
                 at += seg[k];
                 const double t = at / L;
-                DrawRotatedSquareMark(m_ctx, angle + turn, pi.x + static_cast<int>((pj.x - pi.x) * t),
-                                      pi.y + static_cast<int>((pj.y - pi.y) * t));
+                DrawRotatedSquareMark(m_ctx, angle + turn, pi.x + TruncToDevice((pj.x - pi.x) * t),
+                                      pi.y + TruncToDevice((pj.y - pi.y) * t));
             }
         };
         if (design & kLateralY)

@@ -35,7 +35,7 @@ bool IsPickable(const CZUV3Doc& doc, const CNode& node)
 
 int Distance(CPoint a, CPoint b)
 {
-    return static_cast<int>(std::hypot(static_cast<double>(a.x - b.x), static_cast<double>(a.y - b.y)));
+    return TruncToDevice(std::hypot(static_cast<double>(a.x) - b.x, static_cast<double>(a.y) - b.y));
 }
 
 // Floor loads and framings take part while the frame or the load display

@@ -266,7 +266,7 @@ void CZUV3View::DrawGrid(DrawContext& ctx)
 {
     const int n = std::max(1, m_doc.m_ViewPos.m_nScale);
     const int divX = m_doc.m_GridDiv[0], divY = m_doc.m_GridDiv[1];
-    const int gx = static_cast<int>(divX * 100.0 / n), gy = static_cast<int>(divY * 100.0 / n);
+    const int gx = TruncToDevice(divX * 100.0 / n), gy = TruncToDevice(divY * 100.0 / n);
     if (std::min(gx, gy) <= 10 || !m_doc.m_bShowGrid)
         return;
     CDC& dc = ctx.DC();

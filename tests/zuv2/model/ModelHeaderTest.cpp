@@ -155,7 +155,8 @@ TEST_F(PlanePicking, ModelAndScreenMapBothWays)
 }
 
 // An origin, a scale or a resolution read from a file may be any value: the
-// mapping computes without overflow and saturates what leaves the int range.
+// mapping computes without overflow; a device point stays within the device
+// range, a model point within int.
 TEST(ScreenMapping, ExtremeValuesFromAFileSaturate)
 {
     struct Row {
@@ -167,8 +168,9 @@ TEST(ScreenMapping, ExtremeValuesFromAFileSaturate)
     const Row rows[] = {
         // 0 - INT_MIN is 2^31, 2^31 * 96 / 254 = 811647363.02
         {CPoint(INT_MIN, INT_MIN), 1, CSize(96, 96), CPoint(0, 0), CPoint(811647363, -811647363)},
-        {CPoint(INT_MAX, INT_MIN), 1, CSize(254, 254), CPoint(INT_MIN, INT_MAX), CPoint(INT_MIN, INT_MIN)},
-        {CPoint(INT_MIN, INT_MAX), 1, CSize(INT_MAX, INT_MAX), CPoint(INT_MAX, INT_MIN), CPoint(INT_MAX, INT_MAX)},
+        // Beyond the device range: at its ends, +-1e9.
+        {CPoint(INT_MAX, INT_MIN), 1, CSize(254, 254), CPoint(INT_MIN, INT_MAX), CPoint(-1000000000, -1000000000)},
+        {CPoint(INT_MIN, INT_MAX), 1, CSize(INT_MAX, INT_MAX), CPoint(INT_MAX, INT_MIN), CPoint(1000000000, 1000000000)},
         {CPoint(-400, 850), 100, CSize(254, 254), CPoint(100000, 50000), CPoint(1400, 350)},
     };
     for (const Row& r : rows) {

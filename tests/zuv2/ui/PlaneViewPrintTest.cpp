@@ -9,16 +9,26 @@
 #include "tests/zuv2/ui/PlaneViewFrame.h"
 #include "tests/zuv2/ui/HeadlessPlaneProgram.h"
 #include "tests/zuv_ui/CaptionClearance.h"
+#include "tests/zuv_ui/PreviewPages.h"
 
 #include "framework/base/Services.h"
 #include "framework/base/TextUtil.h"
 #include "framework/ui/Print.h"
+#include "zuv2/loads/MLoad.h"
+#include "zuv2/loads/NLoad.h"
+#include "zuv2/model/NDisp.h"
+#include "zuv2/model/Sect.h"
+#include "zuv2/ui/LoadDlgs.h"
 #include "zuv2/ui/PlaneViewPrinting.h"
 #include "zuv2/ui/MainFrame.h"
 #include "zuv2/ui/UiIds.h"
+#include "zuv_common/loads/MemberLoadTypes.h"
+#include "zuv_common/records/DisplayMode.h"
+#include "zuv_common/records/Mate.h"
 #include "zuv_common/units/UnitSystem.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -378,4 +388,110 @@ TEST_F(PlaneSampleSingleView, TheCaptionStandsClearOfALongTitle)
     ExpectSingleViewCaptionClearOfTheTitle(
         print, titleLine, caption, [&](const CDC& page) { return GetPlanePrintRect(*doc, page); },
         [&] { doc->m_ZUV.title = L"X1"; });
+}
+
+// The plane program on an empty document: a column of two nodes (0-1, 3 m)
+// and a beam (1-2, 6 m), shown without an output case.
+class PlaneFarPreview : public HeadlessPlaneProgram {
+protected:
+    void SetUp() override
+    {
+        HeadlessPlaneProgram::SetUp();
+        if (!doc)
+            return;
+        view = dynamic_cast<CZUV2View*>(frame->GraphicPane());
+        ASSERT_NE(view, nullptr);
+        frame->SetActiveView(view);
+        doc->AddMate(CMate());
+        CSect section;
+        section.SetName(L"C1");
+        doc->AddSect(section);
+        doc->AddNode(CNode(0, 0));
+        doc->AddNode(CNode(0, 30000));
+        doc->AddNode(CNode(60000, 30000));
+        doc->AddMemb(CMemb(0, 1, 0, 0.0));
+        doc->AddMemb(CMemb(1, 2, 0, 0.0));
+        doc->BuildMemberLengthGraph();
+        doc->m_ViewPos.m_nOutputLoad = -1;
+    }
+    // The preview's program: the tiled list or the single view, unshrunk;
+    // typed loads go to the column's top.
+    preview_pages::Program PreviewProgram()
+    {
+        return {ui, *frame,
+                [this](bool single) {
+                    doc->m_bSingleViewPrint = single;
+                    doc->m_nPrintFlags &= ~planeprint::kShrinkToFit;
+                },
+                [this] { return doc->GetRecordCount<CNDisp>() + doc->GetRecordCount<CNLoad>(); },
+                [this] {
+                    doc->PeekRecord<CNode>(1)->SetSelected(TRUE);
+                    doc->UpdateSelectionFlags();
+                }};
+    }
+    CZUV2View* view = nullptr;
+};
+
+// Forced displacements and a nodal load far beyond any page, typed in their
+// dialogs at the top of the column, with the arrows scaled by their values:
+// every page of the preview of the tiled list and of the single view is
+// drawn; at 1 : 1 each arrow runs from its node the way the arrow of a small
+// value does, out beyond the page.
+TEST_F(PlaneFarPreview, TheArrowsOfHugeLoadsArePreviewedOnTheirSide)
+{
+    ASSERT_NE(doc, nullptr);
+    CViewPos& v = doc->m_ViewPos;
+    v.m_nLength[CViewPos::PointLoadScale] = v.m_nLength[CViewPos::ForcedDispScale] = 10;
+    v.m_nGroup[CViewPos::LoadGroup] |= 1 | loadbit::kNodalValues | loadbit::kForcedDispValues;
+    const preview_pages::TypedLoad loads[] = {
+        {"dX in cm", zuv2ui::ID_ADD_FORCED_DISP, loaddlg::IDD_NDISP, loaddlg::kNDispControls[0], L"-2147483649"},
+        {"dX in cm", zuv2ui::ID_ADD_FORCED_DISP, loaddlg::IDD_NDISP, loaddlg::kNDispControls[0], L"-21474836.49"},
+        {"PX in kN", zuv2ui::ID_ADD_NODAL_LOAD, loaddlg::IDD_NLOAD, loaddlg::kNLoadControls[0], L"-3e9"},
+    };
+    preview_pages::ExpectHugeLoadArrowsOnTheirSide(PreviewProgram(), loads);
+}
+
+// Records that reach far beyond the page, as the dialogs or a file give
+// them: a node and a beam's face position 100 km off at 1 : 1, and a slab
+// load of 2147483647 secondary beams. Every page of the preview of the tiled
+// list and of the single view is drawn; the far node's number and the face
+// position's stand beyond the page on the right of the column's, and the
+// slab load is drawn with the 15 beams the analysis takes.
+TEST_F(PlaneFarPreview, RecordsFarBeyondThePageArePreviewed)
+{
+    ASSERT_NE(doc, nullptr);
+    const preview_pages::Program program = PreviewProgram();
+    CSize paper;
+    CViewPos& v = doc->m_ViewPos;
+    v.m_nGroup[CViewPos::FrameGroup] |= 0x2; // node numbers
+    doc->AddNode(CNode(1000000000, 30000));
+    doc->PeekRecord<CMemb>(1)->face[0] = 1000000000; // 10000000 cm
+    v.m_nGroup[CViewPos::DesignGroup] |= designbit::kDesignOn | designbit::kFaceY;
+    v.m_nScale = 1;
+    const std::vector<std::vector<CString>> far = preview_pages::LinesOfBothLayouts(program, paper);
+    ASSERT_FALSE(far.empty());
+    const std::optional<long long> column = preview_pages::TextOutX(far.back(), L" 1"),
+                                   node = preview_pages::TextOutX(far.back(), L" 4"),
+                                   face = preview_pages::TextOutX(far.back(), L"1e+07");
+    ASSERT_TRUE(column && node && face);
+    EXPECT_GT(*node - *column, paper.cx);
+    EXPECT_GT(*face - *column, paper.cx);
+    v.m_nGroup[CViewPos::DesignGroup] &= ~designbit::kDesignOn;
+
+    CMLoad slab;
+    slab.m_nNodeI = 1;
+    slab.m_nNodeJ = 2;
+    slab.m_nType = memberload::kSlab;
+    slab.m_dP[0] = 100;
+    slab.m_dP[2] = -5;
+    slab.m_dP[3] = -10;
+    doc->ResolveLoadPaths(doc->AddMLoad(slab));
+    v.m_nGroup[CViewPos::LoadGroup] |= 1;
+    v.m_nScale = 50;
+    auto withBeams = [&](double beams) {
+        doc->PeekRecord<CMLoad>(0)->m_dP[1] = beams;
+        return preview_pages::LinesOfBothLayouts(program, paper);
+    };
+    EXPECT_EQ(withBeams(2147483647), withBeams(15));
+    EXPECT_NE(withBeams(14), withBeams(15));
 }

@@ -11,9 +11,16 @@
 #include "tests/zuv3/support/ModelBuilder.h"
 #include "tests/zuv_ui/CaptionClearance.h"
 #include "tests/zuv_ui/PreviewAfterPageSetup.h"
+#include "tests/zuv_ui/PreviewPages.h"
 #include "zuv3/document/RecordKinds.h"
 #include "zuv3/document/ZUV3Doc.h"
+#include "zuv3/loads/MLoad.h"
+#include "zuv3/loads/NLoad.h"
 #include "zuv3/model/Label.h"
+#include "zuv3/model/Memb.h"
+#include "zuv3/model/NDisp.h"
+#include "zuv3/model/Node.h"
+#include "zuv_common/records/DisplayMode.h"
 #include "zuv3/model/ViewPos.h"
 #include "zuv3/ui/MainFrame.h"
 #include "zuv3/ui/PageSetupDlg.h"
@@ -25,6 +32,7 @@
 #include "zuv3/view/ZUV3View.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 using namespace zuv3ui;
@@ -78,6 +86,21 @@ protected:
         return false;
     }
     const PrintedJob& LastJob() const { return *ui.PrintedJobs().back(); }
+    // The preview's program: the tiled list or the single view, unshrunk;
+    // typed loads go to the top of the left column.
+    preview_pages::Program PreviewProgram()
+    {
+        return {ui, *frame,
+                [this](bool single) {
+                    doc->m_bPrintDisplayedOnly = single;
+                    doc->m_nPageOptions &= ~printopt::kShrinkToFit;
+                },
+                [this] { return doc->GetRecordCount<CNDisp>() + doc->GetRecordCount<CNLoad>(); },
+                [this] {
+                    doc->PeekRecord<CNode>(2)->m_bSelected = true;
+                    doc->UpdateSelectionFlags();
+                }};
+    }
     // フレーム一括作成 from the menu, answered OK: two 6 m bays by one 4 m
     // storey added to the model (nothing erased).
     bool GenerateFrame()
@@ -348,6 +371,68 @@ TEST_F(GraphicViewPrint, ThePreviewShowsTheFrameGeneratedWhileItRuns)
     preview_after_setup::ExpectTheChangeShownAsPrinted({ui, *frame, *view}, 1,
                                                        [&] { ASSERT_TRUE(GenerateFrame()); });
     EXPECT_GT(doc->m_ZUV.m_nNode, nodes);
+}
+
+// Forced displacements and a nodal load far beyond any page, typed in their
+// dialogs at the top of the left column, with the arrows scaled by their
+// values: every page of the preview of the tiled list and of the single
+// view is drawn; at 1 : 1 each arrow runs from its node the way the arrow
+// of a small value does, out beyond the page.
+TEST_F(GraphicViewPrint, TheArrowsOfHugeLoadsArePreviewedOnTheirSide)
+{
+    Portal();
+    frame->SetActiveView(view);
+    CViewPos& v = doc->m_ViewPos;
+    v.m_nSetting[CViewPos::PointLoadScale] = v.m_nSetting[CViewPos::ForcedDispScale] = 10;
+    v.m_nGroup[CViewPos::LoadGroup] |= 1 | loadbit::kNodalValues | loadbit::kForcedDispValues;
+    const preview_pages::TypedLoad loads[] = {
+        {"dX in cm", ID_ADD_FORCED_DISP, IDD_NDISP, kNDispControls[0], L"-2147483649"},
+        {"dX in cm", ID_ADD_FORCED_DISP, IDD_NDISP, kNDispControls[0], L"-21474836.49"},
+        {"PX in kN", ID_ADD_NODAL_LOAD, IDD_NLOAD, kNLoadControls[0], L"-3e9"},
+    };
+    preview_pages::ExpectHugeLoadArrowsOnTheirSide(PreviewProgram(), loads);
+}
+
+// Records that reach far beyond the page, as the dialogs or a file give
+// them: a node and a beam's face position 100 km off at 1 : 1, and a slab
+// load of 2147483647 secondary beams. Every page of the preview of the tiled
+// list and of the single view is drawn; the far node's number and the face
+// position's stand beyond the page on the right of the portal's, and the
+// slab load is drawn with the 15 beams the analysis takes.
+TEST_F(GraphicViewPrint, RecordsFarBeyondThePageArePreviewed)
+{
+    Portal();
+    frame->SetActiveView(view);
+    const preview_pages::Program program = PreviewProgram();
+    CSize paper;
+    ModelBuilder b(*doc);
+    b.Node(10000000, 0, 300);
+    doc->PeekRecord<CMemb>(2)->m_nFaceY[0] = 1000000000; // 10000000 cm
+    doc->m_ViewPos.m_nGroup[CViewPos::DesignGroup] |= 1 | designbit::kFaceY;
+    doc->m_ViewPos.m_nScale = 1;
+    const std::vector<std::vector<CString>> far = preview_pages::LinesOfBothLayouts(program, paper);
+    ASSERT_FALSE(far.empty());
+    const std::optional<long long> portal = preview_pages::TextOutX(far.back(), L" 1"),
+                                   node = preview_pages::TextOutX(far.back(), L" 5"),
+                                   face = preview_pages::TextOutX(far.back(), L"1e+07");
+    ASSERT_TRUE(portal && node && face);
+    EXPECT_GT(*node - *portal, paper.cx);
+    EXPECT_GT(*face - *portal, paper.cx);
+    doc->m_ViewPos.m_nGroup[CViewPos::DesignGroup] &= ~1;
+
+    CMLoad slab(*doc, 2, 0, CMLoad::kSlab);
+    slab.m_dP[0] = 100;
+    slab.m_dP[2] = -5;
+    slab.m_dP[3] = -10;
+    doc->ResolveLoadPaths(doc->AddMLoad(slab));
+    doc->m_ViewPos.m_nGroup[CViewPos::LoadGroup] |= 1;
+    doc->m_ViewPos.m_nScale = 50;
+    auto withBeams = [&](double beams) {
+        doc->PeekRecord<CMLoad>(0)->m_dP[1] = beams;
+        return preview_pages::LinesOfBothLayouts(program, paper);
+    };
+    EXPECT_EQ(withBeams(2147483647), withBeams(15));
+    EXPECT_NE(withBeams(14), withBeams(15));
 }
 
 // The sample after F5, its moment diagram of the first output case as the
