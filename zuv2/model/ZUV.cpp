@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace zuv2 {
@@ -82,8 +83,8 @@ CPoint CZUV::PickNode(ModelContext& model, CPoint& screen) const
     const CPoint p = map.ScreenToModel(screen);
     CPoint best = SnapToGrid(model, p.x, p.y);
     const int divisor = map.scale > 0 ? map.scale : 1;
-    const bool gridCounts = model.IsGridShown() && model.GetGridPitch(0) * 100 / divisor > 10 &&
-                            model.GetGridPitch(1) * 100 / divisor > 10;
+    const bool gridCounts = model.IsGridShown() && int64_t{model.GetGridPitch(0)} * 100 / divisor > 10 &&
+                            int64_t{model.GetGridPitch(1)} * 100 / divisor > 10;
     double bestDistance = gridCounts ? SquaredDistance(p.x, p.y, best.x, best.y) : 9.9e99;
     const int n = model.GetRecordCountOf(ModelTable::Node);
     for (int i = 0; i < n; ++i)
@@ -162,7 +163,10 @@ CPoint SnapToGrid(const ModelContext& model, int x, int z)
         if (pitch <= 0)
             return v;
         const double h = v > 0 ? 0.5 : -0.5;
-        return static_cast<int>(std::trunc(std::trunc((v / pitch) / 100.0 + h) * pitch * 100.0));
+        // A large pitch can put the nearest grid line past the int range:
+        // it stops at the range's end.
+        const double snapped = std::trunc(std::trunc((v / pitch) / 100.0 + h) * pitch * 100.0);
+        return static_cast<int>(std::clamp(snapped, double(INT32_MIN), double(INT32_MAX)));
     };
     return CPoint(snap(x, model.GetGridPitch(0)), snap(z, model.GetGridPitch(1)));
 }

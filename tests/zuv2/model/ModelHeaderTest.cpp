@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 using zuv2::CZUV;
 
 namespace {
@@ -125,6 +127,8 @@ TEST(PlaneGrid, SnapToGrid)
         {100, 250, 14999, 37500, 10000, 50000},
         {100, 250, 0, -12500, 0, -25000},
         {0, -5, 1234, -77, 1234, -77}, // no pitch: nothing snaps
+        // The nearest line beyond the int range: it stops at the end.
+        {30000000, 30000000, 2000000000, -2000000000, INT32_MAX, INT32_MIN},
     };
     for (const auto& r : rows) {
         model.gridPitch[0] = r.pitchX;
