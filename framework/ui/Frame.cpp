@@ -433,6 +433,10 @@ void CToolBar::OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler)
             b.style = style;
             changed = true;
         }
+        if (ui.m_text && *ui.m_text != b.text) {
+            b.text = *ui.m_text;
+            changed = true;
+        }
         if (b.combo)
             b.combo->EnableWindow(!(style & TBBS_DISABLED));
     }

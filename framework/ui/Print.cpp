@@ -262,16 +262,18 @@ constexpr const wchar_t* kShowOnePage = L"1 ページ(&T)";
 
 } // namespace
 
-double CPreviewView::WholePageScale(int pages) const
+CPreviewView::WholePageArea CPreviewView::WholePageLayout(int pages) const
 {
     CRect client;
     GetClientRect(&client);
     pages = std::max(1, pages);
-    const int areaW = std::max(1, (client.Width() - kPageGap * (pages + 1)) / pages);
-    const int areaH = std::max(1, client.Height() - 2 * kPageGap);
+    WholePageArea a;
+    a.width = std::max(1, (client.Width() - kPageGap * (pages + 1)) / pages);
+    a.height = std::max(1, client.Height() - 2 * kPageGap);
     const int paperW = std::max(1, m_caps.physicalWidth);
     const int paperH = std::max(1, m_caps.physicalHeight);
-    return std::min(static_cast<double>(areaW) / paperW, static_cast<double>(areaH) / paperH);
+    a.scale = std::min(static_cast<double>(a.width) / paperW, static_cast<double>(a.height) / paperH);
+    return a;
 }
 
 CSize CPreviewView::ZoomedArea() const
@@ -284,9 +286,9 @@ CSize CPreviewView::ZoomedArea() const
 
 CRect CPreviewView::PageRectInWindow(int slot) const
 {
-    CRect client;
-    GetClientRect(&client);
     if (m_zoom > 0) {
+        CRect client;
+        GetClientRect(&client);
         // One page, centred while it is narrower (lower) than the window,
         // else scrolled.
         const CSize area = ZoomedArea();
@@ -296,14 +298,11 @@ CRect CPreviewView::PageRectInWindow(int slot) const
         return CRect(left, top, left + area.cx - 2 * kPageGap, top + area.cy - 2 * kPageGap);
     }
     // Whole pages fit side by side, each centred in its share.
-    const int pages = static_cast<int>(m_info->m_nNumPreviewPages);
-    const int areaW = std::max(1, (client.Width() - kPageGap * (pages + 1)) / pages);
-    const int areaH = std::max(1, client.Height() - 2 * kPageGap);
-    const double scale = WholePageScale(pages);
-    const int w = static_cast<int>(std::max(1, m_caps.physicalWidth) * scale);
-    const int h = static_cast<int>(std::max(1, m_caps.physicalHeight) * scale);
-    const int left = kPageGap + slot * (areaW + kPageGap) + std::max(0, (areaW - w) / 2);
-    const int top = kPageGap + std::max(0, (areaH - h) / 2);
+    const WholePageArea area = WholePageLayout(static_cast<int>(m_info->m_nNumPreviewPages));
+    const int w = static_cast<int>(std::max(1, m_caps.physicalWidth) * area.scale);
+    const int h = static_cast<int>(std::max(1, m_caps.physicalHeight) * area.scale);
+    const int left = kPageGap + slot * (area.width + kPageGap) + std::max(0, (area.width - w) / 2);
+    const int top = kPageGap + std::max(0, (area.height - h) / 2);
     return CRect(left, top, left + w, top + h);
 }
 
@@ -342,7 +341,7 @@ void CPreviewView::SetZoom(int zoom)
     }
     if (m_zoom == 0) {
         m_wholePages = m_info->m_nNumPreviewPages;
-        m_zoomBase = WholePageScale(1);
+        m_zoomBase = WholePageLayout(1).scale;
         m_info->m_nNumPreviewPages = 1;
     } else if (zoom == 0) {
         m_info->m_nNumPreviewPages = m_wholePages;
@@ -455,12 +454,7 @@ void CPreviewView::DeclareCommands(CommandMap& map)
     map.OnUpdate(AFX_ID_PREVIEW_NUMPAGE, [this](CCmdUI* ui) {
         ui->Enable(m_zoom == 0 && (GetPageCount() > m_info->GetMinPage() || m_info->m_nNumPreviewPages == 2));
         // The button says what it does.
-        const wchar_t* text = GetWholePageCount() == 1 ? kShowTwoPages : kShowOnePage;
-        ui->SetText(text);
-        auto* bar = dynamic_cast<CToolBar*>(ui->m_pOther);
-        const int index = static_cast<int>(ui->m_nIndex);
-        if (bar && bar->GetButtonText(index) != CString(text))
-            bar->SetButtonText(index, text);
+        ui->SetText(GetWholePageCount() == 1 ? kShowTwoPages : kShowOnePage);
     });
 }
 

@@ -119,8 +119,13 @@ private:
     UINT m_wholePages = 1;   // the layout of whole pages while zoomed
     double m_zoomBase = 1.0; // window units a page unit of a whole page, while zoomed
 
-    // A whole page's window units per page unit, pages side by side.
-    double WholePageScale(int pages) const;
+    // The share of the window of each of the pages side by side (window
+    // units) and a whole page's window units per page unit.
+    struct WholePageArea {
+        int width = 1, height = 1;
+        double scale = 1.0;
+    };
+    WholePageArea WholePageLayout(int pages) const;
     // The size of the zoomed page with its margin (zoomed only).
     CSize ZoomedArea() const;
     // The scroll range follows the layout: none for whole pages, the zoomed

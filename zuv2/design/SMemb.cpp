@@ -3,6 +3,7 @@
 #include "framework/base/File.h"
 #include "zuv_common/design/DesignSheet.h"
 #include "zuv_common/design/SteelAllowables.h"
+#include "zuv_common/document/TextImport.h"
 
 #include <algorithm>
 #include <array>
@@ -92,18 +93,7 @@ bool CSMemb::ReadCsvRow(const CString& names, const CString& values)
             return false;
     // Eighteen comma-separated decimal fields, read whatever the process
     // locale (the row is written with a decimal point).
-    std::vector<CString> fields;
-    {
-        const std::wstring& row = values.str();
-        size_t start = 0;
-        for (;;) {
-            const size_t comma = row.find(L',', start);
-            fields.emplace_back(row.substr(start, comma == std::wstring::npos ? std::wstring::npos : comma - start).c_str());
-            if (comma == std::wstring::npos)
-                break;
-            start = comma + 1;
-        }
-    }
+    const std::vector<CString> fields = bulk::SplitAtSeparators(values.str(), L",");
     if (fields.size() != 18)
         return false;
     int whole[5] = {};

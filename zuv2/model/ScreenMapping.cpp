@@ -17,14 +17,6 @@ int Saturated(__int128 v)
     return v < INT_MIN ? INT_MIN : v > INT_MAX ? INT_MAX : static_cast<int>(v);
 }
 
-// A device coordinate within +-1e9, as TruncToDevice keeps computed ones:
-// the offsets of the marks and texts drawn about a node stay within int.
-int DeviceRange(__int128 v)
-{
-    constexpr int kLimit = 1000000000;
-    return v < -kLimit ? -kLimit : v > kLimit ? kLimit : static_cast<int>(v);
-}
-
 // a * b / c rounded half away from zero as MulDiv does, without its
 // overflow: an origin, a coordinate or a resolution read from a file may be
 // any value.
@@ -45,8 +37,10 @@ __int128 ScaledRound(__int128 a, int b, int c)
 CPoint ScreenMapping::ModelToScreen(int x, int z) const
 {
     const int s = Divisor(scale);
-    return CPoint(DeviceRange(ScaledRound(__int128{x / s} - origin.x, dpi.cx, 254)),
-                  DeviceRange(ScaledRound(__int128{origin.y} - z / s, dpi.cy, 254)));
+    // Within +-1e9, so that the offsets of the marks and texts drawn about a
+    // node stay within int (exact: an integer that fits is a double exactly).
+    return CPoint(TruncToDevice(static_cast<double>(ScaledRound(__int128{x / s} - origin.x, dpi.cx, 254))),
+                  TruncToDevice(static_cast<double>(ScaledRound(__int128{origin.y} - z / s, dpi.cy, 254))));
 }
 
 CPoint ScreenMapping::ScreenToModel(CPoint screen) const

@@ -91,20 +91,18 @@ public:
     // Opens a new undo level (none while the document's recording is
     // suspended: the edit then records nothing).
     explicit BasicDocumentEdit(Doc& doc, EditResults results = EditResults::Kept)
-        : m_doc(doc), m_bDiscard(results == EditResults::Discarded), m_bWasModified(doc.IsModified() != FALSE),
-          m_sectionBox(ObserversOf(doc))
+        : m_doc(doc), m_bDiscard(results == EditResults::Discarded), m_bWasModified(doc.IsModified() != FALSE)
     {
         m_opened = undo::OpenLevel(doc);
         m_first = doc.UndoRecords().size();
     }
     BasicDocumentEdit(Doc& doc, InOpenLevel)
-        : m_doc(doc), m_bWasModified(doc.IsModified() != FALSE), m_first(doc.UndoRecords().size()),
-          m_sectionBox(ObserversOf(doc))
+        : m_doc(doc), m_bWasModified(doc.IsModified() != FALSE), m_first(doc.UndoRecords().size())
     {
     }
     BasicDocumentEdit(Doc& doc, EditResults results, RecordingAlways)
         : m_doc(doc), m_bDiscard(results == EditResults::Discarded), m_bWasModified(doc.IsModified() != FALSE),
-          m_bAlways(true), m_sectionBox(ObserversOf(doc))
+          m_bAlways(true)
     {
         Recording on(*this);
         m_opened = undo::OpenLevel(doc);
@@ -237,7 +235,7 @@ private:
     unsigned m_nRefresh = kRefreshNothing;
     undo::OpenedLevel<Doc> m_opened;
     size_t m_first = 0;
-    SectionBoxBatch m_sectionBox;
+    SectionBoxBatch m_sectionBox{ObserversOf(m_doc)};
 };
 
 // A change of the document's settings that are kept outside the undo

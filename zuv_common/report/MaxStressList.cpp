@@ -94,11 +94,13 @@ CString BuildMaxStressList(const MaxStressLayout& layout, const CString& title,
     CString text = title;
     // A name is cut to its field unless another case's name is cut to the
     // same text: the headings of two cases always differ.
+    std::vector<CString> fields;
+    for (const MaxStressCase& c : cases)
+        fields.push_back(CenterToWidth(c.name, kCaseFieldBytes + 1));
     std::vector<bool> cut(cases.size(), true);
     for (size_t a = 0; a < cases.size(); ++a)
         for (size_t b = 0; b < cases.size(); ++b)
-            if (cases[a].name != cases[b].name &&
-                CenterToWidth(cases[a].name, kCaseFieldBytes + 1) == CenterToWidth(cases[b].name, kCaseFieldBytes + 1))
+            if (fields[a] == fields[b] && cases[a].name != cases[b].name)
                 cut[a] = false;
     std::vector<MaxStressMember> ofSection;
     for (const MaxStressSection& section : sections) {
