@@ -1,12 +1,16 @@
 // Text model files as both programs' text imports read them: a plane frame
 // of a given size, 100 bays of 6 m and storeys of 3.5 m in the X-Z plane,
-// with about the given number of members (201 a storey); and a list of
-// sections alone. The growth tests and the benchmarks of both programs
+// with about the given number of members (201 a storey); a list of
+// sections alone; and two nodes with a member of each of the given sections.
+// The import tests, the growth tests and the benchmarks of both programs
 // import them.
 #pragma once
 
+#include "framework/base/Cp932.h"
+
 #include <cstdio>
 #include <string>
+#include <vector>
 
 // Nodes "number,X,Z" (or "number,X,0,Z" with three coordinates) in cm, one
 // section "G1", members "i,j,G1".
@@ -43,4 +47,19 @@ inline std::string SectionListText(int sections)
     for (int k = 1; k <= sections; ++k)
         text += std::to_string(k) + ",S" + std::to_string(k) + "\r\n";
     return text;
+}
+
+// In CP932: two nodes 6 m apart on X (with three or two coordinates), a
+// section line of each name, then a member between the two nodes naming
+// each section, the last first.
+inline std::string MemberPerSectionText(const std::vector<std::wstring>& names, bool threeCoordinates)
+{
+    std::wstring text = threeCoordinates ? L"Node\r\n1,0,0,0\r\n2,600,0,0\r\n" : L"Node\r\n1,0,0\r\n2,600,0\r\n";
+    text += L"Section\r\n";
+    for (size_t s = 0; s < names.size(); ++s)
+        text += std::to_wstring(s + 1) + L"," + names[s] + L"\r\n";
+    text += L"Member\r\n";
+    for (size_t s = names.size(); s-- > 0;)
+        text += L"1,2," + names[s] + L"\r\n";
+    return cp932::FromWide(text);
 }

@@ -19,7 +19,6 @@
 #include "zuv_common/document/TextImport.h"
 
 #include <array>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -69,7 +68,7 @@ bool CZUV2Doc::ImportTextFile(const CString& path)
     // Nodes and section names are found through indexes, so that the import
     // costs in proportion to the file, not to its square.
     bulk::ModelFinder<CZUV2Doc, PlaneModelForm> finder(*this);
-    std::map<CString, int> sections = bulk::FirstRecordOfEachName<CSect>(*this);
+    bulk::ImportSectionNames sections(bulk::FirstRecordOfEachName<CSect>(*this));
     int skipped = 0;
     bulk::ForEachTextModelLine(bytes, &IsPlaneImportData, [&](const bulk::TextModelLine& line) {
         const std::vector<CString>& f = line.fields;
@@ -93,8 +92,8 @@ bool CZUV2Doc::ImportTextFile(const CString& path)
             break;
         }
         case bulk::TextBlock::kSection:
-            if (const CSect* added = edit.Add(CSect(*this, f[1], CSect::kColumn)))
-                sections.emplace(added->GetName(), GetRecordCount<CSect>() - 1);
+            if (edit.Add(CSect(*this, f[1], CSect::kColumn)))
+                sections.Define(f[1], GetRecordCount<CSect>() - 1);
             break;
         case bulk::TextBlock::kMember: {
             const int i = ToInt(f[0]), j = ToInt(f[1]);
@@ -106,12 +105,12 @@ bool CZUV2Doc::ImportTextFile(const CString& path)
                     ++skipped;
                 break;
             }
-            const auto section = sections.find(f[2]);
-            if (section == sections.end()) {
+            const int section = sections.Find(f[2]);
+            if (section < 0) {
                 ++skipped;
                 break;
             }
-            edit.Add(CMemb(i - 1, j - 1, section->second, 0.0));
+            edit.Add(CMemb(i - 1, j - 1, section, 0.0));
             break;
         }
         case bulk::TextBlock::kNone: break;

@@ -20,7 +20,6 @@
 #include "zuv_common/records/Mate.h"
 
 #include <array>
-#include <map>
 #include <optional>
 #include <string>
 
@@ -119,7 +118,7 @@ bool CZUV3Doc::ImportTextFile(const CString& path)
         nodes.Add(i, n.m_nX, n.m_nY, n.m_nZ);
         nodeCount = i + 1;
     });
-    std::map<CString, int> sections = bulk::FirstRecordOfEachName<CSect>(*this);
+    bulk::ImportSectionNames sections(bulk::FirstRecordOfEachName<CSect>(*this));
     int sectionCount = GetRecordCount<CSect>();
     struct Planned {
         int node = -1;    // a node entry's node (new when >= the count before)
@@ -139,16 +138,15 @@ bool CZUV3Doc::ImportTextFile(const CString& path)
             }
             plan[e].node = found;
         } else if (entry.kind == bulk::TextModelEntry::kSection) {
-            // The stored name is cut to 10 characters.
-            sections.emplace(CSect(*this, entry.name, CSect::kColumn).GetName(), sectionCount++);
+            sections.Define(entry.name, sectionCount++);
         } else {
-            const auto section = sections.find(entry.name);
+            int section = -1;
             if (const auto fault = bulk::MemberLineNodeFault(entry.nodeI, entry.nodeJ, nodeCount))
                 model.Refuse({entry.line, *fault, 0});
-            else if (section == sections.end())
+            else if ((section = sections.Find(entry.name)) < 0)
                 model.Refuse({entry.line, bulk::TextModelFault::kUnknownSection, 0});
             else
-                plan[e].section = section->second;
+                plan[e].section = section;
         }
     }
     if (!model.problems.empty()) {

@@ -5,6 +5,7 @@
 #include "framework/base/Cp932.h"
 #include "framework/base/TextUtil.h"
 #include "zuv_common/messages/SharedMessageIds.h"
+#include "zuv_common/records/SectBase.h"
 
 #include <algorithm>
 
@@ -191,6 +192,33 @@ int MemberPairIndex::Find(int a, int b) const
 }
 
 // ---- text model files ----
+
+ImportSectionNames::ImportSectionNames(const std::map<CString, int>& firstOfEachName)
+{
+    for (const auto& [name, index] : firstOfEachName)
+        m_byStoredName.emplace(name, Entry{index, CString(), false});
+}
+
+void ImportSectionNames::Define(const CString& name, int index)
+{
+    // A stored name the document had before stays on its first section.
+    const auto it = m_byStoredName.try_emplace(CSectBase::StoredName(name), Entry{index, name, true}).first;
+    if (!it->second.kept)
+        it->second = Entry{it->second.section, name, true};
+}
+
+int ImportSectionNames::Find(const CString& name)
+{
+    const auto it = m_byStoredName.find(CSectBase::StoredName(name));
+    if (it == m_byStoredName.end())
+        return -1;
+    Entry& entry = it->second;
+    if (!entry.kept) {
+        entry.fileName = name;
+        entry.kept = true;
+    }
+    return entry.fileName == name ? entry.section : -1;
+}
 
 TextModel ReadTextModel(const std::string& bytes, int coordinateCount)
 {

@@ -106,6 +106,32 @@ std::map<CString, int> FirstRecordOfEachName(Doc& doc)
     return first;
 }
 
+// The sections that the member lines of a text model import name, found by
+// the name as a section stores it (CSectBase::StoredName), the first section
+// of that stored name, so that a name longer than a section keeps is found
+// as the file defines it. Two names of the file that differ but store alike
+// never meet on one section unnoticed: the first name of the file to define
+// or find a stored name keeps it, and a member line of another name that
+// stores alike finds no section.
+class ImportSectionNames {
+public:
+    // The first section of each stored name before the import
+    // (FirstRecordOfEachName).
+    explicit ImportSectionNames(const std::map<CString, int>& firstOfEachName);
+    // A section line of the file, its section appended at index.
+    void Define(const CString& name, int index);
+    // The section of a member line's name, -1 when none.
+    int Find(const CString& name);
+
+private:
+    struct Entry {
+        int section = -1;
+        CString fileName; // the file's name that keeps it
+        bool kept = false;
+    };
+    std::map<CString, Entry> m_byStoredName;
+};
+
 // A text model file: a line containing "Node" starts the node block, else
 // one containing "Section" the section block, else one containing "Member"
 // the member block; lines before the first block line are passed over, and

@@ -81,8 +81,9 @@ public:
     enum DesignColumn : int { kDesignColName = 1, kDesignColDesignation, kDesignColHint };
 
     CString GetName() const { return m_strName; }
-    // Stores the first 10 characters of the name.
-    void SetName(const CString& name) { m_strName = name.Left(kNameLength); }
+    // The name as a section stores it: its first 10 characters.
+    static CString StoredName(const CString& name) { return name.Left(kNameLength); }
+    void SetName(const CString& name) { m_strName = StoredName(name); }
 
     // ---- shape ----
     // The depth for bending about y / about z, in cm.

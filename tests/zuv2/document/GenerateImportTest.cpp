@@ -315,6 +315,42 @@ TEST_F(GenerateImport, MembersFindTheirSectionsAndSkippedLinesAreCountedOnce)
     ExpectOneUndoRestores();
 }
 
+// A member line finds its section by the name as the section stores it,
+// its first 10 characters, whatever the length of the name it writes.
+TEST_F(GenerateImport, MembersOfLongSectionNamesFindTheirSections)
+{
+    ForgetUndo();
+    const std::vector<std::wstring> names = {L"G1", L"C-300x300", L"H-400x200x8x13", L"大梁ＳＲＣ－４００ｘ８００",
+                                             std::wstring(4000, L'B')};
+    const int count = static_cast<int>(names.size());
+    const int first = doc.GetRecordCount<CSect>();
+    ASSERT_TRUE(ImportBytes(MemberPerSectionText(names, false)));
+    EXPECT_TRUE(boxes.Texts().empty());
+    ASSERT_EQ(Members(), count);
+    for (int m = 0; m < count; ++m)
+        EXPECT_EQ(M(m).section, first + count - 1 - m) << m;
+    EXPECT_EQ(doc.PeekRecord<CSect>(first + 3)->GetName(), CString(L"大梁ＳＲＣ－４００ｘ"));
+    ExpectOneUndoRestores();
+}
+
+// Names of one file that agree in their first 10 characters: a member line
+// of the second, or of one the file does not define, would lie on the
+// first's section and is refused and counted.
+TEST_F(GenerateImport, AMemberOfANameThatStoresAsAnotherOfTheFileIsRefused)
+{
+    ForgetUndo();
+    const int first = doc.GetRecordCount<CSect>();
+    ASSERT_TRUE(Import({L"Node", L"1,0,0", L"2,600,0", L"Section", L"1,H-400x200x8x13", L"2,H-400x200x9x19",
+                        L"Member", L"1,2,H-400x200x9x19", L"1,2,H-400x200x8x13", L"1,2,H-400x200x8x99"}));
+    EXPECT_EQ(doc.GetRecordCount<CSect>(), first + 2);
+    ASSERT_EQ(Members(), 1);
+    EXPECT_EQ(M(0).section, first);
+    EXPECT_EQ(BoxTexts(boxes),
+              std::vector<std::wstring>{L"断面名が見つからない行、両端が同じ節点の行、または座標が範囲(±21474836.47cm)を超える行 2 "
+                                        L"行を読み込みませんでした。"});
+    ExpectOneUndoRestores();
+}
+
 // A coordinate beyond the double range lies beyond the coordinates as 1e308
 // does: its line adds no node and is counted.
 TEST_F(GenerateImport, ACoordinateBeyondTheDoubleRangeIsRefusedAsAnyTooLargeOne)

@@ -298,6 +298,37 @@ TEST_F(BuildCommands, AFileOfManyFaultyLinesNamesTheFirstTwentyAndCountsTheRest)
     EXPECT_EQ(Nodes(), 0);
 }
 
+// A member line finds its section by the name as the section stores it,
+// its first 10 characters, whatever the length of the name it writes.
+TEST_F(BuildCommands, MembersOfLongSectionNamesFindTheirSections)
+{
+    const std::vector<std::wstring> names = {L"G1", L"C-300x300", L"H-400x200x8x13", L"大梁ＳＲＣ－４００ｘ８００",
+                                             std::wstring(4000, L'B')};
+    const int count = static_cast<int>(names.size());
+    const CString path = folder.Path("model.csv");
+    std::ofstream(path.ToUtf8(), std::ios::binary) << MemberPerSectionText(names, true);
+    ASSERT_TRUE(doc.ImportTextFile(path));
+    EXPECT_TRUE(boxes.Texts().empty());
+    ASSERT_EQ(Members(), count);
+    for (int m = 0; m < count; ++m)
+        EXPECT_EQ(Memb(m).m_nSection, count - 1 - m) << m;
+    EXPECT_EQ(doc.PeekRecord<CSect>(3)->GetName(), CString(L"大梁ＳＲＣ－４００ｘ"));
+}
+
+// Names of one file that agree in their first 10 characters: a member line
+// of the second, or of one the file does not define, would lie on the
+// first's section and is refused.
+TEST_F(BuildCommands, AMemberOfANameThatStoresAsAnotherOfTheFileIsRefused)
+{
+    EXPECT_FALSE(Import({"Node", "1,0,0,0", "2,600,0,0", "Section", "1,H-400x200x8x13", "2,H-400x200x9x19", "Member",
+                         "1,2,H-400x200x8x13", "1,2,H-400x200x9x19", "1,2,H-400x200x8x99"}));
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_EQ(boxes.Texts()[0], CString(L"次の行を読み込めないため、何もインポートしませんでした。\n"
+                                        L"9 行目: その名前の断面がありません。\n"
+                                        L"10 行目: その名前の断面がありません。"));
+    EXPECT_EQ(Nodes(), 0);
+}
+
 // The toolbar's section box lists the sections once for the whole import,
 // with the last one chosen, and once for its undo and once for its redo.
 TEST_F(BuildCommands, AnImportOfManySectionsFillsTheSectionBoxOnce)
