@@ -25,7 +25,7 @@ struct PlaneGroupRouteModel {
     {
         const CNode* na = doc.PeekRecord<CNode>(a);
         const CNode* nb = doc.PeekRecord<CNode>(b);
-        return na && nb ? std::hypot(double(nb->x - na->x), double(nb->z - na->z)) / 100.0 : 0.0;
+        return na && nb ? std::hypot(static_cast<double>(nb->x) - na->x, static_cast<double>(nb->z) - na->z) / 100.0 : 0.0;
     }
     void NodePath(int a, int b, std::vector<int>& nodes) const { doc.GetNodePath(a, b, nodes); }
     int FindMember(int a, int b) const

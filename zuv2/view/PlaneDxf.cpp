@@ -115,11 +115,13 @@ DxfPoint Between(const DxfPoint& a, const DxfPoint& b, double t)
 
 const CViewPos& PlaneDxfDrawing::View() const { return m_doc.m_ViewPos; }
 
-DxfPoint PlaneDxfDrawing::ModelPoint(double x, double z) const
+DxfPoint PlaneDxfPoint(const CDxfFile& dxf, double x, double z)
 {
-    const double n = m_dxf.GetLineTypeScale();
+    const double n = dxf.GetLineTypeScale();
     return {x * 10 / n, z * 10 / n, 0};
 }
+
+DxfPoint PlaneDxfDrawing::ModelPoint(double x, double z) const { return PlaneDxfPoint(m_dxf, x, z); }
 
 bool PlaneDxfDrawing::NodePoint(int i, DxfPoint& p) const
 {
@@ -410,10 +412,12 @@ void DrawPlaneDxf(CZUV2Doc& doc, CDxfFile& dxf)
         zmax = any ? std::max(zmax, node.z) : node.z;
         any = true;
     });
-    if (any)
-        dxf.UpdateExtents({xmin * 10 / n - 1000 - view.m_nLength[CViewPos::DimOffsetZ] * 10 / n,
-                           zmin * 10 / n - 1000 - view.m_nLength[CViewPos::DimOffsetX] * 10 / n, 0},
-                          {xmax * 10 / n + 1000, zmax * 10 / n + 1000, 0});
+    if (any) {
+        const DxfPoint lo = d.ModelPoint(xmin, zmin), hi = d.ModelPoint(xmax, zmax);
+        dxf.UpdateExtents({lo.x - 1000 - view.m_nLength[CViewPos::DimOffsetZ] * 10.0 / n,
+                           lo.y - 1000 - view.m_nLength[CViewPos::DimOffsetX] * 10.0 / n, 0},
+                          {hi.x + 1000, hi.y + 1000, 0});
+    }
 
     dxf.SetExportDefaults();
 

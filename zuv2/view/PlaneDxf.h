@@ -20,6 +20,11 @@ class CWall;
 class CViewPos;
 class CZUV2Doc;
 
+// A stored model point (hundredths of a cm) on the writer's drawing at its
+// scale 1:n, taken in double: a stored coordinate times 10 passes the int
+// range past 21.5 km.
+DxfPoint PlaneDxfPoint(const CDxfFile& dxf, double x, double z);
+
 // One export's drawing: the document, its current display and the writer.
 class PlaneDxfDrawing {
 public:

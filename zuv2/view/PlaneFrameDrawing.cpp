@@ -63,6 +63,13 @@ std::vector<int> PlaneStations(CZUV2Doc& doc, int axis)
     return at;
 }
 
+// The spacing of span k in hundredths of a cm, taken in double: two stored
+// coordinates may lie farther apart than int holds.
+double PlaneSpan(const std::vector<int>& stations, size_t k)
+{
+    return static_cast<double>(stations[k + 1]) - stations[k];
+}
+
 // One screen dimension line through the device points of the stations, on
 // the shared primitive: a span, tick or mark only where its point is visible.
 void DrawPlaneDimensionLine(PlaneDrawContext& ctx, const std::vector<CPoint>& at, const std::vector<int>& stations,
@@ -70,7 +77,7 @@ void DrawPlaneDimensionLine(PlaneDrawContext& ctx, const std::vector<CPoint>& at
 {
     std::vector<CString> spans;
     for (size_t k = 0; k + 1 < stations.size(); ++k)
-        spans.push_back(CString::Formatted(L"%g", (stations[k + 1] - stations[k]) / 100.0));
+        spans.push_back(CString::Formatted(L"%g", PlaneSpan(stations, k) / 100.0));
     DrawDimensionLine(ctx, at, spans, CSize(0, 0), tick, h, true);
 }
 
@@ -83,10 +90,10 @@ void DrawPlaneGridLinesX(PlaneDrawContext& ctx)
     if (stations.size() < 2)
         return;
     const CViewPos& view = ctx.View();
-    const int n = std::max(1, view.m_nScale);
     const int dpiY = ctx.DpiY();
-    const int y = MulDiv(view.m_nLength[CViewPos::DimOffsetZ], dpiY, 254) +
-                  MulDiv(view.m_ptOrigin.y - doc.m_ZUV.m_nExtent[1] / n, dpiY, 254);
+    // The distance below the lowest node's device y, kept in the device range.
+    const int y = TruncToDevice(static_cast<double>(ctx.ModelToScreen(0, doc.m_ZUV.m_nExtent[1]).y) +
+                                MulDiv(view.m_nLength[CViewPos::DimOffsetZ], dpiY, 254));
     std::vector<CPoint> at;
     for (int x : stations)
         at.emplace_back(ctx.ModelToScreen(x, 0).x, y);
@@ -100,10 +107,11 @@ void DrawPlaneGridLinesZ(PlaneDrawContext& ctx)
     if (stations.size() < 2)
         return;
     const CViewPos& view = ctx.View();
-    const int n = std::max(1, view.m_nScale);
     const int dpiX = ctx.DpiX(), dpiY = ctx.DpiY();
-    const int x = MulDiv(doc.m_ZUV.m_nExtent[0] / n - view.m_ptOrigin.x, dpiX, 254) -
-                  MulDiv(view.m_nLength[CViewPos::DimOffsetX], dpiX, 254);
+    // The distance left of the leftmost node's device x, kept in the device
+    // range.
+    const int x = TruncToDevice(static_cast<double>(ctx.ModelToScreen(doc.m_ZUV.m_nExtent[0], 0).x) -
+                                MulDiv(view.m_nLength[CViewPos::DimOffsetX], dpiX, 254));
     std::vector<CPoint> at;
     for (int z : stations)
         at.emplace_back(x, ctx.ModelToScreen(0, z).y);
@@ -116,11 +124,11 @@ void DrawPlaneDimensionLineDxf(PlaneDxfDrawing& d, const std::vector<int>& stati
 {
     CDxfFile& dxf = d.Dxf();
     CZUV2Doc& doc = d.Doc();
-    const double n = dxf.GetLineTypeScale();
-    // The line's fixed coordinate and a station's point on it.
-    const double fixed = doc.m_ZUV.m_nExtent[axis == 0 ? 1 : 0] * 10 / n - distance;
+    // The line beside the smallest X (or Z) and a station's point on it.
+    const DxfPoint least = d.ModelPoint(doc.m_ZUV.m_nExtent[0], doc.m_ZUV.m_nExtent[1]);
     auto point = [&](int c) {
-        return axis == 0 ? DxfPoint{c * 10 / n, fixed, 0} : DxfPoint{fixed, c * 10 / n, 0};
+        return axis == 0 ? DxfPoint{d.ModelPoint(c, 0).x, least.y - distance, 0}
+                         : DxfPoint{least.x - distance, d.ModelPoint(0, c).y, 0};
     };
     auto tick = [&](const DxfPoint& p) {
         return axis == 0 ? DxfPoint{p.x, p.y + 500, 0} : DxfPoint{p.x + 500, p.y, 0};
@@ -132,7 +140,7 @@ void DrawPlaneDimensionLineDxf(PlaneDxfDrawing& d, const std::vector<int>& stati
             dxf.DrawLine(a, tick(a));
         dxf.DrawLine(b, tick(b));
         dxf.WriteCircle(3, a, 50);
-        dxf.DrawText(CString::Formatted(L"%g", (stations[k + 1] - stations[k]) * 10 / 100.0), 1, 1, dxflayer::span_t,
+        dxf.DrawText(CString::Formatted(L"%g", PlaneSpan(stations, k) * 10 / 100.0), 1, 1, dxflayer::span_t,
                      2, {(a.x + b.x) * 0.5, (a.y + b.y) * 0.5, 0});
     }
     if (stations.size() >= 2)

@@ -83,8 +83,8 @@ bool NodeAt(const PlaneTarget& t, CZUV2Doc& doc, int index, PlanePoint& at)
         at = t.FromDevice(node->m_ptScreen.x, node->m_ptScreen.y);
         return true;
     }
-    const double n = t.Dxf()->GetLineTypeScale();
-    at = {node->x * 10 / n, node->z * 10 / n};
+    const DxfPoint p = PlaneDxfPoint(*t.Dxf(), node->x, node->z);
+    at = {p.x, p.y};
     return true;
 }
 
@@ -160,9 +160,9 @@ bool MembEnds(const PlaneTarget& t, CZUV2Doc& doc, const CMemb& memb, PlanePoint
     const CNode* nj = doc.PeekRecord<CNode>(memb.nodeJ);
     if (!ni || !nj)
         return false;
-    const double n = t.Dxf()->GetLineTypeScale();
-    a = {ni->x * 10 / n, ni->z * 10 / n};
-    b = {nj->x * 10 / n, nj->z * 10 / n};
+    const DxfPoint pi = PlaneDxfPoint(*t.Dxf(), ni->x, ni->z), pj = PlaneDxfPoint(*t.Dxf(), nj->x, nj->z);
+    a = {pi.x, pi.y};
+    b = {pj.x, pj.y};
     return true;
 }
 
@@ -289,7 +289,7 @@ void MLoadAlong(const PlaneTarget& t, CZUV2Doc& doc, const CMLoad& load, LoadLin
         const int bays = SlabBeamCount(P[1]) + 1;
         const double bay = Lt / bays;
         const int dpi = t.Ctx() ? t.Ctx()->DpiX() : 0;
-        double S = t.Ctx() ? static_cast<double>(view.m_nLength[CViewPos::SlabLoadLength] * dpi * 10 / 254)
+        double S = t.Ctx() ? static_cast<double>(view.m_nLength[CViewPos::SlabLoadLength] * 10LL * dpi / 254)
                            : view.m_nLength[CViewPos::SlabLoadLength] * 100.0;
         const double U = t.Ctx() ? bay * dpi / 254 : bay * 10;
         const double side = (f < 0 ? -1.0 : 1.0) * (P[2] < 0 ? -1.0 : 1.0);
@@ -362,7 +362,7 @@ void MLoadFigure(const PlaneTarget& t, CZUV2Doc& doc, const CMLoad& load, double
         if (!ni || !nj)
             return;
         LoadLine line;
-        line.L = std::hypot(nj->x - ni->x, nj->z - ni->z) / 100.0;
+        line.L = std::hypot(static_cast<double>(nj->x) - ni->x, static_cast<double>(nj->z) - ni->z) / 100.0;
         if (t.OnScreen()) {
             line.p = t.FromDevice(ni->m_ptScreen.x, ni->m_ptScreen.y);
             line.q = t.FromDevice(nj->m_ptScreen.x, nj->m_ptScreen.y);

@@ -254,10 +254,11 @@ void DrawPlaneMembSolid(PlaneDrawContext& ctx, const CMemb& memb)
     const CSect* sect = memb.GetSection(doc);
     const CMate* mate = memb.GetMaterial(doc);
     const double depth = sect && mate ? sect->GetDepthY() : 10.0;
-    const double L = std::hypot(double(nj->x - ni->x), double(nj->z - ni->z));
+    const double dx = static_cast<double>(nj->x) - ni->x, dz = static_cast<double>(nj->z) - ni->z;
+    const double L = std::hypot(dx, dz);
     if (L == 0)
         return;
-    const double cx = (nj->x - ni->x) / L, cz = (nj->z - ni->z) / L;
+    const double cx = dx / L, cz = dz / L;
     const double h = depth * 100 / 2; // across the axis, hundredths of a cm
     auto corner = [&](double along, double across) {
         return ctx.ModelToScreen(TruncToDevice(std::round(ni->x + along * cx - across * cz)),

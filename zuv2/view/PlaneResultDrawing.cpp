@@ -94,9 +94,9 @@ void MembStrsFigure(const PlaneTarget& t, CZUV2Doc& doc, const CComb& comb, doub
             const CNode* nj = doc.PeekRecord<CNode>(memb.nodeJ);
             if (!ni || !nj)
                 return;
-            const double n = t.Dxf()->GetLineTypeScale();
-            a = {ni->x * 10 / n, ni->z * 10 / n};
-            b = {nj->x * 10 / n, nj->z * 10 / n};
+            const DxfPoint pi = PlaneDxfPoint(*t.Dxf(), ni->x, ni->z), pj = PlaneDxfPoint(*t.Dxf(), nj->x, nj->z);
+            a = {pi.x, pi.y};
+            b = {pj.x, pj.y};
         }
         double V[CComb::kStrsCount];
         comb.GetMembStrs(doc, index, V);
@@ -195,8 +195,10 @@ bool WallLine(const PlaneTarget& t, CZUV2Doc& doc, const CWall& wall, PlanePoint
         return true;
     }
     const double n = t.Dxf()->GetLineTypeScale();
-    a = {(c[0]->x + c[1]->x) * 5 / n, (c[0]->z + c[1]->z) * 5 / n};
-    b = {(c[2]->x + c[3]->x) * 5 / n, (c[2]->z + c[3]->z) * 5 / n};
+    // The sums of two stored coordinates taken in double.
+    auto mid = [n](int u, int v) { return (static_cast<double>(u) + v) * 5 / n; };
+    a = {mid(c[0]->x, c[1]->x), mid(c[0]->z, c[1]->z)};
+    b = {mid(c[2]->x, c[3]->x), mid(c[2]->z, c[3]->z)};
     return true;
 }
 
@@ -400,14 +402,14 @@ void DrawCombDisp(DrawingContext& ctx, CZUV2Doc& doc, const CComb& comb)
 void DrawCombDispDxf(CDxfFile& dxf, CZUV2Doc& doc, const CComb& comb)
 {
     const CViewPos& view = doc.m_ViewPos;
-    const double n = dxf.GetLineTypeScale();
     const double m = DispMultiplier(doc, 10.0 * view.m_nLength[CViewPos::DispLength]);
     const wchar_t digit = PlaneDecimalsDigit(doc, 0);
     std::vector<DxfPoint> moved(static_cast<size_t>(doc.GetRecordCount<CNode>()));
     doc.ForEachRecord<CNode>([&](const CNode& node, int index) {
         double d[CComb::kDispCount];
         comb.GetNodeDisp(doc, index, d);
-        const DxfPoint p{node.x * 10 / n + d[0] * m, node.z * 10 / n + d[1] * m, 0};
+        const DxfPoint at = PlaneDxfPoint(dxf, node.x, node.z);
+        const DxfPoint p{at.x + d[0] * m, at.y + d[1] * m, 0};
         moved[static_cast<size_t>(index)] = p;
         if (FullyFixedAtRest(node, d))
             return;
@@ -467,7 +469,6 @@ void DrawCombReactionsDxf(CDxfFile& dxf, CZUV2Doc& doc, const CComb& comb, doubl
         return;
     const CViewPos& view = doc.m_ViewPos;
     const bool arrows = (view.m_nGroup[CViewPos::ReactionGroup] & reactionbit::kArrows) != 0;
-    const double n = dxf.GetLineTypeScale();
     const wchar_t digit = PlaneDecimalsDigit(doc, 2);
     dxf.SetLayer(dxflayer::sprt);
     doc.ForEachRecord<CNode>([&](const CNode& node, int index) {
@@ -477,7 +478,8 @@ void DrawCombReactionsDxf(CDxfFile& dxf, CZUV2Doc& doc, const CComb& comb, doubl
         int lifted = 0;
         comb.GetReaction(doc, index, R, lifted);
         const ReactionTexts texts = MakeReactionTexts(view, digit, R, lifted != 0);
-        const DxfPoint p{node.x * 10 / n, node.z * 10 / n - offset, 0};
+        const DxfPoint at = PlaneDxfPoint(dxf, node.x, node.z);
+        const DxfPoint p{at.x, at.y - offset, 0};
         if (!arrows) {
             if (!texts.block.IsEmpty())
                 dxf.DrawText(texts.block, 2, 3, dxflayer::sprt_t, dxf.GetColor(), p);

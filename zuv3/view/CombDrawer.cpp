@@ -252,9 +252,9 @@ void CombDrawer::DrawDisp(const CComb& comb)
     // A model point moved by a displacement (cm) scaled for the drawing.
     auto displaced = [&](ModelPoint p, const double* d) {
         if (D != 0) {
-            p.x += TruncToDevice(d[0] / D * Lpx * k);
-            p.y += TruncToDevice(d[1] / D * Lpx * k);
-            p.z += TruncToDevice(d[2] / D * Lpx * k);
+            p.x = SaturatedSum(p.x, TruncToDevice(d[0] / D * Lpx * k));
+            p.y = SaturatedSum(p.y, TruncToDevice(d[1] / D * Lpx * k));
+            p.z = SaturatedSum(p.z, TruncToDevice(d[2] / D * Lpx * k));
         }
         return p;
     };
@@ -307,10 +307,11 @@ void CombDrawer::DrawDisp(const CComb& comb)
                          dz = static_cast<double>(nj.z) - ni.z;
             const double len = std::sqrt(dx * dx + dy * dy + dz * dz);
             if (len > 0) {
-                fi = {ni.x + TruncToDevice(dx * rzi / len), ni.y + TruncToDevice(dy * rzi / len),
-                      ni.z + TruncToDevice(dz * rzi / len)};
-                fj = {nj.x - TruncToDevice(dx * rzj / len), nj.y - TruncToDevice(dy * rzj / len),
-                      nj.z - TruncToDevice(dz * rzj / len)};
+                fi = {SaturatedSum(ni.x, TruncToDevice(dx * rzi / len)), SaturatedSum(ni.y, TruncToDevice(dy * rzi / len)),
+                      SaturatedSum(ni.z, TruncToDevice(dz * rzi / len))};
+                fj = {SaturatedSum(nj.x, -TruncToDevice(dx * rzj / len)),
+                      SaturatedSum(nj.y, -TruncToDevice(dy * rzj / len)),
+                      SaturatedSum(nj.z, -TruncToDevice(dz * rzj / len))};
             }
         }
         const ModelPoint dfi = displaced(fi, e), dfj = displaced(fj, e + 6);
@@ -320,7 +321,10 @@ void CombDrawer::DrawDisp(const CComb& comb)
             DrawLine(m_ctx, p0.x, p0.y, p1.x, p1.y);
             DrawLine(m_ctx, q0.x, q0.y, q1.x, q1.y);
         }
-        const ModelPoint quarter{(fj.x - fi.x) / 4, (fj.y - fi.y) / 4, (fj.z - fi.z) / 4};
+        // A quarter of the distance between the faces, taken in 64 bits: it
+        // fits in int, the distance may not.
+        auto quarterOf = [](int a, int b) { return static_cast<int>((static_cast<long long>(b) - a) / 4); };
+        const ModelPoint quarter{quarterOf(fi.x, fj.x), quarterOf(fi.y, fj.y), quarterOf(fi.z, fj.z)};
         const double turnI[3] = {R * e[3], R * e[4], R * e[5]}, turnJ[3] = {R * e[9], R * e[10], R * e[11]};
         const ModelPoint qi = RotatePoint3D(turnI, {fi.x + quarter.x, fi.y + quarter.y, fi.z + quarter.z}, fi);
         const ModelPoint qj = RotatePoint3D(turnJ, {fj.x - quarter.x, fj.y - quarter.y, fj.z - quarter.z}, fj);

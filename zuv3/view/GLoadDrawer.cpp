@@ -22,7 +22,8 @@ bool GetRigidFloorLoadPoint(CZUV3Doc& doc, const CGLoad& load, ModelPoint& point
     long long z = 0;
     for (int k = 0; k < n; ++k)
         z += doc.PeekRecord<CNode>(static_cast<int>(group->m_Nodes[k]))->m_nZ;
-    point = {group->m_nCentre[0] + load.m_nX, group->m_nCentre[1] + load.m_nY, static_cast<int>(z / n)};
+    point = {SaturatedSum(group->m_nCentre[0], load.m_nX), SaturatedSum(group->m_nCentre[1], load.m_nY),
+             static_cast<int>(z / n)};
     return true;
 }
 

@@ -171,7 +171,9 @@ void SlabDrawer::DrawBeams(const CSlab& slab, const Point3D q[4], double factor,
             DrawLine(m_ctx, s.x, s.y, e.x, e.y);
             if (values && slab.m_dBeamWeight[i] != 0) {
                 const CString text = WeightText(slab.m_dBeamWeight[i], factor, UnitSystem::ForcePerLength);
-                TextOutVisible(m_ctx, s.x + 3 * (e.x - s.x) / 4, s.y + 3 * (e.y - s.y) / 4, text, dc.GetTextAlign());
+                // Three quarters of the way from s to e, the product in 64 bits.
+                auto at = [](int u, int v) { return u + static_cast<int>(3 * (static_cast<long long>(v) - u) / 4); };
+                TextOutVisible(m_ctx, at(s.x, e.x), at(s.y, e.y), text, dc.GetTextAlign());
             }
         }
         const int ref = slab.m_nPanel[i];

@@ -273,18 +273,22 @@ void CZUV3View::DrawGrid(DrawContext& ctx)
     CPen pen(PS_DOT, 0, RGB(125, 160, 225));
     ScopedSelect<CPen> select(dc, &pen);
     const CPoint o = ctx.Project(0, 0, 0);
-    const CPoint ey = ctx.Project(0, 20 * 100 * divY, 0);
-    const CPoint ex = ctx.Project(20 * 100 * divX, 0, 0);
-    for (int i = 0; i <= 20; ++i) {
-        const CPoint d((ey.x - o.x) * i / 20, (ey.y - o.y) * i / 20);
-        dc.MoveTo(o.x + d.x, o.y + d.y);
-        dc.LineTo(ex.x + d.x, ex.y + d.y);
-    }
-    for (int i = 0; i <= 20; ++i) {
-        const CPoint d((ex.x - o.x) * i / 20, (ex.y - o.y) * i / 20);
-        dc.MoveTo(o.x + d.x, o.y + d.y);
-        dc.LineTo(ey.x + d.x, ey.y + d.y);
-    }
+    // Twenty pitches along each axis, kept within the model range; the
+    // device steps between lines taken in 64 bits.
+    const CPoint ey = ctx.Project(0, SaturatedInt(2000LL * divY), 0);
+    const CPoint ex = ctx.Project(SaturatedInt(2000LL * divX), 0, 0);
+    auto step = [&](CPoint to, int i) {
+        return CSize(static_cast<int>((static_cast<long long>(to.x) - o.x) * i / 20),
+                     static_cast<int>((static_cast<long long>(to.y) - o.y) * i / 20));
+    };
+    auto line = [&](CPoint a, CPoint b, CSize d) {
+        dc.MoveTo(SaturatedSum(a.x, d.cx), SaturatedSum(a.y, d.cy));
+        dc.LineTo(SaturatedSum(b.x, d.cx), SaturatedSum(b.y, d.cy));
+    };
+    for (int i = 0; i <= 20; ++i)
+        line(o, ex, step(ey, i));
+    for (int i = 0; i <= 20; ++i)
+        line(o, ey, step(ex, i));
 }
 
 void CZUV3View::DrawAxisSymbol(DrawContext& ctx)

@@ -92,7 +92,8 @@ std::vector<MemberGroupMark> MemberGroupMarks(CZUV3Doc& doc, const MemberGroupRo
 void ZUVDrawer::DrawAxisTriad(int x, int y)
 {
     CDC& dc = m_ctx.DC();
-    const int d = 100 * m_ctx.Projection().GetScale();
+    // One centimetre of paper in model units, kept within int.
+    const int d = SaturatedInt(100LL * m_ctx.Projection().GetScale());
     const CPoint o = m_ctx.Project(0, 0, 0);
     const CPoint ends[3] = {m_ctx.Project(d, 0, 0), m_ctx.Project(0, d, 0), m_ctx.Project(0, 0, d)};
     static const wchar_t* const kNames[3] = {L"X", L"Y", L"Z"};

@@ -22,6 +22,7 @@
 #include "zuv2/ui/PlaneViewPrinting.h"
 #include "zuv2/ui/MainFrame.h"
 #include "zuv2/ui/UiIds.h"
+#include "zuv2/view/PlaneFrameBits.h"
 #include "zuv_common/loads/MemberLoadTypes.h"
 #include "zuv_common/records/DisplayMode.h"
 #include "zuv_common/records/Mate.h"
@@ -494,4 +495,39 @@ TEST_F(PlaneFarPreview, RecordsFarBeyondThePageArePreviewed)
     };
     EXPECT_EQ(withBeams(2147483647), withBeams(15));
     EXPECT_NE(withBeams(14), withBeams(15));
+}
+
+// A portal 22,000,000 cm wide, its columns at X = -11,000,000 and
+// +11,000,000 cm (the stored coordinates 2,200,000,000 apart), with both
+// dimension lines, a uniform load on the beam and, in turn, the frame drawn
+// as lines and as solids: every page of the preview of the tiled list and of
+// the single view is drawn, and the single view labels the spans 2.2e+07
+// and 300 cm.
+TEST_F(PlaneFarPreview, AFrameWiderThanTheIntRangeIsPreviewedWithItsSpans)
+{
+    ASSERT_NE(doc, nullptr);
+    const preview_pages::Program program = PreviewProgram();
+    CSize paper;
+    doc->PeekRecord<CNode>(0)->x = doc->PeekRecord<CNode>(1)->x = -1100000000;
+    doc->PeekRecord<CNode>(2)->x = 1100000000;
+    doc->AddNode(CNode(1100000000, 0));
+    doc->AddMemb(CMemb(3, 2, 0, 0.0));
+    doc->BuildMemberLengthGraph();
+    CMLoad uniform;
+    uniform.m_nNodeI = 1;
+    uniform.m_nNodeJ = 2;
+    uniform.m_nType = memberload::kUniform;
+    uniform.m_dP[0] = -10;
+    doc->ResolveLoadPaths(doc->AddMLoad(uniform));
+    CViewPos& v = doc->m_ViewPos;
+    v.m_nGroup[CViewPos::FrameGroup] |= 1 | planebit::kDimensionX | planebit::kDimensionZ;
+    v.m_nGroup[CViewPos::LoadGroup] |= 1;
+    for (const int rendering : {0, 1}) {
+        SCOPED_TRACE(rendering ? "solids" : "lines");
+        v.m_nRendering = rendering;
+        const std::vector<std::vector<CString>> pages = preview_pages::LinesOfBothLayouts(program, paper);
+        ASSERT_FALSE(pages.empty());
+        EXPECT_TRUE(preview_pages::TextOutX(pages.back(), L"2.2e+07"));
+        EXPECT_TRUE(preview_pages::TextOutX(pages.back(), L"300"));
+    }
 }

@@ -12,6 +12,7 @@
 #include "tests/support/TestFolder.h"
 #include "tests/zuv_common/dxf/DxfEntities.h"
 #include "tests/zuv_common/dxf/DxfReadBack.h"
+#include "tests/zuv2/view/PlaneViewGolden.h"
 #include "zuv2/model/ViewPos.h"
 #include "zuv2/view/PlaneDxf.h"
 #include "zuv2/view/PlaneFrameBits.h"
@@ -208,6 +209,22 @@ TEST_F(PlaneDxf, TheHeaderExtentsLeaveRoomForTheDimensionLines)
             EXPECT_NEAR(std::stod(tags[k + 2].value), 3500 + 1000, 1e-9);
         }
     }
+}
+
+// The portal 25 km wide (columns at X = 0 and 2,500,000 cm), with both
+// dimension lines: its stored coordinates times 10 pass the int range. At
+// 1:100 the file's extents enclose the frame (0, 0) .. (25,000,000, 3,500)
+// with the room of the dimension lines and no more, and the spans read
+// 25,000,000 and 3,500 mm.
+TEST_F(PlaneDxf, AFrameWiderThan21KmIsExportedWithinItsExtentsAndWithItsSpans)
+{
+    Portal();
+    doc.PeekRecord<CNode>(c)->x = doc.PeekRecord<CNode>(d)->x = 250000000;
+    doc.m_ZUV.ComputeExtents(doc);
+    doc.m_ViewPos.m_nGroup[CViewPos::FrameGroup] |= planebit::kDimensionX | planebit::kDimensionZ;
+    const std::string bytes = WriteAndReadBack(L"wide.dxf", {L"2.5e+07", L"3500"});
+    EXPECT_EQ(TextsOn(EntitiesOf(bytes), "span_t"), (std::vector<CString>{L"2.5e+07", L"3500"}));
+    ExpectPlaneDxfExtentsAbout(bytes, {0, 0, 0}, {25000000, 3500, 0}, 5000);
 }
 
 // ---- the command ----

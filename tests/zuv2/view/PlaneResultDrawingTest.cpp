@@ -149,6 +149,29 @@ TEST_F(PlaneResultDrawing, TheLoadAndStressViewsExportAsTheirGoldenFiles)
     }
 }
 
+// The analysed model moved 2,500,000 cm along X, where its stored
+// coordinates times 10 pass the int range: the loads of LC01 and its
+// displacement, axial force, moment and reaction diagrams are exported at
+// the frame's place, the file's extents enclosing the frame with the room of
+// the diagrams and no more.
+TEST_F(PlaneResultDrawing, TheLoadAndResultViewsOfAFrame25KmAlongXExportInPlace)
+{
+    doc.ForEachRecord<CNode>([](CNode& node, int) { node.x += 250000000; });
+    doc.m_ZUV.ComputeExtents(doc);
+    const double n = doc.m_ViewPos.m_nScale;
+    const DxfPoint lo{250000000 * 10.0 / n, 0, 0}, hi{250140000 * 10.0 / n, 40000 * 10.0 / n, 0};
+    for (const int mode : {10, 20, 31, 35, 50}) {
+        SCOPED_TRACE(mode);
+        doc.m_ViewPos.SetDisplayMode(mode);
+        doc.m_ViewPos.m_nOutputLoad = 1;
+        const CString path = folder.Path() + CString::Formatted(L"far-%i.dxf", mode);
+        const std::string bytes = ExportPlaneDxfTo(doc, path);
+        ASSERT_FALSE(bytes.empty());
+        EXPECT_TRUE(ReadBackDxf({{path.ToUtf8(), {}}}));
+        ExpectPlaneDxfExtentsAbout(bytes, lo, hi, 5000);
+    }
+}
+
 // The simple beam's moment diagram: its mid-span ordinate is the diagram
 // length times wL²/8 over the largest moment of the results, on the side of
 // the sagging moment; the mid-span label " +45.00 " stands there.

@@ -6,8 +6,12 @@
 #include "tests/support/GoldenFile.h"
 #include "tests/support/ReportFiles.h"
 #include "tests/support/TestPaths.h"
+#include "tests/zuv_common/dxf/DxfEntities.h"
 #include "zuv2/view/PlaneDxf.h"
 
+#include <gtest/gtest.h>
+
+#include <optional>
 #include <string>
 
 #ifndef ZUV2_VIEW_GOLDEN_DIR
@@ -31,4 +35,25 @@ inline std::string ExportPlaneDxfTo(zuv2::CZUV2Doc& doc, const CString& path)
         return true;
     });
     return ReadBytes(path);
+}
+
+// The header's extents of a written file enclose the drawing rectangle lo
+// .. hi (x, y), each side at most the margin beyond it.
+inline void ExpectPlaneDxfExtentsAbout(const std::string& bytes, DxfPoint lo, DxfPoint hi, double margin)
+{
+    std::optional<DxfPoint> min, max;
+    const std::vector<Tag> tags = Tags(bytes);
+    for (size_t k = 0; k + 2 < tags.size(); ++k)
+        if (tags[k].code == 9 && (tags[k].value == "$EXTMIN" || tags[k].value == "$EXTMAX"))
+            (tags[k].value == "$EXTMIN" ? min : max) =
+                DxfPoint{std::stod(tags[k + 1].value), std::stod(tags[k + 2].value), 0};
+    ASSERT_TRUE(min && max);
+    EXPECT_LE(min->x, lo.x);
+    EXPECT_LE(min->y, lo.y);
+    EXPECT_GE(max->x, hi.x);
+    EXPECT_GE(max->y, hi.y);
+    EXPECT_GE(min->x, lo.x - margin);
+    EXPECT_GE(min->y, lo.y - margin);
+    EXPECT_LE(max->x, hi.x + margin);
+    EXPECT_LE(max->y, hi.y + margin);
 }
