@@ -136,9 +136,10 @@ std::map<DesignSheetKind, SampleKindSheets> ReadSampleSheets(Frame& frame, View&
 // two intermediate points too; braces at both ends; none on the steel
 // joints (their strength ratio is judged by the warning); RC joints two
 // checks of two senses per direction (rcJointVerdicts: 8 in three
-// dimensions, 4 in the plane).
+// dimensions, 4 in the plane). Returns the sheets read.
 template <class Frame, class View, class Paint>
-void ExpectDesignedBuilding(Frame& frame, View& view, Paint paint, int rcJointVerdicts)
+std::map<DesignSheetKind, SampleKindSheets> ExpectDesignedBuilding(Frame& frame, View& view, Paint paint,
+                                                                   int rcJointVerdicts)
 {
     const std::map<DesignSheetKind, SampleKindSheets> sheets = ReadSampleSheets(frame, view, paint);
     using K = DesignSheetKind;
@@ -158,6 +159,24 @@ void ExpectDesignedBuilding(Frame& frame, View& view, Paint paint, int rcJointVe
             EXPECT_LE(s.largestRatio, 1.0) << s.text;
         }
     }
+    return sheets;
+}
+
+// Where the sheets say their items are: the rows headed by the items'
+// positions ("柱の位置", "接合部位置", ...) of every kind, in kind order.
+inline std::string PositionRows(const std::map<DesignSheetKind, SampleKindSheets>& sheets)
+{
+    std::string rows;
+    for (const auto& [kind, s] : sheets) {
+        std::istringstream in(s.text);
+        std::string line;
+        while (std::getline(in, line)) {
+            const std::string head = line.substr(0, line.find(" | "));
+            if (head.find("の位置") != std::string::npos || head.find("接合部位置") != std::string::npos)
+                rows += line + "\n";
+        }
+    }
+    return rows;
 }
 
 // The load-selection dialog (through the window layer's DialogDriver) opens

@@ -60,10 +60,14 @@ void BuildPlane(CZUV2Doc& doc)
     doc.m_ZUV.title = L"鉄骨造事務所棟とRC造付属棟 外周架構";
     static const wchar_t* const xNames[5] = {L"X1", L"X2", L"X3", L"X4", L"X5"};
     static const wchar_t* const zNames[4] = {L"1FL", L"2FL", L"RFL", L"看板"};
+    // Frames are numbered from 1 in the order of their coordinates, as the
+    // automatic frame numbering gives them (frame 0 is none; the storey
+    // shears take level 1 for the ground); each name sits at its frame's
+    // number.
     for (int i = 0; i < 5; ++i)
-        doc.m_FrameNames[0][i] = xNames[i];
+        doc.m_FrameNames[0][i + 1] = xNames[i];
     for (int i = 0; i < 4; ++i)
-        doc.m_FrameNames[1][i] = zNames[i];
+        doc.m_FrameNames[1][i + 1] = zNames[i];
 
     // The floors' weight at the storey nodes (kN), the masses of the
     // eigenvalue analysis: the office's 2F 250 kN and RF 210 kN, the
@@ -73,16 +77,16 @@ void BuildPlane(CZUV2Doc& doc)
         for (int ix = 0; ix < 5; ++ix) {
             CNode n(kPlaneX[ix] * 100, kPlaneZ[iz] * 100);
             n.restraint = iz == 0 ? 7 : 0; // fixed base
-            n.frameX = static_cast<uint8_t>(ix);
-            n.frameZ = static_cast<uint8_t>(iz);
+            n.frameX = static_cast<uint8_t>(ix + 1);
+            n.frameZ = static_cast<uint8_t>(iz + 1);
             if (iz > 0)
                 n.addedWeight = weights[iz - 1][ix];
             doc.AddNode(n);
         }
     // The sign post's top, 2.0 m over the office's middle column.
     CNode signTop(kPlaneX[1] * 100, (kPlaneZ[2] + 200) * 100);
-    signTop.frameX = 1;
-    signTop.frameZ = 3;
+    signTop.frameX = 2;
+    signTop.frameZ = 4;
     doc.AddNode(signTop);
     const int sign = doc.GetRecordCount<CNode>() - 1;
 

@@ -64,12 +64,16 @@ void Build(CZUV3Doc& doc)
     static const wchar_t* const xNames[6] = {L"X1", L"X2", L"X3", L"X4", L"X5", L"X6"};
     static const wchar_t* const yNames[2] = {L"Y1", L"Y2"};
     static const wchar_t* const zNames[4] = {L"1FL", L"2FL", L"RFL", L"看板"};
+    // Frames are numbered from 1 along each axis in the order of their
+    // coordinates, as the automatic frame numbering gives them (the storey
+    // lists take level 1 for the ground); each name sits at its frame's
+    // number.
     for (int i = 0; i < 6; ++i)
-        doc.m_FrameNames[0][i] = xNames[i];
+        doc.m_FrameNames[0][i + 1] = xNames[i];
     for (int i = 0; i < 2; ++i)
-        doc.m_FrameNames[1][i] = yNames[i];
+        doc.m_FrameNames[1][i + 1] = yNames[i];
     for (int i = 0; i < 4; ++i)
-        doc.m_FrameNames[2][i] = zNames[i];
+        doc.m_FrameNames[2][i + 1] = zNames[i];
 
     for (int iz = 0; iz < 3; ++iz)
         for (int iy = 0; iy < 2; ++iy)
@@ -78,9 +82,9 @@ void Build(CZUV3Doc& doc)
                 n.m_nX = kX[ix] * 100;
                 n.m_nY = kY[iy] * 100;
                 n.m_nZ = kZ[iz] * 100;
-                n.m_byFrame[0] = static_cast<BYTE>(ix);
-                n.m_byFrame[1] = static_cast<BYTE>(iy);
-                n.m_byFrame[2] = static_cast<BYTE>(iz);
+                n.m_byFrame[0] = static_cast<BYTE>(ix + 1);
+                n.m_byFrame[1] = static_cast<BYTE>(iy + 1);
+                n.m_byFrame[2] = static_cast<BYTE>(iz + 1);
                 n.m_nRestraint = iz == 0 ? 63 : 0;
                 doc.AddNode(n);
             }
@@ -134,8 +138,9 @@ void Build(CZUV3Doc& doc)
         top.m_nX = kX[1 + k] * 100;
         top.m_nY = 0;
         top.m_nZ = (kZ[2] + 200) * 100;
-        top.m_byFrame[0] = static_cast<BYTE>(1 + k);
-        top.m_byFrame[2] = 3;
+        top.m_byFrame[0] = static_cast<BYTE>(2 + k);
+        top.m_byFrame[1] = 1;
+        top.m_byFrame[2] = 4;
         doc.AddNode(top);
         postTops[k] = doc.GetRecordCount<CNode>() - 1;
         AddMember(doc, NodeIndex(1 + k, 0, 2), postTops[k], post);
@@ -144,12 +149,13 @@ void Build(CZUV3Doc& doc)
     // Buckling-length factors and faces.
     SetDesignData<CZUV3Doc, CMemb, &CMemb::m_nBucklingFactor, &CMemb::m_nSection>(doc, post);
 
-    // One rigid floor per storey and building.
+    // One rigid floor per storey and building, its storey number the Z
+    // frame of its nodes.
     for (int iz = 1; iz < 3; ++iz)
         for (int building = 0; building < 2; ++building) {
             CGroup floor;
             floor.m_strName = CString(building == 0 ? L"S" : L"RC") + (iz == 1 ? L"2F" : L"RF");
-            floor.m_nStoreyNumber = iz;
+            floor.m_nStoreyNumber = iz + 1;
             floor.m_nFlags = CGroup::kRigidFloorBit;
             for (int iy = 0; iy < 2; ++iy)
                 for (int ix = building == 0 ? 0 : kSteelLines; ix < (building == 0 ? kSteelLines : 6); ++ix)

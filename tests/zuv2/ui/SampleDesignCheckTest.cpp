@@ -3,6 +3,7 @@
 // dialog), and the design-check window's sheets of every kind.
 #include "tests/zuv2/ui/HeadlessPlaneProgram.h"
 
+#include "tests/support/GoldenFile.h"
 #include "tests/support/SampleSheets.h"
 #include "tests/zuv_ui/DesignWindowOnReplacement.h"
 #include "zuv2/model/Comb.h"
@@ -45,8 +46,10 @@ TEST_F(PlaneSampleDesignCheck, FirstDesignCheckOnTheSamplePassesOnEverySheetKind
 
     auto* view = dynamic_cast<CDesignView*>(design->Panes().at(0));
     ASSERT_NE(view, nullptr);
-    ExpectDesignedBuilding(
+    const auto sheets = ExpectDesignedBuilding(
         *design, *view, [&](CDesignView& v) { return SheetText(*ui.Paint(v)); }, 4);
+    // Every item where the sample's grid lines and floors name it.
+    ExpectGoldenBytes(PositionRows(sheets), ZUV2_UI_GOLDEN_DIR "/sample-positions.txt");
 }
 
 // Another file opened from the menu, and a recent file: the design window

@@ -9,6 +9,7 @@
 #include "framework/base/TextUtil.h"
 #include "framework/ui/Menu.h"
 #include "tests/framework/ui/EigenKeepsResults.h"
+#include "tests/support/SampleFrames.h"
 #include "tests/support/TestFolder.h"
 #include "tests/zuv3/document/PlaneFrameFile.h"
 #include "tests/zuv3/support/ModelBuilder.h"
@@ -309,21 +310,38 @@ TEST_F(MainFrameTest, TheSampleOpensWithItsFramesSectionsAndTitle)
                                     L"10;RG3"}));
     EXPECT_EQ(
         ComboItems(ID_COMBO_FRAME),
-        (std::vector<CString>{L"全体", L"X0 <X1>", L"X1 <X2>", L"X2 <X3>", L"X3 <X4>", L"X4 <X5>", L"X5 <X6>",
-                              L" Y0 <Y1>", L" Y1 <Y2>", L"  Z0 <1FL>", L"  Z1 <2FL>", L"  Z2 <RFL>", L"  Z3 <看板>"}));
-    EXPECT_EQ(frame->SelectDisplayFrame(L"  Z1 <2FL>"), 10);
+        (std::vector<CString>{L"全体", L"X1 <X1>", L"X2 <X2>", L"X3 <X3>", L"X4 <X4>", L"X5 <X5>", L"X6 <X6>",
+                              L" Y1 <Y1>", L" Y2 <Y2>", L"  Z1 <1FL>", L"  Z2 <2FL>", L"  Z3 <RFL>", L"  Z4 <看板>"}));
+    EXPECT_EQ(frame->SelectDisplayFrame(L"  Z2 <2FL>"), 10);
     EXPECT_EQ(frame->SelectDisplayFrame(L"Y7"), -1);
     // The frame combo filters the view.
     CComboBox* frames = frame->Combo(ID_COMBO_FRAME);
     frames->UserSelected(7);
     EXPECT_EQ(doc->m_nFrameAxis, 1);
-    EXPECT_EQ(doc->m_ViewPos.m_strFrame, CString(L" Y0 <Y1>"));
+    EXPECT_EQ(doc->m_ViewPos.m_strFrame, CString(L" Y1 <Y1>"));
     // The recent files name it.
     CMenu* file = ui.OpenMenu(*frame, 0);
     CString item;
     file->GetMenuString(ID_FILE_MRU_FIRST, item, MF_BYCOMMAND);
     EXPECT_EQ(item, CString(L"&1 Sample3.zu3"));
     EXPECT_FALSE(file->GetMenuState(ID_FILE_MRU_FIRST, MF_BYCOMMAND) & MF_GRAYED);
+}
+
+// The sample's frames are numbered as its automatic frame numbering
+// numbers them, each name standing once on its axis.
+TEST_F(MainFrameTest, TheSampleNumbersItsFramesAsTheAutomaticNumberingDoes)
+{
+    ASSERT_TRUE(Start({SampleCopy()}));
+    ExpectFramesNumberedAutomatically(
+        [this] {
+            std::vector<std::vector<int>> frames;
+            doc->ForEachRecord<CNode>([&frames](const CNode& n, int) {
+                frames.push_back({n.m_byFrame[0], n.m_byFrame[1], n.m_byFrame[2]});
+            });
+            return frames;
+        },
+        [this] { return ui.ChooseMenuCommand(*frame, ID_TOOL_AUTO_FRAME_NUMBERS); });
+    ExpectEveryFrameNameOnce(doc->m_FrameNames);
 }
 
 TEST_F(MainFrameTest, F5AnalysesTheSampleUnderAProgressWindow)
@@ -394,7 +412,7 @@ TEST_F(MainFrameTest, FrameNamesGoIntoTheDocumentAndTheFrameCombo)
     EXPECT_TRUE(ui.ChooseMenuCommand(*frame, ID_FRAME_NAMES));
     EXPECT_EQ(doc->m_FrameNames[0][1], CString(L"中通り"));
     EXPECT_TRUE(doc->IsModified());
-    EXPECT_EQ(ComboItems(ID_COMBO_FRAME)[2], CString(L"X1 <中通り>"));
+    EXPECT_EQ(ComboItems(ID_COMBO_FRAME)[1], CString(L"X1 <中通り>"));
 }
 
 // The lists of the analysis reach the text viewer with the file name its

@@ -3,6 +3,7 @@
 // the design-check window's sheets of every kind.
 #include "UiFixture.h"
 
+#include "tests/support/GoldenFile.h"
 #include "tests/support/SampleSheets.h"
 #include "tests/support/TestFolder.h"
 
@@ -52,6 +53,8 @@ TEST_F(SampleDesignCheckTest, FirstDesignCheckOnTheSamplePassesOnEverySheetKind)
 
     auto* view = dynamic_cast<CDesignView*>(frame->Panes().at(0));
     ASSERT_NE(view, nullptr);
-    ExpectDesignedBuilding(
+    const auto sheets = ExpectDesignedBuilding(
         *frame, *view, [&](CDesignView& v) { return SheetText(*ui.Paint(v)); }, 8);
+    // Every item where the sample's grid lines and floors name it.
+    ExpectGoldenBytes(PositionRows(sheets), ZUV3_UI_GOLDEN_DIR "/sample-positions.txt");
 }

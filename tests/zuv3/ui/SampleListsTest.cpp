@@ -13,6 +13,7 @@
 #include "zuv_ui/WindowIds.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -99,7 +100,56 @@ std::vector<std::vector<double>> StiffnessRows(const CString& list, const wchar_
     return rows;
 }
 
+// The block of storey k in the eccentricity list: from its heading " No.k"
+// to the next block's.
+CString StoreyBlock(const CString& list, int k)
+{
+    const int from = list.Find(CString::Formatted(L" No.%-2i\r\n", k));
+    if (from < 0)
+        return CString();
+    const int to = list.Find(L" No.", from + 1);
+    return list.Mid(from, to < 0 ? list.GetLength() - from : to - from);
+}
+
+// The storeys' ΣNL in the centre-of-gravity table of the storeys, by
+// storey number.
+std::map<int, double> StoreyAxialSums(const CString& list)
+{
+    std::map<int, double> sums;
+    const int from = list.Find(L"重心計算結果");
+    const int to = list.Find(L"剛性率の計算結果", from);
+    if (from < 0 || to < 0)
+        return sums;
+    const std::string table = list.Mid(from, to - from).ToUtf8();
+    for (size_t start = 0, end = 0; start < table.size(); start = end + 1) {
+        end = table.find('\n', start);
+        if (end == std::string::npos)
+            end = table.size();
+        double v[4] = {};
+        if (std::sscanf(table.substr(start, end - start).c_str(), "%lf %lf %lf %lf", &v[0], &v[1], &v[2], &v[3]) == 4)
+            sums[static_cast<int>(v[0])] = v[3];
+    }
+    return sums;
+}
+
 } // namespace
+
+// The eccentricity list counts the storeys from the ground: storey 1 holds
+// the ground floor's columns (node 1 at the foot of X1/Y1 up to node 13)
+// and carries the whole building's weight, storey 2 the upper floor's
+// columns (13-25) with less.
+TEST_F(SampleListsTest, TheEccentricityListBeginsWithTheGroundStorey)
+{
+    const CString list = Shown(zuv3ui::ID_CALC_ECCENTRICITY, [](DialogDriver& d) { d.PressOK(); });
+    const CString first = StoreyBlock(list, 1), second = StoreyBlock(list, 2);
+    EXPECT_NE(first.Find(L"      1-13    "), -1) << list.ToUtf8();
+    EXPECT_EQ(first.Find(L"     13-25    "), -1) << list.ToUtf8();
+    EXPECT_NE(second.Find(L"     13-25    "), -1) << list.ToUtf8();
+    const std::map<int, double> nl = StoreyAxialSums(list);
+    ASSERT_TRUE(nl.count(1) && nl.count(2)) << list.ToUtf8();
+    EXPECT_GT(nl.at(2), 0.0);
+    EXPECT_GT(nl.at(1), nl.at(2));
+}
 
 // The choices the sample stores for the eccentricity list are a seismic case
 // along X and one along Y; accepted as proposed, they give stiffness ratios
