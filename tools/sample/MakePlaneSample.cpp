@@ -16,12 +16,15 @@
 // The nodes carry the floors' weights for the eigenvalue analysis and the
 // members their strengths for the incremental analysis.
 //
-// It is built through the document's own operations and run by hand when
-// the sample is to change:
+// It is built through the document's own operations (each load raising the
+// count of basic load cases, as the load entry of the program does, so the
+// output-load dialog accepts the loads' numbers before any analysis) and run
+// by hand when the sample is to change:
 //
 //     make_plane_sample zuv2/resources/samples/Sample2.zu2
 #include "tools/sample/SampleRecords.h"
 #include "tools/sample/SampleWriter.h"
+#include "zuv_common/loads/BasicLoadCount.h"
 #include "zuv2/document/RecordKinds.h"
 #include "zuv2/document/ZUV2Doc.h"
 #include "zuv2/loads/MLoad.h"
@@ -157,6 +160,7 @@ void BuildPlane(CZUV2Doc& doc)
             w.m_nDirection = CMLoad::kGlobalZ;
             w.m_dP[0] = -(floor * 3.0 + 2.0) / 100.0; // kN/cm
             doc.AddMLoad(w);
+            doc.m_nBasicLoadCount = RaisedBasicLoadCount(doc.m_nBasicLoadCount, w.m_nLoadNo);
         }
     const auto nodal = [&](int node, int load, double px, double pz, double my) {
         CNLoad l;
@@ -166,6 +170,7 @@ void BuildPlane(CZUV2Doc& doc)
         l.m_dPZ = pz;
         l.m_dMY = my; // kN·cm
         doc.AddNLoad(l);
+        doc.m_nBasicLoadCount = RaisedBasicLoadCount(doc.m_nBasicLoadCount, l.m_nLoadNo);
     };
     nodal(sign, 0, 0.0, -5.0, 150.0);
     nodal(sign, 1, 5.0, 0.0, 0.0);

@@ -11,12 +11,15 @@
 // case with each of them (for the diagrams). The section check's stored
 // load selection is the long-term case and the four seismic cases.
 //
-// It is built through the document's own operations and run by hand when
-// the sample is to change:
+// It is built through the document's own operations (each load raising the
+// count of basic load cases, as the load entry of the program does, so the
+// output-load dialog accepts the loads' numbers before any analysis) and run
+// by hand when the sample is to change:
 //
 //     make_sample zuv3/resources/samples/Sample3.zu3
 #include "tools/sample/SampleRecords.h"
 #include "tools/sample/SampleWriter.h"
+#include "zuv_common/loads/BasicLoadCount.h"
 #include "zuv3/document/RecordKinds.h"
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv3/loads/Comb.h"
@@ -52,6 +55,7 @@ void NodalLoad(CZUV3Doc& doc, int node, int loadCase, int component, double valu
     load.m_nLoadCase = loadCase;
     load.m_dLoad[component] = value;
     doc.AddNLoad(load);
+    doc.m_nBasicLoadCount = RaisedBasicLoadCount(doc.m_nBasicLoadCount, loadCase);
 }
 
 void Build(CZUV3Doc& doc)
@@ -167,7 +171,9 @@ void Build(CZUV3Doc& doc)
     // a floor framing per bay: the office with a secondary beam along Y in
     // each bay, the annex slab without one.
     const auto floorLoad = [&](const wchar_t* name, double frame, double seismic) {
-        doc.AddSLoad(CSLoad(name, CSLoad::kBothWays, CSLoad::kGlobalZ, nullptr, frame * 1e-4, seismic * 1e-4));
+        const CSLoad* load =
+            doc.AddSLoad(CSLoad(name, CSLoad::kBothWays, CSLoad::kGlobalZ, nullptr, frame * 1e-4, seismic * 1e-4));
+        doc.m_nBasicLoadCount = RaisedBasicLoadCount(doc.m_nBasicLoadCount, load->m_nLoadCase);
         return doc.GetRecordCount<CSLoad>();
     };
     const int office = floorLoad(L"事務室", 6.0, 5.0);
@@ -193,6 +199,7 @@ void Build(CZUV3Doc& doc)
                 slab.m_dBeamWeight[0] = 0.0025; // H-248x124, 0.25 kN/m
             }
             doc.AddSlab(slab);
+            doc.m_nBasicLoadCount = RaisedBasicLoadCount(doc.m_nBasicLoadCount, slab.m_nLoadCase);
         }
 
     // Self weights of the members in load case 0.

@@ -1,7 +1,8 @@
 // The plane program started headless: the status panes, the refusal to
 // start without its data files, the grid's column widths over restarts with
 // other font sizes, the about box's version line, the commands of the
-// graphic view that the program's windows serve, and the end with nothing
+// graphic view that the program's windows serve, the bundled sample's
+// seismic case in its dialog before any analysis, and the end with nothing
 // left behind.
 #include "framework/base/File.h"
 #include "framework/base/Profile.h"
@@ -10,10 +11,16 @@
 #include "framework/headless/HeadlessBackend.h"
 #include "framework/ui/CommonDialogs.h"
 #include "tests/framework/ui/EigenKeepsResults.h"
+#include "tests/support/SampleOutputLoad.h"
 #include "tests/support/ScopedProfile.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/TestPaths.h"
 #include "zuv2/document/ZUV2Doc.h"
+#include "zuv2/loads/MLoad.h"
+#include "zuv2/loads/NLoad.h"
+#include "zuv2/loads/TLoad.h"
+#include "zuv2/model/Comb.h"
+#include "zuv2/ui/PlaneDialogTemplates.h"
 #include "zuv2/ui/MainFrame.h"
 #include "zuv2/ui/UiIds.h"
 #include "zuv2/ui/ZUV2App.h"
@@ -241,6 +248,28 @@ TEST_F(PlaneProgramTest, EigenvaluesAfterF5KeepTheDiagramsThroughSaveAndReopen)
             Stop();
             ASSERT_TRUE(Start({sample}));
         });
+}
+
+// The sample as shipped, before any analysis: the row of 地震X in the
+// output-load table, Ctrl+E, OK as it stands is accepted, the document
+// counting the basic load cases its loads use.
+TEST_F(PlaneProgramTest, TheSamplesSeismicCaseIsAcceptedInItsDialogBeforeAnyAnalysis)
+{
+    TestFolder folder;
+    const CString sample = folder.Path() + L"Sample2.zu2";
+    CFile::ReplaceWithCopy(sample, PlaneResourceFolder() + L"samples/Sample2.zu2");
+    ASSERT_TRUE(Start({sample}));
+    ASSERT_FALSE(doc->m_bResults);
+    int largest = -1;
+    doc->ForEachRecord<CNLoad>([&](const CNLoad& r, int) { largest = std::max(largest, r.m_nLoadNo); });
+    doc->ForEachRecord<CMLoad>([&](const CMLoad& r, int) { largest = std::max(largest, r.m_nLoadNo); });
+    doc->ForEachRecord<CTLoad>([&](const CTLoad& r, int) { largest = std::max(largest, r.m_nLoadNo); });
+    ASSERT_GT(largest, 0);
+    EXPECT_EQ(doc->m_nBasicLoadCount, largest + 1);
+
+    ASSERT_NE(Grid(), nullptr);
+    ExpectOutputLoadAcceptedAsItStands<CComb>(ui, boxes, *doc, *Grid(), CZUV2Doc::kGridOutputLoads,
+                                              smalldlg::IDD_COMB, L"地震X");
 }
 
 bool MenuItemGrey(CMenu* menu, UINT id) { return menu && (menu->GetMenuState(id, MF_BYCOMMAND) & MF_GRAYED); }

@@ -10,13 +10,19 @@
 #include "framework/ui/Menu.h"
 #include "tests/framework/ui/EigenKeepsResults.h"
 #include "tests/support/SampleFrames.h"
+#include "tests/support/SampleOutputLoad.h"
 #include "tests/support/TestFolder.h"
 #include "tests/zuv3/document/PlaneFrameFile.h"
 #include "tests/zuv3/support/ModelBuilder.h"
 #include "zuv3/document/RecordKinds.h"
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv3/loads/Comb.h"
+#include "zuv3/loads/GLoad.h"
+#include "zuv3/loads/MLoad.h"
+#include "zuv3/loads/NLoad.h"
 #include "zuv3/loads/SLoad.h"
+#include "zuv3/loads/Slab.h"
+#include "zuv3/loads/TLoad.h"
 #include "zuv3/model/Sprt.h"
 #include "zuv3/model/Version.h"
 #include "zuv3/model/Memb.h"
@@ -30,6 +36,7 @@
 #include "zuv3/ui/UiIds.h"
 #include "zuv3/ui/ZUV3App.h"
 #include "zuv3/ui/ZUV3DocTarget.h"
+#include "zuv3/ui/ZUV3GridView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -342,6 +349,29 @@ TEST_F(MainFrameTest, TheSampleNumbersItsFramesAsTheAutomaticNumberingDoes)
         },
         [this] { return ui.ChooseMenuCommand(*frame, ID_TOOL_AUTO_FRAME_NUMBERS); });
     ExpectEveryFrameNameOnce(doc->m_FrameNames);
+}
+
+// The sample as shipped, before any analysis: the row of 地震X in the
+// output-load table, Ctrl+E, OK as it stands is accepted, the document
+// counting the basic load cases its loads use.
+TEST_F(MainFrameTest, TheSamplesSeismicCaseIsAcceptedInItsDialogBeforeAnyAnalysis)
+{
+    ASSERT_TRUE(Start({SampleCopy()}));
+    ASSERT_FALSE(doc->m_bResults);
+    int largest = -1;
+    const auto use = [&largest](const auto& r, int) { largest = std::max(largest, r.m_nLoadCase); };
+    doc->ForEachRecord<CNLoad>(use);
+    doc->ForEachRecord<CMLoad>(use);
+    doc->ForEachRecord<CTLoad>(use);
+    doc->ForEachRecord<CGLoad>(use);
+    doc->ForEachRecord<CSLoad>(use);
+    doc->ForEachRecord<CSlab>(use);
+    ASSERT_GT(largest, 0);
+    EXPECT_EQ(doc->m_nBasicLoadCount, largest + 1);
+
+    auto* grid = dynamic_cast<CZUV3GridView*>(frame->GridPane());
+    ASSERT_NE(grid, nullptr);
+    ExpectOutputLoadAcceptedAsItStands<CComb>(ui, boxes, *doc, *grid, CZUV3Doc::kGridOutputLoads, IDD_COMB, L"地震X");
 }
 
 TEST_F(MainFrameTest, F5AnalysesTheSampleUnderAProgressWindow)
