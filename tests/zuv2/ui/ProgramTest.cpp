@@ -11,7 +11,7 @@
 #include "framework/headless/HeadlessBackend.h"
 #include "framework/ui/CommonDialogs.h"
 #include "tests/framework/ui/EigenKeepsResults.h"
-#include "tests/support/SampleOutputLoad.h"
+#include "tests/zuv_ui/SampleOutputLoad.h"
 #include "tests/support/ScopedProfile.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/TestPaths.h"

@@ -10,7 +10,7 @@
 #include "framework/ui/Menu.h"
 #include "tests/framework/ui/EigenKeepsResults.h"
 #include "tests/support/SampleFrames.h"
-#include "tests/support/SampleOutputLoad.h"
+#include "tests/zuv_ui/SampleOutputLoad.h"
 #include "tests/support/TestFolder.h"
 #include "tests/zuv3/document/PlaneFrameFile.h"
 #include "tests/zuv3/support/ModelBuilder.h"
