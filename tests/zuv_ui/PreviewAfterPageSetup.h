@@ -348,4 +348,53 @@ inline void ExpectTheNewNamesShownAsPrinted(const PreviewOf& of, const wchar_t* 
         ExpectTheNewTextShownAsPrinted(of, CString::Formatted(format, name), [&] { choose(name); });
 }
 
+// ---- frame numbers, an edit that keeps the results ----
+
+// Whether a recorded page draws a text that holds the part.
+inline bool PageCarries(const CRecordingDC& page, const CString& part)
+{
+    for (const CRecordingDC::Record& r : page.GetRecords())
+        if (r.text.Find(part) >= 0)
+            return true;
+    return false;
+}
+
+// A change of the model made as a user makes it, and what it is.
+struct NamedChange {
+    const char* what;
+    std::function<void()> make;
+};
+
+// The design window's preview on the page of a check group, whose column
+// names the group's ends by their frames (`position`, read from the model
+// as it stands), while each change gives those ends other frame numbers:
+// the page shown is the page a job made after the change prints, and that
+// page names the group by its new frames.
+inline void ExpectTheNewFramesShownAsPrinted(const PreviewOf& of, const std::function<CString()>& position,
+                                             const std::vector<NamedChange>& changes)
+{
+    ASSERT_TRUE(RunPrintJob(of.view, true));
+    UINT page = 0;
+    {
+        const PrintedJob& job = *of.ui.PrintedJobs().back();
+        for (size_t p = 0; p < job.pages.size() && page == 0; ++p)
+            if (PageCarries(*job.pages[p], position()))
+                page = static_cast<UINT>(p + 1);
+    }
+    ASSERT_NE(page, 0u) << "no page names the group " << position().ToUtf8();
+    for (const NamedChange& c : changes) {
+        SCOPED_TRACE(c.what);
+        const CString before = position();
+        const size_t jobs = of.ui.PrintedJobs().size();
+        const Followed f = ExpectTheChangeShownAsPrinted(of, page, c.make);
+        EXPECT_EQ(f.shownPage, page);
+        const CString after = position();
+        EXPECT_NE(after, before) << "the change gives the group's ends other frames";
+        ASSERT_EQ(of.ui.PrintedJobs().size(), jobs + 1);
+        const PrintedJob& job = *of.ui.PrintedJobs().back();
+        ASSERT_GE(job.pages.size(), page);
+        EXPECT_TRUE(PageCarries(*job.pages[page - 1], after)) << "printed after the change: " << after.ToUtf8();
+    }
+}
+
 } // namespace preview_after_setup

@@ -211,6 +211,40 @@ TEST_F(PlaneDesignWindowTest, ItsPreviewShowsFrameNamesChangedWhileItRuns)
     });
 }
 
+// Frame numbers changed from the main menu and typed into the node table
+// while the window's preview runs, on a model whose frames are numbered
+// otherwise than the coordinates number them: the check group's column
+// names its ends by their new frames, in the preview as a job made after
+// the change prints them.
+TEST_F(PlaneDesignWindowTest, ItsPreviewShowsFrameNumbersChangedWhileItRuns)
+{
+    doc->ForEachRecord<CNode>([](CNode& n, int) { n.frameX = n.frameZ = 7; });
+    CDesignFrame* window = Open();
+    ASSERT_NE(window, nullptr);
+    CDesignView* view = Pane(*window, 0);
+    ASSERT_NE(view, nullptr);
+    const CGroupMembInfo* group = window->Records().run.GroupOf(0);
+    ASSERT_NE(group, nullptr);
+    const int start = group->m_startNode, end = group->m_endNode;
+    const auto position = [&] { return doc->FormatMemberPosition(start, end) + L"[1]"; };
+    preview_after_setup::ExpectTheNewFramesShownAsPrinted(
+        {ui, *window, *view}, position,
+        {{"numbered from the coordinates",
+          [&] { EXPECT_TRUE(ui.ChooseMenuCommand(*frame, zuv2ui::ID_TOOL_AUTO_FRAME_NUMBERS)); }},
+         {"typed for the selected nodes",
+          [&] {
+              doc->ForEachRecord<CNode>([](CNode& n, int) { n.SetSelected(TRUE); });
+              doc->UpdateSelectionFlags();
+              ui.ExpectDialog(zuv2ui::IDD_INPUT, [](DialogDriver& d) {
+                  d.Type(zuv2ui::IDC_TEXT, L"Z5");
+                  d.PressOK();
+              });
+              EXPECT_TRUE(ui.ChooseMenuCommand(*frame, zuv2ui::ID_CHANGE_FRAME_NUMBER));
+          }},
+         {"typed into the node table",
+          [&] { EXPECT_EQ(doc->SetGridCellText(start, CNode::kColFrameX, L"X8", 1), 1); }}});
+}
+
 // Every kind hidden, the window has no page: printing and its preview are
 // grey and refused, no empty page is printed.
 TEST_F(PlaneDesignWindowTest, WithEveryKindHiddenThereIsNoPageToPrint)
@@ -233,11 +267,11 @@ TEST_F(PlaneDesignWindowTest, BuildsItsBracingPointsAnewWhenTheDocumentAsks)
     half.m_nLb[0] = 500; // half the length
     doc->AddDLenb(half);
     doc->GetMemb(model.columns[1])->lateralRestraint = 2;
-    doc->RebuildDesignBracing();
+    doc->RebuildDesignLists();
     EXPECT_EQ(frame->Records().run.bracing[column].m_points[0], (std::vector<uint32_t>{15000}));
     // Again with another spacing: the old point does not stay.
     doc->PeekRecord<CDLenb>(1)->m_nLb[0] = 100000; // 100 cm
-    doc->RebuildDesignBracing();
+    doc->RebuildDesignLists();
     EXPECT_EQ(frame->Records().run.bracing[column].m_points[0], (std::vector<uint32_t>{10000}));
     EXPECT_EQ(frame->Records().List(K::SteelColumn).size(), model.columns.size() + 1);
 }
