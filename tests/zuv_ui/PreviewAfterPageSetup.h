@@ -19,6 +19,7 @@
 #include "framework/ui/Print.h"
 #include "framework/ui/UiTypes.h"
 #include "zuv_ui/GridCommands.h"
+#include "zuv_ui/DesignFrame.h"
 #include "zuv_ui/GridView.h"
 
 #include <gtest/gtest.h>
@@ -359,39 +360,70 @@ inline bool PageCarries(const CRecordingDC& page, const CString& part)
     return false;
 }
 
-// A change of the model made as a user makes it, and what it is.
-struct NamedChange {
-    const char* what;
-    std::function<void()> make;
+// The frame-number commands and the node table of a program: ツール ▸
+// フレーム番号自動設定 and 変更 ▸ 節点 ▸ フレーム番号 from the main frame's menu
+// (its input dialog given `typed` for every node, selected first), and
+// "X8" typed into the X frame cell of a node's row of the node table;
+// the position text of a member between two nodes.
+struct FrameNumberProgram {
+    CFrameWnd& main;
+    UINT autoNumbers, change, inputDialog, inputText;
+    CString typed;
+    std::function<void()> selectEveryNode;
+    std::function<void(int node)> typeX8IntoNodeTable;
+    std::function<CString(int a, int b)> position;
 };
 
-// The design window's preview on the page of a check group, whose column
-// names the group's ends by their frames (`position`, read from the model
-// as it stands), while each change gives those ends other frame numbers:
-// the page shown is the page a job made after the change prints, and that
-// page names the group by its new frames.
-inline void ExpectTheNewFramesShownAsPrinted(const PreviewOf& of, const std::function<CString()>& position,
-                                             const std::vector<NamedChange>& changes)
+// The design window's first pane previewed on the page of its first check
+// group, whose column names the group's ends by their frames, while the
+// frames are numbered from the coordinates, then typed for every node, then
+// typed into the node table for the group's first end: each time the page
+// shown is the page a job made after the change prints, and that page
+// names the group by its new frames.
+inline void ExpectTheNewFramesShownAsPrinted(HeadlessBackend& ui, CDesignFrame& window, const FrameNumberProgram& p)
 {
+    const std::vector<CWnd*> panes = window.Panes();
+    auto* view = panes.empty() ? nullptr : dynamic_cast<CView*>(panes[0]);
+    const CGroupMembInfo* group = window.Records().run.GroupOf(0);
+    ASSERT_TRUE(view && group);
+    const int start = group->m_startNode, end = group->m_endNode;
+    const auto position = [&] { return p.position(start, end) + L"[1]"; };
+    const PreviewOf of{ui, window, *view};
     ASSERT_TRUE(RunPrintJob(of.view, true));
     UINT page = 0;
     {
-        const PrintedJob& job = *of.ui.PrintedJobs().back();
-        for (size_t p = 0; p < job.pages.size() && page == 0; ++p)
-            if (PageCarries(*job.pages[p], position()))
-                page = static_cast<UINT>(p + 1);
+        const PrintedJob& job = *ui.PrintedJobs().back();
+        for (size_t k = 0; k < job.pages.size() && page == 0; ++k)
+            if (PageCarries(*job.pages[k], position()))
+                page = static_cast<UINT>(k + 1);
     }
     ASSERT_NE(page, 0u) << "no page names the group " << position().ToUtf8();
-    for (const NamedChange& c : changes) {
+    const struct {
+        const char* what;
+        std::function<void()> make;
+    } changes[] = {
+        {"numbered from the coordinates", [&] { EXPECT_TRUE(ui.ChooseMenuCommand(p.main, p.autoNumbers)); }},
+        {"typed for the selected nodes",
+         [&] {
+             p.selectEveryNode();
+             ui.ExpectDialog(p.inputDialog, [&](DialogDriver& d) {
+                 d.Type(p.inputText, p.typed);
+                 d.PressOK();
+             });
+             EXPECT_TRUE(ui.ChooseMenuCommand(p.main, p.change));
+         }},
+        {"typed into the node table", [&] { p.typeX8IntoNodeTable(start); }},
+    };
+    for (const auto& c : changes) {
         SCOPED_TRACE(c.what);
         const CString before = position();
-        const size_t jobs = of.ui.PrintedJobs().size();
+        const size_t jobs = ui.PrintedJobs().size();
         const Followed f = ExpectTheChangeShownAsPrinted(of, page, c.make);
         EXPECT_EQ(f.shownPage, page);
         const CString after = position();
         EXPECT_NE(after, before) << "the change gives the group's ends other frames";
-        ASSERT_EQ(of.ui.PrintedJobs().size(), jobs + 1);
-        const PrintedJob& job = *of.ui.PrintedJobs().back();
+        ASSERT_EQ(ui.PrintedJobs().size(), jobs + 1);
+        const PrintedJob& job = *ui.PrintedJobs().back();
         ASSERT_GE(job.pages.size(), page);
         EXPECT_TRUE(PageCarries(*job.pages[page - 1], after)) << "printed after the change: " << after.ToUtf8();
     }

@@ -221,28 +221,15 @@ TEST_F(PlaneDesignWindowTest, ItsPreviewShowsFrameNumbersChangedWhileItRuns)
     doc->ForEachRecord<CNode>([](CNode& n, int) { n.frameX = n.frameZ = 7; });
     CDesignFrame* window = Open();
     ASSERT_NE(window, nullptr);
-    CDesignView* view = Pane(*window, 0);
-    ASSERT_NE(view, nullptr);
-    const CGroupMembInfo* group = window->Records().run.GroupOf(0);
-    ASSERT_NE(group, nullptr);
-    const int start = group->m_startNode, end = group->m_endNode;
-    const auto position = [&] { return doc->FormatMemberPosition(start, end) + L"[1]"; };
     preview_after_setup::ExpectTheNewFramesShownAsPrinted(
-        {ui, *window, *view}, position,
-        {{"numbered from the coordinates",
-          [&] { EXPECT_TRUE(ui.ChooseMenuCommand(*frame, zuv2ui::ID_TOOL_AUTO_FRAME_NUMBERS)); }},
-         {"typed for the selected nodes",
-          [&] {
-              doc->ForEachRecord<CNode>([](CNode& n, int) { n.SetSelected(TRUE); });
-              doc->UpdateSelectionFlags();
-              ui.ExpectDialog(zuv2ui::IDD_INPUT, [](DialogDriver& d) {
-                  d.Type(zuv2ui::IDC_TEXT, L"Z5");
-                  d.PressOK();
-              });
-              EXPECT_TRUE(ui.ChooseMenuCommand(*frame, zuv2ui::ID_CHANGE_FRAME_NUMBER));
-          }},
-         {"typed into the node table",
-          [&] { EXPECT_EQ(doc->SetGridCellText(start, CNode::kColFrameX, L"X8", 1), 1); }}});
+        ui, *window,
+        {*frame, zuv2ui::ID_TOOL_AUTO_FRAME_NUMBERS, zuv2ui::ID_CHANGE_FRAME_NUMBER, zuv2ui::IDD_INPUT, zuv2ui::IDC_TEXT, L"Z5",
+         [&] {
+             doc->ForEachRecord<CNode>([](CNode& n, int) { n.SetSelected(TRUE); });
+             doc->UpdateSelectionFlags();
+         },
+         [&](int node) { EXPECT_EQ(doc->SetGridCellText(node, CNode::kColFrameX, L"X8", 1), 1); },
+         [&](int a, int b) { return doc->FormatMemberPosition(a, b); }});
 }
 
 // Every kind hidden, the window has no page: printing and its preview are

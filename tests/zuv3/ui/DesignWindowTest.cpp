@@ -277,28 +277,15 @@ TEST_F(DesignWindowTest, ItsPreviewShowsFrameNumbersChangedWhileItRuns)
     doc->ForEachRecord<CNode>([](CNode& n, int) { std::fill(std::begin(n.m_byFrame), std::end(n.m_byFrame), 7); });
     CDesignFrame* window = Open();
     ASSERT_NE(window, nullptr);
-    CDesignView* view = Pane(*window, 0);
-    ASSERT_NE(view, nullptr);
-    const CGroupMembInfo* group = window->Records().run.GroupOf(0);
-    ASSERT_NE(group, nullptr);
-    const int start = group->m_startNode, end = group->m_endNode;
-    const auto position = [&] { return doc->FormatMemberPosition(start, end) + L"[1]"; };
     preview_after_setup::ExpectTheNewFramesShownAsPrinted(
-        {ui, *window, *view}, position,
-        {{"numbered from the coordinates",
-          [&] { EXPECT_TRUE(ui.ChooseMenuCommand(*frame, zuv3ui::ID_TOOL_AUTO_FRAME_NUMBERS)); }},
-         {"typed for the selected nodes",
-          [&] {
-              doc->ForEachRecord<CNode>([](CNode& n, int) { n.SetSelected(TRUE); });
-              doc->UpdateSelectionFlags();
-              ui.ExpectDialog(zuvui::IDD_INPUT, [](DialogDriver& d) {
-                  d.Type(zuv3ui::IDC_TEXT, L"Y5");
-                  d.PressOK();
-              });
-              EXPECT_TRUE(ui.ChooseMenuCommand(*frame, zuv3ui::ID_CHANGE_FRAME_NUMBER));
-          }},
-         {"typed into the node table",
-          [&] { EXPECT_EQ(doc->SetGridCellText(start, CNode::kColFrameX, L"X8", 1), 1); }}});
+        ui, *window,
+        {*frame, zuv3ui::ID_TOOL_AUTO_FRAME_NUMBERS, zuv3ui::ID_CHANGE_FRAME_NUMBER, zuvui::IDD_INPUT, zuv3ui::IDC_TEXT, L"Y5",
+         [&] {
+             doc->ForEachRecord<CNode>([](CNode& n, int) { n.SetSelected(TRUE); });
+             doc->UpdateSelectionFlags();
+         },
+         [&](int node) { EXPECT_EQ(doc->SetGridCellText(node, CNode::kColFrameX, L"X8", 1), 1); },
+         [&](int a, int b) { return doc->FormatMemberPosition(a, b); }});
 }
 
 // Every kind hidden, the window has no page: printing and its preview are
