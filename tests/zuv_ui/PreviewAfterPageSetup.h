@@ -429,4 +429,37 @@ inline void ExpectTheNewFramesShownAsPrinted(HeadlessBackend& ui, CDesignFrame& 
     }
 }
 
+// ---- output-load case names, an edit that keeps the results ----
+
+// The design window's first pane previewed on its first page, whose columns
+// name the output load case of the row that governs each check, while that
+// case is renamed by typing into its name cell of the output-load table
+// (`rename`: the case's index and its new name): the page shown is the page
+// a job made after the change prints, and that page carries the new name.
+// `caseOfRow` gives the case each chosen row stands for.
+inline void ExpectTheRenamedCaseShownAsPrinted(HeadlessBackend& ui, CDesignFrame& window,
+                                               const std::function<int(int row)>& caseOfRow,
+                                               const std::function<void(int c, const CString& name)>& rename)
+{
+    const std::vector<CWnd*> panes = window.Panes();
+    auto* view = panes.empty() ? nullptr : dynamic_cast<CView*>(panes[0]);
+    ASSERT_NE(view, nullptr);
+    const PreviewOf of{ui, window, *view};
+    ASSERT_TRUE(RunPrintJob(of.view, true));
+    // The last row whose case the first page names.
+    const DesignSheetState& sheet = window.Records().run.sheet;
+    int row = sheet.rowCount - 1;
+    while (row >= 0 && !PageCarries(*ui.PrintedJobs().back()->pages.at(0), sheet.rowName[row]))
+        --row;
+    ASSERT_GE(row, 0) << "the first page names no case";
+    const CString renamed = L"改名" + sheet.rowName[row];
+    const size_t jobs = ui.PrintedJobs().size();
+    const Followed f = ExpectTheChangeShownAsPrinted(of, 1, [&] { rename(caseOfRow(row), renamed); });
+    EXPECT_EQ(f.shownPage, 1u);
+    ASSERT_EQ(ui.PrintedJobs().size(), jobs + 1);
+    const PrintedJob& job = *ui.PrintedJobs().back();
+    ASSERT_FALSE(job.pages.empty());
+    EXPECT_TRUE(PageCarries(*job.pages[0], renamed)) << "printed after the change: " << renamed.ToUtf8();
+}
+
 } // namespace preview_after_setup

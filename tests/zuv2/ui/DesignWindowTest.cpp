@@ -9,11 +9,13 @@
 #include "HeadlessPlaneProgram.h"
 
 #include "framework/ui/Print.h"
+#include "tests/support/DesignRows.h"
 #include "tests/support/RecordingProgress.h"
 #include "tests/zuv2/support/DesignWindowModel.h"
 #include "tests/zuv2/support/PlaneAnalysis.h"
 #include "tests/zuv_ui/DesignWindowOnReplacement.h"
 #include "tests/zuv_ui/PreviewAfterPageSetup.h"
+#include "zuv2/model/Comb.h"
 #include "zuv2/ui/DesignWindow.h"
 #include "zuv2/ui/SelectionDlgs.h"
 #include "zuv2/ui/UiIds.h"
@@ -230,6 +232,24 @@ TEST_F(PlaneDesignWindowTest, ItsPreviewShowsFrameNumbersChangedWhileItRuns)
          },
          [&](int node) { EXPECT_EQ(doc->SetGridCellText(node, CNode::kColFrameX, L"X8", 1), 1); },
          [&](int a, int b) { return doc->FormatMemberPosition(a, b); }});
+}
+
+// A chosen output load case renamed in its cell of the output-load table
+// while the window's preview runs (the results stay): the sheets name the
+// case anew, in the preview as a job made after the change prints them.
+TEST_F(PlaneDesignWindowTest, ItsPreviewShowsAnOutputLoadRenamedWhileItRuns)
+{
+    DesignRunState run = Run();
+    ChooseDesignRows<CComb>(*doc, run, {{L"長期", 0, 1.0, 0}, {L"EX", 0, 1.0, DesignSheetState::kSeismic}});
+    auto* window = dynamic_cast<CDesignFrame*>(this->window->OpenDesignWindow(run));
+    ASSERT_NE(window, nullptr);
+    preview_after_setup::ExpectTheRenamedCaseShownAsPrinted(
+        ui, *window, [&](int row) { return doc->m_DesignLoads.index[row]; },
+        [&](int c, const CString& name) {
+            doc->m_GridKind = CZUV2Doc::kGridOutputLoads;
+            EXPECT_EQ(doc->SetGridCellText(c, CComb::kColName, name, 1), 1);
+            EXPECT_TRUE(doc->HasResults());
+        });
 }
 
 // Every kind hidden, the window has no page: printing and its preview are

@@ -288,6 +288,24 @@ TEST_F(DesignWindowTest, ItsPreviewShowsFrameNumbersChangedWhileItRuns)
          [&](int a, int b) { return doc->FormatMemberPosition(a, b); }});
 }
 
+// A chosen output load case renamed in its cell of the output-load table
+// while the window's preview runs (the results stay): the sheets name the
+// case anew, in the preview as a job made after the change prints them.
+TEST_F(DesignWindowTest, ItsPreviewShowsAnOutputLoadRenamedWhileItRuns)
+{
+    Start();
+    Model();
+    CDesignFrame* window = Open();
+    ASSERT_NE(window, nullptr);
+    preview_after_setup::ExpectTheRenamedCaseShownAsPrinted(
+        ui, *window, [&](int row) { return doc->m_DesignLoads.index[row]; },
+        [&](int c, const CString& name) {
+            doc->m_GridKind = CZUV3Doc::kGridOutputLoads;
+            EXPECT_EQ(doc->SetGridCellText(c, CComb::kColName, name, 1), 1);
+            EXPECT_TRUE(doc->m_bResults);
+        });
+}
+
 // Every kind hidden, the window has no page: printing and its preview are
 // grey and refused, no empty page is printed.
 TEST_F(DesignWindowTest, WithEveryKindHiddenThereIsNoPageToPrint)
