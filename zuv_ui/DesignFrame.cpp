@@ -97,7 +97,7 @@ void CDesignFrame::OnRefreshDesignViews()
             view->OnUpdate(nullptr, 0, nullptr);
 }
 
-void CDesignFrame::OnRebuildDesignBracing()
+void CDesignFrame::OnRebuildDesignLists()
 {
     // Only records that were built are rebuilt; a closing window builds none.
     if (m_records.built && !m_closing)

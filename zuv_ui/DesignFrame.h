@@ -4,9 +4,9 @@
 // run state of the section check, the member lists, the group and bracing
 // records): the first pane to initialise builds them, they are freed when
 // the window closes. The document's calls close it (results discarded),
-// rebuild its bracing points (lateral bracing changed with the results
-// kept) and repaint its panes (design data changed); the edit commands
-// stay grey.
+// and, after a change its sheets print that keeps the results, build its
+// lists and records anew and repaint its panes (a preview of them that runs
+// takes its pages anew); the edit commands stay grey.
 #pragma once
 
 #include "framework/ui/DynamicSplitter.h"
@@ -37,9 +37,10 @@ public:
     // again) and the window closes once the document's call is over.
     void OnCloseDesignWindow() override;
     void OnRefreshDesignViews() override;
-    // The bracing points of the members and groups built anew from the
-    // run's records and the document's lateral-restraint records.
-    void OnRebuildDesignBracing() override;
+    // The lists and the group records built anew from the model, the
+    // bracing points from the run's records and the document's
+    // lateral-restraint records.
+    void OnRebuildDesignLists() override;
 
 protected:
     void DeclareCommands(CommandMap& map) override;

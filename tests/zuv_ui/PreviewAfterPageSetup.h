@@ -19,6 +19,7 @@
 #include "framework/ui/Print.h"
 #include "framework/ui/UiTypes.h"
 #include "zuv_ui/GridCommands.h"
+#include "zuv_ui/DesignFrame.h"
 #include "zuv_ui/GridView.h"
 
 #include <gtest/gtest.h>
@@ -346,6 +347,119 @@ inline void ExpectTheNewNamesShownAsPrinted(const PreviewOf& of, const wchar_t* 
 {
     for (const CString name : {CString(L"XYZ"), CString(L"通り1")})
         ExpectTheNewTextShownAsPrinted(of, CString::Formatted(format, name), [&] { choose(name); });
+}
+
+// ---- frame numbers, an edit that keeps the results ----
+
+// Whether a recorded page draws a text that holds the part.
+inline bool PageCarries(const CRecordingDC& page, const CString& part)
+{
+    for (const CRecordingDC::Record& r : page.GetRecords())
+        if (r.text.Find(part) >= 0)
+            return true;
+    return false;
+}
+
+// The frame-number commands and the node table of a program: ツール ▸
+// フレーム番号自動設定 and 変更 ▸ 節点 ▸ フレーム番号 from the main frame's menu
+// (its input dialog given `typed` for every node, selected first), and
+// "X8" typed into the X frame cell of a node's row of the node table;
+// the position text of a member between two nodes.
+struct FrameNumberProgram {
+    CFrameWnd& main;
+    UINT autoNumbers, change, inputDialog, inputText;
+    CString typed;
+    std::function<void()> selectEveryNode;
+    std::function<void(int node)> typeX8IntoNodeTable;
+    std::function<CString(int a, int b)> position;
+};
+
+// The design window's first pane previewed on the page of its first check
+// group, whose column names the group's ends by their frames, while the
+// frames are numbered from the coordinates, then typed for every node, then
+// typed into the node table for the group's first end: each time the page
+// shown is the page a job made after the change prints, and that page
+// names the group by its new frames.
+inline void ExpectTheNewFramesShownAsPrinted(HeadlessBackend& ui, CDesignFrame& window, const FrameNumberProgram& p)
+{
+    const std::vector<CWnd*> panes = window.Panes();
+    auto* view = panes.empty() ? nullptr : dynamic_cast<CView*>(panes[0]);
+    const CGroupMembInfo* group = window.Records().run.GroupOf(0);
+    ASSERT_TRUE(view && group);
+    const int start = group->m_startNode, end = group->m_endNode;
+    const auto position = [&] { return p.position(start, end) + L"[1]"; };
+    const PreviewOf of{ui, window, *view};
+    ASSERT_TRUE(RunPrintJob(of.view, true));
+    UINT page = 0;
+    {
+        const PrintedJob& job = *ui.PrintedJobs().back();
+        for (size_t k = 0; k < job.pages.size() && page == 0; ++k)
+            if (PageCarries(*job.pages[k], position()))
+                page = static_cast<UINT>(k + 1);
+    }
+    ASSERT_NE(page, 0u) << "no page names the group " << position().ToUtf8();
+    const struct {
+        const char* what;
+        std::function<void()> make;
+    } changes[] = {
+        {"numbered from the coordinates", [&] { EXPECT_TRUE(ui.ChooseMenuCommand(p.main, p.autoNumbers)); }},
+        {"typed for the selected nodes",
+         [&] {
+             p.selectEveryNode();
+             ui.ExpectDialog(p.inputDialog, [&](DialogDriver& d) {
+                 d.Type(p.inputText, p.typed);
+                 d.PressOK();
+             });
+             EXPECT_TRUE(ui.ChooseMenuCommand(p.main, p.change));
+         }},
+        {"typed into the node table", [&] { p.typeX8IntoNodeTable(start); }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        const CString before = position();
+        const size_t jobs = ui.PrintedJobs().size();
+        const Followed f = ExpectTheChangeShownAsPrinted(of, page, c.make);
+        EXPECT_EQ(f.shownPage, page);
+        const CString after = position();
+        EXPECT_NE(after, before) << "the change gives the group's ends other frames";
+        ASSERT_EQ(ui.PrintedJobs().size(), jobs + 1);
+        const PrintedJob& job = *ui.PrintedJobs().back();
+        ASSERT_GE(job.pages.size(), page);
+        EXPECT_TRUE(PageCarries(*job.pages[page - 1], after)) << "printed after the change: " << after.ToUtf8();
+    }
+}
+
+// ---- output-load case names, an edit that keeps the results ----
+
+// The design window's first pane previewed on its first page, whose columns
+// name the output load case of the row that governs each check, while that
+// case is renamed by typing into its name cell of the output-load table
+// (`rename`: the case's index and its new name): the page shown is the page
+// a job made after the change prints, and that page carries the new name.
+// `caseOfRow` gives the case each chosen row stands for.
+inline void ExpectTheRenamedCaseShownAsPrinted(HeadlessBackend& ui, CDesignFrame& window,
+                                               const std::function<int(int row)>& caseOfRow,
+                                               const std::function<void(int c, const CString& name)>& rename)
+{
+    const std::vector<CWnd*> panes = window.Panes();
+    auto* view = panes.empty() ? nullptr : dynamic_cast<CView*>(panes[0]);
+    ASSERT_NE(view, nullptr);
+    const PreviewOf of{ui, window, *view};
+    ASSERT_TRUE(RunPrintJob(of.view, true));
+    // The last row whose case the first page names.
+    const DesignSheetState& sheet = window.Records().run.sheet;
+    int row = sheet.rowCount - 1;
+    while (row >= 0 && !PageCarries(*ui.PrintedJobs().back()->pages.at(0), sheet.rowName[row]))
+        --row;
+    ASSERT_GE(row, 0) << "the first page names no case";
+    const CString renamed = L"改名" + sheet.rowName[row];
+    const size_t jobs = ui.PrintedJobs().size();
+    const Followed f = ExpectTheChangeShownAsPrinted(of, 1, [&] { rename(caseOfRow(row), renamed); });
+    EXPECT_EQ(f.shownPage, 1u);
+    ASSERT_EQ(ui.PrintedJobs().size(), jobs + 1);
+    const PrintedJob& job = *ui.PrintedJobs().back();
+    ASSERT_FALSE(job.pages.empty());
+    EXPECT_TRUE(PageCarries(*job.pages[0], renamed)) << "printed after the change: " << renamed.ToUtf8();
 }
 
 } // namespace preview_after_setup

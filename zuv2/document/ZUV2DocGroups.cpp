@@ -80,7 +80,7 @@ bool CZUV2Doc::OnSetFrameNumbers()
             RecordPlaneFrames(edit, node, n);
             (axis == 0 ? node.frameX : node.frameZ) = number;
         },
-        [this](DocumentEdit& edit) { CommitShowingPlaneTable(*this, edit, kGridNodes, kRefreshNothing); });
+        [this](DocumentEdit& edit) { CommitShowingPlaneTable(*this, edit, kGridNodes, groupframe::kFrameRefresh); });
 }
 
 void CZUV2Doc::OnAutoFrameNumbers()
@@ -95,7 +95,7 @@ void CZUV2Doc::OnAutoFrameNumbers()
             node.frameX = frames[0];
             node.frameZ = frames[1];
         });
-    CommitShowingPlaneTable(*this, edit, kGridNodes, kRefreshNothing);
+    CommitShowingPlaneTable(*this, edit, kGridNodes, groupframe::kFrameRefresh);
 }
 
 } // namespace zuv2

@@ -87,7 +87,7 @@ void CZUV3Doc::OnChangeFrameNumber()
             node.m_byFrame[axis] = number;
         },
         [this](DocumentEdit& edit) {
-            CommitShowingTable(*this, edit, kGridNodes, kRefreshExtents | kRefreshFrameCombo);
+            CommitShowingTable(*this, edit, kGridNodes, kRefreshExtents | groupframe::kFrameRefresh);
         });
 }
 
@@ -103,5 +103,5 @@ void CZUV3Doc::OnAutoFrameNumbers()
             RecordFields<&CNode::m_byFrame>(edit, kUndoNodeFrames, node, i);
             std::copy(frames.begin(), frames.end(), node.m_byFrame);
         });
-    CommitShowingTable(*this, edit, kGridNodes, kRefreshExtents | kRefreshFrameCombo | kRefreshAllViews);
+    CommitShowingTable(*this, edit, kGridNodes, kRefreshExtents | groupframe::kFrameRefresh | kRefreshAllViews);
 }

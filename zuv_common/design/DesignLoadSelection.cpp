@@ -83,11 +83,18 @@ bool ChooseDesignLoadRows(const DesignRowsModel& model, DesignLoadSelection& sto
 
     DesignSheetState rows;
     rows.lineHeight = sheet.lineHeight;
-    for (int r = 0; r < n; ++r) {
-        rows.rowName[r] = model.cases[static_cast<size_t>(stored.index[r])]->m_strName;
+    for (int r = 0; r < n; ++r)
         rows.rowKind[r] = stored.kind[r];
-    }
     rows.rowCount = n;
+    NameDesignLoadRows(stored, rows, [&](int c) { return model.cases[static_cast<size_t>(c)]; });
     sheet = rows;
     return true;
+}
+
+void NameDesignLoadRows(const DesignLoadSelection& stored, DesignSheetState& sheet,
+                        const std::function<const CombFields*(int index)>& caseAt)
+{
+    for (int r = 0; r < std::min(sheet.rowCount, kLoadSelectionRows); ++r)
+        if (const CombFields* c = stored.index[r] >= 0 ? caseAt(stored.index[r]) : nullptr)
+            sheet.rowName[r] = c->m_strName;
 }

@@ -54,3 +54,10 @@ struct DesignRowsModel {
 // were.
 bool ChooseDesignLoadRows(const DesignRowsModel& model, DesignLoadSelection& stored, DesignSheetState& sheet,
                           bool& modified, const LoadSelectionQuestion& ask);
+
+// The names of the sheet's rows (below its row count) taken from the output
+// load cases the stored rows choose, as they are named now (caseAt: the case
+// of an index, null for none): a case renamed while the results stay is
+// printed by its new name. A row without a case keeps its name.
+void NameDesignLoadRows(const DesignLoadSelection& stored, DesignSheetState& sheet,
+                        const std::function<const CombFields*(int index)>& caseAt);

@@ -12,7 +12,9 @@
 
 #include "framework/base/Geometry.h"
 #include "framework/base/Types.h"
+#include "zuv_common/design/DesignLoadSelection.h"
 #include "zuv_common/design/DesignRunState.h"
+#include "zuv_common/records/CombFields.h"
 #include "zuv_common/records/DLenb.h"
 #include "zuv_common/records/Mate.h"
 #include "zuv_common/records/SectBase.h"
@@ -257,7 +259,9 @@ CLenbMemb DesignGroupBracing(Doc& doc, const DesignWindowRecords& records, const
 // listed member goes to the list of its own section and material, each
 // joint node to its joint kind's; kinds the catalogue has no entry for
 // stay empty. The run's bracing records as they came are kept, so that a
-// rebuild starts from them.
+// rebuild starts from them. The names of the run's load rows are taken
+// from their output load cases (doc.m_DesignLoads, doc.GetComb) as they
+// stand, since a case's name may change while the results stay.
 template <class Memb, class Sect, class Node, class Doc, class BuildGroup>
 void BuildDesignSheetLists(Doc& doc, const DesignSheetCatalogue<Doc>& catalogue, DesignWindowRecords& records,
                            BuildGroup&& buildGroup)
@@ -314,6 +318,8 @@ void BuildDesignSheetLists(Doc& doc, const DesignSheetCatalogue<Doc>& catalogue,
     for (size_t n = 0; n < joints.size(); ++n)
         if (joints[n])
             listed(*joints[n], static_cast<int>(n));
+    // The rows' names as their output load cases are named now.
+    NameDesignLoadRows(doc.m_DesignLoads, run.sheet, [&](int c) -> const CombFields* { return doc.GetComb(c); });
     records.built = true;
 }
 

@@ -30,9 +30,10 @@ class CSetting;
 namespace designcmd {
 
 // What a bracing command that keeps the results brings up to date: the
-// views redrawn, the open design window's bracing points built anew and its
-// sheets refreshed, so that they never show the old bracing.
-inline constexpr unsigned kBracingKeptRefresh = kRefreshRedraw | kRefreshDesignBracing | kRefreshDesignViews;
+// views redrawn, the open design window's lists (with its bracing points)
+// built anew and its sheets refreshed, so that they never show the old
+// bracing.
+inline constexpr unsigned kBracingKeptRefresh = kRefreshRedraw | kRefreshDesignViews;
 
 // The list line of a lateral-bracing record: "%-3i:" with its number from 1,
 // then " %g" of each spacing in its typed unit.

@@ -44,11 +44,13 @@ enum EditRefresh : unsigned {
     kRefreshGrids = 1u << 5,          // the grid views
     kRefreshAllViews = 1u << 6,       // every view updated
     kRefreshRedraw = 1u << 7,         // the graphic views redrawn
-    kRefreshDesignViews = 1u << 8,    // the open design-check views refreshed
+    // The open design-check window follows the model: its lists and records
+    // built anew (a check group's record keeps the names, frames, faces,
+    // splices and bracing points of its chain), then its panes and a
+    // preview of them that runs show the sheets as a print made now. Every
+    // change the sheets print that keeps the results asks for it.
+    kRefreshDesignViews = 1u << 8,
     kRefreshCloseDesignWindow = 1u << 9,
-    // lateral bracing: the open design-check window builds its bracing
-    // points anew (before its views are refreshed)
-    kRefreshDesignBracing = 1u << 10,
 };
 
 // Whether the change makes the analysis results invalid.
@@ -267,8 +269,8 @@ private:
 // the design window closed (discarding the results has closed it already),
 // the extents (updateExtents), the member-length graph, the frame combo, the
 // output-load items of the tree, the tree's item states, the grids, all
-// views, a redraw, the design window's bracing points and the design-check
-// views. The document has the calls
+// views, a redraw, and the design window's lists with its views. The
+// document has the calls
 // of ObservedDocument, RefreshGrids(int), BuildMemberLengthGraph() and
 // m_ViewPos.m_nOutputLoad.
 template <class Doc, class UpdateExtents>
@@ -292,11 +294,11 @@ void RefreshAfterCommit(Doc& doc, unsigned refresh, bool resultsDiscarded, Updat
         doc.UpdateAllViews();
     if ((refresh & kRefreshRedraw) != 0)
         doc.RedrawViews();
-    // lateral bracing: new points first, so the refreshed sheets show them
-    if ((refresh & kRefreshDesignBracing) != 0)
-        doc.RebuildDesignBracing();
-    if ((refresh & kRefreshDesignViews) != 0)
+    // The lists first, so that the refreshed sheets show what they hold.
+    if ((refresh & kRefreshDesignViews) != 0) {
+        doc.RebuildDesignLists();
         doc.RefreshDesignViews();
+    }
 }
 
 // What a record's answer to a cell edit asks of the edit: the results

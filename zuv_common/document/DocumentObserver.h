@@ -35,10 +35,10 @@ public:
     // Design-check views redraw; the design-check window closes.
     virtual void OnRefreshDesignViews() {}
     virtual void OnCloseDesignWindow() {}
-    // lateral bracing: the open design-check window builds the bracing
-    // points of its members and groups anew from the document's records
-    // (it keeps them while it is open).
-    virtual void OnRebuildDesignBracing() {}
+    // The open design-check window builds its lists and records anew from
+    // the model as it stands (what a check group's column names and reads,
+    // the bracing points of its members and groups).
+    virtual void OnRebuildDesignLists() {}
     // The frame-filter combo box is refilled (item to select, -1 none).
     virtual void OnRefreshFrameCombo(int /*select*/) {}
     // The standard-section combo box is refilled from the sections and
@@ -109,8 +109,7 @@ public:
     }
     void RefreshDesignViews() { NotifyAll(&DocumentObserver::OnRefreshDesignViews); }
     void CloseDesignWindow() { NotifyAll(&DocumentObserver::OnCloseDesignWindow); }
-    // lateral bracing
-    void RebuildDesignBracing() { NotifyAll(&DocumentObserver::OnRebuildDesignBracing); }
+    void RebuildDesignLists() { NotifyAll(&DocumentObserver::OnRebuildDesignLists); }
     // The tree rebuilds its output-load items and marks the current one.
     void RefreshOutputLoadTree(int current) { NotifyAll(&DocumentObserver::OnRefreshOutputLoads, current); }
     void UpdateTreeItemStates() { NotifyAll(&DocumentObserver::OnRefreshTreeItemStates); }

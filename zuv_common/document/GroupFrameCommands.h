@@ -58,15 +58,19 @@ bool EditDataTitle(Doc& doc, const std::function<bool(DataTitleInput&)>& ask, CS
 
 // ---- frame names ----
 
+// What a change of the frame names or of the nodes' frame numbers brings up
+// to date: the frame combo box and the design-check window, whose columns
+// name members and check groups by the frames of their ends (a group's
+// record takes them when the window's lists are built).
+inline constexpr unsigned kFrameRefresh = kRefreshFrameCombo | kRefreshDesignViews;
+
 // The frame names were changed (in the program's dialog): a settings change
-// outside the undo history. The frame combo box, every view and the
-// design-check window follow; its lists are built anew, since a check
-// group's column names the frames of its ends when they are built.
+// outside the undo history. Every view follows with kFrameRefresh.
 template <class Doc>
 void CommitFrameNames(Doc& doc)
 {
     BasicSettingsEdit<Doc> edit(doc);
-    edit.Refresh(kRefreshFrameCombo | kRefreshDesignBracing);
+    edit.Refresh(kFrameRefresh);
     edit.Commit();
 }
 

@@ -29,7 +29,7 @@ const CString kBracingNoRecord = L"選択中の部材に横つなぎデータは
 // The window calls, with the rebuilding of the design window's bracing.
 class BracingWindow : public WindowCalls {
 public:
-    void OnRebuildDesignBracing() override { calls.push_back("rebuild bracing"); }
+    void OnRebuildDesignLists() override { calls.push_back("rebuild bracing"); }
     // Whether the bracing is rebuilt once, before the sheets are refreshed.
     bool RebuiltBeforeRefresh() const
     {

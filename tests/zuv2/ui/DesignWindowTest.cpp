@@ -9,11 +9,13 @@
 #include "HeadlessPlaneProgram.h"
 
 #include "framework/ui/Print.h"
+#include "tests/support/DesignRows.h"
 #include "tests/support/RecordingProgress.h"
 #include "tests/zuv2/support/DesignWindowModel.h"
 #include "tests/zuv2/support/PlaneAnalysis.h"
 #include "tests/zuv_ui/DesignWindowOnReplacement.h"
 #include "tests/zuv_ui/PreviewAfterPageSetup.h"
+#include "zuv2/model/Comb.h"
 #include "zuv2/ui/DesignWindow.h"
 #include "zuv2/ui/SelectionDlgs.h"
 #include "zuv2/ui/UiIds.h"
@@ -211,6 +213,45 @@ TEST_F(PlaneDesignWindowTest, ItsPreviewShowsFrameNamesChangedWhileItRuns)
     });
 }
 
+// Frame numbers changed from the main menu and typed into the node table
+// while the window's preview runs, on a model whose frames are numbered
+// otherwise than the coordinates number them: the check group's column
+// names its ends by their new frames, in the preview as a job made after
+// the change prints them.
+TEST_F(PlaneDesignWindowTest, ItsPreviewShowsFrameNumbersChangedWhileItRuns)
+{
+    doc->ForEachRecord<CNode>([](CNode& n, int) { n.frameX = n.frameZ = 7; });
+    CDesignFrame* window = Open();
+    ASSERT_NE(window, nullptr);
+    preview_after_setup::ExpectTheNewFramesShownAsPrinted(
+        ui, *window,
+        {*frame, zuv2ui::ID_TOOL_AUTO_FRAME_NUMBERS, zuv2ui::ID_CHANGE_FRAME_NUMBER, zuv2ui::IDD_INPUT, zuv2ui::IDC_TEXT, L"Z5",
+         [&] {
+             doc->ForEachRecord<CNode>([](CNode& n, int) { n.SetSelected(TRUE); });
+             doc->UpdateSelectionFlags();
+         },
+         [&](int node) { EXPECT_EQ(doc->SetGridCellText(node, CNode::kColFrameX, L"X8", 1), 1); },
+         [&](int a, int b) { return doc->FormatMemberPosition(a, b); }});
+}
+
+// A chosen output load case renamed in its cell of the output-load table
+// while the window's preview runs (the results stay): the sheets name the
+// case anew, in the preview as a job made after the change prints them.
+TEST_F(PlaneDesignWindowTest, ItsPreviewShowsAnOutputLoadRenamedWhileItRuns)
+{
+    DesignRunState run = Run();
+    ChooseDesignRows<CComb>(*doc, run, {{L"長期", 0, 1.0, 0}, {L"EX", 0, 1.0, DesignSheetState::kSeismic}});
+    auto* window = dynamic_cast<CDesignFrame*>(this->window->OpenDesignWindow(run));
+    ASSERT_NE(window, nullptr);
+    preview_after_setup::ExpectTheRenamedCaseShownAsPrinted(
+        ui, *window, [&](int row) { return doc->m_DesignLoads.index[row]; },
+        [&](int c, const CString& name) {
+            doc->m_GridKind = CZUV2Doc::kGridOutputLoads;
+            EXPECT_EQ(doc->SetGridCellText(c, CComb::kColName, name, 1), 1);
+            EXPECT_TRUE(doc->HasResults());
+        });
+}
+
 // Every kind hidden, the window has no page: printing and its preview are
 // grey and refused, no empty page is printed.
 TEST_F(PlaneDesignWindowTest, WithEveryKindHiddenThereIsNoPageToPrint)
@@ -233,11 +274,11 @@ TEST_F(PlaneDesignWindowTest, BuildsItsBracingPointsAnewWhenTheDocumentAsks)
     half.m_nLb[0] = 500; // half the length
     doc->AddDLenb(half);
     doc->GetMemb(model.columns[1])->lateralRestraint = 2;
-    doc->RebuildDesignBracing();
+    doc->RebuildDesignLists();
     EXPECT_EQ(frame->Records().run.bracing[column].m_points[0], (std::vector<uint32_t>{15000}));
     // Again with another spacing: the old point does not stay.
     doc->PeekRecord<CDLenb>(1)->m_nLb[0] = 100000; // 100 cm
-    doc->RebuildDesignBracing();
+    doc->RebuildDesignLists();
     EXPECT_EQ(frame->Records().run.bracing[column].m_points[0], (std::vector<uint32_t>{10000}));
     EXPECT_EQ(frame->Records().List(K::SteelColumn).size(), model.columns.size() + 1);
 }

@@ -265,6 +265,47 @@ TEST_F(DesignWindowTest, ItsPreviewShowsFrameNamesChangedWhileItRuns)
     });
 }
 
+// Frame numbers changed from the main menu and typed into the node table
+// while the window's preview runs, on a model whose frames are numbered
+// otherwise than the coordinates number them: the check group's column
+// names its ends by their new frames, in the preview as a job made after
+// the change prints them.
+TEST_F(DesignWindowTest, ItsPreviewShowsFrameNumbersChangedWhileItRuns)
+{
+    Start();
+    Model();
+    doc->ForEachRecord<CNode>([](CNode& n, int) { std::fill(std::begin(n.m_byFrame), std::end(n.m_byFrame), 7); });
+    CDesignFrame* window = Open();
+    ASSERT_NE(window, nullptr);
+    preview_after_setup::ExpectTheNewFramesShownAsPrinted(
+        ui, *window,
+        {*frame, zuv3ui::ID_TOOL_AUTO_FRAME_NUMBERS, zuv3ui::ID_CHANGE_FRAME_NUMBER, zuvui::IDD_INPUT, zuv3ui::IDC_TEXT, L"Y5",
+         [&] {
+             doc->ForEachRecord<CNode>([](CNode& n, int) { n.SetSelected(TRUE); });
+             doc->UpdateSelectionFlags();
+         },
+         [&](int node) { EXPECT_EQ(doc->SetGridCellText(node, CNode::kColFrameX, L"X8", 1), 1); },
+         [&](int a, int b) { return doc->FormatMemberPosition(a, b); }});
+}
+
+// A chosen output load case renamed in its cell of the output-load table
+// while the window's preview runs (the results stay): the sheets name the
+// case anew, in the preview as a job made after the change prints them.
+TEST_F(DesignWindowTest, ItsPreviewShowsAnOutputLoadRenamedWhileItRuns)
+{
+    Start();
+    Model();
+    CDesignFrame* window = Open();
+    ASSERT_NE(window, nullptr);
+    preview_after_setup::ExpectTheRenamedCaseShownAsPrinted(
+        ui, *window, [&](int row) { return doc->m_DesignLoads.index[row]; },
+        [&](int c, const CString& name) {
+            doc->m_GridKind = CZUV3Doc::kGridOutputLoads;
+            EXPECT_EQ(doc->SetGridCellText(c, CComb::kColName, name, 1), 1);
+            EXPECT_TRUE(doc->m_bResults);
+        });
+}
+
 // Every kind hidden, the window has no page: printing and its preview are
 // grey and refused, no empty page is printed.
 TEST_F(DesignWindowTest, WithEveryKindHiddenThereIsNoPageToPrint)
