@@ -198,6 +198,37 @@ CPreviewView::~CPreviewView()
 
 UINT CPreviewView::GetPageCount() const { return m_info->GetMaxPage(); }
 
+bool CPreviewView::PreparePage(UINT page, CDC& dc)
+{
+    CView* view = GetPrintView();
+    if (!view)
+        return false;
+    const UINT current = m_info->m_nCurPage;
+    m_info->m_nCurPage = page;
+    m_info->m_bContinuePrinting = TRUE;
+    m_info->m_rectDraw = CRect(0, 0, m_caps.horzRes, m_caps.vertRes);
+    view->OnPrepareDC(&dc, m_info.get());
+    const bool exists = m_info->m_bContinuePrinting != FALSE;
+    m_info->m_nCurPage = current;
+    m_info->m_bContinuePrinting = TRUE;
+    // An open page count ends before this page.
+    if (!exists && page > m_info->GetMinPage())
+        m_info->SetMaxPage(page - 1);
+    return exists;
+}
+
+bool CPreviewView::HasPage(UINT page)
+{
+    if (!GetPrintView() || page < m_info->GetMinPage() || page > GetPageCount())
+        return false;
+    if (m_pages.count(page))
+        return true;
+    // The view's preparation of the page says whether it is there; nothing
+    // is drawn.
+    CPageRecordingDC probe(m_caps);
+    return PreparePage(page, probe);
+}
+
 const CRecordingDC* CPreviewView::GetPage(UINT page)
 {
     CView* view = GetPrintView();
@@ -207,22 +238,12 @@ const CRecordingDC* CPreviewView::GetPage(UINT page)
     if (it != m_pages.end())
         return it->second.get();
     auto dc = std::make_unique<CPageRecordingDC>(m_caps);
-    UINT current = m_info->m_nCurPage;
-    m_info->m_nCurPage = page;
-    m_info->m_bContinuePrinting = TRUE;
-    m_info->m_rectDraw = CRect(0, 0, m_caps.horzRes, m_caps.vertRes);
-    view->OnPrepareDC(dc.get(), m_info.get());
-    bool exists = m_info->m_bContinuePrinting != FALSE;
-    if (exists)
-        view->OnPrint(dc.get(), m_info.get());
-    m_info->m_nCurPage = current;
-    m_info->m_bContinuePrinting = TRUE;
-    if (!exists) {
-        // An open page count ends before this page.
-        if (page > m_info->GetMinPage())
-            m_info->SetMaxPage(page - 1);
+    if (!PreparePage(page, *dc))
         return nullptr;
-    }
+    const UINT current = m_info->m_nCurPage;
+    m_info->m_nCurPage = page;
+    view->OnPrint(dc.get(), m_info.get());
+    m_info->m_nCurPage = current;
     CPageRecordingDC* made = dc.get();
     m_pages[page] = std::move(dc);
     return made;
@@ -384,8 +405,9 @@ void CPreviewView::OnDraw(CDC* pDC)
 
 void CPreviewView::OnNextPage()
 {
+    // The page is recorded when it is shown.
     UINT step = m_info->m_nNumPreviewPages;
-    if (m_info->m_nCurPage + step <= GetPageCount() && GetPage(m_info->m_nCurPage + step)) {
+    if (HasPage(m_info->m_nCurPage + step)) {
         m_info->m_nCurPage += step;
         Invalidate();
     }
@@ -445,8 +467,7 @@ void CPreviewView::DeclareCommands(CommandMap& map)
     map.On(ID_FILE_PRINT_PREVIEW, [] {});
     map.OnUpdate(ID_FILE_PRINT_PREVIEW, [](CCmdUI* ui) { ui->Enable(FALSE); });
     map.OnUpdate(AFX_ID_PREVIEW_NEXT, [this](CCmdUI* ui) {
-        UINT next = m_info->m_nCurPage + m_info->m_nNumPreviewPages;
-        ui->Enable(next <= GetPageCount() && GetPage(next) != nullptr);
+        ui->Enable(HasPage(m_info->m_nCurPage + m_info->m_nNumPreviewPages));
     });
     map.OnUpdate(AFX_ID_PREVIEW_PREV, [this](CCmdUI* ui) { ui->Enable(m_info->m_nCurPage > m_info->GetMinPage()); });
     map.OnUpdate(AFX_ID_PREVIEW_ZOOMIN, [this](CCmdUI* ui) { ui->Enable(m_zoom < 2); });

@@ -74,8 +74,13 @@ public:
     UINT GetCurrentPage() const { return m_info->m_nCurPage; }
     UINT GetPageCount() const;
     int GetZoom() const { return m_zoom; }
-    // The page's recording, made on first use.
+    // The page's recording, made on first use (when the page is shown).
     const CRecordingDC* GetPage(UINT page);
+    // Whether the view has the page: the page count and the view's
+    // preparation of the page (an open count ends there), without drawing it.
+    bool HasPage(UINT page);
+    // How many pages are recorded now.
+    size_t GetRecordedPageCount() const { return m_pages.size(); }
     // The printed view's pages changed (their settings or count): each is
     // made anew when shown, the current page kept within the count.
     void ResetPages();
@@ -126,6 +131,10 @@ private:
         double scale = 1.0;
     };
     WholePageArea WholePageLayout(int pages) const;
+    // The view's preparation of the page on the device context (the print
+    // information as for that page, then as it was); false when the page is
+    // past the end of an open count, which then ends before it.
+    bool PreparePage(UINT page, CDC& dc);
     // The size of the zoomed page with its margin (zoomed only).
     CSize ZoomedArea() const;
     // The scroll range follows the layout: none for whole pages, the zoomed

@@ -45,6 +45,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -301,6 +302,27 @@ public:
         mouse.push_back(CString::Formatted(L"down %d,%d %s", p.x, p.y, (flags & MK_CONTROL) ? L"ctrl" : L""));
     }
     void OnSize(UINT, int cx, int cy) override { size = CSize(cx, cy); }
+    // Printing: the page count given, or found while printing (the
+    // preparation of the page after the last ends the printing).
+    UINT pages = 1;
+    bool openCount = false;
+    std::vector<UINT> printed;
+    BOOL OnPreparePrinting(CPrintInfo* info) override
+    {
+        if (!openCount)
+            info->SetMaxPage(pages);
+        return DoPreparePrinting(info);
+    }
+    void OnPrepareDC(CDC*, CPrintInfo* info) override
+    {
+        if (info && openCount && info->m_nCurPage > pages)
+            info->m_bContinuePrinting = FALSE;
+    }
+    void OnPrint(CDC* dc, CPrintInfo* info) override
+    {
+        printed.push_back(info->m_nCurPage);
+        dc->TextOut(0, 0, name);
+    }
     std::vector<UINT> scrolls; // the codes of both bars
     void OnHScroll(UINT code, UINT, CWnd*) override { scrolls.push_back(code); }
     void OnVScroll(UINT code, UINT pos, CWnd*) override
@@ -674,6 +696,88 @@ TEST_F(QtFrameTest, AZoomedPreviewIsSeenToEveryEdgeOfItsPage)
         }
     }
     EndPrintPreview(frame);
+}
+
+// The preview's toolbar: the page buttons and the close button.
+constexpr UINT kPreviewBar = 9712;
+
+void RegisterPreviewBar()
+{
+    DialogTemplate bar;
+    bar.id = kPreviewBar;
+    bar.size = CSize(200, 16);
+    bar.controls = {Control(ControlKind::PushButton, AFX_ID_PREVIEW_NEXT, L"次ページ(&N)", 0, 2, 45, 12),
+                    Control(ControlKind::PushButton, AFX_ID_PREVIEW_PREV, L"前ページ(&V)", 48, 2, 45, 12),
+                    Control(ControlKind::PushButton, AFX_ID_PREVIEW_CLOSE, L"閉じる(&C)", 96, 2, 45, 12)};
+    RegisterDialogTemplate(bar);
+}
+
+// The preview's toolbar of the frame.
+CToolBar* PreviewBar(CFrameWnd& frame, const CToolBar& own)
+{
+    for (CControlBar* b : frame.GetControlBars())
+        if (b != &own)
+            if (auto* bar = dynamic_cast<CToolBar*>(b))
+                return bar;
+    return nullptr;
+}
+
+// What the program does after a command: its events (the paints among
+// them), the idle update, and the events that follow.
+void UntilIdle()
+{
+    QApplication::processEvents();
+    RunIdleUpdate();
+    QApplication::processEvents();
+}
+
+// A preview of two pages records the page it shows, and the next one when
+// that is shown; the next button goes grey on the last page, also for a view
+// whose page count is found while printing (its preparation of the page
+// after the last ends the printing).
+TEST_F(QtFrameTest, APreviewRecordsOnlyThePagesItShows)
+{
+    RegisterPreviewBar();
+    view->pages = 2;
+    for (bool openCount : {false, true}) {
+        SCOPED_TRACE(openCount ? "page count found while printing" : "page count given");
+        view->openCount = openCount;
+        view->printed.clear();
+        ASSERT_TRUE(StartPrintPreview(*view, kPreviewBar));
+        CToolBar* bar = PreviewBar(frame, toolbar);
+        ASSERT_NE(bar, nullptr);
+        const auto enabled = [bar](UINT id) { return bar->IsButtonEnabled(bar->CommandToIndex(id)); };
+        UntilIdle();
+        EXPECT_EQ(view->printed, std::vector<UINT>{1});
+        EXPECT_TRUE(enabled(AFX_ID_PREVIEW_NEXT));
+        EXPECT_FALSE(enabled(AFX_ID_PREVIEW_PREV));
+
+        bar->UserClicked(bar->CommandToIndex(AFX_ID_PREVIEW_NEXT));
+        UntilIdle();
+        EXPECT_EQ(view->printed, (std::vector<UINT>{1, 2}));
+        EXPECT_FALSE(enabled(AFX_ID_PREVIEW_NEXT));
+        EXPECT_TRUE(enabled(AFX_ID_PREVIEW_PREV));
+        EXPECT_EQ(GetPrintPreview(frame)->GetCurrentPage(), 2u);
+        bar->UserClicked(bar->CommandToIndex(AFX_ID_PREVIEW_CLOSE));
+        UntilIdle();
+    }
+}
+
+// Closing the preview brings the frame's panes back with one paint each.
+TEST_F(QtFrameTest, ClosingAPreviewPaintsEachPaneOnce)
+{
+    RegisterPreviewBar();
+    view->pages = 2;
+    ASSERT_TRUE(StartPrintPreview(*view, kPreviewBar));
+    UntilIdle();
+    CToolBar* bar = PreviewBar(frame, toolbar);
+    ASSERT_NE(bar, nullptr);
+    view->draws = grid->draws = 0;
+    bar->UserClicked(bar->CommandToIndex(AFX_ID_PREVIEW_CLOSE));
+    for (int turn = 0; turn < 3; ++turn)
+        UntilIdle();
+    EXPECT_EQ(view->draws, 1);
+    EXPECT_EQ(grid->draws, 1);
 }
 
 TEST_F(QtFrameTest, VisualStylesChangeTheLookOfEveryWindow)
