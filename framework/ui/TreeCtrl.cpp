@@ -55,8 +55,9 @@ HTREEITEM CTreeItems::InsertItem(const wchar_t* text, int image, int selectedIma
     HTREEITEM made = item.get();
     list.insert(at, std::move(item));
     ++m_structure;
-    ClampScroll();
-    TreeChanged();
+    // One more row leaves the scroll row within the rows: no clamping (which
+    // counts every row) is needed.
+    TreeItemChanged(true, made);
     return made;
 }
 
@@ -73,8 +74,12 @@ BOOL CTreeItems::DeleteItem(HTREEITEM item)
     Children& list = ChildrenOf(item->parent);
     list.erase(std::find_if(list.begin(), list.end(), [item](const auto& c) { return c.get() == item; }));
     ++m_structure;
+    const int top = m_top;
     ClampScroll();
-    TreeChanged();
+    if (m_top == top)
+        TreeItemChanged(false, item);
+    else
+        TreeChanged();
     return TRUE;
 }
 
@@ -452,6 +457,13 @@ void CTreeItems::TreeResized()
         if (client.Height() >= GetItemHeight())
             EnsureVisible(m_pendingVisible);
     }
+}
+
+int CTreeItems::GetShownContentWidth() const
+{
+    if (WindowPeer* peer = TreeWnd().GetPeer(); peer && TreeWnd().IsCreated())
+        peer->SyncPending();
+    return m_shownContentWidth;
 }
 
 void CTreeItems::NoteShownItemHeight(int height)
