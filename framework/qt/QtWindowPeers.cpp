@@ -2133,20 +2133,18 @@ protected:
             return;
         m_syncing = true;
         SyncStyle();
-        if (m_builtStructure != m_items.GetStructureVersion() || m_rows.isEmpty() != (m_items.GetCount() == 0))
+        if (m_builtStructure != m_items.GetStructureVersion() || m_rows.isEmpty() != (m_items.GetRootItems().empty()))
             Rebuild();
         SyncIcons();
         m_delegate->height = m_items.HasSetItemHeight() ? m_items.GetItemHeight() : -1;
         m_tree->setIndentation(m_items.GetIndent());
+        // The rows were built from the items the tree holds now: their
+        // fields are read directly (the tree's getters look each item up).
         for (auto it = m_rows.begin(); it != m_rows.end(); ++it) {
             HTREEITEM item = it.key();
             QTreeWidgetItem* row = it.value();
-            row->setText(0, ToQString(m_items.GetItemText(item)));
-            int image = 0, selected = 0;
-            m_items.GetItemImage(item, image, selected);
-            const int shown = item == m_items.GetSelectedItem() ? selected : image;
-            row->setIcon(0, shown >= 0 && shown < m_icons.size() ? m_icons[shown] : QIcon());
-            row->setExpanded((m_items.GetItemState(item, TVIS_EXPANDED) & TVIS_EXPANDED) != 0);
+            ShowItem(item, row);
+            row->setExpanded(item->expanded);
         }
         // The height the widget gives its rows is the tree's.
         if (QTreeWidgetItem* first = m_tree->topLevelItem(0))
@@ -2278,26 +2276,21 @@ private:
                                       2 * m_tree->frameWidth() + m_tree->verticalScrollBar()->sizeHint().width());
     }
 
-    // The row of one item, as the full sync shows it.
-    QTreeWidgetItem* MakeRow(HTREEITEM item)
+    // The text and the image of an item of the tree on its row.
+    void ShowItem(HTREEITEM item, QTreeWidgetItem* row)
     {
-        auto* row = new QTreeWidgetItem;
-        row->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(item)));
-        row->setText(0, ToQString(m_items.GetItemText(item)));
-        int image = 0, selected = 0;
-        m_items.GetItemImage(item, image, selected);
-        const int shown = item == m_items.GetSelectedItem() ? selected : image;
+        row->setText(0, ToQString(item->text));
+        const int shown = item == m_items.GetSelectedItem() ? item->selectedImage : item->image;
         row->setIcon(0, shown >= 0 && shown < m_icons.size() ? m_icons[shown] : QIcon());
-        return row;
     }
 
     // Shows a new childless item at its place among its siblings; false
     // when its parent's row or its next sibling's is not shown.
     bool InsertRow(HTREEITEM item)
     {
-        if (!item || m_rows.contains(item) || m_items.GetChildItem(item))
+        if (!item || m_rows.contains(item) || !item->children.empty())
             return false;
-        HTREEITEM parent = m_items.GetParentItem(item);
+        HTREEITEM parent = item->parent;
         QTreeWidgetItem* parentRow = parent ? m_rows.value(parent, nullptr) : nullptr;
         if (parent && !parentRow)
             return false;
@@ -2311,11 +2304,13 @@ private:
                 return false;
         }
         m_syncing = true;
-        QTreeWidgetItem* row = MakeRow(item);
+        auto* row = new QTreeWidgetItem;
+        row->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(item)));
+        ShowItem(item, row);
         if (parentRow) {
             parentRow->insertChild(at, row);
             // A first child makes the parent's expanded state count.
-            parentRow->setExpanded((m_items.GetItemState(parent, TVIS_EXPANDED) & TVIS_EXPANDED) != 0);
+            parentRow->setExpanded(parent->expanded);
         } else {
             m_tree->insertTopLevelItem(at, row);
         }
@@ -2350,9 +2345,9 @@ private:
         m_tree->clear();
         m_rows.clear();
         std::vector<std::pair<HTREEITEM, QTreeWidgetItem*>> stack;
-        for (HTREEITEM root = m_items.GetRootItem(); root; root = m_items.GetNextSiblingItem(root))
-            stack.push_back({root, nullptr});
-        std::reverse(stack.begin(), stack.end());
+        const auto& roots = m_items.GetRootItems();
+        for (auto root = roots.rbegin(); root != roots.rend(); ++root)
+            stack.push_back({root->get(), nullptr});
         // Children after their parent, in order.
         while (!stack.empty()) {
             auto [item, parent] = stack.back();
@@ -2360,10 +2355,8 @@ private:
             auto* row = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(m_tree);
             row->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(item)));
             m_rows.insert(item, row);
-            std::vector<std::pair<HTREEITEM, QTreeWidgetItem*>> children;
-            for (HTREEITEM c = m_items.GetChildItem(item); c; c = m_items.GetNextSiblingItem(c))
-                children.push_back({c, row});
-            stack.insert(stack.end(), children.rbegin(), children.rend());
+            for (auto child = item->children.rbegin(); child != item->children.rend(); ++child)
+                stack.push_back({child->get(), row});
         }
         m_builtStructure = m_items.GetStructureVersion();
     }

@@ -21,8 +21,10 @@ const CTreeItems::Children* CTreeItems::ChildrenOf(HTREEITEM parent) const
 
 bool CTreeItems::Contains(const Children& list, const TreeItem* item) const
 {
-    for (const auto& child : list)
-        if (child.get() == item || Contains(child->children, item))
+    // The last items first: a tree is filled at its end, so that the parent
+    // of the next item is found at once.
+    for (auto child = list.rbegin(); child != list.rend(); ++child)
+        if (child->get() == item || Contains((*child)->children, item))
             return true;
     return false;
 }
@@ -121,10 +123,11 @@ HTREEITEM CTreeItems::GetNextSiblingItem(HTREEITEM item) const
 {
     if (!IsItem(item))
         return nullptr;
+    // From the end: an item just inserted is found at once.
     const Children& list = *ChildrenOf(item->parent);
-    for (size_t i = 0; i + 1 < list.size(); ++i)
-        if (list[i].get() == item)
-            return list[i + 1].get();
+    for (size_t i = list.size(); i-- > 1;)
+        if (list[i - 1].get() == item)
+            return list[i].get();
     return nullptr;
 }
 

@@ -155,6 +155,9 @@ public:
     // Grows with every change of the items' structure (insertions,
     // deletions), so that a backend knows when to rebuild its rows.
     unsigned GetStructureVersion() const { return m_structure; }
+    // The roots, each holding its children: a backend walks the whole tree
+    // through them without looking each item up.
+    const std::vector<std::unique_ptr<TreeItem>>& GetRootItems() const { return m_roots; }
 
     // ---- for the backend and tests: what the user did ----
     // The user made the item the caret item.
