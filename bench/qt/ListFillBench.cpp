@@ -108,13 +108,6 @@ void BM_Zuv2SectionImport(benchmark::State& state)
         for (int i = 1; i <= n; ++i)
             text << i << ",S" << i << "\n";
     }
-    zuv2::CommandDialogs dialogs = zuv2::GetCommandDialogs();
-    dialogs.askImportFile = [&path](CString& file) {
-        file = path + L"sections.csv";
-        return true;
-    };
-    zuv2::SetCommandDialogs(dialogs);
-
     for (auto _ : state) {
         double import = 0, undo = 0, redo = 0;
         int shown = 0, sections = 0;
@@ -122,6 +115,13 @@ void BM_Zuv2SectionImport(benchmark::State& state)
             zuv2::CMainFrame* frame = app.GetMainFrame();
             zuv2::CZUV2Doc* doc = app.GetDocument();
             doc->m_bBackup = FALSE;
+            // The file chosen in place of the program's file dialog.
+            zuv2::CommandDialogs dialogs = zuv2::GetCommandDialogs();
+            dialogs.askImportFile = [&path](CString& file) {
+                file = path + L"sections.csv";
+                return true;
+            };
+            zuv2::SetCommandDialogs(dialogs);
             QApplication::processEvents();
             const auto timed = [&](UINT command) {
                 const auto start = std::chrono::steady_clock::now();
@@ -145,7 +145,6 @@ void BM_Zuv2SectionImport(benchmark::State& state)
         state.counters["sections"] = sections;
         state.counters["box_items"] = shown;
     }
-    zuv2::SetCommandDialogs({});
     SetProgramFolder(CString());
 }
 
