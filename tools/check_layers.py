@@ -122,8 +122,10 @@ LAYERS = [
     ("tests/zuv2/design/", ZUV2_DESIGN + ["tests/zuv2/", "tests/support/"], False),
     ("tests/zuv2/", ZUV2_ANALYSIS + ["tests/zuv2/", "tests/support/"], False),
     # The graphic view's benchmark draws into a Qt image on the headless
-    # window system.
-    ("bench/qt/", VIEW + ["zuv_ui/", "framework/headless/", "framework/qt/", "bench/"], True),
+    # window system; the list fill benchmark runs the plane program's Qt
+    # window (as its window tests start it).
+    ("bench/qt/", VIEW + ZUV2_UI + ["zuv_ui/", "framework/headless/", "framework/qt/", "apps/zuv2/", "bench/",
+                                    "tests/support/"], True),
     # The benchmarks run the programs' layers below the windows, the shared
     # grid, the plane test models and the commands' answers the tests share.
     ("bench/", VIEW + ZUV2_ANALYSIS + ["zuv_ui/", "bench/", "tests/zuv2/support/", "tests/support/"], False),

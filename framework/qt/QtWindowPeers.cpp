@@ -1381,6 +1381,15 @@ private:
     CEdit& m_edit;
 };
 
+// Whether a widget showing count items held the control's items before the
+// one change (so that applying it alone brings them level).
+bool ShowsAllBut(int count, int items, const WindowPeer::ItemChange& change)
+{
+    if (change.index < 0)
+        return false;
+    return change.inserted ? count == items - 1 && change.index < items : count == items + 1 && change.index < count;
+}
+
 class ComboPeer : public ControlPeer {
 public:
     ComboPeer(CComboBox& c, QWidget* parent) : ControlPeer(c, Make(c, parent)), m_combo(c)
@@ -1427,6 +1436,31 @@ protected:
         if (box->isEditable()) {
             box->lineEdit()->setText(ToQString(m_combo.GetWindowTextValue()));
             box->lineEdit()->setMaxLength(m_combo.GetLimitText() > 0 ? m_combo.GetLimitText() : 32767);
+        }
+        m_syncing = false;
+    }
+    void SyncItem(const ItemChange& change) override
+    {
+        auto* box = static_cast<QComboBox*>(m_outer.data());
+        const ListItems& items = m_combo.Items();
+        if (!box || !ShowsAllBut(box->count(), items.Count(), change)) {
+            Sync(Content);
+            return;
+        }
+        m_syncing = true;
+        if (change.inserted)
+            box->insertItem(change.index, ToQString(items.items[static_cast<size_t>(change.index)].text));
+        else
+            box->removeItem(change.index);
+        // The widget moves its current item along, or picks another one in
+        // place of a removed one (and shows its text in the edit field):
+        // the choice and the text stay the control's.
+        if (box->currentIndex() != m_combo.GetCurSel())
+            box->setCurrentIndex(m_combo.GetCurSel());
+        if (box->isEditable()) {
+            const QString text = ToQString(m_combo.GetWindowTextValue());
+            if (box->lineEdit()->text() != text)
+                box->lineEdit()->setText(text);
         }
         m_syncing = false;
     }
@@ -1488,6 +1522,26 @@ protected:
             list->setGridSize(QSize(m_list.GetColumnWidth(), list->fontMetrics().height() + 2));
         if (m_list.GetCurSel() >= 0 && !m_list.IsMultipleSelection())
             list->scrollToItem(list->item(m_list.GetCurSel()));
+        m_syncing = false;
+    }
+    void SyncItem(const ItemChange& change) override
+    {
+        auto* list = static_cast<QListWidget*>(m_outer.data());
+        const ListItems& items = m_list.Items();
+        if (!list || !ShowsAllBut(list->count(), items.Count(), change)) {
+            Sync(Content);
+            return;
+        }
+        m_syncing = true;
+        // A new item is unselected in both; the selections after the place
+        // move along with their items in both.
+        if (change.inserted)
+            list->insertItem(change.index, ToQString(items.items[static_cast<size_t>(change.index)].text));
+        else
+            delete list->takeItem(change.index);
+        if (!m_list.IsMultipleSelection())
+            if (const QList<QListWidgetItem*> selected = list->selectedItems(); !selected.isEmpty())
+                list->scrollToItem(selected.front());
         m_syncing = false;
     }
 
@@ -2079,28 +2133,23 @@ protected:
             return;
         m_syncing = true;
         SyncStyle();
-        if (m_builtStructure != m_items.GetStructureVersion() || m_rows.isEmpty() != (m_items.GetCount() == 0))
+        if (m_builtStructure != m_items.GetStructureVersion() || m_rows.isEmpty() != (m_items.GetRootItems().empty()))
             Rebuild();
         SyncIcons();
         m_delegate->height = m_items.HasSetItemHeight() ? m_items.GetItemHeight() : -1;
         m_tree->setIndentation(m_items.GetIndent());
+        // The rows were built from the items the tree holds now: their
+        // fields are read directly (the tree's getters look each item up).
         for (auto it = m_rows.begin(); it != m_rows.end(); ++it) {
             HTREEITEM item = it.key();
             QTreeWidgetItem* row = it.value();
-            row->setText(0, ToQString(m_items.GetItemText(item)));
-            int image = 0, selected = 0;
-            m_items.GetItemImage(item, image, selected);
-            const int shown = item == m_items.GetSelectedItem() ? selected : image;
-            row->setIcon(0, shown >= 0 && shown < m_icons.size() ? m_icons[shown] : QIcon());
-            row->setExpanded((m_items.GetItemState(item, TVIS_EXPANDED) & TVIS_EXPANDED) != 0);
+            ShowItem(item, row);
+            row->setExpanded(item->expanded);
         }
-        // The height the widget gives its rows is the tree's; the width its
-        // rows need is told for the pane's default width.
+        // The height the widget gives its rows is the tree's.
         if (QTreeWidgetItem* first = m_tree->topLevelItem(0))
             m_items.NoteShownItemHeight(m_tree->visualItemRect(first).height());
-        m_items.NoteShownContentWidth(static_cast<ContentTreeWidget*>(m_tree.data())->sizeHintForColumn(0) +
-                                      2 * m_tree->frameWidth() +
-                                      m_tree->verticalScrollBar()->sizeHint().width());
+        NoteContentWidth();
         QTreeWidgetItem* caret = m_rows.value(m_items.GetSelectedItem(), nullptr);
         m_tree->setCurrentItem(caret);
         if (!caret)
@@ -2112,6 +2161,42 @@ protected:
     {
         QtPeer::SyncFont();
         SyncContent();
+    }
+    void SyncItem(const ItemChange& change) override
+    {
+        if (!m_tree)
+            return;
+        auto item = static_cast<HTREEITEM>(const_cast<void*>(change.item));
+        // The rows were built for the structure before this change: apply
+        // it alone; else (or a first row, whose height the tree learns)
+        // show everything again.
+        const bool level = m_builtStructure + 1 == m_items.GetStructureVersion() && !m_rows.isEmpty();
+        if (!level || !(change.inserted ? InsertRow(item) : RemoveRow(item))) {
+            SyncContent();
+            return;
+        }
+        m_builtStructure = m_items.GetStructureVersion();
+        // A removed current row leaves the widget another one: the caret
+        // stays the tree's.
+        m_syncing = true;
+        QTreeWidgetItem* caret = m_rows.value(m_items.GetSelectedItem(), nullptr);
+        if (m_tree->currentItem() != caret) {
+            m_tree->setCurrentItem(caret);
+            if (!caret)
+                m_tree->clearSelection();
+        }
+        m_syncing = false;
+        // Measuring the rows' width lays out every row: it is done once the
+        // items stop coming, or when the tree asks for it.
+        if (!m_widthPending) {
+            m_widthPending = true;
+            QTimer::singleShot(0, Context(), [this] { SyncPending(); });
+        }
+    }
+    void SyncPending() override
+    {
+        if (m_widthPending && m_tree)
+            NoteContentWidth();
     }
 
 private:
@@ -2183,14 +2268,86 @@ private:
         return row ? reinterpret_cast<HTREEITEM>(row->data(0, Qt::UserRole).value<quintptr>()) : nullptr;
     }
 
+    // The width the rows need is told for the pane's default width.
+    void NoteContentWidth()
+    {
+        m_widthPending = false;
+        m_items.NoteShownContentWidth(static_cast<ContentTreeWidget*>(m_tree.data())->sizeHintForColumn(0) +
+                                      2 * m_tree->frameWidth() + m_tree->verticalScrollBar()->sizeHint().width());
+    }
+
+    // The text and the image of an item of the tree on its row.
+    void ShowItem(HTREEITEM item, QTreeWidgetItem* row)
+    {
+        row->setText(0, ToQString(item->text));
+        const int shown = item == m_items.GetSelectedItem() ? item->selectedImage : item->image;
+        row->setIcon(0, shown >= 0 && shown < m_icons.size() ? m_icons[shown] : QIcon());
+    }
+
+    // Shows a new childless item at its place among its siblings; false
+    // when its parent's row or its next sibling's is not shown.
+    bool InsertRow(HTREEITEM item)
+    {
+        if (!item || m_rows.contains(item) || !item->children.empty())
+            return false;
+        HTREEITEM parent = item->parent;
+        QTreeWidgetItem* parentRow = parent ? m_rows.value(parent, nullptr) : nullptr;
+        if (parent && !parentRow)
+            return false;
+        int at = parentRow ? parentRow->childCount() : m_tree->topLevelItemCount();
+        if (HTREEITEM next = m_items.GetNextSiblingItem(item)) {
+            QTreeWidgetItem* nextRow = m_rows.value(next, nullptr);
+            if (!nextRow)
+                return false;
+            at = parentRow ? parentRow->indexOfChild(nextRow) : m_tree->indexOfTopLevelItem(nextRow);
+            if (at < 0)
+                return false;
+        }
+        m_syncing = true;
+        auto* row = new QTreeWidgetItem;
+        row->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(item)));
+        ShowItem(item, row);
+        if (parentRow) {
+            parentRow->insertChild(at, row);
+            // A first child makes the parent's expanded state count.
+            parentRow->setExpanded(parent->expanded);
+        } else {
+            m_tree->insertTopLevelItem(at, row);
+        }
+        m_rows.insert(item, row);
+        m_syncing = false;
+        return true;
+    }
+
+    // Takes away the row of a deleted item (a key only: it is gone) and
+    // the rows of its children.
+    bool RemoveRow(HTREEITEM item)
+    {
+        QTreeWidgetItem* row = m_rows.value(item, nullptr);
+        if (!row)
+            return false;
+        m_syncing = true;
+        std::vector<QTreeWidgetItem*> stack{row};
+        while (!stack.empty()) {
+            QTreeWidgetItem* r = stack.back();
+            stack.pop_back();
+            m_rows.remove(ItemOf(r));
+            for (int i = 0; i < r->childCount(); ++i)
+                stack.push_back(r->child(i));
+        }
+        delete row;
+        m_syncing = false;
+        return true;
+    }
+
     void Rebuild()
     {
         m_tree->clear();
         m_rows.clear();
         std::vector<std::pair<HTREEITEM, QTreeWidgetItem*>> stack;
-        for (HTREEITEM root = m_items.GetRootItem(); root; root = m_items.GetNextSiblingItem(root))
-            stack.push_back({root, nullptr});
-        std::reverse(stack.begin(), stack.end());
+        const auto& roots = m_items.GetRootItems();
+        for (auto root = roots.rbegin(); root != roots.rend(); ++root)
+            stack.push_back({root->get(), nullptr});
         // Children after their parent, in order.
         while (!stack.empty()) {
             auto [item, parent] = stack.back();
@@ -2198,10 +2355,8 @@ private:
             auto* row = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(m_tree);
             row->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(item)));
             m_rows.insert(item, row);
-            std::vector<std::pair<HTREEITEM, QTreeWidgetItem*>> children;
-            for (HTREEITEM c = m_items.GetChildItem(item); c; c = m_items.GetNextSiblingItem(c))
-                children.push_back({c, row});
-            stack.insert(stack.end(), children.rbegin(), children.rend());
+            for (auto child = item->children.rbegin(); child != item->children.rend(); ++child)
+                stack.push_back({child->get(), row});
         }
         m_builtStructure = m_items.GetStructureVersion();
     }
@@ -2261,6 +2416,7 @@ private:
     unsigned m_iconVersion = ~0u;
     QList<QIcon> m_icons;
     bool m_syncing = false;
+    bool m_widthPending = false;
 };
 
 // A peer of the given class when the window is of the class it shows.

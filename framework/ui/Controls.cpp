@@ -8,6 +8,12 @@
 
 // ---- CControlWnd ----
 
+void SyncPeerItem(const CWnd& wnd, const WindowPeer::ItemChange& change)
+{
+    if (WindowPeer* peer = wnd.GetPeer(); peer && wnd.IsCreated())
+        peer->SyncItem(change);
+}
+
 BOOL CControlWnd::CreateControl(const wchar_t* text, DWORD style, const CRect& rect, CWnd* parent, UINT id)
 {
     return CreateCommon(CString(text), style | WS_CHILD, rect, parent, id);
@@ -262,7 +268,7 @@ int CComboBox::AddString(const wchar_t* text)
     int at = m_items.Add(CString(text));
     if (m_cursel >= at)
         ++m_cursel;
-    SyncPeer(WindowPeer::Content);
+    SyncPeerItem(*this, {true, at});
     return at;
 }
 
@@ -273,7 +279,7 @@ int CComboBox::InsertString(int index, const wchar_t* text)
     int at = m_items.Insert(index, CString(text));
     if (m_cursel >= at)
         ++m_cursel;
-    SyncPeer(WindowPeer::Content);
+    SyncPeerItem(*this, {true, at});
     return at;
 }
 
@@ -287,7 +293,7 @@ int CComboBox::DeleteString(UINT index)
         m_cursel = -1;
     else if (m_cursel > i)
         --m_cursel;
-    SyncPeer(WindowPeer::Content);
+    SyncPeerItem(*this, {false, i});
     return GetCount();
 }
 
@@ -417,7 +423,7 @@ int CListBox::AddString(const wchar_t* text)
     m_selected.insert(m_selected.begin() + at, false);
     if (m_caret >= at)
         ++m_caret;
-    SyncPeer(WindowPeer::Content);
+    SyncPeerItem(*this, {true, at});
     return at;
 }
 
@@ -429,7 +435,7 @@ int CListBox::InsertString(int index, const wchar_t* text)
     m_selected.insert(m_selected.begin() + at, false);
     if (m_caret >= at)
         ++m_caret;
-    SyncPeer(WindowPeer::Content);
+    SyncPeerItem(*this, {true, at});
     return at;
 }
 
@@ -446,7 +452,7 @@ int CListBox::DeleteString(UINT index)
         --m_caret;
     if (m_top >= GetCount())
         m_top = std::max(0, GetCount() - 1);
-    SyncPeer(WindowPeer::Content);
+    SyncPeerItem(*this, {false, i});
     return GetCount();
 }
 

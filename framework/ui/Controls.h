@@ -15,6 +15,9 @@
 
 using DWORD_PTR = uintptr_t;
 
+// Tells the window's backend that one item was inserted or deleted.
+void SyncPeerItem(const CWnd& wnd, const WindowPeer::ItemChange& change);
+
 // Base of the control classes: the kind the backend shows.
 class CControlWnd : public CWnd {
 public:

@@ -21,8 +21,10 @@ const CTreeItems::Children* CTreeItems::ChildrenOf(HTREEITEM parent) const
 
 bool CTreeItems::Contains(const Children& list, const TreeItem* item) const
 {
-    for (const auto& child : list)
-        if (child.get() == item || Contains(child->children, item))
+    // The last items first: a tree is filled at its end, so that the parent
+    // of the next item is found at once.
+    for (auto child = list.rbegin(); child != list.rend(); ++child)
+        if (child->get() == item || Contains((*child)->children, item))
             return true;
     return false;
 }
@@ -55,8 +57,9 @@ HTREEITEM CTreeItems::InsertItem(const wchar_t* text, int image, int selectedIma
     HTREEITEM made = item.get();
     list.insert(at, std::move(item));
     ++m_structure;
-    ClampScroll();
-    TreeChanged();
+    // One more row leaves the scroll row within the rows: no clamping (which
+    // counts every row) is needed.
+    TreeItemChanged(true, made);
     return made;
 }
 
@@ -73,8 +76,12 @@ BOOL CTreeItems::DeleteItem(HTREEITEM item)
     Children& list = ChildrenOf(item->parent);
     list.erase(std::find_if(list.begin(), list.end(), [item](const auto& c) { return c.get() == item; }));
     ++m_structure;
+    const int top = m_top;
     ClampScroll();
-    TreeChanged();
+    if (m_top == top)
+        TreeItemChanged(false, item);
+    else
+        TreeChanged();
     return TRUE;
 }
 
@@ -116,10 +123,11 @@ HTREEITEM CTreeItems::GetNextSiblingItem(HTREEITEM item) const
 {
     if (!IsItem(item))
         return nullptr;
+    // From the end: an item just inserted is found at once.
     const Children& list = *ChildrenOf(item->parent);
-    for (size_t i = 0; i + 1 < list.size(); ++i)
-        if (list[i].get() == item)
-            return list[i + 1].get();
+    for (size_t i = list.size(); i-- > 1;)
+        if (list[i - 1].get() == item)
+            return list[i].get();
     return nullptr;
 }
 
@@ -452,6 +460,13 @@ void CTreeItems::TreeResized()
         if (client.Height() >= GetItemHeight())
             EnsureVisible(m_pendingVisible);
     }
+}
+
+int CTreeItems::GetShownContentWidth() const
+{
+    if (WindowPeer* peer = TreeWnd().GetPeer(); peer && TreeWnd().IsCreated())
+        peer->SyncPending();
+    return m_shownContentWidth;
 }
 
 void CTreeItems::NoteShownItemHeight(int height)

@@ -155,6 +155,9 @@ public:
     // Grows with every change of the items' structure (insertions,
     // deletions), so that a backend knows when to rebuild its rows.
     unsigned GetStructureVersion() const { return m_structure; }
+    // The roots, each holding its children: a backend walks the whole tree
+    // through them without looking each item up.
+    const std::vector<std::unique_ptr<TreeItem>>& GetRootItems() const { return m_roots; }
 
     // ---- for the backend and tests: what the user did ----
     // The user made the item the caret item.
@@ -169,7 +172,7 @@ public:
     // lays the rows out (indentation, images, texts, its frame and a
     // vertical scroll bar); 0 until a backend told it.
     void NoteShownContentWidth(int width) { m_shownContentWidth = std::max(width, 0); }
-    int GetShownContentWidth() const { return m_shownContentWidth; }
+    int GetShownContentWidth() const;
     // The client area changed its size: the scroll row stays within the
     // rows, and an item waiting to be scrolled into view is.
     void TreeResized();
@@ -180,6 +183,9 @@ protected:
     const CWnd& TreeWnd() const { return const_cast<CTreeItems*>(this)->TreeWnd(); }
     // The backend shows the changed items.
     virtual void TreeChanged() = 0;
+    // The backend shows the one item inserted, or the one deleted (with its
+    // children); nothing else changed.
+    virtual void TreeItemChanged(bool inserted, HTREEITEM item) = 0;
     // A notification (TVN_...) about the caret or an expanded item.
     virtual void TreeNotify(int code, HTREEITEM oldItem, HTREEITEM newItem) = 0;
 
@@ -228,6 +234,7 @@ public:
 protected:
     CWnd& TreeWnd() override { return *this; }
     void TreeChanged() override { SyncPeer(WindowPeer::Content); }
+    void TreeItemChanged(bool inserted, HTREEITEM item) override { SyncPeerItem(*this, {inserted, -1, item}); }
     void TreeNotify(int code, HTREEITEM, HTREEITEM) override { NotifyParent(code); }
 };
 
@@ -250,5 +257,6 @@ protected:
 
     CWnd& TreeWnd() override { return *this; }
     void TreeChanged() override { SyncPeer(WindowPeer::Content); }
+    void TreeItemChanged(bool inserted, HTREEITEM item) override { SyncPeerItem(*this, {inserted, -1, item}); }
     void TreeNotify(int code, HTREEITEM oldItem, HTREEITEM newItem) override;
 };

@@ -39,6 +39,21 @@ public:
     };
     virtual ~WindowPeer() = default;
     virtual void Sync(unsigned changes) = 0;
+    // One item of a list, combo box or tree was inserted or deleted, and the
+    // control's other state changed only as that implies (the items after it,
+    // and a selection among them, moved by one). A backend that copies the
+    // items applies this one change, in time independent of their number; by
+    // default it copies the whole content again.
+    struct ItemChange {
+        bool inserted = true;
+        int index = -1;             // the place of a list's or combo box's item
+        const void* item = nullptr; // a tree's item (a deleted one only as a key)
+    };
+    virtual void SyncItem(const ItemChange& /*change*/) { Sync(Content); }
+    // The framework is about to read what the backend tells it of the shown
+    // content (a measure it may put off while items stream in): it does that
+    // work now.
+    virtual void SyncPending() {}
     // Part of the client area must be painted again.
     virtual void Invalidate(const CRect& /*rect*/, bool /*erase*/) {}
     // Paints the invalid part now.

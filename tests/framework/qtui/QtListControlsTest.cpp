@@ -1,0 +1,308 @@
+// Combo boxes, list boxes and trees on Qt widgets (offscreen): after every
+// fill, insertion, deletion and reset the widget holds exactly the control's
+// items, selection and edit text; a change of one item changes one row of the
+// widget's model (a refill would change every row, so that filling n items
+// took time in n squared); programmatic changes notify nobody, a choice of
+// the user still does.
+#include "framework/qt/QtString.h"
+#include "framework/qt/QtUiBackend.h"
+#include "framework/ui/Controls.h"
+#include "framework/ui/TreeCtrl.h"
+#include "tests/support/CStringPrinter.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A window holding the controls; it records the notifications they send.
+class ListHost : public CWnd {
+public:
+    std::vector<int> codes;
+    BOOL OnCommand(UINT id, int code, CWnd* control) override
+    {
+        if (control)
+            codes.push_back(code);
+        return CWnd::OnCommand(id, code, control);
+    }
+};
+
+// The rows a model gained and lost, and its resets.
+struct RowChanges {
+    int inserted = 0;
+    int removed = 0;
+    int resets = 0;
+    void Watch(QAbstractItemModel* model)
+    {
+        QObject::connect(model, &QAbstractItemModel::rowsInserted,
+                         [this](const QModelIndex&, int first, int last) { inserted += last - first + 1; });
+        QObject::connect(model, &QAbstractItemModel::rowsRemoved,
+                         [this](const QModelIndex&, int first, int last) { removed += last - first + 1; });
+        QObject::connect(model, &QAbstractItemModel::modelReset, [this] { ++resets; });
+    }
+    void Clear() { inserted = removed = resets = 0; }
+};
+
+// One step: what it does, and the rows it may insert and remove (-1: a
+// reset, whose rows are not counted).
+template <class Control>
+struct ListStep {
+    const char* name;
+    std::function<void(Control&)> run;
+    int inserted;
+    int removed;
+};
+
+CString ItemText(const wchar_t* stem, int i) { return CString::Formatted(L"%ls %d", stem, i); }
+
+class QtListControlsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(host.Create(L"", WS_VISIBLE, CRect(0, 0, 500, 400), nullptr, 0));
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        host.DestroyWindow();
+        QApplication::processEvents();
+    }
+    template <class Control, class Check>
+    void RunSteps(Control& control, QAbstractItemModel* model, const std::vector<ListStep<Control>>& steps, Check check,
+                  const std::vector<int>& notifications = {})
+    {
+        RowChanges changes;
+        changes.Watch(model);
+        for (const ListStep<Control>& step : steps) {
+            SCOPED_TRACE(step.name);
+            changes.Clear();
+            step.run(control);
+            check();
+            if (step.inserted >= 0) {
+                EXPECT_EQ(changes.inserted, step.inserted);
+                EXPECT_EQ(changes.removed, step.removed);
+                EXPECT_EQ(changes.resets, 0);
+            }
+        }
+        // Only those the control itself sends for the steps.
+        EXPECT_EQ(host.codes, notifications);
+        host.codes.clear();
+    }
+    ListHost host;
+};
+
+template <class Control>
+void FillNumbered(Control& c, int n)
+{
+    for (int i = 0; i < n; ++i)
+        c.AddString(ItemText(L"item", i));
+}
+
+template <class Control>
+std::vector<ListStep<Control>> ListSteps()
+{
+    return {
+        {"fill", [](Control& c) { FillNumbered(c, 40); }, 40, 0},
+        {"insert at the front", [](Control& c) { c.InsertString(0, L"front"); }, 1, 0},
+        {"insert in the middle", [](Control& c) { c.InsertString(20, L"middle"); }, 1, 0},
+        {"append by index", [](Control& c) { c.InsertString(-1, L"end"); }, 1, 0},
+        {"delete the first", [](Control& c) { c.DeleteString(0); }, 0, 1},
+        {"delete the last", [](Control& c) { c.DeleteString(static_cast<UINT>(c.GetCount() - 1)); }, 0, 1},
+        {"reset", [](Control& c) { c.ResetContent(); }, -1, -1},
+        {"fill again", [](Control& c) { FillNumbered(c, 5); }, 5, 0},
+    };
+}
+
+TEST_F(QtListControlsTest, AComboBoxShowsItsItemsChoiceAndEditTextAfterEveryChangeOfOneRowEach)
+{
+    for (DWORD style : {DWORD(CBS_DROPDOWNLIST), DWORD(CBS_DROPDOWN), DWORD(CBS_DROPDOWNLIST | CBS_SORT)}) {
+        SCOPED_TRACE(style);
+        CComboBox combo;
+        ASSERT_TRUE(combo.Create(WS_CHILD | WS_VISIBLE | style, CRect(10, 10, 200, 200), &host, 100));
+        auto* box = qobject_cast<QComboBox*>(QtUiBackend::WidgetOf(&combo));
+        ASSERT_NE(box, nullptr);
+        auto check = [&] {
+            ASSERT_EQ(box->count(), combo.GetCount());
+            for (int i = 0; i < combo.GetCount(); ++i)
+                ASSERT_EQ(FromQString(box->itemText(i)), combo.GetLBTextValue(i)) << i;
+            EXPECT_EQ(box->currentIndex(), combo.GetCurSel());
+            if (box->isEditable())
+                EXPECT_EQ(FromQString(box->lineEdit()->text()), combo.GetWindowTextValue());
+        };
+        std::vector<ListStep<CComboBox>> steps = ListSteps<CComboBox>();
+        steps.insert(steps.begin() + 1,
+                     {
+                         {"choose", [](CComboBox& c) { c.SetCurSel(10); }, 0, 0},
+                         {"insert before the choice", [](CComboBox& c) { c.InsertString(2, L"before"); }, 1, 0},
+                         {"insert after the choice", [](CComboBox& c) { c.InsertString(30, L"after"); }, 1, 0},
+                         {"item data moves with its item",
+                          [](CComboBox& c) {
+                              c.SetItemData(5, 77);
+                              c.InsertString(0, L"data");
+                              EXPECT_EQ(c.GetItemData(6), 77u);
+                          },
+                          1, 0},
+                         {"delete the choice", [](CComboBox& c) { c.DeleteString(static_cast<UINT>(c.GetCurSel())); }, 0, 1},
+                         {"a typed text stays while items come",
+                          [](CComboBox& c) {
+                              c.SetWindowText(L"typed");
+                              c.AddString(L"late");
+                              c.InsertString(0, L"early");
+                          },
+                          2, 0},
+                         {"choose again", [](CComboBox& c) { c.SetCurSel(3); }, 0, 0},
+                     });
+        RunSteps(combo, box->model(), steps, check);
+        if (style & CBS_SORT)
+            for (int i = 1; i < combo.GetCount(); ++i)
+                EXPECT_LE(combo.GetLBTextValue(i - 1).CompareNoCase(combo.GetLBTextValue(i)), 0);
+        // The user's choice reaches the control at the row it shows.
+        combo.SetCurSel(-1);
+        emit box->activated(3);
+        EXPECT_EQ(combo.GetCurSel(), 3);
+        EXPECT_EQ(host.codes, std::vector<int>{CBN_SELCHANGE});
+        host.codes.clear();
+        combo.DestroyWindow();
+    }
+}
+
+TEST_F(QtListControlsTest, AListBoxShowsItsItemsAndSelectionAfterEveryChangeOfOneRowEach)
+{
+    for (DWORD style : {DWORD(0), DWORD(LBS_EXTENDEDSEL), DWORD(LBS_SORT)}) {
+        SCOPED_TRACE(style);
+        CListBox list;
+        ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | style, CRect(10, 10, 200, 200), &host, 101));
+        auto* widget = qobject_cast<QListWidget*>(QtUiBackend::WidgetOf(&list));
+        ASSERT_NE(widget, nullptr);
+        auto check = [&] {
+            ASSERT_EQ(widget->count(), list.GetCount());
+            for (int i = 0; i < list.GetCount(); ++i) {
+                ASSERT_EQ(FromQString(widget->item(i)->text()), list.GetTextValue(i)) << i;
+                EXPECT_EQ(widget->item(i)->isSelected(), list.IsSelected(i)) << i;
+            }
+        };
+        const bool multiple = list.IsMultipleSelection();
+        std::vector<ListStep<CListBox>> steps = ListSteps<CListBox>();
+        steps.insert(steps.begin() + 1,
+                     {
+                         {"select",
+                          [multiple](CListBox& c) {
+                              if (multiple) {
+                                  for (int i = 10; i < 20; ++i)
+                                      c.SetSel(i);
+                              } else {
+                                  c.SetCurSel(12);
+                              }
+                          },
+                          0, 0},
+                         {"insert before the selection", [](CListBox& c) { c.InsertString(2, L"before"); }, 1, 0},
+                         {"insert within the selection", [](CListBox& c) { c.InsertString(15, L"within"); }, 1, 0},
+                         {"item data moves with its item",
+                          [](CListBox& c) {
+                              c.SetItemData(5, 77);
+                              c.InsertString(0, L"data");
+                              EXPECT_EQ(c.GetItemData(6), 77u);
+                          },
+                          1, 0},
+                         {"delete a selected item", [](CListBox& c) { c.DeleteString(14); }, 0, 1},
+                     });
+        RunSteps(list, widget->model(), steps, check);
+        // The user's selection reaches the control at the row it shows.
+        widget->clearSelection();
+        host.codes.clear();
+        widget->item(3)->setSelected(true);
+        EXPECT_TRUE(list.IsSelected(3));
+        EXPECT_EQ(list.GetSelectedIndexes(), std::vector<int>{3});
+        EXPECT_FALSE(host.codes.empty());
+        for (int code : host.codes)
+            EXPECT_EQ(code, LBN_SELCHANGE);
+        host.codes.clear();
+        list.DestroyWindow();
+    }
+}
+
+// The rows of a tree item and its children, depth first, with their texts.
+void ShownItems(QTreeWidgetItem* row, std::wstring& out)
+{
+    out += FromQString(row->text(0)).GetString();
+    out += row->isExpanded() ? L"+" : L"";
+    out += L"(";
+    for (int i = 0; i < row->childCount(); ++i)
+        ShownItems(row->child(i), out);
+    out += L")";
+}
+
+void TreeItems(const CTreeCtrl& tree, HTREEITEM first, std::wstring& out)
+{
+    for (HTREEITEM item = first; item; item = tree.GetNextSiblingItem(item)) {
+        out += tree.GetItemText(item).GetString();
+        out += (tree.GetItemState(item, TVIS_EXPANDED) & TVIS_EXPANDED) && tree.ItemHasChildren(item) ? L"+" : L"";
+        out += L"(";
+        TreeItems(tree, tree.GetChildItem(item), out);
+        out += L")";
+    }
+}
+
+TEST_F(QtListControlsTest, ATreeShowsItsItemsAndCaretAfterEveryChangeOfOneRowEach)
+{
+    CTreeCtrl tree;
+    ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE | TVS_HASLINES | TVS_LINESATROOT, CRect(10, 10, 300, 300), &host, 102));
+    QWidget* viewport = QtUiBackend::WidgetOf(&tree);
+    ASSERT_NE(viewport, nullptr);
+    auto* widget = qobject_cast<QTreeWidget*>(viewport->parentWidget());
+    ASSERT_NE(widget, nullptr);
+    auto check = [&] {
+        std::wstring shown, held;
+        for (int i = 0; i < widget->topLevelItemCount(); ++i)
+            ShownItems(widget->topLevelItem(i), shown);
+        TreeItems(tree, tree.GetRootItem(), held);
+        EXPECT_EQ(shown, held);
+        QTreeWidgetItem* current = widget->currentItem();
+        HTREEITEM caret = tree.GetSelectedItem();
+        EXPECT_EQ(current ? FromQString(current->text(0)) : CString(), caret ? tree.GetItemText(caret) : CString());
+    };
+    HTREEITEM group = nullptr;
+    HTREEITEM chosen = nullptr;
+    HTREEITEM after = nullptr;
+    std::vector<ListStep<CTreeCtrl>> steps = {
+        {"a first root", [&](CTreeCtrl& t) { group = t.InsertItem(L"group"); }, -1, -1},
+        {"fill", [](CTreeCtrl& t) {
+             for (int i = 0; i < 40; ++i)
+                 t.InsertItem(ItemText(L"root", i));
+         }, 40, 0},
+        {"children", [&](CTreeCtrl& t) {
+             for (int i = 0; i < 10; ++i)
+                 t.InsertItem(ItemText(L"child", i), group);
+         }, 10, 0},
+        {"expand", [&](CTreeCtrl& t) { t.Expand(group, TVE_EXPAND); }, 0, 0},
+        {"choose", [&](CTreeCtrl& t) { chosen = t.GetChildItem(group); t.SelectItem(chosen); }, 0, 0},
+        {"insert first", [&](CTreeCtrl& t) { t.InsertItem(L"first", TVI_ROOT, TVI_FIRST); }, 1, 0},
+        {"insert after a child", [&](CTreeCtrl& t) { after = t.InsertItem(L"after", group, chosen); }, 1, 0},
+        {"insert under a child", [&](CTreeCtrl& t) { t.InsertItem(L"grandchild", after); }, 1, 0},
+        {"delete a root", [&](CTreeCtrl& t) { t.DeleteItem(t.GetNextSiblingItem(group)); }, 0, 1},
+        {"delete a parent with its child", [&](CTreeCtrl& t) { t.DeleteItem(after); }, 0, 1},
+        {"delete all", [](CTreeCtrl& t) { t.DeleteAllItems(); }, -1, -1},
+        {"fill again", [](CTreeCtrl& t) {
+             for (int i = 0; i < 5; ++i)
+                 t.InsertItem(ItemText(L"again", i));
+         }, -1, -1},
+    };
+    // The caret chosen, and cleared with every item.
+    RunSteps(tree, widget->model(), steps, check, {TVN_SELCHANGED, TVN_SELCHANGED});
+    // The width the rows need is measured when the tree asks for it.
+    const int narrow = tree.GetShownContentWidth();
+    tree.InsertItem(L"an item whose text is far wider than any of the others");
+    EXPECT_GT(tree.GetShownContentWidth(), narrow);
+}
+
+} // namespace
