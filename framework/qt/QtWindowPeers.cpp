@@ -1387,7 +1387,11 @@ bool ShowsAllBut(int count, int items, const WindowPeer::ItemChange& change)
 {
     if (change.index < 0)
         return false;
-    return change.inserted ? count == items - 1 && change.index < items : count == items + 1 && change.index < count;
+    switch (change.kind) {
+    case WindowPeer::ItemChange::Inserted: return count == items - 1 && change.index < items;
+    case WindowPeer::ItemChange::Deleted: return count == items + 1 && change.index < count;
+    default: return false;
+    }
 }
 
 class ComboPeer : public ControlPeer {
@@ -1418,7 +1422,13 @@ protected:
         int h = std::min(r.Height(), m_outer->sizeHint().height());
         m_outer->setGeometry(r.left, r.top, r.Width(), std::max(h, 1));
     }
-    void SyncText() override { SyncContent(); }
+    // The choice and the edit text (the items are as the control's).
+    void SyncText() override
+    {
+        m_syncing = true;
+        ShowChoice();
+        m_syncing = false;
+    }
     void SyncContent() override
     {
         m_syncing = true;
@@ -1432,29 +1442,41 @@ protected:
             for (const auto& item : items.items)
                 box->addItem(ToQString(item.text));
         }
-        box->setCurrentIndex(m_combo.GetCurSel());
-        if (box->isEditable()) {
-            box->lineEdit()->setText(ToQString(m_combo.GetWindowTextValue()));
+        ShowChoice();
+        if (box->isEditable())
             box->lineEdit()->setMaxLength(m_combo.GetLimitText() > 0 ? m_combo.GetLimitText() : 32767);
-        }
         m_syncing = false;
     }
     void SyncItem(const ItemChange& change) override
     {
         auto* box = static_cast<QComboBox*>(m_outer.data());
+        if (box && change.kind == ItemChange::Selection && box->count() == m_combo.GetCount()) {
+            SyncText();
+            return;
+        }
         const ListItems& items = m_combo.Items();
         if (!box || !ShowsAllBut(box->count(), items.Count(), change)) {
             Sync(Content);
             return;
         }
         m_syncing = true;
-        if (change.inserted)
+        if (change.kind == ItemChange::Inserted)
             box->insertItem(change.index, ToQString(items.items[static_cast<size_t>(change.index)].text));
         else
             box->removeItem(change.index);
         // The widget moves its current item along, or picks another one in
         // place of a removed one (and shows its text in the edit field):
         // the choice and the text stay the control's.
+        ShowChoice();
+        m_syncing = false;
+    }
+
+private:
+    // Only what differs is set: setting the edit's text again would move
+    // its caret while the user types.
+    void ShowChoice()
+    {
+        auto* box = static_cast<QComboBox*>(m_outer.data());
         if (box->currentIndex() != m_combo.GetCurSel())
             box->setCurrentIndex(m_combo.GetCurSel());
         if (box->isEditable()) {
@@ -1462,10 +1484,8 @@ protected:
             if (box->lineEdit()->text() != text)
                 box->lineEdit()->setText(text);
         }
-        m_syncing = false;
     }
 
-private:
     CComboBox& m_combo;
 };
 
@@ -1475,10 +1495,14 @@ public:
     {
         auto* list = static_cast<QListWidget*>(m_outer.data());
         Connect(list, &QListWidget::itemSelectionChanged, [this, list] {
+            // From the selection's ranges: asking every item would search
+            // every range for each.
             std::vector<int> selected;
-            for (int i = 0; i < list->count(); ++i)
-                if (list->item(i)->isSelected())
-                    selected.push_back(i);
+            for (const QItemSelectionRange& range : list->selectionModel()->selection())
+                for (int row = range.top(); row <= range.bottom(); ++row)
+                    selected.push_back(row);
+            std::sort(selected.begin(), selected.end());
+            selected.erase(std::unique(selected.begin(), selected.end()), selected.end());
             if (m_list.IsMultipleSelection())
                 m_list.UserSelectedSet(selected);
             else if (!selected.empty())
@@ -1487,6 +1511,19 @@ public:
         Connect(list, &QListWidget::itemDoubleClicked, [this, list](QListWidgetItem* item) {
             m_list.UserDoubleClicked(list->row(item));
         });
+        // A selection put off is shown before the widget paints or takes
+        // the user's input.
+        m_showFilter.peer = this;
+        list->installEventFilter(&m_showFilter);
+        list->viewport()->installEventFilter(&m_showFilter);
+    }
+    ~ListPeer() override
+    {
+        m_showFilter.peer = nullptr;
+        if (auto* list = static_cast<QListWidget*>(m_outer.data())) {
+            list->removeEventFilter(&m_showFilter);
+            list->viewport()->removeEventFilter(&m_showFilter);
+        }
     }
     static QWidget* Make(CListBox& l, QWidget* parent)
     {
@@ -1516,17 +1553,25 @@ protected:
             for (const auto& item : items.items)
                 list->addItem(ToQString(item.text));
         }
-        for (int i = 0; i < list->count(); ++i)
-            list->item(i)->setSelected(m_list.IsSelected(i));
         if (m_list.GetColumnWidth() > 0)
             list->setGridSize(QSize(m_list.GetColumnWidth(), list->fontMetrics().height() + 2));
-        if (m_list.GetCurSel() >= 0 && !m_list.IsMultipleSelection())
-            list->scrollToItem(list->item(m_list.GetCurSel()));
         m_syncing = false;
+        m_selectionPending = true;
+        ShowSelection();
     }
     void SyncItem(const ItemChange& change) override
     {
         auto* list = static_cast<QListWidget*>(m_outer.data());
+        if (list && change.kind == ItemChange::Selection) {
+            // Selecting items one by one in the widget costs time in the
+            // number of selected ranges each: the selection is shown once,
+            // when the changes stop coming or the widget is next used.
+            if (!m_selectionPending) {
+                m_selectionPending = true;
+                QTimer::singleShot(0, Context(), [this] { SyncPending(); });
+            }
+            return;
+        }
         const ListItems& items = m_list.Items();
         if (!list || !ShowsAllBut(list->count(), items.Count(), change)) {
             Sync(Content);
@@ -1535,18 +1580,102 @@ protected:
         m_syncing = true;
         // A new item is unselected in both; the selections after the place
         // move along with their items in both.
-        if (change.inserted)
+        if (change.kind == ItemChange::Inserted)
             list->insertItem(change.index, ToQString(items.items[static_cast<size_t>(change.index)].text));
         else
             delete list->takeItem(change.index);
-        if (!m_list.IsMultipleSelection())
+        if (!m_list.IsMultipleSelection() && !m_selectionPending)
             if (const QList<QListWidgetItem*> selected = list->selectedItems(); !selected.isEmpty())
                 list->scrollToItem(selected.front());
         m_syncing = false;
     }
+    void SyncPending() override
+    {
+        if (m_selectionPending)
+            ShowSelection();
+    }
 
 private:
+    // Rows [first, last] in order, adjacent ones joined.
+    using RowRuns = std::vector<std::pair<int, int>>;
+    static RowRuns Joined(RowRuns runs)
+    {
+        std::sort(runs.begin(), runs.end());
+        RowRuns joined;
+        for (const auto& run : runs)
+            if (!joined.empty() && run.first <= joined.back().second + 1)
+                joined.back().second = std::max(joined.back().second, run.second);
+            else
+                joined.push_back(run);
+        return joined;
+    }
+
+    // The control's selection in the widget, set at once. A selection the
+    // widget shows already is left alone: the user's anchor for Shift
+    // stays.
+    void ShowSelection()
+    {
+        m_selectionPending = false;
+        auto* list = static_cast<QListWidget*>(m_outer.data());
+        if (!list)
+            return;
+        if (list->count() != m_list.GetCount()) {
+            Sync(Content);
+            return;
+        }
+        RowRuns wanted;
+        for (int i = 0; i < m_list.GetCount(); ++i) {
+            if (!m_list.IsSelected(i))
+                continue;
+            int last = i;
+            while (m_list.IsSelected(last + 1))
+                ++last;
+            wanted.emplace_back(i, last);
+            i = last;
+        }
+        QItemSelectionModel* model = list->selectionModel();
+        RowRuns shown;
+        for (const QItemSelectionRange& range : model->selection())
+            shown.emplace_back(range.top(), range.bottom());
+        if (Joined(std::move(shown)) == wanted)
+            return;
+        m_syncing = true;
+        // Cleared first, so that the widget compares no two long selections.
+        model->clearSelection();
+        QItemSelection selection;
+        for (const auto& [first, last] : wanted)
+            selection.select(list->model()->index(first, 0), list->model()->index(last, 0));
+        model->select(selection, QItemSelectionModel::Select);
+        if (!m_list.IsMultipleSelection() && m_list.GetCurSel() >= 0)
+            list->scrollToItem(list->item(m_list.GetCurSel()));
+        m_syncing = false;
+    }
+
+    struct ShowFilter : QObject {
+        ListPeer* peer = nullptr;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (!peer || !peer->m_selectionPending)
+                return false;
+            switch (e->type()) {
+            case QEvent::Paint:
+            case QEvent::Show:
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::KeyPress:
+            case QEvent::Wheel:
+            case QEvent::FocusIn:
+                peer->ShowSelection();
+                break;
+            default:
+                break;
+            }
+            return false;
+        }
+    } m_showFilter;
+
     CListBox& m_list;
+    bool m_selectionPending = false;
 };
 
 class ProgressPeer : public ControlPeer {
@@ -2133,7 +2262,7 @@ protected:
             return;
         m_syncing = true;
         SyncStyle();
-        if (m_builtStructure != m_items.GetStructureVersion() || m_rows.isEmpty() != (m_items.GetRootItems().empty()))
+        if (m_builtStructure != m_items.GetStructureVersion() || m_rows.isEmpty() != !m_items.GetRootItem())
             Rebuild();
         SyncIcons();
         m_delegate->height = m_items.HasSetItemHeight() ? m_items.GetItemHeight() : -1;
@@ -2150,7 +2279,8 @@ protected:
         if (QTreeWidgetItem* first = m_tree->topLevelItem(0))
             m_items.NoteShownItemHeight(m_tree->visualItemRect(first).height());
         NoteContentWidth();
-        QTreeWidgetItem* caret = m_rows.value(m_items.GetSelectedItem(), nullptr);
+        m_shownCaret = m_items.GetSelectedItem();
+        QTreeWidgetItem* caret = m_rows.value(m_shownCaret, nullptr);
         m_tree->setCurrentItem(caret);
         if (!caret)
             m_tree->clearSelection();
@@ -2167,11 +2297,31 @@ protected:
         if (!m_tree)
             return;
         auto item = static_cast<HTREEITEM>(const_cast<void*>(change.item));
+        if (change.kind == ItemChange::Updated || change.kind == ItemChange::Selection) {
+            // The rows are the tree's items: the one item, or the caret and
+            // the scroll row, are shown alone.
+            QTreeWidgetItem* row = item ? m_rows.value(item, nullptr) : nullptr;
+            if (m_builtStructure != m_items.GetStructureVersion() || (item && !row) || !IconsCurrent()) {
+                SyncContent();
+                return;
+            }
+            m_syncing = true;
+            if (row) {
+                ShowItem(item, row);
+                row->setExpanded(item->expanded);
+            }
+            if (change.kind == ItemChange::Selection)
+                ShowCaret();
+            m_syncing = false;
+            if (row)
+                MeasureWidthLater();
+            return;
+        }
         // The rows were built for the structure before this change: apply
         // it alone; else (or a first row, whose height the tree learns)
         // show everything again.
         const bool level = m_builtStructure + 1 == m_items.GetStructureVersion() && !m_rows.isEmpty();
-        if (!level || !(change.inserted ? InsertRow(item) : RemoveRow(item))) {
+        if (!level || !(change.kind == ItemChange::Inserted ? InsertRow(item) : RemoveRow(item))) {
             SyncContent();
             return;
         }
@@ -2186,12 +2336,7 @@ protected:
                 m_tree->clearSelection();
         }
         m_syncing = false;
-        // Measuring the rows' width lays out every row: it is done once the
-        // items stop coming, or when the tree asks for it.
-        if (!m_widthPending) {
-            m_widthPending = true;
-            QTimer::singleShot(0, Context(), [this] { SyncPending(); });
-        }
+        MeasureWidthLater();
     }
     void SyncPending() override
     {
@@ -2211,7 +2356,9 @@ private:
         // pane is narrower; no text ends in an ellipsis.
         m_tree->setTextElideMode(Qt::ElideNone);
         m_tree->header()->setStretchLastSection(false);
-        m_tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+        // Sized by the peer when the items change: a header sizing itself
+        // to its contents measures rows at every change of one item.
+        m_tree->header()->setSectionResizeMode(0, QHeaderView::Fixed);
         m_tree->setUniformRowHeights(true);
         m_tree->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
         m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -2241,6 +2388,20 @@ private:
             if (!m_syncing && CWnd::IsLive(&m_wnd))
                 m_items.UserScrolled(value);
         });
+        // The widget lays its rows out later than they change: a scroll row
+        // beyond the range it had then is taken up once the range grows.
+        QObject::connect(m_tree->verticalScrollBar(), &QScrollBar::rangeChanged, Context(), [this](int, int maximum) {
+            QScrollBar* bar = m_tree ? m_tree->verticalScrollBar() : nullptr;
+            if (!bar || !CWnd::IsLive(&m_wnd))
+                return;
+            const int row = m_items.GetScrollRow();
+            if (bar->value() != row && row <= maximum) {
+                const bool syncing = m_syncing;
+                m_syncing = true;
+                bar->setValue(row);
+                m_syncing = syncing;
+            }
+        });
         m_outer->show();
     }
 
@@ -2268,34 +2429,75 @@ private:
         return row ? reinterpret_cast<HTREEITEM>(row->data(0, Qt::UserRole).value<quintptr>()) : nullptr;
     }
 
-    // The width the rows need is told for the pane's default width.
+    // The column is as wide as its widest row, and the width the rows
+    // need is told for the pane's default width.
     void NoteContentWidth()
     {
         m_widthPending = false;
-        m_items.NoteShownContentWidth(static_cast<ContentTreeWidget*>(m_tree.data())->sizeHintForColumn(0) +
-                                      2 * m_tree->frameWidth() + m_tree->verticalScrollBar()->sizeHint().width());
+        const int rows = static_cast<ContentTreeWidget*>(m_tree.data())->sizeHintForColumn(0);
+        m_tree->header()->resizeSection(0, std::max(rows, m_tree->header()->sectionSizeHint(0)));
+        m_items.NoteShownContentWidth(rows + 2 * m_tree->frameWidth() + m_tree->verticalScrollBar()->sizeHint().width());
+    }
+    // Measuring the rows' width lays out every row: it is done once the
+    // changes stop coming, or when the tree asks for it.
+    void MeasureWidthLater()
+    {
+        if (!m_widthPending) {
+            m_widthPending = true;
+            QTimer::singleShot(0, Context(), [this] { SyncPending(); });
+        }
     }
 
-    // The text and the image of an item of the tree on its row.
+    // The text and the image of an item of the tree on its row. An icon is
+    // set only when it is another one: the widget tells its views of every
+    // icon set as a change.
     void ShowItem(HTREEITEM item, QTreeWidgetItem* row)
     {
         row->setText(0, ToQString(item->text));
-        const int shown = item == m_items.GetSelectedItem() ? item->selectedImage : item->image;
-        row->setIcon(0, shown >= 0 && shown < m_icons.size() ? m_icons[shown] : QIcon());
+        int shown = item == m_items.GetSelectedItem() ? item->selectedImage : item->image;
+        if (shown < 0 || shown >= m_icons.size())
+            shown = -1;
+        auto was = m_shownImages.find(item);
+        if (was != m_shownImages.end() && *was == shown)
+            return;
+        m_shownImages.insert(item, shown);
+        row->setIcon(0, shown >= 0 ? m_icons[shown] : QIcon());
+    }
+
+    // The caret's row current (its image the selected one, the former
+    // caret's the plain one) and the scroll row the tree's.
+    void ShowCaret()
+    {
+        HTREEITEM caret = m_items.GetSelectedItem();
+        if (caret != m_shownCaret) {
+            // A former caret that was deleted has no row (its handle is a
+            // key only).
+            if (QTreeWidgetItem* former = m_rows.value(m_shownCaret, nullptr))
+                ShowItem(m_shownCaret, former);
+            m_shownCaret = caret;
+        }
+        QTreeWidgetItem* row = m_rows.value(caret, nullptr);
+        if (row)
+            ShowItem(caret, row);
+        if (m_tree->currentItem() != row)
+            m_tree->setCurrentItem(row);
+        if (!row)
+            m_tree->clearSelection();
+        m_tree->verticalScrollBar()->setValue(m_items.GetScrollRow());
     }
 
     // Shows a new childless item at its place among its siblings; false
     // when its parent's row or its next sibling's is not shown.
     bool InsertRow(HTREEITEM item)
     {
-        if (!item || m_rows.contains(item) || !item->children.empty())
+        if (!item || m_rows.contains(item) || item->firstChild)
             return false;
         HTREEITEM parent = item->parent;
         QTreeWidgetItem* parentRow = parent ? m_rows.value(parent, nullptr) : nullptr;
         if (parent && !parentRow)
             return false;
         int at = parentRow ? parentRow->childCount() : m_tree->topLevelItemCount();
-        if (HTREEITEM next = m_items.GetNextSiblingItem(item)) {
+        if (HTREEITEM next = item->next) {
             QTreeWidgetItem* nextRow = m_rows.value(next, nullptr);
             if (!nextRow)
                 return false;
@@ -2332,6 +2534,7 @@ private:
             QTreeWidgetItem* r = stack.back();
             stack.pop_back();
             m_rows.remove(ItemOf(r));
+            m_shownImages.remove(ItemOf(r));
             for (int i = 0; i < r->childCount(); ++i)
                 stack.push_back(r->child(i));
         }
@@ -2344,23 +2547,31 @@ private:
     {
         m_tree->clear();
         m_rows.clear();
+        m_shownImages.clear();
         std::vector<std::pair<HTREEITEM, QTreeWidgetItem*>> stack;
-        const auto& roots = m_items.GetRootItems();
-        for (auto root = roots.rbegin(); root != roots.rend(); ++root)
-            stack.push_back({root->get(), nullptr});
-        // Children after their parent, in order.
+        if (HTREEITEM first = m_items.GetRootItem())
+            stack.push_back({first, nullptr});
+        // An item, its children in order, then its next sibling.
         while (!stack.empty()) {
             auto [item, parent] = stack.back();
             stack.pop_back();
             auto* row = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(m_tree);
             row->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(item)));
             m_rows.insert(item, row);
-            for (auto child = item->children.rbegin(); child != item->children.rend(); ++child)
-                stack.push_back({child->get(), row});
+            if (item->next)
+                stack.push_back({item->next, parent});
+            if (item->firstChild)
+                stack.push_back({item->firstChild, row});
         }
         m_builtStructure = m_items.GetStructureVersion();
     }
 
+    // Whether the icons are those of the tree's images as they are.
+    bool IconsCurrent() const
+    {
+        CImageList* images = m_items.GetImageList();
+        return images == m_iconSource && (images ? images->GetVersion() : 0) == m_iconVersion;
+    }
     void SyncIcons()
     {
         CImageList* images = m_items.GetImageList();
@@ -2370,6 +2581,7 @@ private:
         m_iconSource = images;
         m_iconVersion = version;
         m_icons.clear();
+        m_shownImages.clear();
         if (!images)
             return;
         const CSize size = images->GetImageSize();
@@ -2410,6 +2622,8 @@ private:
     QPointer<QTreeWidget> m_tree;
     TreeRowDelegate* m_delegate = nullptr;
     QHash<HTREEITEM, QTreeWidgetItem*> m_rows;
+    QHash<HTREEITEM, int> m_shownImages; // the image each row shows (-1: none)
+    HTREEITEM m_shownCaret = nullptr;    // the item shown with the selected image
     unsigned m_builtStructure = ~0u;
     DWORD m_style = ~DWORD(0);
     CImageList* m_iconSource = nullptr;

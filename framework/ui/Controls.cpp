@@ -268,7 +268,7 @@ int CComboBox::AddString(const wchar_t* text)
     int at = m_items.Add(CString(text));
     if (m_cursel >= at)
         ++m_cursel;
-    SyncPeerItem(*this, {true, at});
+    SyncPeerItem(*this, {WindowPeer::ItemChange::Inserted, at});
     return at;
 }
 
@@ -279,7 +279,7 @@ int CComboBox::InsertString(int index, const wchar_t* text)
     int at = m_items.Insert(index, CString(text));
     if (m_cursel >= at)
         ++m_cursel;
-    SyncPeerItem(*this, {true, at});
+    SyncPeerItem(*this, {WindowPeer::ItemChange::Inserted, at});
     return at;
 }
 
@@ -293,7 +293,7 @@ int CComboBox::DeleteString(UINT index)
         m_cursel = -1;
     else if (m_cursel > i)
         --m_cursel;
-    SyncPeerItem(*this, {false, i});
+    SyncPeerItem(*this, {WindowPeer::ItemChange::Deleted, i});
     return GetCount();
 }
 
@@ -311,13 +311,13 @@ int CComboBox::SetCurSel(int index)
         m_cursel = -1;
         if (HasEdit())
             m_edit.Empty();
-        SyncPeer(WindowPeer::Content | WindowPeer::Text);
+        SyncPeerItem(*this, {WindowPeer::ItemChange::Selection});
         return CB_ERR;
     }
     m_cursel = index;
     if (HasEdit())
         m_edit = m_items.items[static_cast<size_t>(index)].text;
-    SyncPeer(WindowPeer::Content | WindowPeer::Text);
+    SyncPeerItem(*this, {WindowPeer::ItemChange::Selection, index});
     return index;
 }
 
@@ -423,7 +423,7 @@ int CListBox::AddString(const wchar_t* text)
     m_selected.insert(m_selected.begin() + at, false);
     if (m_caret >= at)
         ++m_caret;
-    SyncPeerItem(*this, {true, at});
+    SyncPeerItem(*this, {WindowPeer::ItemChange::Inserted, at});
     return at;
 }
 
@@ -435,7 +435,7 @@ int CListBox::InsertString(int index, const wchar_t* text)
     m_selected.insert(m_selected.begin() + at, false);
     if (m_caret >= at)
         ++m_caret;
-    SyncPeerItem(*this, {true, at});
+    SyncPeerItem(*this, {WindowPeer::ItemChange::Inserted, at});
     return at;
 }
 
@@ -452,7 +452,7 @@ int CListBox::DeleteString(UINT index)
         --m_caret;
     if (m_top >= GetCount())
         m_top = std::max(0, GetCount() - 1);
-    SyncPeerItem(*this, {false, i});
+    SyncPeerItem(*this, {WindowPeer::ItemChange::Deleted, i});
     return GetCount();
 }
 
@@ -467,11 +467,9 @@ void CListBox::ResetContent()
 
 int CListBox::GetCurSel() const
 {
-    if (IsMultipleSelection())
+    // With single selection the selected item, if any, is the caret's.
+    if (IsMultipleSelection() || IsSelected(m_caret))
         return m_caret;
-    for (int i = 0; i < GetCount(); ++i)
-        if (m_selected[static_cast<size_t>(i)])
-            return i;
     return LB_ERR;
 }
 
@@ -479,15 +477,16 @@ int CListBox::SetCurSel(int index)
 {
     if (IsMultipleSelection())
         return LB_ERR;
-    std::fill(m_selected.begin(), m_selected.end(), false);
+    if (IsSelected(m_caret))
+        m_selected[static_cast<size_t>(m_caret)] = false;
     if (!m_items.Valid(index)) {
         m_caret = -1;
-        SyncPeer(WindowPeer::Content);
-        return index == -1 ? LB_ERR : LB_ERR;
+        SyncPeerItem(*this, {WindowPeer::ItemChange::Selection});
+        return LB_ERR;
     }
     m_selected[static_cast<size_t>(index)] = true;
     m_caret = index;
-    SyncPeer(WindowPeer::Content);
+    SyncPeerItem(*this, {WindowPeer::ItemChange::Selection, index});
     return index;
 }
 
@@ -540,7 +539,7 @@ int CListBox::SetSel(int index, BOOL select)
         m_selected[static_cast<size_t>(index)] = select != FALSE;
         m_caret = index;
     }
-    SyncPeer(WindowPeer::Content);
+    SyncPeerItem(*this, {WindowPeer::ItemChange::Selection, index});
     return 0;
 }
 
@@ -580,7 +579,7 @@ int CListBox::SetTopIndex(int index)
     if (!m_items.Valid(index))
         return LB_ERR;
     m_top = index;
-    SyncPeer(WindowPeer::Content);
+    SyncPeerItem(*this, {WindowPeer::ItemChange::Selection, index});
     return 0;
 }
 
@@ -592,7 +591,7 @@ void CListBox::UserSelected(int index)
         std::fill(m_selected.begin(), m_selected.end(), false);
         m_selected[static_cast<size_t>(index)] = true;
         m_caret = index;
-        SyncPeer(WindowPeer::Content);
+        SyncPeerItem(*this, {WindowPeer::ItemChange::Selection, index});
     } else {
         SetCurSel(index);
     }
@@ -614,7 +613,7 @@ void CListBox::UserSelectedSet(const std::vector<int>& indexes)
             m_selected[static_cast<size_t>(i)] = true;
             m_caret = i;
         }
-    SyncPeer(WindowPeer::Content);
+    SyncPeerItem(*this, {WindowPeer::ItemChange::Selection});
     NotifyParent(LBN_SELCHANGE);
 }
 

@@ -15,7 +15,7 @@
 
 using DWORD_PTR = uintptr_t;
 
-// Tells the window's backend that one item was inserted or deleted.
+// Tells the window's backend that one item changed (see WindowPeer::ItemChange).
 void SyncPeerItem(const CWnd& wnd, const WindowPeer::ItemChange& change);
 
 // Base of the control classes: the kind the backend shows.

@@ -5,61 +5,74 @@
 
 CTreeItems::~CTreeItems() = default;
 
+using ItemKind = WindowPeer::ItemChange::Kind;
+
 // ---- items ----
 
-CTreeItems::Children& CTreeItems::ChildrenOf(HTREEITEM parent)
+bool CTreeItems::IsWithin(const TreeItem* item, const TreeItem* ancestor)
 {
-    return parent == TVI_ROOT || parent == nullptr ? m_roots : parent->children;
-}
-
-const CTreeItems::Children* CTreeItems::ChildrenOf(HTREEITEM parent) const
-{
-    if (parent == TVI_ROOT || parent == nullptr)
-        return &m_roots;
-    return IsItem(parent) ? &parent->children : nullptr;
-}
-
-bool CTreeItems::Contains(const Children& list, const TreeItem* item) const
-{
-    // The last items first: a tree is filled at its end, so that the parent
-    // of the next item is found at once.
-    for (auto child = list.rbegin(); child != list.rend(); ++child)
-        if (child->get() == item || Contains((*child)->children, item))
+    for (; item; item = item->parent)
+        if (item == ancestor)
             return true;
     return false;
+}
+
+bool CTreeItems::IsShown(const TreeItem* item)
+{
+    for (const TreeItem* p = item->parent; p; p = p->parent)
+        if (!p->expanded)
+            return false;
+    return true;
+}
+
+int CTreeItems::RowsBelow(const TreeItem* item)
+{
+    int rows = 0;
+    for (const TreeItem* c = item->firstChild; c; c = c->next)
+        rows += 1 + (c->expanded ? RowsBelow(c) : 0);
+    return rows;
 }
 
 bool CTreeItems::IsItem(HTREEITEM item) const
 {
     if (!item || item == TVI_ROOT || item == TVI_FIRST || item == TVI_LAST)
         return false;
-    return Contains(m_roots, item);
+    return m_owned.count(item) != 0;
 }
 
 HTREEITEM CTreeItems::InsertItem(const wchar_t* text, int image, int selectedImage, HTREEITEM parent, HTREEITEM after)
 {
-    if (parent != TVI_ROOT && parent != nullptr && !IsItem(parent))
+    if (parent == TVI_ROOT)
+        parent = nullptr;
+    if (parent && !IsItem(parent))
         return nullptr;
-    Children& list = ChildrenOf(parent);
-    auto item = std::make_unique<TreeItem>();
-    item->text = text ? text : L"";
-    item->image = image;
-    item->selectedImage = selectedImage;
-    item->parent = parent == TVI_ROOT ? nullptr : parent;
-    auto at = list.end();
-    if (after == TVI_FIRST) {
-        at = list.begin();
-    } else if (after != TVI_LAST) {
-        auto sibling = std::find_if(list.begin(), list.end(), [after](const auto& c) { return c.get() == after; });
-        if (sibling != list.end())
-            at = sibling + 1;
-    }
-    HTREEITEM made = item.get();
-    list.insert(at, std::move(item));
+    auto owned = std::make_unique<TreeItem>();
+    HTREEITEM made = owned.get();
+    made->text = text ? text : L"";
+    made->image = image;
+    made->selectedImage = selectedImage;
+    made->parent = parent;
+    TreeItem*& first = parent ? parent->firstChild : m_firstRoot;
+    TreeItem*& last = parent ? parent->lastChild : m_lastRoot;
+    // After a sibling of the item, at the front, or else at the end.
+    TreeItem* before = nullptr;
+    if (after == TVI_FIRST)
+        before = nullptr;
+    else if (after != TVI_LAST && IsItem(after) && after->parent == parent)
+        before = after;
+    else
+        before = last;
+    made->prev = before;
+    made->next = before ? before->next : first;
+    (made->prev ? made->prev->next : first) = made;
+    (made->next ? made->next->prev : last) = made;
+    m_owned.emplace(made, std::move(owned));
+    if (IsShown(made))
+        ++m_shownRows;
+    RowsChanged();
     ++m_structure;
-    // One more row leaves the scroll row within the rows: no clamping (which
-    // counts every row) is needed.
-    TreeItemChanged(true, made);
+    // One more row leaves the scroll row within the rows: no clamping.
+    TreeItemChanged(ItemKind::Inserted, made);
     return made;
 }
 
@@ -69,19 +82,35 @@ BOOL CTreeItems::DeleteItem(HTREEITEM item)
         return DeleteAllItems();
     if (!IsItem(item))
         return FALSE;
-    if (m_caret && (m_caret == item || Contains(item->children, m_caret)))
+    if (IsWithin(m_caret, item))
         SetCaret(nullptr, true);
-    if (m_pendingVisible && (m_pendingVisible == item || Contains(item->children, m_pendingVisible)))
+    // The notification may have taken the item already.
+    if (!IsItem(item))
+        return TRUE;
+    if (IsWithin(m_pendingVisible, item))
         m_pendingVisible = nullptr;
-    Children& list = ChildrenOf(item->parent);
-    list.erase(std::find_if(list.begin(), list.end(), [item](const auto& c) { return c.get() == item; }));
+    if (IsShown(item))
+        m_shownRows -= 1 + (item->expanded ? RowsBelow(item) : 0);
+    TreeItem*& first = item->parent ? item->parent->firstChild : m_firstRoot;
+    TreeItem*& last = item->parent ? item->parent->lastChild : m_lastRoot;
+    (item->prev ? item->prev->next : first) = item->next;
+    (item->next ? item->next->prev : last) = item->prev;
+    // The item and its descendants go.
+    std::vector<TreeItem*> stack{item};
+    while (!stack.empty()) {
+        TreeItem* gone = stack.back();
+        stack.pop_back();
+        for (TreeItem* c = gone->firstChild; c; c = c->next)
+            stack.push_back(c);
+        m_owned.erase(gone);
+    }
+    RowsChanged();
     ++m_structure;
     const int top = m_top;
     ClampScroll();
-    if (m_top == top)
-        TreeItemChanged(false, item);
-    else
-        TreeChanged();
+    TreeItemChanged(ItemKind::Deleted, item);
+    if (m_top != top)
+        TreeItemChanged(ItemKind::Selection, nullptr);
     return TRUE;
 }
 
@@ -89,62 +118,35 @@ BOOL CTreeItems::DeleteAllItems()
 {
     if (m_caret)
         SetCaret(nullptr, true);
-    m_roots.clear();
+    m_owned.clear();
+    m_firstRoot = m_lastRoot = nullptr;
+    m_shownRows = 0;
     m_pendingVisible = nullptr;
     m_top = 0;
+    RowsChanged();
     ++m_structure;
     TreeChanged();
     return TRUE;
 }
 
-UINT CTreeItems::GetCount() const
-{
-    UINT count = 0;
-    std::vector<const Children*> stack{&m_roots};
-    while (!stack.empty()) {
-        const Children* list = stack.back();
-        stack.pop_back();
-        count += static_cast<UINT>(list->size());
-        for (const auto& c : *list)
-            stack.push_back(&c->children);
-    }
-    return count;
-}
+UINT CTreeItems::GetCount() const { return static_cast<UINT>(m_owned.size()); }
 
-HTREEITEM CTreeItems::GetRootItem() const { return m_roots.empty() ? nullptr : m_roots.front().get(); }
+HTREEITEM CTreeItems::GetRootItem() const { return m_firstRoot; }
 
 HTREEITEM CTreeItems::GetChildItem(HTREEITEM item) const
 {
-    const Children* list = ChildrenOf(item);
-    return list && !list->empty() ? list->front().get() : nullptr;
+    if (item == TVI_ROOT || item == nullptr)
+        return m_firstRoot;
+    return IsItem(item) ? item->firstChild : nullptr;
 }
 
-HTREEITEM CTreeItems::GetNextSiblingItem(HTREEITEM item) const
-{
-    if (!IsItem(item))
-        return nullptr;
-    // From the end: an item just inserted is found at once.
-    const Children& list = *ChildrenOf(item->parent);
-    for (size_t i = list.size(); i-- > 1;)
-        if (list[i - 1].get() == item)
-            return list[i].get();
-    return nullptr;
-}
+HTREEITEM CTreeItems::GetNextSiblingItem(HTREEITEM item) const { return IsItem(item) ? item->next : nullptr; }
 
-HTREEITEM CTreeItems::GetPrevSiblingItem(HTREEITEM item) const
-{
-    if (!IsItem(item))
-        return nullptr;
-    const Children& list = *ChildrenOf(item->parent);
-    for (size_t i = 1; i < list.size(); ++i)
-        if (list[i].get() == item)
-            return list[i - 1].get();
-    return nullptr;
-}
+HTREEITEM CTreeItems::GetPrevSiblingItem(HTREEITEM item) const { return IsItem(item) ? item->prev : nullptr; }
 
 HTREEITEM CTreeItems::GetParentItem(HTREEITEM item) const { return IsItem(item) ? item->parent : nullptr; }
 
-BOOL CTreeItems::ItemHasChildren(HTREEITEM item) const { return IsItem(item) && !item->children.empty(); }
+BOOL CTreeItems::ItemHasChildren(HTREEITEM item) const { return IsItem(item) && item->firstChild; }
 
 int CTreeItems::GetLevel(HTREEITEM item) const
 {
@@ -154,50 +156,56 @@ int CTreeItems::GetLevel(HTREEITEM item) const
     return level;
 }
 
-std::vector<HTREEITEM> CTreeItems::VisibleItems() const
+const std::vector<HTREEITEM>& CTreeItems::VisibleItems() const
 {
-    std::vector<HTREEITEM> rows;
+    if (m_rowsValid)
+        return m_rows;
+    m_rows.clear();
+    m_rows.reserve(static_cast<size_t>(m_shownRows));
+    ++m_rowStamp;
     // Depth first: an item, then its children when it is expanded.
-    std::vector<std::pair<const Children*, size_t>> stack{{&m_roots, 0}};
-    while (!stack.empty()) {
-        auto& [list, next] = stack.back();
-        if (next >= list->size()) {
-            stack.pop_back();
+    for (TreeItem* item = m_firstRoot; item;) {
+        item->row = static_cast<int>(m_rows.size());
+        item->rowStamp = m_rowStamp;
+        m_rows.push_back(item);
+        if (item->expanded && item->firstChild) {
+            item = item->firstChild;
             continue;
         }
-        TreeItem* item = (*list)[next++].get();
-        rows.push_back(item);
-        if (item->expanded && !item->children.empty())
-            stack.push_back({&item->children, 0});
+        while (item && !item->next)
+            item = item->parent;
+        if (item)
+            item = item->next;
     }
-    return rows;
+    m_rowsValid = true;
+    return m_rows;
 }
 
 int CTreeItems::RowOf(HTREEITEM item) const
 {
-    const std::vector<HTREEITEM> rows = VisibleItems();
-    auto it = std::find(rows.begin(), rows.end(), item);
-    return it == rows.end() ? -1 : static_cast<int>(it - rows.begin());
+    if (!IsItem(item))
+        return -1;
+    VisibleItems();
+    return item->rowStamp == m_rowStamp ? item->row : -1;
 }
 
 HTREEITEM CTreeItems::GetFirstVisibleItem() const
 {
-    const std::vector<HTREEITEM> rows = VisibleItems();
+    const std::vector<HTREEITEM>& rows = VisibleItems();
     return m_top < static_cast<int>(rows.size()) ? rows[static_cast<size_t>(m_top)] : nullptr;
 }
 
 HTREEITEM CTreeItems::GetNextVisibleItem(HTREEITEM item) const
 {
-    const std::vector<HTREEITEM> rows = VisibleItems();
-    auto it = std::find(rows.begin(), rows.end(), item);
-    return it == rows.end() || it + 1 == rows.end() ? nullptr : *(it + 1);
+    const int row = RowOf(item);
+    const std::vector<HTREEITEM>& rows = VisibleItems();
+    return row < 0 || row + 1 >= static_cast<int>(rows.size()) ? nullptr : rows[static_cast<size_t>(row + 1)];
 }
 
 HTREEITEM CTreeItems::GetPrevVisibleItem(HTREEITEM item) const
 {
-    const std::vector<HTREEITEM> rows = VisibleItems();
-    auto it = std::find(rows.begin(), rows.end(), item);
-    return it == rows.end() || it == rows.begin() ? nullptr : *(it - 1);
+    const int row = RowOf(item);
+    return row <= 0 ? nullptr : VisibleItems()[static_cast<size_t>(row - 1)];
 }
 
 CString CTreeItems::GetItemText(HTREEITEM item) const { return IsItem(item) ? item->text : CString(); }
@@ -207,7 +215,7 @@ BOOL CTreeItems::SetItemText(HTREEITEM item, const wchar_t* text)
     if (!IsItem(item))
         return FALSE;
     item->text = text ? text : L"";
-    TreeChanged();
+    TreeItemChanged(ItemKind::Updated, item);
     return TRUE;
 }
 
@@ -237,7 +245,7 @@ BOOL CTreeItems::SetItemImage(HTREEITEM item, int image, int selectedImage)
     if (item->image != image || item->selectedImage != selectedImage) {
         item->image = image;
         item->selectedImage = selectedImage;
-        TreeChanged();
+        TreeItemChanged(ItemKind::Updated, item);
     }
     return TRUE;
 }
@@ -266,12 +274,20 @@ bool CTreeItems::SetExpanded(HTREEITEM item, bool expanded, bool notify)
 {
     if (!IsItem(item) || item->expanded == expanded)
         return false;
+    if (IsShown(item)) {
+        const int below = RowsBelow(item);
+        m_shownRows += expanded ? below : -below;
+    }
     item->expanded = expanded;
+    RowsChanged();
     // A caret hidden by the collapse moves to the collapsed item.
-    if (!expanded && m_caret && Contains(item->children, m_caret))
+    if (!expanded && m_caret != item && IsWithin(m_caret, item))
         SetCaret(item, true);
+    const int top = m_top;
     ClampScroll();
-    TreeChanged();
+    TreeItemChanged(ItemKind::Updated, item);
+    if (m_top != top)
+        TreeItemChanged(ItemKind::Selection, nullptr);
     if (notify)
         TreeNotify(TVN_ITEMEXPANDED, item, item);
     return true;
@@ -296,7 +312,7 @@ bool CTreeItems::SetCaret(HTREEITEM item, bool notify)
         return false;
     HTREEITEM old = m_caret;
     m_caret = item;
-    TreeChanged();
+    TreeItemChanged(ItemKind::Selection, nullptr);
     if (notify)
         TreeNotify(TVN_SELCHANGED, old, item);
     return true;
@@ -339,11 +355,7 @@ int CTreeItems::RowsInView() const
     return client.Height() / GetItemHeight();
 }
 
-void CTreeItems::ClampScroll()
-{
-    const int rows = static_cast<int>(VisibleItems().size());
-    m_top = std::clamp(m_top, 0, std::max(0, rows - std::max(1, RowsInView())));
-}
+void CTreeItems::ClampScroll() { m_top = std::clamp(m_top, 0, std::max(0, m_shownRows - std::max(1, RowsInView()))); }
 
 void CTreeItems::SetScrollRow(int row)
 {
@@ -351,7 +363,7 @@ void CTreeItems::SetScrollRow(int row)
     m_top = row;
     ClampScroll();
     if (m_top != before)
-        TreeChanged();
+        TreeItemChanged(ItemKind::Selection, nullptr);
 }
 
 // ---- images and geometry ----
@@ -421,7 +433,7 @@ HTREEITEM CTreeItems::HitTest(CPoint point, UINT* flags) const
     } else if (point.y >= client.Height() && client.Height() > 0) {
         where = TVHT_BELOW;
     } else if (point.x >= 0 && (point.x < client.Width() || client.Width() <= 0)) {
-        const std::vector<HTREEITEM> rows = VisibleItems();
+        const std::vector<HTREEITEM>& rows = VisibleItems();
         const int row = m_top + point.y / GetItemHeight();
         if (row < static_cast<int>(rows.size())) {
             item = rows[static_cast<size_t>(row)];
@@ -453,7 +465,7 @@ void CTreeItems::TreeResized()
     const int before = m_top;
     ClampScroll();
     if (m_top != before)
-        TreeChanged();
+        TreeItemChanged(ItemKind::Selection, nullptr);
     if (m_pendingVisible && TreeWnd().IsWindowVisible()) {
         CRect client;
         TreeWnd().GetClientRect(&client);
@@ -486,7 +498,7 @@ void CTreeItems::DefaultLButtonDown(CPoint point)
 void CTreeItems::DefaultLButtonDblClk(CPoint point)
 {
     HTREEITEM item = HitTest(point);
-    if (item && !item->children.empty())
+    if (item && item->firstChild)
         SetExpanded(item, !item->expanded, true);
 }
 
@@ -512,17 +524,17 @@ bool CTreeItems::DefaultKeyDown(UINT key)
     case VK_HOME: UserSelected(rows.front()); return true;
     case VK_END: UserSelected(rows.back()); return true;
     case VK_LEFT:
-        if (caret && caret->expanded && !caret->children.empty())
+        if (caret && caret->expanded && caret->firstChild)
             SetExpanded(caret, false, true);
         else if (caret && caret->parent)
             UserSelected(caret->parent);
         return true;
     case VK_RIGHT:
-        if (caret && !caret->children.empty()) {
+        if (caret && caret->firstChild) {
             if (!caret->expanded)
                 SetExpanded(caret, true, true);
             else
-                UserSelected(caret->children.front().get());
+                UserSelected(caret->firstChild);
         }
         return true;
     default:

@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 struct TreeItem;
@@ -61,7 +62,8 @@ enum : int {
     TVN_ITEMEXPANDED = -406,
 };
 
-// One item. Owned by its parent (the roots by the tree).
+// One item, owned by its tree. Siblings are linked both ways, so that
+// stepping, inserting and deleting take time independent of their number.
 struct TreeItem {
     CString text;
     int image = 0;
@@ -70,7 +72,13 @@ struct TreeItem {
     bool expanded = false;
     bool checked = false;
     TreeItem* parent = nullptr;
-    std::vector<std::unique_ptr<TreeItem>> children;
+    TreeItem* firstChild = nullptr;
+    TreeItem* lastChild = nullptr;
+    TreeItem* prev = nullptr;
+    TreeItem* next = nullptr;
+    // The item's row while the tree's row list of this stamp is current.
+    int row = -1;
+    unsigned rowStamp = 0;
 };
 
 class CTreeItems {
@@ -153,11 +161,10 @@ public:
     // The depth of an item (0 for a root).
     int GetLevel(HTREEITEM item) const;
     // Grows with every change of the items' structure (insertions,
-    // deletions), so that a backend knows when to rebuild its rows.
+    // deletions), so that a backend knows when to rebuild its rows. A
+    // backend walks the whole tree from GetRootItem through the items'
+    // links without looking each item up.
     unsigned GetStructureVersion() const { return m_structure; }
-    // The roots, each holding its children: a backend walks the whole tree
-    // through them without looking each item up.
-    const std::vector<std::unique_ptr<TreeItem>>& GetRootItems() const { return m_roots; }
 
     // ---- for the backend and tests: what the user did ----
     // The user made the item the caret item.
@@ -183,9 +190,10 @@ protected:
     const CWnd& TreeWnd() const { return const_cast<CTreeItems*>(this)->TreeWnd(); }
     // The backend shows the changed items.
     virtual void TreeChanged() = 0;
-    // The backend shows the one item inserted, or the one deleted (with its
-    // children); nothing else changed.
-    virtual void TreeItemChanged(bool inserted, HTREEITEM item) = 0;
+    // The backend shows the one item inserted, deleted (with its children)
+    // or updated, or the caret and scroll row (Selection, no item);
+    // nothing else changed.
+    virtual void TreeItemChanged(WindowPeer::ItemChange::Kind kind, HTREEITEM item) = 0;
     // A notification (TVN_...) about the caret or an expanded item.
     virtual void TreeNotify(int code, HTREEITEM oldItem, HTREEITEM newItem) = 0;
 
@@ -196,19 +204,29 @@ protected:
     bool DefaultKeyDown(UINT key);
 
 private:
-    using Children = std::vector<std::unique_ptr<TreeItem>>;
-    Children& ChildrenOf(HTREEITEM parent);
-    const Children* ChildrenOf(HTREEITEM parent) const;
-    bool Contains(const Children& list, const TreeItem* item) const;
-    // The visible items in row order.
-    std::vector<HTREEITEM> VisibleItems() const;
+    // Whether item is within (or is) ancestor.
+    static bool IsWithin(const TreeItem* item, const TreeItem* ancestor);
+    // Whether every parent of the item is expanded (its row is shown).
+    static bool IsShown(const TreeItem* item);
+    // The rows of the item's children and their shown descendants, as when
+    // the item is expanded.
+    static int RowsBelow(const TreeItem* item);
+    // The visible items in row order (kept until the rows change).
+    const std::vector<HTREEITEM>& VisibleItems() const;
+    void RowsChanged() { m_rowsValid = false; }
     int RowOf(HTREEITEM item) const;
     int RowsInView() const;
     void ClampScroll();
     bool SetCaret(HTREEITEM item, bool notify);
     bool SetExpanded(HTREEITEM item, bool expanded, bool notify);
 
-    Children m_roots;
+    std::unordered_map<const TreeItem*, std::unique_ptr<TreeItem>> m_owned;
+    TreeItem* m_firstRoot = nullptr;
+    TreeItem* m_lastRoot = nullptr;
+    int m_shownRows = 0;
+    mutable std::vector<HTREEITEM> m_rows;
+    mutable bool m_rowsValid = false;
+    mutable unsigned m_rowStamp = 0;
     HTREEITEM m_caret = nullptr;
     int m_shownContentWidth = 0;
     CImageList* m_images = nullptr;
@@ -234,7 +252,10 @@ public:
 protected:
     CWnd& TreeWnd() override { return *this; }
     void TreeChanged() override { SyncPeer(WindowPeer::Content); }
-    void TreeItemChanged(bool inserted, HTREEITEM item) override { SyncPeerItem(*this, {inserted, -1, item}); }
+    void TreeItemChanged(WindowPeer::ItemChange::Kind kind, HTREEITEM item) override
+    {
+        SyncPeerItem(*this, {kind, -1, item});
+    }
     void TreeNotify(int code, HTREEITEM, HTREEITEM) override { NotifyParent(code); }
 };
 
@@ -257,6 +278,9 @@ protected:
 
     CWnd& TreeWnd() override { return *this; }
     void TreeChanged() override { SyncPeer(WindowPeer::Content); }
-    void TreeItemChanged(bool inserted, HTREEITEM item) override { SyncPeerItem(*this, {inserted, -1, item}); }
+    void TreeItemChanged(WindowPeer::ItemChange::Kind kind, HTREEITEM item) override
+    {
+        SyncPeerItem(*this, {kind, -1, item});
+    }
     void TreeNotify(int code, HTREEITEM oldItem, HTREEITEM newItem) override;
 };

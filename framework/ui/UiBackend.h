@@ -39,13 +39,19 @@ public:
     };
     virtual ~WindowPeer() = default;
     virtual void Sync(unsigned changes) = 0;
-    // One item of a list, combo box or tree was inserted or deleted, and the
-    // control's other state changed only as that implies (the items after it,
-    // and a selection among them, moved by one). A backend that copies the
-    // items applies this one change, in time independent of their number; by
-    // default it copies the whole content again.
+    // One item of a list, combo box or tree changed, and the control's other
+    // state changed only as that implies. A backend that copies the items
+    // applies this one change, in time independent of their number (or
+    // gathers such changes and shows them at once before the widget is next
+    // painted, used or asked); by default it copies the whole content again.
     struct ItemChange {
-        bool inserted = true;
+        enum Kind {
+            Inserted, // the item is new (the items after it, and a selection among them, moved by one)
+            Deleted,  // the item is gone with its children
+            Updated,  // a tree item's own text, image or expanded state
+            Selection // which items are selected or current, the edit text of a combo box, the scroll position
+        };
+        Kind kind = Inserted;
         int index = -1;             // the place of a list's or combo box's item
         const void* item = nullptr; // a tree's item (a deleted one only as a key)
     };

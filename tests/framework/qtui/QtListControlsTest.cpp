@@ -19,7 +19,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QItemSelectionModel>
+#include <QScrollBar>
+#include <QTest>
+
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -37,20 +42,26 @@ public:
     }
 };
 
-// The rows a model gained and lost, and its resets.
+// The rows a model gained and lost, its resets and the rows whose data it
+// changed, while it is watched
+// (the connections go with the watcher).
 struct RowChanges {
     int inserted = 0;
     int removed = 0;
     int resets = 0;
+    int changed = 0;
+    QObject watching;
     void Watch(QAbstractItemModel* model)
     {
-        QObject::connect(model, &QAbstractItemModel::rowsInserted,
+        QObject::connect(model, &QAbstractItemModel::rowsInserted, &watching,
                          [this](const QModelIndex&, int first, int last) { inserted += last - first + 1; });
-        QObject::connect(model, &QAbstractItemModel::rowsRemoved,
+        QObject::connect(model, &QAbstractItemModel::rowsRemoved, &watching,
                          [this](const QModelIndex&, int first, int last) { removed += last - first + 1; });
-        QObject::connect(model, &QAbstractItemModel::modelReset, [this] { ++resets; });
+        QObject::connect(model, &QAbstractItemModel::modelReset, &watching, [this] { ++resets; });
+        QObject::connect(model, &QAbstractItemModel::dataChanged, &watching,
+                         [this](const QModelIndex& first, const QModelIndex& last) { changed += last.row() - first.row() + 1; });
     }
-    void Clear() { inserted = removed = resets = 0; }
+    void Clear() { inserted = removed = resets = changed = 0; }
 };
 
 // One step: what it does, and the rows it may insert and remove (-1: a
@@ -87,6 +98,8 @@ protected:
             SCOPED_TRACE(step.name);
             changes.Clear();
             step.run(control);
+            // What the widget shows at the next turn of the event loop.
+            QApplication::processEvents();
             check();
             if (step.inserted >= 0) {
                 EXPECT_EQ(changes.inserted, step.inserted);
@@ -235,7 +248,7 @@ TEST_F(QtListControlsTest, AListBoxShowsItsItemsAndSelectionAfterEveryChangeOfOn
 void ShownItems(QTreeWidgetItem* row, std::wstring& out)
 {
     out += FromQString(row->text(0)).GetString();
-    out += row->isExpanded() ? L"+" : L"";
+    out += row->isExpanded() && row->childCount() > 0 ? L"+" : L"";
     out += L"(";
     for (int i = 0; i < row->childCount(); ++i)
         ShownItems(row->child(i), out);
@@ -303,6 +316,284 @@ TEST_F(QtListControlsTest, ATreeShowsItsItemsAndCaretAfterEveryChangeOfOneRowEac
     const int narrow = tree.GetShownContentWidth();
     tree.InsertItem(L"an item whose text is far wider than any of the others");
     EXPECT_GT(tree.GetShownContentWidth(), narrow);
+}
+
+// ---- any mix of changes ----
+
+// Random steps over a control, the same on every run.
+struct Dice {
+    std::mt19937 engine{20261218};
+    int Below(int n) { return n <= 0 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(engine); }
+    bool OneIn(int n) { return Below(n) == 0; }
+};
+
+// The rows a list widget's selection covers, in order.
+std::vector<int> SelectedRows(QListWidget* widget)
+{
+    std::vector<int> rows;
+    for (const QItemSelectionRange& range : widget->selectionModel()->selection())
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            rows.push_back(row);
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+TEST_F(QtListControlsTest, AListBoxShowsItsItemsAndSelectionAfterAnyMixOfChanges)
+{
+    for (DWORD style : {DWORD(0), DWORD(LBS_EXTENDEDSEL), DWORD(LBS_MULTIPLESEL), DWORD(LBS_SORT | LBS_EXTENDEDSEL)}) {
+        SCOPED_TRACE(style);
+        CListBox list;
+        ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | style, CRect(10, 10, 200, 200), &host, 101));
+        auto* widget = qobject_cast<QListWidget*>(QtUiBackend::WidgetOf(&list));
+        ASSERT_NE(widget, nullptr);
+        RowChanges changes;
+        changes.Watch(widget->model());
+        int selections = 0;
+        QObject::connect(widget->selectionModel(), &QItemSelectionModel::selectionChanged, &changes.watching,
+                         [&selections] { ++selections; });
+        Dice dice;
+        FillNumbered(list, 60);
+        int made = 60;
+        for (int round = 0; round < 40; ++round) {
+            SCOPED_TRACE(round);
+            changes.Clear();
+            selections = 0;
+            int rowsChanged = 0;
+            for (int step = 0; step < 25; ++step) {
+                const int n = list.GetCount();
+                switch (dice.Below(8)) {
+                case 0: list.InsertString(dice.Below(n + 1), ItemText(L"new", made++)); ++rowsChanged; break;
+                case 1: list.AddString(ItemText(L"added", made++)); ++rowsChanged; break;
+                case 2:
+                    if (n > 0 && list.DeleteString(static_cast<UINT>(dice.Below(n))) != LB_ERR)
+                        ++rowsChanged;
+                    break;
+                case 3: list.SetSel(dice.OneIn(10) ? -1 : dice.Below(n), dice.OneIn(3) ? FALSE : TRUE); break;
+                case 4: list.SetCurSel(dice.OneIn(10) ? -1 : dice.Below(n)); break;
+                case 5: list.SetTopIndex(dice.Below(n)); break;
+                default:
+                    for (int i = dice.Below(n), k = 0; k < 6 && i < n; ++k, i += 2)
+                        list.SetSel(i, TRUE);
+                    break;
+                }
+            }
+            // Shown when the widget paints, or at the next turn of the loop.
+            if (round % 2 == 0)
+                widget->viewport()->repaint();
+            else
+                QApplication::processEvents();
+            ASSERT_EQ(widget->count(), list.GetCount());
+            for (int i = 0; i < list.GetCount(); ++i)
+                ASSERT_EQ(FromQString(widget->item(i)->text()), list.GetTextValue(i)) << i;
+            EXPECT_EQ(SelectedRows(widget), list.GetSelectedIndexes());
+            if (!list.IsMultipleSelection() && list.GetCurSel() >= 0)
+                EXPECT_TRUE(widget->item(list.GetCurSel())->isSelected());
+            // Each item change is one row; the selections of a round are
+            // shown at once (cleared, then set), never item by item.
+            EXPECT_EQ(changes.inserted + changes.removed, rowsChanged);
+            EXPECT_EQ(changes.resets, 0);
+            EXPECT_LE(selections, 2 + rowsChanged);
+        }
+        EXPECT_TRUE(host.codes.empty()) << "programmatic changes notify nobody";
+        // The user's Ctrl+click adds to a selection the program made.
+        if (style & LBS_EXTENDEDSEL) {
+            list.SetSel(-1, FALSE);
+            list.SetSel(1);
+            list.SetSel(3);
+            QApplication::processEvents();
+            widget->scrollToItem(widget->item(5));
+            QTest::mouseClick(widget->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                              widget->visualItemRect(widget->item(5)).center());
+            EXPECT_EQ(list.GetSelectedIndexes(), (std::vector<int>{1, 3, 5}));
+            EXPECT_FALSE(host.codes.empty());
+            host.codes.clear();
+        }
+        list.DestroyWindow();
+    }
+}
+
+TEST_F(QtListControlsTest, AComboBoxShowsItsItemsChoiceAndTextAfterAnyMixOfChanges)
+{
+    for (DWORD style : {DWORD(CBS_DROPDOWNLIST), DWORD(CBS_DROPDOWN)}) {
+        SCOPED_TRACE(style);
+        CComboBox combo;
+        ASSERT_TRUE(combo.Create(WS_CHILD | WS_VISIBLE | style, CRect(10, 10, 200, 200), &host, 100));
+        auto* box = qobject_cast<QComboBox*>(QtUiBackend::WidgetOf(&combo));
+        ASSERT_NE(box, nullptr);
+        RowChanges changes;
+        changes.Watch(box->model());
+        Dice dice;
+        FillNumbered(combo, 50);
+        int made = 50;
+        for (int step = 0; step < 600; ++step) {
+            SCOPED_TRACE(step);
+            changes.Clear();
+            const int n = combo.GetCount();
+            int rows = 0;
+            switch (dice.Below(6)) {
+            case 0: combo.InsertString(dice.Below(n + 1), ItemText(L"new", made++)); rows = 1; break;
+            case 1:
+                if (n > 0)
+                    rows = combo.DeleteString(static_cast<UINT>(dice.Below(n))) != CB_ERR;
+                break;
+            case 2: combo.SetWindowText(ItemText(L"typed", step)); break;
+            default: combo.SetCurSel(dice.OneIn(8) ? -1 : dice.Below(n)); break;
+            }
+            ASSERT_EQ(box->count(), combo.GetCount());
+            for (int i = 0; i < combo.GetCount(); ++i)
+                ASSERT_EQ(FromQString(box->itemText(i)), combo.GetLBTextValue(i)) << i;
+            EXPECT_EQ(box->currentIndex(), combo.GetCurSel());
+            if (box->isEditable())
+                EXPECT_EQ(FromQString(box->lineEdit()->text()), combo.GetWindowTextValue());
+            EXPECT_EQ(changes.inserted + changes.removed, rows);
+            EXPECT_EQ(changes.resets, 0);
+        }
+        EXPECT_TRUE(host.codes.empty());
+        combo.DestroyWindow();
+    }
+}
+
+// The colour of each of the tree's images, and the image an icon shows.
+const QColor kImageColours[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow};
+
+int ImageShown(const QIcon& icon)
+{
+    if (icon.isNull())
+        return -1;
+    const QColor centre = icon.pixmap(QSize(12, 12)).toImage().pixelColor(6, 6);
+    for (int i = 0; i < 4; ++i)
+        if (centre == kImageColours[i])
+            return i;
+    return -2;
+}
+
+TEST_F(QtListControlsTest, ATreeShowsItsItemsImagesCaretAndScrollRowAfterAnyMixOfChanges)
+{
+    CTreeCtrl tree;
+    ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE | TVS_HASLINES | TVS_LINESATROOT | TVS_HASBUTTONS,
+                            CRect(10, 10, 300, 300), &host, 102));
+    CImageList images;
+    images.Create(12, 12, RGB(255, 0, 255));
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < 12; ++y)
+        for (const QColor& c : kImageColours)
+            for (int x = 0; x < 12; ++x)
+                pixels.push_back(RGB(c.red(), c.green(), c.blue()));
+    CBitmap strip;
+    strip.CreateBitmap(48, 12, pixels.data());
+    images.Add(strip);
+    tree.SetImageList(&images);
+    QWidget* viewport = QtUiBackend::WidgetOf(&tree);
+    ASSERT_NE(viewport, nullptr);
+    auto* widget = qobject_cast<QTreeWidget*>(viewport->parentWidget());
+    ASSERT_NE(widget, nullptr);
+
+    std::vector<HTREEITEM> items;
+    Dice dice;
+    int made = 0;
+    auto any = [&]() -> HTREEITEM { return items.empty() ? nullptr : items[static_cast<size_t>(dice.Below(static_cast<int>(items.size())))]; };
+    auto forget = [&](HTREEITEM gone) {
+        // The item and its descendants: those no longer in the tree.
+        items.erase(std::remove_if(items.begin(), items.end(), [&](HTREEITEM h) { return h == gone || !tree.IsItem(h); }),
+                    items.end());
+    };
+    for (int i = 0; i < 30; ++i)
+        items.push_back(tree.InsertItem(ItemText(L"item", made++), dice.Below(4), dice.Below(4)));
+    RowChanges changes;
+    changes.Watch(widget->model());
+    for (int round = 0; round < 60; ++round) {
+        SCOPED_TRACE(round);
+        changes.Clear();
+        // Rows whose text or image a step may change: the item's own, and
+        // the former and the new caret's.
+        int updates = 0;
+        for (int step = 0; step < 12; ++step) {
+            switch (dice.Below(9)) {
+            case 0: {
+                HTREEITEM parent = dice.OneIn(3) ? TVI_ROOT : any();
+                HTREEITEM after = dice.OneIn(2) ? TVI_LAST : dice.OneIn(2) ? TVI_FIRST : tree.GetChildItem(parent);
+                items.push_back(tree.InsertItem(ItemText(L"item", made++), dice.Below(4), dice.Below(4), parent, after));
+                break;
+            }
+            case 1:
+                if (HTREEITEM gone = any(); gone && dice.OneIn(2)) {
+                    tree.DeleteItem(gone);
+                    forget(gone);
+                    updates += 2;
+                }
+                break;
+            case 2:
+                if (HTREEITEM h = any()) {
+                    tree.SetItemText(h, ItemText(L"text", made++));
+                    ++updates;
+                }
+                break;
+            case 3:
+                if (HTREEITEM h = any()) {
+                    tree.SetItemImage(h, dice.Below(4), dice.Below(4));
+                    ++updates;
+                }
+                break;
+            case 4:
+            case 5:
+                if (HTREEITEM h = any()) {
+                    tree.Expand(h, dice.OneIn(3) ? TVE_COLLAPSE : TVE_TOGGLE);
+                    updates += 2;
+                }
+                break;
+            case 6:
+                tree.SelectItem(dice.OneIn(6) ? nullptr : any());
+                updates += 2;
+                break;
+            case 7: tree.SetScrollRow(dice.Below(60)); break;
+            default:
+                if (HTREEITEM h = any())
+                    tree.SetCheck(h, dice.OneIn(2));
+                break;
+            }
+        }
+        QApplication::processEvents();
+        std::wstring shown, held;
+        for (int i = 0; i < widget->topLevelItemCount(); ++i)
+            ShownItems(widget->topLevelItem(i), shown);
+        TreeItems(tree, tree.GetRootItem(), held);
+        ASSERT_EQ(shown, held);
+        EXPECT_EQ(tree.GetCount(), static_cast<UINT>(items.size()));
+        // Every row shows its item's image, the caret its selected one.
+        QTreeWidgetItemIterator row(widget);
+        for (HTREEITEM item = tree.GetRootItem(); item && *row; ++row) {
+            int image = 0, selected = 0;
+            tree.GetItemImage(item, image, selected);
+            EXPECT_EQ(ImageShown((*row)->icon(0)), item == tree.GetSelectedItem() ? selected : image)
+                << tree.GetItemText(item).ToUtf8();
+            // The next item depth first, as the iterator walks the rows.
+            if (HTREEITEM child = tree.GetChildItem(item)) {
+                item = child;
+                continue;
+            }
+            while (item && !tree.GetNextSiblingItem(item))
+                item = tree.GetParentItem(item);
+            if (item)
+                item = tree.GetNextSiblingItem(item);
+        }
+        QTreeWidgetItem* current = widget->currentItem();
+        HTREEITEM caret = tree.GetSelectedItem();
+        EXPECT_EQ(current ? FromQString(current->text(0)) : CString(), caret ? tree.GetItemText(caret) : CString());
+        EXPECT_EQ(widget->verticalScrollBar()->value(), tree.GetScrollRow());
+        // The rows the tree counts are those it shows: the scroll row stops
+        // where the last row fills the view.
+        int visible = 0;
+        for (HTREEITEM h = tree.GetRootItem(); h; h = tree.GetNextVisibleItem(h))
+            ++visible;
+        CRect client;
+        tree.GetClientRect(&client);
+        const int scrolled = tree.GetScrollRow();
+        tree.SetScrollRow(1 << 20);
+        EXPECT_EQ(tree.GetScrollRow(), std::max(0, visible - std::max(1, client.Height() / tree.GetItemHeight())));
+        tree.SetScrollRow(scrolled);
+        // A change of one item changes its row only.
+        EXPECT_LE(changes.changed, updates);
+    }
 }
 
 } // namespace
