@@ -1473,17 +1473,19 @@ protected:
 
 private:
     // Only what differs is set: setting the edit's text again would move
-    // its caret while the user types.
+    // its caret while the user types. The edit shows its text before the
+    // widget changes its choice: a choice whose text the edit does not show
+    // yet makes the widget search its items for completions.
     void ShowChoice()
     {
         auto* box = static_cast<QComboBox*>(m_outer.data());
+        const QString text = box->isEditable() ? ToQString(m_combo.GetWindowTextValue()) : QString();
+        if (box->isEditable() && box->lineEdit()->text() != text)
+            box->lineEdit()->setText(text);
         if (box->currentIndex() != m_combo.GetCurSel())
             box->setCurrentIndex(m_combo.GetCurSel());
-        if (box->isEditable()) {
-            const QString text = ToQString(m_combo.GetWindowTextValue());
-            if (box->lineEdit()->text() != text)
-                box->lineEdit()->setText(text);
-        }
+        if (box->isEditable() && box->lineEdit()->text() != text)
+            box->lineEdit()->setText(text);
     }
 
     CComboBox& m_combo;
