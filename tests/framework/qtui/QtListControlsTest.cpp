@@ -13,6 +13,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTreeWidget>
@@ -430,6 +431,8 @@ TEST_F(QtListControlsTest, AComboBoxShowsItsItemsChoiceAndTextAfterAnyMixOfChang
             changes.Clear();
             const int n = combo.GetCount();
             int rows = 0;
+            const QString prefix = box->completer() ? box->completer()->completionPrefix() : QString();
+            bool chosen = false;
             switch (dice.Below(6)) {
             case 0: combo.InsertString(dice.Below(n + 1), ItemText(L"new", made++)); rows = 1; break;
             case 1:
@@ -437,7 +440,10 @@ TEST_F(QtListControlsTest, AComboBoxShowsItsItemsChoiceAndTextAfterAnyMixOfChang
                     rows = combo.DeleteString(static_cast<UINT>(dice.Below(n))) != CB_ERR;
                 break;
             case 2: combo.SetWindowText(ItemText(L"typed", step)); break;
-            default: combo.SetCurSel(dice.OneIn(8) ? -1 : dice.Below(n)); break;
+            default:
+                combo.SetCurSel(dice.OneIn(8) ? -1 : dice.Below(n));
+                chosen = true;
+                break;
             }
             ASSERT_EQ(box->count(), combo.GetCount());
             for (int i = 0; i < combo.GetCount(); ++i)
@@ -447,6 +453,10 @@ TEST_F(QtListControlsTest, AComboBoxShowsItsItemsChoiceAndTextAfterAnyMixOfChang
                 EXPECT_EQ(FromQString(box->lineEdit()->text()), combo.GetWindowTextValue());
             EXPECT_EQ(changes.inserted + changes.removed, rows);
             EXPECT_EQ(changes.resets, 0);
+            // A choice made by the program searches no completions (which
+            // looks at every item).
+            if (QCompleter* completer = box->completer(); completer && chosen)
+                ASSERT_EQ(completer->completionPrefix(), prefix);
         }
         EXPECT_TRUE(host.codes.empty());
         combo.DestroyWindow();
