@@ -9,7 +9,8 @@
 // the springs' stiffness is converted to it as well. A value whose formula
 // divides by 0 (no vertical force, no lateral stiffness in a direction, an
 // element without drift, a storey without columns) is shown as "--" and an
-// element's stiffness that cannot be formed adds nothing to the sums.
+// element's stiffness that cannot be formed adds nothing to the sums. A drift
+// or shear that is 0 but for rounding counts as 0.
 #include "framework/base/TextUtil.h"
 #include "zuv_common/text/ShownNumber.h"
 #include "zuv3/analysis/ReportHelpers.h"
@@ -72,6 +73,18 @@ CString F93(Value x)
 CString F90(Value x)
 {
     return Field(L"%9.0f", 9, x);
+}
+
+// A drift or shear of a case smaller than this fraction of the case's largest
+// translation or end force counts as 0. Where the exact value is 0 (the Y
+// drifts of a symmetric frame loaded along X) the solution leaves rounding
+// residues near 1e-15 of its largest values, whose quotients are random;
+// the drift of a real load share, even a small one, lies orders above.
+constexpr double kRoundingFraction = 1e-9;
+
+double ZeroWithin(double v, double tolerance)
+{
+    return std::fabs(v) <= tolerance ? 0.0 : v;
 }
 
 // Factor of the eccentricity ratio.
@@ -202,6 +215,10 @@ public:
         if (m_force.IsEmpty())
             m_force = L"kN";
         m_forceFactor = UnitSystem::Factor(UnitSystem::Force);
+        if (HasCases()) {
+            m_zero[0] = RoundingScale(*m_X);
+            m_zero[1] = RoundingScale(*m_Y);
+        }
     }
 
     bool HasCases() const { return m_V && m_X && m_Y; }
@@ -234,6 +251,40 @@ private:
         Value D;
         double Q = 0, delta = 0;
     };
+    // The sizes of a case at and below which a drift (cm) and a shear are
+    // taken as 0.
+    struct Tolerance {
+        double drift = 0, force = 0;
+    };
+    // From the largest node translation and the largest end force (N, Qy,
+    // Qz at either end) of any member or effective wall of the case.
+    Tolerance RoundingScale(const CComb& c)
+    {
+        double drift = 0, force = 0;
+        m_doc.ForEachRecord<CNode>([&](CNode&, int index) {
+            double u[6];
+            c.GetNodeDisp(m_doc, index, u);
+            for (int k = 0; k < 3; ++k)
+                drift = std::max(drift, std::fabs(u[k]));
+        });
+        auto forces = [&force](const MemberForceVector& f) {
+            for (int k : {0, 1, 2, 6, 7, 8})
+                force = std::max(force, std::fabs(f[size_t(k)]));
+        };
+        MemberForceVector f{};
+        m_doc.ForEachRecord<CMemb>([&](CMemb&, int index) {
+            c.GetMembStrs(m_doc, index, f);
+            forces(f);
+        });
+        int position = 0;
+        m_doc.ForEachRecord<CWall>([&](CWall& wall, int) {
+            if (!wall.IsEffective())
+                return;
+            c.GetWallStrs(m_doc, position++, f);
+            forces(f);
+        });
+        return {kRoundingFraction * drift, kRoundingFraction * force};
+    }
     CNode* Node(int i) { return m_doc.PeekRecord<CNode>(i); }
     static double Height(const CNode& n) { return units::FromHundredths(n.m_nZ + n.m_nFloorHeight); }
     static int Level(const CNode& n) { return n.m_byFrame[2]; }
@@ -278,8 +329,8 @@ private:
         for (int dir = 0; dir < 2; ++dir) {
             forces(*cases[dir], f);
             Global(T, f, g);
-            d[dir].delta = drift(*cases[dir], dir);
-            d[dir].Q = g[up + dir];
+            d[dir].delta = ZeroWithin(drift(*cases[dir], dir), m_zero[dir].drift);
+            d[dir].Q = ZeroWithin(g[up + dir], m_zero[dir].force);
             d[dir].D = Divide(d[dir].Q, d[dir].delta);
             AddStiffness(s, dir, d[dir], x, y);
             const Value r = Divide(h, d[dir].delta);
@@ -383,6 +434,7 @@ private:
     const CComb* m_Y;
     CString m_force;
     double m_forceFactor = 1.0;
+    Tolerance m_zero[2]; // of cases X and Y
 };
 
 } // namespace

@@ -2,12 +2,16 @@
 // columns are fixed against rotation at both ends, so that each column's
 // drift stiffness is 12 E I / h^3 and every value follows by hand; the units
 // of the tf system; values that cannot be computed; the command's choices.
+// A generated symmetric frame loaded in X only in the case proposed for Y,
+// whose Y drifts and shears are rounding residues of the solution.
 #include "EigenTestModel.h"
 
 #include "reports/ReportTestModel.h"
+#include "zuv3/loads/Comb.h"
 #include "zuv3/model/Node.h"
 
 #include <algorithm>
+#include <cwctype>
 
 namespace {
 
@@ -42,10 +46,34 @@ protected:
         doc.AddComb(L"Y", 2, 1.0);
         ASSERT_TRUE(Run());
     }
-    std::vector<CString> Storeys()
+    // The grid frame command's frame of 3 x 2 bays (600 cm in X, 500 cm
+    // in Y) and 3 storeys of 350 cm on one column section, 10 kN at every
+    // node above the base: down in basic load 0, along X in 1, along Y in 2.
+    // Output load cases 長期, 地震X, 地震-X, 地震Y, 地震-Y, as a new
+    // document's choices propose them: V 長期, X 地震X, Y 地震-X.
+    void GeneratedFrame()
+    {
+        Section(200, 60000, 60000, 40000);
+        const CString spans[3] = {L"600*3", L"500*2", L"350*3"};
+        const double base[3] = {0, 0, 0};
+        ASSERT_TRUE(doc.GenerateFrame(spans, true, true, base));
+        for (int n = 0; n < doc.m_ZUV.m_nNode; ++n)
+            if (doc.m_NodeArray[n]->m_byFrame[2] > 1)
+                for (int load = 0; load < 3; ++load)
+                    NodalLoad(n, load,
+                              {load == 1 ? 10.0 : 0.0, load == 2 ? 10.0 : 0.0, load == 0 ? -10.0 : 0.0, 0, 0, 0});
+        doc.AddComb(L"長期", 0, 1.0);
+        doc.AddComb(L"地震X", 1, 1.0);
+        doc.AddComb(L"地震-X", 1, -1.0);
+        doc.AddComb(L"地震Y", 2, 1.0);
+        doc.AddComb(L"地震-Y", 2, -1.0);
+        ASSERT_TRUE(Run());
+    }
+    // The storey list of V = case 0, X = case 1 and the Y case given.
+    std::vector<CString> Storeys(int Y = 2)
     {
         CString text;
-        doc.WriteStoreyEccentricity(text, 0, 1, 2);
+        doc.WriteStoreyEccentricity(text, 0, 1, Y);
         return SplitLines(text);
     }
     static bool Has(const std::vector<CString>& lines, const CString& line)
@@ -187,4 +215,78 @@ TEST_F(StiffnessRatioTest, NoStoreyNumbers)
         doc.m_NodeArray[n]->m_byFrame[2] = 1;
     const std::vector<CString> lines = Storeys();
     EXPECT_EQ(lines.back(), CString(L"節点データに層番号を設定してください。"));
+}
+
+TEST_F(StiffnessRatioTest, RoundingNoiseCountsAsZero)
+{
+    // The proposed Y case 地震-X moves the frame in Y only by rounding: no
+    // element has a Y stiffness, no column a Y stiffness ratio, the storeys
+    // no centre of rigidity in X, and the torsional stiffness is that of X
+    // alone. The three X frames are equal, so a third of sum Dx stands on
+    // each of y = 0, 500 and 1000 and Ly = 500: rex = sqrt(2/3 x 500^2) =
+    // 408.25.
+    GeneratedFrame();
+    EccentricityChoices proposed;
+    std::copy(doc.m_EccChoices, doc.m_EccChoices + 6, proposed.value);
+    doc.OnEccentricity(proposed);
+    ASSERT_EQ(viewer.shown, 1);
+    const std::vector<CString> lines = SplitLines(viewer.text);
+    EXPECT_TRUE(Has(lines, L"  Ｙ方向   〃   荷重：地震-X"));
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const CString& l) { return l.Right(30) == CString(L"      0.00    0.0000        --"); }),
+              36);
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_TRUE(Has(lines, CString::Formatted(L"        %i          --        --          --        --        --        --", k)));
+        EXPECT_TRUE(Has(lines, CString::Formatted(L"        %i        500.00    500.00      0.00    408.25     0.000     1.000", k)));
+        EXPECT_TRUE(Has(lines, CString::Formatted(L"        %i        900.00        --        --        --        --        --", k)));
+    }
+    // No number of noise: none of more than 9 digits.
+    for (const CString& line : lines) {
+        int run = 0, longest = 0;
+        for (wchar_t c : line.str())
+            longest = std::max(longest, run = std::iswdigit(c) ? run + 1 : 0);
+        EXPECT_LE(longest, 9) << line.ToUtf8();
+    }
+
+    // A Y drift a millionth of the case's X drift still counts: with 1e-6 x
+    // 地震Y added to 地震X the Y stiffnesses (independent of the size of
+    // the load) and the eccentricities are those of 地震Y.
+    CComb& small = *doc.AddComb(L"X+Y/1e6", 1, 1.0);
+    small.m_nLoad[1] = 2;
+    small.m_dFactor[1] = 1e-6;
+    const std::vector<CString> tiny = Storeys(5);
+    EXPECT_TRUE(Has(tiny, L"      1-13         0.00      0.00     30.00    350.00     22.74    0.2229    102.03      0.00    0.0000"
+                          L"    112.61"));
+    EXPECT_TRUE(Has(tiny, L"      5-17         0.00    500.00     30.00    350.00     22.74    0.2229    102.03      0.00    0.0000"
+                          L"    189.93"));
+    EXPECT_TRUE(Has(tiny, L"        1        500.00    500.00      0.00    793.02     0.000     1.000"));
+    EXPECT_TRUE(Has(tiny, L"        1        900.00    900.00      0.00    782.47     0.000     1.000"));
+}
+
+TEST_F(StiffnessRatioTest, RealYCaseListKept)
+{
+    // 地震Y chosen for Y. Storey 1: sum Dx = 3 (2 x 102.03 + 2 x 167.43),
+    // sum Dy = 4 (2 x 112.61 + 189.93), the centres at the middle (900,
+    // 500); KR = sum Dx x 2/3 x 500^2 + sum Dy x (900^2 + 300^2) / 2 gives
+    // rex = 793.0 and rey = 782.5. rs = 350 / drift over the columns.
+    GeneratedFrame();
+    const std::vector<CString> lines = Storeys(3);
+    EXPECT_TRUE(Has(lines, L"  Ｙ方向   〃   荷重：地震Y"));
+    for (const wchar_t* line :
+         {L"      1-13         0.00      0.00     30.00    350.00     22.74    0.2229    102.03     24.42    0.2169    112.61",
+          L"      5-17         0.00    500.00     30.00    350.00     22.74    0.2229    102.03     41.16    0.2167    189.93",
+          L"     36-48      1800.00   1000.00     10.00    350.00      6.43    0.1058     60.80      7.39    0.1038     71.18",
+          L"        3          --        --        3312      2248     1.474     1.000",
+          L"        2          --        --        1859      2248     0.827     1.000",
+          L"        1          --        --        1572      2248     0.699     1.000",
+          L"        3          --        --        3374      2299     1.468     1.000",
+          L"        2          --        --        1908      2299     0.830     1.000",
+          L"        1          --        --        1614      2299     0.702     1.000",
+          L"        3        500.00    500.00      0.00    790.53     0.000     1.000",
+          L"        2        500.00    500.00      0.00    792.75     0.000     1.000",
+          L"        1        500.00    500.00      0.00    793.02     0.000     1.000",
+          L"        3        900.00    900.00      0.00    783.36     0.000     1.000",
+          L"        2        900.00    900.00      0.00    782.57     0.000     1.000",
+          L"        1        900.00    900.00      0.00    782.47     0.000     1.000"})
+        EXPECT_TRUE(Has(lines, line)) << CString(line).ToUtf8();
 }
