@@ -2,6 +2,7 @@
 
 #include "zuv2/document/RecordKinds.h"
 #include "zuv2/document/ZUV2Doc.h"
+#include "zuv_common/document/ShareFactors.h"
 #include "zuv_common/document/UndoSteps.h"
 #include "zuv_common/records/GroupNodes.h"
 
@@ -142,6 +143,8 @@ void CZUV2Doc::RefreshAfterEdit(unsigned refresh, bool resultsDiscarded)
 {
     RefreshAfterCommit(*this, refresh, resultsDiscarded, [this] { m_ZUV.ComputeExtents(*this); });
 }
+
+void CZUV2Doc::RecomputeStoreyShareFactors() { RecomputeShareFactors<CComb>(*this, true); }
 
 void CZUV2Doc::RefreshAfterTakeBack()
 {

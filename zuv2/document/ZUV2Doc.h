@@ -481,6 +481,10 @@ public:
     void ShowNewContents();
     // What a committed edit asked for (EditRefresh bits), in the shared order.
     void RefreshAfterEdit(unsigned refresh, bool resultsDiscarded);
+    // The storey share factors of the output load cases computed again from
+    // the results held, those that change recorded in the current undo
+    // level (an edit that moved nodes to other storeys).
+    void RecomputeStoreyShareFactors();
     // After an edit was taken back: the selection flags, the member-length
     // graph and all views.
     void RefreshAfterTakeBack();

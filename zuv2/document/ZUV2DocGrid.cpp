@@ -249,6 +249,8 @@ std::optional<CellChange> CZUV2Doc::SetGridCellText(DocumentEdit& edit, int row,
         FillSectionCombo(-1);
     else if (kind == kGridOutputLoads && column == 1)
         edit.Refresh(kRefreshOutputLoadTree); // the tree lists the names
+    else if (kind == kGridNodes && column == CNode::kColFrameZ)
+        edit.Refresh(kRefreshStoreys); // the Z frames are the storeys
     ReactToCellChange(edit, change, m_bResults != FALSE);
     return change;
 }

@@ -95,7 +95,7 @@ void CZUV2Doc::OnAutoFrameNumbers()
             node.frameX = frames[0];
             node.frameZ = frames[1];
         });
-    CommitShowingPlaneTable(*this, edit, kGridNodes, groupframe::kFrameRefresh);
+    CommitShowingPlaneTable(*this, edit, kGridNodes, groupframe::kStoreyFrameRefresh);
 }
 
 } // namespace zuv2

@@ -938,6 +938,10 @@ public:
     // items, the grids, all views, the graphic views redrawn, the design
     // views refreshed (EditRefresh bits).
     void RefreshAfterEdit(unsigned refresh, bool resultsDiscarded);
+    // The storey share factors of the output load cases computed again from
+    // the results held, those that change recorded in the current undo
+    // level (an edit that moved nodes to other storeys).
+    void RecomputeStoreyShareFactors();
     // After an edit was taken back: the selection flags, the member-length
     // graph and, while results are held, the member loads of the floor
     // loads and framings as a calculation leaves them; then the frame combo

@@ -72,6 +72,9 @@ CellChange CZUV3Doc::EditRecordCell(DocumentEdit& edit, int index, int column, c
             const int axis = column - 14;
             m_MaxFrame[axis] = std::max(m_MaxFrame[axis], record->m_byFrame[axis]);
             edit.Refresh(kRefreshFrameCombo);
+            // The Z frames are the storeys.
+            if (axis == 2)
+                edit.Refresh(kRefreshStoreys);
         }
     } else if constexpr (std::is_same_v<T, CMLoad>) {
         if (column == 4)

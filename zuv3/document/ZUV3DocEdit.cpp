@@ -2,14 +2,18 @@
 #include "zuv3/document/ZUV3Doc.h"
 
 #include "zuv3/document/RecordKinds.h"
+#include "zuv3/loads/Comb.h"
 #include "zuv3/loads/SLoad.h"
 #include "zuv3/loads/Slab.h"
 #include "zuv_common/document/DocumentEdit.h"
+#include "zuv_common/document/ShareFactors.h"
 
 void CZUV3Doc::RefreshAfterEdit(unsigned refresh, bool resultsDiscarded)
 {
     RefreshAfterCommit(*this, refresh, resultsDiscarded, [this] { m_ZUV.ComputeExtents(*this, m_MaxFrame); });
 }
+
+void CZUV3Doc::RecomputeStoreyShareFactors() { RecomputeShareFactors<CComb>(*this, true); }
 
 void CZUV3Doc::RefreshAfterTakeBack()
 {

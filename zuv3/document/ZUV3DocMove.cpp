@@ -103,5 +103,5 @@ void CZUV3Doc::OnAutoFrameNumbers()
             RecordFields<&CNode::m_byFrame>(edit, kUndoNodeFrames, node, i);
             std::copy(frames.begin(), frames.end(), node.m_byFrame);
         });
-    CommitShowingTable(*this, edit, kGridNodes, kRefreshExtents | groupframe::kFrameRefresh | kRefreshAllViews);
+    CommitShowingTable(*this, edit, kGridNodes, kRefreshExtents | groupframe::kStoreyFrameRefresh | kRefreshAllViews);
 }

@@ -20,6 +20,7 @@
 #include "framework/base/Time.h"
 #include "zuv_common/document/BackupCopy.h"
 #include "zuv_common/document/FlagScope.h"
+#include "zuv_common/document/ShareFactors.h"
 #include "zuv_common/messages/AnalysisMessageIds.h"
 #include "zuv_common/messages/StepStatus.h"
 #include "zuv_common/records/SharedStringIds.h"
@@ -36,18 +37,6 @@ void AddDefaultOutputLoad(Doc& doc, int suffix)
 {
     if (doc.template GetRecordCount<Comb>() == 0)
         doc.AddComb(LoadResString(strid::kDefaultLoadCaseName) + CString::Formatted(L"%i", suffix), 0, 1.0);
-}
-
-// The output load cases with the storey-share option whose ten load numbers
-// all have results recompute their share factors; the others keep theirs.
-template <class Comb, class Doc>
-void RecomputeShareFactors(Doc& doc)
-{
-    const int stored = doc.GetStoredLoadCount();
-    doc.template ForEachRecord<Comb>([&](Comb& comb, int) {
-        if (comb.m_bShareRatio && comb.AllLoadsBelow(stored, false))
-            comb.CalcShareFactors(doc);
-    });
 }
 
 // The engine's part of a stress calculation. The steps show nothing: each

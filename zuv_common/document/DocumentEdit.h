@@ -51,6 +51,11 @@ enum EditRefresh : unsigned {
     // change the sheets print that keeps the results asks for it.
     kRefreshDesignViews = 1u << 8,
     kRefreshCloseDesignWindow = 1u << 9,
+    // Nodes moved to other storeys (their Z frame numbers changed): while
+    // the results are kept, the output load cases' storey share factors
+    // are computed again from them, as the stress calculation computes
+    // them, and recorded in the edit's level.
+    kRefreshStoreys = 1u << 10,
 };
 
 // Whether the change makes the analysis results invalid.
@@ -267,17 +272,22 @@ private:
 
 // Does what a committed edit asked for, in the order both documents keep:
 // the design window closed (discarding the results has closed it already),
-// the extents (updateExtents), the member-length graph, the frame combo, the
+// the storey share factors of the results kept, the extents
+// (updateExtents), the member-length graph, the frame combo, the
 // output-load items of the tree, the tree's item states, the grids, all
 // views, a redraw, and the design window's lists with its views. The
-// document has the calls
-// of ObservedDocument, RefreshGrids(int), BuildMemberLengthGraph() and
+// document has the calls of ObservedDocument, RefreshGrids(int),
+// BuildMemberLengthGraph(), RecomputeStoreyShareFactors(), m_bResults and
 // m_ViewPos.m_nOutputLoad.
 template <class Doc, class UpdateExtents>
 void RefreshAfterCommit(Doc& doc, unsigned refresh, bool resultsDiscarded, UpdateExtents&& updateExtents)
 {
     if ((refresh & kRefreshCloseDesignWindow) != 0 && !resultsDiscarded)
         doc.CloseDesignWindow();
+    // The committed edit's level is still the current one: the factors
+    // that change are recorded into it.
+    if ((refresh & kRefreshStoreys) != 0 && !resultsDiscarded && doc.m_bResults)
+        doc.RecomputeStoreyShareFactors();
     if ((refresh & kRefreshExtents) != 0)
         updateExtents();
     if ((refresh & kRefreshMemberGraph) != 0)

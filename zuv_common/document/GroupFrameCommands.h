@@ -63,6 +63,9 @@ bool EditDataTitle(Doc& doc, const std::function<bool(DataTitleInput&)>& ask, CS
 // name members and check groups by the frames of their ends (a group's
 // record takes them when the window's lists are built).
 inline constexpr unsigned kFrameRefresh = kRefreshFrameCombo | kRefreshDesignViews;
+// The same for a change of the nodes' Z frame numbers, which are their
+// storeys: the storey share factors of the results kept follow.
+inline constexpr unsigned kStoreyFrameRefresh = kFrameRefresh | kRefreshStoreys;
 
 // The frame names were changed (in the program's dialog): a settings change
 // outside the undo history. Every view follows with kFrameRefresh.
@@ -165,7 +168,9 @@ std::optional<FrameNumberEntry> ReadFrameNumberEntry(CString typed, const wchar_
 // node: refused with the message refusal (nothing changed, no undo level)
 // when ReadFrameNumberEntry refuses it; else set(edit, node, axis, number)
 // records and sets it for each node, in one undo level that keeps the
-// results, and commit(edit) finishes it. True when nodes were given it.
+// results, and commit(edit) finishes it. The last of the letters is the
+// vertical axis, whose frames are the storeys (kRefreshStoreys). True when
+// nodes were given it.
 template <class Doc, class SetFrame, class Commit>
 bool SetFrameNumberOfNodes(Doc& doc, const ValueQuestion& ask, const ValueRequest& request, const wchar_t* letters,
                            const std::vector<int>& nodes, unsigned refusal, SetFrame set, Commit commit)
@@ -183,6 +188,8 @@ bool SetFrameNumberOfNodes(Doc& doc, const ValueQuestion& ask, const ValueReques
         set(*edit, n, entry->axis, static_cast<uint8_t>(entry->number));
     if (!edit.IsOpen())
         return false;
+    if (letters[entry->axis + 1] == L'\0')
+        edit->Refresh(kRefreshStoreys);
     commit(*edit);
     return true;
 }

@@ -1,12 +1,15 @@
 // The bundled sample as a new user meets it: the program started on a copy,
 // F5, the section check on the load rows the sample stores (OK in the
-// dialog), and the design-check window's sheets of every kind.
+// dialog), and the design-check window's sheets of every kind; the storey
+// share factors after its Z frame numbers change with the results kept.
 #include "tests/zuv2/ui/HeadlessPlaneProgram.h"
 
 #include "tests/support/GoldenFile.h"
 #include "tests/support/SampleSheets.h"
 #include "tests/zuv_ui/DesignWindowOnReplacement.h"
+#include "tests/zuv_ui/StoreyShareAfterRenumber.h"
 #include "zuv2/model/Comb.h"
+#include "zuv2/model/Node.h"
 #include "zuv2/ui/DesignStressDlg.h"
 #include "zuv2/ui/DesignWindow.h"
 #include "zuv2/ui/UiIds.h"
@@ -75,6 +78,30 @@ TEST_F(PlaneSampleDesignCheck, OpeningAnotherFileOrARecentOneClosesTheDesignWind
         },
         [&] { return app->GetDocTarget()->DesignWindow().GetDesignFrame(); }};
     design_window_replaced::ExpectOpeningAFileOrARecentOneClosesTheDesignWindow(program, checked, other);
+}
+
+// The storey share factors after Z frame numbers change with the results
+// kept (storey_share::ExpectTheFactorsOfTheNewStoreys), with the share
+// ratio of 地震X on and node 7 typed in the node table: the factors, the
+// rebuilt sheets and the report's share table equal those of F5 and the
+// check run afresh; undo and redo take the factors along.
+TEST_F(PlaneSampleDesignCheck, ShareFactorsFollowTheStoreysWhenTheirFrameNumbersChange)
+{
+    storey_share::Course course;
+    course.calc = zuv2ui::ID_CALC_STRESS;
+    course.designCheck = zuv2ui::ID_DESIGN_CHECK;
+    course.designDialog = IDD_DESIGN_STRESS;
+    course.changeFrameNumber = zuv2ui::ID_CHANGE_FRAME_NUMBER;
+    course.autoFrameNumbers = zuv2ui::ID_TOOL_AUTO_FRAME_NUMBERS;
+    course.inputText = zuv2ui::IDC_TEXT;
+    course.nodeTable = CZUV2Doc::kGridNodes;
+    course.zColumn = CNode::kColFrameZ;
+    course.seismicCase = L"地震X";
+    course.reportPath = folder.Path() + L"Sample2.txt";
+    course.tableNode = 6;
+    storey_share::ExpectTheFactorsOfTheNewStoreys<CComb, CNode>(
+        ui, boxes, *frame, *doc, [this] { return app->GetDocTarget()->DesignWindow().GetDesignFrame(); }, course,
+        [](const CNode& n) { return n.z; });
 }
 
 } // namespace zuv2_sample_design_check_test
