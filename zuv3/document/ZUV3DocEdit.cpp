@@ -11,7 +11,7 @@ void CZUV3Doc::RefreshAfterEdit(unsigned refresh, bool resultsDiscarded)
     RefreshAfterCommit(*this, refresh, resultsDiscarded, [this] { m_ZUV.ComputeExtents(*this, m_MaxFrame); });
 }
 
-void CZUV3Doc::RefreshAfterTakeBack()
+void CZUV3Doc::RefreshAfterTakeBack(unsigned refresh)
 {
     UpdateSelectionFlags();
     BuildMemberLengthGraph();
@@ -19,8 +19,7 @@ void CZUV3Doc::RefreshAfterTakeBack()
     // loads; the results that are still held were computed with them.
     if (m_bResults)
         MakeFloorMemberLoads();
-    FillFrameCombo(-1);
-    UpdateAllViews();
+    RefreshAfterEdit(refresh | kRefreshFrameCombo | kRefreshAllViews, false);
 }
 
 void CZUV3Doc::MakeFloorMemberLoads()
