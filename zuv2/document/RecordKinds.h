@@ -25,6 +25,7 @@
 #include "zuv2/model/Wall.h"
 #include "zuv2/resources/strings/DocumentIds.h"
 #include "zuv2/resources/strings/EditingIds.h"
+#include "zuv_common/document/DocumentEdit.h"
 #include "zuv_common/document/GridRecordKinds.h"
 #include "zuv_common/records/DLenb.h"
 #include "zuv_common/records/Mate.h"
@@ -164,7 +165,8 @@ struct RecordTraits<zuv2::CComb> {
     static int32_t& Count(zuv2::CZUV2Doc& d) { return d.m_ZUV.count[PlaneHeaderFields::kOutputLoads]; }
     static zuv2::CComb* Add(zuv2::CZUV2Doc& d, const zuv2::CComb& r, int index) { return d.InsertComb(r, index); }
     static int Delete(zuv2::CZUV2Doc& d, int index) { return d.DeleteComb(index); }
-    static void AfterUndoRemove(zuv2::CZUV2Doc& d, int) { d.RefreshOutputLoadTree(-1); }
+    // The tree lists the cases by name.
+    static constexpr unsigned kUndoRefresh = kRefreshOutputLoadTree;
 };
 
 template <>

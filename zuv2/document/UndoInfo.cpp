@@ -115,26 +115,26 @@ int CZUV2Doc::PushUndoLevel(int discardResults)
     return OpenUndoLevel(*this, discardResults);
 }
 
-void CZUV2Doc::OnEditUndo()
+void CZUV2Doc::OnEditUndo() { RunUndoCommand(*this, UndoCommand::Undo); }
+
+void CZUV2Doc::OnEditRedo() { RunUndoCommand(*this, UndoCommand::Redo); }
+
+unsigned CZUV2Doc::RefreshOfUndoRecord(const UndoRecord& u) const
 {
-    // Every record applied discards the results first.
-    if (undo::UndoLevel(*this, [this] { ClearResults(); }))
-        RefreshAfterUndoRedo();
+    // A cell edit's step names its table.
+    const int table = u.m_nCode == kUndoGridCell ? u.m_nIndex : ReorderedTableOf(u);
+    return undo::RefreshOfRecordKinds(u.m_nCode, CountedRecordKinds{}) |
+           GridTableUndoRefresh(GridRecordKinds{}, table);
 }
 
-void CZUV2Doc::OnEditRedo()
-{
-    if (undo::RedoLevel(*this, [this] { ClearResults(); }))
-        RefreshAfterUndoRedo();
-}
-
-void CZUV2Doc::RefreshAfterUndoRedo()
+void CZUV2Doc::RefreshAfterUndoRedo(unsigned refresh)
 {
     UpdateSelectionFlags();
-    BuildMemberLengthGraph();
     // End conditions and rigid zones taken back decide the pinned nodes.
     UpdatePinnedNodeMarks();
-    UpdateAllViews();
+    // Every record applied has discarded the results (and closed the design
+    // window) already.
+    RefreshAfterEdit(refresh | kRefreshMemberGraph | kRefreshAllViews, true);
 }
 
 // ---- the edit transaction ----
@@ -146,9 +146,11 @@ void CZUV2Doc::RefreshAfterEdit(unsigned refresh, bool resultsDiscarded)
 
 void CZUV2Doc::RecomputeStoreyShareFactors() { RecomputeShareFactors<CComb>(*this, true); }
 
-void CZUV2Doc::RefreshAfterTakeBack()
+void CZUV2Doc::RefreshAfterTakeBack(unsigned refresh)
 {
-    RefreshAfterUndoRedo();
+    UpdateSelectionFlags();
+    UpdatePinnedNodeMarks();
+    RefreshAfterEdit(refresh | kRefreshMemberGraph | kRefreshAllViews, false);
 }
 
 } // namespace zuv2

@@ -485,9 +485,9 @@ public:
     // the results held, those that change recorded in the current undo
     // level (an edit that moved nodes to other storeys).
     void RecomputeStoreyShareFactors();
-    // After an edit was taken back: the selection flags, the member-length
-    // graph and all views.
-    void RefreshAfterTakeBack();
+    // After an edit was taken back: as after an undo, with what the records
+    // taken back asked for.
+    void RefreshAfterTakeBack(unsigned refresh);
 
     // ---- reports ----
     // The path without its file name's extension under which reports, lists
@@ -574,6 +574,14 @@ public:
     }
     void OnEditUndo();
     void OnEditRedo();
+    // What undoing or redoing the record asks for (EditRefresh bits): what
+    // the steps of the record kind or of the table it changes (a cell, a
+    // reordering) ask for.
+    unsigned RefreshOfUndoRecord(const UndoRecord& record) const;
+    // After an undo or a redo: the selection flags, the pinned-node marks,
+    // the member-length graph, what the level's records asked for, all
+    // views.
+    void RefreshAfterUndoRedo(unsigned refresh);
     BOOL CanUndo() const { return m_nUndoLevel != 0; }
     BOOL CanRedo() const { return m_nRedoCount != 0; }
     void UpdateSelectionFlags();
@@ -720,6 +728,9 @@ public:
     // Applies a reordering record and rewrites it for the opposite
     // direction; false for another code.
     bool ApplyOrderUndo(UndoRecord& record);
+    // The grid table whose reordering (a sort or a row exchange) the record
+    // takes back or does again; -1 for a record of another code.
+    static int ReorderedTableOf(const UndoRecord& record);
 
     // ---- selection commands and pickers (ZUV2DocSelect.cpp) ----
     // They change only the selected flags and m_nSelNode, m_nSelMemb and
@@ -1248,7 +1259,6 @@ private:
     void WriteOptions();
     void ReadNewDocumentOptions();
     void ReloadPensAndFonts();
-    void RefreshAfterUndoRedo();
     friend class DocumentGrid<CZUV2Doc>;
     // The grid's column counts and widths (one code for both programs).
     GridColumnWidths GridColumns() { return {m_GridColWidths, kGridColumnWidths, m_GridColCounts, kGridKindCount}; }

@@ -349,11 +349,16 @@ bool CZUV2Doc::ApplyOrderUndo(UndoRecord& u)
         }
         return true;
     }
-    const int table = TableOfSortCode(u.m_nCode, CZUV2Doc::kGridNone, kRowSwapOffset, SortCodeOfTable);
+    const int table = ReorderedTableOf(u);
     if (table < 0)
         return false;
     ReverseTablePermutation(*this, table, u);
     return true;
+}
+
+int CZUV2Doc::ReorderedTableOf(const UndoRecord& u)
+{
+    return TableOfSortCode(u.m_nCode, CZUV2Doc::kGridNone, kRowSwapOffset, SortCodeOfTable);
 }
 
 } // namespace zuv2

@@ -11,6 +11,7 @@
 #include "zuv3/document/ZUV3Doc.h"
 #include "zuv3/model/Lookups.h"
 #include "zuv3/model/ModelContext.h"
+#include "zuv_common/document/DocumentEdit.h"
 #include "zuv_common/document/GridRecordKinds.h"
 #include "zuv_common/messages/WarningOnceScope.h"
 
@@ -224,8 +225,8 @@ struct RecordTraits<CComb> {
     static int32_t& Count(CZUV3Doc& d) { return d.m_ZUV.m_nComb; }
     static CComb* Add(CZUV3Doc& d, const CComb& r, int index) { return d.InsertComb(r, index); }
     static int Delete(CZUV3Doc& d, int index) { return d.DeleteComb(index); }
-    static void AfterUndoInsert(CZUV3Doc& d, int) { d.RefreshOutputLoadTree(d.m_ViewPos.m_nOutputLoad); }
-    static void AfterUndoRemove(CZUV3Doc& d, int) { d.RefreshOutputLoadTree(-1); }
+    // The tree lists the cases by name.
+    static constexpr unsigned kUndoRefresh = kRefreshOutputLoadTree;
 };
 
 // Every counted table, in the order of the document's collections.

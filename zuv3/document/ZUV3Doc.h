@@ -849,6 +849,9 @@ public:
     // Undo and redo of a reordering: the inverse permutation applied and
     // kept for the opposite direction. False for a code of another kind.
     bool ApplyOrderUndo(UndoRecord& u);
+    // The grid table whose reordering (a sort or a row move) the record
+    // takes back or does again; -1 for a record of another code.
+    static int ReorderedTableOf(const UndoRecord& u);
 
     // ---- references ----
     // Calls the visitor for every reference to the table held by any record.
@@ -923,6 +926,13 @@ public:
     }
     void OnEditUndo();
     void OnEditRedo();
+    // What undoing or redoing the record asks for (EditRefresh bits): what
+    // the steps of the record kind or the table it changes ask for, the
+    // tree's output loads for the holders of the current case.
+    unsigned RefreshOfUndoRecord(const UndoRecord& u) const;
+    // After an undo or a redo: the selection flags, the member-length graph,
+    // the frame combo, what the level's records asked for, all views.
+    void RefreshAfterUndoRedo(unsigned refresh);
     BOOL CanUndo() const { return m_nUndoLevel != 0; }
     BOOL CanRedo() const { return m_nRedoCount != 0; }
     void UpdateSelectionFlags();
@@ -944,9 +954,10 @@ public:
     void RecomputeStoreyShareFactors();
     // After an edit was taken back: the selection flags, the member-length
     // graph and, while results are held, the member loads of the floor
-    // loads and framings as a calculation leaves them; then the frame combo
-    // and all views.
-    void RefreshAfterTakeBack();
+    // loads and framings as a calculation leaves them; then the frame combo,
+    // what the records taken back asked for (RefreshOfUndoRecord) and all
+    // views.
+    void RefreshAfterTakeBack(unsigned refresh);
 
     // ---- reports and lists ----
     // The path of every output file without its suffix: the document's path
@@ -1101,13 +1112,10 @@ private:
     void ReloadPensAndFonts();
     void WriteOptions();
     void SetNewDocumentDefaults();
-    void RefreshAfterUndoRedo();
     // Members from a higher to a lower node turned end for end with what
     // depends on their direction (MemberReversal.h), each change recorded.
     void NormalizeMemberEnds();
-    // The member-length graph after a node reordering, the tree's output
-    // loads after one of the output loads.
-    void AfterTableReordered(int table);
+    // What a command that reorders the table brings up to date.
     static unsigned RefreshOfReorderedTable(int table);
     // Floor loads and floor framings with valid nodes make their member
     // loads (of their first value), as the data check leaves them.

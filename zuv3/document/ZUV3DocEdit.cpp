@@ -15,7 +15,7 @@ void CZUV3Doc::RefreshAfterEdit(unsigned refresh, bool resultsDiscarded)
 
 void CZUV3Doc::RecomputeStoreyShareFactors() { RecomputeShareFactors<CComb>(*this, true); }
 
-void CZUV3Doc::RefreshAfterTakeBack()
+void CZUV3Doc::RefreshAfterTakeBack(unsigned refresh)
 {
     UpdateSelectionFlags();
     BuildMemberLengthGraph();
@@ -23,8 +23,7 @@ void CZUV3Doc::RefreshAfterTakeBack()
     // loads; the results that are still held were computed with them.
     if (m_bResults)
         MakeFloorMemberLoads();
-    FillFrameCombo(-1);
-    UpdateAllViews();
+    RefreshAfterEdit(refresh | kRefreshFrameCombo | kRefreshAllViews, false);
 }
 
 void CZUV3Doc::MakeFloorMemberLoads()

@@ -244,15 +244,6 @@ unsigned CZUV3Doc::RefreshOfReorderedTable(int table)
     return refresh;
 }
 
-// What follows a reordering of the table beyond its records.
-void CZUV3Doc::AfterTableReordered(int table)
-{
-    if (table == kGridNodes)
-        BuildMemberLengthGraph();
-    else if (table == kGridOutputLoads)
-        RefreshOutputLoadTree(m_ViewPos.m_nOutputLoad);
-}
-
 // ---- the grid's commands ----
 
 void CZUV3Doc::SortGridTable(int column, BOOL descending, bool byText)
@@ -427,10 +418,14 @@ bool CZUV3Doc::ApplyOrderUndo(UndoRecord& u)
         }
         return true;
     }
-    const int table = TableOfSortCode(u.m_nCode, CZUV3Doc::kGridNone, kRowMoveOffset, SortCodeOfTable);
+    const int table = ReorderedTableOf(u);
     if (table < 0)
         return false;
-    if (ReverseTablePermutation(*this, table, u) && table == kGridOutputLoads)
-        AfterTableReordered(table);
+    ReverseTablePermutation(*this, table, u);
     return true;
+}
+
+int CZUV3Doc::ReorderedTableOf(const UndoRecord& u)
+{
+    return TableOfSortCode(u.m_nCode, CZUV3Doc::kGridNone, kRowMoveOffset, SortCodeOfTable);
 }

@@ -19,25 +19,27 @@ int CZUV3Doc::PushUndoLevel(int discardResults)
     return OpenUndoLevel(*this, discardResults);
 }
 
-void CZUV3Doc::OnEditUndo()
+void CZUV3Doc::OnEditUndo() { RunUndoCommand(*this, UndoCommand::Undo); }
+
+void CZUV3Doc::OnEditRedo() { RunUndoCommand(*this, UndoCommand::Redo); }
+
+unsigned CZUV3Doc::RefreshOfUndoRecord(const UndoRecord& u) const
 {
-    // Every record applied discards the results first.
-    if (undo::UndoLevel(*this, [this] { ClearResults(); }))
-        RefreshAfterUndoRedo();
+    unsigned refresh = undo::RefreshOfRecordKinds(u.m_nCode, CountedRecordKinds{}) |
+                       GridTableUndoRefresh(GridRecordKinds{}, ReorderedTableOf(u));
+    // The holders of the output load cases hold the current case, which the
+    // tree marks.
+    if (u.m_nCode == kUndoOutputLoadHolders)
+        refresh |= kRefreshOutputLoadTree;
+    return refresh;
 }
 
-void CZUV3Doc::OnEditRedo()
-{
-    if (undo::RedoLevel(*this, [this] { ClearResults(); }))
-        RefreshAfterUndoRedo();
-}
-
-void CZUV3Doc::RefreshAfterUndoRedo()
+void CZUV3Doc::RefreshAfterUndoRedo(unsigned refresh)
 {
     UpdateSelectionFlags();
-    BuildMemberLengthGraph();
-    FillFrameCombo(-1);
-    UpdateAllViews();
+    // Every record applied has discarded the results (and closed the design
+    // window) already.
+    RefreshAfterEdit(refresh | kRefreshMemberGraph | kRefreshFrameCombo | kRefreshAllViews, true);
 }
 
 void CZUV3Doc::UpdateSelectionFlags()

@@ -21,8 +21,12 @@
 //   RefreshAfterEdit(refresh, resultsDiscarded)
 //                                  does what a committed edit asked for, in
 //                                  the document's order (EditRefresh bits)
-//   RefreshAfterTakeBack()         brings the windows and the derived data up
-//                                  to date after an edit was taken back
+//   RefreshOfUndoRecord(record)    the EditRefresh bits that undoing or
+//                                  redoing the record asks for, by what it
+//                                  changes (RecordTraits' kUndoRefresh)
+//   RefreshAfterTakeBack(refresh)  brings the windows and the derived data up
+//                                  to date after an edit was taken back, with
+//                                  what its records asked for
 #pragma once
 
 #include "zuv_common/document/RecordTable.h"
@@ -62,12 +66,14 @@ enum EditRefresh : unsigned {
 enum class EditResults { Kept, Discarded };
 
 template <class Doc>
-concept EditableDocument = UndoDocument<Doc> && requires(Doc& doc, unsigned refresh, bool discarded) {
+concept EditableDocument = UndoDocument<Doc> && requires(Doc& doc, unsigned refresh, bool discarded,
+                                                         const undo::RecordOf<Doc>& record) {
     doc.ClearResults();
     doc.SetModifiedFlag(TRUE);
     doc.IsModified();
     doc.RefreshAfterEdit(refresh, discarded);
-    doc.RefreshAfterTakeBack();
+    { doc.RefreshOfUndoRecord(record) } -> std::convertible_to<unsigned>;
+    doc.RefreshAfterTakeBack(refresh);
 };
 
 // Discards the results (all views are updated when there were any) or
@@ -226,12 +232,14 @@ private:
     void TakeBack()
     {
         m_bDone = true;
-        const size_t undone = undo::TakeBackRecords(m_doc, m_first);
+        unsigned refresh = kRefreshNothing;
+        const size_t undone = undo::TakeBackRecords(
+            m_doc, m_first, [&](const undo::RecordOf<Doc>& u) { refresh |= m_doc.RefreshOfUndoRecord(u); });
         undo::CloseOpenedLevel(m_doc, std::move(m_opened));
         m_doc.SetModifiedFlag(m_bWasModified ? TRUE : FALSE);
         m_sectionBox.End();
         if (undone > 0)
-            m_doc.RefreshAfterTakeBack();
+            m_doc.RefreshAfterTakeBack(refresh);
     }
 
     Doc& m_doc;
@@ -269,6 +277,26 @@ private:
     bool m_bDiscard = false;
     unsigned m_nRefresh = kRefreshNothing;
 };
+
+// The undo command (the newest level taken back) and the redo command (the
+// next level done again): the results are discarded before each record is
+// applied, and once the level is applied the document brings up to date
+// what its records ask for, as the forward edits of the same kinds do
+// (RefreshOfUndoRecord), through RefreshAfterUndoRedo(refresh). Nothing
+// happens without such a level.
+enum class UndoCommand { Undo, Redo };
+
+template <class Doc>
+void RunUndoCommand(Doc& doc, UndoCommand command)
+{
+    unsigned refresh = kRefreshNothing;
+    const auto each = [&](const undo::RecordOf<Doc>& u) {
+        doc.ClearResults();
+        refresh |= doc.RefreshOfUndoRecord(u);
+    };
+    if (command == UndoCommand::Redo ? undo::RedoLevel(doc, each) : undo::UndoLevel(doc, each))
+        doc.RefreshAfterUndoRedo(refresh);
+}
 
 // Does what a committed edit asked for, in the order both documents keep:
 // the design window closed (discarding the results has closed it already),

@@ -6,6 +6,8 @@
 // not finite: FiniteInputs.h).
 #pragma once
 
+#include "zuv_common/document/RecordTable.h"
+
 template <int Table, class Record>
 struct GridRecordKind {
     static constexpr int kTable = Table;
@@ -31,4 +33,15 @@ int GridRecordRows(GridRecordKindList<Kinds...> kinds, Doc& doc, int table)
     int rows = -1;
     WithGridRecordKind(kinds, table, [&]<class T>() { rows = doc.template GetRecordCount<T>(); });
     return rows;
+}
+
+// What an undone or redone step on the rows of a table of the list (a cell
+// edit, a reordering) asks for: what the steps of its record kind ask for
+// (undo::UndoRefreshOf); 0 for a table the list does not hold.
+template <class... Kinds>
+unsigned GridTableUndoRefresh(GridRecordKindList<Kinds...> kinds, int table)
+{
+    unsigned refresh = 0;
+    WithGridRecordKind(kinds, table, [&]<class T>() { refresh = undo::UndoRefreshOf<T>(); });
+    return refresh;
 }

@@ -16,7 +16,12 @@
 //   AfterExchange (optional) what follows an undone or redone change
 //   AfterUndoInsert, AfterUndoRemove (optional) (doc, index): what follows
 //                 when undo or redo puts a record back into the table or
-//                 takes it out (numbers, lists that show the table)
+//                 takes it out (numbers, the section box)
+//   kUndoRefresh  (optional) the EditRefresh bits (DocumentEdit.h) that an
+//                 undone or redone step of the kind (a record inserted,
+//                 deleted, changed, or its table reordered) asks for once
+//                 the whole level is applied: the windows that show the
+//                 table beyond the grid, as the forward edits ask for them
 // The document derives from DocumentTables<Doc>, which gives it the generic
 // operations on its tables; a document with references implements
 // RaiseReferences(kind, at) and LowerReferences(kind, at) (see RaiseIndexes,
@@ -408,6 +413,31 @@ template <class... T, class Doc>
 bool ApplyRecordKinds(Doc& doc, UndoRecord& u, RecordKindList<T...>)
 {
     return (ApplyRecordKind<T>(doc, u) || ...);
+}
+
+// What an undone or redone step of the kind asks for (RecordTraits'
+// kUndoRefresh; nothing for a kind without it).
+template <class T>
+constexpr unsigned UndoRefreshOf()
+{
+    if constexpr (requires { RecordTraits<T>::kUndoRefresh; })
+        return RecordTraits<T>::kUndoRefresh;
+    else
+        return 0;
+}
+
+// What undoing or redoing the step asks for when it is an insert, delete or
+// change step of a kind of the list; 0 for any other code.
+template <class... T>
+unsigned RefreshOfRecordKinds(int code, RecordKindList<T...>)
+{
+    const auto of = []<class K>(int c) {
+        const int k = RecordTraits<K>::kUndoKind;
+        return c == k + kUndoInsertOffset || c == k + kUndoDeleteOffset || c == k + kUndoChangeOffset
+                   ? UndoRefreshOf<K>()
+                   : 0u;
+    };
+    return (of.template operator()<T>(code) | ... | 0u);
 }
 
 } // namespace undo

@@ -239,18 +239,22 @@ OpenedLevel<Doc> OpenLevel(Doc& doc)
 }
 
 // Undoes the records from place first to the end of the list, newest first,
-// with recording suspended, and deletes them. The number taken back.
-template <UndoDocument Doc>
-size_t TakeBackRecords(Doc& doc, size_t first)
+// with recording suspended, each after beforeEach(record), and deletes them.
+// The number taken back.
+template <UndoDocument Doc, class F>
+size_t TakeBackRecords(Doc& doc, size_t first, F&& beforeEach)
 {
     RecordList<Doc>& list = doc.UndoRecords();
     if (first >= list.size())
         return 0;
     const BOOL suspended = doc.m_bUndoSuspended;
     doc.m_bUndoSuspended = TRUE;
-    for (size_t i = list.size(); i-- > first;)
-        if (list[i])
+    for (size_t i = list.size(); i-- > first;) {
+        if (list[i]) {
+            beforeEach(*list[i]);
             list[i]->ApplyUndoRecord(doc);
+        }
+    }
     doc.m_bUndoSuspended = suspended;
     const size_t count = list.size() - first;
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(first), list.end());
@@ -287,9 +291,9 @@ void CloseOpenedLevel(Doc& doc, OpenedLevel<Doc>&& opened)
 }
 
 // The undo command's walk: with recording suspended, every record of the
-// current level, newest first, after beforeEach(); then the level goes down
-// and the redo count up. False when there is nothing to undo. The section
-// box the records ask to be refilled is refilled once, at the end.
+// current level, newest first, after beforeEach(record); then the level goes
+// down and the redo count up. False when there is nothing to undo. The
+// section box the records ask to be refilled is refilled once, at the end.
 template <UndoDocument Doc, class F>
 bool UndoLevel(Doc& doc, F&& beforeEach)
 {
@@ -301,7 +305,7 @@ bool UndoLevel(Doc& doc, F&& beforeEach)
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
         if ((*it)->m_nLevel != doc.m_nUndoLevel)
             continue;
-        beforeEach();
+        beforeEach(**it);
         (*it)->ApplyUndoRecord(doc);
     }
     --doc.m_nUndoLevel;
@@ -311,8 +315,8 @@ bool UndoLevel(Doc& doc, F&& beforeEach)
 }
 
 // The redo command's walk: the next level becomes current and its records
-// are applied, oldest first, each after beforeEach(). False when there is
-// nothing to redo. The section box is refilled once, at the end.
+// are applied, oldest first, each after beforeEach(record). False when there
+// is nothing to redo. The section box is refilled once, at the end.
 template <UndoDocument Doc, class F>
 bool RedoLevel(Doc& doc, F&& beforeEach)
 {
@@ -325,7 +329,7 @@ bool RedoLevel(Doc& doc, F&& beforeEach)
     for (auto& u : doc.UndoRecords()) {
         if (u->m_nLevel != doc.m_nUndoLevel)
             continue;
-        beforeEach();
+        beforeEach(*u);
         u->ApplyUndoRecord(doc);
     }
     doc.m_bUndoSuspended = FALSE;

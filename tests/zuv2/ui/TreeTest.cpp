@@ -1,12 +1,17 @@
 // The plane program's tree pane over a new plane document, driven headless:
 // its groups and tables, the display switches and diagram kinds writing the
 // document's display values, the table icons following the rows, the table
-// items handing their table to the grid, and the output load cases.
+// items handing their table to the grid, and the output load cases (in the
+// running program also through undo and redo of their changes).
 #include "tests/zuv2/document/DocumentFixture.h"
 
 #include "framework/headless/HeadlessBackend.h"
 #include "framework/ui/View.h"
 #include "tests/framework/ui/TreeItemQueries.h"
+#include "tests/zuv2/ui/HeadlessPlaneProgram.h"
+#include "tests/zuv_ui/OutputLoadTreeUndo.h"
+#include "zuv2/model/Comb.h"
+#include "zuv2/ui/PlaneDialogTemplates.h"
 #include "zuv2/model/ViewPos.h"
 #include "zuv2/ui/TView.h"
 
@@ -266,6 +271,21 @@ TEST_F(PlaneTreeTest, ANewDocumentShowsNoCaseAndTheEmptyNodeTable)
     for (DWORD_PTR table : {1000, 1012})
         EXPECT_EQ(Image(tree->FindItemByData(table)), CTView::kTableEmpty) << table;
     EXPECT_EQ(Image(Item(L"荷重図")), CTView::kSwitchOn);
+}
+
+// The program's own tree over the output-load table in its grid: undo and
+// redo of every change to the cases leave it listing the names of the
+// table, as the changes themselves do.
+class PlaneProgramTreeTest : public HeadlessPlaneProgram {};
+
+TEST_F(PlaneProgramTreeTest, TheOutputLoadItemsFollowTheTableThroughUndoAndRedo)
+{
+    auto* grid = dynamic_cast<CGridView*>(frame->GridPane());
+    auto* tree = dynamic_cast<CTView*>(frame->TreePane());
+    ASSERT_NE(grid, nullptr);
+    ASSERT_NE(tree, nullptr);
+    ExpectOutputLoadTreeFollowsTheTable<zuv2::CComb>(*doc, {ui, *grid, *tree, CZUV2Doc::kGridOutputLoads,
+                                                            zuv2::smalldlg::IDD_COMB, zuv2::smalldlg::IDC_COMB_NAME});
 }
 
 } // namespace

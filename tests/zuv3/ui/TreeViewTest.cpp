@@ -1,13 +1,15 @@
 // The tree pane of the running program, driven headless: the items it is
 // built with, clicks and keys writing the document's display values, the
-// output load cases, the tables it switches the grid to, and its states
-// following the document.
+// output load cases (also through undo and redo of their changes), the
+// tables it switches the grid to, and its states following the document.
 #include "tests/zuv3/ui/UiFixture.h"
 
 #include "tests/zuv3/support/ModelBuilder.h"
+#include "tests/zuv_ui/OutputLoadTreeUndo.h"
 #include "zuv3/document/RecordKinds.h"
 #include "zuv3/loads/Comb.h"
 #include "zuv3/ui/TView.h"
+#include "zuv3/ui/UiIds.h"
 #include "zuv3/ui/ZUV3DocTarget.h"
 
 #include <string>
@@ -358,6 +360,16 @@ TEST_F(TreeViewTest, TheTreeFollowsTheDocumentThroughChangesAndANewDocument)
         EXPECT_EQ(Image(Item(text)), on ? CTView::kSwitchOn : CTView::kSwitchOff) << CString(text).ToUtf8();
         EXPECT_EQ(tree->GetCheck(Item(text)) != FALSE, on) << CString(text).ToUtf8();
     }
+}
+
+// Undo and redo of every change to the output load cases leave the tree
+// listing the names of the table, as the changes themselves do.
+TEST_F(TreeViewTest, TheOutputLoadItemsFollowTheTableThroughUndoAndRedo)
+{
+    auto* grid = dynamic_cast<CGridView*>(frame->GridPane());
+    ASSERT_NE(grid, nullptr);
+    ExpectOutputLoadTreeFollowsTheTable<CComb>(
+        *doc, {ui, *grid, *tree, CZUV3Doc::kGridOutputLoads, zuv3ui::IDD_COMB, zuv3ui::IDC_LOAD_NAME});
 }
 
 TEST_F(TreeViewTest, PrintingIsGreyedWhileTheTreeIsTheActiveView)

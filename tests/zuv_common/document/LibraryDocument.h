@@ -111,8 +111,8 @@ public:
 
     // ---- undo ----
     std::vector<std::unique_ptr<LibraryUndo>>& UndoRecords() { return m_Undo; }
-    void OnEditUndo() { undo::UndoLevel(*this, [this] { ClearResults(); }); }
-    void OnEditRedo() { undo::RedoLevel(*this, [this] { ClearResults(); }); }
+    void OnEditUndo() { undo::UndoLevel(*this, [this](const UndoRecord&) { ClearResults(); }); }
+    void OnEditRedo() { undo::RedoLevel(*this, [this](const UndoRecord&) { ClearResults(); }); }
 
     // ---- what an edit asks of the document ----
     BOOL ClearResults()
@@ -130,7 +130,8 @@ public:
         m_Refreshes.push_back(refresh);
         m_Discarded.push_back(resultsDiscarded);
     }
-    void RefreshAfterTakeBack() { ++m_nTakenBack; }
+    unsigned RefreshOfUndoRecord(const UndoRecord&) const { return 0; }
+    void RefreshAfterTakeBack(unsigned) { ++m_nTakenBack; }
 
     // The shelves and books as one text, to compare states.
     std::string State()
