@@ -7,6 +7,7 @@
 #include "zuv2/resources/strings/DocumentFileIds.h"
 #include "zuv2/resources/strings/ResultsIds.h"
 #include "zuv_common/design/Setting.h"
+#include "zuv_common/document/NewDocumentData.h"
 #include "zuv_common/loads/BasicLoadCount.h"
 #include "zuv_common/sections/SectionProperties.h"
 #include "zuv_common/units/UnitSystem.h"
@@ -177,10 +178,7 @@ BOOL CZUV2Doc::OnNewDocument()
     }
     m_IncSettings[0][0] = 0;
     m_IncSettings[0][1] = 1;
-    for (int i = 0; i < kFrameCount; ++i) {
-        m_FrameNames[0][i] = CString::Formatted(L"X%i", i);
-        m_FrameNames[1][i] = CString::Formatted(L"Z%i", i);
-    }
+    newdoc::NameFrames(m_FrameNames, kFrameLetters);
     ShowNewContents();
     SetModifiedFlag(FALSE);
     if (m_bSetTitle)

@@ -114,6 +114,9 @@ struct CZUV2DocValues {
     static constexpr int kPenCount = 11;
     static constexpr int kFrameCount = 256;
     static constexpr int kFrameNameLength = 10;
+    // The axes of the frame names; a new document names frame i of an axis
+    // by its letter and i ("X0").
+    static constexpr const wchar_t* kFrameLetters[2] = {L"X", L"Z"};
     static constexpr int kLabelFont = 10;
     static constexpr int kSettingRows = 10;
     // Data tables shown by the grid (GridKind).
@@ -1180,11 +1183,16 @@ public:
     static constexpr UINT kCmdImportText = 32879;           // "テキストのインポート"
     // The frame command: the dialog (askFrameGeneration; Cancel ends), both
     // span lists checked, then with "erase existing" question 3097 when the
-    // model has nodes (No ends) and the document emptied as a new one, then
-    // the frame built. A refused list changes nothing, the document is not
-    // emptied. True when the frame was built; emptied tells whether the
-    // document was emptied first (the windows then take it as a new one).
+    // document holds anything entered (HoldsEnteredData; No ends) and the
+    // document emptied as a new one, then the frame built. A refused list
+    // changes nothing, the document is not emptied. True when the frame was
+    // built; emptied tells whether the document was emptied first (the
+    // windows then take it as a new one).
     bool OnGenerateFrame(bool* emptied = nullptr);
+    // Whether emptying the document as a new one would lose anything entered
+    // (newdoc::HoldsEnteredData): a record, a label, a registered viewpoint,
+    // changed design conditions, a data title or frame name of its own.
+    bool HoldsEnteredData();
     // The nodes of the grid of the span lists (X, Z; cm) from the base point
     // (cm), found or added level by level, the nodes of the lowest level
     // pinned (restraint 3) when setSupports is set, and with makeMembers the

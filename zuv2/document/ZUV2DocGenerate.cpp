@@ -13,6 +13,7 @@
 #include "zuv2/model/Sect.h"
 #include "zuv2/resources/strings/GenerateIds.h"
 #include "zuv_common/document/GenerateTools.h"
+#include "zuv_common/document/NewDocumentData.h"
 #include "zuv_common/document/SharedUndoSteps.h"
 #include "zuv_common/document/UndoSteps.h"
 
@@ -76,7 +77,7 @@ bool CZUV2Doc::GenerateFrame(const CString& spansX, const CString& spansZ, bool 
 bool CZUV2Doc::OnGenerateFrame(bool* emptied)
 {
     // The plane program's lists are X and Z (slots 0 and 2).
-    return bulk::FrameGenerationCommand<CNode>(
+    return bulk::FrameGenerationCommand(
         *this, GetCommandDialogs().askFrameGeneration, strid::kEraseAllQuestion, emptied,
         [](const FrameGenerationInput& input) {
             return PlaneFrameGridLines(input.spans[0], input.spans[2], input.base[0], input.base[2]);
@@ -84,6 +85,13 @@ bool CZUV2Doc::OnGenerateFrame(bool* emptied)
         [this](const PlaneFrameLines& lines, bool makeMembers) {
             BuildPlaneGridFrame(*this, lines, makeMembers, true);
         });
+}
+
+bool CZUV2Doc::HoldsEnteredData()
+{
+    return newdoc::HoldsEnteredData<CountedRecordKinds>(*this, [](const CZUV& header) {
+        return std::array<CString, 3>{header.project, header.title, header.comment};
+    });
 }
 
 void CZUV2Doc::OnBatchMaterialsSections()

@@ -26,6 +26,7 @@
 #include "zuv3/model/Version.h"
 #include "zuv3/model/Wall.h"
 #include "zuv_common/design/Setting.h"
+#include "zuv_common/document/NewDocumentData.h"
 #include "zuv_common/units/UnitSystem.h"
 #include "zuv3/resources/strings/DocumentFileIds.h"
 
@@ -149,10 +150,7 @@ void CZUV3Doc::SetNewDocumentDefaults()
     m_Reserved[0].a = 0;
     m_Reserved[1].a = 1;
 
-    static const wchar_t* const kAxisFormat[3] = {L"X%i", L"Y%i", L"Z%i"};
-    for (int a = 0; a < 3; ++a)
-        for (int i = 0; i < kFrameCount; ++i)
-            m_FrameNames[a][i].Format(kAxisFormat[a], i);
+    newdoc::NameFrames(m_FrameNames, kFrameLetters);
 
     m_ViewPos.m_nStressComponent = 2;
 }

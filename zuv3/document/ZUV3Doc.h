@@ -116,6 +116,9 @@ struct CZUV3DocValues {
     static constexpr int kPenCount = 20;
     static constexpr int kFrameCount = 256;
     static constexpr int kFrameNameLength = 10;
+    // The axes of the frame names; a new document names frame i of an axis
+    // by its letter and i ("X0").
+    static constexpr const wchar_t* kFrameLetters[3] = {L"X", L"Y", L"Z"};
     static constexpr int kLabelFont = 11;
     // Data tables shown by the grid (GridKind).
     enum GridKindNumber {
@@ -661,9 +664,14 @@ public:
     // ZUV3DocGenerate.cpp: a grid frame from span lists, materials and
     // sections from lists, and the text model import. The frame command
     // parses the lists before it may empty the document (after question
-    // 3097). True when the frame was built; emptied tells whether the
-    // document was emptied first (the windows then take it as a new one).
+    // 3097 when the document holds anything entered, HoldsEnteredData).
+    // True when the frame was built; emptied tells whether the document was
+    // emptied first (the windows then take it as a new one).
     bool OnGenerateFrame(bool* emptied = nullptr);
+    // Whether emptying the document as a new one would lose anything entered
+    // (newdoc::HoldsEnteredData): a record, a label, a registered viewpoint,
+    // changed design conditions, a data title or frame name of its own.
+    bool HoldsEnteredData();
     // The nodes of the grid of the span lists (X, Y, Z) from the base point
     // (cm), found or added with their frame numbers, the lowest level fixed
     // (restraint 7) when fixSupports is set, and with makeMembers the

@@ -36,6 +36,7 @@
 #include "zuv3/model/Wall.h"
 #include "zuv_common/design/Setting.h"
 #include "zuv_common/document/DocumentFile.h"
+#include "zuv_common/document/NewDocumentData.h"
 #include "zuv_common/report/ReportOutput.h"
 #include "zuv_common/units/UnitSystem.h"
 #include "zuv3/resources/strings/DocumentFileIds.h"
@@ -378,7 +379,6 @@ void CZUV3Doc::SerializeHeader(CArchive& ar)
         const int32_t ecc[10] = {0, 0, 1, 2, -1, -1, -1, -1, -1, -1};
         std::copy(std::begin(ecc), std::end(ecc), m_EccChoices);
     }
-    static const wchar_t* const kAxisFormat[3] = {L"X%i", L"Y%i", L"Z%i"};
     for (int a = 0; a < 3; ++a)
         for (int i = 0; i < kFrameCount; ++i) {
             if (v >= kFrameNamesFrom) {
@@ -386,7 +386,7 @@ void CZUV3Doc::SerializeHeader(CArchive& ar)
                 ar >> name;
                 m_FrameNames[a][i] = name.Left(kFrameNameLength);
             } else {
-                m_FrameNames[a][i].Format(kAxisFormat[a], i);
+                m_FrameNames[a][i] = newdoc::FrameName(kFrameLetters[a], i);
             }
         }
 

@@ -16,6 +16,7 @@
 #include "zuv3/resources/strings/DocumentFileIds.h"
 #include "zuv_common/document/BulkInput.h"
 #include "zuv_common/document/GenerateTools.h"
+#include "zuv_common/document/NewDocumentData.h"
 #include "zuv_common/document/TextImport.h"
 #include "zuv_common/records/Mate.h"
 
@@ -80,10 +81,17 @@ bool CZUV3Doc::GenerateFrame(const CString (&spans)[3], bool makeMembers, bool f
 
 bool CZUV3Doc::OnGenerateFrame(bool* emptied)
 {
-    return bulk::FrameGenerationCommand<CNode>(
+    return bulk::FrameGenerationCommand(
         *this, GetCommandDialogs().askFrameGeneration, strid::kEraseAllQuestion, emptied,
         [](const FrameGenerationInput& input) { return ParseFrameSpans(input.spans, input.base); },
         [this](const FrameLines& lines, bool makeMembers) { BuildGridFrame(*this, lines, makeMembers, true); });
+}
+
+bool CZUV3Doc::HoldsEnteredData()
+{
+    return newdoc::HoldsEnteredData<CountedRecordKinds>(*this, [](const CZUV& header) {
+        return std::array<CString, 3>{header.m_strProject, header.m_strTitle, header.m_strComment};
+    });
 }
 
 // ---- materials and sections ----

@@ -1,11 +1,16 @@
 #include "zuv_common/design/DefaultSettings.h"
 
+#include "framework/base/Archive.h"
+#include "framework/base/File.h"
 #include "zuv_common/design/RClmSet.h"
 #include "zuv_common/design/RGrdSet.h"
 #include "zuv_common/design/RWalSet.h"
 #include "zuv_common/design/SBrcSet.h"
 #include "zuv_common/design/SClmSet.h"
 #include "zuv_common/design/SGrdSet.h"
+
+#include <cstdint>
+#include <vector>
 
 void AddDefaultSettings(CTypedPtrList<CSetting>& list)
 {
@@ -15,6 +20,32 @@ void AddDefaultSettings(CTypedPtrList<CSetting>& list)
     list.AddTail(new CRClmSet);
     list.AddTail(new CRGrdSet);
     list.AddTail(new CRWalSet);
+}
+
+namespace {
+// The list as the document's file stores it.
+std::vector<uint8_t> StoredBytes(const CTypedPtrList<CSetting>& list)
+{
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        ar.WriteCount(static_cast<uint32_t>(list.GetCount()));
+        for (const CSetting* setting : list)
+            ar.WriteObject(setting);
+        ar.Close();
+    }
+    return file.Detach();
+}
+} // namespace
+
+bool HoldsDefaultSettings(const CTypedPtrList<CSetting>& list)
+{
+    struct OwnedList {
+        CTypedPtrList<CSetting> list;
+        ~OwnedList() { list.DeleteAll(); }
+    } defaults;
+    AddDefaultSettings(defaults.list);
+    return StoredBytes(list) == StoredBytes(defaults.list);
 }
 
 namespace {

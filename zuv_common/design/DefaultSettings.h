@@ -1,7 +1,8 @@
 // The design conditions a new document starts with, one record of each kind
 // with its defaults; both programs' documents (and the plane program's reader
-// of files older than the design conditions) add them. And the search of a
-// document's list that both programs' checks and commands use.
+// of files older than the design conditions) add them, and tell whether a
+// list still holds just them. And the search of a document's list that both
+// programs' checks and commands use.
 #pragma once
 
 #include "framework/base/Collections.h"
@@ -11,6 +12,10 @@ class CSetting;
 // Appends the steel column, steel beam, steel brace, RC column, RC beam and
 // RC wall conditions to the list, which owns them.
 void AddDefaultSettings(CTypedPtrList<CSetting>& list);
+
+// Whether the list holds the default conditions and nothing else: each as
+// AddDefaultSettings makes it (compared as the document stores them).
+bool HoldsDefaultSettings(const CTypedPtrList<CSetting>& list);
 
 // The first record of the list with the kind and number whose class is the
 // kind's class; null when there is none. The checks take the record found

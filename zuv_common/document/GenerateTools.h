@@ -77,11 +77,12 @@ void BuildGridFrame(Finder& finder, const std::array<std::vector<int>, 3>& lines
 
 // The frame command: the dialog (Cancel ends), the span lists turned into
 // grid lines by gridLines(input) (nullopt: refused with its message, nothing
-// changed), then with "erase existing" the question (when the model has
-// nodes; No ends) and the document emptied as a new one, then
+// changed), then with "erase existing" the question (when the document
+// holds anything entered, doc.HoldsEnteredData(): emptying it would lose
+// that for good; No ends) and the document emptied as a new one, then
 // build(lines, makeMembers). True when the frame was built; emptied tells
 // whether the document was emptied first.
-template <class Node, class Doc, class GridLines, class Build>
+template <class Doc, class GridLines, class Build>
 bool FrameGenerationCommand(Doc& doc, const std::function<bool(FrameGenerationInput&)>& ask, unsigned eraseQuestion,
                             bool* emptied, GridLines gridLines, Build build)
 {
@@ -94,8 +95,7 @@ bool FrameGenerationCommand(Doc& doc, const std::function<bool(FrameGenerationIn
     if (!lines)
         return false;
     if (input.eraseExisting) {
-        if (doc.template GetRecordCount<Node>() > 0 &&
-            AfxMessageBox(eraseQuestion, MB_YESNO | MB_ICONQUESTION) != IDYES)
+        if (doc.HoldsEnteredData() && AfxMessageBox(eraseQuestion, MB_YESNO | MB_ICONQUESTION) != IDYES)
             return false;
         // Emptied as a new document, without the new document's title dialog.
         const BOOL showTitle = std::exchange(doc.m_bSetTitle, FALSE);

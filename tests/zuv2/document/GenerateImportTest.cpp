@@ -1,7 +1,8 @@
 // The plane document's bulk commands through their dialogs answered by the
 // test: the frame from two span lists (its grid, supports, beams and
 // columns, a second run that adds nothing, lists refused before the
-// document is emptied), the batch materials and sections, and the text
+// document is emptied, the question before emptying a document that holds
+// anything entered), the batch materials and sections, and the text
 // model import (centimetres truncated, nodes reused, lines skipped and
 // counted, coordinates beyond the double range refused, numbers read as
 // decimals only, members with both ends on one node refused, keywords inside
@@ -17,13 +18,26 @@
 #include "tests/support/TestFolder.h"
 #include "tests/support/WindowCalls.h"
 #include "zuv2/document/CommandDialogs.h"
+#include "zuv2/loads/MLoad.h"
+#include "zuv2/loads/NLoad.h"
+#include "zuv2/loads/TLoad.h"
+#include "zuv2/model/Comb.h"
+#include "zuv2/model/DStrs.h"
+#include "zuv2/model/Group.h"
+#include "zuv2/model/Hinji.h"
 #include "zuv2/model/Memb.h"
+#include "zuv2/model/NDisp.h"
 #include "zuv2/model/Sect.h"
+#include "zuv2/model/Sprg.h"
+#include "zuv2/model/Wall.h"
+#include "zuv_common/design/Setting.h"
+#include "zuv_common/records/DLenb.h"
 #include "zuv_common/records/Mate.h"
 
 #include <fstream>
 #include <functional>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -58,6 +72,22 @@ protected:
             };
         });
         return doc.OnGenerateFrame();
+    }
+    // The frame on the document with "erase existing": the question is
+    // asked, and No leaves the document as it was, undo history included.
+    void ExpectTheQuestionAndNoKeepsTheDocument()
+    {
+        // A store numbers the nodes after writing them (a record put in by
+        // the test has no number yet): the bytes compared are a second's.
+        doc.SaveDocumentData();
+        ForgetUndo();
+        const std::vector<uint8_t> file = doc.SaveDocumentData();
+        boxes.Clear();
+        boxes.Plan(IDNO);
+        EXPECT_FALSE(Generate(L"100", L"100", true));
+        EXPECT_EQ(BoxTexts(boxes), std::vector<std::wstring>{kEraseAll});
+        EXPECT_TRUE(doc.SaveDocumentData() == file);
+        ExpectUnchanged();
     }
     // Writes the lines as a CP932 file and imports it.
     bool Import(std::initializer_list<const wchar_t*> lines)
@@ -181,18 +211,68 @@ TEST_F(GenerateImport, ARefusedListNeitherClearsNorAddsAnything)
     // No to the question keeps the model; Yes empties it first.
     doc.OnNewDocument();
     Frame(2);
-    ForgetUndo();
-    boxes.Clear();
-    boxes.Plan(IDNO);
-    EXPECT_FALSE(Generate(L"100", L"100", true));
-    EXPECT_EQ(BoxTexts(boxes), std::vector<std::wstring>{kEraseAll});
-    ExpectUnchanged();
+    ExpectTheQuestionAndNoKeepsTheDocument();
     boxes.Plan(IDYES);
     bool emptied = false;
     ASSERT_TRUE(doc.OnGenerateFrame(&emptied));
     EXPECT_TRUE(emptied);
     EXPECT_EQ(Points(), (std::vector<std::pair<int, int>>{{0, 0}, {10000, 0}, {0, 10000}, {10000, 10000}}));
     EXPECT_EQ(Members(), 4);
+}
+
+// Emptying the document for a frame asks whenever it would lose anything
+// entered, nodes or not; No leaves the document as it was. A new document
+// is emptied without a word.
+TEST_F(GenerateImport, EmptyingForAFrameAsksWhateverEnteredDataItWouldLose)
+{
+    ASSERT_TRUE(Generate(L"100", L"100", true));
+    EXPECT_TRUE(boxes.Texts().empty());
+    EXPECT_EQ(Nodes(), 4);
+
+    const auto materialAndSection = [this](CZUV2Doc& d) {
+        d.AddMate(CMate(L"SS400", 0, d.m_Unit[0], 235));
+        Sect(L"C1");
+    };
+    const struct {
+        const char* name;
+        std::function<void(CZUV2Doc&)> enter;
+    } cases[] = {
+        {"material and section", materialAndSection},
+        {"project name", [](CZUV2Doc& d) { d.m_ZUV.project = L"物件A"; }},
+        {"title", [](CZUV2Doc& d) { d.m_ZUV.title = L"架構B"; }},
+        {"person in charge", [](CZUV2Doc& d) { d.m_ZUV.comment = L"担当C"; }},
+        {"structure kind", [](CZUV2Doc& d) { d.m_byStructKind = 1; }},
+        {"frame name", [](CZUV2Doc& d) { d.m_FrameNames[1][2] = L"2階"; }},
+        {"label", [](CZUV2Doc& d) { d.AddLabel(L"注記", CRect(0, 0, 100, 20), nullptr); }},
+        {"registered viewpoint", [](CZUV2Doc& d) { d.AddViewPos(L"正面"); }},
+        {"design condition", [](CZUV2Doc& d) { (*d.m_SettingList.begin())->SetName(L"柱1"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        doc.OnNewDocument();
+        c.enter(doc);
+        ExpectTheQuestionAndNoKeepsTheDocument();
+    }
+    // One record of any table is asked for as well.
+    ForEachRecordKind(CountedRecordKinds{}, [&]<class T>() {
+        SCOPED_TRACE(typeid(T).name());
+        doc.OnNewDocument();
+        doc.InsertRecord(T{}, -1);
+        ExpectTheQuestionAndNoKeepsTheDocument();
+    });
+
+    // Yes empties the document as a new one before the frame is built.
+    doc.OnNewDocument();
+    materialAndSection(doc);
+    doc.m_ZUV.project = L"物件A";
+    boxes.Clear();
+    boxes.Plan(IDYES);
+    ASSERT_TRUE(Generate(L"100", L"100", true));
+    EXPECT_EQ(BoxTexts(boxes), std::vector<std::wstring>{kEraseAll});
+    EXPECT_EQ(doc.GetRecordCount<::CMate>(), 0);
+    EXPECT_EQ(doc.GetRecordCount<CSect>(), 0);
+    EXPECT_EQ(doc.m_ZUV.project, CZUV().project);
+    EXPECT_EQ(Nodes(), 4);
 }
 
 TEST_F(GenerateImport, AFrameOnAnEmptiedDocumentAsksForNoTitle)

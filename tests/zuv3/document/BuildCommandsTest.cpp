@@ -1,6 +1,7 @@
 // The commands that build, copy and renumber many records at once, with
 // their dialogs answered by the test: the generated frame and its second
-// run, lists checked before the document is emptied, the text import that
+// run, lists checked before the document is emptied, the question before
+// emptying a document that holds anything entered, the text import that
 // refuses a file with faulty lines as a whole and lists many sections in
 // the section box once, copies that carry loads and supports, mirror and
 // rotation, pins, the node number swap and the data sort with everything
@@ -13,22 +14,32 @@
 #include "zuv3/document/CommandDialogs.h"
 #include "zuv3/document/RecordKinds.h"
 #include "zuv3/loads/Comb.h"
+#include "zuv3/loads/GLoad.h"
 #include "zuv3/loads/MLoad.h"
 #include "zuv3/loads/NLoad.h"
+#include "zuv3/loads/SLoad.h"
+#include "zuv3/loads/Slab.h"
 #include "zuv3/loads/TLoad.h"
+#include "zuv3/model/Group.h"
 #include "zuv3/model/Hinji.h"
 #include "zuv3/model/Memb.h"
 #include "zuv3/model/NDisp.h"
 #include "zuv3/model/Node.h"
 #include "zuv3/model/Sect.h"
+#include "zuv3/model/Sprg.h"
+#include "zuv3/model/Wall.h"
+#include "zuv_common/design/Setting.h"
+#include "zuv_common/records/DLenb.h"
 #include "zuv_common/records/Mate.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
+#include <typeinfo>
 
 namespace zuv3_build_commands_test {
 
@@ -58,6 +69,19 @@ protected:
             };
         });
         doc.OnGenerateFrame();
+    }
+    // The frame on the document with "erase existing": the question is
+    // asked, and No leaves the document as it was, undo history included.
+    void ExpectTheQuestionAndNoKeepsTheDocument()
+    {
+        ForgetUndo();
+        const std::vector<uint8_t> before = Bytes();
+        boxes.Clear();
+        boxes.Plan(IDNO);
+        Generate(L"100", L"100", L"100", true);
+        EXPECT_EQ(boxes.Texts(), (std::vector<CString>{L"既存データを全て消去します。"}));
+        EXPECT_EQ(FirstDifference(Bytes(), before), "");
+        EXPECT_FALSE(doc.CanUndo());
     }
     void Copy(const CopyInput& values)
     {
@@ -206,6 +230,62 @@ TEST_F(BuildCommands, AFaultyListLeavesTheDocumentAsItWasAlthoughItWasToBeEmptie
     boxes.Plan(IDNO);
     Generate(L"100", L"100", L"100", true);
     EXPECT_EQ(FirstDifference(Bytes(), before), "");
+}
+
+// Emptying the document for a frame asks whenever it would lose anything
+// entered, nodes or not; No leaves the document as it was. A new document
+// is emptied without a word.
+TEST_F(BuildCommands, EmptyingForAFrameAsksWhateverEnteredDataItWouldLose)
+{
+    Generate(L"100", L"100", L"100", true);
+    EXPECT_TRUE(boxes.Texts().empty());
+    EXPECT_EQ(Nodes(), 8);
+
+    const struct {
+        const char* name;
+        std::function<void(CZUV3Doc&)> enter;
+    } cases[] = {
+        {"material and section",
+         [](CZUV3Doc& d) {
+             ModelBuilder b(d);
+             b.Material(205000, 79000);
+             b.Section(0, 100, 0, 0, 1000, 1000, 1000, L"C1");
+         }},
+        {"project name", [](CZUV3Doc& d) { d.m_ZUV.m_strProject = L"物件A"; }},
+        {"title", [](CZUV3Doc& d) { d.m_ZUV.m_strTitle = L"架構B"; }},
+        {"person in charge", [](CZUV3Doc& d) { d.m_ZUV.m_strComment = L"担当C"; }},
+        {"structure kind", [](CZUV3Doc& d) { d.m_byStructKind = 1; }},
+        {"frame name", [](CZUV3Doc& d) { d.m_FrameNames[1][2] = L"通りB"; }},
+        {"label", [](CZUV3Doc& d) { d.AddLabel(L"注記", CRect(0, 0, 100, 20), nullptr); }},
+        {"registered viewpoint", [](CZUV3Doc& d) { d.AddViewPos(L"正面"); }},
+        {"design condition", [](CZUV3Doc& d) { (*d.m_SettingList.begin())->SetName(L"柱1"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        doc.OnNewDocument();
+        c.enter(doc);
+        ExpectTheQuestionAndNoKeepsTheDocument();
+    }
+    // One record of any table is asked for as well.
+    ForEachRecordKind(CountedRecordKinds{}, [&]<class T>() {
+        SCOPED_TRACE(typeid(T).name());
+        doc.OnNewDocument();
+        doc.InsertRecord(T{}, -1);
+        ExpectTheQuestionAndNoKeepsTheDocument();
+    });
+
+    // Yes empties the document as a new one before the frame is built.
+    doc.OnNewDocument();
+    cases[0].enter(doc);
+    doc.m_ZUV.m_strProject = L"物件A";
+    boxes.Clear();
+    boxes.Plan(IDYES);
+    Generate(L"100", L"100", L"100", true);
+    EXPECT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_EQ(doc.GetRecordCount<CMate>(), 0);
+    EXPECT_EQ(doc.GetRecordCount<CSect>(), 0);
+    EXPECT_EQ(doc.m_ZUV.m_strProject, CZUV().m_strProject);
+    EXPECT_EQ(Nodes(), 8);
 }
 
 TEST_F(BuildCommands, MaterialsAndSectionsAreMadeFromTheirLists)
