@@ -105,8 +105,6 @@ void BM_TreeFill(benchmark::State& state)
     state.counters["items"] = tree.GetCount();
 }
 
-// ZUV2 on a copy of its sample; the import of n section lines, its Undo and
-// its Redo, each timed to the section box showing its sections.
 // ZUV2's program folder and a copy of its sample in a folder of its own.
 struct Zuv2Sample {
     ScopedProfile profile;
@@ -122,6 +120,8 @@ struct Zuv2Sample {
     ~Zuv2Sample() { SetProgramFolder(CString()); }
 };
 
+// ZUV2 on a copy of its sample; the import of n section lines, its Undo and
+// its Redo, each timed to the section box showing its sections.
 void BM_Zuv2SectionImport(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));

@@ -55,13 +55,11 @@ HTREEITEM CTreeItems::InsertItem(const wchar_t* text, int image, int selectedIma
     TreeItem*& first = parent ? parent->firstChild : m_firstRoot;
     TreeItem*& last = parent ? parent->lastChild : m_lastRoot;
     // After a sibling of the item, at the front, or else at the end.
-    TreeItem* before = nullptr;
+    TreeItem* before = last;
     if (after == TVI_FIRST)
         before = nullptr;
     else if (after != TVI_LAST && IsItem(after) && after->parent == parent)
         before = after;
-    else
-        before = last;
     made->prev = before;
     made->next = before ? before->next : first;
     (made->prev ? made->prev->next : first) = made;

@@ -14,15 +14,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
-
-#include <QItemSelectionModel>
-#include <QScrollBar>
-#include <QTest>
 
 #include <functional>
 #include <random>
