@@ -78,7 +78,7 @@ BOOL EditCombRecord(Doc& doc, int index, int gridKind, CWnd* parent)
     if (dlg.DoModal() != IDOK)
         return FALSE;
     return StoreRecordEdit<Comb>(
-        doc, index, gridKind, kRefreshOutputLoadTree | kRefreshDesignViews,
+        doc, index, gridKind, kRefreshDesignViews,
         [&](Comb& r, BasicDocumentEdit<Doc>& edit) {
             const bool pairsChanged = !std::equal(std::begin(r.m_nLoad), std::end(r.m_nLoad), dlg.m_nLoad) ||
                                       !std::equal(std::begin(r.m_dFactor), std::end(r.m_dFactor), dlg.m_dFactor);

@@ -4,7 +4,10 @@
 // done as the user does it (a double click on the name cell, typing, Enter;
 // Ctrl+Insert, Ctrl+Delete and Ctrl+Down on a row; the row's dialog;
 // Ctrl+Z, Ctrl+Y), and after every step the table holds the names planned
-// and the tree lists exactly those names in that order.
+// and the tree lists exactly those names in that order. With them, the
+// check of the tree against the document that the command tables run after
+// every step (its table icons too), and the analysis commands that add an
+// output load case of their own.
 #pragma once
 
 #include "framework/headless/DialogDriver.h"
@@ -13,6 +16,7 @@
 #include "tests/framework/ui/TreeItemQueries.h"
 #include "zuv_ui/GridView.h"
 #include "zuv_ui/TableTree.h"
+#include "zuv_ui/WindowIds.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +39,30 @@ std::vector<std::string> OutputLoadNames(Doc& doc)
     std::vector<std::string> names;
     doc.template ForEachRecord<Comb>([&](const Comb& r, int) { names.push_back(r.GetName().ToUtf8()); });
     return names;
+}
+
+// Where the tree falls behind the document: its output-load items against
+// the names of the output load cases, and the icon of every table item
+// against whether its table holds rows; empty when they agree.
+template <class Comb, class Doc>
+std::string OutputLoadTreeMismatch(const CTableTree& tree, Doc& doc)
+{
+    std::string found;
+    HTREEITEM group = VisibleTreeItem(tree, L"出力荷重");
+    const std::vector<std::string> items = group ? TreeChildTexts(tree, group) : std::vector<std::string>{};
+    const std::vector<std::string> names = OutputLoadNames<Comb>(doc);
+    if (items != names)
+        found += "the output-load items are " + std::to_string(items.size()) + " for " + std::to_string(names.size()) +
+                 " cases; ";
+    for (HTREEITEM i = tree.GetRootItem(); i; i = tree.GetNextVisibleItem(i)) {
+        const auto data = static_cast<int>(tree.GetItemData(i));
+        if (data < CTableTree::kTableData)
+            continue;
+        const bool filled = doc.GetGridRowCount(data - CTableTree::kTableData) > 0;
+        if (TreeItemImage(tree, i) != (filled ? CTableTree::kTableFilled : CTableTree::kTableEmpty))
+            found += tree.GetItemText(i).ToUtf8() + (filled ? " shows no rows; " : " shows rows; ");
+    }
+    return found;
 }
 
 template <class Comb, class Doc>
@@ -141,4 +169,34 @@ void ExpectOutputLoadTreeFollowsTheTable(Doc& doc, const OutputLoadTreeWindows& 
         EXPECT_EQ(OutputLoadNames<Comb>(doc), s.names) << "the table";
         EXPECT_EQ(TreeChildTexts(w.tree, group), s.names) << "the tree";
     }
+}
+
+// The data check (F6), and a stress calculation (F5) that its data check
+// refuses, chosen from the menu of the running program on a document that
+// has a file name and holds no output load case (nor a frame to analyse):
+// each adds its case (the data check dataCheckCase, the calculation
+// "LoadCase1"), which the tree lists at once, with the output-load table's
+// icon filled. Between the two the case is deleted in the grid.
+template <class Comb, class Doc>
+void ExpectTheAnalysisCommandsListTheirCase(HeadlessBackend& ui, CWnd& frame, Doc& doc, const CTableTree& tree,
+                                            int gridKind, const char* dataCheckCase)
+{
+    ASSERT_EQ(doc.template GetRecordCount<Comb>(), 0);
+    ASSERT_FALSE(doc.GetPathName().IsEmpty()) << "the calculation would ask for a file name first";
+    ASSERT_EQ(OutputLoadTreeMismatch<Comb>(tree, doc), "");
+    ASSERT_TRUE(ui.ChooseMenuCommand(frame, zuvui::ID_CALC_DATA_CHECK));
+    ui.Pump();
+    EXPECT_EQ(OutputLoadNames<Comb>(doc), std::vector<std::string>{dataCheckCase});
+    EXPECT_EQ(OutputLoadTreeMismatch<Comb>(tree, doc), "") << "after the data check";
+
+    doc.m_GridKind = gridKind;
+    ASSERT_EQ(doc.DeleteGridRows(0, 1), 1);
+    ui.Pump();
+    ASSERT_EQ(OutputLoadTreeMismatch<Comb>(tree, doc), "") << "after the deletion";
+
+    ASSERT_TRUE(ui.ChooseMenuCommand(frame, zuvui::ID_CALC_STRESS));
+    ui.Pump();
+    EXPECT_FALSE(doc.m_bResults) << "the data check should refuse the calculation";
+    EXPECT_EQ(OutputLoadNames<Comb>(doc), std::vector<std::string>{"LoadCase1"});
+    EXPECT_EQ(OutputLoadTreeMismatch<Comb>(tree, doc), "") << "after the refused calculation";
 }

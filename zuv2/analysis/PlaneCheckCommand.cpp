@@ -11,7 +11,7 @@ namespace zuv2 {
 
 void CZUV2Doc::OnDataCheck()
 {
-    RunDataCheckCommand<CComb>(*this, L"temp.zu2", [this] {
+    RunDataCheckCommand<CComb>(*this, L"temp.zu2", 0, [this] {
         PlaneCheckResult result;
         return CheckPlaneData(*this, EngineQuestions::Interactive().notice, result);
     });

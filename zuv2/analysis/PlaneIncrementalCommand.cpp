@@ -138,7 +138,6 @@ int CZUV2Doc::OnIncrementalAnalysis(const IncrementalQuestion& ask)
             edit.Add(made);
             m_ViewPos.m_nOutputLoad = GetRecordCount<CComb>() - 1;
             ShowGridTable(edit, kGridOutputLoads);
-            edit.Refresh(kRefreshOutputLoadTree);
             edit.Commit();
         }
     }

@@ -119,12 +119,12 @@ void CZUV2Doc::OnEditUndo() { RunUndoCommand(*this, UndoCommand::Undo); }
 
 void CZUV2Doc::OnEditRedo() { RunUndoCommand(*this, UndoCommand::Redo); }
 
-unsigned CZUV2Doc::RefreshOfUndoRecord(const UndoRecord& u) const
+unsigned CZUV2Doc::RefreshOfUndoStep(int code, int index) const
 {
-    // A cell edit's step names its table.
-    const int table = u.m_nCode == kUndoGridCell ? u.m_nIndex : ReorderedTableOf(u);
-    return undo::RefreshOfRecordKinds(u.m_nCode, CountedRecordKinds{}) |
-           GridTableUndoRefresh(GridRecordKinds{}, table);
+    // A cell edit's step names its table; a reordering's code tells it (the
+    // sort codes begin with the node table's).
+    const int table = code == kUndoGridCell ? index : code >= kUndoSortNodes ? ReorderedTableOf(code) : -1;
+    return undo::RefreshOfRecordKinds(code, CountedRecordKinds{}) | GridTableUndoRefresh(GridRecordKinds{}, table);
 }
 
 void CZUV2Doc::RefreshAfterUndoRedo(unsigned refresh)

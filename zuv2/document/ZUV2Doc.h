@@ -577,10 +577,10 @@ public:
     }
     void OnEditUndo();
     void OnEditRedo();
-    // What undoing or redoing the record asks for (EditRefresh bits): what
-    // the steps of the record kind or of the table it changes (a cell, a
-    // reordering) ask for.
-    unsigned RefreshOfUndoRecord(const UndoRecord& record) const;
+    // What a step with the code and index asks for (EditRefresh bits), made,
+    // undone or redone: what the steps of its record kind or of the table it
+    // changes (a cell, a reordering) ask for.
+    unsigned RefreshOfUndoStep(int code, int index) const;
     // After an undo or a redo: the selection flags, the pinned-node marks,
     // the member-length graph, what the level's records asked for, all
     // views.
@@ -733,7 +733,7 @@ public:
     bool ApplyOrderUndo(UndoRecord& record);
     // The grid table whose reordering (a sort or a row exchange) the record
     // takes back or does again; -1 for a record of another code.
-    static int ReorderedTableOf(const UndoRecord& record);
+    static int ReorderedTableOf(int code);
 
     // ---- selection commands and pickers (ZUV2DocSelect.cpp) ----
     // They change only the selected flags and m_nSelNode, m_nSelMemb and

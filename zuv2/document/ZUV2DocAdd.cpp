@@ -117,7 +117,7 @@ void CZUV2Doc::OnAddComb()
     // Output load cases are combined on demand: the results stay.
     DocumentEdit edit(*this, EditResults::Kept);
     AddComb(CString::Formatted(L"LoadCase%i", GetRecordCount<CComb>() + 1), 0, 1.0);
-    CommitShowing(*this, edit, kGridOutputLoads, kRefreshOutputLoadTree);
+    CommitShowing(*this, edit, kGridOutputLoads, kRefreshNothing);
 }
 
 void CZUV2Doc::OnAddNDisp()

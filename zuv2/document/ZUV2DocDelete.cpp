@@ -122,8 +122,6 @@ int CZUV2Doc::DeleteComb(int index)
 {
     if (!DeleteRecordLowering<CComb>(index))
         return 0;
-    // The tree's output-load items are rebuilt with none current.
-    RefreshOutputLoadTree(-1);
     CloseDesignWindow();
     return 1;
 }

@@ -247,8 +247,6 @@ std::optional<CellChange> CZUV2Doc::SetGridCellText(DocumentEdit& edit, int row,
         edit.Refresh(kRefreshMemberGraph);
     else if (kind == kGridSections && column == CSect::kColName)
         FillSectionCombo(-1);
-    else if (kind == kGridOutputLoads && column == 1)
-        edit.Refresh(kRefreshOutputLoadTree); // the tree lists the names
     else if (kind == kGridNodes && column == CNode::kColFrameZ)
         edit.Refresh(kRefreshStoreys); // the Z frames are the storeys
     ReactToCellChange(edit, change, m_bResults != FALSE);
@@ -332,7 +330,6 @@ static void AddDefaultRow(Doc& doc, DocumentEdit& edit, int index)
             doc.AddComb(L"LoadCase", 0, 1.0);
         else
             edit.Add(CComb(), index);
-        edit.Refresh(kRefreshOutputLoadTree);
         break;
     case Doc::kGridLateralBracing: edit.Add(CDLenb(), index); break;
     case Doc::kGridOrthogonalStresses: edit.Add(CDStrs(), index); break;

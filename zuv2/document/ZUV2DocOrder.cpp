@@ -183,14 +183,7 @@ bool CZUV2Doc::ApplyTablePermutation(int table, const Permutation& perm)
     case kGridMemberLoads: return PermuteRecordTable<CMLoad>(*this, perm);
     case kGridTemperatureLoads: return PermuteRecordTable<CTLoad>(*this, perm);
     case kGridForcedDisplacements: return PermuteRecordTable<CNDisp>(*this, perm);
-    case kGridOutputLoads: {
-        // The tree's output-load items are rebuilt around the unchanged
-        // current position.
-        const bool done = PermuteRecordTable<CComb>(*this, perm);
-        if (done)
-            RefreshOutputLoadTree(m_ViewPos.m_nOutputLoad);
-        return done;
-    }
+    case kGridOutputLoads: return PermuteRecordTable<CComb>(*this, perm);
     case kGridOrthogonalStresses: return PermuteRecordTable<CDStrs>(*this, perm);
     default: return false;
     }
@@ -349,16 +342,16 @@ bool CZUV2Doc::ApplyOrderUndo(UndoRecord& u)
         }
         return true;
     }
-    const int table = ReorderedTableOf(u);
+    const int table = ReorderedTableOf(u.m_nCode);
     if (table < 0)
         return false;
     ReverseTablePermutation(*this, table, u);
     return true;
 }
 
-int CZUV2Doc::ReorderedTableOf(const UndoRecord& u)
+int CZUV2Doc::ReorderedTableOf(int code)
 {
-    return TableOfSortCode(u.m_nCode, CZUV2Doc::kGridNone, kRowSwapOffset, SortCodeOfTable);
+    return TableOfSortCode(code, CZUV2Doc::kGridNone, kRowSwapOffset, SortCodeOfTable);
 }
 
 } // namespace zuv2

@@ -52,5 +52,5 @@ void CZUV3Doc::OnStressCalc()
 
 void CZUV3Doc::OnDataCheck()
 {
-    RunDataCheckCommand<CComb>(*this, L"temp.zu3", [this] { return StressCalcRun(*this).CheckData(); });
+    RunDataCheckCommand<CComb>(*this, L"temp.zu3", 1, [this] { return StressCalcRun(*this).CheckData(); });
 }

@@ -859,7 +859,7 @@ public:
     bool ApplyOrderUndo(UndoRecord& u);
     // The grid table whose reordering (a sort or a row move) the record
     // takes back or does again; -1 for a record of another code.
-    static int ReorderedTableOf(const UndoRecord& u);
+    static int ReorderedTableOf(int code);
 
     // ---- references ----
     // Calls the visitor for every reference to the table held by any record.
@@ -934,10 +934,11 @@ public:
     }
     void OnEditUndo();
     void OnEditRedo();
-    // What undoing or redoing the record asks for (EditRefresh bits): what
-    // the steps of the record kind or the table it changes ask for, the
-    // tree's output loads for the holders of the current case.
-    unsigned RefreshOfUndoRecord(const UndoRecord& u) const;
+    // What a step with the code and index asks for (EditRefresh bits), made,
+    // undone or redone: what the steps of its record kind or of the table it
+    // reorders ask for, the tree's output loads for the holders of the
+    // current case.
+    unsigned RefreshOfUndoStep(int code, int index) const;
     // After an undo or a redo: the selection flags, the member-length graph,
     // the frame combo, what the level's records asked for, all views.
     void RefreshAfterUndoRedo(unsigned refresh);
@@ -963,7 +964,7 @@ public:
     // After an edit was taken back: the selection flags, the member-length
     // graph and, while results are held, the member loads of the floor
     // loads and framings as a calculation leaves them; then the frame combo,
-    // what the records taken back asked for (RefreshOfUndoRecord) and all
+    // what the records taken back asked for (RefreshOfUndoStep) and all
     // views.
     void RefreshAfterTakeBack(unsigned refresh);
 

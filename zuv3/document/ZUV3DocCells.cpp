@@ -81,9 +81,6 @@ CellChange CZUV3Doc::EditRecordCell(DocumentEdit& edit, int index, int column, c
             edit.Record(kUndoMemberLoadParameters, previous, index);
         if (column >= 1 && column <= 11 && !record->PlaceAfterEdit(*this))
             AfxMessageBox(strid::kMemberLoadUnplaced, MB_OK);
-    } else if constexpr (std::is_same_v<T, CComb>) {
-        if (column == 1)
-            edit.Refresh(kRefreshOutputLoadTree);
     } else if constexpr (std::is_same_v<T, CSlab>) {
         if (column == 1)
             edit.Refresh(kRefreshAllViews);

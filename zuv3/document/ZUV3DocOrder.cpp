@@ -236,12 +236,7 @@ bool CZUV3Doc::ApplyTablePermutation(int table, const Permutation& perm)
 // What a command that reorders the table brings up to date.
 unsigned CZUV3Doc::RefreshOfReorderedTable(int table)
 {
-    unsigned refresh = kRefreshAllViews;
-    if (table == kGridNodes)
-        refresh |= kRefreshMemberGraph;
-    else if (table == kGridOutputLoads)
-        refresh |= kRefreshOutputLoadTree;
-    return refresh;
+    return table == kGridNodes ? kRefreshAllViews | kRefreshMemberGraph : kRefreshAllViews;
 }
 
 // ---- the grid's commands ----
@@ -418,14 +413,14 @@ bool CZUV3Doc::ApplyOrderUndo(UndoRecord& u)
         }
         return true;
     }
-    const int table = ReorderedTableOf(u);
+    const int table = ReorderedTableOf(u.m_nCode);
     if (table < 0)
         return false;
     ReverseTablePermutation(*this, table, u);
     return true;
 }
 
-int CZUV3Doc::ReorderedTableOf(const UndoRecord& u)
+int CZUV3Doc::ReorderedTableOf(int code)
 {
-    return TableOfSortCode(u.m_nCode, CZUV3Doc::kGridNone, kRowMoveOffset, SortCodeOfTable);
+    return TableOfSortCode(code, CZUV3Doc::kGridNone, kRowMoveOffset, SortCodeOfTable);
 }

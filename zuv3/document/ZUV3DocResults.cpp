@@ -52,9 +52,7 @@ CString CZUV3Doc::GetOutputLoadName(int index) const
 
 CComb* CZUV3Doc::AddComb(const CString& name, int load, double factor)
 {
-    CComb* comb = InsertRecord<CComb>(CComb(name, load, factor), -1);
-    RefreshOutputLoadTree(m_ViewPos.m_nOutputLoad);
-    return comb;
+    return InsertRecord<CComb>(CComb(name, load, factor), -1);
 }
 
 CComb* CZUV3Doc::InsertComb(const CComb& tmpl, int index)
@@ -67,9 +65,7 @@ CComb* CZUV3Doc::InsertComb(const CComb& tmpl, int index)
         RaiseReferences(RefKind::Comb, index);
     if (GetOutputLoadHolders() != before)
         AddUndoValue(kUndoOutputLoadHolders, before, 0);
-    CComb* comb = InsertRecordAt<CComb>(tmpl, index, false);
-    RefreshOutputLoadTree(m_ViewPos.m_nOutputLoad);
-    return comb;
+    return InsertRecordAt<CComb>(tmpl, index, false);
 }
 
 OutputLoadHolders CZUV3Doc::GetOutputLoadHolders() const
@@ -135,7 +131,6 @@ int CZUV3Doc::DeleteComb(int index)
         SetOutputLoadHolders(after);
     }
     RemoveRecord<CComb>(index, true);
-    RefreshOutputLoadTree(-1);
     CloseDesignWindow();
     return 1;
 }

@@ -23,13 +23,15 @@ void CZUV3Doc::OnEditUndo() { RunUndoCommand(*this, UndoCommand::Undo); }
 
 void CZUV3Doc::OnEditRedo() { RunUndoCommand(*this, UndoCommand::Redo); }
 
-unsigned CZUV3Doc::RefreshOfUndoRecord(const UndoRecord& u) const
+unsigned CZUV3Doc::RefreshOfUndoStep(int code, int) const
 {
-    unsigned refresh = undo::RefreshOfRecordKinds(u.m_nCode, CountedRecordKinds{}) |
-                       GridTableUndoRefresh(GridRecordKinds{}, ReorderedTableOf(u));
+    // The sort codes begin with the node table's.
+    const int reordered = code >= kUndoSortNodes ? ReorderedTableOf(code) : -1;
+    unsigned refresh = undo::RefreshOfRecordKinds(code, CountedRecordKinds{}) |
+                       GridTableUndoRefresh(GridRecordKinds{}, reordered);
     // The holders of the output load cases hold the current case, which the
     // tree marks.
-    if (u.m_nCode == kUndoOutputLoadHolders)
+    if (code == kUndoOutputLoadHolders)
         refresh |= kRefreshOutputLoadTree;
     return refresh;
 }

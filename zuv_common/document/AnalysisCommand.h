@@ -19,6 +19,7 @@
 #include "framework/base/TextUtil.h"
 #include "framework/base/Time.h"
 #include "zuv_common/document/BackupCopy.h"
+#include "zuv_common/document/DocumentEdit.h"
 #include "zuv_common/document/FlagScope.h"
 #include "zuv_common/document/ShareFactors.h"
 #include "zuv_common/messages/AnalysisMessageIds.h"
@@ -31,12 +32,17 @@
 
 // A document without an output load case gains "LoadCase" + suffix on basic
 // load case 0 with the factor 1 (the stress calculation names it 1, the data
-// check 0).
+// check 0). It is recorded into the level that is open (none while the
+// stress calculation keeps recording suspended), and the windows that show
+// the table follow it at once.
 template <class Comb, class Doc>
 void AddDefaultOutputLoad(Doc& doc, int suffix)
 {
-    if (doc.template GetRecordCount<Comb>() == 0)
-        doc.AddComb(LoadResString(strid::kDefaultLoadCaseName) + CString::Formatted(L"%i", suffix), 0, 1.0);
+    if (doc.template GetRecordCount<Comb>() != 0)
+        return;
+    BasicDocumentEdit<Doc> edit(doc, typename BasicDocumentEdit<Doc>::InOpenLevel{});
+    doc.AddComb(LoadResString(strid::kDefaultLoadCaseName) + CString::Formatted(L"%i", suffix), 0, 1.0);
+    edit.Commit();
 }
 
 // The engine's part of a stress calculation. The steps show nothing: each
@@ -119,16 +125,18 @@ bool RunStressCalc(Doc& doc, const wchar_t* backupName, unsigned dataVersion, co
 }
 
 // The data check command: the results are discarded (the views redrawn when
-// there were any), the backup copy written, "LoadCase0" added when there is
-// no output load case; then the check's fault, or the word that the data
-// have none.
+// there were any), the backup copy written, "LoadCase" + caseSuffix added
+// when there is no output load case (the plane program's check adds
+// "LoadCase0", the 3-D program's "LoadCase1", as its calculation does);
+// then the check's fault, or the word that the data have none.
 template <class Comb, class Doc>
-void RunDataCheckCommand(Doc& doc, const wchar_t* backupName, const std::function<StepStatus()>& check)
+void RunDataCheckCommand(Doc& doc, const wchar_t* backupName, int caseSuffix,
+                         const std::function<StepStatus()>& check)
 {
     if (doc.ClearResults())
         doc.UpdateAllViews();
     WriteBackupCopy(doc, backupName);
-    AddDefaultOutputLoad<Comb>(doc, 0);
+    AddDefaultOutputLoad<Comb>(doc, caseSuffix);
     if (check().Show().ok())
         AfxMessageBox(strid::kMsgNoProblem, MB_ICONEXCLAMATION);
 }

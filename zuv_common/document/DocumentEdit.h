@@ -12,6 +12,13 @@
 // edit's changes ask to be refilled is refilled once, when the edit is
 // committed or taken back (SectionBoxBatch).
 //
+// What an edit brings up to date follows from the records it changes: every
+// step made on the document while the edit lasts, recorded or not
+// (recording suspended), asks for what the same step asks for when it is
+// undone or redone, and the commit does that with what the command asked
+// for itself (StepRefreshScope). So no command leaves a window that shows a
+// table beyond the grid behind that table.
+//
 // The document (EditableDocument) is an UndoDocument with its tables in
 // DocumentTables and
 //   ClearResults()                 discards the results (marks the document
@@ -21,14 +28,16 @@
 //   RefreshAfterEdit(refresh, resultsDiscarded)
 //                                  does what a committed edit asked for, in
 //                                  the document's order (EditRefresh bits)
-//   RefreshOfUndoRecord(record)    the EditRefresh bits that undoing or
-//                                  redoing the record asks for, by what it
-//                                  changes (RecordTraits' kUndoRefresh)
+//   RefreshOfUndoStep(code, index) the EditRefresh bits that a step with
+//                                  the code and index asks for, made, undone
+//                                  or redone, by what it changes
+//                                  (RecordTraits' kUndoRefresh)
 //   RefreshAfterTakeBack(refresh)  brings the windows and the derived data up
 //                                  to date after an edit was taken back, with
 //                                  what its records asked for
 #pragma once
 
+#include "zuv_common/document/EditRefresh.h"
 #include "zuv_common/document/RecordTable.h"
 #include "zuv_common/document/Undo.h"
 #include "zuv_common/text/CellText.h"
@@ -36,45 +45,19 @@
 #include <cstddef>
 #include <utility>
 
-// What a committed edit brings up to date. The document does each once, in
-// its own order.
-enum EditRefresh : unsigned {
-    kRefreshNothing = 0,
-    kRefreshExtents = 1u << 0,        // model extents and largest frame numbers
-    kRefreshMemberGraph = 1u << 1,    // member-length graph and load paths
-    kRefreshFrameCombo = 1u << 2,     // the frame combo box
-    kRefreshOutputLoadTree = 1u << 3, // the output-load items of the tree
-    kRefreshTreeItems = 1u << 4,      // the table items of the tree
-    kRefreshGrids = 1u << 5,          // the grid views
-    kRefreshAllViews = 1u << 6,       // every view updated
-    kRefreshRedraw = 1u << 7,         // the graphic views redrawn
-    // The open design-check window follows the model: its lists and records
-    // built anew (a check group's record keeps the names, frames, faces,
-    // splices and bracing points of its chain), then its panes and a
-    // preview of them that runs show the sheets as a print made now. Every
-    // change the sheets print that keeps the results asks for it.
-    kRefreshDesignViews = 1u << 8,
-    kRefreshCloseDesignWindow = 1u << 9,
-    // Nodes moved to other storeys (their Z frame numbers changed): while
-    // the results are kept, the output load cases' storey share factors
-    // are computed again from them, as the stress calculation computes
-    // them, and recorded in the edit's level.
-    kRefreshStoreys = 1u << 10,
-};
-
 // Whether the change makes the analysis results invalid.
 enum class EditResults { Kept, Discarded };
 
 template <class Doc>
-concept EditableDocument = UndoDocument<Doc> && requires(Doc& doc, unsigned refresh, bool discarded,
-                                                         const undo::RecordOf<Doc>& record) {
-    doc.ClearResults();
-    doc.SetModifiedFlag(TRUE);
-    doc.IsModified();
-    doc.RefreshAfterEdit(refresh, discarded);
-    { doc.RefreshOfUndoRecord(record) } -> std::convertible_to<unsigned>;
-    doc.RefreshAfterTakeBack(refresh);
-};
+concept EditableDocument =
+    UndoDocument<Doc> && requires(Doc& doc, unsigned refresh, bool discarded, int code, int index) {
+        doc.ClearResults();
+        doc.SetModifiedFlag(TRUE);
+        doc.IsModified();
+        doc.RefreshAfterEdit(refresh, discarded);
+        { doc.RefreshOfUndoStep(code, index) } -> std::convertible_to<unsigned>;
+        doc.RefreshAfterTakeBack(refresh);
+    };
 
 // Discards the results (all views are updated when there were any) or
 // marks the document modified, then brings up to date what was asked for.
@@ -196,7 +179,7 @@ public:
             return;
         m_bDone = true;
         m_sectionBox.End();
-        CommitChange(m_doc, m_nRefresh, m_bDiscard);
+        CommitChange(m_doc, m_nRefresh | m_steps.End(), m_bDiscard);
     }
 
     // The level the edit opened; -1 when it opened none (recording was
@@ -233,12 +216,16 @@ private:
     {
         m_bDone = true;
         unsigned refresh = kRefreshNothing;
-        const size_t undone = undo::TakeBackRecords(
-            m_doc, m_first, [&](const undo::RecordOf<Doc>& u) { refresh |= m_doc.RefreshOfUndoRecord(u); });
+        const size_t undone = undo::TakeBackRecords(m_doc, m_first, [&](const undo::RecordOf<Doc>& u) {
+            refresh |= m_doc.RefreshOfUndoStep(u.m_nCode, u.m_nIndex);
+        });
         undo::CloseOpenedLevel(m_doc, std::move(m_opened));
         m_doc.SetModifiedFlag(m_bWasModified ? TRUE : FALSE);
         m_sectionBox.End();
-        if (undone > 0)
+        // Steps made while recording was suspended stay; what they ask for
+        // is done all the same.
+        refresh |= m_steps.End();
+        if (undone > 0 || refresh != kRefreshNothing)
             m_doc.RefreshAfterTakeBack(refresh);
     }
 
@@ -251,6 +238,7 @@ private:
     undo::OpenedLevel<Doc> m_opened;
     size_t m_first = 0;
     SectionBoxBatch m_sectionBox{ObserversOf(m_doc)};
+    StepRefreshScope<Doc> m_steps{m_doc};
 };
 
 // A change of the document's settings that are kept outside the undo
@@ -281,8 +269,8 @@ private:
 // The undo command (the newest level taken back) and the redo command (the
 // next level done again): the results are discarded before each record is
 // applied, and once the level is applied the document brings up to date
-// what its records ask for, as the forward edits of the same kinds do
-// (RefreshOfUndoRecord), through RefreshAfterUndoRedo(refresh). Nothing
+// what its records ask for, as the forward edits of the same steps do
+// (RefreshOfUndoStep), through RefreshAfterUndoRedo(refresh). Nothing
 // happens without such a level.
 enum class UndoCommand { Undo, Redo };
 
@@ -292,9 +280,13 @@ void RunUndoCommand(Doc& doc, UndoCommand command)
     unsigned refresh = kRefreshNothing;
     const auto each = [&](const undo::RecordOf<Doc>& u) {
         doc.ClearResults();
-        refresh |= doc.RefreshOfUndoRecord(u);
+        refresh |= doc.RefreshOfUndoStep(u.m_nCode, u.m_nIndex);
     };
-    if (command == UndoCommand::Redo ? undo::RedoLevel(doc, each) : undo::UndoLevel(doc, each))
+    StepRefreshScope<Doc> steps(doc);
+    const bool applied = command == UndoCommand::Redo ? undo::RedoLevel(doc, each) : undo::UndoLevel(doc, each);
+    // Records put back into their tables or taken out ask for the same.
+    refresh |= steps.End();
+    if (applied)
         doc.RefreshAfterUndoRedo(refresh);
 }
 
@@ -302,8 +294,9 @@ void RunUndoCommand(Doc& doc, UndoCommand command)
 // the design window closed (discarding the results has closed it already),
 // the storey share factors of the results kept, the extents
 // (updateExtents), the member-length graph, the frame combo, the
-// output-load items of the tree, the tree's item states, the grids, all
-// views, a redraw, and the design window's lists with its views. The
+// output-load items of the tree, the tree's item states, its table icons,
+// the grids, all views, a redraw, and the design window's lists with its
+// views. The
 // document has the calls of ObservedDocument, RefreshGrids(int),
 // BuildMemberLengthGraph(), RecomputeStoreyShareFactors(), m_bResults and
 // m_ViewPos.m_nOutputLoad.
@@ -326,6 +319,8 @@ void RefreshAfterCommit(Doc& doc, unsigned refresh, bool resultsDiscarded, Updat
         doc.RefreshOutputLoadTree(doc.m_ViewPos.m_nOutputLoad);
     if ((refresh & kRefreshTreeItems) != 0)
         doc.UpdateTreeItemStates();
+    if ((refresh & kRefreshTableIcons) != 0)
+        doc.RefreshTableIcons();
     if ((refresh & kRefreshGrids) != 0)
         doc.RefreshGrids(0);
     if ((refresh & kRefreshAllViews) != 0)

@@ -17,11 +17,12 @@
 //   AfterUndoInsert, AfterUndoRemove (optional) (doc, index): what follows
 //                 when undo or redo puts a record back into the table or
 //                 takes it out (numbers, the section box)
-//   kUndoRefresh  (optional) the EditRefresh bits (DocumentEdit.h) that an
-//                 undone or redone step of the kind (a record inserted,
-//                 deleted, changed, or its table reordered) asks for once
-//                 the whole level is applied: the windows that show the
-//                 table beyond the grid, as the forward edits ask for them
+//   kUndoRefresh  (optional) the EditRefresh bits that a step of the kind
+//                 (a record inserted, deleted, changed, or its table
+//                 reordered) asks for once the edit is done, the undo or
+//                 redo level applied: the windows that show the table
+//                 beyond the grid. Every insertion and deletion also asks
+//                 for the tree's table icons.
 // The document derives from DocumentTables<Doc>, which gives it the generic
 // operations on its tables; a document with references implements
 // RaiseReferences(kind, at) and LowerReferences(kind, at) (see RaiseIndexes,
@@ -37,6 +38,7 @@
 #include "framework/base/Collections.h"
 #include "framework/base/Services.h"
 #include "framework/base/String.h"
+#include "zuv_common/document/EditRefresh.h"
 #include "zuv_common/document/Undo.h"
 #include "zuv_common/messages/WarningOnceScope.h"
 
@@ -45,6 +47,7 @@
 #include <cstdlib>
 #include <functional>
 #include <type_traits>
+#include <utility>
 
 template <class T>
 struct RecordTraits;
@@ -215,7 +218,8 @@ public:
     // Copies the template into a new record placed at the index (at the end
     // for a negative index or one beyond the table); with raiseReferences the
     // references to the table at or above that place move up first. Records
-    // the insert step (with whether it moved references) and raises the count.
+    // the insert step (with whether it moved references and whether the table
+    // grew) and raises the count.
     template <class T>
     T* InsertRecordAt(const T& tmpl, int index, bool raiseReferences)
     {
@@ -233,6 +237,7 @@ public:
         }
         T* rec = new T;
         *rec = tmpl;
+        const int slotsBefore = arr.GetSize();
         if (index >= arr.GetSize()) {
             arr.SetAtGrow(index, rec);
         } else if (index == count && arr[index] == nullptr) {
@@ -245,7 +250,8 @@ public:
             if (last > count && arr[last] == nullptr)
                 arr.RemoveAt(last);
         }
-        undo::AppendTableStep(self(), Tr::kUndoKind + kUndoInsertOffset, *rec, index, raiseReferences);
+        undo::AppendTableStep(self(), Tr::kUndoKind + kUndoInsertOffset, *rec, index, raiseReferences,
+                              arr.GetSize() > slotsBefore);
         ++count;
         return rec;
     }
@@ -253,9 +259,10 @@ public:
     // Records the delete step with a snapshot, destroys the element, closes
     // the gap and lowers the count. With lowerReferences the references to
     // later elements of the table move down first (the step records it);
-    // otherwise references are not touched.
+    // otherwise references are not touched. With givesBackSlot (the undo of
+    // an insertion that grew the table) the table has one slot fewer.
     template <class T>
-    void RemoveRecord(int index, bool lowerReferences = false)
+    void RemoveRecord(int index, bool lowerReferences = false, bool givesBackSlot = false)
     {
         using Tr = RecordTraits<T>;
         auto& arr = Tr::Array(self());
@@ -273,9 +280,9 @@ public:
             undo::AppendTableStep(self(), Tr::kUndoKind + kUndoDeleteOffset, *rec, index, lowerReferences);
         // The gap closes; the table keeps its number of slots, except the
         // slot an insertion into a full table added (the last one, above the
-        // table's empty slots), so that undoing that insertion gives the
-        // table back as it was.
-        const bool grownSlot = index == arr.GetSize() - 1 && arr.GetSize() > Tr::kPresize;
+        // table's empty slots, or the one an insertion before the end added),
+        // so that undoing that insertion gives the table back as it was.
+        const bool grownSlot = givesBackSlot || (index == arr.GetSize() - 1 && arr.GetSize() > Tr::kPresize);
         arr.RemoveAt(index);
         if (!grownSlot)
             arr.Add(nullptr);
@@ -302,6 +309,17 @@ public:
             undo::AppendValue(self(), RecordTraits<T>::kUndoKind + kUndoChangeOffset, *rec, index);
     }
 
+    // Every step made on the document, recorded or not (undo::NoteStep):
+    // while a change collects its steps (StepRefreshScope), what the step
+    // asks to be brought up to date (the document's RefreshOfUndoStep).
+    void NoteUndoStep(int code, int index)
+    {
+        if (m_pStepRefresh)
+            *m_pStepRefresh |= self().RefreshOfUndoStep(code, index);
+    }
+    // The collector of the steps from now on (null: none); the one before.
+    unsigned* CollectStepRefresh(unsigned* collector) { return std::exchange(m_pStepRefresh, collector); }
+
 protected:
     // Deletes the elements of the table and gives it its empty slots.
     template <class T>
@@ -314,6 +332,34 @@ protected:
 
 private:
     Doc& self() { return static_cast<Doc&>(*this); }
+
+    unsigned* m_pStepRefresh = nullptr;
+};
+
+// Collects, from its making until End (or its end), what the steps made on
+// the document ask for (DocumentTables::NoteUndoStep): an edit, an undo or a
+// redo brings up to date what follows from the records it changed. Scopes
+// nest; an inner one collects the steps made in its time alone.
+template <class Doc>
+class StepRefreshScope {
+public:
+    explicit StepRefreshScope(Doc& doc) : m_doc(&doc), m_previous(doc.CollectStepRefresh(&m_refresh)) {}
+    ~StepRefreshScope() { End(); }
+    StepRefreshScope(const StepRefreshScope&) = delete;
+    StepRefreshScope& operator=(const StepRefreshScope&) = delete;
+    // What the steps collected ask for (EditRefresh bits); the collecting
+    // ends with the first call.
+    unsigned End()
+    {
+        if (Doc* doc = std::exchange(m_doc, nullptr))
+            doc->CollectStepRefresh(m_previous);
+        return m_refresh;
+    }
+
+private:
+    Doc* m_doc;
+    unsigned m_refresh = kRefreshNothing;
+    unsigned* m_previous;
 };
 
 // The holders of a reference at or above the deleted element a (records of
@@ -369,7 +415,7 @@ bool ApplyRecordKind(Doc& doc, UndoRecord& u)
         // it are gone already: their own steps were undone first.
         if (T* current = doc.template PeekRecord<T>(u.m_nIndex)) {
             u.SetValue(*current);
-            doc.template RemoveRecord<T>(u.m_nIndex, u.m_bMovesReferences);
+            doc.template RemoveRecord<T>(u.m_nIndex, u.m_bMovesReferences, u.m_bGrewTable);
             if constexpr (requires { Tr::AfterUndoRemove(doc, u.m_nIndex); })
                 Tr::AfterUndoRemove(doc, u.m_nIndex);
         }
@@ -415,8 +461,8 @@ bool ApplyRecordKinds(Doc& doc, UndoRecord& u, RecordKindList<T...>)
     return (ApplyRecordKind<T>(doc, u) || ...);
 }
 
-// What an undone or redone step of the kind asks for (RecordTraits'
-// kUndoRefresh; nothing for a kind without it).
+// What a step of the kind asks for (RecordTraits' kUndoRefresh; nothing
+// for a kind without it).
 template <class T>
 constexpr unsigned UndoRefreshOf()
 {
@@ -426,16 +472,18 @@ constexpr unsigned UndoRefreshOf()
         return 0;
 }
 
-// What undoing or redoing the step asks for when it is an insert, delete or
-// change step of a kind of the list; 0 for any other code.
+// What the step asks for, made, undone or redone, when it is an insert,
+// delete or change step of a kind of the list (an insertion or a deletion
+// changes the count of its table, which the tree's icons show); 0 for any
+// other code.
 template <class... T>
 unsigned RefreshOfRecordKinds(int code, RecordKindList<T...>)
 {
     const auto of = []<class K>(int c) {
         const int k = RecordTraits<K>::kUndoKind;
-        return c == k + kUndoInsertOffset || c == k + kUndoDeleteOffset || c == k + kUndoChangeOffset
-                   ? UndoRefreshOf<K>()
-                   : 0u;
+        if (c == k + kUndoInsertOffset || c == k + kUndoDeleteOffset)
+            return UndoRefreshOf<K>() | kRefreshTableIcons;
+        return c == k + kUndoChangeOffset ? UndoRefreshOf<K>() : 0u;
     };
     return (of.template operator()<T>(code) | ... | 0u);
 }

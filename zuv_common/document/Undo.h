@@ -108,6 +108,9 @@ public:
     // the references to the later records of the table. Undo and redo move
     // them exactly when the change did.
     bool m_bMovesReferences = false;
+    // For a record inserted into a table: whether the table had no empty
+    // slot and grew by one. Its undo gives the slot back.
+    bool m_bGrewTable = false;
 };
 
 template <class Doc>
@@ -132,10 +135,21 @@ using RecordList = std::vector<std::unique_ptr<RecordOf<Doc>>>;
 template <class Doc>
 using RemovedRecords = std::vector<std::pair<size_t, std::unique_ptr<RecordOf<Doc>>>>;
 
+// Tells the document of a step made on it, recorded or not: a document
+// that answers NoteUndoStep(code, index) learns from it what the change
+// asks to be brought up to date (DocumentTables::NoteUndoStep).
+template <UndoDocument Doc>
+void NoteStep(Doc& doc, int code, int index)
+{
+    if constexpr (requires { doc.NoteUndoStep(code, index); })
+        doc.NoteUndoStep(code, index);
+}
+
 // Appends one record with the current level, unless recording is suspended.
 template <UndoDocument Doc>
 void Append(Doc& doc, int code, std::unique_ptr<UndoPayload> data, int index)
 {
+    NoteStep(doc, code, index);
     if (doc.m_bUndoSuspended)
         return;
     doc.UndoRecords().push_back(std::make_unique<RecordOf<Doc>>(doc.m_nUndoLevel, code, index, std::move(data)));
@@ -144,20 +158,24 @@ void Append(Doc& doc, int code, std::unique_ptr<UndoPayload> data, int index)
 template <UndoDocument Doc, class V>
 void AppendValue(Doc& doc, int code, const V& value, int index)
 {
-    if (!doc.m_bUndoSuspended)
+    if (doc.m_bUndoSuspended)
+        NoteStep(doc, code, index);
+    else
         Append(doc, code, std::make_unique<UndoValue<V>>(value), index);
 }
 
 // Appends the step of a record inserted into or deleted from a table (its
 // snapshot), with whether the change moved the references to the later
-// records of the table, unless recording is suspended.
+// records of the table and whether an insertion grew the table, unless
+// recording is suspended.
 template <UndoDocument Doc, class V>
-void AppendTableStep(Doc& doc, int code, const V& record, int index, bool movesReferences)
+void AppendTableStep(Doc& doc, int code, const V& record, int index, bool movesReferences, bool grewTable = false)
 {
+    AppendValue(doc, code, record, index);
     if (doc.m_bUndoSuspended)
         return;
-    AppendValue(doc, code, record, index);
     doc.UndoRecords().back()->m_bMovesReferences = movesReferences;
+    doc.UndoRecords().back()->m_bGrewTable = grewTable;
 }
 
 // Inserts one record with the current level at a place in the list (at the
@@ -166,6 +184,7 @@ void AppendTableStep(Doc& doc, int code, const V& record, int index, bool movesR
 template <UndoDocument Doc, class V>
 void InsertValue(Doc& doc, size_t position, int code, const V& value, int index)
 {
+    NoteStep(doc, code, index);
     if (doc.m_bUndoSuspended)
         return;
     auto& list = doc.UndoRecords();

@@ -168,7 +168,7 @@ TEST_F(CommandRefresh, EveryCommandTellsItsWindowsAndOneUndoTakesItBack)
         {"rows deleted", Showing(CZUV2Doc::kGridNodes), [](CZUV2Doc& d) { ASSERT_EQ(d.DeleteGridRows(2, 1), 1); },
          {"close design", "update"}},
         {"output load deleted", Showing(CZUV2Doc::kGridOutputLoads),
-         [](CZUV2Doc& d) { ASSERT_EQ(d.DeleteGridRows(0, 1), 1); }, {"loads -1", "close design", "update"}},
+         [](CZUV2Doc& d) { ASSERT_EQ(d.DeleteGridRows(0, 1), 1); }, {"close design", "loads -1", "update"}},
         {"cells pasted", Showing(CZUV2Doc::kGridNodes),
          [](CZUV2Doc& d) {
              auto batch = d.BeginGridEdits();

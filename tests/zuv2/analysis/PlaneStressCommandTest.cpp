@@ -114,14 +114,15 @@ TEST_F(PlaneStressCommand, SuccessStoresResultsWithLoadCase1AndTheProgressOfEach
     ASSERT_EQ(doc.m_DispArray.GetSize(), 4);
     EXPECT_NEAR(TipDisplacement(), ExpectedTip(), 1e-9 * std::fabs(ExpectedTip()));
     EXPECT_NEAR(doc.m_DispArray[3]->d[1], 2 * ExpectedTip(), 2e-9 * std::fabs(ExpectedTip()));
-    // The first output load case, shown at once.
+    // The first output load case, listed as it is added (none shown yet),
+    // then shown.
     ASSERT_EQ(doc.GetRecordCount<CComb>(), 1);
     const CComb* comb = doc.PeekRecord<CComb>(0);
     EXPECT_EQ(comb->GetName(), CString(L"LoadCase1"));
     EXPECT_EQ(comb->m_nLoad[0], 0);
     EXPECT_EQ(comb->m_dFactor[0], 1.0);
     EXPECT_EQ(doc.m_ViewPos.m_nOutputLoad, 0);
-    EXPECT_EQ(windows.outputLoads, std::vector<int>{0});
+    EXPECT_EQ(windows.outputLoads, (std::vector<int>{-1, 0}));
     // The data version of the results, the time, and the views redrawn.
     EXPECT_EQ(doc.m_CalcOption[9], int32_t(CZUV2Doc::GetDataVersion()));
     EXPECT_EQ(doc.m_nFileDataVersion, CZUV2Doc::GetDataVersion());

@@ -9,6 +9,7 @@
 #include "framework/ui/Clipboard.h"
 #include "framework/ui/CommonDialogs.h"
 #include "tests/zuv_ui/MenuCommandUndo.h"
+#include "tests/zuv_ui/OutputLoadTreeUndo.h"
 #include "tests/support/ModelPicks.h"
 #include "tests/support/TestFolder.h"
 #include "zuv2/document/CommandDialogs.h"
@@ -97,6 +98,8 @@ protected:
                 ui.Paint(*frame->GraphicPane());
                 if (watchSectionBox)
                     EXPECT_EQ(SectionBoxMismatch<CSect>(frame->Combo(ID_COMBO_SECTION), *doc), "");
+                if (watchOutputLoadTree)
+                    EXPECT_EQ(OutputLoadTreeMismatch<CComb>(dynamic_cast<CTableTree&>(*frame->TreePane()), *doc), "");
             }};
     }
     void Run(const std::vector<Case>& cases)
@@ -173,6 +176,9 @@ protected:
     // Whether the section box must list the document's sections after every
     // step of a case.
     bool watchSectionBox = false;
+    // Whether the tree must list the output load cases and show which
+    // tables hold rows after every step of a case.
+    bool watchOutputLoadTree = false;
 };
 
 // ---- the add menu ----
@@ -667,6 +673,19 @@ TEST_F(PlaneCommandUndoTable, SectionTableChangesWithMembersSelectedNeverAskToGi
     watchSectionBox = true;
     ExpectNoSectionBoxQuestion(SectionTableCommands(), boxes, L"選択されている部材断面を変更しますか。",
                                [this](const Case& c) { Run({c}); });
+}
+
+// The output load cases added, inserted, deleted, copied, moved, sorted and
+// renamed (in the cell and in the dialog), then Undo and Redo: after each
+// step the tree lists the cases of the table, and every table item shows
+// whether its table holds rows.
+TEST_F(PlaneCommandUndoTable, OutputLoadTableChangesKeepTheTreeInLineWithTheTable)
+{
+    watchOutputLoadTree = true;
+    std::vector<Case> cases = CasesNamed<CZUV2Doc>({GraphicViewCommands()}, {"output load"});
+    for (Case& c : GridCases<CZUV2Doc>(ui, *frame, CZUV2Doc::kGridOutputLoads, 1, smalldlg::IDD_COMB, smalldlg::IDC_COMB_NAME))
+        cases.push_back(std::move(c));
+    Run(cases);
 }
 
 } // namespace

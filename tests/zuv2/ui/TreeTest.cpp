@@ -8,6 +8,7 @@
 #include "framework/headless/HeadlessBackend.h"
 #include "framework/ui/View.h"
 #include "tests/framework/ui/TreeItemQueries.h"
+#include "tests/support/TestFolder.h"
 #include "tests/zuv2/ui/HeadlessPlaneProgram.h"
 #include "tests/zuv_ui/OutputLoadTreeUndo.h"
 #include "zuv2/model/Comb.h"
@@ -286,6 +287,18 @@ TEST_F(PlaneProgramTreeTest, TheOutputLoadItemsFollowTheTableThroughUndoAndRedo)
     ASSERT_NE(tree, nullptr);
     ExpectOutputLoadTreeFollowsTheTable<zuv2::CComb>(*doc, {ui, *grid, *tree, CZUV2Doc::kGridOutputLoads,
                                                             zuv2::smalldlg::IDD_COMB, zuv2::smalldlg::IDC_COMB_NAME});
+}
+
+// F6 and a refused F5 on a new document (saved once, so that F5 asks for no
+// file name) each add their output load case, which the tree lists at once.
+TEST_F(PlaneProgramTreeTest, TheCaseTheAnalysisCommandsAddIsListedAtOnce)
+{
+    TestFolder folder;
+    doc->SetPathName(folder.Path() + L"empty.zu2");
+    auto* tree = dynamic_cast<CTView*>(frame->TreePane());
+    ASSERT_NE(tree, nullptr);
+    ExpectTheAnalysisCommandsListTheirCase<zuv2::CComb>(ui, *frame, *doc, *tree, CZUV2Doc::kGridOutputLoads,
+                                                        "LoadCase0");
 }
 
 } // namespace

@@ -323,13 +323,17 @@ TEST_F(CombTest, AddInsertAndDeleteKeepViewsOnTheirCases)
     TreeSpy spy;
     doc.AddObserver(&spy);
     doc.m_ViewPos.m_nOutputLoad = 1;
-    doc.PushUndoLevel(0);
-    CComb* a = doc.AddComb(L"LoadCase12345", 0, 1.0);
-    ASSERT_NE(a, nullptr);
-    EXPECT_EQ(a->GetName(), CString(L"LoadCase12"));
-    doc.AddComb(L"B", 1, 0.5);
+    {
+        DocumentEdit edit(doc);
+        CComb* a = doc.AddComb(L"LoadCase12345", 0, 1.0);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->GetName(), CString(L"LoadCase12"));
+        doc.AddComb(L"B", 1, 0.5);
+        edit.Commit();
+    }
     EXPECT_EQ(doc.m_ZUV.m_nComb, 2);
-    EXPECT_EQ(spy.outputLoads, (std::vector<int>{1, 1}));
+    // The tree lists the cases once, at the commit, with the shown one.
+    EXPECT_EQ(spy.outputLoads, (std::vector<int>{1}));
     ASSERT_EQ(doc.GetUndoList().size(), 2u);
     EXPECT_EQ(doc.GetUndoList()[0]->m_nCode, 12);
 
@@ -347,10 +351,16 @@ TEST_F(CombTest, AddInsertAndDeleteKeepViewsOnTheirCases)
     EXPECT_EQ(doc.m_ViewPosArray[0]->m_nOutputLoad, 2);
     EXPECT_EQ(doc.GetOutputLoadName(3), CString(L"Last"));
 
-    EXPECT_EQ(doc.DeleteComb(1), 1);
+    {
+        DocumentEdit edit(doc);
+        EXPECT_EQ(doc.DeleteComb(1), 1);
+        edit.Commit();
+    }
     EXPECT_EQ(doc.GetOutputLoadName(1), CString(L"B"));
     EXPECT_EQ(doc.m_ViewPosArray[0]->m_nOutputLoad, 1);
-    EXPECT_EQ(spy.outputLoads.back(), -1);
+    // The tree lists the cases again, B (now case 1) still the case shown.
+    EXPECT_EQ(spy.outputLoads.back(), 1);
+    EXPECT_EQ(doc.m_ViewPos.m_nOutputLoad, 1);
     EXPECT_EQ(spy.designClosed, 1);
     EXPECT_EQ(doc.DeleteComb(7), 0);
     doc.RemoveObserver(&spy);

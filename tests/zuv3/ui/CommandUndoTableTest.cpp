@@ -9,6 +9,7 @@
 #include "framework/ui/Clipboard.h"
 #include "framework/ui/CommonDialogs.h"
 #include "tests/zuv_ui/MenuCommandUndo.h"
+#include "tests/zuv_ui/OutputLoadTreeUndo.h"
 #include "tests/support/ModelPicks.h"
 #include "tests/support/TestFolder.h"
 #include "zuv3/document/CommandDialogs.h"
@@ -136,6 +137,8 @@ protected:
                 ui.Paint(*frame->GraphicPane());
                 if (watchSectionBox)
                     EXPECT_EQ(SectionBoxMismatch<CSect>(frame->Combo(ID_COMBO_SECTION), *doc), "");
+                if (watchOutputLoadTree)
+                    EXPECT_EQ(OutputLoadTreeMismatch<CComb>(dynamic_cast<CTableTree&>(*frame->TreePane()), *doc), "");
             }};
     }
     void Run(const std::vector<Case>& cases)
@@ -202,6 +205,9 @@ protected:
     // Whether the section box must list the document's sections after every
     // step of a case.
     bool watchSectionBox = false;
+    // Whether the tree must list the output load cases and show which
+    // tables hold rows after every step of a case.
+    bool watchOutputLoadTree = false;
 };
 
 // ---- the add menu ----
@@ -710,6 +716,19 @@ TEST_F(CommandUndoTable, SectionTableChangesWithMembersSelectedNeverAskToGiveThe
     watchSectionBox = true;
     ExpectNoSectionBoxQuestion(SectionTableCommands(), boxes, L"選択されている部材断面を変更しますか。",
                                [this](const Case& c) { Run({c}); });
+}
+
+// The output load cases added, inserted, deleted, copied, moved, sorted and
+// renamed (in the cell and in the dialog), then Undo and Redo: after each
+// step the tree lists the cases of the table, and every table item shows
+// whether its table holds rows.
+TEST_F(CommandUndoTable, OutputLoadTableChangesKeepTheTreeInLineWithTheTable)
+{
+    watchOutputLoadTree = true;
+    std::vector<Case> cases = CasesNamed<CZUV3Doc>({GraphicViewCommands()}, {"output load"});
+    for (Case& c : GridCases<CZUV3Doc>(ui, *frame, CZUV3Doc::kGridOutputLoads, 1, IDD_COMB, IDC_LOAD_NAME))
+        cases.push_back(std::move(c));
+    Run(cases);
 }
 
 } // namespace

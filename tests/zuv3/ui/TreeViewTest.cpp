@@ -4,6 +4,7 @@
 // tables it switches the grid to, and its states following the document.
 #include "tests/zuv3/ui/UiFixture.h"
 
+#include "tests/support/TestFolder.h"
 #include "tests/zuv3/support/ModelBuilder.h"
 #include "tests/zuv_ui/OutputLoadTreeUndo.h"
 #include "zuv3/document/RecordKinds.h"
@@ -182,8 +183,12 @@ TEST_F(TreeViewTest, TheDiagramKindsActAsOneGroupOfRadioButtons)
 
 TEST_F(TreeViewTest, OutputLoadCasesAreListedAndOneIsMarkedAsTheCurrentCase)
 {
-    for (const wchar_t* name : {L"G+P", L"G+P+K", L"G+P-K"})
-        doc->AddComb(name, 1, 1.0);
+    {
+        DocumentEdit edit(*doc);
+        for (const wchar_t* name : {L"G+P", L"G+P+K", L"G+P-K"})
+            doc->AddComb(name, 1, 1.0);
+        edit.Commit();
+    }
     HTREEITEM loads = Item(L"出力荷重");
     EXPECT_EQ(ChildTexts(loads), (std::vector<std::string>{"G+P", "G+P+K", "G+P-K"}));
     // An index past the cases marks none.
@@ -370,6 +375,16 @@ TEST_F(TreeViewTest, TheOutputLoadItemsFollowTheTableThroughUndoAndRedo)
     ASSERT_NE(grid, nullptr);
     ExpectOutputLoadTreeFollowsTheTable<CComb>(
         *doc, {ui, *grid, *tree, CZUV3Doc::kGridOutputLoads, zuv3ui::IDD_COMB, zuv3ui::IDC_LOAD_NAME});
+}
+
+// F6 and a refused F5 on a new document (saved once, so that F5 asks for no
+// file name) each add their output load case, which the tree lists at once.
+TEST_F(TreeViewTest, TheCaseTheAnalysisCommandsAddIsListedAtOnce)
+{
+    TestFolder folder;
+    doc->m_bBackup = FALSE;
+    doc->SetPathName(folder.Path() + L"empty.zu3");
+    ExpectTheAnalysisCommandsListTheirCase<CComb>(ui, *frame, *doc, *tree, CZUV3Doc::kGridOutputLoads, "LoadCase1");
 }
 
 TEST_F(TreeViewTest, PrintingIsGreyedWhileTheTreeIsTheActiveView)

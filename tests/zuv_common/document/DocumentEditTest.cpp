@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -89,6 +91,8 @@ TEST_F(LibraryEdits, RefreshesAndTheDiscardingOfResultsHappenOnceAtTheCommit)
          kRefreshRedraw | kRefreshMemberGraph | kRefreshAllViews, 1},
         {"discarded, without results", EditResults::Kept, true, FALSE, kRefreshRedraw | kRefreshMemberGraph, 1},
     };
+    // With what the shelf's change asks for itself: its box.
+    const unsigned shelfChanged = kRefreshFrameCombo;
     for (const auto& c : cases) {
         LibraryDocument d;
         d.AddShelf(Shelf(L"A"));
@@ -112,7 +116,7 @@ TEST_F(LibraryEdits, RefreshesAndTheDiscardingOfResultsHappenOnceAtTheCommit)
         }
         EXPECT_EQ(d.m_nClearResults, c.clears) << c.what;
         ASSERT_EQ(d.m_Refreshes.size(), 1u) << c.what;
-        EXPECT_EQ(d.m_Refreshes[0], c.expected) << c.what;
+        EXPECT_EQ(d.m_Refreshes[0], c.expected | shelfChanged) << c.what;
         EXPECT_EQ(d.m_Discarded[0], c.clears == 1) << c.what;
         EXPECT_TRUE(d.IsModified()) << c.what;
         EXPECT_EQ(d.m_bResults, c.clears == 0 ? c.resultsHeld : FALSE) << c.what;
@@ -235,4 +239,71 @@ TEST_F(LibraryEdits, AnEditThatRecordsAlwaysRecordsWhileRecordingIsSuspended)
     doc.OnEditUndo();
     EXPECT_EQ(doc.m_Shelves[0]->m_nCapacity, 5);
     EXPECT_EQ(doc.m_nBooks, 3);
+}
+
+// What an edit brings up to date follows from the records it changes, as
+// their undo would: a shelf's box for any change of a shelf, the table icons
+// for any record put into a table or taken out; also while recording is
+// suspended. An edit in its caller's level brings up its own; the caller,
+// what it changed itself.
+TEST_F(LibraryEdits, WhatAnEditBringsUpToDateFollowsFromTheRecordsItChanges)
+{
+    const struct {
+        const char* what;
+        std::function<void(LibraryEdit&, LibraryDocument&)> change;
+        unsigned expected;
+    } cases[] = {
+        {"a book changed", [](LibraryEdit& e, LibraryDocument&) { e.Modify<Book>(0)->m_nWidth = 3; }, 0},
+        {"the library renamed", [](LibraryEdit& e, LibraryDocument&) { e.Record(kRenamedLibrary, CString(), -1); }, 0},
+        {"a shelf changed", [](LibraryEdit& e, LibraryDocument&) { e.Modify<Shelf>(1)->m_nCapacity = 3; },
+         kRefreshFrameCombo},
+        {"a book added", [](LibraryEdit& e, LibraryDocument&) { e.Add(Book(L"n", 1)); }, kRefreshTableIcons},
+        {"a shelf deleted with its book", [](LibraryEdit& e, LibraryDocument&) { e.Remove<Shelf>(0); },
+         kRefreshFrameCombo | kRefreshTableIcons},
+        {"a shelf added by the document itself", [](LibraryEdit&, LibraryDocument& d) { d.AddShelf(Shelf(L"X")); },
+         kRefreshFrameCombo | kRefreshTableIcons},
+        {"a shelf added while recording is suspended",
+         [](LibraryEdit&, LibraryDocument& d) {
+             d.m_bUndoSuspended = TRUE;
+             d.AddShelf(Shelf(L"X"));
+             d.m_bUndoSuspended = FALSE;
+         },
+         kRefreshFrameCombo | kRefreshTableIcons},
+    };
+    for (const auto& c : cases) {
+        LibraryDocument d;
+        d.AddShelf(Shelf(L"A"));
+        d.AddShelf(Shelf(L"B"));
+        d.AddBook(Book(L"a", 0));
+        {
+            LibraryEdit edit(d);
+            c.change(edit, d);
+            edit.Refresh(kRefreshRedraw);
+            edit.Commit();
+        }
+        ASSERT_EQ(d.m_Refreshes.size(), 1u) << c.what;
+        EXPECT_EQ(d.m_Refreshes[0], c.expected | kRefreshRedraw) << c.what;
+    }
+
+    {
+        LibraryEdit outer(doc);
+        outer.Add(Book(L"outer", 0));
+        {
+            LibraryEdit inner(doc, LibraryEdit::InOpenLevel{});
+            inner.Modify<Shelf>(0)->m_nCapacity = 2;
+            inner.Commit();
+        }
+        outer.Commit();
+    }
+    EXPECT_EQ(doc.m_Refreshes, (std::vector<unsigned>{kRefreshFrameCombo, kRefreshTableIcons}));
+    // Taken back, an edit brings up what its records ask for.
+    doc.m_nTakenBack = 0;
+    doc.m_Refreshes.clear();
+    {
+        LibraryEdit edit(doc);
+        edit.Modify<Shelf>(0)->m_nCapacity = 7;
+    }
+    EXPECT_TRUE(doc.m_Refreshes.empty());
+    EXPECT_EQ(doc.m_nTakenBack, 1);
+    EXPECT_EQ(doc.m_TakenBackRefresh, unsigned(kRefreshFrameCombo));
 }

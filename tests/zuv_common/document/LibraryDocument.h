@@ -130,8 +130,12 @@ public:
         m_Refreshes.push_back(refresh);
         m_Discarded.push_back(resultsDiscarded);
     }
-    unsigned RefreshOfUndoRecord(const UndoRecord&) const { return 0; }
-    void RefreshAfterTakeBack(unsigned) { ++m_nTakenBack; }
+    unsigned RefreshOfUndoStep(int code, int index) const;
+    void RefreshAfterTakeBack(unsigned refresh)
+    {
+        ++m_nTakenBack;
+        m_TakenBackRefresh = refresh;
+    }
 
     // The shelves and books as one text, to compare states.
     std::string State()
@@ -164,6 +168,7 @@ public:
     BOOL m_bModified = FALSE;
     int m_nClearResults = 0;
     int m_nTakenBack = 0;
+    unsigned m_TakenBackRefresh = 0;
     std::vector<unsigned> m_Refreshes;
     std::vector<bool> m_Discarded;
 
@@ -181,6 +186,8 @@ struct RecordTraits<Shelf> {
     static int32_t& Count(LibraryDocument& d) { return d.m_nShelves; }
     static Shelf* Add(LibraryDocument& d, const Shelf& r, int index) { return d.AddShelf(r, index); }
     static int Delete(LibraryDocument& d, int index) { return d.DeleteShelf(index); }
+    // A box lists the shelves.
+    static constexpr unsigned kUndoRefresh = kRefreshFrameCombo;
 };
 
 template <>
@@ -209,6 +216,11 @@ inline const UndoStep<LibraryDocument> kLibrarySteps[] = {
     FieldStep<LibraryDocument, &Book::m_nWidth, &Book::m_nHeight>(kResizedBook, kThenAfterExchange),
     {kRenamedLibrary, &RenameLibrary},
 };
+
+inline unsigned LibraryDocument::RefreshOfUndoStep(int code, int) const
+{
+    return undo::RefreshOfRecordKinds(code, LibraryKinds{});
+}
 
 inline int LibraryUndo::ApplyUndoRecord(LibraryDocument& doc)
 {

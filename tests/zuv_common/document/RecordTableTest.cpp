@@ -144,6 +144,31 @@ TEST_F(LibraryTables, UndoAndRedoOfInsertDeleteAndChangeAlternate)
     EXPECT_EQ(doc.State(), states[1]);
 }
 
+// An insertion into a table without an empty slot grows it by one slot,
+// wherever the record goes; its undo gives the slot back (the saved table is
+// as before), its redo takes it again.
+TEST_F(LibraryTables, UndoingAnInsertionIntoAFullTableGivesBackTheSlot)
+{
+    for (int index : {0, 2, -1}) {
+        LibraryDocument full;
+        for (const wchar_t* name : {L"A", L"B", L"C", L"D"})
+            full.AddShelf(Shelf(name));
+        ASSERT_EQ(full.m_Shelves.GetSize(), full.m_nShelves) << "no empty slot";
+        const int slots = full.m_Shelves.GetSize();
+        const std::string before = full.State();
+        undo::OpenLevel(full);
+        full.AddShelf(Shelf(L"N"), index);
+        EXPECT_EQ(full.m_Shelves.GetSize(), slots + 1) << index;
+        const std::string after = full.State();
+        full.OnEditUndo();
+        EXPECT_EQ(full.State(), before) << index;
+        EXPECT_EQ(full.m_Shelves.GetSize(), slots) << index;
+        full.OnEditRedo();
+        EXPECT_EQ(full.State(), after) << index;
+        EXPECT_EQ(full.m_Shelves.GetSize(), slots + 1) << index;
+    }
+}
+
 TEST_F(LibraryTables, FieldStepsExchangeTheirFieldsWithTheStoredValue)
 {
     Book& b = *doc.m_Books[1];
