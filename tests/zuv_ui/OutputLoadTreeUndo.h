@@ -173,30 +173,36 @@ void ExpectOutputLoadTreeFollowsTheTable(Doc& doc, const OutputLoadTreeWindows& 
 
 // The data check (F6), and a stress calculation (F5) that its data check
 // refuses, chosen from the menu of the running program on a document that
-// has a file name and holds no output load case (nor a frame to analyse):
-// each adds its case (the data check dataCheckCase, the calculation
-// "LoadCase1"), which the tree lists at once, with the output-load table's
-// icon filled. Between the two the case is deleted in the grid.
+// has a file name and holds no output load case (nor a frame to analyse),
+// the output-load table shown in the grid: each adds its case (the data
+// check dataCheckCase, the calculation "LoadCase1"), which the tree lists at
+// once, with the table's icon filled, and the grid shows as a row. Between
+// the two the case is deleted in the grid.
 template <class Comb, class Doc>
 void ExpectTheAnalysisCommandsListTheirCase(HeadlessBackend& ui, CWnd& frame, Doc& doc, const CTableTree& tree,
-                                            int gridKind, const char* dataCheckCase)
+                                            const CGridView& grid, int gridKind, const char* dataCheckCase)
 {
     ASSERT_EQ(doc.template GetRecordCount<Comb>(), 0);
     ASSERT_FALSE(doc.GetPathName().IsEmpty()) << "the calculation would ask for a file name first";
+    ASSERT_TRUE(doc.SelectTableItem(gridKind));
     ASSERT_EQ(OutputLoadTreeMismatch<Comb>(tree, doc), "");
+    const auto gridRows = [&] { return grid.GetRowCount() - 1; };
+    ASSERT_EQ(gridRows(), 0);
     ASSERT_TRUE(ui.ChooseMenuCommand(frame, zuvui::ID_CALC_DATA_CHECK));
     ui.Pump();
     EXPECT_EQ(OutputLoadNames<Comb>(doc), std::vector<std::string>{dataCheckCase});
     EXPECT_EQ(OutputLoadTreeMismatch<Comb>(tree, doc), "") << "after the data check";
+    EXPECT_EQ(gridRows(), 1) << "after the data check";
 
-    doc.m_GridKind = gridKind;
     ASSERT_EQ(doc.DeleteGridRows(0, 1), 1);
     ui.Pump();
     ASSERT_EQ(OutputLoadTreeMismatch<Comb>(tree, doc), "") << "after the deletion";
+    ASSERT_EQ(gridRows(), 0);
 
     ASSERT_TRUE(ui.ChooseMenuCommand(frame, zuvui::ID_CALC_STRESS));
     ui.Pump();
     EXPECT_FALSE(doc.m_bResults) << "the data check should refuse the calculation";
     EXPECT_EQ(OutputLoadNames<Comb>(doc), std::vector<std::string>{"LoadCase1"});
     EXPECT_EQ(OutputLoadTreeMismatch<Comb>(tree, doc), "") << "after the refused calculation";
+    EXPECT_EQ(gridRows(), 1) << "after the refused calculation";
 }

@@ -294,9 +294,9 @@ void RunUndoCommand(Doc& doc, UndoCommand command)
 // the design window closed (discarding the results has closed it already),
 // the storey share factors of the results kept, the extents
 // (updateExtents), the member-length graph, the frame combo, the
-// output-load items of the tree, the tree's item states, its table icons,
-// the grids, all views, a redraw, and the design window's lists with its
-// views. The
+// output-load items of the tree, the tree's item states, the grids with the
+// tree's table icons, all views, a redraw, and the design window's lists
+// with its views. The
 // document has the calls of ObservedDocument, RefreshGrids(int),
 // BuildMemberLengthGraph(), RecomputeStoreyShareFactors(), m_bResults and
 // m_ViewPos.m_nOutputLoad.
@@ -319,9 +319,10 @@ void RefreshAfterCommit(Doc& doc, unsigned refresh, bool resultsDiscarded, Updat
         doc.RefreshOutputLoadTree(doc.m_ViewPos.m_nOutputLoad);
     if ((refresh & kRefreshTreeItems) != 0)
         doc.UpdateTreeItemStates();
-    if ((refresh & kRefreshTableIcons) != 0)
-        doc.RefreshTableIcons();
-    if ((refresh & kRefreshGrids) != 0)
+    // Rows put into a table or taken out: the grids and the tree's table
+    // icons show them, once (updating every view updates them too).
+    if ((refresh & kRefreshGrids) != 0 ||
+        ((refresh & kRefreshTableRows) != 0 && (refresh & kRefreshAllViews) == 0))
         doc.RefreshGrids(0);
     if ((refresh & kRefreshAllViews) != 0)
         doc.UpdateAllViews();

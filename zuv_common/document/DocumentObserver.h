@@ -113,8 +113,6 @@ public:
     // The tree rebuilds its output-load items and marks the current one.
     void RefreshOutputLoadTree(int current) { NotifyAll(&DocumentObserver::OnRefreshOutputLoads, current); }
     void UpdateTreeItemStates() { NotifyAll(&DocumentObserver::OnRefreshTreeItemStates); }
-    // The tree's table items show whether their tables hold rows.
-    void RefreshTableIcons() { NotifyAll(&DocumentObserver::OnRefreshTableIcons); }
     void FillFrameCombo(int select) { NotifyAll(&DocumentObserver::OnRefreshFrameCombo, select); }
     // The toolbar's section box lists the sections again with the item of
     // the index selected (negative: its previous selection). While a

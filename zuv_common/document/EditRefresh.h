@@ -10,7 +10,7 @@ enum EditRefresh : unsigned {
     kRefreshFrameCombo = 1u << 2,     // the frame combo box
     kRefreshOutputLoadTree = 1u << 3, // the output-load items of the tree
     kRefreshTreeItems = 1u << 4,      // the table items of the tree
-    kRefreshGrids = 1u << 5,          // the grid views
+    kRefreshGrids = 1u << 5,          // the grid views and the tree's table icons
     kRefreshAllViews = 1u << 6,       // every view updated
     kRefreshRedraw = 1u << 7,         // the graphic views redrawn
     // The open design-check window follows the model: its lists and records
@@ -25,7 +25,8 @@ enum EditRefresh : unsigned {
     // are computed again from them, as the stress calculation computes
     // them, and recorded in the edit's level.
     kRefreshStoreys = 1u << 10,
-    // The icons of the tree's table items, which tell whether each table
-    // holds rows: every record inserted or deleted asks for them.
-    kRefreshTableIcons = 1u << 11,
+    // Records put into a table or taken out: the grid views and the tree's
+    // table icons, which tell whether each table holds rows, unless every
+    // view is updated anyway.
+    kRefreshTableRows = 1u << 11,
 };

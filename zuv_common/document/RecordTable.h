@@ -22,7 +22,7 @@
 //                 reordered) asks for once the edit is done, the undo or
 //                 redo level applied: the windows that show the table
 //                 beyond the grid. Every insertion and deletion also asks
-//                 for the tree's table icons.
+//                 for the grids and the tree's table icons.
 // The document derives from DocumentTables<Doc>, which gives it the generic
 // operations on its tables; a document with references implements
 // RaiseReferences(kind, at) and LowerReferences(kind, at) (see RaiseIndexes,
@@ -474,15 +474,15 @@ constexpr unsigned UndoRefreshOf()
 
 // What the step asks for, made, undone or redone, when it is an insert,
 // delete or change step of a kind of the list (an insertion or a deletion
-// changes the count of its table, which the tree's icons show); 0 for any
-// other code.
+// changes the count of its table, which the grid and the tree's icons
+// show); 0 for any other code.
 template <class... T>
 unsigned RefreshOfRecordKinds(int code, RecordKindList<T...>)
 {
     const auto of = []<class K>(int c) {
         const int k = RecordTraits<K>::kUndoKind;
         if (c == k + kUndoInsertOffset || c == k + kUndoDeleteOffset)
-            return UndoRefreshOf<K>() | kRefreshTableIcons;
+            return UndoRefreshOf<K>() | kRefreshTableRows;
         return c == k + kUndoChangeOffset ? UndoRefreshOf<K>() : 0u;
     };
     return (of.template operator()<T>(code) | ... | 0u);

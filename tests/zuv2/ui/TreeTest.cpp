@@ -296,8 +296,10 @@ TEST_F(PlaneProgramTreeTest, TheCaseTheAnalysisCommandsAddIsListedAtOnce)
     TestFolder folder;
     doc->SetPathName(folder.Path() + L"empty.zu2");
     auto* tree = dynamic_cast<CTView*>(frame->TreePane());
+    auto* grid = dynamic_cast<CGridView*>(frame->GridPane());
     ASSERT_NE(tree, nullptr);
-    ExpectTheAnalysisCommandsListTheirCase<zuv2::CComb>(ui, *frame, *doc, *tree, CZUV2Doc::kGridOutputLoads,
+    ASSERT_NE(grid, nullptr);
+    ExpectTheAnalysisCommandsListTheirCase<zuv2::CComb>(ui, *frame, *doc, *tree, *grid, CZUV2Doc::kGridOutputLoads,
                                                         "LoadCase0");
 }
 

@@ -384,7 +384,10 @@ TEST_F(TreeViewTest, TheCaseTheAnalysisCommandsAddIsListedAtOnce)
     TestFolder folder;
     doc->m_bBackup = FALSE;
     doc->SetPathName(folder.Path() + L"empty.zu3");
-    ExpectTheAnalysisCommandsListTheirCase<CComb>(ui, *frame, *doc, *tree, CZUV3Doc::kGridOutputLoads, "LoadCase1");
+    auto* grid = dynamic_cast<CGridView*>(frame->GridPane());
+    ASSERT_NE(grid, nullptr);
+    ExpectTheAnalysisCommandsListTheirCase<CComb>(ui, *frame, *doc, *tree, *grid, CZUV3Doc::kGridOutputLoads,
+                                                  "LoadCase1");
 }
 
 TEST_F(TreeViewTest, PrintingIsGreyedWhileTheTreeIsTheActiveView)

@@ -257,18 +257,18 @@ TEST_F(LibraryEdits, WhatAnEditBringsUpToDateFollowsFromTheRecordsItChanges)
         {"the library renamed", [](LibraryEdit& e, LibraryDocument&) { e.Record(kRenamedLibrary, CString(), -1); }, 0},
         {"a shelf changed", [](LibraryEdit& e, LibraryDocument&) { e.Modify<Shelf>(1)->m_nCapacity = 3; },
          kRefreshFrameCombo},
-        {"a book added", [](LibraryEdit& e, LibraryDocument&) { e.Add(Book(L"n", 1)); }, kRefreshTableIcons},
+        {"a book added", [](LibraryEdit& e, LibraryDocument&) { e.Add(Book(L"n", 1)); }, kRefreshTableRows},
         {"a shelf deleted with its book", [](LibraryEdit& e, LibraryDocument&) { e.Remove<Shelf>(0); },
-         kRefreshFrameCombo | kRefreshTableIcons},
+         kRefreshFrameCombo | kRefreshTableRows},
         {"a shelf added by the document itself", [](LibraryEdit&, LibraryDocument& d) { d.AddShelf(Shelf(L"X")); },
-         kRefreshFrameCombo | kRefreshTableIcons},
+         kRefreshFrameCombo | kRefreshTableRows},
         {"a shelf added while recording is suspended",
          [](LibraryEdit&, LibraryDocument& d) {
              d.m_bUndoSuspended = TRUE;
              d.AddShelf(Shelf(L"X"));
              d.m_bUndoSuspended = FALSE;
          },
-         kRefreshFrameCombo | kRefreshTableIcons},
+         kRefreshFrameCombo | kRefreshTableRows},
     };
     for (const auto& c : cases) {
         LibraryDocument d;
@@ -295,7 +295,7 @@ TEST_F(LibraryEdits, WhatAnEditBringsUpToDateFollowsFromTheRecordsItChanges)
         }
         outer.Commit();
     }
-    EXPECT_EQ(doc.m_Refreshes, (std::vector<unsigned>{kRefreshFrameCombo, kRefreshTableIcons}));
+    EXPECT_EQ(doc.m_Refreshes, (std::vector<unsigned>{kRefreshFrameCombo, kRefreshTableRows}));
     // Taken back, an edit brings up what its records ask for.
     doc.m_nTakenBack = 0;
     doc.m_Refreshes.clear();
