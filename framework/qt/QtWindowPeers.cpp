@@ -2697,6 +2697,12 @@ private:
             if (!peer || !CWnd::IsLive(&peer->m_wnd) || !peer->m_tree)
                 return false;
             CWnd& wnd = peer->m_wnd;
+            // What waits for the changes to stop is shown before the rows
+            // are painted or used: a point means the same row to both.
+            const QEvent::Type type = e->type();
+            if (peer->m_later && (type == QEvent::Paint || type == QEvent::Wheel || type == QEvent::KeyPress ||
+                                  type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick))
+                peer->SyncPending();
             if (watched == peer->m_tree->viewport()) {
                 // The wheel scrolls the widget (the scroll row follows);
                 // buttons and moves are the window's.
