@@ -2,7 +2,9 @@
 // call per item through the framework: a combo box, a list box and a tree
 // filled with n items; a list box's selection of every other item, the
 // current item of a list box and of a combo box moved over every item, a
-// tree's text, image and deletion of every item; ZUV2's text import of n
+// tree's text, image and deletion of every item (its roots also from the
+// last, with the caret on them or elsewhere, and its texts and images also
+// from the last); ZUV2's text import of n
 // section lines in its Qt main window (whose toolbar's section box shows
 // every section), with Undo and Redo, and its equal-displacement dialog
 // opened on a frame of n selected nodes. Each change reaches its widget on
@@ -35,10 +37,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -79,19 +83,36 @@ void FillList(benchmark::State& state, DWORD style)
 void BM_ComboBoxFill(benchmark::State& state) { FillList<CComboBox>(state, CBS_DROPDOWN); }
 void BM_ListBoxFill(benchmark::State& state) { FillList<CListBox>(state, 0); }
 
-// A tree of n items: roots with 99 children each, the first root open.
-void FillTree(CTreeCtrl& tree, int n)
+// Until the widgets are idle: work put off to the next turn of the event
+// loop may put off more (a layout, then a paint), which would else be timed
+// with the next change.
+void Settle()
+{
+    for (int turn = 0; turn < 3; ++turn)
+        QApplication::processEvents();
+}
+
+// A tree of n items in groups of the given size: a root and its children
+// (closed). Answers the last root.
+HTREEITEM FillGroups(CTreeCtrl& tree, int n, int size)
 {
     tree.DeleteAllItems();
     HTREEITEM group = nullptr;
     for (int i = 0; i < n; ++i) {
-        if (i % 100 == 0)
+        if (i % size == 0)
             group = tree.InsertItem(ItemText(i));
         else
             tree.InsertItem(ItemText(i), group);
     }
+    return group;
+}
+
+// A tree of n items: roots with 99 children each, the first root open.
+void FillTree(CTreeCtrl& tree, int n)
+{
+    FillGroups(tree, n, 100);
     tree.Expand(tree.GetRootItem(), TVE_EXPAND);
-    QApplication::processEvents();
+    Settle();
 }
 
 void BM_TreeFill(benchmark::State& state)
@@ -268,7 +289,16 @@ struct TreeImages {
     }
 };
 
-void TreeBench(benchmark::State& state, const std::function<void(CTreeCtrl&)>& change)
+// A tree of n items: n/2 roots with one child each, all shown (the
+// children closed), the caret on the last root and the view scrolled to it.
+void FillPairs(CTreeCtrl& tree, int n)
+{
+    tree.SelectItem(FillGroups(tree, n, 2));
+    Settle();
+}
+
+void TreeBench(benchmark::State& state, const std::function<void(CTreeCtrl&)>& change,
+               void (*fill)(CTreeCtrl&, int) = FillTree)
 {
     Host host;
     CTreeCtrl tree;
@@ -277,7 +307,7 @@ void TreeBench(benchmark::State& state, const std::function<void(CTreeCtrl&)>& c
     tree.SetImageList(&images.list);
     const int n = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        FillTree(tree, n);
+        fill(tree, n);
         state.SetIterationTime(SecondsOf([&] { change(tree); }));
     }
     state.counters["items_left"] = tree.GetCount();
@@ -306,6 +336,62 @@ void BM_TreeDeleteItem(benchmark::State& state)
             tree.DeleteItem(root);
         }
     });
+}
+
+HTREEITEM LastRoot(CTreeCtrl& tree)
+{
+    HTREEITEM last = tree.GetRootItem();
+    while (HTREEITEM next = tree.GetNextSiblingItem(last))
+        last = next;
+    return last;
+}
+
+// The roots of FillPairs' tree deleted with their children one by one,
+// from the last (range 1 is 1) or from the first. The caret (range 2) is
+// first on the first root (0) or on the last (1), with the view scrolled
+// to it, or it is on each root when it is deleted (2: chosen before).
+void BM_TreeDeleteRoots(benchmark::State& state)
+{
+    const bool fromLast = state.range(1) != 0;
+    const int caret = static_cast<int>(state.range(2));
+    const bool caretOnEach = caret == 2;
+    TreeBench(
+        state,
+        [fromLast, caret, caretOnEach](CTreeCtrl& tree) {
+            tree.SelectItem(caret == 0 ? tree.GetRootItem() : LastRoot(tree));
+            HTREEITEM root = fromLast ? LastRoot(tree) : tree.GetRootItem();
+            while (root) {
+                HTREEITEM next = fromLast ? tree.GetPrevSiblingItem(root) : tree.GetNextSiblingItem(root);
+                if (caretOnEach)
+                    tree.SelectItem(root);
+                tree.DeleteItem(root);
+                root = next;
+            }
+        },
+        FillPairs);
+}
+
+// A pass of SetItemText, then one of SetItemImage, over every item of
+// FillPairs' tree, from the first (range 1 is 0) or from the last, each
+// pass followed by a turn of the event loop.
+void BM_TreeTextAndImagePasses(benchmark::State& state)
+{
+    const bool fromLast = state.range(1) != 0;
+    TreeBench(
+        state,
+        [fromLast](CTreeCtrl& tree) {
+            std::vector<HTREEITEM> items;
+            ForEachItem(tree, [&](HTREEITEM item) { items.push_back(item); });
+            if (fromLast)
+                std::reverse(items.begin(), items.end());
+            int i = 0;
+            for (HTREEITEM item : items)
+                tree.SetItemText(item, ItemText(++i) + L" changed");
+            QApplication::processEvents();
+            for (HTREEITEM item : items)
+                tree.SetItemImage(item, 1, 1);
+        },
+        FillPairs);
 }
 
 // ZUV2 on a copy of its sample with a frame of side by side nodes generated
@@ -388,6 +474,14 @@ ZUV_ITEMS_BENCH(BM_ComboBoxCurSel);
 ZUV_ITEMS_BENCH(BM_TreeSetItemText);
 ZUV_ITEMS_BENCH(BM_TreeSetItemImage);
 ZUV_ITEMS_BENCH(BM_TreeDeleteItem);
+#define ZUV_TREE_ORDER_BENCH(name, ...)                                                                                \
+    BENCHMARK(name)                                                                                                    \
+        ->ArgsProduct({{2500, 10000, 40000}, __VA_ARGS__})                                                             \
+        ->Iterations(1)                                                                                                \
+        ->Unit(benchmark::kMillisecond)                                                                                \
+        ->UseManualTime()
+ZUV_TREE_ORDER_BENCH(BM_TreeDeleteRoots, {1, 0}, {1, 0, 2})->ArgNames({"items", "from_last", "caret"});
+ZUV_TREE_ORDER_BENCH(BM_TreeTextAndImagePasses, {0, 1})->ArgNames({"items", "from_last"});
 // 61 by 61 nodes (3,721) and 100 by 100 (10,000).
 BENCHMARK(BM_Zuv2EqualDisplacementDialog)->Arg(61)->Arg(100)->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
 

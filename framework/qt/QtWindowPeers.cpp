@@ -2234,11 +2234,13 @@ public:
     }
 };
 
-// The tree widget, with the width its rows need open to the peer.
+// The tree widget, with the width its rows need and the height it gives a
+// row open to the peer.
 class ContentTreeWidget : public QTreeWidget {
 public:
-    using QTreeWidget::QTreeWidget;
+    using QTreeView::indexRowSizeHint;
     using QTreeView::sizeHintForColumn;
+    using QTreeWidget::QTreeWidget;
 };
 
 // A tree control or tree view on a QTreeWidget. The rows are the items'
@@ -2277,16 +2279,12 @@ protected:
             ShowItem(item, row);
             row->setExpanded(item->expanded);
         }
-        // The height the widget gives its rows is the tree's.
-        if (QTreeWidgetItem* first = m_tree->topLevelItem(0))
-            m_items.NoteShownItemHeight(m_tree->visualItemRect(first).height());
+        m_latinRowHeight[0] = m_latinRowHeight[1] = 0;
+        NoteRowHeight();
         NoteContentWidth();
         m_shownCaret = m_items.GetSelectedItem();
-        QTreeWidgetItem* caret = m_rows.value(m_shownCaret, nullptr);
-        m_tree->setCurrentItem(caret);
-        if (!caret)
-            m_tree->clearSelection();
-        m_tree->verticalScrollBar()->setValue(m_items.GetScrollRow());
+        m_rowsMoved = false;
+        ShowCurrentRow();
         m_syncing = false;
     }
     void SyncFont() override
@@ -2313,15 +2311,15 @@ protected:
                 row->setExpanded(item->expanded);
             }
             if (change.kind == ItemChange::Selection)
-                ShowCaret();
+                ShowCaretImages();
             m_syncing = false;
+            ShowChangedRows(change.kind == ItemChange::Selection);
             if (row)
                 MeasureWidthLater();
             return;
         }
         // The rows were built for the structure before this change: apply
-        // it alone; else (or a first row, whose height the tree learns)
-        // show everything again.
+        // it alone; else (or a first row) show everything again.
         const bool level = m_builtStructure + 1 == m_items.GetStructureVersion() && !m_rows.isEmpty();
         if (!level || !(change.kind == ItemChange::Inserted ? InsertRow(item) : RemoveRow(item))) {
             SyncContent();
@@ -2330,20 +2328,19 @@ protected:
         m_builtStructure = m_items.GetStructureVersion();
         // A removed current row leaves the widget another one: the caret
         // stays the tree's.
-        m_syncing = true;
-        QTreeWidgetItem* caret = m_rows.value(m_items.GetSelectedItem(), nullptr);
-        if (m_tree->currentItem() != caret) {
-            m_tree->setCurrentItem(caret);
-            if (!caret)
-                m_tree->clearSelection();
-        }
-        m_syncing = false;
+        ShowChangedRows(true);
         MeasureWidthLater();
     }
     void SyncPending() override
     {
-        if (m_widthPending && m_tree)
+        m_later = false;
+        if (!m_tree)
+            return;
+        m_rowsMoved = false;
+        if (m_widthPending)
             NoteContentWidth();
+        if (m_currentPending)
+            ShowCurrentRow();
     }
 
 private:
@@ -2444,10 +2441,50 @@ private:
     // changes stop coming, or when the tree asks for it.
     void MeasureWidthLater()
     {
-        if (!m_widthPending) {
-            m_widthPending = true;
+        m_widthPending = true;
+        Later();
+    }
+    void Later()
+    {
+        if (!m_later) {
+            m_later = true;
             QTimer::singleShot(0, Context(), [this] { SyncPending(); });
         }
+    }
+
+    // The widget gives every row the height of its first: the tree's rows
+    // are as high, measured as the widget measures them (without laying the
+    // rows out), whenever the first row may have changed. A text in Latin
+    // letters is shown in the widget's own font, whatever the letters: such
+    // a row, with an icon or without, is measured once (laying out a text
+    // takes longer than the rest of a change of one row).
+    void NoteRowHeight()
+    {
+        m_heightStale = false;
+        const QModelIndex first = m_tree->model()->index(0, 0);
+        QTreeWidgetItem* row = m_tree->topLevelItem(0);
+        if (!first.isValid() || !row)
+            return;
+        const QString text = row->text(0);
+        const bool latin = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x100; });
+        int& known = m_latinRowHeight[row->icon(0).isNull() ? 0 : 1];
+        int height = latin ? known : 0;
+        if (height <= 0)
+            height = static_cast<ContentTreeWidget*>(m_tree.data())->indexRowSizeHint(first);
+        if (latin)
+            known = height;
+        m_items.NoteShownItemHeight(height);
+    }
+
+    // After a change of one item: the first row's height, and the current
+    // row and the scroll row when the caret changed or the scroll row moved.
+    void ShowChangedRows(bool caret)
+    {
+        const int top = m_items.GetScrollRow();
+        if (m_heightStale)
+            NoteRowHeight();
+        if (caret || m_items.GetScrollRow() != top)
+            ShowCurrentRow();
     }
 
     // The text and the image of an item of the tree on its row. An icon is
@@ -2455,6 +2492,15 @@ private:
     // icon set as a change.
     void ShowItem(HTREEITEM item, QTreeWidgetItem* row)
     {
+        // The widget looks a changed row up among the rows it lays out, all
+        // of them for a row under a closed parent, which it does not lay
+        // out: it is not told of those (it reads them when they are shown).
+        bool laidOut = true;
+        for (HTREEITEM parent = item->parent; parent && laidOut; parent = parent->parent)
+            laidOut = parent->expanded;
+        const QSignalBlocker quiet(laidOut ? nullptr : m_tree->model());
+        if (!item->parent && !item->prev)
+            m_heightStale = true;
         row->setText(0, ToQString(item->text));
         int shown = item == m_items.GetSelectedItem() ? item->selectedImage : item->image;
         if (shown < 0 || shown >= m_icons.size())
@@ -2466,9 +2512,8 @@ private:
         row->setIcon(0, shown >= 0 ? m_icons[shown] : QIcon());
     }
 
-    // The caret's row current (its image the selected one, the former
-    // caret's the plain one) and the scroll row the tree's.
-    void ShowCaret()
+    // The caret's image the selected one, the former caret's the plain one.
+    void ShowCaretImages()
     {
         HTREEITEM caret = m_items.GetSelectedItem();
         if (caret != m_shownCaret) {
@@ -2478,14 +2523,46 @@ private:
                 ShowItem(m_shownCaret, former);
             m_shownCaret = caret;
         }
-        QTreeWidgetItem* row = m_rows.value(caret, nullptr);
-        if (row)
+        if (QTreeWidgetItem* row = m_rows.value(caret, nullptr))
             ShowItem(caret, row);
+    }
+
+    // The caret's row current and the scroll row the tree's. Once rows
+    // came or went, the widget lays every row out again before it shows a
+    // current row or a scroll position: that waits until the changes stop
+    // coming (one layout, not one for each change).
+    void ShowCurrentRow()
+    {
+        if (m_rowsMoved) {
+            m_currentPending = true;
+            Later();
+            return;
+        }
+        m_currentPending = false;
+        const bool syncing = m_syncing;
+        m_syncing = true;
+        QTreeWidgetItem* row = m_rows.value(m_items.GetSelectedItem(), nullptr);
         if (m_tree->currentItem() != row)
             m_tree->setCurrentItem(row);
         if (!row)
             m_tree->clearSelection();
         m_tree->verticalScrollBar()->setValue(m_items.GetScrollRow());
+        m_syncing = syncing;
+    }
+
+    // The place of a row among its siblings, looked for from both ends and
+    // around the place last found, so that rows taken or put one after
+    // another, or at either end, are found at once.
+    int PlaceOf(QTreeWidgetItem* row)
+    {
+        QTreeWidgetItem* parent = row->parent();
+        const int count = parent ? parent->childCount() : m_tree->topLevelItemCount();
+        const int hint = std::clamp(m_placeHint, 0, std::max(0, count - 1));
+        for (int step = 0; step <= count / 2; ++step)
+            for (int at : {count - 1 - step, step, hint + step, hint - step})
+                if (at >= 0 && at < count && (parent ? parent->child(at) : m_tree->topLevelItem(at)) == row)
+                    return m_placeHint = at;
+        return -1;
     }
 
     // Shows a new childless item at its place among its siblings; false
@@ -2503,7 +2580,7 @@ private:
             QTreeWidgetItem* nextRow = m_rows.value(next, nullptr);
             if (!nextRow)
                 return false;
-            at = parentRow ? parentRow->indexOfChild(nextRow) : m_tree->indexOfTopLevelItem(nextRow);
+            at = PlaceOf(nextRow);
             if (at < 0)
                 return false;
         }
@@ -2519,6 +2596,7 @@ private:
             m_tree->insertTopLevelItem(at, row);
         }
         m_rows.insert(item, row);
+        m_rowsMoved = true;
         m_syncing = false;
         return true;
     }
@@ -2528,8 +2606,12 @@ private:
     bool RemoveRow(HTREEITEM item)
     {
         QTreeWidgetItem* row = m_rows.value(item, nullptr);
-        if (!row)
+        const int at = row ? PlaceOf(row) : -1;
+        if (at < 0)
             return false;
+        QTreeWidgetItem* parent = row->parent();
+        if (!parent && at == 0)
+            m_heightStale = true;
         m_syncing = true;
         std::vector<QTreeWidgetItem*> stack{row};
         while (!stack.empty()) {
@@ -2540,7 +2622,15 @@ private:
             for (int i = 0; i < r->childCount(); ++i)
                 stack.push_back(r->child(i));
         }
-        delete row;
+        // Taken at its place (a row deleted in place looks itself up from
+        // the first sibling). A current row taken away leaves the widget
+        // another one, whose views would lay out every row to show it: they
+        // are not told, the caret's row is made current after.
+        {
+            const QSignalBlocker quiet(m_tree->selectionModel());
+            delete (parent ? parent->takeChild(at) : m_tree->takeTopLevelItem(at));
+        }
+        m_rowsMoved = true;
         m_syncing = false;
         return true;
     }
@@ -2607,6 +2697,12 @@ private:
             if (!peer || !CWnd::IsLive(&peer->m_wnd) || !peer->m_tree)
                 return false;
             CWnd& wnd = peer->m_wnd;
+            // What waits for the changes to stop is shown before the rows
+            // are painted or used: a point means the same row to both.
+            const QEvent::Type type = e->type();
+            if (peer->m_later && (type == QEvent::Paint || type == QEvent::Wheel || type == QEvent::KeyPress ||
+                                  type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick))
+                peer->SyncPending();
             if (watched == peer->m_tree->viewport()) {
                 // The wheel scrolls the widget (the scroll row follows);
                 // buttons and moves are the window's.
@@ -2631,8 +2727,14 @@ private:
     CImageList* m_iconSource = nullptr;
     unsigned m_iconVersion = ~0u;
     QList<QIcon> m_icons;
+    int m_placeHint = 0;              // where PlaceOf last found a row
+    int m_latinRowHeight[2] = {0, 0}; // a first row's of Latin text, without and with an icon (0: to measure)
     bool m_syncing = false;
-    bool m_widthPending = false;
+    bool m_later = false;          // SyncPending is to come
+    bool m_widthPending = false;   // the rows' width is to be measured
+    bool m_rowsMoved = false;      // rows came or went since the changes last stopped
+    bool m_currentPending = false; // the current row and scroll row are to be shown
+    bool m_heightStale = false;    // the first row changed since its height was noted
 };
 
 // A peer of the given class when the window is of the class it shows.

@@ -65,9 +65,20 @@ HTREEITEM CTreeItems::InsertItem(const wchar_t* text, int image, int selectedIma
     (made->prev ? made->prev->next : first) = made;
     (made->next ? made->next->prev : last) = made;
     m_owned.emplace(made, std::move(owned));
-    if (IsShown(made))
+    if (IsShown(made)) {
         ++m_shownRows;
-    RowsChanged();
+        if (m_rowsValid) {
+            // After the previous sibling's last shown descendant, else
+            // after the parent.
+            int row = made->parent ? RowOf(made->parent) + 1 : 0;
+            if (HTREEITEM last = made->prev) {
+                while (last->expanded && last->lastChild)
+                    last = last->lastChild;
+                row = RowOf(last) + 1;
+            }
+            PutRows(row, {made});
+        }
+    }
     ++m_structure;
     // One more row leaves the scroll row within the rows: no clamping.
     TreeItemChanged(ItemKind::Inserted, made);
@@ -87,8 +98,12 @@ BOOL CTreeItems::DeleteItem(HTREEITEM item)
         return TRUE;
     if (IsWithin(m_pendingVisible, item))
         m_pendingVisible = nullptr;
-    if (IsShown(item))
-        m_shownRows -= 1 + (item->expanded ? RowsBelow(item) : 0);
+    if (IsShown(item)) {
+        const int rows = 1 + (item->expanded ? RowsBelow(item) : 0);
+        m_shownRows -= rows;
+        if (m_rowsValid)
+            TakeRows(RowOf(item), rows);
+    }
     TreeItem*& first = item->parent ? item->parent->firstChild : m_firstRoot;
     TreeItem*& last = item->parent ? item->parent->lastChild : m_lastRoot;
     (item->prev ? item->prev->next : first) = item->next;
@@ -102,7 +117,6 @@ BOOL CTreeItems::DeleteItem(HTREEITEM item)
             stack.push_back(c);
         m_owned.erase(gone);
     }
-    RowsChanged();
     ++m_structure;
     const int top = m_top;
     ClampScroll();
@@ -121,7 +135,8 @@ BOOL CTreeItems::DeleteAllItems()
     m_shownRows = 0;
     m_pendingVisible = nullptr;
     m_top = 0;
-    RowsChanged();
+    m_rows.clear();
+    m_rowsValid = false;
     ++m_structure;
     TreeChanged();
     return TRUE;
@@ -154,17 +169,13 @@ int CTreeItems::GetLevel(HTREEITEM item) const
     return level;
 }
 
-const std::vector<HTREEITEM>& CTreeItems::VisibleItems() const
+const std::deque<HTREEITEM>& CTreeItems::VisibleItems() const
 {
     if (m_rowsValid)
         return m_rows;
     m_rows.clear();
-    m_rows.reserve(static_cast<size_t>(m_shownRows));
-    ++m_rowStamp;
     // Depth first: an item, then its children when it is expanded.
     for (TreeItem* item = m_firstRoot; item;) {
-        item->row = static_cast<int>(m_rows.size());
-        item->rowStamp = m_rowStamp;
         m_rows.push_back(item);
         if (item->expanded && item->firstChild) {
             item = item->firstChild;
@@ -175,28 +186,74 @@ const std::vector<HTREEITEM>& CTreeItems::VisibleItems() const
         if (item)
             item = item->next;
     }
+    m_rowBase = 0;
+    MarkRows(0, std::ssize(m_rows));
     m_rowsValid = true;
     return m_rows;
+}
+
+void CTreeItems::MarkRows(std::ptrdiff_t from, std::ptrdiff_t to) const
+{
+    for (std::ptrdiff_t row = from; row < to; ++row)
+        m_rows[static_cast<size_t>(row)]->rowMark = row + m_rowBase;
+}
+
+// The rows on the shorter side of the change are marked again; when those
+// are the rows before it, the base moves so that the rows after it keep
+// their marks.
+void CTreeItems::PutRows(int row, const std::vector<HTREEITEM>& items)
+{
+    const auto count = std::ssize(items);
+    m_rows.insert(m_rows.begin() + row, items.begin(), items.end());
+    const auto size = std::ssize(m_rows);
+    if (size - row - count <= row) {
+        MarkRows(row, size);
+    } else {
+        m_rowBase -= count;
+        MarkRows(0, row + count);
+    }
+}
+
+void CTreeItems::TakeRows(int row, int count)
+{
+    m_rows.erase(m_rows.begin() + row, m_rows.begin() + row + count);
+    const auto size = std::ssize(m_rows);
+    if (size - row <= row) {
+        MarkRows(row, size);
+    } else {
+        m_rowBase += count;
+        MarkRows(0, row);
+    }
+}
+
+void CTreeItems::AddRowsBelow(const TreeItem* item, std::vector<HTREEITEM>& rows)
+{
+    for (TreeItem* c = item->firstChild; c; c = c->next) {
+        rows.push_back(c);
+        if (c->expanded)
+            AddRowsBelow(c, rows);
+    }
 }
 
 int CTreeItems::RowOf(HTREEITEM item) const
 {
     if (!IsItem(item))
         return -1;
-    VisibleItems();
-    return item->rowStamp == m_rowStamp ? item->row : -1;
+    const std::deque<HTREEITEM>& rows = VisibleItems();
+    const std::ptrdiff_t row = item->rowMark - m_rowBase;
+    return row >= 0 && row < std::ssize(rows) && rows[static_cast<size_t>(row)] == item ? static_cast<int>(row) : -1;
 }
 
 HTREEITEM CTreeItems::GetFirstVisibleItem() const
 {
-    const std::vector<HTREEITEM>& rows = VisibleItems();
+    const std::deque<HTREEITEM>& rows = VisibleItems();
     return m_top < static_cast<int>(rows.size()) ? rows[static_cast<size_t>(m_top)] : nullptr;
 }
 
 HTREEITEM CTreeItems::GetNextVisibleItem(HTREEITEM item) const
 {
     const int row = RowOf(item);
-    const std::vector<HTREEITEM>& rows = VisibleItems();
+    const std::deque<HTREEITEM>& rows = VisibleItems();
     return row < 0 || row + 1 >= static_cast<int>(rows.size()) ? nullptr : rows[static_cast<size_t>(row + 1)];
 }
 
@@ -275,9 +332,19 @@ bool CTreeItems::SetExpanded(HTREEITEM item, bool expanded, bool notify)
     if (IsShown(item)) {
         const int below = RowsBelow(item);
         m_shownRows += expanded ? below : -below;
+        if (m_rowsValid && below > 0) {
+            const int row = RowOf(item) + 1;
+            if (expanded) {
+                std::vector<HTREEITEM> rows;
+                rows.reserve(static_cast<size_t>(below));
+                AddRowsBelow(item, rows);
+                PutRows(row, rows);
+            } else {
+                TakeRows(row, below);
+            }
+        }
     }
     item->expanded = expanded;
-    RowsChanged();
     // A caret hidden by the collapse moves to the collapsed item.
     if (!expanded && m_caret != item && IsWithin(m_caret, item))
         SetCaret(item, true);
@@ -431,7 +498,7 @@ HTREEITEM CTreeItems::HitTest(CPoint point, UINT* flags) const
     } else if (point.y >= client.Height() && client.Height() > 0) {
         where = TVHT_BELOW;
     } else if (point.x >= 0 && (point.x < client.Width() || client.Width() <= 0)) {
-        const std::vector<HTREEITEM>& rows = VisibleItems();
+        const std::deque<HTREEITEM>& rows = VisibleItems();
         const int row = m_top + point.y / GetItemHeight();
         if (row < static_cast<int>(rows.size())) {
             item = rows[static_cast<size_t>(row)];
@@ -502,7 +569,9 @@ void CTreeItems::DefaultLButtonDblClk(CPoint point)
 
 bool CTreeItems::DefaultKeyDown(UINT key)
 {
-    const std::vector<HTREEITEM> rows = VisibleItems();
+    // Each key reads the rows before it moves the caret (which may open
+    // the caret's parents and so change them).
+    const std::deque<HTREEITEM>& rows = VisibleItems();
     if (rows.empty())
         return key == VK_UP || key == VK_DOWN || key == VK_HOME || key == VK_END || key == VK_LEFT || key == VK_RIGHT;
     HTREEITEM caret = m_caret;

@@ -23,6 +23,8 @@
 #include "framework/ui/View.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <deque>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -76,9 +78,9 @@ struct TreeItem {
     TreeItem* lastChild = nullptr;
     TreeItem* prev = nullptr;
     TreeItem* next = nullptr;
-    // The item's row while the tree's row list of this stamp is current.
-    int row = -1;
-    unsigned rowStamp = 0;
+    // The item's row plus the tree's row base, while the item is in the
+    // tree's row list (else stale: the list's row there is another item).
+    std::ptrdiff_t rowMark = -1;
 };
 
 class CTreeItems {
@@ -211,9 +213,17 @@ private:
     // The rows of the item's children and their shown descendants, as when
     // the item is expanded.
     static int RowsBelow(const TreeItem* item);
-    // The visible items in row order (kept until the rows change).
-    const std::vector<HTREEITEM>& VisibleItems() const;
-    void RowsChanged() { m_rowsValid = false; }
+    // The visible items in row order. Kept while items come, go, open and
+    // close: rows taken or put at either end of the list, or near it, take
+    // time independent of the number of rows.
+    const std::deque<HTREEITEM>& VisibleItems() const;
+    // Marks the rows [from, to) with their places in the list.
+    void MarkRows(std::ptrdiff_t from, std::ptrdiff_t to) const;
+    // The list gains the items' rows at row, or loses count rows there.
+    void PutRows(int row, const std::vector<HTREEITEM>& items);
+    void TakeRows(int row, int count);
+    // The item's visible descendants in row order, as when it is expanded.
+    static void AddRowsBelow(const TreeItem* item, std::vector<HTREEITEM>& rows);
     int RowOf(HTREEITEM item) const;
     int RowsInView() const;
     void ClampScroll();
@@ -224,9 +234,9 @@ private:
     TreeItem* m_firstRoot = nullptr;
     TreeItem* m_lastRoot = nullptr;
     int m_shownRows = 0;
-    mutable std::vector<HTREEITEM> m_rows;
+    mutable std::deque<HTREEITEM> m_rows;
     mutable bool m_rowsValid = false;
-    mutable unsigned m_rowStamp = 0;
+    mutable std::ptrdiff_t m_rowBase = 0; // an item's row is its rowMark less this
     HTREEITEM m_caret = nullptr;
     int m_shownContentWidth = 0;
     CImageList* m_images = nullptr;

@@ -476,21 +476,27 @@ int ImageShown(const QIcon& icon)
     return -2;
 }
 
+// Four square images of the given side, each of one of those colours.
+void MakeColourImages(CImageList& images, int side = 12)
+{
+    images.Create(side, side, RGB(255, 0, 255));
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < side; ++y)
+        for (const QColor& c : kImageColours)
+            for (int x = 0; x < side; ++x)
+                pixels.push_back(RGB(c.red(), c.green(), c.blue()));
+    CBitmap strip;
+    strip.CreateBitmap(4 * side, side, pixels.data());
+    images.Add(strip);
+}
+
 TEST_F(QtListControlsTest, ATreeShowsItsItemsImagesCaretAndScrollRowAfterAnyMixOfChanges)
 {
     CTreeCtrl tree;
     ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE | TVS_HASLINES | TVS_LINESATROOT | TVS_HASBUTTONS,
                             CRect(10, 10, 300, 300), &host, 102));
     CImageList images;
-    images.Create(12, 12, RGB(255, 0, 255));
-    std::vector<COLORREF> pixels;
-    for (int y = 0; y < 12; ++y)
-        for (const QColor& c : kImageColours)
-            for (int x = 0; x < 12; ++x)
-                pixels.push_back(RGB(c.red(), c.green(), c.blue()));
-    CBitmap strip;
-    strip.CreateBitmap(48, 12, pixels.data());
-    images.Add(strip);
+    MakeColourImages(images);
     tree.SetImageList(&images);
     QWidget* viewport = QtUiBackend::WidgetOf(&tree);
     ASSERT_NE(viewport, nullptr);
@@ -602,6 +608,165 @@ TEST_F(QtListControlsTest, ATreeShowsItsItemsImagesCaretAndScrollRowAfterAnyMixO
         tree.SetScrollRow(scrolled);
         // A change of one item changes its row only.
         EXPECT_LE(changes.changed, updates);
+    }
+}
+
+// The widget gives every row the height of its first: a first row of
+// another height (a text in another script, an image more or less, another
+// first item) changes every row's, and the tree's rows follow, so that the
+// scroll row, a hit test and a click mean the row the widget shows.
+TEST_F(QtListControlsTest, ATreesRowsKeepTheWidgetsHeightWhenItsFirstRowChanges)
+{
+    struct Case {
+        const char* name;
+        const wchar_t* first; // the first item's text before the change
+        std::function<void(CTreeCtrl&)> change;
+    };
+    CImageList tall;
+    MakeColourImages(tall, 32);
+    CFont big;
+    LOGFONT lf{};
+    lf.lfHeight = -24;
+    big.CreateFontIndirect(&lf);
+    const Case cases[] = {
+        {"a first item renamed from Japanese to Latin", L"柱0",
+         [](CTreeCtrl& t) { t.SetItemText(t.GetRootItem(), L"item0"); }},
+        {"a first item renamed from Latin to Japanese", L"item 0",
+         [](CTreeCtrl& t) { t.SetItemText(t.GetRootItem(), L"柱0"); }},
+        {"a Japanese first item deleted", L"柱0", [](CTreeCtrl& t) { t.DeleteItem(t.GetRootItem()); }},
+        {"a Japanese first item inserted", L"item 0", [](CTreeCtrl& t) { t.InsertItem(L"柱", TVI_ROOT, TVI_FIRST); }},
+        // An image beyond the list shows none.
+        {"a first item's image taken away", L"item 0", [](CTreeCtrl& t) { t.SetItemImage(t.GetRootItem(), 9, 9); }},
+        {"taller images", L"item 0", [&tall](CTreeCtrl& t) { t.SetImageList(&tall); }},
+        {"a larger font", L"item 0", [&big](CTreeCtrl& t) { t.SetFont(&big); }},
+    };
+    // Without images, with images lower than a line of text, and higher.
+    for (int side : {0, 12, 32}) {
+        CImageList images;
+        if (side)
+            MakeColourImages(images, side);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + ", images of " + std::to_string(side));
+            CTreeCtrl tree;
+            ASSERT_TRUE(
+                tree.Create(WS_CHILD | WS_VISIBLE | TVS_HASLINES | TVS_LINESATROOT, CRect(0, 0, 300, 300), &host, 102));
+            if (side)
+                tree.SetImageList(&images);
+            auto* widget = qobject_cast<QTreeWidget*>(QtUiBackend::WidgetOf(&tree)->parentWidget());
+            ASSERT_NE(widget, nullptr);
+            tree.InsertItem(c.first);
+            for (int i = 1; i < 14; ++i)
+                tree.InsertItem(ItemText(L"item", i));
+            QApplication::processEvents();
+            c.change(tree);
+            QApplication::processEvents();
+            // The rows the tree and the widget show, item by item.
+            auto expectSameRows = [&](const char* when) {
+                SCOPED_TRACE(when);
+                EXPECT_EQ(tree.GetScrollRow(), widget->verticalScrollBar()->value());
+                QTreeWidgetItem* top = widget->itemAt(QPoint(5, 1));
+                EXPECT_EQ(tree.GetItemText(tree.GetFirstVisibleItem()), top ? FromQString(top->text(0)) : CString());
+                // The item under the middle of each row shown (of the part
+                // shown, for the last).
+                std::vector<CString> shown, hit;
+                const QRect viewport = widget->viewport()->rect();
+                for (QTreeWidgetItem* row = top; row; row = widget->itemBelow(row)) {
+                    const QRect rect = widget->visualItemRect(row).intersected(viewport);
+                    if (rect.isEmpty())
+                        break;
+                    shown.push_back(FromQString(row->text(0)));
+                    hit.push_back(tree.GetItemText(tree.HitTest(CPoint(40, rect.center().y()))));
+                }
+                EXPECT_EQ(hit, shown);
+                // A click on the second row shown makes its item the caret.
+                if (QTreeWidgetItem* second = top ? widget->itemBelow(top) : nullptr) {
+                    QTest::mouseClick(widget->viewport(), Qt::LeftButton, {},
+                                      QPoint(40, widget->visualItemRect(second).center().y()));
+                    QApplication::processEvents();
+                    EXPECT_EQ(tree.GetItemText(tree.GetSelectedItem()), FromQString(second->text(0)));
+                }
+            };
+            expectSameRows("at the top");
+            tree.SetScrollRow(1 << 20);
+            QApplication::processEvents();
+            expectSameRows("scrolled to the end");
+            // The last item scrolled into view is shown whole.
+            tree.SetScrollRow(0);
+            HTREEITEM last = tree.GetRootItem();
+            while (tree.GetNextSiblingItem(last))
+                last = tree.GetNextSiblingItem(last);
+            tree.EnsureVisible(last);
+            QApplication::processEvents();
+            QTreeWidgetItem* lastRow = widget->topLevelItem(widget->topLevelItemCount() - 1);
+            EXPECT_TRUE(widget->viewport()->rect().contains(widget->visualItemRect(lastRow)));
+            expectSameRows("the last item scrolled into view");
+            tree.DestroyWindow();
+        }
+    }
+}
+
+// Items that come and go one by one, each the caret when it comes or goes,
+// leave the widget to lay its rows out again once the changes stop: laid
+// out at each change (to show the current row), n changes took time in n
+// squared. The widget's scroll range follows each layout that changes the
+// number of rows.
+TEST_F(QtListControlsTest, ATreesWidgetLaysItsRowsOutOnceAfterItemsComeAndGoOneByOne)
+{
+    struct Case {
+        const char* name;
+        std::function<void(CTreeCtrl&, std::vector<HTREEITEM>&)> change;
+    };
+    const Case cases[] = {
+        {"deleted from the last",
+         [](CTreeCtrl& t, std::vector<HTREEITEM>& roots) {
+             for (auto root = roots.rbegin(); root != roots.rend(); ++root) {
+                 t.SelectItem(*root);
+                 t.DeleteItem(*root);
+             }
+         }},
+        {"deleted from the first",
+         [](CTreeCtrl& t, std::vector<HTREEITEM>& roots) {
+             for (HTREEITEM root : roots) {
+                 t.SelectItem(root);
+                 t.DeleteItem(root);
+             }
+         }},
+        {"inserted at the front",
+         [](CTreeCtrl& t, std::vector<HTREEITEM>&) {
+             for (int i = 0; i < 100; ++i)
+                 t.SelectItem(t.InsertItem(ItemText(L"new", i), TVI_ROOT, TVI_FIRST));
+         }},
+        {"inserted at the end",
+         [](CTreeCtrl& t, std::vector<HTREEITEM>&) {
+             for (int i = 0; i < 100; ++i)
+                 t.SelectItem(t.InsertItem(ItemText(L"new", i)));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTreeCtrl tree;
+        ASSERT_TRUE(
+            tree.Create(WS_CHILD | WS_VISIBLE | TVS_HASLINES | TVS_LINESATROOT, CRect(0, 0, 300, 300), &host, 102));
+        auto* widget = qobject_cast<QTreeWidget*>(QtUiBackend::WidgetOf(&tree)->parentWidget());
+        ASSERT_NE(widget, nullptr);
+        std::vector<HTREEITEM> roots;
+        for (int i = 0; i < 100; ++i) {
+            roots.push_back(tree.InsertItem(ItemText(L"root", i)));
+            tree.InsertItem(ItemText(L"child", i), roots.back());
+        }
+        QApplication::processEvents();
+        int layouts = 0;
+        QObject counting;
+        QObject::connect(widget->verticalScrollBar(), &QScrollBar::rangeChanged, &counting, [&layouts] { ++layouts; });
+        c.change(tree, roots);
+        EXPECT_LE(layouts, 1);
+        // Then it shows the tree's caret and scroll row.
+        QApplication::processEvents();
+        QTreeWidgetItem* current = widget->currentItem();
+        HTREEITEM caret = tree.GetSelectedItem();
+        EXPECT_EQ(current ? FromQString(current->text(0)) : CString(), caret ? tree.GetItemText(caret) : CString());
+        EXPECT_EQ(widget->verticalScrollBar()->value(), tree.GetScrollRow());
+        tree.DestroyWindow();
     }
 }
 

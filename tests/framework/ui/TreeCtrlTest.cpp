@@ -3,7 +3,10 @@
 #include "framework/ui/TreeCtrl.h"
 #include "tests/framework/ui/UiTestSupport.h"
 
+#include <algorithm>
+#include <functional>
 #include <map>
+#include <random>
 #include <string>
 
 namespace {
@@ -118,6 +121,77 @@ TEST_F(TreeCtrlTest, CollapsedChildrenTakeNoRowAndPointsFindTheRowsItem)
         HTREEITEM hit = t.HitTest(k.point, &where);
         EXPECT_EQ(hit ? Text(hit) : std::string("none"), k.item ? k.item : "none") << k.point.x << "," << k.point.y;
         EXPECT_EQ(where, k.where) << k.point.x << "," << k.point.y;
+    }
+}
+
+// The rows the items take, worked out from their links and expanded states
+// alone.
+std::vector<HTREEITEM> RowsByLinks(const CTreeCtrl& t)
+{
+    std::vector<HTREEITEM> rows;
+    std::function<void(HTREEITEM)> add = [&](HTREEITEM first) {
+        for (HTREEITEM i = first; i; i = t.GetNextSiblingItem(i)) {
+            rows.push_back(i);
+            if (t.GetItemState(i, TVIS_EXPANDED))
+                add(t.GetChildItem(i));
+        }
+    };
+    add(t.GetRootItem());
+    return rows;
+}
+
+// The tree keeps its rows while items come, go, open and close between
+// questions about them: every item's row, the next and previous visible
+// item and the item under a point stay those of its links.
+TEST_F(TreeCtrlTest, RowsStayThoseOfTheItemsThroughAnyMixOfChanges)
+{
+    CTreeCtrl& t = frame.tree;
+    std::vector<HTREEITEM> items{a, a1, a2, b, b1, b1x, c};
+    std::mt19937 engine(20260301);
+    auto below = [&](size_t n) { return n ? std::uniform_int_distribution<size_t>(0, n - 1)(engine) : 0; };
+    auto any = [&] { return items.empty() ? nullptr : items[below(items.size())]; };
+    for (int step = 0; step < 1500; ++step) {
+        SCOPED_TRACE(step);
+        // Insertions outnumber deletions (which take children too) until
+        // the tree has a few hundred items.
+        switch (below(items.size() < 300 ? 7 : 9)) {
+        case 0:
+        case 5:
+        case 6: {
+            // At the front, at the end or after a sibling; a root or a child.
+            HTREEITEM parent = below(3) == 0 || items.empty() ? TVI_ROOT : any();
+            const size_t where = below(3);
+            HTREEITEM after = where == 0 ? TVI_FIRST : where == 1 ? TVI_LAST : t.GetChildItem(parent);
+            items.push_back(t.InsertItem(L"x", parent, after ? after : TVI_LAST));
+            break;
+        }
+        case 1: t.Expand(any(), TVE_TOGGLE); break;
+        case 2: t.SelectItem(any()); break; // opens the item's parents
+        case 3: t.SetScrollRow(static_cast<int>(below(items.size()))); break;
+        default:
+            if (HTREEITEM gone = any()) {
+                t.DeleteItem(gone);
+                std::erase_if(items, [&](HTREEITEM h) { return !t.IsItem(h); });
+            }
+            break;
+        }
+        const std::vector<HTREEITEM> rows = RowsByLinks(t);
+        const int top = t.GetScrollRow();
+        for (HTREEITEM item : items) {
+            const auto at = std::find(rows.begin(), rows.end(), item);
+            CRect r;
+            ASSERT_EQ(t.GetItemRect(item, &r), at != rows.end() ? TRUE : FALSE);
+            if (at == rows.end())
+                continue;
+            const int row = static_cast<int>(at - rows.begin());
+            ASSERT_EQ(r.top, (row - top) * 20);
+            ASSERT_EQ(t.GetNextVisibleItem(item), row + 1 < std::ssize(rows) ? rows[row + 1] : nullptr);
+            ASSERT_EQ(t.GetPrevVisibleItem(item), row > 0 ? rows[row - 1] : nullptr);
+            if (row >= top && row < top + 10) {
+                ASSERT_EQ(t.HitTest(CPoint(5, (row - top) * 20 + 10)), item);
+            }
+        }
+        ASSERT_EQ(t.GetFirstVisibleItem(), top < std::ssize(rows) ? rows[top] : nullptr);
     }
 }
 
