@@ -390,6 +390,7 @@ void BM_TreeTextAndImagePasses(benchmark::State& state)
             QApplication::processEvents();
             for (HTREEITEM item : items)
                 tree.SetItemImage(item, 1, 1);
+            QApplication::processEvents();
         },
         FillPairs);
 }
