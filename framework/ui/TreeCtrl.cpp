@@ -71,12 +71,12 @@ HTREEITEM CTreeItems::InsertItem(const wchar_t* text, int image, int selectedIma
             // After the previous sibling's last shown descendant, else
             // after the parent.
             int row = made->parent ? RowOf(made->parent) + 1 : 0;
-            if (HTREEITEM last = made->prev) {
-                while (last->expanded && last->lastChild)
-                    last = last->lastChild;
-                row = RowOf(last) + 1;
+            if (HTREEITEM above = made->prev) {
+                while (above->expanded && above->lastChild)
+                    above = above->lastChild;
+                row = RowOf(above) + 1;
             }
-            PutRows(row, {made});
+            PutRows(row, {&made, 1});
         }
     }
     ++m_structure;
@@ -201,7 +201,7 @@ void CTreeItems::MarkRows(std::ptrdiff_t from, std::ptrdiff_t to) const
 // The rows on the shorter side of the change are marked again; when those
 // are the rows before it, the base moves so that the rows after it keep
 // their marks.
-void CTreeItems::PutRows(int row, const std::vector<HTREEITEM>& items)
+void CTreeItems::PutRows(int row, std::span<const HTREEITEM> items)
 {
     const auto count = std::ssize(items);
     m_rows.insert(m_rows.begin() + row, items.begin(), items.end());

@@ -26,6 +26,7 @@
 #include <cstddef>
 #include <deque>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -220,7 +221,7 @@ private:
     // Marks the rows [from, to) with their places in the list.
     void MarkRows(std::ptrdiff_t from, std::ptrdiff_t to) const;
     // The list gains the items' rows at row, or loses count rows there.
-    void PutRows(int row, const std::vector<HTREEITEM>& items);
+    void PutRows(int row, std::span<const HTREEITEM> items);
     void TakeRows(int row, int count);
     // The item's visible descendants in row order, as when it is expanded.
     static void AddRowsBelow(const TreeItem* item, std::vector<HTREEITEM>& rows);

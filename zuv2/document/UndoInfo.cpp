@@ -121,9 +121,8 @@ void CZUV2Doc::OnEditRedo() { RunUndoCommand(*this, UndoCommand::Redo); }
 
 unsigned CZUV2Doc::RefreshOfUndoStep(int code, int index) const
 {
-    // A cell edit's step names its table; a reordering's code tells it (the
-    // sort codes begin with the node table's).
-    const int table = code == kUndoGridCell ? index : code >= kUndoSortNodes ? ReorderedTableOf(code) : -1;
+    // A cell edit's step names its table; a reordering's code tells it.
+    const int table = code == kUndoGridCell ? index : ReorderedTableOf(code);
     return undo::RefreshOfRecordKinds(code, CountedRecordKinds{}) | GridTableUndoRefresh(GridRecordKinds{}, table);
 }
 

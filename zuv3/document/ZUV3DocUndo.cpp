@@ -25,10 +25,8 @@ void CZUV3Doc::OnEditRedo() { RunUndoCommand(*this, UndoCommand::Redo); }
 
 unsigned CZUV3Doc::RefreshOfUndoStep(int code, int) const
 {
-    // The sort codes begin with the node table's.
-    const int reordered = code >= kUndoSortNodes ? ReorderedTableOf(code) : -1;
     unsigned refresh = undo::RefreshOfRecordKinds(code, CountedRecordKinds{}) |
-                       GridTableUndoRefresh(GridRecordKinds{}, reordered);
+                       GridTableUndoRefresh(GridRecordKinds{}, ReorderedTableOf(code));
     // The holders of the output load cases hold the current case, which the
     // tree marks.
     if (code == kUndoOutputLoadHolders)

@@ -32,9 +32,9 @@
 
 // A document without an output load case gains "LoadCase" + suffix on basic
 // load case 0 with the factor 1 (the stress calculation names it 1, the plane
-// program's data check 0). It is recorded into the level that is open (none while the
-// stress calculation keeps recording suspended), and the windows that show
-// the table follow it at once.
+// program's data check 0). It is recorded into the level that is open (none
+// while the stress calculation keeps recording suspended), and the windows
+// that show the table follow it at once.
 template <class Comb, class Doc>
 void AddDefaultOutputLoad(Doc& doc, int suffix)
 {

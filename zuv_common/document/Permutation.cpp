@@ -1,5 +1,7 @@
 #include "zuv_common/document/Permutation.h"
 
+#include "zuv_common/document/SharedUndoSteps.h"
+
 #include <algorithm>
 #include <map>
 #include <numeric>
@@ -153,6 +155,8 @@ std::vector<std::pair<int, int>> GroupHeadExchanges(const std::vector<int32_t>& 
 
 int TableOfSortCode(int code, int tableCount, int rowMoveOffset, const std::function<int(int)>& sortCodeOf)
 {
+    if (code < kUndoSortNodes)
+        return -1;
     for (int table = 0; table < tableCount; ++table) {
         const int sort = sortCodeOf(table);
         if (sort >= 0 && (code == sort || code == sort + rowMoveOffset))

@@ -100,7 +100,8 @@ bool PermuteRecordTable(Doc& doc, const Permutation& perm)
 
 // The grid table (0 .. tableCount - 1) whose sort or row move an undo code
 // records: sortCodeOf(table) for a sort, that plus rowMoveOffset for a row
-// move; -1 for none.
+// move; -1 for none. The sort codes begin with the node table's
+// (kUndoSortNodes): a lower code names no table without a search.
 int TableOfSortCode(int code, int tableCount, int rowMoveOffset, const std::function<int(int)>& sortCodeOf);
 
 // Moves a document's table whose records others refer to (under the
